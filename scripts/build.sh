@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Configures (once) and builds into ./build with Ninja; ccache keeps rebuilds short.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${VANTEL_BUILD_DIR:-build}
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+fi
+cmake --build "$build" --parallel "$(nproc)"

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what Vantel needs to build, run and test on Debian 12, skipping what is already there.
+# Runs as root, or through sudo when it is available.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build ccache pkg-config git
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-svg-dev qt6-websockets-dev qt6-multimedia-dev
+  qt6-qpa-plugins qtkeychain-qt6-dev libgl-dev
+  libssl-dev libicu-dev
+  libevdev-dev libudev-dev libxkbcommon-dev libxkbcommon-x11-dev
+  libpulse-dev libx11-dev libx11-xcb-dev libxrandr-dev libxss-dev libxi-dev libxtst-dev
+  xvfb xauth xdotool dbus dbus-x11 dbus-user-session
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 || { echo "setup: run as root or install sudo" >&2; exit 1; }
+    sudo="sudo"
+  fi
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

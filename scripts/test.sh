@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh
+build=${VANTEL_BUILD_DIR:-build}
+cd "$build"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300

@@ -1,0 +1,3 @@
+target_sources(vantel_core PRIVATE
+  mascot/MascotCharacter.h mascot/MascotCharacter.cpp
+)

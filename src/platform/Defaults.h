@@ -1,0 +1,53 @@
+#pragma once
+#include <QDateTime>
+#include <QObject>
+#include <QVariant>
+
+#include <optional>
+
+namespace platform {
+
+// The user-defaults store: small values under lowerCamelCase keys that keep their type, so that
+// a value of the wrong type can read as absent. This class keeps them in memory (tests use it as
+// it is); the Linux backend adds the file behind it.
+class Defaults : public QObject {
+    Q_OBJECT
+public:
+    enum class Type { Bool, Integer, Double, String, Date, Data, Array, Dictionary };
+
+    using QObject::QObject;
+
+    bool contains(const QString& key) const { return m_values.contains(key); }
+    QVariant value(const QString& key) const { return m_values.value(key); }  // invalid when absent
+    QStringList keys() const { return m_values.keys(); }
+
+    // Stores a value of one of the types above (arrays and dictionaries of them too); an invalid
+    // QVariant removes the key. Returns false, storing nothing, for a value of any other type.
+    bool set(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+
+    // Typed reads: nothing when the key is absent or holds another type.
+    std::optional<bool> boolValue(const QString& key) const;
+    std::optional<qint64> integer(const QString& key) const;
+    std::optional<double> number(const QString& key) const;  // a double, or an integer as a double
+    std::optional<QString> string(const QString& key) const;
+    std::optional<QDateTime> date(const QString& key) const;
+    std::optional<QByteArray> data(const QString& key) const;
+    std::optional<QVariantList> array(const QString& key) const;
+    std::optional<QVariantMap> dictionary(const QString& key) const;
+
+    static std::optional<Type> typeOf(const QVariant& value);
+
+signals:
+    void changed(const QString& key);
+
+protected:
+    virtual void stored() {}  // after every change; a backend schedules its save here
+    void replaceAll(QVariantMap values) { m_values = std::move(values); }
+    const QVariantMap& all() const { return m_values; }
+
+private:
+    QVariantMap m_values;
+};
+
+} // namespace platform

@@ -1,0 +1,22 @@
+# Platform interfaces (in vantel_core), their Linux backends and their fakes.
+target_sources(vantel_core PRIVATE
+  platform/Clock.h
+  platform/Defaults.h platform/Defaults.cpp
+  platform/Random.h platform/Random.cpp
+  platform/UserAccount.h
+)
+target_sources(vantel_linux PRIVATE
+  platform/linux/FileDefaults.h platform/linux/FileDefaults.cpp
+  platform/linux/PasswdAccount.h platform/linux/PasswdAccount.cpp
+  platform/linux/SystemClock.h platform/linux/SystemClock.cpp
+  platform/linux/SystemRandom.h
+)
+target_sources(vantel_fakes PRIVATE
+  platform/fake/FakeClock.h
+  platform/fake/FakeRandom.h
+  platform/fake/FakeUserAccount.h
+)
+# Key and pointer capture, the app in front and the keyboard layout list their own files.
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/capture.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/capture.cmake)
+endif()

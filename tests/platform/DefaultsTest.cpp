@@ -1,0 +1,128 @@
+#include "platform/Defaults.h"
+#include "platform/linux/FileDefaults.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPoint>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using platform::Defaults;
+using platform::native::FileDefaults;
+
+TEST(Defaults, ReadsAValueOfAnotherTypeAsAbsent)
+{
+    Defaults d;
+    d.set(QStringLiteral("breakMinutes"), QStringLiteral("50"));
+    d.set(QStringLiteral("flag"), 1);
+    EXPECT_FALSE(d.integer(QStringLiteral("breakMinutes")));
+    EXPECT_EQ(d.string(QStringLiteral("breakMinutes")), QStringLiteral("50"));
+    EXPECT_FALSE(d.boolValue(QStringLiteral("flag")));
+    EXPECT_EQ(d.integer(QStringLiteral("flag")), 1);
+    EXPECT_EQ(d.number(QStringLiteral("flag")), 1.0);  // an integer reads as a number too
+    EXPECT_FALSE(d.integer(QStringLiteral("missing")));
+}
+
+TEST(Defaults, SignalsOnlyRealChanges)
+{
+    Defaults d;
+    QStringList seen;
+    QObject::connect(&d, &Defaults::changed, [&](const QString& key) { seen << key; });
+    d.set(QStringLiteral("a"), true);
+    d.set(QStringLiteral("a"), true);
+    d.set(QStringLiteral("a"), 1);  // same value, another type: a change
+    d.remove(QStringLiteral("a"));
+    d.remove(QStringLiteral("a"));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("a")}));
+    EXPECT_FALSE(d.set(QStringLiteral("b"), QVariant::fromValue(QPoint(1, 2))));
+    EXPECT_FALSE(d.contains(QStringLiteral("b")));
+}
+
+TEST(FileDefaults, EveryTypeSurvivesARoundTrip)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vantel/defaults.json"));
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(1'781'234'567'891, QTimeZone::utc());
+    const QVariantMap nested{{QStringLiteral("on"), true}, {QStringLiteral("list"), QVariantList{1, 2.5}}};
+    {
+        FileDefaults d(path);
+        d.set(QStringLiteral("bool"), false);
+        d.set(QStringLiteral("integer"), 50);
+        d.set(QStringLiteral("double"), 2.0);
+        d.set(QStringLiteral("string"), QStringLiteral("Ada \"{0}\""));
+        d.set(QStringLiteral("date"), when);
+        d.set(QStringLiteral("data"), QByteArray("\x00\xff", 2));
+        d.set(QStringLiteral("array"), QVariantList{QStringLiteral("a"), 3});
+        d.set(QStringLiteral("dictionary"), nested);
+        ASSERT_TRUE(d.sync());
+    }
+    FileDefaults d(path);
+    EXPECT_EQ(d.boolValue(QStringLiteral("bool")), false);
+    EXPECT_EQ(d.integer(QStringLiteral("integer")), 50);
+    EXPECT_EQ(d.number(QStringLiteral("double")), 2.0);
+    EXPECT_FALSE(d.integer(QStringLiteral("double")));  // 2.0 stays a double, not an integer
+    EXPECT_EQ(d.string(QStringLiteral("string")), QStringLiteral("Ada \"{0}\""));
+    EXPECT_EQ(d.date(QStringLiteral("date")), when);
+    EXPECT_EQ(d.data(QStringLiteral("data")), QByteArray("\x00\xff", 2));
+    EXPECT_EQ(d.array(QStringLiteral("array")), (QVariantList{QStringLiteral("a"), qint64(3)}));
+    const auto dict = d.dictionary(QStringLiteral("dictionary"));
+    ASSERT_TRUE(dict);
+    EXPECT_EQ(dict->value(QStringLiteral("on")), QVariant(true));
+    EXPECT_EQ(dict->value(QStringLiteral("list")).toList().value(1).toDouble(), 2.5);
+
+    // The file names each key as a member, so a person can read it.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\"integer\": {\n        \"integer\": 50"));
+}
+
+TEST(FileDefaults, SavesOnTheNextTurnOfTheEventLoop)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("defaults.json"));
+    FileDefaults d(path);
+    d.set(QStringLiteral("x"), 1);
+    d.set(QStringLiteral("y"), 2);
+    EXPECT_FALSE(QFile::exists(path));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(FileDefaults(path).integer(QStringLiteral("y")), 2);
+}
+
+TEST(FileDefaults, SetsACorruptFileAsideAndStartsEmpty)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("defaults.json"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{ \"language\": {\"string\": \"de\"}, broken");
+    }
+    FileDefaults d(path);
+    EXPECT_TRUE(d.keys().isEmpty());
+    const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("defaults.json.*")});
+    ASSERT_EQ(aside.size(), 1);
+    d.set(QStringLiteral("language"), QStringLiteral("en"));
+    EXPECT_TRUE(d.sync());
+    // The old file is still there to be recovered by hand.
+    QFile old(dir.filePath(aside.first()));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(old.readAll().contains("broken"));
+}
+
+TEST(FileDefaults, DropsOnlyTheMembersItCannotRead)
+{
+    const auto values = FileDefaults::decode(QJsonDocument::fromJson(R"({
+        "ok": {"integer": 7},
+        "fraction": {"integer": 7.5},
+        "untagged": 7,
+        "badDate": {"date": "yesterday"},
+        "twoTags": {"bool": true, "string": "x"}
+    })").object());
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->keys(), QStringList{QStringLiteral("ok")});
+}

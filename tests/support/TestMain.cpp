@@ -1,0 +1,14 @@
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    testsupport::TestEnvironment::setUp();
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Vantel"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
