@@ -1,4 +1,5 @@
 target_sources(vantel_core PRIVATE
+  app/AppModel.h app/AppModel.cpp
   app/Settings.h app/Settings.cpp
 )
 target_sources(vantel PRIVATE

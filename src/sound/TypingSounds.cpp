@@ -1,0 +1,33 @@
+#include "sound/TypingSounds.h"
+
+#include "platform/Defaults.h"
+#include "sound/Chimes.h"
+
+bool TypingSounds::enabled(const platform::Defaults& defaults)
+{
+    if (defaults.boolValue(QStringLiteral("typingSounds")) == false)
+        return false;
+    return Chimes::enabled(defaults);
+}
+
+void TypingSounds::pressed(int)
+{
+}
+
+void TypingSounds::shush(std::optional<QDateTime> until)
+{
+    std::lock_guard guard(m_lock);
+    m_quiet.shushedUntil = std::move(until);
+}
+
+void TypingSounds::setCall(bool onCall)
+{
+    std::lock_guard guard(m_lock);
+    m_quiet.call = onCall;
+}
+
+TypingSounds::Quiet TypingSounds::quiet() const
+{
+    std::lock_guard guard(m_lock);
+    return m_quiet;
+}

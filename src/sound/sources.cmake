@@ -1,0 +1,5 @@
+target_sources(vantel_core PRIVATE
+  sound/Chime.h
+  sound/Chimes.h sound/Chimes.cpp
+  sound/TypingSounds.h sound/TypingSounds.cpp
+)
