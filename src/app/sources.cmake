@@ -5,3 +5,7 @@ target_sources(vantel_core PRIVATE
 target_sources(vantel PRIVATE
   app/main.cpp
 )
+# The central model's rules list their own files.
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/core.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/core.cmake)
+endif()

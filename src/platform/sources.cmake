@@ -2,7 +2,11 @@
 target_sources(vantel_core PRIVATE
   platform/Clock.h
   platform/Defaults.h platform/Defaults.cpp
+  platform/Keychain.h
+  platform/LoginItem.h
+  platform/Notifier.h
   platform/Random.h platform/Random.cpp
+  platform/SingleInstance.h
   platform/UserAccount.h
 )
 target_sources(vantel_linux PRIVATE
@@ -13,6 +17,9 @@ target_sources(vantel_linux PRIVATE
 )
 target_sources(vantel_fakes PRIVATE
   platform/fake/FakeClock.h
+  platform/fake/FakeKeychain.h
+  platform/fake/FakeLoginItem.h
+  platform/fake/FakeNotifier.h
   platform/fake/FakeRandom.h
   platform/fake/FakeUserAccount.h
 )
