@@ -2,6 +2,8 @@
 #include <QDateTime>
 #include <QObject>
 
+#include <optional>
+
 // The central observable state of the app and its one-second heartbeat.
 class AppModel : public QObject {
     Q_OBJECT
@@ -12,6 +14,11 @@ public:
     bool hasPermission() const { return m_hasPermission; }
     bool wantsSettings() const { return m_wantsSettings; }
     void setWantsSettings(bool wants);
+
+    double fatigue() const { return 0; }
+    bool isResting() const { return false; }
+    std::optional<QDateTime> celebrateUntil() const { return {}; }
+    int sulkLevel(const QDateTime&) const { return 0; }
 
     void commit(const QDateTime& now);          // captured presses reach the day records
     void persistFatigue(const QDateTime& now);  // the tiredness state survives a restart

@@ -1,3 +1,4 @@
 target_sources(vantel_core PRIVATE
   mascot/MascotCharacter.h mascot/MascotCharacter.cpp
+  mascot/MascotState.h mascot/MascotState.cpp
 )

@@ -1,5 +1,6 @@
 # Platform interfaces (in vantel_core), their Linux backends and their fakes.
 target_sources(vantel_core PRIVATE
+  platform/Backlight.h
   platform/Clock.h
   platform/Defaults.h platform/Defaults.cpp
   platform/Keychain.h
@@ -11,11 +12,13 @@ target_sources(vantel_core PRIVATE
 )
 target_sources(vantel_linux PRIVATE
   platform/linux/FileDefaults.h platform/linux/FileDefaults.cpp
+  platform/linux/SysfsBacklight.h platform/linux/SysfsBacklight.cpp
   platform/linux/PasswdAccount.h platform/linux/PasswdAccount.cpp
   platform/linux/SystemClock.h platform/linux/SystemClock.cpp
   platform/linux/SystemRandom.h
 )
 target_sources(vantel_fakes PRIVATE
+  platform/fake/FakeBacklight.h
   platform/fake/FakeClock.h
   platform/fake/FakeKeychain.h
   platform/fake/FakeLoginItem.h

@@ -1,0 +1,81 @@
+#include "app/NotificationQueue.h"
+
+#include "app/Settings.h"
+#include "platform/Clock.h"
+#include "platform/Defaults.h"
+
+#include <QLocale>
+
+NotificationQueue::NotificationQueue(Host& host, const platform::Clock& clock, platform::Defaults& defaults,
+                                     const Settings& settings, Notifier& notifier)
+    : m_host(host), m_clock(clock), m_defaults(defaults), m_settings(settings), m_notifier(notifier),
+      m_lastNotified(defaults.date(QStringLiteral("lastNotified")))
+{
+}
+
+bool NotificationQueue::switchedOff() const
+{
+    return m_defaults.boolValue(QStringLiteral("notificationsOff")).value_or(false);
+}
+
+void NotificationQueue::send(const Nudge& nudge, Completion completion)
+{
+    if (m_host.muted() || switchedOff())
+        return;
+    const QDateTime now = m_clock.now();
+    if (!m_host.onCall() && (!m_lastNotified || m_lastNotified->secsTo(now) >= spacing)) {
+        deliver(nudge, std::move(completion));
+        return;
+    }
+    // The newest of a kind replaces the one held before; the older completion is never called.
+    const QString key = nudge.key();
+    m_waiting.insert(key, Waiting{nudge, now, std::move(completion)});
+    m_queuedOrder.insert(key, m_order++);
+}
+
+void NotificationQueue::sendWaiting(const QDateTime& now)
+{
+    if (m_waiting.isEmpty() || m_host.muted() || switchedOff() || m_host.resting() || m_host.onCall())
+        return;
+    if (m_lastNotified && m_lastNotified->secsTo(now) < spacing)
+        return;
+    for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+        if (it->at.secsTo(now) < lifetime && m_host.stillMatters(it->nudge, it->at, now)) {
+            ++it;
+        } else {
+            m_queuedOrder.remove(it.key());
+            it = m_waiting.erase(it);
+        }
+    }
+    auto oldest = m_waiting.end();
+    for (auto it = m_waiting.begin(); it != m_waiting.end(); ++it)
+        if (oldest == m_waiting.end() || it->at < oldest->at
+            || (it->at == oldest->at && m_queuedOrder.value(it.key()) < m_queuedOrder.value(oldest.key())))
+            oldest = it;
+    if (oldest == m_waiting.end())
+        return;
+    Waiting next = std::move(*oldest);
+    m_queuedOrder.remove(oldest.key());
+    m_waiting.erase(oldest);
+    deliver(next.nudge, std::move(next.completion));
+}
+
+void NotificationQueue::deliver(const Nudge& nudge, Completion completion)
+{
+    // The spacing counts from every attempt: a denied or failed post is not retried sooner.
+    const QDateTime now = m_clock.now();
+    m_lastNotified = now;
+    m_defaults.set(QStringLiteral("lastNotified"), now);
+
+    const QString name = QLocale(QStringLiteral("en_US")).toLower(Mascot::written(m_settings.mascot())).toLower();
+    const auto [title, body] = nudge.message(name);
+    if (body.trimmed().isEmpty()) {
+        if (completion)
+            completion(Notifier::Outcome::failed);
+        return;
+    }
+    QImage picture;
+    if (!m_host.notificationsDenied())
+        picture = Nudge::picture(m_settings.mascot(), nudge.mascotState(m_host.mascotNow()));
+    m_notifier.post(nudge.key(), title, body, picture, std::move(completion));
+}

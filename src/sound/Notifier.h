@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/Notifier.h"
+
+#include <QImage>
+#include <QObject>
+
+#include <functional>
+
+// Posts one user notification through the desktop, asking for permission first when the desktop
+// has not decided yet. Every outcome arrives on the main thread, asynchronously.
+class Notifier : public QObject {
+    Q_OBJECT
+public:
+    using Outcome = platform::Notifier::Outcome;
+    using Completion = std::function<void(Outcome)>;
+
+    explicit Notifier(platform::Notifier& desktop, QObject* parent = nullptr)
+        : QObject(parent), m_desktop(desktop) {}
+
+    void post(const QString& identifier, const QString& title, const QString& body, const QImage& picture,
+              Completion completion);
+
+private:
+    void report(const Completion& completion, Outcome outcome);
+    void send(const platform::Notifier::Notification& notification, Completion completion);
+
+    platform::Notifier& m_desktop;
+};

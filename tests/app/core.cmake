@@ -1,0 +1,12 @@
+# The central model and its rules.
+vantel_add_tests(vantel_core_tests
+  SOURCES
+    BodyClockTest.cpp
+    BrightnessTest.cpp
+    MuteTest.cpp
+    NotificationQueueTest.cpp
+    RemindersTest.cpp
+    SleepTest.cpp
+    TirednessTest.cpp
+  LIBRARIES vantel_linux
+  LABELS app)
