@@ -1,5 +1,8 @@
 #include "economy/Inventory.h"
 
+#include <QPointer>
+#include <QTimer>
+
 void Inventory::setOwned(QSet<QString> owned)
 {
     if (owned == m_owned)
@@ -11,4 +14,44 @@ void Inventory::setOwned(QSet<QString> owned)
 void Inventory::setStore(KeyStore* store)
 {
     m_store = store;
+}
+
+void Inventory::checkPace(const KeyStore&, const QDateTime&)
+{
+}
+
+void Inventory::creditBreak(const QString& dayKey)
+{
+    int& count = m_breaks[dayKey];
+    if (count >= 4)
+        return;
+    ++count;
+    emit changed();
+}
+
+void Inventory::payOutDays(PayoutDone done)
+{
+    QPointer<Inventory> self(this);
+    auto finish = [self, done = std::move(done)](PayoutResult result) {
+        if (self && result.succeeded && result.payout) {
+            self->m_announcement = result.payout;
+            emit self->changed();
+        }
+        if (done)
+            done(std::move(result));
+    };
+    if (m_payer) {
+        m_payer(std::move(finish));
+        return;
+    }
+    QTimer::singleShot(0, this, [finish] { finish(PayoutResult{true, std::nullopt}); });
+}
+
+std::optional<Inventory::Payout> Inventory::takeAnnouncement()
+{
+    auto taken = std::move(m_announcement);
+    m_announcement.reset();
+    if (taken)
+        emit changed();
+    return taken;
 }

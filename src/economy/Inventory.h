@@ -1,14 +1,39 @@
 #pragma once
+#include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QSet>
+
+#include <functional>
+#include <optional>
 
 class KeyStore;
 
 // The points wallet and the collection of owned collectibles. For now it holds what the rest of
-// the app reads of it: the owned ids and the day store the points rules will read.
+// the app reads of it: the owned ids, the day store the points rules will read, the breaks
+// credited per day and the payout of finished days.
 class Inventory : public QObject {
     Q_OBJECT
 public:
+    // Points paid for finished days, to be announced.
+    struct Payout {
+        int amount = 0;
+        int keys = 0;
+        bool isWelcome = false;
+        std::optional<int> interest;
+        std::optional<int> bonus;
+        std::optional<int> days;
+        bool operator==(const Payout&) const = default;
+    };
+    // What asking for the payout gave: whether the wallet answered, and what it paid.
+    struct PayoutResult {
+        bool succeeded = false;
+        std::optional<Payout> payout;
+    };
+    using PayoutDone = std::function<void(PayoutResult)>;
+    // Sends the finished days to the wallet and reports on the main thread.
+    using Payer = std::function<void(PayoutDone)>;
+
     using QObject::QObject;
 
     const QSet<QString>& owned() const { return m_owned; }
@@ -18,10 +43,29 @@ public:
     KeyStore* store() const { return m_store; }
     void setStore(KeyStore* store);
 
+    // Watches the typing pace for the hour's points; nothing until the wallet is built.
+    void checkPace(const KeyStore& store, const QDateTime& now);
+
+    // A real break on that day; at most four count.
+    void creditBreak(const QString& dayKey);
+    int breaksCredited(const QString& dayKey) const { return m_breaks.value(dayKey); }
+
+    // Asks for the payout of the finished days. Without a wallet there is nothing to pay, which
+    // counts as success.
+    void payOutDays(PayoutDone done);
+    void setPayer(Payer payer) { m_payer = std::move(payer); }
+
+    const std::optional<Payout>& announcement() const { return m_announcement; }
+    std::optional<Payout> takeAnnouncement();
+
 signals:
     void ownedChanged();
+    void changed();
 
 private:
     QSet<QString> m_owned;
     KeyStore* m_store = nullptr;
+    QHash<QString, int> m_breaks;
+    Payer m_payer;
+    std::optional<Payout> m_announcement;
 };

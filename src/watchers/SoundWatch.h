@@ -1,0 +1,48 @@
+#pragma once
+#include <QDateTime>
+
+#include <functional>
+#include <optional>
+
+// The sound output, its volume and the calls going on. The model reads it every minute and
+// takes its events; what it watches comes with the sound watcher.
+class SoundWatch {
+public:
+    struct Call {
+        QDateTime start;
+        bool recording = false;  // the microphone is held by a recorder, not a call
+    };
+    struct Output {
+        std::optional<double> volume;  // 0...1
+        bool muted = false;
+        bool playing = false;
+        bool inEars = false;           // headphones or earbuds
+    };
+    struct News {
+        enum class What { callEnded, callStarted, headphonesIn, headphonesOut, loud };
+        What what = What::callEnded;
+        QDateTime at;
+        bool operator==(const News&) const = default;
+    };
+    struct Hearing {
+        int minutes = 0;
+        int percent = 0;
+    };
+
+    bool started = false;
+    std::function<void()> callChanged;
+    std::function<void(const News&)> heard;
+
+    void refresh(const QDateTime&) {}
+    void rollOver(const QDateTime&) {}
+    // Every 60 s: a hearing report when loud listening calls for one.
+    virtual std::optional<Hearing> sample(const QDateTime&, double) { return std::nullopt; }
+    virtual ~SoundWatch() = default;
+
+    const std::optional<Call>& call() const { return m_call; }
+    const std::optional<Output>& output() const { return m_output; }
+
+protected:
+    std::optional<Call> m_call;
+    std::optional<Output> m_output;
+};
