@@ -7,6 +7,7 @@
 #include "app/TerminationSignal.h"
 #include "dashboard/DashboardWindow.h"
 #include "economy/Inventory.h"
+#include "menubar/DashboardOpener.h"
 #include "menubar/MenuBarItem.h"
 #include "menubar/Updates.h"
 #include "platform/linux/AutostartLoginItem.h"
@@ -34,7 +35,8 @@ VantelApp::VantelApp()
       m_instance(std::make_unique<platform::native::LocalSingleInstance>()),
       m_inventory(std::make_unique<Inventory>()),
       m_settings(std::make_unique<Settings>(*m_defaults, *m_account, *m_inventory)),
-      m_model(std::make_unique<AppModel>())
+      m_model(std::make_unique<AppModel>()),
+      m_opener(std::make_unique<DashboardOpener>())
 {
 }
 
@@ -69,15 +71,18 @@ bool VantelApp::handOffIfRunning()
 void VantelApp::finishLaunching()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    connect(m_notifier.get(), &platform::Notifier::activated, this, &VantelApp::openDashboard);
+    connect(m_opener.get(), &DashboardOpener::openDashboard, this, &VantelApp::openDashboard);
+    // Any click on any of our notifications opens the dashboard.
+    connect(m_notifier.get(), &platform::Notifier::activated, m_opener.get(), &DashboardOpener::request);
 
     m_menuBarItem = std::make_unique<MenuBarItem>(*m_model);
-    connect(m_menuBarItem.get(), &MenuBarItem::openDashboard, this, &VantelApp::openDashboard);
+    connect(m_menuBarItem.get(), &MenuBarItem::openDashboard, m_opener.get(), &DashboardOpener::request);
     connect(m_menuBarItem.get(), &MenuBarItem::quit, this, &VantelApp::quitForReal);
 
     QTimer::singleShot(0, this, &VantelApp::deferredStart);
 
-    connect(m_instance.get(), &platform::SingleInstance::openDashboardRequested, this, &VantelApp::openDashboard);
+    connect(m_instance.get(), &platform::SingleInstance::openDashboardRequested, m_opener.get(),
+            &DashboardOpener::request);
 
     m_termination = std::make_unique<TerminationSignal>();
     connect(m_termination.get(), &TerminationSignal::received, this, &VantelApp::quitForReal);
@@ -92,7 +97,7 @@ void VantelApp::deferredStart()
     m_model->start();
     Updates::start();
     if (!(m_launchedAtLogin && m_model->hasPermission()))
-        openDashboard();
+        m_opener->request();
 }
 
 void VantelApp::openDashboard()
@@ -102,7 +107,7 @@ void VantelApp::openDashboard()
         m_dashboard->setAttribute(Qt::WA_DeleteOnClose, false);
         connect(m_dashboard, &DashboardWindow::settingsRequested, this, [this] {
             m_model->setWantsSettings(true);
-            openDashboard();
+            m_opener->request();
         });
         connect(m_dashboard, &DashboardWindow::quitRequested, this, &VantelApp::closeMainWindows);
     }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class AppModel;
+class DashboardOpener;
 class DashboardWindow;
 class Inventory;
 class MenuBarItem;
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<Inventory> m_inventory;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<DashboardOpener> m_opener;
     std::unique_ptr<MenuBarItem> m_menuBarItem;
     std::unique_ptr<TerminationSignal> m_termination;
     QPointer<DashboardWindow> m_dashboard;

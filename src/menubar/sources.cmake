@@ -1,4 +1,5 @@
 target_sources(vantel_core PRIVATE
+  menubar/DashboardOpener.h
   menubar/MenuBarPress.h menubar/MenuBarPress.cpp
 )
 target_sources(vantel_ui PRIVATE
