@@ -3,9 +3,12 @@ target_sources(vantel_core PRIVATE
   app/Launch.h app/Launch.cpp
   app/Settings.h app/Settings.cpp
 )
+# Applying the appearance to the whole application needs widgets.
+target_sources(vantel_ui PRIVATE
+  app/Appearance.h app/Appearance.cpp
+)
 target_sources(vantel PRIVATE
   app/main.cpp
-  app/Appearance.h app/Appearance.cpp
   app/TerminationSignal.h app/TerminationSignal.cpp
   app/VantelApp.h app/VantelApp.cpp
 )
