@@ -5,3 +5,6 @@ target_sources(vantel_core PRIVATE
   mascot/MascotNews.h mascot/MascotNews.cpp
   mascot/MascotState.h mascot/MascotState.cpp
 )
+target_sources(vantel_core PRIVATE
+  mascot/Portraits.h mascot/Portraits.cpp
+)
