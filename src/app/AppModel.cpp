@@ -1,21 +1,787 @@
 #include "app/AppModel.h"
 
-void AppModel::start()
+#include "app/Brightness.h"
+#include "app/ReferenceDate.h"
+#include "app/Settings.h"
+#include "economy/Inventory.h"
+#include "mascot/MascotFeelings.h"
+#include "mascot/MascotMemory.h"
+#include "mascot/MascotNews.h"
+#include "mascot/MascotState.h"
+#include "menubar/MenuBarPress.h"
+#include "platform/Clock.h"
+#include "platform/Defaults.h"
+#include "platform/LoginItem.h"
+#include "platform/Random.h"
+#include "sound/Chimes.h"
+#include "sound/SystemSounds.h"
+#include "sound/TypingSounds.h"
+#include "watchers/FlashGuard.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Seconds from `from` to `to`; an invalid `from` is the distant past.
+double since(const QDateTime& from, const QDateTime& to)
 {
+    if (!from.isValid())
+        return std::numeric_limits<double>::infinity();
+    return double(from.msecsTo(to)) / 1000.0;
 }
+
+constexpr qint64 payoutRetry = 300;  // s before a failed payout is asked for again
+
+int lidRank(LidWatch::Moment moment)
+{
+    using M = LidWatch::Moment;
+    switch (moment) {
+    case M::opened: return 5;
+    case M::squeezed: return 4;
+    case M::fiddled: return 3;
+    case M::reclined:
+    case M::upright: return 2;
+    case M::lowered:
+    case M::raised: return 1;
+    case M::held:
+    case M::slouched: return 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+AppModel::AppModel(Services services, QObject* parent)
+    : QObject(parent), m_s(std::move(services)), m_reminders(m_s.defaults)
+{
+    NotificationQueue::Host& host = *this;
+    m_queue = std::make_unique<NotificationQueue>(host, m_s.clock, m_s.defaults, m_s.settings, m_s.notifier);
+    const QDateTime now = m_s.clock.now();
+    m_lastSave = now;
+    m_lastSoundSample = now;
+    m_launchesAtLogin = m_s.loginItem.isEnabled();
+    m_loginItemNeedsApproval = m_s.loginItem.needsApproval();
+    m_chimesAtMilestones = m_s.defaults.boolValue(QStringLiteral("milestoneChime")).value_or(true);
+    m_screenRecordingAllowed = m_s.screenCaptureAllowed ? m_s.screenCaptureAllowed() : false;
+}
+
+AppModel::~AppModel() = default;
 
 void AppModel::setWantsSettings(bool wants)
 {
-    if (wants == m_wantsSettings)
+    assign(m_wantsSettings, wants);
+}
+
+bool AppModel::isMuted() const
+{
+    return m_mute.inForce(m_s.clock.now());
+}
+
+MascotState AppModel::mascotNow() const
+{
+    return MascotState(*this, m_s.settings.breakMinutes(), 0, m_s.clock.now());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void AppModel::start()
+{
+    m_s.news.noticeUpdate(QStringLiteral(VANTEL_VERSION));
+    restoreMute();
+    restoreFatigue(m_s.clock.now());
+    m_reminders.restore();
+    if (TypingSounds::enabled(m_s.defaults))
+        m_s.typingSounds.prepare();
+
+    // The login item is set up once per installation.
+    if (!m_s.defaults.boolValue(QStringLiteral("didSetUpLaunchAtLogin")).value_or(false)) {
+        m_s.defaults.set(QStringLiteral("didSetUpLaunchAtLogin"), true);
+        setLaunchesAtLogin(true);
+    }
+
+    const bool wantsNotifications = m_s.settings.breakReminders()
+                                    || m_s.defaults.boolValue(QStringLiteral("eyeReminders")).value_or(false)
+                                    || m_s.settings.bedtimeReminders() || m_s.settings.pointsMessages();
+    if (wantsNotifications)
+        requestNotifications();
+    else
+        refreshPermissions();
+
+    // Screens: the flash softener's callback, then one decision.
+    QPointer<AppModel> self(this);
+    m_s.flashGuard.softened = [self] {
+        if (self)
+            self->softenedFlash();
+    };
+    updateFlashGuard();
+
+    m_s.inventory.setStore(nullptr);
+
+    m_s.soundWatch.callChanged = [self] {
+        if (self)
+            self->callChanged();
+    };
+    m_s.soundWatch.heard = [self](const SoundWatch::News& news) {
+        if (self)
+            self->heard(news);
+    };
+    if (!m_s.soundWatch.started) {
+        m_s.soundWatch.started = true;
+        m_s.soundWatch.rollOver(m_s.clock.now());
+        m_s.soundWatch.refresh(m_s.clock.now());
+    }
+    m_s.lidWatch.moved = [self](const LidWatch::News& news) {
+        if (self)
+            self->lidMoved(news);
+    };
+    m_s.lidWatch.context = [self] { return self ? self->lidContext() : LidWatch::Context{}; };
+    m_s.lidWatch.start();
+    m_s.chimes.setModel(this);
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &AppModel::tick);
+    m_timer->start();
+    tick();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The heartbeat
+
+void AppModel::tick()
+{
+    const QDateTime now = m_s.clock.now();
+
+    if (m_mute.until() && *m_mute.until() <= now)
+        endMute();
+    m_s.menuBarPress.refresh();
+
+    const double idle = 0;
+    updateSession(now, idle);
+    if (since(m_clockReadAt, now) >= 60)
+        readClock(now, idle);
+
+    if (idle < 5 && !m_s.flashGuard.holdsBacklight(m_s.clock.now()) && since(m_lastBrightnessSample, now) >= 30) {
+        m_lastBrightnessSample = now;
+        readBrightness();
+    }
+    updateDimmer(now, idle);
+
+    if (since(m_lastSoundSample, now) >= 60) {
+        m_lastSoundSample = now;
+        if (const auto hearing = m_s.soundWatch.sample(now, idle); hearing && m_s.settings.breakReminders())
+            send(Nudge::Hearing{hearing->minutes, hearing->percent});
+        callChanged();
+    }
+    m_s.lidWatch.sample(now, idle < 60 || m_onCall);
+    sendWaiting(now);
+
+    if (since(m_lastSave, now) >= 15) {
+        persistFatigue(now);
+        m_s.defaults.set(QStringLiteral("mascotLastSeen"), now);
+        m_lastSave = now;
+    }
+}
+
+void AppModel::commit(const QDateTime& now)
+{
+    m_lastCommit = now;
+}
+
+void AppModel::playMilestone()
+{
+    m_s.systemSounds.play(QStringLiteral("Glass"), 0.5);
+}
+
+void AppModel::celebrateStreak(const QDateTime& now, int streak)
+{
+    const qint64 celebrated = m_s.defaults.integer(QStringLiteral("celebratedStreak")).value_or(0);
+    if (streak < celebrated)
+        m_s.defaults.set(QStringLiteral("celebratedStreak"), 0);
+    static constexpr int milestones[] = {7, 14, 30, 50, 100, 200, 365};
+    if (std::find(std::begin(milestones), std::end(milestones), streak) == std::end(milestones))
         return;
-    m_wantsSettings = wants;
+    if (m_s.defaults.integer(QStringLiteral("celebratedStreak")).value_or(0) >= streak)
+        return;
+    m_s.defaults.set(QStringLiteral("celebratedStreak"), streak);
+    m_s.memory.note(MascotMemory::Event::streak(streak), m_s.clock.now());
+    assign(m_celebrateUntil, std::optional(now.addSecs(8)));
+    send(Nudge::Streak{streak});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tiredness and work sessions
+
+void AppModel::updateSession(const QDateTime& now, double idle)
+{
+    const bool resting = idle >= Tiredness::restingAfter;
+    if (resting != m_isResting) {
+        assign(m_isResting, resting);
+        emit restingChanged(resting);
+    }
+    const bool away = idle >= Tiredness::awayAfter;
+    if (away != m_isAway) {
+        assign(m_isAway, away);
+        emit awayChanged(away);
+    }
+    const QDateTime prev = m_lastTick.value_or(now);
+    const double gap = std::max(0.0, since(prev, now));
+    m_lastTick = now;
+
+    updateFatigue(resting, idle, std::min(gap, Tiredness::stepCap), gap, prev, now);
+
+    if (gap >= Tiredness::sessionEndsAfter) {
+        assign(m_sessionStart, std::optional<QDateTime>());
+        m_reminders.sessionEnded();
+    }
+
+    // A real break earns its points once.
+    if (m_tiredness.creditRest(idle, now, m_s.defaults)) {
+        m_s.inventory.creditBreak(now.toTimeZone(m_s.clock.timeZone()).date().toString(Qt::ISODate));
+        m_s.feelings.treated(0.03, m_s.clock.now());
+    }
+
+    if (idle < 5)
+        requestPayout();
+
+    if (const auto nudge = m_reminders.breakRule(m_tiredness.level(), idle, now, m_s.clock.timeZone(),
+                                                 m_s.settings.breakReminders(), m_s.settings.breakMinutes()))
+        send(*nudge);
+
+    if (const auto nudge = m_reminders.bedtimeRule(
+            m_tiredness.level(), idle, now, m_s.settings.bedtimeReminders(), [&] { return pastBedtime(now); },
+            m_sleepWindow ? std::optional(m_sleepWindow->bedtime) : std::nullopt))
+        send(*nudge);
+
+    if (idle >= Tiredness::sessionEndsAfter) {
+        if (m_sessionStart) {
+            assign(m_sessionStart, std::optional<QDateTime>());
+            m_reminders.sessionEnded();
+        }
+        return;
+    }
+    const QDateTime start = m_sessionStart.value_or(now.addMSecs(-qint64(std::llround(idle * 1000))));
+    assign(m_sessionStart, std::optional(start));
+    if (idle >= Tiredness::restingAfter)
+        return;
+
+    if (const auto nudge = m_reminders.eyeRule(now, start, m_s.random, [&] {
+            return MascotState(*this, m_s.settings.breakMinutes(), 0, now).mood;
+        }))
+        send(*nudge);
+}
+
+void AppModel::updateFatigue(bool resting, double idle, double step, double gap, const QDateTime& sleptAt,
+                             const QDateTime& now)
+{
+    const double freshBefore = m_tiredness.freshness();
+    const auto ended = m_tiredness.update(resting, idle, step, gap, sleptAt, now,
+                                          [&] { return workFactor(now); }, m_s.settings.breakMinutes());
+    if (m_tiredness.freshness() != freshBefore)
+        setFreshness(m_tiredness.freshness());
+    if (ended)
+        noteRest(*ended, now);
+    publishFatigue();
+}
+
+double AppModel::workFactor(const QDateTime& now)
+{
+    const double b = Tiredness::brightnessFactor(m_brightness, ScreenBrightness::comfortable(m_s.clock.now(),
+                                                                                             m_s.clock.timeZone()));
+    return b * paceFactor(now) * loadFactor(now);
+}
+
+double AppModel::paceFactor(const QDateTime& now)
+{
+    if (since(m_typicalPaceChecked, now) >= 3600) {
+        m_typicalPaceChecked = now;
+        m_typicalPace.reset();
+    }
+    return Tiredness::paceFactor(m_typicalPace, 0);
+}
+
+double AppModel::loadFactor(const QDateTime& now)
+{
+    if (since(m_loadChecked, now) < 60)
+        return m_load;
+    m_loadChecked = now;
+    m_load = Tiredness::loadFactor(0);
+    return m_load;
+}
+
+void AppModel::publishFatigue()
+{
+    assign(m_fatigue, Tiredness::shown(m_tiredness.level()));
+}
+
+void AppModel::setFreshness(double value)
+{
+    m_tiredness.setFreshness(value);
+    assign(m_freshness, Tiredness::shown(value));
+}
+
+void AppModel::noteRest(double seconds, const QDateTime& now)
+{
+    if (seconds >= 300)
+        assign(m_returned, std::optional(Return{now, seconds, false}));
+    if (seconds >= 12600) {
+        m_clockReadAt = QDateTime();
+        m_sleepLearnedOn.reset();
+    }
+    if (const auto fresh = Tiredness::freshnessAfter(seconds)) {
+        if (m_tiredness.freshness() < *fresh)
+            setFreshness(*fresh);
+        if (seconds >= 10800)
+            m_s.memory.note(MascotMemory::Event::longBreak(int(seconds / 3600)), m_s.clock.now());
+    }
+}
+
+void AppModel::requestPayout()
+{
+    // The day counts as paid only once the wallet has answered; an offline attempt asks again
+    // at the next active tick instead of waiting for the next launch.
+    const QString day = m_s.clock.now().toTimeZone(m_s.clock.timeZone()).date().toString(Qt::ISODate);
+    const QDateTime now = m_s.clock.now();
+    if (m_paidOn == day || m_payoutAsked || (m_payoutRetryAt.isValid() && now < m_payoutRetryAt))
+        return;
+    m_payoutAsked = true;
+    QPointer<AppModel> self(this);
+    m_s.inventory.payOutDays([self, day](Inventory::PayoutResult result) {
+        if (!self)
+            return;
+        self->m_payoutAsked = false;
+        if (!result.succeeded) {
+            self->m_payoutRetryAt = self->m_s.clock.now().addSecs(payoutRetry);
+            return;
+        }
+        self->m_paidOn = day;
+        if (!result.payout || !self->m_s.settings.pointsMessages())
+            return;
+        const Inventory::Payout& p = *result.payout;
+        self->send(Nudge::Points{p.amount, p.keys, p.isWelcome, p.interest.value_or(0), p.bonus.value_or(0),
+                                 p.days.value_or(1)},
+                   [self](platform::Notifier::Outcome outcome) {
+                       if (self && outcome == platform::Notifier::Outcome::sent)
+                           self->m_s.inventory.takeAnnouncement();
+                   });
+    });
+}
+
+std::optional<AppModel::Return> AppModel::takeReturn(double withinSeconds)
+{
+    if (!m_returned || m_returned->said || since(m_returned->at, m_s.clock.now()) > withinSeconds)
+        return std::nullopt;
+    const Return before = *m_returned;
+    Return said = before;
+    said.said = true;
+    assign(m_returned, std::optional(said));
+    return before;
+}
+
+void AppModel::persistFatigue(const QDateTime& now)
+{
+    m_tiredness.persist(m_s.defaults, now);
+}
+
+void AppModel::restoreFatigue(const QDateTime& now)
+{
+    m_tiredness.restore(m_s.defaults, now);
+    publishFatigue();
+    assign(m_freshness, Tiredness::shown(m_tiredness.freshness()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Notifications
+
+void AppModel::send(const Nudge& nudge, NotificationQueue::Completion completion)
+{
+    m_queue->send(nudge, std::move(completion));
+}
+
+void AppModel::sendWaiting(const QDateTime& now)
+{
+    m_queue->sendWaiting(now);
+}
+
+bool AppModel::stillMatters(const Nudge& nudge, const QDateTime& since, const QDateTime& now) const
+{
+    if (nudge.is<Nudge::BreakDue>())
+        return m_tiredness.level() >= 1.0;
+    if (nudge.is<Nudge::Eyes>())
+        return m_sessionStart && *m_sessionStart <= since;
+    if (nudge.is<Nudge::Bedtime>())
+        return m_sleepWindow.value_or(SleepWindow::fallback()).minutesPastBedtime(now, m_s.clock.timeZone()).has_value();
+    if (nudge.is<Nudge::Points>())
+        return m_s.inventory.announcement().has_value();
+    if (nudge.is<Nudge::Hearing>()) {
+        const auto& out = m_s.soundWatch.output();
+        return out && out->inEars && out->playing && !out->muted && out->volume && *out->volume >= 0.8;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mute and sulk
+
+void AppModel::publishMute()
+{
+    // The typing sounds hear every assignment, also one that changes nothing.
+    m_s.typingSounds.shush(m_mute.until());
     emit changed();
 }
 
-void AppModel::commit(const QDateTime&)
+void AppModel::restoreMute()
 {
+    m_mute.restore(m_s.defaults);
+    publishMute();
 }
 
-void AppModel::persistFatigue(const QDateTime&)
+void AppModel::persistMute()
 {
+    m_mute.persist(m_s.defaults);
+}
+
+void AppModel::mute(std::optional<int> minutes)
+{
+    m_mute.mute(minutes, m_s.clock.now(), m_s.clock.timeZone());
+    publishMute();
+    persistMute();
+}
+
+void AppModel::endMute()
+{
+    const QDateTime now = m_s.clock.now();
+    const Mute::Ended ended = m_mute.end(now);
+    publishMute();
+    if (ended.minutes >= 20)
+        m_s.memory.note(MascotMemory::Event::shushed(ended.minutes), m_s.clock.now());
+    m_s.feelings.shushEnded(ended.minutes, now);
+    persistMute();
+}
+
+void AppModel::endSulk()
+{
+    if (!m_mute.sulk())
+        return;
+    m_mute.endSulk();
+    emit changed();
+}
+
+std::optional<AppModel::Unmuted> AppModel::takeUnmuted()
+{
+    const auto ended = m_mute.takeUnmuted(m_s.clock.now());
+    if (!ended)
+        return std::nullopt;
+    return Unmuted{ended->minutes, ended->level};
+}
+
+int AppModel::sulkLevel(const QDateTime& at) const
+{
+    return m_mute.sulkLevel(at, m_s.clock.now());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Watcher hand-offs
+
+void AppModel::setFlashGuardPaused(const QString& reason, bool paused)
+{
+    if (paused)
+        m_flashGuardPaused.insert(reason);
+    else
+        m_flashGuardPaused.remove(reason);
+    updateFlashGuard();
+}
+
+void AppModel::updateFlashGuard()
+{
+    const bool allowed = m_s.screenCaptureAllowed ? m_s.screenCaptureAllowed() : false;
+    assign(m_screenRecordingAllowed, allowed);
+    if (m_s.defaults.boolValue(QStringLiteral("softensFlashes")).value_or(false) && allowed
+        && m_flashGuardPaused.isEmpty() && m_s.brightness.current())
+        m_s.flashGuard.start();
+    else
+        m_s.flashGuard.stop();
+}
+
+void AppModel::callChanged()
+{
+    const auto& call = m_s.soundWatch.call();
+    const bool on = call && since(call->start, m_s.clock.now()) < 18000;
+    assign(m_onCall, on);
+    m_s.typingSounds.setCall(on);
+}
+
+void AppModel::heard(const SoundWatch::News& news)
+{
+    using What = SoundWatch::News::What;
+    if (m_soundNews && m_soundNews->what == What::callEnded && news.what != What::callEnded
+        && since(m_soundNews->at, news.at) < 1800)
+        return;
+    assign(m_soundNews, std::optional(news));
+}
+
+std::optional<SoundWatch::News> AppModel::takeSoundNews(bool call)
+{
+    if (!m_soundNews)
+        return std::nullopt;
+    const bool isCallEnd = m_soundNews->what == SoundWatch::News::What::callEnded;
+    if (isCallEnd != call)
+        return std::nullopt;
+    const SoundWatch::News news = *m_soundNews;
+    assign(m_soundNews, std::optional<SoundWatch::News>());
+    if (since(news.at, m_s.clock.now()) <= (call ? 1800 : 600))
+        return news;
+    return std::nullopt;
+}
+
+void AppModel::lidMoved(const LidWatch::News& news)
+{
+    if (m_lidNews && since(m_lidNews->at, news.at) < 20 && news.what != LidWatch::Moment::opened
+        && lidRank(news.what) < lidRank(m_lidNews->what))
+        return;
+    assign(m_lidNews, std::optional(news));
+}
+
+std::optional<LidWatch::News> AppModel::takeLidNews()
+{
+    if (!m_lidNews)
+        return std::nullopt;
+    const LidWatch::News news = *m_lidNews;
+    assign(m_lidNews, std::optional<LidWatch::News>());
+    if (since(news.at, m_s.clock.now()) <= 300 && m_s.lidWatch.stillTrue(news))
+        return news;
+    return std::nullopt;
+}
+
+LidWatch::Context AppModel::lidContext() const
+{
+    const QDateTime now = m_s.clock.now();
+    LidWatch::Context context;
+    if (m_s.settings.tracksApps()) {
+        if (m_frontApp && *m_frontApp != m_s.ownAppId) {
+            context.app = m_frontApp;
+            context.switched = since(m_frontSince, now) < 20;
+        } else if (m_lastOtherApp && since(m_lastOtherApp->until, now) < 120) {
+            context.app = m_lastOtherApp->id;
+        }
+    }
+    const auto& call = m_s.soundWatch.call();
+    context.call = call && !call->recording;
+    if (const auto& out = m_s.soundWatch.output()) {
+        context.inEars = out->inEars;
+        context.playing = out->playing && !out->muted && (!out->volume || *out->volume > 0.005);
+    }
+    if (m_returned && since(m_returned->at, now) < 120)
+        context.backAfter = m_returned->seconds;
+    return context;
+}
+
+void AppModel::frontAppChanged(const std::optional<QString>& app, double idle)
+{
+    const QDateTime now = m_s.clock.now();
+    if (m_frontApp && *m_frontApp != m_s.ownAppId)
+        m_lastOtherApp = OtherApp{*m_frontApp, now};
+    m_frontApp = app;
+    m_frontSince = now;
+    m_s.dimmer.maskedUntil = m_s.clock.now().addSecs(1);
+    updateDimmer(m_s.clock.now(), idle);
+}
+
+void AppModel::watchBrightness(bool on)
+{
+    delete m_brightnessWatch;
+    m_brightnessWatch = nullptr;
+    if (!on)
+        return;
+    m_brightnessWatch = new QTimer(this);
+    m_brightnessWatch->setInterval(500);
+    connect(m_brightnessWatch, &QTimer::timeout, this, [this] { readBrightness(); });
+    m_brightnessWatch->start();
+    readBrightness();
+}
+
+std::optional<double> AppModel::readBrightness()
+{
+    if (m_s.flashGuard.holdsBacklight(m_s.clock.now()))
+        return std::nullopt;
+    const auto value = m_s.brightness.current();
+    // Small moves are noise; they would only wake the views.
+    if (value.has_value() != m_brightness.has_value() || (value && std::abs(*value - *m_brightness) >= 0.02 - 1e-12))
+        assign(m_brightness, value);
+    return value;
+}
+
+void AppModel::updateDimmer(const QDateTime& now, double idle)
+{
+    if (m_s.flashGuard.holdsBacklight(m_s.clock.now()))
+        return;
+    if (const auto report = m_s.dimmer.update(now, idle < 60, m_s.settings.dimsScreen()))
+        ownUp(*report);
+}
+
+void AppModel::ownUp(const ScreenDimmer::Report& report)
+{
+    m_s.memory.note(MascotMemory::Event::dimmed(report.from, report.to), m_s.clock.now());
+    m_dimNote = report;
+    emit changed();
+    QPointer<AppModel> self(this);
+    QTimer::singleShot(3000, this, [self] {
+        if (!self || !self->m_dimNote)
+            return;
+        const ScreenDimmer::Report note = *self->m_dimNote;
+        self->m_dimNote.reset();
+        emit self->changed();
+        self->send(Nudge::Dimmed{note.from, note.to});
+    });
+}
+
+std::optional<ScreenDimmer::Report> AppModel::dimmedTonight() const
+{
+    const auto& saved = m_s.dimmer.saved();
+    if (saved.from && saved.set && *saved.set < *saved.from)
+        return ScreenDimmer::Report{int(std::lround(*saved.from * 100)), int(std::lround(*saved.set * 100))};
+    return std::nullopt;
+}
+
+void AppModel::softenedFlash()
+{
+    const QString day = m_s.clock.now().toTimeZone(m_s.clock.timeZone()).date().toString(Qt::ISODate);
+    const qint64 count = m_s.defaults.string(QStringLiteral("flashesSoftenedOn")) == day
+                             ? m_s.defaults.integer(QStringLiteral("flashesSoftened")).value_or(0)
+                             : 0;
+    m_s.defaults.set(QStringLiteral("flashesSoftenedOn"), day);
+    m_s.defaults.set(QStringLiteral("flashesSoftened"), count + 1);
+    if (m_flashNoteDue || m_s.defaults.string(QStringLiteral("flashNoteOn")) == day)
+        return;
+    m_flashNoteDue = true;
+    QPointer<AppModel> self(this);
+    QTimer::singleShot(m_s.random.between(120, 360) * 1000, this, [self] {
+        if (self)
+            self->makeFlashNote();
+    });
+}
+
+void AppModel::makeFlashNote()
+{
+    m_flashNoteDue = false;
+    const QString day = m_s.clock.now().toTimeZone(m_s.clock.timeZone()).date().toString(Qt::ISODate);
+    if (!m_s.defaults.boolValue(QStringLiteral("softensFlashes")).value_or(false)
+        || m_s.defaults.string(QStringLiteral("flashNoteOn")) == day
+        || m_s.defaults.string(QStringLiteral("flashesSoftenedOn")) != day)
+        return;
+    m_s.defaults.set(QStringLiteral("flashNoteOn"), day);
+    assign(m_flashNote, std::optional(int(m_s.defaults.integer(QStringLiteral("flashesSoftened")).value_or(0))));
+    QPointer<AppModel> self(this);
+    QTimer::singleShot(3000, this, [self] {
+        if (!self || !self->m_flashNote)
+            return;
+        const int count = *self->m_flashNote;
+        self->assign(self->m_flashNote, std::optional<int>());
+        self->send(Nudge::Softened{count});
+    });
+}
+
+std::optional<int> AppModel::takeFlashNote()
+{
+    const auto note = m_flashNote;
+    assign(m_flashNote, std::optional<int>());
+    return note;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sleep rhythm and body clock
+
+void AppModel::readClock(const QDateTime& now, double /*idle*/)
+{
+    m_clockReadAt = now;
+}
+
+std::optional<int> AppModel::pastBedtime(const QDateTime& at) const
+{
+    const auto phase = BodyClock::phase(m_sleepWindow.value_or(SleepWindow::fallback()), m_lastSleep, at,
+                                        m_s.clock.timeZone());
+    if (phase.kind == BodyClock::Phase::Kind::late)
+        return phase.minutes;
+    return std::nullopt;
+}
+
+void AppModel::tellRhythm(const SleepWindow& window)
+{
+    if (!window.movedFrom)
+        return;
+    const QString key = QString::number(*window.movedFrom) + QLatin1Char('-') + QString::number(window.bedtime);
+    if (m_s.defaults.string(QStringLiteral("rhythmTold")) == key)
+        return;
+    m_s.defaults.set(QStringLiteral("rhythmTold"), key);
+    const QString newTime = SleepWindow::spoken(window.bedtime), oldTime = SleepWindow::spoken(*window.movedFrom);
+    const bool later = ((window.bedtime - *window.movedFrom) % 1440 + 1440) % 1440 <= 720;
+    // The deck's lines come with the phrase deck; these are the English ones.
+    QStringList lines{
+        QStringLiteral("You've been going to bed around %1 lately, not %2.").arg(newTime, oldTime),
+        QStringLiteral("Bedtime moved to %1 from %2.").arg(newTime, oldTime),
+        later ? QStringLiteral("Staying up later: %1 instead of %2.").arg(newTime, oldTime)
+              : QStringLiteral("Turning in earlier: %1 instead of %2.").arg(newTime, oldTime),
+    };
+    m_s.news.tell(QStringLiteral("rhythm"), 43200, lines);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Permissions, login item, milestone chime
+
+void AppModel::setLaunchesAtLogin(bool on)
+{
+    QPointer<AppModel> self(this);
+    platform::LoginItem& item = m_s.loginItem;
+    QThreadPool::globalInstance()->start([self, &item, on] {
+        const QString error = item.setEnabled(on);
+        if (!error.isEmpty())
+            qWarning().noquote() << QStringLiteral("Vantel: could not update login item: ") + error;
+        const bool enabled = item.isEnabled(), approval = item.needsApproval();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, enabled, approval] {
+                if (!self)
+                    return;
+                self->assign(self->m_launchesAtLogin, enabled);
+                self->assign(self->m_loginItemNeedsApproval, approval);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppModel::refreshPermissions()
+{
+    updateFlashGuard();
+    assign(m_launchesAtLogin, m_s.loginItem.isEnabled());
+    assign(m_loginItemNeedsApproval, m_s.loginItem.needsApproval());
+    QPointer<AppModel> self(this);
+    m_s.desktopNotifications.authorization([self](platform::Notifier::Authorization status) {
+        if (self)
+            self->assign(self->m_notificationStatus, status);
+    });
+}
+
+void AppModel::requestNotifications()
+{
+    QPointer<AppModel> self(this);
+    m_s.desktopNotifications.requestAuthorization([self](bool) {
+        if (self)
+            self->refreshPermissions();
+    });
+}
+
+void AppModel::setChimesAtMilestones(bool on)
+{
+    assign(m_chimesAtMilestones, on);
+    m_s.defaults.set(QStringLiteral("milestoneChime"), on);
+    if (on && Chimes::enabled(m_s.defaults))
+        playMilestone();
 }

@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "app/Appearance.h"
 #include "app/Launch.h"
+#include "app/ModelParts.h"
 #include "app/Settings.h"
 #include "app/TerminationSignal.h"
 #include "dashboard/DashboardWindow.h"
@@ -35,7 +36,9 @@ VantelApp::VantelApp()
       m_instance(std::make_unique<platform::native::LocalSingleInstance>()),
       m_inventory(std::make_unique<Inventory>()),
       m_settings(std::make_unique<Settings>(*m_defaults, *m_account, *m_inventory)),
-      m_model(std::make_unique<AppModel>()),
+      m_parts(std::make_unique<ModelParts>(*m_clock, *m_random, *m_defaults, *m_settings, *m_notifier,
+                                           *m_loginItem, *m_inventory)),
+      m_model(m_parts->makeModel()),
       m_opener(std::make_unique<DashboardOpener>())
 {
 }

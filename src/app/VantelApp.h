@@ -9,6 +9,7 @@ class DashboardOpener;
 class DashboardWindow;
 class Inventory;
 class MenuBarItem;
+class ModelParts;
 class Settings;
 class TerminationSignal;
 namespace platform {
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<platform::SingleInstance> m_instance;
     std::unique_ptr<Inventory> m_inventory;
     std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<ModelParts> m_parts;
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<DashboardOpener> m_opener;
     std::unique_ptr<MenuBarItem> m_menuBarItem;

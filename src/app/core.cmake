@@ -9,3 +9,7 @@ target_sources(vantel_core PRIVATE
   app/Sleep.h app/Sleep.cpp
   app/Tiredness.h app/Tiredness.cpp
 )
+# The neighbouring services the model works with, as the program builds them.
+target_sources(vantel PRIVATE
+  app/ModelParts.h app/ModelParts.cpp
+)

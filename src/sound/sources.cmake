@@ -4,4 +4,5 @@ target_sources(vantel_core PRIVATE
   sound/TypingSounds.h sound/TypingSounds.cpp
   sound/Notifier.h sound/Notifier.cpp
   sound/Nudge.h sound/Nudge.cpp
+  sound/SystemSounds.h sound/SystemSounds.cpp
 )

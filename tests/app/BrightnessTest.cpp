@@ -51,7 +51,7 @@ TEST(SysfsBacklight, ReadsTheBuiltInPanel)
     QDir().mkpath(connector);
     QFile::link(connector, root + QStringLiteral("/intel_backlight/device"));
 
-    platform::linux_::SysfsBacklight backlight(root);
+    platform::native::SysfsBacklight backlight(root);
     EXPECT_EQ(backlight.device(), QStringLiteral("intel_backlight"));
     ASSERT_TRUE(backlight.level());
     EXPECT_DOUBLE_EQ(*backlight.level(), 0.25);
@@ -63,11 +63,11 @@ TEST(SysfsBacklight, PrefersFirmwareWithoutAConnectorAndGivesNothingWithoutADevi
     const QString root = dir.path() + QStringLiteral("/backlight");
     device(root, QStringLiteral("a_raw"), "raw", 100, 10);
     device(root, QStringLiteral("b_firmware"), "firmware", 100, 80);
-    platform::linux_::SysfsBacklight backlight(root);
+    platform::native::SysfsBacklight backlight(root);
     EXPECT_EQ(backlight.device(), QStringLiteral("b_firmware"));
     EXPECT_DOUBLE_EQ(*backlight.level(), 0.8);
 
-    platform::linux_::SysfsBacklight none(dir.path() + QStringLiteral("/missing"));
+    platform::native::SysfsBacklight none(dir.path() + QStringLiteral("/missing"));
     EXPECT_EQ(none.level(), std::nullopt);
     EXPECT_FALSE(none.setLevel(0.5));
 }

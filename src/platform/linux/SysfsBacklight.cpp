@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform::linux_ {
+namespace platform::native {
 
 namespace {
 
@@ -95,4 +95,4 @@ bool SysfsBacklight::setLevel(double level)
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
-} // namespace platform::linux_
+} // namespace platform::native

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace platform::linux_ {
+namespace platform::native {
 
 // Reads the built-in panel's backlight from sysfs and sets it through logind, which lets the
 // user of the active session change it without root.
@@ -23,4 +23,4 @@ private:
     QString m_device;
 };
 
-} // namespace platform::linux_
+} // namespace platform::native
