@@ -84,6 +84,11 @@ bool AppModel::isMuted() const
     return m_mute.inForce(m_s.clock.now());
 }
 
+double AppModel::idleNow() const
+{
+    return m_s.idleSeconds ? std::max(0.0, m_s.idleSeconds()) : 0.0;
+}
+
 MascotState AppModel::mascotNow() const
 {
     return MascotState(*this, m_s.settings.breakMinutes(), 0, m_s.clock.now());
@@ -164,7 +169,7 @@ void AppModel::tick()
         endMute();
     m_s.menuBarPress.refresh();
 
-    const double idle = 0;
+    const double idle = idleNow();
     updateSession(now, idle);
     if (since(m_clockReadAt, now) >= 60)
         readClock(now, idle);

@@ -82,6 +82,7 @@ public:
         LidWatch& lidWatch;
         ScreenDimmer& dimmer;
         FlashGuard& flashGuard;
+        std::function<double()> idleSeconds;  // since the last input event of any kind
         std::function<bool()> screenCaptureAllowed = [] { return true; };
         QString ownAppId = QStringLiteral("vantel");  // our own app identifier, never credited
     };
@@ -226,6 +227,7 @@ private:
     void updateFatigue(bool resting, double idle, double step, double gap, const QDateTime& sleptAt,
                        const QDateTime& now);
     double workFactor(const QDateTime& now);
+    double idleNow() const;
     double paceFactor(const QDateTime& now);
     double loadFactor(const QDateTime& now);
     void requestPayout();

@@ -39,10 +39,15 @@ ModelParts::ModelParts(const platform::Clock& clock, platform::Random& random, p
     : m_parts(std::make_unique<Parts>(clock, random, defaults, desktop))
 {
     Parts& p = *m_parts;
-    m_services.reset(new AppModel::Services{clock, random, defaults, settings, desktop, p.notifier, loginItem,
-                                            p.brightness, inventory, p.typingSounds, p.chimes, p.systemSounds,
-                                            p.menuBarPress, p.news, p.memory, p.feelings, p.soundWatch,
-                                            p.lidWatch, p.dimmer, p.flashGuard});
+    m_services.reset(new AppModel::Services{.clock = clock, .random = random, .defaults = defaults,
+                                            .settings = settings, .desktopNotifications = desktop,
+                                            .notifier = p.notifier, .loginItem = loginItem,
+                                            .brightness = p.brightness, .inventory = inventory,
+                                            .typingSounds = p.typingSounds, .chimes = p.chimes,
+                                            .systemSounds = p.systemSounds, .menuBarPress = p.menuBarPress,
+                                            .news = p.news, .memory = p.memory, .feelings = p.feelings,
+                                            .soundWatch = p.soundWatch, .lidWatch = p.lidWatch,
+                                            .dimmer = p.dimmer, .flashGuard = p.flashGuard, .idleSeconds = {}});
 }
 
 ModelParts::~ModelParts() = default;

@@ -1,6 +1,8 @@
 # The central model and its rules.
 vantel_add_tests(vantel_core_tests
   SOURCES
+    AppModelTest.cpp
+    ModelFixture.h
     BodyClockTest.cpp
     BrightnessTest.cpp
     MuteTest.cpp
