@@ -1,6 +1,7 @@
 #include "app/AppModel.h"
 
 #include "app/Brightness.h"
+#include "app/DesktopSettings.h"
 #include "app/ReferenceDate.h"
 #include "app/Settings.h"
 #include "economy/Inventory.h"
@@ -789,4 +790,15 @@ void AppModel::setChimesAtMilestones(bool on)
     m_s.defaults.set(QStringLiteral("milestoneChime"), on);
     if (on && Chimes::enabled(m_s.defaults))
         playMilestone();
+}
+
+bool AppModel::canOpenNotificationSettings() const
+{
+    return DesktopSettings::notificationSettings().has_value();
+}
+
+void AppModel::openNotificationSettings()
+{
+    if (const auto command = DesktopSettings::notificationSettings())
+        DesktopSettings::open(*command);
 }

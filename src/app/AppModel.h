@@ -195,6 +195,9 @@ public:
     void refreshPermissions();
     void requestNotifications();
     void setChimesAtMilestones(bool on);
+    // The desktop's own notification settings, where it has a program that opens on them.
+    bool canOpenNotificationSettings() const;
+    void openNotificationSettings();
 
 signals:
     void changed();

@@ -2,6 +2,7 @@
 target_sources(vantel_core PRIVATE
   app/BodyClock.h app/BodyClock.cpp
   app/Brightness.h app/Brightness.cpp
+  app/DesktopSettings.h app/DesktopSettings.cpp
   app/Mute.h app/Mute.cpp
   app/NotificationQueue.h app/NotificationQueue.cpp
   app/ReferenceDate.h

@@ -5,6 +5,7 @@ vantel_add_tests(vantel_core_tests
     ModelFixture.h
     BodyClockTest.cpp
     BrightnessTest.cpp
+    DesktopSettingsTest.cpp
     HandOffsTest.cpp
     MuteTest.cpp
     NotificationQueueTest.cpp
