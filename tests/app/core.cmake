@@ -12,5 +12,6 @@ vantel_add_tests(vantel_core_tests
     RemindersTest.cpp
     SleepTest.cpp
     TirednessTest.cpp
+    WorkingDayTest.cpp
   LIBRARIES vantel_linux
   LABELS app)
