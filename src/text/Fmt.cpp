@@ -179,6 +179,8 @@ QString Fmt::share(qint64 part, qint64 of) const
 QString Fmt::delta(double change) const
 {
     constexpr double maxWhole = 9.2e18;  // past this a whole number no longer fits; callers never get here
+    if (std::isnan(change))
+        change = 0.0;  // never passed on purpose; shown as no change rather than an undefined cast
     if (change < 1.0) {
         const double p = std::round(std::clamp(change * 100.0, -maxWhole, maxWhole));
         if (p < 0)
