@@ -205,14 +205,21 @@ QString Fmt::duration(qint64 minutes) const
 QString Fmt::date(const QDateTime& when, int skeleton) const
 {
     const Language shown = language();
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat formatter(bestPattern(shown, skeleton), localeOf(shown), status);
-    if (U_FAILURE(status))
-        return {};
+    // A date formatter is costly to make and not safe to share between threads: each thread keeps
+    // its own per language and skeleton.
+    thread_local std::array<std::unique_ptr<icu::SimpleDateFormat>, Language::count * skeletons.size()> formatters;
+    auto& formatter = formatters[static_cast<std::size_t>(shown.id()) * skeletons.size() + static_cast<std::size_t>(skeleton)];
+    if (!formatter) {
+        UErrorCode status = U_ZERO_ERROR;
+        auto made = std::make_unique<icu::SimpleDateFormat>(bestPattern(shown, skeleton), localeOf(shown), status);
+        if (U_FAILURE(status))
+            return {};
+        formatter = std::move(made);
+    }
     // Only this instant is formatted, so its offset from UTC is all of the zone that matters.
-    formatter.adoptTimeZone(new icu::SimpleTimeZone(when.offsetFromUtc() * 1000, icu::UnicodeString(u"local")));
+    formatter->adoptTimeZone(new icu::SimpleTimeZone(when.offsetFromUtc() * 1000, icu::UnicodeString(u"local")));
     icu::UnicodeString text;
-    formatter.format(static_cast<UDate>(when.toMSecsSinceEpoch()), text);
+    formatter->format(static_cast<UDate>(when.toMSecsSinceEpoch()), text);
     return icu_bridge::fromIcu(text);
 }
 

@@ -9,7 +9,9 @@
 
 #include <QTimeZone>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <functional>
 
 namespace {
@@ -211,6 +213,30 @@ TEST(Fmt, FollowsTheLanguageSettingAtEveryCall)
     EXPECT_EQ(fmt.duration(45), QStringLiteral("45m"));
     defaults.set(QStringLiteral("language"), QStringLiteral("xx"));
     EXPECT_EQ(fmt.duration(45), QStringLiteral("45分"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Fmt, AnyThreadMayFormatAtOnce)
+{
+    const QDateTime date(QDate(2025, 1, 5), QTime(12, 0), QTimeZone::utc());
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            const Fmt fmt(t % 2 ? Language::german : Language::english, shippedTables(), emptyDeck());
+            const QString day = t % 2 ? QStringLiteral("So., 5. Jan.") : QStringLiteral("Sun, Jan 5");
+            const QString compact = t % 2 ? QStringLiteral("1,2\u00A0Mio.") : QStringLiteral("1.2M");
+            for (int i = 0; i < 300; ++i)
+                if (fmt.day(date) != day || fmt.compact(1234567) != compact)
+                    ++wrong;
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 } // namespace
