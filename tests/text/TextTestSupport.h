@@ -7,17 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Readable failures for Qt texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* os)
-{
-    *os << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
-}
+#include "support/QtPrinters.h"
 
 namespace texttest {
 
