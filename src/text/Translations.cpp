@@ -72,7 +72,12 @@ QString Translations::folder()
         return qEnvironmentVariable("VANTEL_STRINGS");
     if (!QCoreApplication::instance())
         return {};
-    const QDir program(QCoreApplication::applicationDirPath());
+    return folderBeside(QCoreApplication::applicationDirPath());
+}
+
+QString Translations::folderBeside(const QString& programFolder)
+{
+    const QDir program(programFolder);
     for (const QString& candidate : {QStringLiteral("Strings"), QStringLiteral("../share/vantel/Strings")}) {
         const QString path = program.filePath(candidate);
         if (QFileInfo(path).isDir())

@@ -44,6 +44,9 @@ public:
     // Where the tables are: the folder VANTEL_STRINGS names when it is set; else "Strings" beside
     // the program, else the installed share/vantel/Strings; empty when there is none.
     static QString folder();
+    // The tables' folder for a program in that folder: Strings beside it (a build), else
+    // ../share/vantel/Strings (an installed program); empty when neither exists.
+    static QString folderBeside(const QString& programFolder);
 
     // Puts values into the numbered placeholders {0}, {1}... of a template in one pass. Inserted
     // values are never scanned again; anything that is not a placeholder of an existing value

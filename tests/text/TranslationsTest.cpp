@@ -128,6 +128,19 @@ TEST(Translations, EnvironmentFolderReplacesTheProgramsOwn)
     EXPECT_EQ(translations.say("{0}%", Language::german, words), QStringLiteral("{0}%"));
 }
 
+TEST(Translations, FindsTheTablesBesideTheProgram)
+{
+    QTemporaryDir root;
+    const QDir dir(root.path());
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("prefix/bin")));
+    const QString bin = dir.filePath(QStringLiteral("prefix/bin"));
+    EXPECT_EQ(Translations::folderBeside(bin), QString());
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("prefix/share/vantel/Strings")));
+    EXPECT_EQ(Translations::folderBeside(bin), dir.filePath(QStringLiteral("prefix/share/vantel/Strings")));
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("prefix/bin/Strings")));
+    EXPECT_EQ(Translations::folderBeside(bin), dir.filePath(QStringLiteral("prefix/bin/Strings")));
+}
+
 TEST(Translations, EnglishNeverConsultsATable)
 {
     texttest::StringsFolder strings;
