@@ -6,3 +6,7 @@ target_sources(vantel_core PRIVATE
   sound/Nudge.h sound/Nudge.cpp
   sound/SystemSounds.h sound/SystemSounds.cpp
 )
+# The named event sounds, made for this app.
+qt_add_resources(vantel_core "sounds" PREFIX "/sounds" BASE "${PROJECT_SOURCE_DIR}/resources/sounds"
+  FILES
+    ${PROJECT_SOURCE_DIR}/resources/sounds/glass.wav)

@@ -1,5 +1,7 @@
 #include "ModelFixture.h"
 
+#include <QFile>
+
 
 TEST_F(ModelFixture, RestingAfterFiveSecondsAwayAfterSixtySessionEndsAfterThreeHundred)
 {
@@ -181,4 +183,10 @@ TEST(MissingPermissions, Counts)
 {
     EXPECT_EQ(MissingPermissions{}.count(), 0);
     EXPECT_EQ((MissingPermissions{true, true, true, true, true, true}.count()), 6);
+}
+
+TEST(SystemSounds, TheMilestoneSoundIsOurOwnResource)
+{
+    EXPECT_TRUE(QFile::exists(SystemSounds::resource(QStringLiteral("Glass"))));
+    EXPECT_TRUE(SystemSounds::resource(QStringLiteral("Basso")).isEmpty());
 }
