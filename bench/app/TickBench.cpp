@@ -17,6 +17,7 @@
 #include "sound/Notifier.h"
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
+#include "text/Words.h"
 #include "watchers/FlashGuard.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,7 @@ void idleTick(benchmark::State& state)
     MascotNews news{clock, defaults, random};
     MascotMemory memory;
     MascotFeelings feelings;
+    Words words;
     SoundWatch soundWatch;
     LidWatch lidWatch;
     ScreenDimmer dimmer;
@@ -59,7 +61,7 @@ void idleTick(benchmark::State& state)
                     .desktopNotifications = desktop, .notifier = notifier, .loginItem = loginItem,
                     .brightness = brightness, .inventory = inventory, .typingSounds = typingSounds, .chimes = chimes,
                     .systemSounds = systemSounds, .menuBarPress = menuBarPress, .news = news, .memory = memory,
-                    .feelings = feelings, .soundWatch = soundWatch, .lidWatch = lidWatch, .dimmer = dimmer,
+                    .feelings = feelings, .words = words, .soundWatch = soundWatch, .lidWatch = lidWatch, .dimmer = dimmer,
                     .flashGuard = flashGuard,
                     .idleSeconds = [&] { return double(lastInput.msecsTo(clock.now())) / 1000.0; }});
     model.start();

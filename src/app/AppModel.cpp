@@ -17,6 +17,11 @@
 #include "sound/Chimes.h"
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
+#include "text/Language.h"
+#include "text/Lines.h"
+#include "text/Phrase.h"
+#include "text/Translations.h"
+#include "text/Words.h"
 #include "watchers/FlashGuard.h"
 
 #include <QCoreApplication>
@@ -729,13 +734,25 @@ void AppModel::tellRhythm(const SleepWindow& window)
     m_s.defaults.set(QStringLiteral("rhythmTold"), key);
     const QString newTime = SleepWindow::spoken(window.bedtime), oldTime = SleepWindow::spoken(*window.movedFrom);
     const bool later = ((window.bedtime - *window.movedFrom) % 1440 + 1440) % 1440 <= 720;
-    // The deck's lines come with the phrase deck; these are the English ones.
-    QStringList lines{
-        QStringLiteral("You've been going to bed around %1 lately, not %2.").arg(newTime, oldTime),
-        QStringLiteral("Bedtime moved to %1 from %2.").arg(newTime, oldTime),
-        later ? QStringLiteral("Staying up later: %1 instead of %2.").arg(newTime, oldTime)
-              : QStringLiteral("Turning in earlier: %1 instead of %2.").arg(newTime, oldTime),
-    };
+    Words& words = m_s.words;
+    const Lines source = Lines::written(
+        {Phrase::keyed(QStringLiteral("af03a04ed4e8fb3b"), {newTime, oldTime}),
+         Phrase::keyed(QStringLiteral("02dbf0f92b08e058"), {newTime, oldTime}),
+         Phrase::keyed(later ? QStringLiteral("b472d19c841ee553") : QStringLiteral("c6efd367e9a6aec0"),
+                       {newTime, oldTime})},
+        [&words, newTime, oldTime, later] {
+            auto line = [&words](const QString& deckKey, const QStringList& values) {
+                const auto text = words.said(deckKey);
+                return text ? Translations::fill(*text, values) : QString();
+            };
+            return QStringList{
+                line(QStringLiteral("4796578a3d9518e7"), {newTime, oldTime}),
+                line(QStringLiteral("a16cc78606262a4c"), {oldTime, newTime}),
+                line(later ? QStringLiteral("9e2baacbacba458f") : QStringLiteral("866ee01cffcd0b22"), {newTime, oldTime}),
+            };
+        });
+    // A key the deck lacks gives no line; with none left the news queue stays as it is.
+    const QStringList lines = source.lines(Language::mascot(m_s.defaults), m_s.clock, words);
     m_s.news.tell(QStringLiteral("rhythm"), 43200, lines);
 }
 

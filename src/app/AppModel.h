@@ -31,6 +31,7 @@ class ScreenBrightness;
 class Settings;
 class SystemSounds;
 class TypingSounds;
+class Words;
 class QTimer;
 namespace platform {
 class Clock;
@@ -78,6 +79,7 @@ public:
         MascotNews& news;
         MascotMemory& memory;
         MascotFeelings& feelings;
+        Words& words;                              // the phrase deck
         SoundWatch& soundWatch;
         LidWatch& lidWatch;
         ScreenDimmer& dimmer;

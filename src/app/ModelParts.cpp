@@ -10,6 +10,7 @@
 #include "sound/Notifier.h"
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
+#include "text/Words.h"
 #include "watchers/FlashGuard.h"
 
 struct ModelParts::Parts {
@@ -46,6 +47,7 @@ ModelParts::ModelParts(const platform::Clock& clock, platform::Random& random, p
                                             .typingSounds = p.typingSounds, .chimes = p.chimes,
                                             .systemSounds = p.systemSounds, .menuBarPress = p.menuBarPress,
                                             .news = p.news, .memory = p.memory, .feelings = p.feelings,
+                                            .words = Words::shared(),
                                             .soundWatch = p.soundWatch, .lidWatch = p.lidWatch,
                                             .dimmer = p.dimmer, .flashGuard = p.flashGuard, .idleSeconds = {}});
 }

@@ -111,6 +111,7 @@ TEST_F(ModelFixture, CallsOlderThanFiveHoursAreNotCalls)
                         .loginItem = s.loginItem, .brightness = s.brightness, .inventory = s.inventory,
                         .typingSounds = s.typingSounds, .chimes = s.chimes, .systemSounds = s.systemSounds,
                         .menuBarPress = s.menuBarPress, .news = s.news, .memory = s.memory, .feelings = s.feelings,
+                        .words = s.words,
                         .soundWatch = sound, .lidWatch = s.lidWatch, .dimmer = s.dimmer, .flashGuard = s.flashGuard,
                         .idleSeconds = s.idleSeconds});
     sound.setCall(SoundWatch::Call{clock.now().addSecs(-17999), false});
@@ -154,18 +155,28 @@ TEST_F(ModelFixture, HeldNudgesThatNoLongerMatter)
 
 TEST_F(ModelFixture, TheRhythmIsToldOncePerMove)
 {
+    Words::Deck deck;
+    deck.said = QHash<QString, QString>{{QStringLiteral("af03a04ed4e8fb3b"), QStringLiteral("Bed at {0} now, not {1}.")}};
+    deck.saidIn = QStringLiteral("en");
+    words.install(deck);
     model->tellRhythm(SleepWindow{95, 420, 10, std::nullopt});
     EXPECT_FALSE(defaults.contains(QStringLiteral("rhythmTold")));
     model->tellRhythm(SleepWindow{95, 420, 10, 1410});
     EXPECT_EQ(defaults.string(QStringLiteral("rhythmTold")), QStringLiteral("1410-95"));
     ASSERT_EQ(news.items().size(), 1);
     EXPECT_EQ(news.items().first().kind, QStringLiteral("rhythm"));
-    EXPECT_TRUE(news.items().first().line.contains(QStringLiteral("01:30")));
-    EXPECT_TRUE(news.items().first().line.contains(QStringLiteral("23:30")));
     const QDateTime told = news.items().first().at;
     clock.advance(60s);
     model->tellRhythm(SleepWindow{95, 420, 10, 1410});
     EXPECT_EQ(news.items().first().at, told);
+    EXPECT_EQ(news.items().first().line, QStringLiteral("Bed at 01:30 now, not 23:30."));
+}
+
+TEST_F(ModelFixture, ARhythmWithoutWordsIsStillMarkedTold)
+{
+    model->tellRhythm(SleepWindow{1315, 420, 10, 95});
+    EXPECT_EQ(defaults.string(QStringLiteral("rhythmTold")), QStringLiteral("95-1315"));
+    EXPECT_TRUE(news.items().isEmpty());
 }
 
 TEST_F(ModelFixture, PastBedtime)

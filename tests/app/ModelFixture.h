@@ -18,6 +18,7 @@
 #include "sound/Notifier.h"
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
+#include "text/Words.h"
 #include "watchers/FlashGuard.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,7 @@ struct ModelFixture : ::testing::Test {
     MascotNews news{clock, defaults, random};
     MascotMemory memory;
     MascotFeelings feelings;
+    Words words;
     SoundWatch soundWatch;
     LidWatch lidWatch;
     ScreenDimmer dimmer;
@@ -57,7 +59,7 @@ struct ModelFixture : ::testing::Test {
                 .desktopNotifications = desktop, .notifier = notifier, .loginItem = loginItem,
                 .brightness = brightness, .inventory = inventory, .typingSounds = typingSounds, .chimes = chimes,
                 .systemSounds = systemSounds, .menuBarPress = menuBarPress, .news = news, .memory = memory,
-                .feelings = feelings, .soundWatch = soundWatch, .lidWatch = lidWatch, .dimmer = dimmer,
+                .feelings = feelings, .words = words, .soundWatch = soundWatch, .lidWatch = lidWatch, .dimmer = dimmer,
                 .flashGuard = flashGuard,
                 .idleSeconds = [this] { return double(lastInput.msecsTo(clock.now())) / 1000.0; }};
     }
