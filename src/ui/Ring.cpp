@@ -32,7 +32,9 @@ void Ring::setProgress(double progress)
 
 QSize Ring::sizeHint() const
 {
-    const int side = int(std::ceil(m_size));
+    // Half the line lies outside the ring's square; the widget keeps room for it, as a child
+    // cannot draw past its own edge.
+    const int side = int(std::ceil(m_size + m_lineWidth));
     return {side, side};
 }
 
@@ -40,8 +42,8 @@ void Ring::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The stroke is centred on the circle that fills the frame: half the line lies outside it.
-    const QRectF circle(0, 0, m_size, m_size);
+    // The stroke is centred on the circle that fills the square: half the line lies outside it.
+    const QRectF circle(QPointF(width() - m_size, height() - m_size) / 2, QSizeF(m_size, m_size));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(role(&Palette::track), m_lineWidth, Qt::SolidLine, Qt::FlatCap));
     painter.drawEllipse(circle);

@@ -2,6 +2,8 @@
 #include "ui/ThemedWidget.h"
 
 // A circular progress ring starting at the top and running clockwise, with a widget in its middle.
+// The ring's circle fills a square of `size`; the widget is `lineWidth` larger, for the half of the
+// line that lies outside that square.
 class Ring final : public ThemedWidget {
 public:
     Ring(const Theme& theme, double progress, ThemeColor color, qreal lineWidth, qreal size,
