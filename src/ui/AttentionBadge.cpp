@@ -32,5 +32,7 @@ void AttentionBadge::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     if (m_mark.isNull() || m_mark.devicePixelRatio() != ratio)
         m_mark = Icons::render(QStringLiteral("exclamationmark"), QSizeF(markSize(), markSize()), Qt::white, ratio);
-    painter.drawImage(circle.center() - QPointF(markSize() / 2, markSize() / 2), m_mark);
+    // On the device pixel grid, so the mark is not resampled.
+    const QPointF corner = circle.center() - QPointF(markSize() / 2, markSize() / 2);
+    painter.drawImage(QPointF(std::round(corner.x() * ratio), std::round(corner.y() * ratio)) / ratio, m_mark);
 }

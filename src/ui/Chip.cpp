@@ -83,7 +83,9 @@ void Chip::paintEvent(QPaintEvent*)
             m_iconImage = Icons::render(*m_icon, QSizeF(iconSize, iconSize), ink, ratio);
             m_iconTint = ink.rgba();
         }
-        painter.drawImage(QPointF(inner.left(), inner.center().y() - iconSize / 2), m_iconImage);
+        // On the device pixel grid, so the symbol is not resampled.
+        const QPointF corner(inner.left(), inner.center().y() - iconSize / 2);
+        painter.drawImage(QPointF(std::round(corner.x() * ratio), std::round(corner.y() * ratio)) / ratio, m_iconImage);
         inner.setLeft(inner.left() + iconSize + gap);
     }
     painter.setPen(ink);

@@ -52,7 +52,7 @@ RankedRow::RankedRow(const Theme& theme, int rank, qint64 count, std::optional<Q
         m_share->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row->addWidget(column(m_share, shareWidth, Qt::AlignRight));
     }
-    setFixedHeight(height);
+    setFixedHeight(rowHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 

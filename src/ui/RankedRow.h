@@ -14,7 +14,7 @@ public:
     bool hasShare() const { return m_share != nullptr; }
     QWidget* middle() const { return m_middle; }
 
-    static constexpr int height = 24, rankWidth = 18, labelWidth = 100, countWidth = 44, shareWidth = 40,
+    static constexpr int rowHeight = 24, rankWidth = 18, labelWidth = 100, countWidth = 44, shareWidth = 40,
                          spacing = 8;
 
 private:
