@@ -2,6 +2,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QEvent>
@@ -49,8 +50,12 @@ PortalColorScheme::PortalColorScheme(QDBusConnection bus, QObject* parent)
         qApp->installEventFilter(this);
     if (!m_bus.isConnected())
         return;
-    m_bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
-                  SLOT(settingChanged(QString, QString, QDBusVariant)));
+    // QtDBus sets up its own types lazily; until then a slot taking a QDBusVariant cannot be
+    // connected and the connect fails quietly, so wake them first.
+    QDBusMetaType::typeToSignature(QMetaType::fromType<QDBusVariant>());
+    if (!m_bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
+                       SLOT(settingChanged(QString,QString,QDBusVariant))))
+        qWarning("Vantel: could not follow the desktop's colour scheme");
     QDBusMessage read = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Read"));
     read << group << key;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(read), this);

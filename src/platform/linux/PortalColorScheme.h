@@ -19,11 +19,12 @@ public:
     // The portal's value: 1 dark, 2 light, anything else no preference.
     static Scheme fromPortalValue(uint value);
 
+public slots:
+    // The portal's SettingChanged signal; QtDBus calls only public slots.
+    void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private slots:
-    void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
 private:
     void portalSaid(Scheme scheme);
