@@ -1,5 +1,6 @@
 #include "Gallery.h"
 #include "ThemeFixture.h"
+#include "ui/Coin.h"
 
 #include "support/TestEnvironment.h"
 
@@ -44,3 +45,26 @@ TEST(Gallery, RendersEveryWidgetPerPalette)
         EXPECT_TRUE(near(right.pixelColor(4, 4), palette.background.resolve(Shade::dark)));
     }
 }
+
+// The coins, close up: each size in both metals at device pixel ratio 4.
+TEST(Gallery, CoinsCloseUp)
+{
+    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
+    if (folder.isEmpty())
+        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const qreal ratio = 4;
+    QImage image(QSize(330, 150) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor(0xF0, 0xF7, 0xF4));
+    QPainter painter(&image);
+    qreal x = 10;
+    for (const qreal size : {14.0, 16.0, 20.0, 32.0, 64.0}) {
+        Coin::draw(painter, QRectF(x, 10, size, size), Coin::Metal::gold);
+        Coin::draw(painter, QRectF(x, 80, size, size), Coin::Metal::silver);
+        x += size + 14;
+    }
+    painter.end();
+    EXPECT_TRUE(image.save(folder + QStringLiteral("/gallery-coins.png")));
+}
+
