@@ -27,6 +27,7 @@ target_sources(vantel_ui PRIVATE
   ui/Ring.h ui/Ring.cpp
   ui/SectionHeader.h ui/SectionHeader.cpp
   ui/StatCell.h ui/StatCell.cpp
+  ui/SymbolIcon.h ui/SymbolIcon.cpp
   ui/TextLine.h ui/TextLine.cpp
   ui/ThemedWidget.h
   ui/ToolTip.h ui/ToolTip.cpp

@@ -17,6 +17,7 @@
 #include "ui/Ring.h"
 #include "ui/SectionHeader.h"
 #include "ui/StatCell.h"
+#include "ui/SymbolIcon.h"
 #include "ui/TextLine.h"
 
 #include <QCoreApplication>
@@ -105,7 +106,8 @@ QImage render(const Theme& theme, qreal ratio)
 
     layout->addWidget(row({new Chip(theme, "outline"), new Chip(theme, "accent", QStringLiteral("star.fill"), Chip::Style::accent),
                            new Chip(theme, "highlight", std::nullopt, Chip::Style::highlight), new AttentionBadge(16),
-                           new AttentionBadge(22), new Coin(16), new Coin(32), new Coin(32, Coin::Metal::silver),
+                           new AttentionBadge(22), new SymbolIcon(theme, "gearshape", 16, &Palette::secondary),
+                           new SymbolIcon(theme, "moon.fill", 16, &Palette::highlight), new Coin(16), new Coin(32), new Coin(32, Coin::Metal::silver),
                            column({new CoinAmount(theme, "7", 13, QFont::DemiBold, QStringLiteral("8888")),
                                    new CoinAmount(theme, "1250", 13, QFont::DemiBold, QStringLiteral("8888"))}, 2)}));
 
