@@ -145,6 +145,7 @@ BareButton::BareButton(QWidget* content, std::optional<Chime> sound, PressSound:
     if (content) {
         content->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(content);
+        setSizePolicy(content->sizePolicy());  // as big as what it holds, as the caller built it
     }
     dimWhilePressed(this, 0.8);
     soundOnPress(this, m_sound);
