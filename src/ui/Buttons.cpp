@@ -53,7 +53,8 @@ QSize PillButton::sizeHint() const
 
 bool PillButton::hitButton(const QPoint& pos) const
 {
-    return ContinuousCorners::capsule(rect()).contains(QPointF(pos) + QPointF(0.5, 0.5));
+    m_shape.update(rect(), ShapeCache::capsule);
+    return m_shape.fill().contains(QPointF(pos) + QPointF(0.5, 0.5));
 }
 
 void PillButton::paintEvent(QPaintEvent*)
@@ -63,10 +64,11 @@ void PillButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(isDown() ? 0.7 : 1.0);
     const QRectF bounds = rect();
-    painter.fillPath(ContinuousCorners::capsule(bounds), m_theme.color(m_prominent ? palette.accent : palette.card));
+    m_shape.update(bounds, ShapeCache::capsule);
+    painter.fillPath(m_shape.fill(), m_theme.color(m_prominent ? palette.accent : palette.card));
     if (!m_prominent) {
         painter.setPen(QPen(m_theme.color(palette.border), 1.0));
-        painter.drawPath(ContinuousCorners::insideCapsuleStroke(bounds));
+        painter.drawPath(m_shape.outline());
     }
     painter.setPen(m_prominent ? QColor(Qt::white) : m_theme.color(palette.text));
     TextFit::draw(painter, bounds.adjusted(12, 6, -12, -6), text(), m_font, Qt::AlignHCenter);

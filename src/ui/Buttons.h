@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/ContinuousCorners.h"
 #include "ui/PressSound.h"
 #include "ui/Theme.h"
 
@@ -28,6 +29,7 @@ private:
     bool m_prominent;
     QFont m_font;
     PressSound m_sound;
+    mutable ShapeCache m_shape;
 };
 
 // A full-width list row holding a caller's content, lit with accentSoft under the pointer.

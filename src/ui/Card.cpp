@@ -24,9 +24,9 @@ void Card::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bounds = rect();
-    painter.fillPath(ContinuousCorners::rect(bounds, cornerRadius), role(&Palette::card));
+    m_shape.update(rect(), cornerRadius);
+    painter.fillPath(m_shape.fill(), role(&Palette::card));
     painter.setPen(QPen(role(&Palette::border), 1.0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(ContinuousCorners::insideStroke(bounds, cornerRadius));
+    painter.drawPath(m_shape.outline());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/ContinuousCorners.h"
 #include "ui/ThemedWidget.h"
 
 #include <optional>
@@ -18,4 +19,5 @@ protected:
 
 private:
     QWidget* m_content;
+    ShapeCache m_shape;
 };

@@ -71,9 +71,10 @@ void Chip::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
-    painter.fillPath(ContinuousCorners::capsule(bounds), theme().color(fill));
+    m_shape.update(bounds, ShapeCache::capsule);
+    painter.fillPath(m_shape.fill(), theme().color(fill));
     painter.setPen(QPen(rim, 1.0));
-    painter.drawPath(ContinuousCorners::insideCapsuleStroke(bounds));
+    painter.drawPath(m_shape.outline());
 
     const QColor ink = theme().color(foreground);
     QRectF inner = bounds.adjusted(sidePadding, topPadding, -sidePadding, -topPadding);

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/ContinuousCorners.h"
 #include "ui/ThemedWidget.h"
 
 #include <QImage>
@@ -30,4 +31,5 @@ private:
     QFont m_iconFont;
     QImage m_iconImage;  // tinted symbol, rebuilt only when colour or scale change
     QRgb m_iconTint = 0;
+    ShapeCache m_shape;
 };

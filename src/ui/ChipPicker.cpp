@@ -38,7 +38,8 @@ public:
 protected:
     bool hitButton(const QPoint& pos) const override
     {
-        return ContinuousCorners::capsule(rect()).contains(QPointF(pos) + QPointF(0.5, 0.5));
+        m_shape.update(rect(), ShapeCache::capsule);
+        return m_shape.fill().contains(QPointF(pos) + QPointF(0.5, 0.5));
     }
 
     void paintEvent(QPaintEvent*) override
@@ -50,8 +51,9 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setOpacity(isDown() ? 0.8 : 1.0);
+        m_shape.update(rect(), ShapeCache::capsule);
         if (selected)
-            painter.fillPath(ContinuousCorners::capsule(rect()), theme.color(palette.accentSoft));
+            painter.fillPath(m_shape.fill(), theme.color(palette.accentSoft));
         QColor ink = theme.color(selected ? palette.accent : disabled ? palette.tertiary : palette.secondary);
         if (disabled)
             ink.setAlphaF(0.6f);
@@ -65,6 +67,7 @@ private:
     int m_index;
     PressSound m_sound;
     QFont m_regular, m_bold;
+    mutable ShapeCache m_shape;
 };
 
 ChipPicker::ChipPicker(const Theme& theme, QList<Option> options, QVariant selection, QList<QVariant> disabled,
@@ -131,7 +134,8 @@ void ChipPicker::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(ContinuousCorners::capsule(rect()), role(&Palette::card));
+    m_shape.update(rect(), ShapeCache::capsule);
+    painter.fillPath(m_shape.fill(), role(&Palette::card));
     painter.setPen(QPen(role(&Palette::border), 1.0));
-    painter.drawPath(ContinuousCorners::insideCapsuleStroke(rect()));
+    painter.drawPath(m_shape.outline());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/ContinuousCorners.h"
 #include "ui/PressSound.h"
 #include "ui/ThemedWidget.h"
 
@@ -50,4 +51,5 @@ private:
     std::optional<QString> m_disabledHelp;
     bool m_compact;
     QList<Chip*> m_chips;
+    ShapeCache m_shape;
 };

@@ -26,9 +26,10 @@ void HoverCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(ContinuousCorners::rect(rect(), cornerRadius), role(&Palette::card));
+    m_shape.update(rect(), cornerRadius);
+    painter.fillPath(m_shape.fill(), role(&Palette::card));
     painter.setPen(QPen(role(&Palette::border), 1.0));
-    painter.drawPath(ContinuousCorners::insideStroke(rect(), cornerRadius));
+    painter.drawPath(m_shape.outline());
 }
 
 HoverCardAnchor::HoverCardAnchor(QWidget* card, QWidget* parent) : QWidget(parent), m_card(card)

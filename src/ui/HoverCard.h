@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/ContinuousCorners.h"
 #include "ui/ThemedWidget.h"
 
 // The small floating card that shows details while the pointer rests on something.
@@ -10,6 +11,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    ShapeCache m_shape;
 };
 
 // Lays a card next to a point of the area it covers: below or above the point, extending to the
