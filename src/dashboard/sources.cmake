@@ -1,0 +1,4 @@
+# Dashboard logic that needs no widgets: the shortcut model, key names and the keyboard shapes.
+target_sources(vantel_core PRIVATE
+  dashboard/Shortcut.h dashboard/Shortcut.cpp
+)

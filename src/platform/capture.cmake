@@ -1,0 +1,15 @@
+# Key and pointer capture, the app in front and the keyboard layout.
+target_sources(vantel_core PRIVATE
+  platform/InputTap.h platform/InputTap.cpp
+)
+target_sources(vantel_linux PRIVATE
+  platform/linux/LinuxKeys.h platform/linux/LinuxKeys.cpp
+  platform/linux/CaptureCore.h platform/linux/CaptureCore.cpp
+  platform/linux/EvdevStream.h platform/linux/EvdevStream.cpp
+  platform/linux/EvdevSource.h platform/linux/EvdevSource.cpp
+  platform/linux/X11Source.h platform/linux/X11Source.cpp
+  platform/linux/LinuxInputTap.h platform/linux/LinuxInputTap.cpp
+)
+target_sources(vantel_fakes PRIVATE
+  platform/fake/FakeInputTap.h
+)
