@@ -1,0 +1,5 @@
+vantel_add_tests(vantel_capture_platform_tests
+  SOURCES
+    LinuxKeysTest.cpp
+  LIBRARIES vantel_linux
+  LABELS platform capture)
