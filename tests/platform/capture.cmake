@@ -2,5 +2,6 @@ vantel_add_tests(vantel_capture_platform_tests
   SOURCES
     LinuxKeysTest.cpp
     EvdevStreamTest.cpp
-  LIBRARIES vantel_linux
+    LinuxInputTapTest.cpp
+  LIBRARIES vantel_linux PkgConfig::X11LIBS
   LABELS platform capture)

@@ -64,6 +64,8 @@ bool LinuxInputTap::startCapture()
 {
     if (m_backend != Backend::none)
         return true;
+    if (!m_wayland && !m_xAvailable)
+        m_xAvailable = X11Source::available();  // the server may have come up after us
     if (m_xAvailable && m_x11->start()) {
         m_backend = Backend::x11;
     } else {
