@@ -2,7 +2,6 @@
 
 #include "dashboard/Shortcut.h"
 #include "menubar/MenuBarPress.h"
-#include "platform/Clock.h"
 #include "sound/TypingSounds.h"
 
 #include <QMetaObject>
@@ -29,9 +28,9 @@ quint32 modifierBit(int keyCode)
 
 } // namespace
 
-KeyMonitor::KeyMonitor(platform::InputTap& tap, const platform::Clock& clock, TypingSounds* sounds,
-                       MenuBarPress* menuBarPress, QObject* parent)
-    : QObject(parent), m_tap(tap), m_clock(clock), m_sounds(sounds), m_menuBarPress(menuBarPress)
+KeyMonitor::KeyMonitor(platform::InputTap& tap, TypingSounds* sounds, MenuBarPress* menuBarPress,
+                       QObject* parent)
+    : QObject(parent), m_tap(tap), m_sounds(sounds), m_menuBarPress(menuBarPress)
 {
     m_pending.reserve(256);
 }
@@ -75,7 +74,7 @@ void KeyMonitor::keyEvent(const platform::InputTap::KeyEvent& event)
         keyDown = true;
     }
 
-    const Press press{m_clock.now().toMSecsSinceEpoch(), event.keyCode, modifiers, event.madeUp};
+    const Press press{event.time, event.keyCode, modifiers, event.madeUp};
     if (keyDown && !press.madeUp) {
         if (m_sounds)
             m_sounds->pressed(event.keyCode);

@@ -16,9 +16,9 @@ namespace {
 
 struct KeyMonitorTest : ::testing::Test {
     platform::fake::FakeClock clock;
-    platform::fake::FakeInputTap tap;
+    platform::fake::FakeInputTap tap{&clock};
     MenuBarPress press;
-    KeyMonitor monitor{tap, clock, nullptr, &press};
+    KeyMonitor monitor{tap, nullptr, &press};
     int marks = 0;
     int screenshots = 0;
 
@@ -30,9 +30,9 @@ struct KeyMonitorTest : ::testing::Test {
 
     void keyDown(int code, quint32 flags = 0, bool madeUp = false, bool repeat = false)
     {
-        tap.send({Type::keyDown, code, flags, repeat, madeUp});
+        tap.send({Type::keyDown, code, flags, repeat, madeUp, 0});
     }
-    void flags(int code, quint32 flags, bool madeUp = false) { tap.send({Type::flagsChanged, code, flags, false, madeUp}); }
+    void flags(int code, quint32 flags, bool madeUp = false) { tap.send({Type::flagsChanged, code, flags, false, madeUp, 0}); }
     qint64 now() const { return clock.now().toMSecsSinceEpoch(); }
 };
 
@@ -126,7 +126,7 @@ TEST_F(KeyMonitorTest, MadeUpPressesAreRecordedButMakeNoMark)
 TEST_F(KeyMonitorTest, CaptureStopsWithTheLastListener)
 {
     {
-        KeyMonitor other{tap, clock, nullptr, nullptr};
+        KeyMonitor other{tap, nullptr, nullptr};
         ASSERT_TRUE(monitor.start());
         ASSERT_TRUE(other.start());
         keyDown(0);
@@ -140,13 +140,13 @@ TEST_F(KeyMonitorTest, CaptureStopsWithTheLastListener)
 TEST(KeyMonitorLifetime, StopsCaptureWhenDestroyed)
 {
     platform::fake::FakeClock clock;
-    platform::fake::FakeInputTap tap;
+    platform::fake::FakeInputTap tap{&clock};
     TypingSounds sounds;
     {
-        KeyMonitor monitor{tap, clock, &sounds, nullptr};
+        KeyMonitor monitor{tap, &sounds, nullptr};
         ASSERT_TRUE(monitor.start());
-        tap.send({Type::keyDown, 0, 0, false, false});
+        tap.send({Type::keyDown, 0, 0, false, false, 0});
     }
     EXPECT_FALSE(tap.running());
-    tap.send({Type::keyDown, 0, 0, false, false});  // nobody listens: nothing happens
+    tap.send({Type::keyDown, 0, 0, false, false, 0});  // nobody listens: nothing happens
 }

@@ -1,13 +1,15 @@
 #pragma once
+#include "platform/Clock.h"
 #include "platform/InputTap.h"
 
 namespace platform::fake {
 
-// A tap the test drives: events are handed to the listeners at once, on the calling thread.
+// A tap the test drives: events are handed to the listeners at once, on the calling thread, stamped
+// with the given clock's time unless they carry one.
 class FakeInputTap final : public InputTap {
     Q_OBJECT
 public:
-    using InputTap::InputTap;
+    explicit FakeInputTap(const Clock* clock = nullptr, QObject* parent = nullptr) : InputTap(parent), m_clock(clock) {}
 
     Backend backend() const override { return m_running ? m_backend : Backend::none; }
     Access access() const override { return m_access; }
@@ -29,7 +31,12 @@ public:
     void setSecondsSinceMotion(double seconds) { m_sinceMotion = seconds; }
     void setSecondsSinceInput(double seconds) { m_sinceInput = seconds; }
 
-    void send(const KeyEvent& event) { dispatch(event); }
+    void send(KeyEvent event)
+    {
+        if (event.time == 0 && m_clock)
+            event.time = m_clock->now().toMSecsSinceEpoch();
+        dispatch(event);
+    }
     void click(Button button, bool madeUp = false) { dispatch(button, madeUp); }
 
     bool running() const { return m_running; }
@@ -47,6 +54,7 @@ protected:
     void stopCapture() override { m_running = false; }
 
 private:
+    const Clock* m_clock;
     Backend m_backend = Backend::evdev;
     Access m_access = Access::granted;
     QString m_explanation;

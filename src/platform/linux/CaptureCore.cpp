@@ -1,5 +1,7 @@
 #include "platform/linux/CaptureCore.h"
 
+#include <QDateTime>
+
 #include <ctime>
 
 namespace platform::native {
@@ -14,8 +16,10 @@ qint64 CaptureCore::nowMs()
 void CaptureCore::key(int linuxCode, KeyTranslator::Action action, bool madeUp, bool iso)
 {
     m_lastInput.store(nowMs(), std::memory_order_relaxed);
-    if (const auto event = m_translator.translate(linuxCode, action, madeUp, iso))
+    if (auto event = m_translator.translate(linuxCode, action, madeUp, iso)) {
+        event->time = QDateTime::currentMSecsSinceEpoch();
         m_output.keyEvent(*event);
+    }
 }
 
 void CaptureCore::button(InputTap::Button button, bool madeUp)

@@ -137,13 +137,13 @@ std::optional<InputTap::KeyEvent> KeyTranslator::translate(int linuxCode, Action
             m_deviceBits |= modifier->bit;
         else
             m_deviceBits &= ~modifier->bit;
-        return InputTap::KeyEvent{Type::flagsChanged, macKeyCode(linuxCode, iso), flags(), false, madeUp};
+        return InputTap::KeyEvent{Type::flagsChanged, macKeyCode(linuxCode, iso), flags(), false, madeUp, 0};
     }
     if (linuxCode == KEY_CAPSLOCK) {
         if (action != Action::down)
             return std::nullopt;
         m_capsLock = !m_capsLock;
-        return InputTap::KeyEvent{Type::flagsChanged, 57, flags(), false, madeUp};
+        return InputTap::KeyEvent{Type::flagsChanged, 57, flags(), false, madeUp, 0};
     }
     if (action == Action::up)
         return std::nullopt;
@@ -158,7 +158,7 @@ std::optional<InputTap::KeyEvent> KeyTranslator::translate(int linuxCode, Action
         code = (eventFlags & KeyFlag::shift) ? 21 : 20;                   // the screenshot keys
         eventFlags |= KeyFlag::command | KeyFlag::shift;
     }
-    return InputTap::KeyEvent{Type::keyDown, code, eventFlags, action == Action::repeat, madeUp};
+    return InputTap::KeyEvent{Type::keyDown, code, eventFlags, action == Action::repeat, madeUp, 0};
 }
 
 } // namespace platform::native
