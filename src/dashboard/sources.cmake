@@ -1,4 +1,5 @@
 # Dashboard logic that needs no widgets: the shortcut model, key names and the keyboard shapes.
 target_sources(vantel_core PRIVATE
   dashboard/Shortcut.h dashboard/Shortcut.cpp
+  dashboard/Keyboard.h dashboard/Keyboard.cpp
 )

@@ -1,6 +1,7 @@
 # Key and pointer capture, the app in front and the keyboard layout.
 target_sources(vantel_core PRIVATE
   platform/InputTap.h platform/InputTap.cpp
+  platform/KeyLayout.h
 )
 target_sources(vantel_linux PRIVATE
   platform/linux/LinuxKeys.h platform/linux/LinuxKeys.cpp
@@ -9,7 +10,9 @@ target_sources(vantel_linux PRIVATE
   platform/linux/EvdevSource.h platform/linux/EvdevSource.cpp
   platform/linux/X11Source.h platform/linux/X11Source.cpp
   platform/linux/LinuxInputTap.h platform/linux/LinuxInputTap.cpp
+  platform/linux/XkbKeyLayout.h platform/linux/XkbKeyLayout.cpp
 )
 target_sources(vantel_fakes PRIVATE
   platform/fake/FakeInputTap.h
+  platform/fake/FakeKeyLayout.h
 )
