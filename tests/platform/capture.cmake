@@ -3,5 +3,7 @@ vantel_add_tests(vantel_capture_platform_tests
     LinuxKeysTest.cpp
     EvdevStreamTest.cpp
     LinuxInputTapTest.cpp
+    XkbKeyLayoutTest.cpp
+    XvfbSession.h
   LIBRARIES vantel_linux PkgConfig::X11LIBS
   LABELS platform capture)
