@@ -4,6 +4,7 @@ vantel_add_tests(vantel_capture_platform_tests
     EvdevStreamTest.cpp
     LinuxInputTapTest.cpp
     XkbKeyLayoutTest.cpp
+    X11WorkspaceTest.cpp
     XvfbSession.h
   LIBRARIES vantel_linux PkgConfig::X11LIBS
   LABELS platform capture)
