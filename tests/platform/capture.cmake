@@ -6,5 +6,5 @@ vantel_add_tests(vantel_capture_platform_tests
     XkbKeyLayoutTest.cpp
     X11WorkspaceTest.cpp
     XvfbSession.h
-  LIBRARIES vantel_linux PkgConfig::X11LIBS
+  LIBRARIES vantel_linux PkgConfig::X11LIBS PkgConfig::EVDEV
   LABELS platform capture)

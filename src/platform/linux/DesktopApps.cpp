@@ -65,7 +65,10 @@ QString DesktopApps::idOfPath(const QString& applicationsDir, const QString& pat
 
 void DesktopApps::index()
 {
-    m_indexed = true;
+    m_indexedAt.start();
+    m_ids.clear();
+    m_wmClass.clear();
+    m_exec.clear();
     // Later folders first, so that the user's own files win.
     for (auto dir = m_dataDirs.crbegin(); dir != m_dataDirs.crend(); ++dir) {
         const QString applications = *dir + QStringLiteral("/applications");
@@ -127,20 +130,28 @@ std::optional<QString> DesktopApps::idFor(qint64 pid, const QString& windowClass
             return QFileInfo(*file).completeBaseName();
         }
     }
-    if (!m_indexed)
+    if (!m_indexedAt.isValid())
         index();
-    if (auto id = byName(windowClass))
-        return id;
-    if (auto id = byName(windowName))
-        return id;
-    if (pid > 0) {
-        const QString exe = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName();
+    const QString exe = pid > 0 ? QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName()
+                                : QString();
+    auto find = [&]() -> std::optional<QString> {
+        if (auto id = byName(windowClass))
+            return id;
+        if (auto id = byName(windowName))
+            return id;
         if (!exe.isEmpty()) {
             if (const auto it = m_exec.constFind(exe); it != m_exec.constEnd())
                 return *it;
-            if (auto id = byName(exe))
-                return id;
+            return byName(exe);
         }
+        return std::nullopt;
+    };
+    if (auto id = find())
+        return id;
+    // An app installed since the last look: read the folders again, at most once a minute.
+    if (m_indexedAt.hasExpired(60'000)) {
+        index();
+        return find();
     }
     return std::nullopt;
 }

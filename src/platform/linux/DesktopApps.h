@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -25,7 +26,7 @@ private:
     std::optional<QString> byName(const QString& name) const;
 
     QStringList m_dataDirs;
-    bool m_indexed = false;
+    QElapsedTimer m_indexedAt;           // invalid until the first look-up by name
     QHash<QString, QString> m_ids;       // lower-cased id → id
     QHash<QString, QString> m_wmClass;   // lower-cased StartupWMClass → id
     QHash<QString, QString> m_exec;      // program name of Exec → id
