@@ -54,18 +54,20 @@ const QHash<int, KeyNames::Special>& KeyNames::special() const
         const char16_t* cap;
         const char* name;
     };
+    // The keys are named as they are labelled on a PC keyboard: the modifiers by the keys that play
+    // their roles (Ctrl, Alt, Super), Backspace, Insert and Num Lock where those keys sit.
     static const Row rows[] = {
         {36, u"return", "Return"},        {48, u"tab", "Tab"},
-        {49, u"", "Space"},               {51, u"delete", "Delete"},
-        {53, u"esc", "Esc"},              {54, u"command", "Right Command"},
-        {55, u"command", "Command"},      {56, u"shift", "Shift"},
-        {57, u"caps lock", "Caps Lock"},  {58, u"option", "Option"},
-        {59, u"control", "Control"},      {60, u"shift", "Right Shift"},
-        {61, u"option", "Right Option"},  {62, u"control", "Right Control"},
-        {63, u"fn", "Fn"},                {71, u"clear", "Keypad Clear"},
-        {76, u"enter", "Keypad Enter"},   {114, u"help", "Help"},
+        {49, u"", "Space"},               {51, u"backspace", "Backspace"},
+        {53, u"esc", "Esc"},              {54, u"ctrl", "Right Ctrl"},
+        {55, u"ctrl", "Ctrl"},            {56, u"shift", "Shift"},
+        {57, u"caps lock", "Caps Lock"},  {58, u"alt", "Alt"},
+        {59, u"super", "Super"},          {60, u"shift", "Right Shift"},
+        {61, u"alt", "Right Alt"},        {62, u"super", "Right Super"},
+        {63, u"fn", "Fn"},                {71, u"num lock", "Num Lock"},
+        {76, u"enter", "Keypad Enter"},   {114, u"insert", "Insert"},
         {115, u"home", "Home"},           {116, u"pg up", "Page Up"},
-        {117, u"\u2326", "Forward Delete"}, {119, u"end", "End"},
+        {117, u"\u2326", "Delete"},      {119, u"end", "End"},
         {121, u"pg dn", "Page Down"},     {123, u"\u25C0", "Left Arrow"},
         {124, u"\u25B6", "Right Arrow"},  {125, u"\u25BC", "Down Arrow"},
         {126, u"\u25B2", "Up Arrow"},
@@ -90,11 +92,11 @@ const QHash<int, QString>& KeyNames::shortLabels() const
     };
     static const Row rows[] = {
         {36, u"return", false},        {48, u"tab", false},          {49, u"space", true},
-        {51, u"delete", true},         {53, u"esc", false},          {54, u"right \u2318", true},
-        {55, u"\u2318", false},        {56, u"shift", false},        {57, u"caps lock", false},
-        {58, u"\u2325", false},        {59, u"\u2303", false},       {60, u"right shift", true},
-        {61, u"right \u2325", true},   {62, u"right \u2303", true},  {63, u"fn", false},
-        {71, u"clear", false},         {76, u"enter", false},        {114, u"help", true},
+        {51, u"backspace", true},      {53, u"esc", false},          {54, u"right ctrl", true},
+        {55, u"ctrl", false},          {56, u"shift", false},        {57, u"caps lock", false},
+        {58, u"alt", false},           {59, u"super", false},        {60, u"right shift", true},
+        {61, u"right alt", true},      {62, u"right super", true},   {63, u"fn", false},
+        {71, u"num lock", false},      {76, u"enter", false},        {114, u"insert", true},
         {115, u"home", false},         {116, u"pg up", false},       {117, u"\u2326", false},
         {119, u"end", false},          {121, u"pg dn", false},       {123, u"\u2190", false},
         {124, u"\u2192", false},       {125, u"\u2193", false},      {126, u"\u2191", false},

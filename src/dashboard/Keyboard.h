@@ -17,7 +17,9 @@ class KeyLayout;
 // The names of keys, by the system's key code, in three forms: `cap` for a drawn key cap, `name` for
 // tooltips, rankings and the day card, `shortLabel` for tight spaces. Character keys are labelled
 // with what the current layout types on them, so labels follow the layout while counts stay by key
-// position; the English names are interface phrases rendered in the interface language. Main thread.
+// position; the English names are interface phrases rendered in the interface language. Keys are
+// named as a PC keyboard labels them (Ctrl for the command role, Alt for option, Super for control).
+// Main thread.
 class KeyNames : public QObject {
     Q_OBJECT
 public:

@@ -34,12 +34,18 @@ TEST_F(KeyNamesTest, FixedKeys)
     EXPECT_EQ(names.cap(49), QString());
     EXPECT_EQ(names.name(49), QStringLiteral("Space"));
     EXPECT_EQ(names.shortLabel(49), QStringLiteral("space"));
-    EXPECT_EQ(names.cap(54), QStringLiteral("command"));
-    EXPECT_EQ(names.cap(55), QStringLiteral("command"));
-    EXPECT_EQ(names.name(54), QStringLiteral("Right Command"));
-    EXPECT_EQ(names.name(55), QStringLiteral("Command"));
-    EXPECT_EQ(names.shortLabel(54), QStringLiteral("right ⌘"));
-    EXPECT_EQ(names.shortLabel(55), QStringLiteral("⌘"));
+    // The modifiers are named by the keys that play their roles on a PC keyboard.
+    EXPECT_EQ(names.cap(54), QStringLiteral("ctrl"));
+    EXPECT_EQ(names.cap(55), QStringLiteral("ctrl"));
+    EXPECT_EQ(names.name(54), QStringLiteral("Right Ctrl"));
+    EXPECT_EQ(names.name(55), QStringLiteral("Ctrl"));
+    EXPECT_EQ(names.shortLabel(54), QStringLiteral("right ctrl"));
+    EXPECT_EQ(names.shortLabel(55), QStringLiteral("ctrl"));
+    EXPECT_EQ(names.name(58), QStringLiteral("Alt"));
+    EXPECT_EQ(names.name(62), QStringLiteral("Right Super"));
+    EXPECT_EQ(names.name(51), QStringLiteral("Backspace"));
+    EXPECT_EQ(names.name(117), QStringLiteral("Delete"));
+    EXPECT_EQ(names.cap(114), QStringLiteral("insert"));
     for (int code : {122, 90}) {
         const QString f = code == 122 ? QStringLiteral("F1") : QStringLiteral("F20");
         EXPECT_EQ(names.cap(code), f);

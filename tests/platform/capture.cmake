@@ -7,4 +7,4 @@ vantel_add_tests(vantel_capture_platform_tests
     X11WorkspaceTest.cpp
     XvfbSession.h
   LIBRARIES vantel_linux PkgConfig::X11LIBS PkgConfig::EVDEV
-  LABELS platform capture)
+  LABELS platform)
