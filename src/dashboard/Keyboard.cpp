@@ -1,6 +1,9 @@
 #include "dashboard/Keyboard.h"
 
 #include "platform/KeyLayout.h"
+#include "text/Language.h"
+#include "text/Phrase.h"
+#include "text/Rendering.h"
 
 #include <QSet>
 
@@ -27,6 +30,22 @@ KeyNames::KeyNames(const platform::KeyLayout& layout, Language language, Render 
     : QObject(parent), m_layout(layout), m_language(std::move(language)), m_render(std::move(render))
 {
     connect(&layout, &platform::KeyLayout::changed, this, [this] { m_characters.reset(); });
+}
+
+KeyNames::KeyNames(const platform::KeyLayout& layout, const platform::Defaults& defaults, QObject* parent)
+    : KeyNames(
+          layout, [&defaults] { return ::Language::interface(defaults).rawValue(); },
+          [](const QString& code, const QString& phrase, const QStringList& values) {
+              const ::Language language = ::Language::fromRawValue(code).value_or(::Language::english);
+              // The two phrases with a value; every other name is a plain literal.
+              if (phrase == QLatin1String("Keypad {0}") && !values.isEmpty())
+                  return translated(Phrase::of("Keypad ", values[0]), language);
+              if (phrase == QLatin1String("Key {0}") && !values.isEmpty())
+                  return translated(Phrase::of("Key ", values[0]), language);
+              return translated(Phrase::literal(phrase), language);
+          },
+          parent)
+{
 }
 
 QString KeyNames::fill(const QString& phrase, const QStringList& values)

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace platform {
+class Defaults;
 class KeyLayout;
 }
 
@@ -31,6 +32,9 @@ public:
 
     explicit KeyNames(const platform::KeyLayout& layout, Language language = {}, Render render = {},
                       QObject* parent = nullptr);
+    // The app's own text layer: the interface language from the user defaults, phrases through the
+    // translation tables.
+    KeyNames(const platform::KeyLayout& layout, const platform::Defaults& defaults, QObject* parent = nullptr);
 
     QString cap(int code) const;         // empty when nothing names the key
     QString name(int code) const;        // never empty

@@ -1,5 +1,8 @@
 #include "dashboard/Keyboard.h"
+#include "platform/Defaults.h"
 #include "platform/fake/FakeKeyLayout.h"
+
+#include "text/Rendering.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +98,20 @@ TEST_F(KeyNamesTest, NamesFollowTheInterfaceLanguageButCapsDoNot)
     EXPECT_EQ(names.cap(36), QStringLiteral("return"));
     language = QStringLiteral("en");
     EXPECT_EQ(names.name(49), QStringLiteral("Space"));
+}
+
+TEST(KeyNamesText, RendersThroughTheTranslationTablesInTheInterfaceLanguage)
+{
+    platform::fake::FakeKeyLayout layout;
+    layout.setLayout({{83, QStringLiteral("1")}});
+    platform::Defaults defaults;
+    KeyNames names(layout, defaults);
+    EXPECT_EQ(names.name(49), QStringLiteral("Space"));
+    EXPECT_EQ(names.name(83), QStringLiteral("Keypad 1"));
+    EXPECT_EQ(names.name(200), QStringLiteral("Key 200"));
+    defaults.set(QStringLiteral("language"), QStringLiteral("de"));
+    EXPECT_EQ(names.name(200), translated(Phrase::of("Key ", QStringLiteral("200")), Language::german));
+    EXPECT_FALSE(names.name(49).isEmpty());
 }
 
 TEST(KeyboardLayout, Shapes)
