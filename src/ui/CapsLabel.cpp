@@ -1,18 +1,27 @@
 #include "ui/CapsLabel.h"
 
 #include "ui/Fonts.h"
-#include "ui/InterfaceLanguage.h"
 #include "ui/TextLine.h"
 
 #include <QPainter>
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <cmath>
 
-CapsLabel::CapsLabel(const Theme& theme, const QString& text, const QString& language, QWidget* parent)
-    : ThemedWidget(theme, parent), m_text(InterfaceLanguage::upper(text, language)),
-      m_font(Fonts::ui(11.5, QFont::Medium))
+QString CapsLabel::capitals(const QString& text, Language language)
 {
-    m_font.setLetterSpacing(QFont::AbsoluteSpacing, InterfaceLanguage::joinsLetters(language) ? 0.0 : 1.3);
+    // ICU directly, so the Turkish dotted capital does not hang on how Qt was built.
+    icu::UnicodeString string(reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
+    string.toUpper(icu::Locale(language.localeIdentifier().toLatin1().constData()));
+    return QString(reinterpret_cast<const QChar*>(string.getBuffer()), string.length());
+}
+
+CapsLabel::CapsLabel(const Theme& theme, const QString& text, Language language, QWidget* parent)
+    : ThemedWidget(theme, parent), m_text(capitals(text, language)), m_font(Fonts::ui(11.5, QFont::Medium))
+{
+    m_font.setLetterSpacing(QFont::AbsoluteSpacing, language.joinsLetters() ? 0.0 : 1.3);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 

@@ -1,7 +1,8 @@
 #include "ui/RankedRow.h"
 
+#include "text/Fmt.h"
+
 #include "ui/Fonts.h"
-#include "ui/InterfaceLanguage.h"
 #include "ui/TextLine.h"
 
 #include <QHBoxLayout>
@@ -25,7 +26,7 @@ QWidget* column(QWidget* content, int width, Qt::Alignment alignment)
 } // namespace
 
 RankedRow::RankedRow(const Theme& theme, int rank, qint64 count, std::optional<QString> share, QWidget* label,
-                     QWidget* middle, const QString& language, QWidget* parent)
+                     QWidget* middle, const Fmt& fmt, QWidget* parent)
     : ThemedWidget(theme, parent), m_middle(middle)
 {
     auto* row = new QHBoxLayout(this);
@@ -42,7 +43,7 @@ RankedRow::RankedRow(const Theme& theme, int rank, qint64 count, std::optional<Q
     } else {
         row->addStretch(1);
     }
-    m_count = new TextLine(theme, InterfaceLanguage::compactCount(count, language),
+    m_count = new TextLine(theme, fmt.compact(count),
                            Fonts::ui(12.5, QFont::Medium, Fonts::Design::monospaced), &Palette::text);
     m_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(column(m_count, countWidth, Qt::AlignRight));

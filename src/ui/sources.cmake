@@ -2,7 +2,6 @@
 target_sources(vantel_core PRIVATE
   ui/Color.h
   ui/ContinuousCorners.h ui/ContinuousCorners.cpp
-  ui/InterfaceLanguage.h ui/InterfaceLanguage.cpp
   ui/Palette.h ui/Palette.cpp
   ui/Theme.h ui/Theme.cpp
 )

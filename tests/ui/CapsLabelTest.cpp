@@ -6,7 +6,7 @@ struct CapsLabelRender : RenderTest {};
 
 TEST_P(CapsLabelRender, CapitalsSpacedWide)
 {
-    CapsLabel label(theme, "daily goal", "en");
+    CapsLabel label(theme, "daily goal", Language::english);
     EXPECT_EQ(label.shownText(), "DAILY GOAL");
     EXPECT_NEAR(label.tracking(), 1.3, 1.0 / 64);  // QFont keeps 1/64 px
     QFont unspaced = Fonts::ui(11.5, QFont::Medium);
@@ -21,12 +21,13 @@ TEST_P(CapsLabelRender, CapitalsSpacedWide)
 TEST(CapsLabel, TurkishAndJoinedScripts)
 {
     ThemeWorld world;
-    CapsLabel turkish(world.theme, QString::fromUtf8("bugün için"), "tr");
-    EXPECT_EQ(turkish.shownText(), QString::fromUtf8("BUGÜN İÇİN"));
-    CapsLabel arabic(world.theme, QString::fromUtf8("اليوم"), "ar");
-    EXPECT_EQ(arabic.tracking(), 0);
-    CapsLabel hindi(world.theme, "x", "hi");
-    EXPECT_EQ(hindi.tracking(), 0);
+    CapsLabel turkish(world.theme, QString::fromUtf8("bugün için ılık"), Language::turkish);
+    EXPECT_EQ(turkish.shownText(), QString::fromUtf8("BUGÜN İÇİN ILIK"));
+    EXPECT_EQ(CapsLabel::capitals("this week", Language::english), "THIS WEEK");
+    EXPECT_EQ(CapsLabel::capitals(QString::fromUtf8("straße"), Language::german), QString::fromUtf8("STRASSE"));
+    for (Language joined : {Language::arabic, Language::hindi, Language::bengali})
+        EXPECT_EQ(CapsLabel(world.theme, "x", joined).tracking(), 0);
+    EXPECT_GT(CapsLabel(world.theme, "x", Language::japanese).tracking(), 1);
 }
 
 VANTEL_RENDER_CASES(CapsLabelRender);

@@ -1,6 +1,7 @@
 #include "Gallery.h"
 
 #include "ThemeFixture.h"
+#include "text/Fmt.h"
 #include "ui/AttentionBadge.h"
 #include "ui/Bar.h"
 #include "ui/Buttons.h"
@@ -78,7 +79,7 @@ QImage render(const Theme& theme, qreal ratio)
     layout->addWidget(new SectionHeader(theme, "Activity", "Keys and clicks, hour by hour", picker));
 
     auto* goal = new Ring(theme, 0.68, &Palette::accent, 9, 76, text("68%", 15));
-    auto* goalBody = column({row({new CapsLabel(theme, "daily goal", "en"),
+    auto* goalBody = column({row({new CapsLabel(theme, "daily goal", Language::english),
                                   new Chip(theme, "12 days", QStringLiteral("flame.fill"), Chip::Style::highlight)}),
                              row({goal, column({text("6,812 keys", 15), text("of 10,000", 12.5, &Palette::secondary),
                                                 new ProgressBar(theme, 0.68, &Palette::accent)})}, 16)});
@@ -87,6 +88,7 @@ QImage render(const Theme& theme, qreal ratio)
                                  new StatCell(theme, "Active", "5h 12m", QStringLiteral("longest yet"), Theme::green)});
     layout->addWidget(row({new Card(theme, 22, std::nullopt, goalBody), new Card(theme, 16, std::nullopt, statRow)}, 14));
 
+    const Fmt fmt(Language::english);
     auto* ranked = new QWidget;
     auto* rankedLayout = new QVBoxLayout(ranked);
     rankedLayout->setContentsMargins(0, 0, 0, 0);
@@ -98,10 +100,10 @@ QImage render(const Theme& theme, qreal ratio)
         auto* bar = new Bar(theme, fraction, &Palette::accent, 6);
         bar->setFixedHeight(6);
         rankedLayout->addWidget(new RankedRow(theme, place++, count, QStringLiteral("%1%").arg(int(fraction * 40)),
-                                              new Chip(theme, name), bar, "en"));
+                                              new Chip(theme, name), bar, fmt));
     }
     rankedLayout->addWidget(new Hairline(theme));
-    rankedLayout->addWidget(new RankedRow(theme, 5, 1500, std::nullopt, text("no share", 12.5), new Bar(theme, 0.3, &Palette::highlight), "en"));
+    rankedLayout->addWidget(new RankedRow(theme, 5, 1500, std::nullopt, text("no share", 12.5), new Bar(theme, 0.3, &Palette::highlight), fmt));
     layout->addWidget(new Card(theme, 16, 12, ranked));
 
     layout->addWidget(row({new Chip(theme, "outline"), new Chip(theme, "accent", QStringLiteral("star.fill"), Chip::Style::accent),

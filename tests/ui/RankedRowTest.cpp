@@ -1,19 +1,22 @@
 #include "ThemeFixture.h"
 
+#include "text/Fmt.h"
 #include "ui/RankedRow.h"
 
 struct RankedRowRender : RenderTest {};
 
 TEST_P(RankedRowRender, ColumnsAndCompactCounts)
 {
+    const Fmt fmt(Language::english);
     auto* middle = new QWidget;
-    RankedRow row(theme, 3, 999, QStringLiteral("9%"), new QWidget, middle, "en");
+    RankedRow row(theme, 3, 999, QStringLiteral("9%"), new QWidget, middle, fmt);
     auto* bare = new QWidget;
-    RankedRow noShare(theme, 3, 1500, std::nullopt, new QWidget, bare, "en");
+    RankedRow noShare(theme, 3, 1500, std::nullopt, new QWidget, bare, fmt);
     render(row, QSize(400, 24));
     render(noShare, QSize(400, 24));
     EXPECT_EQ(row.height(), 24);
     EXPECT_EQ(row.countText(), "999");
+    EXPECT_EQ(noShare.countText(), fmt.compact(1500));  // the compact form
     EXPECT_EQ(noShare.countText(), "1.5K");
     // Rank 18 + label 100 + three gaps before the middle part.
     EXPECT_EQ(middle->x(), 18 + 8 + 100 + 8);
