@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 // Last: the X headers define names that Qt uses.
-#include "platform/XvfbSession.h"
+#include "support/Xvfb.h"
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
@@ -83,7 +83,7 @@ TEST(DesktopApps, TrustsTheLaunchersNoteOnlyForTheProcessItNamed)
 TEST(X11Workspace, FollowsTheActiveWindow)
 {
     testsupport::Xvfb server;
-    if (server.display().empty())
+    if (!server.isRunning())
         GTEST_SKIP() << "Xvfb could not be started";
     testsupport::Session session(server.display());
     const QString apps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications");
@@ -97,7 +97,7 @@ TEST(X11Workspace, FollowsTheActiveWindow)
     EXPECT_EQ(workspace.frontApp(), std::nullopt);  // no window is active yet
 
     // Play the window manager: one window of a known app, made active.
-    Display* dpy = XOpenDisplay(server.display().c_str());
+    Display* dpy = XOpenDisplay(qPrintable(server.display()));
     ASSERT_NE(dpy, nullptr);
     const Window root = DefaultRootWindow(dpy);
     const Window window = XCreateSimpleWindow(dpy, root, 0, 0, 10, 10, 0, 0, 0);

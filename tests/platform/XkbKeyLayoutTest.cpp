@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 // Last: the X headers define names that Qt uses.
-#include "platform/XvfbSession.h"
+#include "support/Xvfb.h"
 
 using platform::native::XkbKeyLayout;
 
@@ -88,12 +88,12 @@ TEST(XkbKeyLayout, ShapeByLayoutName)
 TEST(XkbKeyLayout, FollowsTheXServersLayout)
 {
     testsupport::Xvfb server;
-    if (server.display().empty())
+    if (!server.isRunning())
         GTEST_SKIP() << "Xvfb could not be started";
     testsupport::Session session(server.display());
     auto setLayout = [&](const QString& name) {
         return QProcess::execute(QStringLiteral("setxkbmap"),
-                                 {QStringLiteral("-display"), QString::fromStdString(server.display()), name});
+                                 {QStringLiteral("-display"), server.display(), name});
     };
     if (setLayout(QStringLiteral("us")) != 0)
         GTEST_SKIP() << "setxkbmap is missing";

@@ -5,6 +5,5 @@ vantel_add_tests(vantel_capture_platform_tests
     LinuxInputTapTest.cpp
     XkbKeyLayoutTest.cpp
     X11WorkspaceTest.cpp
-    XvfbSession.h
   LIBRARIES vantel_linux PkgConfig::X11LIBS PkgConfig::EVDEV
   LABELS platform)
