@@ -5,3 +5,4 @@ vantel_add_tests(vantel_records_tests
     DayKeyTest.cpp
     TypingMeterTest.cpp
   LABELS activity)
+target_sources(vantel_records_tests PRIVATE KeyStoreFilesTest.cpp)
