@@ -67,11 +67,12 @@ public:
     void save();
 
     // ---- recording ----
-    // Presses in capture order; each counts toward the local day of its own date.
+    // Presses in capture order (a QList or std::vector of them will do); each counts toward the
+    // local day of its own date.
     void record(std::span<const KeyMonitor::Press> presses, const QDateTime& now);
-    void record(const QList<KeyMonitor::Press>& presses, const QDateTime& now)
+    void record(std::initializer_list<KeyMonitor::Press> presses, const QDateTime& now)
     {
-        record(std::span<const KeyMonitor::Press>(presses.constData(), size_t(presses.size())), now);
+        record(std::span<const KeyMonitor::Press>(presses.begin(), presses.size()), now);
     }
     void recordUsage(const QDateTime& lastInput);
     void recordPointer(qint64 leftClicks, qint64 rightClicks, qint64 movingSeconds, const QDateTime& at);
