@@ -1,14 +1,12 @@
 #include "activity/DayFiles.h"
 
 #include "activity/DayKey.h"
+#include "activity/JsonReader.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
 
 namespace DayFiles {
@@ -66,30 +64,30 @@ ReadResult read(const QString& path, qint64 unixSeconds)
 
 std::optional<DayMap> decode(const QByteArray& data, QString* error)
 {
+    JsonReader in(data);
+    DayMap days;
+    std::string name;
     const auto fail = [&](const QString& why) -> std::optional<DayMap> {
         if (error)
-            *error = why;
+            *error = in.failed() ? in.error() : why;
         return std::nullopt;
     };
-    QJsonParseError parse{};
-    const QJsonDocument document = QJsonDocument::fromJson(data, &parse);
-    if (parse.error != QJsonParseError::NoError)
-        return fail(parse.errorString());
-    if (!document.isObject())
-        return fail(QStringLiteral("not an object of days"));
-    const QJsonObject object = document.object();
-    DayMap days;
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        const QString key = it.key();
+    if (!in.beginObject())
+        return fail(QString());
+    for (bool first = true; in.nextMember(first); first = false) {
+        if (!in.memberName(name))
+            return fail(QString());
+        const QString key = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        // Only real days: a stray name would hide days from the queries or lead outside "hours".
         if (!DayKey::parse(key))
             return fail(QStringLiteral("\"%1\" is not a day").arg(key));
-        if (!it.value().isObject())
-            return fail(QStringLiteral("the day %1 is not an object").arg(key));
-        std::optional<DayRecord> record = DayRecord::fromJson(it.value().toObject());
-        if (!record)
-            return fail(QStringLiteral("the day %1 does not decode").arg(key));
-        days.emplace_hint(days.end(), key, std::move(*record));
+        DayRecord record;
+        if (!readDayRecord(in, record))
+            return fail(QStringLiteral("the day %1 does not read: %2").arg(key, in.error()));
+        days.insert_or_assign(days.end(), key, std::move(record));
     }
+    if (in.failed() || !in.atEnd())
+        return fail(QStringLiteral("text after the days"));
     return days;
 }
 
@@ -118,28 +116,26 @@ QByteArray encode(const DayMap& days)
 
 std::optional<KeyHours> decodeHours(const QByteArray& data)
 {
-    QJsonParseError parse{};
-    const QJsonDocument document = QJsonDocument::fromJson(data, &parse);
-    if (parse.error != QJsonParseError::NoError || !document.isArray())
-        return std::nullopt;
-    const QJsonArray array = document.array();
-    if (array.size() != 24)
-        return std::nullopt;
+    JsonReader in(data);
     KeyHours hours;
-    for (int h = 0; h < 24; ++h) {
-        const QJsonValue hour = array.at(h);
-        if (!hour.isObject())
+    std::string name;
+    int h = 0;
+    if (!in.beginArray())
+        return std::nullopt;
+    for (bool first = true; in.nextElement(first); first = false, ++h) {
+        if (h >= 24 || !in.beginObject())
             return std::nullopt;
-        const QJsonObject object = hour.toObject();
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            bool ok = false;
-            const qint64 code = it.key().toLongLong(&ok);
-            const double count = it.value().toDouble(-1);
-            if (!ok || !it.value().isDouble() || count != double(qint64(count)))
+        for (bool firstMember = true; in.nextMember(firstMember); firstMember = false) {
+            qint64 code = 0, count = 0;
+            if (!in.memberName(name) || !parseDecimal(name, code) || !in.readInteger(count))
                 return std::nullopt;
-            hours[h].insert(code, qint64(count));
+            hours[h].insert(code, count);
         }
+        if (in.failed())
+            return std::nullopt;
     }
+    if (in.failed() || h != 24 || !in.atEnd())
+        return std::nullopt;
     return hours;
 }
 

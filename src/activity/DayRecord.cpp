@@ -1,9 +1,8 @@
 #include "activity/DayRecord.h"
 
+#include "activity/JsonReader.h"
 #include "activity/TypingMeter.h"
 
-#include <QJsonArray>
-#include <QJsonValue>
 
 #include <cmath>
 #include <limits>
@@ -191,115 +190,6 @@ void appendAppMap(QByteArray& out, const QHash<QString, Value>& map, Write write
     out += '}';
 }
 
-// Reading: strict about types, lenient about length (24-slot arrays are padded or cut here,
-// the one place every record read from disk passes through).
-bool readInt(const QJsonValue& value, qint64& out)
-{
-    if (!value.isDouble())
-        return false;
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 9.007199254740992e15)
-        return false;
-    out = value.toInteger();
-    return true;
-}
-
-bool readSlots(const QJsonValue& value, HourSlots& out)
-{
-    if (!value.isArray())
-        return false;
-    const QJsonArray array = value.toArray();
-    out.fill(0);
-    const qsizetype n = array.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        qint64 v = 0;
-        if (!readInt(array.at(i), v))
-            return false;
-        if (i < 24)
-            out[i] = v;
-    }
-    return true;
-}
-
-bool readIntMap(const QJsonValue& value, QHash<qint64, qint64>& out)
-{
-    if (!value.isObject())
-        return false;
-    const QJsonObject object = value.toObject();
-    out.reserve(object.size());
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        bool ok = false;
-        const qint64 code = it.key().toLongLong(&ok);
-        qint64 count = 0;
-        if (!ok || !readInt(it.value(), count))
-            return false;
-        out.insert(code, count);
-    }
-    return true;
-}
-
-bool readAppCounts(const QJsonValue& value, QHash<QString, qint64>& out)
-{
-    if (!value.isObject())
-        return false;
-    const QJsonObject object = value.toObject();
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        qint64 count = 0;
-        if (!readInt(it.value(), count))
-            return false;
-        out.insert(it.key(), count);
-    }
-    return true;
-}
-
-bool readAppHours(const QJsonValue& value, QHash<QString, AppHours>& out)
-{
-    if (!value.isObject())
-        return false;
-    const QJsonObject object = value.toObject();
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        if (!it.value().isObject())
-            return false;
-        const QJsonObject hours = it.value().toObject();
-        AppHours app;
-        if (!readSlots(hours.value(QLatin1String("presses")), app.presses)
-            || !readSlots(hours.value(QLatin1String("clicks")), app.clicks)
-            || !readSlots(hours.value(QLatin1String("seconds")), app.seconds))
-            return false;
-        out.insert(it.key(), app);
-    }
-    return true;
-}
-
-bool readUsage(const QJsonValue& value, QList<UsageSpan>& out)
-{
-    if (!value.isArray())
-        return false;
-    const QJsonArray array = value.toArray();
-    out.reserve(array.size());
-    for (const QJsonValue& item : array) {
-        if (!item.isObject())
-            return false;
-        const QJsonObject object = item.toObject();
-        UsageSpan span;
-        if (!readInt(object.value(QLatin1String("start")), span.start)
-            || !readInt(object.value(QLatin1String("end")), span.end))
-            return false;
-        out.append(span);
-    }
-    return true;
-}
-
-// An optional member: absent or null keeps the empty value; anything else must read.
-template <typename Reader, typename Field>
-bool readOptional(const QJsonObject& object, QLatin1String name, Field& field, Reader read)
-{
-    const auto it = object.constFind(name);
-    if (it == object.constEnd() || it.value().isNull())
-        return true;
-    return read(it.value(), field);
-}
-
 } // namespace
 
 void DayRecord::writeJson(QByteArray& out) const
@@ -373,32 +263,206 @@ QByteArray DayRecord::toJson() const
     return out;
 }
 
-std::optional<DayRecord> DayRecord::fromJson(const QJsonObject& o)
+namespace {
+
+// Reading: strict about types, lenient about length. Every 24-slot array read from a file passes
+// through here and is padded with zeros or cut to 24, so nothing later can index past its end.
+bool readSlots(JsonReader& in, HourSlots& out)
 {
-    DayRecord r;
-    if (!readSlots(o.value(QLatin1String("hours")), r.hours)
-        || !readInt(o.value(QLatin1String("activeMinutes")), r.activeMinutes)
-        || !readInt(o.value(QLatin1String("peakKPM")), r.peakKPM))
+    out.fill(0);
+    if (!in.beginArray())
+        return false;
+    int i = 0;
+    for (bool first = true; in.nextElement(first); first = false) {
+        qint64 v = 0;
+        if (!in.readInteger(v))
+            return false;
+        if (i < 24)
+            out[i] = v;
+        ++i;
+    }
+    return !in.failed();
+}
+
+bool readIntMap(JsonReader& in, QHash<qint64, qint64>& out)
+{
+    if (!in.beginObject())
+        return false;
+    std::string name;
+    for (bool first = true; in.nextMember(first); first = false) {
+        qint64 code = 0, count = 0;
+        if (!in.memberName(name))
+            return false;
+        if (!parseDecimal(name, code))
+            return in.fail(QStringLiteral("a key code that is no number"));
+        if (!in.readInteger(count))
+            return false;
+        out.insert(code, count);
+    }
+    return !in.failed();
+}
+
+bool readAppCounts(JsonReader& in, QHash<QString, qint64>& out)
+{
+    if (!in.beginObject())
+        return false;
+    std::string name;
+    for (bool first = true; in.nextMember(first); first = false) {
+        qint64 count = 0;
+        if (!in.memberName(name) || !in.readInteger(count))
+            return false;
+        out.insert(QString::fromUtf8(name.data(), qsizetype(name.size())), count);
+    }
+    return !in.failed();
+}
+
+bool readAppHours(JsonReader& in, QHash<QString, AppHours>& out)
+{
+    if (!in.beginObject())
+        return false;
+    std::string name, member;
+    for (bool first = true; in.nextMember(first); first = false) {
+        if (!in.memberName(name) || !in.beginObject())
+            return false;
+        AppHours app;
+        int seen = 0;
+        for (bool firstMember = true; in.nextMember(firstMember); firstMember = false) {
+            if (!in.memberName(member))
+                return false;
+            HourSlots* slot = member == "presses" ? &app.presses
+                : member == "clicks"             ? &app.clicks
+                : member == "seconds"            ? &app.seconds
+                                                 : nullptr;
+            if (!slot) {
+                if (!in.skipValue())
+                    return false;
+                continue;
+            }
+            if (!readSlots(in, *slot))
+                return false;
+            seen |= slot == &app.presses ? 1 : slot == &app.clicks ? 2 : 4;
+        }
+        if (in.failed())
+            return false;
+        if (seen != 7)
+            return in.fail(QStringLiteral("app hours without presses, clicks or seconds"));
+        out.insert(QString::fromUtf8(name.data(), qsizetype(name.size())), app);
+    }
+    return !in.failed();
+}
+
+bool readUsage(JsonReader& in, QList<UsageSpan>& out)
+{
+    if (!in.beginArray())
+        return false;
+    std::string member;
+    for (bool first = true; in.nextElement(first); first = false) {
+        if (!in.beginObject())
+            return false;
+        UsageSpan span;
+        int seen = 0;
+        for (bool firstMember = true; in.nextMember(firstMember); firstMember = false) {
+            if (!in.memberName(member))
+                return false;
+            if (member == "start") {
+                if (!in.readInteger(span.start))
+                    return false;
+                seen |= 1;
+            } else if (member == "end") {
+                if (!in.readInteger(span.end))
+                    return false;
+                seen |= 2;
+            } else if (!in.skipValue()) {
+                return false;
+            }
+        }
+        if (in.failed())
+            return false;
+        if (seen != 3)
+            return in.fail(QStringLiteral("a usage span without start or end"));
+        out.append(span);
+    }
+    return !in.failed();
+}
+
+} // namespace
+
+bool readDayRecord(JsonReader& in, DayRecord& r)
+{
+    r = DayRecord();
+    if (!in.beginObject())
+        return false;
+    int required = 0;
+    std::string name;
+    for (bool first = true; in.nextMember(first); first = false) {
+        if (!in.memberName(name))
+            return false;
+        const auto slots24 = [&](HourSlots& field) { return in.peekNull() || readSlots(in, field); };
+        const auto integer = [&](qint64& field) { return in.peekNull() || in.readInteger(field); };
+        bool ok = true;
+        if (name == "hours") {
+            ok = readSlots(in, r.hours);
+            required |= 1;
+        } else if (name == "activeMinutes") {
+            ok = in.readInteger(r.activeMinutes);
+            required |= 2;
+        } else if (name == "peakKPM") {
+            ok = in.readInteger(r.peakKPM);
+            required |= 4;
+        } else if (name == "keys") {
+            ok = in.peekNull() || readIntMap(in, r.keys);
+        } else if (name == "usage") {
+            ok = in.peekNull() || readUsage(in, r.usage);
+        } else if (name == "leftClicks") {
+            ok = slots24(r.leftClicks);
+        } else if (name == "rightClicks") {
+            ok = slots24(r.rightClicks);
+        } else if (name == "pointerSeconds") {
+            ok = slots24(r.pointerSeconds);
+        } else if (name == "shortcuts") {
+            ok = in.peekNull() || readIntMap(in, r.shortcuts);
+        } else if (name == "appPresses") {
+            ok = in.peekNull() || readAppCounts(in, r.appPresses);
+        } else if (name == "appSeconds") {
+            ok = in.peekNull() || readAppCounts(in, r.appSeconds);
+        } else if (name == "appHours") {
+            ok = in.peekNull() || readAppHours(in, r.appHours);
+        } else if (name == "brightness") {
+            ok = slots24(r.brightness);
+        } else if (name == "brightnessSeconds") {
+            ok = slots24(r.brightnessSeconds);
+        } else if (name == "brightSeconds") {
+            ok = slots24(r.brightSeconds);
+        } else if (name == "typedChars") {
+            ok = slots24(r.typedChars);
+        } else if (name == "typedMillis") {
+            ok = slots24(r.typedMillis);
+        } else if (name == "typedFixes") {
+            ok = integer(r.typedFixes);
+        } else if (name == "fastestWPM") {
+            ok = integer(r.fastestWPM);
+        } else if (name == "madeUp") {
+            ok = integer(r.madeUp);
+        } else if (name == "robotic") {
+            ok = integer(r.robotic);
+        } else {
+            ok = in.skipValue();
+        }
+        if (!ok)
+            return in.fail(QStringLiteral("\"%1\" does not read").arg(QString::fromStdString(name)));
+    }
+    if (in.failed())
+        return false;
+    if (required != 7)
+        return in.fail(QStringLiteral("a day without hours, activeMinutes or peakKPM"));
+    return true;
+}
+
+std::optional<DayRecord> DayRecord::fromJson(QByteArrayView json)
+{
+    JsonReader in(json);
+    DayRecord record;
+    if (!readDayRecord(in, record) || !in.atEnd())
         return std::nullopt;
-    const bool ok = readOptional(o, QLatin1String("keys"), r.keys, readIntMap)
-        && readOptional(o, QLatin1String("usage"), r.usage, readUsage)
-        && readOptional(o, QLatin1String("leftClicks"), r.leftClicks, readSlots)
-        && readOptional(o, QLatin1String("rightClicks"), r.rightClicks, readSlots)
-        && readOptional(o, QLatin1String("pointerSeconds"), r.pointerSeconds, readSlots)
-        && readOptional(o, QLatin1String("shortcuts"), r.shortcuts, readIntMap)
-        && readOptional(o, QLatin1String("appPresses"), r.appPresses, readAppCounts)
-        && readOptional(o, QLatin1String("appSeconds"), r.appSeconds, readAppCounts)
-        && readOptional(o, QLatin1String("appHours"), r.appHours, readAppHours)
-        && readOptional(o, QLatin1String("brightness"), r.brightness, readSlots)
-        && readOptional(o, QLatin1String("brightnessSeconds"), r.brightnessSeconds, readSlots)
-        && readOptional(o, QLatin1String("brightSeconds"), r.brightSeconds, readSlots)
-        && readOptional(o, QLatin1String("typedChars"), r.typedChars, readSlots)
-        && readOptional(o, QLatin1String("typedMillis"), r.typedMillis, readSlots)
-        && readOptional(o, QLatin1String("typedFixes"), r.typedFixes, readInt)
-        && readOptional(o, QLatin1String("fastestWPM"), r.fastestWPM, readInt)
-        && readOptional(o, QLatin1String("madeUp"), r.madeUp, readInt)
-        && readOptional(o, QLatin1String("robotic"), r.robotic, readInt);
-    if (!ok)
-        return std::nullopt;
-    return r;
+    return record;
 }

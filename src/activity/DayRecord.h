@@ -1,6 +1,6 @@
 #pragma once
 #include <QHash>
-#include <QJsonObject>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -27,6 +27,8 @@ struct AppHours {
     void add(const AppHours& other);
     bool operator==(const AppHours&) const = default;
 };
+
+class JsonReader;
 
 struct DayRecord {
     HourSlots hours{};                    // counted key presses per hour (never made-up ones)
@@ -65,8 +67,11 @@ struct DayRecord {
     void writeJson(QByteArray& out) const;
     QByteArray toJson() const;
     // Nothing when a required member is missing or any member has the wrong type.
-    static std::optional<DayRecord> fromJson(const QJsonObject& object);
+    static std::optional<DayRecord> fromJson(QByteArrayView json);
 };
+
+// Reads one day record object where the reader stands.
+bool readDayRecord(JsonReader& in, DayRecord& record);
 
 // Clicks, pointer seconds and brightness of one day waiting to be folded into its record.
 struct PointerTally {

@@ -3,6 +3,7 @@ target_sources(vantel_core PRIVATE
   activity/DayPoint.h activity/DayPoint.cpp
   activity/DayKey.h activity/DayKey.cpp
   activity/DayFiles.h activity/DayFiles.cpp
+  activity/JsonReader.h activity/JsonReader.cpp
   activity/TypingMeter.h activity/TypingMeter.cpp
   activity/KeyStore.h activity/KeyStore.cpp activity/KeyStoreQueries.cpp
 )

@@ -8,7 +8,7 @@ namespace {
 
 std::optional<DayRecord> parse(const char* json)
 {
-    return DayRecord::fromJson(QJsonDocument::fromJson(QByteArray(json)).object());
+    return DayRecord::fromJson(QByteArrayView(json));
 }
 
 DayRecord filled()
@@ -162,4 +162,25 @@ TEST(DayRecord, Derivations)
     r.typedChars[9] = 150;
     r.typedMillis[9] = 60000;
     EXPECT_EQ(r.wpm(), 30);
+}
+
+TEST(DayRecord, ReadsAnyOrderSpacingAndUnknownMembers)
+{
+    const std::optional<DayRecord> r = parse(R"( {
+        "future": {"nested": [1, 2.5, "x", true, null, {"a": []}]},
+        "peakKPM" : 5.0, "activeMinutes": 1e1,
+        "appPresses": {"caf\u00e9.app": 3, "\ud83d\ude00": 1},
+        "hours": [ 0, 1 ] } )");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->peakKPM, 5);
+    EXPECT_EQ(r->activeMinutes, 10);
+    EXPECT_EQ(r->appPresses.value(QString::fromUtf8("café.app")), 3);
+    EXPECT_EQ(r->appPresses.value(QString::fromUtf8("😀")), 1);
+    EXPECT_EQ(r->total(), 1);
+
+    QByteArray deep = R"({"hours":[],"activeMinutes":0,"peakKPM":0,"x":)";
+    deep += QByteArray(100000, '[');
+    EXPECT_FALSE(DayRecord::fromJson(deep));
+    EXPECT_FALSE(parse(R"({"hours":[],"activeMinutes":0,"peakKPM":0} trailing)"));
+    EXPECT_FALSE(parse(R"({"hours":[01],"activeMinutes":0,"peakKPM":0})"));
 }
