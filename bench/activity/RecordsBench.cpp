@@ -136,7 +136,7 @@ struct TenYears {
         QDir().mkpath(dir.path() + QStringLiteral("/hours"));
         for (int d = 3650; d >= 1; --d) {
             const QString key = DayKey::format(today.addDays(-d));
-            days[key] = busyDay(random);
+            days[key] = std::make_shared<DayRecord>(busyDay(random));
             KeyHours hours;
             for (int h = 8; h < 19; ++h)
                 for (qint64 k = 0; k < 50; ++k)
@@ -148,7 +148,7 @@ struct TenYears {
         QString error;
         DayFiles::write(file, DayFiles::encode(days), &error);
         DayMap today_;
-        today_[DayKey::format(today)] = busyDay(random);
+        today_[DayKey::format(today)] = std::make_shared<DayRecord>(busyDay(random));
         DayFiles::write(QDir(dir.path()).filePath(QStringLiteral("today.json")), DayFiles::encode(today_), &error);
     }
     static TenYears& shared()

@@ -81,8 +81,8 @@ std::optional<DayMap> decode(const QByteArray& data, QString* error)
         // Only real days: a stray name would hide days from the queries or lead outside "hours".
         if (!DayKey::parse(key))
             return fail(QStringLiteral("\"%1\" is not a day").arg(key));
-        DayRecord record;
-        if (!readDayRecord(in, record))
+        auto record = std::make_shared<DayRecord>();
+        if (!readDayRecord(in, *record))
             return fail(QStringLiteral("the day %1 does not read: %2").arg(key, in.error()));
         days.insert_or_assign(days.end(), key, std::move(record));
     }
@@ -108,10 +108,17 @@ QByteArray encode(const DayMap& days)
         if (!first)
             out += ',';
         first = false;
-        appendMember(out, key, record);
+        appendMember(out, key, *record);
     }
     out += '}';
     return out;
+}
+
+bool sameDays(const DayMap& a, const DayMap& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.first == y.first && *x.second == *y.second;
+    });
 }
 
 std::optional<KeyHours> decodeHours(const QByteArray& data)

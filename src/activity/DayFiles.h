@@ -9,10 +9,15 @@
 
 // Per local hour, the presses of each key code.
 using KeyHours = std::array<QHash<qint64, qint64>, 24>;
-using DayMap = std::map<QString, DayRecord>;
+// The stored days; each record is shared with the day points handed out (see DayPoint).
+using DayMap = std::map<QString, std::shared_ptr<const DayRecord>>;
+
 
 // The JSON of the day files and the safe reading and writing of them.
 namespace DayFiles {
+
+// Equal keys and equal records (not the same shared records).
+bool sameDays(const DayMap& a, const DayMap& b);
 
 struct ReadResult {
     std::optional<DayMap> days;  // nothing when the file is missing or could not be used

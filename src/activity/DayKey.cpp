@@ -46,6 +46,7 @@ const DayKey::Day& DayKey::remember(const QDate& date)
     d.key = format(date);
     const QDateTime start = date.startOfDay(m_zone);
     d.start = start.toMSecsSinceEpoch();
+    d.startTime = start;
     d.end = date.addDays(1).startOfDay(m_zone).toMSecsSinceEpoch();
     d.startSecond = start.time().msecsSinceStartOfDay() / 1000;
     d.uniform = m_zone.offsetFromUtc(start) == m_zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(d.end - 1, m_zone))
@@ -65,7 +66,7 @@ std::optional<QDateTime> DayKey::date(const QString& key)
     const std::optional<QDate> parsed = parse(key);
     if (!parsed)
         return std::nullopt;
-    const QDateTime start = QDateTime::fromMSecsSinceEpoch(day(*parsed).start, m_zone);
+    const QDateTime start = day(*parsed).startTime;
     m_dates.insert(key, start);
     return start;
 }

@@ -22,6 +22,7 @@ public:
         QDate date;
         QString key;
         qint64 start = 0;       // ms since 1970 of the local day's first instant
+        QDateTime startTime;    // the same instant in the zone
         qint64 end = 0;         // the next day's start
         qint64 startSecond = 0; // the wall-clock second of `start` (0 unless midnight was skipped)
         bool uniform = false;   // one UTC offset all day: wall time is start + elapsed

@@ -6,11 +6,21 @@
 #include <QString>
 
 // A day as the queries hand it out: its start, its key and its record (empty when not stored).
+// The record is shared with the store as it was when the point was made: the store copies a
+// record before changing one that a point still holds, so long lists of points cost no copies.
 struct DayPoint {
+    DayPoint() = default;
+    DayPoint(QDateTime date_, QString key_, std::shared_ptr<const DayRecord> record_)
+        : date(std::move(date_)), key(std::move(key_)), data(record_ ? std::move(record_) : DayRecord::empty()) {}
+    DayPoint(QDateTime date_, QString key_, DayRecord record_)
+        : date(std::move(date_)), key(std::move(key_)), data(std::make_shared<const DayRecord>(std::move(record_))) {}
+
     QDateTime date;
     QString key;
-    DayRecord record;
-    qint64 total() const { return record.total(); }
+    std::shared_ptr<const DayRecord> data = DayRecord::empty();   // never null
+
+    const DayRecord& record() const { return *data; }
+    qint64 total() const { return data->total(); }
 };
 
 // Means by weekday (0 Monday ... 6 Sunday) and hour over the counted days of a range.

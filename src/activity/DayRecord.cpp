@@ -28,6 +28,12 @@ qint64 sum(const HourSlots& cells)
 
 } // namespace
 
+const std::shared_ptr<const DayRecord>& DayRecord::empty()
+{
+    static const std::shared_ptr<const DayRecord> none = std::make_shared<const DayRecord>();
+    return none;
+}
+
 qint64 DayRecord::total() const
 {
     return sum(hours);
@@ -311,7 +317,7 @@ bool readAppCounts(JsonReader& in, QHash<QString, qint64>& out)
         qint64 count = 0;
         if (!in.memberName(name) || !in.readInteger(count))
             return false;
-        out.insert(QString::fromUtf8(name.data(), qsizetype(name.size())), count);
+        out.insert(in.intern(name), count);
     }
     return !in.failed();
 }
@@ -346,7 +352,7 @@ bool readAppHours(JsonReader& in, QHash<QString, AppHours>& out)
             return false;
         if (seen != 7)
             return in.fail(QStringLiteral("app hours without presses, clicks or seconds"));
-        out.insert(QString::fromUtf8(name.data(), qsizetype(name.size())), app);
+        out.insert(in.intern(name), app);
     }
     return !in.failed();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 // One local day's counts. Every hourly field holds exactly 24 slots (index = local hour); a file
@@ -54,6 +55,9 @@ struct DayRecord {
     qint64 robotic = 0;
 
     bool operator==(const DayRecord&) const = default;
+
+    // One shared empty record, for days that have none.
+    static const std::shared_ptr<const DayRecord>& empty();
 
     qint64 total() const;                 // the day's counted presses
     qint64 usageSeconds() const;

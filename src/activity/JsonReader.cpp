@@ -282,6 +282,16 @@ bool JsonReader::skipValue(int depth)
     return true;
 }
 
+QString JsonReader::intern(const std::string& utf8)
+{
+    const auto it = m_strings.find(utf8);
+    if (it != m_strings.end())
+        return it->second;
+    QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    m_strings.emplace(utf8, text);
+    return text;
+}
+
 bool parseDecimal(std::string_view text, qint64& out)
 {
     if (text.empty() || text.size() > 19)

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 // A small strict JSON reader for the day files: it walks the text once and hands out integers,
 // strings and structure, so ten years of days load without building a document tree first.
@@ -32,6 +33,8 @@ public:
     bool readString(QString& out);
     bool readInteger(qint64& out);              // a number with an integral value
     bool skipValue(int depth = 0);
+    // The same text always as the same shared string, so the days of one file share their app ids.
+    QString intern(const std::string& utf8);
 
 private:
     void ws();
@@ -40,6 +43,7 @@ private:
     const char* m_p;
     const char* m_end;
     QString m_error;
+    std::unordered_map<std::string, QString> m_strings;
 };
 
 // "123" or "-5" as an integer; nothing else (used for key-code member names).

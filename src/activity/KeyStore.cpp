@@ -48,11 +48,19 @@ qint64 KeyStore::nowMs() const
     return m_clock.now().toMSecsSinceEpoch();
 }
 
+// The one way to change a stored record: a record still held by a day point is copied first,
+// so points keep the day as it was when they were made.
 DayRecord& KeyStore::touch(const QString& day)
 {
     m_unsavedDays.insert(day);
     m_changed = true;
-    return m_days[day];
+    std::shared_ptr<const DayRecord>& slot = m_days[day];
+    if (!slot)
+        slot = std::make_shared<DayRecord>();
+    else if (slot.use_count() > 1)
+        slot = std::make_shared<DayRecord>(*slot);
+    // Every stored record was made here or by the reader as a non-const DayRecord.
+    return const_cast<DayRecord&>(*slot);
 }
 
 QString KeyStore::hoursFile(const QString& day) const
@@ -100,7 +108,7 @@ void KeyStore::save()
             return true;
         QByteArray body = "{";
         if (const auto it = m_days.find(m_todayKey); it != m_days.end())
-            DayFiles::appendMember(body, it->first, it->second);
+            DayFiles::appendMember(body, it->first, *it->second);
         body += '}';
         if (!DayFiles::write(todayFile, body, &error))
             return false;
@@ -230,7 +238,7 @@ void KeyStore::record(std::span<const KeyMonitor::Press> presses, const QDateTim
 
     const auto count = qint64(m_recent.size());
     const auto current = m_days.find(nowKey);
-    if ((current == m_days.end() ? 0 : current->second.peakKPM) < count)
+    if ((current == m_days.end() ? 0 : current->second->peakKPM) < count)
         touch(nowKey).peakKPM = count;
 
     fold();
@@ -279,8 +287,8 @@ void KeyStore::noteFastest(int wpm, const QString& day)
         for (const auto& [key, record] : m_days) {
             if (key >= day)
                 break;
-            if (record.fastestWPM > 0) {
-                best.wpm = std::max(best.wpm, int(record.fastestWPM));
+            if (record->fastestWPM > 0) {
+                best.wpm = std::max(best.wpm, int(record->fastestWPM));
                 best.days += 1;
             }
         }
@@ -321,9 +329,9 @@ void KeyStore::recordUsage(const QDateTime& lastInput)
 
     if (!m_liveUsage) {
         const auto stored = m_days.find(day);
-        if (stored != m_days.end() && !stored->second.usage.isEmpty()
-            && second - stored->second.usage.last().end < usageGapSeconds)
-            m_liveUsage = LiveUsage{day, stored->second.usage.last()};
+        if (stored != m_days.end() && !stored->second->usage.isEmpty()
+            && second - stored->second->usage.last().end < usageGapSeconds)
+            m_liveUsage = LiveUsage{day, stored->second->usage.last()};
     }
     if (m_liveUsage && m_liveUsage->day == day && second - m_liveUsage->span.end < usageGapSeconds) {
         if (m_liveUsage->span.end >= second)
@@ -390,11 +398,10 @@ bool KeyStore::fold()
     m_lastPublish = nowMs();
     if (m_liveUsage) {
         const auto stored = m_days.find(m_liveUsage->day);
-        const bool resumes = stored != m_days.end() && !stored->second.usage.isEmpty()
-            && stored->second.usage.last().start == m_liveUsage->span.start;
+        const bool resumes = stored != m_days.end() && !stored->second->usage.isEmpty()
+            && stored->second->usage.last().start == m_liveUsage->span.start;
         if (resumes) {
-            UsageSpan& last = stored->second.usage.last();
-            if (last != m_liveUsage->span) {
+            if (stored->second->usage.last() != m_liveUsage->span) {
                 touch(m_liveUsage->day).usage.last() = m_liveUsage->span;
                 folded = true;
             }

@@ -118,6 +118,7 @@ signals:
 
 private:
     DayRecord& touch(const QString& day);
+    QList<DayPoint> daysWithPresses(bool newestFirst) const;
     void typed(const TypingMeter::Finished& finished);
     void noteFastest(int wpm, const QString& day);
     void closeIdleStretch(qint64 nowMs);

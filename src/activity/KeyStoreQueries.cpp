@@ -3,14 +3,11 @@
 
 #include "platform/Clock.h"
 
-namespace {
-const DayRecord emptyRecord{};
-}
 
 DayRecord KeyStore::today() const
 {
     const auto it = m_days.find(m_todayKey);
-    return it == m_days.end() ? DayRecord() : it->second;
+    return it == m_days.end() ? DayRecord() : *it->second;
 }
 
 QDateTime KeyStore::todayDate() const
@@ -18,7 +15,7 @@ QDateTime KeyStore::todayDate() const
     m_dayKey.checkZone();
     if (std::optional<QDateTime> date = m_dayKey.date(m_todayKey))
         return *date;
-    return QDateTime::fromMSecsSinceEpoch(m_dayKey.day(nowMs()).start, m_dayKey.zone());
+    return m_dayKey.day(nowMs()).startTime;
 }
 
 QList<DayPoint> KeyStore::lastDays(int n) const
@@ -35,8 +32,7 @@ QList<DayPoint> KeyStore::lastDays(int n) const
             continue;
         const DayKey::Day& day = m_dayKey.day(date);
         const auto it = m_days.find(day.key);
-        points.append(DayPoint{QDateTime::fromMSecsSinceEpoch(day.start, m_dayKey.zone()), day.key,
-                               it == m_days.end() ? DayRecord() : it->second});
+        points.append(DayPoint{day.startTime, day.key, it == m_days.end() ? DayRecord::empty() : it->second});
     }
     return points;
 }
@@ -50,28 +46,36 @@ QString KeyStore::yesterdayKey() const
 DayRecord KeyStore::yesterday() const
 {
     const QList<DayPoint> two = lastDays(2);
-    return two.isEmpty() ? DayRecord() : two.first().record;
+    return two.isEmpty() ? DayRecord() : two.first().record();
+}
+
+QList<DayPoint> KeyStore::daysWithPresses(bool newestFirst) const
+{
+    m_dayKey.checkZone();
+    QList<DayPoint> points;
+    points.reserve(qsizetype(m_days.size()));
+    const auto add = [&](const DayMap::value_type& entry) {
+        if (entry.second->total() < 1)
+            return;
+        if (std::optional<QDateTime> date = m_dayKey.date(entry.first))
+            points.append(DayPoint{*date, entry.first, entry.second});
+    };
+    if (newestFirst)
+        std::for_each(m_days.rbegin(), m_days.rend(), add);
+    else
+        std::for_each(m_days.begin(), m_days.end(), add);
+    return points;
 }
 
 QList<DayPoint> KeyStore::history() const
 {
-    QList<DayPoint> points;
-    for (auto it = m_days.rbegin(); it != m_days.rend(); ++it) {
-        if (it->second.total() < 1)
-            continue;
-        if (std::optional<QDateTime> date = m_dayKey.date(it->first))
-            points.append(DayPoint{*date, it->first, it->second});
-    }
-    return points;
+    return daysWithPresses(true);
 }
 
 QList<DayPoint> KeyStore::points(int range) const
 {
-    if (range == 0) {
-        QList<DayPoint> all = history();
-        std::reverse(all.begin(), all.end());
-        return all;
-    }
+    if (range == 0)
+        return daysWithPresses(false);
     if (range < 0) {
         const QList<DayPoint> two = lastDays(2);
         return two.isEmpty() ? QList<DayPoint>() : QList<DayPoint>{two.first()};
@@ -98,7 +102,7 @@ int KeyStore::streak() const
         if (!date.isValid())
             break;
         const auto it = m_days.find(m_dayKey.day(date).key);
-        if (it == m_days.end() || it->second.total() < 1)
+        if (it == m_days.end() || it->second->total() < 1)
             break;
         ++count;
     }
@@ -110,7 +114,7 @@ std::optional<DayPoint> KeyStore::bestDay() const
     const DayMap::value_type* best = nullptr;
     qint64 bestTotal = 0;
     for (const auto& entry : m_days) {
-        const qint64 total = entry.second.total();
+        const qint64 total = entry.second->total();
         // Keys ascend, so ">=" lets the later of two equal days win.
         if (total >= 1 && total >= bestTotal) {
             best = &entry;
@@ -142,7 +146,7 @@ qint64 KeyStore::allTimeTotal() const
 {
     qint64 total = 0;
     for (const auto& entry : m_days)
-        total += entry.second.total();
+        total += entry.second->total();
     return total;
 }
 
@@ -175,7 +179,7 @@ double KeyStore::yesterdayUntilNow(const QDateTime& now) const
 std::optional<QDateTime> KeyStore::keysCountedSince() const
 {
     for (const auto& entry : m_days)
-        if (!entry.second.keys.isEmpty())
+        if (!entry.second->keys.isEmpty())
             return m_dayKey.date(entry.first);
     return std::nullopt;
 }
@@ -192,13 +196,13 @@ WeeklyRhythm KeyStore::weeklyRhythm(int days) const
     std::array<std::array<qint64, 24>, 7> presses{};
     std::array<std::array<qint64, 24>, 7> active{};
     for (const DayPoint& point : lastDays(days)) {
-        if (point.total() < 1 && point.record.usage.isEmpty())
+        if (point.total() < 1 && point.record().usage.isEmpty())
             continue;
         const int w = weekdayOf(point.date.toTimeZone(m_dayKey.zone()).date());
         rhythm.days[w] += 1;
-        const HourSlots usage = point.record.usageByHour();
+        const HourSlots usage = point.record().usageByHour();
         for (int h = 0; h < 24; ++h) {
-            presses[w][h] += point.record.hours[h];
+            presses[w][h] += point.record().hours[h];
             active[w][h] += usage[h];
         }
     }
@@ -213,34 +217,94 @@ WeeklyRhythm KeyStore::weeklyRhythm(int days) const
     return rhythm;
 }
 
+namespace {
+
+// Sums per app over many days. The records of one file share their app-id strings, so the
+// string's storage identifies the app without hashing its text again and again.
+class AppSums {
+public:
+    void add(const QString& app, qint64 value)
+    {
+        const void* id = app.constData();
+        int slot = m_byStorage.value(id, -1);
+        if (slot < 0) {
+            slot = m_byName.value(app, -1);
+            if (slot < 0) {
+                slot = int(m_sums.size());
+                m_byName.insert(app, slot);
+                m_names.push_back(app);
+                m_sums.push_back(0);
+            }
+            m_byStorage.insert(id, slot);
+            m_keep.push_back(app);   // keeps the storage alive, so its address is not reused
+        }
+        m_sums[size_t(slot)] += value;
+    }
+    QHash<QString, qint64> result() const
+    {
+        QHash<QString, qint64> sums;
+        sums.reserve(qsizetype(m_names.size()));
+        for (size_t i = 0; i < m_names.size(); ++i)
+            sums.insert(m_names[i], m_sums[i]);
+        return sums;
+    }
+
+private:
+    QHash<const void*, int> m_byStorage;
+    QHash<QString, int> m_byName;
+    std::vector<QString> m_names;
+    std::vector<qint64> m_sums;
+    std::vector<QString> m_keep;
+};
+
+// Sums per key or shortcut code: the usual codes fall into a flat table.
+template <size_t flat>
+QHash<qint64, qint64> sumCodes(const QList<DayPoint>& points, QHash<qint64, qint64> DayRecord::*field)
+{
+    std::vector<qint64> table(flat, 0);
+    std::vector<bool> seen(flat, false);
+    QHash<qint64, qint64> others;
+    for (const DayPoint& point : points) {
+        const QHash<qint64, qint64>& counts = point.record().*field;
+        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+            const qint64 code = it.key();
+            if (code >= 0 && code < qint64(flat)) {
+                table[size_t(code)] += it.value();
+                seen[size_t(code)] = true;
+            } else {
+                others[code] += it.value();
+            }
+        }
+    }
+    for (size_t code = 0; code < flat; ++code)
+        if (seen[code])
+            others.insert(qint64(code), table[code]);
+    return others;
+}
+
+} // namespace
+
 AppTotals KeyStore::appTotals(const QList<DayPoint>& points)
 {
-    AppTotals totals;
+    AppSums presses, seconds;
     for (const DayPoint& point : points) {
-        for (auto it = point.record.appPresses.constBegin(); it != point.record.appPresses.constEnd(); ++it)
-            totals.presses[it.key()] += it.value();
-        for (auto it = point.record.appSeconds.constBegin(); it != point.record.appSeconds.constEnd(); ++it)
-            totals.seconds[it.key()] += it.value();
+        const DayRecord& record = point.record();
+        for (auto it = record.appPresses.constBegin(); it != record.appPresses.constEnd(); ++it)
+            presses.add(it.key(), it.value());
+        for (auto it = record.appSeconds.constBegin(); it != record.appSeconds.constEnd(); ++it)
+            seconds.add(it.key(), it.value());
     }
-    return totals;
+    return AppTotals{presses.result(), seconds.result()};
 }
 
 QHash<qint64, qint64> KeyStore::keyCounts(const QList<DayPoint>& points)
 {
-    QHash<qint64, qint64> counts;
-    for (const DayPoint& point : points)
-        for (auto it = point.record.keys.constBegin(); it != point.record.keys.constEnd(); ++it)
-            counts[it.key()] += it.value();
-    return counts;
+    return sumCodes<256>(points, &DayRecord::keys);
 }
 
 QHash<qint64, qint64> KeyStore::shortcutCounts(const QList<DayPoint>& points)
 {
-    QHash<qint64, qint64> counts;
-    for (const DayPoint& point : points)
-        for (auto it = point.record.shortcuts.constBegin(); it != point.record.shortcuts.constEnd(); ++it)
-            counts[it.key()] += it.value();
-    return counts;
+    return sumCodes<4096>(points, &DayRecord::shortcuts);   // key codes below 256, four modifier bits
 }
 
 std::optional<KeyHours> KeyStore::keyHours(const QString& day) const
@@ -272,10 +336,10 @@ TypedSums typedSums(const QList<DayPoint>& points)
     TypedSums sums;
     for (const DayPoint& point : points) {
         for (int h = 0; h < 24; ++h) {
-            sums.characters += point.record.typedChars[h];
-            sums.millis += point.record.typedMillis[h];
+            sums.characters += point.record().typedChars[h];
+            sums.millis += point.record().typedMillis[h];
         }
-        sums.fixes += point.record.typedFixes;
+        sums.fixes += point.record().typedFixes;
     }
     return sums;
 }
@@ -311,12 +375,12 @@ std::optional<KeyStore::Fastest> KeyStore::fastestEver() const
 {
     const DayMap::value_type* best = nullptr;
     for (const auto& entry : m_days)
-        if (!best || entry.second.fastestWPM > best->second.fastestWPM)
+        if (!best || entry.second->fastestWPM > best->second->fastestWPM)
             best = &entry;
-    if (!best || best->second.fastestWPM < 1)
+    if (!best || best->second->fastestWPM < 1)
         return std::nullopt;
     const std::optional<QDateTime> date = m_dayKey.date(best->first);
     if (!date)
         return std::nullopt;
-    return Fastest{int(best->second.fastestWPM), *date};
+    return Fastest{int(best->second->fastestWPM), *date};
 }

@@ -16,7 +16,7 @@ int dump(const QString& file, const QDateTime& now)
     QByteArray out;
     for (const auto& [key, record] : store.days()) {
         out += key.toUtf8() + ' ';
-        record.writeJson(out);
+        record->writeJson(out);
         out += '\n';
     }
     fwrite(out.constData(), 1, size_t(out.size()), stdout);

@@ -15,7 +15,7 @@ QByteArray dumpOf(const DayMap& days)
     QByteArray out;
     for (const auto& [key, record] : days) {
         out += key.toUtf8() + ' ';
-        record.writeJson(out);
+        record->writeJson(out);
         out += '\n';
     }
     return out;
@@ -56,17 +56,17 @@ TEST_F(DayFilesAcrossProcesses, WhatOneProcessWritesAFreshProcessReadsBackEqual)
     }
     const DayMap written = store().days();
     ASSERT_EQ(written.size(), 15u);
-    EXPECT_GT(written.at(QStringLiteral("2026-03-02")).fastestWPM, 0);
+    EXPECT_GT(written.at(QStringLiteral("2026-03-02"))->fastestWPM, 0);
 
     const QByteArray read = helper({QStringLiteral("dump"), path(QStringLiteral("days.json")), nowArg()});
     EXPECT_EQ(read, dumpOf(written));
-    EXPECT_EQ(reopen().days(), written);
+    EXPECT_TRUE(DayFiles::sameDays(reopen().days(), written));
 }
 
 TEST_F(DayFilesAcrossProcesses, ASaveKilledMidwayNeverLeavesATornFile)
 {
     // Ten years of days, so every save rewrites several megabytes.
-    DayMap years;
+    std::map<QString, DayRecord> years;
     DayRecord busy = withPresses(5000);
     for (int k = 0; k < 60; ++k)
         busy.keys.insert(k, 80 + k);

@@ -46,16 +46,16 @@ TEST_F(KeyStoreFiles, TodayFileWinsOverDaysFileAndNamesTheSeparateDay)
 {
     writeDays({{QStringLiteral("2026-02-28"), withPresses(10)}, {QStringLiteral("2026-03-01"), withPresses(20)}});
     writeDays({{QStringLiteral("2026-03-01"), withPresses(25)}}, QStringLiteral("today.json"));
-    EXPECT_EQ(store().days().at(QStringLiteral("2026-03-01")).total(), 25);
-    EXPECT_EQ(store().days().at(QStringLiteral("2026-02-28")).total(), 10);
+    EXPECT_EQ(store().days().at(QStringLiteral("2026-03-01"))->total(), 25);
+    EXPECT_EQ(store().days().at(QStringLiteral("2026-02-28"))->total(), 10);
 
     // Quit yesterday, start today: the first save writes days.json with yesterday's final record.
     typeToday();
     store().save();
     const std::optional<DayMap> all = DayFiles::decode(readFile(path(QStringLiteral("days.json"))));
     ASSERT_TRUE(all);
-    EXPECT_EQ(all->at(QStringLiteral("2026-03-01")).total(), 25);
-    EXPECT_EQ(all->at(QStringLiteral("2026-03-02")).total(), 3);
+    EXPECT_EQ(all->at(QStringLiteral("2026-03-01"))->total(), 25);
+    EXPECT_EQ(all->at(QStringLiteral("2026-03-02"))->total(), 3);
     const std::optional<DayMap> today = DayFiles::decode(readFile(path(QStringLiteral("today.json"))));
     ASSERT_TRUE(today);
     EXPECT_EQ(today->size(), 1u);
@@ -70,7 +70,7 @@ TEST_F(KeyStoreFiles, WhileOnlyTodayChangesOnlyTheSmallFilesAreWritten)
     typeToday(2);
     store().save();
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("days.json"))));
-    EXPECT_EQ(DayFiles::decode(readFile(path(QStringLiteral("today.json"))))->begin()->second.total(), 5);
+    EXPECT_EQ(DayFiles::decode(readFile(path(QStringLiteral("today.json"))))->begin()->second->total(), 5);
     EXPECT_TRUE(readFile(path(QStringLiteral("hours/2026-03-02.json"))).contains("{\"0\":5}"));
     EXPECT_EQ(reopen().today().total(), 5);
 }
@@ -89,7 +89,7 @@ TEST_F(KeyStoreFiles, ALateCountForYesterdayWritesDaysFileAndAnEmptyToday)
     EXPECT_EQ(readFile(path(QStringLiteral("today.json"))), QByteArray("{}"));
     const std::optional<DayMap> all = DayFiles::decode(readFile(path(QStringLiteral("days.json"))));
     ASSERT_TRUE(all);
-    EXPECT_EQ(all->at(QStringLiteral("2026-03-01")).leftClicks[9], 3);
+    EXPECT_EQ(all->at(QStringLiteral("2026-03-01"))->leftClicks[9], 3);
 }
 
 TEST_F(KeyStoreFiles, ACorruptFileIsMovedAsideLoggedAndTheDayGoesOn)
@@ -98,7 +98,7 @@ TEST_F(KeyStoreFiles, ACorruptFileIsMovedAsideLoggedAndTheDayGoesOn)
         const char* name;
         QByteArray daysJson;
     };
-    const QByteArray good = DayFiles::encode({{QStringLiteral("2026-02-27"), withPresses(1)}});
+    const QByteArray good = DayFiles::encode({{QStringLiteral("2026-02-27"), std::make_shared<DayRecord>(withPresses(1))}});
     const std::vector<Case> cases = {
         {"not json", "{\"2026-02-27\":{\"hours\":["},
         {"a record without hours", "{\"2026-02-27\":{\"activeMinutes\":1,\"peakKPM\":1}}"},
@@ -158,7 +158,7 @@ TEST_F(KeyStoreFiles, AFileThatCannotBeSetAsideIsNeverOverwritten)
     EXPECT_EQ(readFile(path(QStringLiteral("days.json"))), broken);
     EXPECT_TRUE(log.contains(QStringLiteral("could not move it aside")));
     EXPECT_TRUE(log.contains(QStringLiteral("Vantel: could not save ")));
-    EXPECT_EQ(DayFiles::decode(readFile(path(QStringLiteral("today.json"))))->begin()->second.total(), 3);
+    EXPECT_EQ(DayFiles::decode(readFile(path(QStringLiteral("today.json"))))->begin()->second->total(), 3);
 }
 
 TEST_F(KeyStoreFiles, AFailedSaveLogsKeepsItsMarksAndTheNextSaveRetries)
@@ -185,7 +185,7 @@ TEST_F(KeyStoreFiles, WhenDaysFileFailsTodayIsAlreadySafe)
     LogCapture log;
     store().save();
     EXPECT_TRUE(log.contains(QStringLiteral("Vantel: could not save")));
-    EXPECT_EQ(DayFiles::decode(readFile(path(QStringLiteral("today.json"))))->begin()->second.total(), 3);
+    EXPECT_EQ(DayFiles::decode(readFile(path(QStringLiteral("today.json"))))->begin()->second->total(), 3);
 }
 
 TEST_F(KeyStoreFiles, HoursFilesOfOtherShapesCountAsMissingAndAreReadOnce)

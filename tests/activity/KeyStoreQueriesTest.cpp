@@ -9,7 +9,7 @@ protected:
     // Stores the given days (relative to today, 2 March 2026: 0 today, 1 yesterday ...).
     void keep(const std::vector<std::pair<int, DayRecord>>& days)
     {
-        DayMap map;
+        std::map<QString, DayRecord> map;
         for (const auto& [ago, record] : days)
             map[DayKey::format(QDate(2026, 3, 2).addDays(-ago))] = record;
         writeDays(map);
@@ -32,7 +32,7 @@ TEST_F(KeyStoreQueries, LastDaysAreConsecutiveAndOldestFirst)
     EXPECT_TRUE(store().lastDays(0).isEmpty());
     const QList<DayPoint> three = store().lastDays(3);
     EXPECT_EQ(keys(three), (QStringList{"2026-02-28", "2026-03-01", "2026-03-02"}));
-    EXPECT_EQ(three[0].record, DayRecord());
+    EXPECT_EQ(three[0].record(), DayRecord());
     EXPECT_EQ(three[2].total(), 5);
     EXPECT_EQ(three[0].date, utc(2026, 2, 28));
     EXPECT_EQ(store().yesterdayKey(), QStringLiteral("2026-03-01"));
@@ -80,7 +80,7 @@ TEST_F(KeyStoreQueries, BestDayHistoryAndPoints)
     const QList<DayPoint> yesterday = store().points(-1);
     ASSERT_EQ(yesterday.size(), 1);
     EXPECT_EQ(yesterday[0].key, QStringLiteral("2026-03-01"));
-    EXPECT_EQ(yesterday[0].record, DayRecord());
+    EXPECT_EQ(yesterday[0].record(), DayRecord());
     EXPECT_EQ(store().points(7).size(), 7);
     EXPECT_EQ(store().allTimeTotal(), 21);
 
@@ -157,10 +157,9 @@ TEST_F(KeyStoreQueries, UsageSummary)
     EXPECT_FALSE(UsageSummary({DayPoint()}).averageDay());
     EXPECT_TRUE(UsageSummary({DayPoint()}).activeDays().isEmpty());
 
-    DayPoint day;
-    day.key = QStringLiteral("2026-03-02");
-    day.record.usage = {{32400, 43200}, {46800, 61200}};
-    const UsageSummary one({day});
+    DayRecord record;
+    record.usage = {{32400, 43200}, {46800, 61200}};
+    const UsageSummary one({DayPoint(QDateTime(), QStringLiteral("2026-03-02"), record)});
     EXPECT_EQ(one.total(), 25200);
     EXPECT_EQ(one.breaks(), 1);
     EXPECT_EQ(one.away(), 3600);
@@ -168,8 +167,9 @@ TEST_F(KeyStoreQueries, UsageSummary)
     EXPECT_EQ(one.averageDay()->end, 61200);
     EXPECT_EQ(one.longest()->span, (UsageSpan{46800, 61200}));
 
-    day.record.usage = {{100, 200}, {300, 400}};
-    EXPECT_EQ(UsageSummary({day}).longest()->span, (UsageSpan{100, 200}));
+    record.usage = {{100, 200}, {300, 400}};
+    EXPECT_EQ(UsageSummary({DayPoint(QDateTime(), QStringLiteral("2026-03-02"), record)}).longest()->span,
+              (UsageSpan{100, 200}));
 }
 
 TEST_F(KeyStoreQueries, SumsOverDays)

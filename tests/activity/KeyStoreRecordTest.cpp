@@ -35,19 +35,19 @@ TEST_F(KeyStoreRecord, AnEmptyCallMovesOnlyTheDayAndTheKeysAMinute)
     clock.advance(std::chrono::seconds(61));
     store().record({}, clock.now());
     EXPECT_EQ(store().keysPerMinute(), 0);
-    EXPECT_EQ(store().days(), before);
+    EXPECT_TRUE(DayFiles::sameDays(store().days(), before));
     clock.setNow(utc(2026, 3, 3, 0, 0, 5));
     store().record({}, clock.now());
     EXPECT_EQ(store().todayKey(), QStringLiteral("2026-03-03"));
-    EXPECT_EQ(store().days(), before);
+    EXPECT_TRUE(DayFiles::sameDays(store().days(), before));
 }
 
 TEST_F(KeyStoreRecord, PressesAroundMidnightLandInTheirOwnDays)
 {
     clock.setNow(utc(2026, 3, 3, 0, 0, 1));
     store().record({press(utc(2026, 3, 2, 23, 59, 59), 1), press(utc(2026, 3, 3), 2)}, clock.now());
-    const DayRecord& monday = store().days().at(QStringLiteral("2026-03-02"));
-    const DayRecord& tuesday = store().days().at(QStringLiteral("2026-03-03"));
+    const DayRecord& monday = *store().days().at(QStringLiteral("2026-03-02"));
+    const DayRecord& tuesday = *store().days().at(QStringLiteral("2026-03-03"));
     EXPECT_EQ(monday.hours[23], 1);
     EXPECT_EQ(monday.keys, (QHash<qint64, qint64>{{1, 1}}));
     EXPECT_EQ(tuesday.hours[0], 1);
@@ -135,7 +135,7 @@ TEST_F(KeyStoreRecord, AShortStretchNeverSetsTheFastestSpeed)
 TEST_F(KeyStoreRecord, SpeedNewsNeedsThreeEarlierDaysAndIsTakenOnce)
 {
     for (int earlier : {2, 3}) {
-        DayMap days;
+        std::map<QString, DayRecord> days;
         for (int d = 1; d <= earlier; ++d)
             days[DayKey::format(QDate(2026, 2, d))] = fastDay(50 - d);
         writeDays(days);
@@ -157,7 +157,7 @@ TEST_F(KeyStoreRecord, SpeedNewsNeedsThreeEarlierDaysAndIsTakenOnce)
 
 TEST_F(KeyStoreRecord, StaleSpeedNewsStaysUntold)
 {
-    DayMap days;
+    std::map<QString, DayRecord> days;
     for (int d = 1; d <= 3; ++d)
         days[DayKey::format(QDate(2026, 2, d))] = fastDay(40);
     writeDays(days);
@@ -189,4 +189,14 @@ TEST_F(KeyStoreRecord, PressesFollowTheClocksTimeZone)
     clock.setTimeZone(QTimeZone("Asia/Tokyo"));          // 18:00
     store().record({press(clock.now(), 7)}, clock.now());
     EXPECT_EQ(store().today().hours[18], 1);
+}
+
+TEST_F(KeyStoreRecord, DayPointsKeepTheDayAsItWasWhenMade)
+{
+    store().record({press(clock.now(), 1)}, clock.now());
+    const QList<DayPoint> before = store().lastDays(1);
+    store().record({press(clock.now(), 1), press(clock.now(), 2)}, clock.now());
+    EXPECT_EQ(before[0].total(), 1);
+    EXPECT_EQ(store().today().total(), 3);
+    EXPECT_EQ(store().lastDays(1)[0].total(), 3);
 }

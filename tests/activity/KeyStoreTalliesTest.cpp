@@ -15,7 +15,7 @@ protected:
     QList<UsageSpan> usage(const QString& day = QStringLiteral("2026-03-02"))
     {
         const auto it = store().days().find(day);
-        return it == store().days().end() ? QList<UsageSpan>() : it->second.usage;
+        return it == store().days().end() ? QList<UsageSpan>() : it->second->usage;
     }
 };
 
@@ -99,8 +99,8 @@ TEST_F(KeyStoreTallies, SamplesAroundMidnightGoToTheirOwnDays)
     store().recordPointer(1, 0, 10, utc(2026, 3, 2, 23, 59, 50));
     store().recordPointer(2, 0, 10, utc(2026, 3, 3, 0, 0, 10));
     store().publishPending();
-    EXPECT_EQ(store().days().at(QStringLiteral("2026-03-02")).leftClicks[23], 1);
-    EXPECT_EQ(store().days().at(QStringLiteral("2026-03-03")).leftClicks[0], 2);
+    EXPECT_EQ(store().days().at(QStringLiteral("2026-03-02"))->leftClicks[23], 1);
+    EXPECT_EQ(store().days().at(QStringLiteral("2026-03-03"))->leftClicks[0], 2);
 }
 
 TEST_F(KeyStoreTallies, AppCountsAddUpPerDayAndPerHour)

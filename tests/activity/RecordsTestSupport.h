@@ -84,9 +84,12 @@ protected:
         r.hours[9] = presses;
         return r;
     }
-    void writeDays(const DayMap& days, const QString& name = QStringLiteral("days.json"))
+    void writeDays(const std::map<QString, DayRecord>& days, const QString& name = QStringLiteral("days.json"))
     {
-        writeFile(path(name), DayFiles::encode(days));
+        DayMap shared;
+        for (const auto& [key, record] : days)
+            shared[key] = std::make_shared<DayRecord>(record);
+        writeFile(path(name), DayFiles::encode(shared));
     }
 
     platform::fake::FakeClock clock;
