@@ -43,7 +43,8 @@ const DayKey::Day& DayKey::remember(const QDate& date)
     auto made = std::make_unique<Day>();
     Day& d = *made;
     d.date = date;
-    d.key = format(date);
+    d.valid = date.isValid() && date.year() >= 1 && date.year() <= 9999;
+    d.key = d.valid ? format(date) : QString();
     const QDateTime start = date.startOfDay(m_zone);
     d.start = start.toMSecsSinceEpoch();
     d.startTime = start;

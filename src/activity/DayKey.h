@@ -26,6 +26,7 @@ public:
         qint64 end = 0;         // the next day's start
         qint64 startSecond = 0; // the wall-clock second of `start` (0 unless midnight was skipped)
         bool uniform = false;   // one UTC offset all day: wall time is start + elapsed
+        bool valid = false;     // a date that can be a day key (years 1 to 9999)
     };
 
     // The local day that holds `ms` (ms since 1970).

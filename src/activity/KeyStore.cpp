@@ -21,6 +21,7 @@ KeyStore::KeyStore(QString fileName, const platform::Clock& clock, QObject* pare
     : QObject(parent), m_clock(clock), m_dayKey(clock), m_fileName(std::move(fileName))
 {
     m_folder = QFileInfo(m_fileName).absolutePath();
+    connect(&m_clock, &platform::Clock::timeZoneChanged, this, [this] { m_dayKey.checkZone(); });
     m_todayKey = m_dayKey.string(nowMs());
     const qint64 unixNow = nowMs() / 1000;
 
@@ -176,6 +177,8 @@ void KeyStore::closeIdleStretch(qint64 now)
 
 void KeyStore::record(std::span<const KeyMonitor::Press> presses, const QDateTime& now)
 {
+    if (!now.isValid())
+        return;
     m_dayKey.checkZone();
     m_changed = false;
     const qint64 nowAt = now.toMSecsSinceEpoch();
@@ -204,8 +207,12 @@ void KeyStore::record(std::span<const KeyMonitor::Press> presses, const QDateTim
     for (const KeyMonitor::Press& press : presses) {
         if (!day || press.date < day->start || press.date >= day->end) {
             day = &m_dayKey.day(press.date);
-            record = &touch(day->key);
             hourly = nullptr;
+            if (!day->valid) {   // a date no day file could name: dropped, never stored
+                day = nullptr;
+                continue;
+            }
+            record = &touch(day->key);
         }
         if (press.madeUp) {
             record->madeUp += 1;
@@ -314,6 +321,11 @@ std::optional<KeyStore::SpeedRecord> KeyStore::takeSpeedNews()
 
 // ---------------------------------------------------------------- per-second tallies
 
+bool KeyStore::validDay(const QDateTime& at)
+{
+    return at.isValid() && m_dayKey.day(at.toMSecsSinceEpoch()).valid;
+}
+
 void KeyStore::publishIfDue()
 {
     if (!m_lastPublish || nowMs() - *m_lastPublish >= publishEveryMs)
@@ -322,6 +334,8 @@ void KeyStore::publishIfDue()
 
 void KeyStore::recordUsage(const QDateTime& lastInput)
 {
+    if (!validDay(lastInput))
+        return;
     m_dayKey.checkZone();
     const qint64 at = lastInput.toMSecsSinceEpoch();
     const QString day = m_dayKey.string(at);
@@ -346,7 +360,7 @@ void KeyStore::recordUsage(const QDateTime& lastInput)
 
 void KeyStore::recordPointer(qint64 leftClicks, qint64 rightClicks, qint64 movingSeconds, const QDateTime& at)
 {
-    if (leftClicks <= 0 && rightClicks <= 0 && movingSeconds <= 0)
+    if ((leftClicks <= 0 && rightClicks <= 0 && movingSeconds <= 0) || !validDay(at))
         return;
     m_dayKey.checkZone();
     const qint64 ms = at.toMSecsSinceEpoch();
@@ -360,6 +374,8 @@ void KeyStore::recordPointer(qint64 leftClicks, qint64 rightClicks, qint64 movin
 
 void KeyStore::recordBrightness(double level, qint64 seconds, const QDateTime& at)
 {
+    if (!validDay(at) || !std::isfinite(level))
+        return;
     m_dayKey.checkZone();
     const qint64 ms = at.toMSecsSinceEpoch();
     const int hour = std::clamp(m_dayKey.hour(ms), 0, 23);
@@ -373,7 +389,7 @@ void KeyStore::recordBrightness(double level, qint64 seconds, const QDateTime& a
 
 void KeyStore::recordApp(const QString& app, qint64 presses, qint64 clicks, qint64 seconds, const QDateTime& at)
 {
-    if (presses < 1 && clicks < 1 && seconds < 1)
+    if ((presses < 1 && clicks < 1 && seconds < 1) || !validDay(at))
         return;
     m_dayKey.checkZone();
     const qint64 ms = at.toMSecsSinceEpoch();

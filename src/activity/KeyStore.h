@@ -124,6 +124,7 @@ private:
     void closeIdleStretch(qint64 nowMs);
     bool fold();                               // publishPending without the signal
     void publishIfDue();
+    bool validDay(const QDateTime& at);
     qint64 nowMs() const;
     QString hoursFile(const QString& day) const;
     KeyHours& hourlyFor(const QString& day);

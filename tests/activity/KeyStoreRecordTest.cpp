@@ -200,3 +200,14 @@ TEST_F(KeyStoreRecord, DayPointsKeepTheDayAsItWasWhenMade)
     EXPECT_EQ(store().today().total(), 3);
     EXPECT_EQ(store().lastDays(1)[0].total(), 3);
 }
+
+TEST_F(KeyStoreRecord, DatesNoDayFileCouldNameAreDropped)
+{
+    const qint64 farFuture = QDateTime(QDate(12000, 1, 1), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+    store().record({KeyMonitor::Press{farFuture, 3, 0, false}, press(clock.now(), 3)}, clock.now());
+    store().recordPointer(1, 1, 1, QDateTime());
+    store().recordApp(QStringLiteral("code"), 1, 0, 0, QDateTime::fromMSecsSinceEpoch(farFuture, QTimeZone::utc()));
+    store().save();
+    EXPECT_EQ(store().days().size(), 1u);
+    EXPECT_EQ(reopen().today().total(), 1);
+}
