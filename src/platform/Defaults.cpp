@@ -1,5 +1,7 @@
 #include "platform/Defaults.h"
 
+#include <mutex>
+
 namespace platform {
 
 std::optional<Defaults::Type> Defaults::typeOf(const QVariant& value)
@@ -37,6 +39,36 @@ std::optional<Defaults::Type> Defaults::typeOf(const QVariant& value)
     }
 }
 
+bool Defaults::contains(const QString& key) const
+{
+    std::shared_lock guard(m_lock);
+    return m_values.contains(key);
+}
+
+QVariant Defaults::value(const QString& key) const
+{
+    std::shared_lock guard(m_lock);
+    return m_values.value(key);
+}
+
+QStringList Defaults::keys() const
+{
+    std::shared_lock guard(m_lock);
+    return m_values.keys();
+}
+
+QVariantMap Defaults::all() const
+{
+    std::shared_lock guard(m_lock);
+    return m_values;
+}
+
+void Defaults::replaceAll(QVariantMap values)
+{
+    std::unique_lock guard(m_lock);
+    m_values = std::move(values);
+}
+
 bool Defaults::set(const QString& key, const QVariant& value)
 {
     if (!value.isValid()) {
@@ -53,10 +85,13 @@ bool Defaults::set(const QString& key, const QVariant& value)
         normal = QVariant(value.toDouble());
     else if (*type == Type::Array)
         normal = QVariant(value.toList());
-    const auto old = m_values.constFind(key);
-    if (old != m_values.cend() && old->typeId() == normal.typeId() && *old == normal)
-        return true;
-    m_values.insert(key, normal);
+    {
+        std::unique_lock guard(m_lock);
+        const auto old = m_values.constFind(key);
+        if (old != m_values.cend() && old->typeId() == normal.typeId() && *old == normal)
+            return true;
+        m_values.insert(key, normal);
+    }
     stored();
     emit changed(key);
     return true;
@@ -64,8 +99,11 @@ bool Defaults::set(const QString& key, const QVariant& value)
 
 void Defaults::remove(const QString& key)
 {
-    if (m_values.remove(key) == 0)
-        return;
+    {
+        std::unique_lock guard(m_lock);
+        if (m_values.remove(key) == 0)
+            return;
+    }
     stored();
     emit changed(key);
 }

@@ -4,12 +4,14 @@
 #include <QVariant>
 
 #include <optional>
+#include <shared_mutex>
 
 namespace platform {
 
 // The user-defaults store: small values under lowerCamelCase keys that keep their type, so that
 // a value of the wrong type can read as absent. This class keeps them in memory (tests use it as
-// it is); the Linux backend adds the file behind it.
+// it is); the Linux backend adds the file behind it. Values are written on the main thread and may
+// be read from any thread (texts are rendered from any thread in the interface language).
 class Defaults : public QObject {
     Q_OBJECT
 public:
@@ -17,9 +19,9 @@ public:
 
     using QObject::QObject;
 
-    bool contains(const QString& key) const { return m_values.contains(key); }
-    QVariant value(const QString& key) const { return m_values.value(key); }  // invalid when absent
-    QStringList keys() const { return m_values.keys(); }
+    bool contains(const QString& key) const;
+    QVariant value(const QString& key) const;  // invalid when absent
+    QStringList keys() const;
 
     // Stores a value of one of the types above (arrays and dictionaries of them too); an invalid
     // QVariant removes the key. Returns false, storing nothing, for a value of any other type.
@@ -43,10 +45,11 @@ signals:
 
 protected:
     virtual void stored() {}  // after every change; a backend schedules its save here
-    void replaceAll(QVariantMap values) { m_values = std::move(values); }
-    const QVariantMap& all() const { return m_values; }
+    void replaceAll(QVariantMap values);
+    QVariantMap all() const;
 
 private:
+    mutable std::shared_mutex m_lock;
     QVariantMap m_values;
 };
 

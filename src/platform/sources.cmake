@@ -10,8 +10,12 @@ target_sources(vantel_core PRIVATE
   platform/UserAccount.h
 )
 target_sources(vantel_linux PRIVATE
+  platform/linux/AutostartLoginItem.h platform/linux/AutostartLoginItem.cpp
+  platform/linux/DBusNotifier.h platform/linux/DBusNotifier.cpp
   platform/linux/FileDefaults.h platform/linux/FileDefaults.cpp
+  platform/linux/LocalSingleInstance.h platform/linux/LocalSingleInstance.cpp
   platform/linux/PasswdAccount.h platform/linux/PasswdAccount.cpp
+  platform/linux/SecretKeychain.h platform/linux/SecretKeychain.cpp
   platform/linux/SystemClock.h platform/linux/SystemClock.cpp
   platform/linux/SystemRandom.h
 )

@@ -1,0 +1,22 @@
+#pragma once
+#include <QStringList>
+
+#include <optional>
+
+// The program's command-line modes and the facts about how it was launched.
+namespace Launch {
+
+enum class Mode { catalog, portraits, app };
+struct Command {
+    Mode mode = Mode::app;
+    QString folder;  // for portraits: the folder to render into, as given
+};
+
+// "--catalog" anywhere wins; then "--portraits" followed by a folder; anything else runs the app.
+Command parse(const QStringList& arguments);
+
+// A launch at login: the autostart entry's argument, or a system that started under two minutes ago.
+bool atLogin(const QStringList& arguments, std::optional<double> uptimeSeconds);
+std::optional<double> systemUptime();  // seconds, from /proc/uptime
+
+} // namespace Launch

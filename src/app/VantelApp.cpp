@@ -1,0 +1,143 @@
+#include "app/VantelApp.h"
+
+#include "app/AppModel.h"
+#include "app/Appearance.h"
+#include "app/Launch.h"
+#include "app/Settings.h"
+#include "app/TerminationSignal.h"
+#include "dashboard/DashboardWindow.h"
+#include "economy/Inventory.h"
+#include "menubar/DashboardOpener.h"
+#include "menubar/MenuBarItem.h"
+#include "menubar/Updates.h"
+#include "platform/linux/AutostartLoginItem.h"
+#include "platform/linux/DBusNotifier.h"
+#include "platform/linux/FileDefaults.h"
+#include "platform/linux/LocalSingleInstance.h"
+#include "platform/linux/PasswdAccount.h"
+#include "platform/linux/SecretKeychain.h"
+#include "platform/linux/SystemClock.h"
+#include "platform/linux/SystemRandom.h"
+#include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QSessionManager>
+#include <QTimer>
+
+VantelApp::VantelApp()
+    : m_clock(std::make_unique<platform::native::SystemClock>()),
+      m_random(std::make_unique<platform::native::SystemRandom>()),
+      m_defaults(std::make_unique<platform::native::FileDefaults>(platform::native::FileDefaults::defaultPath())),
+      m_account(std::make_unique<platform::native::PasswdAccount>()),
+      m_notifier(std::make_unique<platform::native::DBusNotifier>()),
+      m_keychain(std::make_unique<platform::native::SecretKeychain>()),
+      m_loginItem(std::make_unique<platform::native::AutostartLoginItem>(QCoreApplication::applicationFilePath())),
+      m_instance(std::make_unique<platform::native::LocalSingleInstance>()),
+      m_inventory(std::make_unique<Inventory>()),
+      m_settings(std::make_unique<Settings>(*m_defaults, *m_account, *m_inventory)),
+      m_model(std::make_unique<AppModel>()),
+      m_opener(std::make_unique<DashboardOpener>())
+{
+}
+
+VantelApp::~VantelApp()
+{
+    delete m_dashboard;
+}
+
+int VantelApp::run()
+{
+    if (handOffIfRunning())
+        return 0;
+    m_launchedAtLogin = Launch::atLogin(QCoreApplication::arguments(), Launch::systemUptime());
+    Fonts::registerAll();
+    Appearance::apply(m_settings->appearance());
+    connect(m_defaults.get(), &platform::Defaults::changed, this, [this](const QString& key) {
+        if (key == QLatin1String("appearance"))
+            Appearance::apply(m_settings->appearance());
+    });
+    finishLaunching();
+    return QApplication::exec();
+}
+
+bool VantelApp::handOffIfRunning()
+{
+    if (m_instance->claim())
+        return false;
+    m_instance->handOff();
+    return true;
+}
+
+void VantelApp::finishLaunching()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    connect(m_opener.get(), &DashboardOpener::openDashboard, this, &VantelApp::openDashboard);
+    // Any click on any of our notifications opens the dashboard.
+    connect(m_notifier.get(), &platform::Notifier::activated, m_opener.get(), &DashboardOpener::request);
+
+    m_menuBarItem = std::make_unique<MenuBarItem>(*m_model);
+    connect(m_menuBarItem.get(), &MenuBarItem::openDashboard, m_opener.get(), &DashboardOpener::request);
+    connect(m_menuBarItem.get(), &MenuBarItem::quit, this, &VantelApp::quitForReal);
+
+    QTimer::singleShot(0, this, &VantelApp::deferredStart);
+
+    connect(m_instance.get(), &platform::SingleInstance::openDashboardRequested, m_opener.get(),
+            &DashboardOpener::request);
+
+    m_termination = std::make_unique<TerminationSignal>();
+    connect(m_termination.get(), &TerminationSignal::received, this, &VantelApp::quitForReal);
+
+    // Logging out, restarting or shutting down quits for real; save while the session still waits.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { quitForReal(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &VantelApp::willTerminate);
+}
+
+void VantelApp::deferredStart()
+{
+    m_model->start();
+    Updates::start();
+    if (!(m_launchedAtLogin && m_model->hasPermission()))
+        m_opener->request();
+}
+
+void VantelApp::openDashboard()
+{
+    if (!m_dashboard) {
+        m_dashboard = new DashboardWindow(*m_model);
+        m_dashboard->setAttribute(Qt::WA_DeleteOnClose, false);
+        connect(m_dashboard, &DashboardWindow::settingsRequested, this, [this] {
+            m_model->setWantsSettings(true);
+            m_opener->request();
+        });
+        connect(m_dashboard, &DashboardWindow::quitRequested, this, &VantelApp::closeMainWindows);
+    }
+    m_dashboard->show();
+    m_dashboard->setWindowState((m_dashboard->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_dashboard->raise();
+    m_dashboard->activateWindow();
+}
+
+void VantelApp::closeMainWindows()
+{
+    // The ordinary quit only closes the windows; the app stays in the tray.
+    if (m_dashboard)
+        m_dashboard->close();
+}
+
+void VantelApp::quitForReal()
+{
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    QCoreApplication::quit();
+}
+
+void VantelApp::willTerminate()
+{
+    if (m_terminated)
+        return;
+    m_terminated = true;
+    m_model->commit(m_clock->now());
+    m_model->persistFatigue(m_clock->now());
+    m_defaults->sync();
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class AppModel;
+class DashboardOpener;
+class DashboardWindow;
+class Inventory;
+class MenuBarItem;
+class Settings;
+class TerminationSignal;
+namespace platform {
+class Clock;
+class Keychain;
+class LoginItem;
+class Notifier;
+class Random;
+class SingleInstance;
+class UserAccount;
+namespace native {
+class FileDefaults;
+}
+}
+
+// The application: builds the real platform services and the models, keeps the program to one
+// running instance, lives in the tray, and decides which quit requests really end the process.
+class VantelApp final : public QObject {
+    Q_OBJECT
+public:
+    VantelApp();
+    ~VantelApp() override;
+
+    // Runs the application; returns the exit status. A later launch hands over and returns 0 at once.
+    int run();
+
+    void openDashboard();
+    void quitForReal();  // the tray's Quit, SIGTERM, logout: commit, save, end
+
+private:
+    bool handOffIfRunning();
+    void finishLaunching();
+    void deferredStart();
+    void closeMainWindows();
+    void willTerminate();
+
+    std::unique_ptr<platform::Clock> m_clock;
+    std::unique_ptr<platform::Random> m_random;
+    std::unique_ptr<platform::native::FileDefaults> m_defaults;
+    std::unique_ptr<platform::UserAccount> m_account;
+    std::unique_ptr<platform::Notifier> m_notifier;
+    std::unique_ptr<platform::Keychain> m_keychain;
+    std::unique_ptr<platform::LoginItem> m_loginItem;
+    std::unique_ptr<platform::SingleInstance> m_instance;
+    std::unique_ptr<Inventory> m_inventory;
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<DashboardOpener> m_opener;
+    std::unique_ptr<MenuBarItem> m_menuBarItem;
+    std::unique_ptr<TerminationSignal> m_termination;
+    QPointer<DashboardWindow> m_dashboard;
+    bool m_launchedAtLogin = false;
+    bool m_quitting = false;
+    bool m_terminated = false;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+// The app's own updates. Releases are installed by the package manager; the app only checks.
+namespace Updates {
+
+inline QString current() { return QStringLiteral(VANTEL_VERSION); }
+inline void start() {}
+
+} // namespace Updates

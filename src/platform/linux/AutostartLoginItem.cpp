@@ -1,0 +1,84 @@
+#include "platform/linux/AutostartLoginItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace platform::native {
+
+AutostartLoginItem::AutostartLoginItem(QString program, QString folder)
+    : m_program(std::move(program)), m_folder(std::move(folder))
+{
+}
+
+QString AutostartLoginItem::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+}
+
+QString AutostartLoginItem::path() const
+{
+    return m_folder + QStringLiteral("/vantel.desktop");
+}
+
+QString AutostartLoginItem::execQuoted(const QString& program)
+{
+    // Inside double quotes the desktop-entry format reserves " ` $ and \, and % everywhere.
+    QString quoted;
+    for (const QChar c : program) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        if (c == QLatin1Char('%'))
+            quoted += QLatin1Char('%');
+        quoted += c;
+    }
+    // The file format itself escapes backslashes once more.
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+bool AutostartLoginItem::isEnabled() const
+{
+    QFile file(path());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // An entry the user turned off in the desktop's own settings says so with Hidden or a false
+    // X-GNOME-Autostart-enabled.
+    bool enabled = true;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line == "Hidden=true" || line == "X-GNOME-Autostart-enabled=false")
+            enabled = false;
+    }
+    return enabled;
+}
+
+QString AutostartLoginItem::setEnabled(bool enabled)
+{
+    if (!enabled) {
+        if (QFile::exists(path()) && !QFile::remove(path()))
+            return QStringLiteral("could not remove %1").arg(path());
+        return {};
+    }
+    if (!QDir().mkpath(m_folder))
+        return QStringLiteral("could not make %1").arg(m_folder);
+    QSaveFile file(path());
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QString entry = QStringLiteral("[Desktop Entry]\n"
+                                         "Type=Application\n"
+                                         "Name=Vantel\n"
+                                         "Comment=Your keyboard companion\n"
+                                         "Exec=%1 %2\n"
+                                         "Icon=vantel\n"
+                                         "Terminal=false\n"
+                                         "X-GNOME-Autostart-enabled=true\n")
+                              .arg(execQuoted(m_program), QLatin1String(loginArgument));
+    file.write(entry.toUtf8());
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace platform::native

@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/Notifier.h"
+
+#include <QHash>
+
+class QDBusInterface;
+
+namespace platform::native {
+
+// Notifications through org.freedesktop.Notifications on the session bus. A desktop without a
+// notification service counts as not authorized.
+class DBusNotifier final : public Notifier {
+    Q_OBJECT
+public:
+    explicit DBusNotifier(QObject* parent = nullptr);
+
+    void authorization(std::function<void(Authorization)> done) override;
+    void requestAuthorization(std::function<void(bool)> done) override;
+    void post(const Notification& notification, std::function<void(Outcome)> done) override;
+
+    // The body as the service will show it: escaped where it reads markup.
+    static QString bodyText(const QString& body, bool serviceReadsMarkup);
+
+private Q_SLOTS:
+    void onActionInvoked(uint id, const QString& action);
+    void onClosed(uint id, uint reason);
+
+private:
+    void send(const Notification& notification, std::function<void(Outcome)> done);
+
+    QHash<QString, uint> m_ids;        // our identifier → the service's id, to replace in place
+    QHash<uint, QString> m_identifiers;
+    bool m_capabilitiesKnown = false;
+    bool m_markup = false;
+};
+
+} // namespace platform::native

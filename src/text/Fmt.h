@@ -1,0 +1,56 @@
+#pragma once
+#include "text/Language.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+class Defaults;
+}
+class Translations;
+class Words;
+
+// The one formatter of numbers, durations, percentages, changes, shares, dates and weekday names
+// for display. Each call finds the interface language anew (so a change in the settings applies to
+// the next text) and formats with that language's CLDR locale. Cheap to make; keeps no state of its
+// own and may be used from any thread.
+class Fmt {
+public:
+    explicit Fmt(const platform::Defaults& defaults);
+    Fmt(const platform::Defaults& defaults, Translations& translations, Words& words);
+    // Always in one language, whatever the settings say.
+    explicit Fmt(Language language);
+    Fmt(Language language, Translations& translations, Words& words);
+
+    Language language() const;
+
+    QString integer(qint64 n) const;                // grouped whole number: 12,345 / 12.345
+    QString compact(qint64 n) const;                // up to 999 plain, else 1.2K (half-to-even)
+    QString whole(qint64 n) const;                  // up to 999 plain, else 1K (rounded down), no spaces
+    QString percent(qint64 n) const;                // "{0}%"
+    QString share(qint64 part, qint64 of) const;    // "{0}%" with one decimal; "—" for no whole
+    QString delta(double change) const;             // +25% / −50% below 1.0, else 2.0× / 10× / 1K×
+    QString duration(qint64 minutes) const;         // "{0}m" / "{0}h {1}m"
+
+    // Dates in the time zone the date carries (callers pass the clock's local time).
+    QString day(const QDateTime& date) const;       // Mon, Jan 5
+    QString shortDay(const QDateTime& date) const;  // Jan 5
+    QString month(const QDateTime& date) const;     // Jan
+    QString monthYear(const QDateTime& date) const; // January 2025
+    QString weekday(const QDateTime& date) const;   // Mon
+
+    QStringList weekdayNames() const;               // seven full names, Monday first
+    QStringList weekdays() const;                   // seven short names, Monday first
+
+private:
+    QString render(const class Phrase& phrase) const;
+    QString date(const QDateTime& date, int skeleton) const;
+
+    const platform::Defaults* m_defaults = nullptr;
+    std::optional<Language> m_language;
+    Translations* m_translations;
+    Words* m_words;
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+#include <unicode/unistr.h>
+
+// Small bridges between QString and ICU, both UTF-16.
+namespace icu_bridge {
+inline icu::UnicodeString toIcu(QStringView text)
+{
+    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
+}
+inline QString fromIcu(const icu::UnicodeString& text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+// Lower-cases under a locale's rules ("tr_TR" gives the dotless ı for I).
+QString lower(QStringView text, const char* locale);
+} // namespace icu_bridge

@@ -1,0 +1,103 @@
+#include "text/Rendering.h"
+
+#include "text/Translations.h"
+#include "text/Words.h"
+
+QString Phrase::text() const
+{
+    return text(Words::shared());
+}
+
+QString Phrase::text(Words& words) const
+{
+    if (!m_said)
+        return m_written;
+    const auto found = words.said(*m_said);
+    if (!found)
+        return {};
+    // English reads with the display forms ("Ana's"); translations take the bare values.
+    const QStringList& fillWith = m_texts ? *m_texts : m_values;
+    return fillWith.isEmpty() ? *found : Translations::fill(*found, fillWith);
+}
+
+QString translated(const Phrase& phrase, Language language)
+{
+    return translated(phrase, language, Translations::shared(), Words::shared());
+}
+
+QString translated(const Phrase& phrase, Language language, Translations& translations, Words& words)
+{
+    switch (language) {
+    case Language::english: return phrase.text(words);
+    case Language::turkish: return namesDotted(translations.say(phrase, language, words));
+    default: return translations.say(phrase, language, words);
+    }
+}
+
+std::optional<QString> Mo(const Phrase& phrase, const QString& turkish, Language language)
+{
+    return Mo(phrase, turkish, language, Words::shared());
+}
+
+std::optional<QString> Mo(const Phrase& phrase, const QString& turkish, Language language, Words& words)
+{
+    const auto nonEmpty = [](QString text) -> std::optional<QString> {
+        if (text.isEmpty())
+            return std::nullopt;
+        return text;
+    };
+    switch (language) {
+    case Language::turkish: return nonEmpty(turkish);
+    case Language::english: return nonEmpty(phrase.text(words));
+    default:
+        if (words.isDealt(language))
+            return words.phrase(phrase, language);  // no English stand-in for a dealt language
+        return nonEmpty(phrase.text(words));
+    }
+}
+
+QString M(const Phrase& phrase, const QString& turkish, const platform::Defaults& defaults)
+{
+    return M(phrase, turkish, defaults, Words::shared());
+}
+
+QString M(const Phrase& phrase, const QString& turkish, const platform::Defaults& defaults, Words& words)
+{
+    if (auto line = Mo(phrase, turkish, Language::mascot(defaults), words))
+        return *std::move(line);
+    return phrase.text(words);
+}
+
+QStringList Ms(const QList<Phrase>& phrases, Language language)
+{
+    return Ms(phrases, language, Words::shared());
+}
+
+QStringList Ms(const QList<Phrase>& phrases, Language language, Words& words)
+{
+    QStringList lines;
+    lines.reserve(phrases.size());
+    const bool fromDeck = language.dealsMascot() && words.isDealt(language);
+    for (const Phrase& phrase : phrases) {
+        if (fromDeck) {
+            if (auto line = words.phrase(phrase, language))
+                lines.append(*std::move(line));
+        } else if (QString line = phrase.text(words); !line.isEmpty()) {
+            lines.append(std::move(line));
+        }
+    }
+    return lines;
+}
+
+QString deckLine(const QString& key, const QStringList& values)
+{
+    return deckLine(key, values, Words::shared());
+}
+
+QString deckLine(const QString& key, const QStringList& values, Words& words)
+{
+    const auto found = words.said(key);
+    if (!found)
+        return {};
+    return values.isEmpty() ? *found : Translations::fill(*found, values);
+}

@@ -1,0 +1,23 @@
+# Phrases, languages, translations, line sources, formatting and the phrase deck's look-ups.
+target_sources(vantel_core PRIVATE
+  text/BuiltInPools.cpp
+  text/Fmt.h text/Fmt.cpp
+  text/Icu.h text/Icu.cpp
+  text/Language.h text/Language.cpp
+  text/Lines.h text/Lines.cpp
+  text/Phrase.h text/Phrase.cpp
+  text/Rendering.h text/Rendering.cpp
+  text/Translations.h text/Translations.cpp
+  text/Words.h text/Words.cpp
+)
+
+# The translation tables go beside the program ("Strings" next to it), where Translations looks
+# first, and to share/vantel/Strings when installed.
+set(VANTEL_STRINGS_LANGUAGES id de es fr it pt tr ru ar hi bn ja ko zh zh-Hant)
+foreach(language ${VANTEL_STRINGS_LANGUAGES})
+  set(table ${PROJECT_SOURCE_DIR}/resources/Strings/${language}.json)
+  if(EXISTS ${table})
+    configure_file(${table} ${CMAKE_CURRENT_BINARY_DIR}/Strings/${language}.json COPYONLY)
+    install(FILES ${table} DESTINATION share/vantel/Strings)
+  endif()
+endforeach()

@@ -1,0 +1,46 @@
+#include "app/Launch.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QStringList args(std::initializer_list<const char*> words)
+{
+    QStringList list{QStringLiteral("vantel")};
+    for (const char* w : words)
+        list << QString::fromUtf8(w);
+    return list;
+}
+} // namespace
+
+TEST(Launch, CommandLineModes)
+{
+    const struct {
+        QStringList arguments;
+        Launch::Mode mode;
+        const char* folder;
+    } rows[] = {
+        {args({}), Launch::Mode::app, ""},
+        {args({"--catalog"}), Launch::Mode::catalog, ""},
+        {args({"--portraits", "out", "--catalog"}), Launch::Mode::catalog, ""},
+        {args({"--portraits", "out"}), Launch::Mode::portraits, "out"},
+        {args({"--tab", "keys", "--portraits", "a", "--portraits", "b"}), Launch::Mode::portraits, "a"},
+        {args({"--portraits"}), Launch::Mode::app, ""},  // nothing follows: the app starts
+        {args({"--tab", "keys"}), Launch::Mode::app, ""},
+    };
+    for (const auto& row : rows) {
+        const Launch::Command command = Launch::parse(row.arguments);
+        EXPECT_EQ(command.mode, row.mode) << row.arguments.join(u' ').toStdString();
+        EXPECT_EQ(command.folder, QString::fromUtf8(row.folder));
+    }
+    // The program's own name is never taken for an argument.
+    EXPECT_EQ(Launch::parse({QStringLiteral("--catalog")}).mode, Launch::Mode::app);
+}
+
+TEST(Launch, AtLoginByArgumentOrEarlyUptime)
+{
+    EXPECT_TRUE(Launch::atLogin(args({"--login"}), 5000.0));
+    EXPECT_TRUE(Launch::atLogin(args({}), 119.9));
+    EXPECT_FALSE(Launch::atLogin(args({}), 120.0));
+    EXPECT_FALSE(Launch::atLogin(args({}), std::nullopt));
+    EXPECT_TRUE(Launch::systemUptime().has_value());
+}

@@ -1,0 +1,119 @@
+#include "e2e/RunningApp.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace e2e;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString dashboard = QStringLiteral("Vantel");
+
+class LaunchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(xvfb.isRunning()) << "Xvfb did not start";
+        ASSERT_TRUE(screen.isOpen());
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) << "run under dbus-run-session";
+    }
+    void TearDown() override
+    {
+        for (QProcess* p : {&first, &second}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(3000);
+            }
+        }
+    }
+    void start(QProcess& process, const QStringList& arguments = {})
+    {
+        process.setProcessEnvironment(home.environment());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(binary(), arguments);
+        ASSERT_TRUE(process.waitForStarted(5000));
+    }
+
+    testsupport::Xvfb xvfb;
+    Screen screen{xvfb.display()};
+    Home home{xvfb.display()};
+    QProcess first, second;
+};
+
+} // namespace
+
+TEST_F(LaunchTest, RunsAsOneInstanceInTheTrayAndASecondLaunchHandsOver)
+{
+    start(first);
+    // An ordinary launch opens the dashboard.
+    ASSERT_TRUE(waitUntil([&] { return screen.windowShown(dashboard); }));
+
+    // Closing the last window keeps the app running.
+    screen.closeWindow(dashboard);
+    ASSERT_TRUE(waitUntil([&] { return !screen.windowShown(dashboard); }));
+    EXPECT_FALSE(first.waitForFinished(500));
+
+    QElapsedTimer took;
+    took.start();
+    start(second);
+    ASSERT_TRUE(second.waitForFinished(6000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_LT(took.elapsed(), 4500);  // the 30 × 100 ms wait, then the hand-off
+    EXPECT_GT(took.elapsed(), 2500);
+
+    // The running instance received the hand-off and brought its dashboard back.
+    EXPECT_TRUE(waitUntil([&] { return screen.windowShown(dashboard); }));
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST_F(LaunchTest, SigtermQuitsForRealWithExitStatusZero)
+{
+    start(first);
+    ASSERT_TRUE(waitUntil([&] { return screen.windowShown(dashboard); }));
+    ::kill(pid_t(first.processId()), SIGTERM);
+    ASSERT_TRUE(first.waitForFinished(10000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+
+    // With the lock released, the next launch runs at once instead of handing over.
+    start(second);
+    EXPECT_FALSE(second.waitForFinished(1500));
+    EXPECT_TRUE(waitUntil([&] { return screen.windowShown(dashboard); }));
+}
+
+TEST(CommandLine, CatalogAndPortraitsRunWithoutADisplay)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+
+    QProcess catalog;
+    catalog.setProcessEnvironment(env);
+    catalog.start(binary(), {QStringLiteral("--portraits"), dir.filePath(QStringLiteral("p")), QStringLiteral("--catalog")});
+    ASSERT_TRUE(catalog.waitForFinished(10000));
+    EXPECT_EQ(catalog.exitCode(), 0);
+    const QByteArray out = catalog.readAllStandardOutput();
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(out, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_TRUE(doc.object().contains(QStringLiteral("items")));
+    EXPECT_FALSE(out.endsWith("\n\n"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("p"))));  // --catalog wins
+
+    QProcess portraits;
+    portraits.setProcessEnvironment(env);
+    portraits.setWorkingDirectory(dir.path());
+    portraits.start(binary(), {QStringLiteral("--portraits"), QStringLiteral("faces")});
+    ASSERT_TRUE(portraits.waitForFinished(10000));
+    EXPECT_EQ(portraits.exitCode(), 0);
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("faces"))).isDir());  // relative to the working folder
+}

@@ -1,0 +1,102 @@
+#include "e2e/RunningApp.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace e2e {
+
+Home::Home(const QString& display) : m_env(QProcessEnvironment::systemEnvironment())
+{
+    const QString base = m_dir.path();
+    for (const char* name : {"config", "data", "cache", "state", "runtime"}) {
+        QDir().mkpath(base + QLatin1Char('/') + QLatin1String(name));
+    }
+    QFile::setPermissions(base + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_env.insert(QStringLiteral("HOME"), base);
+    m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), base + QStringLiteral("/config"));
+    m_env.insert(QStringLiteral("XDG_DATA_HOME"), base + QStringLiteral("/data"));
+    m_env.insert(QStringLiteral("XDG_CACHE_HOME"), base + QStringLiteral("/cache"));
+    m_env.insert(QStringLiteral("XDG_STATE_HOME"), base + QStringLiteral("/state"));
+    m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base + QStringLiteral("/runtime"));
+    m_env.insert(QStringLiteral("DISPLAY"), display);
+    m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+}
+
+Screen::Screen(const QString& display) : m_display(XOpenDisplay(display.toLocal8Bit().constData())) {}
+
+Screen::~Screen()
+{
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+unsigned long Screen::find(const QString& title, bool viewableOnly)
+{
+    Window root = DefaultRootWindow(m_display), parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(m_display, root, &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        if (!XFetchName(m_display, children[i], &name) || !name)
+            continue;
+        const bool match = QString::fromUtf8(name) == title;
+        XFree(name);
+        if (!match)
+            continue;
+        XWindowAttributes attributes{};
+        if (!viewableOnly || (XGetWindowAttributes(m_display, children[i], &attributes)
+                              && attributes.map_state == IsViewable))
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+bool Screen::windowShown(const QString& title)
+{
+    XSync(m_display, False);
+    return find(title, true) != 0;
+}
+
+void Screen::closeWindow(const QString& title)
+{
+    const Window window = find(title, true);
+    if (!window)
+        return;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, window, False, NoEventMask, &event);
+    XFlush(m_display);
+}
+
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > limit.count())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+QString binary()
+{
+    return QStringLiteral(VANTEL_BINARY);
+}
+
+} // namespace e2e

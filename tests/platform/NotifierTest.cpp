@@ -1,0 +1,153 @@
+// Runs on a private session bus (dbus-run-session), where this test itself serves
+// org.freedesktop.Notifications as a desktop's notification daemon would.
+#include "platform/linux/DBusNotifier.h"
+
+#include <QCoreApplication>
+#include <QDBusAbstractAdaptor>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+using platform::Notifier;
+using platform::native::DBusNotifier;
+
+namespace {
+
+class Daemon : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Call {
+        uint replaces = 0;
+        QString summary, body;
+        QStringList actions;
+        QVariantMap hints;
+    };
+    QList<Call> calls;
+    QStringList capabilities{QStringLiteral("body"), QStringLiteral("body-markup"), QStringLiteral("actions")};
+    uint next = 41;
+
+public Q_SLOTS:
+    QStringList GetCapabilities() { return capabilities; }
+    uint Notify(const QString&, uint replaces, const QString&, const QString& summary, const QString& body,
+                const QStringList& actions, const QVariantMap& hints, int)
+    {
+        calls.append({replaces, summary, body, actions, hints});
+        return replaces ? replaces : ++next;
+    }
+    void invoke(uint id)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                         QStringLiteral("org.freedesktop.Notifications"),
+                                                         QStringLiteral("ActionInvoked"));
+        signal << id << QStringLiteral("default");
+        QDBusConnection::sessionBus().send(signal);
+    }
+};
+
+template <typename Pred>
+bool waitFor(Pred done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+class NotifierOnABus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto bus = QDBusConnection::sessionBus();
+        ASSERT_TRUE(bus.isConnected()) << "needs a session bus: run under dbus-run-session";
+    }
+    void serve()
+    {
+        auto bus = QDBusConnection::sessionBus();
+        ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &daemon,
+                                       QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    }
+    void TearDown() override
+    {
+        auto bus = QDBusConnection::sessionBus();
+        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+    }
+    Daemon daemon;
+};
+
+} // namespace
+
+TEST_F(NotifierOnABus, WithoutAServiceNothingIsAuthorizedAndAPostIsDenied)
+{
+    DBusNotifier notifier;
+    std::optional<Notifier::Authorization> auth;
+    notifier.authorization([&](Notifier::Authorization a) { auth = a; });
+    ASSERT_TRUE(waitFor([&] { return auth.has_value(); }));
+    EXPECT_EQ(*auth, Notifier::Authorization::denied);
+
+    std::optional<Notifier::Outcome> outcome;
+    notifier.post({QStringLiteral("break"), QStringLiteral("t"), QStringLiteral("b"), {}, true},
+                  [&](Notifier::Outcome o) { outcome = o; });
+    ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
+    EXPECT_EQ(*outcome, Notifier::Outcome::denied);
+}
+
+TEST_F(NotifierOnABus, PostsPlainTextWithAPictureReplacesByIdentifierAndReportsClicks)
+{
+    serve();
+    DBusNotifier notifier;
+    QImage picture(8, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+
+    std::optional<Notifier::Outcome> outcome;
+    notifier.post({QStringLiteral("break"), QStringLiteral("time for a break"), QStringLiteral("<b>Ada</b> & co"),
+                   picture, true},
+                  [&](Notifier::Outcome o) { outcome = o; });
+    ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
+    EXPECT_EQ(*outcome, Notifier::Outcome::sent);
+    ASSERT_EQ(daemon.calls.size(), 1);
+    const Daemon::Call& call = daemon.calls.first();
+    EXPECT_EQ(call.summary, QStringLiteral("time for a break"));
+    EXPECT_EQ(call.body, QStringLiteral("&lt;b&gt;Ada&lt;/b&gt; &amp; co"));  // the daemon reads markup
+    EXPECT_EQ(call.replaces, 0u);
+    const QDBusArgument image = call.hints.value(QStringLiteral("image-data")).value<QDBusArgument>();
+    int width = 0, height = 0, stride = 0, bits = 0, channels = 0;
+    bool alpha = false;
+    QByteArray data;
+    image.beginStructure();
+    image >> width >> height >> stride >> alpha >> bits >> channels >> data;
+    image.endStructure();
+    EXPECT_EQ(width, 8);
+    EXPECT_EQ(height, 4);
+    EXPECT_EQ(channels, 4);
+    EXPECT_EQ(data.size(), stride * height);
+
+    outcome.reset();
+    notifier.post({QStringLiteral("break"), QStringLiteral("again"), QStringLiteral("body"), {}, true},
+                  [&](Notifier::Outcome o) { outcome = o; });
+    ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
+    ASSERT_EQ(daemon.calls.size(), 2);
+    EXPECT_EQ(daemon.calls.at(1).replaces, 42u);  // the same identifier replaces the earlier one
+
+    QString clicked;
+    QObject::connect(&notifier, &Notifier::activated, [&](const QString& id) { clicked = id; });
+    daemon.invoke(42);
+    daemon.invoke(7);  // not ours
+    ASSERT_TRUE(waitFor([&] { return !clicked.isEmpty(); }));
+    EXPECT_EQ(clicked, QStringLiteral("break"));
+}
+
+TEST(NotifierText, BodyIsEscapedOnlyWhereTheServiceReadsMarkup)
+{
+    EXPECT_EQ(DBusNotifier::bodyText(QStringLiteral("a<b>&"), true), QStringLiteral("a&lt;b&gt;&amp;"));
+    EXPECT_EQ(DBusNotifier::bodyText(QStringLiteral("a<b>&"), false), QStringLiteral("a<b>&"));
+}
+
+#include "NotifierTest.moc"

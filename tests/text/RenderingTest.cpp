@@ -1,0 +1,91 @@
+#include "text/Rendering.h"
+
+#include "platform/Defaults.h"
+#include "text/Translations.h"
+#include "text/Words.h"
+
+#include "TextTestSupport.h"
+
+namespace {
+
+const QString lineKey = QStringLiteral("00000000000000c1");
+const QString missingKey = QStringLiteral("00000000000000ff");
+
+class Rendering : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        strings.write(QStringLiteral("de.json"), R"({"Keys": "Tasten", "{0} day": "Tag von {0}", "{0} keys": "{0} Tasten"})");
+        strings.write(QStringLiteral("tr.json"), R"({"Open {0}": "{0} uygulamasını AÇ", "Light": "IŞIK"})");
+        Words::Deck deck;
+        deck.language = QStringLiteral("de");
+        deck.said = QHash<QString, QString>{{lineKey, QStringLiteral("{0} typed {1} keys")}};
+        deck.phrases = QHash<QString, QString>{{Words::phraseKey(u"{0} keys"), QStringLiteral("{0} Tasten (Deck)")},
+                                               {lineKey, QStringLiteral("{0} tippte {1} Tasten")}};
+        words.install(deck);
+    }
+
+    texttest::StringsFolder strings;
+    Translations translations{strings.path()};
+    Words words;
+};
+
+TEST_F(Rendering, InterfaceTexts)
+{
+    EXPECT_EQ(translated("Keys", Language::english, translations, words), QStringLiteral("Keys"));
+    EXPECT_EQ(translated("Keys", Language::german, translations, words), QStringLiteral("Tasten"));
+    EXPECT_EQ(translated("Keys", Language::spanish, translations, words), QStringLiteral("Keys"));
+    const Phrase day = Phrase::of(Phrase::Possessive{QStringLiteral("Ana")}, " day");
+    EXPECT_EQ(translated(day, Language::english, translations, words), QStringLiteral("Ana's day"));
+    EXPECT_EQ(translated(day, Language::german, translations, words), QStringLiteral("Tag von Ana"));
+    // Turkish goes through the dotting fix, names included.
+    EXPECT_EQ(translated(Phrase::of("Open ", QStringLiteral("Instagram")), Language::turkish, translations, words),
+              QStringLiteral("instagram uygulamasını AÇ"));  // only words with a capital I change
+    EXPECT_EQ(translated("Light", Language::turkish, translations, words), QStringLiteral("ışık"));
+}
+
+TEST_F(Rendering, KeyedLineEnglishUsesDisplayTexts)
+{
+    const Phrase line = Phrase::keyed(lineKey, {QStringLiteral("Ana"), QStringLiteral("5")});
+    EXPECT_EQ(line.text(words), QStringLiteral("Ana typed 5 keys"));
+    EXPECT_EQ(Phrase::keyed(missingKey).text(words), QString());
+    EXPECT_EQ(deckLine(lineKey, {QStringLiteral("Ana"), QStringLiteral("5")}, words), QStringLiteral("Ana typed 5 keys"));
+    EXPECT_EQ(deckLine(lineKey, {}, words), QStringLiteral("{0} typed {1} keys"));
+    EXPECT_EQ(deckLine(missingKey, {QStringLiteral("x")}, words), QString());
+}
+
+TEST_F(Rendering, MascotLines)
+{
+    const Phrase keys = Phrase::of(3, " keys");
+    EXPECT_EQ(Mo(keys, QStringLiteral("3 tuş"), Language::turkish, words), QStringLiteral("3 tuş"));
+    EXPECT_FALSE(Mo(keys, QString(), Language::turkish, words));
+    EXPECT_EQ(Mo(keys, QString(), Language::english, words), QStringLiteral("3 keys"));
+    EXPECT_EQ(Mo(keys, QString(), Language::german, words), QStringLiteral("3 Tasten (Deck)"));  // the deck, not the table
+    EXPECT_EQ(Mo(keys, QString(), Language::spanish, words), QStringLiteral("3 keys"));        // not dealt: English
+    EXPECT_FALSE(Mo("Untranslated", QString(), Language::german, words));                       // dealt: no stand-in
+    EXPECT_EQ(Mo(Phrase::keyed(lineKey, {QStringLiteral("Ana"), QStringLiteral("5")}), QString(), Language::german, words),
+              QStringLiteral("Ana tippte 5 Tasten"));
+
+    const Phrase missing = Phrase::keyed(missingKey);
+    EXPECT_FALSE(Mo(missing, QString(), Language::english, words));
+    platform::Defaults defaults;
+    defaults.set(QStringLiteral("language"), QStringLiteral("en"));
+    EXPECT_EQ(M(missing, QString(), defaults, words), QString());
+    defaults.set(QStringLiteral("mascotLanguage"), QStringLiteral("de"));
+    EXPECT_EQ(M(keys, QString(), defaults, words), QStringLiteral("3 Tasten (Deck)"));
+    EXPECT_EQ(M("Untranslated", QString(), defaults, words), QStringLiteral("Untranslated"));
+    defaults.set(QStringLiteral("mascotLanguage"), QStringLiteral("tr"));
+    EXPECT_EQ(M(keys, QStringLiteral("üç tuş"), defaults, words), QStringLiteral("üç tuş"));
+}
+
+TEST_F(Rendering, LinesInADealtLanguageComeOnlyFromTheDeck)
+{
+    const QList<Phrase> phrases{Phrase::of(3, " keys"), "Untranslated", Phrase::keyed(missingKey), "Keys"};
+    EXPECT_EQ(Ms(phrases, Language::german, words), QStringList{QStringLiteral("3 Tasten (Deck)")});
+    EXPECT_EQ(Ms(phrases, Language::turkish, words),
+              (QStringList{QStringLiteral("3 keys"), QStringLiteral("Untranslated"), QStringLiteral("Keys")}));
+    EXPECT_EQ(Ms(phrases, Language::japanese, words).size(), 3);  // not dealt in Japanese: English
+    EXPECT_TRUE(Ms({}, Language::german, words).isEmpty());
+}
+
+} // namespace

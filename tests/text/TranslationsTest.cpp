@@ -1,0 +1,191 @@
+#include "text/Translations.h"
+
+#include "text/Phrase.h"
+#include "text/Rendering.h"
+#include "text/Words.h"
+
+#include "TextTestSupport.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// Counts every message Qt would log while it lives.
+class LogWatch {
+public:
+    LogWatch() { s_count = 0; m_previous = qInstallMessageHandler(&LogWatch::handle); }
+    ~LogWatch() { qInstallMessageHandler(m_previous); }
+    int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString&) { ++s_count; }
+    static inline std::atomic<int> s_count{0};
+    QtMessageHandler m_previous;
+};
+
+class TranslationsTest : public ::testing::Test {
+protected:
+    texttest::StringsFolder strings;
+    Words words;
+};
+
+TEST_F(TranslationsTest, SaysAPhraseThroughTheTable)
+{
+    strings.write(QStringLiteral("de.json"), R"({"Keys": "Tasten", "{0} of {1} keys": "{1} Tasten, davon {0}",
+                                                 "{0} and {0}": "nur {0}", "Plain {0}": "Ohne Wert", "{0} day": "Tag von {0}"})");
+    Translations translations(strings.path());
+    EXPECT_EQ(translations.say("Keys", Language::german, words), QStringLiteral("Tasten"));
+    EXPECT_EQ(translations.say(Phrase::of(3, " of ", 10, " keys"), Language::german, words),
+              QStringLiteral("10 Tasten, davon 3"));
+    EXPECT_EQ(translations.say(Phrase::of(QStringLiteral("{1}"), " and ", QStringLiteral("{0}")), Language::german, words),
+              QStringLiteral("{1} and {0}"));  // key absent: the English text
+    EXPECT_EQ(translations.say(Phrase::of("Plain ", 4), Language::german, words), QStringLiteral("Ohne Wert"));
+    // Translations take the bare name, never the English possessive.
+    EXPECT_EQ(translations.say(Phrase::of(Phrase::Possessive{QStringLiteral("Ana")}, " day"), Language::german, words),
+              QStringLiteral("Tag von Ana"));
+    EXPECT_EQ(translations.say("Unknown", Language::german, words), QStringLiteral("Unknown"));
+}
+
+TEST_F(TranslationsTest, TranslatedTemplatesAreFilledOnce)
+{
+    strings.write(QStringLiteral("fr.json"), R"({"{0} and {1}": "{1} et {0} et {1} et {2} et {{0}}",
+                                                 "Hi {0}": "Salut {0}, {0} !", "Empty": ""})");
+    Translations translations(strings.path());
+    // A value holding braces stays literal; a number with no value stays as written.
+    EXPECT_EQ(translations.say(Phrase::of(QStringLiteral("{1}"), " and ", QStringLiteral("b")), Language::french, words),
+              QStringLiteral("b et {1} et b et {2} et {{1}}"));
+    EXPECT_EQ(translations.say(Phrase::of("Hi ", QStringLiteral("Zoë")), Language::french, words),
+              QStringLiteral("Salut Zoë, Zoë !"));
+    EXPECT_EQ(translations.say("Empty", Language::french, words), QString());
+}
+
+TEST_F(TranslationsTest, ReadsEachLanguageOnceAndKeepsIt)
+{
+    Translations translations(strings.path());
+    EXPECT_EQ(translations.say("Keys", Language::french, words), QStringLiteral("Keys"));
+    strings.write(QStringLiteral("fr.json"), R"({"Keys": "Touches"})");
+    // The file came too late for this run.
+    EXPECT_EQ(translations.say("Keys", Language::french, words), QStringLiteral("Keys"));
+    EXPECT_TRUE(translations.table(Language::french).isEmpty());
+    EXPECT_EQ(Translations(strings.path()).say("Keys", Language::french, words), QStringLiteral("Touches"));
+}
+
+struct BadFile {
+    const char* name;
+    QByteArray bytes;
+};
+
+class TranslationsBadFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(TranslationsBadFile, GivesEnglishQuietly)
+{
+    texttest::StringsFolder strings;
+    strings.write(QStringLiteral("de.json"), GetParam().bytes);
+    Words words;
+    LogWatch log;
+    Translations translations(strings.path());
+    EXPECT_EQ(translations.say("Keys", Language::german, words), QStringLiteral("Keys"));
+    EXPECT_EQ(translations.say(Phrase::of(5, "m"), Language::german, words), QStringLiteral("5m"));
+    EXPECT_TRUE(translations.table(Language::german).isEmpty());
+    EXPECT_EQ(log.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TranslationsBadFile, ::testing::Values(
+    BadFile{"NumberValue", R"({"Keys": "Tasten", "{0}m": 5})"},
+    BadFile{"NullValue", R"({"Keys": null})"},
+    BadFile{"NestedValue", R"({"Keys": {"de": "Tasten"}})"},
+    BadFile{"Array", R"(["Keys", "Tasten"])"},
+    BadFile{"Truncated", R"({"Keys": "Tasten", "{0}m": "{0} Mi)"},
+    BadFile{"Empty", ""},
+    BadFile{"Garbage", QByteArray("\x00\xff\xfe{\"Keys\"", 7)},
+    BadFile{"StringOnly", R"("Tasten")"},
+    BadFile{"TooLarge", "{\"Keys\": \"" + QByteArray(Translations::maxFileBytes, 'x') + "\"}"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(Translations, MissingFolderGivesEnglish)
+{
+    Words words;
+    Translations translations(QStringLiteral("/nonexistent/vantel/Strings"));
+    EXPECT_EQ(translations.say("Keys", Language::japanese, words), QStringLiteral("Keys"));
+    Translations none{QString()};
+    EXPECT_EQ(none.say(Phrase::of(2, "h ", 5, "m"), Language::korean, words), QStringLiteral("2h 5m"));
+}
+
+TEST(Translations, EnvironmentFolderReplacesTheProgramsOwn)
+{
+    texttest::StringsFolder env;
+    env.write(QStringLiteral("fr.json"), R"({"Keys": "Touches"})");
+    texttest::EnvGuard guard("VANTEL_STRINGS", env.path().toLocal8Bit().constData());
+    EXPECT_EQ(Translations::folder(), env.path());
+    Words words;
+    Translations translations;  // finds its folder itself
+    EXPECT_EQ(translations.say("Keys", Language::french, words), QStringLiteral("Touches"));
+    // The folder lacks de.json: German shows in English, whatever ships beside the program.
+    EXPECT_EQ(translations.say("{0}%", Language::german, words), QStringLiteral("{0}%"));
+}
+
+TEST(Translations, FindsTheTablesBesideTheProgram)
+{
+    QTemporaryDir root;
+    const QDir dir(root.path());
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("prefix/bin")));
+    const QString bin = dir.filePath(QStringLiteral("prefix/bin"));
+    EXPECT_EQ(Translations::folderBeside(bin), QString());
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("prefix/share/vantel/Strings")));
+    EXPECT_EQ(Translations::folderBeside(bin), dir.filePath(QStringLiteral("prefix/share/vantel/Strings")));
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("prefix/bin/Strings")));
+    EXPECT_EQ(Translations::folderBeside(bin), dir.filePath(QStringLiteral("prefix/bin/Strings")));
+}
+
+TEST(Translations, EnglishNeverConsultsATable)
+{
+    texttest::StringsFolder strings;
+    strings.write(QStringLiteral("en.json"), R"({"Keys": "Clefs"})");
+    Words words;
+    Translations translations(strings.path());
+    EXPECT_EQ(translated("Keys", Language::english, translations, words), QStringLiteral("Keys"));
+}
+
+TEST(Translations, ShippedTablesHaveTheFormattingTemplates)
+{
+    Words words;
+    Translations translations(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
+    for (Language language : Language::allCases()) {
+        if (language == Language::english)
+            continue;
+        const auto& table = translations.table(language);
+        for (const char* key : {"{0}%", "{0}m", "{0}h {1}m"})
+            EXPECT_TRUE(table.contains(QString::fromUtf8(key))) << language.rawValue().toStdString() << " " << key;
+    }
+    EXPECT_EQ(translations.say(Phrase::of(45, "%"), Language::turkish, words), QStringLiteral("%45"));
+    EXPECT_EQ(translations.say(Phrase::of(2, "h ", 5, "m"), Language::japanese, words), QStringLiteral("2時間5分"));
+}
+
+TEST(Translations, AnyThreadMayAskAtOnce)
+{
+    texttest::StringsFolder strings;
+    strings.write(QStringLiteral("de.json"), R"({"{0} of {1}": "{0} von {1}"})");
+    strings.write(QStringLiteral("es.json"), R"({"{0} of {1}": "{0} de {1}"})");
+    Words words;
+    Translations translations(strings.path());
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            const Language language = t % 2 ? Language::german : Language::spanish;
+            const QString expected = t % 2 ? QStringLiteral("1 von 2") : QStringLiteral("1 de 2");
+            for (int i = 0; i < 2000; ++i)
+                if (translations.say(Phrase::of(1, " of ", 2), language, words) != expected)
+                    ++wrong;
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+} // namespace
