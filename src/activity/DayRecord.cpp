@@ -1,6 +1,7 @@
 #include "activity/DayRecord.h"
 
 #include "activity/JsonReader.h"
+#include "activity/Typing.h"
 #include "activity/TypingMeter.h"
 
 

@@ -4,6 +4,7 @@
 #include "activity/DayPoint.h"
 #include "activity/DayRecord.h"
 #include "activity/KeyMonitor.h"
+#include "activity/Typing.h"
 #include "activity/TypingMeter.h"
 
 #include <QObject>

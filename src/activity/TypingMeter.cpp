@@ -91,10 +91,3 @@ std::optional<TypingMeter::Finished> TypingMeter::finish(const Stretch& s)
         return Finished{Finished::Kind::robotic, s};
     return Finished{Finished::Kind::typed, s};
 }
-
-std::optional<int> Typing::wpm(qint64 characters, qint64 millis, qint64 least)
-{
-    if (characters < least || millis < 1)
-        return std::nullopt;
-    return int(std::round((double(characters) / 5.0) / (double(millis) / 60000.0)));
-}

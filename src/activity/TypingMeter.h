@@ -41,9 +41,3 @@ public:
 private:
     std::optional<Stretch> m_stretch;
 };
-
-namespace Typing {
-// Words a minute (five characters a word), halves rounded away from zero; nothing under `least`
-// characters or under 1 ms.
-std::optional<int> wpm(qint64 characters, qint64 millis, qint64 least);
-}

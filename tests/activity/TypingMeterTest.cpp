@@ -1,3 +1,4 @@
+#include "activity/Typing.h"
 #include "activity/TypingMeter.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@ vantel_add_tests(vantel_records_tests
     DayRecordTest.cpp
     DayKeyTest.cpp
     TypingMeterTest.cpp
+    TypingTest.cpp
     KeyStoreFilesTest.cpp
     KeyStoreRecordTest.cpp
     KeyStoreTalliesTest.cpp
