@@ -215,3 +215,20 @@ TEST_F(KeyStoreFiles, RecordsWithShortHourlyArraysAreSafeToRecordInto)
     store().save();
     EXPECT_EQ(reopen().today().total(), 4);
 }
+
+TEST_F(KeyStoreFiles, YesterdaysNewestRecordReachesDaysFileBeforeTodayFileIsReplaced)
+{
+    // Quit yesterday with yesterday's newest counts only in today.json.
+    writeDays({{QStringLiteral("2026-03-01"), withPresses(20)}});
+    writeDays({{QStringLiteral("2026-03-01"), withPresses(25)}}, QStringLiteral("today.json"));
+    typeToday();
+    QFile::remove(path(QStringLiteral("today.json")));
+    QDir().mkpath(path(QStringLiteral("today.json")));   // today.json cannot be written now
+    LogCapture log;
+    store().save();
+    EXPECT_TRUE(log.contains(QStringLiteral("Vantel: could not save")));
+    const std::optional<DayMap> all = DayFiles::decode(readFile(path(QStringLiteral("days.json"))));
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->at(QStringLiteral("2026-03-01"))->total(), 25);
+    EXPECT_EQ(all->at(QStringLiteral("2026-03-02"))->total(), 3);
+}
