@@ -389,7 +389,8 @@ void KeyStore::recordBrightness(double level, qint64 seconds, const QDateTime& a
 
 void KeyStore::recordApp(const QString& app, qint64 presses, qint64 clicks, qint64 seconds, const QDateTime& at)
 {
-    if ((presses < 1 && clicks < 1 && seconds < 1) || !validDay(at))
+    // No app known (an empty id): nothing to credit.
+    if ((presses < 1 && clicks < 1 && seconds < 1) || app.isEmpty() || !validDay(at))
         return;
     m_dayKey.checkZone();
     const qint64 ms = at.toMSecsSinceEpoch();

@@ -78,7 +78,7 @@ public:
     void recordUsage(const QDateTime& lastInput);
     void recordPointer(qint64 leftClicks, qint64 rightClicks, qint64 movingSeconds, const QDateTime& at);
     void recordBrightness(double level, qint64 seconds, const QDateTime& at);
-    // `app` is the desktop-file id of the app in front.
+    // `app` is the desktop-file id of the app in front; an empty id (no app known) counts nothing.
     void recordApp(const QString& app, qint64 presses, qint64 clicks, qint64 seconds, const QDateTime& at);
     // Folds the live usage span and the pending tallies into the records.
     void publishPending();

@@ -78,6 +78,7 @@ TEST_F(KeyStoreTallies, EmptySamplesChangeNothingAndDoNotPublish)
     QObject::connect(&store(), &KeyStore::changed, [&] { ++changes; });
     store().recordPointer(0, 0, 0, clock.now());
     store().recordApp(QStringLiteral("org.gnome.Terminal"), 0, 0, 0, clock.now());
+    store().recordApp(QString(), 4, 1, 1, clock.now());
     EXPECT_TRUE(store().days().empty());
     EXPECT_EQ(changes, 0);
     // The first real sample publishes at once (the last publish lies in the distant past) ...
