@@ -160,21 +160,33 @@ void appendSlots(QByteArray& out, const HourSlots& cells)
     out += ']';
 }
 
-void appendIntMap(QByteArray& out, const QHash<qint64, qint64>& map)
+void appendIntMap(QByteArray& out, const CodeCounts& counts)
 {
-    // Sorted, so the same record always writes the same bytes.
-    QList<qint64> codes = map.keys();
-    std::sort(codes.begin(), codes.end());
     out += '{';
     bool first = true;
-    for (qint64 code : codes) {
+    for (const auto& [code, count] : counts) {
         if (!first)
             out += ',';
         first = false;
         out += '"';
         json::appendInt(out, code);
         out += "\":";
-        json::appendInt(out, map.value(code));
+        json::appendInt(out, count);
+    }
+    out += '}';
+}
+
+void appendAppCounts(QByteArray& out, const AppCounts& counts)
+{
+    out += '{';
+    bool first = true;
+    for (const auto& [app, count] : counts) {
+        if (!first)
+            out += ',';
+        first = false;
+        json::appendString(out, app);
+        out += ':';
+        json::appendInt(out, count);
     }
     out += '}';
 }
@@ -235,11 +247,10 @@ void DayRecord::writeJson(QByteArray& out) const
     cells("pointerSeconds", pointerSeconds);
     out += ",\"shortcuts\":";
     appendIntMap(out, shortcuts);
-    const auto count = [&](qint64 v) { json::appendInt(out, v); };
     out += ",\"appPresses\":";
-    appendAppMap(out, appPresses, count);
+    appendAppCounts(out, appPresses);
     out += ",\"appSeconds\":";
-    appendAppMap(out, appSeconds, count);
+    appendAppCounts(out, appSeconds);
     out += ",\"appHours\":";
     appendAppMap(out, appHours, [&](const AppHours& app) {
         out += "{\"presses\":";
@@ -291,7 +302,7 @@ bool readSlots(JsonReader& in, HourSlots& out)
     return !in.failed();
 }
 
-bool readIntMap(JsonReader& in, QHash<qint64, qint64>& out)
+bool readIntMap(JsonReader& in, CodeCounts& out)
 {
     if (!in.beginObject())
         return false;
@@ -309,7 +320,7 @@ bool readIntMap(JsonReader& in, QHash<qint64, qint64>& out)
     return !in.failed();
 }
 
-bool readAppCounts(JsonReader& in, QHash<QString, qint64>& out)
+bool readAppCounts(JsonReader& in, AppCounts& out)
 {
     if (!in.beginObject())
         return false;

@@ -4,9 +4,11 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // One local day's counts. Every hourly field holds exactly 24 slots (index = local hour); a file
 // that says otherwise is padded or cut when it is read, so nothing can index past the end.
@@ -29,20 +31,66 @@ struct AppHours {
     bool operator==(const AppHours&) const = default;
 };
 
+// Counts per key or shortcut code, or per app, kept sorted. A day holds a few dozen of them, so
+// a count is found by a short binary search, and sums over years of days read memory straight
+// through instead of walking hash tables.
+template <typename Key>
+class SortedCounts {
+public:
+    using Entry = std::pair<Key, qint64>;   // what is counted, count
+
+    SortedCounts() = default;
+    SortedCounts(std::initializer_list<Entry> entries)
+    {
+        for (const Entry& entry : entries)
+            insert(entry.first, entry.second);
+    }
+
+    qint64& operator[](const Key& key)      // a new key starts at 0
+    {
+        auto it = find(key);
+        if (it == m_entries.end() || it->first != key)
+            it = m_entries.insert(it, Entry{key, 0});
+        return it->second;
+    }
+    qint64 value(const Key& key) const      // 0 for a key never counted
+    {
+        const auto it = const_cast<SortedCounts*>(this)->find(key);
+        return it != m_entries.end() && it->first == key ? it->second : 0;
+    }
+    void insert(const Key& key, qint64 count) { (*this)[key] = count; }
+    bool isEmpty() const { return m_entries.empty(); }
+    qsizetype size() const { return qsizetype(m_entries.size()); }
+    typename std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
+    typename std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
+    bool operator==(const SortedCounts&) const = default;
+
+private:
+    typename std::vector<Entry>::iterator find(const Key& key)
+    {
+        return std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                [](const Entry& entry, const Key& k) { return entry.first < k; });
+    }
+    std::vector<Entry> m_entries;
+};
+
+using CodeCounts = SortedCounts<qint64>;
+using AppCounts = SortedCounts<QString>;
+
 class JsonReader;
 
 struct DayRecord {
     HourSlots hours{};                    // counted key presses per hour (never made-up ones)
     qint64 activeMinutes = 0;
     qint64 peakKPM = 0;
-    QHash<qint64, qint64> keys;           // key code -> presses
+    CodeCounts keys;                      // key code -> presses
     QList<UsageSpan> usage;               // in the order they began
     HourSlots leftClicks{};
     HourSlots rightClicks{};
     HourSlots pointerSeconds{};
-    QHash<qint64, qint64> shortcuts;      // key code | modifiers << 8 -> presses
-    QHash<QString, qint64> appPresses;    // app id (desktop-file id) -> presses
-    QHash<QString, qint64> appSeconds;
+    CodeCounts shortcuts;                 // key code | modifiers << 8 -> presses
+    AppCounts appPresses;                 // app id (desktop-file id) -> presses
+    AppCounts appSeconds;
     QHash<QString, AppHours> appHours;
     HourSlots brightness{};               // per hour, sum of percent x sample seconds
     HourSlots brightnessSeconds{};

@@ -259,20 +259,18 @@ private:
 
 // Sums per key or shortcut code: the usual codes fall into a flat table.
 template <size_t flat>
-QHash<qint64, qint64> sumCodes(const QList<DayPoint>& points, QHash<qint64, qint64> DayRecord::*field)
+QHash<qint64, qint64> sumCodes(const QList<DayPoint>& points, CodeCounts DayRecord::*field)
 {
     std::vector<qint64> table(flat, 0);
     std::vector<bool> seen(flat, false);
     QHash<qint64, qint64> others;
     for (const DayPoint& point : points) {
-        const QHash<qint64, qint64>& counts = point.record().*field;
-        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
-            const qint64 code = it.key();
+        for (const auto& [code, count] : point.record().*field) {
             if (code >= 0 && code < qint64(flat)) {
-                table[size_t(code)] += it.value();
+                table[size_t(code)] += count;
                 seen[size_t(code)] = true;
             } else {
-                others[code] += it.value();
+                others[code] += count;
             }
         }
     }
@@ -289,10 +287,10 @@ AppTotals KeyStore::appTotals(const QList<DayPoint>& points)
     AppSums presses, seconds;
     for (const DayPoint& point : points) {
         const DayRecord& record = point.record();
-        for (auto it = record.appPresses.constBegin(); it != record.appPresses.constEnd(); ++it)
-            presses.add(it.key(), it.value());
-        for (auto it = record.appSeconds.constBegin(); it != record.appSeconds.constEnd(); ++it)
-            seconds.add(it.key(), it.value());
+        for (const auto& [app, count] : record.appPresses)
+            presses.add(app, count);
+        for (const auto& [app, count] : record.appSeconds)
+            seconds.add(app, count);
     }
     return AppTotals{presses.result(), seconds.result()};
 }

@@ -184,3 +184,19 @@ TEST(DayRecord, ReadsAnyOrderSpacingAndUnknownMembers)
     EXPECT_FALSE(parse(R"({"hours":[],"activeMinutes":0,"peakKPM":0} trailing)"));
     EXPECT_FALSE(parse(R"({"hours":[01],"activeMinutes":0,"peakKPM":0})"));
 }
+
+TEST(CodeCounts, StaysSortedWhateverTheOrderOfCounting)
+{
+    CodeCounts counts;
+    for (qint64 code : {49, 0, 3093, 12, 0, 49, 49})
+        counts[code] += 1;
+    EXPECT_EQ(counts, (CodeCounts{{0, 2}, {12, 1}, {49, 3}, {3093, 1}}));
+    EXPECT_EQ(counts.value(49), 3);
+    EXPECT_EQ(counts.value(7), 0);
+    EXPECT_EQ(counts.size(), 4);
+    qint64 previous = -1;
+    for (const auto& [code, count] : counts) {
+        EXPECT_GT(code, previous);
+        previous = code;
+    }
+}

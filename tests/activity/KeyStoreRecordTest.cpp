@@ -49,9 +49,9 @@ TEST_F(KeyStoreRecord, PressesAroundMidnightLandInTheirOwnDays)
     const DayRecord& monday = *store().days().at(QStringLiteral("2026-03-02"));
     const DayRecord& tuesday = *store().days().at(QStringLiteral("2026-03-03"));
     EXPECT_EQ(monday.hours[23], 1);
-    EXPECT_EQ(monday.keys, (QHash<qint64, qint64>{{1, 1}}));
+    EXPECT_EQ(monday.keys, (CodeCounts{{1, 1}}));
     EXPECT_EQ(tuesday.hours[0], 1);
-    EXPECT_EQ(tuesday.keys, (QHash<qint64, qint64>{{2, 1}}));
+    EXPECT_EQ(tuesday.keys, (CodeCounts{{2, 1}}));
     EXPECT_EQ((*store().keyHours(QStringLiteral("2026-03-02")))[23].value(1), 1);
     EXPECT_EQ((*store().keyHours(QStringLiteral("2026-03-03")))[0].value(2), 1);
     // The peak belongs to the day of the commit.
@@ -77,8 +77,8 @@ TEST_F(KeyStoreRecord, WhatEachKindOfPressCountsToward)
     store().record({press(now, 21, 12), press(now, 56), press(now, 8, 0, true)}, now);
     const DayRecord& day = store().today();
     EXPECT_EQ(day.total(), 2);
-    EXPECT_EQ(day.keys, (QHash<qint64, qint64>{{21, 1}, {56, 1}}));
-    EXPECT_EQ(day.shortcuts, (QHash<qint64, qint64>{{3093, 1}}));
+    EXPECT_EQ(day.keys, (CodeCounts{{21, 1}, {56, 1}}));
+    EXPECT_EQ(day.shortcuts, (CodeCounts{{3093, 1}}));
     EXPECT_EQ(day.madeUp, 1);
     EXPECT_EQ(store().keysPerMinute(), 2);
     EXPECT_EQ(day.peakKPM, 2);
