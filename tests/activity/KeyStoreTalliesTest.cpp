@@ -130,3 +130,17 @@ TEST_F(KeyStoreTallies, SaveFoldsPendingCountsFirst)
     store().save();
     EXPECT_EQ(reopen().today().leftClicks[9], 5);
 }
+
+TEST_F(KeyStoreTallies, EveryBatchOfPressesFoldsThePendingCounts)
+{
+    inputAt(clock.now());                                   // publishes: the last publish starts now
+    store().recordPointer(1, 0, 0, clock.now());
+    clock.advance(std::chrono::seconds(5));
+    store().recordPointer(2, 0, 0, clock.now());
+    EXPECT_EQ(store().today().leftClicks[9], 0);
+    store().record({}, clock.now());                        // no presses: nothing folds
+    EXPECT_EQ(store().today().leftClicks[9], 0);
+    store().record({press(clock.now(), 4)}, clock.now());
+    EXPECT_EQ(store().today().leftClicks[9], 3);
+    EXPECT_EQ(store().today().usage.size(), 1);
+}
