@@ -34,3 +34,6 @@ target_sources(vantel_fakes PRIVATE
 if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/capture.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/capture.cmake)
 endif()
+target_sources(vantel_core PRIVATE platform/ColorScheme.h)
+target_sources(vantel_linux PRIVATE platform/linux/PortalColorScheme.h platform/linux/PortalColorScheme.cpp)
+target_sources(vantel_fakes PRIVATE platform/fake/FakeColorScheme.h)

@@ -25,4 +25,21 @@ QStringList registerAll()
     return families;
 }
 
+QFont ui(qreal size, QFont::Weight weight, Design design)
+{
+    const QString& family = design == Design::monospaced ? monoFamily
+                            : design == Design::rounded  ? roundedFamily
+                                                         : sansFamily;
+    QFont font(family);
+    // QFont takes whole pixels only; a point is 1/72 in and Qt 6 lays widgets out at 96 logical
+    // dots per inch (scaling goes into the device pixel ratio), so 0.75 pt is one logical pixel
+    // and half-pixel sizes such as 12.5 stay exact.
+    font.setPointSizeF(size * 0.75);
+    font.setWeight(weight);
+    font.setStyleHint(design == Design::monospaced ? QFont::Monospace : QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(true);
+    return font;
+}
+
 } // namespace Fonts

@@ -1,10 +1,22 @@
 #pragma once
+#include <QFont>
 #include <QStringList>
 
 namespace Fonts {
 
-// Registers the interface fonts shipped in the resources, so that "IBM Plex Sans" and
-// "IBM Plex Mono" can be asked for by name. Returns the families that were registered.
+enum class Design { standard, serif, rounded, monospaced };
+
+// Registers the interface fonts shipped in the resources, so that "IBM Plex Sans", "IBM Plex Mono"
+// and the rounded "Nunito" can be asked for by name. Returns the families that were registered.
 QStringList registerAll();
+
+// The font of every interface text: IBM Plex Mono for the monospaced design, Nunito for the
+// rounded one, IBM Plex Sans otherwise (serif too). `size` is in logical pixels and fixed: it
+// follows neither the desktop's text size nor any text style.
+QFont ui(qreal size, QFont::Weight weight = QFont::Normal, Design design = Design::standard);
+
+inline const QString sansFamily = QStringLiteral("IBM Plex Sans");
+inline const QString monoFamily = QStringLiteral("IBM Plex Mono");
+inline const QString roundedFamily = QStringLiteral("Nunito");
 
 } // namespace Fonts

@@ -1,13 +1,147 @@
+# Palettes, theme and the language bits the widgets need: plain logic, headless.
+target_sources(vantel_core PRIVATE
+  ui/Color.h
+  ui/ContinuousCorners.h ui/ContinuousCorners.cpp
+  ui/Palette.h ui/Palette.cpp
+  ui/Theme.h ui/Theme.cpp
+)
+# The shared widget kit.
 target_sources(vantel_ui PRIVATE
+  ui/AttentionBadge.h ui/AttentionBadge.cpp
+  ui/Bar.h ui/Bar.cpp
+  ui/Buttons.h ui/Buttons.cpp
+  ui/CapsLabel.h ui/CapsLabel.cpp
+  ui/Card.h ui/Card.cpp
+  ui/Chip.h ui/Chip.cpp
+  ui/ChipPicker.h ui/ChipPicker.cpp
+  ui/Coin.h ui/Coin.cpp
+  ui/CoinAmount.h ui/CoinAmount.cpp
   ui/Fonts.h ui/Fonts.cpp
+  ui/Hairline.h ui/Hairline.cpp
+  ui/HoverCard.h ui/HoverCard.cpp
+  ui/Icons.h ui/Icons.cpp
+  ui/MiniBars.h ui/MiniBars.cpp
+  ui/PressSound.h ui/PressSound.cpp
+  ui/RankedRow.h ui/RankedRow.cpp
+  ui/Ring.h ui/Ring.cpp
+  ui/SectionHeader.h ui/SectionHeader.cpp
+  ui/StatCell.h ui/StatCell.cpp
+  ui/SymbolIcon.h ui/SymbolIcon.cpp
+  ui/TextLine.h ui/TextLine.cpp
+  ui/ThemedWidget.h
+  ui/ToolTip.h ui/ToolTip.cpp
 )
 qt_add_resources(vantel_ui "fonts" PREFIX "/fonts" BASE "${PROJECT_SOURCE_DIR}/resources/fonts"
   FILES
-    ${PROJECT_SOURCE_DIR}/resources/fonts/IBMPlexSans-Regular.woff
-    ${PROJECT_SOURCE_DIR}/resources/fonts/IBMPlexSans-Medium.woff
-    ${PROJECT_SOURCE_DIR}/resources/fonts/IBMPlexSans-SemiBold.woff
-    ${PROJECT_SOURCE_DIR}/resources/fonts/IBMPlexSans-Bold.woff
-    ${PROJECT_SOURCE_DIR}/resources/fonts/IBMPlexMono-Regular.woff
+    ${PROJECT_SOURCE_DIR}/resources/fonts/IBMPlexMono-Bold.woff
     ${PROJECT_SOURCE_DIR}/resources/fonts/IBMPlexMono-Medium.woff
+    ${PROJECT_SOURCE_DIR}/resources/fonts/IBMPlexMono-Regular.woff
     ${PROJECT_SOURCE_DIR}/resources/fonts/IBMPlexMono-SemiBold.woff
-    ${PROJECT_SOURCE_DIR}/resources/fonts/IBMPlexMono-Bold.woff)
+    ${PROJECT_SOURCE_DIR}/resources/fonts/IBMPlexSans-Bold.woff
+    ${PROJECT_SOURCE_DIR}/resources/fonts/IBMPlexSans-Medium.woff
+    ${PROJECT_SOURCE_DIR}/resources/fonts/IBMPlexSans-Regular.woff
+    ${PROJECT_SOURCE_DIR}/resources/fonts/IBMPlexSans-SemiBold.woff
+    ${PROJECT_SOURCE_DIR}/resources/fonts/Nunito-Black.woff
+    ${PROJECT_SOURCE_DIR}/resources/fonts/Nunito-Bold.woff
+    ${PROJECT_SOURCE_DIR}/resources/fonts/Nunito-ExtraBold.woff
+    ${PROJECT_SOURCE_DIR}/resources/fonts/Nunito-Light.woff
+    ${PROJECT_SOURCE_DIR}/resources/fonts/Nunito-Medium.woff
+    ${PROJECT_SOURCE_DIR}/resources/fonts/Nunito-Regular.woff
+    ${PROJECT_SOURCE_DIR}/resources/fonts/Nunito-SemiBold.woff)
+qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/resources/icons"
+  FILES
+    ${PROJECT_SOURCE_DIR}/resources/icons/app-window.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/arrow-down-left.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/arrow-down-right.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/arrow-down.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/arrow-left-right.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/arrow-right.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/arrow-up-right.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/arrow-up.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/audio-waveform.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/badge-check.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/chart-column.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/chart-no-axes-column.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/check.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/chevron-left.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/chevron-right.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/chevrons-up-down.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/circle-alert.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/circle-arrow-down.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/circle-arrow-right.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/circle-check.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/circle-dashed.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/circle-dot.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/circle-ellipsis.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/circle-question-mark.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/circle-user.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/cloud-fog.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/cloud-rain.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/copy.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/crown.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/door-open.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/ellipsis.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/exclamation-mark.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/eye-off.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/eye.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/fingerprint.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/flag.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/flame.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/footprints.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/gift.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/globe.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/graduation-cap.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/hand.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/heart.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/hexagon.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/info.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/key-round.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/keyboard.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/lamp-ceiling.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/lamp-desk.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/lamp-floor.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/layout-grid.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/leaf.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/lightbulb.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/list-ordered.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/list.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/lock.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/log-out.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/message-circle.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/message-square-quote.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/message-square-text.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/moon-star.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/moon.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/panel-bottom-close.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/pause.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/pencil.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/person-standing.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/play.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/reply.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/rotate-ccw.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/rotate-cw.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/send.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/settings.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/share.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/shield.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/shirt.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/shopping-bag.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/siren.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/smile.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/star.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/sun.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/target.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/timer.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/triangle-alert.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/triangle.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/trophy.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/undo-2.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/user-check.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/user-minus.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/user-plus.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/user.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/volume-x.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/wifi-off.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/wind.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/x.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/zap.svg)

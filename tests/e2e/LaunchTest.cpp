@@ -35,7 +35,7 @@ protected:
     void start(QProcess& process, const QStringList& arguments = {})
     {
         process.setProcessEnvironment(home.environment());
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        testsupport::endWithThisProcess(process);
         process.start(binary(), arguments);
         ASSERT_TRUE(process.waitForStarted(5000));
     }

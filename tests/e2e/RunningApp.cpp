@@ -27,7 +27,18 @@ Home::Home(const QString& display) : m_env(QProcessEnvironment::systemEnvironmen
     m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
 }
 
-Screen::Screen(const QString& display) : m_display(XOpenDisplay(display.toLocal8Bit().constData())) {}
+namespace {
+// Windows come and go while we look; a request about one that just went away is no failure.
+int ignoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+} // namespace
+
+Screen::Screen(const QString& display) : m_display(XOpenDisplay(display.toLocal8Bit().constData()))
+{
+    XSetErrorHandler(&ignoreErrors);
+}
 
 Screen::~Screen()
 {

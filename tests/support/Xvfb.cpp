@@ -1,16 +1,29 @@
 #include "support/Xvfb.h"
 
 #include <QElapsedTimer>
+#include <QThread>
+
+#include <X11/Xlib.h>
+
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace testsupport {
 
+void endWithThisProcess(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 Xvfb::Xvfb()
 {
-    // -displayfd picks a free display and writes its number once the server accepts connections.
+    endWithThisProcess(m_process);
+    m_process.setStandardErrorFile(QProcess::nullDevice());
+    // -displayfd picks a free display and writes its number once the server listens.
     m_process.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                              QStringLiteral("-screen"), QStringLiteral("0"),
                                              QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
-                                             QStringLiteral("tcp")});
+                                             QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!m_process.waitForStarted(5000))
         return;
     QElapsedTimer waited;
@@ -21,8 +34,18 @@ Xvfb::Xvfb()
         out += m_process.readAllStandardOutput();
     }
     const QByteArray number = out.trimmed();
-    if (!number.isEmpty())
-        m_display = QStringLiteral(":") + QString::fromLatin1(number);
+    if (number.isEmpty())
+        return;
+    // Its very first connections may still be refused.
+    const QByteArray name = ":" + number;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (Display* display = XOpenDisplay(name.constData())) {
+            XCloseDisplay(display);
+            m_display = QString::fromLatin1(name);
+            return;
+        }
+        QThread::msleep(20);
+    }
 }
 
 Xvfb::~Xvfb()
@@ -33,6 +56,27 @@ Xvfb::~Xvfb()
             m_process.kill();
         m_process.waitForFinished(1000);
     }
+}
+
+Session::Session(const QString& display)
+    : m_display(qgetenv("DISPLAY")), m_type(qgetenv("XDG_SESSION_TYPE")), m_wayland(qgetenv("WAYLAND_DISPLAY"))
+{
+    qputenv("DISPLAY", display.toLocal8Bit());
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("XDG_SESSION_TYPE", "x11");
+}
+
+Session::~Session()
+{
+    const auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("DISPLAY", m_display);
+    restore("XDG_SESSION_TYPE", m_type);
+    restore("WAYLAND_DISPLAY", m_wayland);
 }
 
 } // namespace testsupport

@@ -1,10 +1,16 @@
 #pragma once
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 
 namespace testsupport {
 
-// A private X server for tests that need a real display; stopped when destroyed.
+// The child is killed when the test process ends, however it ends, so a failing test never leaves
+// a server or an app running behind it.
+void endWithThisProcess(QProcess& process);
+
+// A private X server for tests that need a real display, on a free display number; stopped when
+// destroyed. It does not reset when its last client leaves, as a desktop session's server never has to.
 class Xvfb {
 public:
     Xvfb();
@@ -15,6 +21,16 @@ public:
 private:
     QProcess m_process;
     QString m_display;
+};
+
+// The environment of an X11 session on that server, restored afterwards.
+class Session {
+public:
+    explicit Session(const QString& display);
+    ~Session();
+
+private:
+    QByteArray m_display, m_type, m_wayland;
 };
 
 } // namespace testsupport

@@ -1,0 +1,1 @@
+vantel_add_bench(bench_key_capture SOURCES KeyCaptureBench.cpp LIBRARIES vantel_linux)

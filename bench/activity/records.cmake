@@ -1,0 +1,1 @@
+vantel_add_bench(bench_records SOURCES RecordsBench.cpp)

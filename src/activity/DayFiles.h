@@ -1,0 +1,43 @@
+#pragma once
+#include "activity/DayRecord.h"
+
+#include <QString>
+
+#include <array>
+#include <map>
+#include <optional>
+
+// Per local hour, the presses of each key code.
+using KeyHours = std::array<QHash<qint64, qint64>, 24>;
+// The stored days; each record is shared with the day points handed out (see DayPoint).
+using DayMap = std::map<QString, std::shared_ptr<const DayRecord>>;
+
+
+// The JSON of the day files and the safe reading and writing of them.
+namespace DayFiles {
+
+// Equal keys and equal records (not the same shared records).
+bool sameDays(const DayMap& a, const DayMap& b);
+
+struct ReadResult {
+    std::optional<DayMap> days;  // nothing when the file is missing or could not be used
+    bool keepUntouched = false;  // unusable and could not be set aside: never overwrite it
+};
+
+// Reads days.json or today.json. An unreadable or undecodable file is renamed aside
+// ("<base>.unreadable-<unix>.json" or "<base>.corrupt-<unix>.json") and logged.
+ReadResult read(const QString& path, qint64 unixSeconds);
+
+// Every member name must be a real "yyyy-MM-dd" date and every record must decode.
+std::optional<DayMap> decode(const QByteArray& data, QString* error = nullptr);
+QByteArray encode(const DayMap& days);
+void appendMember(QByteArray& out, const QString& key, const DayRecord& record);
+
+std::optional<KeyHours> decodeHours(const QByteArray& data);
+QByteArray encodeHours(const KeyHours& hours);
+std::optional<KeyHours> readHours(const QString& path);
+
+// Replaces the file whole and atomically; on failure the old file stays as it was.
+bool write(const QString& path, const QByteArray& data, QString* error);
+
+} // namespace DayFiles

@@ -1,0 +1,179 @@
+#pragma once
+#include "activity/DayFiles.h"
+#include "activity/DayKey.h"
+#include "activity/DayPoint.h"
+#include "activity/DayRecord.h"
+#include "activity/KeyMonitor.h"
+#include "activity/Typing.h"
+#include "activity/TypingMeter.h"
+
+#include <QObject>
+#include <QSet>
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <span>
+#include <unordered_map>
+
+namespace platform {
+class Clock;
+}
+
+// The one store of day records: one DayRecord per local day, kept in days.json, today.json and
+// hours/<day>.json in one folder. Lives on the main thread. Recording is cheap per press; the
+// per-second samples wait in pending tallies and reach the records at most 30 s late.
+class KeyStore : public QObject {
+    Q_OBJECT
+public:
+    // `fileName` is the path of days.json; its folder holds the other day files.
+    KeyStore(QString fileName, const platform::Clock& clock, QObject* parent = nullptr);
+    static QString defaultFileName();   // <AppDataLocation>/days.json
+
+    struct SpeedNews {
+        int wpm = 0;
+        int before = 0;
+        QDateTime at;
+    };
+    struct SpeedRecord {
+        int wpm = 0;
+        int before = 0;
+    };
+    struct Typed {           // a typed stretch that ended lately
+        qint64 at = 0;       // ms since 1970 of its last press
+        qint64 characters = 0;
+        qint64 millis = 0;
+        qint64 fixes = 0;
+    };
+    struct Fastest {
+        int wpm = 0;
+        QDateTime date;
+    };
+
+    // ---- observed state (changed() tells of every change) ----
+    const DayMap& days() const { return m_days; }
+    QString todayKey() const { return m_todayKey; }
+    int keysPerMinute() const { return m_keysPerMinute; }
+    const std::optional<SpeedNews>& speedNews() const { return m_speedNews; }
+    // The pending speed record, once, while it is under an hour old.
+    std::optional<SpeedRecord> takeSpeedNews();
+
+    QString fileName() const { return m_fileName; }
+    // Typed stretches of the last 20 minutes, oldest first.
+    const std::deque<Typed>& lately() const { return m_lately; }
+    const TypingMeter& meter() const { return m_meter; }
+
+    // ---- files ----
+    // Writes what changed since the last save, each file whole and atomically.
+    void save();
+
+    // ---- recording ----
+    // Presses in capture order (a QList or std::vector of them will do); each counts toward the
+    // local day of its own date.
+    void record(std::span<const KeyMonitor::Press> presses, const QDateTime& now);
+    void record(std::initializer_list<KeyMonitor::Press> presses, const QDateTime& now)
+    {
+        record(std::span<const KeyMonitor::Press>(presses.begin(), presses.size()), now);
+    }
+    void recordUsage(const QDateTime& lastInput);
+    void recordPointer(qint64 leftClicks, qint64 rightClicks, qint64 movingSeconds, const QDateTime& at);
+    void recordBrightness(double level, qint64 seconds, const QDateTime& at);
+    // `app` is the desktop-file id of the app in front; an empty id (no app known) counts nothing.
+    void recordApp(const QString& app, qint64 presses, qint64 clicks, qint64 seconds, const QDateTime& at);
+    // Folds the live usage span and the pending tallies into the records.
+    void publishPending();
+
+    // ---- queries ----
+    DayRecord today() const;
+    QList<DayPoint> lastDays(int n) const;     // oldest first, ending today
+    QDateTime todayDate() const;
+    QString yesterdayKey() const;
+    DayRecord yesterday() const;
+    QList<DayPoint> history() const;           // days with presses, newest first
+    QList<DayPoint> points(int range) const;   // -1 yesterday, 0 all history (oldest first), n last days
+    QList<DayPoint> yearByMonth(const QDateTime& now) const;
+    int streak() const;
+    std::optional<DayPoint> bestDay() const;
+    qint64 weekTotal() const;
+    qint64 allTimeTotal() const;
+    double dailyAverage() const;
+    double yesterdayUntilNow(const QDateTime& now) const;
+    std::optional<QDateTime> keysCountedSince() const;
+    int weekdayIndex() const;                  // of today: 0 Monday ... 6 Sunday
+    qint64 secondOfDay(const QDateTime& date) const;
+    WeeklyRhythm weeklyRhythm(int days) const;
+    static AppTotals appTotals(const QList<DayPoint>& points);
+    static QHash<qint64, qint64> keyCounts(const QList<DayPoint>& points);
+    static QHash<qint64, qint64> shortcutCounts(const QList<DayPoint>& points);
+    // A day's presses per key in each hour, from memory or its hours file; nothing when absent.
+    std::optional<KeyHours> keyHours(const QString& day) const;
+
+    // ---- typing speed ----
+    std::optional<int> usualWPM() const;
+    std::optional<double> usualFixes() const;
+    static std::optional<int> wpm(const QList<DayPoint>& points);
+    std::optional<Fastest> fastestEver() const;
+
+signals:
+    void changed();
+
+private:
+    DayRecord& touch(const QString& day);
+    QList<DayPoint> daysWithPresses(bool newestFirst) const;
+    void typed(const TypingMeter::Finished& finished);
+    void noteFastest(int wpm, const QString& day);
+    void closeIdleStretch(qint64 nowMs);
+    bool fold();                               // publishPending without the signal
+    void publishIfDue();
+    bool validDay(const QDateTime& at);
+    qint64 nowMs() const;
+    QString hoursFile(const QString& day) const;
+    KeyHours& hourlyFor(const QString& day);
+    void setKeysPerMinute(int value);
+    int weekdayOf(const QDate& date) const { return date.dayOfWeek() - 1; }
+
+    struct BestBefore {
+        QString day;
+        int wpm = 0;
+        int days = 0;
+    };
+    struct ActiveMinute {
+        QString day;
+        qint64 minute = -1;
+    };
+    struct LiveUsage {
+        QString day;
+        UsageSpan span;
+    };
+
+    const platform::Clock& m_clock;
+    mutable DayKey m_dayKey;
+    QString m_fileName;
+    QString m_folder;
+
+    DayMap m_days;
+    QString m_todayKey;
+    int m_keysPerMinute = 0;
+    std::optional<SpeedNews> m_speedNews;
+
+    std::deque<qint64> m_recent;
+    std::deque<Typed> m_lately;
+    TypingMeter m_meter;
+    std::optional<BestBefore> m_bestBefore;
+    ActiveMinute m_lastActiveMinute;
+    QSet<QString> m_unsavedDays;
+    std::optional<QString> m_separateDay;
+    std::optional<LiveUsage> m_liveUsage;
+    std::map<QString, PointerTally> m_pendingPointer;
+    std::map<QString, AppTally> m_pendingApps;
+    std::optional<qint64> m_lastPublish;
+    mutable std::unordered_map<QString, KeyHours> m_hourlyKeys;
+    mutable QSet<QString> m_missingHours;
+    QSet<QString> m_dirtyHourlyKeys;
+
+    // Files that could neither be read nor set aside: never overwritten during this run.
+    bool m_keepDaysFile = false;
+    bool m_keepTodayFile = false;
+    bool m_toldKept = false;
+    bool m_changed = false;                    // something observed changed in this operation
+};

@@ -1,0 +1,384 @@
+// The read side of KeyStore: every question asked of the stored days.
+#include "activity/KeyStore.h"
+
+#include "platform/Clock.h"
+
+
+DayRecord KeyStore::today() const
+{
+    const auto it = m_days.find(m_todayKey);
+    return it == m_days.end() ? DayRecord() : *it->second;
+}
+
+QDateTime KeyStore::todayDate() const
+{
+    m_dayKey.checkZone();
+    if (std::optional<QDateTime> date = m_dayKey.date(m_todayKey))
+        return *date;
+    return m_dayKey.day(nowMs()).startTime;
+}
+
+QList<DayPoint> KeyStore::lastDays(int n) const
+{
+    QList<DayPoint> points;
+    if (n <= 0)
+        return points;
+    m_dayKey.checkZone();
+    const QDate today = todayDate().toTimeZone(m_dayKey.zone()).date();
+    points.reserve(n);
+    for (int k = n - 1; k >= 0; --k) {
+        const QDate date = today.addDays(-k);
+        if (!date.isValid())
+            continue;
+        const DayKey::Day& day = m_dayKey.day(date);
+        const auto it = m_days.find(day.key);
+        points.append(DayPoint{day.startTime, day.key, it == m_days.end() ? DayRecord::empty() : it->second});
+    }
+    return points;
+}
+
+QString KeyStore::yesterdayKey() const
+{
+    const QList<DayPoint> two = lastDays(2);
+    return two.isEmpty() ? m_todayKey : two.first().key;
+}
+
+DayRecord KeyStore::yesterday() const
+{
+    const QList<DayPoint> two = lastDays(2);
+    return two.isEmpty() ? DayRecord() : two.first().record();
+}
+
+QList<DayPoint> KeyStore::daysWithPresses(bool newestFirst) const
+{
+    m_dayKey.checkZone();
+    QList<DayPoint> points;
+    points.reserve(qsizetype(m_days.size()));
+    const auto add = [&](const DayMap::value_type& entry) {
+        if (entry.second->total() < 1)
+            return;
+        if (std::optional<QDateTime> date = m_dayKey.date(entry.first))
+            points.append(DayPoint{*date, entry.first, entry.second});
+    };
+    if (newestFirst)
+        std::for_each(m_days.rbegin(), m_days.rend(), add);
+    else
+        std::for_each(m_days.begin(), m_days.end(), add);
+    return points;
+}
+
+QList<DayPoint> KeyStore::history() const
+{
+    return daysWithPresses(true);
+}
+
+QList<DayPoint> KeyStore::points(int range) const
+{
+    if (range == 0)
+        return daysWithPresses(false);
+    if (range < 0) {
+        const QList<DayPoint> two = lastDays(2);
+        return two.isEmpty() ? QList<DayPoint>() : QList<DayPoint>{two.first()};
+    }
+    return lastDays(range);
+}
+
+QList<DayPoint> KeyStore::yearByMonth(const QDateTime& now) const
+{
+    m_dayKey.checkZone();
+    const QDate day = now.toTimeZone(m_dayKey.zone()).date();
+    const QDate first = QDate(day.year(), day.month(), 1).addMonths(-11);
+    const qint64 n = first.isValid() ? first.daysTo(day) : 364;
+    return lastDays(int(n + 1));
+}
+
+int KeyStore::streak() const
+{
+    m_dayKey.checkZone();
+    const QDate today = todayDate().toTimeZone(m_dayKey.zone()).date();
+    int count = 0;
+    for (qint64 k = this->today().total() < 1 ? 1 : 0;; ++k) {
+        const QDate date = today.addDays(-k);
+        if (!date.isValid())
+            break;
+        const auto it = m_days.find(m_dayKey.day(date).key);
+        if (it == m_days.end() || it->second->total() < 1)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+std::optional<DayPoint> KeyStore::bestDay() const
+{
+    const DayMap::value_type* best = nullptr;
+    qint64 bestTotal = 0;
+    for (const auto& entry : m_days) {
+        const qint64 total = entry.second->total();
+        // Keys ascend, so ">=" lets the later of two equal days win.
+        if (total >= 1 && total >= bestTotal) {
+            best = &entry;
+            bestTotal = total;
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    const std::optional<QDateTime> date = m_dayKey.date(best->first);
+    if (!date)
+        return std::nullopt;
+    return DayPoint{*date, best->first, best->second};
+}
+
+int KeyStore::weekdayIndex() const
+{
+    return weekdayOf(todayDate().toTimeZone(m_dayKey.zone()).date());
+}
+
+qint64 KeyStore::weekTotal() const
+{
+    qint64 total = 0;
+    for (const DayPoint& point : lastDays(weekdayIndex() + 1))
+        total += point.total();
+    return total;
+}
+
+qint64 KeyStore::allTimeTotal() const
+{
+    qint64 total = 0;
+    for (const auto& entry : m_days)
+        total += entry.second->total();
+    return total;
+}
+
+double KeyStore::dailyAverage() const
+{
+    const QList<DayPoint> days = lastDays(31);
+    qint64 sum = 0, count = 0;
+    for (qsizetype i = 0; i < days.size() && i < 30; ++i) {
+        const qint64 total = days[i].total();
+        if (total >= 1) {
+            sum += total;
+            ++count;
+        }
+    }
+    return count == 0 ? 0.0 : double(sum) / double(count);
+}
+
+double KeyStore::yesterdayUntilNow(const QDateTime& now) const
+{
+    const DayRecord record = yesterday();
+    const qint64 second = secondOfDay(now);
+    const int h = int(std::clamp<qint64>(second / 3600, 0, 23));
+    const qint64 m = second % 3600 / 60;
+    double sum = 0;
+    for (int i = 0; i < h; ++i)
+        sum += double(record.hours[i]);
+    return sum + double(m) / 60.0 * double(record.hours[h]);
+}
+
+std::optional<QDateTime> KeyStore::keysCountedSince() const
+{
+    for (const auto& entry : m_days)
+        if (!entry.second->keys.isEmpty())
+            return m_dayKey.date(entry.first);
+    return std::nullopt;
+}
+
+qint64 KeyStore::secondOfDay(const QDateTime& date) const
+{
+    m_dayKey.checkZone();
+    return m_dayKey.secondOfDay(date.toMSecsSinceEpoch());
+}
+
+WeeklyRhythm KeyStore::weeklyRhythm(int days) const
+{
+    WeeklyRhythm rhythm;
+    std::array<std::array<qint64, 24>, 7> presses{};
+    std::array<std::array<qint64, 24>, 7> active{};
+    for (const DayPoint& point : lastDays(days)) {
+        if (point.total() < 1 && point.record().usage.isEmpty())
+            continue;
+        const int w = weekdayOf(point.date.toTimeZone(m_dayKey.zone()).date());
+        rhythm.days[w] += 1;
+        const HourSlots usage = point.record().usageByHour();
+        for (int h = 0; h < 24; ++h) {
+            presses[w][h] += point.record().hours[h];
+            active[w][h] += usage[h];
+        }
+    }
+    for (int w = 0; w < 7; ++w) {
+        if (rhythm.days[w] < 1)
+            continue;
+        for (int h = 0; h < 24; ++h) {
+            rhythm.presses[w][h] = double(presses[w][h]) / rhythm.days[w];
+            rhythm.active[w][h] = double(active[w][h]) / rhythm.days[w];
+        }
+    }
+    return rhythm;
+}
+
+namespace {
+
+// Sums per app over many days. The records of one file share their app-id strings, so the
+// string's storage identifies the app without hashing its text again and again.
+class AppSums {
+public:
+    void add(const QString& app, qint64 value)
+    {
+        const void* id = app.constData();
+        int slot = m_byStorage.value(id, -1);
+        if (slot < 0) {
+            slot = m_byName.value(app, -1);
+            if (slot < 0) {
+                slot = int(m_sums.size());
+                m_byName.insert(app, slot);
+                m_names.push_back(app);
+                m_sums.push_back(0);
+            }
+            m_byStorage.insert(id, slot);
+            m_keep.push_back(app);   // keeps the storage alive, so its address is not reused
+        }
+        m_sums[size_t(slot)] += value;
+    }
+    QHash<QString, qint64> result() const
+    {
+        QHash<QString, qint64> sums;
+        sums.reserve(qsizetype(m_names.size()));
+        for (size_t i = 0; i < m_names.size(); ++i)
+            sums.insert(m_names[i], m_sums[i]);
+        return sums;
+    }
+
+private:
+    QHash<const void*, int> m_byStorage;
+    QHash<QString, int> m_byName;
+    std::vector<QString> m_names;
+    std::vector<qint64> m_sums;
+    std::vector<QString> m_keep;
+};
+
+// Sums per key or shortcut code: the usual codes fall into a flat table.
+template <size_t flat>
+QHash<qint64, qint64> sumCodes(const QList<DayPoint>& points, CodeCounts DayRecord::*field)
+{
+    std::vector<qint64> table(flat, 0);
+    std::vector<bool> seen(flat, false);
+    QHash<qint64, qint64> others;
+    for (const DayPoint& point : points) {
+        for (const auto& [code, count] : point.record().*field) {
+            if (code >= 0 && code < qint64(flat)) {
+                table[size_t(code)] += count;
+                seen[size_t(code)] = true;
+            } else {
+                others[code] += count;
+            }
+        }
+    }
+    for (size_t code = 0; code < flat; ++code)
+        if (seen[code])
+            others.insert(qint64(code), table[code]);
+    return others;
+}
+
+} // namespace
+
+AppTotals KeyStore::appTotals(const QList<DayPoint>& points)
+{
+    AppSums presses, seconds;
+    for (const DayPoint& point : points) {
+        const DayRecord& record = point.record();
+        for (const auto& [app, count] : record.appPresses)
+            presses.add(app, count);
+        for (const auto& [app, count] : record.appSeconds)
+            seconds.add(app, count);
+    }
+    return AppTotals{presses.result(), seconds.result()};
+}
+
+QHash<qint64, qint64> KeyStore::keyCounts(const QList<DayPoint>& points)
+{
+    return sumCodes<256>(points, &DayRecord::keys);
+}
+
+QHash<qint64, qint64> KeyStore::shortcutCounts(const QList<DayPoint>& points)
+{
+    return sumCodes<4096>(points, &DayRecord::shortcuts);   // key codes below 256, four modifier bits
+}
+
+std::optional<KeyHours> KeyStore::keyHours(const QString& day) const
+{
+    if (const auto it = m_hourlyKeys.find(day); it != m_hourlyKeys.end())
+        return it->second;
+    // Only a real day names a file: nothing else may reach outside the hours folder.
+    if (m_missingHours.contains(day) || !DayKey::parse(day))
+        return std::nullopt;
+    std::optional<KeyHours> hours = DayFiles::readHours(hoursFile(day));
+    if (!hours) {
+        m_missingHours.insert(day);
+        return std::nullopt;
+    }
+    m_hourlyKeys.emplace(day, *hours);
+    return hours;
+}
+
+// ---------------------------------------------------------------- typing speed
+
+namespace {
+struct TypedSums {
+    qint64 characters = 0;
+    qint64 millis = 0;
+    qint64 fixes = 0;
+};
+TypedSums typedSums(const QList<DayPoint>& points)
+{
+    TypedSums sums;
+    for (const DayPoint& point : points) {
+        for (int h = 0; h < 24; ++h) {
+            sums.characters += point.record().typedChars[h];
+            sums.millis += point.record().typedMillis[h];
+        }
+        sums.fixes += point.record().typedFixes;
+    }
+    return sums;
+}
+} // namespace
+
+std::optional<int> KeyStore::usualWPM() const
+{
+    const QList<DayPoint> days = lastDays(30);
+    if (days.isEmpty())
+        return std::nullopt;
+    const TypedSums sums = typedSums(days);
+    return Typing::wpm(sums.characters, sums.millis, 600);
+}
+
+std::optional<double> KeyStore::usualFixes() const
+{
+    const QList<DayPoint> days = lastDays(30);
+    const TypedSums sums = typedSums(days);
+    if (days.isEmpty() || sums.characters < 600)
+        return std::nullopt;
+    return double(sums.fixes) / double(sums.characters);
+}
+
+std::optional<int> KeyStore::wpm(const QList<DayPoint>& points)
+{
+    if (points.isEmpty())
+        return std::nullopt;
+    const TypedSums sums = typedSums(points);
+    return Typing::wpm(sums.characters, sums.millis, 150);
+}
+
+std::optional<KeyStore::Fastest> KeyStore::fastestEver() const
+{
+    const DayMap::value_type* best = nullptr;
+    for (const auto& entry : m_days)
+        if (!best || entry.second->fastestWPM > best->second->fastestWPM)
+            best = &entry;
+    if (!best || best->second->fastestWPM < 1)
+        return std::nullopt;
+    const std::optional<QDateTime> date = m_dayKey.date(best->first);
+    if (!date)
+        return std::nullopt;
+    return Fastest{int(best->second->fastestWPM), *date};
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/KeyLayout.h"
+
+namespace platform::fake {
+
+class FakeKeyLayout final : public KeyLayout {
+    Q_OBJECT
+public:
+    using KeyLayout::KeyLayout;
+
+    QHash<int, QString> characters() const override
+    {
+        ++reads;
+        return m_characters;
+    }
+    bool isIso() const override { return m_iso; }
+
+    // Selecting another layout.
+    void setLayout(QHash<int, QString> characters, bool iso = false)
+    {
+        m_characters = std::move(characters);
+        m_iso = iso;
+        emit changed();
+    }
+
+    mutable int reads = 0;
+
+private:
+    QHash<int, QString> m_characters;
+    bool m_iso = false;
+};
+
+} // namespace platform::fake

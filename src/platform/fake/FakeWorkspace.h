@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/Workspace.h"
+
+namespace platform::fake {
+
+class FakeWorkspace final : public Workspace {
+    Q_OBJECT
+public:
+    using Workspace::Workspace;
+
+    bool isAvailable() const override { return m_available; }
+    std::optional<QString> frontApp() const override { return m_front; }
+
+    void setAvailable(bool available) { m_available = available; }
+    void setFrontApp(std::optional<QString> app)
+    {
+        if (app == m_front)
+            return;
+        m_front = std::move(app);
+        emit frontAppChanged();
+    }
+    bool watched() const { return m_watched; }
+
+protected:
+    void startWatching() override { m_watched = true; }
+    void stopWatching() override { m_watched = false; }
+
+private:
+    bool m_available = true;
+    bool m_watched = false;
+    std::optional<QString> m_front;
+};
+
+} // namespace platform::fake

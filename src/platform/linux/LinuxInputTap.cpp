@@ -1,0 +1,140 @@
+#include "platform/linux/LinuxInputTap.h"
+
+#include "platform/linux/EvdevSource.h"
+#include "platform/linux/X11Source.h"
+
+#include <QCoreApplication>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/scrnsaver.h>
+
+#include <cstdlib>
+
+namespace platform::native {
+
+LinuxInputTap::LinuxInputTap(QObject* parent)
+    : InputTap(parent), m_core(*this), m_x11(std::make_unique<X11Source>(m_core)),
+      m_evdev(std::make_unique<EvdevSource>(m_core))
+{
+    const QByteArray session = qgetenv("XDG_SESSION_TYPE");
+    m_wayland = session == "wayland" || (session.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+    // On Wayland the X server (XWayland) sees only its own windows' input: not a source of keys.
+    m_xAvailable = !m_wayland && X11Source::available();
+    m_access = access();
+}
+
+LinuxInputTap::~LinuxInputTap()
+{
+    m_x11->stop();
+    m_evdev->stop();
+    if (m_idleDisplay)
+        XCloseDisplay(static_cast<Display*>(m_idleDisplay));
+}
+
+InputTap::Access LinuxInputTap::access() const
+{
+    if (m_backend != Backend::none)
+        return Access::granted;
+    if (m_xAvailable)
+        return Access::granted;
+    // Cheap: looks at the device list and the nodes' permissions, opens nothing.
+    return EvdevSource::probe();
+}
+
+QString LinuxInputTap::explanation() const
+{
+    if (access() != Access::missing)
+        return {};
+    return QCoreApplication::translate(
+        "InputTap",
+        "Vantel can't read your keyboard yet. Add yourself to the input group with "
+        "\"sudo usermod -aG input $USER\", then log out and back in. Vantel keeps only which keys "
+        "are pressed, never what you type.");
+}
+
+void LinuxInputTap::setAccess(Access access)
+{
+    if (access == m_access)
+        return;
+    m_access = access;
+    emit accessChanged();
+}
+
+bool LinuxInputTap::startCapture()
+{
+    if (m_backend != Backend::none)
+        return true;
+    if (!m_wayland && !m_xAvailable)
+        m_xAvailable = X11Source::available();  // the server may have come up after us
+    if (m_xAvailable && m_x11->start()) {
+        m_backend = Backend::x11;
+    } else {
+        const Access found = m_evdev->start();
+        setAccess(found);
+        if (found != Access::granted)
+            return false;
+        m_backend = Backend::evdev;
+    }
+    m_startedMs = CaptureCore::nowMs();
+    setAccess(Access::granted);
+    return true;
+}
+
+void LinuxInputTap::stopCapture()
+{
+    m_x11->stop();
+    m_evdev->stop();
+    m_backend = Backend::none;
+}
+
+void LinuxInputTap::setIsoLayout(bool iso)
+{
+    m_x11->setIsoLayout(iso);
+    m_evdev->setIsoLayout(iso);
+}
+
+double LinuxInputTap::secondsSinceMotion() const
+{
+    const qint64 last = m_core.lastMotionMs();
+    if (m_backend == Backend::none || last == 0)
+        return 1e9;
+    return double(CaptureCore::nowMs() - last) / 1000.0;
+}
+
+double LinuxInputTap::secondsSinceInput() const
+{
+    const qint64 last = m_core.lastInputMs();
+    if (m_backend != Backend::none && last != 0)
+        return double(CaptureCore::nowMs() - last) / 1000.0;
+    // No event read yet, or no device readable: the screensaver keeps the idle time of the X server.
+    const double idle = screenSaverIdle();
+    if (idle >= 0)
+        return idle;
+    if (m_backend != Backend::none)
+        return double(CaptureCore::nowMs() - m_startedMs) / 1000.0;
+    return 1e9;
+}
+
+double LinuxInputTap::screenSaverIdle() const
+{
+    if (!m_xAvailable)
+        return -1;
+    auto* self = const_cast<LinuxInputTap*>(this);
+    if (!self->m_idleDisplay)
+        self->m_idleDisplay = XOpenDisplay(nullptr);
+    auto* dpy = static_cast<Display*>(m_idleDisplay);
+    if (!dpy)
+        return -1;
+    int event = 0, error = 0;
+    if (!XScreenSaverQueryExtension(dpy, &event, &error))
+        return -1;
+    XScreenSaverInfo* info = XScreenSaverAllocInfo();
+    double idle = -1;
+    if (info && XScreenSaverQueryInfo(dpy, DefaultRootWindow(dpy), info))
+        idle = double(info->idle) / 1000.0;
+    if (info)
+        XFree(info);
+    return idle;
+}
+
+} // namespace platform::native

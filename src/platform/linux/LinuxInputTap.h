@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/InputTap.h"
+#include "platform/linux/CaptureCore.h"
+
+#include <memory>
+
+namespace platform::native {
+
+class EvdevSource;
+class X11Source;
+
+// The input tap on Linux. On an X11 session it reads the X server's raw events; on Wayland, or when
+// X gives nothing, it reads the event devices, which needs the user in the `input` group.
+class LinuxInputTap final : public InputTap, private CaptureCore::Output {
+    Q_OBJECT
+public:
+    explicit LinuxInputTap(QObject* parent = nullptr);
+    ~LinuxInputTap() override;
+
+    Backend backend() const override { return m_backend; }
+    Access access() const override;
+    QString explanation() const override;
+    Clicks clicks() const override { return m_core.clicks(); }
+    double secondsSinceMotion() const override;
+    double secondsSinceInput() const override;
+
+    // The keyboard layout's shape: on an ISO layout, a keyboard with the key beside left shift has its
+    // key left of 1 counted as the ISO key. Main thread; takes effect at once.
+    void setIsoLayout(bool iso);
+
+protected:
+    bool startCapture() override;
+    void stopCapture() override;
+
+private:
+    void keyEvent(const KeyEvent& event) override { dispatch(event); }
+    void buttonDown(Button button, bool madeUp) override { dispatch(button, madeUp); }
+    void setAccess(Access access);
+    double screenSaverIdle() const;  // seconds; negative when the X server cannot tell
+
+    CaptureCore m_core;
+    std::unique_ptr<X11Source> m_x11;
+    std::unique_ptr<EvdevSource> m_evdev;
+    Backend m_backend = Backend::none;
+    Access m_access = Access::unavailable;
+    bool m_wayland = false;
+    bool m_xAvailable = false;
+    qint64 m_startedMs = 0;
+    void* m_idleDisplay = nullptr;  // Display* for the screensaver's idle time, main thread
+};
+
+} // namespace platform::native

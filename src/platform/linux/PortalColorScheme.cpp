@@ -1,0 +1,120 @@
+#include "platform/linux/PortalColorScheme.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace platform {
+namespace {
+const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString interface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString group = QStringLiteral("org.freedesktop.appearance");
+const QString key = QStringLiteral("color-scheme");
+
+// Read wraps the value in one variant more than ReadOne and the signal do; peel them all.
+std::optional<uint> unwrap(QVariant value)
+{
+    for (int depth = 0; depth < 4; ++depth) {
+        if (value.canConvert<QDBusVariant>() && value.metaType() == QMetaType::fromType<QDBusVariant>()) {
+            value = value.value<QDBusVariant>().variant();
+            continue;
+        }
+        if (value.metaType() == QMetaType::fromType<QDBusArgument>()) {
+            const auto argument = value.value<QDBusArgument>();
+            if (argument.currentType() != QDBusArgument::VariantType)
+                return std::nullopt;
+            value = argument.asVariant();
+            continue;
+        }
+        break;
+    }
+    bool ok = false;
+    const uint number = value.toUInt(&ok);
+    if (!ok || value.metaType().id() == QMetaType::QString)
+        return std::nullopt;
+    return number;
+}
+} // namespace
+
+PortalColorScheme::PortalColorScheme(QDBusConnection bus, QObject* parent)
+    : ColorScheme(parent), m_bus(std::move(bus))
+{
+    m_scheme = fromApplicationPalette();
+    if (qApp)
+        qApp->installEventFilter(this);
+    if (!m_bus.isConnected())
+        return;
+    // QtDBus sets up its own types lazily; until then a slot taking a QDBusVariant cannot be
+    // connected and the connect fails quietly, so wake them first.
+    QDBusMetaType::typeToSignature(QMetaType::fromType<QDBusVariant>());
+    if (!m_bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
+                       SLOT(settingChanged(QString,QString,QDBusVariant))))
+        qWarning("Vantel: could not follow the desktop's colour scheme");
+    QDBusMessage read = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Read"));
+    read << group << key;
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(read), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        const QDBusMessage reply = call->reply();
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return;  // no portal, or an old one without this key: the palette decides
+        if (const auto value = unwrap(reply.arguments().constFirst()))
+            portalSaid(fromPortalValue(*value));
+    });
+}
+
+ColorScheme::Scheme PortalColorScheme::fromPortalValue(uint value)
+{
+    switch (value) {
+    case 1: return Scheme::dark;
+    case 2: return Scheme::light;
+    default: return Scheme::noPreference;
+    }
+}
+
+void PortalColorScheme::settingChanged(const QString& changedGroup, const QString& changedKey,
+                                       const QDBusVariant& value)
+{
+    if (changedGroup != group || changedKey != key)
+        return;
+    if (const auto number = unwrap(value.variant()))
+        portalSaid(fromPortalValue(*number));
+}
+
+bool PortalColorScheme::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        update();
+    return false;
+}
+
+void PortalColorScheme::portalSaid(Scheme scheme)
+{
+    m_portal = scheme;
+    update();
+}
+
+void PortalColorScheme::update()
+{
+    const Scheme next = m_portal != Scheme::noPreference ? m_portal : fromApplicationPalette();
+    if (next == m_scheme)
+        return;
+    m_scheme = next;
+    emit schemeChanged(next);
+}
+
+ColorScheme::Scheme PortalColorScheme::fromApplicationPalette()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return Scheme::light;
+    const QColor window = QGuiApplication::palette().color(QPalette::Window);
+    return window.lightnessF() < 0.5 ? Scheme::dark : Scheme::light;
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/Workspace.h"
+#include "platform/linux/DesktopApps.h"
+
+class QSocketNotifier;
+
+namespace platform::native {
+
+// The app in front on an X display: the active window (_NET_ACTIVE_WINDOW), its process and window
+// class, resolved to a desktop-file id. Followed through property changes on the root window.
+class X11Workspace final : public Workspace {
+    Q_OBJECT
+public:
+    explicit X11Workspace(QObject* parent = nullptr);
+    ~X11Workspace() override;
+
+    bool isAvailable() const override;
+    std::optional<QString> frontApp() const override { return m_front; }
+
+protected:
+    void startWatching() override;
+    void stopWatching() override;
+
+private:
+    void readEvents();
+    void refresh();
+
+    void* m_display = nullptr;  // Display*, main thread
+    unsigned long m_activeAtom = 0, m_pidAtom = 0;
+    QSocketNotifier* m_notifier = nullptr;
+    DesktopApps m_apps;
+    unsigned long m_window = 0;
+    std::optional<QString> m_front;
+};
+
+} // namespace platform::native

@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/KeyLayout.h"
+
+#include <QStringList>
+
+class QSocketNotifier;
+struct xkb_context;
+struct xkb_keymap;
+
+namespace platform::native {
+
+// The layout through xkbcommon: the X server's keymap and selected group where there is an X server
+// (followed as the user switches layouts), else the session's XKB settings (XKB_DEFAULT_* or
+// /etc/default/keyboard).
+class XkbKeyLayout final : public KeyLayout {
+    Q_OBJECT
+public:
+    explicit XkbKeyLayout(QObject* parent = nullptr);
+    ~XkbKeyLayout() override;
+
+    QHash<int, QString> characters() const override;
+    bool isIso() const override;
+
+    // Whether keyboards for a layout (an XKB layout name such as "us" or "de") have the ISO shape.
+    static bool isIsoLayout(const QString& layout);
+    // The text a key sym types, for the labels of keys: dead keys give their spacing mark.
+    static QString keySymText(unsigned keySym);
+
+private:
+    void load();
+    void readX();
+    void loadFromNames();
+
+    xkb_context* m_context = nullptr;
+    xkb_keymap* m_keymap = nullptr;
+    unsigned m_group = 0;
+    QStringList m_layouts;  // XKB layout names, one per group
+    void* m_display = nullptr;  // Display*, main thread
+    int m_xkbEventBase = -1;
+    QSocketNotifier* m_notifier = nullptr;
+};
+
+} // namespace platform::native

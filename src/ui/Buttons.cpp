@@ -1,0 +1,168 @@
+#include "ui/Buttons.h"
+
+#include "ui/ContinuousCorners.h"
+#include "ui/Fonts.h"
+#include "ui/TextLine.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Children of a container button dim with it through one opacity effect, switched on while pressed.
+void dimWhilePressed(QAbstractButton* button, qreal pressedOpacity)
+{
+    auto* effect = new QGraphicsOpacityEffect(button);
+    effect->setOpacity(pressedOpacity);
+    effect->setEnabled(false);
+    button->setGraphicsEffect(effect);
+    QObject::connect(button, &QAbstractButton::pressed, effect, [effect] { effect->setEnabled(true); });
+    QObject::connect(button, &QAbstractButton::released, effect, [effect] { effect->setEnabled(false); });
+}
+
+// Follows the pressed flag, which is true while held and over the button.
+void soundOnPress(QAbstractButton* button, PressSound& sound)
+{
+    QObject::connect(button, &QAbstractButton::pressed, button, [&sound] { sound.pressedChanged(true); });
+    QObject::connect(button, &QAbstractButton::released, button, [&sound] { sound.pressedChanged(false); });
+}
+
+} // namespace
+
+// ---- PillButton
+
+PillButton::PillButton(const Theme& theme, const QString& text, bool prominent, std::optional<Chime> sound,
+                       PressSound::Player player, QWidget* parent)
+    : QAbstractButton(parent), m_theme(theme), m_prominent(prominent), m_font(Fonts::ui(12.5, QFont::Medium)),
+      m_sound(sound, std::move(player))
+{
+    setText(text);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+    connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    soundOnPress(this, m_sound);
+}
+
+QSize PillButton::sizeHint() const
+{
+    return {int(std::ceil(TextFit::width(m_font, text()) + 24)), int(TextFit::lineHeight(m_font) + 12)};
+}
+
+bool PillButton::hitButton(const QPoint& pos) const
+{
+    m_shape.update(rect(), ShapeCache::capsule);
+    return m_shape.fill().contains(QPointF(pos) + QPointF(0.5, 0.5));
+}
+
+void PillButton::paintEvent(QPaintEvent*)
+{
+    const Palette& palette = m_theme.palette();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(isDown() ? 0.7 : 1.0);
+    const QRectF bounds = rect();
+    m_shape.update(bounds, ShapeCache::capsule);
+    painter.fillPath(m_shape.fill(), m_theme.color(m_prominent ? palette.accent : palette.card));
+    if (!m_prominent) {
+        painter.setPen(QPen(m_theme.color(palette.border), 1.0));
+        painter.drawPath(m_shape.outline());
+    }
+    painter.setPen(m_prominent ? QColor(Qt::white) : m_theme.color(palette.text));
+    TextFit::draw(painter, bounds.adjusted(12, 6, -12, -6), text(), m_font, Qt::AlignHCenter);
+}
+
+// ---- RowButton
+
+RowButton::RowButton(const Theme& theme, QWidget* content, std::optional<Chime> sound, PressSound::Player player,
+                     QWidget* parent)
+    : QAbstractButton(parent), m_theme(theme), m_content(content), m_sound(sound, std::move(player))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(0);
+    if (content) {
+        // The whole row takes the clicks and the hover, the content none of them.
+        content->setAttribute(Qt::WA_TransparentForMouseEvents);
+        layout->addWidget(content, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    layout->addStretch(1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_Hover);
+    connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    dimWhilePressed(this, 0.7);
+    soundOnPress(this, m_sound);
+}
+
+QSize RowButton::sizeHint() const
+{
+    const QSize inner = m_content ? m_content->sizeHint() : QSize();
+    return {inner.width() + 16, inner.height() + 12};
+}
+
+QSize RowButton::minimumSizeHint() const
+{
+    const QSize inner = m_content ? m_content->minimumSizeHint() : QSize();
+    return {std::max(inner.width(), 0) + 16, sizeHint().height()};
+}
+
+void RowButton::setHovering(bool hovering)
+{
+    if (hovering == m_hovering)
+        return;
+    m_hovering = hovering;
+    update();
+}
+
+void RowButton::enterEvent(QEnterEvent* event)
+{
+    setHovering(true);
+    QAbstractButton::enterEvent(event);
+}
+
+void RowButton::leaveEvent(QEvent* event)
+{
+    setHovering(false);
+    QAbstractButton::leaveEvent(event);
+}
+
+void RowButton::paintEvent(QPaintEvent*)
+{
+    if (!m_hovering)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(ContinuousCorners::rect(rect(), 6), m_theme.color(m_theme.palette().accentSoft));
+}
+
+// ---- BareButton
+
+BareButton::BareButton(QWidget* content, std::optional<Chime> sound, PressSound::Player player, QWidget* parent)
+    : QAbstractButton(parent), m_content(content), m_sound(sound, std::move(player))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (content) {
+        content->setAttribute(Qt::WA_TransparentForMouseEvents);
+        layout->addWidget(content);
+        setSizePolicy(content->sizePolicy());  // as big as what it holds, as the caller built it
+    }
+    dimWhilePressed(this, 0.8);
+    soundOnPress(this, m_sound);
+}
+
+QSize BareButton::sizeHint() const
+{
+    return m_content ? m_content->sizeHint() : QSize();
+}
+
+QSize BareButton::minimumSizeHint() const
+{
+    return m_content ? m_content->minimumSizeHint() : QSize();
+}
+
+void BareButton::paintEvent(QPaintEvent*)
+{
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include "ui/ContinuousCorners.h"
+#include "ui/PressSound.h"
+#include "ui/Theme.h"
+
+#include <QAbstractButton>
+#include <QFont>
+
+// The three looks of the interface's buttons. Each dims while pressed and plays its sound at
+// press-down through PressSound; none changes colour when pressed.
+
+// A capsule text button: plain (card fill, border outline, text colour) or prominent (accent fill,
+// white text). Both kinds are the same size for the same text.
+class PillButton final : public QAbstractButton {
+public:
+    PillButton(const Theme& theme, const QString& text, bool prominent, std::optional<Chime> sound,
+               PressSound::Player player, QWidget* parent = nullptr);
+
+    bool isProminent() const { return m_prominent; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    const Theme& m_theme;
+    bool m_prominent;
+    QFont m_font;
+    PressSound m_sound;
+    mutable ShapeCache m_shape;
+};
+
+// A full-width list row holding a caller's content, lit with accentSoft under the pointer.
+class RowButton final : public QAbstractButton {
+public:
+    RowButton(const Theme& theme, QWidget* content, std::optional<Chime> sound, PressSound::Player player,
+              QWidget* parent = nullptr);
+
+    bool isHovering() const { return m_hovering; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void setHovering(bool hovering);
+
+    const Theme& m_theme;
+    QWidget* m_content;
+    bool m_hovering = false;
+    PressSound m_sound;
+};
+
+// No chrome of its own: the caller's content, dimmed to 80 % while pressed.
+class BareButton final : public QAbstractButton {
+public:
+    BareButton(QWidget* content, std::optional<Chime> sound, PressSound::Player player, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* m_content;
+    PressSound m_sound;
+};

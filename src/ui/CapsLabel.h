@@ -1,0 +1,26 @@
+#pragma once
+#include "text/Language.h"
+#include "ui/ThemedWidget.h"
+
+// A caption in capital letters, spaced wide, in the interface language's case rules.
+class CapsLabel final : public ThemedWidget {
+public:
+    // `language` is the interface language (Turkish capitals differ; joined scripts are not spaced).
+    CapsLabel(const Theme& theme, const QString& text, Language language, QWidget* parent = nullptr);
+
+    // Capital letters under the language's own rules (Turkish i becomes İ).
+    static QString capitals(const QString& text, Language language);
+
+    QString shownText() const { return m_text; }
+    qreal tracking() const { return m_font.letterSpacing(); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_text;
+    QFont m_font;
+};

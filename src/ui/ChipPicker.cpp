@@ -1,0 +1,141 @@
+#include "ui/ChipPicker.h"
+
+#include "ui/ContinuousCorners.h"
+#include "ui/Fonts.h"
+#include "ui/TextLine.h"
+#include "ui/ToolTip.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QPainter>
+
+#include <cmath>
+
+// One chip: a bare button that dims to 80 % while pressed and flips at press-down.
+class ChipPicker::Chip final : public QAbstractButton {
+public:
+    Chip(const ChipPicker& picker, int index, PressSound::Player player)
+        : QAbstractButton(const_cast<ChipPicker*>(&picker)), m_picker(picker), m_index(index),
+          m_sound(Chime::flip, std::move(player)),
+          m_regular(Fonts::ui(picker.m_compact ? 11.5 : 12, QFont::Normal)),
+          m_bold(Fonts::ui(picker.m_compact ? 11.5 : 12, QFont::DemiBold))
+    {
+        setText(picker.m_options[index].label);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
+        connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
+    }
+
+    qreal sidePadding() const { return m_picker.m_compact ? 7 : 10; }
+
+    QSize sizeHint() const override
+    {
+        // Laid out in the bold weight, so selecting a chip never changes its width.
+        return {int(std::ceil(TextFit::width(m_bold, text()) + 2 * sidePadding())),
+                int(TextFit::lineHeight(m_bold) + 8)};
+    }
+
+protected:
+    bool hitButton(const QPoint& pos) const override
+    {
+        m_shape.update(rect(), ShapeCache::capsule);
+        return m_shape.fill().contains(QPointF(pos) + QPointF(0.5, 0.5));
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        const Theme& theme = m_picker.theme();
+        const Palette& palette = theme.palette();
+        const bool selected = m_picker.isSelected(m_index);
+        const bool disabled = m_picker.isDisabled(m_index);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(isDown() ? 0.8 : 1.0);
+        m_shape.update(rect(), ShapeCache::capsule);
+        if (selected)
+            painter.fillPath(m_shape.fill(), theme.color(palette.accentSoft));
+        QColor ink = theme.color(selected ? palette.accent : disabled ? palette.tertiary : palette.secondary);
+        if (disabled)
+            ink.setAlphaF(0.6f);
+        painter.setPen(ink);
+        TextFit::draw(painter, QRectF(rect()).adjusted(0, 4, 0, -4), text(), selected ? m_bold : m_regular,
+                      Qt::AlignHCenter);
+    }
+
+private:
+    const ChipPicker& m_picker;
+    int m_index;
+    PressSound m_sound;
+    QFont m_regular, m_bold;
+    mutable ShapeCache m_shape;
+};
+
+ChipPicker::ChipPicker(const Theme& theme, QList<Option> options, QVariant selection, QList<QVariant> disabled,
+                       std::optional<QString> disabledHelp, bool compact, PressSound::Player player, QWidget* parent)
+    : ThemedWidget(theme, parent), m_options(std::move(options)), m_selection(std::move(selection)),
+      m_disabled(std::move(disabled)), m_disabledHelp(std::move(disabledHelp)), m_compact(compact)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(3, 3, 3, 3);
+    row->setSpacing(compact ? 2 : 4);
+    for (int i = 0; i < m_options.size(); ++i) {
+        auto* chip = new Chip(*this, i, player);
+        connect(chip, &QAbstractButton::clicked, this, [this, i] { emit selected(m_options[i].value); });
+        row->addWidget(chip);
+        m_chips << chip;
+    }
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    refresh();
+}
+
+void ChipPicker::setSelection(const QVariant& value)
+{
+    m_selection = value;
+    refresh();
+}
+
+void ChipPicker::setDisabled(const QList<QVariant>& disabled)
+{
+    m_disabled = disabled;
+    refresh();
+}
+
+bool ChipPicker::isDisabled(int index) const
+{
+    return index >= 0 && index < m_options.size() && m_disabled.contains(m_options[index].value);
+}
+
+bool ChipPicker::isSelected(int index) const
+{
+    return index >= 0 && index < m_options.size() && !isDisabled(index) && m_options[index].value == m_selection;
+}
+
+QAbstractButton* ChipPicker::chip(int index) const
+{
+    return m_chips.value(index);
+}
+
+void ChipPicker::refresh()
+{
+    for (int i = 0; i < m_chips.size(); ++i) {
+        const bool disabled = isDisabled(i);
+        m_chips[i]->setEnabled(!disabled);
+        m_chips[i]->setToolTip(disabled && m_disabledHelp ? ToolTip::plain(*m_disabledHelp) : QString());
+        m_chips[i]->update();
+    }
+}
+
+QSize ChipPicker::sizeHint() const
+{
+    return layout()->sizeHint();
+}
+
+void ChipPicker::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_shape.update(rect(), ShapeCache::capsule);
+    painter.fillPath(m_shape.fill(), role(&Palette::card));
+    painter.setPen(QPen(role(&Palette::border), 1.0));
+    painter.drawPath(m_shape.outline());
+}

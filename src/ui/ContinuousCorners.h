@@ -1,0 +1,46 @@
+#pragma once
+#include <QPainterPath>
+#include <QRectF>
+
+// The one generator of rounded shapes: continuous ("squircle") corners whose curvature grows
+// smoothly out of the straight edges, instead of circular arcs that meet them with a kink.
+namespace ContinuousCorners {
+
+// A rounded rectangle whose corners reach about 1.53 × radius along each edge. When the rectangle
+// is too small for that, the corners fall back to circular arcs of at most half the shorter side,
+// so a radius of half the height gives a capsule.
+QPainterPath rect(const QRectF& rect, qreal radius);
+
+// Ends of half the shorter side.
+QPainterPath capsule(const QRectF& rect);
+
+// The outline of `rect` drawn inside its edge with a line of `width`: the path to stroke.
+QPainterPath insideStroke(const QRectF& rect, qreal radius, qreal width = 1.0);
+QPainterPath insideCapsuleStroke(const QRectF& rect, qreal width = 1.0);
+
+} // namespace ContinuousCorners
+
+// A widget's shape kept between paints: the fill and the inside outline are rebuilt only when
+// the rectangle or the radius change (a negative radius means a capsule).
+class ShapeCache {
+public:
+    static constexpr qreal capsule = -1;
+
+    void update(const QRectF& rect, qreal radius)
+    {
+        if (rect == m_rect && radius == m_radius)
+            return;
+        m_rect = rect;
+        m_radius = radius;
+        m_fill = radius < 0 ? ContinuousCorners::capsule(rect) : ContinuousCorners::rect(rect, radius);
+        m_outline = radius < 0 ? ContinuousCorners::insideCapsuleStroke(rect)
+                               : ContinuousCorners::insideStroke(rect, radius);
+    }
+    const QPainterPath& fill() const { return m_fill; }
+    const QPainterPath& outline() const { return m_outline; }  // stroke 1 px wide
+
+private:
+    QRectF m_rect;
+    qreal m_radius = 0;
+    QPainterPath m_fill, m_outline;
+};

@@ -1,0 +1,182 @@
+#include "ui/Icons.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <iterator>
+
+namespace Icons {
+namespace {
+
+struct Entry {
+    const char* symbol;  // the symbol name the screens ask for
+    const char* file;    // the icon in resources/icons, without ".svg"
+};
+
+// The one table from symbol names to icons; the outline icon serves the ".fill" variants too.
+// Sorted by symbol, for the binary search below.
+constexpr Entry table[] = {
+    {"arrow.clockwise", "rotate-cw"},
+    {"arrow.counterclockwise", "rotate-ccw"},
+    {"arrow.down", "arrow-down"},
+    {"arrow.down.circle", "circle-arrow-down"},
+    {"arrow.down.circle.fill", "circle-arrow-down"},
+    {"arrow.down.left", "arrow-down-left"},
+    {"arrow.down.right", "arrow-down-right"},
+    {"arrow.left.arrow.right", "arrow-left-right"},
+    {"arrow.right", "arrow-right"},
+    {"arrow.right.circle.fill", "circle-arrow-right"},
+    {"arrow.up", "arrow-up"},
+    {"arrow.up.right", "arrow-up-right"},
+    {"arrow.uturn.backward", "undo-2"},
+    {"arrowshape.turn.up.left.fill", "reply"},
+    {"arrowtriangle.down.fill", "triangle"},
+    {"bag.fill", "shopping-bag"},
+    {"bolt", "zap"},
+    {"bolt.fill", "zap"},
+    {"bubble.left", "message-circle"},
+    {"chart.bar", "chart-column"},
+    {"chart.bar.fill", "chart-column"},
+    {"chart.bar.xaxis", "chart-no-axes-column"},
+    {"checkmark", "check"},
+    {"checkmark.circle.fill", "circle-check"},
+    {"checkmark.seal.fill", "badge-check"},
+    {"chevron.left", "chevron-left"},
+    {"chevron.right", "chevron-right"},
+    {"chevron.up.chevron.down", "chevrons-up-down"},
+    {"circle.circle.fill", "circle-dot"},
+    {"circle.dashed", "circle-dashed"},
+    {"circle.hexagongrid.fill", "hexagon"},
+    {"cloud.rain.fill", "cloud-rain"},
+    {"crown.fill", "crown"},
+    {"doc.on.doc", "copy"},
+    {"door.left.hand.open", "door-open"},
+    {"ellipsis", "ellipsis"},
+    {"ellipsis.circle.fill", "circle-ellipsis"},
+    {"exclamationmark", "exclamation-mark"},
+    {"exclamationmark.circle", "circle-alert"},
+    {"exclamationmark.triangle.fill", "triangle-alert"},
+    {"eye.fill", "eye"},
+    {"eye.slash", "eye-off"},
+    {"face.smiling.inverse", "smile"},
+    {"figure.dance", "person-standing"},
+    {"figure.walk", "footprints"},
+    {"figure.walk.arrival", "footprints"},
+    {"flag.checkered", "flag"},
+    {"flame.fill", "flame"},
+    {"gearshape", "settings"},
+    {"gift.fill", "gift"},
+    {"globe", "globe"},
+    {"graduationcap.fill", "graduation-cap"},
+    {"hand.raised.fill", "hand"},
+    {"hand.wave", "hand"},
+    {"hand.wave.fill", "hand"},
+    {"heart.fill", "heart"},
+    {"info.circle", "info"},
+    {"keyboard", "keyboard"},
+    {"lamp.ceiling.fill", "lamp-ceiling"},
+    {"lamp.floor.fill", "lamp-floor"},
+    {"lamp.table.fill", "lamp-desk"},
+    {"leaf.fill", "leaf"},
+    {"light.beacon.max.fill", "siren"},
+    {"light.beacon.min.fill", "siren"},
+    {"light.cylindrical.ceiling.fill", "lamp-ceiling"},
+    {"light.max", "sun"},
+    {"lightbulb.led.fill", "lightbulb"},
+    {"list.bullet.rectangle", "list"},
+    {"list.number", "list-ordered"},
+    {"lock.fill", "lock"},
+    {"lock.shield", "shield"},
+    {"macwindow", "app-window"},
+    {"moon.fill", "moon"},
+    {"moon.zzz.fill", "moon-star"},
+    {"mustache.fill", "smile"},
+    {"paperplane.fill", "send"},
+    {"pause.fill", "pause"},
+    {"pencil", "pencil"},
+    {"person.badge.key.fill", "key-round"},
+    {"person.badge.minus", "user-minus"},
+    {"person.badge.plus", "user-plus"},
+    {"person.crop.circle", "circle-user"},
+    {"person.crop.circle.badge.checkmark", "user-check"},
+    {"person.fill", "user"},
+    {"play.fill", "play"},
+    {"questionmark", "circle-question-mark"},
+    {"quote.bubble.fill", "message-square-quote"},
+    {"rectangle.inset.bottomright.filled", "panel-bottom-close"},
+    {"rectangle.portrait.and.arrow.right", "log-out"},
+    {"smoke.fill", "cloud-fog"},
+    {"speaker.slash", "volume-x"},
+    {"speaker.slash.fill", "volume-x"},
+    {"square.and.arrow.up", "share"},
+    {"square.grid.2x2", "layout-grid"},
+    {"star.circle.fill", "star"},
+    {"star.fill", "star"},
+    {"sun.max", "sun"},
+    {"sun.max.fill", "sun"},
+    {"target", "target"},
+    {"text.bubble", "message-square-text"},
+    {"text.bubble.fill", "message-square-text"},
+    {"timer", "timer"},
+    {"touchid", "fingerprint"},
+    {"trophy.fill", "trophy"},
+    {"tshirt.fill", "shirt"},
+    {"waveform", "audio-waveform"},
+    {"wifi.slash", "wifi-off"},
+    {"wind", "wind"},
+    {"xmark", "x"},
+};
+
+const Entry* find(QLatin1StringView symbol)
+{
+    const auto* end = std::end(table);
+    const auto* it = std::lower_bound(std::begin(table), end, symbol, [](const Entry& entry, QLatin1StringView name) {
+        return QLatin1StringView(entry.symbol) < name;
+    });
+    return it != end && QLatin1StringView(it->symbol) == symbol ? it : nullptr;
+}
+
+} // namespace
+
+QString resourcePath(const QString& symbol)
+{
+    const QByteArray latin = symbol.toLatin1();
+    const Entry* entry = find(QLatin1StringView(latin));
+    return entry ? QStringLiteral(":/icons/") + QLatin1String(entry->file) + QStringLiteral(".svg") : QString();
+}
+
+QStringList symbols()
+{
+    QStringList names;
+    for (const Entry& entry : table)
+        names << QLatin1String(entry.symbol);
+    return names;
+}
+
+QImage render(const QString& symbol, const QSizeF& size, const QColor& tint, qreal devicePixelRatio)
+{
+    const QSize pixels = (size * devicePixelRatio).toSize();
+    if (pixels.isEmpty())
+        return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    const QString path = resourcePath(symbol);
+    if (path.isEmpty())
+        return image;  // an unknown symbol draws nothing
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    // Tint: keep the drawn shape's coverage, take the colour of the role.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRectF(QPointF(0, 0), size), tint);
+    return image;
+}
+
+} // namespace Icons

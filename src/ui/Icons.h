@@ -1,0 +1,17 @@
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QStringList>
+
+// The symbol names the screens use (the names of the system symbols they were drawn with), mapped
+// through one table to SVG icons shipped in the resources (Lucide, ISC licence).
+namespace Icons {
+
+QString resourcePath(const QString& symbol);  // empty for a symbol the table lacks
+QStringList symbols();                        // every symbol the table maps
+
+// The symbol drawn to fit a square of `size` logical pixels, in one colour, at a device pixel
+// ratio. An unknown symbol gives a transparent image.
+QImage render(const QString& symbol, const QSizeF& size, const QColor& tint, qreal devicePixelRatio);
+
+} // namespace Icons

@@ -1,0 +1,107 @@
+#include "ui/RankedRow.h"
+
+#include "text/Fmt.h"
+
+#include "ui/Fonts.h"
+#include "ui/TextLine.h"
+
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+// A fixed-width column that holds one widget at one side.
+QWidget* column(QWidget* content, int width, Qt::Alignment alignment)
+{
+    auto* frame = new QWidget;
+    frame->setFixedWidth(width);
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (content)
+        layout->addWidget(content, 0, alignment | Qt::AlignVCenter);
+    return frame;
+}
+} // namespace
+
+RankedRow::RankedRow(const Theme& theme, int rank, qint64 count, std::optional<QString> share, QWidget* label,
+                     QWidget* middle, const Fmt& fmt, QWidget* parent)
+    : ThemedWidget(theme, parent), m_middle(middle)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(spacing);
+    auto* place = new TextLine(theme, QString::number(rank), Fonts::ui(11, QFont::Normal, Fonts::Design::monospaced),
+                               &Palette::tertiary);
+    place->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(column(place, rankWidth, Qt::AlignRight));
+    row->addWidget(column(label, labelWidth, Qt::AlignLeft));
+    if (middle) {
+        middle->setSizePolicy(QSizePolicy::Expanding, middle->sizePolicy().verticalPolicy());
+        row->addWidget(middle, 1, Qt::AlignVCenter);
+    } else {
+        row->addStretch(1);
+    }
+    m_count = new TextLine(theme, fmt.compact(count),
+                           Fonts::ui(12.5, QFont::Medium, Fonts::Design::monospaced), &Palette::text);
+    m_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(column(m_count, countWidth, Qt::AlignRight));
+    if (share) {
+        m_share = new TextLine(theme, *share, Fonts::ui(11, QFont::Normal, Fonts::Design::monospaced),
+                               &Palette::tertiary);
+        m_share->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row->addWidget(column(m_share, shareWidth, Qt::AlignRight));
+    }
+    setFixedHeight(rowHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QString RankedRow::countText() const
+{
+    return m_count->text();
+}
+
+FittingRows::FittingRows(qreal rowHeight, qreal spacing, Builder content, QWidget* parent)
+    : QWidget(parent), m_rowHeight(rowHeight), m_spacing(spacing), m_content(std::move(content))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    rebuild(1);
+}
+
+int FittingRows::rowCount(qreal height, qreal rowHeight, qreal spacing)
+{
+    const qreal pitch = rowHeight + spacing;
+    if (!(pitch > 0) || !std::isfinite(height))
+        return 1;
+    const qreal q = (height + spacing) / pitch;
+    if (!(q >= 1))
+        return 1;
+    return q >= qreal(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(q);
+}
+
+void FittingRows::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    rebuild(rowCount(event->size().height(), m_rowHeight, m_spacing));
+}
+
+void FittingRows::rebuild(int rows)
+{
+    if (rows == m_rows)
+        return;
+    m_rows = rows;
+    if (m_shown) {
+        layout()->removeWidget(m_shown);
+        m_shown->hide();
+        m_shown->deleteLater();
+    }
+    m_shown = m_content ? m_content(rows) : nullptr;
+    if (m_shown) {
+        // The rows start at the top-left and may use the whole width, never the height they lack.
+        m_shown->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+        static_cast<QVBoxLayout*>(layout())->addWidget(m_shown, 0, Qt::AlignTop);
+    }
+}

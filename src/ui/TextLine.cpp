@@ -1,0 +1,108 @@
+#include "ui/TextLine.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace TextFit {
+
+qreal width(const QFont& font, const QString& text)
+{
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+qreal lineHeight(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    return std::ceil(metrics.ascent() + metrics.descent());
+}
+
+void draw(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+          Qt::Alignment alignment, qreal minimumScale)
+{
+    QFont used = font;
+    qreal natural = width(font, text);
+    if (natural > rect.width() && minimumScale < 1.0 && natural > 0) {
+        const qreal scale = std::max(minimumScale, rect.width() / natural);
+        used.setPointSizeF(font.pointSizeF() * scale);
+        if (font.letterSpacingType() == QFont::AbsoluteSpacing)
+            used.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * scale);
+        natural = width(used, text);
+    }
+    const QFontMetricsF metrics(used);
+    QString shown = text;
+    if (natural > rect.width() + 0.01) {
+        shown = metrics.elidedText(text, Qt::ElideRight, rect.width());
+        natural = metrics.horizontalAdvance(shown);
+    }
+    qreal x = rect.left();
+    if (alignment & Qt::AlignRight)
+        x = rect.right() - natural;
+    else if (alignment & Qt::AlignHCenter)
+        x = rect.left() + (rect.width() - natural) / 2;
+    const qreal y = rect.top() + (rect.height() - (metrics.ascent() + metrics.descent())) / 2 + metrics.ascent();
+    painter.setFont(used);
+    painter.drawText(QPointF(x, y), shown);  // drawText at a point: plain text, one line
+}
+
+} // namespace TextFit
+
+TextLine::TextLine(const Theme& theme, QString text, QFont font, ThemeColor color, QWidget* parent)
+    : ThemedWidget(theme, parent), m_text(std::move(text)), m_font(std::move(font)), m_color(color)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void TextLine::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    updateGeometry();
+    update();
+}
+
+void TextLine::setTextColor(ThemeColor color)
+{
+    m_color = color;
+    update();
+}
+
+void TextLine::setOpacity(qreal opacity)
+{
+    m_opacity = opacity;
+    update();
+}
+
+void TextLine::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void TextLine::setMinimumScale(qreal scale)
+{
+    m_minimumScale = scale;
+    updateGeometry();
+    update();
+}
+
+QSize TextLine::sizeHint() const
+{
+    return {int(std::ceil(TextFit::width(m_font, m_text))), int(TextFit::lineHeight(m_font))};
+}
+
+QSize TextLine::minimumSizeHint() const
+{
+    return {0, int(TextFit::lineHeight(m_font))};
+}
+
+void TextLine::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setOpacity(m_opacity);
+    painter.setPen(color(m_color));
+    TextFit::draw(painter, rect(), m_text, m_font, m_alignment, m_minimumScale);
+}

@@ -1,0 +1,52 @@
+#include "ui/Theme.h"
+
+#include "app/Settings.h"
+#include "platform/Defaults.h"
+
+namespace {
+const QString paletteKey = QStringLiteral("palette");
+const QString appearanceKey = QStringLiteral("appearance");
+}
+
+Theme::Theme(platform::Defaults& defaults, const Settings& settings, const platform::ColorScheme& scheme,
+             QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_settings(settings), m_scheme(scheme),
+      m_palette(&Palette::named(defaults.string(paletteKey).value_or(QString())))
+{
+    m_shade = resolve(m_settings.appearance(), m_scheme.scheme());
+    connect(&m_defaults, &platform::Defaults::changed, this, [this](const QString& key) {
+        if (key == paletteKey || key == appearanceKey)
+            reread();
+    });
+    connect(&m_scheme, &platform::ColorScheme::schemeChanged, this, &Theme::reread);
+}
+
+void Theme::setPalette(const Palette& palette)
+{
+    const bool differs = m_palette->id != palette.id;
+    m_palette = &Palette::named(palette.id);
+    m_defaults.set(paletteKey, palette.id);
+    if (differs)
+        emit changed();
+}
+
+Shade Theme::resolve(AppearanceMode mode, platform::ColorScheme::Scheme desktop)
+{
+    switch (mode) {
+    case AppearanceMode::light: return Shade::light;
+    case AppearanceMode::dark: return Shade::dark;
+    case AppearanceMode::system: break;
+    }
+    return desktop == platform::ColorScheme::Scheme::dark ? Shade::dark : Shade::light;
+}
+
+void Theme::reread()
+{
+    const Palette* palette = &Palette::named(m_defaults.string(paletteKey).value_or(QString()));
+    const Shade shade = resolve(m_settings.appearance(), m_scheme.scheme());
+    if (palette == m_palette && shade == m_shade)
+        return;
+    m_palette = palette;
+    m_shade = shade;
+    emit changed();
+}

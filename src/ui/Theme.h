@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/ColorScheme.h"
+#include "ui/Palette.h"
+
+#include <QObject>
+
+namespace platform {
+class Defaults;
+}
+class Settings;
+enum class AppearanceMode;
+
+// The current palette and the appearance colours are resolved against. The palette is kept in the
+// user defaults under "palette"; the appearance follows the app's appearance setting and, when
+// that is "system", the desktop's colour scheme. Views read their colours here at every paint and
+// repaint on changed(), so neither a palette switch nor a light/dark switch needs a restart.
+class Theme final : public QObject {
+    Q_OBJECT
+public:
+    Theme(platform::Defaults& defaults, const Settings& settings, const platform::ColorScheme& scheme,
+          QObject* parent = nullptr);
+
+    const Palette& palette() const { return *m_palette; }
+    // Stores the palette, then writes its id under "palette", so a view woken by that key already
+    // reads the new one.
+    void setPalette(const Palette& palette);
+
+    Shade shade() const { return m_shade; }
+    QColor color(const Color& color) const { return color.resolve(m_shade); }
+
+    static constexpr Color green = FixedColors::green;
+    static constexpr Color red = FixedColors::red;
+
+    // Light and dark follow the setting; "system" follows the desktop, light when it gives no hint.
+    static Shade resolve(AppearanceMode mode, platform::ColorScheme::Scheme desktop);
+
+signals:
+    void changed();  // palette or appearance changed: repaint
+
+private:
+    void reread();
+
+    platform::Defaults& m_defaults;
+    const Settings& m_settings;
+    const platform::ColorScheme& m_scheme;
+    const Palette* m_palette;
+    Shade m_shade = Shade::light;
+};

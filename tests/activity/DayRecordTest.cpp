@@ -1,0 +1,202 @@
+#include "activity/DayRecord.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::optional<DayRecord> parse(const char* json)
+{
+    return DayRecord::fromJson(QByteArrayView(json));
+}
+
+DayRecord filled()
+{
+    DayRecord r;
+    r.hours[9] = 120;
+    r.hours[23] = 4;
+    r.activeMinutes = 33;
+    r.peakKPM = 97;
+    r.keys = {{0, 40}, {49, 80}, {55, 4}};
+    r.usage = {{32400, 36000}, {39600, 43200}};
+    r.leftClicks[10] = 7;
+    r.rightClicks[10] = 2;
+    r.pointerSeconds[10] = 300;
+    r.shortcuts = {{2056, 3}, {3093, 1}};
+    r.appPresses = {{QStringLiteral("org.mozilla.firefox"), 90}, {QStringLiteral("a\"b\\c"), 34}};
+    r.appSeconds = {{QStringLiteral("org.mozilla.firefox"), 1200}};
+    AppHours app;
+    app.presses[9] = 90;
+    app.clicks[10] = 9;
+    app.seconds[9] = 1200;
+    r.appHours = {{QStringLiteral("org.mozilla.firefox"), app}};
+    r.brightness[9] = 2400;
+    r.brightnessSeconds[9] = 30;
+    r.brightSeconds[9] = 30;
+    r.typedChars[9] = 300;
+    r.typedMillis[9] = 60000;
+    r.typedFixes = 12;
+    r.fastestWPM = 71;
+    r.madeUp = 5;
+    r.robotic = 41;
+    return r;
+}
+
+} // namespace
+
+TEST(DayRecord, RoundTripsThroughItsJsonWithMembersInTheirFixedOrder)
+{
+    const DayRecord r = filled();
+    const QByteArray json = r.toJson();
+    EXPECT_TRUE(json.startsWith("{\"hours\":[0,0,0,0,0,0,0,0,0,120,"));
+    const QList<QByteArray> order = {"\"hours\"", "\"activeMinutes\"", "\"peakKPM\"", "\"keys\"", "\"usage\"",
+        "\"leftClicks\"", "\"rightClicks\"", "\"pointerSeconds\"", "\"shortcuts\"", "\"appPresses\"",
+        "\"appSeconds\"", "\"appHours\"", "\"brightness\"", "\"brightnessSeconds\"", "\"brightSeconds\"",
+        "\"typedChars\"", "\"typedMillis\"", "\"typedFixes\"", "\"fastestWPM\"", "\"madeUp\"", "\"robotic\""};
+    qsizetype at = -1;
+    for (const QByteArray& member : order) {
+        const qsizetype next = json.indexOf(member + ':');
+        EXPECT_GT(next, at) << member.constData();
+        at = next;
+    }
+    EXPECT_FALSE(json.contains(' '));
+    EXPECT_TRUE(json.contains("\"2056\":3"));
+    const std::optional<DayRecord> back = parse(json.constData());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, r);
+}
+
+TEST(DayRecord, ReadsTheThreeRequiredMembersAloneAndFailsWithoutOne)
+{
+    const std::optional<DayRecord> minimal =
+        parse(R"({"hours":[0,0,0,0,0,0,0,0,0,5,0,0,0,0,0,0,0,0,0,0,0,0,0,0],"activeMinutes":1,"peakKPM":5,"keys":null})");
+    ASSERT_TRUE(minimal);
+    DayRecord expected;
+    expected.hours[9] = 5;
+    expected.activeMinutes = 1;
+    expected.peakKPM = 5;
+    EXPECT_EQ(*minimal, expected);
+
+    for (const char* json : {
+             R"({"activeMinutes":1,"peakKPM":5})",
+             R"({"hours":[],"peakKPM":5})",
+             R"({"hours":[],"activeMinutes":1})",
+             R"({"hours":null,"activeMinutes":1,"peakKPM":5})",
+             R"({"hours":[],"activeMinutes":"1","peakKPM":5})",
+             R"({"hours":[],"activeMinutes":1.5,"peakKPM":5})",
+             R"({"hours":[],"activeMinutes":1,"peakKPM":5,"keys":{"a":1}})",
+             R"({"hours":[],"activeMinutes":1,"peakKPM":5,"keys":[]})",
+             R"({"hours":[],"activeMinutes":1,"peakKPM":5,"usage":[{"start":1}]})",
+             R"({"hours":[],"activeMinutes":1,"peakKPM":5,"appHours":{"x":{"presses":[],"clicks":[]}}})",
+             R"({"hours":[1,"x"],"activeMinutes":1,"peakKPM":5})",
+         })
+        EXPECT_FALSE(parse(json)) << json;
+}
+
+TEST(DayRecord, HourlyArraysOfAnotherLengthArePaddedOrCutToTwentyFour)
+{
+    const std::optional<DayRecord> shortOne = parse(R"({"hours":[1,2,3],"activeMinutes":0,"peakKPM":0,
+        "appHours":{"x":{"presses":[4],"clicks":[],"seconds":[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,9,9]}}})");
+    ASSERT_TRUE(shortOne);
+    EXPECT_EQ(shortOne->hours[2], 3);
+    EXPECT_EQ(shortOne->hours[23], 0);
+    EXPECT_EQ(shortOne->total(), 6);
+    const AppHours& app = shortOne->appHours.value(QStringLiteral("x"));
+    EXPECT_EQ(app.presses[0], 4);
+    EXPECT_EQ(app.seconds[23], 1);
+    EXPECT_TRUE(shortOne->toJson().contains("\"hours\":[1,2,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]"));
+}
+
+TEST(DayRecord, EqualityIgnoresMapOrderButNotOneSlot)
+{
+    DayRecord a, b;
+    a.keys.insert(1, 1);
+    a.keys.insert(2, 2);
+    b.keys.insert(2, 2);
+    b.keys.insert(1, 1);
+    EXPECT_EQ(a, b);
+    b.hours[4] = 1;
+    EXPECT_NE(a, b);
+
+    AppHours sum;
+    sum.presses[3] = 7;
+    const AppHours before = sum;
+    sum.add(AppHours());
+    EXPECT_EQ(sum, before);
+}
+
+TEST(DayRecord, Derivations)
+{
+    DayRecord r;
+    EXPECT_FALSE(r.peakHour());
+    EXPECT_FALSE(r.averageBrightness());
+    r.hours[9] = 5;
+    r.hours[15] = 5;
+    EXPECT_EQ(r.peakHour(), 9);
+
+    r.usage = {{3500, 3700}, {86000, 86400}};
+    const HourSlots byHour = r.usageByHour();
+    EXPECT_EQ(byHour[0], 100);
+    EXPECT_EQ(byHour[1], 100);
+    EXPECT_EQ(byHour[23], 400);
+    EXPECT_EQ(r.usageSeconds(), 600);
+    r.usage = {{-50, 90'000}};   // only a hand-edited file holds this; the split still ends
+    EXPECT_EQ(r.usageByHour()[23], 3600);
+
+    r.brightness[9] = 2400;      // 80 % for 30 s
+    r.brightnessSeconds[9] = 30;
+    r.brightness[10] = 1200;     // 20 % for 60 s
+    r.brightnessSeconds[10] = 60;
+    EXPECT_DOUBLE_EQ(*r.averageBrightness(9), 0.8);
+    EXPECT_FALSE(r.averageBrightness(11));
+    EXPECT_FALSE(r.averageBrightness(24));
+    EXPECT_DOUBLE_EQ(*r.averageBrightness(), 3600.0 / 90.0 / 100.0);
+
+    r.typedChars[9] = 200;
+    r.typedFixes = 250;
+    EXPECT_EQ(r.accuracy(), 0.0);
+    r.typedChars[9] = 149;
+    EXPECT_FALSE(r.accuracy());
+    EXPECT_FALSE(r.wpm());
+    r.typedChars[9] = 150;
+    r.typedMillis[9] = 60000;
+    EXPECT_EQ(r.wpm(), 30);
+}
+
+TEST(DayRecord, ReadsAnyOrderSpacingAndUnknownMembers)
+{
+    const std::optional<DayRecord> r = parse(R"( {
+        "future": {"nested": [1, 2.5, "x", true, null, {"a": []}]},
+        "peakKPM" : 5.0, "activeMinutes": 1e1,
+        "appPresses": {"caf\u00e9.app": 3, "\ud83d\ude00": 1},
+        "hours": [ 0, 1 ] } )");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->peakKPM, 5);
+    EXPECT_EQ(r->activeMinutes, 10);
+    EXPECT_EQ(r->appPresses.value(QString::fromUtf8("café.app")), 3);
+    EXPECT_EQ(r->appPresses.value(QString::fromUtf8("😀")), 1);
+    EXPECT_EQ(r->total(), 1);
+
+    QByteArray deep = R"({"hours":[],"activeMinutes":0,"peakKPM":0,"x":)";
+    deep += QByteArray(100000, '[');
+    EXPECT_FALSE(DayRecord::fromJson(deep));
+    EXPECT_FALSE(parse(R"({"hours":[],"activeMinutes":0,"peakKPM":0} trailing)"));
+    EXPECT_FALSE(parse(R"({"hours":[01],"activeMinutes":0,"peakKPM":0})"));
+}
+
+TEST(CodeCounts, StaysSortedWhateverTheOrderOfCounting)
+{
+    CodeCounts counts;
+    for (qint64 code : {49, 0, 3093, 12, 0, 49, 49})
+        counts[code] += 1;
+    EXPECT_EQ(counts, (CodeCounts{{0, 2}, {12, 1}, {49, 3}, {3093, 1}}));
+    EXPECT_EQ(counts.value(49), 3);
+    EXPECT_EQ(counts.value(7), 0);
+    EXPECT_EQ(counts.size(), 4);
+    qint64 previous = -1;
+    for (const auto& [code, count] : counts) {
+        EXPECT_GT(code, previous);
+        previous = code;
+    }
+}

@@ -1,0 +1,234 @@
+#include "RecordsTestSupport.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+
+using namespace records;
+
+namespace {
+
+class KeyStoreFiles : public StoreTest {
+protected:
+    QStringList setAside() const
+    {
+        return QDir(folder()).entryList({QStringLiteral("*.corrupt-*"), QStringLiteral("*.unreadable-*")},
+                                        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    void typeToday(int count = 3)
+    {
+        std::vector<KeyMonitor::Press> presses;
+        for (int i = 0; i < count; ++i)
+            presses.push_back(press(clock.now().addSecs(-1), 0));
+        store().record(presses, clock.now());
+    }
+    QString unixNow() const { return QString::number(clock.now().toSecsSinceEpoch()); }
+};
+
+} // namespace
+
+TEST_F(KeyStoreFiles, FirstStartIsQuietAndTheFirstSaveMakesEveryFile)
+{
+    LogCapture log;
+    const QString nested = path(QStringLiteral("Vantel/days.json"));
+    KeyStore fresh(nested, clock);
+    EXPECT_TRUE(fresh.days().empty());
+    EXPECT_TRUE(log.lines().isEmpty());
+    fresh.record({press(clock.now(), 4)}, clock.now());
+    fresh.save();
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(readFile(nested).left(15), QByteArray("{\"2026-03-02\":{"));
+    EXPECT_TRUE(readFile(path(QStringLiteral("Vantel/today.json"))).startsWith("{\"2026-03-02\":"));
+    const QByteArray hours = readFile(path(QStringLiteral("Vantel/hours/2026-03-02.json")));
+    EXPECT_EQ(hours, QByteArray("[{},{},{},{},{},{},{},{},{},{\"4\":1},{},{},{},{},{},{},{},{},{},{},{},{},{},{}]"));
+}
+
+TEST_F(KeyStoreFiles, TodayFileWinsOverDaysFileAndNamesTheSeparateDay)
+{
+    writeDays({{QStringLiteral("2026-02-28"), withPresses(10)}, {QStringLiteral("2026-03-01"), withPresses(20)}});
+    writeDays({{QStringLiteral("2026-03-01"), withPresses(25)}}, QStringLiteral("today.json"));
+    EXPECT_EQ(store().days().at(QStringLiteral("2026-03-01"))->total(), 25);
+    EXPECT_EQ(store().days().at(QStringLiteral("2026-02-28"))->total(), 10);
+
+    // Quit yesterday, start today: the first save writes days.json with yesterday's final record.
+    typeToday();
+    store().save();
+    const std::optional<DayMap> all = DayFiles::decode(readFile(path(QStringLiteral("days.json"))));
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->at(QStringLiteral("2026-03-01"))->total(), 25);
+    EXPECT_EQ(all->at(QStringLiteral("2026-03-02"))->total(), 3);
+    const std::optional<DayMap> today = DayFiles::decode(readFile(path(QStringLiteral("today.json"))));
+    ASSERT_TRUE(today);
+    EXPECT_EQ(today->size(), 1u);
+    EXPECT_EQ(today->begin()->first, QStringLiteral("2026-03-02"));
+}
+
+TEST_F(KeyStoreFiles, WhileOnlyTodayChangesOnlyTheSmallFilesAreWritten)
+{
+    typeToday();
+    store().save();
+    QFile::remove(path(QStringLiteral("days.json")));
+    typeToday(2);
+    store().save();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("days.json"))));
+    EXPECT_EQ(DayFiles::decode(readFile(path(QStringLiteral("today.json"))))->begin()->second->total(), 5);
+    EXPECT_TRUE(readFile(path(QStringLiteral("hours/2026-03-02.json"))).contains("{\"0\":5}"));
+    EXPECT_EQ(reopen().today().total(), 5);
+}
+
+TEST_F(KeyStoreFiles, NothingUnsavedWritesNothingEvenWithDirtyHours)
+{
+    store().save();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("days.json"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("hours"))));
+}
+
+TEST_F(KeyStoreFiles, ALateCountForYesterdayWritesDaysFileAndAnEmptyToday)
+{
+    store().recordPointer(3, 0, 0, clock.now().addDays(-1));
+    store().save();
+    EXPECT_EQ(readFile(path(QStringLiteral("today.json"))), QByteArray("{}"));
+    const std::optional<DayMap> all = DayFiles::decode(readFile(path(QStringLiteral("days.json"))));
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->at(QStringLiteral("2026-03-01"))->leftClicks[9], 3);
+}
+
+TEST_F(KeyStoreFiles, ACorruptFileIsMovedAsideLoggedAndTheDayGoesOn)
+{
+    struct Case {
+        const char* name;
+        QByteArray daysJson;
+    };
+    const QByteArray good = DayFiles::encode({{QStringLiteral("2026-02-27"), std::make_shared<DayRecord>(withPresses(1))}});
+    const std::vector<Case> cases = {
+        {"not json", "{\"2026-02-27\":{\"hours\":["},
+        {"a record without hours", "{\"2026-02-27\":{\"activeMinutes\":1,\"peakKPM\":1}}"},
+        {"a key that is no day", "{\"2026-02-31\":" + good.mid(14)},
+        {"a key leading out of the folder", "{\"../../x\":" + good.mid(14)},
+        {"an array", "[]"},
+    };
+    for (const Case& c : cases) {
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        writeFile(path(QStringLiteral("days.json")), c.daysJson);
+        writeDays({{QStringLiteral("2026-03-02"), withPresses(7)}}, QStringLiteral("today.json"));
+        LogCapture log;
+        KeyStore& s = reopen();
+        EXPECT_EQ(s.days().size(), 1u) << c.name;
+        EXPECT_EQ(s.today().total(), 7) << c.name;
+        const QString aside = QStringLiteral("days.corrupt-%1.json").arg(unixNow());
+        EXPECT_EQ(setAside(), QStringList{aside}) << c.name;
+        EXPECT_EQ(readFile(path(aside)), c.daysJson) << c.name;
+        ASSERT_EQ(log.lines().size(), 1) << c.name << log.lines().join(QLatin1Char(10)).toStdString();
+        EXPECT_TRUE(log.lines()[0].startsWith(
+            QStringLiteral("Vantel: could not read %1, moved it to %2: ").arg(path(QStringLiteral("days.json")), aside)))
+            << log.lines()[0].toStdString();
+        typeToday();
+        s.save();
+        EXPECT_EQ(reopen().today().total(), 10) << c.name;
+        EXPECT_EQ(setAside().size(), 1) << c.name;
+    }
+}
+
+TEST_F(KeyStoreFiles, AnUnreadableFileIsRenamedAsideWithoutReadingIt)
+{
+    // A folder in the file's place cannot be read as a file, but renames like one.
+    QDir().mkpath(path(QStringLiteral("days.json")));
+    LogCapture log;
+    EXPECT_TRUE(store().days().empty());
+    EXPECT_EQ(setAside(), QStringList{QStringLiteral("days.unreadable-%1.json").arg(unixNow())});
+    EXPECT_TRUE(log.contains(QStringLiteral("Vantel: could not read ")));
+    typeToday();
+    store().save();
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("days.json"))).isFile());
+}
+
+TEST_F(KeyStoreFiles, AFileThatCannotBeSetAsideIsNeverOverwritten)
+{
+    const QByteArray broken = "{\"2026-02-27\":{\"hours\":[1]}}";
+    writeFile(path(QStringLiteral("days.json")), broken);
+    // Every name it could be moved to is taken.
+    writeFile(path(QStringLiteral("days.corrupt-%1.json").arg(unixNow())), "x");
+    for (int n = 2; n < 100; ++n)
+        writeFile(path(QStringLiteral("days.corrupt-%1-%2.json").arg(unixNow()).arg(n)), "x");
+    LogCapture log;
+    store().recordPointer(1, 0, 0, clock.now().addDays(-1));   // another day changed: days.json is due
+    typeToday();
+    store().save();
+    store().save();
+    EXPECT_EQ(readFile(path(QStringLiteral("days.json"))), broken);
+    EXPECT_TRUE(log.contains(QStringLiteral("could not move it aside")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Vantel: could not save ")));
+    EXPECT_EQ(DayFiles::decode(readFile(path(QStringLiteral("today.json"))))->begin()->second->total(), 3);
+}
+
+TEST_F(KeyStoreFiles, AFailedSaveLogsKeepsItsMarksAndTheNextSaveRetries)
+{
+    typeToday();
+    QDir().mkpath(path(QStringLiteral("today.json")));   // the write cannot replace a folder
+    LogCapture log;
+    store().save();
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].startsWith(QStringLiteral("Vantel: could not save %1: ").arg(path(QStringLiteral("days.json")))));
+    // today.json goes first: its failure leaves days.json unwritten rather than ahead of it.
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("days.json"))));
+    QDir(path(QStringLiteral("today.json"))).removeRecursively();
+    store().save();
+    EXPECT_EQ(reopen().today().total(), 3);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("hours/2026-03-02.json"))));
+}
+
+TEST_F(KeyStoreFiles, WhenDaysFileFailsTodayIsAlreadySafe)
+{
+    typeToday();
+    store().recordPointer(1, 0, 0, clock.now().addDays(-1));
+    QDir().mkpath(path(QStringLiteral("days.json")));   // made after the store loaded
+    LogCapture log;
+    store().save();
+    EXPECT_TRUE(log.contains(QStringLiteral("Vantel: could not save")));
+    EXPECT_EQ(DayFiles::decode(readFile(path(QStringLiteral("today.json"))))->begin()->second->total(), 3);
+}
+
+TEST_F(KeyStoreFiles, HoursFilesOfOtherShapesCountAsMissingAndAreReadOnce)
+{
+    QByteArray twentyThree = "[";
+    for (int i = 0; i < 23; ++i)
+        twentyThree += i ? ",{}" : "{}";
+    twentyThree += "]";
+    writeFile(path(QStringLiteral("hours/2026-03-01.json")), twentyThree);
+    EXPECT_FALSE(store().keyHours(QStringLiteral("2026-03-01")));
+    writeFile(path(QStringLiteral("hours/2026-03-01.json")), DayFiles::encodeHours(KeyHours{}));
+    EXPECT_FALSE(store().keyHours(QStringLiteral("2026-03-01")));   // not read again this run
+    EXPECT_TRUE(reopen().keyHours(QStringLiteral("2026-03-01")));
+    writeFile(path(QStringLiteral("x.json")), DayFiles::encodeHours(KeyHours{}));
+    EXPECT_FALSE(store().keyHours(QStringLiteral("../x")));
+}
+
+TEST_F(KeyStoreFiles, RecordsWithShortHourlyArraysAreSafeToRecordInto)
+{
+    writeFile(path(QStringLiteral("days.json")),
+              "{\"2026-03-02\":{\"hours\":[1,2],\"activeMinutes\":1,\"peakKPM\":2,\"typedChars\":[1]}}");
+    clock.setNow(utc(2026, 3, 2, 23, 30));
+    store().record({press(clock.now(), 0)}, clock.now());
+    EXPECT_EQ(store().today().hours[23], 1);
+    EXPECT_EQ(store().today().total(), 4);
+    EXPECT_EQ(store().yesterdayUntilNow(clock.now()), 0);
+    store().save();
+    EXPECT_EQ(reopen().today().total(), 4);
+}
+
+TEST_F(KeyStoreFiles, YesterdaysNewestRecordReachesDaysFileBeforeTodayFileIsReplaced)
+{
+    // Quit yesterday with yesterday's newest counts only in today.json.
+    writeDays({{QStringLiteral("2026-03-01"), withPresses(20)}});
+    writeDays({{QStringLiteral("2026-03-01"), withPresses(25)}}, QStringLiteral("today.json"));
+    typeToday();
+    QFile::remove(path(QStringLiteral("today.json")));
+    QDir().mkpath(path(QStringLiteral("today.json")));   // today.json cannot be written now
+    LogCapture log;
+    store().save();
+    EXPECT_TRUE(log.contains(QStringLiteral("Vantel: could not save")));
+    const std::optional<DayMap> all = DayFiles::decode(readFile(path(QStringLiteral("days.json"))));
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->at(QStringLiteral("2026-03-01"))->total(), 25);
+    EXPECT_EQ(all->at(QStringLiteral("2026-03-02"))->total(), 3);
+}

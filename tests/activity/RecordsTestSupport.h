@@ -1,0 +1,100 @@
+#pragma once
+#include "activity/KeyMonitor.h"
+#include "activity/KeyStore.h"
+#include "platform/fake/FakeClock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace records {
+
+// Collects the warnings logged while it lives.
+class LogCapture {
+public:
+    LogCapture() { s_lines = &m_lines; m_previous = qInstallMessageHandler(handler); }
+    ~LogCapture() { qInstallMessageHandler(m_previous); s_lines = nullptr; }
+    const QStringList& lines() const { return m_lines; }
+    bool contains(const QString& text) const
+    {
+        return std::any_of(m_lines.begin(), m_lines.end(), [&](const QString& l) { return l.contains(text); });
+    }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (s_lines)
+            s_lines->append(message);
+    }
+    inline static QStringList* s_lines = nullptr;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+inline QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), QTimeZone::utc());
+}
+
+inline KeyMonitor::Press press(const QDateTime& at, qint64 keyCode = 0, int modifiers = 0, bool madeUp = false)
+{
+    return KeyMonitor::Press{at.toMSecsSinceEpoch(), keyCode, modifiers, madeUp};
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+}
+
+// A store over a private folder and a clock the test owns (09:00 UTC on Monday 2 March 2026).
+class StoreTest : public ::testing::Test {
+protected:
+    QString folder() const { return m_dir.path(); }
+    QString path(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
+    KeyStore& store()
+    {
+        if (!m_store)
+            m_store = std::make_unique<KeyStore>(path(QStringLiteral("days.json")), clock);
+        return *m_store;
+    }
+    // A fresh store over the same folder, as the next launch would make.
+    KeyStore& reopen()
+    {
+        m_store.reset();
+        return store();
+    }
+    // A record with `presses` presses in hour 9.
+    static DayRecord withPresses(qint64 presses)
+    {
+        DayRecord r;
+        r.hours[9] = presses;
+        return r;
+    }
+    void writeDays(const std::map<QString, DayRecord>& days, const QString& name = QStringLiteral("days.json"))
+    {
+        DayMap shared;
+        for (const auto& [key, record] : days)
+            shared[key] = std::make_shared<DayRecord>(record);
+        writeFile(path(name), DayFiles::encode(shared));
+    }
+
+    platform::fake::FakeClock clock;
+    QTemporaryDir m_dir;
+    std::unique_ptr<KeyStore> m_store;
+};
+
+} // namespace records

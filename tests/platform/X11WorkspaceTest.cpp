@@ -1,0 +1,133 @@
+#include "platform/linux/DesktopApps.h"
+#include "platform/linux/X11Workspace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+// Last: the X headers define names that Qt uses.
+#include "support/Xvfb.h"
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+using platform::native::DesktopApps;
+
+namespace {
+
+void writeDesktopFile(const QString& path, const QByteArray& extra = {})
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nType=Application\nName=Test\n" + extra);
+}
+
+} // namespace
+
+TEST(DesktopApps, FindsTheIdByWindowClassAndExecutable)
+{
+    QTemporaryDir user, system;
+    const QString apps = system.path() + QStringLiteral("/applications");
+    writeDesktopFile(apps + QStringLiteral("/org.gnome.Nautilus.desktop"), "Exec=nautilus --new-window\n");
+    writeDesktopFile(apps + QStringLiteral("/code.desktop"), "Exec=/usr/share/code/code %F\nStartupWMClass=Code\n");
+    writeDesktopFile(apps + QStringLiteral("/kde/konsole.desktop"));
+    writeDesktopFile(user.path() + QStringLiteral("/applications/firefox-esr.desktop"), "StartupWMClass=firefox\n");
+    DesktopApps desktop({user.path(), system.path()});
+
+    EXPECT_EQ(desktop.idFor(0, QStringLiteral("Code"), QStringLiteral("code")), QStringLiteral("code"));
+    EXPECT_EQ(desktop.idFor(0, QStringLiteral("Nautilus"), {}), QStringLiteral("org.gnome.Nautilus"));
+    EXPECT_EQ(desktop.idFor(0, QStringLiteral("kde-konsole"), {}), QStringLiteral("kde-konsole"));
+    EXPECT_EQ(desktop.idFor(0, QStringLiteral("firefox"), QStringLiteral("Navigator")), QStringLiteral("firefox-esr"));
+    EXPECT_EQ(desktop.idFor(0, QStringLiteral("Unknown"), QStringLiteral("unknown")), std::nullopt);
+    EXPECT_EQ(desktop.idFor(0, {}, {}), std::nullopt);
+    EXPECT_EQ(DesktopApps::idOfPath(apps, apps + QStringLiteral("/kde/konsole.desktop")), QStringLiteral("kde-konsole"));
+}
+
+TEST(DesktopApps, TrustsTheLaunchersNoteOnlyForTheProcessItNamed)
+{
+    QTemporaryDir data;
+    const QString file = data.path() + QStringLiteral("/applications/org.example.Editor.desktop");
+    writeDesktopFile(file);
+    DesktopApps desktop({data.path()});
+
+    QProcess launched, child;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE"), file);
+    launched.setProcessEnvironment(env);
+    launched.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                          QStringLiteral("export GIO_LAUNCHED_DESKTOP_FILE_PID=$$; exec sleep 5")});
+    env.insert(QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE_PID"), QStringLiteral("1"));  // inherited by a child
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral("sleep"), {QStringLiteral("5")});
+    ASSERT_TRUE(launched.waitForStarted());
+    ASSERT_TRUE(child.waitForStarted());
+    QThread::msleep(100);  // let the shell replace itself
+
+    EXPECT_EQ(desktop.idFor(launched.processId(), {}, {}), QStringLiteral("org.example.Editor"));
+    EXPECT_EQ(desktop.idFor(child.processId(), {}, {}), std::nullopt);
+    launched.kill();
+    child.kill();
+    launched.waitForFinished();
+    child.waitForFinished();
+}
+
+TEST(X11Workspace, FollowsTheActiveWindow)
+{
+    testsupport::Xvfb server;
+    if (!server.isRunning())
+        GTEST_SKIP() << "Xvfb could not be started";
+    testsupport::Session session(server.display());
+    const QString apps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications");
+    writeDesktopFile(apps + QStringLiteral("/org.example.VantelProbe.desktop"));
+
+    platform::native::X11Workspace workspace;
+    EXPECT_TRUE(workspace.isAvailable());
+    int changes = 0;
+    QObject::connect(&workspace, &platform::Workspace::frontAppChanged, [&] { ++changes; });
+    auto watch = workspace.watch();
+    EXPECT_EQ(workspace.frontApp(), std::nullopt);  // no window is active yet
+
+    // Play the window manager: one window of a known app, made active.
+    Display* dpy = XOpenDisplay(qPrintable(server.display()));
+    ASSERT_NE(dpy, nullptr);
+    const Window root = DefaultRootWindow(dpy);
+    const Window window = XCreateSimpleWindow(dpy, root, 0, 0, 10, 10, 0, 0, 0);
+    XClassHint hint{const_cast<char*>("vantelprobe"), const_cast<char*>("VantelProbe")};
+    XSetClassHint(dpy, window, &hint);
+    const unsigned long pid = 0;  // no process to ask: the class decides
+    XChangeProperty(dpy, window, XInternAtom(dpy, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    XChangeProperty(dpy, root, XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&window), 1);
+    XSync(dpy, False);
+
+    QElapsedTimer timer;
+    timer.start();
+    while (changes == 0 && !timer.hasExpired(5000)) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(workspace.frontApp(), QStringLiteral("org.example.VantelProbe"));
+
+    const Window none = 0;  // nothing active: no app
+    XChangeProperty(dpy, root, XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&none), 1);
+    XSync(dpy, False);
+    timer.restart();
+    while (changes == 1 && !timer.hasExpired(5000)) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(workspace.frontApp(), std::nullopt);
+    XCloseDisplay(dpy);
+}

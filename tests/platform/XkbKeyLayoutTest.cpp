@@ -1,0 +1,116 @@
+#include "platform/linux/XkbKeyLayout.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+// Last: the X headers define names that Qt uses.
+#include "support/Xvfb.h"
+
+using platform::native::XkbKeyLayout;
+
+namespace {
+
+// A session without an X server whose XKB settings name a layout.
+class NamedLayout {
+public:
+    explicit NamedLayout(const QByteArray& layout)
+        : m_display(qgetenv("DISPLAY")), m_layout(qgetenv("XKB_DEFAULT_LAYOUT"))
+    {
+        qunsetenv("DISPLAY");
+        qputenv("XKB_DEFAULT_LAYOUT", layout);
+    }
+    ~NamedLayout()
+    {
+        restore("DISPLAY", m_display);
+        restore("XKB_DEFAULT_LAYOUT", m_layout);
+    }
+    static void restore(const char* name, const QByteArray& value)
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+
+private:
+    QByteArray m_display, m_layout;
+};
+
+} // namespace
+
+TEST(XkbKeyLayout, CharactersOfAUsLayout)
+{
+    NamedLayout session("us");
+    XkbKeyLayout layout;
+    const auto chars = layout.characters();
+    if (chars.isEmpty())
+        GTEST_SKIP() << "no XKB data on this system";
+    EXPECT_FALSE(layout.isIso());
+    EXPECT_EQ(chars.value(0), QStringLiteral("a"));
+    EXPECT_EQ(chars.value(18), QStringLiteral("1"));
+    EXPECT_EQ(chars.value(50), QStringLiteral("`"));
+    EXPECT_EQ(chars.value(83), QStringLiteral("1"));  // keypad 1
+    EXPECT_EQ(chars.value(44), QStringLiteral("/"));
+    EXPECT_FALSE(chars.contains(49));  // space: only white space
+    EXPECT_FALSE(chars.contains(36));  // return: a control character
+    EXPECT_FALSE(chars.contains(56));  // shift types nothing
+}
+
+TEST(XkbKeyLayout, CharactersOfAnIsoLayoutWithDeadKeys)
+{
+    NamedLayout session("de");
+    XkbKeyLayout layout;
+    const auto chars = layout.characters();
+    if (chars.isEmpty())
+        GTEST_SKIP() << "no XKB data on this system";
+    EXPECT_TRUE(layout.isIso());
+    EXPECT_EQ(chars.value(6), QStringLiteral("y"));   // the Z position types y
+    EXPECT_EQ(chars.value(16), QStringLiteral("z"));
+    EXPECT_EQ(chars.value(10), QStringLiteral("^"));  // left of 1: a dead circumflex
+    EXPECT_EQ(chars.value(50), QStringLiteral("<"));  // beside left shift
+    EXPECT_EQ(chars.value(41), QStringLiteral("ö"));
+}
+
+TEST(XkbKeyLayout, ShapeByLayoutName)
+{
+    EXPECT_FALSE(XkbKeyLayout::isIsoLayout(QStringLiteral("us")));
+    EXPECT_FALSE(XkbKeyLayout::isIsoLayout(QStringLiteral("us(intl)")));
+    EXPECT_FALSE(XkbKeyLayout::isIsoLayout(QStringLiteral("jp")));
+    EXPECT_TRUE(XkbKeyLayout::isIsoLayout(QStringLiteral("gb")));
+    EXPECT_TRUE(XkbKeyLayout::isIsoLayout(QStringLiteral("fr(azerty)")));
+    EXPECT_FALSE(XkbKeyLayout::isIsoLayout(QString()));
+}
+
+TEST(XkbKeyLayout, FollowsTheXServersLayout)
+{
+    testsupport::Xvfb server;
+    if (!server.isRunning())
+        GTEST_SKIP() << "Xvfb could not be started";
+    testsupport::Session session(server.display());
+    auto setLayout = [&](const QString& name) {
+        return QProcess::execute(QStringLiteral("setxkbmap"),
+                                 {QStringLiteral("-display"), server.display(), name});
+    };
+    if (setLayout(QStringLiteral("us")) != 0)
+        GTEST_SKIP() << "setxkbmap is missing";
+    XkbKeyLayout layout;
+    int changes = 0;
+    QObject::connect(&layout, &platform::KeyLayout::changed, [&] { ++changes; });
+    EXPECT_EQ(layout.characters().value(6), QStringLiteral("z"));
+    EXPECT_FALSE(layout.isIso());
+
+    ASSERT_EQ(setLayout(QStringLiteral("de")), 0);
+    QElapsedTimer timer;
+    timer.start();
+    while (changes == 0 && !timer.hasExpired(5000)) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(layout.characters().value(6), QStringLiteral("y"));
+    EXPECT_TRUE(layout.isIso());
+}

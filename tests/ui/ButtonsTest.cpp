@@ -1,0 +1,116 @@
+#include "ThemeFixture.h"
+
+#include "ui/Buttons.h"
+#include "ui/Chip.h"
+#include "ui/TextLine.h"
+
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QHBoxLayout>
+
+namespace {
+struct Recorder {
+    QList<Chime> played;
+    PressSound::Player player()
+    {
+        return [this](Chime chime) { played << chime; };
+    }
+};
+} // namespace
+
+struct ButtonsRender : RenderTest {
+    Recorder sounds;
+};
+
+TEST_P(ButtonsRender, PlainAndProminentPillsAreTheSameSize)
+{
+    PillButton plain(theme, "Take a break", false, Chime::tap, sounds.player());
+    PillButton prominent(theme, "Take a break", true, Chime::tap, sounds.player());
+    EXPECT_EQ(plain.sizeHint(), prominent.sizeHint());
+    const QFont font = Fonts::ui(12.5, QFont::Medium);
+    EXPECT_EQ(plain.sizeHint(), QSize(int(std::ceil(TextFit::width(font, "Take a break") + 24)),
+                                      int(TextFit::lineHeight(font)) + 12));
+    const QImage a = render(plain), b = render(prominent);
+    const qreal mid = plain.width() / 2.0;
+    EXPECT_TRUE(near(pixelAt(a, {mid, 0.25}), colorOf(&Palette::border), 8));
+    EXPECT_TRUE(near(pixelAt(b, {mid, 0.25}), colorOf(&Palette::accent), 8));  // no outline
+    EXPECT_TRUE(near(pixelAt(b, {6, plain.height() / 2.0}), colorOf(&Palette::accent), 8));
+}
+
+TEST_P(ButtonsRender, PressedPillDimsToSeventyPercent)
+{
+    PillButton pill(theme, "Start", true, Chime::tap, sounds.player());
+    const QImage up = render(pill);
+    pill.setDown(true);
+    const QImage down = render(pill);
+    const QPointF inside(6, pill.height() / 2.0);
+    EXPECT_NEAR(pixelAt(down, inside).alphaF(), 0.7, 0.01);
+    EXPECT_EQ(pixelAt(up, inside).alpha(), 255);
+}
+
+TEST_P(ButtonsRender, SoundAtPressDownOnlyAndAgainWhenDraggedBackOn)
+{
+    PillButton pill(theme, "Start", false, Chime::tap, sounds.player());
+    render(pill);
+    const QPointF centre = QRectF(pill.rect()).center();
+    int clicks = 0;
+    QObject::connect(&pill, &QAbstractButton::clicked, [&] { ++clicks; });
+    sendMouse(pill, QEvent::MouseButtonPress, centre, true);
+    EXPECT_EQ(sounds.played, QList<Chime>{Chime::tap});
+    sendMouse(pill, QEvent::MouseMove, {-50, -50}, true);  // off the button
+    sendMouse(pill, QEvent::MouseMove, centre, true);      // and back on
+    EXPECT_EQ(sounds.played.size(), 2);
+    sendMouse(pill, QEvent::MouseButtonRelease, centre, false);
+    EXPECT_EQ(sounds.played.size(), 2);
+    EXPECT_EQ(clicks, 1);
+
+    PillButton silent(theme, "Quiet", false, std::nullopt, sounds.player());
+    render(silent);
+    sendMouse(silent, QEvent::MouseButtonPress, QRectF(silent.rect()).center(), true);
+    EXPECT_EQ(sounds.played.size(), 2);
+}
+
+TEST_P(ButtonsRender, RowTakesTheWholeWidthAndLightsUnderThePointer)
+{
+    auto* label = new TextLine(theme, "Open dashboard", Fonts::ui(13), &Palette::text);
+    RowButton row(theme, label, Chime::tap, sounds.player());
+    QImage image = render(row, QSize(300, row.sizeHint().height()));
+    EXPECT_EQ(label->x(), 8);
+    EXPECT_EQ(pixelAt(image, {250, 10}).alpha(), 0);
+    QEnterEvent enter(QPointF(250, 5), QPointF(250, 5), QPointF(250, 5));
+    QCoreApplication::sendEvent(&row, &enter);  // far right of the label, still the row
+    EXPECT_TRUE(row.isHovering());
+    image = render(row, QSize(300, row.sizeHint().height()));
+    EXPECT_TRUE(near(pixelAt(image, {250, 10}), colorOf(&Palette::accentSoft), 3));
+    sendMouse(row, QEvent::MouseButtonPress, {280, 10}, true);
+    EXPECT_EQ(sounds.played.size(), 1);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&row, &leave);
+    EXPECT_FALSE(row.isHovering());
+}
+
+TEST_P(ButtonsRender, BareButtonDimsItsContentToEightyPercent)
+{
+    auto* content = new Chip(theme, "Tile", std::nullopt, Chip::Style::accent);  // a solid fill to measure
+    QWidget holder;
+    auto* bare = new BareButton(content, Chime::press, sounds.player(), &holder);
+    EXPECT_EQ(bare->sizeHint(), content->sizeHint());
+    auto* layout = new QHBoxLayout(&holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bare);
+    const QImage up = render(holder, bare->sizeHint());
+    sendMouse(*bare, QEvent::MouseButtonPress, {2, 2}, true);
+    EXPECT_EQ(sounds.played, QList<Chime>{Chime::press});
+    const QImage down = render(holder, bare->sizeHint());
+    const QRectF ink = inkBounds(up);
+    qreal strongest = 0;
+    for (int y = 0; y < up.height(); ++y)
+        for (int x = 0; x < up.width(); ++x)
+            if (up.pixelColor(x, y).alpha() == 255)
+                strongest = std::max(strongest, qreal(down.pixelColor(x, y).alphaF()));
+    EXPECT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(strongest, 0.8, 0.01);
+    sendMouse(*bare, QEvent::MouseButtonRelease, {2, 2}, false);
+}
+
+VANTEL_RENDER_CASES(ButtonsRender);

@@ -1,0 +1,136 @@
+#include "platform/linux/PortalColorScheme.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using Scheme = platform::ColorScheme::Scheme;
+
+namespace {
+
+// The settings portal as a desktop serves it: Read answers a variant inside a variant.
+class FakePortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+public:
+    uint value = 1;
+
+public slots:
+    QDBusVariant Read(const QString& group, const QString& key)
+    {
+        if (group != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme"))
+            return QDBusVariant(QVariant::fromValue(QDBusVariant(QString())));
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(value)));
+    }
+
+};
+
+// The portal announcing a change on the bus.
+void announce(QDBusConnection& bus, const QString& key, const QVariant& value)
+{
+    QDBusMessage signal = QDBusMessage::createSignal("/org/freedesktop/portal/desktop",
+                                                     "org.freedesktop.portal.Settings", "SettingChanged");
+    signal << QStringLiteral("org.freedesktop.appearance") << key << QVariant::fromValue(QDBusVariant(value));
+    bus.send(signal);
+}
+
+// A private session bus for one test, so the real desktop's portal never answers.
+struct PrivateBus : ::testing::Test {
+    QProcess daemon;
+    QString address;
+
+    void SetUp() override
+    {
+        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+        if (!daemon.waitForStarted(5000) || !daemon.waitForReadyRead(5000))
+            GTEST_SKIP() << "no dbus-daemon here";
+        address = QString::fromLatin1(daemon.readLine()).trimmed();
+    }
+    void TearDown() override
+    {
+        if (daemon.state() != QProcess::NotRunning) {
+            daemon.terminate();
+            daemon.waitForFinished(5000);
+        }
+    }
+    QDBusConnection connect(const QString& name) { return QDBusConnection::connectToBus(address, name); }
+
+    // Waits for the bus to deliver, with a bound; the portal is another party on a real bus.
+    template <typename Done>
+    static bool waitFor(Done done)
+    {
+        QDeadlineTimer deadline(5000);
+        while (!done() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+};
+
+} // namespace
+
+TEST(PortalColorScheme, PortalValues)
+{
+    EXPECT_EQ(platform::PortalColorScheme::fromPortalValue(1), Scheme::dark);
+    EXPECT_EQ(platform::PortalColorScheme::fromPortalValue(2), Scheme::light);
+    EXPECT_EQ(platform::PortalColorScheme::fromPortalValue(0), Scheme::noPreference);
+    EXPECT_EQ(platform::PortalColorScheme::fromPortalValue(7), Scheme::noPreference);
+}
+
+TEST_F(PrivateBus, ReadsThePortalAndFollowsItsChanges)
+{
+    QDBusConnection service = connect("portal-side");
+    ASSERT_TRUE(service.isConnected());
+    FakePortal portal;
+    ASSERT_TRUE(service.registerObject("/org/freedesktop/portal/desktop", &portal,
+                                       QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(service.registerService("org.freedesktop.portal.Desktop"));
+
+    platform::PortalColorScheme scheme(connect("app-side"));
+    EXPECT_EQ(scheme.scheme(), Scheme::light);  // the application palette, until the portal answers
+    QList<Scheme> seen;
+    QObject::connect(&scheme, &platform::ColorScheme::schemeChanged, [&](Scheme s) { seen << s; });
+    ASSERT_TRUE(waitFor([&] { return scheme.scheme() == Scheme::dark; }));
+
+    announce(service, "color-scheme", uint(2));
+    ASSERT_TRUE(waitFor([&] { return scheme.scheme() == Scheme::light; }));
+    // Other settings and odd values change nothing.
+    announce(service, "accent-color", uint(1));
+    announce(service, "color-scheme", QStringLiteral("dark"));
+    announce(service, "color-scheme", uint(1));
+    ASSERT_TRUE(waitFor([&] { return scheme.scheme() == Scheme::dark; }));
+    EXPECT_EQ(seen, (QList<Scheme>{Scheme::dark, Scheme::light, Scheme::dark}));
+    QDBusConnection::disconnectFromBus("portal-side");
+    QDBusConnection::disconnectFromBus("app-side");
+}
+
+TEST_F(PrivateBus, NoPortalOrNoPreferenceLeavesItToTheApplicationPalette)
+{
+    QDBusConnection service = connect("quiet-portal");
+    FakePortal portal;
+    portal.value = 0;  // "no preference"
+    ASSERT_TRUE(service.registerObject("/org/freedesktop/portal/desktop", &portal, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(service.registerService("org.freedesktop.portal.Desktop"));
+    platform::PortalColorScheme withPortal(connect("asks-quiet"));
+    platform::PortalColorScheme lonely(connect("asks-nobody"));  // nothing answers at all
+    int changes = 0;
+    QObject::connect(&withPortal, &platform::ColorScheme::schemeChanged, [&] { ++changes; });
+    QObject::connect(&lonely, &platform::ColorScheme::schemeChanged, [&] { ++changes; });
+    // A bounded wait for both calls to come back; neither may change anything.
+    QDeadlineTimer deadline(300);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(withPortal.scheme(), Scheme::light);  // the offscreen palette is light
+    EXPECT_EQ(lonely.scheme(), Scheme::light);
+    EXPECT_EQ(changes, 0);
+    QDBusConnection::disconnectFromBus("quiet-portal");
+    QDBusConnection::disconnectFromBus("asks-quiet");
+    QDBusConnection::disconnectFromBus("asks-nobody");
+}
+
+#include "PortalColorSchemeTest.moc"
