@@ -1,3 +1,5 @@
+#include "activity/KeyMonitor.h"
+#include "activity/KeyStore.h"
 #include "app/AppModel.h"
 #include "app/Brightness.h"
 #include "app/Settings.h"
@@ -9,6 +11,7 @@
 #include "platform/Defaults.h"
 #include "platform/fake/FakeBacklight.h"
 #include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeInputTap.h"
 #include "platform/fake/FakeLoginItem.h"
 #include "platform/fake/FakeNotifier.h"
 #include "platform/fake/FakeRandom.h"
@@ -21,6 +24,7 @@
 #include "watchers/FlashGuard.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -56,18 +60,22 @@ void idleTick(benchmark::State& state)
     LidWatch lidWatch;
     ScreenDimmer dimmer;
     FlashGuard flashGuard;
-    const QDateTime lastInput = clock.now();
+    QTemporaryDir folder;
+    KeyStore store{folder.filePath(QStringLiteral("days.json")), clock};
+    platform::fake::FakeInputTap input{&clock};
+    KeyMonitor monitor{input, &typingSounds, &menuBarPress};
     AppModel model({.clock = clock, .random = random, .defaults = defaults, .settings = settings,
                     .desktopNotifications = desktop, .notifier = notifier, .loginItem = loginItem,
                     .brightness = brightness, .inventory = inventory, .typingSounds = typingSounds, .chimes = chimes,
                     .systemSounds = systemSounds, .menuBarPress = menuBarPress, .news = news, .memory = memory,
                     .feelings = feelings, .words = words, .soundWatch = soundWatch, .lidWatch = lidWatch, .dimmer = dimmer,
-                    .flashGuard = flashGuard,
-                    .idleSeconds = [&] { return double(lastInput.msecsTo(clock.now())) / 1000.0; }});
+                    .flashGuard = flashGuard, .store = store, .monitor = monitor, .input = input});
+    input.setSecondsSinceInput(600);
     model.start();
     clock.advance(std::chrono::minutes(10));
     for (auto _ : state) {
         clock.advance(std::chrono::seconds(1));
+        input.setSecondsSinceInput(input.secondsSinceInput() + 1);
         model.tick();
     }
 }

@@ -1,5 +1,7 @@
 #include "app/AppModel.h"
 
+#include "activity/KeyStore.h"
+#include "activity/Typing.h"
 #include "app/Brightness.h"
 #include "app/DesktopSettings.h"
 #include "app/ReferenceDate.h"
@@ -12,6 +14,7 @@
 #include "menubar/MenuBarPress.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
+#include "platform/InputTap.h"
 #include "platform/LoginItem.h"
 #include "platform/Random.h"
 #include "sound/Chimes.h"
@@ -74,6 +77,7 @@ AppModel::AppModel(Services services, QObject* parent)
     m_lastSoundSample = now;
     m_launchesAtLogin = m_s.loginItem.isEnabled();
     m_loginItemNeedsApproval = m_s.loginItem.needsApproval();
+    m_hasPermission = m_s.input.access() == platform::InputTap::Access::granted;
     m_chimesAtMilestones = m_s.defaults.boolValue(QStringLiteral("milestoneChime")).value_or(true);
     m_screenRecordingAllowed = m_s.screenCaptureAllowed ? m_s.screenCaptureAllowed() : false;
 }
@@ -92,12 +96,12 @@ bool AppModel::isMuted() const
 
 double AppModel::idleNow() const
 {
-    return m_s.idleSeconds ? std::max(0.0, m_s.idleSeconds()) : 0.0;
+    return std::max(0.0, m_s.input.secondsSinceInput());
 }
 
 MascotState AppModel::mascotNow() const
 {
-    return MascotState(*this, m_s.settings.breakMinutes(), 0, m_s.clock.now());
+    return MascotState(*this, m_s.settings.breakMinutes(), m_s.store.streak(), m_s.clock.now());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -111,6 +115,8 @@ void AppModel::start()
     m_reminders.restore();
     if (TypingSounds::enabled(m_s.defaults))
         m_s.typingSounds.prepare();
+    if (!m_hasPermission)
+        KeyMonitor::requestPermission();
 
     // The login item is set up once per installation.
     if (!m_s.defaults.boolValue(QStringLiteral("didSetUpLaunchAtLogin")).value_or(false)) {
@@ -134,7 +140,7 @@ void AppModel::start()
     };
     updateFlashGuard();
 
-    m_s.inventory.setStore(nullptr);
+    m_s.inventory.setStore(&m_s.store);
 
     m_s.soundWatch.callChanged = [self] {
         if (self)
@@ -174,15 +180,27 @@ void AppModel::tick()
     if (m_mute.until() && *m_mute.until() <= now)
         endMute();
     m_s.menuBarPress.refresh();
+    m_s.inventory.checkPace(m_s.store, m_s.clock.now());
 
+    if (since(m_lastPermissionCheck, now) >= 2.0) {
+        m_lastPermissionCheck = now;
+        const bool granted = checkPermission();
+        assign(m_hasPermission, granted);
+        assign(m_isListening, granted ? m_s.monitor.start() : false);
+    }
+
+    const int clicks = recordPointer(now);
     const double idle = idleNow();
+    if (idle < 120)
+        m_s.store.recordUsage(now.addMSecs(-qint64(std::llround(idle * 1000))));
     updateSession(now, idle);
     if (since(m_clockReadAt, now) >= 60)
         readClock(now, idle);
 
     if (idle < 5 && !m_s.flashGuard.holdsBacklight(m_s.clock.now()) && since(m_lastBrightnessSample, now) >= 30) {
         m_lastBrightnessSample = now;
-        readBrightness();
+        if (const auto value = readBrightness())
+            m_s.store.recordBrightness(*value, 30, now);
     }
     updateDimmer(now, idle);
 
@@ -195,16 +213,92 @@ void AppModel::tick()
     m_s.lidWatch.sample(now, idle < 60 || m_onCall);
     sendWaiting(now);
 
+    const std::vector<KeyMonitor::Press> presses = m_s.monitor.drain();
+    if (m_s.settings.tracksApps() && m_frontApp && *m_frontApp != m_s.ownAppId) {
+        const auto typed = std::count_if(presses.begin(), presses.end(), [](const auto& p) { return !p.madeUp; });
+        m_s.store.recordApp(*m_frontApp, typed, clicks, idle < 120 ? 1 : 0, now);
+    }
+    m_heldPresses.insert(m_heldPresses.end(), presses.begin(), presses.end());
+    // In the background the store hears of presses at most 5 s late, which spares the views.
+    if ((m_s.appActive && m_s.appActive()) || since(m_lastCommit, now) >= 5)
+        commit(now);
+    assign(m_pendingPresses, int(m_heldPresses.size()));
+    noteThousands(now);
+
     if (since(m_lastSave, now) >= 15) {
+        m_s.store.save();
         persistFatigue(now);
         m_s.defaults.set(QStringLiteral("mascotLastSeen"), now);
         m_lastSave = now;
     }
 }
 
+bool AppModel::checkPermission()
+{
+    return m_s.input.access() == platform::InputTap::Access::granted;
+}
+
+qint64 AppModel::todayTotal() const
+{
+    const auto& days = m_s.store.days();
+    const auto it = days.find(m_s.store.todayKey());
+    if (it == days.end() || !it->second)
+        return 0;
+    qint64 total = 0;
+    for (qint64 n : it->second->hours)
+        total += n;
+    return total;
+}
+
 void AppModel::commit(const QDateTime& now)
 {
     m_lastCommit = now;
+    const QString day = m_s.store.todayKey();
+    qint64 before = todayTotal();
+    m_s.store.record(std::span<const KeyMonitor::Press>(m_heldPresses), now);
+    if (m_s.store.todayKey() != day)
+        before = 0;
+    m_heldPresses.clear();  // keeps its storage
+    const qint64 after = todayTotal();
+
+    const bool crossed = before / 10000 < after / 10000;
+    if (m_chimesAtMilestones && !isMuted() && !m_onCall && crossed && Chimes::enabled(m_s.defaults))
+        playMilestone();
+    if ((before <= 9999 && after > 9999) || crossed)
+        assign(m_celebrateUntil, std::optional(now.addSecs(8)));
+    if (before == 0 && after >= 1)
+        celebrateStreak(now);
+}
+
+int AppModel::recordPointer(const QDateTime& now)
+{
+    const platform::InputTap::Clicks counts = m_s.input.clicks();
+    const double still = m_s.input.secondsSinceMotion();
+    int clicks = 0;
+    if (m_lastClickCounts) {
+        // A counter below its last reading was reset: count from zero.
+        const quint32 dl = counts.left >= m_lastClickCounts->left ? counts.left - m_lastClickCounts->left : counts.left;
+        const quint32 dr = counts.right >= m_lastClickCounts->right ? counts.right - m_lastClickCounts->right : counts.right;
+        m_s.store.recordPointer(dl, dr, still < 1.0 ? 1 : 0, now);
+        clicks = int(dl + dr);
+    }
+    m_lastClickCounts = ClickCounts{counts.left, counts.right};
+    return clicks;
+}
+
+void AppModel::noteThousands(const QDateTime& now)
+{
+    if (m_thousandAt && since(*m_thousandAt, now) >= 3.0)
+        assign(m_thousandAt, std::optional<QDateTime>());
+    const QString day = now.toTimeZone(m_s.clock.timeZone()).date().toString(QStringLiteral("yyyy-MM-dd"));
+    if (day != m_s.store.todayKey()) {
+        m_lastLive.reset();
+        return;
+    }
+    const qint64 live = todayTotal() + m_pendingPresses;
+    if (m_lastLive && m_lastLive->day == day && m_lastLive->count / 1000 < live / 1000)
+        assign(m_thousandAt, std::optional(now));
+    m_lastLive = Live{day, live};
 }
 
 void AppModel::playMilestone()
@@ -212,8 +306,9 @@ void AppModel::playMilestone()
     m_s.systemSounds.play(QStringLiteral("Glass"), 0.5);
 }
 
-void AppModel::celebrateStreak(const QDateTime& now, int streak)
+void AppModel::celebrateStreak(const QDateTime& now)
 {
+    const int streak = m_s.store.streak();
     const qint64 celebrated = m_s.defaults.integer(QStringLiteral("celebratedStreak")).value_or(0);
     if (streak < celebrated)
         m_s.defaults.set(QStringLiteral("celebratedStreak"), 0);
@@ -226,6 +321,19 @@ void AppModel::celebrateStreak(const QDateTime& now, int streak)
     m_s.memory.note(MascotMemory::Event::streak(streak), m_s.clock.now());
     assign(m_celebrateUntil, std::optional(now.addSecs(8)));
     send(Nudge::Streak{streak});
+}
+
+QList<SleepWindow::Day> AppModel::usageDays(const QList<DayPoint>& points)
+{
+    QList<SleepWindow::Day> days;
+    days.reserve(points.size());
+    for (const DayPoint& point : points) {
+        SleepWindow::Day day{point.date, {}};
+        for (const UsageSpan& span : point.record().usage)
+            day.usage.append({int(span.start), int(span.end)});
+        days.append(std::move(day));
+    }
+    return days;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -256,7 +364,7 @@ void AppModel::updateSession(const QDateTime& now, double idle)
 
     // A real break earns its points once.
     if (m_tiredness.creditRest(idle, now, m_s.defaults)) {
-        m_s.inventory.creditBreak(now.toTimeZone(m_s.clock.timeZone()).date().toString(Qt::ISODate));
+        m_s.inventory.creditBreak(m_s.store.todayKey());
         m_s.feelings.treated(0.03, m_s.clock.now());
     }
 
@@ -266,6 +374,16 @@ void AppModel::updateSession(const QDateTime& now, double idle)
     if (const auto nudge = m_reminders.breakRule(m_tiredness.level(), idle, now, m_s.clock.timeZone(),
                                                  m_s.settings.breakReminders(), m_s.settings.breakMinutes()))
         send(*nudge);
+
+    if (m_sleepLearnedOn != m_s.store.todayKey()) {
+        m_sleepLearnedOn = m_s.store.todayKey();
+        const auto learned = SleepWindow::learn(usageDays(m_s.store.lastDays(15)), m_s.clock.timeZone());
+        if (learned != m_sleepWindow) {
+            assign(m_sleepWindow, learned);
+            if (learned)
+                tellRhythm(*learned);
+        }
+    }
 
     if (const auto nudge = m_reminders.bedtimeRule(
             m_tiredness.level(), idle, now, m_s.settings.bedtimeReminders(), [&] { return pastBedtime(now); },
@@ -314,9 +432,15 @@ double AppModel::paceFactor(const QDateTime& now)
 {
     if (since(m_typicalPaceChecked, now) >= 3600) {
         m_typicalPaceChecked = now;
-        m_typicalPace.reset();
+        QList<DayPoint> days = m_s.store.lastDays(15);
+        if (!days.isEmpty())
+            days.removeLast();  // today is still going
+        QList<std::pair<qint64, int>> past;
+        for (const DayPoint& day : days)
+            past.append({day.total(), int(day.record().activeMinutes)});
+        m_typicalPace = Tiredness::typicalPace(past);
     }
-    return Tiredness::paceFactor(m_typicalPace, 0);
+    return Tiredness::paceFactor(m_typicalPace, m_s.store.keysPerMinute());
 }
 
 double AppModel::loadFactor(const QDateTime& now)
@@ -324,7 +448,8 @@ double AppModel::loadFactor(const QDateTime& now)
     if (since(m_loadChecked, now) < 60)
         return m_load;
     m_loadChecked = now;
-    m_load = Tiredness::loadFactor(0);
+    const QList<DayPoint> days = m_s.store.lastDays(2);  // yesterday and today
+    m_load = Tiredness::loadFactor(Tiredness::usedSeconds(usageDays(days), now.addSecs(-10800), now));
     return m_load;
 }
 
@@ -359,7 +484,7 @@ void AppModel::requestPayout()
 {
     // The day counts as paid only once the wallet has answered; an offline attempt asks again
     // at the next active tick instead of waiting for the next launch.
-    const QString day = m_s.clock.now().toTimeZone(m_s.clock.timeZone()).date().toString(Qt::ISODate);
+    const QString day = m_s.store.todayKey();
     const QDateTime now = m_s.clock.now();
     if (m_paidOn == day || m_payoutAsked || (m_payoutRetryAt.isValid() && now < m_payoutRetryAt))
         return;
@@ -710,9 +835,35 @@ std::optional<int> AppModel::takeFlashNote()
 // ---------------------------------------------------------------------------------------------
 // Sleep rhythm and body clock
 
-void AppModel::readClock(const QDateTime& now, double /*idle*/)
+void AppModel::readClock(const QDateTime& now, double idle)
 {
     m_clockReadAt = now;
+    const SleepWindow window = m_sleepWindow.value_or(SleepWindow::fallback());
+    // The present activity closes the stretch it ends before it reaches the day record.
+    QList<SleepWindow::Span> extra;
+    if (idle < 120)
+        extra.append({now, now});
+    const auto stretches = SleepWindow::stretchesAway(usageDays(m_s.store.lastDays(3)), extra);
+    assign(m_lastSleep, BodyClock::nextLastSleep(stretches, window, m_lastSleep, now, m_s.clock.timeZone()));
+
+    // Today's recent typing against the usual.
+    std::optional<BodyClock::Fingers> fingers;
+    qint64 chars = 0, millis = 0, fixes = 0;
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    for (const KeyStore::Typed& typed : m_s.store.lately()) {
+        if (nowMs - typed.at <= 1'200'000) {
+            chars += typed.characters;
+            millis += typed.millis;
+            fixes += typed.fixes;
+        }
+    }
+    if (const auto wpm = Typing::wpm(chars, millis, 150)) {
+        const auto usual = m_s.store.usualWPM();
+        const auto usualFixes = m_s.store.usualFixes();
+        if (usual && *usual >= 1 && usualFixes)
+            fingers = BodyClock::Fingers{*wpm, *usual, double(fixes) / double(chars), *usualFixes};
+    }
+    assign(m_fingers, fingers);
 }
 
 std::optional<int> AppModel::pastBedtime(const QDateTime& at) const
@@ -818,4 +969,11 @@ void AppModel::openNotificationSettings()
 {
     if (const auto command = DesktopSettings::notificationSettings())
         DesktopSettings::open(*command);
+}
+
+void AppModel::openPermissionSettings()
+{
+    KeyMonitor::requestPermission();
+    if (const QString explanation = m_s.input.explanation(); !explanation.isEmpty())
+        emit permissionHelp(explanation);
 }

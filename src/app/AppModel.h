@@ -4,6 +4,7 @@
 #include "app/NotificationQueue.h"
 #include "app/Reminders.h"
 #include "app/Sleep.h"
+#include "activity/KeyMonitor.h"
 #include "app/Tiredness.h"
 #include "platform/Notifier.h"
 #include "watchers/LidWatch.h"
@@ -21,7 +22,9 @@
 
 class Chimes;
 class FlashGuard;
+struct DayPoint;
 class Inventory;
+class KeyStore;
 class MascotFeelings;
 class MascotMemory;
 class MascotNews;
@@ -36,6 +39,7 @@ class QTimer;
 namespace platform {
 class Clock;
 class Defaults;
+class InputTap;
 class LoginItem;
 class Random;
 }
@@ -84,7 +88,11 @@ public:
         LidWatch& lidWatch;
         ScreenDimmer& dimmer;
         FlashGuard& flashGuard;
-        std::function<double()> idleSeconds;  // since the last input event of any kind
+        KeyStore& store;
+        KeyMonitor& monitor;
+        platform::InputTap& input;                 // idle time, clicks, pointer motion, access
+        // Whether the app is in front or has a key window: presses then reach the store at once.
+        std::function<bool()> appActive = [] { return false; };
         std::function<bool()> screenCaptureAllowed = [] { return true; };
         QString ownAppId = QStringLiteral("vantel");  // our own app identifier, never credited
     };
@@ -108,6 +116,8 @@ public:
     void start();
     // One beat of the heartbeat; public so that tests drive it.
     void tick();
+
+    KeyStore& store() const { return m_s.store; }
 
     // --- published state ---
     bool hasPermission() const { return m_hasPermission; }
@@ -149,6 +159,9 @@ public:
 
     // --- heartbeat companions ---
     void commit(const QDateTime& now);  // held presses into the day records
+    int recordPointer(const QDateTime& now);
+    void noteThousands(const QDateTime& now);
+    void celebrateStreak(const QDateTime& now);
 
     // --- tiredness ---
     void updateSession(const QDateTime& now, double idle);
@@ -197,6 +210,10 @@ public:
     void refreshPermissions();
     void requestNotifications();
     void setChimesAtMilestones(bool on);
+    // Asks for key capture; where the user must act (join the input group), says how.
+    void openPermissionSettings();
+    // Screen sampling needs no grant on this system: nothing to open.
+    void openScreenRecordingSettings() {}
     // The desktop's own notification settings, where it has a program that opens on them.
     bool canOpenNotificationSettings() const;
     void openNotificationSettings();
@@ -206,6 +223,8 @@ signals:
     // Presence for friends, told only on change.
     void restingChanged(bool resting);
     void awayChanged(bool away);
+    // What the user must do to let the app count keys; shown by the view that asked.
+    void permissionHelp(const QString& explanation);
 
 private:
     template <typename T>
@@ -242,7 +261,9 @@ private:
     void softenedFlash();
     void makeFlashNote();
     void playMilestone();
-    void celebrateStreak(const QDateTime& now, int streak);
+    qint64 todayTotal() const;
+    static QList<SleepWindow::Day> usageDays(const QList<DayPoint>& points);
+    bool checkPermission();
 
     Services m_s;
     std::unique_ptr<NotificationQueue> m_queue;
@@ -261,6 +282,17 @@ private:
     bool m_isResting = false;
     double m_fatigue = 0;
     std::optional<QDateTime> m_celebrateUntil;
+    std::vector<KeyMonitor::Press> m_heldPresses;
+    struct ClickCounts {
+        quint32 left = 0;
+        quint32 right = 0;
+    };
+    std::optional<ClickCounts> m_lastClickCounts;
+    struct Live {
+        QString day;
+        qint64 count = 0;
+    };
+    std::optional<Live> m_lastLive;
     int m_pendingPresses = 0;
     std::optional<QDateTime> m_thousandAt;
     bool m_wantsSettings = false;

@@ -1,11 +1,16 @@
 #include "app/ModelParts.h"
 
+#include "activity/KeyMonitor.h"
+#include "activity/KeyStore.h"
+
 #include "app/Brightness.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotNews.h"
 #include "menubar/MenuBarPress.h"
+#include "platform/linux/LinuxInputTap.h"
 #include "platform/linux/SysfsBacklight.h"
+#include "platform/linux/X11Workspace.h"
 #include "sound/Chimes.h"
 #include "sound/Notifier.h"
 #include "sound/SystemSounds.h"
@@ -13,10 +18,14 @@
 #include "text/Words.h"
 #include "watchers/FlashGuard.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 struct ModelParts::Parts {
     Parts(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
           platform::Notifier& desktop)
-        : notifier(desktop), brightness(backlight), news(clock, defaults, random) {}
+        : notifier(desktop), brightness(backlight), news(clock, defaults, random),
+          store(KeyStore::defaultFileName(), clock), monitor(input, &typingSounds, &menuBarPress) {}
 
     platform::native::SysfsBacklight backlight;
     Notifier notifier;
@@ -32,6 +41,11 @@ struct ModelParts::Parts {
     LidWatch lidWatch;
     ScreenDimmer dimmer;
     FlashGuard flashGuard;
+    platform::native::LinuxInputTap input;
+    KeyStore store;
+    KeyMonitor monitor;
+    platform::native::X11Workspace workspace;
+    platform::Workspace::Watch watch;
 };
 
 ModelParts::ModelParts(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
@@ -49,12 +63,33 @@ ModelParts::ModelParts(const platform::Clock& clock, platform::Random& random, p
                                             .news = p.news, .memory = p.memory, .feelings = p.feelings,
                                             .words = Words::shared(),
                                             .soundWatch = p.soundWatch, .lidWatch = p.lidWatch,
-                                            .dimmer = p.dimmer, .flashGuard = p.flashGuard, .idleSeconds = {}});
+                                            .dimmer = p.dimmer, .flashGuard = p.flashGuard,
+                                            .store = p.store, .monitor = p.monitor, .input = p.input,
+                                            .appActive = [] {
+                                                return QGuiApplication::applicationState() == Qt::ApplicationActive
+                                                       || QGuiApplication::focusWindow() != nullptr;
+                                            }});
 }
 
 ModelParts::~ModelParts() = default;
 
 std::unique_ptr<AppModel> ModelParts::makeModel()
 {
-    return std::make_unique<AppModel>(*m_services);
+    auto model = std::make_unique<AppModel>(*m_services);
+    AppModel* m = model.get();
+    Parts& p = *m_parts;
+    p.watch = p.workspace.watch();
+    QObject::connect(&p.workspace, &platform::Workspace::frontAppChanged, m,
+                     [m, &p] { m->frontAppChanged(p.workspace.frontApp(), p.input.secondsSinceInput()); });
+    // Coming back to the app re-reads what the desktop allows.
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, m, [m](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            m->refreshPermissions();
+    });
+    // Brightness is followed closely while one of our main windows has the focus.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, m, [m](QWindow* window) {
+        const bool main = window && (window->type() == Qt::Window || window->type() == Qt::Dialog);
+        m->watchBrightness(main);
+    });
+    return model;
 }

@@ -22,6 +22,7 @@ public:
                Inventory& inventory);
     ~ModelParts();
 
+    // The model, wired to the desktop: the app in front, focus and activation.
     std::unique_ptr<AppModel> makeModel();
 
 private:

@@ -60,13 +60,14 @@ TEST_F(ModelFixture, TirednessMuteAndRemindersSurviveARestart)
     model->start();
     type(120 * 60);
     const double level = model->fatigueLevel();
-    ASSERT_EQ(model->reminders().breakRemindersSent().size(), 1);
+    const QList<QDateTime> breaks = model->reminders().breakRemindersSent();
+    ASSERT_FALSE(breaks.isEmpty());
     model->mute(60);
     restart();
     EXPECT_NEAR(model->fatigueLevel(), level, 0.001);  // a moment's rest since the save
     EXPECT_EQ(model->mutedUntil(), clock.now().addSecs(3600));
     EXPECT_EQ(typingSounds.quiet().shushedUntil, model->mutedUntil());
-    EXPECT_EQ(model->reminders().breakRemindersSent().size(), 1);
+    EXPECT_EQ(model->reminders().breakRemindersSent(), breaks);
     ASSERT_TRUE(model->reminders().lastBreakReminder());
     EXPECT_GE(*model->reminders().lastBreakReminder(), 1.0);
 

@@ -113,7 +113,7 @@ TEST_F(ModelFixture, CallsOlderThanFiveHoursAreNotCalls)
                         .menuBarPress = s.menuBarPress, .news = s.news, .memory = s.memory, .feelings = s.feelings,
                         .words = s.words,
                         .soundWatch = sound, .lidWatch = s.lidWatch, .dimmer = s.dimmer, .flashGuard = s.flashGuard,
-                        .idleSeconds = s.idleSeconds});
+                        .store = s.store, .monitor = s.monitor, .input = s.input});
     sound.setCall(SoundWatch::Call{clock.now().addSecs(-17999), false});
     withSound.callChanged();
     EXPECT_TRUE(withSound.onCall());

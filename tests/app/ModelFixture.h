@@ -1,4 +1,6 @@
 #pragma once
+#include "activity/KeyMonitor.h"
+#include "activity/KeyStore.h"
 #include "app/AppModel.h"
 #include "app/Brightness.h"
 #include "app/Settings.h"
@@ -10,6 +12,7 @@
 #include "platform/Defaults.h"
 #include "platform/fake/FakeBacklight.h"
 #include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeInputTap.h"
 #include "platform/fake/FakeLoginItem.h"
 #include "platform/fake/FakeNotifier.h"
 #include "platform/fake/FakeRandom.h"
@@ -22,6 +25,7 @@
 #include "watchers/FlashGuard.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -51,7 +55,14 @@ struct ModelFixture : ::testing::Test {
     LidWatch lidWatch;
     ScreenDimmer dimmer;
     FlashGuard flashGuard;
+    QTemporaryDir folder;
+    KeyStore store{folder.filePath(QStringLiteral("days.json")), clock};
+    platform::fake::FakeInputTap input{&clock};
+    KeyMonitor monitor{input, &typingSounds, &menuBarPress};
+    bool active = false;
     QDateTime lastInput = clock.now();
+
+    ModelFixture() { idleNow(); }  // the user was just at the keys
 
     AppModel::Services services()
     {
@@ -60,8 +71,8 @@ struct ModelFixture : ::testing::Test {
                 .brightness = brightness, .inventory = inventory, .typingSounds = typingSounds, .chimes = chimes,
                 .systemSounds = systemSounds, .menuBarPress = menuBarPress, .news = news, .memory = memory,
                 .feelings = feelings, .words = words, .soundWatch = soundWatch, .lidWatch = lidWatch, .dimmer = dimmer,
-                .flashGuard = flashGuard,
-                .idleSeconds = [this] { return double(lastInput.msecsTo(clock.now())) / 1000.0; }};
+                .flashGuard = flashGuard, .store = store, .monitor = monitor, .input = input,
+                .appActive = [this] { return active; }};
     }
     std::unique_ptr<AppModel> model = std::make_unique<AppModel>(services());
 
@@ -71,12 +82,22 @@ struct ModelFixture : ::testing::Test {
         for (int i = 0; i < 4; ++i)
             QCoreApplication::processEvents();
     }
-    // Seconds of typing, one tick each.
+    void idleNow() { input.setSecondsSinceInput(double(lastInput.msecsTo(clock.now())) / 1000.0); }
+    // A key press now (a letter unless told), as the capture thread hands it over.
+    void press(int keyCode = 0)
+    {
+        platform::InputTap::KeyEvent event;
+        event.keyCode = keyCode;
+        input.send(event);
+        lastInput = clock.now();
+        idleNow();
+    }
+    // Seconds of typing, one press and one tick a second.
     void type(int seconds)
     {
         for (int i = 0; i < seconds; ++i) {
             clock.advance(std::chrono::seconds(1));
-            lastInput = clock.now();
+            press();
             model->tick();
         }
     }
@@ -85,11 +106,16 @@ struct ModelFixture : ::testing::Test {
     {
         for (int i = 0; i < seconds; ++i) {
             clock.advance(std::chrono::seconds(1));
+            idleNow();
             model->tick();
         }
     }
     // The computer sleeps: no ticks at all.
-    void sleep(int seconds) { clock.advance(std::chrono::seconds(seconds)); }
+    void sleep(int seconds)
+    {
+        clock.advance(std::chrono::seconds(seconds));
+        idleNow();
+    }
     // A fresh process on the same stored state.
     void restart()
     {

@@ -15,7 +15,9 @@ struct WorkingDay : ModelFixture {
     {
         clock.advance(std::chrono::seconds(1));
         if (typing)
-            lastInput = clock.now();
+            press();
+        else
+            idleNow();
         model->tick();
         QCoreApplication::processEvents();
         while (out.size() < desktop.posted.size())
