@@ -1,5 +1,6 @@
 #include "app/VantelApp.h"
 
+#include "activity/KeyStore.h"
 #include "app/AppModel.h"
 #include "app/Appearance.h"
 #include "app/Launch.h"
@@ -141,6 +142,7 @@ void VantelApp::willTerminate()
         return;
     m_terminated = true;
     m_model->commit(m_clock->now());
+    m_model->store().save();
     m_model->persistFatigue(m_clock->now());
     m_defaults->sync();
 }
