@@ -7,6 +7,7 @@ vantel_add_tests(vantel_core_tests
     BrightnessTest.cpp
     DesktopSettingsTest.cpp
     HandOffsTest.cpp
+    HeartbeatTest.cpp
     MuteTest.cpp
     NotificationQueueTest.cpp
     RemindersTest.cpp

@@ -1,0 +1,182 @@
+#include "ModelFixture.h"
+
+#include <QFile>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Heartbeat : ModelFixture {
+    QList<std::pair<QString, double>> played;
+
+    Heartbeat()
+    {
+        QObject::connect(&systemSounds, &SystemSounds::played,
+                         [this](const QString& n, double v) { played.append({n, v}); });
+    }
+    qint64 todayCount() const
+    {
+        qint64 total = 0;
+        for (qint64 n : store.today().hours)
+            total += n;
+        return total;
+    }
+    // Today's count brought to `count` straight through the store.
+    void preload(qint64 count)
+    {
+        std::vector<KeyMonitor::Press> presses(size_t(count - todayCount()));
+        for (auto& p : presses)
+            p.date = clock.now().toMSecsSinceEpoch();
+        store.record(std::span<const KeyMonitor::Press>(presses), clock.now());
+    }
+    void pressMany(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            press();
+    }
+};
+
+} // namespace
+
+TEST_F(Heartbeat, TheTenThousandthPressRingsAndCelebrates)
+{
+    model->start();
+    active = true;
+    preload(9990);
+    clock.advance(1s);
+    pressMany(20);
+    model->tick();
+    EXPECT_EQ(todayCount(), 10010);
+    ASSERT_EQ(played.size(), 1);
+    EXPECT_EQ(played.first(), (std::pair{QStringLiteral("Glass"), 0.5}));
+    EXPECT_EQ(model->celebrateUntil(), clock.now().addSecs(8));
+
+    preload(19990);
+    clock.advance(1s);
+    pressMany(9);
+    model->tick();
+    EXPECT_EQ(played.size(), 1);  // 19,999: no milestone
+}
+
+TEST_F(Heartbeat, NoMilestoneSoundWhileMutedOrSwitchedOff)
+{
+    model->start();
+    active = true;
+    model->mute(30);
+    preload(9999);
+    clock.advance(1s);
+    press();
+    model->tick();
+    EXPECT_TRUE(played.isEmpty());
+    EXPECT_TRUE(model->celebrateUntil());  // the mascot still celebrates
+}
+
+TEST_F(Heartbeat, InTheBackgroundPressesWaitUpToFiveSeconds)
+{
+    model->start();  // commits at once
+    active = false;
+    pause(5);        // and again 5 s later
+    clock.advance(1s);
+    pressMany(3);
+    model->tick();
+    EXPECT_EQ(model->pendingPresses(), 3);
+    EXPECT_EQ(todayCount(), 0);
+    clock.advance(1s);
+    pressMany(4);
+    model->tick();
+    EXPECT_EQ(model->pendingPresses(), 7);
+    pause(3);
+    EXPECT_EQ(model->pendingPresses(), 0);
+    EXPECT_EQ(todayCount(), 7);
+    // In front, every tick commits.
+    active = true;
+    type(1);
+    EXPECT_EQ(model->pendingPresses(), 0);
+    EXPECT_EQ(todayCount(), 8);
+}
+
+TEST_F(Heartbeat, TheThousandMarkCountsHeldPresses)
+{
+    model->start();
+    preload(998);
+    pause(5);
+    clock.advance(1s);
+    pressMany(3);
+    model->tick();  // held: the store still says 998
+    EXPECT_EQ(todayCount(), 998);
+    EXPECT_EQ(model->thousandAt(), clock.now());
+    pause(2);
+    EXPECT_TRUE(model->thousandAt());
+    pause(1);
+    EXPECT_FALSE(model->thousandAt());
+}
+
+TEST_F(Heartbeat, AStreakMilestoneIsCelebratedOnce)
+{
+    // Six earlier days with presses, then the first press of today makes seven.
+    for (int d = 6; d >= 1; --d) {
+        KeyMonitor::Press p;
+        p.date = clock.now().addDays(-d).toMSecsSinceEpoch();
+        store.record(std::span<const KeyMonitor::Press>(&p, 1), clock.now());
+    }
+    model->start();
+    active = true;
+    type(1);
+    EXPECT_EQ(defaults.integer(QStringLiteral("celebratedStreak")), 7);
+    EXPECT_EQ(posted(), QStringList{QStringLiteral("streak")});
+    model->celebrateStreak(clock.now());
+    EXPECT_EQ(memory.events().size(), 1);
+}
+
+TEST_F(Heartbeat, PermissionIsReCheckedEveryTwoSeconds)
+{
+    input.setAccess(platform::InputTap::Access::missing, QStringLiteral("Add yourself to the input group."));
+    model = std::make_unique<AppModel>(services());
+    EXPECT_FALSE(model->hasPermission());
+    model->start();
+    EXPECT_FALSE(model->isListening());
+    QString help;
+    QObject::connect(model.get(), &AppModel::permissionHelp, [&](const QString& text) { help = text; });
+    model->openPermissionSettings();
+    EXPECT_EQ(help, QStringLiteral("Add yourself to the input group."));
+
+    input.setAccess(platform::InputTap::Access::granted);
+    pause(1);
+    EXPECT_FALSE(model->hasPermission());  // checked 1 s ago
+    pause(1);
+    EXPECT_TRUE(model->hasPermission());
+    EXPECT_TRUE(model->isListening());
+    EXPECT_TRUE(input.running());
+}
+
+TEST_F(Heartbeat, ClicksAndTheAppInFrontAreCredited)
+{
+    input.setClicks({10, 2});
+    model->start();  // the first reading only remembers the counters
+    model->frontAppChanged(QStringLiteral("org.gnome.gedit"), 0);
+    type(1);
+    input.setClicks({13, 2});
+    clock.advance(1s);
+    pressMany(2);
+    model->tick();
+    store.publishPending();
+    const DayRecord today = store.today();
+    qint64 clicks = 0;
+    for (int h = 0; h < 24; ++h)
+        clicks += today.leftClicks[h] + today.rightClicks[h];
+    EXPECT_EQ(clicks, 3);
+    // Our own window in front is credited to no app.
+    model->frontAppChanged(QStringLiteral("vantel"), 0);
+    type(1);
+}
+
+TEST_F(Heartbeat, SavesEveryFifteenSeconds)
+{
+    model->start();
+    type(14);
+    EXPECT_FALSE(defaults.contains(QStringLiteral("mascotLastSeen")));
+    type(1);
+    EXPECT_EQ(defaults.date(QStringLiteral("mascotLastSeen")), clock.now());
+    EXPECT_TRUE(defaults.contains(QStringLiteral("fatigueSaved")));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("days.json"))));
+}
