@@ -79,6 +79,7 @@ std::unique_ptr<AppModel> ModelParts::makeModel()
     AppModel* m = model.get();
     Parts& p = *m_parts;
     p.watch = p.workspace.watch();
+    m->frontAppChanged(p.workspace.frontApp(), p.input.secondsSinceInput());
     QObject::connect(&p.workspace, &platform::Workspace::frontAppChanged, m,
                      [m, &p] { m->frontAppChanged(p.workspace.frontApp(), p.input.secondsSinceInput()); });
     // Coming back to the app re-reads what the desktop allows.
