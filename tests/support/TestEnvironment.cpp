@@ -30,6 +30,12 @@ void TestEnvironment::setUp()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+void TestEnvironment::tearDown()
+{
+    delete folder;
+    folder = nullptr;
+}
+
 QString TestEnvironment::root()
 {
     return folder ? folder->path() : QString();
