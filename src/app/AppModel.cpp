@@ -17,6 +17,7 @@
 #include "platform/InputTap.h"
 #include "platform/LoginItem.h"
 #include "platform/Random.h"
+#include "platform/Session.h"
 #include "sound/Chimes.h"
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
@@ -633,6 +634,28 @@ void AppModel::setFlashGuardPaused(const QString& reason, bool paused)
         m_flashGuardPaused.insert(reason);
     else
         m_flashGuardPaused.remove(reason);
+    updateFlashGuard();
+}
+
+void AppModel::watchScreens(platform::Session& session)
+{
+    using platform::Session;
+    connect(&session, &Session::screensAsleepChanged, this,
+            [this](bool asleep) { setFlashGuardPaused(QStringLiteral("asleep"), asleep); });
+    connect(&session, &Session::lockedChanged, this,
+            [this](bool locked) { setFlashGuardPaused(QStringLiteral("locked"), locked); });
+    connect(&session, &Session::activeChanged, this,
+            [this](bool active) { setFlashGuardPaused(QStringLiteral("away"), !active); });
+    // The session may already be in one of these states when watching begins.
+    m_flashGuardPaused.remove(QStringLiteral("asleep"));
+    m_flashGuardPaused.remove(QStringLiteral("locked"));
+    m_flashGuardPaused.remove(QStringLiteral("away"));
+    if (session.screensAsleep())
+        m_flashGuardPaused.insert(QStringLiteral("asleep"));
+    if (session.locked())
+        m_flashGuardPaused.insert(QStringLiteral("locked"));
+    if (!session.active())
+        m_flashGuardPaused.insert(QStringLiteral("away"));
     updateFlashGuard();
 }
 

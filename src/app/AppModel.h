@@ -42,6 +42,7 @@ class Defaults;
 class InputTap;
 class LoginItem;
 class Random;
+class Session;
 }
 
 // What is still missing of the grants and settings the app depends on.
@@ -185,6 +186,9 @@ public:
     // --- watcher hand-offs ---
     // A reason the flash softener must not run ("asleep", "locked", "away") came or went.
     void setFlashGuardPaused(const QString& reason, bool paused);
+    const QSet<QString>& flashGuardPaused() const { return m_flashGuardPaused; }
+    // Screens asleep, a locked session and a session switched away each pause the softener.
+    void watchScreens(platform::Session& session);
     void updateFlashGuard();
     void callChanged();
     void heard(const SoundWatch::News& news);

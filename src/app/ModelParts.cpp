@@ -8,6 +8,7 @@
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotNews.h"
 #include "menubar/MenuBarPress.h"
+#include "platform/linux/DBusSession.h"
 #include "platform/linux/LinuxInputTap.h"
 #include "platform/linux/SysfsBacklight.h"
 #include "platform/linux/X11Workspace.h"
@@ -46,6 +47,7 @@ struct ModelParts::Parts {
     KeyMonitor monitor;
     platform::native::X11Workspace workspace;
     platform::Workspace::Watch watch;
+    platform::native::DBusSession session;
 };
 
 ModelParts::ModelParts(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
@@ -82,6 +84,7 @@ std::unique_ptr<AppModel> ModelParts::makeModel()
     m->frontAppChanged(p.workspace.frontApp(), p.input.secondsSinceInput());
     QObject::connect(&p.workspace, &platform::Workspace::frontAppChanged, m,
                      [m, &p] { m->frontAppChanged(p.workspace.frontApp(), p.input.secondsSinceInput()); });
+    m->watchScreens(p.session);
     // Coming back to the app re-reads what the desktop allows.
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, m, [m](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)

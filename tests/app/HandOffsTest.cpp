@@ -1,5 +1,7 @@
 #include "ModelFixture.h"
 
+#include "platform/fake/FakeSession.h"
+
 using namespace std::chrono_literals;
 using What = SoundWatch::News::What;
 using Moment = LidWatch::Moment;
@@ -99,6 +101,29 @@ TEST_F(ModelFixture, FlashGuardRunsOnlyWhenAllowedAndNothingPausesIt)
     EXPECT_TRUE(flashGuard.running());
     backlight.setPanel(std::nullopt);
     model->updateFlashGuard();
+    EXPECT_FALSE(flashGuard.running());
+}
+
+TEST_F(ModelFixture, TheSessionPausesTheFlashGuardWhileAnyReasonHolds)
+{
+    defaults.set(QStringLiteral("softensFlashes"), true);
+    platform::fake::FakeSession session;
+    session.setLocked(true);  // already locked when watching begins
+    model->watchScreens(session);
+    EXPECT_EQ(model->flashGuardPaused(), QSet<QString>{QStringLiteral("locked")});
+    EXPECT_FALSE(flashGuard.running());
+
+    session.setScreensAsleep(true);
+    session.setActive(false);
+    EXPECT_EQ(model->flashGuardPaused(),
+              (QSet<QString>{QStringLiteral("asleep"), QStringLiteral("locked"), QStringLiteral("away")}));
+    session.setLocked(false);
+    session.setScreensAsleep(false);
+    EXPECT_FALSE(flashGuard.running());  // still switched away
+    session.setActive(true);
+    EXPECT_TRUE(model->flashGuardPaused().isEmpty());
+    EXPECT_TRUE(flashGuard.running());
+    session.setScreensAsleep(true);
     EXPECT_FALSE(flashGuard.running());
 }
 
