@@ -20,6 +20,7 @@
 #include "watchers/FlashGuard.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 struct ModelParts::Parts {
@@ -85,6 +86,10 @@ std::unique_ptr<AppModel> ModelParts::makeModel()
     QObject::connect(&p.workspace, &platform::Workspace::frontAppChanged, m,
                      [m, &p] { m->frontAppChanged(p.workspace.frontApp(), p.input.secondsSinceInput()); });
     m->watchScreens(p.session);
+    // A display plugged in or out may change whether the softener can run; quitting gives the backlight back.
+    QObject::connect(qApp, &QGuiApplication::screenAdded, m, [m] { m->updateFlashGuard(); });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, m, [m] { m->updateFlashGuard(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, m, [&p] { p.flashGuard.stop(); });
     // Coming back to the app re-reads what the desktop allows.
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, m, [m](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
