@@ -6,6 +6,7 @@
 #include "activity/KeyMonitor.h"
 #include "activity/Typing.h"
 #include "activity/TypingMeter.h"
+#include "app/BodyClock.h"
 
 #include <QObject>
 #include <QSet>
@@ -111,6 +112,8 @@ public:
     // ---- typing speed ----
     std::optional<int> usualWPM() const;
     std::optional<double> usualFixes() const;
+    // Today's typing of the last 20 minutes against the usual; nothing while there is too little to compare.
+    std::optional<BodyClock::Fingers> fingers(const QDateTime& now) const;
     static std::optional<int> wpm(const QList<DayPoint>& points);
     std::optional<Fastest> fastestEver() const;
 

@@ -382,3 +382,24 @@ std::optional<KeyStore::Fastest> KeyStore::fastestEver() const
         return std::nullopt;
     return Fastest{int(best->second->fastestWPM), *date};
 }
+
+std::optional<BodyClock::Fingers> KeyStore::fingers(const QDateTime& now) const
+{
+    qint64 chars = 0, millis = 0, fixes = 0;
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    for (const Typed& typed : m_lately) {
+        if (nowMs - typed.at <= 1'200'000) {  // a stretch dated after now belongs too
+            chars += typed.characters;
+            millis += typed.millis;
+            fixes += typed.fixes;
+        }
+    }
+    const auto wpm = Typing::wpm(chars, millis, 150);
+    if (!wpm)
+        return std::nullopt;
+    const auto usual = usualWPM();
+    const auto usualFix = usualFixes();
+    if (!usual || *usual < 1 || !usualFix)
+        return std::nullopt;
+    return BodyClock::Fingers{*wpm, *usual, double(fixes) / double(chars), *usualFix};
+}

@@ -869,24 +869,7 @@ void AppModel::readClock(const QDateTime& now, double idle)
     const auto stretches = SleepWindow::stretchesAway(usageDays(m_s.store.lastDays(3)), extra);
     assign(m_lastSleep, BodyClock::nextLastSleep(stretches, window, m_lastSleep, now, m_s.clock.timeZone()));
 
-    // Today's recent typing against the usual.
-    std::optional<BodyClock::Fingers> fingers;
-    qint64 chars = 0, millis = 0, fixes = 0;
-    const qint64 nowMs = now.toMSecsSinceEpoch();
-    for (const KeyStore::Typed& typed : m_s.store.lately()) {
-        if (nowMs - typed.at <= 1'200'000) {
-            chars += typed.characters;
-            millis += typed.millis;
-            fixes += typed.fixes;
-        }
-    }
-    if (const auto wpm = Typing::wpm(chars, millis, 150)) {
-        const auto usual = m_s.store.usualWPM();
-        const auto usualFixes = m_s.store.usualFixes();
-        if (usual && *usual >= 1 && usualFixes)
-            fingers = BodyClock::Fingers{*wpm, *usual, double(fixes) / double(chars), *usualFixes};
-    }
-    assign(m_fingers, fingers);
+    assign(m_fingers, m_s.store.fingers(now));
 }
 
 std::optional<int> AppModel::pastBedtime(const QDateTime& at) const

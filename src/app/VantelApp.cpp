@@ -26,22 +26,25 @@
 #include <QSessionManager>
 #include <QTimer>
 
-VantelApp::VantelApp()
-    : m_clock(std::make_unique<platform::native::SystemClock>()),
-      m_random(std::make_unique<platform::native::SystemRandom>()),
-      m_defaults(std::make_unique<platform::native::FileDefaults>(platform::native::FileDefaults::defaultPath())),
-      m_account(std::make_unique<platform::native::PasswdAccount>()),
-      m_notifier(std::make_unique<platform::native::DBusNotifier>()),
-      m_keychain(std::make_unique<platform::native::SecretKeychain>()),
-      m_loginItem(std::make_unique<platform::native::AutostartLoginItem>(QCoreApplication::applicationFilePath())),
-      m_instance(std::make_unique<platform::native::LocalSingleInstance>()),
-      m_inventory(std::make_unique<Inventory>()),
-      m_settings(std::make_unique<Settings>(*m_defaults, *m_account, *m_inventory)),
-      m_parts(std::make_unique<ModelParts>(*m_clock, *m_random, *m_defaults, *m_settings, *m_notifier,
-                                           *m_loginItem, *m_inventory)),
-      m_model(m_parts->makeModel()),
-      m_opener(std::make_unique<DashboardOpener>())
+VantelApp::VantelApp() : m_instance(std::make_unique<platform::native::LocalSingleInstance>()) {}
+
+// Everything else is made only once this process is the one that runs: a later launch that hands
+// over never reads the day files or the settings of the running instance.
+void VantelApp::build()
 {
+    m_clock = std::make_unique<platform::native::SystemClock>();
+    m_random = std::make_unique<platform::native::SystemRandom>();
+    m_defaults = std::make_unique<platform::native::FileDefaults>(platform::native::FileDefaults::defaultPath());
+    m_account = std::make_unique<platform::native::PasswdAccount>();
+    m_notifier = std::make_unique<platform::native::DBusNotifier>();
+    m_keychain = std::make_unique<platform::native::SecretKeychain>();
+    m_loginItem = std::make_unique<platform::native::AutostartLoginItem>(QCoreApplication::applicationFilePath());
+    m_inventory = std::make_unique<Inventory>();
+    m_settings = std::make_unique<Settings>(*m_defaults, *m_account, *m_inventory);
+    m_parts = std::make_unique<ModelParts>(*m_clock, *m_random, *m_defaults, *m_settings, *m_notifier, *m_loginItem,
+                                           *m_inventory);
+    m_model = m_parts->makeModel();
+    m_opener = std::make_unique<DashboardOpener>();
 }
 
 VantelApp::~VantelApp()
@@ -53,6 +56,7 @@ int VantelApp::run()
 {
     if (handOffIfRunning())
         return 0;
+    build();
     m_launchedAtLogin = Launch::atLogin(QCoreApplication::arguments(), Launch::systemUptime());
     Fonts::registerAll();
     Appearance::apply(m_settings->appearance());

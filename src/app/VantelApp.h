@@ -41,6 +41,7 @@ public:
 
 private:
     bool handOffIfRunning();
+    void build();
     void finishLaunching();
     void deferredStart();
     void closeMainWindows();

@@ -211,3 +211,31 @@ TEST_F(KeyStoreRecord, DatesNoDayFileCouldNameAreDropped)
     EXPECT_EQ(store().days().size(), 1u);
     EXPECT_EQ(reopen().today().total(), 1);
 }
+
+TEST_F(KeyStoreRecord, FingersCompareTheLastTwentyMinutesWithTheUsualOnceThereIsEnoughTyping)
+{
+    DayRecord usual = withPresses(1);
+    usual.typedChars[9] = 600;  // the least the usual speed is judged on
+    usual.typedMillis[9] = 120000;
+    usual.typedFixes = 60;
+    writeDays({{QStringLiteral("2026-03-01"), usual}});
+    KeyStore& s = reopen();
+
+    const QDateTime from = utc(2026, 3, 2, 9, 0);
+    for (int stretch = 0; stretch < 2; ++stretch) {
+        s.record(sixtyCharacters(from.addSecs(stretch * 60)), from.addSecs(stretch * 60 + 12));
+        s.record({}, from.addSecs(stretch * 60 + 30));  // idle: the stretch is booked
+    }
+    EXPECT_FALSE(s.fingers(from.addSecs(200)));  // 120 characters: too few to compare
+
+    s.record(sixtyCharacters(from.addSecs(120)), from.addSecs(132));
+    s.record({}, from.addSecs(150));
+    const auto fingers = s.fingers(from.addSecs(200));
+    ASSERT_TRUE(fingers);
+    EXPECT_GT(fingers->wpm, 0);
+    EXPECT_GE(fingers->usual, 1);
+    EXPECT_DOUBLE_EQ(fingers->fixes, 0.0);
+    EXPECT_GT(fingers->usualFixes, 0.0);
+    // Twenty minutes later the stretches have aged out of the comparison.
+    EXPECT_FALSE(s.fingers(from.addSecs(150 + 1201)));
+}

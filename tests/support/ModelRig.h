@@ -1,0 +1,75 @@
+#pragma once
+// The central model on fakes: every service it works with, for tests and benchmarks.
+#include "activity/KeyMonitor.h"
+#include "activity/KeyStore.h"
+#include "app/AppModel.h"
+#include "app/Brightness.h"
+#include "app/Settings.h"
+#include "economy/Inventory.h"
+#include "mascot/MascotFeelings.h"
+#include "mascot/MascotMemory.h"
+#include "mascot/MascotNews.h"
+#include "menubar/MenuBarPress.h"
+#include "platform/Defaults.h"
+#include "platform/fake/FakeBacklight.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeInputTap.h"
+#include "platform/fake/FakeLoginItem.h"
+#include "platform/fake/FakeNotifier.h"
+#include "platform/fake/FakeRandom.h"
+#include "platform/fake/FakeUserAccount.h"
+#include "sound/Chimes.h"
+#include "sound/Notifier.h"
+#include "sound/SystemSounds.h"
+#include "sound/TypingSounds.h"
+#include "text/Words.h"
+#include "watchers/FlashGuard.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+
+struct ModelRig {
+    explicit ModelRig(QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(8, 0), QTimeZone::utc()),
+                      double chance = 0.5)
+        : clock(start), random({}, chance) {}
+
+    platform::fake::FakeClock clock;
+    platform::fake::FakeRandom random;
+    platform::Defaults defaults;
+    platform::fake::FakeUserAccount account{QStringLiteral("Ada"), QStringLiteral("ada")};
+    Inventory inventory;
+    Settings settings{defaults, account, inventory};
+    platform::fake::FakeNotifier desktop;
+    Notifier notifier{desktop};
+    platform::fake::FakeLoginItem loginItem;
+    platform::fake::FakeBacklight backlight;
+    ScreenBrightness brightness{backlight};
+    TypingSounds typingSounds;
+    Chimes chimes;
+    SystemSounds systemSounds;
+    MenuBarPress menuBarPress;
+    MascotNews news{clock, defaults, random};
+    MascotMemory memory;
+    MascotFeelings feelings;
+    Words words;
+    SoundWatch soundWatch;
+    LidWatch lidWatch;
+    ScreenDimmer dimmer;
+    FlashGuard flashGuard;
+    QTemporaryDir folder;
+    KeyStore store{folder.filePath(QStringLiteral("days.json")), clock};
+    platform::fake::FakeInputTap input{&clock};
+    KeyMonitor monitor{input, &typingSounds, &menuBarPress};
+
+    AppModel::Services services(std::function<bool()> appActive = [] { return false; })
+    {
+        return {.clock = clock, .random = random, .defaults = defaults, .settings = settings,
+                .desktopNotifications = desktop, .notifier = notifier, .loginItem = loginItem,
+                .brightness = brightness, .inventory = inventory, .typingSounds = typingSounds, .chimes = chimes,
+                .systemSounds = systemSounds, .menuBarPress = menuBarPress, .news = news, .memory = memory,
+                .feelings = feelings, .words = words, .soundWatch = soundWatch, .lidWatch = lidWatch, .dimmer = dimmer,
+                .flashGuard = flashGuard, .store = store, .monitor = monitor, .input = input,
+                .appActive = std::move(appActive)};
+    }
+};
