@@ -15,7 +15,7 @@ InputTap::Subscription InputTap::subscribe(Listener& listener)
         return {};
     std::lock_guard guard(m_listenersLock);
     m_listeners.push_back(&listener);
-    return Subscription(this, &listener);
+    return Subscription([this, &listener] { unsubscribe(listener); });
 }
 
 void InputTap::unsubscribe(Listener& listener)

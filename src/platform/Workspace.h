@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/Lease.h"
+
 #include <QObject>
 #include <QString>
 
@@ -13,33 +15,7 @@ class Workspace : public QObject {
     Q_OBJECT
 public:
     // Held by whoever needs the app in front; the workspace is watched while at least one is alive.
-    class Watch {
-    public:
-        Watch() = default;
-        Watch(Watch&& other) noexcept : m_workspace(std::exchange(other.m_workspace, nullptr)) {}
-        Watch& operator=(Watch&& other) noexcept
-        {
-            if (this != &other) {
-                reset();
-                m_workspace = std::exchange(other.m_workspace, nullptr);
-            }
-            return *this;
-        }
-        Watch(const Watch&) = delete;
-        Watch& operator=(const Watch&) = delete;
-        ~Watch() { reset(); }
-        explicit operator bool() const { return m_workspace != nullptr; }
-        void reset()
-        {
-            if (auto* workspace = std::exchange(m_workspace, nullptr))
-                workspace->release();
-        }
-
-    private:
-        friend class Workspace;
-        explicit Watch(Workspace* workspace) : m_workspace(workspace) {}
-        Workspace* m_workspace = nullptr;
-    };
+    using Watch = Lease;
 
     using QObject::QObject;
 
@@ -47,7 +23,7 @@ public:
     {
         if (m_watchers++ == 0)
             startWatching();
-        return Watch(this);
+        return Watch([this] { release(); });
     }
 
     virtual bool isAvailable() const = 0;                 // false: the app in front can never be known here

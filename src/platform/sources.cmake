@@ -4,6 +4,7 @@ target_sources(vantel_core PRIVATE
   platform/Clock.h
   platform/Defaults.h platform/Defaults.cpp
   platform/Keychain.h
+  platform/Lease.h
   platform/LoginItem.h
   platform/Notifier.h
   platform/Random.h platform/Random.cpp
