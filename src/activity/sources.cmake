@@ -1,9 +1,12 @@
-# The day records and the store (records.cmake) and the key capture (capture.cmake) list their own files.
+# Key capture, the day records and the store.
 target_sources(vantel_core PRIVATE
-  activity/KeyMonitor.h
+  activity/DayFiles.h activity/DayFiles.cpp
+  activity/DayKey.h activity/DayKey.cpp
+  activity/DayPoint.h activity/DayPoint.cpp
+  activity/DayRecord.h activity/DayRecord.cpp
+  activity/JsonReader.h activity/JsonReader.cpp
+  activity/KeyMonitor.h activity/KeyMonitor.cpp
+  activity/KeyStore.h activity/KeyStore.cpp activity/KeyStoreQueries.cpp
+  activity/Typing.h activity/Typing.cpp
+  activity/TypingMeter.h activity/TypingMeter.cpp
 )
-foreach(part records capture)
-  if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${part}.cmake)
-    include(${CMAKE_CURRENT_LIST_DIR}/${part}.cmake)
-  endif()
-endforeach()

@@ -2,42 +2,53 @@
 target_sources(vantel_core PRIVATE
   platform/Backlight.h
   platform/Clock.h
+  platform/ColorScheme.h
   platform/Defaults.h platform/Defaults.cpp
+  platform/InputTap.h platform/InputTap.cpp
+  platform/KeyLayout.h
   platform/Keychain.h
   platform/Lease.h
   platform/LoginItem.h
   platform/Notifier.h
   platform/Random.h platform/Random.cpp
+  platform/Session.h
   platform/SingleInstance.h
   platform/UserAccount.h
+  platform/Workspace.h
 )
 target_sources(vantel_linux PRIVATE
   platform/linux/AutostartLoginItem.h platform/linux/AutostartLoginItem.cpp
+  platform/linux/CaptureCore.h platform/linux/CaptureCore.cpp
   platform/linux/DBusNotifier.h platform/linux/DBusNotifier.cpp
+  platform/linux/DBusSession.h platform/linux/DBusSession.cpp
+  platform/linux/DesktopApps.h platform/linux/DesktopApps.cpp
+  platform/linux/EvdevSource.h platform/linux/EvdevSource.cpp
+  platform/linux/EvdevStream.h platform/linux/EvdevStream.cpp
   platform/linux/FileDefaults.h platform/linux/FileDefaults.cpp
+  platform/linux/LinuxInputTap.h platform/linux/LinuxInputTap.cpp
+  platform/linux/LinuxKeys.h platform/linux/LinuxKeys.cpp
   platform/linux/LocalSingleInstance.h platform/linux/LocalSingleInstance.cpp
-  platform/linux/SysfsBacklight.h platform/linux/SysfsBacklight.cpp
   platform/linux/PasswdAccount.h platform/linux/PasswdAccount.cpp
+  platform/linux/PortalColorScheme.h platform/linux/PortalColorScheme.cpp
   platform/linux/SecretKeychain.h platform/linux/SecretKeychain.cpp
+  platform/linux/SysfsBacklight.h platform/linux/SysfsBacklight.cpp
   platform/linux/SystemClock.h platform/linux/SystemClock.cpp
   platform/linux/SystemRandom.h
+  platform/linux/X11Source.h platform/linux/X11Source.cpp
+  platform/linux/X11Workspace.h platform/linux/X11Workspace.cpp
+  platform/linux/XkbKeyLayout.h platform/linux/XkbKeyLayout.cpp
 )
 target_sources(vantel_fakes PRIVATE
   platform/fake/FakeBacklight.h
   platform/fake/FakeClock.h
+  platform/fake/FakeColorScheme.h
+  platform/fake/FakeInputTap.h
+  platform/fake/FakeKeyLayout.h
   platform/fake/FakeKeychain.h
   platform/fake/FakeLoginItem.h
   platform/fake/FakeNotifier.h
   platform/fake/FakeRandom.h
+  platform/fake/FakeSession.h
   platform/fake/FakeUserAccount.h
+  platform/fake/FakeWorkspace.h
 )
-# Key and pointer capture, the app in front and the keyboard layout list their own files.
-if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/capture.cmake)
-  include(${CMAKE_CURRENT_LIST_DIR}/capture.cmake)
-endif()
-target_sources(vantel_core PRIVATE platform/ColorScheme.h)
-target_sources(vantel_linux PRIVATE platform/linux/PortalColorScheme.h platform/linux/PortalColorScheme.cpp)
-target_sources(vantel_fakes PRIVATE platform/fake/FakeColorScheme.h)
-target_sources(vantel_core PRIVATE platform/Session.h)
-target_sources(vantel_linux PRIVATE platform/linux/DBusSession.h platform/linux/DBusSession.cpp)
-target_sources(vantel_fakes PRIVATE platform/fake/FakeSession.h)

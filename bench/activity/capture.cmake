@@ -1,1 +1,0 @@
-vantel_add_bench(bench_key_capture SOURCES KeyCaptureBench.cpp LIBRARIES vantel_linux)

@@ -1,1 +1,0 @@
-vantel_add_bench(bench_records SOURCES RecordsBench.cpp)

@@ -1,4 +1,0 @@
-vantel_add_tests(vantel_capture_activity_tests
-  SOURCES
-    KeyMonitorTest.cpp
-  LABELS activity)
