@@ -11,6 +11,19 @@ void Inventory::setOwned(QSet<QString> owned)
     emit ownedChanged();
 }
 
+bool Inventory::owns(Entrance entrance) const
+{
+    return entrance == Entrance::beam || m_owned.contains(QStringLiteral("entrance.") + entrance.rawValue());
+}
+
+void Inventory::setEquipped(Equipped equipped)
+{
+    if (equipped == m_equipped)
+        return;
+    m_equipped = std::move(equipped);
+    emit equippedChanged();
+}
+
 void Inventory::setStore(KeyStore* store)
 {
     m_store = store;

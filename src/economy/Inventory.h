@@ -4,6 +4,11 @@
 #include <QObject>
 #include <QSet>
 
+#include "economy/Costume.h"
+#include "mascot/Entrance.h"
+
+#include <map>
+
 #include <functional>
 #include <optional>
 
@@ -38,7 +43,14 @@ public:
 
     const QSet<QString>& owned() const { return m_owned; }
     bool owns(const QString& id) const { return m_owned.contains(id); }
+    // The light is every user's; any other way in is owned as "entrance.<raw>".
+    bool owns(Entrance entrance) const;
     void setOwned(QSet<QString> owned);
+
+    // The costume worn in each slot; a slot may be empty.
+    using Equipped = std::map<Costume::Slot, Costume>;
+    const Equipped& equipped() const { return m_equipped; }
+    void setEquipped(Equipped equipped);
 
     KeyStore* store() const { return m_store; }
     void setStore(KeyStore* store);
@@ -60,10 +72,12 @@ public:
 
 signals:
     void ownedChanged();
+    void equippedChanged();
     void changed();
 
 private:
     QSet<QString> m_owned;
+    Equipped m_equipped;
     KeyStore* m_store = nullptr;
     QHash<QString, int> m_breaks;
     Payer m_payer;

@@ -1,11 +1,20 @@
 #include "mascot/MascotCharacter.h"
 
+#include "text/Language.h"
+#include "text/Phrase.h"
+#include "text/Rendering.h"
+
 namespace Mascot {
 namespace {
 constexpr std::array<const char*, characterCount> rawValues{
     "razare", "indy", "whorl", "capper", "pinky", "polly", "knox", "rubbie", "tiny", "gramps",
     "inky", "robo", "goldie", "gummy", "purl", "crumb", "pixel", "boo", "marble"};
-}
+constexpr std::array<const char*, characterCount> kinds{
+    "a thumb", "an index finger", "a fingerprint", "keycap hat", "a little finger", "painted nails",
+    "all knuckle", "a rubber glove", "a baby's finger", "an old finger", "tattoos, black polish",
+    "a robot finger", "solid gold", "a gummy sweet", "a knitted finger puppet", "a fish finger",
+    "eight-bit", "a finger in a sheet", "a marble statue"};
+} // namespace
 
 const std::array<MascotCharacter, characterCount>& allCharacters()
 {
@@ -36,6 +45,18 @@ QString written(MascotCharacter character)
     QString name = rawValue(character);
     name[0] = name[0].toUpper();
     return name;
+}
+
+QString englishKind(MascotCharacter character)
+{
+    return QString::fromUtf8(kinds[size_t(character)]);
+}
+
+QString kind(MascotCharacter character, const platform::Defaults& defaults, Translations& translations,
+             Words& words)
+{
+    return translated(Phrase::literal(englishKind(character)), Language::interface(defaults), translations,
+                      words);
 }
 
 } // namespace Mascot

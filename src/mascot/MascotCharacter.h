@@ -4,6 +4,12 @@
 #include <array>
 #include <optional>
 
+namespace platform {
+class Defaults;
+}
+class Translations;
+class Words;
+
 // The fixed cast of mascot characters. The raw value (the lower-case name) is the only form in
 // which a character is stored or sent; the order of the cases is the order of every table by character.
 enum class MascotCharacter {
@@ -18,5 +24,10 @@ const std::array<MascotCharacter, characterCount>& allCharacters();
 QString rawValue(MascotCharacter character);
 std::optional<MascotCharacter> characterFromRaw(const QString& raw);  // exact, case-sensitive
 QString written(MascotCharacter character);                          // "Razare": never translated
+// The one-line English description ("a thumb"), the translation key of kind().
+QString englishKind(MascotCharacter character);
+// The description in the interface language, found anew at every call.
+QString kind(MascotCharacter character, const platform::Defaults& defaults, Translations& translations,
+             Words& words);
 
 } // namespace Mascot

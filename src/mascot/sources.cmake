@@ -1,9 +1,18 @@
 target_sources(vantel_core PRIVATE
+  mascot/MascotAct.h mascot/MascotAct.cpp
+  mascot/MascotActBus.h
+  mascot/CostumeDrawing.h mascot/CostumeDrawing.cpp
+  mascot/CostumePart.h mascot/CostumePart.cpp
+  mascot/CostumeParts.h mascot/CostumeParts.cpp
+  mascot/Entrance.h mascot/Entrance.cpp
+  mascot/EyeAndFaceCostumes.cpp
+  mascot/HeadCostumes.cpp
   mascot/MascotCharacter.h mascot/MascotCharacter.cpp
   mascot/MascotFeelings.h mascot/MascotFeelings.cpp
   mascot/MascotMemory.h mascot/MascotMemory.cpp
   mascot/MascotNews.h mascot/MascotNews.cpp
   mascot/MascotState.h mascot/MascotState.cpp
+  mascot/NeckCostumes.cpp
 )
 target_sources(vantel_core PRIVATE
   mascot/Portraits.h mascot/Portraits.cpp

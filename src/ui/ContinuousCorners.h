@@ -11,6 +11,14 @@ namespace ContinuousCorners {
 // so a radius of half the height gives a capsule.
 QPainterPath rect(const QRectF& rect, qreal radius);
 
+// Each corner with a radius of its own. Radii that together overrun an edge are scaled down alike
+// so that they fit; a corner whose smooth reach would run into its neighbour's is a circular arc.
+// Equal radii give the same outline as rect(rect, radius).
+struct Radii {
+    qreal topLeft = 0, topRight = 0, bottomRight = 0, bottomLeft = 0;
+};
+QPainterPath rect(const QRectF& rect, const Radii& radii);
+
 // Ends of half the shorter side.
 QPainterPath capsule(const QRectF& rect);
 

@@ -41,3 +41,43 @@ TEST(ContinuousCorners, InsideStrokeStaysInsideTheEdge)
     EXPECT_NEAR(stroke.boundingRect().left(), 0.5, 0.01);
     EXPECT_NEAR(stroke.boundingRect().right(), 99.5, 0.01);
 }
+
+TEST(ContinuousCorners, EachCornerItsOwnRadius)
+{
+    // Equal radii draw what the one-radius form draws, smooth and circular alike.
+    for (const auto& [rect, radius] : {std::pair{QRectF(10, 20, 200, 100), 12.0}, {QRectF(0, 0, 60, 20), 10.0},
+                                       {QRectF(0, 0, 2, 5), 2.5}}) {
+        const QPainterPath one = ContinuousCorners::rect(rect, radius);
+        const QPainterPath four = ContinuousCorners::rect(rect, {radius, radius, radius, radius});
+        for (qreal x = rect.left() + 0.05; x < rect.right(); x += rect.width() / 37)
+            for (qreal y = rect.top() + 0.05; y < rect.bottom(); y += rect.height() / 29)
+                EXPECT_EQ(one.contains(QPointF(x, y)), four.contains(QPointF(x, y))) << x << "," << y;
+    }
+
+    // A dome: top corners of half the width are circular, the small bottom ones square it off.
+    const QRectF bubble(11, 15, 78, 65);
+    const QPainterPath dome = ContinuousCorners::rect(bubble, {39, 39, 5, 5});
+    EXPECT_NEAR(dome.boundingRect().left(), 11, 1e-6);
+    EXPECT_NEAR(dome.boundingRect().top(), 15, 1e-6);
+    EXPECT_NEAR(dome.boundingRect().right(), 89, 1e-6);
+    EXPECT_NEAR(dome.boundingRect().bottom(), 80, 1e-6);
+    const qreal edge = 50 - std::sqrt(39.0 * 39 - 24.0 * 24);  // 24 above the arc's centre at y 54
+    EXPECT_TRUE(dome.contains(QPointF(edge + 0.3, 30)));
+    EXPECT_FALSE(dome.contains(QPointF(edge - 0.3, 30)));
+    EXPECT_TRUE(dome.contains(QPointF(11.4, 75)));   // the bottom corner is small
+    EXPECT_FALSE(dome.contains(QPointF(11.2, 79.8)));
+
+    // Only one rounded corner: the others stay square.
+    const QPainterPath tab = ContinuousCorners::rect(QRectF(0, 0, 100, 50), {0, 20, 0, 0});
+    EXPECT_TRUE(tab.contains(QPointF(0.2, 0.2)));
+    EXPECT_TRUE(tab.contains(QPointF(0.2, 49.8)));
+    EXPECT_TRUE(tab.contains(QPointF(99.8, 49.8)));
+    EXPECT_FALSE(tab.contains(QPointF(99.5, 0.5)));
+
+    // Radii that overrun an edge shrink alike and stay inside the rectangle.
+    const QRectF small(0, 0, 10, 40);
+    const QPainterPath squeezed = ContinuousCorners::rect(small, {30, 30, 0, 0});
+    EXPECT_TRUE(small.adjusted(-0.01, -0.01, 0.01, 0.01).contains(squeezed.boundingRect()));
+    EXPECT_TRUE(squeezed.contains(QPointF(5, 1)));
+    EXPECT_TRUE(ContinuousCorners::rect(QRectF(), {1, 2, 3, 4}).isEmpty());
+}

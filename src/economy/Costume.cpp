@@ -1,0 +1,55 @@
+#include "economy/Costume.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::array<const char*, Costume::count> raws{
+    "beanie", "partyHat", "headphones", "cowboyHat", "chefHat", "wizardHat", "vikingHelmet",
+    "hardHat", "bunnyEars", "propellerCap", "topHat", "pirateHat", "halo", "nerdGlasses",
+    "sunglasses", "monocle", "threeDGlasses", "heartGlasses", "eyePatch", "mustache", "clownNose",
+    "scarf", "bowtie", "cape", "tie", "lei", "goldChain", "lantern", "neonLamp", "paperLantern",
+    "spotlight", "moonLamp", "discoBall", "ufo", "auroraLamp", "fez", "mortarboard", "beret",
+    "laurel", "antennaBoppers", "astronautHelmet", "skiGoggles", "starShades", "sleepMask",
+    "freckles", "beard", "kissMark", "nazarBead", "medal", "featherBoa", "lanyard", "lavaLamp",
+    "candle", "lighthouse", "silverCoin", "goldCoin"
+};
+
+using Slot = Costume::Slot;
+constexpr std::array<Slot, Costume::count> slotOf{
+    Slot::head, Slot::head, Slot::head, Slot::head, Slot::head, Slot::head, Slot::head, Slot::head,
+    Slot::head, Slot::head, Slot::head, Slot::head, Slot::head, Slot::eyes, Slot::eyes, Slot::eyes,
+    Slot::eyes, Slot::eyes, Slot::eyes, Slot::face, Slot::face, Slot::neck, Slot::neck, Slot::neck,
+    Slot::neck, Slot::neck, Slot::neck, Slot::lamp, Slot::lamp, Slot::lamp, Slot::lamp, Slot::lamp,
+    Slot::lamp, Slot::lamp, Slot::lamp, Slot::head, Slot::head, Slot::head, Slot::head, Slot::head,
+    Slot::head, Slot::eyes, Slot::eyes, Slot::eyes, Slot::face, Slot::face, Slot::face, Slot::neck,
+    Slot::neck, Slot::neck, Slot::neck, Slot::lamp, Slot::lamp, Slot::lamp, Slot::neck, Slot::neck
+};
+
+} // namespace
+
+QString Costume::rawValue() const
+{
+    return QString::fromLatin1(raws[m_value]);
+}
+
+Costume::Slot Costume::slot() const
+{
+    return slotOf[m_value];
+}
+
+std::optional<Costume> Costume::fromRawValue(const QString& raw)
+{
+    for (int i = 0; i < count; ++i)
+        if (raw == QLatin1String(raws[size_t(i)]))
+            return Costume(Value(i));
+    return std::nullopt;
+}
+
+const std::array<Costume, Costume::count>& Costume::allCases()
+{
+    static constexpr auto all = []<size_t... i>(std::index_sequence<i...>) {
+        return std::array<Costume, count>{Costume(Value(i))...};
+    }(std::make_index_sequence<count>());
+    return all;
+}
