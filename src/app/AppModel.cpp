@@ -102,7 +102,48 @@ double AppModel::idleNow() const
 
 MascotState AppModel::mascotNow() const
 {
-    return MascotState(*this, m_s.settings.breakMinutes(), m_s.store.streak(), m_s.clock.now());
+    return mascotState(m_s.settings.breakMinutes(), m_s.store.streak(), m_s.clock.now());
+}
+
+MascotState AppModel::mascotState(int breakMinutes, int streak, const QDateTime& now) const
+{
+    MascotState state;
+    state.fatigue = m_fatigue;
+    state.minutes = int(m_fatigue * breakMinutes);  // towards zero
+    state.streak = streak;
+    if (m_brightness) {
+        const double d = *m_brightness - ScreenBrightness::comfortable(now, m_s.clock.timeZone());
+        state.glare = d > 0.2;
+        state.dim = d < -0.3;
+    }
+    state.resting = m_isResting;
+    const auto phase = BodyClock::phase(m_sleepWindow.value_or(SleepWindow::fallback()), m_lastSleep, now,
+                                        m_s.clock.timeZone());
+    state.lateNight = phase.kind == BodyClock::Phase::Kind::late;
+    state.wakingUp = phase.kind == BodyClock::Phase::Kind::justWoke;
+    if (m_fingers) {
+        const double ratio = double(m_fingers->wpm) / std::max(m_fingers->usual, 1);
+        state.flagging = ratio <= 0.84 || (m_fingers->usualFixes > 0 &&
+                                           m_fingers->fixes >= std::max(1.5 * m_fingers->usualFixes,
+                                                                        m_fingers->usualFixes + 0.03));
+    }
+    state.muted = isMuted();  // against the clock of this moment, not `now`
+    state.sulking = sulkLevel(now);
+    state.hurt = m_s.feelings.hurt();
+    state.warmth = m_s.feelings.warmth();
+    state.onCall = m_onCall;
+    using Mood = MascotState::Mood;
+    if (m_celebrateUntil && *m_celebrateUntil > now)
+        state.mood = Mood::celebrating;
+    else if (m_isAway)
+        state.mood = Mood::sleeping;
+    else if (m_fatigue >= 1.0)
+        state.mood = Mood::exhausted;
+    else if (m_fatigue >= 0.75)
+        state.mood = Mood::tired;
+    else if (m_s.store.keysPerMinute() >= 1 && !m_isResting)
+        state.mood = Mood::typing;
+    return state;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -404,7 +445,7 @@ void AppModel::updateSession(const QDateTime& now, double idle)
         return;
 
     if (const auto nudge = m_reminders.eyeRule(now, start, m_s.random, [&] {
-            return MascotState(*this, m_s.settings.breakMinutes(), 0, now).mood;
+            return mascotState(m_s.settings.breakMinutes(), 0, now).mood;
         }))
         send(*nudge);
 }

@@ -248,6 +248,8 @@ private:
         return m_notificationStatus == platform::Notifier::Authorization::denied;
     }
     MascotState mascotNow() const override;
+    // The mascot's state at a moment, from this model: the break length sets its minutes.
+    MascotState mascotState(int breakMinutes, int streak, const QDateTime& now) const;
 
     void publishFatigue();
     void setFreshness(double value);

@@ -1,18 +1,91 @@
 #include "mascot/MascotState.h"
 
-#include "app/AppModel.h"
+#include "text/Fmt.h"
+#include "text/Language.h"
+#include "text/Phrase.h"
+#include "text/Rendering.h"
 
-MascotState::MascotState(const AppModel& model, int /*breakMinutes*/, int streakDays, const QDateTime& now)
-    : fatigue(model.fatigue()), streak(streakDays), sulking(model.sulkLevel(now))
+#include <cmath>
+
+namespace {
+
+using Mood = MascotState::Mood;
+
+Phrase about(const QString& name, const char* rest)
 {
-    if (model.celebrateUntil() && *model.celebrateUntil() > now)
-        mood = Mood::celebrating;
-    else if (sulking > 0)
-        mood = Mood::sulking;
-    else if (model.isResting())
-        mood = Mood::resting;
-    else if (fatigue >= 1.0)
-        mood = Mood::exhausted;
-    else if (fatigue >= 0.75)
-        mood = Mood::tired;
+    return Phrase::of(name, rest);
+}
+
+} // namespace
+
+std::optional<Phrase> MascotState::status(const QString& name) const
+{
+    const bool sleeping = mood == Mood::sleeping, celebrating = mood == Mood::celebrating;
+    const bool tiredMood = mood == Mood::tired || mood == Mood::exhausted;
+    if (muted && sulking > 0)
+        return about(name, " is taped up and turning its back on you");
+    if (muted)
+        return about(name, " has been told to shush");
+    if (sulking > 0 && !sleeping)
+        return about(name, " isn't talking to you right now");
+    if (hurt > 0.3 && !sleeping && !celebrating)
+        return about(name, " is still a little hurt");
+    if (forgaveLately && !sleeping)
+        return about(name, " has forgiven you");
+    if (onCall && celebrating)
+        return about(name, " is celebrating — nice work!");
+    if (onCall)
+        return about(name, " is keeping quiet while the mic's in use");
+    if (celebrating)
+        return about(name, " is celebrating — nice work!");
+    if (sleeping)
+        return about(name, " is napping until you're back");
+    if (tiredMood && resting)
+        return about(name, " is catching a breather — tiredness is coming down");
+    if (mood == Mood::exhausted && fatigue >= 1.5)
+        return about(name, " is running on fumes — please take a real break");
+    if (mood == Mood::exhausted)
+        return about(name, " needs a break — stand up for 5 minutes");
+    if (mood == Mood::tired)
+        return about(name, " is getting tired — a break soon would help");
+    // Calm or typing from here on.
+    if (lateNight && flagging)
+        return about(name, " sees your typing slowing down — bedtime?");
+    if (lateNight && streak < 7)
+        return about(name, " thinks it's past bedtime");
+    if (wakingUp && flagging)
+        return about(name, " says your fingers aren't quite awake yet");
+    if (wakingUp)
+        return about(name, " is waking up with you");
+    if (streak >= 7)
+        return Phrase::of(streak, "-day streak — ", name, " is proud of you");  // digits, no grouping
+    return std::nullopt;
+}
+
+std::optional<QString> MascotState::line(const QString& name, const platform::Defaults& defaults,
+                                         Translations& translations, Words& words) const
+{
+    const auto sentence = status(name);
+    if (!sentence)
+        return std::nullopt;
+    return translated(*sentence, Language::interface(defaults), translations, words);
+}
+
+QString MascotState::description(const platform::Defaults& defaults, Translations& translations, Words& words) const
+{
+    const Language language = Language::interface(defaults);
+    const auto word = [&](const char* english) { return translated(english, language, translations, words); };
+    const auto withPercent = [&](const char* english) {
+        const Fmt fmt(language, translations, words);
+        return word(english) + QStringLiteral(", ") + fmt.percent(std::lround(fatigue * 100));
+    };
+    switch (mood) {
+    case Mood::calm: return word("calm");
+    case Mood::typing: return word("watching you type");
+    case Mood::tired: return withPercent("tired");
+    case Mood::exhausted: return withPercent(fatigue >= 1.5 ? "completely worn out" : "worn out");
+    case Mood::sleeping: return word("asleep");
+    case Mood::celebrating: return word("celebrating");
+    }
+    return word("calm");
 }

@@ -11,8 +11,9 @@
 namespace {
 
 // A plain outline of where a character's costumes are fitted: the head from the hat line down,
-// the eyes, the mouth line and the neck line. It stands in for the figure in these sheets.
-void drawFit(QPainter& painter, MascotCharacter character)
+// the eyes, the mouth line and the neck line (the back shows no face). It stands in for the
+// figure in these sheets.
+void drawFit(QPainter& painter, MascotCharacter character, bool turnedAway)
 {
     const CostumeFit fit(character);
     QPainterPath body;
@@ -21,6 +22,8 @@ void drawFit(QPainter& painter, MascotCharacter character)
     painter.setBrush(QColor(0xF2, 0xD6, 0xC2));
     painter.setPen(QPen(QColor(0x9A, 0x80, 0x70), 0.8));
     painter.drawPath(body);
+    if (turnedAway)
+        return;
     painter.setBrush(QColor(0x33, 0x2A, 0x26));
     painter.setPen(Qt::NoPen);
     for (const qreal x : fit.eyeXs)
@@ -53,7 +56,7 @@ void drawDressed(QPainter& painter, Costume costume, MascotCharacter character, 
     const auto parts = Mascot::costumeParts(costume, character);
     const bool faceOnly = costume.slot() == Costume::Slot::eyes || costume.slot() == Costume::Slot::face;
     if (turnedAway) {
-        drawFit(painter, character);
+        drawFit(painter, character, turnedAway);
         if (!faceOnly)
             for (const CostumePart& part : parts)
                 if (!part.front)
@@ -63,7 +66,7 @@ void drawDressed(QPainter& painter, Costume costume, MascotCharacter character, 
     for (const CostumePart& part : parts)
         if (part.behind)
             drawPart(painter, part);
-    drawFit(painter, character);
+    drawFit(painter, character, turnedAway);
     for (const CostumePart& part : parts)
         if (!part.behind)
             drawPart(painter, part);
@@ -79,31 +82,29 @@ QString galleryFolder()
 
 // A sheet: one row per costume, one column per character, each cell the 100 × 100 box with a
 // margin, the costume's name on the left and the characters' names on top.
-QImage sheet(const QList<Costume>& costumes, bool turnedAway)
+QImage sheet(const QList<Costume>& costumes, const QList<MascotCharacter>& characters, bool turnedAway, qreal ratio)
 {
     constexpr int cell = 124, label = 110, header = 24;
-    constexpr qreal ratio = 1.5;
-    const QSize size(label + cell * Mascot::characterCount, header + cell * int(costumes.size()));
+    const QSize size(label + cell * int(characters.size()), header + cell * int(costumes.size()));
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(QColor(0xF7, 0xF5, 0xF0));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::black);
-    for (int c = 0; c < Mascot::characterCount; ++c)
-        painter.drawText(QRectF(label + c * cell, 0, cell, header), Qt::AlignCenter,
-                         Mascot::rawValue(Mascot::allCharacters()[size_t(c)]));
+    for (int c = 0; c < characters.size(); ++c)
+        painter.drawText(QRectF(label + c * cell, 0, cell, header), Qt::AlignCenter, Mascot::rawValue(characters[c]));
     for (int r = 0; r < costumes.size(); ++r) {
         painter.setPen(Qt::black);
         painter.drawText(QRectF(4, header + r * cell, label - 8, cell), Qt::AlignVCenter | Qt::AlignLeft,
                          costumes[r].rawValue());
-        for (int c = 0; c < Mascot::characterCount; ++c) {
+        for (int c = 0; c < characters.size(); ++c) {
             painter.save();
             painter.translate(label + c * cell + 12, header + r * cell + 20);
             painter.setPen(QPen(QColor(0xDD, 0xDA, 0xD2), 0.5));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(QRectF(0, 0, 100, 100));  // the mascot box
-            drawDressed(painter, costumes[r], Mascot::allCharacters()[size_t(c)], turnedAway);
+            drawDressed(painter, costumes[r], characters[c], turnedAway);
             painter.restore();
         }
     }
@@ -112,7 +113,8 @@ QImage sheet(const QList<Costume>& costumes, bool turnedAway)
 
 // Writes the sheets of every costume on every character into $VANTEL_GALLERY_DIR (or the test's
 // temporary folder), to look at by eye: the head, eye and face, and neck costumes from the front,
-// and everything but the face turned away.
+// and everything but the face turned away; then close-ups, five costumes at a time, on the
+// characters at the ends of the fit table (the widest and narrowest heads, the lowest neck).
 TEST(CostumeSheet, EveryCostumeOnEveryCharacter)
 {
     const QString folder = galleryFolder();
@@ -135,9 +137,18 @@ TEST(CostumeSheet, EveryCostumeOnEveryCharacter)
     } sheets[] = {{"costumes-head", head, false}, {"costumes-eyes-face", face, false},
                   {"costumes-neck", neck, false}, {"costumes-head-back", head, true},
                   {"costumes-neck-back", neck, true}};
+    const QList<MascotCharacter> everyone(Mascot::allCharacters().begin(), Mascot::allCharacters().end());
     for (const auto& s : sheets) {
-        const QImage image = sheet(s.costumes, s.turnedAway);
+        const QImage image = sheet(s.costumes, everyone, s.turnedAway, 1.5);
         const QString file = folder + QStringLiteral("/") + QLatin1String(s.name) + QStringLiteral(".png");
+        EXPECT_TRUE(image.save(file)) << file.toStdString();
+    }
+    const QList<MascotCharacter> ends{MascotCharacter::razare, MascotCharacter::indy, MascotCharacter::pinky,
+                                      MascotCharacter::knox, MascotCharacter::tiny};
+    const QList<Costume> all = head + face + neck;
+    for (int from = 0; from < all.size(); from += 5) {
+        const QImage image = sheet(all.mid(from, 5), ends, false, 2);
+        const QString file = folder + QStringLiteral("/costumes-closeup-%1.png").arg(from / 5 + 1);
         EXPECT_TRUE(image.save(file)) << file.toStdString();
     }
 }
