@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <unistd.h>
 #include <mutex>
 #include <vector>
 
@@ -123,8 +124,13 @@ XConnection::XConnection(Display* display) : m_display(display)
 
 XConnection::~XConnection()
 {
-    // Closing a lost connection may report the loss once more: it is still ours until closed.
-    XCloseDisplay(m_display);
+    if (lost()) {
+        // Xlib leaves a lost display locked by the thread that noticed, so closing it would wait
+        // for ever: let the socket go and leave the small display record behind, once per loss.
+        ::close(ConnectionNumber(m_display));
+    } else {
+        XCloseDisplay(m_display);
+    }
     auto& h = handlers();
     discharge<XIOErrorHandler>(h.ours, m_display, &XSetIOErrorHandler, &onIoError, h.previousIo, h.ioInstalled);
 }
