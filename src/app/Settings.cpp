@@ -6,28 +6,6 @@
 
 #include <limits>
 
-namespace Appearance {
-
-QString rawValue(AppearanceMode mode)
-{
-    switch (mode) {
-    case AppearanceMode::light: return QStringLiteral("light");
-    case AppearanceMode::dark: return QStringLiteral("dark");
-    case AppearanceMode::system: break;
-    }
-    return QStringLiteral("system");
-}
-
-std::optional<AppearanceMode> fromRaw(const QString& raw)
-{
-    for (AppearanceMode mode : allCases)
-        if (raw == rawValue(mode))
-            return mode;
-    return std::nullopt;
-}
-
-} // namespace Appearance
-
 bool Settings::flag(const char* key) const
 {
     // Missing or of another type reads as on.

@@ -1,5 +1,6 @@
 #pragma once
 #include "mascot/MascotCharacter.h"
+#include "ui/Theme.h"
 
 #include <QString>
 
@@ -11,15 +12,6 @@ class Defaults;
 class UserAccount;
 }
 class Inventory;
-
-enum class AppearanceMode { system, light, dark };
-
-namespace Appearance {
-inline constexpr std::array<AppearanceMode, 3> allCases{AppearanceMode::system, AppearanceMode::light,
-                                                        AppearanceMode::dark};
-QString rawValue(AppearanceMode mode);
-std::optional<AppearanceMode> fromRaw(const QString& raw);  // exact, case-sensitive
-}
 
 // Typed getters over the user defaults, each with one key, one type and one default. They read
 // anew at every call and never write.

@@ -3,6 +3,28 @@
 #include "app/Settings.h"
 #include "platform/Defaults.h"
 
+namespace Appearance {
+
+QString rawValue(AppearanceMode mode)
+{
+    switch (mode) {
+    case AppearanceMode::light: return QStringLiteral("light");
+    case AppearanceMode::dark: return QStringLiteral("dark");
+    case AppearanceMode::system: break;
+    }
+    return QStringLiteral("system");
+}
+
+std::optional<AppearanceMode> fromRaw(const QString& raw)
+{
+    for (AppearanceMode mode : allCases)
+        if (raw == rawValue(mode))
+            return mode;
+    return std::nullopt;
+}
+
+} // namespace Appearance
+
 namespace {
 const QString paletteKey = QStringLiteral("palette");
 const QString appearanceKey = QStringLiteral("appearance");

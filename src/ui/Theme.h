@@ -4,11 +4,23 @@
 
 #include <QObject>
 
+#include <array>
+#include <optional>
+
 namespace platform {
 class Defaults;
 }
 class Settings;
-enum class AppearanceMode;
+
+// The setting "appearance": follow the desktop, or always light or dark.
+enum class AppearanceMode { system, light, dark };
+
+namespace Appearance {
+inline constexpr std::array<AppearanceMode, 3> allCases{AppearanceMode::system, AppearanceMode::light,
+                                                        AppearanceMode::dark};
+QString rawValue(AppearanceMode mode);
+std::optional<AppearanceMode> fromRaw(const QString& raw);  // exact, case-sensitive
+}
 
 // The current palette and the appearance colours are resolved against. The palette is kept in the
 // user defaults under "palette"; the appearance follows the app's appearance setting and, when

@@ -2,7 +2,6 @@
 #include "support/ModelRig.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -13,12 +12,18 @@ struct ModelFixture : ::testing::Test, ModelRig {
     bool active = false;
     QDateTime lastInput = clock.now();
 
-    AppModel::Services services() { return ModelRig::services([this] { return active; }); }
-    std::unique_ptr<AppModel> model = std::make_unique<AppModel>(services());
+    ModelParts::Services services() { return ModelRig::services([this] { return active; }); }
+    std::unique_ptr<ModelParts> parts = std::make_unique<ModelParts>(services());
+    AppModel* model = &parts->model;
 
+    // A model built anew on the same services, not yet started.
+    void rebuild()
+    {
+        parts = std::make_unique<ModelParts>(services());
+        model = &parts->model;
+    }
     void settle()
     {
-        QThreadPool::globalInstance()->waitForDone();
         for (int i = 0; i < 4; ++i)
             QCoreApplication::processEvents();
     }
@@ -60,7 +65,7 @@ struct ModelFixture : ::testing::Test, ModelRig {
     void restart()
     {
         model->persistFatigue(clock.now());
-        model = std::make_unique<AppModel>(services());
+        rebuild();
         model->start();
         settle();
     }

@@ -1,6 +1,6 @@
 // Runs on a private session bus (dbus-run-session), where this test itself serves
 // org.freedesktop.Notifications as a desktop's notification daemon would.
-#include "platform/linux/DBusNotifier.h"
+#include "platform/linux/DBusNotifications.h"
 
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-using platform::Notifier;
-using platform::native::DBusNotifier;
+using platform::Notifications;
+using platform::native::DBusNotifications;
 
 namespace {
 
@@ -59,7 +59,7 @@ bool waitFor(Pred done)
     return done();
 }
 
-class NotifierOnABus : public ::testing::Test {
+class NotificationsOnABus : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -84,34 +84,34 @@ protected:
 
 } // namespace
 
-TEST_F(NotifierOnABus, WithoutAServiceNothingIsAuthorizedAndAPostIsDenied)
+TEST_F(NotificationsOnABus, WithoutAServiceNothingIsAuthorizedAndAPostIsDenied)
 {
-    DBusNotifier notifier;
-    std::optional<Notifier::Authorization> auth;
-    notifier.authorization([&](Notifier::Authorization a) { auth = a; });
+    DBusNotifications notifier;
+    std::optional<Notifications::Authorization> auth;
+    notifier.authorization([&](Notifications::Authorization a) { auth = a; });
     ASSERT_TRUE(waitFor([&] { return auth.has_value(); }));
-    EXPECT_EQ(*auth, Notifier::Authorization::denied);
+    EXPECT_EQ(*auth, Notifications::Authorization::denied);
 
-    std::optional<Notifier::Outcome> outcome;
+    std::optional<Notifications::Outcome> outcome;
     notifier.post({QStringLiteral("break"), QStringLiteral("t"), QStringLiteral("b"), {}, true},
-                  [&](Notifier::Outcome o) { outcome = o; });
+                  [&](Notifications::Outcome o) { outcome = o; });
     ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
-    EXPECT_EQ(*outcome, Notifier::Outcome::denied);
+    EXPECT_EQ(*outcome, Notifications::Outcome::denied);
 }
 
-TEST_F(NotifierOnABus, PostsPlainTextWithAPictureReplacesByIdentifierAndReportsClicks)
+TEST_F(NotificationsOnABus, PostsPlainTextWithAPictureReplacesByIdentifierAndReportsClicks)
 {
     serve();
-    DBusNotifier notifier;
+    DBusNotifications notifier;
     QImage picture(8, 4, QImage::Format_ARGB32);
     picture.fill(Qt::red);
 
-    std::optional<Notifier::Outcome> outcome;
+    std::optional<Notifications::Outcome> outcome;
     notifier.post({QStringLiteral("break"), QStringLiteral("time for a break"), QStringLiteral("<b>Ada</b> & co"),
                    picture, true},
-                  [&](Notifier::Outcome o) { outcome = o; });
+                  [&](Notifications::Outcome o) { outcome = o; });
     ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
-    EXPECT_EQ(*outcome, Notifier::Outcome::sent);
+    EXPECT_EQ(*outcome, Notifications::Outcome::sent);
     ASSERT_EQ(daemon.calls.size(), 1);
     const Daemon::Call& call = daemon.calls.first();
     EXPECT_EQ(call.summary, QStringLiteral("time for a break"));
@@ -131,23 +131,23 @@ TEST_F(NotifierOnABus, PostsPlainTextWithAPictureReplacesByIdentifierAndReportsC
 
     outcome.reset();
     notifier.post({QStringLiteral("break"), QStringLiteral("again"), QStringLiteral("body"), {}, true},
-                  [&](Notifier::Outcome o) { outcome = o; });
+                  [&](Notifications::Outcome o) { outcome = o; });
     ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
     ASSERT_EQ(daemon.calls.size(), 2);
     EXPECT_EQ(daemon.calls.at(1).replaces, 42u);  // the same identifier replaces the earlier one
 
     QString clicked;
-    QObject::connect(&notifier, &Notifier::activated, [&](const QString& id) { clicked = id; });
+    QObject::connect(&notifier, &Notifications::activated, [&](const QString& id) { clicked = id; });
     daemon.invoke(42);
     daemon.invoke(7);  // not ours
     ASSERT_TRUE(waitFor([&] { return !clicked.isEmpty(); }));
     EXPECT_EQ(clicked, QStringLiteral("break"));
 }
 
-TEST(NotifierText, BodyIsEscapedOnlyWhereTheServiceReadsMarkup)
+TEST(NotificationsText, BodyIsEscapedOnlyWhereTheServiceReadsMarkup)
 {
-    EXPECT_EQ(DBusNotifier::bodyText(QStringLiteral("a<b>&"), true), QStringLiteral("a&lt;b&gt;&amp;"));
-    EXPECT_EQ(DBusNotifier::bodyText(QStringLiteral("a<b>&"), false), QStringLiteral("a<b>&"));
+    EXPECT_EQ(DBusNotifications::bodyText(QStringLiteral("a<b>&"), true), QStringLiteral("a&lt;b&gt;&amp;"));
+    EXPECT_EQ(DBusNotifications::bodyText(QStringLiteral("a<b>&"), false), QStringLiteral("a<b>&"));
 }
 
-#include "NotifierTest.moc"
+#include "NotificationsTest.moc"
