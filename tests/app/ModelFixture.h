@@ -7,7 +7,11 @@
 
 // The central model on fakes, with a user whose last input the test moves.
 struct ModelFixture : ::testing::Test, ModelRig {
-    ModelFixture() : ModelRig(QDateTime(QDate(2026, 3, 2), QTime(8, 0), QTimeZone::utc()), 0.9) { idleNow(); }
+    explicit ModelFixture(const QString& folderTemplate = {})
+        : ModelRig(QDateTime(QDate(2026, 3, 2), QTime(8, 0), QTimeZone::utc()), 0.9, folderTemplate)
+    {
+        idleNow();
+    }
 
     bool active = false;
     QDateTime lastInput = clock.now();

@@ -25,14 +25,27 @@
 #include "text/Words.h"
 #include "watchers/FlashGuard.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
 
 struct ModelRig {
+    // `folderTemplate` places the day files (as QTemporaryDir takes it); by default the system's
+    // temporary folder.
     explicit ModelRig(QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(8, 0), QTimeZone::utc()),
-                      double chance = 0.5)
-        : clock(start), random({}, chance) {}
+                      double chance = 0.5, const QString& folderTemplate = {})
+        : clock(start), random({}, chance), folder(folderTemplate.isEmpty() ? QDir::tempPath() + QStringLiteral("/vantel-rig-XXXXXX") : folderTemplate)
+    {
+    }
+
+    // A folder in memory where the system has one: for simulations that save thousands of times.
+    static QString memoryFolder()
+    {
+        const QString shm = QStringLiteral("/dev/shm");
+        return QFileInfo(shm).isWritable() ? shm + QStringLiteral("/vantel-rig-XXXXXX") : QString();
+    }
 
     platform::fake::FakeClock clock;
     platform::fake::FakeRandom random;
