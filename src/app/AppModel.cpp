@@ -1,5 +1,7 @@
 #include "app/AppModel.h"
 
+#include "platform/DefaultsKey.h"
+
 #include "activity/KeyMonitor.h"
 #include "app/DesktopSettings.h"
 #include "app/ModelParts.h"
@@ -39,7 +41,7 @@ void AppModel::start()
     m_parts.permissions.setUpLoginItemOnce();
 
     const bool wantsNotifications = m_settings.breakReminders()
-                                    || m_defaults.boolValue(QStringLiteral("eyeReminders")).value_or(false)
+                                    || m_defaults.get(platform::keys::eyeReminders)
                                     || m_settings.bedtimeReminders() || m_settings.pointsMessages();
     if (wantsNotifications)
         requestNotifications();

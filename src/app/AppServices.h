@@ -14,13 +14,15 @@
 #include "sound/Notifier.h"
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
+#include "text/Lines.h"
+#include "text/Translations.h"
+#include "text/Words.h"
 #include "watchers/FlashGuard.h"
 #include "watchers/LidWatch.h"
 #include "watchers/ScreenDimmer.h"
 #include "watchers/SoundWatch.h"
 
 class ModelParts;
-class Words;
 
 // The services the central model works with beyond the platform's, on the real desktop, owned
 // for the life of the program by the composition root.
@@ -51,4 +53,7 @@ struct AppServices {
     platform::native::X11Workspace workspace;
     platform::Workspace::Watch watch;
     platform::native::DBusSession session;
+    Translations translations;
+    Words words;
+    Lines::WorkdayOnly workdayOnly;  // none until the talk tables give theirs
 };

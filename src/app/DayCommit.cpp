@@ -1,5 +1,7 @@
 #include "app/DayCommit.h"
 
+#include "platform/DefaultsKey.h"
+
 #include "activity/KeyStore.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Clock.h"
@@ -12,7 +14,7 @@
 DayCommit::DayCommit(KeyStore& store, const platform::Clock& clock, platform::Defaults& defaults,
                      SystemSounds& sounds, MascotMemory& memory)
     : m_store(store), m_clock(clock), m_defaults(defaults), m_sounds(sounds), m_memory(memory),
-      m_chimesAtMilestones(defaults.boolValue(QStringLiteral("milestoneChime")).value_or(true))
+      m_chimesAtMilestones(defaults.get(platform::keys::milestoneChime))
 {
 }
 
@@ -79,15 +81,15 @@ void DayCommit::playMilestone()
 void DayCommit::celebrateStreak(const QDateTime& now)
 {
     const int streak = m_store.streak();
-    const qint64 celebrated = m_defaults.integer(QStringLiteral("celebratedStreak")).value_or(0);
+    const qint64 celebrated = m_defaults.get(platform::keys::celebratedStreak);
     if (streak < celebrated)
-        m_defaults.set(QStringLiteral("celebratedStreak"), 0);
+        m_defaults.set(platform::keys::celebratedStreak, 0);
     static constexpr int milestones[] = {7, 14, 30, 50, 100, 200, 365};
     if (std::find(std::begin(milestones), std::end(milestones), streak) == std::end(milestones))
         return;
-    if (m_defaults.integer(QStringLiteral("celebratedStreak")).value_or(0) >= streak)
+    if (m_defaults.get(platform::keys::celebratedStreak) >= streak)
         return;
-    m_defaults.set(QStringLiteral("celebratedStreak"), streak);
+    m_defaults.set(platform::keys::celebratedStreak, streak);
     m_memory.note(MascotMemory::Event::streak(streak), now);
     assign(m_celebrateUntil, std::optional(now.addSecs(8)));
     emit nudge(Nudge::Streak{streak});
@@ -96,7 +98,7 @@ void DayCommit::celebrateStreak(const QDateTime& now)
 void DayCommit::setChimesAtMilestones(bool on)
 {
     assign(m_chimesAtMilestones, on);
-    m_defaults.set(QStringLiteral("milestoneChime"), on);
+    m_defaults.set(platform::keys::milestoneChime, on);
     if (on && Chimes::enabled(m_defaults))
         playMilestone();
 }

@@ -1,5 +1,7 @@
 #include "app/Heartbeat.h"
 
+#include "platform/DefaultsKey.h"
+
 #include "activity/KeyMonitor.h"
 #include "activity/KeyStore.h"
 #include "app/DayCommit.h"
@@ -163,6 +165,6 @@ void Heartbeat::save(const QDateTime& now)
 {
     m_store.save();
     m_model.session.persist(now);
-    m_defaults.set(QStringLiteral("mascotLastSeen"), now);
+    m_defaults.set(platform::keys::mascotLastSeen, now);
     m_lastSave = now;
 }

@@ -8,7 +8,7 @@ ModelParts::ModelParts(const Services& s)
     : reminders(s.defaults),
       muting(s.clock, s.defaults, s.typingSounds, s.memory, s.feelings),
       session(s.store, s.defaults, s.inventory, s.memory, s.feelings),
-      rhythm(s.store, s.clock, s.defaults, s.words, s.news),
+      rhythm(s.store, s.clock, s.defaults, s.words, s.workdayOnly, s.news),
       commit(s.store, s.clock, s.defaults, s.systemSounds, s.memory),
       screen(s.brightness, s.dimmer, s.flashGuard, s.clock, s.random, s.defaults, s.settings, s.memory),
       watchers(s.soundWatch, s.lidWatch, s.typingSounds, s.clock, s.settings, session, s.ownAppId),

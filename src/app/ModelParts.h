@@ -13,6 +13,7 @@
 #include "app/WatcherNews.h"
 #include "app/WorkSession.h"
 #include "economy/Payouts.h"
+#include "text/Lines.h"
 
 #include <functional>
 
@@ -66,6 +67,7 @@ public:
         MascotMemory& memory;
         MascotFeelings& feelings;
         Words& words;                             // the phrase deck
+        const Lines::WorkdayOnly& workdayOnly;    // hashes of the lines that suit only workdays
         SoundWatch& soundWatch;
         LidWatch& lidWatch;
         ScreenDimmer& dimmer;

@@ -1,5 +1,7 @@
 #include "app/Permissions.h"
 
+#include "platform/DefaultsKey.h"
+
 #include "activity/KeyMonitor.h"
 #include "platform/Defaults.h"
 #include "platform/InputTap.h"
@@ -28,9 +30,9 @@ void Permissions::checkIfDue(const QDateTime& now)
 
 void Permissions::setUpLoginItemOnce()
 {
-    if (m_defaults.boolValue(QStringLiteral("didSetUpLaunchAtLogin")).value_or(false))
+    if (m_defaults.get(platform::keys::didSetUpLaunchAtLogin))
         return;
-    m_defaults.set(QStringLiteral("didSetUpLaunchAtLogin"), true);
+    m_defaults.set(platform::keys::didSetUpLaunchAtLogin, true);
     setLaunchesAtLogin(true);
 }
 

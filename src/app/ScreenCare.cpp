@@ -1,5 +1,7 @@
 #include "app/ScreenCare.h"
 
+#include "platform/DefaultsKey.h"
+
 #include "app/ScreenBrightness.h"
 #include "app/Settings.h"
 #include "mascot/MascotMemory.h"
@@ -60,7 +62,7 @@ void ScreenCare::watchScreens(platform::Session& session)
 void ScreenCare::updateFlashGuard()
 {
     assign(m_screenRecordingAllowed, m_captureAllowed);
-    if (m_defaults.boolValue(QStringLiteral("softensFlashes")).value_or(false) && m_captureAllowed
+    if (m_defaults.get(platform::keys::softensFlashes) && m_captureAllowed
         && m_flashGuardPaused.isEmpty() && m_screen.current())
         m_guard.start();
     else
@@ -145,12 +147,12 @@ QString ScreenCare::today() const
 void ScreenCare::softenedFlash()
 {
     const QString day = today();
-    const qint64 count = m_defaults.string(QStringLiteral("flashesSoftenedOn")) == day
-                             ? m_defaults.integer(QStringLiteral("flashesSoftened")).value_or(0)
+    const qint64 count = m_defaults.find(platform::keys::flashesSoftenedOn) == day
+                             ? m_defaults.get(platform::keys::flashesSoftened)
                              : 0;
-    m_defaults.set(QStringLiteral("flashesSoftenedOn"), day);
-    m_defaults.set(QStringLiteral("flashesSoftened"), count + 1);
-    if (m_flashNoteDue || m_defaults.string(QStringLiteral("flashNoteOn")) == day)
+    m_defaults.set(platform::keys::flashesSoftenedOn, day);
+    m_defaults.set(platform::keys::flashesSoftened, count + 1);
+    if (m_flashNoteDue || m_defaults.find(platform::keys::flashNoteOn) == day)
         return;
     m_flashNoteDue = true;
     QPointer<ScreenCare> self(this);
@@ -164,12 +166,12 @@ void ScreenCare::makeFlashNote()
 {
     m_flashNoteDue = false;
     const QString day = today();
-    if (!m_defaults.boolValue(QStringLiteral("softensFlashes")).value_or(false)
-        || m_defaults.string(QStringLiteral("flashNoteOn")) == day
-        || m_defaults.string(QStringLiteral("flashesSoftenedOn")) != day)
+    if (!m_defaults.get(platform::keys::softensFlashes)
+        || m_defaults.find(platform::keys::flashNoteOn) == day
+        || m_defaults.find(platform::keys::flashesSoftenedOn) != day)
         return;
-    m_defaults.set(QStringLiteral("flashNoteOn"), day);
-    assign(m_flashNote, std::optional(int(m_defaults.integer(QStringLiteral("flashesSoftened")).value_or(0))));
+    m_defaults.set(platform::keys::flashNoteOn, day);
+    assign(m_flashNote, std::optional(int(m_defaults.get(platform::keys::flashesSoftened))));
     QPointer<ScreenCare> self(this);
     QTimer::singleShot(3000, this, [self] {
         if (!self || !self->m_flashNote)

@@ -1,5 +1,7 @@
 #include "app/SleepRhythm.h"
 
+#include "platform/DefaultsKey.h"
+
 #include "activity/KeyStore.h"
 #include "mascot/MascotNews.h"
 #include "platform/Clock.h"
@@ -7,12 +9,12 @@
 #include "text/Language.h"
 #include "text/Lines.h"
 #include "text/Phrase.h"
-#include "text/Translations.h"
+#include "text/Rendering.h"
 #include "text/Words.h"
 
 SleepRhythm::SleepRhythm(const KeyStore& store, const platform::Clock& clock, platform::Defaults& defaults,
-                         Words& words, MascotNews& news)
-    : m_store(store), m_clock(clock), m_defaults(defaults), m_words(words), m_news(news)
+                         Words& words, const Lines::WorkdayOnly& workdayOnly, MascotNews& news)
+    : m_store(store), m_clock(clock), m_defaults(defaults), m_words(words), m_workdayOnly(workdayOnly), m_news(news)
 {
 }
 
@@ -76,9 +78,9 @@ void SleepRhythm::tellRhythm(const SleepWindow& window)
     if (!window.movedFrom)
         return;
     const QString key = QString::number(*window.movedFrom) + QLatin1Char('-') + QString::number(window.bedtime);
-    if (m_defaults.string(QStringLiteral("rhythmTold")) == key)
+    if (m_defaults.find(platform::keys::rhythmTold) == key)
         return;
-    m_defaults.set(QStringLiteral("rhythmTold"), key);
+    m_defaults.set(platform::keys::rhythmTold, key);
     const QString newTime = SleepWindow::spoken(window.bedtime), oldTime = SleepWindow::spoken(*window.movedFrom);
     const bool later = ((window.bedtime - *window.movedFrom) % 1440 + 1440) % 1440 <= 720;
     Words& words = m_words;
@@ -88,17 +90,14 @@ void SleepRhythm::tellRhythm(const SleepWindow& window)
          Phrase::keyed(later ? QStringLiteral("b472d19c841ee553") : QStringLiteral("c6efd367e9a6aec0"),
                        {newTime, oldTime})},
         [&words, newTime, oldTime, later] {
-            auto line = [&words](const QString& deckKey, const QStringList& values) {
-                const auto text = words.said(deckKey);
-                return text ? Translations::fill(*text, values) : QString();
-            };
             return QStringList{
-                line(QStringLiteral("4796578a3d9518e7"), {newTime, oldTime}),
-                line(QStringLiteral("a16cc78606262a4c"), {oldTime, newTime}),
-                line(later ? QStringLiteral("9e2baacbacba458f") : QStringLiteral("866ee01cffcd0b22"), {newTime, oldTime}),
+                deckLine(QStringLiteral("4796578a3d9518e7"), {newTime, oldTime}, words),
+                deckLine(QStringLiteral("a16cc78606262a4c"), {oldTime, newTime}, words),
+                deckLine(later ? QStringLiteral("9e2baacbacba458f") : QStringLiteral("866ee01cffcd0b22"),
+                         {newTime, oldTime}, words),
             };
         });
     // A key the deck lacks gives no line; with none left the news queue stays as it is.
-    const QStringList lines = source.lines(Language::mascot(m_defaults), m_clock, words);
+    const QStringList lines = source.lines(Language::mascot(m_defaults), m_clock, words, m_workdayOnly);
     m_news.tell(QStringLiteral("rhythm"), 43200, lines);
 }

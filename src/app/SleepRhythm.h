@@ -1,4 +1,5 @@
 #pragma once
+#include "text/Lines.h"
 #include "app/BodyClock.h"
 #include "app/ModelPart.h"
 #include "app/SleepWindow.h"
@@ -19,7 +20,7 @@ class SleepRhythm : public ModelPart {
     Q_OBJECT
 public:
     SleepRhythm(const KeyStore& store, const platform::Clock& clock, platform::Defaults& defaults, Words& words,
-                MascotNews& news);
+                const Lines::WorkdayOnly& workdayOnly, MascotNews& news);
 
     const std::optional<SleepWindow>& sleepWindow() const { return m_sleepWindow; }
     const std::optional<BodyClock::Sleep>& lastSleep() const { return m_lastSleep; }
@@ -43,6 +44,7 @@ private:
     const platform::Clock& m_clock;
     platform::Defaults& m_defaults;
     Words& m_words;
+    const Lines::WorkdayOnly& m_workdayOnly;
     MascotNews& m_news;
 
     std::optional<SleepWindow> m_sleepWindow;

@@ -16,6 +16,7 @@
 #include "menubar/Updates.h"
 #include "platform/linux/AutostartLoginItem.h"
 #include "platform/linux/DBusNotifications.h"
+#include "platform/DefaultsKey.h"
 #include "platform/linux/FileDefaults.h"
 #include "platform/linux/LocalSingleInstance.h"
 #include "platform/linux/PasswdAccount.h"
@@ -50,7 +51,7 @@ void VantelApp::build()
         .notifications = *m_notifications, .notifier = s.notifier, .loginItem = *m_loginItem,
         .brightness = s.brightness, .inventory = *m_inventory, .typingSounds = s.typingSounds, .chimes = s.chimes,
         .systemSounds = s.systemSounds, .menuBarPress = s.menuBarPress, .news = s.news, .memory = s.memory,
-        .feelings = s.feelings, .words = Words::shared(), .soundWatch = s.soundWatch, .lidWatch = s.lidWatch,
+        .feelings = s.feelings, .words = s.words, .workdayOnly = s.workdayOnly, .soundWatch = s.soundWatch, .lidWatch = s.lidWatch,
         .dimmer = s.dimmer, .flashGuard = s.flashGuard, .store = s.store, .monitor = s.monitor, .input = s.input,
         .appActive = [] {
             return QGuiApplication::applicationState() == Qt::ApplicationActive
@@ -75,7 +76,7 @@ int VantelApp::run()
     Fonts::registerAll();
     Appearance::apply(m_settings->appearance());
     connect(m_defaults.get(), &platform::Defaults::changed, this, [this](const QString& key) {
-        if (key == QLatin1String("appearance"))
+        if (key == platform::keys::appearance.name)
             Appearance::apply(m_settings->appearance());
     });
     finishLaunching();
@@ -84,10 +85,7 @@ int VantelApp::run()
 
 bool VantelApp::handOffIfRunning()
 {
-    if (m_instance->claim())
-        return false;
-    m_instance->handOff();
-    return true;
+    return !m_instance->claim();  // not claimed: handed over to the instance that runs
 }
 
 void VantelApp::finishLaunching()
@@ -151,6 +149,7 @@ void VantelApp::quitForReal()
     if (m_quitting)
         return;
     m_quitting = true;
+    m_instance->release();  // a launch from now on waits for us to end instead of handing over
     QCoreApplication::quit();
 }
 
@@ -159,6 +158,7 @@ void VantelApp::willTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
+    m_instance->release();
     m_model->commit(m_clock->now());
     m_model->store().save();
     m_model->persistFatigue(m_clock->now());

@@ -1,7 +1,7 @@
 #include "ui/Theme.h"
 
-#include "app/Settings.h"
 #include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 
 namespace Appearance {
 
@@ -23,21 +23,22 @@ std::optional<AppearanceMode> fromRaw(const QString& raw)
     return std::nullopt;
 }
 
-} // namespace Appearance
-
-namespace {
-const QString paletteKey = QStringLiteral("palette");
-const QString appearanceKey = QStringLiteral("appearance");
+AppearanceMode stored(const platform::Defaults& defaults)
+{
+    const auto raw = defaults.find(platform::keys::appearance);
+    return raw ? fromRaw(*raw).value_or(AppearanceMode::system) : AppearanceMode::system;
 }
 
-Theme::Theme(platform::Defaults& defaults, const Settings& settings, const platform::ColorScheme& scheme,
-             QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_settings(settings), m_scheme(scheme),
-      m_palette(&Palette::named(defaults.string(paletteKey).value_or(QString())))
+} // namespace Appearance
+
+
+Theme::Theme(platform::Defaults& defaults, const platform::ColorScheme& scheme, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_scheme(scheme),
+      m_palette(&Palette::named(defaults.get(platform::keys::palette)))
 {
-    m_shade = resolve(m_settings.appearance(), m_scheme.scheme());
+    m_shade = resolve(Appearance::stored(m_defaults), m_scheme.scheme());
     connect(&m_defaults, &platform::Defaults::changed, this, [this](const QString& key) {
-        if (key == paletteKey || key == appearanceKey)
+        if (key == platform::keys::palette.name || key == platform::keys::appearance.name)
             reread();
     });
     connect(&m_scheme, &platform::ColorScheme::schemeChanged, this, &Theme::reread);
@@ -47,7 +48,7 @@ void Theme::setPalette(const Palette& palette)
 {
     const bool differs = m_palette->id != palette.id;
     m_palette = &Palette::named(palette.id);
-    m_defaults.set(paletteKey, palette.id);
+    m_defaults.set(platform::keys::palette, palette.id);
     if (differs)
         emit changed();
 }
@@ -64,8 +65,8 @@ Shade Theme::resolve(AppearanceMode mode, platform::ColorScheme::Scheme desktop)
 
 void Theme::reread()
 {
-    const Palette* palette = &Palette::named(m_defaults.string(paletteKey).value_or(QString()));
-    const Shade shade = resolve(m_settings.appearance(), m_scheme.scheme());
+    const Palette* palette = &Palette::named(m_defaults.get(platform::keys::palette));
+    const Shade shade = resolve(Appearance::stored(m_defaults), m_scheme.scheme());
     if (palette == m_palette && shade == m_shade)
         return;
     m_palette = palette;

@@ -10,7 +10,6 @@
 namespace platform {
 class Defaults;
 }
-class Settings;
 
 // The setting "appearance": follow the desktop, or always light or dark.
 enum class AppearanceMode { system, light, dark };
@@ -20,6 +19,8 @@ inline constexpr std::array<AppearanceMode, 3> allCases{AppearanceMode::system, 
                                                         AppearanceMode::dark};
 QString rawValue(AppearanceMode mode);
 std::optional<AppearanceMode> fromRaw(const QString& raw);  // exact, case-sensitive
+// The stored choice; a missing or unknown value follows the desktop.
+AppearanceMode stored(const platform::Defaults& defaults);
 }
 
 // The current palette and the appearance colours are resolved against. The palette is kept in the
@@ -29,8 +30,7 @@ std::optional<AppearanceMode> fromRaw(const QString& raw);  // exact, case-sensi
 class Theme final : public QObject {
     Q_OBJECT
 public:
-    Theme(platform::Defaults& defaults, const Settings& settings, const platform::ColorScheme& scheme,
-          QObject* parent = nullptr);
+    Theme(platform::Defaults& defaults, const platform::ColorScheme& scheme, QObject* parent = nullptr);
 
     const Palette& palette() const { return *m_palette; }
     // Stores the palette, then writes its id under "palette", so a view woken by that key already
@@ -53,7 +53,6 @@ private:
     void reread();
 
     platform::Defaults& m_defaults;
-    const Settings& m_settings;
     const platform::ColorScheme& m_scheme;
     const Palette* m_palette;
     Shade m_shade = Shade::light;

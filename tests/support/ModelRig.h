@@ -66,6 +66,7 @@ struct ModelRig {
     MascotMemory memory;
     MascotFeelings feelings;
     Words words;
+    QSet<quint64> workdayOnly;
     SoundWatch soundWatch;
     LidWatch lidWatch;
     ScreenDimmer dimmer;
@@ -83,7 +84,7 @@ struct ModelRig {
                 .notifications = desktop, .notifier = notifier, .loginItem = loginItem,
                 .brightness = brightness, .inventory = inventory, .typingSounds = typingSounds, .chimes = chimes,
                 .systemSounds = systemSounds, .menuBarPress = menuBarPress, .news = news, .memory = memory,
-                .feelings = feelings, .words = words, .soundWatch = sound ? *sound : soundWatch,
+                .feelings = feelings, .words = words, .workdayOnly = workdayOnly, .soundWatch = sound ? *sound : soundWatch,
                 .lidWatch = lidWatch, .dimmer = dimmer, .flashGuard = flashGuard, .store = store,
                 .monitor = monitor, .input = input, .appActive = std::move(appActive)};
     }
