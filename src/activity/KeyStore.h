@@ -3,10 +3,10 @@
 #include "activity/DayKey.h"
 #include "activity/DayPoint.h"
 #include "activity/DayRecord.h"
+#include "activity/Fingers.h"
 #include "activity/KeyMonitor.h"
 #include "activity/Typing.h"
 #include "activity/TypingMeter.h"
-#include "app/BodyClock.h"
 
 #include <QObject>
 #include <QSet>

@@ -27,7 +27,12 @@ struct ModelParts::Parts {
     Parts(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
           platform::Notifier& desktop)
         : notifier(desktop), brightness(backlight), news(clock, defaults, random),
-          store(KeyStore::defaultFileName(), clock), monitor(input, &typingSounds, &menuBarPress) {}
+          store(KeyStore::defaultFileName(), clock), monitor(input)
+    {
+        // The capture thread tells these of each press as it happens.
+        monitor.addObserver(typingSounds);
+        monitor.addObserver(menuBarPress);
+    }
 
     platform::native::SysfsBacklight backlight;
     Notifier notifier;

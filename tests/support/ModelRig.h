@@ -32,7 +32,11 @@
 struct ModelRig {
     explicit ModelRig(QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(8, 0), QTimeZone::utc()),
                       double chance = 0.5)
-        : clock(start), random({}, chance) {}
+        : clock(start), random({}, chance)
+    {
+        monitor.addObserver(typingSounds);
+        monitor.addObserver(menuBarPress);
+    }
 
     platform::fake::FakeClock clock;
     platform::fake::FakeRandom random;
@@ -60,7 +64,7 @@ struct ModelRig {
     QTemporaryDir folder;
     KeyStore store{folder.filePath(QStringLiteral("days.json")), clock};
     platform::fake::FakeInputTap input{&clock};
-    KeyMonitor monitor{input, &typingSounds, &menuBarPress};
+    KeyMonitor monitor{input};
 
     AppModel::Services services(std::function<bool()> appActive = [] { return false; })
     {
