@@ -172,6 +172,7 @@ private:
     std::optional<qint64> m_lastPublish;
     mutable std::unordered_map<QString, KeyHours> m_hourlyKeys;
     mutable QSet<QString> m_missingHours;
+    mutable QSet<QString> m_keptHours;         // hours files that could neither be read nor set aside
     QSet<QString> m_dirtyHourlyKeys;
 
     // Files that could neither be read nor set aside: never overwritten during this run.
