@@ -1,5 +1,6 @@
 #include "app/AppModel.h"
 
+#include "activity/DayKey.h"
 #include "activity/KeyStore.h"
 #include "activity/Typing.h"
 #include "app/Brightness.h"
@@ -291,7 +292,7 @@ void AppModel::noteThousands(const QDateTime& now)
 {
     if (m_thousandAt && since(*m_thousandAt, now) >= 3.0)
         assign(m_thousandAt, std::optional<QDateTime>());
-    const QString day = now.toTimeZone(m_s.clock.timeZone()).date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString day = DayKey::format(now.toTimeZone(m_s.clock.timeZone()).date());
     if (day != m_s.store.todayKey()) {
         m_lastLive.reset();
         return;
@@ -812,7 +813,7 @@ std::optional<ScreenDimmer::Report> AppModel::dimmedTonight() const
 
 void AppModel::softenedFlash()
 {
-    const QString day = m_s.clock.now().toTimeZone(m_s.clock.timeZone()).date().toString(Qt::ISODate);
+    const QString day = DayKey::format(m_s.clock.now().toTimeZone(m_s.clock.timeZone()).date());
     const qint64 count = m_s.defaults.string(QStringLiteral("flashesSoftenedOn")) == day
                              ? m_s.defaults.integer(QStringLiteral("flashesSoftened")).value_or(0)
                              : 0;
@@ -831,7 +832,7 @@ void AppModel::softenedFlash()
 void AppModel::makeFlashNote()
 {
     m_flashNoteDue = false;
-    const QString day = m_s.clock.now().toTimeZone(m_s.clock.timeZone()).date().toString(Qt::ISODate);
+    const QString day = DayKey::format(m_s.clock.now().toTimeZone(m_s.clock.timeZone()).date());
     if (!m_s.defaults.boolValue(QStringLiteral("softensFlashes")).value_or(false)
         || m_s.defaults.string(QStringLiteral("flashNoteOn")) == day
         || m_s.defaults.string(QStringLiteral("flashesSoftenedOn")) != day)
