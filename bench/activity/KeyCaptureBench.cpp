@@ -29,7 +29,9 @@ static void BM_KeyEventOnCaptureThread(benchmark::State& state)
     TypingSounds sounds;
     MenuBarPress press;
     press.setEnabled(false);  // its hop to the main thread is measured by the menu bar
-    KeyMonitor monitor(tap, &sounds, &press);
+    KeyMonitor monitor(tap);
+    monitor.addObserver(sounds);
+    monitor.addObserver(press);
     monitor.start();
     ToTap out(tap);
     platform::native::CaptureCore core(out);
@@ -51,7 +53,7 @@ BENCHMARK(BM_KeyEventOnCaptureThread);
 static void BM_ShortcutOnCaptureThread(benchmark::State& state)
 {
     platform::fake::FakeInputTap tap;
-    KeyMonitor monitor(tap, nullptr, nullptr);
+    KeyMonitor monitor(tap);
     monitor.start();
     ToTap out(tap);
     platform::native::CaptureCore core(out);
@@ -71,7 +73,7 @@ BENCHMARK(BM_ShortcutOnCaptureThread);
 static void BM_DrainASecondOfTyping(benchmark::State& state)
 {
     platform::fake::FakeInputTap tap;
-    KeyMonitor monitor(tap, nullptr, nullptr);
+    KeyMonitor monitor(tap);
     monitor.start();
     for (auto _ : state) {
         for (int k = 0; k < 15; ++k)

@@ -1,7 +1,5 @@
 #include "app/AppModel.h"
 
-#include "platform/DefaultsKey.h"
-
 #include "activity/KeyMonitor.h"
 #include "app/DesktopSettings.h"
 #include "app/ModelParts.h"
@@ -9,6 +7,7 @@
 #include "mascot/MascotNews.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "sound/TypingSounds.h"
 
 AppModel::AppModel(ModelParts& parts, const platform::Clock& clock, platform::Defaults& defaults,

@@ -9,7 +9,7 @@
 AppServices::AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
                          platform::Notifications& notifications)
     : notifier(notifications), brightness(backlight), news(clock, defaults, random),
-      store(KeyStore::defaultFileName(), clock), monitor(input, &typingSounds, &menuBarPress)
+      store(KeyStore::defaultFileName(), clock), monitor(input)
 {
 }
 

@@ -1,11 +1,11 @@
 #include "app/DayCommit.h"
 
-#include "platform/DefaultsKey.h"
-
+#include "activity/DayKey.h"
 #include "activity/KeyStore.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "sound/Chimes.h"
 #include "sound/SystemSounds.h"
 
@@ -62,7 +62,7 @@ void DayCommit::noteThousands(const QDateTime& now)
 {
     if (m_thousandAt && since(*m_thousandAt, now) >= 3.0)
         assign(m_thousandAt, std::optional<QDateTime>());
-    const QString day = now.toTimeZone(m_clock.timeZone()).date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString day = DayKey::format(now.toTimeZone(m_clock.timeZone()).date());
     if (day != m_store.todayKey()) {
         m_lastLive.reset();
         return;

@@ -1,7 +1,5 @@
 #include "app/Heartbeat.h"
 
-#include "platform/DefaultsKey.h"
-
 #include "activity/KeyMonitor.h"
 #include "activity/KeyStore.h"
 #include "app/DayCommit.h"
@@ -21,6 +19,7 @@
 #include "menubar/MenuBarPress.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "platform/InputTap.h"
 #include "watchers/LidWatch.h"
 

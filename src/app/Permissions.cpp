@@ -1,9 +1,8 @@
 #include "app/Permissions.h"
 
-#include "platform/DefaultsKey.h"
-
 #include "activity/KeyMonitor.h"
 #include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "platform/InputTap.h"
 #include "platform/LoginItem.h"
 

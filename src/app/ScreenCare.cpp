@@ -1,12 +1,12 @@
 #include "app/ScreenCare.h"
 
-#include "platform/DefaultsKey.h"
-
+#include "activity/DayKey.h"
 #include "app/ScreenBrightness.h"
 #include "app/Settings.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "platform/Random.h"
 #include "platform/Session.h"
 #include "watchers/FlashGuard.h"
@@ -141,7 +141,7 @@ std::optional<ScreenDimmer::Report> ScreenCare::dimmedTonight() const
 
 QString ScreenCare::today() const
 {
-    return m_clock.now().toTimeZone(m_clock.timeZone()).date().toString(Qt::ISODate);
+    return DayKey::format(m_clock.now().toTimeZone(m_clock.timeZone()).date());
 }
 
 void ScreenCare::softenedFlash()

@@ -1,11 +1,10 @@
 #include "app/SleepRhythm.h"
 
-#include "platform/DefaultsKey.h"
-
 #include "activity/KeyStore.h"
 #include "mascot/MascotNews.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "text/Language.h"
 #include "text/Lines.h"
 #include "text/Phrase.h"

@@ -5,6 +5,7 @@ target_sources(vantel_core PRIVATE
   platform/ColorScheme.h
   platform/Defaults.h platform/Defaults.cpp
   platform/DefaultsKey.h
+  platform/Files.h platform/Files.cpp
   platform/InputTap.h platform/InputTap.cpp
   platform/KeyLayout.h
   platform/Keychain.h

@@ -38,6 +38,8 @@ struct ModelRig {
                       double chance = 0.5, const QString& folderTemplate = {})
         : clock(start), random({}, chance), folder(folderTemplate.isEmpty() ? QDir::tempPath() + QStringLiteral("/vantel-rig-XXXXXX") : folderTemplate)
     {
+        monitor.addObserver(typingSounds);
+        monitor.addObserver(menuBarPress);
     }
 
     // A folder in memory where the system has one: for simulations that save thousands of times.
@@ -74,7 +76,7 @@ struct ModelRig {
     QTemporaryDir folder;
     KeyStore store{folder.filePath(QStringLiteral("days.json")), clock};
     platform::fake::FakeInputTap input{&clock};
-    KeyMonitor monitor{input, &typingSounds, &menuBarPress};
+    KeyMonitor monitor{input};
 
     // `sound` stands in for the rig's own sound watcher when given.
     ModelParts::Services services(std::function<bool()> appActive = [] { return false; },
