@@ -39,8 +39,8 @@ static void BM_KeyEventOnCaptureThread(benchmark::State& state)
     std::size_t i = 0, n = 0;
     for (auto _ : state) {
         const int key = keys[i++ % std::size(keys)];
-        core.key(key, platform::native::KeyTranslator::Action::down, false, false);
-        core.key(key, platform::native::KeyTranslator::Action::up, false, false);
+        core.key(0, key, platform::native::KeyTranslator::Action::down, false, false);
+        core.key(0, key, platform::native::KeyTranslator::Action::up, false, false);
         if (++n % 4096 == 0)  // the heartbeat drains once a second
             benchmark::DoNotOptimize(monitor.drain());
     }
@@ -57,11 +57,11 @@ static void BM_ShortcutOnCaptureThread(benchmark::State& state)
     monitor.start();
     ToTap out(tap);
     platform::native::CaptureCore core(out);
-    core.key(KEY_LEFTCTRL, platform::native::KeyTranslator::Action::down, false, false);
+    core.key(0, KEY_LEFTCTRL, platform::native::KeyTranslator::Action::down, false, false);
     std::size_t n = 0;
     for (auto _ : state) {
-        core.key(KEY_C, platform::native::KeyTranslator::Action::down, false, false);
-        core.key(KEY_C, platform::native::KeyTranslator::Action::up, false, false);
+        core.key(0, KEY_C, platform::native::KeyTranslator::Action::down, false, false);
+        core.key(0, KEY_C, platform::native::KeyTranslator::Action::up, false, false);
         if (++n % 4096 == 0)
             benchmark::DoNotOptimize(monitor.drain());
     }

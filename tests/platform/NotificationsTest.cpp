@@ -142,4 +142,4 @@ TEST(NotifierText, BodyIsEscapedOnlyWhereTheServiceReadsMarkup)
     EXPECT_EQ(DBusNotifications::bodyText(QStringLiteral("a<b>&"), false), QStringLiteral("a<b>&"));
 }
 
-#include "NotifierTest.moc"
+#include "NotificationsTest.moc"
