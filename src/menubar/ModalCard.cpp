@@ -45,9 +45,10 @@ protected:
         const QColor tint = role(m_hovering ? &Palette::text : &Palette::secondary);
         if (m_image.isNull() || m_tint != tint.rgba() || m_image.devicePixelRatio() != ratio) {
             m_tint = tint.rgba();
-            m_image = Icons::render(QStringLiteral("xmark"), QSizeF(11, 11), tint, ratio);
+            // The icon set draws its cross in the middle half of the square: 15 px give the 11 px mark.
+            m_image = Icons::render(QStringLiteral("xmark"), QSizeF(15, 15), tint, ratio);
         }
-        painter.drawImage(QPointF(7.5, 7.5), m_image);
+        painter.drawImage(QPointF(5.5, 5.5), m_image);
     }
 
 private:

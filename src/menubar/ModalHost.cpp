@@ -50,6 +50,21 @@ private:
     ModalHost& m_host;
 };
 
+namespace {
+
+// The card as a picture for its coming and going: its own drawing only, the corners left clear.
+QPixmap picture(QWidget& card)
+{
+    const qreal ratio = card.devicePixelRatioF();
+    QPixmap image(card.size() * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    card.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+} // namespace
+
 ModalHost::ModalHost(ModalPresenter& presenter, const Theme& theme, PressSound::Player sound,
                      const platform::Defaults& defaults, Translations& translations, Words& words, QWidget* parent)
     : QWidget(parent), m_presenter(presenter), m_theme(theme), m_sound(std::move(sound)), m_defaults(defaults),
@@ -146,7 +161,7 @@ void ModalHost::cardChanged()
     if (m_card) {
         if (change != ModalLayer::Change::swap) {
             // The old card leaves as a picture, so its content is let go at once.
-            m_leavingPicture = m_cardPicture.isNull() ? m_card->grab() : m_cardPicture;
+            m_leavingPicture = m_cardPicture.isNull() ? picture(*m_card) : m_cardPicture;
             m_leavingFrame = cardFrame();
             m_leaving->stop();
             m_leaving->start();
@@ -171,7 +186,7 @@ void ModalHost::cardChanged()
     if (change == ModalLayer::Change::swap && m_entering->state() != QAbstractAnimation::Running) {
         m_card->show();
     } else {
-        m_cardPicture = m_card->grab();
+        m_cardPicture = picture(*m_card);
         if (change != ModalLayer::Change::swap)
             m_entering->run(0, 1);
     }
