@@ -20,7 +20,11 @@
 class ModalHost::EscapeWatch final : public QObject {
 public:
     explicit EscapeWatch(ModalHost& host) : QObject(&host), m_host(host) { qApp->installEventFilter(this); }
-    ~EscapeWatch() override { qApp->removeEventFilter(this); }
+    ~EscapeWatch() override
+    {
+        if (qApp)
+            qApp->removeEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -279,7 +283,8 @@ void ModalHost::setEscapeWatched(bool watched)
         m_escape = new EscapeWatch(*this);
     else if (!watched && m_escape) {
         // Stops listening now; deleted later, as Escape itself may be closing the card.
-        qApp->removeEventFilter(m_escape);
+        if (qApp)
+            qApp->removeEventFilter(m_escape);
         m_escape->deleteLater();
         m_escape = nullptr;
     }

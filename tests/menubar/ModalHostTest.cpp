@@ -11,6 +11,7 @@
 #include "ui/TextLine.h"
 
 #include <QDir>
+#include <QEnterEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -184,6 +185,36 @@ TEST(ModalHost, AnotherPaletteBuildsTheContentAnewUnlessItRebuildsItself)
         stage.world.theme.setPalette(Palette::grape());  // the same palette again
         EXPECT_EQ(stage.builds, rebuildsItself ? 1 : 2);
     }
+}
+
+TEST(ModalHost, AReplacedCardGoesWithoutItsActionAndTheNewOneTakesClicks)
+{
+    Stage stage;
+    stage.show();
+    stage.presenter.setModal(stage.card("Typing speed"));
+    stage.presenter.setModal(stage.card("Day history"));
+    stage.settle();
+    const auto* title = stage.host->card()->findChild<TextLine*>();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "day history");
+    EXPECT_EQ(stage.builds, 2);
+    EXPECT_EQ(stage.thens, 0);
+    // The same title again takes the old card's place at once, built afresh.
+    stage.presenter.setModal(stage.card("Day history"));
+    EXPECT_TRUE(stage.host->isSettled());
+    EXPECT_TRUE(stage.host->card()->isVisible());
+    EXPECT_EQ(stage.builds, 3);
+    // Hovering the close button lights its circle.
+    QAbstractButton* close = stage.host->card()->closeButton();
+    QEnterEvent enter(QPointF(13, 13), QPointF(13, 13), QPointF(13, 13));
+    QCoreApplication::sendEvent(close, &enter);
+    EXPECT_TRUE(stage.host->card()->isHoveringClose());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(close, &leave);
+    EXPECT_FALSE(stage.host->card()->isHoveringClose());
+    stage.clickWindow({12, 12});
+    EXPECT_FALSE(stage.presenter.modal());
+    EXPECT_EQ(stage.thens, 1);
 }
 
 TEST(ModalHost, AClickWhereTheToastShowsReachesTheViewBeneath)
