@@ -292,8 +292,10 @@ int aroundTheClock(int difference)
 } // namespace
 
 WelcomeBack::WelcomeBack(const platform::Clock& clock, platform::Random& random, Words& words,
-                         const platform::Defaults& defaults, const MascotMemory& memory)
-    : m_clock(clock), m_random(random), m_words(words), m_defaults(defaults), m_memory(memory)
+                         const platform::Defaults& defaults, const MascotMemory& memory,
+                         const QSet<quint64>& workdayOnly)
+    : m_clock(clock), m_random(random), m_words(words), m_defaults(defaults), m_memory(memory),
+      m_workdayOnly(workdayOnly)
 {
 }
 
@@ -301,7 +303,7 @@ QString WelcomeBack::length(int minutes) const
 {
     const Language language = Language::mascot(m_defaults);
     const auto said = [&](const Phrase& phrase, const QString& turkish) {
-        if (auto text = Mo(phrase, turkish, language, m_words))
+        if (auto text = mascotLineIn(phrase, turkish, language, m_words))
             return *std::move(text);
         return phrase.text(m_words);
     };
@@ -348,7 +350,7 @@ std::optional<WelcomeBack::Case> WelcomeBack::caseOf(double away, const QDateTim
 QString WelcomeBack::hoursText(int hours) const
 {
     const Phrase phrase = hours == 1 ? Phrase("1 hour") : Phrase::of(hours, " hours");
-    if (auto text = Mo(phrase, QString::number(hours) + QStringLiteral(" saat"), Language::mascot(m_defaults), m_words))
+    if (auto text = mascotLineIn(phrase, QString::number(hours) + QStringLiteral(" saat"), Language::mascot(m_defaults), m_words))
         return *std::move(text);
     return phrase.text(m_words);
 }
@@ -378,7 +380,7 @@ QStringList WelcomeBack::caseLines(Case kind, int minutes, int hours) const
             out.append(Translations::fill(QString::fromUtf8(line), {tr}));
         return out;
     };
-    return Lines::written(phrases, turkish).lines(Language::mascot(m_defaults), m_clock, m_words);
+    return Lines::written(phrases, turkish).lines(Language::mascot(m_defaults), m_clock, m_words, m_workdayOnly);
 }
 
 QStringList WelcomeBack::lines(double away, const QDateTime& back) const
@@ -412,7 +414,7 @@ std::optional<WelcomeBack::MorningLines> WelcomeBack::morningLines(double away, 
     const QString lengthText = length(int(away / 60));
     const QString bedClock = clockText(start), wakeClock = clockText(returned);
     const auto add = [&](QStringList& list, const MorningRow& row, const QStringList& values) {
-        const auto text = Mo(templated(QString::fromUtf8(row.en), values),
+        const auto text = mascotLineIn(templated(QString::fromUtf8(row.en), values),
                              Translations::fill(QString::fromUtf8(row.tr), values), language, m_words);
         if (text)
             list.append(*text);

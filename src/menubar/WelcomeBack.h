@@ -2,6 +2,7 @@
 #include "app/Sleep.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -26,8 +27,9 @@ public:
         meetingLength,
     };
 
+    // `workdayOnly`: the lines that suit only workdays, left out at the weekend.
     WelcomeBack(const platform::Clock& clock, platform::Random& random, Words& words,
-                const platform::Defaults& defaults, const MascotMemory& memory);
+                const platform::Defaults& defaults, const MascotMemory& memory, const QSet<quint64>& workdayOnly);
 
     // An absence's length to the nearest five minutes: "25 minutes", "1 hour", "2 hours 30 minutes".
     QString length(int minutes) const;
@@ -63,4 +65,5 @@ private:
     Words& m_words;
     const platform::Defaults& m_defaults;
     const MascotMemory& m_memory;
+    const QSet<quint64>& m_workdayOnly;
 };

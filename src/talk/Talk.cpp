@@ -18,7 +18,7 @@ QString Talk::spoken(int minutes, Language language, Words& words)
             phrase = Phrase::of(hours, " hours");
         turkish = QString::number(hours) + QStringLiteral(" saat");
     }
-    if (auto said = Mo(phrase, turkish, language, words))
+    if (auto said = mascotLineIn(phrase, turkish, language, words))
         return *std::move(said);
     return phrase.text(words);
 }

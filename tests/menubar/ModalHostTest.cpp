@@ -5,6 +5,7 @@
 #include "menubar/ModalToast.h"
 #include "platform/fake/FakeClock.h"
 #include "support/TestEnvironment.h"
+#include "support/WaitUntil.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "ui/Buttons.h"
@@ -65,7 +66,7 @@ struct Stage {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([&] { return host->isSettled(); }, 3000)); }
+    void settle() { ASSERT_TRUE(testsupport::waitUntil([&] { return host->isSettled(); })); }
     // A card whose body is built by the test's own factory, counted.
     ModalPresenter::Modal card(const QString& title = "Typing speed", bool rebuildsItself = false)
     {
@@ -149,18 +150,18 @@ TEST(ModalHost, EscapeWithAMenuOpenFromTheCardClosesOnlyTheMenu)
     menu.addAction("two");
     const auto popUp = [&] {
         menu.popup(body->mapToGlobal(QPoint(10, 10)));
-        return QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; }, 2000);
+        return testsupport::waitUntil([&] { return QApplication::activePopupWidget() == &menu; });
     };
 
     // Sent to the card (the focus was there): the menu takes it.
     ASSERT_TRUE(popUp());
     QTest::keyClick(body, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu.isVisible(); }, 2000));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !menu.isVisible(); }));
     EXPECT_TRUE(stage.presenter.modal());
     // Sent to the menu itself: it goes its own way.
     ASSERT_TRUE(popUp());
     QTest::keyClick(&menu, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu.isVisible(); }, 2000));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !menu.isVisible(); }));
     EXPECT_TRUE(stage.presenter.modal());
     EXPECT_TRUE(stage.played.isEmpty());
     // The next Escape closes the card.

@@ -1,5 +1,6 @@
 #include "menubar/RightClickMenu.h"
 #include "platform/Defaults.h"
+#include "support/WaitUntil.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -54,7 +55,7 @@ struct RightClickMenuTest : ::testing::Test {
     {
         if (QMenu* open = menu.openMenu())
             open->close();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !menu.openMenu(); }, 1000));
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !menu.openMenu(); }));
     }
 };
 
@@ -119,7 +120,7 @@ TEST_F(RightClickMenuTest, ChoosingAnEntryRunsItsActionOnce)
     EXPECT_FALSE(actions[2]->isEnabled());
     QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(actions[1]).center());
     EXPECT_EQ(paused, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu.openMenu(); }, 1000));  // chosen: the menu goes
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !menu.openMenu(); }));  // chosen: the menu goes
     EXPECT_EQ(paused, 1);
 }
 

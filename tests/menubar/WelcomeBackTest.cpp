@@ -26,7 +26,8 @@ struct World : ::testing::Test {
     Words words;
     platform::Defaults defaults;
     MascotMemory memory;
-    WelcomeBack welcome{clock, random, words, defaults, memory};
+    QSet<quint64> workdayOnly;
+    WelcomeBack welcome{clock, random, words, defaults, memory, workdayOnly};
 
     void speak(const char* language) { defaults.set(QStringLiteral("mascotLanguage"), QString::fromUtf8(language)); }
     // Every line a uniform draw can give, by sweeping the drawn number.
