@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 // The mascot's long-term memory of notable events, by day.
 class MascotMemory : public QObject {
@@ -30,9 +31,16 @@ public:
     void note(const Event& event, const QDateTime& now);
     const QList<Noted>& events() const { return m_events; }
 
+    // The lines said lately, oldest first, so that line sources do not repeat themselves soon.
+    static constexpr int saidKept = 90;
+    const QStringList& said() const { return m_said; }
+    // Records a line as said: an earlier copy moves to the end; the oldest beyond 90 are let go.
+    void said(const QString& line);
+
 signals:
     void changed();
 
 private:
     QList<Noted> m_events;
+    QStringList m_said;
 };

@@ -1,0 +1,285 @@
+#include "../ui/ThemeFixture.h"
+#include "menubar/ModalCard.h"
+#include "menubar/ModalHost.h"
+#include "menubar/ModalPresenter.h"
+#include "menubar/ModalToast.h"
+#include "platform/fake/FakeClock.h"
+#include "support/TestEnvironment.h"
+#include "support/WaitUntil.h"
+#include "text/Translations.h"
+#include "text/Words.h"
+#include "ui/Buttons.h"
+#include "ui/TextLine.h"
+
+#include <QDir>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// The window's own content: the palette's background, and a count of the clicks that reach it.
+class Beneath final : public ThemedWidget {
+public:
+    using ThemedWidget::ThemedWidget;
+    int clicks = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), role(&Palette::background));
+        painter.setPen(role(&Palette::text));
+        painter.setFont(Fonts::ui(22, QFont::DemiBold));
+        painter.drawText(QRectF(rect()).adjusted(24, 20, 0, 0), Qt::AlignLeft | Qt::AlignTop, "today: 12,480 keys");
+    }
+    void mousePressEvent(QMouseEvent*) override { ++clicks; }
+};
+
+// A window with content and the layer over it, the sounds it plays recorded.
+struct Stage {
+    ThemeWorld world;
+    platform::fake::FakeClock clock;
+    ModalPresenter presenter{clock};
+    QTemporaryDir strings;
+    Translations translations{strings.path()};
+    Words words;
+    QList<Chime> played;
+    QWidget window;
+    Beneath* beneath = new Beneath(world.theme, &window);
+    ModalHost* host;
+    int builds = 0, thens = 0;
+
+    explicit Stage(QSize size = {760, 560})
+    {
+        world.defaults.set(QStringLiteral("language"), QStringLiteral("en"));
+        window.resize(size);
+        beneath->resize(size);
+        host = new ModalHost(presenter, world.theme, [this](Chime chime) { played << chime; }, world.defaults,
+                             translations, words, &window);
+    }
+    void show()
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void settle() { ASSERT_TRUE(testsupport::waitUntil([&] { return host->isSettled(); })); }
+    // A card whose body is built by the test's own factory, counted.
+    ModalPresenter::Modal card(const QString& title = "Typing speed", bool rebuildsItself = false)
+    {
+        return {title, 420,
+                [this] {
+                    ++builds;
+                    auto* body = new QWidget;
+                    auto* rows = new QVBoxLayout(body);
+                    rows->setContentsMargins(0, 0, 0, 0);
+                    rows->setSpacing(10);
+                    rows->addWidget(new TextLine(world.theme, "Your best this week: 74 wpm", Fonts::ui(14), &Palette::text));
+                    rows->addWidget(new TextLine(world.theme, "Typed for a minute, counted in words of five letters",
+                                                 Fonts::ui(12), &Palette::secondary));
+                    rows->addWidget(new PillButton(world.theme, "Start a test", true, Chime::tap, {}), 0, Qt::AlignLeft);
+                    return body;
+                },
+                rebuildsItself, [this] { ++thens; }};
+    }
+    void clickWindow(QPointF at, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, modifiers, at.toPoint());
+    }
+};
+
+QString galleryFolder()
+{
+    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
+    if (folder.isEmpty())
+        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+TEST(ModalHost, EscapeBackdropAndCloseButtonEachPlayBackOnceAndClose)
+{
+    struct Way {
+        const char* name;
+        std::function<void(Stage&)> close;
+    };
+    const Way ways[] = {
+        {"escape", [](Stage& s) { QTest::keyClick(s.host->card()->content(), Qt::Key_Escape); }},
+        {"backdrop", [](Stage& s) { s.clickWindow({12, 12}); }},
+        {"close button",
+         [](Stage& s) {
+             QAbstractButton* close = s.host->card()->closeButton();
+             s.clickWindow(close->mapTo(&s.window, QRectF(close->rect()).center()));
+         }},
+    };
+    for (const Way& way : ways) {
+        Stage stage;
+        stage.show();
+        stage.presenter.setModal(stage.card());
+        stage.settle();
+        // A click on the card itself closes nothing.
+        stage.clickWindow(stage.host->cardFrame().center() + QPointF(0, 40));
+        ASSERT_TRUE(stage.presenter.modal()) << way.name;
+        way.close(stage);
+        EXPECT_EQ(stage.played, QList<Chime>{Chime::back}) << way.name;
+        EXPECT_FALSE(stage.presenter.modal()) << way.name;
+        EXPECT_EQ(stage.thens, 1) << way.name;
+        EXPECT_EQ(stage.beneath->clicks, 0) << way.name;
+        // With the card gone, Escape is the program's again and clicks reach the window.
+        QTest::keyClick(stage.beneath, Qt::Key_Escape);
+        stage.clickWindow({12, 12});
+        EXPECT_EQ(stage.played.size(), 1) << way.name;
+        EXPECT_EQ(stage.beneath->clicks, 1) << way.name;
+    }
+}
+
+TEST(ModalHost, EscapeWithAMenuOpenFromTheCardClosesOnlyTheMenu)
+{
+    Stage stage;
+    stage.show();
+    stage.presenter.setModal(stage.card());
+    stage.settle();
+    QWidget* body = stage.host->card()->content();
+    QMenu menu(body);
+    menu.addAction("one");
+    menu.addAction("two");
+    const auto popUp = [&] {
+        menu.popup(body->mapToGlobal(QPoint(10, 10)));
+        return testsupport::waitUntil([&] { return QApplication::activePopupWidget() == &menu; });
+    };
+
+    // Sent to the card (the focus was there): the menu takes it.
+    ASSERT_TRUE(popUp());
+    QTest::keyClick(body, Qt::Key_Escape);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !menu.isVisible(); }));
+    EXPECT_TRUE(stage.presenter.modal());
+    // Sent to the menu itself: it goes its own way.
+    ASSERT_TRUE(popUp());
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !menu.isVisible(); }));
+    EXPECT_TRUE(stage.presenter.modal());
+    EXPECT_TRUE(stage.played.isEmpty());
+    // The next Escape closes the card.
+    QTest::keyClick(body, Qt::Key_Escape);
+    EXPECT_FALSE(stage.presenter.modal());
+    EXPECT_EQ(stage.played, QList<Chime>{Chime::back});
+}
+
+TEST(ModalHost, AnotherPaletteBuildsTheContentAnewUnlessItRebuildsItself)
+{
+    for (const bool rebuildsItself : {false, true}) {
+        Stage stage;
+        stage.presenter.setModal(stage.card("Your mascot", rebuildsItself));
+        EXPECT_EQ(stage.builds, 1);
+        QWidget* first = stage.host->card()->content();
+        stage.world.setDark(true);  // light/dark: a repaint only
+        EXPECT_EQ(stage.builds, 1);
+        stage.world.theme.setPalette(Palette::grape());
+        EXPECT_EQ(stage.builds, rebuildsItself ? 1 : 2);
+        EXPECT_EQ(stage.host->card()->content() == first, rebuildsItself);
+        stage.world.setDark(false);
+        stage.world.theme.setPalette(Palette::grape());  // the same palette again
+        EXPECT_EQ(stage.builds, rebuildsItself ? 1 : 2);
+    }
+}
+
+TEST(ModalHost, AReplacedCardGoesWithoutItsActionAndTheNewOneTakesClicks)
+{
+    Stage stage;
+    stage.show();
+    stage.presenter.setModal(stage.card("Typing speed"));
+    stage.presenter.setModal(stage.card("Day history"));
+    stage.settle();
+    const auto* title = stage.host->card()->findChild<TextLine*>();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "day history");
+    EXPECT_EQ(stage.builds, 2);
+    EXPECT_EQ(stage.thens, 0);
+    // The same title again takes the old card's place at once, built afresh.
+    stage.presenter.setModal(stage.card("Day history"));
+    EXPECT_TRUE(stage.host->isSettled());
+    EXPECT_TRUE(stage.host->card()->isVisible());
+    EXPECT_EQ(stage.builds, 3);
+    // Hovering the close button lights its circle.
+    QAbstractButton* close = stage.host->card()->closeButton();
+    QEnterEvent enter(QPointF(13, 13), QPointF(13, 13), QPointF(13, 13));
+    QCoreApplication::sendEvent(close, &enter);
+    EXPECT_TRUE(stage.host->card()->isHoveringClose());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(close, &leave);
+    EXPECT_FALSE(stage.host->card()->isHoveringClose());
+    stage.clickWindow({12, 12});
+    EXPECT_FALSE(stage.presenter.modal());
+    EXPECT_EQ(stage.thens, 1);
+}
+
+TEST(ModalHost, AClickWhereTheToastShowsReachesTheViewBeneath)
+{
+    Stage stage;
+    stage.show();
+    stage.presenter.show("Invite copied");
+    stage.settle();
+    const QRectF toast = stage.host->toastFrame();
+    ASSERT_FALSE(toast.isEmpty());
+    EXPECT_EQ(toast.bottom(), stage.window.height() - 28);
+    EXPECT_NEAR(toast.center().x(), stage.window.width() / 2.0, 1);
+    stage.clickWindow(toast.center());
+    EXPECT_EQ(stage.beneath->clicks, 1);
+    EXPECT_TRUE(stage.presenter.toast());
+}
+
+TEST(ModalHost, TitlesAndToastsArePlainLowerCaseText)
+{
+    Stage stage;
+    stage.world.defaults.set(QStringLiteral("language"), QStringLiteral("tr"));
+    stage.presenter.setModal(stage.card("<b>IŞIK</b> & Ana"));
+    stage.presenter.show("Hi back to <i>İPEK</i>");
+    const auto* title = stage.host->card()->findChild<TextLine*>();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "<b>ışık</b> & ana");
+    EXPECT_EQ(stage.host->toastLine()->text(), "hi back to <i>ipek</i>");
+    EXPECT_FALSE(stage.host->card()->closeButton()->toolTip().isEmpty());
+}
+
+// The layer as it looks, to open and look at: a card and a toast over the window, light and dark,
+// at device pixel ratios 1 and 2.
+struct ModalHostRender : RenderTest {};
+
+TEST_P(ModalHostRender, CardAndToastOverTheWindow)
+{
+    Stage stage;
+    stage.world.setDark(shade() == Shade::dark);
+    stage.show();
+    stage.presenter.setModal(stage.card());
+    stage.presenter.show("Today's card copied — paste it anywhere");
+    stage.settle();
+    const QImage image = renderWidget(stage.window, ratio(), stage.window.size());
+    const QString name = QStringLiteral("/modal-%1-x%2.png")
+                             .arg(QLatin1String(shade() == Shade::dark ? "dark" : "light"))
+                             .arg(int(ratio()));
+    EXPECT_TRUE(image.save(galleryFolder() + name));
+
+    const Theme& theme = stage.world.theme;
+    const QColor background = theme.color(theme.palette().background);
+    const QColor dimmed = QColor::fromRgbF(background.redF() * 0.86f, background.greenF() * 0.86f,
+                                           background.blueF() * 0.86f);
+    EXPECT_TRUE(near(pixelAt(image, {stage.window.width() - 4.0, 4}), dimmed, 3));  // 14 % black over the window
+    const QRectF card = stage.host->cardFrame();
+    EXPECT_EQ(card.width(), 420);
+    const QColor cardColor = theme.color(theme.palette().card);
+    EXPECT_TRUE(near(pixelAt(image, card.center() + QPointF(150, 0)), cardColor, 3));
+    // 16 px continuous corners: the very corner is not the card, a point 16 px in along the
+    // diagonal is.
+    EXPECT_FALSE(near(pixelAt(image, card.topLeft() + QPointF(1, 1)), cardColor, 10));
+    EXPECT_TRUE(near(pixelAt(image, card.topLeft() + QPointF(16, 16)), cardColor, 3));
+    const QRectF toast = stage.host->toastFrame();
+    EXPECT_EQ(toast.bottom(), stage.window.height() - 28);
+    EXPECT_TRUE(near(pixelAt(image, {toast.center().x(), toast.top() + 3}), cardColor, 6));
+}
+
+VANTEL_RENDER_CASES(ModalHostRender);
