@@ -125,6 +125,13 @@ struct DayRecord {
 // Reads one day record object where the reader stands.
 bool readDayRecord(JsonReader& in, DayRecord& record);
 
+// Every number read from a day file is held within plus or minus this bound: far above any real
+// count, yet low enough that a sum over every slot of every possible day (years 1 to 9999) fits
+// in 64 bits, so no file can make a day's sum, or any sum of days, overflow.
+inline constexpr qint64 maxStoredNumber = qint64(1) << 36;
+// An integer where the reader stands, held within that bound.
+bool readStoredNumber(JsonReader& in, qint64& out);
+
 // Clicks, pointer seconds and brightness of one day waiting to be folded into its record.
 struct PointerTally {
     HourSlots left{};

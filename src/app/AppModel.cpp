@@ -290,7 +290,7 @@ int AppModel::recordPointer(const QDateTime& now)
 void AppModel::noteThousands(const QDateTime& now)
 {
     if (m_thousandAt && since(*m_thousandAt, now) >= 3.0)
-        assign(m_thousandAt, std::optional<QDateTime>());
+        clear(m_thousandAt);
     const QString day = now.toTimeZone(m_s.clock.timeZone()).date().toString(QStringLiteral("yyyy-MM-dd"));
     if (day != m_s.store.todayKey()) {
         m_lastLive.reset();
@@ -359,7 +359,7 @@ void AppModel::updateSession(const QDateTime& now, double idle)
     updateFatigue(resting, idle, std::min(gap, Tiredness::stepCap), gap, prev, now);
 
     if (gap >= Tiredness::sessionEndsAfter) {
-        assign(m_sessionStart, std::optional<QDateTime>());
+        clear(m_sessionStart);
         m_reminders.sessionEnded();
     }
 
@@ -393,7 +393,7 @@ void AppModel::updateSession(const QDateTime& now, double idle)
 
     if (idle >= Tiredness::sessionEndsAfter) {
         if (m_sessionStart) {
-            assign(m_sessionStart, std::optional<QDateTime>());
+            clear(m_sessionStart);
             m_reminders.sessionEnded();
         }
         return;
@@ -695,7 +695,7 @@ std::optional<SoundWatch::News> AppModel::takeSoundNews(bool call)
     if (isCallEnd != call)
         return std::nullopt;
     const SoundWatch::News news = *m_soundNews;
-    assign(m_soundNews, std::optional<SoundWatch::News>());
+    clear(m_soundNews);
     if (since(news.at, m_s.clock.now()) <= (call ? 1800 : 600))
         return news;
     return std::nullopt;
@@ -714,7 +714,7 @@ std::optional<LidWatch::News> AppModel::takeLidNews()
     if (!m_lidNews)
         return std::nullopt;
     const LidWatch::News news = *m_lidNews;
-    assign(m_lidNews, std::optional<LidWatch::News>());
+    clear(m_lidNews);
     if (since(news.at, m_s.clock.now()) <= 300 && m_s.lidWatch.stillTrue(news))
         return news;
     return std::nullopt;
@@ -843,7 +843,7 @@ void AppModel::makeFlashNote()
         if (!self || !self->m_flashNote)
             return;
         const int count = *self->m_flashNote;
-        self->assign(self->m_flashNote, std::optional<int>());
+        self->clear(self->m_flashNote);
         self->send(Nudge::Softened{count});
     });
 }
@@ -851,7 +851,7 @@ void AppModel::makeFlashNote()
 std::optional<int> AppModel::takeFlashNote()
 {
     const auto note = m_flashNote;
-    assign(m_flashNote, std::optional<int>());
+    clear(m_flashNote);
     return note;
 }
 

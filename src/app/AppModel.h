@@ -239,6 +239,15 @@ private:
         field = value;
         emit changed();
     }
+    // Emptying an optional without building an empty one to compare with (g++ warns on that copy).
+    template <typename T>
+    void clear(std::optional<T>& field)
+    {
+        if (!field)
+            return;
+        field.reset();
+        emit changed();
+    }
 
     // NotificationQueue::Host
     bool muted() const override { return isMuted(); }
