@@ -178,18 +178,22 @@ bool FileDefaults::sync()
 {
     if (!m_dirty || m_readOnly)
         return !m_dirty;
+    // A full disk fails every write until room is made: one line for the whole run of failures.
+    const auto fail = [this] {
+        if (!m_saveFailing)
+            qWarning("Vantel: could not save %s", qPrintable(m_path));
+        m_saveFailing = true;
+        return false;
+    };
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning("Vantel: could not save %s", qPrintable(m_path));
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
     file.write(QJsonDocument(encode(all())).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        qWarning("Vantel: could not save %s", qPrintable(m_path));
-        return false;
-    }
+    if (!file.commit())
+        return fail();
     m_dirty = false;
+    m_saveFailing = false;
     return true;
 }
 
