@@ -7,9 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${VANTEL_ASAN_BUILD_DIR:-build-asan}
 if [ ! -f "$build/build.ninja" ]; then
-  # -O1 keeps the instrumented build and its tests quick while stack traces stay readable.
+  # -O1 and line tables only keep the instrumented build and its tests quick; reports still name
+  # file and line.
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" -DVANTEL_ASAN=ON -DVANTEL_BENCH=OFF
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DVANTEL_ASAN=ON -DVANTEL_BENCH=OFF
 fi
 cmake --build "$build" --parallel "$(nproc)"
 

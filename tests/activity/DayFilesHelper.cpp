@@ -53,7 +53,7 @@ int churn(const QString& file, const QDateTime& now)
 
 // Each round, one of the saves the program makes: today alone (today.json and today's hours),
 // an older day too (days.json), a press on an older day (its hours file), or a defaults write.
-// After each finished save: "saved <today's presses> <last defaults round written>".
+// After each finished save: "saved <today's presses> <the defaults' count of writes>".
 int churnAll(const QString& file, const QDateTime& now, quint32 seed)
 {
     platform::fake::FakeClock clock(now);
@@ -74,10 +74,11 @@ int churnAll(const QString& file, const QDateTime& now, quint32 seed)
             store.record({KeyMonitor::Press{older.toMSecsSinceEpoch(), round % 50, 0, false}}, clock.now());
             break;
         case 3:
-            defaults.set(QStringLiteral("round"), round);
+            // Counts on from what the last process wrote, so a lost write shows as a smaller value.
+            defaults.set(QStringLiteral("round"), defaultsRound + 1);
             if (!defaults.sync())
                 return 1;
-            defaultsRound = round;
+            defaultsRound += 1;
             break;
         }
         store.record({KeyMonitor::Press{clock.now().toMSecsSinceEpoch(), round % 50, 0, false}}, clock.now());

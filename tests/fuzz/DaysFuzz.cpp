@@ -15,7 +15,8 @@ void derive(const DayRecord& record)
     for (int hour = -1; hour <= 24; ++hour)
         sink = record.averageBrightness(hour).has_value();
     sink = record.averageBrightness().value_or(0) > 0;
-    sink = record.peakHour().value_or(0) + record.wpm().value_or(0);
+    sink = record.peakHour().value_or(0);
+    sink = record.wpm().value_or(0);
     sink = record.accuracy().value_or(0) > 0;
     (void)sink;
 }
