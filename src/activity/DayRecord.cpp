@@ -284,10 +284,6 @@ QByteArray DayRecord::toJson() const
     return out;
 }
 
-namespace {
-
-} // namespace
-
 bool readStoredNumber(JsonReader& in, qint64& out)
 {
     if (!in.readInteger(out))
