@@ -112,14 +112,7 @@ TEST_F(DayFilesAcrossProcesses, WhatOneProcessWritesAFreshProcessReadsBackEqual)
 
 TEST_F(DayFilesAcrossProcesses, ASaveKilledMidwayNeverLeavesATornFile)
 {
-    // Ten years of days, so every save rewrites several megabytes.
-    std::map<QString, DayRecord> years;
-    DayRecord busy = withPresses(5000);
-    for (int k = 0; k < 60; ++k)
-        busy.keys.insert(k, 80 + k);
-    for (int d = 1; d <= 3650; ++d)
-        years[DayKey::format(QDate(2026, 3, 2).addDays(-d))] = busy;
-    writeDays(years);
+    writeBusyHistory(3650);   // ten years: every save rewrites several megabytes
 
     for (int round = 0; round < 6; ++round) {
         QProcess process;

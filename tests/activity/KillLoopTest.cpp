@@ -61,14 +61,7 @@ protected:
 
 TEST_F(KillLoop, HundredsOfKillsAtRandomMomentsNeverTearLoseOrLeaveAFile)
 {
-    // Two years of days: days.json is large enough that many kills land inside its write.
-    std::map<QString, DayRecord> years;
-    DayRecord busy = withPresses(5000);
-    for (int k = 0; k < 60; ++k)
-        busy.keys.insert(k, 80 + k);
-    for (int d = 1; d <= 730; ++d)
-        years[DayKey::format(QDate(2026, 3, 2).addDays(-d))] = busy;
-    writeDays(years);
+    writeBusyHistory(730);   // two years: many kills land inside the write of days.json
 
     constexpr int kills = 300;
     int round = 0;
