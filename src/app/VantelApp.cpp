@@ -14,6 +14,7 @@
 #include "menubar/Updates.h"
 #include "platform/linux/AutostartLoginItem.h"
 #include "platform/linux/DBusNotifier.h"
+#include "platform/DefaultsKey.h"
 #include "platform/linux/FileDefaults.h"
 #include "platform/linux/LocalSingleInstance.h"
 #include "platform/linux/PasswdAccount.h"
@@ -61,7 +62,7 @@ int VantelApp::run()
     Fonts::registerAll();
     Appearance::apply(m_settings->appearance());
     connect(m_defaults.get(), &platform::Defaults::changed, this, [this](const QString& key) {
-        if (key == QLatin1String("appearance"))
+        if (key == platform::keys::appearance.name)
             Appearance::apply(m_settings->appearance());
     });
     finishLaunching();

@@ -4,6 +4,7 @@ target_sources(vantel_core PRIVATE
   platform/Clock.h
   platform/ColorScheme.h
   platform/Defaults.h platform/Defaults.cpp
+  platform/DefaultsKey.h
   platform/InputTap.h platform/InputTap.cpp
   platform/KeyLayout.h
   platform/Keychain.h

@@ -1,10 +1,10 @@
 #include "sound/Chimes.h"
 
-#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 
 bool Chimes::enabled(const platform::Defaults& defaults)
 {
-    return defaults.boolValue(QStringLiteral("sounds")).value_or(true);
+    return defaults.get(platform::keys::sounds);
 }
 
 void Chimes::play(Chime)

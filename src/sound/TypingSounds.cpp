@@ -1,11 +1,11 @@
 #include "sound/TypingSounds.h"
 
-#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "sound/Chimes.h"
 
 bool TypingSounds::enabled(const platform::Defaults& defaults)
 {
-    if (defaults.boolValue(QStringLiteral("typingSounds")) == false)
+    if (!defaults.get(platform::keys::typingSounds))
         return false;
     return Chimes::enabled(defaults);
 }
