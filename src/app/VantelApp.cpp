@@ -71,10 +71,7 @@ int VantelApp::run()
 
 bool VantelApp::handOffIfRunning()
 {
-    if (m_instance->claim())
-        return false;
-    m_instance->handOff();
-    return true;
+    return !m_instance->claim();  // not claimed: handed over to the instance that runs
 }
 
 void VantelApp::finishLaunching()
@@ -138,6 +135,7 @@ void VantelApp::quitForReal()
     if (m_quitting)
         return;
     m_quitting = true;
+    m_instance->release();  // a launch from now on waits for us to end instead of handing over
     QCoreApplication::quit();
 }
 
@@ -146,6 +144,7 @@ void VantelApp::willTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
+    m_instance->release();
     m_model->commit(m_clock->now());
     m_model->store().save();
     m_model->persistFatigue(m_clock->now());

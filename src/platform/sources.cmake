@@ -37,6 +37,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/SystemRandom.h
   platform/linux/X11Source.h platform/linux/X11Source.cpp
   platform/linux/X11Workspace.h platform/linux/X11Workspace.cpp
+  platform/linux/XConnection.h platform/linux/XConnection.cpp
   platform/linux/XkbKeyLayout.h platform/linux/XkbKeyLayout.cpp
 )
 target_sources(vantel_fakes PRIVATE
