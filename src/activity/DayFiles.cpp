@@ -181,8 +181,11 @@ std::optional<KeyHours> readHours(const QString& path)
 
 bool write(const QString& path, const QByteArray& data, QString* error)
 {
+    // Unbuffered, so a full disk fails the write itself: a small file's buffered bytes would fail
+    // only in commit()'s flush, which Qt 6.4 ignores before renaming the empty file over the old.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data) != data.size()
+        || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -186,11 +186,12 @@ bool FileDefaults::sync()
         return false;
     };
     QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // Unbuffered, so a full disk fails the write itself: a small file's buffered bytes would fail
+    // only in commit()'s flush, which Qt 6.4 ignores before renaming the empty file over the old.
+    const QByteArray data = QJsonDocument(encode(all())).toJson(QJsonDocument::Indented);
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    file.write(QJsonDocument(encode(all())).toJson(QJsonDocument::Indented));
-    if (!file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data) != data.size()
+        || !file.commit())
         return fail();
     m_dirty = false;
     m_saveFailing = false;
