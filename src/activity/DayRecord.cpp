@@ -12,9 +12,9 @@
 void AppHours::add(const AppHours& other)
 {
     for (int h = 0; h < 24; ++h) {
-        presses[h] += other.presses[h];
-        clicks[h] += other.clicks[h];
-        seconds[h] += other.seconds[h];
+        presses[h] = addCapped(presses[h], other.presses[h]);
+        clicks[h] = addCapped(clicks[h], other.clicks[h]);
+        seconds[h] = addCapped(seconds[h], other.seconds[h]);
     }
 }
 
@@ -24,7 +24,7 @@ qint64 sum(const HourSlots& cells)
 {
     qint64 total = 0;
     for (qint64 v : cells)
-        total += v;
+        total = addCapped(total, v);
     return total;
 }
 
@@ -46,8 +46,7 @@ qint64 DayRecord::usageSeconds() const
     // A file may list any number of spans: the sum stops at the limit rather than wrap.
     qint64 total = 0;
     for (const UsageSpan& span : usage)
-        if (qAddOverflow(total, span.length(), &total))
-            return span.length() < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+        total = addCapped(total, span.length());
     return total;
 }
 
@@ -286,10 +285,7 @@ QByteArray DayRecord::toJson() const
 
 bool readStoredNumber(JsonReader& in, qint64& out)
 {
-    if (!in.readInteger(out))
-        return false;
-    out = std::clamp(out, -maxStoredNumber, maxStoredNumber);
-    return true;
+    return in.readInteger(out);
 }
 
 namespace {

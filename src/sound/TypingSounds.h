@@ -1,4 +1,6 @@
 #pragma once
+#include "activity/PressObserver.h"
+
 #include <QDateTime>
 
 #include <mutex>
@@ -10,12 +12,12 @@ class Defaults;
 
 // Key-press sounds. Called from the key-capture thread, so everything here takes its own lock.
 // Silent until the sound layer is built.
-class TypingSounds {
+class TypingSounds : public PressObserver {
 public:
     static bool enabled(const platform::Defaults& defaults);  // off when "typingSounds" holds false
 
     void prepare() {}
-    void pressed(int keyCode);                      // any thread; returns at once
+    void pressed(int keyCode) override;             // any thread; returns at once
     void shush(std::optional<QDateTime> until);     // quiet until then (nothing: not shushed)
     void setCall(bool onCall);
 

@@ -1,12 +1,14 @@
 #pragma once
 #include <QDateTime>
+#include <QObject>
 
 #include <functional>
 #include <optional>
 
 // The sound output, its volume and the calls going on. The model reads it every minute and
 // takes its events; what it watches comes with the sound watcher.
-class SoundWatch {
+class SoundWatch : public QObject {
+    Q_OBJECT
 public:
     struct Call {
         QDateTime start;
@@ -30,17 +32,19 @@ public:
     };
 
     bool started = false;
-    std::function<void()> callChanged;
-    std::function<void(const News&)> heard;
 
     void refresh(const QDateTime&) {}
     void rollOver(const QDateTime&) {}
     // Every 60 s: a hearing report when loud listening calls for one.
     virtual std::optional<Hearing> sample(const QDateTime&, double) { return std::nullopt; }
-    virtual ~SoundWatch() = default;
+    ~SoundWatch() override = default;
 
     const std::optional<Call>& call() const { return m_call; }
     const std::optional<Output>& output() const { return m_output; }
+
+signals:
+    void callChanged();               // main thread
+    void heard(const SoundWatch::News& news);
 
 protected:
     std::optional<Call> m_call;

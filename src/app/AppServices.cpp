@@ -1,0 +1,39 @@
+#include "app/AppServices.h"
+
+#include "app/ModelParts.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+AppServices::AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
+                         platform::Notifications& notifications)
+    : notifier(notifications), brightness(backlight), news(clock, defaults, random),
+      store(KeyStore::defaultFileName(), clock), monitor(input)
+{
+}
+
+void AppServices::watchDesktop(ModelParts& parts)
+{
+    AppModel* m = &parts.model;
+    ScreenCare* screen = &parts.screen;
+    watch = workspace.watch();
+    m->frontAppChanged(workspace.frontApp(), input.secondsSinceInput());
+    QObject::connect(&workspace, &platform::Workspace::frontAppChanged, m,
+                     [this, m] { m->frontAppChanged(workspace.frontApp(), input.secondsSinceInput()); });
+    screen->watchScreens(session);
+    // A display plugged in or out may change whether the softener can run; quitting gives the backlight back.
+    QObject::connect(qApp, &QGuiApplication::screenAdded, screen, [screen] { screen->updateFlashGuard(); });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, screen, [screen] { screen->updateFlashGuard(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, m, [this] { flashGuard.stop(); });
+    // Coming back to the app re-reads what the desktop allows.
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, m, [m](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            m->refreshPermissions();
+    });
+    // Brightness is followed closely while one of our main windows has the focus.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, screen, [screen](QWindow* window) {
+        const bool main = window && (window->type() == Qt::Window || window->type() == Qt::Dialog);
+        screen->watchBrightness(main);
+    });
+}
