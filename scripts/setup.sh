@@ -12,6 +12,7 @@ packages=(
   libpulse-dev libx11-dev libx11-xcb-dev libxrandr-dev libxss-dev libxi-dev libxtst-dev
   xvfb xauth xdotool dbus dbus-x11 dbus-user-session
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev llvm
   fonts-dejavu-core
 )
 

@@ -6,4 +6,5 @@ bash scripts/setup.sh
 bash scripts/build.sh
 build=${VANTEL_BUILD_DIR:-build}
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+# The long tests (label "long") are left out here; .ci/run runs them.
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300 -LE long

@@ -90,7 +90,7 @@ std::optional<KeyHours> decodeHours(const QByteArray& data)
             return std::nullopt;
         for (bool firstMember = true; in.nextMember(firstMember); firstMember = false) {
             qint64 code = 0, count = 0;
-            if (!in.memberName(name) || !parseDecimal(name, code) || !in.readInteger(count))
+            if (!in.memberName(name) || !parseDecimal(name, code) || !readStoredNumber(in, count))
                 return std::nullopt;
             hours[h].insert(code, count);
         }

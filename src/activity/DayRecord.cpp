@@ -4,6 +4,7 @@
 #include "activity/Typing.h"
 #include "activity/TypingMeter.h"
 
+#include <QtNumeric>
 
 #include <cmath>
 #include <limits>
@@ -42,6 +43,7 @@ qint64 DayRecord::total() const
 
 qint64 DayRecord::usageSeconds() const
 {
+    // A file may list any number of spans: the sum stops at the limit rather than wrap.
     qint64 total = 0;
     for (const UsageSpan& span : usage)
         total = addCapped(total, span.length());
@@ -281,6 +283,11 @@ QByteArray DayRecord::toJson() const
     return out;
 }
 
+bool readStoredNumber(JsonReader& in, qint64& out)
+{
+    return in.readInteger(out);
+}
+
 namespace {
 
 // Reading: strict about types, lenient about length. Every 24-slot array read from a file passes
@@ -293,7 +300,7 @@ bool readSlots(JsonReader& in, HourSlots& out)
     int i = 0;
     for (bool first = true; in.nextElement(first); first = false) {
         qint64 v = 0;
-        if (!in.readInteger(v))
+        if (!readStoredNumber(in, v))
             return false;
         if (i < 24)
             out[i] = v;
@@ -313,7 +320,7 @@ bool readIntMap(JsonReader& in, CodeCounts& out)
             return false;
         if (!parseDecimal(name, code))
             return in.fail(QStringLiteral("a key code that is no number"));
-        if (!in.readInteger(count))
+        if (!readStoredNumber(in, count))
             return false;
         out.insert(code, count);
     }
@@ -327,7 +334,7 @@ bool readAppCounts(JsonReader& in, AppCounts& out)
     std::string name;
     for (bool first = true; in.nextMember(first); first = false) {
         qint64 count = 0;
-        if (!in.memberName(name) || !in.readInteger(count))
+        if (!in.memberName(name) || !readStoredNumber(in, count))
             return false;
         out.insert(in.intern(name), count);
     }
@@ -383,11 +390,11 @@ bool readUsage(JsonReader& in, QList<UsageSpan>& out)
             if (!in.memberName(member))
                 return false;
             if (member == "start") {
-                if (!in.readInteger(span.start))
+                if (!readStoredNumber(in, span.start))
                     return false;
                 seen |= 1;
             } else if (member == "end") {
-                if (!in.readInteger(span.end))
+                if (!readStoredNumber(in, span.end))
                     return false;
                 seen |= 2;
             } else if (!in.skipValue()) {
@@ -416,16 +423,16 @@ bool readDayRecord(JsonReader& in, DayRecord& r)
         if (!in.memberName(name))
             return false;
         const auto slots24 = [&](HourSlots& field) { return in.peekNull() || readSlots(in, field); };
-        const auto integer = [&](qint64& field) { return in.peekNull() || in.readInteger(field); };
+        const auto integer = [&](qint64& field) { return in.peekNull() || readStoredNumber(in, field); };
         bool ok = true;
         if (name == "hours") {
             ok = readSlots(in, r.hours);
             required |= 1;
         } else if (name == "activeMinutes") {
-            ok = in.readInteger(r.activeMinutes);
+            ok = readStoredNumber(in, r.activeMinutes);
             required |= 2;
         } else if (name == "peakKPM") {
-            ok = in.readInteger(r.peakKPM);
+            ok = readStoredNumber(in, r.peakKPM);
             required |= 4;
         } else if (name == "keys") {
             ok = in.peekNull() || readIntMap(in, r.keys);

@@ -142,6 +142,9 @@ struct DayRecord {
 // Reads one day record object where the reader stands.
 bool readDayRecord(JsonReader& in, DayRecord& record);
 
+// An integer where the reader stands; one outside 64 bits fails the read.
+bool readStoredNumber(JsonReader& in, qint64& out);
+
 // Clicks, pointer seconds and brightness of one day waiting to be folded into its record.
 struct PointerTally {
     HourSlots left{};

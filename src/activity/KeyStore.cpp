@@ -80,8 +80,11 @@ void KeyStore::save()
     if (m_unsavedDays.isEmpty())
         return;
 
+    // A full disk fails every save until room is made: one line for the whole run of failures.
     const auto fail = [&](const QString& error) {
-        qWarning().noquote() << QStringLiteral("Vantel: could not save %1: %2").arg(m_fileName, error);
+        if (!m_saveFailing)
+            qWarning().noquote() << QStringLiteral("Vantel: could not save %1: %2").arg(m_fileName, error);
+        m_saveFailing = true;
     };
     if (!platform::Files::makeFolder(m_folder + QStringLiteral("/hours"))) {
         fail(QStringLiteral("could not create the folder %1/hours").arg(m_folder));
@@ -89,7 +92,8 @@ void KeyStore::save()
     }
     if ((m_keepDaysFile || m_keepTodayFile) && !m_toldKept) {
         m_toldKept = true;
-        fail(QStringLiteral("an unreadable day file is kept untouched this run"));
+        qWarning().noquote() << QStringLiteral("Vantel: could not save %1: %2")
+                                    .arg(m_fileName, QStringLiteral("an unreadable day file is kept untouched this run"));
     }
 
     const bool onlyToday = m_unsavedDays.size() == 1 && m_unsavedDays.contains(m_todayKey);
@@ -150,6 +154,7 @@ void KeyStore::save()
     }
     m_dirtyHourlyKeys.clear();
     m_unsavedDays.clear();
+    m_saveFailing = false;
 }
 
 // ---------------------------------------------------------------- key presses

@@ -179,5 +179,6 @@ private:
     bool m_keepDaysFile = false;
     bool m_keepTodayFile = false;
     bool m_toldKept = false;
+    bool m_saveFailing = false;                // the last save failed and said so
     bool m_changed = false;                    // something observed changed in this operation
 };

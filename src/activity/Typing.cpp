@@ -7,12 +7,15 @@
 #include "text/Words.h"
 
 #include <cmath>
+#include <limits>
 
 std::optional<int> Typing::wpm(qint64 characters, qint64 millis, qint64 least)
 {
     if (characters < least || millis < 1)
         return std::nullopt;
-    return int(std::round((double(characters) / 5.0) / (double(millis) / 60000.0)));
+    const double wpm = std::round((double(characters) / 5.0) / (double(millis) / 60000.0));
+    // Only an edited day file claims such a speed; it still has to fit the answer.
+    return int(std::min(wpm, double(std::numeric_limits<int>::max())));
 }
 
 QString Typing::unit(const platform::Defaults& defaults, Translations& translations, Words& words)

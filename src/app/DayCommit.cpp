@@ -61,7 +61,7 @@ void DayCommit::commit(const QDateTime& now, bool quiet)
 void DayCommit::noteThousands(const QDateTime& now)
 {
     if (m_thousandAt && since(*m_thousandAt, now) >= 3.0)
-        assign(m_thousandAt, std::optional<QDateTime>());
+        clear(m_thousandAt);
     const QString day = DayKey::format(now.toTimeZone(m_clock.timeZone()).date());
     if (day != m_store.todayKey()) {
         m_lastLive.reset();

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <limits>
+#include <optional>
 
 // A piece of the central model's published state. A field notifies through `changed()` only
 // when the new value differs from the stored one, so the once-a-second heartbeat can assign freely.
@@ -29,6 +30,15 @@ protected:
         if (field == value)
             return;
         field = value;
+        emit changed();
+    }
+    // Empties an optional without building an empty one to compare with (g++ warns on that copy).
+    template <typename T>
+    void clear(std::optional<T>& field)
+    {
+        if (!field)
+            return;
+        field.reset();
         emit changed();
     }
 };

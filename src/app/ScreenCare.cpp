@@ -177,7 +177,7 @@ void ScreenCare::makeFlashNote()
         if (!self || !self->m_flashNote)
             return;
         const int count = *self->m_flashNote;
-        self->assign(self->m_flashNote, std::optional<int>());
+        self->clear(self->m_flashNote);
         emit self->nudge(Nudge::Softened{count});
     });
 }
@@ -185,6 +185,6 @@ void ScreenCare::makeFlashNote()
 std::optional<int> ScreenCare::takeFlashNote()
 {
     const auto note = m_flashNote;
-    assign(m_flashNote, std::optional<int>());
+    clear(m_flashNote);
     return note;
 }

@@ -71,7 +71,7 @@ std::optional<SoundWatch::News> WatcherNews::takeSoundNews(bool call)
     if (isCallEnd != call)
         return std::nullopt;
     const SoundWatch::News news = *m_soundNews;
-    assign(m_soundNews, std::optional<SoundWatch::News>());
+    clear(m_soundNews);
     if (since(news.at, m_clock.now()) <= (call ? 1800 : 600))
         return news;
     return std::nullopt;
@@ -90,7 +90,7 @@ std::optional<LidWatch::News> WatcherNews::takeLidNews()
     if (!m_lidNews)
         return std::nullopt;
     const LidWatch::News news = *m_lidNews;
-    assign(m_lidNews, std::optional<LidWatch::News>());
+    clear(m_lidNews);
     if (since(news.at, m_clock.now()) <= 300 && m_lid.stillTrue(news))
         return news;
     return std::nullopt;

@@ -42,7 +42,7 @@ WorkSession::Step WorkSession::update(const QDateTime& now, double idle, std::op
     assign(m_fatigue, Tiredness::shown(m_tiredness.level()));
 
     if (gap >= Tiredness::sessionEndsAfter) {
-        assign(m_sessionStart, std::optional<QDateTime>());
+        clear(m_sessionStart);
         step.sessionEnded = true;
     }
 
@@ -59,7 +59,7 @@ WorkSession::Going WorkSession::carryOn(const QDateTime& now, double idle)
     if (idle >= Tiredness::sessionEndsAfter) {
         if (!m_sessionStart)
             return {};
-        assign(m_sessionStart, std::optional<QDateTime>());
+        clear(m_sessionStart);
         return {true, std::nullopt};
     }
     const QDateTime start = m_sessionStart.value_or(now.addMSecs(-qint64(std::llround(idle * 1000))));

@@ -35,10 +35,15 @@ Translations::Table Translations::read(const QString& folder, Language language)
     if (folder.isEmpty())
         return {};
     QFile file(QDir(folder).filePath(language.rawValue() + QStringLiteral(".json")));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileBytes)
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.read(maxFileBytes + 1);
-    if (bytes.size() > maxFileBytes)
+    // The size decides before anything is allocated; reading one byte past it tells a file that
+    // grew since from one read whole.
+    const qint64 size = file.size();
+    if (size > maxFileBytes)
+        return {};
+    const QByteArray bytes = file.read(size + 1);
+    if (bytes.size() != size)
         return {};
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);

@@ -1,10 +1,14 @@
 #include "RecordsTestSupport.h"
 
+#include "platform/linux/FileDefaults.h"
+
+#include <QDirIterator>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
 
 #include <csignal>
+#include <iostream>
 
 using namespace records;
 
@@ -33,6 +37,49 @@ protected:
     }
     QString nowArg() const { return QString::number(clock.now().toMSecsSinceEpoch()); }
 };
+
+// Every file under the folder, by relative path, with its bytes.
+std::map<QString, QByteArray> filesUnder(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        files[QDir(folder).relativeFilePath(file)] = readFile(file);
+    }
+    return files;
+}
+
+// A child saving into a disk that takes no byte: today and three days ago get a press each
+// round, 15 s apart, and the defaults a new value.
+class DayFilesOnAFullDisk : public DayFilesAcrossProcesses {
+protected:
+    void SetUp() override
+    {
+        for (int d = 6; d >= 0; --d)
+            store().record({press(clock.now().addDays(-d), 7)}, clock.now());
+        store().save();
+        platform::native::FileDefaults defaults(path(QStringLiteral("defaults.json")));
+        defaults.set(QStringLiteral("round"), -1);
+        ASSERT_TRUE(defaults.sync());
+        m_store.reset();
+        before = filesUnder(folder());
+        ASSERT_EQ(before.size(), 10u);   // days, today, defaults and seven hours files
+    }
+    QStringList full(int rounds, const char* then)
+    {
+        const QByteArray out = helper({QStringLiteral("full"), path(QStringLiteral("days.json")), nowArg(),
+                                       QString::number(rounds), QLatin1String(then)});
+        return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
+    }
+    static qsizetype failures(const QStringList& lines, const QString& file)
+    {
+        return lines.filter(QStringLiteral("log: Vantel: could not save")).filter(file).size();
+    }
+
+    std::map<QString, QByteArray> before;
+};
+
 
 } // namespace
 
@@ -65,14 +112,7 @@ TEST_F(DayFilesAcrossProcesses, WhatOneProcessWritesAFreshProcessReadsBackEqual)
 
 TEST_F(DayFilesAcrossProcesses, ASaveKilledMidwayNeverLeavesATornFile)
 {
-    // Ten years of days, so every save rewrites several megabytes.
-    std::map<QString, DayRecord> years;
-    DayRecord busy = withPresses(5000);
-    for (int k = 0; k < 60; ++k)
-        busy.keys.insert(k, 80 + k);
-    for (int d = 1; d <= 3650; ++d)
-        years[DayKey::format(QDate(2026, 3, 2).addDays(-d))] = busy;
-    writeDays(years);
+    writeBusyHistory(3650);   // ten years: every save rewrites several megabytes
 
     for (int round = 0; round < 6; ++round) {
         QProcess process;
@@ -92,4 +132,39 @@ TEST_F(DayFilesAcrossProcesses, ASaveKilledMidwayNeverLeavesATornFile)
         EXPECT_GT(fresh.today().total(), 0);
         EXPECT_TRUE(QDir(folder()).entryList({QStringLiteral("*.corrupt-*"), QStringLiteral("*.unreadable-*")}).isEmpty());
     }
+}
+
+TEST_F(DayFilesOnAFullDisk, OldFilesStayWholeMemoryKeepsEverythingAndARunOfFailuresLogsOnce)
+{
+    const QStringList lines = full(8, "stay");
+    std::cout << lines.join(u'\n').toStdString() << std::endl;
+    EXPECT_EQ(failures(lines, QStringLiteral("days.json")), 1);
+    EXPECT_EQ(failures(lines, QStringLiteral("defaults.json")), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral("log: ")).size(), 2);
+    EXPECT_TRUE(lines.contains(QStringLiteral("kept 9 7")));   // one press saved before, eight here
+    EXPECT_EQ(filesUnder(folder()), before);
+}
+
+TEST_F(DayFilesOnAFullDisk, TheFirstSaveAfterRoomIsMadeWritesEverything)
+{
+    const QStringList lines = full(8, "room");
+    std::cout << lines.join(u'\n').toStdString() << std::endl;
+    ASSERT_TRUE(lines.endsWith(QStringLiteral("room")));
+    EXPECT_EQ(lines.filter(QStringLiteral("log: ")).size(), 2);
+    const qsizetype kept = lines.indexOf(QStringLiteral("kept 9 7"));
+    EXPECT_GE(kept, 0);
+    EXPECT_TRUE(lines.mid(kept).filter(QStringLiteral("log: ")).isEmpty());
+
+    LogCapture log;
+    KeyStore& fresh = reopen();
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+    for (const auto& [key, record] : fresh.days())
+        std::cout << key.toStdString() << " " << record->total() << std::endl;
+    ASSERT_EQ(fresh.days().size(), 7u);
+    EXPECT_EQ(fresh.today().total(), 9);
+    EXPECT_EQ(fresh.days().at(QStringLiteral("2026-02-27"))->total(), 9);
+    EXPECT_EQ(fresh.days().at(QStringLiteral("2026-02-28"))->total(), 1);
+    EXPECT_EQ(fresh.keyHours(QStringLiteral("2026-03-02")).value()[9].value(7), 9);
+    EXPECT_EQ(fresh.keyHours(QStringLiteral("2026-02-27")).value()[9].value(7), 9);
+    EXPECT_EQ(platform::native::FileDefaults(path(QStringLiteral("defaults.json"))).integer(QStringLiteral("round")), 7);
 }

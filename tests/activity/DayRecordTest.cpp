@@ -188,6 +188,30 @@ TEST(DayRecord, ReadsAnyOrderSpacingAndUnknownMembers)
     EXPECT_FALSE(parse(R"({"hours":[01],"activeMinutes":0,"peakKPM":0})"));
 }
 
+TEST(DayRecord, HugeNumbersReadBackAsWrittenAndNoSumOverflows)
+{
+    // Eighteen digits read as integers; every slot of the day at the edge.
+    const QByteArray big = "999999999999999999";
+    QByteArray cells = "[";
+    for (int h = 0; h < 24; ++h)
+        cells += (h ? "," : "") + big;
+    cells += "]";
+    const QByteArray json = "{\"hours\":" + cells + ",\"activeMinutes\":-" + big + ",\"peakKPM\":7"
+        + ",\"keys\":{\"1\":" + big + "},\"usage\":[{\"start\":-" + big + ",\"end\":" + big + "}]"
+        + ",\"typedChars\":" + cells + ",\"typedMillis\":[1]}";
+    const std::optional<DayRecord> r = DayRecord::fromJson(json);
+    ASSERT_TRUE(r);
+    const qint64 huge = 999999999999999999;
+    EXPECT_EQ(r->hours[23], huge);
+    EXPECT_EQ(r->activeMinutes, -huge);
+    EXPECT_EQ(r->peakKPM, 7);
+    EXPECT_EQ(r->keys.value(1), huge);
+    EXPECT_EQ(r->total(), std::numeric_limits<qint64>::max());  // 24 slots of it stop at the limit
+    EXPECT_EQ(r->usageSeconds(), 2 * huge);
+    EXPECT_EQ(r->wpm(), std::numeric_limits<int>::max());   // a claimed speed still fits its answer
+    EXPECT_EQ(DayRecord::fromJson(r->toJson()), r);
+}
+
 TEST(CodeCounts, StaysSortedWhateverTheOrderOfCounting)
 {
     CodeCounts counts;

@@ -180,6 +180,26 @@ TEST_F(KeyStoreFiles, AFailedSaveLogsKeepsItsMarksAndTheNextSaveRetries)
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("hours/2026-03-02.json"))));
 }
 
+TEST_F(KeyStoreFiles, ARunOfFailedSavesLogsOnceAndTheNextRunLogsAgain)
+{
+    store();
+    const QString inTheWay = path(QStringLiteral("today.json"));   // the write cannot replace a folder
+    LogCapture log;
+    for (int run = 1; run <= 2; ++run) {
+        QFile::remove(inTheWay);
+        ASSERT_TRUE(QDir().mkpath(inTheWay));
+        for (int save = 0; save < 4; ++save) {
+            typeToday(1);
+            store().save();
+        }
+        EXPECT_EQ(log.lines().size(), run) << log.lines().join('\n').toStdString();
+        QDir(inTheWay).removeRecursively();
+        store().save();
+        EXPECT_EQ(log.lines().size(), run);
+    }
+    EXPECT_EQ(reopen().today().total(), 8);
+}
+
 TEST_F(KeyStoreFiles, WhenDaysFileFailsTodayIsAlreadySafe)
 {
     typeToday();

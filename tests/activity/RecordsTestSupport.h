@@ -84,6 +84,18 @@ protected:
         r.hours[9] = presses;
         return r;
     }
+    // days.json with `count` busy days before today (5000 presses over 60 keys each), so that a
+    // save rewrites a large file.
+    void writeBusyHistory(int count)
+    {
+        std::map<QString, DayRecord> history;
+        DayRecord busy = withPresses(5000);
+        for (int k = 0; k < 60; ++k)
+            busy.keys.insert(k, 80 + k);
+        for (int d = 1; d <= count; ++d)
+            history[DayKey::format(clock.now().date().addDays(-d))] = busy;
+        writeDays(history);
+    }
     void writeDays(const std::map<QString, DayRecord>& days, const QString& name = QStringLiteral("days.json"))
     {
         DayMap shared;

@@ -106,6 +106,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, TranslationsBadFile, ::testing::Values(
     BadFile{"TooLarge", "{\"Keys\": \"" + QByteArray(Translations::maxFileBytes, 'x') + "\"}"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST(Translations, ATableOfExactlyTheLargestSizeIsRead)
+{
+    texttest::StringsFolder strings;
+    const QByteArray head = "{\"Keys\": \"", tail = "\"}";
+    const qsizetype value = Translations::maxFileBytes - head.size() - tail.size();
+    strings.write(QStringLiteral("de.json"), head + QByteArray(value, 'x') + tail);
+    EXPECT_EQ(Translations::read(strings.path(), Language::german).value(QStringLiteral("Keys")).size(), value);
+}
+
 TEST(Translations, MissingFolderGivesEnglish)
 {
     Words words;

@@ -179,12 +179,16 @@ bool FileDefaults::sync()
 {
     if (!m_dirty || m_readOnly)
         return !m_dirty;
+    // A full disk fails every write until room is made: one line for the whole run of failures.
     QString error;
     if (!Files::save(m_path, QJsonDocument(encode(all())).toJson(QJsonDocument::Indented), &error)) {
-        qWarning().noquote() << QStringLiteral("Vantel: could not save %1: %2").arg(m_path, error);
+        if (!m_saveFailing)
+            qWarning().noquote() << QStringLiteral("Vantel: could not save %1: %2").arg(m_path, error);
+        m_saveFailing = true;
         return false;
     }
     m_dirty = false;
+    m_saveFailing = false;
     return true;
 }
 

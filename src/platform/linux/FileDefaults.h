@@ -31,6 +31,7 @@ private:
     bool m_dirty = false;
     bool m_saveScheduled = false;
     bool m_readOnly = false;  // the file could not be read nor set aside: never overwrite it
+    bool m_saveFailing = false;  // the last write failed and said so
 };
 
 } // namespace platform::native
