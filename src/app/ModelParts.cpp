@@ -10,9 +10,11 @@
 #include "menubar/MenuBarPress.h"
 #include "platform/linux/DBusSession.h"
 #include "platform/linux/LinuxInputTap.h"
+#include "platform/linux/QtAudioOut.h"
 #include "platform/linux/SysfsBacklight.h"
 #include "platform/linux/X11Workspace.h"
 #include "sound/Chimes.h"
+#include "sound/ClickListener.h"
 #include "sound/Notifier.h"
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
@@ -23,15 +25,33 @@
 #include <QScreen>
 #include <QWindow>
 
+namespace {
+// In front: the app is active, or one of its windows (the tray panel too) has the focus.
+bool appInFront()
+{
+    return QGuiApplication::applicationState() == Qt::ApplicationActive || QGuiApplication::focusWindow() != nullptr;
+}
+} // namespace
+
 struct ModelParts::Parts {
     Parts(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
           platform::Notifier& desktop)
-        : notifier(desktop), brightness(backlight), news(clock, defaults, random),
-          store(KeyStore::defaultFileName(), clock), monitor(input, &typingSounds, &menuBarPress) {}
+        : notifier(desktop), brightness(backlight),
+          typingSounds(TypingSounds::Services{.out = typingOut, .queue = makeSoundThread("TypingSounds"),
+                                              .clock = clock, .defaults = defaults, .random = random,
+                                              .soundWatch = &soundWatch, .recording = {}}),
+          chimes(Chimes::Services{.out = chimesOut, .queue = makeSoundThread("Chimes"), .clock = clock,
+                                  .defaults = defaults, .soundWatch = &soundWatch, .inFront = appInFront,
+                                  .later = {}}),
+          systemSounds(&chimes), news(clock, defaults, random),
+          store(KeyStore::defaultFileName(), clock), monitor(input, &typingSounds, &menuBarPress),
+          clickListener(input, typingSounds, defaults) {}
 
     platform::native::SysfsBacklight backlight;
     Notifier notifier;
     ScreenBrightness brightness;
+    platform::native::QtAudioOut typingOut;
+    platform::native::QtAudioOut chimesOut;
     TypingSounds typingSounds;
     Chimes chimes;
     SystemSounds systemSounds;
@@ -46,6 +66,7 @@ struct ModelParts::Parts {
     platform::native::LinuxInputTap input;
     KeyStore store;
     KeyMonitor monitor;
+    ClickListener clickListener;
     platform::native::X11Workspace workspace;
     platform::Workspace::Watch watch;
     platform::native::DBusSession session;
@@ -68,10 +89,13 @@ ModelParts::ModelParts(const platform::Clock& clock, platform::Random& random, p
                                             .soundWatch = p.soundWatch, .lidWatch = p.lidWatch,
                                             .dimmer = p.dimmer, .flashGuard = p.flashGuard,
                                             .store = p.store, .monitor = p.monitor, .input = p.input,
-                                            .appActive = [] {
-                                                return QGuiApplication::applicationState() == Qt::ApplicationActive
-                                                       || QGuiApplication::focusWindow() != nullptr;
-                                            }});
+                                            .appActive = appInFront});
+    // Click sounds follow their two settings; the settings screen changes them through the defaults.
+    p.clickListener.sync();
+    QObject::connect(&defaults, &platform::Defaults::changed, &p.typingSounds, [&p](const QString& key) {
+        if (key == QLatin1String("clickSounds") || key == QLatin1String("typingSounds") || key == QLatin1String("sounds"))
+            p.clickListener.sync();
+    });
 }
 
 ModelParts::~ModelParts() = default;

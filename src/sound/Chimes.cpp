@@ -48,11 +48,6 @@ void Chimes::setModel(AppModel* model)
     m_model = model;
 }
 
-bool Chimes::enabled(const platform::Defaults& defaults)
-{
-    return defaults.boolValue(QStringLiteral("sounds")).value_or(true);
-}
-
 bool Chimes::allowed(const Conditions& c, const QDateTime& now)
 {
     if (!c.enabled)

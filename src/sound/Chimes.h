@@ -1,6 +1,7 @@
 #pragma once
 #include "mascot/MascotCharacter.h"
 #include "platform/AudioOut.h"
+#include "platform/Defaults.h"
 #include "sound/Chime.h"
 #include "sound/SoundQueue.h"
 
@@ -23,7 +24,6 @@ class SoundWatch;
 
 namespace platform {
 class Clock;
-class Defaults;
 }
 
 // The one player of the interface sounds, the mascot's babble and the prize wheel's clapper. Whether
@@ -57,7 +57,11 @@ public:
     explicit Chimes(Services services, QObject* parent = nullptr);
     ~Chimes() override;
 
-    static bool enabled(const platform::Defaults& defaults);  // "sounds", on unless it holds false
+    // "sounds", on unless it holds false. Any thread.
+    static bool enabled(const platform::Defaults& defaults)
+    {
+        return defaults.boolValue(QStringLiteral("sounds")).value_or(true);
+    }
     static bool allowed(const Conditions& conditions, const QDateTime& now);
     void setModel(AppModel* model);  // read for the mute
 

@@ -20,5 +20,5 @@ public:
     virtual void finish() = 0;
 };
 
-// The real queue: a QThread with its own event loop, woken through an eventfd.
+// The real queue: a thread with its own event loop, woken through an eventfd.
 std::unique_ptr<SoundQueue> makeSoundThread(const char* name);

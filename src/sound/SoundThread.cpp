@@ -1,33 +1,26 @@
 #include "sound/SoundQueue.h"
 
-#include <QMetaObject>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+
+#include <mutex>
+#include <vector>
 
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace {
 
-class SoundThread final : public SoundQueue {
+// Tasks come in through a short-locked list and one eventfd, which also carries the capture
+// thread's wake-ups; Qt's own event queue is used only on the thread, for its timers.
+class SoundThread final : public SoundQueue, private QThread {
 public:
     explicit SoundThread(const char* name) : m_fd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
     {
-        m_thread.setObjectName(QString::fromLatin1(name));
-        m_context.moveToThread(&m_thread);
-        m_thread.start(QThread::HighPriority);
-        if (m_fd >= 0)
-            post([this] {
-                m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, &m_context);
-                QObject::connect(m_notifier, &QSocketNotifier::activated, &m_context, [this] {
-                    eventfd_t count = 0;
-                    eventfd_read(m_fd, &count);
-                    if (m_woken)
-                        m_woken();
-                });
-            });
+        setObjectName(QString::fromLatin1(name));
+        start(QThread::HighPriority);
     }
     ~SoundThread() override
     {
@@ -38,12 +31,16 @@ public:
 
     void post(Task task) override
     {
-        QMetaObject::invokeMethod(&m_context, std::move(task), Qt::QueuedConnection);
+        {
+            std::lock_guard guard(m_lock);
+            m_tasks.push_back(std::move(task));
+        }
+        wake();
     }
     void after(std::chrono::milliseconds delay, Task task) override
     {
         post([this, delay, task = std::move(task)]() mutable {
-            QTimer::singleShot(delay, Qt::PreciseTimer, &m_context, std::move(task));
+            QTimer::singleShot(delay, Qt::PreciseTimer, m_context, std::move(task));
         });
     }
     void wake() override
@@ -51,29 +48,62 @@ public:
         if (m_fd >= 0)
             eventfd_write(m_fd, 1);
     }
-    void setWoken(Task task) override { m_woken = std::move(task); }
+    void setWoken(Task task) override
+    {
+        post([this, task = std::move(task)]() mutable { m_woken = std::move(task); });
+    }
     double now() const override
     {
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     }
     void finish() override
     {
-        if (!m_thread.isRunning())
+        if (!isRunning())
             return;
         post([this] {
-            delete m_notifier;
-            m_notifier = nullptr;
-            m_thread.quit();
+            m_ending = true;
+            exit(0);
         });
-        m_thread.wait();
+        wait();
     }
 
 private:
+    void run() override
+    {
+        if (m_fd < 0)
+            return;
+        QObject context;
+        m_context = &context;
+        QSocketNotifier notifier(m_fd, QSocketNotifier::Read);
+        QObject::connect(&notifier, &QSocketNotifier::activated, &context, [this] { serve(); });
+        exec();
+        m_context = nullptr;
+    }
+    void serve()
+    {
+        eventfd_t count = 0;
+        eventfd_read(m_fd, &count);
+        std::vector<Task> tasks;
+        {
+            std::lock_guard guard(m_lock);
+            tasks.swap(m_tasks);
+        }
+        for (Task& task : tasks) {
+            if (m_ending)
+                return;  // what came after the last task is dropped, wake-ups too
+            task();
+        }
+        if (m_woken && !m_ending)
+            m_woken();
+    }
+
     int m_fd;
-    QThread m_thread;
-    QObject m_context;
-    QSocketNotifier* m_notifier = nullptr;  // lives on the thread
+    std::mutex m_lock;  // guards m_tasks, held only to add or take them
+    std::vector<Task> m_tasks;
+    // The thread's own.
+    QObject* m_context = nullptr;
     Task m_woken;
+    bool m_ending = false;
 };
 
 } // namespace

@@ -76,7 +76,12 @@ private:
     std::vector<float> m_scratch;
 };
 
-QtAudioOut::QtAudioOut() = default;
+QtAudioOut::QtAudioOut()
+{
+    // Qt's sound backend starts on first use and belongs to the thread it starts on: let that be the
+    // main thread rather than a player's sound thread, which ends before the backend does.
+    QMediaDevices::defaultAudioOutput();
+}
 
 QtAudioOut::~QtAudioOut()
 {

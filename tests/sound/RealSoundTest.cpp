@@ -1,0 +1,102 @@
+#include "Eventually.h"
+#include "PulseServer.h"
+
+#include "platform/Defaults.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeRandom.h"
+#include "platform/linux/QtAudioOut.h"
+#include "sound/Chimes.h"
+#include "sound/Pcm.h"
+#include "sound/SystemSounds.h"
+#include "sound/TypingSounds.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <cmath>
+#include <thread>
+
+namespace {
+
+float peakOf(const std::vector<float>& samples)
+{
+    float peak = 0;
+    for (float s : samples)
+        peak = std::max(peak, std::fabs(s));
+    return peak;
+}
+
+// The players on their real threads and streams, playing into a private server.
+class RealSound : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.isRunning()) << "pulseaudio did not start (scripts/setup.sh installs it)";
+        ASSERT_TRUE(server.record()) << "parec did not record";
+    }
+    // Waits until the sound's loudest part has arrived, then a little longer for it to end.
+    float heardPeak(float expected)
+    {
+        eventually([&] { return server.recordedPeak() >= expected * 0.98f; });
+        return server.recordedPeak();
+    }
+    // Seconds from `since` until the server has no stream left.
+    double secondsUntilNoStream(const QElapsedTimer& since)
+    {
+        eventually([&] { return server.streams() == 0; }, 10000);
+        return static_cast<double>(since.elapsed()) / 1000;
+    }
+
+    PulseServer server;
+    platform::fake::FakeClock clock;
+    platform::Defaults defaults;
+    platform::fake::FakeRandom random;
+};
+
+TEST_F(RealSound, ChimesAndGlassReachTheServerAndTheStreamEndsThreeSecondsLater)
+{
+    platform::native::QtAudioOut out;
+    Chimes chimes(Chimes::Services{.out = out, .queue = makeSoundThread("Chimes"), .clock = clock,
+                                   .defaults = defaults, .soundWatch = nullptr, .inFront = [] { return true; },
+                                   .later = {}});
+    chimes.play(Chime::reveal);
+    EXPECT_NEAR(heardPeak(0.15f), 0.15f, 0.002f);
+    EXPECT_TRUE(chimes.running());
+    EXPECT_EQ(server.streams(), 1);
+
+    server.clearRecording();
+    SystemSounds named(&chimes);
+    const float glass = peakOf(SystemSounds::samples(QStringLiteral("Glass")));
+    ASSERT_GT(glass, 0.1f);
+    named.play(QStringLiteral("Glass"), 0.5);
+    QElapsedTimer sinceGlass;
+    sinceGlass.start();
+    EXPECT_NEAR(heardPeak(glass * 0.5f), glass * 0.5f, 0.002f);
+    const double length = static_cast<double>(SystemSounds::samples(QStringLiteral("Glass")).size()) / 48000;
+    const double closed = secondsUntilNoStream(sinceGlass) - length;
+    EXPECT_GE(closed, 2.9);
+    EXPECT_LE(closed, 4.0);
+    EXPECT_TRUE(eventually([&] { return !chimes.running(); }));
+}
+
+TEST_F(RealSound, KeySoundsFromAnotherThreadReachTheServerAndTheStreamEndsAfterFourPointTwoSeconds)
+{
+    platform::native::QtAudioOut out;
+    TypingSounds sounds(TypingSounds::Services{.out = out, .queue = makeSoundThread("TypingSounds"), .clock = clock,
+                                               .defaults = defaults, .random = random, .soundWatch = nullptr,
+                                               .recording = {}});
+    const float space = peakOf(WavFile::read(QStringLiteral(":/KeySounds/space.wav"))->channels[0]);
+    std::thread capture([&] { sounds.pressed(49); });
+    capture.join();
+    QElapsedTimer sinceKey;
+    sinceKey.start();
+    const float expected = space * 0.55f * 0.55f;
+    EXPECT_NEAR(heardPeak(expected), expected, 0.002f);
+    const double closed = secondsUntilNoStream(sinceKey);
+    EXPECT_GE(closed, 4.1);
+    EXPECT_LE(closed, 5.2);
+    EXPECT_FALSE(sounds.running());
+}
+
+} // namespace
