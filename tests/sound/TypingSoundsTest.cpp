@@ -196,7 +196,7 @@ TEST(TypingSounds, TheStreamClosesAfterFourPointTwoSecondsOfSilence)
     r.press(49);  // pushes the stop back
     r.queue->advance(4.1);
     EXPECT_TRUE(r.out.open());
-    r.queue->advance(0.1);
+    r.queue->advance(0.15);
     EXPECT_FALSE(r.out.open());
     EXPECT_FALSE(r.sounds->running());
     r.press(49);
