@@ -20,9 +20,12 @@ constexpr qint64 freshCallSeconds = 5 * 3600;
 
 Chimes::Chimes(QObject* parent) : QObject(parent) {}
 
-Chimes::Chimes(Services services, QObject* parent) : QObject(parent), m_s(std::move(services))
+Chimes::Chimes(Services services, QObject* parent)
+    : QObject(parent), m_s(std::move(services)),
+      m_stream(std::make_unique<SoundStream>(m_s->out, *m_s->queue, *this, m_s->soundWatch, voices, idleSeconds))
 {
     m_busyUntil.fill(never);
+    m_stream->closed = [this] { m_busyUntil.fill(never); };
     if (!m_s->later)
         m_s->later = [this](std::chrono::milliseconds delay, std::function<void()> task) {
             QTimer::singleShot(delay, this, std::move(task));
@@ -39,7 +42,7 @@ Chimes::~Chimes()
 {
     if (!m_s)
         return;
-    m_s->queue->post([this] { shutDown(); });
+    m_s->queue->post([this] { m_stream->shutDown(); });
     m_s->queue->finish();
 }
 
@@ -125,7 +128,7 @@ void Chimes::play(Chime chime, double after, QWindow* window)
     // A sound due soon finds the stream already open.
     if (m_s && after > 0 && window && window->isVisible() && window->isExposed() && allowedNow())
         m_s->queue->post([this] {
-            if (awake())
+            if (m_stream->awake())
                 rest();
         });
     over(window, after, [this, chime] { sound(buffer(chime)); });
@@ -146,7 +149,7 @@ void Chimes::clapper(const std::vector<chime::Hit>& hits)
     if (hits.empty())
         return;
     whenDue(0, [this, hits] {
-        if (!awake())
+        if (!m_stream->awake())
             return;
         const Buffer tick = buffer(Chime::tick);
         sound(std::make_shared<const std::vector<float>>(chime::clapper(hits, *tick)), 0);
@@ -158,7 +161,7 @@ void Chimes::stopClapper()
     if (!m_s)
         return;
     m_s->queue->post([this] {
-        if (!m_open || m_busyUntil[0] <= m_s->queue->now())
+        if (!m_stream->running() || m_busyUntil[0] <= m_s->queue->now())
             return;
         m_s->out.silence(0);
         m_busyUntil[0] = never;
@@ -169,7 +172,7 @@ void Chimes::stopClapper()
 void Chimes::warm()
 {
     whenDue(0, [this] {
-        if (awake())
+        if (m_stream->awake())
             rest();
     });
 }
@@ -205,7 +208,7 @@ Chimes::Buffer Chimes::buffer(const QString& text, MascotCharacter by)
 
 void Chimes::sound(const Buffer& buffer, int voice)
 {
-    if (!buffer || buffer->empty() || !awake())
+    if (!buffer || buffer->empty() || !m_stream->awake())
         return;
     if (voice < 0) {
         // Voices 1 to 3 carry chimes and babble: the one free soonest, the lower on a tie.
@@ -221,44 +224,8 @@ void Chimes::sound(const Buffer& buffer, int voice)
     rest();
 }
 
-bool Chimes::awake()
-{
-    if (m_open && m_s->out.running())
-        return true;
-    shutDown();
-    m_running.store(true, std::memory_order_release);
-    if (!m_s->out.start(voices)) {
-        m_running.store(false, std::memory_order_release);
-        return false;
-    }
-    m_open = true;
-    m_busyUntil.fill(never);
-    return true;
-}
-
 void Chimes::rest()
 {
-    const unsigned letGo = ++m_letGo;
-    const double now = m_s->queue->now();
     const double latest = *std::max_element(m_busyUntil.begin(), m_busyUntil.end());
-    const double wait = std::max(latest - now, 0.0) + idleSeconds;
-    m_s->queue->after(std::chrono::milliseconds(std::llround(wait * 1000)), [this, letGo] {
-        if (letGo == m_letGo)
-            shutDown();
-    });
-}
-
-void Chimes::shutDown()
-{
-    ++m_letGo;
-    if (!m_open)
-        return;
-    m_s->out.stop();
-    m_open = false;
-    m_busyUntil.fill(never);
-    m_running.store(false, std::memory_order_release);
-    QMetaObject::invokeMethod(this, [this] {
-        if (m_s->soundWatch && m_s->soundWatch->started)
-            m_s->soundWatch->changed();
-    }, Qt::QueuedConnection);
+    m_stream->rest(latest - m_s->queue->now());
 }

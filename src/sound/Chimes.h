@@ -4,6 +4,7 @@
 #include "platform/Defaults.h"
 #include "sound/Chime.h"
 #include "sound/SoundQueue.h"
+#include "sound/SoundStream.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -77,7 +78,7 @@ public:
     void ring(std::vector<float> samples);
 
     // Any thread: the stream is open (set just before it opens, cleared when it closes or fails).
-    bool running() const { return m_running.load(std::memory_order_acquire); }
+    bool running() const { return m_stream && m_stream->running(); }
 
     static constexpr int voices = 4;
     static constexpr int maxBabbles = 48;
@@ -94,18 +95,14 @@ private:
     Buffer buffer(Chime chime);
     Buffer buffer(const QString& text, MascotCharacter by);
     void sound(const Buffer& buffer, int voice = -1);
-    bool awake();
     void rest();
-    void shutDown();
 
     std::optional<Services> m_s;
+    std::unique_ptr<SoundStream> m_stream;
     QPointer<AppModel> m_model;
-    std::atomic<bool> m_running{false};
 
     // Sound thread only.
     std::map<Chime, Buffer> m_made;
     QHash<QString, Buffer> m_tunes;
     std::array<double, voices> m_busyUntil{};
-    bool m_open = false;
-    unsigned m_letGo = 0;  // the idle stop that still counts
 };

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr auto idleStop = std::chrono::milliseconds(4200);  // 0.2 s of tail and 4 s of patience
+constexpr double idleStop = 4.2;  // 0.2 s of tail and 4 s of patience
 constexpr int letterCount = 26;
 
 } // namespace
@@ -169,8 +169,11 @@ std::optional<int> TypingSounds::keyCodeOf(QChar letter)
 TypingSounds::TypingSounds(QObject* parent) : QObject(parent) {}
 
 TypingSounds::TypingSounds(Services services, QObject* parent)
-    : QObject(parent), m_s(std::move(services)), m_handOff(std::make_shared<HandOff>())
+    : QObject(parent), m_s(std::move(services)),
+      m_stream(std::make_unique<SoundStream>(m_s->out, *m_s->queue, *this, m_s->soundWatch, voices, idleStop)),
+      m_handOff(std::make_shared<HandOff>())
 {
+    m_stream->closed = [this] { m_nextVoice = 0; };
     if (!m_s->recording)
         m_s->recording = fromResources;
     m_s->queue->setWoken([this] { drain(); });
@@ -186,7 +189,7 @@ TypingSounds::~TypingSounds()
 {
     if (!m_s)
         return;
-    m_s->queue->post([this] { shutDown(); });
+    m_s->queue->post([this] { m_stream->shutDown(); });
     m_s->queue->finish();
 }
 
@@ -279,8 +282,8 @@ void TypingSounds::prepare()
     if (!m_s)
         return;
     m_s->queue->post([this] {
-        if (load() && awake())
-            rest();
+        if (load() && m_stream->awake())
+            m_stream->rest();
     });
 }
 
@@ -321,13 +324,13 @@ void TypingSounds::play(int sound)
     if (!load())
         return;
     const Buffer& buffer = m_sounds[static_cast<std::size_t>(sound)];
-    if (!buffer || !awake())
+    if (!buffer || !m_stream->awake())
         return;
     m_s->out.setVolume(m_level.load(std::memory_order_relaxed) * 0.55f);
     const int voice = m_nextVoice;
     m_nextVoice = (m_nextVoice + 1) % voices;
     m_s->out.play(voice, buffer, true);
-    rest();
+    m_stream->rest();
 }
 
 bool TypingSounds::load()
@@ -372,44 +375,4 @@ bool TypingSounds::load()
     m_sounds[click] = toBuffer(KeyVoice::click(format));
     m_madeAs = kind;
     return any || m_sounds[bell];
-}
-
-bool TypingSounds::awake()
-{
-    if (m_open && m_s->out.running())
-        return true;
-    shutDown();
-    if (!m_format)
-        return false;
-    m_running.store(true, std::memory_order_release);
-    if (!m_s->out.start(voices)) {
-        m_running.store(false, std::memory_order_release);
-        return false;
-    }
-    m_open = true;
-    m_nextVoice = 0;
-    return true;
-}
-
-void TypingSounds::rest()
-{
-    const unsigned letGo = ++m_letGo;
-    m_s->queue->after(idleStop, [this, letGo] {
-        if (letGo == m_letGo)
-            shutDown();
-    });
-}
-
-void TypingSounds::shutDown()
-{
-    ++m_letGo;
-    if (!m_open)
-        return;
-    m_s->out.stop();
-    m_open = false;
-    m_running.store(false, std::memory_order_release);
-    QMetaObject::invokeMethod(this, [this] {
-        if (m_s->soundWatch && m_s->soundWatch->started)
-            m_s->soundWatch->changed();
-    }, Qt::QueuedConnection);
 }

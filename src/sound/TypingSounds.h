@@ -2,6 +2,7 @@
 #include "platform/AudioOut.h"
 #include "sound/Pcm.h"
 #include "sound/SoundQueue.h"
+#include "sound/SoundStream.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -67,7 +68,7 @@ public:
         std::optional<QDateTime> shushedUntil;
     };
     Quiet quiet() const;
-    bool running() const { return m_running.load(std::memory_order_acquire); }
+    bool running() const { return m_stream && m_stream->running(); }
 
     static constexpr int voices = 6;
     // The recording a key plays: "space" and "backspace" for their keys, else nothing (a random letter).
@@ -89,11 +90,9 @@ private:
     void drain();
     void play(int sound);
     bool load();
-    bool awake();
-    void rest();
-    void shutDown();
 
     std::optional<Services> m_s;
+    std::unique_ptr<SoundStream> m_stream;
     std::shared_ptr<HandOff> m_handOff;
 
     // The settings as the capture thread sees them, refreshed on every change of the defaults.
@@ -105,7 +104,6 @@ private:
     static constexpr qint64 notShushed = std::numeric_limits<qint64>::min();
     std::atomic<bool> m_call{false};
     std::atomic<qint64> m_shushedUntil{notShushed};
-    std::atomic<bool> m_running{false};
 
     // Sound thread only.
     std::array<std::optional<Pcm>, backspace + 1> m_recorded;
@@ -113,7 +111,5 @@ private:
     std::optional<Pcm> m_format;             // the first recording's format (no samples)
     std::optional<Kind> m_madeAs;
     std::array<Buffer, soundCount> m_sounds;
-    bool m_open = false;
     int m_nextVoice = 0;
-    unsigned m_letGo = 0;
 };

@@ -3,6 +3,7 @@ target_sources(vantel_core PRIVATE
   sound/Mix.h sound/Mix.cpp
   sound/Chimes.h sound/Chimes.cpp
   sound/SoundQueue.h sound/SoundThread.cpp
+  sound/SoundStream.h sound/SoundStream.cpp
   sound/Pcm.h sound/WavFile.cpp
   sound/KeyVoice.h sound/KeyVoice.cpp
   sound/TypingSounds.h sound/TypingSounds.cpp

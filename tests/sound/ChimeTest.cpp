@@ -1,20 +1,14 @@
 #include "sound/Chime.h"
 #include "sound/Mix.h"
 
+#include "Peak.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-float peakOf(const std::vector<float>& samples)
-{
-    float peak = 0;
-    for (float s : samples)
-        peak = std::max(peak, std::fabs(s));
-    return peak;
-}
 
 struct Rendered {
     Chime chime;

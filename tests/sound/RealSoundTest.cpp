@@ -10,6 +10,8 @@
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
 
+#include "Peak.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -18,14 +20,6 @@
 #include <thread>
 
 namespace {
-
-float peakOf(const std::vector<float>& samples)
-{
-    float peak = 0;
-    for (float s : samples)
-        peak = std::max(peak, std::fabs(s));
-    return peak;
-}
 
 // The players on their real threads and streams, playing into a private server. One server for the
 // whole program: Qt's sound backend stays connected to the first server it finds.
