@@ -42,7 +42,7 @@ Chimes::~Chimes()
 {
     if (!m_s)
         return;
-    m_s->queue->post([this] { m_stream->shutDown(); });
+    m_s->queue->post([this] { m_stream->end(); });
     m_s->queue->finish();
 }
 

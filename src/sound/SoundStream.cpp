@@ -12,6 +12,8 @@ bool SoundStream::awake()
     if (m_open && m_out.running())
         return true;
     shutDown();
+    if (m_ended)
+        return false;
     m_running.store(true, std::memory_order_release);
     if (!m_out.start(m_voices)) {
         m_running.store(false, std::memory_order_release);

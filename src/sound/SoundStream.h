@@ -26,6 +26,12 @@ public:
     // Closes it `idleSeconds` after `busyFor` seconds from now, unless used again before.
     void rest(double busyFor = 0);
     void shutDown();
+    // Shuts it for good: the player is going, and nothing still queued may open it again.
+    void end()
+    {
+        m_ended = true;
+        shutDown();
+    }
     platform::AudioOut& out() { return m_out; }
     std::function<void()> closed;  // after each close, on the sound thread
 
@@ -38,5 +44,6 @@ private:
     const double m_idle;
     std::atomic<bool> m_running{false};
     bool m_open = false;
+    bool m_ended = false;
     unsigned m_letGo = 0;  // the idle stop that still counts
 };
