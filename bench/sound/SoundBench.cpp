@@ -16,7 +16,8 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
+// Allocations made by this thread: the sound thread allocates as it plays, the caller must not.
+thread_local long allocations = 0;
 
 // A stream that only counts: the bench measures the caller, not the sound.
 class CountingOut final : public platform::AudioOut {
@@ -41,13 +42,13 @@ void pressedOnTheCallingThread(benchmark::State& state)
                                                .defaults = defaults, .random = random, .soundWatch = nullptr,
                                                .recording = {}});
     sounds.pressed(0);  // the thread's first press claims its hand-off ring
-    const long before = allocations.load();
+    const long before = allocations;
     long presses = 0;
     for (auto _ : state) {
         sounds.pressed(static_cast<int>(presses++ % 50));
     }
     state.counters["allocations per press"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(presses));
+        benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(presses));
 }
 BENCHMARK(pressedOnTheCallingThread);
 
@@ -93,7 +94,7 @@ BENCHMARK(babbleOfThreeSyllables)->Unit(benchmark::kMicrosecond);
 
 void* operator new(std::size_t size)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
