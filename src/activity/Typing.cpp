@@ -15,19 +15,14 @@ std::optional<int> Typing::wpm(qint64 characters, qint64 millis, qint64 least)
     return int(std::round((double(characters) / 5.0) / (double(millis) / 60000.0)));
 }
 
-QString Typing::unit(const platform::Defaults& defaults)
+QString Typing::unit(const platform::Defaults& defaults, Translations& translations, Words& words)
 {
-    return translated(Phrase("wpm"), Language::interface(defaults));
+    return translated(Phrase("wpm"), Language::interface(defaults), translations, words);
 }
 
-QString Typing::text(int wpm, const platform::Defaults& defaults)
+QString Typing::text(int wpm, const platform::Defaults& defaults, Translations& translations, Words& words)
 {
-    return translated(Phrase::of(qint64(wpm), " wpm"), Language::interface(defaults));
-}
-
-QString Typing::newBest(int wpm, int before, const platform::Defaults& defaults, platform::Random& random)
-{
-    return newBest(wpm, before, defaults, random, Words::shared());
+    return translated(Phrase::of(qint64(wpm), " wpm"), Language::interface(defaults), translations, words);
 }
 
 QString Typing::newBest(int wpm, int before, const platform::Defaults& defaults, platform::Random& random,
@@ -47,6 +42,6 @@ QString Typing::newBest(int wpm, int before, const platform::Defaults& defaults,
     QStringList values{QString::number(wpm)};
     if (c.withBefore)
         values.append(QString::number(before));
-    return M(Phrase::keyed(QString::fromLatin1(c.key), values),
-             deckLine(QString::fromLatin1(c.turkish), values, words), defaults, words);
+    return mascotLine(Phrase::keyed(QString::fromLatin1(c.key), values),
+                      deckLine(QString::fromLatin1(c.turkish), values, words), defaults, words);
 }

@@ -13,7 +13,7 @@
 #include "mascot/MascotState.h"
 #include "menubar/MenuBarPress.h"
 #include "platform/Clock.h"
-#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "platform/InputTap.h"
 #include "platform/LoginItem.h"
 #include "platform/Random.h"
@@ -24,7 +24,7 @@
 #include "text/Language.h"
 #include "text/Lines.h"
 #include "text/Phrase.h"
-#include "text/Translations.h"
+#include "text/Rendering.h"
 #include "text/Words.h"
 #include "watchers/FlashGuard.h"
 
@@ -79,7 +79,7 @@ AppModel::AppModel(Services services, QObject* parent)
     m_launchesAtLogin = m_s.loginItem.isEnabled();
     m_loginItemNeedsApproval = m_s.loginItem.needsApproval();
     m_hasPermission = m_s.input.access() == platform::InputTap::Access::granted;
-    m_chimesAtMilestones = m_s.defaults.boolValue(QStringLiteral("milestoneChime")).value_or(true);
+    m_chimesAtMilestones = m_s.settings.milestoneChime();
     m_screenRecordingAllowed = m_s.screenCaptureAllowed ? m_s.screenCaptureAllowed() : false;
 }
 
@@ -120,13 +120,13 @@ void AppModel::start()
         KeyMonitor::requestPermission();
 
     // The login item is set up once per installation.
-    if (!m_s.defaults.boolValue(QStringLiteral("didSetUpLaunchAtLogin")).value_or(false)) {
-        m_s.defaults.set(QStringLiteral("didSetUpLaunchAtLogin"), true);
+    if (!m_s.defaults.get(platform::keys::didSetUpLaunchAtLogin)) {
+        m_s.defaults.set(platform::keys::didSetUpLaunchAtLogin, true);
         setLaunchesAtLogin(true);
     }
 
     const bool wantsNotifications = m_s.settings.breakReminders()
-                                    || m_s.defaults.boolValue(QStringLiteral("eyeReminders")).value_or(false)
+                                    || m_s.settings.eyeReminders()
                                     || m_s.settings.bedtimeReminders() || m_s.settings.pointsMessages();
     if (wantsNotifications)
         requestNotifications();
@@ -229,7 +229,7 @@ void AppModel::tick()
     if (since(m_lastSave, now) >= 15) {
         m_s.store.save();
         persistFatigue(now);
-        m_s.defaults.set(QStringLiteral("mascotLastSeen"), now);
+        m_s.defaults.set(platform::keys::mascotLastSeen, now);
         m_lastSave = now;
     }
 }
@@ -310,15 +310,15 @@ void AppModel::playMilestone()
 void AppModel::celebrateStreak(const QDateTime& now)
 {
     const int streak = m_s.store.streak();
-    const qint64 celebrated = m_s.defaults.integer(QStringLiteral("celebratedStreak")).value_or(0);
+    const qint64 celebrated = m_s.defaults.get(platform::keys::celebratedStreak);
     if (streak < celebrated)
-        m_s.defaults.set(QStringLiteral("celebratedStreak"), 0);
+        m_s.defaults.set(platform::keys::celebratedStreak, 0);
     static constexpr int milestones[] = {7, 14, 30, 50, 100, 200, 365};
     if (std::find(std::begin(milestones), std::end(milestones), streak) == std::end(milestones))
         return;
-    if (m_s.defaults.integer(QStringLiteral("celebratedStreak")).value_or(0) >= streak)
+    if (m_s.defaults.get(platform::keys::celebratedStreak) >= streak)
         return;
-    m_s.defaults.set(QStringLiteral("celebratedStreak"), streak);
+    m_s.defaults.set(platform::keys::celebratedStreak, streak);
     m_s.memory.note(MascotMemory::Event::streak(streak), m_s.clock.now());
     assign(m_celebrateUntil, std::optional(now.addSecs(8)));
     send(Nudge::Streak{streak});
@@ -663,7 +663,7 @@ void AppModel::updateFlashGuard()
 {
     const bool allowed = m_s.screenCaptureAllowed ? m_s.screenCaptureAllowed() : false;
     assign(m_screenRecordingAllowed, allowed);
-    if (m_s.defaults.boolValue(QStringLiteral("softensFlashes")).value_or(false) && allowed
+    if (m_s.settings.softensFlashes() && allowed
         && m_flashGuardPaused.isEmpty() && m_s.brightness.current())
         m_s.flashGuard.start();
     else
@@ -813,12 +813,12 @@ std::optional<ScreenDimmer::Report> AppModel::dimmedTonight() const
 void AppModel::softenedFlash()
 {
     const QString day = m_s.clock.now().toTimeZone(m_s.clock.timeZone()).date().toString(Qt::ISODate);
-    const qint64 count = m_s.defaults.string(QStringLiteral("flashesSoftenedOn")) == day
-                             ? m_s.defaults.integer(QStringLiteral("flashesSoftened")).value_or(0)
+    const qint64 count = m_s.defaults.find(platform::keys::flashesSoftenedOn) == day
+                             ? m_s.defaults.get(platform::keys::flashesSoftened)
                              : 0;
-    m_s.defaults.set(QStringLiteral("flashesSoftenedOn"), day);
-    m_s.defaults.set(QStringLiteral("flashesSoftened"), count + 1);
-    if (m_flashNoteDue || m_s.defaults.string(QStringLiteral("flashNoteOn")) == day)
+    m_s.defaults.set(platform::keys::flashesSoftenedOn, day);
+    m_s.defaults.set(platform::keys::flashesSoftened, count + 1);
+    if (m_flashNoteDue || m_s.defaults.find(platform::keys::flashNoteOn) == day)
         return;
     m_flashNoteDue = true;
     QPointer<AppModel> self(this);
@@ -832,12 +832,12 @@ void AppModel::makeFlashNote()
 {
     m_flashNoteDue = false;
     const QString day = m_s.clock.now().toTimeZone(m_s.clock.timeZone()).date().toString(Qt::ISODate);
-    if (!m_s.defaults.boolValue(QStringLiteral("softensFlashes")).value_or(false)
-        || m_s.defaults.string(QStringLiteral("flashNoteOn")) == day
-        || m_s.defaults.string(QStringLiteral("flashesSoftenedOn")) != day)
+    if (!m_s.settings.softensFlashes()
+        || m_s.defaults.find(platform::keys::flashNoteOn) == day
+        || m_s.defaults.find(platform::keys::flashesSoftenedOn) != day)
         return;
-    m_s.defaults.set(QStringLiteral("flashNoteOn"), day);
-    assign(m_flashNote, std::optional(int(m_s.defaults.integer(QStringLiteral("flashesSoftened")).value_or(0))));
+    m_s.defaults.set(platform::keys::flashNoteOn, day);
+    assign(m_flashNote, std::optional(int(m_s.defaults.get(platform::keys::flashesSoftened))));
     QPointer<AppModel> self(this);
     QTimer::singleShot(3000, this, [self] {
         if (!self || !self->m_flashNote)
@@ -886,9 +886,9 @@ void AppModel::tellRhythm(const SleepWindow& window)
     if (!window.movedFrom)
         return;
     const QString key = QString::number(*window.movedFrom) + QLatin1Char('-') + QString::number(window.bedtime);
-    if (m_s.defaults.string(QStringLiteral("rhythmTold")) == key)
+    if (m_s.defaults.find(platform::keys::rhythmTold) == key)
         return;
-    m_s.defaults.set(QStringLiteral("rhythmTold"), key);
+    m_s.defaults.set(platform::keys::rhythmTold, key);
     const QString newTime = SleepWindow::spoken(window.bedtime), oldTime = SleepWindow::spoken(*window.movedFrom);
     const bool later = ((window.bedtime - *window.movedFrom) % 1440 + 1440) % 1440 <= 720;
     Words& words = m_s.words;
@@ -898,18 +898,15 @@ void AppModel::tellRhythm(const SleepWindow& window)
          Phrase::keyed(later ? QStringLiteral("b472d19c841ee553") : QStringLiteral("c6efd367e9a6aec0"),
                        {newTime, oldTime})},
         [&words, newTime, oldTime, later] {
-            auto line = [&words](const QString& deckKey, const QStringList& values) {
-                const auto text = words.said(deckKey);
-                return text ? Translations::fill(*text, values) : QString();
-            };
             return QStringList{
-                line(QStringLiteral("4796578a3d9518e7"), {newTime, oldTime}),
-                line(QStringLiteral("a16cc78606262a4c"), {oldTime, newTime}),
-                line(later ? QStringLiteral("9e2baacbacba458f") : QStringLiteral("866ee01cffcd0b22"), {newTime, oldTime}),
+                deckLine(QStringLiteral("4796578a3d9518e7"), {newTime, oldTime}, words),
+                deckLine(QStringLiteral("a16cc78606262a4c"), {oldTime, newTime}, words),
+                deckLine(later ? QStringLiteral("9e2baacbacba458f") : QStringLiteral("866ee01cffcd0b22"),
+                         {newTime, oldTime}, words),
             };
         });
     // A key the deck lacks gives no line; with none left the news queue stays as it is.
-    const QStringList lines = source.lines(Language::mascot(m_s.defaults), m_s.clock, words);
+    const QStringList lines = source.lines(Language::mascot(m_s.defaults), m_s.clock, words, m_s.workdayOnly);
     m_s.news.tell(QStringLiteral("rhythm"), 43200, lines);
 }
 
@@ -961,7 +958,7 @@ void AppModel::requestNotifications()
 void AppModel::setChimesAtMilestones(bool on)
 {
     assign(m_chimesAtMilestones, on);
-    m_s.defaults.set(QStringLiteral("milestoneChime"), on);
+    m_s.defaults.set(platform::keys::milestoneChime, on);
     if (on && Chimes::enabled(m_s.defaults))
         playMilestone();
 }

@@ -85,6 +85,7 @@ public:
         MascotMemory& memory;
         MascotFeelings& feelings;
         Words& words;                              // the phrase deck
+        const QSet<quint64>& workdayOnly;          // hashes of the lines that suit only workdays
         SoundWatch& soundWatch;
         LidWatch& lidWatch;
         ScreenDimmer& dimmer;

@@ -18,6 +18,8 @@
 #include "sound/Notifier.h"
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
+#include "text/Lines.h"
+#include "text/Translations.h"
 #include "text/Words.h"
 #include "watchers/FlashGuard.h"
 
@@ -70,6 +72,9 @@ struct ModelParts::Parts {
     platform::native::X11Workspace workspace;
     platform::Workspace::Watch watch;
     platform::native::DBusSession session;
+    Translations translations;
+    Words words;
+    Lines::WorkdayOnly workdayOnly;  // none until the talk tables give theirs
 };
 
 ModelParts::ModelParts(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
@@ -85,7 +90,7 @@ ModelParts::ModelParts(const platform::Clock& clock, platform::Random& random, p
                                             .typingSounds = p.typingSounds, .chimes = p.chimes,
                                             .systemSounds = p.systemSounds, .menuBarPress = p.menuBarPress,
                                             .news = p.news, .memory = p.memory, .feelings = p.feelings,
-                                            .words = Words::shared(),
+                                            .words = p.words, .workdayOnly = p.workdayOnly,
                                             .soundWatch = p.soundWatch, .lidWatch = p.lidWatch,
                                             .dimmer = p.dimmer, .flashGuard = p.flashGuard,
                                             .store = p.store, .monitor = p.monitor, .input = p.input,

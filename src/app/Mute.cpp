@@ -1,7 +1,7 @@
 #include "app/Mute.h"
 
 #include "app/ReferenceDate.h"
-#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 
 int Mute::levelAfter(int minutes)
 {
@@ -76,11 +76,11 @@ int Mute::sulkLevel(const QDateTime& at, const QDateTime& now) const
 
 void Mute::restore(const platform::Defaults& defaults)
 {
-    const auto until = defaults.number(QStringLiteral("mutedUntil"));
+    const auto until = defaults.find(platform::keys::mutedUntil);
     if (!until)
         return;
     m_until = ReferenceDate::date(*until);
-    if (const auto since = defaults.number(QStringLiteral("mutedSince")))
+    if (const auto since = defaults.find(platform::keys::mutedSince))
         m_since = ReferenceDate::date(*since);
     else
         m_since.reset();
@@ -89,11 +89,11 @@ void Mute::restore(const platform::Defaults& defaults)
 void Mute::persist(platform::Defaults& defaults) const
 {
     if (m_until)
-        defaults.set(QStringLiteral("mutedUntil"), ReferenceDate::seconds(*m_until));
+        defaults.set(platform::keys::mutedUntil, ReferenceDate::seconds(*m_until));
     else
-        defaults.remove(QStringLiteral("mutedUntil"));
+        defaults.remove(platform::keys::mutedUntil);
     if (m_since)
-        defaults.set(QStringLiteral("mutedSince"), ReferenceDate::seconds(*m_since));
+        defaults.set(platform::keys::mutedSince, ReferenceDate::seconds(*m_since));
     else
-        defaults.remove(QStringLiteral("mutedSince"));
+        defaults.remove(platform::keys::mutedSince);
 }

@@ -2,20 +2,20 @@
 
 #include "app/Settings.h"
 #include "platform/Clock.h"
-#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 
 #include <QLocale>
 
 NotificationQueue::NotificationQueue(Host& host, const platform::Clock& clock, platform::Defaults& defaults,
                                      const Settings& settings, Notifier& notifier)
     : m_host(host), m_clock(clock), m_defaults(defaults), m_settings(settings), m_notifier(notifier),
-      m_lastNotified(defaults.date(QStringLiteral("lastNotified")))
+      m_lastNotified(defaults.find(platform::keys::lastNotified))
 {
 }
 
 bool NotificationQueue::switchedOff() const
 {
-    return m_defaults.boolValue(QStringLiteral("notificationsOff")).value_or(false);
+    return m_defaults.get(platform::keys::notificationsOff);
 }
 
 void NotificationQueue::send(const Nudge& nudge, Completion completion)
@@ -65,7 +65,7 @@ void NotificationQueue::deliver(const Nudge& nudge, Completion completion)
     // The spacing counts from every attempt: a denied or failed post is not retried sooner.
     const QDateTime now = m_clock.now();
     m_lastNotified = now;
-    m_defaults.set(QStringLiteral("lastNotified"), now);
+    m_defaults.set(platform::keys::lastNotified, now);
 
     const QString name = QLocale(QStringLiteral("en_US")).toLower(Mascot::written(m_settings.mascot())).toLower();
     const auto [title, body] = nudge.message(name);

@@ -1,7 +1,7 @@
 #include "app/Reminders.h"
 
 #include "app/ReferenceDate.h"
-#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "platform/Random.h"
 
 std::optional<Nudge> Reminders::breakRule(double level, double idle, const QDateTime& now, const QTimeZone& zone,
@@ -37,7 +37,7 @@ std::optional<Nudge> Reminders::bedtimeRule(double level, double idle, const QDa
     if (!m_breaksSent.isEmpty() && m_breaksSent.last().secsTo(now) < 900)
         return std::nullopt;
     m_lastBedtime = now;
-    m_defaults.set(QStringLiteral("lastBedtimeNudge"), now);
+    m_defaults.set(platform::keys::lastBedtimeNudge, now);
     return Nudge(Nudge::Bedtime{level, now, usualBedtime});
 }
 
@@ -45,7 +45,7 @@ std::optional<Nudge> Reminders::eyeRule(const QDateTime& now, const QDateTime& s
                                         const std::function<MascotState::Mood()>& mood)
 {
     const bool breakRecent = !m_breaksSent.isEmpty() && m_breaksSent.last().secsTo(now) < 600;
-    if (!m_defaults.boolValue(QStringLiteral("eyeReminders")).value_or(false))
+    if (!m_defaults.get(platform::keys::eyeReminders))
         return std::nullopt;
     const QDateTime reference = m_lastEye.value_or(sessionStart);
     if (reference.secsTo(now) < eyeInterval)
@@ -58,9 +58,9 @@ std::optional<Nudge> Reminders::eyeRule(const QDateTime& now, const QDateTime& s
 
 void Reminders::restore()
 {
-    m_lastBedtime = m_defaults.date(QStringLiteral("lastBedtimeNudge"));
+    m_lastBedtime = m_defaults.find(platform::keys::lastBedtimeNudge);
     m_breaksSent.clear();
-    if (const auto list = m_defaults.array(QStringLiteral("breakRemindersSent"))) {
+    if (const auto list = m_defaults.find(platform::keys::breakRemindersSent)) {
         for (const QVariant& item : *list) {
             const auto type = platform::Defaults::typeOf(item);
             if (type != platform::Defaults::Type::Double && type != platform::Defaults::Type::Integer) {
@@ -70,7 +70,7 @@ void Reminders::restore()
             m_breaksSent.append(ReferenceDate::date(item.toDouble()));
         }
     }
-    m_lastBreakLevel = m_defaults.number(QStringLiteral("lastBreakReminderLevel"));
+    m_lastBreakLevel = m_defaults.find(platform::keys::lastBreakReminderLevel);
 }
 
 void Reminders::persist()
@@ -78,9 +78,9 @@ void Reminders::persist()
     QVariantList sent;
     for (const QDateTime& d : m_breaksSent)
         sent.append(ReferenceDate::seconds(d));
-    m_defaults.set(QStringLiteral("breakRemindersSent"), sent);
+    m_defaults.set(platform::keys::breakRemindersSent, sent);
     if (m_lastBreakLevel)
-        m_defaults.set(QStringLiteral("lastBreakReminderLevel"), *m_lastBreakLevel);
+        m_defaults.set(platform::keys::lastBreakReminderLevel, *m_lastBreakLevel);
     else
-        m_defaults.remove(QStringLiteral("lastBreakReminderLevel"));
+        m_defaults.remove(platform::keys::lastBreakReminderLevel);
 }

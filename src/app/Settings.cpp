@@ -1,10 +1,8 @@
 #include "app/Settings.h"
 
 #include "economy/Inventory.h"
-#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "platform/UserAccount.h"
-
-#include <limits>
 
 namespace Appearance {
 
@@ -28,23 +26,20 @@ std::optional<AppearanceMode> fromRaw(const QString& raw)
 
 } // namespace Appearance
 
-bool Settings::flag(const char* key) const
-{
-    // Missing or of another type reads as on.
-    return m_defaults.boolValue(QLatin1String(key)).value_or(true);
-}
-
-int Settings::breakMinutes() const
-{
-    const auto minutes = m_defaults.integer(QStringLiteral("breakMinutes"));
-    if (!minutes || *minutes < std::numeric_limits<int>::min() || *minutes > std::numeric_limits<int>::max())
-        return 50;
-    return int(*minutes);
-}
+// Each reads as the key's default when missing or of another type.
+bool Settings::breakReminders() const { return m_defaults.get(platform::keys::breakReminders); }
+bool Settings::bedtimeReminders() const { return m_defaults.get(platform::keys::bedtimeReminders); }
+bool Settings::pointsMessages() const { return m_defaults.get(platform::keys::pointsMessages); }
+bool Settings::tracksApps() const { return m_defaults.get(platform::keys::tracksApps); }
+bool Settings::dimsScreen() const { return m_defaults.get(platform::keys::dimsScreen); }
+bool Settings::eyeReminders() const { return m_defaults.get(platform::keys::eyeReminders); }
+bool Settings::softensFlashes() const { return m_defaults.get(platform::keys::softensFlashes); }
+bool Settings::milestoneChime() const { return m_defaults.get(platform::keys::milestoneChime); }
+int Settings::breakMinutes() const { return m_defaults.get(platform::keys::breakMinutes); }
 
 MascotCharacter Settings::mascot() const
 {
-    const auto raw = m_defaults.string(QStringLiteral("mascot"));
+    const auto raw = m_defaults.find(platform::keys::mascot);
     if (!raw)
         return MascotCharacter::razare;
     const auto character = Mascot::characterFromRaw(*raw);
@@ -68,7 +63,7 @@ QString Settings::defaultUserName() const
 
 QString Settings::userName() const
 {
-    QString name = m_defaults.string(QStringLiteral("userName")).value_or(QString());
+    QString name = m_defaults.get(platform::keys::userName);
     // Spaces and tabs only: a line break is part of the name as the user typed it.
     qsizetype start = 0, end = name.size();
     auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
@@ -82,6 +77,6 @@ QString Settings::userName() const
 
 AppearanceMode Settings::appearance() const
 {
-    const auto raw = m_defaults.string(QStringLiteral("appearance"));
+    const auto raw = m_defaults.find(platform::keys::appearance);
     return raw ? Appearance::fromRaw(*raw).value_or(AppearanceMode::system) : AppearanceMode::system;
 }

@@ -21,19 +21,23 @@ QString rawValue(AppearanceMode mode);
 std::optional<AppearanceMode> fromRaw(const QString& raw);  // exact, case-sensitive
 }
 
-// Typed getters over the user defaults, each with one key, one type and one default. They read
-// anew at every call and never write.
+// The user's choices that need more than one key's read (the owned mascot, the account's name, the
+// appearance), and the plain ones the app reads, over the key table in platform/DefaultsKey.h.
+// They read anew at every call and never write.
 class Settings {
 public:
     Settings(const platform::Defaults& defaults, const platform::UserAccount& account,
              const Inventory& inventory)
         : m_defaults(defaults), m_account(account), m_inventory(inventory) {}
 
-    bool breakReminders() const { return flag("breakReminders"); }
-    bool bedtimeReminders() const { return flag("bedtimeReminders"); }
-    bool pointsMessages() const { return flag("pointsMessages"); }
-    bool tracksApps() const { return flag("tracksApps"); }
-    bool dimsScreen() const { return flag("dimsScreen"); }
+    bool breakReminders() const;
+    bool bedtimeReminders() const;
+    bool pointsMessages() const;
+    bool tracksApps() const;
+    bool dimsScreen() const;
+    bool eyeReminders() const;
+    bool softensFlashes() const;
+    bool milestoneChime() const;
     int breakMinutes() const;
     MascotCharacter mascot() const;
     QString userName() const;
@@ -46,8 +50,6 @@ public:
     static QString firstName(const QString& fullName, const QString& loginName);
 
 private:
-    bool flag(const char* key) const;
-
     const platform::Defaults& m_defaults;
     const platform::UserAccount& m_account;
     const Inventory& m_inventory;

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,8 +36,12 @@ TerminationSignal::~TerminationSignal()
 
 void TerminationSignal::handle(int signal)
 {
+    // The interrupted code may be about to read errno; a failed write here (a full pipe) must not
+    // change what it reads.
+    const int savedErrno = errno;
     const char byte = char(signal);
     [[maybe_unused]] const auto written = ::write(pipeFds[1], &byte, 1);  // async-signal-safe
+    errno = savedErrno;
 }
 
 void TerminationSignal::read()

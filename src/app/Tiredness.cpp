@@ -1,7 +1,7 @@
 #include "app/Tiredness.h"
 
 #include "app/ReferenceDate.h"
-#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,32 +64,32 @@ bool Tiredness::creditRest(double idle, const QDateTime& now, platform::Defaults
         || *m_beforeRest < 0.75 || m_creditedRest == m_restStart)
         return false;
     m_creditedRest = m_restStart;
-    defaults.set(QStringLiteral("creditedRest"), ReferenceDate::seconds(*m_restStart));
+    defaults.set(platform::keys::creditedRest, ReferenceDate::seconds(*m_restStart));
     return true;
 }
 
 void Tiredness::persist(platform::Defaults& defaults, const QDateTime& now) const
 {
-    defaults.set(QStringLiteral("freshness"), m_freshness);
-    defaults.set(QStringLiteral("fatigue"), m_level);
-    defaults.set(QStringLiteral("fatigueSaved"), ReferenceDate::seconds(now));
+    defaults.set(platform::keys::freshness, m_freshness);
+    defaults.set(platform::keys::fatigue, m_level);
+    defaults.set(platform::keys::fatigueSaved, ReferenceDate::seconds(now));
     if (m_beforeRest)
-        defaults.set(QStringLiteral("fatigueBeforeRest"), *m_beforeRest);
+        defaults.set(platform::keys::fatigueBeforeRest, *m_beforeRest);
     else
-        defaults.remove(QStringLiteral("fatigueBeforeRest"));
+        defaults.remove(platform::keys::fatigueBeforeRest);
     if (m_restStart)
-        defaults.set(QStringLiteral("restStart"), ReferenceDate::seconds(*m_restStart));
+        defaults.set(platform::keys::restStart, ReferenceDate::seconds(*m_restStart));
     else
-        defaults.remove(QStringLiteral("restStart"));
+        defaults.remove(platform::keys::restStart);
 }
 
 void Tiredness::restore(const platform::Defaults& defaults, const QDateTime& now)
 {
-    const double saved = defaults.number(QStringLiteral("fatigueSaved")).value_or(0);
+    const double saved = defaults.get(platform::keys::fatigueSaved);
     if (!(saved > 0))
         return;
-    const auto start = defaults.number(QStringLiteral("restStart"));
-    const auto before = defaults.number(QStringLiteral("fatigueBeforeRest"));
+    const auto start = defaults.find(platform::keys::restStart);
+    const auto before = defaults.find(platform::keys::fatigueBeforeRest);
     double base;
     if (start && before) {
         m_restStart = ReferenceDate::date(*start);
@@ -97,12 +97,12 @@ void Tiredness::restore(const platform::Defaults& defaults, const QDateTime& now
     } else {
         // The time the app was not running counts as rest from the last save.
         m_restStart = ReferenceDate::date(saved);
-        base = defaults.number(QStringLiteral("fatigue")).value_or(0);
+        base = defaults.get(platform::keys::fatigue);
     }
     m_beforeRest = base;
     m_level = rested(base, double(m_restStart->msecsTo(now)) / 1000);
-    m_freshness = defaults.number(QStringLiteral("freshness")).value_or(0);
-    if (const auto credited = defaults.number(QStringLiteral("creditedRest")))
+    m_freshness = defaults.get(platform::keys::freshness);
+    if (const auto credited = defaults.find(platform::keys::creditedRest))
         m_creditedRest = ReferenceDate::date(*credited);
     else
         m_creditedRest.reset();

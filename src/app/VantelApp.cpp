@@ -14,6 +14,7 @@
 #include "menubar/Updates.h"
 #include "platform/linux/AutostartLoginItem.h"
 #include "platform/linux/DBusNotifier.h"
+#include "platform/DefaultsKey.h"
 #include "platform/linux/FileDefaults.h"
 #include "platform/linux/LocalSingleInstance.h"
 #include "platform/linux/PasswdAccount.h"
@@ -61,7 +62,7 @@ int VantelApp::run()
     Fonts::registerAll();
     Appearance::apply(m_settings->appearance());
     connect(m_defaults.get(), &platform::Defaults::changed, this, [this](const QString& key) {
-        if (key == QLatin1String("appearance"))
+        if (key == platform::keys::appearance.name)
             Appearance::apply(m_settings->appearance());
     });
     finishLaunching();
@@ -70,10 +71,7 @@ int VantelApp::run()
 
 bool VantelApp::handOffIfRunning()
 {
-    if (m_instance->claim())
-        return false;
-    m_instance->handOff();
-    return true;
+    return !m_instance->claim();  // not claimed: handed over to the instance that runs
 }
 
 void VantelApp::finishLaunching()
@@ -137,6 +135,7 @@ void VantelApp::quitForReal()
     if (m_quitting)
         return;
     m_quitting = true;
+    m_instance->release();  // a launch from now on waits for us to end instead of handing over
     QCoreApplication::quit();
 }
 
@@ -145,6 +144,7 @@ void VantelApp::willTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
+    m_instance->release();
     m_model->commit(m_clock->now());
     m_model->store().save();
     m_model->persistFatigue(m_clock->now());

@@ -4,6 +4,7 @@
 #include "text/Language.h"
 #include "text/Phrase.h"
 #include "text/Rendering.h"
+#include "text/Translations.h"
 
 #include <QSet>
 
@@ -32,35 +33,28 @@ KeyNames::KeyNames(const platform::KeyLayout& layout, Language language, Render 
     connect(&layout, &platform::KeyLayout::changed, this, [this] { m_characters.reset(); });
 }
 
-KeyNames::KeyNames(const platform::KeyLayout& layout, const platform::Defaults& defaults, QObject* parent)
+KeyNames::KeyNames(const platform::KeyLayout& layout, const platform::Defaults& defaults,
+                   Translations& translations, Words& words, QObject* parent)
     : KeyNames(
           layout, [&defaults] { return ::Language::interface(defaults).rawValue(); },
-          [](const QString& code, const QString& phrase, const QStringList& values) {
+          [&translations, &words](const QString& code, const QString& phrase, const QStringList& values) {
               const ::Language language = ::Language::fromRawValue(code).value_or(::Language::english);
               // The two phrases with a value; every other name is a plain literal.
               if (phrase == QLatin1String("Keypad {0}") && !values.isEmpty())
-                  return translated(Phrase::of("Keypad ", values[0]), language);
+                  return translated(Phrase::of("Keypad ", values[0]), language, translations, words);
               if (phrase == QLatin1String("Key {0}") && !values.isEmpty())
-                  return translated(Phrase::of("Key ", values[0]), language);
-              return translated(Phrase::literal(phrase), language);
+                  return translated(Phrase::of("Key ", values[0]), language, translations, words);
+              return translated(Phrase::literal(phrase), language, translations, words);
           },
           parent)
 {
-}
-
-QString KeyNames::fill(const QString& phrase, const QStringList& values)
-{
-    QString text = phrase;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        text.replace(QLatin1Char('{') + QString::number(i) + QLatin1Char('}'), values[i]);
-    return text;
 }
 
 QString KeyNames::render(const QString& phrase, const QStringList& values) const
 {
     if (m_render)
         return m_render(m_language ? m_language() : QStringLiteral("en"), phrase, values);
-    return fill(phrase, values);
+    return Translations::fill(phrase, values);
 }
 
 const QHash<int, KeyNames::Special>& KeyNames::special() const

@@ -14,6 +14,8 @@ namespace platform {
 class Defaults;
 class KeyLayout;
 }
+class Translations;
+class Words;
 
 // The names of keys, by the system's key code, in three forms: `cap` for a drawn key cap, `name` for
 // tooltips, rankings and the day card, `shortLabel` for tight spaces. Character keys are labelled
@@ -27,21 +29,20 @@ public:
     // The interface language's code, read anew at every call.
     using Language = std::function<QString()>;
     // An interface phrase in a language: its English template (placeholders {0}, {1}...) and the
-    // values put in. Gives the English text filled in when the language has no translation.
+    // values put in. Gives the English text filled in when the language has no translation. Without
+    // one, names are the English templates filled by Translations::fill.
     using Render = std::function<QString(const QString& language, const QString& phrase, const QStringList& values)>;
 
     explicit KeyNames(const platform::KeyLayout& layout, Language language = {}, Render render = {},
                       QObject* parent = nullptr);
     // The app's own text layer: the interface language from the user defaults, phrases through the
     // translation tables.
-    KeyNames(const platform::KeyLayout& layout, const platform::Defaults& defaults, QObject* parent = nullptr);
+    KeyNames(const platform::KeyLayout& layout, const platform::Defaults& defaults, Translations& translations,
+             Words& words, QObject* parent = nullptr);
 
     QString cap(int code) const;         // empty when nothing names the key
     QString name(int code) const;        // never empty
     QString shortLabel(int code) const;  // never empty
-
-    // The English rendering: placeholders filled in.
-    static QString fill(const QString& phrase, const QStringList& values);
 
 private:
     struct Special {

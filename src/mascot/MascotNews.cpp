@@ -1,13 +1,13 @@
 #include "mascot/MascotNews.h"
 
 #include "platform/Clock.h"
-#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "platform/Random.h"
 
 void MascotNews::noticeUpdate(const QString& current)
 {
-    const auto last = m_defaults.string(QStringLiteral("lastRunVersion"));
-    m_defaults.set(QStringLiteral("lastRunVersion"), current);
+    const auto last = m_defaults.find(platform::keys::lastRunVersion);
+    m_defaults.set(platform::keys::lastRunVersion, current);
     if (!last || *last == current)
         return;
     tell(QStringLiteral("update"), 43200, {QStringLiteral("I got an update!")});

@@ -5,8 +5,12 @@
 
 #include <optional>
 #include <shared_mutex>
+#include <type_traits>
 
 namespace platform {
+
+template <typename T>
+struct DefaultsKey;
 
 // The user-defaults store: small values under lowerCamelCase keys that keep their type, so that
 // a value of the wrong type can read as absent. This class keeps them in memory (tests use it as
@@ -37,6 +41,17 @@ public:
     std::optional<QByteArray> data(const QString& key) const;
     std::optional<QVariantList> array(const QString& key) const;
     std::optional<QVariantMap> dictionary(const QString& key) const;
+
+    // Typed reads and writes through the key table (platform/DefaultsKey.h): `find` gives nothing
+    // when the key is absent or holds another type, `get` the key's default then.
+    template <typename T>
+    std::optional<T> find(const DefaultsKey<T>& key) const;
+    template <typename T>
+    T get(const DefaultsKey<T>& key) const;
+    template <typename T>
+    bool set(const DefaultsKey<T>& key, const std::type_identity_t<T>& value);
+    template <typename T>
+    void remove(const DefaultsKey<T>& key);
 
     static std::optional<Type> typeOf(const QVariant& value);
 

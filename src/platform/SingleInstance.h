@@ -10,12 +10,16 @@ class SingleInstance : public QObject {
 public:
     using QObject::QObject;
 
-    // Tries to become the running instance, waiting for one that is shutting down (30 checks,
-    // 100 ms apart, sleeping only while another instance holds on). True: this process runs.
+    // Tries to become the running instance. When another one runs and answers, hands over to it at
+    // once; only while one holds on without answering (it is shutting down, or still starting) does
+    // it wait for it (30 checks, 100 ms apart). True: this process runs. False: another instance
+    // runs and has been asked to open its dashboard; this process should end.
     virtual bool claim() = 0;
-    // From a process that could not claim: asks the running instance to open its dashboard.
-    // True when the message was delivered.
+    // Asks the running instance to open its dashboard, once, without waiting. True when delivered.
     virtual bool handOff() = 0;
+    // This instance is on its way out: later launches no longer hand over to it but wait for it to
+    // end, and then run themselves.
+    virtual void release() = 0;
 
 signals:
     void openDashboardRequested();  // a later launch handed over to this one

@@ -6,6 +6,7 @@ target_sources(vantel_core PRIVATE
   platform/Clock.h
   platform/ColorScheme.h
   platform/Defaults.h platform/Defaults.cpp
+  platform/DefaultsKey.h
   platform/InputTap.h platform/InputTap.cpp
   platform/KeyLayout.h
   platform/Keychain.h
@@ -39,6 +40,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/SystemRandom.h
   platform/linux/X11Source.h platform/linux/X11Source.cpp
   platform/linux/X11Workspace.h platform/linux/X11Workspace.cpp
+  platform/linux/XConnection.h platform/linux/XConnection.cpp
   platform/linux/XkbKeyLayout.h platform/linux/XkbKeyLayout.cpp
 )
 target_sources(vantel_fakes PRIVATE

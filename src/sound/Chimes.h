@@ -1,7 +1,7 @@
 #pragma once
 #include "mascot/MascotCharacter.h"
 #include "platform/AudioOut.h"
-#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "sound/Chime.h"
 #include "sound/SoundQueue.h"
 #include "sound/SoundStream.h"
@@ -61,7 +61,7 @@ public:
     // "sounds", on unless it holds false. Any thread.
     static bool enabled(const platform::Defaults& defaults)
     {
-        return defaults.boolValue(QStringLiteral("sounds")).value_or(true);
+        return defaults.get(platform::keys::sounds);
     }
     static bool allowed(const Conditions& conditions, const QDateTime& now);
     void setModel(AppModel* model);  // read for the mute

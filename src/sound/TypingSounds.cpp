@@ -1,7 +1,7 @@
 #include "sound/TypingSounds.h"
 
 #include "platform/Clock.h"
-#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "platform/Random.h"
 #include "sound/Chimes.h"
 #include "sound/KeyVoice.h"
@@ -195,7 +195,7 @@ TypingSounds::~TypingSounds()
 
 bool TypingSounds::enabled(const platform::Defaults& defaults)
 {
-    if (defaults.boolValue(QStringLiteral("typingSounds")) == false)
+    if (!defaults.get(platform::keys::typingSounds))
         return false;
     return Chimes::enabled(defaults);
 }

@@ -118,14 +118,10 @@ QStringList calendarWeekdays(Language language, icu::DateFormatSymbols::DtWidthT
 
 } // namespace
 
-Fmt::Fmt(const platform::Defaults& defaults) : Fmt(defaults, Translations::shared(), Words::shared()) {}
-
 Fmt::Fmt(const platform::Defaults& defaults, Translations& translations, Words& words)
     : m_defaults(&defaults), m_translations(&translations), m_words(&words)
 {
 }
-
-Fmt::Fmt(Language language) : Fmt(language, Translations::shared(), Words::shared()) {}
 
 Fmt::Fmt(Language language, Translations& translations, Words& words)
     : m_language(language), m_translations(&translations), m_words(&words)

@@ -19,10 +19,8 @@ class Words;
 // own and may be used from any thread.
 class Fmt {
 public:
-    explicit Fmt(const platform::Defaults& defaults);
     Fmt(const platform::Defaults& defaults, Translations& translations, Words& words);
     // Always in one language, whatever the settings say.
-    explicit Fmt(Language language);
     Fmt(Language language, Translations& translations, Words& words);
 
     Language language() const;

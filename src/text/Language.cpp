@@ -1,6 +1,6 @@
 #include "text/Language.h"
 
-#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 
 #include <QLocale>
 
@@ -136,7 +136,7 @@ QStringList Language::preferredLanguages()
 
 Language Language::interface(const platform::Defaults& defaults)
 {
-    if (const auto raw = defaults.string(QStringLiteral("language")))
+    if (const auto raw = defaults.find(platform::keys::language))
         if (const auto language = fromRawValue(*raw))
             return *language;
     return system();
@@ -144,7 +144,7 @@ Language Language::interface(const platform::Defaults& defaults)
 
 Language Language::mascot(const platform::Defaults& defaults)
 {
-    if (const auto raw = defaults.string(QStringLiteral("mascotLanguage")))
+    if (const auto raw = defaults.find(platform::keys::mascotLanguage))
         if (const auto language = fromRawValue(*raw); language && language->mascotSpeaks())
             return *language;
     const Language shown = interface(defaults);

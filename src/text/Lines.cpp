@@ -4,7 +4,6 @@
 #include "text/Rendering.h"
 #include "text/Words.h"
 
-#include <atomic>
 #include <variant>
 
 struct Lines::Joined {
@@ -15,15 +14,6 @@ struct Lines::Joined {
 struct Lines::Node {
     std::variant<Written, Pool, Joined> source;
 };
-
-namespace {
-std::atomic<const QSet<quint64>*> workdayOnlySet{nullptr};
-const QSet<quint64>& noWorkdayLines()
-{
-    static const QSet<quint64> none;
-    return none;
-}
-} // namespace
 
 Lines Lines::written(QList<Phrase> en, TurkishLines tr)
 {
@@ -40,24 +30,8 @@ Lines Lines::joined(Lines first, Lines second)
     return Lines(std::make_shared<const Node>(Node{Joined{std::move(first), std::move(second)}}));
 }
 
-void Lines::setWorkdayOnly(const QSet<quint64>* workdayOnly)
-{
-    workdayOnlySet.store(workdayOnly, std::memory_order_release);
-}
-
-QStringList Lines::lines(Language language, const platform::Clock& clock) const
-{
-    return lines(language, clock, Words::shared());
-}
-
-QStringList Lines::lines(Language language, const platform::Clock& clock, Words& words) const
-{
-    const QSet<quint64>* set = workdayOnlySet.load(std::memory_order_acquire);
-    return lines(language, clock, words, set ? *set : noWorkdayLines());
-}
-
 QStringList Lines::lines(Language language, const platform::Clock& clock, Words& words,
-                         const QSet<quint64>& workdayOnly) const
+                         const WorkdayOnly& workdayOnly) const
 {
     QStringList resolved = resolve(language, clock, words, workdayOnly);
     if (resolved.isEmpty() || workdayOnly.isEmpty() || !isWeekend(clock))
@@ -71,11 +45,11 @@ QStringList Lines::lines(Language language, const platform::Clock& clock, Words&
 }
 
 QStringList Lines::resolve(Language language, const platform::Clock& clock, Words& words,
-                           const QSet<quint64>& workdayOnly) const
+                           const WorkdayOnly& workdayOnly) const
 {
     if (const auto* written = std::get_if<Written>(&m_node->source)) {
         if (language != Language::turkish)
-            return Ms(written->en, language, words);
+            return mascotLinesIn(written->en, language, words);
         QStringList turkish;
         if (written->tr)
             for (QString& line : written->tr())

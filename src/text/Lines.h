@@ -27,20 +27,17 @@ public:
     static Lines pool(QString name);
     static Lines joined(Lines first, Lines second);
 
-    // The lines in a language, in source order, after the weekend filter. The workday-only set is
-    // the one given by setWorkdayOnly unless another is passed.
-    QStringList lines(Language language, const platform::Clock& clock) const;
-    QStringList lines(Language language, const platform::Clock& clock, Words& words) const;
+    // The hashes of the lines that suit only workdays; the talk tables give them once at start-up.
+    using WorkdayOnly = QSet<quint64>;
+
+    // The lines in a language, in source order, after the weekend filter.
     QStringList lines(Language language, const platform::Clock& clock, Words& words,
-                      const QSet<quint64>& workdayOnly) const;
+                      const WorkdayOnly& workdayOnly) const;
 
     // Saturday or Sunday in the clock's time zone.
     static bool isWeekend(const platform::Clock& clock);
     // 64-bit FNV-1a over the text's UTF-8 bytes, how workday-only lines are known.
     static quint64 hash(QStringView text);
-    // The hashes of the lines that suit only workdays; the talk tables give them once at start-up.
-    // The set must outlive every resolution.
-    static void setWorkdayOnly(const QSet<quint64>* workdayOnly);
 
 private:
     struct Written {
@@ -55,7 +52,7 @@ private:
 
     explicit Lines(std::shared_ptr<const Node> node) : m_node(std::move(node)) {}
     QStringList resolve(Language language, const platform::Clock& clock, Words& words,
-                        const QSet<quint64>& workdayOnly) const;
+                        const WorkdayOnly& workdayOnly) const;
 
     std::shared_ptr<const Node> m_node;
 };

@@ -40,7 +40,6 @@ public:
     const std::optional<QString>& said() const { return m_said; }
 
     // The English text: the deck's text of `said` filled with the display texts, else `written`.
-    QString text() const;
     QString text(Words& words) const;
 
     bool operator==(const Phrase&) const = default;

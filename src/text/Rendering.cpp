@@ -3,11 +3,6 @@
 #include "text/Translations.h"
 #include "text/Words.h"
 
-QString Phrase::text() const
-{
-    return text(Words::shared());
-}
-
 QString Phrase::text(Words& words) const
 {
     if (!m_said)
@@ -20,11 +15,6 @@ QString Phrase::text(Words& words) const
     return fillWith.isEmpty() ? *found : Translations::fill(*found, fillWith);
 }
 
-QString translated(const Phrase& phrase, Language language)
-{
-    return translated(phrase, language, Translations::shared(), Words::shared());
-}
-
 QString translated(const Phrase& phrase, Language language, Translations& translations, Words& words)
 {
     switch (language) {
@@ -34,12 +24,7 @@ QString translated(const Phrase& phrase, Language language, Translations& transl
     }
 }
 
-std::optional<QString> Mo(const Phrase& phrase, const QString& turkish, Language language)
-{
-    return Mo(phrase, turkish, language, Words::shared());
-}
-
-std::optional<QString> Mo(const Phrase& phrase, const QString& turkish, Language language, Words& words)
+std::optional<QString> mascotLineIn(const Phrase& phrase, const QString& turkish, Language language, Words& words)
 {
     const auto nonEmpty = [](QString text) -> std::optional<QString> {
         if (text.isEmpty())
@@ -56,24 +41,14 @@ std::optional<QString> Mo(const Phrase& phrase, const QString& turkish, Language
     }
 }
 
-QString M(const Phrase& phrase, const QString& turkish, const platform::Defaults& defaults)
+QString mascotLine(const Phrase& phrase, const QString& turkish, const platform::Defaults& defaults, Words& words)
 {
-    return M(phrase, turkish, defaults, Words::shared());
-}
-
-QString M(const Phrase& phrase, const QString& turkish, const platform::Defaults& defaults, Words& words)
-{
-    if (auto line = Mo(phrase, turkish, Language::mascot(defaults), words))
+    if (auto line = mascotLineIn(phrase, turkish, Language::mascot(defaults), words))
         return *std::move(line);
     return phrase.text(words);
 }
 
-QStringList Ms(const QList<Phrase>& phrases, Language language)
-{
-    return Ms(phrases, language, Words::shared());
-}
-
-QStringList Ms(const QList<Phrase>& phrases, Language language, Words& words)
+QStringList mascotLinesIn(const QList<Phrase>& phrases, Language language, Words& words)
 {
     QStringList lines;
     lines.reserve(phrases.size());
@@ -87,11 +62,6 @@ QStringList Ms(const QList<Phrase>& phrases, Language language, Words& words)
         }
     }
     return lines;
-}
-
-QString deckLine(const QString& key, const QStringList& values)
-{
-    return deckLine(key, values, Words::shared());
 }
 
 QString deckLine(const QString& key, const QStringList& values, Words& words)

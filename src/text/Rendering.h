@@ -13,29 +13,24 @@ class Defaults;
 class Translations;
 class Words;
 
-// Turning a phrase into the text that is shown or said. Each takes the process's translation
-// tables and deck unless given others.
+// Turning a phrase into the text that is shown or said, through the translation tables and the
+// phrase deck the caller holds.
 
 // An interface text in a language: English as written; Turkish and every other language from the
 // translation table (Turkish then through namesDotted).
-QString translated(const Phrase& phrase, Language language);
 QString translated(const Phrase& phrase, Language language, Translations& translations, Words& words);
 
 // A mascot line in a language: Turkish is the Turkish text given; English the English text; a
 // dealt language the deck's translation when the deck is dealt in it (else English). Nothing
 // whenever the chosen text is empty.
-std::optional<QString> Mo(const Phrase& phrase, const QString& turkish, Language language);
-std::optional<QString> Mo(const Phrase& phrase, const QString& turkish, Language language, Words& words);
+std::optional<QString> mascotLineIn(const Phrase& phrase, const QString& turkish, Language language, Words& words);
 
-// Mo in the mascot's language; the English text when that gives nothing.
-QString M(const Phrase& phrase, const QString& turkish, const platform::Defaults& defaults);
-QString M(const Phrase& phrase, const QString& turkish, const platform::Defaults& defaults, Words& words);
+// The mascot line in the mascot's language; the English text when that gives nothing.
+QString mascotLine(const Phrase& phrase, const QString& turkish, const platform::Defaults& defaults, Words& words);
 
 // Lines in a language, empty ones left out: the deck's translations in a dealt language that the
 // deck is dealt in (phrases it lacks are left out), else the English texts.
-QStringList Ms(const QList<Phrase>& phrases, Language language);
-QStringList Ms(const QList<Phrase>& phrases, Language language, Words& words);
+QStringList mascotLinesIn(const QList<Phrase>& phrases, Language language, Words& words);
 
 // The deck's text of a bare deck key, filled with the values; empty when the deck lacks it.
-QString deckLine(const QString& key, const QStringList& values = {});
 QString deckLine(const QString& key, const QStringList& values, Words& words);

@@ -12,12 +12,6 @@
 
 #include <limits>
 
-Translations& Translations::shared()
-{
-    static Translations* instance = new Translations();  // never released: any thread may still ask at exit
-    return *instance;
-}
-
 const Translations::Table& Translations::table(Language language)
 {
     Slot& slot = m_slots[static_cast<std::size_t>(language.id())];
@@ -34,11 +28,6 @@ QString Translations::say(const Phrase& phrase, Language language, Words& words)
             return phrase.values().isEmpty() ? *it : fill(*it, phrase.values());
     }
     return phrase.text(words);
-}
-
-QString Translations::say(const Phrase& phrase, Language language)
-{
-    return say(phrase, language, Words::shared());
 }
 
 Translations::Table Translations::read(const QString& folder, Language language)

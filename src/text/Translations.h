@@ -26,16 +26,12 @@ public:
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    // The process's instance, made on first use and never released.
-    static Translations& shared();
-
     // A language's table, read on first use; empty when its file is missing or unreadable.
     const Table& table(Language language);
 
     // The phrase in a language: the translated template filled with the phrase's bare values, or
     // the phrase's English text when the language's table lacks its key.
     QString say(const Phrase& phrase, Language language, Words& words);
-    QString say(const Phrase& phrase, Language language);
 
     // Reads one language's file from a folder. Any failure (missing, unreadable, too large, not a
     // JSON object, a value that is not a string) gives the empty table, quietly.

@@ -5,12 +5,6 @@
 
 #include <openssl/sha.h>
 
-Words& Words::shared()
-{
-    static Words* instance = new Words();  // never released: any thread may still ask at exit
-    return *instance;
-}
-
 QStringList Words::Pool::lines(Language language) const
 {
     if (language == Language::turkish)

@@ -54,9 +54,6 @@ public:
     Words(const Words&) = delete;
     Words& operator=(const Words&) = delete;
 
-    // The process's deck, made on first use and never released.
-    static Words& shared();
-
     // The text of a keyed line, in the deck's `saidIn` language; the first call may read the kept deck.
     std::optional<QString> said(const QString& key);
     // The phrase's text in a dealt language, looked up by its deck key or else by the phrase key of

@@ -1,21 +1,16 @@
 #include "ui/Theme.h"
 
 #include "app/Settings.h"
-#include "platform/Defaults.h"
-
-namespace {
-const QString paletteKey = QStringLiteral("palette");
-const QString appearanceKey = QStringLiteral("appearance");
-}
+#include "platform/DefaultsKey.h"
 
 Theme::Theme(platform::Defaults& defaults, const Settings& settings, const platform::ColorScheme& scheme,
              QObject* parent)
     : QObject(parent), m_defaults(defaults), m_settings(settings), m_scheme(scheme),
-      m_palette(&Palette::named(defaults.string(paletteKey).value_or(QString())))
+      m_palette(&Palette::named(defaults.get(platform::keys::palette)))
 {
     m_shade = resolve(m_settings.appearance(), m_scheme.scheme());
     connect(&m_defaults, &platform::Defaults::changed, this, [this](const QString& key) {
-        if (key == paletteKey || key == appearanceKey)
+        if (key == platform::keys::palette.name || key == platform::keys::appearance.name)
             reread();
     });
     connect(&m_scheme, &platform::ColorScheme::schemeChanged, this, &Theme::reread);
@@ -25,7 +20,7 @@ void Theme::setPalette(const Palette& palette)
 {
     const bool differs = m_palette->id != palette.id;
     m_palette = &Palette::named(palette.id);
-    m_defaults.set(paletteKey, palette.id);
+    m_defaults.set(platform::keys::palette, palette.id);
     if (differs)
         emit changed();
 }
@@ -42,7 +37,7 @@ Shade Theme::resolve(AppearanceMode mode, platform::ColorScheme::Scheme desktop)
 
 void Theme::reread()
 {
-    const Palette* palette = &Palette::named(m_defaults.string(paletteKey).value_or(QString()));
+    const Palette* palette = &Palette::named(m_defaults.get(platform::keys::palette));
     const Shade shade = resolve(m_settings.appearance(), m_scheme.scheme());
     if (palette == m_palette && shade == m_shade)
         return;

@@ -1,6 +1,7 @@
 #include "activity/Typing.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeRandom.h"
+#include "text/Translations.h"
 #include "text/Words.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,10 @@ TEST(Typing, SpeedTextsInEnglish)
 {
     platform::Defaults defaults;
     defaults.set(QStringLiteral("language"), QStringLiteral("en"));
-    EXPECT_EQ(Typing::unit(defaults), QStringLiteral("wpm"));
-    EXPECT_EQ(Typing::text(72, defaults), QStringLiteral("72 wpm"));
+    Translations translations;
+    Words words;
+    EXPECT_EQ(Typing::unit(defaults, translations, words), QStringLiteral("wpm"));
+    EXPECT_EQ(Typing::text(72, defaults, translations, words), QStringLiteral("72 wpm"));
 }
 
 TEST(Typing, NewBestDrawsALineAndIsEmptyWhenTheDeckLacksIt)

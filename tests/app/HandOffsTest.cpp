@@ -136,7 +136,7 @@ TEST_F(ModelFixture, CallsOlderThanFiveHoursAreNotCalls)
                         .loginItem = s.loginItem, .brightness = s.brightness, .inventory = s.inventory,
                         .typingSounds = s.typingSounds, .chimes = s.chimes, .systemSounds = s.systemSounds,
                         .menuBarPress = s.menuBarPress, .news = s.news, .memory = s.memory, .feelings = s.feelings,
-                        .words = s.words,
+                        .words = s.words, .workdayOnly = s.workdayOnly,
                         .soundWatch = sound, .lidWatch = s.lidWatch, .dimmer = s.dimmer, .flashGuard = s.flashGuard,
                         .store = s.store, .monitor = s.monitor, .input = s.input});
     sound.setCall(SoundWatch::Call{clock.now().addSecs(-17999), false});

@@ -3,6 +3,8 @@
 #include "platform/fake/FakeKeyLayout.h"
 
 #include "text/Rendering.h"
+#include "text/Translations.h"
+#include "text/Words.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ struct KeyNamesTest : ::testing::Test {
                            {QStringLiteral("space"), QStringLiteral("leer")},
                            {QStringLiteral("Key {0}"), QStringLiteral("Taste {0}")}};
                        const QString translated = lang == QStringLiteral("de") ? german.value(phrase, phrase) : phrase;
-                       return KeyNames::fill(translated, values);
+                       return Translations::fill(translated, values);
                    }};
     KeyNamesTest() { layout.setLayout(usLayout()); }
 };
@@ -105,13 +107,35 @@ TEST(KeyNamesText, RendersThroughTheTranslationTablesInTheInterfaceLanguage)
     platform::fake::FakeKeyLayout layout;
     layout.setLayout({{83, QStringLiteral("1")}});
     platform::Defaults defaults;
-    KeyNames names(layout, defaults);
+    Translations translations;
+    Words words;
+    KeyNames names(layout, defaults, translations, words);
     EXPECT_EQ(names.name(49), QStringLiteral("Space"));
     EXPECT_EQ(names.name(83), QStringLiteral("Keypad 1"));
     EXPECT_EQ(names.name(200), QStringLiteral("Key 200"));
     defaults.set(QStringLiteral("language"), QStringLiteral("de"));
-    EXPECT_EQ(names.name(200), translated(Phrase::of("Key ", QStringLiteral("200")), Language::german));
+    EXPECT_EQ(names.name(200), translated(Phrase::of("Key ", QStringLiteral("200")), Language::german, translations, words));
     EXPECT_FALSE(names.name(49).isEmpty());
+}
+
+// What a layout types on a key is a value: a brace in it is never read as a placeholder, with or
+// without the text layer behind the names.
+TEST(KeyNamesText, ALayoutCharacterThatLooksLikeAPlaceholderStaysLiteral)
+{
+    platform::fake::FakeKeyLayout layout;
+    platform::Defaults defaults;
+    Translations translations;
+    Words words;
+    KeyNames plain(layout);
+    KeyNames rendered(layout, defaults, translations, words);
+    for (const QString& character : {QStringLiteral("{1}"), QStringLiteral("{0}"), QStringLiteral("{"), QStringLiteral("}{")}) {
+        layout.setLayout({{83, character}, {0, character}});
+        for (const KeyNames* names : {&plain, &rendered}) {
+            EXPECT_EQ(names->name(83), QStringLiteral("Keypad ") + character) << character.toStdString();
+            EXPECT_EQ(names->name(0), character);
+            EXPECT_EQ(names->shortLabel(83), QStringLiteral("num ") + character);
+        }
+    }
 }
 
 TEST(KeyboardLayout, Shapes)

@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QThread>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -70,6 +69,22 @@ protected:
             total += v.toInteger();
         return total;
     }
+    struct Totals {
+        qint64 madeUp = 0, typed = 0, left = 0, right = 0;
+    };
+    // Over every day the file holds.
+    static Totals totals(const QJsonObject& days)
+    {
+        Totals t;
+        for (const QJsonValue& value : days) {
+            const QJsonObject day = value.toObject();
+            t.madeUp += day[QStringLiteral("madeUp")].toInteger();
+            t.typed += sum(day[QStringLiteral("hours")]);
+            t.left += sum(day[QStringLiteral("leftClicks")]);
+            t.right += sum(day[QStringLiteral("rightClicks")]);
+        }
+        return t;
+    }
 
     testsupport::Xvfb xvfb;
     Screen screen{xvfb.display()};
@@ -82,26 +97,34 @@ protected:
 TEST_F(RunningAppTest, TypedKeysAndClicksReachTodaysDayFileAtQuit)
 {
     start();
-    // The heartbeat starts the capture within two seconds of launch; wait for it before typing.
-    QThread::msleep(3000);
+    // The heartbeat starts the capture soon after launch; type only once it listens.
+    ASSERT_TRUE(waitUntil([&] { return capturing(app); }));
     ASSERT_EQ(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("hello")}), 0);
     ASSERT_EQ(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+c")}), 0);
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(xdotool({QStringLiteral("click"), QStringLiteral("1")}), 0);
     ASSERT_EQ(xdotool({QStringLiteral("click"), QStringLiteral("3")}), 0);
-    QThread::msleep(1500);  // at least one tick reads the clicks
+
+    // xdotool types through the XTEST device: every press counts as posted by another program,
+    // none as the user's own: h e l l o, then Ctrl going down and C. The day is whichever the file
+    // holds (the test may run across midnight).
+    const auto expected = [&](const QJsonObject& today) {
+        const Totals got = totals(today);
+        return got.madeUp == 7 && got.typed == 0 && got.left == 3 && got.right == 1;
+    };
+    // Clicks reach the day with the heartbeat that reads them: wait until a periodic save shows them
+    // all, so the quit below has nothing left that it could miss.
+    EXPECT_TRUE(waitUntil([&] { return expected(readJson(QStringLiteral("data/Vantel/today.json"))); },
+                          std::chrono::seconds(40)));
     quit();
 
     const QJsonObject today = readJson(QStringLiteral("data/Vantel/today.json"));
     ASSERT_FALSE(today.isEmpty()) << "no today.json";
-    const QString key = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd"));
-    const QJsonObject day = today.contains(key) ? today[key].toObject() : today;
-    // xdotool types through the XTEST device: every press counts as posted by another program,
-    // none as the user's own: h e l l o, then Ctrl going down and C.
-    EXPECT_EQ(day[QStringLiteral("madeUp")].toInteger(), 7) << QJsonDocument(day).toJson().toStdString();
-    EXPECT_EQ(sum(day[QStringLiteral("hours")]), 0);
-    EXPECT_EQ(sum(day[QStringLiteral("leftClicks")]), 3);
-    EXPECT_EQ(sum(day[QStringLiteral("rightClicks")]), 1);
+    const Totals got = totals(today);
+    EXPECT_EQ(got.madeUp, 7) << QJsonDocument(today).toJson().toStdString();
+    EXPECT_EQ(got.typed, 0);
+    EXPECT_EQ(got.left, 3);
+    EXPECT_EQ(got.right, 1);
 }
 
 TEST_F(RunningAppTest, MuteAndTirednessSurviveATerminationAndANewStart)

@@ -1,6 +1,5 @@
 #include "e2e/RunningApp.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -57,18 +56,14 @@ TEST_F(LaunchTest, RunsAsOneInstanceInTheTrayAndASecondLaunchHandsOver)
     // Closing the last window keeps the app running.
     screen.closeWindow(dashboard);
     ASSERT_TRUE(waitUntil([&] { return !screen.windowShown(dashboard); }));
-    EXPECT_FALSE(first.waitForFinished(500));
+    EXPECT_EQ(first.state(), QProcess::Running);  // and still is when the hand-off below reaches it
 
-    QElapsedTimer took;
-    took.start();
+    // The running instance answers, so the second hands over at once (the order of its checks is
+    // the single-instance test's) and ends; the first brings its dashboard back and runs on.
     start(second);
     ASSERT_TRUE(second.waitForFinished(6000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_LT(took.elapsed(), 4500);  // the 30 × 100 ms wait, then the hand-off
-    EXPECT_GT(took.elapsed(), 2500);
-
-    // The running instance received the hand-off and brought its dashboard back.
     EXPECT_TRUE(waitUntil([&] { return screen.windowShown(dashboard); }));
     EXPECT_EQ(first.state(), QProcess::Running);
 }
@@ -82,10 +77,11 @@ TEST_F(LaunchTest, SigtermQuitsForRealWithExitStatusZero)
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
 
-    // With the lock released, the next launch runs at once instead of handing over.
+    // With the lock released, the next launch runs itself instead of handing over: its own
+    // dashboard comes up while it keeps running.
     start(second);
-    EXPECT_FALSE(second.waitForFinished(1500));
     EXPECT_TRUE(waitUntil([&] { return screen.windowShown(dashboard); }));
+    EXPECT_EQ(second.state(), QProcess::Running);
 }
 
 TEST(CommandLine, CatalogAndPortraitsRunWithoutADisplay)

@@ -1,8 +1,7 @@
 #include "e2e/RunningApp.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
+#include <QDir>
+#include <QFile>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -93,16 +92,15 @@ void Screen::closeWindow(const QString& title)
     XFlush(m_display);
 }
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+bool capturing(const QProcess& program)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > limit.count())
-            return false;
-        QThread::msleep(50);
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(program.processId()));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "KeyMonitor")
+            return true;
     }
-    return true;
+    return false;
 }
 
 QString binary()

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/WaitUntil.h"
 #include "support/Xvfb.h"
 
 #include <QProcess>
@@ -39,7 +40,11 @@ private:
     _XDisplay* m_display = nullptr;
 };
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10));
+using testsupport::waitUntil;
 QString binary();
+
+// Whether the program's key capture runs: its capture thread exists, which it starts only once it
+// listens to the display.
+bool capturing(const QProcess& program);
 
 } // namespace e2e

@@ -1,13 +1,14 @@
 // Runs on a private session bus (dbus-run-session), where this test itself serves a screensaver and,
 // in place of the system bus, logind with one session object.
 #include "platform/linux/DBusSession.h"
+#include "support/BusRoundTrip.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -76,15 +77,8 @@ void propertiesChanged(const QString& path, const QVariantMap& changed, const QS
                {QStringLiteral("org.freedesktop.login1.Session"), changed, invalidated});
 }
 
-template <typename Pred>
-bool waitFor(Pred done, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using testsupport::busRoundTrip;
+using testsupport::waitUntil;
 
 class SessionOnABus : public ::testing::Test {
 protected:
@@ -136,7 +130,7 @@ TEST_F(SessionOnABus, WithoutServicesNothingIsReported)
     QObject::connect(&watched, &DBusSession::screensAsleepChanged, [&] { ++reports; });
     QObject::connect(&watched, &DBusSession::lockedChanged, [&] { ++reports; });
     QObject::connect(&watched, &DBusSession::activeChanged, [&] { ++reports; });
-    waitFor([] { return false; }, 300);
+    ASSERT_TRUE(busRoundTrip(bus()));  // its questions were answered (by nobody) before this one
     EXPECT_EQ(reports, 0);
     EXPECT_FALSE(watched.screensAsleep());
     EXPECT_FALSE(watched.locked());
@@ -154,18 +148,18 @@ TEST_F(SessionOnABus, TheScreensaverPutsTheScreensToSleepAndWakesThem)
     DBusSession watched(bus(), bus());
     QList<bool> reports;
     QObject::connect(&watched, &DBusSession::screensAsleepChanged, [&](bool asleep) { reports << asleep; });
-    ASSERT_TRUE(waitFor([&] { return watched.screensAsleep(); }));
+    ASSERT_TRUE(waitUntil([&] { return watched.screensAsleep(); }));
 
     emitSignal(QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("org.freedesktop.ScreenSaver"),
                QStringLiteral("ActiveChanged"), {false});
-    ASSERT_TRUE(waitFor([&] { return !watched.screensAsleep(); }));
+    ASSERT_TRUE(waitUntil([&] { return !watched.screensAsleep(); }));
     // GNOME's own screensaver, on its own path.
     emitSignal(QStringLiteral("/org/gnome/ScreenSaver"), QStringLiteral("org.gnome.ScreenSaver"),
                QStringLiteral("ActiveChanged"), {true});
-    ASSERT_TRUE(waitFor([&] { return watched.screensAsleep(); }));
+    ASSERT_TRUE(waitUntil([&] { return watched.screensAsleep(); }));
     emitSignal(QStringLiteral("/org/gnome/ScreenSaver"), QStringLiteral("org.gnome.ScreenSaver"),
                QStringLiteral("ActiveChanged"), {true});
-    waitFor([] { return false; }, 100);
+    ASSERT_TRUE(busRoundTrip(bus()));
     EXPECT_EQ(reports, (QList<bool>{true, false, true}));  // on change only
 }
 
@@ -174,31 +168,32 @@ TEST_F(SessionOnABus, LogindTellsLocksAndUserSwitchesOfTheSessionNamedByTheEnvir
     serveLogind();
     qputenv("XDG_SESSION_ID", "c7");
     DBusSession watched(bus(), bus());
-    ASSERT_TRUE(waitFor([&] { return !watched.sessionPath().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !watched.sessionPath().isEmpty(); }));
     EXPECT_EQ(watched.sessionPath(), LoginManager::kById);
     const QString path = watched.sessionPath();
     const QString iface = QStringLiteral("org.freedesktop.login1.Session");
 
     emitSignal(path, iface, QStringLiteral("Lock"), {});
-    ASSERT_TRUE(waitFor([&] { return watched.locked(); }));
+    ASSERT_TRUE(waitUntil([&] { return watched.locked(); }));
     emitSignal(path, iface, QStringLiteral("Unlock"), {});
-    ASSERT_TRUE(waitFor([&] { return !watched.locked(); }));
+    ASSERT_TRUE(waitUntil([&] { return !watched.locked(); }));
     propertiesChanged(path, {{QStringLiteral("LockedHint"), true}});
-    ASSERT_TRUE(waitFor([&] { return watched.locked(); }));
+    ASSERT_TRUE(waitUntil([&] { return watched.locked(); }));
 
     propertiesChanged(path, {{QStringLiteral("Active"), false}});
-    ASSERT_TRUE(waitFor([&] { return !watched.active(); }));
+    ASSERT_TRUE(waitUntil([&] { return !watched.active(); }));
     // Only named as changed: read again.
     session.active = true;
     propertiesChanged(path, {}, {QStringLiteral("Active")});
-    ASSERT_TRUE(waitFor([&] { return watched.active(); }));
+    ASSERT_TRUE(waitUntil([&] { return watched.active(); }));
 
     // Another session's signals, and anyone but logind on this one, change nothing.
     emitSignal(LoginManager::kByPid, iface, QStringLiteral("Unlock"), {});
     QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("other"));
     ASSERT_TRUE(other.isConnected());
     emitSignal(path, iface, QStringLiteral("Unlock"), {}, other);
-    waitFor([] { return false; }, 200);
+    ASSERT_TRUE(busRoundTrip(other));  // the bus has passed the other's signal on...
+    ASSERT_TRUE(busRoundTrip(bus()));  // ...and it has reached us and been handled
     EXPECT_TRUE(watched.locked());
     QDBusConnection::disconnectFromBus(QStringLiteral("other"));
 }
@@ -210,7 +205,7 @@ TEST_F(SessionOnABus, AnUnknownSessionIdFallsBackToThisProcessAndReadsItsStateAt
     serveLogind();
     qputenv("XDG_SESSION_ID", "gone");
     DBusSession watched(bus(), bus());
-    ASSERT_TRUE(waitFor([&] { return watched.locked() && !watched.active(); }));
+    ASSERT_TRUE(waitUntil([&] { return watched.locked() && !watched.active(); }));
     EXPECT_EQ(watched.sessionPath(), LoginManager::kByPid);
 }
 

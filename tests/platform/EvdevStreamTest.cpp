@@ -149,3 +149,26 @@ TEST_F(EvdevStreamTest, AClosedDeviceIsReported)
     EXPECT_EQ(stream.read(core), EvdevStream::Status::closed);
     EXPECT_EQ(keyDowns(), (std::vector<int>{12}));
 }
+
+TEST_F(EvdevStreamTest, AModifierHeldOnAVirtualKeyboardLeavesTheRealOnesPressesPlain)
+{
+    Pipe virtualPipe;
+    EvdevStream program{virtualPipe.fds[0], {true, false}};
+    virtualPipe.write({record(EV_KEY, KEY_LEFTCTRL, 1)});  // a program holds Ctrl down
+    EXPECT_EQ(program.read(core), EvdevStream::Status::drained);
+    pipe.write({record(EV_KEY, KEY_C, 1), record(EV_KEY, KEY_C, 0)});  // the user types C
+    EXPECT_EQ(stream.read(core), EvdevStream::Status::drained);
+    ASSERT_EQ(out.keys.size(), 2u);
+    EXPECT_TRUE(out.keys[0].madeUp);
+    EXPECT_EQ(out.keys[1].keyCode, 8);
+    EXPECT_EQ(out.keys[1].flags & KeyFlag::command, 0u);
+    EXPECT_FALSE(out.keys[1].madeUp);
+
+    // A drop on the real keyboard forgets only its own keys: the program's Ctrl still holds there.
+    pipe.write({record(EV_SYN, SYN_DROPPED, 0)}, false);
+    virtualPipe.write({record(EV_KEY, KEY_V, 1)});
+    EXPECT_EQ(stream.read(core), EvdevStream::Status::drained);
+    EXPECT_EQ(program.read(core), EvdevStream::Status::drained);
+    EXPECT_EQ(out.keys.back().keyCode, 9);
+    EXPECT_EQ(out.keys.back().flags & KeyFlag::command, KeyFlag::command);
+}

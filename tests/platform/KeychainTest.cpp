@@ -2,9 +2,9 @@
 // not started yet.
 #include "platform/fake/FakeKeychain.h"
 #include "platform/linux/SecretKeychain.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,7 @@ std::optional<Keychain::Read> readNow(Keychain& keychain)
     std::optional<Keychain::Read> result;
     keychain.read(QStringLiteral("com.tesk.Vantel.test"), QStringLiteral("token"),
                   [&](Keychain::Read r) { result = r; });
-    QElapsedTimer t;
-    t.start();
-    while (!result && t.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    testsupport::waitUntil([&] { return result.has_value(); }, std::chrono::seconds(60));
     return result;
 }
 } // namespace

@@ -169,3 +169,55 @@ TEST(LinuxKeys, CapsLockTogglesOnEachPressAndRepeatsAreMarked)
     EXPECT_FALSE(down(t, KEY_A)->autorepeat);
     EXPECT_TRUE(down(t, KEY_B, true)->madeUp);
 }
+
+TEST(LinuxKeys, ModifiersBelongToTheDeviceTheyWereHeldOn)
+{
+    struct Step {
+        int device;
+        int key;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> held;  // modifiers down, each on its device
+        Step press;
+        int modifiers;
+    } cases[] = {
+        {"a program holds Ctrl on its virtual keyboard", {{2, KEY_LEFTCTRL}}, {1, KEY_C}, 0},
+        {"the same device's Ctrl still counts", {{2, KEY_LEFTCTRL}}, {2, KEY_C}, 8},
+        {"each device its own modifiers", {{1, KEY_LEFTSHIFT}, {2, KEY_LEFTCTRL}}, {1, KEY_3}, 0},
+        {"both on one device", {{1, KEY_LEFTMETA}, {1, KEY_LEFTSHIFT}, {2, KEY_LEFTALT}}, {1, KEY_3}, 5},
+        {"Alt+Tab across devices is a plain Tab", {{2, KEY_LEFTALT}}, {1, KEY_TAB}, 0},
+        {"Shift+Print across devices is the plain screenshot", {{2, KEY_LEFTSHIFT}}, {1, KEY_SYSRQ}, 12},
+    };
+    for (const Case& c : cases) {
+        KeyTranslator t;
+        for (const Step& s : c.held)
+            ASSERT_TRUE(t.translate(s.key, KeyTranslator::Action::down, false, false, s.device)) << c.what;
+        const auto event = t.translate(c.press.key, KeyTranslator::Action::down, false, false, c.press.device);
+        ASSERT_TRUE(event) << c.what;
+        EXPECT_EQ(Shortcut::modifiers(event->flags, event->keyCode), c.modifiers) << c.what;
+    }
+}
+
+TEST(LinuxKeys, CapsLockIsOneForAllDevicesAndForgettingADeviceDropsOnlyItsKeys)
+{
+    KeyTranslator t;
+    ASSERT_TRUE(t.translate(KEY_CAPSLOCK, KeyTranslator::Action::down, false, false, 1));
+    ASSERT_TRUE(t.translate(KEY_LEFTSHIFT, KeyTranslator::Action::down, false, false, 1));
+    ASSERT_TRUE(t.translate(KEY_LEFTCTRL, KeyTranslator::Action::down, false, false, 2));
+    auto a = t.translate(KEY_A, KeyTranslator::Action::down, false, false, 3);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->flags, KeyFlag::capsLock);  // the lock pressed on another keyboard holds here too
+
+    // The same key held on two devices: each down is a press of its own, not a repeat.
+    EXPECT_FALSE(t.translate(KEY_B, KeyTranslator::Action::down, false, false, 1)->autorepeat);
+    EXPECT_FALSE(t.translate(KEY_B, KeyTranslator::Action::down, false, false, 2)->autorepeat);
+    EXPECT_TRUE(t.translate(KEY_B, KeyTranslator::Action::down, false, false, 2)->autorepeat);
+
+    t.forget(2);  // the virtual keyboard went away with Ctrl down
+    EXPECT_EQ(t.flags(2), KeyFlag::capsLock);
+    EXPECT_EQ(t.flags(1), KeyFlag::capsLock | KeyFlag::shift | KeyFlag::leftShift);
+    EXPECT_FALSE(t.translate(KEY_B, KeyTranslator::Action::down, false, false, 2)->autorepeat);
+    t.reset();
+    EXPECT_EQ(t.flags(1), KeyFlag::capsLock);  // held keys go; the lock stays as it is
+}

@@ -1,6 +1,7 @@
 // Runs on a private session bus (dbus-run-session), where this test itself serves
 // org.freedesktop.Notifications as a desktop's notification daemon would.
 #include "platform/linux/DBusNotifier.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -8,7 +9,6 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -49,15 +49,7 @@ public Q_SLOTS:
     }
 };
 
-template <typename Pred>
-bool waitFor(Pred done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using testsupport::waitUntil;
 
 class NotifierOnABus : public ::testing::Test {
 protected:
@@ -89,13 +81,13 @@ TEST_F(NotifierOnABus, WithoutAServiceNothingIsAuthorizedAndAPostIsDenied)
     DBusNotifier notifier;
     std::optional<Notifier::Authorization> auth;
     notifier.authorization([&](Notifier::Authorization a) { auth = a; });
-    ASSERT_TRUE(waitFor([&] { return auth.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return auth.has_value(); }));
     EXPECT_EQ(*auth, Notifier::Authorization::denied);
 
     std::optional<Notifier::Outcome> outcome;
     notifier.post({QStringLiteral("break"), QStringLiteral("t"), QStringLiteral("b"), {}, true},
                   [&](Notifier::Outcome o) { outcome = o; });
-    ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
     EXPECT_EQ(*outcome, Notifier::Outcome::denied);
 }
 
@@ -110,7 +102,7 @@ TEST_F(NotifierOnABus, PostsPlainTextWithAPictureReplacesByIdentifierAndReportsC
     notifier.post({QStringLiteral("break"), QStringLiteral("time for a break"), QStringLiteral("<b>Ada</b> & co"),
                    picture, true},
                   [&](Notifier::Outcome o) { outcome = o; });
-    ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
     EXPECT_EQ(*outcome, Notifier::Outcome::sent);
     ASSERT_EQ(daemon.calls.size(), 1);
     const Daemon::Call& call = daemon.calls.first();
@@ -132,7 +124,7 @@ TEST_F(NotifierOnABus, PostsPlainTextWithAPictureReplacesByIdentifierAndReportsC
     outcome.reset();
     notifier.post({QStringLiteral("break"), QStringLiteral("again"), QStringLiteral("body"), {}, true},
                   [&](Notifier::Outcome o) { outcome = o; });
-    ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
     ASSERT_EQ(daemon.calls.size(), 2);
     EXPECT_EQ(daemon.calls.at(1).replaces, 42u);  // the same identifier replaces the earlier one
 
@@ -140,7 +132,7 @@ TEST_F(NotifierOnABus, PostsPlainTextWithAPictureReplacesByIdentifierAndReportsC
     QObject::connect(&notifier, &Notifier::activated, [&](const QString& id) { clicked = id; });
     daemon.invoke(42);
     daemon.invoke(7);  // not ours
-    ASSERT_TRUE(waitFor([&] { return !clicked.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !clicked.isEmpty(); }));
     EXPECT_EQ(clicked, QStringLiteral("break"));
 }
 

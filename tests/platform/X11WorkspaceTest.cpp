@@ -1,14 +1,14 @@
 #include "platform/linux/DesktopApps.h"
 #include "platform/linux/X11Workspace.h"
+#include "support/Prerequisite.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <unistd.h>
 
@@ -70,7 +70,11 @@ TEST(DesktopApps, TrustsTheLaunchersNoteOnlyForTheProcessItNamed)
     child.start(QStringLiteral("sleep"), {QStringLiteral("5")});
     ASSERT_TRUE(launched.waitForStarted());
     ASSERT_TRUE(child.waitForStarted());
-    QThread::msleep(100);  // let the shell replace itself
+    // The shell has replaced itself with sleep.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(launched.processId()));
+        return comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "sleep";
+    }));
 
     EXPECT_EQ(desktop.idFor(launched.processId(), {}, {}), QStringLiteral("org.example.Editor"));
     EXPECT_EQ(desktop.idFor(child.processId(), {}, {}), std::nullopt);
@@ -83,8 +87,7 @@ TEST(DesktopApps, TrustsTheLaunchersNoteOnlyForTheProcessItNamed)
 TEST(X11Workspace, FollowsTheActiveWindow)
 {
     testsupport::Xvfb server;
-    if (!server.isRunning())
-        GTEST_SKIP() << "Xvfb could not be started";
+    VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
     testsupport::Session session(server.display());
     const QString apps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications");
     writeDesktopFile(apps + QStringLiteral("/org.example.VantelProbe.desktop"));
@@ -110,12 +113,7 @@ TEST(X11Workspace, FollowsTheActiveWindow)
                     reinterpret_cast<const unsigned char*>(&window), 1);
     XSync(dpy, False);
 
-    QElapsedTimer timer;
-    timer.start();
-    while (changes == 0 && !timer.hasExpired(5000)) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
+    EXPECT_TRUE(testsupport::waitUntil([&] { return changes > 0; }));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(workspace.frontApp(), QStringLiteral("org.example.VantelProbe"));
 
@@ -123,11 +121,55 @@ TEST(X11Workspace, FollowsTheActiveWindow)
     XChangeProperty(dpy, root, XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&none), 1);
     XSync(dpy, False);
-    timer.restart();
-    while (changes == 1 && !timer.hasExpired(5000)) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
+    EXPECT_TRUE(testsupport::waitUntil([&] { return changes > 1; }));
     EXPECT_EQ(workspace.frontApp(), std::nullopt);
+    XCloseDisplay(dpy);
+}
+
+namespace {
+int otherErrors = 0;
+int countErrors(Display*, XErrorEvent*)
+{
+    ++otherErrors;
+    return 0;
+}
+} // namespace
+
+// Asking about a window that is already gone is no error worth dying for; but the ignoring is the
+// workspace's own: the handler that was there is in place again once the question is answered, and
+// another connection's errors still reach it.
+TEST(X11Workspace, IgnoresOnlyItsOwnErrorsAndOnlyWhileAsking)
+{
+    testsupport::Xvfb server;
+    VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
+    testsupport::Session session(server.display());
+    const QString apps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications");
+    writeDesktopFile(apps + QStringLiteral("/org.example.VantelProbe.desktop"));
+    const XErrorHandler before = XSetErrorHandler(&countErrors);
+
+    platform::native::X11Workspace workspace;
+    int changes = 0;
+    QObject::connect(&workspace, &platform::Workspace::frontAppChanged, [&] { ++changes; });
+    auto watch = workspace.watch();
+    Display* dpy = XOpenDisplay(qPrintable(server.display()));
+    ASSERT_NE(dpy, nullptr);
+    const Window root = DefaultRootWindow(dpy);
+    const Atom active = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
+    const Window gone = 0x3fffff;  // names no window: every question about it fails
+    XChangeProperty(dpy, root, active, XA_WINDOW, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&gone), 1);
+    // Then a window of a known app: once the workspace names it, it has asked about the other first.
+    const Window window = XCreateSimpleWindow(dpy, root, 0, 0, 10, 10, 0, 0, 0);
+    XClassHint hint{const_cast<char*>("vantelprobe"), const_cast<char*>("VantelProbe")};
+    XSetClassHint(dpy, window, &hint);
+    XChangeProperty(dpy, root, active, XA_WINDOW, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&window), 1);
+    XSync(dpy, False);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return workspace.frontApp().has_value(); }));
+    EXPECT_EQ(otherErrors, 0);
+
+    XClassHint none{};
+    XGetClassHint(dpy, gone, &none);  // a failing question of our own, outside the workspace
+    XSync(dpy, False);
+    EXPECT_EQ(otherErrors, 1);
+    EXPECT_EQ(XSetErrorHandler(before), &countErrors);
     XCloseDisplay(dpy);
 }

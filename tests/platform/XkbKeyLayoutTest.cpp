@@ -1,9 +1,9 @@
 #include "platform/linux/XkbKeyLayout.h"
+#include "support/Prerequisite.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -88,8 +88,7 @@ TEST(XkbKeyLayout, ShapeByLayoutName)
 TEST(XkbKeyLayout, FollowsTheXServersLayout)
 {
     testsupport::Xvfb server;
-    if (!server.isRunning())
-        GTEST_SKIP() << "Xvfb could not be started";
+    VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
     testsupport::Session session(server.display());
     auto setLayout = [&](const QString& name) {
         return QProcess::execute(QStringLiteral("setxkbmap"),
@@ -104,12 +103,7 @@ TEST(XkbKeyLayout, FollowsTheXServersLayout)
     EXPECT_FALSE(layout.isIso());
 
     ASSERT_EQ(setLayout(QStringLiteral("de")), 0);
-    QElapsedTimer timer;
-    timer.start();
-    while (changes == 0 && !timer.hasExpired(5000)) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
+    EXPECT_TRUE(testsupport::waitUntil([&] { return changes >= 1 && layout.isIso(); }));
     EXPECT_GE(changes, 1);
     EXPECT_EQ(layout.characters().value(6), QStringLiteral("y"));
     EXPECT_TRUE(layout.isIso());

@@ -53,6 +53,7 @@ struct ModelRig {
     MascotMemory memory;
     MascotFeelings feelings;
     Words words;
+    QSet<quint64> workdayOnly;
     SoundWatch soundWatch;
     LidWatch lidWatch;
     ScreenDimmer dimmer;
@@ -68,7 +69,7 @@ struct ModelRig {
                 .desktopNotifications = desktop, .notifier = notifier, .loginItem = loginItem,
                 .brightness = brightness, .inventory = inventory, .typingSounds = typingSounds, .chimes = chimes,
                 .systemSounds = systemSounds, .menuBarPress = menuBarPress, .news = news, .memory = memory,
-                .feelings = feelings, .words = words, .soundWatch = soundWatch, .lidWatch = lidWatch, .dimmer = dimmer,
+                .feelings = feelings, .words = words, .workdayOnly = workdayOnly, .soundWatch = soundWatch, .lidWatch = lidWatch, .dimmer = dimmer,
                 .flashGuard = flashGuard, .store = store, .monitor = monitor, .input = input,
                 .appActive = std::move(appActive)};
     }

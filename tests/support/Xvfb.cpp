@@ -48,6 +48,12 @@ Xvfb::Xvfb()
     }
 }
 
+void Xvfb::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
 Xvfb::~Xvfb()
 {
     if (m_process.state() != QProcess::NotRunning) {

@@ -17,6 +17,7 @@ public:
     ~Xvfb();
     bool isRunning() const { return !m_display.isEmpty(); }
     QString display() const { return m_display; }  // ":N"
+    void kill();  // ends the server at once, as a crash would; its clients see the connection break
 
 private:
     QProcess m_process;

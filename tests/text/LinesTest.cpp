@@ -91,16 +91,13 @@ TEST_F(LinesTest, PoolsAndEmptySources)
     EXPECT_TRUE(Lines().lines(Language::turkish, clock, words, workdayOnly).isEmpty());
 }
 
-TEST_F(LinesTest, ProcessWideWorkdaySet)
+TEST_F(LinesTest, OnlyTheGivenWorkdaySetFilters)
 {
-    static const QSet<quint64> set{Lines::hash(monday)};
+    const Lines::WorkdayOnly set{Lines::hash(monday)};
     clock.setNow(saturday);
     const Lines mixed = Lines::written({Phrase::literal(monday), Phrase::literal(anyDay)}, {});
-    Lines::setWorkdayOnly(nullptr);
-    EXPECT_EQ(mixed.lines(Language::english, clock, words).size(), 2);
-    Lines::setWorkdayOnly(&set);
-    EXPECT_EQ(mixed.lines(Language::english, clock, words), QStringList{anyDay});
-    Lines::setWorkdayOnly(nullptr);
+    EXPECT_EQ(mixed.lines(Language::english, clock, words, {}).size(), 2);
+    EXPECT_EQ(mixed.lines(Language::english, clock, words, set), QStringList{anyDay});
 }
 
 } // namespace

@@ -57,35 +57,35 @@ TEST_F(Rendering, KeyedLineEnglishUsesDisplayTexts)
 TEST_F(Rendering, MascotLines)
 {
     const Phrase keys = Phrase::of(3, " keys");
-    EXPECT_EQ(Mo(keys, QStringLiteral("3 tuş"), Language::turkish, words), QStringLiteral("3 tuş"));
-    EXPECT_FALSE(Mo(keys, QString(), Language::turkish, words));
-    EXPECT_EQ(Mo(keys, QString(), Language::english, words), QStringLiteral("3 keys"));
-    EXPECT_EQ(Mo(keys, QString(), Language::german, words), QStringLiteral("3 Tasten (Deck)"));  // the deck, not the table
-    EXPECT_EQ(Mo(keys, QString(), Language::spanish, words), QStringLiteral("3 keys"));        // not dealt: English
-    EXPECT_FALSE(Mo("Untranslated", QString(), Language::german, words));                       // dealt: no stand-in
-    EXPECT_EQ(Mo(Phrase::keyed(lineKey, {QStringLiteral("Ana"), QStringLiteral("5")}), QString(), Language::german, words),
+    EXPECT_EQ(mascotLineIn(keys, QStringLiteral("3 tuş"), Language::turkish, words), QStringLiteral("3 tuş"));
+    EXPECT_FALSE(mascotLineIn(keys, QString(), Language::turkish, words));
+    EXPECT_EQ(mascotLineIn(keys, QString(), Language::english, words), QStringLiteral("3 keys"));
+    EXPECT_EQ(mascotLineIn(keys, QString(), Language::german, words), QStringLiteral("3 Tasten (Deck)"));  // the deck, not the table
+    EXPECT_EQ(mascotLineIn(keys, QString(), Language::spanish, words), QStringLiteral("3 keys"));        // not dealt: English
+    EXPECT_FALSE(mascotLineIn("Untranslated", QString(), Language::german, words));                       // dealt: no stand-in
+    EXPECT_EQ(mascotLineIn(Phrase::keyed(lineKey, {QStringLiteral("Ana"), QStringLiteral("5")}), QString(), Language::german, words),
               QStringLiteral("Ana tippte 5 Tasten"));
 
     const Phrase missing = Phrase::keyed(missingKey);
-    EXPECT_FALSE(Mo(missing, QString(), Language::english, words));
+    EXPECT_FALSE(mascotLineIn(missing, QString(), Language::english, words));
     platform::Defaults defaults;
     defaults.set(QStringLiteral("language"), QStringLiteral("en"));
-    EXPECT_EQ(M(missing, QString(), defaults, words), QString());
+    EXPECT_EQ(mascotLine(missing, QString(), defaults, words), QString());
     defaults.set(QStringLiteral("mascotLanguage"), QStringLiteral("de"));
-    EXPECT_EQ(M(keys, QString(), defaults, words), QStringLiteral("3 Tasten (Deck)"));
-    EXPECT_EQ(M("Untranslated", QString(), defaults, words), QStringLiteral("Untranslated"));
+    EXPECT_EQ(mascotLine(keys, QString(), defaults, words), QStringLiteral("3 Tasten (Deck)"));
+    EXPECT_EQ(mascotLine("Untranslated", QString(), defaults, words), QStringLiteral("Untranslated"));
     defaults.set(QStringLiteral("mascotLanguage"), QStringLiteral("tr"));
-    EXPECT_EQ(M(keys, QStringLiteral("üç tuş"), defaults, words), QStringLiteral("üç tuş"));
+    EXPECT_EQ(mascotLine(keys, QStringLiteral("üç tuş"), defaults, words), QStringLiteral("üç tuş"));
 }
 
 TEST_F(Rendering, LinesInADealtLanguageComeOnlyFromTheDeck)
 {
     const QList<Phrase> phrases{Phrase::of(3, " keys"), "Untranslated", Phrase::keyed(missingKey), "Keys"};
-    EXPECT_EQ(Ms(phrases, Language::german, words), QStringList{QStringLiteral("3 Tasten (Deck)")});
-    EXPECT_EQ(Ms(phrases, Language::turkish, words),
+    EXPECT_EQ(mascotLinesIn(phrases, Language::german, words), QStringList{QStringLiteral("3 Tasten (Deck)")});
+    EXPECT_EQ(mascotLinesIn(phrases, Language::turkish, words),
               (QStringList{QStringLiteral("3 keys"), QStringLiteral("Untranslated"), QStringLiteral("Keys")}));
-    EXPECT_EQ(Ms(phrases, Language::japanese, words).size(), 3);  // not dealt in Japanese: English
-    EXPECT_TRUE(Ms({}, Language::german, words).isEmpty());
+    EXPECT_EQ(mascotLinesIn(phrases, Language::japanese, words).size(), 3);  // not dealt in Japanese: English
+    EXPECT_TRUE(mascotLinesIn({}, Language::german, words).isEmpty());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "ThemeFixture.h"
 #include "text/Fmt.h"
+#include "text/Translations.h"
+#include "text/Words.h"
 #include "ui/AttentionBadge.h"
 #include "ui/Bar.h"
 #include "ui/Buttons.h"
@@ -88,7 +90,9 @@ QImage render(const Theme& theme, qreal ratio)
                                  new StatCell(theme, "Active", "5h 12m", QStringLiteral("longest yet"), Theme::green)});
     layout->addWidget(row({new Card(theme, 22, std::nullopt, goalBody), new Card(theme, 16, std::nullopt, statRow)}, 14));
 
-    const Fmt fmt(Language::english);
+    Translations translations;
+    Words words;
+    const Fmt fmt(Language::english, translations, words);
     auto* ranked = new QWidget;
     auto* rankedLayout = new QVBoxLayout(ranked);
     rankedLayout->setContentsMargins(0, 0, 0, 0);

@@ -1,11 +1,12 @@
 #include "platform/linux/PortalColorScheme.h"
+#include "support/BusRoundTrip.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QDeadlineTimer>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -61,15 +62,7 @@ struct PrivateBus : ::testing::Test {
     }
     QDBusConnection connect(const QString& name) { return QDBusConnection::connectToBus(address, name); }
 
-    // Waits for the bus to deliver, with a bound; the portal is another party on a real bus.
-    template <typename Done>
-    static bool waitFor(Done done)
-    {
-        QDeadlineTimer deadline(5000);
-        while (!done() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
+    static bool waitFor(const std::function<bool()>& done) { return testsupport::waitUntil(done); }
 };
 
 } // namespace
@@ -121,10 +114,13 @@ TEST_F(PrivateBus, NoPortalOrNoPreferenceLeavesItToTheApplicationPalette)
     int changes = 0;
     QObject::connect(&withPortal, &platform::ColorScheme::schemeChanged, [&] { ++changes; });
     QObject::connect(&lonely, &platform::ColorScheme::schemeChanged, [&] { ++changes; });
-    // A bounded wait for both calls to come back; neither may change anything.
-    QDeadlineTimer deadline(300);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // Both questions have been answered once a question of ours, asked after them, is: the portal
+    // answers in order, and the bus answers for the missing one.
+    const QDBusMessage read = QDBusMessage::createMethodCall(
+        "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "Read")
+        << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
+    ASSERT_TRUE(testsupport::busRoundTrip(QDBusConnection(QStringLiteral("asks-quiet")), read));
+    ASSERT_TRUE(testsupport::busRoundTrip(QDBusConnection(QStringLiteral("asks-nobody"))));
     EXPECT_EQ(withPortal.scheme(), Scheme::light);  // the offscreen palette is light
     EXPECT_EQ(lonely.scheme(), Scheme::light);
     EXPECT_EQ(changes, 0);

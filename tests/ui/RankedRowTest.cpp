@@ -1,13 +1,17 @@
 #include "ThemeFixture.h"
 
 #include "text/Fmt.h"
+#include "text/Translations.h"
+#include "text/Words.h"
 #include "ui/RankedRow.h"
 
 struct RankedRowRender : RenderTest {};
 
 TEST_P(RankedRowRender, ColumnsAndCompactCounts)
 {
-    const Fmt fmt(Language::english);
+    Translations translations;
+    Words words;
+    const Fmt fmt(Language::english, translations, words);
     auto* middle = new QWidget;
     RankedRow row(theme, 3, 999, QStringLiteral("9%"), new QWidget, middle, fmt);
     auto* bare = new QWidget;

@@ -13,10 +13,10 @@ qint64 CaptureCore::nowMs()
     return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-void CaptureCore::key(int linuxCode, KeyTranslator::Action action, bool madeUp, bool iso)
+void CaptureCore::key(int device, int linuxCode, KeyTranslator::Action action, bool madeUp, bool iso)
 {
     m_lastInput.store(nowMs(), std::memory_order_relaxed);
-    if (auto event = m_translator.translate(linuxCode, action, madeUp, iso)) {
+    if (auto event = m_translator.translate(linuxCode, action, madeUp, iso, device)) {
         event->time = QDateTime::currentMSecsSinceEpoch();
         m_output.keyEvent(*event);
     }

@@ -19,11 +19,13 @@ public:
 
     explicit CaptureCore(Output& output) : m_output(output) {}
 
-    void key(int linuxCode, KeyTranslator::Action action, bool madeUp, bool iso);
+    // `device` tells the sending device apart: each keeps its own modifiers (see KeyTranslator).
+    void key(int device, int linuxCode, KeyTranslator::Action action, bool madeUp, bool iso);
     void button(InputTap::Button button, bool madeUp);  // a button went down
     void motion();                                      // the pointer moved
     void input();                                       // any other input (a wheel, a release)
-    void lost() { m_translator.reset(); }               // events were dropped or a device left
+    void lost() { m_translator.reset(); }               // events were dropped or the source changed
+    void lost(int device) { m_translator.forget(device); }  // one device dropped events or left
 
     // Any thread.
     InputTap::Clicks clicks() const;

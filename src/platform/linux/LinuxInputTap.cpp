@@ -2,6 +2,7 @@
 
 #include "platform/linux/EvdevSource.h"
 #include "platform/linux/X11Source.h"
+#include "platform/linux/XConnection.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +14,12 @@
 namespace platform::native {
 
 LinuxInputTap::LinuxInputTap(QObject* parent)
-    : InputTap(parent), m_core(*this), m_x11(std::make_unique<X11Source>(m_core)),
+    : InputTap(parent), m_core(*this),
+      m_x11(std::make_unique<X11Source>(m_core,
+                                        [this] {
+                                            QMetaObject::invokeMethod(this, &LinuxInputTap::serverLost,
+                                                                      Qt::QueuedConnection);
+                                        })),
       m_evdev(std::make_unique<EvdevSource>(m_core))
 {
     const QByteArray session = qgetenv("XDG_SESSION_TYPE");
@@ -27,8 +33,6 @@ LinuxInputTap::~LinuxInputTap()
 {
     m_x11->stop();
     m_evdev->stop();
-    if (m_idleDisplay)
-        XCloseDisplay(static_cast<Display*>(m_idleDisplay));
 }
 
 InputTap::Access LinuxInputTap::access() const
@@ -68,16 +72,39 @@ bool LinuxInputTap::startCapture()
         m_xAvailable = X11Source::available();  // the server may have come up after us
     if (m_xAvailable && m_x11->start()) {
         m_backend = Backend::x11;
-    } else {
-        const Access found = m_evdev->start();
-        setAccess(found);
-        if (found != Access::granted)
-            return false;
-        m_backend = Backend::evdev;
+    } else if (!startEvdev()) {
+        return false;
     }
     m_startedMs = CaptureCore::nowMs();
     setAccess(Access::granted);
     return true;
+}
+
+bool LinuxInputTap::startEvdev()
+{
+    m_core.lost();  // held keys of another source mean nothing here; no capture thread runs yet
+    const Access found = m_evdev->start();
+    setAccess(found);
+    if (found != Access::granted)
+        return false;
+    m_backend = Backend::evdev;
+    return true;
+}
+
+void LinuxInputTap::serverLost()
+{
+    if (m_backend != Backend::x11)
+        return;
+    m_x11->stop();
+    m_idleDisplay.reset();
+    m_backend = Backend::none;
+    m_xAvailable = false;  // until a later start finds a server again
+    if (startEvdev()) {
+        qWarning("Vantel: the X server went away; reading the input devices instead");
+        m_startedMs = CaptureCore::nowMs();
+    } else {
+        qWarning("Vantel: the X server went away and no input device can be read; capture stopped");
+    }
 }
 
 void LinuxInputTap::stopCapture()
@@ -120,11 +147,13 @@ double LinuxInputTap::screenSaverIdle() const
     if (!m_xAvailable)
         return -1;
     auto* self = const_cast<LinuxInputTap*>(this);
+    if (self->m_idleDisplay && self->m_idleDisplay->lost())
+        self->m_idleDisplay.reset();
     if (!self->m_idleDisplay)
-        self->m_idleDisplay = XOpenDisplay(nullptr);
-    auto* dpy = static_cast<Display*>(m_idleDisplay);
-    if (!dpy)
+        self->m_idleDisplay = XConnection::open();
+    if (!m_idleDisplay)
         return -1;
+    Display* dpy = m_idleDisplay->display();
     int event = 0, error = 0;
     if (!XScreenSaverQueryExtension(dpy, &event, &error))
         return -1;

@@ -8,9 +8,11 @@ namespace platform::native {
 
 class EvdevSource;
 class X11Source;
+class XConnection;
 
 // The input tap on Linux. On an X11 session it reads the X server's raw events; on Wayland, or when
-// X gives nothing, it reads the event devices, which needs the user in the `input` group.
+// X gives nothing, it reads the event devices, which needs the user in the `input` group. Should the
+// X server go away while capture runs, capture goes on from the event devices where it can.
 class LinuxInputTap final : public InputTap, private CaptureCore::Output {
     Q_OBJECT
 public:
@@ -36,6 +38,8 @@ private:
     void keyEvent(const KeyEvent& event) override { dispatch(event); }
     void buttonDown(Button button, bool madeUp) override { dispatch(button, madeUp); }
     void setAccess(Access access);
+    bool startEvdev();
+    void serverLost();  // main thread, after the X capture thread ended by itself
     double screenSaverIdle() const;  // seconds; negative when the X server cannot tell
 
     CaptureCore m_core;
@@ -46,7 +50,7 @@ private:
     bool m_wayland = false;
     bool m_xAvailable = false;
     qint64 m_startedMs = 0;
-    void* m_idleDisplay = nullptr;  // Display* for the screensaver's idle time, main thread
+    std::unique_ptr<XConnection> m_idleDisplay;  // for the screensaver's idle time, main thread
 };
 
 } // namespace platform::native

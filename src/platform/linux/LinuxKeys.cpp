@@ -98,16 +98,20 @@ int macKeyCode(int linuxCode, bool iso)
     return table[std::size_t(linuxCode)];
 }
 
-quint32 KeyTranslator::flags() const
+quint32 KeyTranslator::flags(int id) const
 {
-    quint32 flags = m_deviceBits;
-    if (m_deviceBits & (KeyFlag::leftShift | KeyFlag::rightShift))
+    quint32 bits = 0;
+    for (const Device& d : m_devices)
+        if (d.id == id)
+            bits = d.bits;
+    quint32 flags = bits;
+    if (bits & (KeyFlag::leftShift | KeyFlag::rightShift))
         flags |= KeyFlag::shift;
-    if (m_deviceBits & (KeyFlag::leftCommand | KeyFlag::rightCommand))
+    if (bits & (KeyFlag::leftCommand | KeyFlag::rightCommand))
         flags |= KeyFlag::command;
-    if (m_deviceBits & (KeyFlag::leftOption | KeyFlag::rightOption))
+    if (bits & (KeyFlag::leftOption | KeyFlag::rightOption))
         flags |= KeyFlag::option;
-    if (m_deviceBits & (KeyFlag::leftControl | KeyFlag::rightControl))
+    if (bits & (KeyFlag::leftControl | KeyFlag::rightControl))
         flags |= KeyFlag::control;
     if (m_capsLock)
         flags |= KeyFlag::capsLock;
@@ -116,41 +120,55 @@ quint32 KeyTranslator::flags() const
 
 void KeyTranslator::reset()
 {
-    m_deviceBits = 0;
-    m_held.reset();
+    m_devices.clear();
 }
 
-std::optional<InputTap::KeyEvent> KeyTranslator::translate(int linuxCode, Action action, bool madeUp, bool iso)
+void KeyTranslator::forget(int id)
 {
-    if (linuxCode < 0 || std::size_t(linuxCode) >= m_held.size())
+    std::erase_if(m_devices, [id](const Device& d) { return d.id == id; });
+}
+
+KeyTranslator::Device& KeyTranslator::device(int id)
+{
+    for (Device& d : m_devices)
+        if (d.id == id)
+            return d;
+    return m_devices.emplace_back(Device{id, 0, {}});
+}
+
+std::optional<InputTap::KeyEvent> KeyTranslator::translate(int linuxCode, Action action, bool madeUp, bool iso,
+                                                           int id)
+{
+    if (linuxCode < 0 || std::size_t(linuxCode) >= Device{}.held.size())
         return std::nullopt;
+    Device& from = device(id);
     // Sources that do not mark repeats send another down for a key that is still down.
-    if (action == Action::down && m_held.test(std::size_t(linuxCode)))
+    if (action == Action::down && from.held.test(std::size_t(linuxCode)))
         action = Action::repeat;
-    m_held.set(std::size_t(linuxCode), action != Action::up);
+    from.held.set(std::size_t(linuxCode), action != Action::up);
 
     using Type = InputTap::KeyEvent::Type;
     if (const auto modifier = modifierOf(linuxCode)) {
         if (action == Action::repeat)
             return std::nullopt;
         if (action == Action::down)
-            m_deviceBits |= modifier->bit;
+            from.bits |= modifier->bit;
         else
-            m_deviceBits &= ~modifier->bit;
-        return InputTap::KeyEvent{Type::flagsChanged, macKeyCode(linuxCode, iso), flags(), false, madeUp, 0};
+            from.bits &= ~modifier->bit;
+        return InputTap::KeyEvent{Type::flagsChanged, macKeyCode(linuxCode, iso), flags(id), false, madeUp, 0};
     }
     if (linuxCode == KEY_CAPSLOCK) {
         if (action != Action::down)
             return std::nullopt;
         m_capsLock = !m_capsLock;
-        return InputTap::KeyEvent{Type::flagsChanged, 57, flags(), false, madeUp, 0};
+        return InputTap::KeyEvent{Type::flagsChanged, 57, flags(id), false, madeUp, 0};
     }
     if (action == Action::up)
         return std::nullopt;
     int code = macKeyCode(linuxCode, iso);
     if (code < 0)
         return std::nullopt;
-    quint32 eventFlags = flags();
+    quint32 eventFlags = flags(id);
     // Two chords mean on Linux what another chord means on the system's own keyboards.
     if (code == 48 && (eventFlags & KeyFlag::option))
         eventFlags = (eventFlags & ~KeyFlag::option) | KeyFlag::command;  // Alt+Tab: app switching

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -46,7 +45,13 @@ QString LocalSingleInstance::defaultFolder()
 
 LocalSingleInstance::LocalSingleInstance(QString folder, int passes, std::chrono::milliseconds pause,
                                          QObject* parent)
-    : SingleInstance(parent), m_folder(std::move(folder)), m_passes(passes), m_pause(pause),
+    : LocalSingleInstance(std::move(folder), passes, Pause([pause] { QThread::msleep(quint64(pause.count())); }),
+                          parent)
+{
+}
+
+LocalSingleInstance::LocalSingleInstance(QString folder, int passes, Pause pause, QObject* parent)
+    : SingleInstance(parent), m_folder(std::move(folder)), m_passes(passes), m_pause(std::move(pause)),
       m_lock(m_folder + QStringLiteral("/vantel.lock"))
 {
 }
@@ -59,17 +64,29 @@ bool LocalSingleInstance::claim()
         return true;
     QDir().mkpath(m_folder);
     QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // Another instance may be on its way out: wait for it, sleeping only while it holds on. The lock
+    // An instance that answers gets the hand-off at once. One that holds the lock without answering
+    // is on its way out (or not listening yet): wait for it, pausing only while it holds on. The lock
     // makes the decision atomic, so two launches at the same moment never both step aside.
     for (int pass = 0; pass < m_passes; ++pass) {
         if (m_lock.tryLock())
             break;
-        QThread::msleep(static_cast<unsigned long>(m_pause.count()));
+        if (handOff())
+            return false;
+        m_pause();
     }
-    if (!m_lock.tryLock())
+    if (!m_lock.tryLock()) {
+        handOff();
         return false;
+    }
     listen();
     return true;
+}
+
+void LocalSingleInstance::release()
+{
+    // Closing removes the socket: a later launch finds nobody to answer and waits for the lock.
+    if (m_server)
+        m_server->close();
 }
 
 void LocalSingleInstance::listen()
@@ -110,23 +127,17 @@ void LocalSingleInstance::accept()
 
 bool LocalSingleInstance::handOff()
 {
-    // The running instance may have taken the lock a moment ago and not be listening yet.
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 1000) {
-        QLocalSocket socket;
-        socket.connectToServer(m_folder + QStringLiteral("/vantel.socket"));
-        if (socket.waitForConnected(500)) {
-            socket.write(QByteArray(message) + '\n');
-            const bool sent = socket.waitForBytesWritten(500);
-            socket.disconnectFromServer();
-            if (socket.state() != QLocalSocket::UnconnectedState)
-                socket.waitForDisconnected(200);
-            return sent;
-        }
-        QThread::msleep(50);
-    }
-    return false;
+    // A running instance's socket accepts at once; no socket, or a refused one, means nobody answers.
+    QLocalSocket socket;
+    socket.connectToServer(m_folder + QStringLiteral("/vantel.socket"));
+    if (!socket.waitForConnected(500))
+        return false;
+    socket.write(QByteArray(message) + '\n');
+    const bool sent = socket.waitForBytesWritten(500);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(200);
+    return sent;
 }
 
 } // namespace platform::native

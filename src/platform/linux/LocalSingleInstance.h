@@ -2,6 +2,7 @@
 #include "platform/SingleInstance.h"
 
 #include <chrono>
+#include <functional>
 
 class QLocalServer;
 
@@ -29,13 +30,18 @@ private:
 class LocalSingleInstance final : public SingleInstance {
     Q_OBJECT
 public:
+    // Called between the checks of claim(), while an instance holds on without answering.
+    using Pause = std::function<void()>;
+
     explicit LocalSingleInstance(QString folder = defaultFolder(), int passes = 30,
                                  std::chrono::milliseconds pause = std::chrono::milliseconds(100),
                                  QObject* parent = nullptr);
+    LocalSingleInstance(QString folder, int passes, Pause pause, QObject* parent = nullptr);
     ~LocalSingleInstance() override;
 
     bool claim() override;
     bool handOff() override;
+    void release() override;
 
     // $XDG_RUNTIME_DIR; without one, a folder of the user's own (never a shared temporary folder).
     static QString defaultFolder();
@@ -47,7 +53,7 @@ private:
 
     QString m_folder;
     int m_passes;
-    std::chrono::milliseconds m_pause;
+    Pause m_pause;
     InstanceLock m_lock;
     QLocalServer* m_server = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "platform/linux/X11Workspace.h"
 
+#include "platform/linux/XConnection.h"
+
 #include <QSocketNotifier>
 
 #include <X11/Xatom.h>
@@ -10,11 +12,6 @@
 
 namespace platform::native {
 namespace {
-
-Display* display(void* p)
-{
-    return static_cast<Display*>(p);
-}
 
 // One CARDINAL or WINDOW value of a window property; 0 when missing.
 unsigned long propertyValue(Display* dpy, Window window, Atom property, Atom type)
@@ -33,12 +30,6 @@ unsigned long propertyValue(Display* dpy, Window window, Atom property, Atom typ
     return value;
 }
 
-// A window that has gone away between the event and our question is no error worth dying for.
-int ignoreErrors(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
 } // namespace
 
 X11Workspace::X11Workspace(QObject* parent) : Workspace(parent) {}
@@ -51,18 +42,17 @@ X11Workspace::~X11Workspace()
 bool X11Workspace::isAvailable() const
 {
     const char* name = std::getenv("DISPLAY");
-    return m_display || (name && *name);
+    return m_connection || (name && *name);
 }
 
 void X11Workspace::startWatching()
 {
-    if (m_display)
+    if (m_connection)
         return;
-    Display* dpy = XOpenDisplay(nullptr);
-    if (!dpy)
+    m_connection = XConnection::open();
+    if (!m_connection)
         return;
-    m_display = dpy;
-    XSetErrorHandler(ignoreErrors);
+    Display* dpy = m_connection->display();
     m_activeAtom = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
     m_pidAtom = XInternAtom(dpy, "_NET_WM_PID", False);
     XSelectInput(dpy, DefaultRootWindow(dpy), PropertyChangeMask);
@@ -76,21 +66,33 @@ void X11Workspace::stopWatching()
 {
     delete m_notifier;
     m_notifier = nullptr;
-    if (m_display)
-        XCloseDisplay(display(m_display));
-    m_display = nullptr;
+    m_connection.reset();
     m_window = 0;
 }
 
 void X11Workspace::readEvents()
 {
-    Display* dpy = display(m_display);
+    Display* dpy = m_connection->display();
     bool activeChanged = false;
-    while (XPending(dpy)) {
+    while (!m_connection->lost() && XPending(dpy)) {
         XEvent event;
         XNextEvent(dpy, &event);
         if (event.type == PropertyNotify && event.xproperty.atom == m_activeAtom)
             activeChanged = true;
+    }
+    if (m_connection->lost()) {
+        // The server went away: no app is known in front until watching starts again.
+        qWarning("Vantel: the X server went away; the app in front is no longer known");
+        m_notifier->setEnabled(false);
+        m_notifier->deleteLater();  // we are inside its signal
+        m_notifier = nullptr;
+        m_connection.reset();
+        m_window = 0;
+        if (m_front) {
+            m_front.reset();
+            emit frontAppChanged();
+        }
+        return;
     }
     if (activeChanged)
         refresh();
@@ -98,7 +100,9 @@ void X11Workspace::readEvents()
 
 void X11Workspace::refresh()
 {
-    Display* dpy = display(m_display);
+    Display* dpy = m_connection->display();
+    // A window that has gone away between the event and our question is no error worth dying for.
+    const XConnection::IgnoreErrors ignore(dpy);
     const Window window = propertyValue(dpy, DefaultRootWindow(dpy), m_activeAtom, XA_WINDOW);
     if (window == m_window && window != 0)
         return;

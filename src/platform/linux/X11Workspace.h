@@ -2,9 +2,13 @@
 #include "platform/Workspace.h"
 #include "platform/linux/DesktopApps.h"
 
+#include <memory>
+
 class QSocketNotifier;
 
 namespace platform::native {
+
+class XConnection;
 
 // The app in front on an X display: the active window (_NET_ACTIVE_WINDOW), its process and window
 // class, resolved to a desktop-file id. Followed through property changes on the root window.
@@ -25,7 +29,7 @@ private:
     void readEvents();
     void refresh();
 
-    void* m_display = nullptr;  // Display*, main thread
+    std::unique_ptr<XConnection> m_connection;  // main thread
     unsigned long m_activeAtom = 0, m_pidAtom = 0;
     QSocketNotifier* m_notifier = nullptr;
     DesktopApps m_apps;

@@ -1,0 +1,116 @@
+#pragma once
+#include "platform/Defaults.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <limits>
+#include <optional>
+#include <type_traits>
+
+namespace platform {
+
+// One key of the user defaults with the type its value is stored as and what it reads as when
+// absent or of another type. Every key the program reads or writes is in the table below, so a
+// key's name, type and default are written once.
+template <typename T>
+struct DefaultsKey {
+    QString name;
+    T fallback{};
+};
+
+namespace keys {
+
+// The user's choices.
+inline const DefaultsKey<bool> breakReminders{QStringLiteral("breakReminders"), true};
+inline const DefaultsKey<bool> bedtimeReminders{QStringLiteral("bedtimeReminders"), true};
+inline const DefaultsKey<bool> eyeReminders{QStringLiteral("eyeReminders"), false};
+inline const DefaultsKey<bool> pointsMessages{QStringLiteral("pointsMessages"), true};
+inline const DefaultsKey<bool> notificationsOff{QStringLiteral("notificationsOff"), false};
+inline const DefaultsKey<bool> tracksApps{QStringLiteral("tracksApps"), true};
+inline const DefaultsKey<bool> dimsScreen{QStringLiteral("dimsScreen"), true};
+inline const DefaultsKey<bool> softensFlashes{QStringLiteral("softensFlashes"), false};
+inline const DefaultsKey<bool> sounds{QStringLiteral("sounds"), true};
+inline const DefaultsKey<bool> typingSounds{QStringLiteral("typingSounds"), true};
+inline const DefaultsKey<bool> milestoneChime{QStringLiteral("milestoneChime"), true};
+inline const DefaultsKey<int> breakMinutes{QStringLiteral("breakMinutes"), 50};
+inline const DefaultsKey<QString> mascot{QStringLiteral("mascot")};  // a character's raw value
+inline const DefaultsKey<QString> userName{QStringLiteral("userName")};
+inline const DefaultsKey<QString> appearance{QStringLiteral("appearance")};  // "system", "light" or "dark"
+inline const DefaultsKey<QString> palette{QStringLiteral("palette")};        // a palette's id
+inline const DefaultsKey<QString> language{QStringLiteral("language")};      // the interface language's raw value
+inline const DefaultsKey<QString> mascotLanguage{QStringLiteral("mascotLanguage")};
+
+// What the program keeps between runs. Instants stored as numbers are seconds since 2001-01-01 UTC.
+inline const DefaultsKey<bool> didSetUpLaunchAtLogin{QStringLiteral("didSetUpLaunchAtLogin"), false};
+inline const DefaultsKey<QString> lastRunVersion{QStringLiteral("lastRunVersion")};
+inline const DefaultsKey<QDateTime> mascotLastSeen{QStringLiteral("mascotLastSeen")};
+inline const DefaultsKey<qint64> celebratedStreak{QStringLiteral("celebratedStreak"), 0};
+inline const DefaultsKey<QString> flashesSoftenedOn{QStringLiteral("flashesSoftenedOn")};  // a day key
+inline const DefaultsKey<qint64> flashesSoftened{QStringLiteral("flashesSoftened"), 0};
+inline const DefaultsKey<QString> flashNoteOn{QStringLiteral("flashNoteOn")};              // a day key
+inline const DefaultsKey<QString> rhythmTold{QStringLiteral("rhythmTold")};
+inline const DefaultsKey<QDateTime> lastNotified{QStringLiteral("lastNotified")};
+inline const DefaultsKey<QDateTime> lastBedtimeNudge{QStringLiteral("lastBedtimeNudge")};
+inline const DefaultsKey<QVariantList> breakRemindersSent{QStringLiteral("breakRemindersSent")};
+inline const DefaultsKey<double> lastBreakReminderLevel{QStringLiteral("lastBreakReminderLevel"), 0};
+inline const DefaultsKey<double> fatigue{QStringLiteral("fatigue"), 0};
+inline const DefaultsKey<double> fatigueSaved{QStringLiteral("fatigueSaved"), 0};
+inline const DefaultsKey<double> fatigueBeforeRest{QStringLiteral("fatigueBeforeRest"), 0};
+inline const DefaultsKey<double> freshness{QStringLiteral("freshness"), 0};
+inline const DefaultsKey<double> restStart{QStringLiteral("restStart"), 0};
+inline const DefaultsKey<double> creditedRest{QStringLiteral("creditedRest"), 0};
+inline const DefaultsKey<double> mutedUntil{QStringLiteral("mutedUntil"), 0};
+inline const DefaultsKey<double> mutedSince{QStringLiteral("mutedSince"), 0};
+
+} // namespace keys
+
+template <typename T>
+std::optional<T> Defaults::find(const DefaultsKey<T>& key) const
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        return boolValue(key.name);
+    } else if constexpr (std::is_same_v<T, int>) {
+        // A number beyond an int's range is no count this program wrote.
+        const auto value = integer(key.name);
+        if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return int(*value);
+    } else if constexpr (std::is_same_v<T, qint64>) {
+        return integer(key.name);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return number(key.name);
+    } else if constexpr (std::is_same_v<T, QString>) {
+        return string(key.name);
+    } else if constexpr (std::is_same_v<T, QDateTime>) {
+        return date(key.name);
+    } else if constexpr (std::is_same_v<T, QByteArray>) {
+        return data(key.name);
+    } else if constexpr (std::is_same_v<T, QVariantList>) {
+        return array(key.name);
+    } else {
+        static_assert(std::is_same_v<T, QVariantMap>, "a type the user defaults keep");
+        return dictionary(key.name);
+    }
+}
+
+template <typename T>
+T Defaults::get(const DefaultsKey<T>& key) const
+{
+    return find(key).value_or(key.fallback);
+}
+
+template <typename T>
+bool Defaults::set(const DefaultsKey<T>& key, const std::type_identity_t<T>& value)
+{
+    return set(key.name, QVariant::fromValue(value));
+}
+
+template <typename T>
+void Defaults::remove(const DefaultsKey<T>& key)
+{
+    remove(key.name);
+}
+
+} // namespace platform

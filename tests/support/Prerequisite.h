@@ -1,0 +1,15 @@
+#pragma once
+#include "support/WaitUntil.h"
+
+#include <gtest/gtest.h>
+
+// Skips the test when something it needs is missing from this machine; in CI, where the setup script
+// installs everything, the same gap fails the test instead of hiding it.
+#define VANTEL_REQUIRE(condition, what)                                   \
+    do {                                                                  \
+        if (!(condition)) {                                               \
+            if (testsupport::inCi())                                      \
+                FAIL() << what << " (required in CI)";                    \
+            GTEST_SKIP() << what;                                         \
+        }                                                                 \
+    } while (false)
