@@ -29,7 +29,9 @@ static void BM_KeyEventOnCaptureThread(benchmark::State& state)
     TypingSounds sounds;
     MenuBarPress press;
     press.setEnabled(false);  // its hop to the main thread is measured by the menu bar
-    KeyMonitor monitor(tap, &sounds, &press);
+    KeyMonitor monitor(tap);
+    monitor.addObserver(sounds);
+    monitor.addObserver(press);
     monitor.start();
     ToTap out(tap);
     platform::native::CaptureCore core(out);
@@ -37,8 +39,8 @@ static void BM_KeyEventOnCaptureThread(benchmark::State& state)
     std::size_t i = 0, n = 0;
     for (auto _ : state) {
         const int key = keys[i++ % std::size(keys)];
-        core.key(key, platform::native::KeyTranslator::Action::down, false, false);
-        core.key(key, platform::native::KeyTranslator::Action::up, false, false);
+        core.key(0, key, platform::native::KeyTranslator::Action::down, false, false);
+        core.key(0, key, platform::native::KeyTranslator::Action::up, false, false);
         if (++n % 4096 == 0)  // the heartbeat drains once a second
             benchmark::DoNotOptimize(monitor.drain());
     }
@@ -51,15 +53,15 @@ BENCHMARK(BM_KeyEventOnCaptureThread);
 static void BM_ShortcutOnCaptureThread(benchmark::State& state)
 {
     platform::fake::FakeInputTap tap;
-    KeyMonitor monitor(tap, nullptr, nullptr);
+    KeyMonitor monitor(tap);
     monitor.start();
     ToTap out(tap);
     platform::native::CaptureCore core(out);
-    core.key(KEY_LEFTCTRL, platform::native::KeyTranslator::Action::down, false, false);
+    core.key(0, KEY_LEFTCTRL, platform::native::KeyTranslator::Action::down, false, false);
     std::size_t n = 0;
     for (auto _ : state) {
-        core.key(KEY_C, platform::native::KeyTranslator::Action::down, false, false);
-        core.key(KEY_C, platform::native::KeyTranslator::Action::up, false, false);
+        core.key(0, KEY_C, platform::native::KeyTranslator::Action::down, false, false);
+        core.key(0, KEY_C, platform::native::KeyTranslator::Action::up, false, false);
         if (++n % 4096 == 0)
             benchmark::DoNotOptimize(monitor.drain());
     }
@@ -71,7 +73,7 @@ BENCHMARK(BM_ShortcutOnCaptureThread);
 static void BM_DrainASecondOfTyping(benchmark::State& state)
 {
     platform::fake::FakeInputTap tap;
-    KeyMonitor monitor(tap, nullptr, nullptr);
+    KeyMonitor monitor(tap);
     monitor.start();
     for (auto _ : state) {
         for (int k = 0; k < 15; ++k)

@@ -1,6 +1,7 @@
 // The day store's hot paths: committing presses, loading ten years of history, and every history
 // query over those ten years.
 #include "activity/KeyStore.h"
+#include "platform/Files.h"
 #include "platform/fake/FakeClock.h"
 
 #include <QCoreApplication>
@@ -142,14 +143,14 @@ struct TenYears {
                 for (qint64 k = 0; k < 50; ++k)
                     hours[h].insert(k, random() % 100);
             QString error;
-            DayFiles::write(dir.path() + QStringLiteral("/hours/") + key + QStringLiteral(".json"),
+            platform::Files::save(dir.path() + QStringLiteral("/hours/") + key + QStringLiteral(".json"),
                             DayFiles::encodeHours(hours), &error);
         }
         QString error;
-        DayFiles::write(file, DayFiles::encode(days), &error);
+        platform::Files::save(file, DayFiles::encode(days), &error);
         DayMap today_;
         today_[DayKey::format(today)] = std::make_shared<DayRecord>(busyDay(random));
-        DayFiles::write(QDir(dir.path()).filePath(QStringLiteral("today.json")), DayFiles::encode(today_), &error);
+        platform::Files::save(QDir(dir.path()).filePath(QStringLiteral("today.json")), DayFiles::encode(today_), &error);
     }
     static TenYears& shared()
     {

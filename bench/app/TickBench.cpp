@@ -16,7 +16,8 @@ void idleTick(benchmark::State& state)
     ModelRig rig;
     auto& clock = rig.clock;
     auto& input = rig.input;
-    AppModel model(rig.services());
+    ModelParts parts(rig.services());
+    AppModel& model = parts.model;
     input.setSecondsSinceInput(600);
     model.start();
     clock.advance(std::chrono::minutes(10));

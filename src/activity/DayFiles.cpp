@@ -2,63 +2,19 @@
 
 #include "activity/DayKey.h"
 #include "activity/JsonReader.h"
-
-#include <QDebug>
-#include <QFile>
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "platform/Files.h"
 
 namespace DayFiles {
-namespace {
-
-// "days.json" -> "days.corrupt-1767225600.json"; a name already taken gets "-2", "-3"...
-QString asideName(const QFileInfo& file, const char* why, qint64 unixSeconds)
-{
-    const QString base = file.completeBaseName() + QLatin1Char('.') + QLatin1String(why)
-        + QLatin1Char('-') + QString::number(unixSeconds);
-    QString name = base + QStringLiteral(".json");
-    for (int n = 2; QFileInfo::exists(file.dir().filePath(name)) && n < 100; ++n)
-        name = base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".json");
-    return name;
-}
-
-// Renaming needs no read of the file, so it works where a copy would fail the same way.
-ReadResult setAside(const QString& path, const char* why, const QString& error, qint64 unixSeconds)
-{
-    const QFileInfo info(path);
-    const QString name = asideName(info, why, unixSeconds);
-    QFile file(path);
-    ReadResult result;
-    if (file.rename(info.dir().filePath(name))) {
-        qWarning().noquote() << QStringLiteral("Vantel: could not read %1, moved it to %2: %3")
-                                    .arg(path, name, error);
-    } else {
-        result.keepUntouched = true;
-        qWarning().noquote()
-            << QStringLiteral("Vantel: could not read %1, could not move it aside (%2), leaving it untouched: %3")
-                   .arg(path, file.errorString(), error);
-    }
-    return result;
-}
-
-} // namespace
 
 ReadResult read(const QString& path, qint64 unixSeconds)
 {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return setAside(path, "unreadable", file.errorString(), unixSeconds);
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return setAside(path, "unreadable", file.errorString(), unixSeconds);
-    file.close();
+    platform::Files::Loaded loaded = platform::Files::load(path, unixSeconds);
+    if (!loaded.data)
+        return {std::nullopt, loaded.keepUntouched};
     QString error;
-    std::optional<DayMap> days = decode(data, &error);
+    std::optional<DayMap> days = decode(*loaded.data, &error);
     if (!days)
-        return setAside(path, "corrupt", error, unixSeconds);
+        return {std::nullopt, !platform::Files::setAside(path, platform::Files::Fault::corrupt, error, unixSeconds)};
     return {std::move(days), false};
 }
 
@@ -171,23 +127,16 @@ QByteArray encodeHours(const KeyHours& hours)
     return out;
 }
 
-std::optional<KeyHours> readHours(const QString& path)
+HoursResult readHours(const QString& path, qint64 unixSeconds)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return decodeHours(file.readAll());
-}
-
-bool write(const QString& path, const QByteArray& data, QString* error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    platform::Files::Loaded loaded = platform::Files::load(path, unixSeconds);
+    if (!loaded.data)
+        return {std::nullopt, loaded.keepUntouched};
+    std::optional<KeyHours> hours = decodeHours(*loaded.data);
+    if (!hours)
+        return {std::nullopt, !platform::Files::setAside(path, platform::Files::Fault::corrupt,
+                                                         QStringLiteral("not 24 hours of key counts"), unixSeconds)};
+    return {std::move(hours), false};
 }
 
 } // namespace DayFiles

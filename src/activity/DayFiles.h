@@ -26,6 +26,7 @@ struct ReadResult {
 
 // Reads days.json or today.json. An unreadable or undecodable file is renamed aside
 // ("<base>.unreadable-<unix>.json" or "<base>.corrupt-<unix>.json") and logged.
+// Every day file is saved through platform::Files::save.
 ReadResult read(const QString& path, qint64 unixSeconds);
 
 // Every member name must be a real "yyyy-MM-dd" date and every record must decode.
@@ -35,9 +36,14 @@ void appendMember(QByteArray& out, const QString& key, const DayRecord& record);
 
 std::optional<KeyHours> decodeHours(const QByteArray& data);
 QByteArray encodeHours(const KeyHours& hours);
-std::optional<KeyHours> readHours(const QString& path);
 
-// Replaces the file whole and atomically; on failure the old file stays as it was.
-bool write(const QString& path, const QByteArray& data, QString* error);
+struct HoursResult {
+    std::optional<KeyHours> hours;  // nothing when the file is missing or could not be used
+    bool keepUntouched = false;     // unusable and could not be set aside: never overwrite it
+};
+
+// Reads hours/<day>.json; one that cannot be read or is not 24 hours of counts is set aside like
+// the day files, so the next save for that day cannot overwrite what it held.
+HoursResult readHours(const QString& path, qint64 unixSeconds);
 
 } // namespace DayFiles

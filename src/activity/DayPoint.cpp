@@ -4,7 +4,7 @@ qint64 UsageSummary::total() const
 {
     qint64 sum = 0;
     for (const DayPoint& day : m_days)
-        sum += day.record().usageSeconds();
+        sum = addCapped(sum, day.record().usageSeconds());
     return sum;
 }
 

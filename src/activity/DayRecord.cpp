@@ -11,9 +11,9 @@
 void AppHours::add(const AppHours& other)
 {
     for (int h = 0; h < 24; ++h) {
-        presses[h] += other.presses[h];
-        clicks[h] += other.clicks[h];
-        seconds[h] += other.seconds[h];
+        presses[h] = addCapped(presses[h], other.presses[h]);
+        clicks[h] = addCapped(clicks[h], other.clicks[h]);
+        seconds[h] = addCapped(seconds[h], other.seconds[h]);
     }
 }
 
@@ -23,7 +23,7 @@ qint64 sum(const HourSlots& cells)
 {
     qint64 total = 0;
     for (qint64 v : cells)
-        total += v;
+        total = addCapped(total, v);
     return total;
 }
 
@@ -44,7 +44,7 @@ qint64 DayRecord::usageSeconds() const
 {
     qint64 total = 0;
     for (const UsageSpan& span : usage)
-        total += span.length();
+        total = addCapped(total, span.length());
     return total;
 }
 

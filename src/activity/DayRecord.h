@@ -6,9 +6,20 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
+
+// Counts add up without wrapping around: a hand-edited file may hold values near the 64-bit limit,
+// and a wrapped sum would turn a busy day negative. Capped at the limit instead.
+inline qint64 addCapped(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return sum;
+}
 
 // One local day's counts. Every hourly field holds exactly 24 slots (index = local hour); a file
 // that says otherwise is padded or cut when it is read, so nothing can index past the end.
@@ -18,7 +29,13 @@ using HourSlots = std::array<qint64, 24>;
 struct UsageSpan {
     qint64 start = 0;
     qint64 end = 0;
-    qint64 length() const { return end - start; }
+    qint64 length() const
+    {
+        qint64 n = 0;
+        if (__builtin_sub_overflow(end, start, &n))
+            return end > start ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+        return n;
+    }
     bool operator==(const UsageSpan&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 bool JsonReader::fail(const QString& why)
 {
@@ -211,12 +212,17 @@ bool JsonReader::readInteger(qint64& out)
         ++p;
     }
     const char* digits = p;
+    // Nineteen digits fit an unsigned 64-bit value, so every qint64 the writer can write reads back.
     quint64 value = 0;
-    while (p < m_end && *p >= '0' && *p <= '9' && p - digits < 18)
+    while (p < m_end && *p >= '0' && *p <= '9' && p - digits < 19)
         value = value * 10 + quint64(*p++ - '0');
     if (p == digits)
         return fail(QStringLiteral("a number was expected"));
-    if (p < m_end && (*p == '.' || *p == 'e' || *p == 'E' || (*p >= '0' && *p <= '9'))) {
+    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1
+                                   : quint64(std::numeric_limits<qint64>::max());
+    if (p < m_end && (*p >= '0' && *p <= '9'))
+        return fail(QStringLiteral("a number out of range"));
+    if (p < m_end && (*p == '.' || *p == 'e' || *p == 'E')) {
         // Not a plain integer: read it as a double and take it only when it is whole.
         while (p < m_end && ((*p >= '0' && *p <= '9') || *p == '.' || *p == 'e' || *p == 'E' || *p == '+' || *p == '-'))
             ++p;
@@ -230,7 +236,9 @@ bool JsonReader::readInteger(qint64& out)
     }
     if (digits[0] == '0' && p - digits > 1)
         return fail(QStringLiteral("a number with a leading zero"));
-    out = negative ? -qint64(value) : qint64(value);
+    if (value > limit)
+        return fail(QStringLiteral("a number out of range"));
+    out = negative ? qint64(0 - value) : qint64(value);
     m_p = p;
     return true;
 }
@@ -294,7 +302,8 @@ QString JsonReader::intern(const std::string& utf8)
 
 bool parseDecimal(std::string_view text, qint64& out)
 {
-    if (text.empty() || text.size() > 19)
+    // A sign and nineteen digits at most: the longest a qint64 is written.
+    if (text.empty() || text.size() > 20)
         return false;
     size_t i = 0;
     bool negative = false;
@@ -302,7 +311,7 @@ bool parseDecimal(std::string_view text, qint64& out)
         negative = text[0] == '-';
         i = 1;
     }
-    if (i == text.size())
+    if (i == text.size() || text.size() - i > 19)
         return false;
     quint64 value = 0;
     for (; i < text.size(); ++i) {
@@ -310,6 +319,10 @@ bool parseDecimal(std::string_view text, qint64& out)
             return false;
         value = value * 10 + quint64(text[i] - '0');
     }
-    out = negative ? -qint64(value) : qint64(value);
+    // Out of range is refused like any other malformed name: it would otherwise wrap around.
+    const quint64 limit = quint64(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
+    if (value > limit)
+        return false;
+    out = negative ? qint64(0 - value) : qint64(value);
     return true;
 }

@@ -1,8 +1,6 @@
 #include "activity/KeyMonitor.h"
 
-#include "dashboard/Shortcut.h"
-#include "menubar/MenuBarPress.h"
-#include "sound/TypingSounds.h"
+#include "activity/Shortcut.h"
 
 #include <QMetaObject>
 
@@ -28,9 +26,8 @@ quint32 modifierBit(int keyCode)
 
 } // namespace
 
-KeyMonitor::KeyMonitor(platform::InputTap& tap, TypingSounds* sounds, MenuBarPress* menuBarPress,
-                       QObject* parent)
-    : QObject(parent), m_tap(tap), m_sounds(sounds), m_menuBarPress(menuBarPress)
+KeyMonitor::KeyMonitor(platform::InputTap& tap, QObject* parent)
+    : QObject(parent), m_tap(tap)
 {
     m_pending.reserve(256);
 }
@@ -39,6 +36,12 @@ KeyMonitor::~KeyMonitor()
 {
     // Stops the capture thread (when this was its last listener) before the monitor goes.
     m_subscription.reset();
+}
+
+void KeyMonitor::addObserver(PressObserver& observer)
+{
+    Q_ASSERT(!listening());
+    m_observers.push_back(&observer);
 }
 
 bool KeyMonitor::start()
@@ -76,10 +79,8 @@ void KeyMonitor::keyEvent(const platform::InputTap::KeyEvent& event)
 
     const Press press{event.time, event.keyCode, modifiers, event.madeUp};
     if (keyDown && !press.madeUp) {
-        if (m_sounds)
-            m_sounds->pressed(event.keyCode);
-        if (m_menuBarPress)
-            m_menuBarPress->pressed();
+        for (PressObserver* observer : m_observers)
+            observer->pressed(event.keyCode);
         const bool screenshotKey = event.keyCode == 20 || event.keyCode == 21 || event.keyCode == 23;
         if (screenshotKey && (modifiers & 12) == 12)
             QMetaObject::invokeMethod(this, [this] { emit screenshotKeys(); }, Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #include "activity/KeyStore.h"
 
 #include "platform/Clock.h"
+#include "platform/Files.h"
 
 #include <QDebug>
 #include <QDir>
@@ -21,6 +22,8 @@ KeyStore::KeyStore(QString fileName, const platform::Clock& clock, QObject* pare
     : QObject(parent), m_clock(clock), m_dayKey(clock), m_fileName(std::move(fileName))
 {
     m_folder = QFileInfo(m_fileName).absolutePath();
+    // The days say when and in which apps the user typed: older versions left them readable to all.
+    platform::Files::tighten(m_folder);
     connect(&m_clock, &platform::Clock::timeZoneChanged, this, [this] { m_dayKey.checkZone(); });
     m_todayKey = m_dayKey.string(nowMs());
     const qint64 unixNow = nowMs() / 1000;
@@ -80,7 +83,7 @@ void KeyStore::save()
     const auto fail = [&](const QString& error) {
         qWarning().noquote() << QStringLiteral("Vantel: could not save %1: %2").arg(m_fileName, error);
     };
-    if (!QDir().mkpath(m_folder + QStringLiteral("/hours"))) {
+    if (!platform::Files::makeFolder(m_folder + QStringLiteral("/hours"))) {
         fail(QStringLiteral("could not create the folder %1/hours").arg(m_folder));
         return;
     }
@@ -102,7 +105,7 @@ void KeyStore::save()
     const auto writeDays = [&]() -> bool {
         if (!needsDays || m_keepDaysFile)
             return true;
-        return DayFiles::write(m_fileName, DayFiles::encode(m_days), &error);
+        return platform::Files::save(m_fileName, DayFiles::encode(m_days), &error);
     };
     const auto writeToday = [&]() -> bool {
         if (m_keepTodayFile)
@@ -111,7 +114,7 @@ void KeyStore::save()
         if (const auto it = m_days.find(m_todayKey); it != m_days.end())
             DayFiles::appendMember(body, it->first, *it->second);
         body += '}';
-        if (!DayFiles::write(todayFile, body, &error))
+        if (!platform::Files::save(todayFile, body, &error))
             return false;
         m_separateDay = m_todayKey;
         return true;
@@ -138,9 +141,9 @@ void KeyStore::save()
 
     for (const QString& day : std::as_const(m_dirtyHourlyKeys)) {
         const auto it = m_hourlyKeys.find(day);
-        if (it == m_hourlyKeys.end())
+        if (it == m_hourlyKeys.end() || m_keptHours.contains(day))
             continue;
-        if (!DayFiles::write(hoursFile(day), DayFiles::encodeHours(it->second), &error)) {
+        if (!platform::Files::save(hoursFile(day), DayFiles::encodeHours(it->second), &error)) {
             fail(error);
             return;
         }
@@ -215,7 +218,7 @@ void KeyStore::record(std::span<const KeyMonitor::Press> presses, const QDateTim
             record = &touch(day->key);
         }
         if (press.madeUp) {
-            record->madeUp += 1;
+            record->madeUp = addCapped(record->madeUp, 1);
             continue;
         }
         if (std::optional<TypingMeter::Finished> finished = m_meter.add(press))
@@ -225,17 +228,21 @@ void KeyStore::record(std::span<const KeyMonitor::Press> presses, const QDateTim
                                            : m_dayKey.secondOfDay(press.date);
         const int hour = int(std::clamp<qint64>(second / 3600, 0, 23));
         const qint64 minuteOfDay = second / 60;
-        record->hours[hour] += 1;
+        record->hours[hour] = addCapped(record->hours[hour], 1);
         if (!hourly) {
             hourly = &hourlyFor(day->key);
             m_dirtyHourlyKeys.insert(day->key);
         }
-        (*hourly)[hour][press.keyCode] += 1;
-        if (press.modifiers != 0)
-            record->shortcuts[press.keyCode | (qint64(press.modifiers) << 8)] += 1;
-        record->keys[press.keyCode] += 1;
+        qint64& hourlyKey = (*hourly)[hour][press.keyCode];
+        hourlyKey = addCapped(hourlyKey, 1);
+        if (press.modifiers != 0) {
+            qint64& shortcut = record->shortcuts[press.keyCode | (qint64(press.modifiers) << 8)];
+            shortcut = addCapped(shortcut, 1);
+        }
+        qint64& key = record->keys[press.keyCode];
+        key = addCapped(key, 1);
         if (m_lastActiveMinute.minute != minuteOfDay || m_lastActiveMinute.day != day->key) {
-            record->activeMinutes += 1;
+            record->activeMinutes = addCapped(record->activeMinutes, 1);
             m_lastActiveMinute = {day->key, minuteOfDay};
         }
         m_recent.push_back(press.date);
@@ -264,7 +271,7 @@ void KeyStore::typed(const TypingMeter::Finished& finished)
     const QString day = m_dayKey.string(s.start);
     DayRecord& record = touch(day);
     if (finished.kind == TypingMeter::Finished::Kind::robotic) {
-        record.robotic += n;
+        record.robotic = addCapped(record.robotic, n);
         return;
     }
     while (!m_lately.empty() && m_lately.front().at < s.last - latelyMs)
@@ -273,9 +280,9 @@ void KeyStore::typed(const TypingMeter::Finished& finished)
     m_lately.push_back({s.last, s.characters, millis, s.fixes});
 
     const int hour = std::clamp(m_dayKey.hour(s.start), 0, 23);
-    record.typedChars[hour] += s.characters;
-    record.typedMillis[hour] += millis;
-    record.typedFixes += s.fixes;
+    record.typedChars[hour] = addCapped(record.typedChars[hour], s.characters);
+    record.typedMillis[hour] = addCapped(record.typedMillis[hour], millis);
+    record.typedFixes = addCapped(record.typedFixes, s.fixes);
     if (s.characters >= 50 && span >= 10.0 && typingTime > 0) {
         const int wpm = int(std::llround((double(s.characters) / 5.0) / (typingTime / 60.0)));
         if (wpm > record.fastestWPM) {
@@ -430,12 +437,12 @@ bool KeyStore::fold()
     for (const auto& [day, tally] : m_pendingPointer) {
         DayRecord& record = touch(day);
         for (int h = 0; h < 24; ++h) {
-            record.leftClicks[h] += tally.left[h];
-            record.rightClicks[h] += tally.right[h];
-            record.pointerSeconds[h] += tally.seconds[h];
-            record.brightness[h] += tally.brightness[h];
-            record.brightnessSeconds[h] += tally.brightnessSeconds[h];
-            record.brightSeconds[h] += tally.brightSeconds[h];
+            record.leftClicks[h] = addCapped(record.leftClicks[h], tally.left[h]);
+            record.rightClicks[h] = addCapped(record.rightClicks[h], tally.right[h]);
+            record.pointerSeconds[h] = addCapped(record.pointerSeconds[h], tally.seconds[h]);
+            record.brightness[h] = addCapped(record.brightness[h], tally.brightness[h]);
+            record.brightnessSeconds[h] = addCapped(record.brightnessSeconds[h], tally.brightnessSeconds[h]);
+            record.brightSeconds[h] = addCapped(record.brightSeconds[h], tally.brightSeconds[h]);
         }
         folded = true;
     }
@@ -446,11 +453,13 @@ bool KeyStore::fold()
             const AppHours& hours = it.value();
             qint64 presses = 0, seconds = 0;
             for (int h = 0; h < 24; ++h) {
-                presses += hours.presses[h];
-                seconds += hours.seconds[h];
+                presses = addCapped(presses, hours.presses[h]);
+                seconds = addCapped(seconds, hours.seconds[h]);
             }
-            record.appPresses[it.key()] += presses;
-            record.appSeconds[it.key()] += seconds;
+            qint64& appPresses = record.appPresses[it.key()];
+            appPresses = addCapped(appPresses, presses);
+            qint64& appSeconds = record.appSeconds[it.key()];
+            appSeconds = addCapped(appSeconds, seconds);
             record.appHours[it.key()].add(hours);
         }
         folded = true;

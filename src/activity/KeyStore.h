@@ -3,10 +3,10 @@
 #include "activity/DayKey.h"
 #include "activity/DayPoint.h"
 #include "activity/DayRecord.h"
+#include "activity/Fingers.h"
 #include "activity/KeyMonitor.h"
 #include "activity/Typing.h"
 #include "activity/TypingMeter.h"
-#include "app/BodyClock.h"
 
 #include <QObject>
 #include <QSet>
@@ -172,6 +172,7 @@ private:
     std::optional<qint64> m_lastPublish;
     mutable std::unordered_map<QString, KeyHours> m_hourlyKeys;
     mutable QSet<QString> m_missingHours;
+    mutable QSet<QString> m_keptHours;         // hours files that could neither be read nor set aside
     QSet<QString> m_dirtyHourlyKeys;
 
     // Files that could neither be read nor set aside: never overwritten during this run.

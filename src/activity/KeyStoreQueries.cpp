@@ -138,7 +138,7 @@ qint64 KeyStore::weekTotal() const
 {
     qint64 total = 0;
     for (const DayPoint& point : lastDays(weekdayIndex() + 1))
-        total += point.total();
+        total = addCapped(total, point.total());
     return total;
 }
 
@@ -146,7 +146,7 @@ qint64 KeyStore::allTimeTotal() const
 {
     qint64 total = 0;
     for (const auto& entry : m_days)
-        total += entry.second->total();
+        total = addCapped(total, entry.second->total());
     return total;
 }
 
@@ -157,7 +157,7 @@ double KeyStore::dailyAverage() const
     for (qsizetype i = 0; i < days.size() && i < 30; ++i) {
         const qint64 total = days[i].total();
         if (total >= 1) {
-            sum += total;
+            sum = addCapped(sum, total);
             ++count;
         }
     }
@@ -202,8 +202,8 @@ WeeklyRhythm KeyStore::weeklyRhythm(int days) const
         rhythm.days[w] += 1;
         const HourSlots usage = point.record().usageByHour();
         for (int h = 0; h < 24; ++h) {
-            presses[w][h] += point.record().hours[h];
-            active[w][h] += usage[h];
+            presses[w][h] = addCapped(presses[w][h], point.record().hours[h]);
+            active[w][h] = addCapped(active[w][h], usage[h]);
         }
     }
     for (int w = 0; w < 7; ++w) {
@@ -238,7 +238,7 @@ public:
             m_byStorage.insert(id, slot);
             m_keep.push_back(app);   // keeps the storage alive, so its address is not reused
         }
-        m_sums[size_t(slot)] += value;
+        m_sums[size_t(slot)] = addCapped(m_sums[size_t(slot)], value);
     }
     QHash<QString, qint64> result() const
     {
@@ -267,10 +267,10 @@ QHash<qint64, qint64> sumCodes(const QList<DayPoint>& points, CodeCounts DayReco
     for (const DayPoint& point : points) {
         for (const auto& [code, count] : point.record().*field) {
             if (code >= 0 && code < qint64(flat)) {
-                table[size_t(code)] += count;
+                table[size_t(code)] = addCapped(table[size_t(code)], count);
                 seen[size_t(code)] = true;
             } else {
-                others[code] += count;
+                others[code] = addCapped(others[code], count);
             }
         }
     }
@@ -312,13 +312,15 @@ std::optional<KeyHours> KeyStore::keyHours(const QString& day) const
     // Only a real day names a file: nothing else may reach outside the hours folder.
     if (m_missingHours.contains(day) || !DayKey::parse(day))
         return std::nullopt;
-    std::optional<KeyHours> hours = DayFiles::readHours(hoursFile(day));
-    if (!hours) {
+    DayFiles::HoursResult read = DayFiles::readHours(hoursFile(day), nowMs() / 1000);
+    if (!read.hours) {
         m_missingHours.insert(day);
+        if (read.keepUntouched)
+            m_keptHours.insert(day);
         return std::nullopt;
     }
-    m_hourlyKeys.emplace(day, *hours);
-    return hours;
+    m_hourlyKeys.emplace(day, *read.hours);
+    return read.hours;
 }
 
 // ---------------------------------------------------------------- typing speed
@@ -334,10 +336,10 @@ TypedSums typedSums(const QList<DayPoint>& points)
     TypedSums sums;
     for (const DayPoint& point : points) {
         for (int h = 0; h < 24; ++h) {
-            sums.characters += point.record().typedChars[h];
-            sums.millis += point.record().typedMillis[h];
+            sums.characters = addCapped(sums.characters, point.record().typedChars[h]);
+            sums.millis = addCapped(sums.millis, point.record().typedMillis[h]);
         }
-        sums.fixes += point.record().typedFixes;
+        sums.fixes = addCapped(sums.fixes, point.record().typedFixes);
     }
     return sums;
 }

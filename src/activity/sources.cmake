@@ -4,9 +4,11 @@ target_sources(vantel_core PRIVATE
   activity/DayKey.h activity/DayKey.cpp
   activity/DayPoint.h activity/DayPoint.cpp
   activity/DayRecord.h activity/DayRecord.cpp
+  activity/Fingers.h
   activity/JsonReader.h activity/JsonReader.cpp
   activity/KeyMonitor.h activity/KeyMonitor.cpp
   activity/KeyStore.h activity/KeyStore.cpp activity/KeyStoreQueries.cpp
+  activity/Shortcut.h activity/Shortcut.cpp
   activity/Typing.h activity/Typing.cpp
   activity/TypingMeter.h activity/TypingMeter.cpp
 )

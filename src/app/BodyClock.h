@@ -1,5 +1,6 @@
 #pragma once
-#include "app/Sleep.h"
+#include "activity/Fingers.h"
+#include "app/SleepWindow.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -16,15 +17,6 @@ struct Sleep {
 
     // Whether this away stretch counts as a night's sleep under the window.
     bool isNight(const SleepWindow& window, const QTimeZone& zone) const;
-};
-
-// Today's recent typing against the usual.
-struct Fingers {
-    int wpm = 0;
-    int usual = 0;
-    double fixes = 0;
-    double usualFixes = 0;
-    bool operator==(const Fingers&) const = default;
 };
 
 struct Phase {

@@ -1,32 +1,102 @@
 #pragma once
 #include "app/AppModel.h"
+#include "app/DayCommit.h"
+#include "app/Heartbeat.h"
+#include "app/ModelMascot.h"
+#include "app/Muting.h"
+#include "app/NotificationQueue.h"
+#include "app/NudgeGate.h"
+#include "app/Permissions.h"
+#include "app/Reminders.h"
+#include "app/ScreenCare.h"
+#include "app/SleepRhythm.h"
+#include "app/WatcherNews.h"
+#include "app/WorkSession.h"
+#include "economy/Payouts.h"
+#include "text/Lines.h"
 
-#include <memory>
+#include <functional>
 
+class Chimes;
+class FlashGuard;
 class Inventory;
+class KeyMonitor;
+class KeyStore;
+class LidWatch;
+class MascotFeelings;
+class MascotMemory;
+class MascotNews;
+class MenuBarPress;
+class Notifier;
+class ScreenBrightness;
+class ScreenDimmer;
 class Settings;
+class SoundWatch;
+class SystemSounds;
+class TypingSounds;
+class Words;
 namespace platform {
 class Clock;
 class Defaults;
+class InputTap;
 class LoginItem;
-class Notifier;
+class Notifications;
 class Random;
 }
 
-// The services the central model works with beyond the platform's, owned for the life of the
-// program by the composition root, which builds the model from them.
+// The central model and the pieces it fronts, each wired to the services it uses and nothing
+// else. The composition root builds one for the life of the program; tests build theirs on fakes.
 class ModelParts {
 public:
-    ModelParts(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
-               const Settings& settings, platform::Notifier& desktop, platform::LoginItem& loginItem,
-               Inventory& inventory);
+    // What the pieces work with, owned by whoever builds the parts.
+    struct Services {
+        const platform::Clock& clock;
+        platform::Random& random;
+        platform::Defaults& defaults;
+        const Settings& settings;
+        platform::Notifications& notifications;  // the authorization status
+        Notifier& notifier;                       // posts notifications
+        platform::LoginItem& loginItem;
+        ScreenBrightness& brightness;
+        Inventory& inventory;
+        TypingSounds& typingSounds;
+        Chimes& chimes;
+        SystemSounds& systemSounds;
+        MenuBarPress& menuBarPress;
+        MascotNews& news;
+        MascotMemory& memory;
+        MascotFeelings& feelings;
+        Words& words;                             // the phrase deck
+        const Lines::WorkdayOnly& workdayOnly;    // hashes of the lines that suit only workdays
+        SoundWatch& soundWatch;
+        LidWatch& lidWatch;
+        ScreenDimmer& dimmer;
+        FlashGuard& flashGuard;
+        KeyStore& store;
+        KeyMonitor& monitor;
+        platform::InputTap& input;                // idle time, clicks, pointer motion, access
+        // Whether the app is in front or has a key window: presses then reach the store at once.
+        Heartbeat::InFront appActive = [] { return false; };
+        QString ownAppId = QStringLiteral("vantel");  // our own app identifier, never credited
+    };
+
+    explicit ModelParts(const Services& services);
     ~ModelParts();
+    ModelParts(const ModelParts&) = delete;
+    ModelParts& operator=(const ModelParts&) = delete;
 
-    // The model, wired to the desktop: the app in front, focus and activation.
-    std::unique_ptr<AppModel> makeModel();
-
-private:
-    struct Parts;
-    std::unique_ptr<Parts> m_parts;
-    std::unique_ptr<AppModel::Services> m_services;
+    Reminders reminders;
+    Muting muting;
+    WorkSession session;
+    SleepRhythm rhythm;
+    DayCommit commit;
+    ScreenCare screen;
+    WatcherNews watchers;
+    Permissions permissions;
+    Payouts payouts;
+    ModelMascot mascot;
+    NudgeGate gate;
+    NotificationQueue queue;
+    Heartbeat heartbeat;
+    AppModel model;
 };

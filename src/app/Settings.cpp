@@ -4,28 +4,6 @@
 #include "platform/DefaultsKey.h"
 #include "platform/UserAccount.h"
 
-namespace Appearance {
-
-QString rawValue(AppearanceMode mode)
-{
-    switch (mode) {
-    case AppearanceMode::light: return QStringLiteral("light");
-    case AppearanceMode::dark: return QStringLiteral("dark");
-    case AppearanceMode::system: break;
-    }
-    return QStringLiteral("system");
-}
-
-std::optional<AppearanceMode> fromRaw(const QString& raw)
-{
-    for (AppearanceMode mode : allCases)
-        if (raw == rawValue(mode))
-            return mode;
-    return std::nullopt;
-}
-
-} // namespace Appearance
-
 // Each reads as the key's default when missing or of another type.
 bool Settings::breakReminders() const { return m_defaults.get(platform::keys::breakReminders); }
 bool Settings::bedtimeReminders() const { return m_defaults.get(platform::keys::bedtimeReminders); }
@@ -77,6 +55,5 @@ QString Settings::userName() const
 
 AppearanceMode Settings::appearance() const
 {
-    const auto raw = m_defaults.find(platform::keys::appearance);
-    return raw ? Appearance::fromRaw(*raw).value_or(AppearanceMode::system) : AppearanceMode::system;
+    return Appearance::stored(m_defaults);
 }

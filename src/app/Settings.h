@@ -1,5 +1,6 @@
 #pragma once
 #include "mascot/MascotCharacter.h"
+#include "ui/Theme.h"
 
 #include <QString>
 
@@ -11,15 +12,6 @@ class Defaults;
 class UserAccount;
 }
 class Inventory;
-
-enum class AppearanceMode { system, light, dark };
-
-namespace Appearance {
-inline constexpr std::array<AppearanceMode, 3> allCases{AppearanceMode::system, AppearanceMode::light,
-                                                        AppearanceMode::dark};
-QString rawValue(AppearanceMode mode);
-std::optional<AppearanceMode> fromRaw(const QString& raw);  // exact, case-sensitive
-}
 
 // The user's choices that need more than one key's read (the owned mascot, the account's name, the
 // appearance), and the plain ones the app reads, over the key table in platform/DefaultsKey.h.

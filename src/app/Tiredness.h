@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Sleep.h"
+#include "app/SleepWindow.h"
 
 #include <QDateTime>
 

@@ -4,8 +4,10 @@
 #include "app/AppModel.h"
 #include "app/Appearance.h"
 #include "app/Launch.h"
+#include "app/AppServices.h"
 #include "app/ModelParts.h"
 #include "app/Settings.h"
+#include "text/Words.h"
 #include "app/TerminationSignal.h"
 #include "dashboard/DashboardWindow.h"
 #include "economy/Inventory.h"
@@ -13,7 +15,7 @@
 #include "menubar/MenuBarItem.h"
 #include "menubar/Updates.h"
 #include "platform/linux/AutostartLoginItem.h"
-#include "platform/linux/DBusNotifier.h"
+#include "platform/linux/DBusNotifications.h"
 #include "platform/DefaultsKey.h"
 #include "platform/linux/FileDefaults.h"
 #include "platform/linux/LocalSingleInstance.h"
@@ -37,14 +39,26 @@ void VantelApp::build()
     m_random = std::make_unique<platform::native::SystemRandom>();
     m_defaults = std::make_unique<platform::native::FileDefaults>(platform::native::FileDefaults::defaultPath());
     m_account = std::make_unique<platform::native::PasswdAccount>();
-    m_notifier = std::make_unique<platform::native::DBusNotifier>();
+    m_notifications = std::make_unique<platform::native::DBusNotifications>();
     m_keychain = std::make_unique<platform::native::SecretKeychain>();
     m_loginItem = std::make_unique<platform::native::AutostartLoginItem>(QCoreApplication::applicationFilePath());
     m_inventory = std::make_unique<Inventory>();
     m_settings = std::make_unique<Settings>(*m_defaults, *m_account, *m_inventory);
-    m_parts = std::make_unique<ModelParts>(*m_clock, *m_random, *m_defaults, *m_settings, *m_notifier, *m_loginItem,
-                                           *m_inventory);
-    m_model = m_parts->makeModel();
+    m_services = std::make_unique<AppServices>(*m_clock, *m_random, *m_defaults, *m_notifications);
+    AppServices& s = *m_services;
+    m_parts = std::make_unique<ModelParts>(ModelParts::Services{
+        .clock = *m_clock, .random = *m_random, .defaults = *m_defaults, .settings = *m_settings,
+        .notifications = *m_notifications, .notifier = s.notifier, .loginItem = *m_loginItem,
+        .brightness = s.brightness, .inventory = *m_inventory, .typingSounds = s.typingSounds, .chimes = s.chimes,
+        .systemSounds = s.systemSounds, .menuBarPress = s.menuBarPress, .news = s.news, .memory = s.memory,
+        .feelings = s.feelings, .words = s.words, .workdayOnly = s.workdayOnly, .soundWatch = s.soundWatch, .lidWatch = s.lidWatch,
+        .dimmer = s.dimmer, .flashGuard = s.flashGuard, .store = s.store, .monitor = s.monitor, .input = s.input,
+        .appActive = [] {
+            return QGuiApplication::applicationState() == Qt::ApplicationActive
+                   || QGuiApplication::focusWindow() != nullptr;
+        }});
+    m_model = &m_parts->model;
+    s.watchDesktop(*m_parts);
     m_opener = std::make_unique<DashboardOpener>();
 }
 
@@ -79,7 +93,7 @@ void VantelApp::finishLaunching()
     QApplication::setQuitOnLastWindowClosed(false);
     connect(m_opener.get(), &DashboardOpener::openDashboard, this, &VantelApp::openDashboard);
     // Any click on any of our notifications opens the dashboard.
-    connect(m_notifier.get(), &platform::Notifier::activated, m_opener.get(), &DashboardOpener::request);
+    connect(m_notifications.get(), &platform::Notifications::activated, m_opener.get(), &DashboardOpener::request);
 
     m_menuBarItem = std::make_unique<MenuBarItem>(*m_model);
     connect(m_menuBarItem.get(), &MenuBarItem::openDashboard, m_opener.get(), &DashboardOpener::request);

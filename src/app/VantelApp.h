@@ -5,6 +5,7 @@
 #include <memory>
 
 class AppModel;
+struct AppServices;
 class DashboardOpener;
 class DashboardWindow;
 class Inventory;
@@ -16,7 +17,7 @@ namespace platform {
 class Clock;
 class Keychain;
 class LoginItem;
-class Notifier;
+class Notifications;
 class Random;
 class SingleInstance;
 class UserAccount;
@@ -51,14 +52,15 @@ private:
     std::unique_ptr<platform::Random> m_random;
     std::unique_ptr<platform::native::FileDefaults> m_defaults;
     std::unique_ptr<platform::UserAccount> m_account;
-    std::unique_ptr<platform::Notifier> m_notifier;
+    std::unique_ptr<platform::Notifications> m_notifications;
     std::unique_ptr<platform::Keychain> m_keychain;
     std::unique_ptr<platform::LoginItem> m_loginItem;
     std::unique_ptr<platform::SingleInstance> m_instance;
     std::unique_ptr<Inventory> m_inventory;
     std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<AppServices> m_services;
     std::unique_ptr<ModelParts> m_parts;
-    std::unique_ptr<AppModel> m_model;
+    AppModel* m_model = nullptr;
     std::unique_ptr<DashboardOpener> m_opener;
     std::unique_ptr<MenuBarItem> m_menuBarItem;
     std::unique_ptr<TerminationSignal> m_termination;

@@ -2,16 +2,28 @@
 target_sources(vantel_core PRIVATE
   app/AppModel.h app/AppModel.cpp
   app/BodyClock.h app/BodyClock.cpp
-  app/Brightness.h app/Brightness.cpp
+  app/DayCommit.h app/DayCommit.cpp
   app/DesktopSettings.h app/DesktopSettings.cpp
+  app/Heartbeat.h app/Heartbeat.cpp
   app/Launch.h app/Launch.cpp
+  app/ModelMascot.h app/ModelMascot.cpp
+  app/ModelPart.h
+  app/ModelParts.h app/ModelParts.cpp
   app/Mute.h app/Mute.cpp
+  app/Muting.h app/Muting.cpp
   app/NotificationQueue.h app/NotificationQueue.cpp
+  app/NudgeGate.h app/NudgeGate.cpp
+  app/Permissions.h app/Permissions.cpp
   app/ReferenceDate.h
   app/Reminders.h app/Reminders.cpp
+  app/ScreenBrightness.h app/ScreenBrightness.cpp
+  app/ScreenCare.h app/ScreenCare.cpp
   app/Settings.h app/Settings.cpp
-  app/Sleep.h app/Sleep.cpp
+  app/SleepRhythm.h app/SleepRhythm.cpp
+  app/SleepWindow.h app/SleepWindow.cpp
   app/Tiredness.h app/Tiredness.cpp
+  app/WatcherNews.h app/WatcherNews.cpp
+  app/WorkSession.h app/WorkSession.cpp
 )
 # Applying the appearance to the whole application needs widgets.
 target_sources(vantel_ui PRIVATE
@@ -20,7 +32,7 @@ target_sources(vantel_ui PRIVATE
 # The program: its entry, the composition root and the neighbouring services it builds the model from.
 target_sources(vantel PRIVATE
   app/main.cpp
-  app/ModelParts.h app/ModelParts.cpp
+  app/AppServices.h app/AppServices.cpp
   app/TerminationSignal.h app/TerminationSignal.cpp
   app/VantelApp.h app/VantelApp.cpp
 )

@@ -2,8 +2,7 @@ target_sources(vantel_ui PRIVATE
   dashboard/DashboardView.h dashboard/DashboardView.cpp
   dashboard/DashboardWindow.h dashboard/DashboardWindow.cpp
 )
-# Dashboard logic that needs no widgets: the shortcut model, key names and the keyboard shapes.
+# Dashboard logic that needs no widgets: key names and the keyboard shapes.
 target_sources(vantel_core PRIVATE
-  dashboard/Shortcut.h dashboard/Shortcut.cpp
   dashboard/Keyboard.h dashboard/Keyboard.cpp
 )

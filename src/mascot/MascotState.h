@@ -1,10 +1,8 @@
 #pragma once
 #include <QDateTime>
 
-class AppModel;
-
-// A snapshot of the mascot's condition, taken from the central model. Only what notifications
-// need of it so far: its mood and how tired it looks.
+// A snapshot of the mascot's condition, a plain value the central model derives. Only what
+// notifications need of it so far: its mood and how tired it looks.
 struct MascotState {
     enum class Mood { calm, celebrating, resting, tired, exhausted, sulking };
 
@@ -13,7 +11,5 @@ struct MascotState {
     int streak = 0;
     int sulking = 0;  // 0 to 3
 
-    MascotState() = default;
-    MascotState(const AppModel& model, int breakMinutes, int streak, const QDateTime& now);
     bool operator==(const MascotState&) const = default;
 };

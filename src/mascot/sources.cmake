@@ -3,7 +3,7 @@ target_sources(vantel_core PRIVATE
   mascot/MascotFeelings.h mascot/MascotFeelings.cpp
   mascot/MascotMemory.h mascot/MascotMemory.cpp
   mascot/MascotNews.h mascot/MascotNews.cpp
-  mascot/MascotState.h mascot/MascotState.cpp
+  mascot/MascotState.h
 )
 target_sources(vantel_core PRIVATE
   mascot/Portraits.h mascot/Portraits.cpp

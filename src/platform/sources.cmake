@@ -7,12 +7,13 @@ target_sources(vantel_core PRIVATE
   platform/ColorScheme.h
   platform/Defaults.h platform/Defaults.cpp
   platform/DefaultsKey.h
+  platform/Files.h platform/Files.cpp
   platform/InputTap.h platform/InputTap.cpp
   platform/KeyLayout.h
   platform/Keychain.h
   platform/Lease.h
   platform/LoginItem.h
-  platform/Notifier.h
+  platform/Notifications.h
   platform/Random.h platform/Random.cpp
   platform/Session.h
   platform/SingleInstance.h
@@ -23,7 +24,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/AutostartLoginItem.h platform/linux/AutostartLoginItem.cpp
   platform/linux/QtAudioOut.h platform/linux/QtAudioOut.cpp
   platform/linux/CaptureCore.h platform/linux/CaptureCore.cpp
-  platform/linux/DBusNotifier.h platform/linux/DBusNotifier.cpp
+  platform/linux/DBusNotifications.h platform/linux/DBusNotifications.cpp
   platform/linux/DBusSession.h platform/linux/DBusSession.cpp
   platform/linux/DesktopApps.h platform/linux/DesktopApps.cpp
   platform/linux/EvdevSource.h platform/linux/EvdevSource.cpp
@@ -52,7 +53,7 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeKeyLayout.h
   platform/fake/FakeKeychain.h
   platform/fake/FakeLoginItem.h
-  platform/fake/FakeNotifier.h
+  platform/fake/FakeNotifications.h
   platform/fake/FakeRandom.h
   platform/fake/FakeSession.h
   platform/fake/FakeUserAccount.h

@@ -1,5 +1,7 @@
 #include "sound/ClickListener.h"
 
+#include "platform/DefaultsKey.h"
+
 #include "platform/Defaults.h"
 #include "sound/TypingSounds.h"
 
@@ -17,7 +19,7 @@ void ClickListener::stop()
 
 void ClickListener::sync()
 {
-    if (m_defaults.boolValue(QStringLiteral("clickSounds")).value_or(false) && TypingSounds::enabled(m_defaults))
+    if (m_defaults.get(platform::keys::clickSounds) && TypingSounds::enabled(m_defaults))
         start();
     else
         stop();

@@ -10,7 +10,7 @@ void Notifier::report(const Completion& completion, Outcome outcome)
     QTimer::singleShot(0, this, [completion, outcome] { completion(outcome); });
 }
 
-void Notifier::send(const platform::Notifier::Notification& notification, Completion completion)
+void Notifier::send(const platform::Notifications::Notification& notification, Completion completion)
 {
     m_desktop.post(notification, [completion](Outcome outcome) {
         if (completion)
@@ -25,12 +25,12 @@ void Notifier::post(const QString& identifier, const QString& title, const QStri
         report(completion, Outcome::failed);
         return;
     }
-    platform::Notifier::Notification n{identifier, title, body, picture, true};
+    platform::Notifications::Notification n{identifier, title, body, picture, true};
     QPointer<Notifier> self(this);
-    m_desktop.authorization([self, n, completion](platform::Notifier::Authorization status) {
+    m_desktop.authorization([self, n, completion](platform::Notifications::Authorization status) {
         if (!self)
             return;
-        using A = platform::Notifier::Authorization;
+        using A = platform::Notifications::Authorization;
         if (status == A::denied) {
             self->report(completion, Outcome::denied);
         } else if (status == A::notDetermined) {

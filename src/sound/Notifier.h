@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Notifier.h"
+#include "platform/Notifications.h"
 
 #include <QImage>
 #include <QObject>
@@ -11,10 +11,10 @@
 class Notifier : public QObject {
     Q_OBJECT
 public:
-    using Outcome = platform::Notifier::Outcome;
+    using Outcome = platform::Notifications::Outcome;
     using Completion = std::function<void(Outcome)>;
 
-    explicit Notifier(platform::Notifier& desktop, QObject* parent = nullptr)
+    explicit Notifier(platform::Notifications& desktop, QObject* parent = nullptr)
         : QObject(parent), m_desktop(desktop) {}
 
     void post(const QString& identifier, const QString& title, const QString& body, const QImage& picture,
@@ -22,7 +22,7 @@ public:
 
 private:
     void report(const Completion& completion, Outcome outcome);
-    void send(const platform::Notifier::Notification& notification, Completion completion);
+    void send(const platform::Notifications::Notification& notification, Completion completion);
 
-    platform::Notifier& m_desktop;
+    platform::Notifications& m_desktop;
 };

@@ -179,8 +179,8 @@ TypingSounds::TypingSounds(Services services, QObject* parent)
     m_s->queue->setWoken([this] { drain(); });
     refresh();
     connect(&m_s->defaults, &platform::Defaults::changed, this, [this](const QString& key) {
-        if (key.startsWith(QLatin1String("typingSounds")) || key == QLatin1String("sounds")
-            || key == QLatin1String("clickSounds"))
+        if (key.startsWith(platform::keys::typingSounds.name) || key == platform::keys::sounds.name
+            || key == platform::keys::clickSounds.name)
             refresh();
     });
 }
@@ -202,12 +202,12 @@ bool TypingSounds::enabled(const platform::Defaults& defaults)
 
 TypingSounds::Kind TypingSounds::kind(const platform::Defaults& defaults)
 {
-    return kindFrom(defaults.string(QStringLiteral("typingSoundsKind")).value_or(QString()));
+    return kindFrom(defaults.get(platform::keys::typingSoundsKind));
 }
 
 double TypingSounds::level(const platform::Defaults& defaults)
 {
-    return defaults.number(QStringLiteral("typingSoundsVolume")).value_or(0.55);
+    return defaults.get(platform::keys::typingSoundsVolume);
 }
 
 void TypingSounds::refresh()
@@ -215,7 +215,7 @@ void TypingSounds::refresh()
     const platform::Defaults& d = m_s->defaults;
     m_kind.store(static_cast<std::uint8_t>(kind(d)), std::memory_order_relaxed);
     m_level.store(static_cast<float>(level(d)), std::memory_order_relaxed);
-    m_clickSounds.store(d.boolValue(QStringLiteral("clickSounds")).value_or(false), std::memory_order_relaxed);
+    m_clickSounds.store(d.get(platform::keys::clickSounds), std::memory_order_relaxed);
     m_enabled.store(enabled(d), std::memory_order_release);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "activity/PressObserver.h"
 #include "platform/AudioOut.h"
 #include "sound/Pcm.h"
 #include "sound/SoundQueue.h"
@@ -27,7 +28,7 @@ class Random;
 // clicked() come from the capture thread and never wait there: they read a snapshot of the settings
 // and the quiet state from atomics and hand the sound to the sound thread through a lock-free queue.
 // The stream opens with the first sound and closes 4.2 s after the last.
-class TypingSounds : public QObject {
+class TypingSounds : public QObject, public PressObserver {
     Q_OBJECT
 public:
     enum class Kind : std::uint8_t { classic, thock, creamy, clicky, typewriter };
@@ -57,7 +58,7 @@ public:
     static double level(const platform::Defaults& defaults);
 
     void prepare();                                   // any thread: load, shape and open ahead
-    void pressed(int keyCode);                        // any thread; returns at once
+    void pressed(int keyCode) override;               // any thread; returns at once
     void clicked();                                   // any thread
     void demo(Kind kind);                             // main thread
     void shush(std::optional<QDateTime> until);       // quiet until then (nothing: not shushed)

@@ -1,14 +1,42 @@
 #include "ui/Theme.h"
 
-#include "app/Settings.h"
+#include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 
-Theme::Theme(platform::Defaults& defaults, const Settings& settings, const platform::ColorScheme& scheme,
-             QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_settings(settings), m_scheme(scheme),
+namespace Appearance {
+
+QString rawValue(AppearanceMode mode)
+{
+    switch (mode) {
+    case AppearanceMode::light: return QStringLiteral("light");
+    case AppearanceMode::dark: return QStringLiteral("dark");
+    case AppearanceMode::system: break;
+    }
+    return QStringLiteral("system");
+}
+
+std::optional<AppearanceMode> fromRaw(const QString& raw)
+{
+    for (AppearanceMode mode : allCases)
+        if (raw == rawValue(mode))
+            return mode;
+    return std::nullopt;
+}
+
+AppearanceMode stored(const platform::Defaults& defaults)
+{
+    const auto raw = defaults.find(platform::keys::appearance);
+    return raw ? fromRaw(*raw).value_or(AppearanceMode::system) : AppearanceMode::system;
+}
+
+} // namespace Appearance
+
+
+Theme::Theme(platform::Defaults& defaults, const platform::ColorScheme& scheme, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_scheme(scheme),
       m_palette(&Palette::named(defaults.get(platform::keys::palette)))
 {
-    m_shade = resolve(m_settings.appearance(), m_scheme.scheme());
+    m_shade = resolve(Appearance::stored(m_defaults), m_scheme.scheme());
     connect(&m_defaults, &platform::Defaults::changed, this, [this](const QString& key) {
         if (key == platform::keys::palette.name || key == platform::keys::appearance.name)
             reread();
@@ -38,7 +66,7 @@ Shade Theme::resolve(AppearanceMode mode, platform::ColorScheme::Scheme desktop)
 void Theme::reread()
 {
     const Palette* palette = &Palette::named(m_defaults.get(platform::keys::palette));
-    const Shade shade = resolve(m_settings.appearance(), m_scheme.scheme());
+    const Shade shade = resolve(Appearance::stored(m_defaults), m_scheme.scheme());
     if (palette == m_palette && shade == m_shade)
         return;
     m_palette = palette;

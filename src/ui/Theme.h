@@ -4,11 +4,24 @@
 
 #include <QObject>
 
+#include <array>
+#include <optional>
+
 namespace platform {
 class Defaults;
 }
-class Settings;
-enum class AppearanceMode;
+
+// The setting "appearance": follow the desktop, or always light or dark.
+enum class AppearanceMode { system, light, dark };
+
+namespace Appearance {
+inline constexpr std::array<AppearanceMode, 3> allCases{AppearanceMode::system, AppearanceMode::light,
+                                                        AppearanceMode::dark};
+QString rawValue(AppearanceMode mode);
+std::optional<AppearanceMode> fromRaw(const QString& raw);  // exact, case-sensitive
+// The stored choice; a missing or unknown value follows the desktop.
+AppearanceMode stored(const platform::Defaults& defaults);
+}
 
 // The current palette and the appearance colours are resolved against. The palette is kept in the
 // user defaults under "palette"; the appearance follows the app's appearance setting and, when
@@ -17,8 +30,7 @@ enum class AppearanceMode;
 class Theme final : public QObject {
     Q_OBJECT
 public:
-    Theme(platform::Defaults& defaults, const Settings& settings, const platform::ColorScheme& scheme,
-          QObject* parent = nullptr);
+    Theme(platform::Defaults& defaults, const platform::ColorScheme& scheme, QObject* parent = nullptr);
 
     const Palette& palette() const { return *m_palette; }
     // Stores the palette, then writes its id under "palette", so a view woken by that key already
@@ -41,7 +53,6 @@ private:
     void reread();
 
     platform::Defaults& m_defaults;
-    const Settings& m_settings;
     const platform::ColorScheme& m_scheme;
     const Palette* m_palette;
     Shade m_shade = Shade::light;

@@ -1,12 +1,14 @@
 #pragma once
 #include <QDateTime>
+#include <QObject>
 
 #include <functional>
 #include <optional>
 
 // Softens sudden bright flashes by dipping the backlight. Idle until the screen watchers come;
 // the model already decides when it may run.
-class FlashGuard {
+class FlashGuard : public QObject {
+    Q_OBJECT
 public:
     void start() { m_running = true; }
     void stop() { m_running = false; }
@@ -17,7 +19,9 @@ public:
     // The backlight is not to be read or stepped while a dip runs or before `quietUntil`.
     bool holdsBacklight(const QDateTime& now) const { return m_dipping || (m_quietUntil && now < *m_quietUntil); }
 
-    std::function<void()> softened;  // main thread, after each softened flash
+signals:
+    void softened();  // main thread, after each softened flash
+
 
 protected:
     bool m_running = false;

@@ -1,12 +1,14 @@
 #pragma once
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 // Lid moments from the hinge sensor; none where the computer has no such sensor.
-class LidWatch {
+class LidWatch : public QObject {
+    Q_OBJECT
 public:
     enum class Moment { squeezed, opened, lowered, raised, reclined, upright, fiddled, held, slouched };
     struct Context {
@@ -25,11 +27,21 @@ public:
         bool operator==(const News&) const = default;
     };
 
-    std::function<void(const News&)> moved;
-    std::function<Context()> context;
+    // What was going on around a moment: asked when one happens.
+    class ContextSource {
+    public:
+        virtual ~ContextSource() = default;
+        virtual Context lidContext() const = 0;
+    };
 
-    virtual ~LidWatch() = default;
-    virtual void start() {}
+    ~LidWatch() override = default;
+    virtual void start(const ContextSource& context) { m_context = &context; }
     virtual void sample(const QDateTime&, bool) {}
     virtual bool stillTrue(const News&) const { return true; }
+
+signals:
+    void moved(const LidWatch::News& news);  // main thread
+
+protected:
+    const ContextSource* m_context = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QObject>
 #include <QTimer>
 
 #include <functional>
@@ -9,7 +10,8 @@
 
 // The sound output, its volume and the calls going on. The model reads it every minute and
 // takes its events; what it watches comes with the sound watcher.
-class SoundWatch {
+class SoundWatch : public QObject {
+    Q_OBJECT
 public:
     struct Call {
         QDateTime start;
@@ -33,8 +35,6 @@ public:
     };
 
     bool started = false;
-    std::function<void()> callChanged;
-    std::function<void(const News&)> heard;
 
     void refresh(const QDateTime&) {}
     // Main thread: the app's own sound started or stopped, so the output device's state is read again
@@ -44,10 +44,14 @@ public:
     void rollOver(const QDateTime&) {}
     // Every 60 s: a hearing report when loud listening calls for one.
     virtual std::optional<Hearing> sample(const QDateTime&, double) { return std::nullopt; }
-    virtual ~SoundWatch() = default;
+    ~SoundWatch() override = default;
 
     const std::optional<Call>& call() const { return m_call; }
     const std::optional<Output>& output() const { return m_output; }
+
+signals:
+    void callChanged();               // main thread
+    void heard(const SoundWatch::News& news);
 
 protected:
     std::optional<Call> m_call;

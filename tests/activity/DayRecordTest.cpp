@@ -1,8 +1,11 @@
+#include "activity/DayFiles.h"
 #include "activity/DayRecord.h"
 
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -199,4 +202,101 @@ TEST(CodeCounts, StaysSortedWhateverTheOrderOfCounting)
         EXPECT_GT(code, previous);
         previous = code;
     }
+}
+
+namespace {
+constexpr qint64 most = std::numeric_limits<qint64>::max();
+constexpr qint64 least = std::numeric_limits<qint64>::min();
+} // namespace
+
+TEST(DayRecord, WhateverTheWriterWritesTheReaderReadsBack)
+{
+    // Every member at the ends of the 64-bit range, and key codes there too.
+    const qint64 extremes[] = {least, least + 1, -1, 0, 1, 999'999'999'999'999'999, most - 1, most};
+    DayRecord r;
+    for (int h = 0; h < 24; ++h) {
+        const qint64 v = extremes[h % std::size(extremes)];
+        for (HourSlots* cells : {&r.hours, &r.leftClicks, &r.rightClicks, &r.pointerSeconds, &r.brightness,
+                                 &r.brightnessSeconds, &r.brightSeconds, &r.typedChars, &r.typedMillis})
+            (*cells)[h] = v;
+    }
+    for (qint64 v : extremes) {
+        r.keys.insert(v, v);
+        r.shortcuts.insert(v, -v - 1);
+        r.usage.append({v, v});
+    }
+    r.activeMinutes = most;
+    r.peakKPM = least;
+    r.appPresses = {{QStringLiteral("a"), most}};
+    r.appSeconds = {{QStringLiteral("a"), least}};
+    AppHours app;
+    app.presses.fill(most);
+    app.clicks.fill(least);
+    r.appHours = {{QStringLiteral("a"), app}};
+    r.typedFixes = most;
+    r.fastestWPM = least;
+    r.madeUp = most;
+    r.robotic = least;
+
+    const std::optional<DayRecord> back = DayRecord::fromJson(r.toJson());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, r);
+    EXPECT_TRUE(r.toJson().contains("\"-9223372036854775808\":-9223372036854775808"));
+
+    KeyHours hours;
+    for (int h = 0; h < 24; ++h)
+        for (qint64 v : extremes)
+            hours[h].insert(v, extremes[(h + 3) % std::size(extremes)]);
+    const std::optional<KeyHours> hoursBack = DayFiles::decodeHours(DayFiles::encodeHours(hours));
+    ASSERT_TRUE(hoursBack);
+    EXPECT_EQ(*hoursBack, hours);
+}
+
+TEST(DayRecord, ANumberOutsideTheSixtyFourBitRangeIsRefusedNotWrapped)
+{
+    const char* fine = "{\"hours\":[],\"activeMinutes\":0,\"peakKPM\":0";
+    const struct {
+        const char* json;
+        bool reads;
+    } cases[] = {
+        {"\"keys\":{\"9999999999999999999\":1}", false},        // 19 digits above the limit
+        {"\"keys\":{\"9223372036854775808\":1}", false},
+        {"\"keys\":{\"-9223372036854775809\":1}", false},
+        {"\"keys\":{\"99999999999999999999\":1}", false},
+        {"\"keys\":{\"9223372036854775807\":1}", true},
+        {"\"keys\":{\"-9223372036854775808\":1}", true},
+        {"\"keys\":{\"1\":9223372036854775808}", false},
+        {"\"keys\":{\"1\":-9223372036854775809}", false},
+        {"\"keys\":{\"1\":12345678901234567890}", false},
+        {"\"keys\":{\"1\":9223372036854775807}", true},
+        {"\"madeUp\":-9223372036854775808", true},
+        {"\"madeUp\":18446744073709551616", false},
+        {"\"madeUp\":1e3", true},
+        {"\"madeUp\":1e19", false},
+    };
+    for (const auto& c : cases) {
+        const QByteArray json = QByteArray(fine) + ',' + c.json + '}';
+        EXPECT_EQ(bool(DayRecord::fromJson(json)), c.reads) << c.json;
+        const QByteArray hours = QByteArray("[") + QByteArray("{},").repeated(23)
+            + QByteArray(c.json).mid(QByteArray(c.json).indexOf('{')) + ']';
+        if (QByteArray(c.json).startsWith("\"keys\"")) {
+            EXPECT_EQ(bool(DayFiles::decodeHours(hours)), c.reads) << hours.constData();
+        }
+    }
+}
+
+TEST(DayRecord, SumsStopAtTheLimitInsteadOfWrapping)
+{
+    DayRecord r;
+    r.hours.fill(most / 4);
+    EXPECT_EQ(r.total(), most);
+    r.hours.fill(least / 4);
+    EXPECT_EQ(r.total(), least);
+    r.usage = {{least, most}, {0, 10}};
+    EXPECT_EQ(r.usageSeconds(), most);
+    AppHours a, b;
+    a.presses.fill(most - 1);
+    b.presses.fill(5);
+    a.add(b);
+    EXPECT_EQ(a.presses[0], most);
 }

@@ -1,8 +1,6 @@
 #include "activity/KeyMonitor.h"
-#include "menubar/MenuBarPress.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeInputTap.h"
-#include "sound/TypingSounds.h"
 
 #include <QCoreApplication>
 
@@ -14,17 +12,22 @@ namespace KeyFlag = platform::KeyFlag;
 
 namespace {
 
+// The fake tap delivers on the calling thread, so the keys heard need no lock here.
+struct Heard : PressObserver {
+    std::vector<int> keys;
+    void pressed(int keyCode) override { keys.push_back(keyCode); }
+};
+
 struct KeyMonitorTest : ::testing::Test {
     platform::fake::FakeClock clock;
     platform::fake::FakeInputTap tap{&clock};
-    MenuBarPress press;
-    KeyMonitor monitor{tap, nullptr, &press};
-    int marks = 0;
+    Heard heard;
+    KeyMonitor monitor{tap};
     int screenshots = 0;
 
     KeyMonitorTest()
     {
-        QObject::connect(&press, &MenuBarPress::press, [this] { ++marks; });
+        monitor.addObserver(heard);
         QObject::connect(&monitor, &KeyMonitor::screenshotKeys, [this] { ++screenshots; });
     }
 
@@ -82,8 +85,7 @@ TEST_F(KeyMonitorTest, ModifiersCountWhenTheyGoDownAndCapsLockEveryTime)
         EXPECT_EQ(p.modifiers, 0);
     }
     EXPECT_EQ(codes, (std::vector<qint64>{56, 60, 57, 57, 63}));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(marks, 0);  // modifier presses make no sound and no mark
+    EXPECT_TRUE(heard.keys.empty());  // modifier presses make no sound and no mark
 }
 
 TEST_F(KeyMonitorTest, ScreenshotKeysAreAnnouncedOnTheMainThreadOnlyWhenTyped)
@@ -111,11 +113,9 @@ TEST_F(KeyMonitorTest, MadeUpPressesAreRecordedButMakeNoMark)
     ASSERT_TRUE(monitor.start());
     keyDown(0, 0, true);
     flags(56, KeyFlag::shift | KeyFlag::leftShift, true);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(marks, 0);
+    EXPECT_TRUE(heard.keys.empty());
     keyDown(1);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(heard.keys, std::vector<int>{1});
     const auto presses = monitor.drain();
     ASSERT_EQ(presses.size(), 3u);
     EXPECT_TRUE(presses[0].madeUp);
@@ -126,7 +126,7 @@ TEST_F(KeyMonitorTest, MadeUpPressesAreRecordedButMakeNoMark)
 TEST_F(KeyMonitorTest, CaptureStopsWithTheLastListener)
 {
     {
-        KeyMonitor other{tap, nullptr, nullptr};
+        KeyMonitor other{tap};
         ASSERT_TRUE(monitor.start());
         ASSERT_TRUE(other.start());
         keyDown(0);
@@ -141,12 +141,33 @@ TEST(KeyMonitorLifetime, StopsCaptureWhenDestroyed)
 {
     platform::fake::FakeClock clock;
     platform::fake::FakeInputTap tap{&clock};
-    TypingSounds sounds;
+    Heard heard;
     {
-        KeyMonitor monitor{tap, &sounds, nullptr};
+        KeyMonitor monitor{tap};
+        monitor.addObserver(heard);
         ASSERT_TRUE(monitor.start());
         tap.send({Type::keyDown, 0, 0, false, false, 0});
     }
     EXPECT_FALSE(tap.running());
     tap.send({Type::keyDown, 0, 0, false, false, 0});  // nobody listens: nothing happens
+    EXPECT_EQ(heard.keys.size(), 1u);
+}
+
+TEST(KeyMonitorObservers, EveryObserverHearsEachTypedKeyInOrder)
+{
+    platform::fake::FakeClock clock;
+    platform::fake::FakeInputTap tap{&clock};
+    Heard first, second;
+    KeyMonitor monitor{tap};
+    monitor.addObserver(first);
+    monitor.addObserver(second);
+    ASSERT_TRUE(monitor.start());
+    for (int code : {4, 34, 37, 37, 31})
+        tap.send({Type::keyDown, code, 0, false, false, 0});
+    tap.send({Type::keyDown, 31, 0, true, false, 0});                      // held: a repeat
+    tap.send({Type::keyDown, 8, KeyFlag::command, false, false, 0});        // a shortcut is still a key
+    tap.send({Type::flagsChanged, 56, KeyFlag::shift | KeyFlag::leftShift, false, false, 0});
+    const std::vector<int> typed{4, 34, 37, 37, 31, 8};
+    EXPECT_EQ(first.keys, typed);
+    EXPECT_EQ(second.keys, typed);
 }

@@ -1,7 +1,10 @@
 #include "RecordsTestSupport.h"
+#include "support/SmallDisk.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 using namespace records;
 
@@ -231,4 +234,147 @@ TEST_F(KeyStoreFiles, YesterdaysNewestRecordReachesDaysFileBeforeTodayFileIsRepl
     ASSERT_TRUE(all);
     EXPECT_EQ(all->at(QStringLiteral("2026-03-01"))->total(), 25);
     EXPECT_EQ(all->at(QStringLiteral("2026-03-02"))->total(), 3);
+}
+
+TEST_F(KeyStoreFiles, AnUnusableHoursFileIsSetAsideAndTheDayStartsAfresh)
+{
+    const QString hours = path(QStringLiteral("hours/2026-03-02.json"));
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* aside;
+    } cases[] = {
+        {"not json", "[{\"4\":", "corrupt"},
+        {"23 hours", "[" + QByteArray("{},").repeated(22) + "{}]", "corrupt"},
+        {"a key code out of range", "[{\"9999999999999999999\":3}" + QByteArray(",{}").repeated(23) + "]", "corrupt"},
+        {"a folder in its place", QByteArray(), "unreadable"},
+    };
+    for (const auto& c : cases) {
+        QDir(folder()).removeRecursively();
+        if (c.content.isNull())
+            QDir().mkpath(hours + QStringLiteral("/x"));
+        else
+            writeFile(hours, c.content);
+        LogCapture log;
+        KeyStore& s = reopen();
+        EXPECT_FALSE(s.keyHours(QStringLiteral("2026-03-02"))) << c.name;
+        const QString aside = QStringLiteral("2026-03-02.%1-%2.json").arg(QLatin1String(c.aside), unixNow());
+        EXPECT_EQ(QDir(path(QStringLiteral("hours"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList{aside}) << c.name;
+        ASSERT_EQ(log.lines().size(), 1) << c.name;
+        EXPECT_TRUE(log.lines()[0].startsWith(QStringLiteral("Vantel: could not read %1, moved it to %2: ").arg(hours, aside)))
+            << log.lines()[0].toStdString();
+        if (!c.content.isNull()) {
+            EXPECT_EQ(readFile(path(QStringLiteral("hours/") + aside)), c.content) << c.name;
+        }
+
+        // Today's presses make a new file; what the old one held stays aside.
+        s.record({press(clock.now(), 4)}, clock.now());
+        s.save();
+        EXPECT_EQ((*reopen().keyHours(QStringLiteral("2026-03-02")))[9].value(4), 1) << c.name;
+    }
+}
+
+TEST_F(KeyStoreFiles, AnHoursFileThatCannotBeSetAsideIsNeverOverwritten)
+{
+    const QByteArray broken = "[{\"4\":1}]";
+    writeFile(path(QStringLiteral("hours/2026-03-02.json")), broken);
+    writeFile(path(QStringLiteral("hours/2026-03-02.corrupt-%1.json").arg(unixNow())), "x");
+    for (int n = 2; n < 100; ++n)
+        writeFile(path(QStringLiteral("hours/2026-03-02.corrupt-%1-%2.json").arg(unixNow()).arg(n)), "x");
+    LogCapture log;
+    typeToday();
+    store().save();
+    EXPECT_TRUE(log.contains(QStringLiteral("could not move it aside")));
+    EXPECT_EQ(readFile(path(QStringLiteral("hours/2026-03-02.json"))), broken);
+    EXPECT_EQ(reopen().today().total(), 3);   // the day's own counts are saved all the same
+}
+
+TEST_F(KeyStoreFiles, TheDataFolderAndItsFilesAreTheOwnersAlone)
+{
+    const auto modeOf = [](const QString& p) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(p).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    };
+    const auto setMode = [](const QString& p, int mode) { ::chmod(QFile::encodeName(p).constData(), mode_t(mode)); };
+    constexpr int ownerOnlyFile = 0600;
+    constexpr int ownerOnlyFolder = 0700;
+
+    // Files an older version left readable to all are tightened at the next start.
+    writeDays({{QStringLiteral("2026-03-01"), withPresses(20)}});
+    writeFile(path(QStringLiteral("hours/2026-03-01.json")), DayFiles::encodeHours(KeyHours{}));
+    setMode(folder(), 0755);
+    setMode(path(QStringLiteral("hours")), 0755);
+    setMode(path(QStringLiteral("days.json")), 0644);
+    setMode(path(QStringLiteral("hours/2026-03-01.json")), 0644);
+    store();
+    EXPECT_EQ(modeOf(folder()), ownerOnlyFolder);
+    EXPECT_EQ(modeOf(path(QStringLiteral("hours"))), ownerOnlyFolder);
+    EXPECT_EQ(modeOf(path(QStringLiteral("days.json"))), ownerOnlyFile);
+    EXPECT_EQ(modeOf(path(QStringLiteral("hours/2026-03-01.json"))), ownerOnlyFile);
+
+    // A first start makes them so.
+    KeyStore fresh(path(QStringLiteral("Vantel/days.json")), clock);
+    fresh.record({press(clock.now(), 4)}, clock.now());
+    fresh.recordPointer(1, 0, 0, clock.now().addDays(-1));
+    fresh.save();
+    for (const QString& name : {QStringLiteral("Vantel"), QStringLiteral("Vantel/hours")})
+        EXPECT_EQ(modeOf(path(name)), ownerOnlyFolder) << name.toStdString();
+    for (const QString& name : {QStringLiteral("Vantel/days.json"), QStringLiteral("Vantel/today.json"),
+                                QStringLiteral("Vantel/hours/2026-03-02.json")})
+        EXPECT_EQ(modeOf(path(name)), ownerOnlyFile) << name.toStdString();
+}
+
+TEST_F(KeyStoreFiles, KeyCodesAtTheEndsOfTheRangeSurviveASaveAndAStart)
+{
+    const qint64 codes[] = {std::numeric_limits<qint64>::min(), -1, std::numeric_limits<qint64>::max()};
+    for (qint64 code : codes)
+        store().record({press(clock.now(), code)}, clock.now());
+    store().recordPointer(1, 0, 0, clock.now().addDays(-1));   // days.json is written too
+    store().save();
+    LogCapture log;
+    const DayRecord today = reopen().today();
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+    for (qint64 code : codes) {
+        EXPECT_EQ(today.keys.value(code), 1) << code;
+        EXPECT_EQ((*store().keyHours(QStringLiteral("2026-03-02")))[9].value(code), 1) << code;
+    }
+    EXPECT_EQ(today.total(), 3);
+    EXPECT_TRUE(setAside().isEmpty());
+}
+
+TEST_F(KeyStoreFiles, AFullDiskKeepsEveryFileAsItWasAndTheNextSaveCatchesUp)
+{
+    testsupport::SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here; the file-size limit test covers the failing write";
+    const QString days = disk.filePath(QStringLiteral("Vantel/days.json"));
+    auto store = std::make_unique<KeyStore>(days, clock);
+    store->record({press(clock.now(), 4), press(clock.now(), 5)}, clock.now());
+    store->recordPointer(1, 0, 0, clock.now().addDays(-1));
+    store->save();
+    const QStringList files = {QStringLiteral("days.json"), QStringLiteral("today.json"), QStringLiteral("hours/2026-03-02.json")};
+    std::map<QString, QByteArray> before;
+    for (const QString& name : files)
+        before[name] = readFile(disk.filePath(QStringLiteral("Vantel/") + name));
+    ASSERT_FALSE(before[QStringLiteral("today.json")].isEmpty());
+
+    ASSERT_GT(disk.fill(), 0);
+    LogCapture log;
+    store->record({press(clock.now(), 4)}, clock.now());
+    store->recordPointer(1, 0, 0, clock.now().addDays(-1));
+    store->save();
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_EQ(log.lines()[0], QStringLiteral("Vantel: could not save %1: No space left on device").arg(days));
+    for (const QString& name : files)
+        EXPECT_EQ(readFile(disk.filePath(QStringLiteral("Vantel/") + name)), before[name]) << name.toStdString();
+    EXPECT_EQ(KeyStore(days, clock).today().total(), 2);   // a start now still finds the saved presses
+
+    disk.release();
+    store->save();
+    store.reset();
+    KeyStore next(days, clock);
+    EXPECT_EQ(next.today().total(), 3);
+    EXPECT_EQ((*next.keyHours(QStringLiteral("2026-03-02")))[9].value(4), 2);
+    EXPECT_EQ(next.days().at(QStringLiteral("2026-03-01"))->leftClicks[9], 2);
 }

@@ -7,8 +7,8 @@ TEST_F(ModelFixture, RestingAfterFiveSecondsAwayAfterSixtySessionEndsAfterThreeH
 {
     model->start();
     int resting = 0, away = 0;
-    QObject::connect(model.get(), &AppModel::restingChanged, [&] { ++resting; });
-    QObject::connect(model.get(), &AppModel::awayChanged, [&] { ++away; });
+    QObject::connect(model, &AppModel::restingChanged, [&] { ++resting; });
+    QObject::connect(model, &AppModel::awayChanged, [&] { ++away; });
     type(10);
     ASSERT_TRUE(model->sessionStart());
     const QDateTime started = *model->sessionStart();
@@ -148,19 +148,37 @@ TEST_F(ModelFixture, FailedLoginItemShowsTheRealState)
     EXPECT_FALSE(model->loginItemNeedsApproval());
 }
 
+// The autostart entry is written where the state is read: the state that follows is the one
+// written, at once, and a model gone right after leaves nothing behind that could still reach it.
+TEST_F(ModelFixture, TheLoginItemIsWrittenOnTheCallersThread)
+{
+    int told = 0;
+    QObject::connect(model, &AppModel::changed, [&] { ++told; });
+    model->setLaunchesAtLogin(true);
+    EXPECT_EQ(loginItem.calls, 1);
+    EXPECT_TRUE(model->launchesAtLogin());
+    EXPECT_EQ(told, 1);
+    model->setLaunchesAtLogin(false);
+    rebuild();  // the old model is gone before any event is handled
+    settle();
+    EXPECT_EQ(loginItem.calls, 2);
+    EXPECT_FALSE(loginItem.isEnabled());
+    EXPECT_FALSE(model->launchesAtLogin());
+}
+
 TEST_F(ModelFixture, NotificationPermissionIsAskedOnlyWhenSomethingWouldNotify)
 {
-    desktop.setAuthorization(platform::Notifier::Authorization::notDetermined);
+    desktop.setAuthorization(platform::Notifications::Authorization::notDetermined);
     for (const char* key : {"breakReminders", "bedtimeReminders", "pointsMessages"})
         defaults.set(QLatin1String(key), false);
     model->start();
     settle();
     EXPECT_EQ(desktop.requests, 0);
-    EXPECT_EQ(model->notificationStatus(), platform::Notifier::Authorization::notDetermined);
+    EXPECT_EQ(model->notificationStatus(), platform::Notifications::Authorization::notDetermined);
     defaults.set(QStringLiteral("eyeReminders"), true);
     restart();
     EXPECT_EQ(desktop.requests, 1);
-    EXPECT_EQ(model->notificationStatus(), platform::Notifier::Authorization::authorized);
+    EXPECT_EQ(model->notificationStatus(), platform::Notifications::Authorization::authorized);
 }
 
 TEST_F(ModelFixture, MilestoneChimePreviewedWhenSwitchedOnWithSounds)

@@ -19,19 +19,19 @@ struct ScriptedSound : SoundWatch {
 TEST_F(ModelFixture, ACallEndIsKeptFromLesserSoundNewsForHalfAnHour)
 {
     const QDateTime ended = clock.now();
-    model->heard({What::callEnded, ended});
-    model->heard({What::headphonesIn, ended.addSecs(600)});
+    parts->watchers.heard({What::callEnded, ended});
+    parts->watchers.heard({What::headphonesIn, ended.addSecs(600)});
     EXPECT_EQ(model->soundNews()->what, What::callEnded);
-    model->heard({What::headphonesIn, ended.addSecs(31 * 60)});
+    parts->watchers.heard({What::headphonesIn, ended.addSecs(31 * 60)});
     EXPECT_EQ(model->soundNews()->what, What::headphonesIn);
 
-    model->heard({What::callEnded, ended});
+    parts->watchers.heard({What::callEnded, ended});
     EXPECT_FALSE(model->takeSoundNews(false));  // of the other sort: stays
     EXPECT_TRUE(model->soundNews());
     clock.advance(1800s);
     EXPECT_TRUE(model->takeSoundNews(true));
 
-    model->heard({What::loud, clock.now()});
+    parts->watchers.heard({What::loud, clock.now()});
     clock.advance(601s);
     EXPECT_FALSE(model->takeSoundNews(false));  // late: nothing, and gone
     EXPECT_FALSE(model->soundNews());
@@ -40,12 +40,12 @@ TEST_F(ModelFixture, ACallEndIsKeptFromLesserSoundNewsForHalfAnHour)
 TEST_F(ModelFixture, LidMomentsByRank)
 {
     const QDateTime t = clock.now();
-    model->lidMoved({Moment::fiddled, t, {}});
-    model->lidMoved({Moment::lowered, t.addSecs(10), {}});
+    parts->watchers.lidMoved({Moment::fiddled, t, {}});
+    parts->watchers.lidMoved({Moment::lowered, t.addSecs(10), {}});
     EXPECT_EQ(model->lidNews()->what, Moment::fiddled);
-    model->lidMoved({Moment::squeezed, t.addSecs(10), {}});
+    parts->watchers.lidMoved({Moment::squeezed, t.addSecs(10), {}});
     EXPECT_EQ(model->lidNews()->what, Moment::squeezed);
-    model->lidMoved({Moment::lowered, t.addSecs(35), {}});
+    parts->watchers.lidMoved({Moment::lowered, t.addSecs(35), {}});
     EXPECT_EQ(model->lidNews()->what, Moment::lowered);
     clock.advance(336s);
     EXPECT_FALSE(model->takeLidNews());  // over 300 s old
@@ -56,51 +56,51 @@ TEST_F(ModelFixture, LidContext)
 {
     model->frontAppChanged(QStringLiteral("org.mozilla.firefox"), 0);
     clock.advance(5s);
-    auto context = model->lidContext();
+    auto context = parts->watchers.lidContext();
     EXPECT_EQ(context.app, QStringLiteral("org.mozilla.firefox"));
     EXPECT_TRUE(context.switched);
     model->frontAppChanged(QStringLiteral("vantel"), 0);
     clock.advance(60s);
-    context = model->lidContext();
+    context = parts->watchers.lidContext();
     EXPECT_EQ(context.app, QStringLiteral("org.mozilla.firefox"));  // the app just left
     EXPECT_FALSE(context.switched);
     clock.advance(60s);
-    EXPECT_FALSE(model->lidContext().app);
+    EXPECT_FALSE(parts->watchers.lidContext().app);
     defaults.set(QStringLiteral("tracksApps"), false);
     model->frontAppChanged(QStringLiteral("org.mozilla.firefox"), 0);
-    EXPECT_FALSE(model->lidContext().app);
+    EXPECT_FALSE(parts->watchers.lidContext().app);
 }
 
 TEST_F(ModelFixture, BrightnessMovesOnlyByTwoHundredths)
 {
     backlight.setPanel(0.50);
-    model->readBrightness();
+    parts->screen.readBrightness();
     EXPECT_EQ(model->brightness(), 0.50);
     backlight.setPanel(0.51);
-    EXPECT_EQ(model->readBrightness(), 0.51);
+    EXPECT_EQ(parts->screen.readBrightness(), 0.51);
     EXPECT_EQ(model->brightness(), 0.50);
     backlight.setPanel(0.52);
-    model->readBrightness();
+    parts->screen.readBrightness();
     EXPECT_EQ(model->brightness(), 0.52);
     backlight.setPanel(std::nullopt);  // no backlight: unknown, as without a display service
-    model->readBrightness();
+    parts->screen.readBrightness();
     EXPECT_FALSE(model->brightness());
 }
 
 TEST_F(ModelFixture, FlashGuardRunsOnlyWhenAllowedAndNothingPausesIt)
 {
     defaults.set(QStringLiteral("softensFlashes"), true);
-    model->updateFlashGuard();
+    parts->screen.updateFlashGuard();
     EXPECT_TRUE(flashGuard.running());
-    model->setFlashGuardPaused(QStringLiteral("locked"), true);
+    parts->screen.setFlashGuardPaused(QStringLiteral("locked"), true);
     EXPECT_FALSE(flashGuard.running());
-    model->setFlashGuardPaused(QStringLiteral("asleep"), true);
-    model->setFlashGuardPaused(QStringLiteral("locked"), false);
+    parts->screen.setFlashGuardPaused(QStringLiteral("asleep"), true);
+    parts->screen.setFlashGuardPaused(QStringLiteral("locked"), false);
     EXPECT_FALSE(flashGuard.running());
-    model->setFlashGuardPaused(QStringLiteral("asleep"), false);
+    parts->screen.setFlashGuardPaused(QStringLiteral("asleep"), false);
     EXPECT_TRUE(flashGuard.running());
     backlight.setPanel(std::nullopt);
-    model->updateFlashGuard();
+    parts->screen.updateFlashGuard();
     EXPECT_FALSE(flashGuard.running());
 }
 
@@ -109,19 +109,19 @@ TEST_F(ModelFixture, TheSessionPausesTheFlashGuardWhileAnyReasonHolds)
     defaults.set(QStringLiteral("softensFlashes"), true);
     platform::fake::FakeSession session;
     session.setLocked(true);  // already locked when watching begins
-    model->watchScreens(session);
-    EXPECT_EQ(model->flashGuardPaused(), QSet<QString>{QStringLiteral("locked")});
+    parts->screen.watchScreens(session);
+    EXPECT_EQ(parts->screen.flashGuardPaused(), QSet<QString>{QStringLiteral("locked")});
     EXPECT_FALSE(flashGuard.running());
 
     session.setScreensAsleep(true);
     session.setActive(false);
-    EXPECT_EQ(model->flashGuardPaused(),
+    EXPECT_EQ(parts->screen.flashGuardPaused(),
               (QSet<QString>{QStringLiteral("asleep"), QStringLiteral("locked"), QStringLiteral("away")}));
     session.setLocked(false);
     session.setScreensAsleep(false);
     EXPECT_FALSE(flashGuard.running());  // still switched away
     session.setActive(true);
-    EXPECT_TRUE(model->flashGuardPaused().isEmpty());
+    EXPECT_TRUE(parts->screen.flashGuardPaused().isEmpty());
     EXPECT_TRUE(flashGuard.running());
     session.setScreensAsleep(true);
     EXPECT_FALSE(flashGuard.running());
@@ -130,32 +130,24 @@ TEST_F(ModelFixture, TheSessionPausesTheFlashGuardWhileAnyReasonHolds)
 TEST_F(ModelFixture, CallsOlderThanFiveHoursAreNotCalls)
 {
     ScriptedSound sound;
-    AppModel::Services s = services();
-    AppModel withSound({.clock = s.clock, .random = s.random, .defaults = s.defaults, .settings = s.settings,
-                        .desktopNotifications = s.desktopNotifications, .notifier = s.notifier,
-                        .loginItem = s.loginItem, .brightness = s.brightness, .inventory = s.inventory,
-                        .typingSounds = s.typingSounds, .chimes = s.chimes, .systemSounds = s.systemSounds,
-                        .menuBarPress = s.menuBarPress, .news = s.news, .memory = s.memory, .feelings = s.feelings,
-                        .words = s.words, .workdayOnly = s.workdayOnly,
-                        .soundWatch = sound, .lidWatch = s.lidWatch, .dimmer = s.dimmer, .flashGuard = s.flashGuard,
-                        .store = s.store, .monitor = s.monitor, .input = s.input});
+    ModelParts withSound(ModelRig::services([] { return false; }, &sound));
     sound.setCall(SoundWatch::Call{clock.now().addSecs(-17999), false});
-    withSound.callChanged();
-    EXPECT_TRUE(withSound.onCall());
+    withSound.watchers.callChanged();
+    EXPECT_TRUE(withSound.model.onCall());
     EXPECT_TRUE(typingSounds.quiet().call);
     sound.setCall(SoundWatch::Call{clock.now().addSecs(-18000), false});
-    withSound.callChanged();
-    EXPECT_FALSE(withSound.onCall());
+    withSound.watchers.callChanged();
+    EXPECT_FALSE(withSound.model.onCall());
     EXPECT_FALSE(typingSounds.quiet().call);
 
     // A held hearing nudge matters only while loud listening goes on in the ears.
     const Nudge hearing = Nudge::Hearing{30, 90};
     sound.setOutput(SoundWatch::Output{0.85, false, true, true});
-    EXPECT_TRUE(withSound.stillMatters(hearing, clock.now(), clock.now()));
+    EXPECT_TRUE(withSound.gate.stillMatters(hearing, clock.now(), clock.now()));
     sound.setOutput(SoundWatch::Output{0.79, false, true, true});
-    EXPECT_FALSE(withSound.stillMatters(hearing, clock.now(), clock.now()));
+    EXPECT_FALSE(withSound.gate.stillMatters(hearing, clock.now(), clock.now()));
     sound.setOutput(SoundWatch::Output{0.85, false, true, false});
-    EXPECT_FALSE(withSound.stillMatters(hearing, clock.now(), clock.now()));
+    EXPECT_FALSE(withSound.gate.stillMatters(hearing, clock.now(), clock.now()));
 }
 
 TEST_F(ModelFixture, HeldNudgesThatNoLongerMatter)
@@ -163,19 +155,19 @@ TEST_F(ModelFixture, HeldNudgesThatNoLongerMatter)
     model->start();
     type(10);
     const QDateTime queued = clock.now();
-    EXPECT_TRUE(model->stillMatters(Nudge::Eyes{}, queued, queued));
+    EXPECT_TRUE(parts->gate.stillMatters(Nudge::Eyes{}, queued, queued));
     pause(300);  // the session ends
     type(1);
-    EXPECT_FALSE(model->stillMatters(Nudge::Eyes{}, queued, clock.now()));
+    EXPECT_FALSE(parts->gate.stillMatters(Nudge::Eyes{}, queued, clock.now()));
 
     // Bedtime matters inside the default window, 00:00 to 07:00, only.
     const QDateTime late(QDate(2026, 3, 3), QTime(6, 59), QTimeZone::utc());
-    EXPECT_TRUE(model->stillMatters(Nudge::Bedtime{}, late, late));
-    EXPECT_FALSE(model->stillMatters(Nudge::Bedtime{}, late, late.addSecs(60)));
+    EXPECT_TRUE(parts->gate.stillMatters(Nudge::Bedtime{}, late, late));
+    EXPECT_FALSE(parts->gate.stillMatters(Nudge::Bedtime{}, late, late.addSecs(60)));
 
-    EXPECT_FALSE(model->stillMatters(Nudge::Points{}, queued, queued));
-    EXPECT_FALSE(model->stillMatters(Nudge::BreakDue{}, queued, queued));
-    EXPECT_TRUE(model->stillMatters(Nudge::Streak{}, queued, queued));
+    EXPECT_FALSE(parts->gate.stillMatters(Nudge::Points{}, queued, queued));
+    EXPECT_FALSE(parts->gate.stillMatters(Nudge::BreakDue{}, queued, queued));
+    EXPECT_TRUE(parts->gate.stillMatters(Nudge::Streak{}, queued, queued));
 }
 
 TEST_F(ModelFixture, TheRhythmIsToldOncePerMove)
@@ -184,22 +176,22 @@ TEST_F(ModelFixture, TheRhythmIsToldOncePerMove)
     deck.said = QHash<QString, QString>{{QStringLiteral("af03a04ed4e8fb3b"), QStringLiteral("Bed at {0} now, not {1}.")}};
     deck.saidIn = QStringLiteral("en");
     words.install(deck);
-    model->tellRhythm(SleepWindow{95, 420, 10, std::nullopt});
+    parts->rhythm.tellRhythm(SleepWindow{95, 420, 10, std::nullopt});
     EXPECT_FALSE(defaults.contains(QStringLiteral("rhythmTold")));
-    model->tellRhythm(SleepWindow{95, 420, 10, 1410});
+    parts->rhythm.tellRhythm(SleepWindow{95, 420, 10, 1410});
     EXPECT_EQ(defaults.string(QStringLiteral("rhythmTold")), QStringLiteral("1410-95"));
     ASSERT_EQ(news.items().size(), 1);
     EXPECT_EQ(news.items().first().kind, QStringLiteral("rhythm"));
     const QDateTime told = news.items().first().at;
     clock.advance(60s);
-    model->tellRhythm(SleepWindow{95, 420, 10, 1410});
+    parts->rhythm.tellRhythm(SleepWindow{95, 420, 10, 1410});
     EXPECT_EQ(news.items().first().at, told);
     EXPECT_EQ(news.items().first().line, QStringLiteral("Bed at 01:30 now, not 23:30."));
 }
 
 TEST_F(ModelFixture, ARhythmWithoutWordsIsStillMarkedTold)
 {
-    model->tellRhythm(SleepWindow{1315, 420, 10, 95});
+    parts->rhythm.tellRhythm(SleepWindow{1315, 420, 10, 95});
     EXPECT_EQ(defaults.string(QStringLiteral("rhythmTold")), QStringLiteral("95-1315"));
     EXPECT_TRUE(news.items().isEmpty());
 }

@@ -6,10 +6,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Heartbeat : ModelFixture {
+struct HeartbeatTicks : ModelFixture {
     QList<std::pair<QString, double>> played;
 
-    Heartbeat()
+    HeartbeatTicks()
     {
         QObject::connect(&systemSounds, &SystemSounds::played,
                          [this](const QString& n, double v) { played.append({n, v}); });
@@ -38,7 +38,7 @@ struct Heartbeat : ModelFixture {
 
 } // namespace
 
-TEST_F(Heartbeat, TheTenThousandthPressRingsAndCelebrates)
+TEST_F(HeartbeatTicks, TheTenThousandthPressRingsAndCelebrates)
 {
     model->start();
     active = true;
@@ -58,7 +58,7 @@ TEST_F(Heartbeat, TheTenThousandthPressRingsAndCelebrates)
     EXPECT_EQ(played.size(), 1);  // 19,999: no milestone
 }
 
-TEST_F(Heartbeat, NoMilestoneSoundWhileMutedOrSwitchedOff)
+TEST_F(HeartbeatTicks, NoMilestoneSoundWhileMutedOrSwitchedOff)
 {
     model->start();
     active = true;
@@ -71,7 +71,7 @@ TEST_F(Heartbeat, NoMilestoneSoundWhileMutedOrSwitchedOff)
     EXPECT_TRUE(model->celebrateUntil());  // the mascot still celebrates
 }
 
-TEST_F(Heartbeat, InTheBackgroundPressesWaitUpToFiveSeconds)
+TEST_F(HeartbeatTicks, InTheBackgroundPressesWaitUpToFiveSeconds)
 {
     model->start();  // commits at once
     active = false;
@@ -95,7 +95,7 @@ TEST_F(Heartbeat, InTheBackgroundPressesWaitUpToFiveSeconds)
     EXPECT_EQ(todayCount(), 8);
 }
 
-TEST_F(Heartbeat, TheThousandMarkCountsHeldPresses)
+TEST_F(HeartbeatTicks, TheThousandMarkCountsHeldPresses)
 {
     model->start();
     preload(998);
@@ -111,7 +111,7 @@ TEST_F(Heartbeat, TheThousandMarkCountsHeldPresses)
     EXPECT_FALSE(model->thousandAt());
 }
 
-TEST_F(Heartbeat, AStreakMilestoneIsCelebratedOnce)
+TEST_F(HeartbeatTicks, AStreakMilestoneIsCelebratedOnce)
 {
     // Six earlier days with presses, then the first press of today makes seven.
     for (int d = 6; d >= 1; --d) {
@@ -124,19 +124,19 @@ TEST_F(Heartbeat, AStreakMilestoneIsCelebratedOnce)
     type(1);
     EXPECT_EQ(defaults.integer(QStringLiteral("celebratedStreak")), 7);
     EXPECT_EQ(posted(), QStringList{QStringLiteral("streak")});
-    model->celebrateStreak(clock.now());
+    parts->commit.celebrateStreak(clock.now());
     EXPECT_EQ(memory.events().size(), 1);
 }
 
-TEST_F(Heartbeat, PermissionIsReCheckedEveryTwoSeconds)
+TEST_F(HeartbeatTicks, PermissionIsReCheckedEveryTwoSeconds)
 {
     input.setAccess(platform::InputTap::Access::missing, QStringLiteral("Add yourself to the input group."));
-    model = std::make_unique<AppModel>(services());
+    rebuild();
     EXPECT_FALSE(model->hasPermission());
     model->start();
     EXPECT_FALSE(model->isListening());
     QString help;
-    QObject::connect(model.get(), &AppModel::permissionHelp, [&](const QString& text) { help = text; });
+    QObject::connect(model, &AppModel::permissionHelp, [&](const QString& text) { help = text; });
     model->openPermissionSettings();
     EXPECT_EQ(help, QStringLiteral("Add yourself to the input group."));
 
@@ -149,7 +149,7 @@ TEST_F(Heartbeat, PermissionIsReCheckedEveryTwoSeconds)
     EXPECT_TRUE(input.running());
 }
 
-TEST_F(Heartbeat, ClicksAndTheAppInFrontAreCredited)
+TEST_F(HeartbeatTicks, ClicksAndTheAppInFrontAreCredited)
 {
     input.setClicks({10, 2});
     model->start();  // the first reading only remembers the counters
@@ -170,7 +170,7 @@ TEST_F(Heartbeat, ClicksAndTheAppInFrontAreCredited)
     type(1);
 }
 
-TEST_F(Heartbeat, SavesEveryFifteenSeconds)
+TEST_F(HeartbeatTicks, SavesEveryFifteenSeconds)
 {
     model->start();
     type(14);

@@ -2,23 +2,32 @@
 #include "support/ModelRig.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 // The central model on fakes, with a user whose last input the test moves.
 struct ModelFixture : ::testing::Test, ModelRig {
-    ModelFixture() : ModelRig(QDateTime(QDate(2026, 3, 2), QTime(8, 0), QTimeZone::utc()), 0.9) { idleNow(); }
+    explicit ModelFixture(const QString& folderTemplate = {})
+        : ModelRig(QDateTime(QDate(2026, 3, 2), QTime(8, 0), QTimeZone::utc()), 0.9, folderTemplate)
+    {
+        idleNow();
+    }
 
     bool active = false;
     QDateTime lastInput = clock.now();
 
-    AppModel::Services services() { return ModelRig::services([this] { return active; }); }
-    std::unique_ptr<AppModel> model = std::make_unique<AppModel>(services());
+    ModelParts::Services services() { return ModelRig::services([this] { return active; }); }
+    std::unique_ptr<ModelParts> parts = std::make_unique<ModelParts>(services());
+    AppModel* model = &parts->model;
 
+    // A model built anew on the same services, not yet started.
+    void rebuild()
+    {
+        parts = std::make_unique<ModelParts>(services());
+        model = &parts->model;
+    }
     void settle()
     {
-        QThreadPool::globalInstance()->waitForDone();
         for (int i = 0; i < 4; ++i)
             QCoreApplication::processEvents();
     }
@@ -60,7 +69,7 @@ struct ModelFixture : ::testing::Test, ModelRig {
     void restart()
     {
         model->persistFatigue(clock.now());
-        model = std::make_unique<AppModel>(services());
+        rebuild();
         model->start();
         settle();
     }

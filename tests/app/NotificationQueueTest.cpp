@@ -3,7 +3,7 @@
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
-#include "platform/fake/FakeNotifier.h"
+#include "platform/fake/FakeNotifications.h"
 #include "platform/fake/FakeUserAccount.h"
 
 #include <QCoreApplication>
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-using Outcome = platform::Notifier::Outcome;
+using Outcome = platform::Notifications::Outcome;
 
 namespace {
 
@@ -35,7 +35,7 @@ struct QueueFixture : ::testing::Test {
     platform::fake::FakeUserAccount account{QStringLiteral("Ada"), QStringLiteral("ada")};
     Inventory inventory;
     Settings settings{defaults, account, inventory};
-    platform::fake::FakeNotifier desktop;
+    platform::fake::FakeNotifications desktop;
     Notifier notifier{desktop};
     Host host;
     std::unique_ptr<NotificationQueue> queue = std::make_unique<NotificationQueue>(host, clock, defaults, settings, notifier);
@@ -165,7 +165,7 @@ TEST_F(QueueFixture, DeniedOrFailedPostsStillCountForTheSpacing)
     for (auto outcome : {Outcome::denied, Outcome::failed}) {
         std::optional<Outcome> reported;
         if (outcome == Outcome::denied)
-            desktop.setAuthorization(platform::Notifier::Authorization::denied);
+            desktop.setAuthorization(platform::Notifications::Authorization::denied);
         else
             desktop.setOutcome(Outcome::failed);
         const QDateTime before = clock.now();
@@ -181,7 +181,7 @@ TEST_F(QueueFixture, DeniedOrFailedPostsStillCountForTheSpacing)
         tick();
         EXPECT_FALSE(queue->isWaiting(QStringLiteral("eyes")));
         wait(30min);
-        desktop.setAuthorization(platform::Notifier::Authorization::authorized);
+        desktop.setAuthorization(platform::Notifications::Authorization::authorized);
         desktop.setOutcome(Outcome::sent);
     }
 }
@@ -198,7 +198,7 @@ TEST_F(QueueFixture, EmptyBodyFailsAtOnceAndStillBlocks)
 
 TEST_F(QueueFixture, AskingFirstWhenTheDesktopHasNotDecided)
 {
-    desktop.setAuthorization(platform::Notifier::Authorization::notDetermined);
+    desktop.setAuthorization(platform::Notifications::Authorization::notDetermined);
     desktop.setGrantOnRequest(false);
     std::optional<Outcome> reported;
     queue->send(streak, [&](Outcome o) { reported = o; });

@@ -1,4 +1,4 @@
-#include "app/Brightness.h"
+#include "app/ScreenBrightness.h"
 #include "app/ReferenceDate.h"
 #include "app/Tiredness.h"
 #include "platform/Defaults.h"

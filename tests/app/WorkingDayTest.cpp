@@ -8,7 +8,10 @@ struct Posted {
 };
 
 // A whole day at the computer, one heartbeat a second: what comes out, and when.
+// The heartbeat saves every 15 s, some 4,500 times a simulated day: the day files live in memory.
 struct WorkingDay : ModelFixture {
+    WorkingDay() : ModelFixture(memoryFolder()) {}
+
     QList<Posted> out;
 
     void beat(bool typing)

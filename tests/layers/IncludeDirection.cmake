@@ -6,15 +6,9 @@
 set(lower activity text platform mascot ui)
 set(higher app dashboard menubar)
 
-# Includes that break the rule today and are being moved out. One line each: the file, then the
-# include. Empty this list as they go; a line that no longer matches only warns.
-set(allowed
-  "src/activity/KeyStore.h app/BodyClock.h"          # Fingers moves to src/activity
-  "src/activity/KeyMonitor.cpp dashboard/Shortcut.h" # Shortcut moves to src/activity
-  "src/activity/KeyMonitor.cpp menubar/MenuBarPress.h" # KeyMonitor gets an observer interface
-  "src/mascot/MascotState.cpp app/AppModel.h"        # the derivation moves to src/app
-  "src/ui/Theme.cpp app/Settings.h"                  # AppearanceMode moves to src/ui's Theme
-)
+# Includes allowed to break the rule while they are being moved out, one line each: the file, then
+# the include ("src/x/File.cpp app/Other.h"). A line that no longer matches only warns.
+set(allowed)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")

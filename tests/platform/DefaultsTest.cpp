@@ -1,5 +1,6 @@
 #include "platform/Defaults.h"
 #include "platform/linux/FileDefaults.h"
+#include "support/SmallDisk.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using platform::Defaults;
 using platform::native::FileDefaults;
@@ -104,7 +107,7 @@ TEST(FileDefaults, SetsACorruptFileAsideAndStartsEmpty)
     }
     FileDefaults d(path);
     EXPECT_TRUE(d.keys().isEmpty());
-    const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("defaults.json.*")});
+    const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("defaults.corrupt-*.json")});
     ASSERT_EQ(aside.size(), 1);
     d.set(QStringLiteral("language"), QStringLiteral("en"));
     EXPECT_TRUE(d.sync());
@@ -125,4 +128,72 @@ TEST(FileDefaults, DropsOnlyTheMembersItCannotRead)
     })").object());
     ASSERT_TRUE(values);
     EXPECT_EQ(values->keys(), QStringList{QStringLiteral("ok")});
+}
+
+TEST(FileDefaults, AnIntegerOutOfRangeReadsAsAbsentAndIsNotWrittenBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("defaults.json"));
+    const struct {
+        const char* text;
+        std::optional<qint64> value;
+    } cases[] = {
+        {"1e19", std::nullopt},
+        {"1e300", std::nullopt},
+        {"-1e19", std::nullopt},
+        {"9223372036854775808", std::nullopt},
+        {"-9.3e18", std::nullopt},
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"1e3", 1000},
+        {"0", 0},
+    };
+    for (const auto& c : cases) {
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray(R"({"breakMinutes": {"integer": )") + c.text + "}, \"language\": {\"string\": \"de\"}}");
+        }
+        {
+            FileDefaults d(path);
+            EXPECT_EQ(d.integer(QStringLiteral("breakMinutes")), c.value) << c.text;
+            EXPECT_EQ(d.string(QStringLiteral("language")), QStringLiteral("de")) << c.text;
+            d.set(QStringLiteral("language"), QStringLiteral("fr"));   // any change writes the file again
+            ASSERT_TRUE(d.sync());
+        }
+        // What was written reads back the same: absent stays absent, never 0.
+        EXPECT_EQ(FileDefaults(path).integer(QStringLiteral("breakMinutes")), c.value) << c.text;
+        EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("defaults.*-*.json")}).isEmpty()) << c.text;
+    }
+}
+
+TEST(FileDefaults, AFullDiskKeepsTheSettingsFileAndSaysWhy)
+{
+    testsupport::SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here; the file-size limit test covers the failing write";
+    const QString path = disk.filePath(QStringLiteral("Vantel/defaults.json"));
+    FileDefaults d(path);
+    d.set(QStringLiteral("breakMinutes"), 50);
+    ASSERT_TRUE(d.sync());
+    ASSERT_GT(disk.fill(), 0);
+
+    QStringList logged;
+    static QStringList* sink = nullptr;
+    sink = &logged;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        if (sink)
+            sink->append(m);
+    });
+    d.set(QStringLiteral("breakMinutes"), 25);
+    EXPECT_FALSE(d.sync());
+    qInstallMessageHandler(previous);
+    sink = nullptr;
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_EQ(logged[0], QStringLiteral("Vantel: could not save %1: No space left on device").arg(path));
+    EXPECT_EQ(FileDefaults(path).integer(QStringLiteral("breakMinutes")), 50);  // the next start still has it
+
+    disk.release();
+    EXPECT_TRUE(d.sync());   // the change waited and goes through with room again
+    EXPECT_EQ(FileDefaults(path).integer(QStringLiteral("breakMinutes")), 25);
 }

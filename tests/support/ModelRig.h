@@ -2,8 +2,8 @@
 // The central model on fakes: every service it works with, for tests and benchmarks.
 #include "activity/KeyMonitor.h"
 #include "activity/KeyStore.h"
-#include "app/AppModel.h"
-#include "app/Brightness.h"
+#include "app/ModelParts.h"
+#include "app/ScreenBrightness.h"
 #include "app/Settings.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotFeelings.h"
@@ -15,7 +15,7 @@
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeInputTap.h"
 #include "platform/fake/FakeLoginItem.h"
-#include "platform/fake/FakeNotifier.h"
+#include "platform/fake/FakeNotifications.h"
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeUserAccount.h"
 #include "sound/Chimes.h"
@@ -25,14 +25,29 @@
 #include "text/Words.h"
 #include "watchers/FlashGuard.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
 
 struct ModelRig {
+    // `folderTemplate` places the day files (as QTemporaryDir takes it); by default the system's
+    // temporary folder.
     explicit ModelRig(QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(8, 0), QTimeZone::utc()),
-                      double chance = 0.5)
-        : clock(start), random({}, chance) {}
+                      double chance = 0.5, const QString& folderTemplate = {})
+        : clock(start), random({}, chance), folder(folderTemplate.isEmpty() ? QDir::tempPath() + QStringLiteral("/vantel-rig-XXXXXX") : folderTemplate)
+    {
+        monitor.addObserver(typingSounds);
+        monitor.addObserver(menuBarPress);
+    }
+
+    // A folder in memory where the system has one: for simulations that save thousands of times.
+    static QString memoryFolder()
+    {
+        const QString shm = QStringLiteral("/dev/shm");
+        return QFileInfo(shm).isWritable() ? shm + QStringLiteral("/vantel-rig-XXXXXX") : QString();
+    }
 
     platform::fake::FakeClock clock;
     platform::fake::FakeRandom random;
@@ -40,7 +55,7 @@ struct ModelRig {
     platform::fake::FakeUserAccount account{QStringLiteral("Ada"), QStringLiteral("ada")};
     Inventory inventory;
     Settings settings{defaults, account, inventory};
-    platform::fake::FakeNotifier desktop;
+    platform::fake::FakeNotifications desktop;
     Notifier notifier{desktop};
     platform::fake::FakeLoginItem loginItem;
     platform::fake::FakeBacklight backlight;
@@ -61,16 +76,18 @@ struct ModelRig {
     QTemporaryDir folder;
     KeyStore store{folder.filePath(QStringLiteral("days.json")), clock};
     platform::fake::FakeInputTap input{&clock};
-    KeyMonitor monitor{input, &typingSounds, &menuBarPress};
+    KeyMonitor monitor{input};
 
-    AppModel::Services services(std::function<bool()> appActive = [] { return false; })
+    // `sound` stands in for the rig's own sound watcher when given.
+    ModelParts::Services services(std::function<bool()> appActive = [] { return false; },
+                                  SoundWatch* sound = nullptr)
     {
         return {.clock = clock, .random = random, .defaults = defaults, .settings = settings,
-                .desktopNotifications = desktop, .notifier = notifier, .loginItem = loginItem,
+                .notifications = desktop, .notifier = notifier, .loginItem = loginItem,
                 .brightness = brightness, .inventory = inventory, .typingSounds = typingSounds, .chimes = chimes,
                 .systemSounds = systemSounds, .menuBarPress = menuBarPress, .news = news, .memory = memory,
-                .feelings = feelings, .words = words, .workdayOnly = workdayOnly, .soundWatch = soundWatch, .lidWatch = lidWatch, .dimmer = dimmer,
-                .flashGuard = flashGuard, .store = store, .monitor = monitor, .input = input,
-                .appActive = std::move(appActive)};
+                .feelings = feelings, .words = words, .workdayOnly = workdayOnly, .soundWatch = sound ? *sound : soundWatch,
+                .lidWatch = lidWatch, .dimmer = dimmer, .flashGuard = flashGuard, .store = store,
+                .monitor = monitor, .input = input, .appActive = std::move(appActive)};
     }
 };

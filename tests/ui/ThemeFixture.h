@@ -22,7 +22,7 @@ struct ThemeWorld {
     Inventory inventory;
     Settings settings{defaults, account, inventory};
     platform::fake::FakeColorScheme scheme;
-    Theme theme{defaults, settings, scheme};
+    Theme theme{defaults, scheme};
 
     ThemeWorld() { Fonts::registerAll(); }
     void setDark(bool dark)

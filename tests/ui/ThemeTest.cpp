@@ -28,7 +28,7 @@ TEST(ThemeStart, ReadsTheStoredPalette)
         Inventory inventory;
         Settings settings(defaults, account, inventory);
         platform::fake::FakeColorScheme scheme;
-        Theme theme(defaults, settings, scheme);
+        Theme theme(defaults, scheme);
         EXPECT_EQ(theme.palette().id, row.expected) << row.stored.toString().toStdString();
     }
 }

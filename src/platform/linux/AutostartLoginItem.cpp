@@ -1,8 +1,8 @@
 #include "platform/linux/AutostartLoginItem.h"
 
-#include <QDir>
+#include "platform/Files.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace platform::native {
@@ -61,11 +61,6 @@ QString AutostartLoginItem::setEnabled(bool enabled)
             return QStringLiteral("could not remove %1").arg(path());
         return {};
     }
-    if (!QDir().mkpath(m_folder))
-        return QStringLiteral("could not make %1").arg(m_folder);
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Vantel\n"
@@ -75,9 +70,9 @@ QString AutostartLoginItem::setEnabled(bool enabled)
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(execQuoted(m_program), QLatin1String(loginArgument));
-    file.write(entry.toUtf8());
-    if (!file.commit())
-        return file.errorString();
+    QString error;
+    if (!Files::save(path(), entry.toUtf8(), &error))
+        return error;
     return {};
 }
 

@@ -1,11 +1,10 @@
 #include "platform/linux/FileDefaults.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "platform/Files.h"
+
+#include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -58,7 +57,12 @@ std::optional<QVariant> decodeValue(const QJsonValue& json)
         const double d = v.toDouble();
         if (d != std::floor(d))
             return std::nullopt;
-        return QVariant(v.toInteger());
+        // toInteger() gives its fallback for a number out of the 64-bit range (1e19): two
+        // different fallbacks tell that apart from a stored value, which then reads as absent.
+        const qint64 value = v.toInteger(0);
+        if (value != v.toInteger(1))
+            return std::nullopt;
+        return QVariant(value);
     }
     if (tag == QLatin1String("double") && v.isDouble())
         return QVariant(v.toDouble());
@@ -139,26 +143,23 @@ std::optional<QVariantMap> FileDefaults::decode(const QJsonObject& file)
 
 void FileDefaults::load()
 {
-    QFile file(m_path);
-    if (!file.exists())
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    Files::Loaded loaded = Files::load(m_path, now);
+    m_readOnly = loaded.keepUntouched;
+    if (!loaded.data)
         return;
     QJsonParseError error{};
-    QJsonDocument doc;
-    if (file.open(QIODevice::ReadOnly))
-        doc = QJsonDocument::fromJson(file.readAll(), &error);
-    if (file.isOpen() && error.error == QJsonParseError::NoError && doc.isObject()) {
+    const QJsonDocument doc = QJsonDocument::fromJson(*loaded.data, &error);
+    if (error.error == QJsonParseError::NoError && doc.isObject()) {
         if (auto values = decode(doc.object())) {
             replaceAll(*values);
             return;
         }
     }
-    file.close();
-    qWarning("Vantel: could not read %s", qPrintable(m_path));
-    // Set the unreadable file aside by renaming it (a rename needs no read); if even that fails,
-    // leave it alone and never write over it during this run.
-    const QString aside = m_path + QStringLiteral(".") + QString::number(QDateTime::currentSecsSinceEpoch());
-    if (!QFile::rename(m_path, aside))
-        m_readOnly = true;
+    const QString why = error.error != QJsonParseError::NoError ? error.errorString()
+                                                                : QStringLiteral("not an object of settings");
+    // Set aside rather than overwritten: the user may want the old settings back by hand.
+    m_readOnly = !Files::setAside(m_path, Files::Fault::corrupt, why, now);
 }
 
 void FileDefaults::stored()
@@ -178,15 +179,9 @@ bool FileDefaults::sync()
 {
     if (!m_dirty || m_readOnly)
         return !m_dirty;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning("Vantel: could not save %s", qPrintable(m_path));
-        return false;
-    }
-    file.write(QJsonDocument(encode(all())).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        qWarning("Vantel: could not save %s", qPrintable(m_path));
+    QString error;
+    if (!Files::save(m_path, QJsonDocument(encode(all())).toJson(QJsonDocument::Indented), &error)) {
+        qWarning().noquote() << QStringLiteral("Vantel: could not save %1: %2").arg(m_path, error);
         return false;
     }
     m_dirty = false;

@@ -1,6 +1,6 @@
 // Runs on a private session bus (dbus-run-session), where this test itself serves
 // org.freedesktop.Notifications as a desktop's notification daemon would.
-#include "platform/linux/DBusNotifier.h"
+#include "platform/linux/DBusNotifications.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-using platform::Notifier;
-using platform::native::DBusNotifier;
+using platform::Notifications;
+using platform::native::DBusNotifications;
 
 namespace {
 
@@ -51,7 +51,7 @@ public Q_SLOTS:
 
 using testsupport::waitUntil;
 
-class NotifierOnABus : public ::testing::Test {
+class NotificationsOnABus : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -76,34 +76,34 @@ protected:
 
 } // namespace
 
-TEST_F(NotifierOnABus, WithoutAServiceNothingIsAuthorizedAndAPostIsDenied)
+TEST_F(NotificationsOnABus, WithoutAServiceNothingIsAuthorizedAndAPostIsDenied)
 {
-    DBusNotifier notifier;
-    std::optional<Notifier::Authorization> auth;
-    notifier.authorization([&](Notifier::Authorization a) { auth = a; });
+    DBusNotifications notifier;
+    std::optional<Notifications::Authorization> auth;
+    notifier.authorization([&](Notifications::Authorization a) { auth = a; });
     ASSERT_TRUE(waitUntil([&] { return auth.has_value(); }));
-    EXPECT_EQ(*auth, Notifier::Authorization::denied);
+    EXPECT_EQ(*auth, Notifications::Authorization::denied);
 
-    std::optional<Notifier::Outcome> outcome;
+    std::optional<Notifications::Outcome> outcome;
     notifier.post({QStringLiteral("break"), QStringLiteral("t"), QStringLiteral("b"), {}, true},
-                  [&](Notifier::Outcome o) { outcome = o; });
+                  [&](Notifications::Outcome o) { outcome = o; });
     ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
-    EXPECT_EQ(*outcome, Notifier::Outcome::denied);
+    EXPECT_EQ(*outcome, Notifications::Outcome::denied);
 }
 
-TEST_F(NotifierOnABus, PostsPlainTextWithAPictureReplacesByIdentifierAndReportsClicks)
+TEST_F(NotificationsOnABus, PostsPlainTextWithAPictureReplacesByIdentifierAndReportsClicks)
 {
     serve();
-    DBusNotifier notifier;
+    DBusNotifications notifier;
     QImage picture(8, 4, QImage::Format_ARGB32);
     picture.fill(Qt::red);
 
-    std::optional<Notifier::Outcome> outcome;
+    std::optional<Notifications::Outcome> outcome;
     notifier.post({QStringLiteral("break"), QStringLiteral("time for a break"), QStringLiteral("<b>Ada</b> & co"),
                    picture, true},
-                  [&](Notifier::Outcome o) { outcome = o; });
+                  [&](Notifications::Outcome o) { outcome = o; });
     ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
-    EXPECT_EQ(*outcome, Notifier::Outcome::sent);
+    EXPECT_EQ(*outcome, Notifications::Outcome::sent);
     ASSERT_EQ(daemon.calls.size(), 1);
     const Daemon::Call& call = daemon.calls.first();
     EXPECT_EQ(call.summary, QStringLiteral("time for a break"));
@@ -123,13 +123,13 @@ TEST_F(NotifierOnABus, PostsPlainTextWithAPictureReplacesByIdentifierAndReportsC
 
     outcome.reset();
     notifier.post({QStringLiteral("break"), QStringLiteral("again"), QStringLiteral("body"), {}, true},
-                  [&](Notifier::Outcome o) { outcome = o; });
+                  [&](Notifications::Outcome o) { outcome = o; });
     ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
     ASSERT_EQ(daemon.calls.size(), 2);
     EXPECT_EQ(daemon.calls.at(1).replaces, 42u);  // the same identifier replaces the earlier one
 
     QString clicked;
-    QObject::connect(&notifier, &Notifier::activated, [&](const QString& id) { clicked = id; });
+    QObject::connect(&notifier, &Notifications::activated, [&](const QString& id) { clicked = id; });
     daemon.invoke(42);
     daemon.invoke(7);  // not ours
     ASSERT_TRUE(waitUntil([&] { return !clicked.isEmpty(); }));
@@ -138,8 +138,8 @@ TEST_F(NotifierOnABus, PostsPlainTextWithAPictureReplacesByIdentifierAndReportsC
 
 TEST(NotifierText, BodyIsEscapedOnlyWhereTheServiceReadsMarkup)
 {
-    EXPECT_EQ(DBusNotifier::bodyText(QStringLiteral("a<b>&"), true), QStringLiteral("a&lt;b&gt;&amp;"));
-    EXPECT_EQ(DBusNotifier::bodyText(QStringLiteral("a<b>&"), false), QStringLiteral("a<b>&"));
+    EXPECT_EQ(DBusNotifications::bodyText(QStringLiteral("a<b>&"), true), QStringLiteral("a&lt;b&gt;&amp;"));
+    EXPECT_EQ(DBusNotifications::bodyText(QStringLiteral("a<b>&"), false), QStringLiteral("a<b>&"));
 }
 
-#include "NotifierTest.moc"
+#include "NotificationsTest.moc"

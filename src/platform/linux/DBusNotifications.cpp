@@ -1,4 +1,4 @@
-#include "platform/linux/DBusNotifier.h"
+#include "platform/linux/DBusNotifications.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -46,7 +46,7 @@ Q_DECLARE_METATYPE(ImageData)
 
 namespace platform::native {
 
-DBusNotifier::DBusNotifier(QObject* parent) : Notifier(parent)
+DBusNotifications::DBusNotifications(QObject* parent) : Notifications(parent)
 {
     qDBusRegisterMetaType<ImageData>();
     auto bus = QDBusConnection::sessionBus();
@@ -54,12 +54,12 @@ DBusNotifier::DBusNotifier(QObject* parent) : Notifier(parent)
     bus.connect(service, path, service, QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
 }
 
-QString DBusNotifier::bodyText(const QString& body, bool serviceReadsMarkup)
+QString DBusNotifications::bodyText(const QString& body, bool serviceReadsMarkup)
 {
     return serviceReadsMarkup ? body.toHtmlEscaped() : body;
 }
 
-void DBusNotifier::authorization(std::function<void(Authorization)> done)
+void DBusNotifications::authorization(std::function<void(Authorization)> done)
 {
     auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -88,12 +88,12 @@ void DBusNotifier::authorization(std::function<void(Authorization)> done)
     });
 }
 
-void DBusNotifier::requestAuthorization(std::function<void(bool)> done)
+void DBusNotifications::requestAuthorization(std::function<void(bool)> done)
 {
     authorization([done](Authorization a) { done(a == Authorization::authorized); });
 }
 
-void DBusNotifier::post(const Notification& notification, std::function<void(Outcome)> done)
+void DBusNotifications::post(const Notification& notification, std::function<void(Outcome)> done)
 {
     authorization([this, notification, done](Authorization a) {
         if (a != Authorization::authorized) {
@@ -118,7 +118,7 @@ void DBusNotifier::post(const Notification& notification, std::function<void(Out
     });
 }
 
-void DBusNotifier::send(const Notification& n, std::function<void(Outcome)> done)
+void DBusNotifications::send(const Notification& n, std::function<void(Outcome)> done)
 {
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("vantel"));
@@ -154,7 +154,7 @@ void DBusNotifier::send(const Notification& n, std::function<void(Outcome)> done
     });
 }
 
-void DBusNotifier::onActionInvoked(uint id, const QString& action)
+void DBusNotifications::onActionInvoked(uint id, const QString& action)
 {
     Q_UNUSED(action);  // any click on any of our notifications means the same
     const auto it = m_identifiers.constFind(id);
@@ -162,7 +162,7 @@ void DBusNotifier::onActionInvoked(uint id, const QString& action)
         emit activated(*it);
 }
 
-void DBusNotifier::onClosed(uint id, uint)
+void DBusNotifications::onClosed(uint id, uint)
 {
     const QString identifier = m_identifiers.take(id);
     if (!identifier.isEmpty() && m_ids.value(identifier) == id)

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Notifier.h"
+#include "platform/Notifications.h"
 
 #include <QList>
 #include <QTimer>
@@ -8,10 +8,10 @@ namespace platform::fake {
 
 // Records what is posted; the outcome and the authorization are scripted. Reports arrive on the
 // next turn of the event loop, as the real ones do (call QCoreApplication::processEvents()).
-class FakeNotifier final : public Notifier {
+class FakeNotifications final : public Notifications {
     Q_OBJECT
 public:
-    using Notifier::Notifier;
+    using Notifications::Notifications;
 
     void authorization(std::function<void(Authorization)> done) override
     {

@@ -7,7 +7,7 @@
 namespace platform {
 
 // The desktop's user notifications.
-class Notifier : public QObject {
+class Notifications : public QObject {
     Q_OBJECT
 public:
     enum class Authorization { notDetermined, denied, authorized };

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Notifier.h"
+#include "platform/Notifications.h"
 
 #include <QHash>
 
@@ -9,10 +9,10 @@ namespace platform::native {
 
 // Notifications through org.freedesktop.Notifications on the session bus. A desktop without a
 // notification service counts as not authorized.
-class DBusNotifier final : public Notifier {
+class DBusNotifications final : public Notifications {
     Q_OBJECT
 public:
-    explicit DBusNotifier(QObject* parent = nullptr);
+    explicit DBusNotifications(QObject* parent = nullptr);
 
     void authorization(std::function<void(Authorization)> done) override;
     void requestAuthorization(std::function<void(bool)> done) override;

@@ -1,4 +1,4 @@
-#include "app/Sleep.h"
+#include "app/SleepWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dashboard/Shortcut.h"
+#include "activity/Shortcut.h"
 
 #include "platform/InputTap.h"
 

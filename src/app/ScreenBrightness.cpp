@@ -1,4 +1,4 @@
-#include "app/Brightness.h"
+#include "app/ScreenBrightness.h"
 
 #include "platform/Backlight.h"
 

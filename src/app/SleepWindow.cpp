@@ -1,4 +1,6 @@
-#include "app/Sleep.h"
+#include "app/SleepWindow.h"
+
+#include "activity/DayPoint.h"
 
 #include <QMap>
 
@@ -200,4 +202,17 @@ std::optional<SleepWindow> SleepWindow::learn(const QList<Day>& days, const QTim
         window.wake = circularMean(keptEnds).mean;
     }
     return window;
+}
+
+QList<SleepWindow::Day> SleepWindow::usageDays(const QList<DayPoint>& points)
+{
+    QList<Day> days;
+    days.reserve(points.size());
+    for (const DayPoint& point : points) {
+        Day day{point.date, {}};
+        for (const UsageSpan& span : point.record().usage)
+            day.usage.append({int(span.start), int(span.end)});
+        days.append(std::move(day));
+    }
+    return days;
 }

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+struct DayPoint;
+
 // The sleep rhythm learned from the day records: the user's usual bedtime and wake time, as minutes
 // after local midnight. Everything here is a function of its arguments.
 struct SleepWindow {
@@ -30,6 +32,9 @@ struct SleepWindow {
         QDateTime date;  // start of the day
         QList<std::pair<int, int>> usage;
     };
+
+    // The usage of the days as the day records hold it.
+    static QList<Day> usageDays(const QList<DayPoint>& points);
 
     // `days` oldest first, the last one today.
     static std::optional<SleepWindow> learn(const QList<Day>& days, const QTimeZone& zone);

@@ -1,0 +1,67 @@
+#include "app/AppServices.h"
+
+#include "app/ModelParts.h"
+#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
+#include "sound/SoundQueue.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+// In front: the app is active, or one of its windows (the tray panel too) has the focus.
+bool appInFront()
+{
+    return QGuiApplication::applicationState() == Qt::ApplicationActive || QGuiApplication::focusWindow() != nullptr;
+}
+} // namespace
+
+AppServices::AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
+                         platform::Notifications& notifications)
+    : notifier(notifications), brightness(backlight),
+      typingSounds(TypingSounds::Services{.out = typingOut, .queue = makeSoundThread("TypingSounds"),
+                                          .clock = clock, .defaults = defaults, .random = random,
+                                          .soundWatch = &soundWatch, .recording = {}}),
+      chimes(Chimes::Services{.out = chimesOut, .queue = makeSoundThread("Chimes"), .clock = clock,
+                              .defaults = defaults, .soundWatch = &soundWatch, .inFront = appInFront,
+                              .later = {}}),
+      systemSounds(&chimes), news(clock, defaults, random), store(KeyStore::defaultFileName(), clock),
+      monitor(input), clickListener(input, typingSounds, defaults)
+{
+    // The capture thread tells these of each press as it happens.
+    monitor.addObserver(typingSounds);
+    monitor.addObserver(menuBarPress);
+    // Click sounds follow their settings; the settings screen changes them through the defaults.
+    clickListener.sync();
+    QObject::connect(&defaults, &platform::Defaults::changed, &typingSounds, [this](const QString& key) {
+        if (key == platform::keys::clickSounds.name || key == platform::keys::typingSounds.name
+            || key == platform::keys::sounds.name)
+            clickListener.sync();
+    });
+}
+
+void AppServices::watchDesktop(ModelParts& parts)
+{
+    AppModel* m = &parts.model;
+    ScreenCare* screen = &parts.screen;
+    watch = workspace.watch();
+    m->frontAppChanged(workspace.frontApp(), input.secondsSinceInput());
+    QObject::connect(&workspace, &platform::Workspace::frontAppChanged, m,
+                     [this, m] { m->frontAppChanged(workspace.frontApp(), input.secondsSinceInput()); });
+    screen->watchScreens(session);
+    // A display plugged in or out may change whether the softener can run; quitting gives the backlight back.
+    QObject::connect(qApp, &QGuiApplication::screenAdded, screen, [screen] { screen->updateFlashGuard(); });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, screen, [screen] { screen->updateFlashGuard(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, m, [this] { flashGuard.stop(); });
+    // Coming back to the app re-reads what the desktop allows.
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, m, [m](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            m->refreshPermissions();
+    });
+    // Brightness is followed closely while one of our main windows has the focus.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, screen, [screen](QWindow* window) {
+        const bool main = window && (window->type() == Qt::Window || window->type() == Qt::Dialog);
+        screen->watchBrightness(main);
+    });
+}

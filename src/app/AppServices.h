@@ -1,0 +1,64 @@
+#pragma once
+#include "activity/KeyMonitor.h"
+#include "activity/KeyStore.h"
+#include "app/ScreenBrightness.h"
+#include "mascot/MascotFeelings.h"
+#include "mascot/MascotMemory.h"
+#include "mascot/MascotNews.h"
+#include "menubar/MenuBarPress.h"
+#include "platform/linux/DBusSession.h"
+#include "platform/linux/LinuxInputTap.h"
+#include "platform/linux/QtAudioOut.h"
+#include "platform/linux/SysfsBacklight.h"
+#include "platform/linux/X11Workspace.h"
+#include "sound/Chimes.h"
+#include "sound/ClickListener.h"
+#include "sound/Notifier.h"
+#include "sound/SystemSounds.h"
+#include "sound/TypingSounds.h"
+#include "text/Lines.h"
+#include "text/Translations.h"
+#include "text/Words.h"
+#include "watchers/FlashGuard.h"
+#include "watchers/LidWatch.h"
+#include "watchers/ScreenDimmer.h"
+#include "watchers/SoundWatch.h"
+
+class ModelParts;
+
+// The services the central model works with beyond the platform's, on the real desktop, owned
+// for the life of the program by the composition root.
+struct AppServices {
+    AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
+                platform::Notifications& notifications);
+
+    // The desktop's news for the model: the app in front, the session, displays, focus and activation.
+    void watchDesktop(ModelParts& parts);
+
+    platform::native::SysfsBacklight backlight;
+    Notifier notifier;
+    ScreenBrightness brightness;
+    platform::native::QtAudioOut typingOut;
+    platform::native::QtAudioOut chimesOut;
+    TypingSounds typingSounds;
+    Chimes chimes;
+    SystemSounds systemSounds;
+    MenuBarPress menuBarPress;
+    MascotNews news;
+    MascotMemory memory;
+    MascotFeelings feelings;
+    SoundWatch soundWatch;
+    LidWatch lidWatch;
+    ScreenDimmer dimmer;
+    FlashGuard flashGuard;
+    platform::native::LinuxInputTap input;
+    KeyStore store;
+    KeyMonitor monitor;
+    ClickListener clickListener;
+    platform::native::X11Workspace workspace;
+    platform::Workspace::Watch watch;
+    platform::native::DBusSession session;
+    Translations translations;
+    Words words;
+    Lines::WorkdayOnly workdayOnly;  // none until the talk tables give theirs
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include "app/NotificationQueue.h"
+
+class Inventory;
+class KeyStore;
+class ModelMascot;
+class Muting;
+class Permissions;
+class SleepRhythm;
+class WatcherNews;
+class WorkSession;
+namespace platform {
+class Clock;
+}
+
+// What the notification queue asks of the model's state: whether the user can take a
+// notification now, and whether a held one still matters.
+class NudgeGate final : public NotificationQueue::Host {
+public:
+    NudgeGate(const Muting& muting, const WorkSession& session, const WatcherNews& news,
+              const Permissions& permissions, const SleepRhythm& rhythm, const Inventory& inventory,
+              const ModelMascot& mascot, const KeyStore& store, const platform::Clock& clock);
+
+    bool muted() const override;
+    bool onCall() const override;
+    bool resting() const override;
+    bool stillMatters(const Nudge& nudge, const QDateTime& since, const QDateTime& now) const override;
+    bool notificationsDenied() const override;
+    MascotState mascotNow() const override;
+
+private:
+    const Muting& m_muting;
+    const WorkSession& m_session;
+    const WatcherNews& m_news;
+    const Permissions& m_permissions;
+    const SleepRhythm& m_rhythm;
+    const Inventory& m_inventory;
+    const ModelMascot& m_mascot;
+    const KeyStore& m_store;
+    const platform::Clock& m_clock;
+};

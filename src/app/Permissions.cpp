@@ -1,0 +1,72 @@
+#include "app/Permissions.h"
+
+#include "activity/KeyMonitor.h"
+#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
+#include "platform/InputTap.h"
+#include "platform/LoginItem.h"
+
+#include <QDebug>
+#include <QPointer>
+
+Permissions::Permissions(platform::InputTap& input, KeyMonitor& monitor, platform::LoginItem& loginItem,
+                         platform::Notifications& notifications, platform::Defaults& defaults)
+    : m_input(input), m_monitor(monitor), m_loginItem(loginItem), m_notifications(notifications),
+      m_defaults(defaults), m_hasPermission(input.access() == platform::InputTap::Access::granted),
+      m_launchesAtLogin(loginItem.isEnabled()), m_loginItemNeedsApproval(loginItem.needsApproval())
+{
+}
+
+void Permissions::checkIfDue(const QDateTime& now)
+{
+    if (since(m_lastCheck, now) < 2.0)
+        return;
+    m_lastCheck = now;
+    const bool granted = m_input.access() == platform::InputTap::Access::granted;
+    assign(m_hasPermission, granted);
+    assign(m_isListening, granted ? m_monitor.start() : false);
+}
+
+void Permissions::setUpLoginItemOnce()
+{
+    if (m_defaults.get(platform::keys::didSetUpLaunchAtLogin))
+        return;
+    m_defaults.set(platform::keys::didSetUpLaunchAtLogin, true);
+    setLaunchesAtLogin(true);
+}
+
+void Permissions::setLaunchesAtLogin(bool on)
+{
+    const QString error = m_loginItem.setEnabled(on);
+    if (!error.isEmpty())
+        qWarning().noquote() << QStringLiteral("Vantel: could not update login item: ") + error;
+    assign(m_launchesAtLogin, m_loginItem.isEnabled());
+    assign(m_loginItemNeedsApproval, m_loginItem.needsApproval());
+}
+
+void Permissions::refresh()
+{
+    assign(m_launchesAtLogin, m_loginItem.isEnabled());
+    assign(m_loginItemNeedsApproval, m_loginItem.needsApproval());
+    QPointer<Permissions> self(this);
+    m_notifications.authorization([self](platform::Notifications::Authorization status) {
+        if (self)
+            self->assign(self->m_notificationStatus, status);
+    });
+}
+
+void Permissions::requestNotifications(std::function<void()> then)
+{
+    QPointer<Permissions> self(this);
+    m_notifications.requestAuthorization([self, then = std::move(then)](bool) {
+        if (self && then)
+            then();
+    });
+}
+
+void Permissions::openPermissionSettings()
+{
+    KeyMonitor::requestPermission();
+    if (const QString explanation = m_input.explanation(); !explanation.isEmpty())
+        emit permissionHelp(explanation);
+}

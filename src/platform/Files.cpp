@@ -1,0 +1,152 @@
+#include "platform/Files.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::Files {
+namespace {
+
+constexpr mode_t privateMask = S_IRWXG | S_IRWXO;
+
+// "days.json" -> "days.corrupt-1767225600.json"; a name already taken gets "-2", "-3"...
+QString asideName(const QFileInfo& file, Fault fault, qint64 unixSeconds)
+{
+    const QString base = file.completeBaseName()
+        + (fault == Fault::corrupt ? QStringLiteral(".corrupt-") : QStringLiteral(".unreadable-"))
+        + QString::number(unixSeconds);
+    QString name = base + QStringLiteral(".json");
+    for (int n = 2; QFileInfo::exists(file.dir().filePath(name)) && n < 100; ++n)
+        name = base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".json");
+    return name;
+}
+
+void tightenAt(int dirFd, int depth)
+{
+    DIR* dir = fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        struct stat info {};
+        if (fstatat(dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(info.st_mode)) {
+            if (info.st_mode & privateMask)
+                fchmodat(dirfd(dir), name, info.st_mode & ~privateMask & 07777, 0);
+        } else if (S_ISDIR(info.st_mode) && depth > 0) {
+            const int child = openat(dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (child < 0)
+                continue;
+            if (info.st_mode & privateMask)
+                fchmod(child, info.st_mode & ~privateMask & 07777);
+            tightenAt(child, depth - 1);
+        }
+    }
+    closedir(dir);  // closes dirFd too
+}
+
+} // namespace
+
+bool makeFolder(const QString& folder)
+{
+    const QString absolute = QDir::cleanPath(QDir(folder).absolutePath());
+    if (QFileInfo(absolute).isDir())
+        return true;
+    // Parents first: each folder made here is the owner's alone from the start.
+    const qsizetype slash = absolute.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0 && !makeFolder(absolute.left(slash)))
+        return false;
+    return ::mkdir(QFile::encodeName(absolute).constData(), 0700) == 0 || QFileInfo(absolute).isDir();
+}
+
+void tighten(const QString& folder, int depth)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && (info.st_mode & privateMask))
+        fchmod(fd, info.st_mode & ~privateMask & 07777);
+    tightenAt(fd, depth);
+}
+
+bool save(const QString& path, QByteArrayView data, QString* error)
+{
+    const auto failed = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!makeFolder(folder))
+        return failed(QStringLiteral("could not create the folder %1").arg(folder));
+
+    QSaveFile file(path);
+    // Unbuffered, so that a full disk fails a write here. A buffered file under the buffer's size
+    // would fail only at the flush inside commit(), which still renames the empty temporary file
+    // over the real one and reports success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(file.errorString());
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    qint64 written = 0;
+    while (written < data.size()) {
+        // A short write (the disk filled up midway) is followed by one that reports why.
+        const qint64 n = file.write(data.data() + written, data.size() - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written != data.size() || file.error() != QFileDevice::NoError) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return failed(why);
+    }
+    if (!file.commit())
+        return failed(file.errorString());
+    return true;
+}
+
+bool setAside(const QString& path, Fault fault, const QString& reason, qint64 unixSeconds)
+{
+    const QFileInfo info(path);
+    const QString name = asideName(info, fault, unixSeconds);
+    QFile file(path);
+    if (file.rename(info.dir().filePath(name))) {
+        qWarning().noquote() << QStringLiteral("Vantel: could not read %1, moved it to %2: %3").arg(path, name, reason);
+        return true;
+    }
+    qWarning().noquote()
+        << QStringLiteral("Vantel: could not read %1, could not move it aside (%2), leaving it untouched: %3")
+               .arg(path, file.errorString(), reason);
+    return false;
+}
+
+Loaded load(const QString& path, qint64 unixSeconds)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly)) {
+        data = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return {std::move(data), false};
+    }
+    const QString why = file.errorString();
+    file.close();
+    return {std::nullopt, !setAside(path, Fault::unreadable, why, unixSeconds)};
+}
+
+} // namespace platform::Files

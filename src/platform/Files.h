@@ -1,0 +1,48 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// Every file the app keeps is read, saved and set aside through here: saves are whole and atomic
+// and never leave an empty or torn file behind, what is written is the owner's alone (files 0600,
+// new folders 0700), and a file that cannot be used is renamed aside rather than overwritten.
+namespace platform::Files {
+
+// Replaces `path` whole and atomically with `data`, readable and writable by the owner only;
+// missing folders on the way are made (0700). On failure the old file stays exactly as it was,
+// `error` (when given) holds the system's reason ("No space left on device") and false is
+// returned. Logs nothing: the caller says which file failed and what it was for.
+bool save(const QString& path, QByteArrayView data, QString* error = nullptr);
+
+// Makes `folder` and its missing parents, each owner-only (0700). True when it exists afterwards.
+bool makeFolder(const QString& folder);
+
+// Takes group and other access away from `folder` and its files, and from its subfolders and
+// their files to `depth` levels down. Symbolic links are left alone. Quiet: what cannot be changed
+// stays as it was.
+void tighten(const QString& folder, int depth = 1);
+
+enum class Fault {
+    unreadable,  // the bytes could not be read
+    corrupt,     // the bytes do not decode
+};
+
+// Renames an unusable file in its own folder to its name without the extension, a point,
+// "unreadable-" or "corrupt-", the Unix time and ".json" ("days.json" -> "days.corrupt-1767225600.json";
+// a taken name gets "-2", "-3"...), and logs "Vantel: could not read <path>, moved it to <name>: <reason>".
+// A rename needs no read of the file, so it works where a copy would fail the same way. When the file
+// cannot be moved that is logged too and false is returned: the caller must then never write over it.
+bool setAside(const QString& path, Fault fault, const QString& reason, qint64 unixSeconds);
+
+struct Loaded {
+    std::optional<QByteArray> data;  // nothing when the file is missing or was unreadable
+    bool keepUntouched = false;      // unreadable and could not be set aside: never write over it
+};
+
+// Reads the whole file. A missing file gives nothing, quietly; one that exists but cannot be read
+// is set aside as unreadable.
+Loaded load(const QString& path, qint64 unixSeconds);
+
+} // namespace platform::Files
