@@ -1,16 +1,44 @@
 #include "app/AppServices.h"
 
 #include "app/ModelParts.h"
+#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
+#include "sound/SoundQueue.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
+namespace {
+// In front: the app is active, or one of its windows (the tray panel too) has the focus.
+bool appInFront()
+{
+    return QGuiApplication::applicationState() == Qt::ApplicationActive || QGuiApplication::focusWindow() != nullptr;
+}
+} // namespace
+
 AppServices::AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
                          platform::Notifications& notifications)
-    : notifier(notifications), brightness(backlight), news(clock, defaults, random),
-      store(KeyStore::defaultFileName(), clock), monitor(input)
+    : notifier(notifications), brightness(backlight),
+      typingSounds(TypingSounds::Services{.out = typingOut, .queue = makeSoundThread("TypingSounds"),
+                                          .clock = clock, .defaults = defaults, .random = random,
+                                          .soundWatch = &soundWatch, .recording = {}}),
+      chimes(Chimes::Services{.out = chimesOut, .queue = makeSoundThread("Chimes"), .clock = clock,
+                              .defaults = defaults, .soundWatch = &soundWatch, .inFront = appInFront,
+                              .later = {}}),
+      systemSounds(&chimes), news(clock, defaults, random), store(KeyStore::defaultFileName(), clock),
+      monitor(input), clickListener(input, typingSounds, defaults)
 {
+    // The capture thread tells these of each press as it happens.
+    monitor.addObserver(typingSounds);
+    monitor.addObserver(menuBarPress);
+    // Click sounds follow their settings; the settings screen changes them through the defaults.
+    clickListener.sync();
+    QObject::connect(&defaults, &platform::Defaults::changed, &typingSounds, [this](const QString& key) {
+        if (key == platform::keys::clickSounds.name || key == platform::keys::typingSounds.name
+            || key == platform::keys::sounds.name)
+            clickListener.sync();
+    });
 }
 
 void AppServices::watchDesktop(ModelParts& parts)

@@ -8,9 +8,11 @@
 #include "menubar/MenuBarPress.h"
 #include "platform/linux/DBusSession.h"
 #include "platform/linux/LinuxInputTap.h"
+#include "platform/linux/QtAudioOut.h"
 #include "platform/linux/SysfsBacklight.h"
 #include "platform/linux/X11Workspace.h"
 #include "sound/Chimes.h"
+#include "sound/ClickListener.h"
 #include "sound/Notifier.h"
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
@@ -36,6 +38,8 @@ struct AppServices {
     platform::native::SysfsBacklight backlight;
     Notifier notifier;
     ScreenBrightness brightness;
+    platform::native::QtAudioOut typingOut;
+    platform::native::QtAudioOut chimesOut;
     TypingSounds typingSounds;
     Chimes chimes;
     SystemSounds systemSounds;
@@ -50,6 +54,7 @@ struct AppServices {
     platform::native::LinuxInputTap input;
     KeyStore store;
     KeyMonitor monitor;
+    ClickListener clickListener;
     platform::native::X11Workspace workspace;
     platform::Workspace::Watch watch;
     platform::native::DBusSession session;

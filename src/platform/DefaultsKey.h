@@ -33,6 +33,9 @@ inline const DefaultsKey<bool> dimsScreen{QStringLiteral("dimsScreen"), true};
 inline const DefaultsKey<bool> softensFlashes{QStringLiteral("softensFlashes"), false};
 inline const DefaultsKey<bool> sounds{QStringLiteral("sounds"), true};
 inline const DefaultsKey<bool> typingSounds{QStringLiteral("typingSounds"), true};
+inline const DefaultsKey<QString> typingSoundsKind{QStringLiteral("typingSoundsKind")};  // a style's raw value
+inline const DefaultsKey<double> typingSoundsVolume{QStringLiteral("typingSoundsVolume"), 0.55};
+inline const DefaultsKey<bool> clickSounds{QStringLiteral("clickSounds"), false};
 inline const DefaultsKey<bool> milestoneChime{QStringLiteral("milestoneChime"), true};
 inline const DefaultsKey<int> breakMinutes{QStringLiteral("breakMinutes"), 50};
 inline const DefaultsKey<QString> mascot{QStringLiteral("mascot")};  // a character's raw value

@@ -1,5 +1,7 @@
 # Platform interfaces (in vantel_core), their Linux backends and their fakes.
 target_sources(vantel_core PRIVATE
+  platform/AudioOut.h
+  platform/AudioMixer.h platform/AudioMixer.cpp
   platform/Backlight.h
   platform/Clock.h
   platform/ColorScheme.h
@@ -20,6 +22,7 @@ target_sources(vantel_core PRIVATE
 )
 target_sources(vantel_linux PRIVATE
   platform/linux/AutostartLoginItem.h platform/linux/AutostartLoginItem.cpp
+  platform/linux/QtAudioOut.h platform/linux/QtAudioOut.cpp
   platform/linux/CaptureCore.h platform/linux/CaptureCore.cpp
   platform/linux/DBusNotifications.h platform/linux/DBusNotifications.cpp
   platform/linux/DBusSession.h platform/linux/DBusSession.cpp
@@ -42,6 +45,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/XkbKeyLayout.h platform/linux/XkbKeyLayout.cpp
 )
 target_sources(vantel_fakes PRIVATE
+  platform/fake/FakeAudioOut.h
   platform/fake/FakeBacklight.h
   platform/fake/FakeClock.h
   platform/fake/FakeColorScheme.h
@@ -55,3 +59,5 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeUserAccount.h
   platform/fake/FakeWorkspace.h
 )
+# The sound stream backend.
+target_link_libraries(vantel_linux PUBLIC Qt6::Multimedia)

@@ -1,8 +1,11 @@
 #pragma once
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The sound output, its volume and the calls going on. The model reads it every minute and
@@ -34,6 +37,10 @@ public:
     bool started = false;
 
     void refresh(const QDateTime&) {}
+    // Main thread: the app's own sound started or stopped, so the output device's state is read again
+    // 0.35 s from now; further calls push that back, but never past 2 s after the first one waiting.
+    void changed();
+    int changes = 0;  // readings asked for by changed(), for the sound players' tests
     void rollOver(const QDateTime&) {}
     // Every 60 s: a hearing report when loud listening calls for one.
     virtual std::optional<Hearing> sample(const QDateTime&, double) { return std::nullopt; }
@@ -49,4 +56,8 @@ signals:
 protected:
     std::optional<Call> m_call;
     std::optional<Output> m_output;
+
+private:
+    std::unique_ptr<QTimer> m_reading;
+    QElapsedTimer m_firstChange;  // valid while a reading waits
 };

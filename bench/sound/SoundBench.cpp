@@ -1,0 +1,103 @@
+// The sound layer's hot paths: a key press on the capture thread, one period of the mixer with every
+// typing voice busy, and rendering the chimes.
+#include "platform/AudioMixer.h"
+#include "platform/Defaults.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeRandom.h"
+#include "sound/Chime.h"
+#include "sound/TypingSounds.h"
+
+#include <benchmark/benchmark.h>
+
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Allocations made by this thread: the sound thread allocates as it plays, the caller must not.
+thread_local long allocations = 0;
+
+// A stream that only counts: the bench measures the caller, not the sound.
+class CountingOut final : public platform::AudioOut {
+public:
+    bool start(int) override { return open = true; }
+    void stop() override { open = false; }
+    bool running() const override { return open; }
+    void play(int, Buffer, bool) override { ++played; }
+    void silence(int) override {}
+    void setVolume(float) override {}
+    bool open = false;
+    long played = 0;
+};
+
+void pressedOnTheCallingThread(benchmark::State& state)
+{
+    CountingOut out;
+    platform::fake::FakeClock clock;
+    platform::Defaults defaults;
+    platform::fake::FakeRandom random;
+    TypingSounds sounds(TypingSounds::Services{.out = out, .queue = makeSoundThread("TypingSounds"), .clock = clock,
+                                               .defaults = defaults, .random = random, .soundWatch = nullptr,
+                                               .recording = {}});
+    sounds.pressed(0);  // the thread's first press claims its hand-off ring
+    const long before = allocations;
+    long presses = 0;
+    for (auto _ : state) {
+        sounds.pressed(static_cast<int>(presses++ % 50));
+    }
+    state.counters["allocations per press"] =
+        benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(presses));
+}
+BENCHMARK(pressedOnTheCallingThread);
+
+void mixerPeriodOfSixVoices(benchmark::State& state)
+{
+    platform::AudioMixer mixer(6);
+    const auto key = std::make_shared<const std::vector<float>>(48000 * 60, 0.1f);  // never runs out
+    for (int v = 0; v < 6; ++v)
+        mixer.play(v, key, false);
+    mixer.setVolume(0.3025f);
+    std::vector<float> period(480);  // 10 ms
+    for (auto _ : state) {
+        mixer.render(period.data(), period.size());
+        benchmark::DoNotOptimize(period.data());
+    }
+}
+BENCHMARK(mixerPeriodOfSixVoices);
+
+void renderingEveryChime(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (int i = 0; i < chimeCount; ++i)
+            benchmark::DoNotOptimize(chime::samples(static_cast<Chime>(i)));
+}
+BENCHMARK(renderingEveryChime)->Unit(benchmark::kMillisecond);
+
+void renderingOneChime(benchmark::State& state)
+{
+    const auto chime = static_cast<Chime>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chime::samples(chime));
+}
+BENCHMARK(renderingOneChime)->DenseRange(0, chimeCount - 1)->Unit(benchmark::kMicrosecond);
+
+void babbleOfThreeSyllables(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chime::bubble({2, 3, 5}, MascotCharacter::boo));
+}
+BENCHMARK(babbleOfThreeSyllables)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
