@@ -4,6 +4,7 @@
 
 #include "platform/linux/FileDefaults.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -80,7 +81,10 @@ TEST_F(KillLoop, HundredsOfKillsAtRandomMomentsNeverTearLoseOrLeaveAFile)
         EXPECT_GE(defaults.integer(QStringLiteral("round")).value_or(-1), saved[2].toLongLong()) << "after kill " << round;
         EXPECT_TRUE(strayFiles().isEmpty()) << "after kill " << round << ": " << strayFiles().join(' ').toStdString();
         for (const QString& name : QDir(path(QStringLiteral("hours"))).entryList(QDir::Files))
-            EXPECT_TRUE(DayFiles::readHours(path(QStringLiteral("hours/") + name))) << name.toStdString();
+        {
+            QFile file(path(QStringLiteral("hours/") + name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly) && DayFiles::decodeHours(file.readAll())) << name.toStdString();
+        }
     }
     EXPECT_EQ(round, kills);
     std::cout << round << " kills; today's presses " << reopen().today().total() << "; the folder holds:";
