@@ -151,7 +151,8 @@ TEST(ChimesPlayer, AStreamThatFailsIsReopenedAndARefusedOneDropsTheSound)
 TEST(ChimesPlayer, TheGateIsWeighedWhenTheSoundIsDue)
 {
     ChimesRig r;
-    AppModel model(r.rig.services());
+    ModelParts parts(r.rig.services());
+    AppModel& model = parts.model;
     r.chimes->setModel(&model);
     r.chimes->play(Chime::tick, 1.0);
     ASSERT_EQ(r.laters.size(), 1u);
