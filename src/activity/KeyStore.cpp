@@ -24,6 +24,7 @@ KeyStore::KeyStore(QString fileName, const platform::Clock& clock, QObject* pare
     m_folder = QFileInfo(m_fileName).absolutePath();
     // The days say when and in which apps the user typed: older versions left them readable to all.
     platform::Files::tighten(m_folder);
+    platform::Files::removeLeftovers(m_folder);
     connect(&m_clock, &platform::Clock::timeZoneChanged, this, [this] { m_dayKey.checkZone(); });
     m_todayKey = m_dayKey.string(nowMs());
     const qint64 unixNow = nowMs() / 1000;

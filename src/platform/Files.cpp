@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <dirent.h>
@@ -58,6 +59,22 @@ void tightenAt(int dirFd, int depth)
 }
 
 } // namespace
+
+void removeLeftovers(const QString& folder, int depth)
+{
+    static const QRegularExpression leftover(QStringLiteral("^.+\\.json\\.[A-Za-z0-9]{6}$"));
+    QDir dir(folder);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.isSymLink())
+            continue;
+        if (entry.isDir()) {
+            if (depth > 0)
+                removeLeftovers(entry.filePath(), depth - 1);
+        } else if (leftover.match(entry.fileName()).hasMatch()) {
+            QFile::remove(entry.filePath());
+        }
+    }
+}
 
 bool makeFolder(const QString& folder)
 {

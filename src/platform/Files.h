@@ -24,6 +24,11 @@ bool makeFolder(const QString& folder);
 // stays as it was.
 void tighten(const QString& folder, int depth = 1);
 
+// Removes what a save cut short by a crash or a power cut left beside the kept files: temporaries
+// named "<file>.json.XXXXXX", in `folder` and its subfolders to `depth` levels down. Only at
+// start-up, before anything saves there.
+void removeLeftovers(const QString& folder, int depth = 1);
+
 enum class Fault {
     unreadable,  // the bytes could not be read
     corrupt,     // the bytes do not decode

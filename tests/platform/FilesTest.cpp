@@ -145,3 +145,24 @@ TEST(Files, AWriteStoppedByTheFileSizeLimitLeavesTheOldFile)
         EXPECT_EQ(contentOf(path).size(), c.size);
     }
 }
+
+TEST(Files, LeftoversOfACutShortSaveAreRemovedAndNothingElse)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("hours/deeper")));
+    const auto touch = [&](const QString& name) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+    };
+    const QStringList leftovers{QStringLiteral("days.json.AbC123"), QStringLiteral("hours/2026-03-02.json.QPHVWT")};
+    const QStringList kept{QStringLiteral("days.json"), QStringLiteral("notes.txt.abcdef"),
+                           QStringLiteral("days.json.AbC12"), QStringLiteral("hours/2026-03-02.json"),
+                           QStringLiteral("hours/deeper/old.json.QPHVWT")};  // below the depth asked for
+    for (const QString& name : leftovers + kept)
+        ASSERT_TRUE(touch(name)) << name.toStdString();
+    platform::Files::removeLeftovers(dir.path(), 1);
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(dir.filePath(name))) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name.toStdString();
+}

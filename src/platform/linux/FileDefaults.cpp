@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStandardPaths>
@@ -105,6 +106,7 @@ std::optional<QVariant> decodeValue(const QJsonValue& json)
 FileDefaults::FileDefaults(QString path, QObject* parent)
     : Defaults(parent), m_path(std::move(path))
 {
+    Files::removeLeftovers(QFileInfo(m_path).absolutePath(), 0);
     load();
 }
 
