@@ -9,13 +9,10 @@
 #include <QScreen>
 #include <QWindow>
 
-namespace {
-// In front: the app is active, or one of its windows (the tray panel too) has the focus.
-bool appInFront()
+bool AppServices::appInFront()
 {
     return QGuiApplication::applicationState() == Qt::ApplicationActive || QGuiApplication::focusWindow() != nullptr;
 }
-} // namespace
 
 AppServices::AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
                          platform::Notifications& notifications)

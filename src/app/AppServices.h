@@ -34,6 +34,8 @@ struct AppServices {
 
     // The desktop's news for the model: the app in front, the session, displays, focus and activation.
     void watchDesktop(ModelParts& parts);
+    // In front: the app is active, or one of its windows (the tray panel too) has the focus.
+    static bool appInFront();
 
     platform::native::SysfsBacklight backlight;
     Notifier notifier;

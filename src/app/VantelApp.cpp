@@ -53,10 +53,7 @@ void VantelApp::build()
         .systemSounds = s.systemSounds, .menuBarPress = s.menuBarPress, .news = s.news, .memory = s.memory,
         .feelings = s.feelings, .words = s.words, .workdayOnly = s.workdayOnly, .soundWatch = s.soundWatch, .lidWatch = s.lidWatch,
         .dimmer = s.dimmer, .flashGuard = s.flashGuard, .store = s.store, .monitor = s.monitor, .input = s.input,
-        .appActive = [] {
-            return QGuiApplication::applicationState() == Qt::ApplicationActive
-                   || QGuiApplication::focusWindow() != nullptr;
-        }});
+        .appActive = &AppServices::appInFront});
     m_model = &m_parts->model;
     s.watchDesktop(*m_parts);
     m_opener = std::make_unique<DashboardOpener>();
