@@ -2,6 +2,7 @@
 
 #include "app/ModelParts.h"
 #include "platform/Defaults.h"
+#include "platform/AppAliases.h"
 #include "platform/DefaultsKey.h"
 #include "sound/SoundQueue.h"
 
@@ -15,7 +16,7 @@ bool AppServices::appInFront()
 }
 
 AppServices::AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
-                         platform::Notifications& notifications)
+                         platform::Notifications& notifications, platform::Keychain& keychain)
     : notifier(notifications), brightness(backlight),
       typingSounds(TypingSounds::Services{.out = typingOut, .queue = makeSoundThread("TypingSounds"),
                                           .clock = clock, .defaults = defaults, .random = random,
@@ -24,7 +25,10 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
                               .defaults = defaults, .soundWatch = &soundWatch, .inFront = appInFront,
                               .later = {}}),
       systemSounds(&chimes), news(clock, defaults, random), store(KeyStore::defaultFileName(), clock),
-      monitor(input), clickListener(input, typingSounds, defaults)
+      monitor(input), clickListener(input, typingSounds, defaults), friends(keychain, defaults),
+      words(Words::Services{.clock = clock, .defaults = defaults, .keychain = keychain, .friends = friends,
+                            .reachability = reachability, .file = Words::defaultFile(),
+                            .ownAppId = platform::ownAppId()})
 {
     // The capture thread tells these of each press as it happens.
     monitor.addObserver(typingSounds);
@@ -35,6 +39,11 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
         if (key == platform::keys::clickSounds.name || key == platform::keys::typingSounds.name
             || key == platform::keys::sounds.name)
             clickListener.sync();
+    });
+    // The deck follows the languages the user picks.
+    QObject::connect(&defaults, &platform::Defaults::changed, &friends, [this](const QString& key) {
+        if (key == platform::keys::language.name || key == platform::keys::mascotLanguage.name)
+            words.languageChanged();
     });
 }
 

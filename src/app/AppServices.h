@@ -6,7 +6,9 @@
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotNews.h"
 #include "menubar/MenuBarPress.h"
+#include "friends/Friends.h"
 #include "platform/linux/DBusSession.h"
+#include "platform/linux/NetworkReachability.h"
 #include "platform/linux/LinuxInputTap.h"
 #include "platform/linux/QtAudioOut.h"
 #include "platform/linux/SysfsBacklight.h"
@@ -30,7 +32,7 @@ class ModelParts;
 // for the life of the program by the composition root.
 struct AppServices {
     AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
-                platform::Notifications& notifications);
+                platform::Notifications& notifications, platform::Keychain& keychain);
 
     // The desktop's news for the model: the app in front, the session, displays, focus and activation.
     void watchDesktop(ModelParts& parts);
@@ -61,6 +63,8 @@ struct AppServices {
     platform::Workspace::Watch watch;
     platform::native::DBusSession session;
     Translations translations;
+    platform::native::NetworkReachability reachability;
+    Friends friends;
     Words words;
     Lines::WorkdayOnly workdayOnly;  // none until the talk tables give theirs
 };

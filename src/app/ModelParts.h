@@ -13,6 +13,7 @@
 #include "app/WatcherNews.h"
 #include "app/WorkSession.h"
 #include "economy/Payouts.h"
+#include "platform/AppAliases.h"
 #include "text/Lines.h"
 
 #include <functional>
@@ -77,7 +78,7 @@ public:
         platform::InputTap& input;                // idle time, clicks, pointer motion, access
         // Whether the app is in front or has a key window: presses then reach the store at once.
         Heartbeat::InFront appActive = [] { return false; };
-        QString ownAppId = QStringLiteral("vantel");  // our own app identifier, never credited
+        QString ownAppId = platform::ownAppId();  // our own app identifier, never credited
     };
 
     explicit ModelParts(const Services& services);
@@ -98,5 +99,7 @@ public:
     NudgeGate gate;
     NotificationQueue queue;
     Heartbeat heartbeat;
+    Words& words;     // the phrase deck, started with the model
+    QString ownAppId;
     AppModel model;
 };

@@ -44,7 +44,7 @@ void VantelApp::build()
     m_loginItem = std::make_unique<platform::native::AutostartLoginItem>(QCoreApplication::applicationFilePath());
     m_inventory = std::make_unique<Inventory>();
     m_settings = std::make_unique<Settings>(*m_defaults, *m_account, *m_inventory);
-    m_services = std::make_unique<AppServices>(*m_clock, *m_random, *m_defaults, *m_notifications);
+    m_services = std::make_unique<AppServices>(*m_clock, *m_random, *m_defaults, *m_notifications, *m_keychain);
     AppServices& s = *m_services;
     m_parts = std::make_unique<ModelParts>(ModelParts::Services{
         .clock = *m_clock, .random = *m_random, .defaults = *m_defaults, .settings = *m_settings,

@@ -1,5 +1,6 @@
 # Platform interfaces (in vantel_core), their Linux backends and their fakes.
 target_sources(vantel_core PRIVATE
+  platform/AppAliases.h platform/AppAliases.cpp
   platform/AudioOut.h
   platform/AudioMixer.h platform/AudioMixer.cpp
   platform/Backlight.h
@@ -15,6 +16,7 @@ target_sources(vantel_core PRIVATE
   platform/LoginItem.h
   platform/Notifications.h
   platform/Random.h platform/Random.cpp
+  platform/Reachability.h
   platform/Session.h
   platform/SingleInstance.h
   platform/UserAccount.h
@@ -33,6 +35,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/LinuxInputTap.h platform/linux/LinuxInputTap.cpp
   platform/linux/LinuxKeys.h platform/linux/LinuxKeys.cpp
   platform/linux/LocalSingleInstance.h platform/linux/LocalSingleInstance.cpp
+  platform/linux/NetworkReachability.h platform/linux/NetworkReachability.cpp
   platform/linux/PasswdAccount.h platform/linux/PasswdAccount.cpp
   platform/linux/PortalColorScheme.h platform/linux/PortalColorScheme.cpp
   platform/linux/SecretKeychain.h platform/linux/SecretKeychain.cpp
@@ -55,6 +58,7 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeLoginItem.h
   platform/fake/FakeNotifications.h
   platform/fake/FakeRandom.h
+  platform/fake/FakeReachability.h
   platform/fake/FakeSession.h
   platform/fake/FakeUserAccount.h
   platform/fake/FakeWorkspace.h
