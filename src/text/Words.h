@@ -142,6 +142,14 @@ public:
     // The buckets of the apps that the app tables know, by their desktop-file ids.
     static QSet<int> buckets(const QStringList& appIds);
 
+    // Merges a deal into a deck: a general deal replaces the general pools, the phrases and (when
+    // it brings them) the keyed lines; a change of language or of the app pools' version drops
+    // what no longer fits; with `wanted`, the pools of apps no longer wanted go. Returns the
+    // buckets lost that are still wanted, or nothing when the reply is of no use (an app deal in
+    // another language) and the deck is left as it was.
+    static std::optional<QSet<int>> merge(Deck& deck, const Dealt& reply, const std::optional<QSet<int>>& wanted,
+                                          const QDateTime& now);
+
     static QString defaultFile();     // <AppDataLocation>/deck.sealed, beside the day files
     static QString build();           // this build, never empty; a deck of another build is stale
     static QDateTime distantPast();   // the "dealt" of a deck that has taken app deals only

@@ -477,48 +477,12 @@ struct Words::Live {
             deck.dealt = distantPast();
             deck.build = build();
         }
-        QSet<int> lost;
-        if (reply.language != deck.language) {
-            if (!reply.general)
-                return {};  // an app deal in another language is of no use to this deck
-            lost = deck.buckets - reply.buckets;
-            deck.pools.clear();
-            deck.buckets.clear();
-            deck.language = reply.language;
-        }
-        if (reply.appsVersion != deck.appsVersion) {
-            lost = deck.buckets - reply.buckets;
-            deck.pools.removeIf([](const auto& pool) { return isAppPool(pool.key()); });
-            deck.buckets.clear();
-            deck.appsVersion = reply.appsVersion;
-        }
-        if (reply.general) {
-            deck.pools.removeIf([](const auto& pool) { return !isAppPool(pool.key()); });
-            deck.phrases = reply.phrases;
-            if (reply.said) {
-                deck.said = reply.said;
-                deck.saidIn = reply.saidIn;
-            }
-            deck.dealt = now();
-            deck.version = reply.version;
-            deck.build = build();
-        }
-        if (wanted) {
-            const QSet<int> gone = deck.buckets - *wanted;
-            if (!gone.isEmpty()) {
-                deck.pools.removeIf([&](const auto& pool) {
-                    return isAppPool(pool.key()) && gone.contains(bucketOfPool(pool.key()));
-                });
-                deck.buckets.subtract(gone);
-                lost.subtract(gone);
-            }
-        }
-        for (auto it = reply.pools.cbegin(); it != reply.pools.cend(); ++it)
-            deck.pools.insert(it.key(), *it);
-        deck.buckets.unite(reply.buckets);
+        const auto lost = merge(deck, reply, wanted, now());
+        if (!lost)
+            return {};
         w.install(deck);
         save(std::move(deck));
-        return lost;
+        return *lost;
     }
 };
 
@@ -534,6 +498,51 @@ Words::Words(const Services& services) : m_keyReady(false), m_live(std::make_uni
 }
 
 Words::~Words() = default;
+
+std::optional<QSet<int>> Words::merge(Deck& deck, const Dealt& reply, const std::optional<QSet<int>>& wanted,
+                                      const QDateTime& now)
+{
+    QSet<int> lost;
+    if (reply.language != deck.language) {
+        if (!reply.general)
+            return std::nullopt;  // an app deal in another language is of no use to this deck
+        lost = deck.buckets - reply.buckets;
+        deck.pools.clear();
+        deck.buckets.clear();
+        deck.language = reply.language;
+    }
+    if (reply.appsVersion != deck.appsVersion) {
+        lost = deck.buckets - reply.buckets;
+        deck.pools.removeIf([](const auto& pool) { return isAppPool(pool.key()); });
+        deck.buckets.clear();
+        deck.appsVersion = reply.appsVersion;
+    }
+    if (reply.general) {
+        deck.pools.removeIf([](const auto& pool) { return !isAppPool(pool.key()); });
+        deck.phrases = reply.phrases;
+        if (reply.said) {
+            deck.said = reply.said;
+            deck.saidIn = reply.saidIn;
+        }
+        deck.dealt = now;
+        deck.version = reply.version;
+        deck.build = build();
+    }
+    if (wanted) {
+        const QSet<int> gone = deck.buckets - *wanted;
+        if (!gone.isEmpty()) {
+            deck.pools.removeIf([&](const auto& pool) {
+                return isAppPool(pool.key()) && gone.contains(bucketOfPool(pool.key()));
+            });
+            deck.buckets.subtract(gone);
+            lost.subtract(gone);
+        }
+    }
+    for (auto it = reply.pools.cbegin(); it != reply.pools.cend(); ++it)
+        deck.pools.insert(it.key(), *it);
+    deck.buckets.unite(reply.buckets);
+    return lost;
+}
 
 QString Words::defaultFile()
 {
