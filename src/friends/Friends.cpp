@@ -125,7 +125,7 @@ void Friends::send(const QString& method, const QUrl& url, const QByteArray& bod
         if (!type.contains(QLatin1StringView("json")) && status != 204)
             return done(Problem::offline());  // not the server's
         if (status >= 200 && status < 300)
-            return done(bytes);
+            return reply->error() == QNetworkReply::NoError ? done(bytes) : done(Problem::offline());  // cut short
         done(refusalOr(bytes));
     });
 }

@@ -25,6 +25,10 @@ std::shared_ptr<const Words::Deck> Words::current() const
     return m_deck;
 }
 
+Words::Words(KeptReader readKept) : m_readKept(std::move(readKept)) {}
+
+Words::~Words() = default;
+
 std::optional<QString> Words::said(const QString& key)
 {
     auto deck = current();

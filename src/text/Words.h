@@ -191,5 +191,6 @@ private:
     KeptReader m_readKept;
     std::mutex m_reading;                // one lazy read at a time; the others wait for its deck
     std::function<void()> m_onMissing;
-    std::unique_ptr<Live> m_live;        // the sealed file, the key and the schedule
+    // The sealed file, the key and the schedule; none for a deck of look-ups only.
+    std::unique_ptr<Live, void (*)(Live*)> m_live{nullptr, nullptr};
 };

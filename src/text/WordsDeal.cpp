@@ -486,9 +486,8 @@ struct Words::Live {
     }
 };
 
-Words::Words(KeptReader readKept) : m_readKept(std::move(readKept)) {}
-
-Words::Words(const Services& services) : m_keyReady(false), m_live(std::make_unique<Live>(*this, services))
+Words::Words(const Services& services)
+    : m_keyReady(false), m_live(new Live(*this, services), [](Live* live) { delete live; })
 {
     m_readKept = [live = m_live.get()] { return live->readLazily(); };
     // A look-up on any thread may find a pool without lines; the refresh runs on the main thread.
@@ -496,8 +495,6 @@ Words::Words(const Services& services) : m_keyReady(false), m_live(std::make_uni
         QMetaObject::invokeMethod(&live->context, [live] { live->refreshForMissingLines(); }, Qt::QueuedConnection);
     };
 }
-
-Words::~Words() = default;
 
 std::optional<QSet<int>> Words::merge(Deck& deck, const Dealt& reply, const std::optional<QSet<int>>& wanted,
                                       const QDateTime& now)

@@ -40,33 +40,39 @@ bool absent(const QJsonObject& object, QLatin1StringView key)
     return value.isNull() || value.isUndefined();
 }
 
-std::optional<QStringList> strings(const QJsonValue& value)
+// A list whose every item reads; nothing when one of them does not.
+template <typename Item, typename Read>
+std::optional<QList<Item>> listOf(const QJsonValue& value, Read read)
 {
     if (!value.isArray())
         return std::nullopt;
     const QJsonArray array = value.toArray();
-    QStringList out;
+    QList<Item> out;
     out.reserve(array.size());
     for (const QJsonValue& item : array) {
-        if (!item.isString())
+        std::optional<Item> one = read(item);
+        if (!one)
             return std::nullopt;
-        out.append(item.toString());
+        out.append(std::move(*one));
     }
     return out;
 }
 
+std::optional<QStringList> strings(const QJsonValue& value)
+{
+    return listOf<QString>(value, [](const QJsonValue& item) {
+        return item.isString() ? std::optional(item.toString()) : std::nullopt;
+    });
+}
+
 std::optional<QList<int>> integers(const QJsonValue& value)
 {
-    if (!value.isArray())
-        return std::nullopt;
-    QList<int> out;
-    for (const QJsonValue& item : value.toArray()) {
+    return listOf<int>(value, [](const QJsonValue& item) -> std::optional<int> {
         const double number = item.toDouble(0.5);
         if (!item.isDouble() || number != std::floor(number) || std::fabs(number) > 2e9)
             return std::nullopt;
-        out.append(static_cast<int>(number));
-    }
-    return out;
+        return static_cast<int>(number);
+    });
 }
 
 // Buckets from the server or the kept file: anything that is not a whole number from 0 to 255 is

@@ -208,6 +208,38 @@ TEST(WordsDeal, ReplyTable)
     }
 }
 
+// Whatever the server sends is data: a reply that is not the server's JSON, or too long to be
+// one, is "offline" (900 s); a refusal is the server's word (3600 s).
+TEST(WordsDeal, ServerRepliesAreData)
+{
+    using Response = testsupport::TestServer::Response;
+    // A good deal, padded out past the limit: only its length is wrong.
+    const QByteArray deal = QJsonDocument(DeckRig::general()).toJson(QJsonDocument::Compact);
+    const QByteArray huge = QByteArray(Friends::largestReply, ' ') + deal;
+    struct Case {
+        const char* name;
+        Response response;
+        qint64 pause;
+    };
+    const Case cases[] = {
+        {"a page that is not JSON", Response{200, "<html>hi</html>", "text/html", std::nullopt}, 900},
+        {"JSON that is no deal", Response{200, "[1,2,3]", "application/json", std::nullopt}, 900},
+        {"a length over 16 MiB announced", Response{200, deal, "application/json", Friends::largestReply + 1}, 900},
+        {"over 16 MiB sent", Response{200, huge, "application/json", std::nullopt}, 900},
+        {"a refusal", Response::refusal(QStringLiteral("signed_out_elsewhere"), 403), 3600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeckRig rig;
+        Words& words = rig.started();
+        rig.replies.append([response = c.response](const testsupport::TestServer::Request&) { return response; });
+        rig.fireAndWait();
+        EXPECT_EQ(rig.deckRequests().size(), 1);
+        EXPECT_FALSE(words.deck());
+        EXPECT_EQ(words.notBefore(), rig.clock.now().addSecs(c.pause));
+    }
+}
+
 // The schedule on one fake-clock timeline: each step moves the clock and checks when the deal
 // timer is set to fire; the test fires it by hand.
 TEST(WordsSchedule, Timeline)
