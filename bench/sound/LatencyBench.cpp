@@ -1,12 +1,14 @@
 // From a key press on the capture thread to its first sample reaching the sound server, on a private
 // PulseAudio server with a null sink: with the stream open, and from a closed stream. The figure is
 // the time until the mixer hands the sample over plus the sound already queued in the stream ahead
-// of it.
+// of it (for the PulseAudio stream, the server's whole latency for a sample written then). Each
+// figure for both stream backends: straight to PulseAudio (the program's choice) and Qt's.
 #include "../../tests/sound/PulseServer.h"
 
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"
+#include "platform/linux/PulseAudioOut.h"
 #include "platform/linux/QtAudioOut.h"
 #include "sound/TypingSounds.h"
 
@@ -17,21 +19,37 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <thread>
 
 namespace {
 
 using Steady = std::chrono::steady_clock;
 
+enum Backend { pulse, qt };
+
+std::unique_ptr<platform::AudioOut> makeOut(int backend)
+{
+    if (backend == pulse)
+        return std::make_unique<platform::native::PulseAudioOut>();
+    return std::make_unique<platform::native::QtAudioOut>();
+}
+
 struct Rig {
-    Rig()
-        : sounds(TypingSounds::Services{.out = out, .queue = makeSoundThread("TypingSounds"), .clock = clock,
+    explicit Rig(int backend)
+        : out(makeOut(backend)),
+          sounds(TypingSounds::Services{.out = *out, .queue = makeSoundThread("TypingSounds"), .clock = clock,
                                         .defaults = defaults, .random = random, .soundWatch = nullptr,
                                         .recording = {}})
     {
-        out.firstSample = [this](qint64 aheadUs) {
+        const auto arrive = [this](std::int64_t aheadUs) {
             arrived.store((Steady::now() + std::chrono::microseconds(aheadUs)).time_since_epoch().count());
         };
+        if (auto* p = dynamic_cast<platform::native::PulseAudioOut*>(out.get()))
+            p->firstSample = arrive;
+        if (auto* q = dynamic_cast<platform::native::QtAudioOut*>(out.get()))
+            q->firstSample = arrive;
     }
     // Milliseconds from a press on another thread to its first sample at the server.
     double press()
@@ -47,11 +65,13 @@ struct Rig {
         waited.start();
         while (arrived.load() == 0 && waited.elapsed() < 2000)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (arrived.load() == 0)
+            return waited.elapsed();  // never heard: counts as the whole wait
         const auto at = Steady::time_point(Steady::duration(arrived.load()));
         return std::chrono::duration<double, std::milli>(at - pressedAt).count();
     }
 
-    platform::native::QtAudioOut out;
+    std::unique_ptr<platform::AudioOut> out;
     platform::fake::FakeClock clock;
     platform::Defaults defaults;
     platform::fake::FakeRandom random;
@@ -67,16 +87,27 @@ void report(benchmark::State& state, std::vector<double> ms)
     state.counters["p99 ms"] = at(0.99);
     state.counters["max ms"] = ms.back();
     state.counters["presses"] = static_cast<double>(ms.size());
+    double load[3] = {};
+    if (getloadavg(load, 3) > 0)
+        state.counters["load"] = load[0];
+}
+
+// One server for the whole program: Qt's sound backend stays connected to the first server it finds.
+PulseServer& theServer()
+{
+    static PulseServer server;
+    return server;
 }
 
 void keyToServerAwake(benchmark::State& state)
 {
-    PulseServer server;
+    PulseServer& server = theServer();
     if (!server.isRunning()) {
         state.SkipWithError("pulseaudio did not start");
         return;
     }
-    Rig rig;
+    Rig rig(static_cast<int>(state.range(0)));
+    state.SetLabel(state.range(0) == pulse ? "PulseAudio" : "Qt");
     rig.press();  // opens the stream
     std::vector<double> ms;
     for (auto _ : state) {
@@ -87,18 +118,20 @@ void keyToServerAwake(benchmark::State& state)
     }
     report(state, ms);
 }
-BENCHMARK(keyToServerAwake)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(keyToServerAwake)->Arg(pulse)->Arg(qt)->Iterations(1)->Unit(benchmark::kSecond);
 
 void keyToServerAsleep(benchmark::State& state)
 {
-    PulseServer server;
+    PulseServer& server = theServer();
     if (!server.isRunning()) {
         state.SkipWithError("pulseaudio did not start");
         return;
     }
-    Rig rig;
-    const auto asleep = [&rig] {
-        while (rig.sounds.running())  // the stream closes 4.2 s after the key
+    Rig rig(static_cast<int>(state.range(0)));
+    state.SetLabel(state.range(0) == pulse ? "PulseAudio" : "Qt");
+    // The stream closes 4.2 s after the key; asleep means the server has no stream of ours left either.
+    const auto asleep = [&rig, &server] {
+        while (rig.sounds.running() || server.streams() != 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     };
     rig.press();  // the recordings are read and shaped once per process, not per wake-up
@@ -112,6 +145,6 @@ void keyToServerAsleep(benchmark::State& state)
     }
     report(state, ms);
 }
-BENCHMARK(keyToServerAsleep)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(keyToServerAsleep)->Arg(pulse)->Arg(qt)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/ModelParts.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
+#include "platform/linux/AudioOutChoice.h"
 #include "sound/SoundQueue.h"
 
 #include <QGuiApplication>
@@ -16,11 +17,12 @@ bool AppServices::appInFront()
 
 AppServices::AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
                          platform::Notifications& notifications)
-    : notifier(notifications), brightness(backlight),
-      typingSounds(TypingSounds::Services{.out = typingOut, .queue = makeSoundThread("TypingSounds"),
+    : notifier(notifications), brightness(backlight), typingOut(platform::native::makeAudioOut()),
+      chimesOut(platform::native::makeAudioOut()),
+      typingSounds(TypingSounds::Services{.out = *typingOut, .queue = makeSoundThread("TypingSounds"),
                                           .clock = clock, .defaults = defaults, .random = random,
                                           .soundWatch = &soundWatch, .recording = {}}),
-      chimes(Chimes::Services{.out = chimesOut, .queue = makeSoundThread("Chimes"), .clock = clock,
+      chimes(Chimes::Services{.out = *chimesOut, .queue = makeSoundThread("Chimes"), .clock = clock,
                               .defaults = defaults, .soundWatch = &soundWatch, .inFront = appInFront,
                               .later = {}}),
       systemSounds(&chimes), news(clock, defaults, random), store(KeyStore::defaultFileName(), clock),

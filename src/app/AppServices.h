@@ -6,9 +6,9 @@
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotNews.h"
 #include "menubar/MenuBarPress.h"
+#include "platform/AudioOut.h"
 #include "platform/linux/DBusSession.h"
 #include "platform/linux/LinuxInputTap.h"
-#include "platform/linux/QtAudioOut.h"
 #include "platform/linux/SysfsBacklight.h"
 #include "platform/linux/X11Workspace.h"
 #include "sound/Chimes.h"
@@ -23,6 +23,8 @@
 #include "watchers/LidWatch.h"
 #include "watchers/ScreenDimmer.h"
 #include "watchers/SoundWatch.h"
+
+#include <memory>
 
 class ModelParts;
 
@@ -40,8 +42,8 @@ struct AppServices {
     platform::native::SysfsBacklight backlight;
     Notifier notifier;
     ScreenBrightness brightness;
-    platform::native::QtAudioOut typingOut;
-    platform::native::QtAudioOut chimesOut;
+    std::unique_ptr<platform::AudioOut> typingOut;
+    std::unique_ptr<platform::AudioOut> chimesOut;
     TypingSounds typingSounds;
     Chimes chimes;
     SystemSounds systemSounds;

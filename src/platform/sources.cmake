@@ -23,6 +23,8 @@ target_sources(vantel_core PRIVATE
 target_sources(vantel_linux PRIVATE
   platform/linux/AutostartLoginItem.h platform/linux/AutostartLoginItem.cpp
   platform/linux/QtAudioOut.h platform/linux/QtAudioOut.cpp
+  platform/linux/PulseAudioOut.h platform/linux/PulseAudioOut.cpp
+  platform/linux/AudioOutChoice.h platform/linux/AudioOutChoice.cpp
   platform/linux/CaptureCore.h platform/linux/CaptureCore.cpp
   platform/linux/DBusNotifications.h platform/linux/DBusNotifications.cpp
   platform/linux/DBusSession.h platform/linux/DBusSession.cpp
