@@ -127,7 +127,7 @@ bool PulseAudioOut::start(int voices)
         return false;
     {
         Locked locked(m_connection->loop);
-        m_mixer = AudioMixer(voices);
+        m_mixer = AudioMixer(voices, AudioMixer::streamLead);
         m_failed.store(false, std::memory_order_release);
         m_stream = pa_stream_new(m_connection->context, "Vantel sounds", &spec, nullptr);
         if (!m_stream)
