@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -44,6 +45,7 @@ struct Rig {
                                         .recording = {}})
     {
         const auto arrive = [this](std::int64_t aheadUs) {
+            queuedUs.store(aheadUs);
             arrived.store((Steady::now() + std::chrono::microseconds(aheadUs)).time_since_epoch().count());
         };
         if (auto* p = dynamic_cast<platform::native::PulseAudioOut*>(out.get()))
@@ -77,15 +79,21 @@ struct Rig {
     platform::fake::FakeRandom random;
     TypingSounds sounds;
     std::atomic<Steady::rep> arrived{0};
+    std::atomic<std::int64_t> queuedUs{0};  // of the last press: what was ahead of it in the stream
 };
 
-void report(benchmark::State& state, std::vector<double> ms)
+// The figures, and the part of them that is sound queued in the stream ahead of the key's.
+void report(benchmark::State& state, std::vector<double> ms, std::vector<double> queued)
 {
-    std::sort(ms.begin(), ms.end());
-    const auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * ms.size()))]; };
-    state.counters["p50 ms"] = at(0.5);
-    state.counters["p99 ms"] = at(0.99);
+    const auto at = [](std::vector<double>& v, double q) {
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+    };
+    state.counters["p50 ms"] = at(ms, 0.5);
+    state.counters["p99 ms"] = at(ms, 0.99);
     state.counters["max ms"] = ms.back();
+    state.counters["p50 queued ms"] = at(queued, 0.5);
+    state.counters["p99 queued ms"] = at(queued, 0.99);
     state.counters["presses"] = static_cast<double>(ms.size());
     double load[3] = {};
     if (getloadavg(load, 3) > 0)
@@ -93,10 +101,21 @@ void report(benchmark::State& state, std::vector<double> ms)
 }
 
 // One server for the whole program: Qt's sound backend stays connected to the first server it finds.
+// Its sink is listened to as in the tests: like a sound card's, the null sink's clock then runs at the
+// latency its streams ask for, where alone it would wake only every two seconds when idle.
 PulseServer& theServer()
 {
     static PulseServer server;
+    static const bool listened = server.isRunning() && server.record();
+    (void)listened;
     return server;
+}
+
+// Keeps the recorder's pipe flowing.
+void drain(PulseServer& server)
+{
+    QCoreApplication::processEvents();
+    server.clearRecording();
 }
 
 void keyToServerAwake(benchmark::State& state)
@@ -110,13 +129,16 @@ void keyToServerAwake(benchmark::State& state)
     state.SetLabel(state.range(0) == pulse ? "PulseAudio" : "Qt");
     rig.press();  // opens the stream
     std::vector<double> ms;
+    std::vector<double> queued;
     for (auto _ : state) {
         for (int i = 0; i < 300; ++i) {
             ms.push_back(rig.press());
+            queued.push_back(static_cast<double>(rig.queuedUs.load()) / 1000);
+            drain(server);
             std::this_thread::sleep_for(std::chrono::milliseconds(17));  // typing at about 50 keys a second
         }
     }
-    report(state, ms);
+    report(state, ms, queued);
 }
 BENCHMARK(keyToServerAwake)->Arg(pulse)->Arg(qt)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -131,19 +153,23 @@ void keyToServerAsleep(benchmark::State& state)
     state.SetLabel(state.range(0) == pulse ? "PulseAudio" : "Qt");
     // The stream closes 4.2 s after the key; asleep means the server has no stream of ours left either.
     const auto asleep = [&rig, &server] {
-        while (rig.sounds.running() || server.streams() != 0)
+        while (rig.sounds.running() || server.streams() != 0) {
+            drain(server);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
     };
     rig.press();  // the recordings are read and shaped once per process, not per wake-up
     asleep();
     std::vector<double> ms;
+    std::vector<double> queued;
     for (auto _ : state) {
         for (int i = 0; i < 8; ++i) {
             ms.push_back(rig.press());
+            queued.push_back(static_cast<double>(rig.queuedUs.load()) / 1000);
             asleep();
         }
     }
-    report(state, ms);
+    report(state, ms, queued);
 }
 BENCHMARK(keyToServerAsleep)->Arg(pulse)->Arg(qt)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -128,6 +128,7 @@ bool PulseAudioOut::start(int voices)
     {
         Locked locked(m_connection->loop);
         m_mixer = AudioMixer(voices, AudioMixer::streamLead);
+        m_primed = false;
         m_failed.store(false, std::memory_order_release);
         m_stream = pa_stream_new(m_connection->context, "Vantel sounds", &spec, nullptr);
         if (!m_stream)
@@ -141,7 +142,7 @@ bool PulseAudioOut::start(int voices)
         attr.prebuf = attr.minreq;
         attr.fragsize = static_cast<std::uint32_t>(-1);
         pa_stream_set_state_callback(m_stream, streamState, this);
-        pa_stream_set_write_callback(m_stream, written, this);
+        pa_stream_set_write_callback(m_stream, fill, this);
         const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING
                                                           | PA_STREAM_AUTO_TIMING_UPDATE);
         if (pa_stream_connect_playback(m_stream, nullptr, &attr, flags, nullptr, nullptr) < 0) {
@@ -192,6 +193,15 @@ void PulseAudioOut::play(int voice, Buffer buffer, bool interrupt)
         return;
     Locked locked(m_connection->loop);
     m_mixer.play(voice, std::move(buffer), interrupt);
+    // What the server already asks for goes out now rather than at its next request; a new stream's
+    // first block waits for its first sound and carries it (after the lead), since a sink that was idle
+    // may not ask again for a long while.
+    m_primed = true;
+    if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY) {
+        const std::size_t writable = pa_stream_writable_size(m_stream);
+        if (writable != static_cast<std::size_t>(-1) && writable > 0)
+            fill(m_stream, writable, this);
+    }
 }
 
 void PulseAudioOut::silence(int voice)
@@ -218,10 +228,13 @@ void PulseAudioOut::streamState(pa_stream* stream, void* self)
     pa_threaded_mainloop_signal(out->m_connection->loop, 0);
 }
 
-// libpulse's thread, under the lock: the server wants `bytes` more.
-void PulseAudioOut::written(pa_stream* stream, std::size_t bytes, void* self)
+// Under the lock, on libpulse's thread when the server wants `bytes` more, or on the sound thread
+// as a sound is played.
+void PulseAudioOut::fill(pa_stream* stream, std::size_t bytes, void* self)
 {
     auto* out = static_cast<PulseAudioOut*>(self);
+    if (!out->m_primed)
+        return;
     while (bytes >= frameBytes) {
         void* data = nullptr;
         std::size_t size = bytes;

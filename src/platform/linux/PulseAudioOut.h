@@ -39,13 +39,14 @@ public:
 
 private:
     struct Connection;
-    static void written(pa_stream* stream, std::size_t bytes, void* self);
+    static void fill(pa_stream* stream, std::size_t bytes, void* self);
     static void streamState(pa_stream* stream, void* self);
     void closeStream();
 
     std::unique_ptr<Connection> m_connection;  // kept across streams while the server answers
     pa_stream* m_stream = nullptr;
     AudioMixer m_mixer;  // under the mainloop's lock
+    bool m_primed = false;  // a sound was played since the stream opened
     std::atomic<bool> m_failed{false};
 };
 
