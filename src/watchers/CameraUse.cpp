@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -104,6 +105,9 @@ std::optional<CameraUse> CameraUse::fromJson(const QJsonObject& object, QString*
     const QJsonValue withMic = object.value(QStringLiteral("withMic"));
     if (!start.isDouble() || !end.isDouble() || !kindName.isString() || !withMic.isBool())
         return fail(QStringLiteral("a camera use lacks a field"));
+    // Beyond a few thousand years no date was ever written here.
+    if (std::abs(start.toDouble()) > 1e11 || std::abs(end.toDouble()) > 1e11)
+        return fail(QStringLiteral("a camera use has no real date"));
     const auto found = kindNamed(kindName.toString());
     if (!found)
         return fail(QStringLiteral("unknown camera kind \"%1\"").arg(kindName.toString()));

@@ -101,8 +101,10 @@ struct Reader {
     std::optional<QDateTime> date(const QJsonObject& o, const char* key)
     {
         return optional<QDateTime>(o, key, [this](const QJsonValue& v, const char* k) {
-            if (!v.isDouble() || !std::isfinite(v.toDouble()))
+            if (!v.isDouble() || std::abs(v.toDouble()) > 1e11) {
                 fail(QStringLiteral("\"%1\" is not a date").arg(QLatin1String(k)));
+                return QDateTime();
+            }
             return ReferenceDate::date(v.toDouble());
         });
     }

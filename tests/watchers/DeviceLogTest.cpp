@@ -167,8 +167,8 @@ TEST(DeviceLog, AnUndecodableLogIsSetAsideAndTheWatcherStartsFresh)
         QVariant stored;
         bool restores;
     };
-    const auto log = [](const QString& kind) {
-        QJsonObject use{{"start", 100.0}, {"end", 200.0}, {"kind", kind}, {"withMic", false}};
+    const auto log = [](const QString& kind, double end = 200.0) {
+        QJsonObject use{{"start", 100.0}, {"end", end}, {"kind", kind}, {"withMic", false}};
         QJsonObject day{{"day", "2026-03-02"}, {"cameras", QJsonArray{use}}, {"plugIns", 1}, {"unplugs", 0},
                         {"levels", QJsonArray{}}, {"future", "ignored"}};
         return QJsonDocument(QJsonObject{{"today", day}, {"days", QJsonArray{}}}).toJson();
@@ -177,6 +177,7 @@ TEST(DeviceLog, AnUndecodableLogIsSetAsideAndTheWatcherStartsFresh)
         {"a phone camera restores", log(QStringLiteral("phone")), true},
         {"an unknown kind fails the whole log", log(QStringLiteral("telescope")), false},
         {"not JSON", QByteArray("{oops"), false},
+        {"a date beyond reason", log(QStringLiteral("phone"), 1e300), false},
         {"not data", QStringLiteral("text"), false},
     };
     for (const Case& c : cases) {
