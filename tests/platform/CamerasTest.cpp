@@ -1,4 +1,5 @@
 #include "platform/linux/LinuxCameras.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,31 @@ TEST(LinuxCameras, ANodeIsInUseWhileAProcessOfTheUserHoldsItOpen)
     EXPECT_EQ(LinuxCameras::held(proc.path(), {video0, video2}), QSet<QString>{video0});
     EXPECT_TRUE(LinuxCameras::held(proc.path(), {video2}).isEmpty());
     EXPECT_TRUE(LinuxCameras::held(proc.path(), {}).isEmpty());
+}
+
+TEST(LinuxCameras, OpeningAndClosingANodeIsToldAndSeenFromTheHoldersLinks)
+{
+    QTemporaryDir dev;
+    const QString node = dev.filePath(QStringLiteral("video0"));
+    QFile(node).open(QIODevice::WriteOnly);
+    LinuxCameras::Node listed{node, platform::Cameras::Camera{1, QStringLiteral("Integrated Camera"), {}, {}}};
+    LinuxCameras cameras(QStringLiteral("/proc"), [&] { return QList<LinuxCameras::Node>{listed}; });
+    int changes = 0;
+    QObject::connect(&cameras, &LinuxCameras::changed, [&] { ++changes; });
+    ASSERT_EQ(cameras.cameras().size(), 1);
+    EXPECT_EQ(cameras.cameras().first().running, false);
+
+    // This test's own process stands for the program using the camera.
+    QFile user(node);
+    ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return changes > 0; }));
+    EXPECT_EQ(cameras.cameras().first().running, true);
+    EXPECT_EQ(cameras.cameras().first().name, QStringLiteral("Integrated Camera"));
+
+    const int opened = changes;
+    user.close();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return changes > opened; }));
+    EXPECT_EQ(cameras.cameras().first().running, false);
 }
 
 // The machine's own cameras, where it has any: listed without being opened.

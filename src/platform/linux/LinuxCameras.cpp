@@ -51,7 +51,8 @@ std::optional<quint32> transport(udev_device* device)
 
 } // namespace
 
-LinuxCameras::LinuxCameras(QString proc, QObject* parent) : Cameras(parent), m_proc(std::move(proc))
+LinuxCameras::LinuxCameras(QString proc, Lister lister, QObject* parent)
+    : Cameras(parent), m_proc(std::move(proc)), m_lister(std::move(lister))
 {
     m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_inotify >= 0) {
@@ -125,7 +126,7 @@ QSet<QString> LinuxCameras::held(const QString& proc, const QSet<QString>& paths
         if (::stat(folder.constData(), &info) != 0 || info.st_uid != me)
             continue;
         const QDir fds(root.filePath(pid) + QStringLiteral("/fd"));
-        for (const QString& fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
             const QString target = QFileInfo(fds.filePath(fd)).symLinkTarget();
             if (paths.contains(target))
                 found.insert(target);
@@ -138,7 +139,7 @@ QSet<QString> LinuxCameras::held(const QString& proc, const QSet<QString>& paths
 
 void LinuxCameras::relist()
 {
-    m_nodes = list();
+    m_nodes = m_lister();
     if (m_inotify < 0)
         return;
     for (auto it = m_watches.cbegin(); it != m_watches.cend(); ++it)

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 class QSocketNotifier;
 class QTimer;
 
@@ -19,16 +21,19 @@ class UdevMonitor;
 class LinuxCameras final : public Cameras {
     Q_OBJECT
 public:
-    // `proc` stands for /proc (tests give their own folder).
-    explicit LinuxCameras(QString proc = QStringLiteral("/proc"), QObject* parent = nullptr);
-    ~LinuxCameras() override;
-
-    QList<Camera> cameras() const override;
-
     struct Node {
         QString path;  // /dev/videoN
         Camera camera;
     };
+    using Lister = std::function<QList<Node>()>;
+
+    // `proc` stands for /proc and `lister` for udev's list (tests give their own).
+    explicit LinuxCameras(QString proc = QStringLiteral("/proc"), Lister lister = &LinuxCameras::list,
+                          QObject* parent = nullptr);
+    ~LinuxCameras() override;
+
+    QList<Camera> cameras() const override;
+
     // The capture nodes udev knows now.
     static QList<Node> list();
     // The nodes among `paths` that a process of this user holds open.
@@ -40,6 +45,7 @@ private:
     void check();
 
     QString m_proc;
+    Lister m_lister;
     QList<Node> m_nodes;
     mutable QSet<QString> m_running;  // as last seen
     int m_inotify = -1;
