@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "app/ModelParts.h"
+#include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/linux/AudioOutChoice.h"
@@ -17,7 +18,7 @@ bool AppServices::appInFront()
 
 AppServices::AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
                          platform::Notifications& notifications)
-    : notifier(notifications), brightness(backlight), typingOut(platform::native::makeAudioOut()),
+    : clock(clock), notifier(notifications), brightness(backlight), typingOut(platform::native::makeAudioOut()),
       chimesOut(platform::native::makeAudioOut()),
       typingSounds(TypingSounds::Services{.out = *typingOut, .queue = makeSoundThread("TypingSounds"),
                                           .clock = clock, .defaults = defaults, .random = random,
@@ -26,7 +27,9 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
                               .defaults = defaults, .soundWatch = &soundWatch, .inFront = appInFront,
                               .later = {}}),
       systemSounds(&chimes), news(clock, defaults, random), store(KeyStore::defaultFileName(), clock),
-      monitor(input), clickListener(input, typingSounds, defaults)
+      monitor(input), clickListener(input, typingSounds, defaults),
+      deviceWatch(DeviceWatch::Services{.clock = clock, .defaults = &defaults, .power = power, .cameras = cameras,
+                                        .sound = &soundWatch})
 {
     // The capture thread tells these of each press as it happens.
     monitor.addObserver(typingSounds);
@@ -49,6 +52,10 @@ void AppServices::watchDesktop(ModelParts& parts)
     QObject::connect(&workspace, &platform::Workspace::frontAppChanged, m,
                      [this, m] { m->frontAppChanged(workspace.frontApp(), input.secondsSinceInput()); });
     screen->watchScreens(session);
+    // The device log is saved before the computer sleeps; waking reads the power and cameras afresh.
+    QObject::connect(&session, &platform::Session::aboutToSleep, &deviceWatch,
+                     [this] { deviceWatch.asleep(clock.now()); });
+    QObject::connect(&session, &platform::Session::woke, &deviceWatch, [this] { deviceWatch.woke(clock.now()); });
     // A display plugged in or out may change whether the softener can run; quitting gives the backlight back.
     QObject::connect(qApp, &QGuiApplication::screenAdded, screen, [screen] { screen->updateFlashGuard(); });
     QObject::connect(qApp, &QGuiApplication::screenRemoved, screen, [screen] { screen->updateFlashGuard(); });

@@ -8,7 +8,9 @@
 #include "menubar/MenuBarPress.h"
 #include "platform/AudioOut.h"
 #include "platform/linux/DBusSession.h"
+#include "platform/linux/LinuxCameras.h"
 #include "platform/linux/LinuxInputTap.h"
+#include "platform/linux/LinuxPowerSource.h"
 #include "platform/linux/SysfsBacklight.h"
 #include "platform/linux/X11Workspace.h"
 #include "sound/Chimes.h"
@@ -19,6 +21,7 @@
 #include "text/Lines.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "watchers/DeviceWatch.h"
 #include "watchers/FlashGuard.h"
 #include "watchers/LidWatch.h"
 #include "watchers/ScreenDimmer.h"
@@ -39,6 +42,7 @@ struct AppServices {
     // In front: the app is active, or one of its windows (the tray panel too) has the focus.
     static bool appInFront();
 
+    const platform::Clock& clock;
     platform::native::SysfsBacklight backlight;
     Notifier notifier;
     ScreenBrightness brightness;
@@ -62,6 +66,9 @@ struct AppServices {
     platform::native::X11Workspace workspace;
     platform::Workspace::Watch watch;
     platform::native::DBusSession session;
+    platform::native::LinuxPowerSource power;
+    platform::native::LinuxCameras cameras;
+    DeviceWatch deviceWatch;
     Translations translations;
     Words words;
     Lines::WorkdayOnly workdayOnly;  // none until the talk tables give theirs
