@@ -7,10 +7,12 @@
 #include "mascot/MascotNews.h"
 #include "menubar/MenuBarPress.h"
 #include "friends/Friends.h"
+#include "platform/AudioOut.h"
 #include "platform/linux/DBusSession.h"
+#include "platform/linux/LinuxCameras.h"
 #include "platform/linux/NetworkReachability.h"
 #include "platform/linux/LinuxInputTap.h"
-#include "platform/linux/QtAudioOut.h"
+#include "platform/linux/LinuxPowerSource.h"
 #include "platform/linux/SysfsBacklight.h"
 #include "platform/linux/X11Workspace.h"
 #include "sound/Chimes.h"
@@ -21,10 +23,13 @@
 #include "text/Lines.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "watchers/DeviceWatch.h"
 #include "watchers/FlashGuard.h"
 #include "watchers/LidWatch.h"
 #include "watchers/ScreenDimmer.h"
 #include "watchers/SoundWatch.h"
+
+#include <memory>
 
 class ModelParts;
 
@@ -39,11 +44,12 @@ struct AppServices {
     // In front: the app is active, or one of its windows (the tray panel too) has the focus.
     static bool appInFront();
 
+    const platform::Clock& clock;
     platform::native::SysfsBacklight backlight;
     Notifier notifier;
     ScreenBrightness brightness;
-    platform::native::QtAudioOut typingOut;
-    platform::native::QtAudioOut chimesOut;
+    std::unique_ptr<platform::AudioOut> typingOut;
+    std::unique_ptr<platform::AudioOut> chimesOut;
     TypingSounds typingSounds;
     Chimes chimes;
     SystemSounds systemSounds;
@@ -62,6 +68,9 @@ struct AppServices {
     platform::native::X11Workspace workspace;
     platform::Workspace::Watch watch;
     platform::native::DBusSession session;
+    platform::native::LinuxPowerSource power;
+    platform::native::LinuxCameras cameras;
+    DeviceWatch deviceWatch;
     Translations translations;
     platform::native::NetworkReachability reachability;
     Friends friends;

@@ -19,6 +19,7 @@
 #include <functional>
 
 class Chimes;
+class DeviceWatch;
 class FlashGuard;
 class Inventory;
 class KeyMonitor;
@@ -79,6 +80,7 @@ public:
         // Whether the app is in front or has a key window: presses then reach the store at once.
         Heartbeat::InFront appActive = [] { return false; };
         QString ownAppId = platform::ownAppId();  // our own app identifier, never credited
+        DeviceWatch* deviceWatch = nullptr;        // started with the other watchers when given
     };
 
     explicit ModelParts(const Services& services);

@@ -68,6 +68,7 @@ inline const DefaultsKey<double> restStart{QStringLiteral("restStart"), 0};
 inline const DefaultsKey<double> creditedRest{QStringLiteral("creditedRest"), 0};
 inline const DefaultsKey<double> mutedUntil{QStringLiteral("mutedUntil"), 0};
 inline const DefaultsKey<double> mutedSince{QStringLiteral("mutedSince"), 0};
+inline const DefaultsKey<QByteArray> deviceDays{QStringLiteral("deviceDays")};  // the device log as JSON
 
 } // namespace keys
 
