@@ -193,24 +193,6 @@ void appendAppCounts(QByteArray& out, const AppCounts& counts)
     out += '}';
 }
 
-template <typename Value, typename Write>
-void appendAppMap(QByteArray& out, const QHash<QString, Value>& map, Write write)
-{
-    QStringList apps = map.keys();
-    apps.sort();
-    out += '{';
-    bool first = true;
-    for (const QString& app : apps) {
-        if (!first)
-            out += ',';
-        first = false;
-        json::appendString(out, app);
-        out += ':';
-        write(map.value(app));
-    }
-    out += '}';
-}
-
 } // namespace
 
 void DayRecord::writeJson(QByteArray& out) const
@@ -254,15 +236,22 @@ void DayRecord::writeJson(QByteArray& out) const
     out += ",\"appSeconds\":";
     appendAppCounts(out, appSeconds);
     out += ",\"appHours\":";
-    appendAppMap(out, appHours, [&](const AppHours& app) {
-        out += "{\"presses\":";
-        appendSlots(out, app.presses);
+    out += '{';
+    bool firstApp = true;
+    for (const auto& [app, counts] : appHours) {
+        if (!firstApp)
+            out += ',';
+        firstApp = false;
+        json::appendString(out, app);
+        out += ":{\"presses\":";
+        appendSlots(out, counts.presses);
         out += ",\"clicks\":";
-        appendSlots(out, app.clicks);
+        appendSlots(out, counts.clicks);
         out += ",\"seconds\":";
-        appendSlots(out, app.seconds);
+        appendSlots(out, counts.seconds);
         out += '}';
-    });
+    }
+    out += '}';
     cells("brightness", brightness);
     cells("brightnessSeconds", brightnessSeconds);
     cells("brightSeconds", brightSeconds);
@@ -341,7 +330,7 @@ bool readAppCounts(JsonReader& in, AppCounts& out)
     return !in.failed();
 }
 
-bool readAppHours(JsonReader& in, QHash<QString, AppHours>& out)
+bool readAppHours(JsonReader& in, AppHoursMap& out)
 {
     if (!in.beginObject())
         return false;
@@ -371,7 +360,7 @@ bool readAppHours(JsonReader& in, QHash<QString, AppHours>& out)
             return false;
         if (seen != 7)
             return in.fail(QStringLiteral("app hours without presses, clicks or seconds"));
-        out.insert(in.intern(name), app);
+        out.insert(in.intern(name), std::move(app));
     }
     return !in.failed();
 }
@@ -480,6 +469,12 @@ bool readDayRecord(JsonReader& in, DayRecord& r)
         return false;
     if (required != 7)
         return in.fail(QStringLiteral("a day without hours, activeMinutes or peakKPM"));
+    r.keys.squeeze();
+    r.shortcuts.squeeze();
+    r.appPresses.squeeze();
+    r.appSeconds.squeeze();
+    r.appHours.squeeze();
+    r.usage.squeeze();
     return true;
 }
 
