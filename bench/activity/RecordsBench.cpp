@@ -171,7 +171,7 @@ void BM_LoadTenYears(benchmark::State& state)
     }
     state.counters["days.json MB"] = double(QFileInfo(years.file).size()) / 1e6;
 }
-BENCHMARK(BM_LoadTenYears)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadTenYears)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The heap ten years of history hold once loaded, as the running app keeps them (target: 20 MiB).
 void BM_TenYearsHeld(benchmark::State& state)
