@@ -22,10 +22,7 @@ namespace {
 
 qint64 sum(const HourSlots& cells)
 {
-    qint64 total = 0;
-    for (qint64 v : cells)
-        total = addCapped(total, v);
-    return total;
+    return cells.sum();
 }
 
 } // namespace

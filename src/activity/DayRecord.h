@@ -114,6 +114,20 @@ public:
         for (int h = 0; h < 24; ++h)
             set(h, value);
     }
+    // The sum of the slots, held at the 64-bit limits rather than wrapping; 24 narrow slots
+    // cannot reach them, so the usual case is a plain add.
+    qint64 sum() const
+    {
+        qint64 total = 0;
+        if (!m_wide) {
+            for (qint32 v : m_narrow)
+                total += v;
+            return total;
+        }
+        for (qint64 v : *m_wide)
+            total = addCapped(total, v);
+        return total;
+    }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, 24}; }
     bool operator==(const HourSlots& other) const

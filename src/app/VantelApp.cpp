@@ -157,7 +157,6 @@ void VantelApp::willTerminate()
     m_terminated = true;
     m_instance->release();
     m_model->commit(m_clock->now());
-    m_model->store().save();
-    m_model->persistFatigue(m_clock->now());
+    m_model->saveAtQuit(m_clock->now());
     m_defaults->sync();
 }
