@@ -295,8 +295,10 @@ bool readSlots(JsonReader& in, HourSlots& out)
     return !in.failed();
 }
 
-bool readIntMap(JsonReader& in, CodeCounts& out)
+bool readIntMap(JsonReader& in, CodeCounts& result)
 {
+    thread_local CodeCounts out;
+    out.clear();   // what a failed read left
     if (!in.beginObject())
         return false;
     std::string_view name;
@@ -310,11 +312,14 @@ bool readIntMap(JsonReader& in, CodeCounts& out)
             return false;
         out.insert(code, count);
     }
+    result.takeFrom(out);
     return !in.failed();
 }
 
-bool readAppCounts(JsonReader& in, AppCounts& out)
+bool readAppCounts(JsonReader& in, AppCounts& result)
 {
+    thread_local AppCounts out;
+    out.clear();
     if (!in.beginObject())
         return false;
     std::string_view name;
@@ -324,11 +329,14 @@ bool readAppCounts(JsonReader& in, AppCounts& out)
             return false;
         out.insert(in.intern(name), count);
     }
+    result.takeFrom(out);
     return !in.failed();
 }
 
-bool readAppHours(JsonReader& in, AppHoursMap& out)
+bool readAppHours(JsonReader& in, AppHoursMap& result)
 {
+    thread_local AppHoursMap out;
+    out.clear();
     if (!in.beginObject())
         return false;
     std::string_view name, member;
@@ -363,6 +371,7 @@ bool readAppHours(JsonReader& in, AppHoursMap& out)
             return in.fail(QStringLiteral("app hours without presses, clicks or seconds"));
         out.insert(id, std::move(app));
     }
+    result.takeFrom(out);
     return !in.failed();
 }
 
@@ -479,11 +488,6 @@ bool readDayRecord(JsonReader& in, DayRecord& r)
         return false;
     if (required != 7)
         return in.fail(QStringLiteral("a day without hours, activeMinutes or peakKPM"));
-    r.keys.squeeze();
-    r.shortcuts.squeeze();
-    r.appPresses.squeeze();
-    r.appSeconds.squeeze();
-    r.appHours.squeeze();
     r.usage.squeeze();
     return true;
 }

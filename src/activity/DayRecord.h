@@ -211,8 +211,16 @@ public:
         else
             (*this)[key] = std::move(value);
     }
-    // Drops the growth room once a record is read whole: a stored day is never larger than it is.
-    void squeeze() { m_entries.shrink_to_fit(); }
+    // Takes over what `built` holds in one allocation of the exact size, leaving `built` empty for
+    // reuse: a stored day carries no growth room, and days read one after another lie in memory
+    // in the order the queries walk them.
+    void takeFrom(SortedMap& built)
+    {
+        m_entries.assign(std::make_move_iterator(built.m_entries.begin()),
+                         std::make_move_iterator(built.m_entries.end()));
+        built.m_entries.clear();
+    }
+    void clear() { m_entries.clear(); }
     bool isEmpty() const { return m_entries.empty(); }
     qsizetype size() const { return qsizetype(m_entries.size()); }
     typename std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
