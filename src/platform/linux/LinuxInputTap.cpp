@@ -122,6 +122,8 @@ void LinuxInputTap::setIsoLayout(bool iso)
 
 double LinuxInputTap::secondsSinceMotion() const
 {
+    if (m_backend == Backend::x11)
+        m_x11->listenForMotion();
     const qint64 last = m_core.lastMotionMs();
     if (m_backend == Backend::none || last == 0)
         return 1e9;
