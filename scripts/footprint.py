@@ -3,7 +3,8 @@
 
 Runs build/src/vantel under its own Xvfb with a private home, either with no history or with
 ten years of busy days written into its data folder, waits until it is idle and prints the
-time from launch to idle and the proportional set size at rest, both read from /proc.
+time from launch to idle, the proportional set size at rest and the wake-ups a second at rest
+(ended waits of all its threads), all read from /proc.
 
     scripts/footprint.py [--years 10] [--binary build/src/vantel]
 """
@@ -61,6 +62,20 @@ def pss_kib(pid):
     return 0
 
 
+def wakeups(pid):
+    """Context switches of all the process's threads: each wait that ends is one."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches"):
+                        total += int(line.split()[1])
+        except FileNotFoundError:
+            pass
+    return total
+
+
 def measure(binary, years):
     with tempfile.TemporaryDirectory() as home:
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data",
@@ -88,7 +103,10 @@ def measure(binary, years):
                 time.sleep(0.01)
             startup = last_busy - start
             time.sleep(5)
-            return startup, pss_kib(app.pid) / 1024.0
+            before = wakeups(app.pid)
+            time.sleep(10)
+            rate = (wakeups(app.pid) - before) / 10.0
+            return startup, pss_kib(app.pid) / 1024.0, rate
         finally:
             app.terminate()
             app.wait(10)
@@ -106,5 +124,7 @@ if __name__ == "__main__":
         results = [measure(args.binary, years) for _ in range(args.runs)]
         best = min(r[0] for r in results)
         pss = min(r[1] for r in results)
-        print(f"{years:g} years: start-up to idle {best:.3f} s, PSS at rest {pss:.1f} MiB "
-              f"(runs: {', '.join(f'{s:.3f} s/{p:.1f} MiB' for s, p in results)})")
+        rate = min(r[2] for r in results)
+        print(f"{years:g} years: start-up to idle {best:.3f} s, PSS at rest {pss:.1f} MiB, "
+              f"{rate:.1f} wake-ups a second at rest "
+              f"(runs: {', '.join(f'{s:.3f} s/{p:.1f} MiB/{w:.1f}' for s, p, w in results)})")
