@@ -9,6 +9,7 @@
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "sound/TypingSounds.h"
+#include "text/Words.h"
 
 AppModel::AppModel(ModelParts& parts, const platform::Clock& clock, platform::Defaults& defaults,
                    const Settings& settings, KeyStore& store, MascotNews& news, TypingSounds& typingSounds)
@@ -49,6 +50,7 @@ void AppModel::start()
 
     m_parts.screen.updateFlashGuard();
     m_parts.watchers.start(now);
+    m_parts.words.start(m_store);
     m_parts.heartbeat.start();
 }
 
@@ -177,6 +179,8 @@ void AppModel::frontAppChanged(const std::optional<QString>& app, double idle)
 {
     const QDateTime now = m_clock.now();
     m_parts.watchers.frontAppChanged(app, now);
+    if (app != m_parts.ownAppId)
+        m_parts.words.inFront(app);
     m_parts.screen.switched(now, idle);
 }
 

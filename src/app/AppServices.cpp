@@ -1,8 +1,11 @@
 #include "app/AppServices.h"
 
 #include "app/ModelParts.h"
+#include "platform/Clock.h"
 #include "platform/Defaults.h"
+#include "platform/AppAliases.h"
 #include "platform/DefaultsKey.h"
+#include "platform/linux/AudioOutChoice.h"
 #include "sound/SoundQueue.h"
 
 #include <QGuiApplication>
@@ -15,16 +18,23 @@ bool AppServices::appInFront()
 }
 
 AppServices::AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
-                         platform::Notifications& notifications)
-    : notifier(notifications), brightness(backlight),
-      typingSounds(TypingSounds::Services{.out = typingOut, .queue = makeSoundThread("TypingSounds"),
+                         platform::Notifications& notifications, platform::Keychain& keychain)
+    : clock(clock), notifier(notifications), brightness(backlight), typingOut(platform::native::makeAudioOut()),
+      chimesOut(platform::native::makeAudioOut()),
+      typingSounds(TypingSounds::Services{.out = *typingOut, .queue = makeSoundThread("TypingSounds"),
                                           .clock = clock, .defaults = defaults, .random = random,
                                           .soundWatch = &soundWatch, .recording = {}}),
-      chimes(Chimes::Services{.out = chimesOut, .queue = makeSoundThread("Chimes"), .clock = clock,
+      chimes(Chimes::Services{.out = *chimesOut, .queue = makeSoundThread("Chimes"), .clock = clock,
                               .defaults = defaults, .soundWatch = &soundWatch, .inFront = appInFront,
                               .later = {}}),
       systemSounds(&chimes), news(clock, defaults, random), store(KeyStore::defaultFileName(), clock),
-      monitor(input), clickListener(input, typingSounds, defaults)
+      monitor(input), clickListener(input, typingSounds, defaults),
+      deviceWatch(DeviceWatch::Services{.clock = clock, .defaults = &defaults, .power = power, .cameras = cameras,
+                                        .sound = &soundWatch}),
+      friends(keychain, defaults),
+      words(Words::Services{.clock = clock, .defaults = defaults, .keychain = keychain, .friends = friends,
+                            .reachability = reachability, .file = Words::defaultFile(),
+                            .ownAppId = platform::ownAppId()})
 {
     // The capture thread tells these of each press as it happens.
     monitor.addObserver(typingSounds);
@@ -35,6 +45,11 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
         if (key == platform::keys::clickSounds.name || key == platform::keys::typingSounds.name
             || key == platform::keys::sounds.name)
             clickListener.sync();
+    });
+    // The deck follows the languages the user picks.
+    QObject::connect(&defaults, &platform::Defaults::changed, &friends, [this](const QString& key) {
+        if (key == platform::keys::language.name || key == platform::keys::mascotLanguage.name)
+            words.languageChanged();
     });
 }
 
@@ -47,6 +62,10 @@ void AppServices::watchDesktop(ModelParts& parts)
     QObject::connect(&workspace, &platform::Workspace::frontAppChanged, m,
                      [this, m] { m->frontAppChanged(workspace.frontApp(), input.secondsSinceInput()); });
     screen->watchScreens(session);
+    // The device log is saved before the computer sleeps; waking reads the power and cameras afresh.
+    QObject::connect(&session, &platform::Session::aboutToSleep, &deviceWatch,
+                     [this] { deviceWatch.asleep(clock.now()); });
+    QObject::connect(&session, &platform::Session::woke, &deviceWatch, [this] { deviceWatch.woke(clock.now()); });
     // A display plugged in or out may change whether the softener can run; quitting gives the backlight back.
     QObject::connect(qApp, &QGuiApplication::screenAdded, screen, [screen] { screen->updateFlashGuard(); });
     QObject::connect(qApp, &QGuiApplication::screenRemoved, screen, [screen] { screen->updateFlashGuard(); });

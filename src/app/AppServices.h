@@ -6,9 +6,13 @@
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotNews.h"
 #include "menubar/MenuBarPress.h"
+#include "friends/Friends.h"
+#include "platform/AudioOut.h"
 #include "platform/linux/DBusSession.h"
+#include "platform/linux/LinuxCameras.h"
+#include "platform/linux/NetworkReachability.h"
 #include "platform/linux/LinuxInputTap.h"
-#include "platform/linux/QtAudioOut.h"
+#include "platform/linux/LinuxPowerSource.h"
 #include "platform/linux/SysfsBacklight.h"
 #include "platform/linux/X11Workspace.h"
 #include "sound/Chimes.h"
@@ -19,10 +23,13 @@
 #include "text/Lines.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "watchers/DeviceWatch.h"
 #include "watchers/FlashGuard.h"
 #include "watchers/LidWatch.h"
 #include "watchers/ScreenDimmer.h"
 #include "watchers/SoundWatch.h"
+
+#include <memory>
 
 class ModelParts;
 
@@ -30,18 +37,19 @@ class ModelParts;
 // for the life of the program by the composition root.
 struct AppServices {
     AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
-                platform::Notifications& notifications);
+                platform::Notifications& notifications, platform::Keychain& keychain);
 
     // The desktop's news for the model: the app in front, the session, displays, focus and activation.
     void watchDesktop(ModelParts& parts);
     // In front: the app is active, or one of its windows (the tray panel too) has the focus.
     static bool appInFront();
 
+    const platform::Clock& clock;
     platform::native::SysfsBacklight backlight;
     Notifier notifier;
     ScreenBrightness brightness;
-    platform::native::QtAudioOut typingOut;
-    platform::native::QtAudioOut chimesOut;
+    std::unique_ptr<platform::AudioOut> typingOut;
+    std::unique_ptr<platform::AudioOut> chimesOut;
     TypingSounds typingSounds;
     Chimes chimes;
     SystemSounds systemSounds;
@@ -60,7 +68,12 @@ struct AppServices {
     platform::native::X11Workspace workspace;
     platform::Workspace::Watch watch;
     platform::native::DBusSession session;
+    platform::native::LinuxPowerSource power;
+    platform::native::LinuxCameras cameras;
+    DeviceWatch deviceWatch;
     Translations translations;
+    platform::native::NetworkReachability reachability;
+    Friends friends;
     Words words;
     Lines::WorkdayOnly workdayOnly;  // none until the talk tables give theirs
 };

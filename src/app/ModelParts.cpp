@@ -3,6 +3,7 @@
 #include "activity/KeyStore.h"
 #include "economy/Inventory.h"
 #include "sound/Chimes.h"
+#include "text/Words.h"
 
 ModelParts::ModelParts(const Services& s)
     : reminders(s.defaults),
@@ -11,7 +12,8 @@ ModelParts::ModelParts(const Services& s)
       rhythm(s.store, s.clock, s.defaults, s.words, s.workdayOnly, s.news),
       commit(s.store, s.clock, s.defaults, s.systemSounds, s.memory),
       screen(s.brightness, s.dimmer, s.flashGuard, s.clock, s.random, s.defaults, s.settings, s.memory),
-      watchers(s.soundWatch, s.lidWatch, s.typingSounds, s.clock, s.settings, session, s.ownAppId),
+      watchers(s.soundWatch, s.lidWatch, s.typingSounds, s.clock, s.settings, session, s.ownAppId,
+               s.deviceWatch),
       permissions(s.input, s.monitor, s.loginItem, s.notifications, s.defaults),
       payouts(s.inventory, s.clock),
       mascot({session, commit, muting, screen, rhythm, watchers, s.feelings, s.store, s.clock, s.settings}),
@@ -20,7 +22,7 @@ ModelParts::ModelParts(const Services& s)
       heartbeat({muting, permissions, session, reminders, rhythm, commit, screen, watchers, payouts, queue, mascot},
                 s.clock, s.input, s.monitor, s.store, s.defaults, s.random, s.settings, s.inventory, s.menuBarPress,
                 s.lidWatch, s.appActive),
-      model(*this, s.clock, s.defaults, s.settings, s.store, s.news, s.typingSounds)
+      words(s.words), ownAppId(s.ownAppId), model(*this, s.clock, s.defaults, s.settings, s.store, s.news, s.typingSounds)
 {
     const auto send = [this](const Nudge& nudge) { queue.send(nudge); };
     QObject::connect(&commit, &DayCommit::nudge, &model, send);

@@ -13,11 +13,13 @@
 #include "app/WatcherNews.h"
 #include "app/WorkSession.h"
 #include "economy/Payouts.h"
+#include "platform/AppAliases.h"
 #include "text/Lines.h"
 
 #include <functional>
 
 class Chimes;
+class DeviceWatch;
 class FlashGuard;
 class Inventory;
 class KeyMonitor;
@@ -77,7 +79,8 @@ public:
         platform::InputTap& input;                // idle time, clicks, pointer motion, access
         // Whether the app is in front or has a key window: presses then reach the store at once.
         Heartbeat::InFront appActive = [] { return false; };
-        QString ownAppId = QStringLiteral("vantel");  // our own app identifier, never credited
+        QString ownAppId = platform::ownAppId();  // our own app identifier, never credited
+        DeviceWatch* deviceWatch = nullptr;        // started with the other watchers when given
     };
 
     explicit ModelParts(const Services& services);
@@ -98,5 +101,7 @@ public:
     NudgeGate gate;
     NotificationQueue queue;
     Heartbeat heartbeat;
+    Words& words;     // the phrase deck, started with the model
+    QString ownAppId;
     AppModel model;
 };

@@ -46,7 +46,7 @@ void VantelApp::build()
     m_loginItem = std::make_unique<platform::native::AutostartLoginItem>(QCoreApplication::applicationFilePath());
     m_inventory = std::make_unique<Inventory>();
     m_settings = std::make_unique<Settings>(*m_defaults, *m_account, *m_inventory);
-    m_services = std::make_unique<AppServices>(*m_clock, *m_random, *m_defaults, *m_notifications);
+    m_services = std::make_unique<AppServices>(*m_clock, *m_random, *m_defaults, *m_notifications, *m_keychain);
     AppServices& s = *m_services;
     m_parts = std::make_unique<ModelParts>(ModelParts::Services{
         .clock = *m_clock, .random = *m_random, .defaults = *m_defaults, .settings = *m_settings,
@@ -55,9 +55,11 @@ void VantelApp::build()
         .systemSounds = s.systemSounds, .menuBarPress = s.menuBarPress, .news = s.news, .memory = s.memory,
         .feelings = s.feelings, .words = s.words, .workdayOnly = s.workdayOnly, .soundWatch = s.soundWatch, .lidWatch = s.lidWatch,
         .dimmer = s.dimmer, .flashGuard = s.flashGuard, .store = s.store, .monitor = s.monitor, .input = s.input,
-        .appActive = &AppServices::appInFront});
+        .appActive = &AppServices::appInFront, .deviceWatch = &s.deviceWatch});
     m_model = &m_parts->model;
     s.watchDesktop(*m_parts);
+    // Written to disk before the computer sleeps, not on the next turn of the loop.
+    connect(&s.session, &platform::Session::aboutToSleep, this, [this] { m_defaults->sync(); });
     m_opener = std::make_unique<DashboardOpener>();
 }
 
@@ -163,5 +165,6 @@ void VantelApp::willTerminate()
     m_instance->release();
     m_model->commit(m_clock->now());
     m_model->saveAtQuit(m_clock->now());
+    m_services->deviceWatch.quitting(m_clock->now());
     m_defaults->sync();
 }

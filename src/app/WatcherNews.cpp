@@ -4,6 +4,7 @@
 #include "app/WorkSession.h"
 #include "platform/Clock.h"
 #include "sound/TypingSounds.h"
+#include "watchers/DeviceWatch.h"
 
 namespace {
 
@@ -27,9 +28,10 @@ int lidRank(LidWatch::Moment moment)
 } // namespace
 
 WatcherNews::WatcherNews(SoundWatch& sound, LidWatch& lid, TypingSounds& typingSounds, const platform::Clock& clock,
-                         const Settings& settings, const WorkSession& session, QString ownAppId)
+                         const Settings& settings, const WorkSession& session, QString ownAppId,
+                         DeviceWatch* device)
     : m_sound(sound), m_lid(lid), m_typingSounds(typingSounds), m_clock(clock), m_settings(settings),
-      m_session(session), m_ownAppId(std::move(ownAppId)), m_lastSoundSample(clock.now())
+      m_session(session), m_ownAppId(std::move(ownAppId)), m_device(device), m_lastSoundSample(clock.now())
 {
 }
 
@@ -44,6 +46,8 @@ void WatcherNews::start(const QDateTime& now)
     }
     connect(&m_lid, &LidWatch::moved, this, &WatcherNews::lidMoved);
     m_lid.start(*this);
+    if (m_device)
+        m_device->start();
 }
 
 void WatcherNews::callChanged()

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class DeviceWatch;
 class Settings;
 class TypingSounds;
 class WorkSession;
@@ -18,7 +19,8 @@ class WatcherNews : public ModelPart, public LidWatch::ContextSource {
     Q_OBJECT
 public:
     WatcherNews(SoundWatch& sound, LidWatch& lid, TypingSounds& typingSounds, const platform::Clock& clock,
-                const Settings& settings, const WorkSession& session, QString ownAppId);
+                const Settings& settings, const WorkSession& session, QString ownAppId,
+                DeviceWatch* device = nullptr);
 
     bool onCall() const { return m_onCall; }
     const std::optional<SoundWatch::News>& soundNews() const { return m_soundNews; }
@@ -27,7 +29,7 @@ public:
     // The app in front when it is another than ours.
     std::optional<QString> otherAppInFront() const;
 
-    // Starts the watchers: the sound watcher once per process.
+    // Starts the watchers: the sound watcher once per process, then the lid and device watchers.
     void start(const QDateTime& now);
 
     void callChanged();
@@ -53,6 +55,7 @@ private:
     const Settings& m_settings;
     const WorkSession& m_session;
     const QString m_ownAppId;
+    DeviceWatch* m_device;
 
     bool m_onCall = false;
     std::optional<SoundWatch::News> m_soundNews;

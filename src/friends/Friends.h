@@ -1,15 +1,57 @@
 #pragma once
+#include <QByteArray>
 #include <QDateTime>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
 
+#include <functional>
 #include <optional>
+#include <variant>
 
+class QNetworkAccessManager;
 namespace platform {
 class Defaults;
+class Keychain;
 }
 
-// The user's own quiet hours, as the friends layer keeps them.
-class Friends {
+// The friends client: the one way to the Vantel server, and the user's own quiet hours.
+class Friends : public QObject {
+    Q_OBJECT
 public:
+    // Why a server operation failed: the server's refusal code, "offline" or "signed_out".
+    struct Problem {
+        QString reason;
+        std::optional<QString> suggestion;
+        QString message;  // for the user; the refusal's own words until messages are translated
+
+        static Problem offline() { return {QStringLiteral("offline"), std::nullopt, {}}; }
+        static Problem signedOut() { return {QStringLiteral("signed_out"), std::nullopt, {}}; }
+    };
+    // This computer's profile on the server.
+    struct Profile {
+        QString id;
+        QString name;
+    };
+    // The body of a successful reply, or why there is none.
+    using Answer = std::variant<QByteArray, Problem>;
+
+    static constexpr qint64 largestReply = 16 * 1024 * 1024;  // anything longer is not the server's
+
+    Friends(platform::Keychain& keychain, const platform::Defaults& defaults, QObject* parent = nullptr);
+    ~Friends() override;
+
+    // One request to the server (method, a path under "/v1/", a JSON body or none), signed with
+    // the bearer token when asked; `done` runs once, on the main thread. Without a server set, a
+    // transport failure, a reply that is not JSON or one over 16 MiB: offline. Without a token:
+    // signed_out, and nothing is sent. A JSON {error, suggestion} reply is a refusal.
+    void answer(const QString& method, const QString& path, const std::optional<QJsonObject>& body, bool isSigned,
+                std::function<void(Answer)> done);
+
+    // Absent until the user has joined or recovered a profile, and again after signing out.
+    const std::optional<Profile>& me() const { return m_me; }
+    void setMe(std::optional<Profile> me);
+
     // Minutes after local midnight, stored under "friendsQuietStart" and "friendsQuietEnd" (0 when absent).
     static int quietStart(const platform::Defaults& defaults);
     static int quietEnd(const platform::Defaults& defaults);
@@ -17,4 +59,19 @@ public:
     // When the quiet span holding `at` ends; nothing when start equals end or `at` lies outside the
     // span [start, end), which runs past midnight when start is after end.
     static std::optional<QDateTime> quietEnds(int start, int end, const QDateTime& at);
+
+    // The version the requests carry: the project version in a release build, else "dev".
+    static QString versionHeader();
+
+signals:
+    void meChanged();
+
+private:
+    void send(const QString& method, const QUrl& url, const QByteArray& body, const QByteArray& token,
+              std::function<void(Answer)> done);
+
+    platform::Keychain& m_keychain;
+    const platform::Defaults& m_defaults;
+    QNetworkAccessManager* m_network;
+    std::optional<Profile> m_me;
 };

@@ -34,6 +34,15 @@ bool AudioMixer::idle() const
 
 long AudioMixer::render(float* out, std::size_t frames)
 {
+    const std::size_t lead = std::min(m_lead, frames);
+    std::fill(out, out + lead, 0.0f);
+    m_lead -= lead;
+    const long began = mix(out + lead, frames - lead);
+    return began < 0 ? began : began + static_cast<long>(lead);
+}
+
+long AudioMixer::mix(float* out, std::size_t frames)
+{
     std::fill(out, out + frames, 0.0f);
     long firstStart = -1;
     const auto began = [&firstStart](std::size_t at) {

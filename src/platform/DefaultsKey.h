@@ -44,6 +44,8 @@ inline const DefaultsKey<QString> appearance{QStringLiteral("appearance")};  // 
 inline const DefaultsKey<QString> palette{QStringLiteral("palette")};        // a palette's id
 inline const DefaultsKey<QString> language{QStringLiteral("language")};      // the interface language's raw value
 inline const DefaultsKey<QString> mascotLanguage{QStringLiteral("mascotLanguage")};
+// The Vantel server's base ("https://host"); none is built in, and without one it reads as offline.
+inline const DefaultsKey<QString> primaryHost{QStringLiteral("primaryHost")};
 
 // What the program keeps between runs. Instants stored as numbers are seconds since 2001-01-01 UTC.
 inline const DefaultsKey<bool> didSetUpLaunchAtLogin{QStringLiteral("didSetUpLaunchAtLogin"), false};
@@ -66,6 +68,7 @@ inline const DefaultsKey<double> restStart{QStringLiteral("restStart"), 0};
 inline const DefaultsKey<double> creditedRest{QStringLiteral("creditedRest"), 0};
 inline const DefaultsKey<double> mutedUntil{QStringLiteral("mutedUntil"), 0};
 inline const DefaultsKey<double> mutedSince{QStringLiteral("mutedSince"), 0};
+inline const DefaultsKey<QByteArray> deviceDays{QStringLiteral("deviceDays")};  // the device log as JSON
 
 } // namespace keys
 

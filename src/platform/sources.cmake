@@ -1,6 +1,8 @@
 # Platform interfaces (in vantel_core), their Linux backends and their fakes.
 target_sources(vantel_core PRIVATE
+  platform/AppAliases.h platform/AppAliases.cpp
   platform/AudioOut.h
+  platform/Cameras.h
   platform/AudioMixer.h platform/AudioMixer.cpp
   platform/Backlight.h
   platform/Clock.h
@@ -14,7 +16,9 @@ target_sources(vantel_core PRIVATE
   platform/Lease.h
   platform/LoginItem.h
   platform/Notifications.h
+  platform/PowerSource.h
   platform/Random.h platform/Random.cpp
+  platform/Reachability.h
   platform/Session.h
   platform/SingleInstance.h
   platform/UserAccount.h
@@ -23,6 +27,8 @@ target_sources(vantel_core PRIVATE
 target_sources(vantel_linux PRIVATE
   platform/linux/AutostartLoginItem.h platform/linux/AutostartLoginItem.cpp
   platform/linux/QtAudioOut.h platform/linux/QtAudioOut.cpp
+  platform/linux/PulseAudioOut.h platform/linux/PulseAudioOut.cpp
+  platform/linux/AudioOutChoice.h platform/linux/AudioOutChoice.cpp
   platform/linux/CaptureCore.h platform/linux/CaptureCore.cpp
   platform/linux/DBusNotifications.h platform/linux/DBusNotifications.cpp
   platform/linux/DBusSession.h platform/linux/DBusSession.cpp
@@ -31,14 +37,19 @@ target_sources(vantel_linux PRIVATE
   platform/linux/EvdevStream.h platform/linux/EvdevStream.cpp
   platform/linux/FileDefaults.h platform/linux/FileDefaults.cpp
   platform/linux/LinuxInputTap.h platform/linux/LinuxInputTap.cpp
+  platform/linux/LinuxCameras.h platform/linux/LinuxCameras.cpp
   platform/linux/LinuxKeys.h platform/linux/LinuxKeys.cpp
+  platform/linux/LinuxPowerSource.h platform/linux/LinuxPowerSource.cpp
   platform/linux/LocalSingleInstance.h platform/linux/LocalSingleInstance.cpp
+  platform/linux/NetworkReachability.h platform/linux/NetworkReachability.cpp
   platform/linux/PasswdAccount.h platform/linux/PasswdAccount.cpp
   platform/linux/PortalColorScheme.h platform/linux/PortalColorScheme.cpp
   platform/linux/SecretKeychain.h platform/linux/SecretKeychain.cpp
   platform/linux/SysfsBacklight.h platform/linux/SysfsBacklight.cpp
+  platform/linux/SysfsPower.h platform/linux/SysfsPower.cpp
   platform/linux/SystemClock.h platform/linux/SystemClock.cpp
   platform/linux/SystemRandom.h
+  platform/linux/UdevMonitor.h platform/linux/UdevMonitor.cpp
   platform/linux/X11Source.h platform/linux/X11Source.cpp
   platform/linux/X11Workspace.h platform/linux/X11Workspace.cpp
   platform/linux/XConnection.h platform/linux/XConnection.cpp
@@ -47,6 +58,7 @@ target_sources(vantel_linux PRIVATE
 target_sources(vantel_fakes PRIVATE
   platform/fake/FakeAudioOut.h
   platform/fake/FakeBacklight.h
+  platform/fake/FakeCameras.h
   platform/fake/FakeClock.h
   platform/fake/FakeColorScheme.h
   platform/fake/FakeInputTap.h
@@ -54,7 +66,9 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeKeychain.h
   platform/fake/FakeLoginItem.h
   platform/fake/FakeNotifications.h
+  platform/fake/FakePowerSource.h
   platform/fake/FakeRandom.h
+  platform/fake/FakeReachability.h
   platform/fake/FakeSession.h
   platform/fake/FakeUserAccount.h
   platform/fake/FakeWorkspace.h

@@ -1,3 +1,4 @@
 target_sources(vantel_core PRIVATE
+  talk/AppTalk.h talk/AppTalk.cpp
   talk/Talk.h talk/Talk.cpp
 )

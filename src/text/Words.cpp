@@ -25,33 +25,58 @@ std::shared_ptr<const Words::Deck> Words::current() const
     return m_deck;
 }
 
+Words::Words(KeptReader readKept) : m_readKept(std::move(readKept)) {}
+
+Words::~Words() = default;
+
 std::optional<QString> Words::said(const QString& key)
 {
-    bool readFirst = false;
-    {
-        std::lock_guard guard(m_lock);
-        readFirst = !m_deck && !m_readKeptDone;
+    auto deck = current();
+    if (!deck) {
+        readKeptOnce();
+        deck = current();
     }
-    if (readFirst) {
-        // The file and the keychain are read without the lock; a look-up that comes meanwhile
-        // waits here for this one read rather than missing the kept deck.
-        std::call_once(m_lazyRead, [this] {
-            std::optional<Deck> kept = m_readKept ? m_readKept() : std::nullopt;
-            std::lock_guard guard(m_lock);
-            if (m_readKeptDone)
-                return;
-            m_readKeptDone = true;
-            if (!m_deck && kept)
-                m_deck = std::make_shared<const Deck>(std::move(*kept));
-        });
-    }
-    const auto deck = current();
     if (!deck || !deck->said)
         return std::nullopt;
     const auto it = deck->said->constFind(key);
     if (it == deck->said->cend())
         return std::nullopt;
     return *it;
+}
+
+void Words::readKeptOnce()
+{
+    // Look-ups that come during the read wait for it rather than miss the kept deck; the read is
+    // only the file, since the key is already in memory when it may run.
+    std::lock_guard reading(m_reading);
+    KeptReader reader;
+    {
+        std::lock_guard guard(m_lock);
+        if (m_deck || m_readKeptDone || !m_keyReady)
+            return;
+        reader = m_readKept;
+    }
+    std::optional<Deck> kept = reader ? reader() : std::nullopt;
+    std::lock_guard guard(m_lock);
+    if (m_readKeptDone)
+        return;
+    m_readKeptDone = true;
+    if (!m_deck && kept)
+        m_deck = std::make_shared<const Deck>(std::move(*kept));
+}
+
+void Words::setKeyReady(bool ready)
+{
+    std::lock_guard guard(m_lock);
+    m_keyReady = ready;
+}
+
+std::optional<Words::Deck> Words::deck() const
+{
+    const auto deck = current();
+    if (!deck)
+        return std::nullopt;
+    return *deck;
 }
 
 std::optional<QString> Words::phrase(const Phrase& phrase, Language language) const

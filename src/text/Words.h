@@ -1,6 +1,8 @@
 #pragma once
 #include "text/Language.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -13,12 +15,21 @@
 #include <mutex>
 #include <optional>
 
+class Friends;
+class KeyStore;
 class Phrase;
+namespace platform {
+class Clock;
+class Defaults;
+class Keychain;
+class Reachability;
+}
 
 // The phrase deck: the texts of the mascot's keyed lines, the translations of phrase templates
 // into the language the server deals, and named pools of lines, with a few pools built in for
 // before the first deal. Any thread may look a text up; every look-up holds the lock only to take
-// the current deck, never across I/O.
+// the current deck, never across I/O. Once started, the deck is dealt by the server on its own
+// schedule and kept between runs sealed under a key of its own in the keychain.
 class Words {
 public:
     // A named pool of lines.
@@ -37,24 +48,65 @@ public:
     struct Deck {
         QString version;
         QString appsVersion;
-        QDateTime dealt;
-        QSet<int> buckets;
+        QDateTime dealt;                                  // the last general deal; distantPast() for none
+        QSet<int> buckets;                                // app buckets whose pools the deck holds
         QHash<QString, Pool> pools;
-        QString build;                                   // empty: stale
-        std::optional<QString> language;                 // raw value of the dealt language
-        std::optional<QHash<QString, QString>> phrases;  // phrase key -> text in `language`
-        std::optional<QHash<QString, QString>> said;     // line key -> text in `saidIn`
+        QString build;                                    // empty: stale
+        std::optional<QString> language;                  // raw value of the dealt language
+        std::optional<QHash<QString, QString>> phrases;   // phrase key -> text in `language`
+        std::optional<QHash<QString, QString>> said;      // line key -> text in `saidIn`
         std::optional<QString> saidIn;
+
+        // Compact JSON; absent optionals are left out, the date is seconds since 2001-01-01 UTC.
+        QByteArray toJson() const;
+        // Nothing when a required key is missing or of another type; buckets that are not whole
+        // numbers from 0 to 255 are dropped.
+        static std::optional<Deck> fromJson(QByteArrayView json);
+        bool operator==(const Deck&) const = default;
+    };
+
+    // The server's answer to a deal request; only ever read.
+    struct Dealt {
+        QString version;
+        QString appsVersion;
+        double made = 0;
+        QSet<int> buckets;
+        bool general = false;
+        QHash<QString, Pool> pools;
+        std::optional<QString> language;
+        std::optional<QHash<QString, QString>> phrases;
+        std::optional<QHash<QString, QString>> said;
+        std::optional<QString> saidIn;
+
+        static std::optional<Dealt> fromJson(QByteArrayView json);
     };
 
     // Reads the kept deck; called at most once, by the first keyed look-up when no deck is in memory yet.
     using KeptReader = std::function<std::optional<Deck>()>;
 
-    explicit Words(KeptReader readKept = {}) : m_readKept(std::move(readKept)) {}
+    // What a deck that deals and keeps itself works with; all of it lives on the main thread.
+    struct Services {
+        const platform::Clock& clock;
+        const platform::Defaults& defaults;     // the mascot's language, whether apps are tracked
+        platform::Keychain& keychain;           // the sealing key
+        Friends& friends;                       // the deal requests
+        platform::Reachability& reachability;   // offline spells
+        QString file = defaultFile();           // deck.sealed
+        QString ownAppId;                       // never turned into a bucket
+    };
+
+    // Look-ups only, over whatever deck is installed.
+    explicit Words(KeptReader readKept = {});
+    // The real deck: kept in `file`, dealt once started.
+    explicit Words(const Services& services);
+    ~Words();
     Words(const Words&) = delete;
     Words& operator=(const Words&) = delete;
 
-    // The text of a keyed line, in the deck's `saidIn` language; the first call may read the kept deck.
+    // ---- Look-ups, from any thread
+
+    // The text of a keyed line, in the deck's `saidIn` language. The first call may read the kept
+    // deck, but only with its key already in memory: it never waits for the keychain.
     std::optional<QString> said(const QString& key);
     // The phrase's text in a dealt language, looked up by its deck key or else by the phrase key of
     // its English template, filled with its bare values; nothing when the deck lacks it.
@@ -65,6 +117,8 @@ public:
     QStringList lines(const QString& pool, Language language) const;
     // The deck's pool of that name, else the built-in one.
     std::optional<Pool> pool(const QString& name) const;
+    // A copy of the deck in memory.
+    std::optional<Deck> deck() const;
 
     // The first 8 bytes of the SHA-256 of the text's UTF-8, as 16 lower-case hex digits.
     static QString phraseKey(QStringView text);
@@ -79,13 +133,64 @@ public:
     // language; whoever schedules deals decides whether to ask for a fresh one.
     void setMissingLines(std::function<void()> onMissing);
 
+    // ---- Buckets: the deck asks for and keeps the pools of apps by the first byte of the SHA-256
+    // of the app's key, so the server learns no app names.
+
+    static int bucket(QStringView appKey);
+    // The bucket of the text after the first "." of a pool name ("apps.com.apple.safari").
+    static int bucketOfPool(QStringView pool);
+    // The buckets of the apps that the app tables know, by their desktop-file ids.
+    static QSet<int> buckets(const QStringList& appIds);
+
+    // Merges a deal into a deck: a general deal replaces the general pools, the phrases and (when
+    // it brings them) the keyed lines; a change of language or of the app pools' version drops
+    // what no longer fits; with `wanted`, the pools of apps no longer wanted go. Returns the
+    // buckets lost that are still wanted, or nothing when the reply is of no use (an app deal in
+    // another language) and the deck is left as it was.
+    static std::optional<QSet<int>> merge(Deck& deck, const Dealt& reply, const std::optional<QSet<int>>& wanted,
+                                          const QDateTime& now);
+
+    static QString defaultFile();     // <AppDataLocation>/deck.sealed, beside the day files
+    static QString build();           // this build, never empty; a deck of another build is stale
+    static QDateTime distantPast();   // the "dealt" of a deck that has taken app deals only
+
+    // ---- The schedule (main thread; only for a deck made with Services)
+
+    // Reads the kept deck in the background, notes the apps of the last 14 days and plans the
+    // first deal. Once per run.
+    void start(KeyStore& store);
+    // The user joined, recovered a profile or the live channel came up: deal now if one is due.
+    void tryDeal();
+    // The interface or the mascot's language changed.
+    void languageChanged();
+    // An app came to the front (its desktop-file id).
+    void inFront(const std::optional<QString>& appId);
+    // What the deal timer calls: decides whether a deal is due and starts the exchange.
+    void fire();
+
+    bool started() const;
+    bool asking() const;
+    std::optional<QDateTime> plannedAt() const;     // when the deal timer fires; nothing without one
+    std::optional<QDateTime> notBefore() const;
+    QSet<int> newBuckets() const;
+    std::optional<QDateTime> offlineSince() const;  // set during an offline spell
+    bool toldOffline() const;                       // the mascot said an offline line this spell
+    void setToldOffline(bool told);
+
 private:
+    struct Live;
     std::shared_ptr<const Deck> current() const;
+    void readKeptOnce();
+    void setKeyReady(bool ready);
+    friend struct Live;
 
     mutable std::mutex m_lock;
     std::shared_ptr<const Deck> m_deck;  // replaced whole, never changed in place
     bool m_readKeptDone = false;
+    bool m_keyReady = true;              // the lazy read may run: its key is in memory
     KeptReader m_readKept;
-    std::once_flag m_lazyRead;
+    std::mutex m_reading;                // one lazy read at a time; the others wait for its deck
     std::function<void()> m_onMissing;
+    // The sealed file, the key and the schedule; none for a deck of look-ups only.
+    std::unique_ptr<Live, void (*)(Live*)> m_live{nullptr, nullptr};
 };

@@ -1,6 +1,10 @@
 target_sources(vantel_core PRIVATE
+  watchers/CameraUse.h watchers/CameraUse.cpp
+  watchers/DeviceLog.h watchers/DeviceLog.cpp
+  watchers/DeviceWatch.h watchers/DeviceWatch.cpp
   watchers/FlashGuard.h
   watchers/LidWatch.h
+  watchers/PowerReader.h watchers/PowerReader.cpp
   watchers/ScreenDimmer.h watchers/ScreenDimmer.cpp
   watchers/SoundWatch.h watchers/SoundWatch.cpp
 )

@@ -1,7 +1,31 @@
 #include "ModelFixture.h"
+#include "platform/fake/FakeCameras.h"
+#include "platform/fake/FakePowerSource.h"
+#include "watchers/DeviceWatch.h"
 
 #include <QFile>
 
+
+TEST_F(ModelFixture, StartStartsTheDeviceWatcherWithTheOtherWatchers)
+{
+    platform::fake::FakePowerSource power;
+    platform::fake::FakeCameras cameras;
+    power.setBattery(60, false);
+    DeviceWatch device(DeviceWatch::Services{.clock = clock, .defaults = &defaults, .power = power,
+                                             .cameras = cameras, .sound = &soundWatch});
+    auto withDevice = services();
+    withDevice.deviceWatch = &device;
+    parts = std::make_unique<ModelParts>(withDevice);
+    model = &parts->model;
+    EXPECT_FALSE(device.started());
+
+    model->start();
+    EXPECT_TRUE(device.started());
+    ASSERT_TRUE(device.power());
+    EXPECT_EQ(device.power()->percent, 60);
+    EXPECT_TRUE(defaults.contains(QStringLiteral("deviceDays")));
+    EXPECT_TRUE(soundWatch.started);
+}
 
 TEST_F(ModelFixture, RestingAfterFiveSecondsAwayAfterSixtySessionEndsAfterThreeHundred)
 {

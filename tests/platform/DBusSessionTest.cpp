@@ -2,6 +2,7 @@
 // in place of the system bus, logind with one session object.
 #include "platform/linux/DBusSession.h"
 #include "support/BusRoundTrip.h"
+#include "support/BusServices.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusUnixFileDescriptor>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,17 @@ public Q_SLOTS:
         sendErrorReply(QStringLiteral("org.freedesktop.login1.NoSessionForPID"), QStringLiteral("no session"));
         return {};
     }
+    // A delay inhibitor for sleep, as logind hands one out.
+    QDBusUnixFileDescriptor Inhibit(const QString& what, const QString&, const QString&, const QString& mode)
+    {
+        if (what == QLatin1String("sleep") && mode == QLatin1String("delay"))
+            return inhibitors.take();
+        sendErrorReply(QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), QStringLiteral("no"));
+        return {};
+    }
+
+public:
+    testsupport::Inhibitors inhibitors;
 };
 
 class LoginSession : public QObject {
@@ -90,21 +103,12 @@ protected:
     }
     void TearDown() override
     {
-        for (const QString& service : std::as_const(m_services))
-            bus().unregisterService(service);
-        for (const QString& path : std::as_const(m_paths))
-            bus().unregisterObject(path);
+        services.clear();
         qputenv("XDG_SESSION_ID", m_sessionId);
     }
     void serve(const QString& service, const QString& path, QObject* object)
     {
-        ASSERT_TRUE(bus().registerObject(path, object,
-                                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
-        m_paths << path;
-        if (!m_services.contains(service)) {
-            ASSERT_TRUE(bus().registerService(service));
-            m_services << service;
-        }
+        ASSERT_TRUE(services.serve(service, path, object));
     }
     void serveLogind()
     {
@@ -117,7 +121,7 @@ protected:
     LoginSession session;
 
 private:
-    QStringList m_services, m_paths;
+    testsupport::BusServices services;
     QByteArray m_sessionId;
 };
 
@@ -207,6 +211,43 @@ TEST_F(SessionOnABus, AnUnknownSessionIdFallsBackToThisProcessAndReadsItsStateAt
     DBusSession watched(bus(), bus());
     ASSERT_TRUE(waitUntil([&] { return watched.locked() && !watched.active(); }));
     EXPECT_EQ(watched.sessionPath(), LoginManager::kByPid);
+}
+
+TEST_F(SessionOnABus, LogindsSleepIsHeardWhileAnInhibitorHoldsItAndLetGoAfterwards)
+{
+    serveLogind();
+    DBusSession watched(bus(), bus());
+    ASSERT_TRUE(waitUntil([&] { return watched.holdsSleep(); }));
+    int sleeps = 0, wakes = 0;
+    bool heldWhileSaving = false;
+    QObject::connect(&watched, &DBusSession::aboutToSleep, [&] {
+        ++sleeps;
+        heldWhileSaving = watched.holdsSleep() && !manager.inhibitors.released();
+    });
+    QObject::connect(&watched, &DBusSession::woke, [&] { ++wakes; });
+    const QString login1 = QStringLiteral("/org/freedesktop/login1");
+    const QString iface = QStringLiteral("org.freedesktop.login1.Manager");
+
+    // Anyone but logind changes nothing.
+    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("other"));
+    ASSERT_TRUE(other.isConnected());
+    emitSignal(login1, iface, QStringLiteral("PrepareForSleep"), {true}, other);
+    ASSERT_TRUE(busRoundTrip(other));
+    ASSERT_TRUE(busRoundTrip(bus()));
+    EXPECT_EQ(sleeps, 0);
+    EXPECT_TRUE(watched.holdsSleep());
+    QDBusConnection::disconnectFromBus(QStringLiteral("other"));
+
+    emitSignal(login1, iface, QStringLiteral("PrepareForSleep"), {true});
+    ASSERT_TRUE(waitUntil([&] { return sleeps == 1; }));
+    EXPECT_TRUE(heldWhileSaving);
+    EXPECT_FALSE(watched.holdsSleep());
+    EXPECT_TRUE(waitUntil([&] { return manager.inhibitors.released(); }));
+
+    emitSignal(login1, iface, QStringLiteral("PrepareForSleep"), {false});
+    ASSERT_TRUE(waitUntil([&] { return wakes == 1 && watched.holdsSleep(); }));
+    EXPECT_EQ(manager.inhibitors.taken, 2);
+    EXPECT_EQ(sleeps, 1);
 }
 
 #include "DBusSessionTest.moc"

@@ -46,4 +46,21 @@ TEST(AudioMixer, VoicesAddQueueAndInterrupt)
     EXPECT_TRUE(mixer.idle());
 }
 
+// A new stream's first sound comes after the lead of silence, over as many periods as it takes,
+// and is reported where it begins; later sounds play at once.
+TEST(AudioMixer, ANewStreamLeadsWithSilence)
+{
+    platform::AudioMixer mixer(1, 5);
+    mixer.play(0, buffer({1, 2, 3}), false);
+    std::vector<float> out(4, 9.0f);
+    EXPECT_EQ(mixer.render(out.data(), out.size()), -1);
+    EXPECT_EQ(out, std::vector<float>(4, 0.0f));
+    EXPECT_EQ(mixer.render(out.data(), out.size()), 1);
+    EXPECT_EQ(out, (std::vector<float>{0, 1, 2, 3}));
+    mixer.play(0, buffer({4}), false);
+    EXPECT_EQ(mixer.render(out.data(), 2), 0);
+    EXPECT_EQ(std::vector<float>(out.begin(), out.begin() + 2), (std::vector<float>{4, 0}));
+    EXPECT_EQ(platform::AudioMixer::streamLead, 240u);  // 5 ms at 48 kHz
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"
+#include "platform/linux/AudioOutChoice.h"
+#include "platform/linux/PulseAudioOut.h"
 #include "platform/linux/QtAudioOut.h"
 #include "sound/Chimes.h"
 #include "sound/Pcm.h"
@@ -16,7 +18,9 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -25,9 +29,19 @@ namespace {
 // peak: a sound counts as heard at its rendered level within this share.
 constexpr float peakTolerance = 0.05f;
 
-// The players on their real threads and streams, playing into a private server. One server for the
-// whole program: Qt's sound backend stays connected to the first server it finds.
-class RealSound : public testing::Test {
+enum class Backend { pulse, qt };
+
+std::unique_ptr<platform::AudioOut> makeOut(Backend backend)
+{
+    if (backend == Backend::pulse)
+        return std::make_unique<platform::native::PulseAudioOut>();
+    return std::make_unique<platform::native::QtAudioOut>();
+}
+
+// The players on their real threads and streams, playing into a private server, through each stream
+// backend. One server for the whole program: Qt's sound backend stays connected to the first server
+// it finds.
+class RealSound : public testing::TestWithParam<Backend> {
 protected:
     static void SetUpTestSuite()
     {
@@ -74,19 +88,20 @@ protected:
 };
 
 struct ChimesOnAServer {
-    explicit ChimesOnAServer(const platform::Clock& clock, const platform::Defaults& defaults)
-        : chimes(Chimes::Services{.out = out, .queue = makeSoundThread("Chimes"), .clock = clock,
+    ChimesOnAServer(Backend backend, const platform::Clock& clock, const platform::Defaults& defaults)
+        : out(makeOut(backend)),
+          chimes(Chimes::Services{.out = *out, .queue = makeSoundThread("Chimes"), .clock = clock,
                                   .defaults = defaults, .soundWatch = nullptr, .inFront = [] { return true; },
                                   .later = {}})
     {
     }
-    platform::native::QtAudioOut out;
+    std::unique_ptr<platform::AudioOut> out;
     Chimes chimes;
 };
 
-TEST_F(RealSound, ChimesReachTheServerAndTheStreamEndsThreeSecondsAfterTheSound)
+TEST_P(RealSound, ChimesReachTheServerAndTheStreamEndsThreeSecondsAfterTheSound)
 {
-    ChimesOnAServer player(clock, defaults);
+    ChimesOnAServer player(GetParam(), clock, defaults);
     player.chimes.play(Chime::reveal);
     QElapsedTimer sinceReveal;
     sinceReveal.start();
@@ -99,9 +114,9 @@ TEST_F(RealSound, ChimesReachTheServerAndTheStreamEndsThreeSecondsAfterTheSound)
     EXPECT_TRUE(eventually([&] { return !player.chimes.running(); }));
 }
 
-TEST_F(RealSound, TheMilestoneGlassReachesTheServer)
+TEST_P(RealSound, TheMilestoneGlassReachesTheServer)
 {
-    ChimesOnAServer player(clock, defaults);
+    ChimesOnAServer player(GetParam(), clock, defaults);
     player.chimes.warm();
     ASSERT_TRUE(eventually([&] { return server.streams() == 1; }));
     SystemSounds named(&player.chimes);
@@ -111,10 +126,10 @@ TEST_F(RealSound, TheMilestoneGlassReachesTheServer)
     EXPECT_NEAR(heardPeak(glass * 0.5f), glass * 0.5f, glass * 0.5f * peakTolerance);
 }
 
-TEST_F(RealSound, KeySoundsFromAnotherThreadReachTheServerAndTheStreamEndsAfterFourPointTwoSeconds)
+TEST_P(RealSound, KeySoundsFromAnotherThreadReachTheServerAndTheStreamEndsAfterFourPointTwoSeconds)
 {
-    platform::native::QtAudioOut out;
-    TypingSounds sounds(TypingSounds::Services{.out = out, .queue = makeSoundThread("TypingSounds"), .clock = clock,
+    const auto out = makeOut(GetParam());
+    TypingSounds sounds(TypingSounds::Services{.out = *out, .queue = makeSoundThread("TypingSounds"), .clock = clock,
                                                .defaults = defaults, .random = random, .soundWatch = nullptr,
                                                .recording = {}});
     const float space = peakOf(WavFile::read(QStringLiteral(":/KeySounds/space.wav"))->channels[0]);
@@ -131,5 +146,57 @@ TEST_F(RealSound, KeySoundsFromAnotherThreadReachTheServerAndTheStreamEndsAfterF
     EXPECT_LE(closed, 5.2);
     EXPECT_FALSE(sounds.running());
 }
+
+// The stream opens for this very sound, as a player's first sound after a quiet spell: it is heard
+// from its first sample. The sound is a cosine from its crest, so the first sample heard tells how
+// much of the start went missing (a stream that starts loud loses its first frames at the server).
+// Qt's output is only the fallback, and its own feeding still loses a moment here now and then.
+TEST_P(RealSound, ASoundThatOpensTheStreamIsHeardWhole)
+{
+    if (GetParam() != Backend::pulse)
+        GTEST_SKIP() << "Qt's output may lose the first frames of a new stream";
+    constexpr double step = 2 * M_PI * 440 / 48000;  // radians a frame
+    auto sound = std::make_shared<std::vector<float>>(960);
+    for (std::size_t i = 0; i < sound->size(); ++i)
+        (*sound)[i] = 0.3f * static_cast<float>(std::cos(step * static_cast<double>(i)));
+    const auto out = makeOut(GetParam());
+    ASSERT_TRUE(out->start(1));
+    out->play(0, sound, false);
+    ASSERT_TRUE(eventually([&] { return server.recordedPeak() > 0.29f; }));
+    // The rest of it, and some silence after.
+    QElapsedTimer more;
+    more.start();
+    eventually([&] { return more.elapsed() > 200; });
+    const std::vector<float>& heard = server.recorded();
+    const auto first = std::find_if(heard.begin(), heard.end(), [](float x) { return std::fabs(x) > 0.001f; });
+    ASSERT_NE(first, heard.end());
+    const double lostFrames = std::acos(std::clamp(*first / 0.3, -1.0, 1.0)) / step;
+    EXPECT_LT(lostFrames, 2.0);
+    // All of it arrived, give or take a period starved on a loaded machine.
+    const auto loud = std::count_if(first, heard.end(), [](float x) { return std::fabs(x) > 0.001f; });
+    EXPECT_GE(loud, static_cast<long>(sound->size() * 9 / 10));
+    out->stop();
+}
+
+// The program plays through the sound server directly when one answers.
+TEST_P(RealSound, TheProgramPlaysStraightToAReachableServer)
+{
+    if (GetParam() != Backend::pulse)
+        GTEST_SKIP() << "one choice to check";
+    EXPECT_TRUE(platform::native::PulseAudioOut::reachable());
+    EXPECT_NE(dynamic_cast<platform::native::PulseAudioOut*>(platform::native::makeAudioOut().get()), nullptr);
+
+    // Without one it falls back to Qt's own output, starting no server of its own.
+    const QByteArray address = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/vantel-no-server");
+    EXPECT_FALSE(platform::native::PulseAudioOut::reachable());
+    EXPECT_NE(dynamic_cast<platform::native::QtAudioOut*>(platform::native::makeAudioOut().get()), nullptr);
+    qputenv("PULSE_SERVER", address);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RealSound, testing::Values(Backend::pulse, Backend::qt),
+                         [](const testing::TestParamInfo<Backend>& backend) {
+                             return backend.param == Backend::pulse ? "PulseAudio" : "QtMultimedia";
+                         });
 
 } // namespace

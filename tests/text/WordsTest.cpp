@@ -173,3 +173,73 @@ TEST(Words, DeckInMemoryIsNeverReplacedByTheKeptOne)
 }
 
 } // namespace
+
+namespace {
+
+// What ships with the program: every family complete, lines paired, and only the placeholders
+// their consumers fill.
+TEST(BuiltInPools, ShapeAndQuotedLines)
+{
+    const auto& pools = Words::builtIn();
+    EXPECT_EQ(pools.size(), 112);
+    qsizetype en = 0;
+    qsizetype tr = 0;
+    const QRegularExpression braces(QStringLiteral("\\{[^}]*\\}"));
+    for (auto it = pools.cbegin(); it != pools.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        en += it->en.size();
+        tr += it->tr.size();
+        EXPECT_EQ(it->en.size(), it->tr.size());
+        EXPECT_FALSE(it->more);
+        EXPECT_EQ(it->twist.has_value(), it.key() == QStringLiteral("everywhere.system"));
+        for (const QString& line : it->en + it->tr) {
+            for (const QChar glyph : {QChar(0x2318), QChar(0x2325), QChar(0x2303), QChar(0x21E7)})
+                EXPECT_FALSE(line.contains(glyph)) << line.toStdString();
+            auto matches = braces.globalMatch(line);
+            while (matches.hasNext()) {
+                const QString placeholder = matches.next().captured();
+                const QString wanted = it.key().startsWith(QStringLiteral("apps.")) ? QStringLiteral("{time}")
+                                     : it.key().startsWith(QStringLiteral("noticed.")) ? QStringLiteral("{count}")
+                                                                                      : QString();
+                EXPECT_EQ(placeholder, wanted) << line.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(en, 155);
+    EXPECT_EQ(tr, 155);
+    EXPECT_EQ(pools.value(QStringLiteral("everywhere.system")).twist, QList<int>{1});
+
+    struct Quoted {
+        const char* pool;
+        int index;
+        const char* en;
+        const char* tr;
+    };
+    const Quoted quoted[] = {
+        {"talk.offline", 0, "no internet. just you, me and the keys", "internet yok. bir sen, bir ben, bir de tuşlar"},
+        {"talk.offline", 1, "wi-fi's gone. i'm not going anywhere", "wi-fi gitti. ben bir yere gitmiyorum"},
+        {"everywhere.system", 1, "the super key's search does math too. type 17*23 and see",
+         "super tuşunun araması hesap da yapar. 17*23 yaz, gör"},
+        {"noticed.redo", 0, "ctrl+shift+z redoes, for when ctrl+z went one too far. {count} undos today",
+         "ctrl+shift+z yineler, ctrl+z bir adım fazla gidince lazım olur. bugün {count} geri alma"},
+        {"apps.com.apple.finder", 1, "{time} in finder today. looking for something, or just browsing",
+         "bugün {time} boyunca finder'dasın. bir şey mi arıyorsun, yoksa geziyor musun"},
+        {"persona.capper.any", 0, "my hat is an f key. pay respects", "şapkam f tuşu. saygılarını sun"},
+    };
+    for (const Quoted& q : quoted) {
+        const Words::Pool pool = pools.value(QString::fromUtf8(q.pool));
+        EXPECT_EQ(pool.en.value(q.index), QString::fromUtf8(q.en)) << q.pool;
+        EXPECT_EQ(pool.tr.value(q.index), QString::fromUtf8(q.tr)) << q.pool;
+    }
+
+    // The families and their sizes.
+    const auto size = [&](const char* name) { return pools.value(QString::fromUtf8(name)).en.size(); };
+    EXPECT_EQ(size("persona.capper.any"), 2);
+    EXPECT_EQ(size("persona.boo.any"), 1);
+    EXPECT_EQ(size("persona.marble.tired"), 1);
+    EXPECT_EQ(size("apps.us.zoom.xos"), 2);
+    EXPECT_EQ(size("noticed.word-jump"), 1);
+    EXPECT_EQ(size("talk.water.more"), 2);
+}
+
+} // namespace

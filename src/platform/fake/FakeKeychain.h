@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QTimer>
 
+#include <utility>
+
 namespace platform::fake {
 
 // An in-memory keychain that can be made unavailable, as a locked keyring is.
@@ -14,6 +16,10 @@ public:
 
     void read(const QString& service, const QString& account, std::function<void(Read)> done) override
     {
+        if (m_held) {
+            m_heldReads.append([this, service, account, done] { read(service, account, done); });
+            return;
+        }
         Read result;
         if (!m_available)
             result.status = Status::unavailable;
@@ -38,12 +44,25 @@ public:
     }
 
     void setAvailable(bool available) { m_available = available; }
+    // Holds every read back until released, as a keychain slow to answer at login does.
+    void hold() { m_held = true; }
+    void release()
+    {
+        m_held = false;
+        const auto reads = std::exchange(m_heldReads, {});
+        for (const auto& read : reads)
+            read();
+    }
+    int heldReads() const { return int(m_heldReads.size()); }
+    QByteArray secret(const QString& service, const QString& account) const { return m_items.value({service, account}); }
     bool contains(const QString& service, const QString& account) const { return m_items.contains({service, account}); }
 
 private:
     void later(std::function<void()> work) { QTimer::singleShot(0, this, std::move(work)); }
     QMap<std::pair<QString, QString>, QByteArray> m_items;
     bool m_available = true;
+    bool m_held = false;
+    QList<std::function<void()>> m_heldReads;
 };
 
 } // namespace platform::fake

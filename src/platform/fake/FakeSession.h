@@ -30,6 +30,10 @@ public:
             emit activeChanged(active);
     }
 
+    // The system's sleep, as logind announces it.
+    void sleep() { emit aboutToSleep(); }
+    void wake() { emit woke(); }
+
 private:
     bool m_asleep = false;
     bool m_locked = false;

@@ -1,9 +1,10 @@
 #include "platform/linux/DBusSession.h"
 
+#include "platform/linux/DBusAsk.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 
 #include <unistd.h>
@@ -15,6 +16,7 @@ namespace {
 const QString kLogind = QStringLiteral("org.freedesktop.login1");
 const QString kSessionInterface = QStringLiteral("org.freedesktop.login1.Session");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
 
 struct ScreenSaver {
     const char* service;
@@ -25,23 +27,6 @@ constexpr ScreenSaver kScreenSavers[] = {
     {"org.gnome.ScreenSaver", "/org/gnome/ScreenSaver"},
     {"org.mate.ScreenSaver", "/org/mate/ScreenSaver"},
 };
-
-// Sends without waiting and hands the answer (a reply or an error) to done on the main thread.
-template <typename Done>
-void ask(const QDBusConnection& bus, QDBusMessage message, QObject* context, Done done)
-{
-    message.setAutoStartService(false);  // never start a service just to ask it
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message), context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, done] {
-        watcher->deleteLater();
-        done(watcher->reply());
-    });
-}
-
-bool answered(const QDBusMessage& reply)
-{
-    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
-}
 
 } // namespace
 
@@ -79,15 +64,13 @@ void DBusSession::watchScreenSavers()
 void DBusSession::findSession()
 {
     // Only logind's own signals count on the system bus: they are matched by its unique name.
-    auto message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                                  QStringLiteral("/org/freedesktop/DBus"),
-                                                  QStringLiteral("org.freedesktop.DBus"),
-                                                  QStringLiteral("GetNameOwner"));
-    message << kLogind;
-    ask(m_systemBus, message, this, [this](const QDBusMessage& reply) {
-        if (!answered(reply))
-            return;  // no logind: locks and user switches stay unknown
-        m_logind = reply.arguments().first().toString();
+    askOwner(m_systemBus, kLogind, this, [this](const QString& owner) {
+        if (owner.isEmpty())
+            return;  // no logind: locks, user switches and sleep stay unknown
+        m_logind = owner;
+        m_systemBus.connect(m_logind, QStringLiteral("/org/freedesktop/login1"), kManager,
+                            QStringLiteral("PrepareForSleep"), this, SLOT(onPrepareForSleep(bool)));
+        inhibitSleep();
         QStringList methods;
         if (!qEnvironmentVariableIsEmpty("XDG_SESSION_ID"))
             methods << QStringLiteral("GetSession");
@@ -154,6 +137,33 @@ void DBusSession::applySession(const QVariantMap& properties)
     const auto active = properties.constFind(QStringLiteral("Active"));
     if (active != properties.constEnd() && active->canConvert<bool>())
         setActive(active->toBool());
+}
+
+void DBusSession::inhibitSleep()
+{
+    if (m_inhibitor.isValid() || m_inhibiting)
+        return;
+    m_inhibiting = true;
+    auto message = QDBusMessage::createMethodCall(m_logind, QStringLiteral("/org/freedesktop/login1"), kManager,
+                                                  QStringLiteral("Inhibit"));
+    message << QStringLiteral("sleep") << QStringLiteral("Vantel") << QStringLiteral("Saving the day's records")
+            << QStringLiteral("delay");
+    ask(m_systemBus, message, this, [this](const QDBusMessage& reply) {
+        m_inhibiting = false;
+        if (answered(reply))
+            m_inhibitor = qdbus_cast<QDBusUnixFileDescriptor>(reply.arguments().first());
+    });
+}
+
+void DBusSession::onPrepareForSleep(bool sleeping)
+{
+    if (!sleeping) {
+        emit woke();
+        inhibitSleep();  // for the next sleep
+        return;
+    }
+    emit aboutToSleep();
+    m_inhibitor = QDBusUnixFileDescriptor();  // saved: the computer may sleep now
 }
 
 void DBusSession::onScreenSaverActive(bool active)

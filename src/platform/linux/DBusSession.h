@@ -2,6 +2,7 @@
 #include "platform/Session.h"
 
 #include <QDBusConnection>
+#include <QDBusUnixFileDescriptor>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -10,7 +11,9 @@ namespace platform::native {
 // The session as the desktop's D-Bus services tell it, asked only asynchronously:
 // - screens asleep: the screensaver's ActiveChanged (freedesktop, GNOME or MATE) on the user's bus;
 // - locked: logind's Lock and Unlock signals and the LockedHint of this process's session;
-// - active: that session's Active property, which fast user switching turns off.
+// - active: that session's Active property, which fast user switching turns off;
+// - sleep and wake: logind's PrepareForSleep. A delay inhibitor held meanwhile lets the handlers of
+//   aboutToSleep finish before the computer sleeps; it is let go right after them.
 // A missing bus or service leaves its value at rest and never reports.
 class DBusSession final : public Session {
     Q_OBJECT
@@ -25,11 +28,14 @@ public:
 
     // The logind session object once found; empty until then, or for good without logind.
     QString sessionPath() const { return m_sessionPath; }
+    // A delay inhibitor is held: logind waits for us before the computer sleeps.
+    bool holdsSleep() const { return m_inhibitor.isValid(); }
 
 private Q_SLOTS:
     void onScreenSaverActive(bool active);
     void onLock();
     void onUnlock();
+    void onPrepareForSleep(bool sleeping);
     void onPropertiesChanged(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
 
 private:
@@ -39,6 +45,7 @@ private:
     void watchSession(const QString& path);
     void readSession(const QStringList& names);
     void applySession(const QVariantMap& properties);
+    void inhibitSleep();
     void setAsleep(bool asleep);
     void setLocked(bool locked);
     void setActive(bool active);
@@ -47,6 +54,8 @@ private:
     QDBusConnection m_systemBus;
     QString m_logind;  // logind's unique name: only its signals count
     QString m_sessionPath;
+    QDBusUnixFileDescriptor m_inhibitor;
+    bool m_inhibiting = false;  // asked for, not yet answered
     bool m_asleep = false;
     bool m_locked = false;
     bool m_active = true;

@@ -106,7 +106,7 @@ bool QtAudioOut::start(int voices)
         if (format.sampleRate() != rate)
             return false;
     }
-    m_mixer = AudioMixer(voices);
+    m_mixer = AudioMixer(voices, AudioMixer::streamLead);
     m_failed = false;
     m_feed = std::make_unique<Feed>(*this, format);
     m_feed->open(QIODevice::ReadOnly);

@@ -1,0 +1,36 @@
+#include "platform/AppAliases.h"
+
+#include <QHash>
+
+namespace platform {
+
+QString canonicalAppId(QStringView desktopId)
+{
+    // Distribution packages, then Flatpak and Snap ids, of the same programs.
+    static const QHash<QString, QString> aliases{
+        {QStringLiteral("firefox"), QStringLiteral("org.mozilla.firefox")},
+        {QStringLiteral("firefox-esr"), QStringLiteral("org.mozilla.firefox")},
+        {QStringLiteral("firefox_firefox"), QStringLiteral("org.mozilla.firefox")},
+        {QStringLiteral("google-chrome"), QStringLiteral("com.google.Chrome")},
+        {QStringLiteral("code"), QStringLiteral("com.microsoft.VSCode")},
+        {QStringLiteral("com.visualstudio.code"), QStringLiteral("com.microsoft.VSCode")},
+        {QStringLiteral("code_code"), QStringLiteral("com.microsoft.VSCode")},
+        {QStringLiteral("slack"), QStringLiteral("com.tinyspeck.slackmacgap")},
+        {QStringLiteral("com.slack.Slack"), QStringLiteral("com.tinyspeck.slackmacgap")},
+        {QStringLiteral("slack_slack"), QStringLiteral("com.tinyspeck.slackmacgap")},
+        {QStringLiteral("zoom"), QStringLiteral("us.zoom.xos")},
+        {QStringLiteral("Zoom"), QStringLiteral("us.zoom.xos")},
+        {QStringLiteral("us.zoom.Zoom"), QStringLiteral("us.zoom.xos")},
+        {QStringLiteral("spotify"), QStringLiteral("com.spotify.client")},
+        {QStringLiteral("com.spotify.Client"), QStringLiteral("com.spotify.client")},
+        {QStringLiteral("spotify_spotify"), QStringLiteral("com.spotify.client")},
+        {QStringLiteral("org.telegram.desktop"), QStringLiteral("ru.keepcoder.Telegram")},
+        {QStringLiteral("telegramdesktop"), QStringLiteral("ru.keepcoder.Telegram")},
+        {QStringLiteral("teams"), QStringLiteral("com.microsoft.teams")},
+        {QStringLiteral("microsoft-teams"), QStringLiteral("com.microsoft.teams")},
+    };
+    const auto it = aliases.constFind(desktopId.toString());
+    return it == aliases.cend() ? desktopId.toString() : *it;
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/Reachability.h"
+
+namespace platform::fake {
+
+class FakeReachability final : public Reachability {
+    Q_OBJECT
+public:
+    using Reachability::Reachability;
+    bool online() const override { return m_online; }
+    void setOnline(bool online)
+    {
+        if (online == m_online)
+            return;
+        m_online = online;
+        emit changed(online);
+    }
+
+private:
+    bool m_online = true;
+};
+
+} // namespace platform::fake

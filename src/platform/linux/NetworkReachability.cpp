@@ -1,0 +1,36 @@
+#include "platform/linux/NetworkReachability.h"
+
+#include <QNetworkInformation>
+
+namespace platform::native {
+namespace {
+bool reaches(QNetworkInformation::Reachability reachability)
+{
+    switch (reachability) {
+    case QNetworkInformation::Reachability::Disconnected:
+    case QNetworkInformation::Reachability::Local:
+    case QNetworkInformation::Reachability::Site: return false;
+    case QNetworkInformation::Reachability::Online:
+    case QNetworkInformation::Reachability::Unknown: return true;
+    }
+    return true;
+}
+} // namespace
+
+NetworkReachability::NetworkReachability(QObject* parent) : Reachability(parent)
+{
+    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        return;  // no backend: online
+    QNetworkInformation* information = QNetworkInformation::instance();
+    m_online = reaches(information->reachability());
+    connect(information, &QNetworkInformation::reachabilityChanged, this,
+            [this](QNetworkInformation::Reachability reachability) {
+                const bool online = reaches(reachability);
+                if (online == m_online)
+                    return;
+                m_online = online;
+                emit changed(online);
+            });
+}
+
+} // namespace platform::native

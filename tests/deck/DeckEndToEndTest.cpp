@@ -1,0 +1,159 @@
+#include "activity/KeyStore.h"
+#include "friends/Friends.h"
+#include "platform/AppAliases.h"
+#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeReachability.h"
+#include "platform/linux/SecretKeychain.h"
+#include "support/Prerequisite.h"
+#include "support/TestServer.h"
+#include "support/WaitUntil.h"
+#include "text/SealedDeck.h"
+#include "text/Words.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QFile>
+#include <QJsonArray>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Keychain;
+
+// gnome-keyring's secret service on this test's own session bus, with a login keyring unlocked
+// by a password of the test's.
+class KeyringDaemon {
+public:
+    bool start()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty())
+            return false;
+        m_process.setProgram(QStringLiteral("gnome-keyring-daemon"));
+        m_process.setArguments({QStringLiteral("--foreground"), QStringLiteral("--unlock"),
+                                QStringLiteral("--components=secrets")});
+        m_process.start();
+        if (!m_process.waitForStarted(10000))
+            return false;
+        m_process.write("vantel-test");
+        m_process.closeWriteChannel();
+        return testsupport::waitUntil([] {
+            return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"));
+        }, std::chrono::seconds(20));
+    }
+    ~KeyringDaemon()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(5000);
+    }
+    // Locks every collection, as the keyring is at login before the user unlocks it.
+    bool lockAll()
+    {
+        QDBusInterface service(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+                               QStringLiteral("org.freedesktop.Secret.Service"));
+        QDBusInterface props(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+                             QStringLiteral("org.freedesktop.DBus.Properties"));
+        QDBusReply<QDBusVariant> collections = props.call(QStringLiteral("Get"), QStringLiteral("org.freedesktop.Secret.Service"),
+                                                          QStringLiteral("Collections"));
+        if (!collections.isValid())
+            return false;
+        const QDBusMessage reply = service.call(QStringLiteral("Lock"), collections.value().variant());
+        return reply.type() == QDBusMessage::ReplyMessage;
+    }
+
+private:
+    QProcess m_process;
+};
+
+std::optional<Keychain::Read> readNow(Keychain& keychain, const QString& service, const QString& account)
+{
+    std::optional<Keychain::Read> result;
+    keychain.read(service, account, [&](Keychain::Read read) { result = read; });
+    testsupport::waitUntil([&] { return result.has_value(); }, std::chrono::seconds(60));
+    return result;
+}
+
+TEST(DeckEndToEnd, SignedGeneralDealIsSealedAndReadBackUnderTheRealKeychain)
+{
+    KeyringDaemon daemon;
+    VANTEL_REQUIRE(daemon.start(), "gnome-keyring-daemon on the session bus");
+
+    QTemporaryDir dir;
+    platform::fake::FakeClock clock;
+    platform::Defaults defaults;
+    platform::fake::FakeReachability reachability;
+    platform::native::SecretKeychain keychain;
+    testsupport::TestServer server;
+    server.trust();
+    defaults.set(platform::keys::primaryHost, server.base());
+    bool wrote = false;
+    keychain.write(QStringLiteral("com.tesk.Vantel.friends"), QStringLiteral("token"), "real-t0ken", [&](bool ok) { wrote = ok; });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return wrote; }, std::chrono::seconds(30)));
+    server.route("POST", QStringLiteral("/v1/deck"), [](const testsupport::TestServer::Request&) {
+        return testsupport::TestServer::Response::json(QJsonObject{
+            {QStringLiteral("version"), QStringLiteral("v1")}, {QStringLiteral("appsVersion"), QStringLiteral("a1")},
+            {QStringLiteral("made"), 812345678.5}, {QStringLiteral("buckets"), QJsonArray()},
+            {QStringLiteral("general"), true},
+            {QStringLiteral("pools"), QJsonObject{{QStringLiteral("talk.offline"),
+                                                    QJsonObject{{QStringLiteral("en"), QJsonArray{QStringLiteral("offline, dealt")}},
+                                                                {QStringLiteral("tr"), QJsonArray{QStringLiteral("çevrimdışı")}}}}}},
+            {QStringLiteral("said"), QJsonObject{{QStringLiteral("00000000000000aa"), QStringLiteral("hi {0}")}}},
+            {QStringLiteral("saidIn"), QStringLiteral("en")}});
+    });
+    Friends friends(keychain, defaults);
+    friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
+    KeyStore store(dir.filePath(QStringLiteral("days.json")), clock);
+    const QString file = dir.filePath(QStringLiteral("deck.sealed"));
+    const Words::Services services{.clock = clock, .defaults = defaults, .keychain = keychain, .friends = friends,
+                                   .reachability = reachability, .file = file, .ownAppId = platform::ownAppId()};
+    {
+        Words words(services);
+        words.start(store);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return words.plannedAt().has_value(); }, std::chrono::seconds(30)));
+        words.fire();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !words.asking() && QFile::exists(file); }, std::chrono::seconds(30)));
+        const auto requests = server.requests(QStringLiteral("/v1/deck"));
+        ASSERT_EQ(requests.size(), 1);
+        EXPECT_EQ(requests[0].headers.value("authorization"), QByteArray("Bearer real-t0ken"));
+        EXPECT_EQ(requests[0].json(), (QJsonObject{{QStringLiteral("buckets"), QJsonArray()},
+                                                   {QStringLiteral("general"), true},
+                                                   {QStringLiteral("said"), QStringLiteral("en")}}));
+    }
+    const auto key = readNow(keychain, QStringLiteral("com.tesk.Vantel.words"), QStringLiteral("deck"));
+    ASSERT_TRUE(key);
+    ASSERT_EQ(key->status, Keychain::Status::found);
+    EXPECT_EQ(key->secret.size(), 32);
+
+    // A fresh deck, as at the next start, reads it back with the key from the keyring.
+    {
+        Words words(services);
+        words.start(store);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return words.deck().has_value(); }, std::chrono::seconds(30)));
+        EXPECT_EQ(words.said(QStringLiteral("00000000000000aa")), QStringLiteral("hi {0}"));
+        EXPECT_EQ(words.lines(QStringLiteral("talk.offline"), Language::english), QStringList{QStringLiteral("offline, dealt")});
+    }
+
+    // Locked at login: the key is unavailable, and nothing is removed.
+    ASSERT_TRUE(daemon.lockAll());
+    const auto locked = readNow(keychain, QStringLiteral("com.tesk.Vantel.words"), QStringLiteral("deck"));
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(locked->status, Keychain::Status::unavailable);
+    {
+        Words words(services);
+        words.start(store);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return words.plannedAt().has_value(); }, std::chrono::seconds(60)));
+        EXPECT_FALSE(words.deck());
+        EXPECT_FALSE(words.said(QStringLiteral("00000000000000aa")));
+    }
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(SealedDeck::read(file, key->secret).deck.has_value());
+}
+
+} // namespace

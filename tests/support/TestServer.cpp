@@ -1,0 +1,223 @@
+#include "support/TestServer.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QSslConfiguration>
+#include <QSslServer>
+#include <QSslSocket>
+
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace testsupport {
+namespace {
+
+using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using Cert = std::unique_ptr<X509, decltype(&X509_free)>;
+
+void check(bool ok, const char* what)
+{
+    if (!ok)
+        throw std::runtime_error(what);
+}
+
+Key newKey()
+{
+    Key key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
+    check(key != nullptr, "key");
+    return key;
+}
+
+void addExtension(X509* cert, X509* issuer, int nid, const char* value)
+{
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, issuer, cert, nullptr, nullptr, 0);
+    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+    check(extension != nullptr, "extension");
+    X509_add_ext(cert, extension, -1);
+    X509_EXTENSION_free(extension);
+}
+
+Cert newCertificate(EVP_PKEY* key, const char* name, long serial, X509* issuer, EVP_PKEY* issuerKey, bool authority)
+{
+    Cert cert(X509_new(), &X509_free);
+    X509_set_version(cert.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), serial);
+    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 24 * 3600);
+    X509_set_pubkey(cert.get(), key);
+    X509_NAME* subject = X509_get_subject_name(cert.get());
+    X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(name), -1, -1, 0);
+    X509_set_issuer_name(cert.get(), issuer ? X509_get_subject_name(issuer) : subject);
+    X509* signer = issuer ? issuer : cert.get();
+    if (authority) {
+        addExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:TRUE");
+        addExtension(cert.get(), signer, NID_key_usage, "critical,keyCertSign,cRLSign");
+    } else {
+        addExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:FALSE");
+        addExtension(cert.get(), signer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+        addExtension(cert.get(), signer, NID_ext_key_usage, "serverAuth");
+    }
+    check(X509_sign(cert.get(), issuerKey ? issuerKey : key, EVP_sha256()) > 0, "sign");
+    return cert;
+}
+
+QByteArray pem(X509* cert)
+{
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
+    PEM_write_bio_X509(bio.get(), cert);
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio.get(), &data);
+    return QByteArray(data, size);
+}
+
+QByteArray pem(EVP_PKEY* key)
+{
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
+    PEM_write_bio_PrivateKey(bio.get(), key, nullptr, nullptr, 0, nullptr, nullptr);
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio.get(), &data);
+    return QByteArray(data, size);
+}
+
+QByteArray reason(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 204: return "No Content";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 404: return "Not Found";
+    default: return "Status";
+    }
+}
+
+} // namespace
+
+QJsonObject TestServer::Request::json() const
+{
+    return QJsonDocument::fromJson(body).object();
+}
+
+TestServer::Response TestServer::Response::json(const QJsonObject& object, int status)
+{
+    return {status, QJsonDocument(object).toJson(QJsonDocument::Compact), "application/json", std::nullopt};
+}
+
+TestServer::Response TestServer::Response::refusal(const QString& error, int status)
+{
+    return json(QJsonObject{{QStringLiteral("error"), error}}, status);
+}
+
+TestServer::TestServer(QObject* parent) : QObject(parent), m_server(new QSslServer(this))
+{
+    // Each server has an authority of its own name: a process that trusts several must never
+    // take one for another.
+    static int made = 0;
+    const QByteArray authorityName = "Vantel test authority " + QByteArray::number(QCoreApplication::applicationPid())
+                                     + '-' + QByteArray::number(++made) + '-' + QByteArray::number(QDateTime::currentMSecsSinceEpoch());
+    const Key caKey = newKey();
+    const Cert ca = newCertificate(caKey.get(), authorityName.constData(), 1, nullptr, nullptr, true);
+    const Key serverKey = newKey();
+    const Cert server = newCertificate(serverKey.get(), "127.0.0.1", 2, ca.get(), caKey.get(), false);
+    m_authority = QSslCertificate(pem(ca.get()));
+    m_certificate = QSslCertificate(pem(server.get()));
+    m_key = QSslKey(pem(serverKey.get()), QSsl::Ec);
+
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(m_certificate);
+    configuration.setPrivateKey(m_key);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    m_server->setSslConfiguration(configuration);
+    connect(m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket* socket = m_server->nextPendingConnection())
+            serve(socket);
+    });
+    check(m_server->listen(QHostAddress::LocalHost, 0), "listen");
+}
+
+TestServer::~TestServer() = default;
+
+QString TestServer::base() const
+{
+    return QStringLiteral("https://127.0.0.1:%1").arg(m_server->serverPort());
+}
+
+void TestServer::route(const QByteArray& method, const QString& path, Handler handler)
+{
+    m_routes.insert(QString::fromLatin1(method) + u' ' + path, std::move(handler));
+}
+
+QList<TestServer::Request> TestServer::requests(const QString& path) const
+{
+    QList<Request> found;
+    for (const Request& request : m_requests)
+        if (request.path == path)
+            found.append(request);
+    return found;
+}
+
+void TestServer::trust() const
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificate(m_authority);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+}
+
+void TestServer::serve(QTcpSocket* socket)
+{
+    auto buffer = std::make_shared<QByteArray>();
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+        buffer->append(socket->readAll());
+        const qsizetype end = buffer->indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QList<QByteArray> lines = buffer->left(end).split('\n');
+        const QList<QByteArray> start = lines.value(0).trimmed().split(' ');
+        Request request;
+        request.method = start.value(0);
+        request.path = QString::fromUtf8(start.value(1));
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            if (colon > 0)
+                request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+        }
+        const qsizetype length = request.headers.value("content-length", "0").toLongLong();
+        if (buffer->size() < end + 4 + length)
+            return;
+        request.body = buffer->mid(end + 4, length);
+        buffer->clear();
+        answer(socket, request);
+    });
+}
+
+void TestServer::answer(QTcpSocket* socket, const Request& request)
+{
+    m_requests.append(request);
+    const QString path = request.path.section(u'?', 0, 0);
+    const auto route = m_routes.constFind(QString::fromLatin1(request.method) + u' ' + path);
+    const Response response = route == m_routes.cend() ? Response::refusal(QStringLiteral("not_found"), 404)
+                                                       : (*route)(request);
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
+    if (!response.contentType.isEmpty())
+        head += "Content-Type: " + response.contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(response.declaredLength.value_or(response.body.size())) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+    socket->write(response.body);
+    connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
+        if (socket->bytesToWrite() == 0)
+            socket->disconnectFromHost();
+    });
+}
+
+} // namespace testsupport

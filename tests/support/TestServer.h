@@ -1,0 +1,70 @@
+#pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QSslServer;
+class QTcpSocket;
+
+namespace testsupport {
+
+// A small HTTPS server on loopback that speaks the Vantel server's interface as far as a test
+// needs: the test registers a handler per method and path, and reads back every request it got.
+// Its certificate is signed by a CA made when the server starts; trust() makes this process's
+// HTTPS clients accept it, and nothing else changes.
+class TestServer : public QObject {
+    Q_OBJECT
+public:
+    struct Request {
+        QByteArray method;
+        QString path;                        // with its query
+        QHash<QByteArray, QByteArray> headers;  // names lower-cased
+        QByteArray body;
+        QJsonObject json() const;            // the body as a JSON object; empty when it is not one
+    };
+    struct Response {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json";
+        std::optional<qint64> declaredLength;  // a Content-Length other than the body's (a lying server)
+
+        static Response json(const QJsonObject& object, int status = 200);
+        static Response refusal(const QString& error, int status = 400);
+    };
+    using Handler = std::function<Response(const Request&)>;
+
+    explicit TestServer(QObject* parent = nullptr);
+    ~TestServer() override;
+
+    // "https://127.0.0.1:<port>"
+    QString base() const;
+    void route(const QByteArray& method, const QString& path, Handler handler);
+    QList<Request> requests() const { return m_requests; }
+    // The requests for one path, in the order they came.
+    QList<Request> requests(const QString& path) const;
+
+    const QSslCertificate& authority() const { return m_authority; }
+    // Makes the HTTPS clients of this process trust the server's authority from now on.
+    void trust() const;
+
+private:
+    void serve(QTcpSocket* socket);
+    void answer(QTcpSocket* socket, const Request& request);
+
+    QSslCertificate m_authority;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+    QSslServer* m_server;
+    QHash<QString, Handler> m_routes;  // "METHOD path"
+    QList<Request> m_requests;
+};
+
+} // namespace testsupport

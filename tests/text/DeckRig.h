@@ -1,0 +1,167 @@
+#pragma once
+#include "activity/KeyStore.h"
+#include "friends/Friends.h"
+#include "platform/AppAliases.h"
+#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeKeychain.h"
+#include "platform/fake/FakeReachability.h"
+#include "support/TestServer.h"
+#include "support/WaitUntil.h"
+#include "talk/AppTalk.h"
+#include "text/Words.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace decktest {
+
+inline const QString keyService = QStringLiteral("com.tesk.Vantel.words");
+inline const QString keyAccount = QStringLiteral("deck");
+
+inline QJsonArray arrayOf(const QList<int>& numbers)
+{
+    QJsonArray array;
+    for (int n : numbers)
+        array.append(n);
+    return array;
+}
+
+inline QList<int> numbersOf(const QJsonValue& value)
+{
+    QList<int> numbers;
+    for (const QJsonValue& item : value.toArray())
+        numbers.append(item.toInt());
+    return numbers;
+}
+
+// App keys whose buckets differ, "app.<n>", as many as asked; the app tables list each under its
+// own id.
+inline QStringList appsInDistinctBuckets(int count)
+{
+    QStringList apps;
+    QSet<int> seen;
+    QList<AppTalk::Entry> entries;
+    for (int n = 0; apps.size() < count; ++n) {
+        const QString key = QStringLiteral("app.%1").arg(n);
+        if (seen.contains(Words::bucket(key)))
+            continue;
+        seen.insert(Words::bucket(key));
+        apps.append(key);
+        entries.append({{key}, {}, key});
+    }
+    AppTalk::setEntries(entries);
+    return apps;
+}
+
+// A deck that keeps itself in a folder of its own, deals with a test server over HTTPS on
+// loopback as a signed-in user, and reads the time from a fake clock.
+class DeckRig {
+public:
+    DeckRig()
+    {
+        server.trust();
+        defaults.set(platform::keys::primaryHost, server.base());
+        keychain.write(QStringLiteral("com.tesk.Vantel.friends"), QStringLiteral("token"), "t0ken", {});
+        friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
+        server.route("POST", QStringLiteral("/v1/deck"), [this](const testsupport::TestServer::Request& request) {
+            return replies.isEmpty() ? testsupport::TestServer::Response::refusal(QStringLiteral("no_reply"), 500)
+                                     : replies.takeFirst()(request);
+        });
+    }
+    ~DeckRig() { AppTalk::setEntries({}); }
+
+    // Time in front of an app today, as the store records it.
+    void useApp(const QString& app)
+    {
+        store.recordApp(app, 1, 0, 60, clock.now());
+        store.publishPending();
+    }
+
+    QString file() const { return dir.filePath(QStringLiteral("deck.sealed")); }
+
+    Words& make()
+    {
+        words = std::make_unique<Words>(Words::Services{.clock = clock, .defaults = defaults, .keychain = keychain,
+                                                        .friends = friends, .reachability = reachability,
+                                                        .file = file(), .ownAppId = platform::ownAppId()});
+        return *words;
+    }
+    // Made and started; returns once the kept deck is read and the first deal planned.
+    Words& started()
+    {
+        Words& deck = words ? *words : make();
+        deck.start(store);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return deck.plannedAt().has_value() || reachability.online() == false; }));
+        return deck;
+    }
+    // Fires the deal timer by hand and waits until the exchange is over.
+    void fireAndWait()
+    {
+        const qsizetype before = server.requests().size();
+        words->fire();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !words->asking(); }));
+        (void)before;
+    }
+    QList<QJsonObject> deckRequests() const
+    {
+        QList<QJsonObject> bodies;
+        for (const auto& request : server.requests(QStringLiteral("/v1/deck")))
+            bodies.append(request.json());
+        return bodies;
+    }
+    void reply(const QJsonObject& dealt)
+    {
+        replies.append([dealt](const testsupport::TestServer::Request&) { return testsupport::TestServer::Response::json(dealt); });
+    }
+    // A reply that carries the buckets it was asked for.
+    void replyAsked(QJsonObject dealt)
+    {
+        replies.append([dealt](const testsupport::TestServer::Request& request) mutable {
+            dealt.insert(QStringLiteral("buckets"), request.json().value(QStringLiteral("buckets")));
+            return testsupport::TestServer::Response::json(dealt);
+        });
+    }
+    QByteArray storedKey()
+    {
+        return keychain.secret(keyService, keyAccount);
+    }
+
+    static QJsonObject general(const QString& version = QStringLiteral("v1"))
+    {
+        return QJsonObject{{QStringLiteral("version"), version}, {QStringLiteral("appsVersion"), QStringLiteral("a1")},
+                           {QStringLiteral("made"), 1.0}, {QStringLiteral("buckets"), QJsonArray()},
+                           {QStringLiteral("general"), true}, {QStringLiteral("pools"), QJsonObject()},
+                           {QStringLiteral("said"), QJsonObject{{QStringLiteral("00000000000000aa"), QStringLiteral("hi")}}},
+                           {QStringLiteral("saidIn"), QStringLiteral("en")}};
+    }
+    // A deck current for the mascot's English: dealt now, by this build.
+    Words::Deck currentDeck() const
+    {
+        Words::Deck deck;
+        deck.version = QStringLiteral("v1");
+        deck.appsVersion = QStringLiteral("a1");
+        deck.dealt = clock.now();
+        deck.build = Words::build();
+        deck.saidIn = QStringLiteral("en");
+        deck.said = QHash<QString, QString>{{QStringLiteral("00000000000000aa"), QStringLiteral("hi")}};
+        return deck;
+    }
+
+    QTemporaryDir dir;
+    platform::fake::FakeClock clock;
+    platform::Defaults defaults;
+    platform::fake::FakeKeychain keychain;
+    platform::fake::FakeReachability reachability;
+    testsupport::TestServer server;
+    Friends friends{keychain, defaults};
+    KeyStore store{dir.filePath(QStringLiteral("days.json")), clock};
+    QList<std::function<testsupport::TestServer::Response(const testsupport::TestServer::Request&)>> replies;
+    std::unique_ptr<Words> words;
+};
+
+} // namespace decktest

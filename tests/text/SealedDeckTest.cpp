@@ -1,0 +1,211 @@
+#include "text/SealedDeck.h"
+
+#include "DeckRig.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+using decktest::DeckRig;
+
+namespace {
+
+Words::Deck sampleDeck()
+{
+    Words::Deck deck;
+    deck.version = QStringLiteral("v7");
+    deck.appsVersion = QStringLiteral("a3");
+    deck.dealt = QDateTime(QDate(2026, 3, 1), QTime(8, 30, 15, 250), QTimeZone::utc());
+    deck.buckets = {3, 126, 255};
+    deck.pools.insert(QStringLiteral("talk.offline"), Words::Pool{{QStringLiteral("gone")}, {QStringLiteral("yok")},
+                                                                  QList<int>{0}, QStringList{QStringLiteral("weg")}});
+    deck.build = QStringLiteral("41");
+    deck.language = QStringLiteral("de");
+    deck.phrases = QHash<QString, QString>{{QStringLiteral("e3b0c44298fc1c14"), QStringLiteral("Tasten")}};
+    deck.said = QHash<QString, QString>{{QStringLiteral("00000000000000aa"), QStringLiteral("hallo {0}")}};
+    deck.saidIn = QStringLiteral("de");
+    return deck;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray sealed(const QByteArray& json, const QByteArray& key)
+{
+    return *SealedDeck::seal(json, key);
+}
+
+TEST(SealedDeck, RecordsRoundTripAndLeaveAbsentOptionalsOut)
+{
+    const Words::Deck full = sampleDeck();
+    EXPECT_EQ(Words::Deck::fromJson(full.toJson()), full);
+
+    Words::Deck bare = full;
+    bare.language.reset();
+    bare.phrases.reset();
+    bare.said.reset();
+    bare.saidIn.reset();
+    bare.dealt = Words::distantPast();
+    const QJsonObject json = QJsonDocument::fromJson(bare.toJson()).object();
+    for (const char* key : {"language", "phrases", "said", "saidIn"})
+        EXPECT_FALSE(json.contains(QLatin1StringView(key))) << key;
+    EXPECT_DOUBLE_EQ(json.value(QStringLiteral("dealt")).toDouble(), -63114076800.0);
+    EXPECT_EQ(Words::Deck::fromJson(bare.toJson()), bare);
+}
+
+TEST(SealedDeck, OddBucketsAreDroppedOneByOne)
+{
+    QJsonObject json = QJsonDocument::fromJson(sampleDeck().toJson()).object();
+    json.insert(QStringLiteral("buckets"), QJsonArray{3, 256, -1, 2.5, QStringLiteral("7"), 0, 255});
+    const auto deck = Words::Deck::fromJson(QJsonDocument(json).toJson());
+    ASSERT_TRUE(deck);
+    EXPECT_EQ(deck->buckets, (QSet<int>{0, 3, 255}));
+}
+
+// Each case lays a file and a key down, starts a fresh deck on them, and says what the start-up
+// read leaves: the deck installed, the file, the key.
+TEST(SealedDeck, StartUpReadTable)
+{
+    const QByteArray key(32, '\x5a');
+    const QByteArray json = sampleDeck().toJson();
+    const QByteArray good = sealed(json, key);
+    QJsonObject noBuild = QJsonDocument::fromJson(json).object();
+    noBuild.remove(QStringLiteral("build"));
+    const auto flipped = [&](qsizetype at) {
+        QByteArray bytes = good;
+        bytes[at] = char(bytes[at] ^ 0x01);
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        QByteArray file;
+        std::optional<QByteArray> key;  // none: no item
+        bool installs;
+        bool fileStays;
+    };
+    const Case cases[] = {
+        {"round trip", good, key, true, true},
+        {"damaged nonce", flipped(0), key, false, false},
+        {"damaged ciphertext", flipped(20), key, false, false},
+        {"damaged tag", flipped(good.size() - 1), key, false, false},
+        {"27 bytes", good.left(27), key, false, false},
+        {"no build", sealed(QJsonDocument(noBuild).toJson(), key), key, false, false},
+        {"not JSON", sealed("{nope", key), key, false, false},
+        {"no key", good, std::nullopt, false, false},
+        {"a 16-byte key", good, QByteArray(16, '\x5a'), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeckRig rig;
+        writeFile(rig.file(), c.file);
+        if (c.key)
+            rig.keychain.write(decktest::keyService, decktest::keyAccount, *c.key, {});
+        Words& words = rig.started();
+        EXPECT_EQ(words.deck().has_value(), c.installs);
+        if (c.installs) {
+            EXPECT_EQ(words.deck(), sampleDeck());
+        }
+        EXPECT_TRUE(testsupport::waitUntil([&] { return QFile::exists(rig.file()) == c.fileStays; }));
+        EXPECT_EQ(words.said(QStringLiteral("00000000000000aa")).has_value(), c.installs);
+    }
+}
+
+TEST(SealedDeck, WithoutAUsableKeyTheNextSaveStoresA32ByteKey)
+{
+    for (const std::optional<QByteArray>& old : {std::optional<QByteArray>(), std::optional(QByteArray(16, 'k'))}) {
+        DeckRig rig;
+        writeFile(rig.file(), QByteArray(64, 'x'));
+        if (old)
+            rig.keychain.write(decktest::keyService, decktest::keyAccount, *old, {});
+        Words& words = rig.started();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !QFile::exists(rig.file()); }));
+        rig.reply(DeckRig::general());
+        rig.fireAndWait();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return QFile::exists(rig.file()); }));
+        const QByteArray made = rig.storedKey();
+        ASSERT_EQ(made.size(), 32);
+        EXPECT_NE(made, QByteArray(32, '\0'));
+        EXPECT_EQ(QFileInfo(rig.file()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        const auto read = SealedDeck::read(rig.file(), made);
+        ASSERT_TRUE(read.deck);
+        EXPECT_EQ(read.deck, words.deck());
+    }
+}
+
+TEST(SealedDeck, ALockedKeychainTouchesNeitherAndInstallsOnItsAnswer)
+{
+    DeckRig rig;
+    const QByteArray key(32, '\x21');
+    rig.keychain.write(decktest::keyService, decktest::keyAccount, key, {});
+    const QByteArray good = sealed(sampleDeck().toJson(), key);
+    writeFile(rig.file(), good);
+    rig.keychain.setAvailable(false);
+    Words& words = rig.started();
+    EXPECT_FALSE(words.deck());
+    EXPECT_FALSE(words.said(QStringLiteral("00000000000000aa")));  // no key in memory: no wait, no read
+    // The token is out of reach too: the deal counts as offline and nothing is touched.
+    rig.clock.advance(std::chrono::seconds(20));
+    rig.fireAndWait();
+    EXPECT_EQ(words.notBefore(), rig.clock.now().addSecs(900));
+    QFile file(rig.file());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), good);
+    file.close();
+
+    // The keyring opens: the key is asked for again before the next deal and the kept deck installed.
+    rig.keychain.setAvailable(true);
+    rig.clock.advance(std::chrono::seconds(900));
+    rig.replyAsked(DeckRig::general(QStringLiteral("v10")));
+    words.fire();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return words.deck() && !words.asking(); }));
+    EXPECT_EQ(rig.storedKey(), key);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto read = SealedDeck::read(rig.file(), key);
+        return read.deck && read.deck->version == QStringLiteral("v10");
+    }));
+    EXPECT_EQ(words.said(QStringLiteral("00000000000000aa")), QStringLiteral("hi"));
+}
+
+TEST(SealedDeck, AKeyAnsweredLateInstallsTheKeptDeck)
+{
+    DeckRig rig;
+    const QByteArray key(32, '\x33');
+    rig.keychain.write(decktest::keyService, decktest::keyAccount, key, {});
+    writeFile(rig.file(), sealed(sampleDeck().toJson(), key));
+    rig.keychain.hold();
+    Words& words = rig.make();
+    words.start(rig.store);
+    EXPECT_FALSE(words.said(QStringLiteral("00000000000000aa")));
+    EXPECT_FALSE(words.deck());
+    rig.keychain.release();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return words.deck().has_value(); }));
+    EXPECT_EQ(words.said(QStringLiteral("00000000000000aa")), QStringLiteral("hallo {0}"));
+}
+
+TEST(SealedDeck, TwoQuickSavesLandInOrder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("deck.sealed"));
+    const QByteArray key(32, '\x44');
+    Words::Deck first = sampleDeck();
+    Words::Deck second = sampleDeck();
+    second.version = QStringLiteral("v8");
+    {
+        DeckFile file(path);
+        for (int i = 0; i < 20; ++i) {
+            file.save(first, key);
+            file.save(second, key);
+        }
+        file.flush();
+        const auto read = SealedDeck::read(path, key);
+        ASSERT_TRUE(read.deck);
+        EXPECT_EQ(read.deck->version, QStringLiteral("v8"));
+    }
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup), QFile::Permissions());
+}
+
+} // namespace

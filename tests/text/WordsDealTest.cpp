@@ -1,0 +1,386 @@
+// Dealing and the deal schedule, against the test server over HTTPS on loopback.
+#include "DeckRig.h"
+
+using decktest::arrayOf;
+using decktest::DeckRig;
+using decktest::numbersOf;
+
+namespace {
+
+QJsonObject pools(std::initializer_list<const char*> names)
+{
+    QJsonObject object;
+    for (const char* name : names)
+        object.insert(QLatin1StringView(name), QJsonObject{{QStringLiteral("en"), QJsonArray{QLatin1StringView(name)}},
+                                                          {QStringLiteral("tr"), QJsonArray{QLatin1StringView(name)}}});
+    return object;
+}
+
+QStringList poolNames(const Words::Deck& deck)
+{
+    QStringList names = deck.pools.keys();
+    names.sort();
+    return names;
+}
+
+// Part of a deal: each row starts a deck (optionally from a kept deck and noted apps), fires one
+// exchange and checks what was asked and what the deck holds afterwards.
+TEST(WordsDeal, TwoHundredWantedAsksForTheSmallest128)
+{
+    DeckRig rig;
+    const QStringList apps = decktest::appsInDistinctBuckets(200);
+    for (const QString& app : apps)
+        rig.useApp(app);
+    Words& words = rig.started();
+    rig.replyAsked(DeckRig::general());
+    rig.fireAndWait();
+    const auto bodies = rig.deckRequests();
+    ASSERT_EQ(bodies.size(), 1);
+    QList<int> all;
+    for (const QString& app : apps)
+        all.append(Words::bucket(app));
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(numbersOf(bodies[0].value(QStringLiteral("buckets"))), all.mid(0, 128));
+    EXPECT_EQ(bodies[0].value(QStringLiteral("general")), QJsonValue(true));
+    EXPECT_EQ(bodies[0].value(QStringLiteral("said")), QJsonValue(QStringLiteral("en")));
+    EXPECT_FALSE(bodies[0].contains(QStringLiteral("lang")));
+    const QList<int> rest = all.mid(128);
+    EXPECT_EQ(words.newBuckets(), QSet<int>(rest.cbegin(), rest.cend()));
+    EXPECT_EQ(words.deck()->buckets.size(), 128);
+}
+
+TEST(WordsDeal, SignedGeneralDealWithNoAppsSendsAnEmptyList)
+{
+    DeckRig rig;
+    Words& words = rig.started();
+    rig.reply(DeckRig::general());
+    rig.fireAndWait();
+    const auto requests = rig.server.requests(QStringLiteral("/v1/deck"));
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].headers.value("authorization"), QByteArray("Bearer t0ken"));
+    EXPECT_EQ(requests[0].headers.value("x-vantel-version"), QByteArray("dev"));
+    EXPECT_EQ(requests[0].json().value(QStringLiteral("buckets")), QJsonValue(QJsonArray()));
+    EXPECT_EQ(words.said(QStringLiteral("00000000000000aa")), QStringLiteral("hi"));
+    EXPECT_FALSE(words.notBefore());
+}
+
+TEST(WordsDeal, ReplyTable)
+{
+    const int kept1 = Words::bucketOfPool(u"apps.kept.one");
+    const int kept2 = Words::bucketOfPool(u"apps.kept.two");
+    struct Case {
+        const char* name;
+        std::function<void(DeckRig&, Words::Deck&)> arrange;  // the kept deck, settings, replies
+        std::function<void(DeckRig&, const QList<QJsonObject>&)> check;
+    };
+    const Case cases[] = {
+        {"a 'de' general reply on an 'es' deck loses its buckets and asks for them again",
+         [&](DeckRig& rig, Words::Deck& deck) {
+             rig.defaults.set(platform::keys::mascotLanguage, QStringLiteral("de"));
+             deck.language = QStringLiteral("es");
+             deck.buckets = {kept1, kept2};
+             deck.pools = {{QStringLiteral("apps.kept.one"), {}}, {QStringLiteral("apps.kept.two"), {}}};
+             AppTalk::setEntries({{{QStringLiteral("kept.one")}, {}, QStringLiteral("kept.one")},
+                                  {{QStringLiteral("kept.two")}, {}, QStringLiteral("kept.two")}});
+             rig.useApp(QStringLiteral("kept.one"));
+             rig.useApp(QStringLiteral("kept.two"));
+             QJsonObject reply = DeckRig::general();
+             reply.insert(QStringLiteral("language"), QStringLiteral("de"));
+             reply.insert(QStringLiteral("buckets"), arrayOf({kept1}));
+             reply.insert(QStringLiteral("pools"), pools({"apps.kept.one", "talk.offline"}));
+             rig.reply(reply);
+             QJsonObject second = DeckRig::general();
+             second.insert(QStringLiteral("general"), false);
+             second.insert(QStringLiteral("language"), QStringLiteral("de"));
+             second.insert(QStringLiteral("buckets"), arrayOf({kept2}));
+             second.insert(QStringLiteral("pools"), pools({"apps.kept.two"}));
+             rig.reply(second);
+         },
+         [&](DeckRig& rig, const QList<QJsonObject>& bodies) {
+             ASSERT_EQ(bodies.size(), 2);
+             EXPECT_EQ(bodies[0].value(QStringLiteral("lang")), QJsonValue(QStringLiteral("de")));
+             EXPECT_EQ(bodies[1].value(QStringLiteral("general")), QJsonValue(false));
+             EXPECT_EQ(numbersOf(bodies[1].value(QStringLiteral("buckets"))), QList<int>{kept2});
+             const auto deck = rig.words->deck();
+             EXPECT_EQ(deck->language, QStringLiteral("de"));
+             EXPECT_EQ(deck->buckets, (QSet<int>{kept1, kept2}));
+             EXPECT_EQ(poolNames(*deck), (QStringList{"apps.kept.one", "apps.kept.two", "talk.offline"}));
+         }},
+        {"an app reply in another language is dropped",
+         [&](DeckRig& rig, Words::Deck& deck) {
+             rig.defaults.set(platform::keys::mascotLanguage, QStringLiteral("es"));
+             deck.language = QStringLiteral("es");
+             deck.saidIn = QStringLiteral("es");
+             AppTalk::setEntries({{{QStringLiteral("kept.one")}, {}, QStringLiteral("kept.one")}});
+             rig.words->inFront(QStringLiteral("kept.one"));
+             EXPECT_TRUE(testsupport::waitUntil([&] { return !rig.words->newBuckets().isEmpty(); }));
+             QJsonObject reply = DeckRig::general(QStringLiteral("v2"));
+             reply.insert(QStringLiteral("general"), false);
+             reply.insert(QStringLiteral("language"), QStringLiteral("de"));
+             reply.insert(QStringLiteral("pools"), pools({"apps.kept.one"}));
+             rig.reply(reply);
+         },
+         [&](DeckRig& rig, const QList<QJsonObject>& bodies) {
+             ASSERT_EQ(bodies.size(), 1);
+             EXPECT_EQ(bodies[0].value(QStringLiteral("general")), QJsonValue(false));
+             EXPECT_EQ(rig.words->deck()->version, QStringLiteral("v1"));
+             EXPECT_TRUE(rig.words->deck()->pools.isEmpty());
+             EXPECT_FALSE(QFile::exists(rig.file()));  // nothing saved
+         }},
+        {"a new appsVersion drops every app and tip pool first",
+         [&](DeckRig&, Words::Deck& deck) {
+             deck.dealt = deck.dealt.addSecs(-9 * 3600);
+             deck.pools = {{QStringLiteral("apps.old"), {}}, {QStringLiteral("tips.old"), {}}, {QStringLiteral("talk.x"), {}}};
+         },
+         [&](DeckRig& rig, const QList<QJsonObject>&) {
+             EXPECT_EQ(poolNames(*rig.words->deck()), (QStringList{"apps.new", "talk.y"}));
+             EXPECT_EQ(rig.words->deck()->appsVersion, QStringLiteral("a2"));
+         }},
+        {"a general reply without said keeps the kept said",
+         [&](DeckRig& rig, Words::Deck& deck) {
+             deck.dealt = deck.dealt.addSecs(-9 * 3600);
+             QJsonObject reply = DeckRig::general(QStringLiteral("v3"));
+             reply.remove(QStringLiteral("said"));
+             reply.remove(QStringLiteral("saidIn"));
+             rig.reply(reply);
+         },
+         [&](DeckRig& rig, const QList<QJsonObject>&) {
+             EXPECT_EQ(rig.words->deck()->version, QStringLiteral("v3"));
+             EXPECT_EQ(rig.words->said(QStringLiteral("00000000000000aa")), QStringLiteral("hi"));
+             EXPECT_EQ(rig.words->deck()->saidIn, QStringLiteral("en"));
+         }},
+        {"a reply without made does not decode: 900 s",
+         [&](DeckRig& rig, Words::Deck& deck) {
+             deck.dealt = deck.dealt.addSecs(-9 * 3600);
+             QJsonObject reply = DeckRig::general(QStringLiteral("v4"));
+             reply.remove(QStringLiteral("made"));
+             rig.reply(reply);
+         },
+         [&](DeckRig& rig, const QList<QJsonObject>&) {
+             EXPECT_EQ(rig.words->deck()->version, QStringLiteral("v1"));
+             EXPECT_EQ(rig.words->notBefore(), rig.clock.now().addSecs(900));
+         }},
+        {"a refusal: 3600 s",
+         [&](DeckRig& rig, Words::Deck& deck) {
+             deck.dealt = deck.dealt.addSecs(-9 * 3600);
+             rig.replies.append([](const testsupport::TestServer::Request&) {
+                 return testsupport::TestServer::Response::refusal(QStringLiteral("expired"), 401);
+             });
+         },
+         [&](DeckRig& rig, const QList<QJsonObject>&) {
+             EXPECT_EQ(rig.words->deck()->version, QStringLiteral("v1"));
+             EXPECT_EQ(rig.words->notBefore(), rig.clock.now().addSecs(3600));
+             EXPECT_EQ(rig.words->plannedAt(), rig.clock.now().addSecs(3600));
+         }},
+        {"a general deal prunes the pools of apps no longer used",
+         [&](DeckRig& rig, Words::Deck& deck) {
+             deck.dealt = deck.dealt.addSecs(-9 * 3600);
+             deck.buckets = {kept1, kept2};
+             deck.pools = {{QStringLiteral("apps.kept.one"), {}}, {QStringLiteral("tips.kept.two"), {}}};
+             AppTalk::setEntries({{{QStringLiteral("kept.one")}, {}, QStringLiteral("kept.one")},
+                                  {{QStringLiteral("kept.two")}, {}, QStringLiteral("kept.two")}});
+             rig.useApp(QStringLiteral("kept.one"));
+             rig.reply(DeckRig::general(QStringLiteral("v5")));
+         },
+         [&](DeckRig& rig, const QList<QJsonObject>& bodies) {
+             ASSERT_EQ(bodies.size(), 1);
+             EXPECT_EQ(numbersOf(bodies[0].value(QStringLiteral("buckets"))), QList<int>());  // kept1 is had
+             EXPECT_EQ(rig.words->deck()->buckets, QSet<int>{kept1});
+             EXPECT_EQ(poolNames(*rig.words->deck()), QStringList{"apps.kept.one"});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeckRig rig;
+        Words& words = rig.started();
+        Words::Deck deck = rig.currentDeck();
+        if (std::string_view(c.name).starts_with("a new appsVersion")) {
+            QJsonObject reply = DeckRig::general();
+            reply.insert(QStringLiteral("appsVersion"), QStringLiteral("a2"));
+            reply.insert(QStringLiteral("pools"), pools({"apps.new", "talk.y"}));
+            rig.reply(reply);
+        }
+        words.install(deck);
+        c.arrange(rig, deck);
+        words.install(deck);
+        rig.fireAndWait();
+        c.check(rig, rig.deckRequests());
+    }
+}
+
+// Whatever the server sends is data: a reply that is not the server's JSON, or too long to be
+// one, is "offline" (900 s); a refusal is the server's word (3600 s).
+TEST(WordsDeal, ServerRepliesAreData)
+{
+    using Response = testsupport::TestServer::Response;
+    // A good deal, padded out past the limit: only its length is wrong.
+    const QByteArray deal = QJsonDocument(DeckRig::general()).toJson(QJsonDocument::Compact);
+    const QByteArray huge = QByteArray(Friends::largestReply, ' ') + deal;
+    struct Case {
+        const char* name;
+        Response response;
+        qint64 pause;
+    };
+    const Case cases[] = {
+        {"a page that is not JSON", Response{200, "<html>hi</html>", "text/html", std::nullopt}, 900},
+        {"JSON that is no deal", Response{200, "[1,2,3]", "application/json", std::nullopt}, 900},
+        {"a length over 16 MiB announced", Response{200, deal, "application/json", Friends::largestReply + 1}, 900},
+        {"over 16 MiB sent", Response{200, huge, "application/json", std::nullopt}, 900},
+        {"a refusal", Response::refusal(QStringLiteral("signed_out_elsewhere"), 403), 3600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeckRig rig;
+        Words& words = rig.started();
+        rig.replies.append([response = c.response](const testsupport::TestServer::Request&) { return response; });
+        rig.fireAndWait();
+        EXPECT_EQ(rig.deckRequests().size(), 1);
+        EXPECT_FALSE(words.deck());
+        EXPECT_EQ(words.notBefore(), rig.clock.now().addSecs(c.pause));
+    }
+}
+
+// The schedule on one fake-clock timeline: each step moves the clock and checks when the deal
+// timer is set to fire; the test fires it by hand.
+TEST(WordsSchedule, Timeline)
+{
+    DeckRig rig;
+    AppTalk::setEntries({{{QStringLiteral("one")}, {}, QStringLiteral("one")},
+                         {{QStringLiteral("two")}, {}, QStringLiteral("two")},
+                         {{platform::ownAppId()}, {}, platform::ownAppId()}});
+    const QDateTime t0 = rig.clock.now();
+    Words& words = rig.started();
+    EXPECT_EQ(words.plannedAt(), t0.addSecs(20));  // no deck: 20 s after the start
+
+    rig.clock.advance(std::chrono::seconds(20));
+    rig.reply(DeckRig::general());
+    rig.fireAndWait();
+    const QDateTime dealt = rig.clock.now();
+    EXPECT_EQ(words.plannedAt(), dealt.addSecs(8 * 3600));
+
+    // Three hours on, a new app: its bucket waits 30 s for company (the last app deal is long ago).
+    rig.clock.advance(std::chrono::hours(3));
+    words.inFront(QStringLiteral("one"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !words.newBuckets().isEmpty(); }));
+    const QDateTime noted = rig.clock.now();
+    EXPECT_EQ(words.plannedAt(), noted.addSecs(30));
+    rig.clock.advance(std::chrono::seconds(30));
+    const QJsonObject appReply{{QStringLiteral("version"), QStringLiteral("v1")},
+                               {QStringLiteral("appsVersion"), QStringLiteral("a1")},
+                               {QStringLiteral("made"), 2}, {QStringLiteral("general"), false},
+                               {QStringLiteral("pools"), QJsonObject()}};
+    rig.replyAsked(appReply);
+    rig.fireAndWait();
+    EXPECT_EQ(rig.deckRequests().last().value(QStringLiteral("general")), QJsonValue(false));
+    EXPECT_TRUE(words.newBuckets().isEmpty());
+    const QDateTime appDeal = rig.clock.now();
+    EXPECT_EQ(words.plannedAt(), dealt.addSecs(8 * 3600));
+
+    // Two minutes after that app deal, another app: 600 s after the app deal.
+    rig.clock.advance(std::chrono::minutes(2));
+    words.inFront(QStringLiteral("two"));
+    words.inFront(platform::ownAppId());  // never a bucket
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !words.newBuckets().isEmpty(); }));
+    EXPECT_EQ(words.newBuckets(), QSet<int>{Words::bucket(u"two")});
+    EXPECT_EQ(words.plannedAt(), appDeal.addSecs(600));
+
+    // A deal that cannot reach the server: not before 900 s.
+    rig.clock.setNow(appDeal.addSecs(600));
+    rig.defaults.set(platform::keys::primaryHost, QStringLiteral("https://127.0.0.1:1"));
+    rig.fireAndWait();
+    const QDateTime failed = rig.clock.now();
+    EXPECT_EQ(words.notBefore(), failed.addSecs(900));
+    EXPECT_EQ(words.plannedAt(), failed.addSecs(900));
+    rig.defaults.set(platform::keys::primaryHost, rig.server.base());
+
+    // Offline: no timer. Online again: not before 20 s.
+    rig.clock.advance(std::chrono::seconds(1000));
+    rig.reachability.setOnline(false);
+    EXPECT_FALSE(words.plannedAt());
+    EXPECT_TRUE(words.offlineSince());
+    const qsizetype asked = rig.deckRequests().size();
+    words.fire();
+    EXPECT_EQ(rig.deckRequests().size(), asked);
+    rig.clock.advance(std::chrono::seconds(100));
+    rig.reachability.setOnline(true);
+    EXPECT_FALSE(words.offlineSince());
+    EXPECT_EQ(words.notBefore(), rig.clock.now().addSecs(20));
+    EXPECT_EQ(words.plannedAt(), rig.clock.now().addSecs(20));
+
+    // English to Turkish: still current for the timer, but firing asks for a general deal.
+    rig.clock.advance(std::chrono::seconds(20));
+    rig.replyAsked(appReply);
+    rig.fireAndWait();  // the app deal for "two"
+    rig.defaults.set(platform::keys::mascotLanguage, QStringLiteral("tr"));
+    EXPECT_EQ(words.plannedAt(), dealt.addSecs(8 * 3600));
+    rig.reply(DeckRig::general());
+    words.languageChanged();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !words.asking(); }));
+    EXPECT_EQ(rig.deckRequests().last().value(QStringLiteral("general")), QJsonValue(true));
+    EXPECT_EQ(rig.deckRequests().last().value(QStringLiteral("said")), QJsonValue(QStringLiteral("tr")));
+
+    // Apps are not tracked: nothing is noted.
+    rig.defaults.set(platform::keys::tracksApps, false);
+    AppTalk::setEntries({{{QStringLiteral("three")}, {}, QStringLiteral("three")}});
+    words.inFront(QStringLiteral("three"));
+    QTest::qWait(0);
+    EXPECT_TRUE(words.newBuckets().isEmpty());
+}
+
+TEST(WordsSchedule, WithoutAProfileNothingIsSent)
+{
+    DeckRig rig;
+    rig.friends.setMe(std::nullopt);
+    Words& words = rig.started();
+    rig.clock.advance(std::chrono::minutes(1));
+    words.fire();
+    words.tryDeal();
+    EXPECT_TRUE(rig.server.requests().isEmpty());
+    EXPECT_FALSE(words.plannedAt());  // nothing planned until something plans again
+}
+
+TEST(WordsSchedule, MissingLinesRefreshOncePerRunOnlyWhenStarted)
+{
+    DeckRig rig;
+    Words& words = rig.make();
+    Words::Deck deck = rig.currentDeck();
+    deck.pools.insert(QStringLiteral("talk.offline"), Words::Pool{{}, {QStringLiteral("yok")}, {}, {}});
+    words.install(deck);
+    EXPECT_EQ(words.lines(QStringLiteral("talk.offline"), Language::english).size(), 2);  // built-in lines
+    QTest::qWait(0);
+    EXPECT_EQ(words.deck()->build, Words::build());  // not started: no refresh
+
+    words.start(rig.store);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return words.plannedAt().has_value(); }));
+    QJsonObject reply = DeckRig::general();
+    reply.insert(QStringLiteral("pools"), QJsonObject{{QStringLiteral("talk.offline"),
+                                                       QJsonObject{{QStringLiteral("en"), QJsonArray()},
+                                                                   {QStringLiteral("tr"), QJsonArray()}}}});
+    rig.reply(reply);
+    for (int i = 0; i < 3; ++i)
+        words.lines(QStringLiteral("talk.offline"), Language::english);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.deckRequests().size() == 1 && !words.asking(); }));
+    EXPECT_EQ(rig.deckRequests()[0].value(QStringLiteral("general")), QJsonValue(true));
+    words.lines(QStringLiteral("talk.offline"), Language::english);  // still empty: not asked again
+    QTest::qWait(50);
+    EXPECT_EQ(rig.deckRequests().size(), 1);
+}
+
+TEST(WordsBuckets, AppsHashToTheirKeysBuckets)
+{
+    AppTalk::setEntries({{{QStringLiteral("com.apple.safari")}, {}, QStringLiteral("com.apple.safari")},
+                         {{QStringLiteral("org.mozilla.firefox")}, {}, QStringLiteral("org.mozilla.firefox")}});
+    EXPECT_EQ(Words::bucket(u"com.apple.safari"), 126);
+    EXPECT_EQ(Words::bucket(u"com.apple.finder"), 39);
+    EXPECT_EQ(Words::bucketOfPool(u"apps.com.apple.safari"), 126);
+    EXPECT_EQ(Words::bucketOfPool(u"tips.com.apple.finder"), 39);
+    EXPECT_EQ(Words::bucketOfPool(u"nodot"), Words::bucket(u""));
+    EXPECT_EQ(Words::buckets({QStringLiteral("com.apple.safari")}), QSet<int>{126});
+    // A Linux id takes its alias's bucket; the file manager is not Finder; an unknown app has none.
+    EXPECT_EQ(Words::buckets({QStringLiteral("firefox-esr")}), QSet<int>{Words::bucket(u"org.mozilla.firefox")});
+    EXPECT_EQ(platform::canonicalAppId(u"org.gnome.Nautilus"), QStringLiteral("org.gnome.Nautilus"));
+    EXPECT_TRUE(Words::buckets({QStringLiteral("org.gnome.Nautilus"), QStringLiteral("com.example.unknown")}).isEmpty());
+    AppTalk::setEntries({});
+}
+
+} // namespace

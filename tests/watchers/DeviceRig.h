@@ -1,0 +1,85 @@
+#pragma once
+// The device watcher on fakes: a clock that moves only when told, the power source and cameras the
+// test sets, a call the test starts, and its delayed work run as the clock passes it.
+#include "platform/Defaults.h"
+#include "platform/fake/FakeCameras.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakePowerSource.h"
+#include "watchers/DeviceWatch.h"
+#include "watchers/SoundWatch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+class CallingSoundWatch : public SoundWatch {
+public:
+    void startCall(const QDateTime& at) { m_call = Call{at, false}; }
+    void endCall() { m_call.reset(); }
+};
+
+struct DeviceRig {
+    using News = DeviceWatch::News;
+
+    explicit DeviceRig(QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(9, 0), QTimeZone::utc()))
+        : clock(start)
+    {
+    }
+
+    // A new watcher on the same defaults, as after a relaunch.
+    DeviceWatch& make()
+    {
+        watch = std::make_unique<DeviceWatch>(DeviceWatch::Services{
+            .clock = clock, .defaults = &defaults, .power = power, .cameras = cameras, .sound = &sound,
+            .callsToday = [this] { return calls; },
+            .later = [this](std::chrono::milliseconds delay, std::function<void()> work) {
+                pending.push_back({clock.monotonicMs() + delay.count(), std::move(work)});
+            }});
+        watch->readBattery = [this] {
+            ++batteryReads;
+            return facts;
+        };
+        return *watch;
+    }
+    DeviceWatch& started()
+    {
+        make().start();
+        return *watch;
+    }
+
+    // Moves the clock on, running the delayed work that falls due on the way, in order.
+    void advance(double seconds)
+    {
+        const qint64 until = clock.monotonicMs() + qint64(seconds * 1000);
+        for (;;) {
+            auto next = std::min_element(pending.begin(), pending.end(),
+                                         [](const Task& a, const Task& b) { return a.due < b.due; });
+            if (next == pending.end() || next->due > until)
+                break;
+            Task task = std::move(*next);
+            pending.erase(next);
+            clock.advance(std::chrono::milliseconds(task.due - clock.monotonicMs()));
+            task.work();
+        }
+        clock.advance(std::chrono::milliseconds(until - clock.monotonicMs()));
+    }
+    QDateTime now() const { return clock.now(); }
+
+    // The watcher's waiting event, taken now.
+    std::optional<News> take() { return watch->takeNews(now()); }
+
+    struct Task {
+        qint64 due = 0;
+        std::function<void()> work;
+    };
+    platform::fake::FakeClock clock;
+    platform::Defaults defaults;
+    platform::fake::FakePowerSource power;
+    platform::fake::FakeCameras cameras;
+    CallingSoundWatch sound;
+    QList<DeviceWatch::Call> calls;
+    std::optional<BatteryFacts> facts;
+    int batteryReads = 0;
+    std::vector<Task> pending;
+    std::unique_ptr<DeviceWatch> watch;
+};
