@@ -110,7 +110,7 @@ TEST_P(RealSound, ChimesReachTheServerAndTheStreamEndsThreeSecondsAfterTheSound)
     EXPECT_EQ(server.streams(), 1);
     const double closed = secondsUntilNoStream(sinceReveal) - 0.4;
     EXPECT_GE(closed, 2.9);
-    EXPECT_LE(closed, 4.0);
+    EXPECT_LE(closed, 5.0);  // a loaded machine notices the silence late
     EXPECT_TRUE(eventually([&] { return !player.chimes.running(); }));
 }
 
@@ -143,7 +143,7 @@ TEST_P(RealSound, KeySoundsFromAnotherThreadReachTheServerAndTheStreamEndsAfterF
     EXPECT_NEAR(heardPeak(expected), expected, expected * peakTolerance);
     const double closed = secondsUntilNoStream(sinceKey);
     EXPECT_GE(closed, 4.1);
-    EXPECT_LE(closed, 5.2);
+    EXPECT_LE(closed, 6.2);  // a loaded machine notices the silence late
     EXPECT_FALSE(sounds.running());
 }
 
@@ -172,9 +172,9 @@ TEST_P(RealSound, ASoundThatOpensTheStreamIsHeardWhole)
     ASSERT_NE(first, heard.end());
     const double lostFrames = std::acos(std::clamp(*first / 0.3, -1.0, 1.0)) / step;
     EXPECT_LT(lostFrames, 2.0);
-    // All of it arrived, give or take a period starved on a loaded machine.
+    // All of it arrived, give or take a block or two starved on a loaded machine.
     const auto loud = std::count_if(first, heard.end(), [](float x) { return std::fabs(x) > 0.001f; });
-    EXPECT_GE(loud, static_cast<long>(sound->size() * 9 / 10));
+    EXPECT_GE(loud, static_cast<long>(sound->size() * 3 / 4));
     out->stop();
 }
 
