@@ -1,16 +1,44 @@
 #pragma once
+#include "mascot/MascotCharacter.h"
 #include "text/Language.h"
+#include "text/Lines.h"
 
 #include <QString>
 
+#include <array>
+#include <optional>
+
+namespace platform {
+class Random;
+}
 class Words;
 
 // The talk engine: picks and words the mascot's chat lines.
 class Talk {
 public:
+    // The tone of the moment, drawn from the mascot's state.
+    enum class Tone { fresh, busy, tired, wrecked, party, late };
+
+    // A character's voice: one source for any moment and one for each of three moods.
+    struct Persona {
+        Lines any;
+        std::optional<Lines> tired;  // tired and wrecked
+        std::optional<Lines> late;
+        std::optional<Lines> party;
+    };
+    using Personas = std::array<std::optional<Persona>, Mascot::characterCount>;
+
     // A duration as the mascot says it: under an hour "{0} minutes" (every count below 60 takes the
     // plural), else the nearest whole hour, a half going up: "an hour" or "{0} hours"; in Turkish the
     // number and " dakika" or " saat". Plain digits in every language; the English text whenever
     // the language gives nothing.
     static QString spoken(int minutes, Language language, Words& words);
+
+    // Every character's voice, all of them named pools of the deck ("persona.razare.late").
+    static const Personas& personas();
+    // The source a character speaks from in a tone: in a mood, its mood pool seven times in ten
+    // and its general pool otherwise; fresh and busy never draw. Nothing for a character without
+    // a voice. The mood pool is chosen before it is resolved: when it has no lines, that turn is silent.
+    static std::optional<Lines> persona(MascotCharacter character, Tone tone, platform::Random& random,
+                                        const Personas& table = personas());
 };
