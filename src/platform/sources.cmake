@@ -1,6 +1,7 @@
 # Platform interfaces (in vantel_core), their Linux backends and their fakes.
 target_sources(vantel_core PRIVATE
   platform/AppAliases.h platform/AppAliases.cpp
+  platform/AppCategories.h
   platform/AudioOut.h
   platform/Cameras.h
   platform/AudioMixer.h platform/AudioMixer.cpp
@@ -56,6 +57,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/XkbKeyLayout.h platform/linux/XkbKeyLayout.cpp
 )
 target_sources(vantel_fakes PRIVATE
+  platform/fake/FakeAppCategories.h
   platform/fake/FakeAudioOut.h
   platform/fake/FakeBacklight.h
   platform/fake/FakeCameras.h

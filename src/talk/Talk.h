@@ -16,6 +16,8 @@ class Words;
 // The talk engine: picks and words the mascot's chat lines.
 class Talk {
 public:
+    class AppKind;  // talk/AppKind.h
+
     // The tone of the moment, drawn from the mascot's state.
     enum class Tone { fresh, busy, tired, wrecked, party, late };
 
