@@ -17,6 +17,7 @@ class Words;
 class Talk {
 public:
     class AppKind;  // talk/AppKind.h
+    struct Today;   // talk/Today.h
 
     // The tone of the moment, drawn from the mascot's state.
     enum class Tone { fresh, busy, tired, wrecked, party, late };
