@@ -22,6 +22,27 @@ public:
     // The tone of the moment, drawn from the mascot's state.
     enum class Tone { fresh, busy, tired, wrecked, party, late };
 
+    // The facts of the moment the rule tables read; each starts at its default until gathered.
+    struct Facts {
+        struct Battery {
+            int percent = 0;
+            bool charging = false;
+            bool operator==(const Battery&) const = default;
+        };
+        int hour = 0;
+        int minute = 0;
+        int weekday = 1;  // 1 Sunday ... 7 Saturday
+        std::optional<Battery> battery;
+        int upDays = 0;   // whole days since start-up; 0 when unknown
+        int openApps = 0;
+        std::optional<qint64> freeGB;
+        std::optional<QString> macName;  // the computer's name, lower-cased
+        bool darkMode = false;
+        std::optional<int> lidAngle;
+        std::optional<int> lidUsual;
+        int lidStill = 0;
+    };
+
     // A character's voice: one source for any moment and one for each of three moods.
     struct Persona {
         Lines any;
