@@ -33,4 +33,25 @@ QString canonicalAppId(QStringView desktopId)
     return it == aliases.cend() ? desktopId.toString() : *it;
 }
 
+QStringList kindCategories(QStringView kindName)
+{
+    static const QHash<QString, QStringList> table{
+        {QStringLiteral("browser"), {QStringLiteral("WebBrowser")}},
+        {QStringLiteral("code"), {QStringLiteral("IDE"), QStringLiteral("TextEditor")}},
+        {QStringLiteral("terminal"), {QStringLiteral("TerminalEmulator")}},
+        {QStringLiteral("chat"), {QStringLiteral("InstantMessaging"), QStringLiteral("Chat")}},
+        {QStringLiteral("call"), {QStringLiteral("VideoConference"), QStringLiteral("Telephony")}},
+        {QStringLiteral("design"),
+         {QStringLiteral("2DGraphics"), QStringLiteral("3DGraphics"), QStringLiteral("RasterGraphics"),
+          QStringLiteral("VectorGraphics")}},
+        {QStringLiteral("music"), {QStringLiteral("Audio"), QStringLiteral("Music")}},
+        {QStringLiteral("mail"), {QStringLiteral("Email")}},
+        {QStringLiteral("writing"), {QStringLiteral("WordProcessor")}},
+        {QStringLiteral("office"), {QStringLiteral("Spreadsheet"), QStringLiteral("Presentation")}},
+        {QStringLiteral("game"), {QStringLiteral("Game")}},
+        {QStringLiteral("video"), {QStringLiteral("Video"), QStringLiteral("TV")}},
+    };
+    return table.value(kindName.toString());
+}
+
 } // namespace platform

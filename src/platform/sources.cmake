@@ -1,6 +1,8 @@
 # Platform interfaces (in vantel_core), their Linux backends and their fakes.
 target_sources(vantel_core PRIVATE
   platform/AppAliases.h platform/AppAliases.cpp
+  platform/AppCategories.h
+  platform/Displays.h
   platform/AudioOut.h
   platform/Cameras.h
   platform/AudioMixer.h platform/AudioMixer.cpp
@@ -33,6 +35,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/DBusNotifications.h platform/linux/DBusNotifications.cpp
   platform/linux/DBusSession.h platform/linux/DBusSession.cpp
   platform/linux/DesktopApps.h platform/linux/DesktopApps.cpp
+  platform/linux/ScreenDisplays.h platform/linux/ScreenDisplays.cpp
   platform/linux/EvdevSource.h platform/linux/EvdevSource.cpp
   platform/linux/EvdevStream.h platform/linux/EvdevStream.cpp
   platform/linux/FileDefaults.h platform/linux/FileDefaults.cpp
@@ -56,6 +59,8 @@ target_sources(vantel_linux PRIVATE
   platform/linux/XkbKeyLayout.h platform/linux/XkbKeyLayout.cpp
 )
 target_sources(vantel_fakes PRIVATE
+  platform/fake/FakeAppCategories.h
+  platform/fake/FakeDisplays.h
   platform/fake/FakeAudioOut.h
   platform/fake/FakeBacklight.h
   platform/fake/FakeCameras.h

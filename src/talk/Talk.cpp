@@ -1,6 +1,7 @@
 #include "talk/Talk.h"
 
 #include "text/Phrase.h"
+#include "platform/Random.h"
 #include "text/Rendering.h"
 
 #include <cmath>
@@ -21,4 +22,46 @@ QString Talk::spoken(int minutes, Language language, Words& words)
     if (auto said = mascotLineIn(phrase, turkish, language, words))
         return *std::move(said);
     return phrase.text(words);
+}
+
+const Talk::Personas& Talk::personas()
+{
+    static const Personas table = [] {
+        Personas made;
+        for (MascotCharacter character : Mascot::allCharacters()) {
+            const QString stem = QStringLiteral("persona.") + Mascot::rawValue(character) + u'.';
+            const auto mood = [&stem](const char* word) { return Lines::pool(stem + QLatin1String(word)); };
+            made[size_t(character)] = Persona{mood("any"), mood("tired"), mood("late"), mood("party")};
+        }
+        return made;
+    }();
+    return table;
+}
+
+std::optional<Lines> Talk::persona(MascotCharacter character, Tone tone, platform::Random& random,
+                                   const Personas& table)
+{
+    const auto index = size_t(character);
+    if (index >= table.size() || !table[index])
+        return std::nullopt;
+    const Persona& voice = *table[index];
+    const std::optional<Lines>* mood = nullptr;
+    switch (tone) {
+    case Tone::fresh:
+    case Tone::busy:
+        return voice.any;
+    case Tone::tired:
+    case Tone::wrecked:
+        mood = &voice.tired;
+        break;
+    case Tone::party:
+        mood = &voice.party;
+        break;
+    case Tone::late:
+        mood = &voice.late;
+        break;
+    }
+    if (!mood || !*mood)
+        return voice.any;
+    return random.unit() < 0.7 ? **mood : voice.any;
 }

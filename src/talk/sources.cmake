@@ -1,4 +1,6 @@
 target_sources(vantel_core PRIVATE
   talk/AppTalk.h talk/AppTalk.cpp
   talk/Talk.h talk/Talk.cpp
+  talk/AppKind.h talk/AppKind.cpp
+  talk/Today.h talk/Today.cpp
 )

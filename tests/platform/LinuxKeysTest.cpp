@@ -111,6 +111,8 @@ TEST(LinuxKeys, ModifiersByRoleMakeTheExpectedShortcuts)
         {{KEY_LEFTCTRL, KEY_LEFTALT}, KEY_T, 17, 10},
         {{KEY_LEFTALT}, KEY_TAB, 48, 8},                       // Alt+Tab switches apps: command-Tab
         {{KEY_LEFTALT, KEY_LEFTSHIFT}, KEY_TAB, 48, 12},
+        {{KEY_LEFTCTRL}, KEY_TAB, 48, 1},                      // Ctrl+Tab switches tabs: control-Tab
+        {{KEY_RIGHTCTRL, KEY_LEFTSHIFT}, KEY_TAB, 48, 5},
         {{}, KEY_SYSRQ, 20, 12},                               // Print: command-shift-3
         {{KEY_LEFTSHIFT}, KEY_SYSRQ, 21, 12},                  // Shift+Print: command-shift-4
         {{KEY_LEFTALT}, KEY_A, 0, 0},                          // option alone on a letter: no shortcut

@@ -69,6 +69,7 @@ void DesktopApps::index()
     m_ids.clear();
     m_wmClass.clear();
     m_exec.clear();
+    m_categories.clear();
     // Later folders first, so that the user's own files win.
     for (auto dir = m_dataDirs.crbegin(); dir != m_dataDirs.crend(); ++dir) {
         const QString applications = *dir + QStringLiteral("/applications");
@@ -91,6 +92,8 @@ void DesktopApps::index()
                     continue;
                 if (line.startsWith("StartupWMClass="))
                     m_wmClass.insert(QString::fromUtf8(line.mid(15)).toLower(), id);
+                else if (line.startsWith("Categories="))
+                    m_categories.insert(id, QString::fromUtf8(line.mid(11)).split(QLatin1Char(';'), Qt::SkipEmptyParts));
                 else if (line.startsWith("Exec=")) {
                     const QByteArray program = line.mid(5).split(' ').value(0);
                     m_exec.insert(QFileInfo(QString::fromUtf8(program)).fileName(), id);
@@ -114,6 +117,13 @@ std::optional<QString> DesktopApps::byName(const QString& name) const
         if (it.key().endsWith(QLatin1Char('.') + lower))
             return *it;
     return std::nullopt;
+}
+
+QStringList DesktopApps::categories(const QString& desktopId)
+{
+    if (!m_indexedAt.isValid() || (!m_ids.contains(desktopId.toLower()) && m_indexedAt.hasExpired(60'000)))
+        index();
+    return m_categories.value(desktopId);
 }
 
 std::optional<QString> DesktopApps::idFor(qint64 pid, const QString& windowClass, const QString& windowName)

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/AppCategories.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>
@@ -9,11 +11,14 @@
 namespace platform::native {
 
 // Finds the desktop-file id of a running program: from what its launcher left in its environment,
-// else by its window class or executable against the installed desktop files.
-class DesktopApps {
+// else by its window class or executable against the installed desktop files. Knows each
+// installed app's Categories too.
+class DesktopApps final : public AppCategories {
 public:
     // Folders holding applications/ (the XDG data folders, user's first).
     explicit DesktopApps(QStringList dataDirs = defaultDataDirs());
+
+    QStringList categories(const QString& desktopId) override;
 
     std::optional<QString> idFor(qint64 pid, const QString& windowClass, const QString& windowName);
 
@@ -30,6 +35,7 @@ private:
     QHash<QString, QString> m_ids;       // lower-cased id → id
     QHash<QString, QString> m_wmClass;   // lower-cased StartupWMClass → id
     QHash<QString, QString> m_exec;      // program name of Exec → id
+    QHash<QString, QStringList> m_categories;  // id → Categories
 };
 
 } // namespace platform::native

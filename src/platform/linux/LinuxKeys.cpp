@@ -169,9 +169,11 @@ std::optional<InputTap::KeyEvent> KeyTranslator::translate(int linuxCode, Action
     if (code < 0)
         return std::nullopt;
     quint32 eventFlags = flags(id);
-    // Two chords mean on Linux what another chord means on the system's own keyboards.
+    // Three chords mean on Linux what another chord means on the system's own keyboards.
     if (code == 48 && (eventFlags & KeyFlag::option))
         eventFlags = (eventFlags & ~KeyFlag::option) | KeyFlag::command;  // Alt+Tab: app switching
+    else if (code == 48 && (eventFlags & KeyFlag::command))
+        eventFlags = (eventFlags & ~KeyFlag::command) | KeyFlag::control; // Ctrl+Tab: tab switching
     if (linuxCode == KEY_SYSRQ || linuxCode == KEY_PRINT) {
         code = (eventFlags & KeyFlag::shift) ? 21 : 20;                   // the screenshot keys
         eventFlags |= KeyFlag::command | KeyFlag::shift;
