@@ -28,6 +28,8 @@ target_sources(vantel_core PRIVATE
 )
 target_sources(vantel_linux PRIVATE
   platform/linux/AutostartLoginItem.h platform/linux/AutostartLoginItem.cpp
+  platform/linux/ChildRun.h platform/linux/ChildRun.cpp
+  platform/linux/JournalNights.h platform/linux/JournalNights.cpp
   platform/linux/QtAudioOut.h platform/linux/QtAudioOut.cpp
   platform/linux/PulseAudioOut.h platform/linux/PulseAudioOut.cpp
   platform/linux/AudioOutChoice.h platform/linux/AudioOutChoice.cpp

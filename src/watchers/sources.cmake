@@ -4,6 +4,8 @@ target_sources(vantel_core PRIVATE
   watchers/DeviceWatch.h watchers/DeviceWatch.cpp
   watchers/FlashGuard.h
   watchers/LidWatch.h
+  watchers/PowerLog.h watchers/PowerLog.cpp
+  watchers/MacNight.h watchers/MacNight.cpp
   watchers/PowerReader.h watchers/PowerReader.cpp
   watchers/ScreenDimmer.h watchers/ScreenDimmer.cpp
   watchers/SoundWatch.h watchers/SoundWatch.cpp
