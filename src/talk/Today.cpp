@@ -127,7 +127,8 @@ Talk::Today Talk::Today::gather(const KeyStore& store, const QDateTime& now, con
     const qint64 second = store.secondOfDay(now);
     const int hours = second < 3600 ? 0 : second >= 86400 ? 23 : int(second / 3600);
     const DayRecord yesterday = store.yesterday();
-    today.yesterdayByNow = std::accumulate(yesterday.hours.begin(), yesterday.hours.begin() + hours, qint64(0));
+    for (int hour = 0; hour < hours; ++hour)
+        today.yesterdayByNow += yesterday.hours[hour];
 
     for (const auto& [key, record] : store.days())
         if (key != store.todayKey() && record)
