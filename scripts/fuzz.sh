@@ -13,12 +13,13 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 build=${VANTEL_FUZZ_BUILD_DIR:-build-fuzz}
+jobs=${VANTEL_JOBS:-$(nproc)}
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DVANTEL_FUZZ=ON -DVANTEL_TESTS=OFF -DVANTEL_BENCH=OFF -DVANTEL_WERROR=OFF
 fi
-cmake --build "$build" --target fuzzers --parallel "$(nproc)"
+cmake --build "$build" --target fuzzers --parallel "$jobs"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

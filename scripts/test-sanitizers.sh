@@ -3,20 +3,23 @@
 # build-asan/ (no benchmarks) and runs it there. Any sanitizer report fails its test.
 #
 #   bash scripts/test-sanitizers.sh [ctest arguments ...]
+#
+# VANTEL_JOBS caps the build and test parallelism (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${VANTEL_ASAN_BUILD_DIR:-build-asan}
+jobs=${VANTEL_JOBS:-$(nproc)}
 if [ ! -f "$build/build.ninja" ]; then
   # -O1 and line tables only keep the instrumented build and its tests quick; reports still name
   # file and line.
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DVANTEL_ASAN=ON -DVANTEL_BENCH=OFF
 fi
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$jobs"
 
 here=$(pwd)
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:strict_string_checks=1"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:strict_string_checks=1:suppressions=$here/tests/sanitizers/asan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0"
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -LE long "$@"
+ctest --output-on-failure --parallel "$jobs" --timeout 600 -LE long "$@"

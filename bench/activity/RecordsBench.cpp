@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <mutex>
 #include <random>
 
@@ -169,7 +171,29 @@ void BM_LoadTenYears(benchmark::State& state)
     }
     state.counters["days.json MB"] = double(QFileInfo(years.file).size()) / 1e6;
 }
-BENCHMARK(BM_LoadTenYears)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadTenYears)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The heap ten years of history hold once loaded, as the running app keeps them (target: 20 MiB).
+void BM_TenYearsHeld(benchmark::State& state)
+{
+    TenYears& years = TenYears::shared();
+    platform::fake::FakeClock clock(start);
+    double held = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const std::size_t before = mallinfo2().uordblks;
+        auto store = std::make_unique<KeyStore>(years.file, clock);
+        malloc_trim(0);
+        held = double(mallinfo2().uordblks - before);
+        benchmark::DoNotOptimize(store->days().size());
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    state.counters["held MiB"] = held / (1024.0 * 1024.0);
+    state.counters["per day B"] = held / 3651.0;
+}
+BENCHMARK(BM_TenYearsHeld)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SaveTenYearsWhole(benchmark::State& state)
 {

@@ -22,7 +22,7 @@ std::optional<DayMap> decode(const QByteArray& data, QString* error)
 {
     JsonReader in(data);
     DayMap days;
-    std::string name;
+    std::string_view name;
     const auto fail = [&](const QString& why) -> std::optional<DayMap> {
         if (error)
             *error = in.failed() ? in.error() : why;
@@ -81,7 +81,7 @@ std::optional<KeyHours> decodeHours(const QByteArray& data)
 {
     JsonReader in(data);
     KeyHours hours;
-    std::string name;
+    std::string_view name;
     int h = 0;
     if (!in.beginArray())
         return std::nullopt;

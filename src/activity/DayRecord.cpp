@@ -22,10 +22,7 @@ namespace {
 
 qint64 sum(const HourSlots& cells)
 {
-    qint64 total = 0;
-    for (qint64 v : cells)
-        total = addCapped(total, v);
-    return total;
+    return cells.sum();
 }
 
 } // namespace
@@ -193,24 +190,6 @@ void appendAppCounts(QByteArray& out, const AppCounts& counts)
     out += '}';
 }
 
-template <typename Value, typename Write>
-void appendAppMap(QByteArray& out, const QHash<QString, Value>& map, Write write)
-{
-    QStringList apps = map.keys();
-    apps.sort();
-    out += '{';
-    bool first = true;
-    for (const QString& app : apps) {
-        if (!first)
-            out += ',';
-        first = false;
-        json::appendString(out, app);
-        out += ':';
-        write(map.value(app));
-    }
-    out += '}';
-}
-
 } // namespace
 
 void DayRecord::writeJson(QByteArray& out) const
@@ -254,15 +233,22 @@ void DayRecord::writeJson(QByteArray& out) const
     out += ",\"appSeconds\":";
     appendAppCounts(out, appSeconds);
     out += ",\"appHours\":";
-    appendAppMap(out, appHours, [&](const AppHours& app) {
-        out += "{\"presses\":";
-        appendSlots(out, app.presses);
+    out += '{';
+    bool firstApp = true;
+    for (const auto& [app, counts] : appHours) {
+        if (!firstApp)
+            out += ',';
+        firstApp = false;
+        json::appendString(out, app);
+        out += ":{\"presses\":";
+        appendSlots(out, counts.presses);
         out += ",\"clicks\":";
-        appendSlots(out, app.clicks);
+        appendSlots(out, counts.clicks);
         out += ",\"seconds\":";
-        appendSlots(out, app.seconds);
+        appendSlots(out, counts.seconds);
         out += '}';
-    });
+    }
+    out += '}';
     cells("brightness", brightness);
     cells("brightnessSeconds", brightnessSeconds);
     cells("brightSeconds", brightSeconds);
@@ -309,11 +295,13 @@ bool readSlots(JsonReader& in, HourSlots& out)
     return !in.failed();
 }
 
-bool readIntMap(JsonReader& in, CodeCounts& out)
+bool readIntMap(JsonReader& in, CodeCounts& result)
 {
+    thread_local CodeCounts out;
+    out.clear();   // what a failed read left
     if (!in.beginObject())
         return false;
-    std::string name;
+    std::string_view name;
     for (bool first = true; in.nextMember(first); first = false) {
         qint64 code = 0, count = 0;
         if (!in.memberName(name))
@@ -324,30 +312,40 @@ bool readIntMap(JsonReader& in, CodeCounts& out)
             return false;
         out.insert(code, count);
     }
+    result.takeFrom(out);
     return !in.failed();
 }
 
-bool readAppCounts(JsonReader& in, AppCounts& out)
+bool readAppCounts(JsonReader& in, AppCounts& result)
 {
+    thread_local AppCounts out;
+    out.clear();
     if (!in.beginObject())
         return false;
-    std::string name;
+    std::string_view name;
     for (bool first = true; in.nextMember(first); first = false) {
         qint64 count = 0;
         if (!in.memberName(name) || !readStoredNumber(in, count))
             return false;
         out.insert(in.intern(name), count);
     }
+    result.takeFrom(out);
     return !in.failed();
 }
 
-bool readAppHours(JsonReader& in, QHash<QString, AppHours>& out)
+bool readAppHours(JsonReader& in, AppHoursMap& result)
 {
+    thread_local AppHoursMap out;
+    out.clear();
     if (!in.beginObject())
         return false;
-    std::string name, member;
+    std::string_view name, member;
     for (bool first = true; in.nextMember(first); first = false) {
-        if (!in.memberName(name) || !in.beginObject())
+        if (!in.memberName(name))
+            return false;
+        // Named before its members are read: an escaped member name would reuse the name's buffer.
+        const QString id = in.intern(name);
+        if (!in.beginObject())
             return false;
         AppHours app;
         int seen = 0;
@@ -371,8 +369,9 @@ bool readAppHours(JsonReader& in, QHash<QString, AppHours>& out)
             return false;
         if (seen != 7)
             return in.fail(QStringLiteral("app hours without presses, clicks or seconds"));
-        out.insert(in.intern(name), app);
+        out.insert(id, std::move(app));
     }
+    result.takeFrom(out);
     return !in.failed();
 }
 
@@ -380,7 +379,7 @@ bool readUsage(JsonReader& in, QList<UsageSpan>& out)
 {
     if (!in.beginArray())
         return false;
-    std::string member;
+    std::string_view member;
     for (bool first = true; in.nextElement(first); first = false) {
         if (!in.beginObject())
             return false;
@@ -418,68 +417,78 @@ bool readDayRecord(JsonReader& in, DayRecord& r)
     if (!in.beginObject())
         return false;
     int required = 0;
-    std::string name;
+    std::string_view name;
     for (bool first = true; in.nextMember(first); first = false) {
         if (!in.memberName(name))
             return false;
-        const auto slots24 = [&](HourSlots& field) { return in.peekNull() || readSlots(in, field); };
-        const auto integer = [&](qint64& field) { return in.peekNull() || readStoredNumber(in, field); };
+        // The member's own name for the log: `name` may not outlive the reading of its value.
+        const char* field = nullptr;
+        const auto is = [&](const char* literal) {
+            if (name != literal)
+                return false;
+            field = literal;
+            return true;
+        };
+        const auto slots24 = [&](HourSlots& cells) { return in.peekNull() || readSlots(in, cells); };
+        const auto integer = [&](qint64& value) { return in.peekNull() || readStoredNumber(in, value); };
         bool ok = true;
-        if (name == "hours") {
+        if (is("hours")) {
             ok = readSlots(in, r.hours);
             required |= 1;
-        } else if (name == "activeMinutes") {
+        } else if (is("activeMinutes")) {
             ok = readStoredNumber(in, r.activeMinutes);
             required |= 2;
-        } else if (name == "peakKPM") {
+        } else if (is("peakKPM")) {
             ok = readStoredNumber(in, r.peakKPM);
             required |= 4;
-        } else if (name == "keys") {
+        } else if (is("keys")) {
             ok = in.peekNull() || readIntMap(in, r.keys);
-        } else if (name == "usage") {
+        } else if (is("usage")) {
             ok = in.peekNull() || readUsage(in, r.usage);
-        } else if (name == "leftClicks") {
+        } else if (is("leftClicks")) {
             ok = slots24(r.leftClicks);
-        } else if (name == "rightClicks") {
+        } else if (is("rightClicks")) {
             ok = slots24(r.rightClicks);
-        } else if (name == "pointerSeconds") {
+        } else if (is("pointerSeconds")) {
             ok = slots24(r.pointerSeconds);
-        } else if (name == "shortcuts") {
+        } else if (is("shortcuts")) {
             ok = in.peekNull() || readIntMap(in, r.shortcuts);
-        } else if (name == "appPresses") {
+        } else if (is("appPresses")) {
             ok = in.peekNull() || readAppCounts(in, r.appPresses);
-        } else if (name == "appSeconds") {
+        } else if (is("appSeconds")) {
             ok = in.peekNull() || readAppCounts(in, r.appSeconds);
-        } else if (name == "appHours") {
+        } else if (is("appHours")) {
             ok = in.peekNull() || readAppHours(in, r.appHours);
-        } else if (name == "brightness") {
+        } else if (is("brightness")) {
             ok = slots24(r.brightness);
-        } else if (name == "brightnessSeconds") {
+        } else if (is("brightnessSeconds")) {
             ok = slots24(r.brightnessSeconds);
-        } else if (name == "brightSeconds") {
+        } else if (is("brightSeconds")) {
             ok = slots24(r.brightSeconds);
-        } else if (name == "typedChars") {
+        } else if (is("typedChars")) {
             ok = slots24(r.typedChars);
-        } else if (name == "typedMillis") {
+        } else if (is("typedMillis")) {
             ok = slots24(r.typedMillis);
-        } else if (name == "typedFixes") {
+        } else if (is("typedFixes")) {
             ok = integer(r.typedFixes);
-        } else if (name == "fastestWPM") {
+        } else if (is("fastestWPM")) {
             ok = integer(r.fastestWPM);
-        } else if (name == "madeUp") {
+        } else if (is("madeUp")) {
             ok = integer(r.madeUp);
-        } else if (name == "robotic") {
+        } else if (is("robotic")) {
             ok = integer(r.robotic);
         } else {
             ok = in.skipValue();
         }
         if (!ok)
-            return in.fail(QStringLiteral("\"%1\" does not read").arg(QString::fromStdString(name)));
+            return in.fail(field ? QStringLiteral("\"%1\" does not read").arg(QLatin1String(field))
+                                 : QStringLiteral("a member does not read"));
     }
     if (in.failed())
         return false;
     if (required != 7)
         return in.fail(QStringLiteral("a day without hours, activeMinutes or peakKPM"));
+    r.usage.squeeze();
     return true;
 }
 

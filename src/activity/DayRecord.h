@@ -21,9 +21,132 @@ inline qint64 addCapped(qint64 a, qint64 b)
     return sum;
 }
 
-// One local day's counts. Every hourly field holds exactly 24 slots (index = local hour); a file
-// that says otherwise is padded or cut when it is read, so nothing can index past the end.
-using HourSlots = std::array<qint64, 24>;
+// One local day's 24 hourly counts (index = local hour); a file that says otherwise is padded or
+// cut when it is read, so nothing can index past the end. Real counts fit 32 bits by far (an hour
+// has 3.6 million milliseconds), so the slots are kept that narrow and only a hand-edited file
+// with larger numbers pays for a second, 64-bit copy: ten years of history stay small.
+class HourSlots {
+public:
+    using value_type = qint64;
+
+    // A writable slot: reads as its count, widens the slots when a value needs it.
+    class Ref {
+    public:
+        Ref(HourSlots& owner, int hour) : m_slots(owner), m_hour(hour) {}
+        operator qint64() const { return m_slots.at(m_hour); }
+        Ref& operator=(qint64 value)
+        {
+            m_slots.set(m_hour, value);
+            return *this;
+        }
+        Ref& operator=(const Ref& other) { return *this = qint64(other); }
+        Ref& operator+=(qint64 value) { return *this = qint64(*this) + value; }
+        Ref& operator-=(qint64 value) { return *this = qint64(*this) - value; }
+        Ref& operator++() { return *this += 1; }
+
+    private:
+        HourSlots& m_slots;
+        int m_hour;
+    };
+
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = qint64;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = qint64;
+        const_iterator(const HourSlots* owner, int hour) : m_slots(owner), m_hour(hour) {}
+        qint64 operator*() const { return m_slots->at(m_hour); }
+        const_iterator& operator++()
+        {
+            ++m_hour;
+            return *this;
+        }
+        difference_type operator-(const const_iterator& other) const { return m_hour - other.m_hour; }
+        bool operator==(const const_iterator&) const = default;
+
+    private:
+        const HourSlots* m_slots;
+        int m_hour;
+    };
+
+    HourSlots() = default;
+    HourSlots(std::initializer_list<qint64> values)
+    {
+        int h = 0;
+        for (qint64 v : values)
+            if (h < 24)
+                set(h++, v);
+    }
+    HourSlots(const HourSlots& other) : m_narrow(other.m_narrow)
+    {
+        if (other.m_wide)
+            m_wide = std::make_unique<Wide>(*other.m_wide);
+    }
+    HourSlots(HourSlots&&) noexcept = default;
+    HourSlots& operator=(const HourSlots& other)
+    {
+        if (this != &other)
+            *this = HourSlots(other);
+        return *this;
+    }
+    HourSlots& operator=(HourSlots&&) noexcept = default;
+
+    static constexpr std::size_t size() { return 24; }
+    qint64 operator[](int hour) const { return at(hour); }
+    Ref operator[](int hour) { return Ref(*this, hour); }
+    qint64 at(int hour) const { return m_wide ? (*m_wide)[hour] : m_narrow[hour]; }
+    void set(int hour, qint64 value)
+    {
+        if (m_wide) {
+            (*m_wide)[hour] = value;
+        } else if (value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max()) {
+            m_narrow[hour] = qint32(value);
+        } else {
+            widen();
+            (*m_wide)[hour] = value;
+        }
+    }
+    void fill(qint64 value)
+    {
+        m_wide.reset();
+        for (int h = 0; h < 24; ++h)
+            set(h, value);
+    }
+    // The sum of the slots, held at the 64-bit limits rather than wrapping; 24 narrow slots
+    // cannot reach them, so the usual case is a plain add.
+    qint64 sum() const
+    {
+        qint64 total = 0;
+        if (!m_wide) {
+            for (qint32 v : m_narrow)
+                total += v;
+            return total;
+        }
+        for (qint64 v : *m_wide)
+            total = addCapped(total, v);
+        return total;
+    }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, 24}; }
+    bool operator==(const HourSlots& other) const
+    {
+        if (!m_wide && !other.m_wide)
+            return m_narrow == other.m_narrow;
+        return std::equal(begin(), end(), other.begin());
+    }
+
+private:
+    using Wide = std::array<qint64, 24>;
+    void widen()
+    {
+        m_wide = std::make_unique<Wide>();
+        std::copy(m_narrow.begin(), m_narrow.end(), m_wide->begin());
+    }
+    std::array<qint32, 24> m_narrow{};
+    std::unique_ptr<Wide> m_wide;   // only when a value does not fit 32 bits
+};
 
 // Seconds after the local midnight of the record's day.
 struct UsageSpan {
@@ -48,39 +171,61 @@ struct AppHours {
     bool operator==(const AppHours&) const = default;
 };
 
-// Counts per key or shortcut code, or per app, kept sorted. A day holds a few dozen of them, so
-// a count is found by a short binary search, and sums over years of days read memory straight
-// through instead of walking hash tables.
-template <typename Key>
-class SortedCounts {
+// Values per key or shortcut code, or per app, kept sorted. A day holds a few dozen of them, so
+// one is found by a short binary search, sums over years of days read memory straight through,
+// and a day costs one small array instead of a hash table's reserve.
+template <typename Key, typename Value>
+class SortedMap {
 public:
-    using Entry = std::pair<Key, qint64>;   // what is counted, count
+    using Entry = std::pair<Key, Value>;
 
-    SortedCounts() = default;
-    SortedCounts(std::initializer_list<Entry> entries)
+    SortedMap() = default;
+    SortedMap(std::initializer_list<Entry> entries)
     {
         for (const Entry& entry : entries)
             insert(entry.first, entry.second);
     }
 
-    qint64& operator[](const Key& key)      // a new key starts at 0
+    Value& operator[](const Key& key)       // a new key starts at its empty value
     {
         auto it = find(key);
         if (it == m_entries.end() || it->first != key)
-            it = m_entries.insert(it, Entry{key, 0});
+            it = m_entries.insert(it, Entry{key, Value{}});
         return it->second;
     }
-    qint64 value(const Key& key) const      // 0 for a key never counted
+    Value value(const Key& key) const       // the empty value for a key never counted
     {
-        const auto it = const_cast<SortedCounts*>(this)->find(key);
-        return it != m_entries.end() && it->first == key ? it->second : 0;
+        const auto it = const_cast<SortedMap*>(this)->find(key);
+        return it != m_entries.end() && it->first == key ? it->second : Value{};
     }
-    void insert(const Key& key, qint64 count) { (*this)[key] = count; }
+    bool contains(const Key& key) const
+    {
+        const auto it = const_cast<SortedMap*>(this)->find(key);
+        return it != m_entries.end() && it->first == key;
+    }
+    void insert(const Key& key, Value value)
+    {
+        // Files list their members in order: appending is the common case.
+        if (m_entries.empty() || m_entries.back().first < key)
+            m_entries.emplace_back(key, std::move(value));
+        else
+            (*this)[key] = std::move(value);
+    }
+    // Takes over what `built` holds in one allocation of the exact size, leaving `built` empty for
+    // reuse: a stored day carries no growth room, and days read one after another lie in memory
+    // in the order the queries walk them.
+    void takeFrom(SortedMap& built)
+    {
+        m_entries.assign(std::make_move_iterator(built.m_entries.begin()),
+                         std::make_move_iterator(built.m_entries.end()));
+        built.m_entries.clear();
+    }
+    void clear() { m_entries.clear(); }
     bool isEmpty() const { return m_entries.empty(); }
     qsizetype size() const { return qsizetype(m_entries.size()); }
     typename std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
     typename std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
-    bool operator==(const SortedCounts&) const = default;
+    bool operator==(const SortedMap&) const = default;
 
 private:
     typename std::vector<Entry>::iterator find(const Key& key)
@@ -91,8 +236,12 @@ private:
     std::vector<Entry> m_entries;
 };
 
+template <typename Key>
+using SortedCounts = SortedMap<Key, qint64>;
+
 using CodeCounts = SortedCounts<qint64>;
 using AppCounts = SortedCounts<QString>;
+using AppHoursMap = SortedMap<QString, AppHours>;
 
 class JsonReader;
 
@@ -108,7 +257,7 @@ struct DayRecord {
     CodeCounts shortcuts;                 // key code | modifiers << 8 -> presses
     AppCounts appPresses;                 // app id (desktop-file id) -> presses
     AppCounts appSeconds;
-    QHash<QString, AppHours> appHours;
+    AppHoursMap appHours;
     HourSlots brightness{};               // per hour, sum of percent x sample seconds
     HourSlots brightnessSeconds{};
     HourSlots brightSeconds{};

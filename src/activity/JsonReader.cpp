@@ -11,12 +11,6 @@ bool JsonReader::fail(const QString& why)
     return false;
 }
 
-void JsonReader::ws()
-{
-    while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
-        ++m_p;
-}
-
 bool JsonReader::beginObject()
 {
     ws();
@@ -192,6 +186,31 @@ bool JsonReader::memberName(std::string& name)
     return true;
 }
 
+bool JsonReader::memberName(std::string_view& name)
+{
+    ws();
+    // A name without escapes is its own text.
+    if (m_p < m_end && *m_p == '"') {
+        const char* start = m_p + 1;
+        const char* p = start;
+        while (p < m_end && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20)
+            ++p;
+        if (p < m_end && *p == '"') {
+            name = std::string_view(start, size_t(p - start));
+            m_p = p + 1;
+            ws();
+            if (m_p >= m_end || *m_p != ':')
+                return fail(QStringLiteral("a colon was expected"));
+            ++m_p;
+            return true;
+        }
+    }
+    if (!memberName(m_name))
+        return false;
+    name = m_name;
+    return true;
+}
+
 bool JsonReader::readString(QString& out)
 {
     std::string utf8;
@@ -201,7 +220,7 @@ bool JsonReader::readString(QString& out)
     return true;
 }
 
-bool JsonReader::readInteger(qint64& out)
+bool JsonReader::readNumber(qint64& out)
 {
     ws();
     const char* start = m_p;
@@ -290,13 +309,13 @@ bool JsonReader::skipValue(int depth)
     return true;
 }
 
-QString JsonReader::intern(const std::string& utf8)
+QString JsonReader::intern(std::string_view utf8)
 {
     const auto it = m_strings.find(utf8);
     if (it != m_strings.end())
         return it->second;
     QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    m_strings.emplace(utf8, text);
+    m_strings.emplace(std::string(utf8), text);
     return text;
 }
 

@@ -75,11 +75,11 @@ QString KeyStore::hoursFile(const QString& day) const
 
 // ---------------------------------------------------------------- files
 
-void KeyStore::save()
+bool KeyStore::save()
 {
     publishPending();
     if (m_unsavedDays.isEmpty())
-        return;
+        return false;
 
     // A full disk fails every save until room is made: one line for the whole run of failures.
     const auto fail = [&](const QString& error) {
@@ -89,7 +89,7 @@ void KeyStore::save()
     };
     if (!platform::Files::makeFolder(m_folder + QStringLiteral("/hours"))) {
         fail(QStringLiteral("could not create the folder %1/hours").arg(m_folder));
-        return;
+        return false;
     }
     if ((m_keepDaysFile || m_keepTodayFile) && !m_toldKept) {
         m_toldKept = true;
@@ -128,19 +128,19 @@ void KeyStore::save()
     if (daysFirst) {
         if (!writeDays()) {
             fail(error);
-            return;
+            return false;
         }
         if (!writeToday()) {
             // days.json now holds every day; a stale today.json must not win at the next load.
             if (!m_keepDaysFile && QFile::remove(todayFile))
                 m_separateDay.reset();
             fail(error);
-            return;
+            return false;
         }
     } else {
         if (!writeToday() || !writeDays()) {
             fail(error);
-            return;
+            return false;
         }
     }
 
@@ -150,12 +150,13 @@ void KeyStore::save()
             continue;
         if (!platform::Files::save(hoursFile(day), DayFiles::encodeHours(it->second), &error)) {
             fail(error);
-            return;
+            return false;
         }
     }
     m_dirtyHourlyKeys.clear();
     m_unsavedDays.clear();
     m_saveFailing = false;
+    return true;
 }
 
 // ---------------------------------------------------------------- key presses

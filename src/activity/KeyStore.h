@@ -65,8 +65,9 @@ public:
     const TypingMeter& meter() const { return m_meter; }
 
     // ---- files ----
-    // Writes what changed since the last save, each file whole and atomically.
-    void save();
+    // Writes what changed since the last save, each file whole and atomically; true when a day
+    // file was written.
+    bool save();
 
     // ---- recording ----
     // Presses in capture order (a QList or std::vector of them will do); each counts toward the

@@ -223,7 +223,35 @@ namespace {
 // string's storage identifies the app without hashing its text again and again.
 class AppSums {
 public:
-    void add(const QString& app, qint64 value)
+    // One day's counts. Days list their apps in the same sorted order, so the app at a position is
+    // most often the one seen there the day before, and no table is asked.
+    void add(const AppCounts& counts)
+    {
+        size_t position = 0;
+        for (const auto& [app, count] : counts) {
+            if (position >= m_atPosition.size())
+                m_atPosition.resize(position + 1, {nullptr, -1});
+            auto& [seenId, seenSlot] = m_atPosition[position++];
+            int slot = seenSlot;
+            if (seenId != app.constData()) {
+                slot = slotOf(app);
+                seenId = app.constData();
+                seenSlot = slot;
+            }
+            m_sums[size_t(slot)] = addCapped(m_sums[size_t(slot)], count);
+        }
+    }
+    QHash<QString, qint64> result() const
+    {
+        QHash<QString, qint64> sums;
+        sums.reserve(qsizetype(m_names.size()));
+        for (size_t i = 0; i < m_names.size(); ++i)
+            sums.insert(m_names[i], m_sums[i]);
+        return sums;
+    }
+
+private:
+    int slotOf(const QString& app)
     {
         const void* id = app.constData();
         int slot = m_byStorage.value(id, -1);
@@ -238,18 +266,10 @@ public:
             m_byStorage.insert(id, slot);
             m_keep.push_back(app);   // keeps the storage alive, so its address is not reused
         }
-        m_sums[size_t(slot)] = addCapped(m_sums[size_t(slot)], value);
-    }
-    QHash<QString, qint64> result() const
-    {
-        QHash<QString, qint64> sums;
-        sums.reserve(qsizetype(m_names.size()));
-        for (size_t i = 0; i < m_names.size(); ++i)
-            sums.insert(m_names[i], m_sums[i]);
-        return sums;
+        return slot;
     }
 
-private:
+    std::vector<std::pair<const void*, int>> m_atPosition;
     QHash<const void*, int> m_byStorage;
     QHash<QString, int> m_byName;
     std::vector<QString> m_names;
@@ -262,13 +282,13 @@ template <size_t flat>
 QHash<qint64, qint64> sumCodes(const QList<DayPoint>& points, CodeCounts DayRecord::*field)
 {
     std::vector<qint64> table(flat, 0);
-    std::vector<bool> seen(flat, false);
+    std::vector<unsigned char> seen(flat, 0);
     QHash<qint64, qint64> others;
     for (const DayPoint& point : points) {
         for (const auto& [code, count] : point.record().*field) {
             if (code >= 0 && code < qint64(flat)) {
                 table[size_t(code)] = addCapped(table[size_t(code)], count);
-                seen[size_t(code)] = true;
+                seen[size_t(code)] = 1;
             } else {
                 others[code] = addCapped(others[code], count);
             }
@@ -287,10 +307,8 @@ AppTotals KeyStore::appTotals(const QList<DayPoint>& points)
     AppSums presses, seconds;
     for (const DayPoint& point : points) {
         const DayRecord& record = point.record();
-        for (const auto& [app, count] : record.appPresses)
-            presses.add(app, count);
-        for (const auto& [app, count] : record.appSeconds)
-            seconds.add(app, count);
+        presses.add(record.appPresses);
+        seconds.add(record.appSeconds);
     }
     return AppTotals{presses.result(), seconds.result()};
 }

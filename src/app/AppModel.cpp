@@ -170,6 +170,11 @@ void AppModel::persistFatigue(const QDateTime& now)
     m_parts.session.persist(now);
 }
 
+void AppModel::saveAtQuit(const QDateTime& now)
+{
+    m_parts.heartbeat.saveAll(now);
+}
+
 void AppModel::frontAppChanged(const std::optional<QString>& app, double idle)
 {
     const QDateTime now = m_clock.now();

@@ -119,6 +119,8 @@ public:
     void endMute();
     void endSulk();
     void persistFatigue(const QDateTime& now);
+    // The last save of a run: days, tiredness and the mascot's last sighting.
+    void saveAtQuit(const QDateTime& now);
     // Another app came to the front (nothing: none known).
     void frontAppChanged(const std::optional<QString>& app, double idle);
     void setLaunchesAtLogin(bool on);

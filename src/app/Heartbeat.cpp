@@ -162,8 +162,18 @@ void Heartbeat::updateSession(const QDateTime& now, double idle)
 
 void Heartbeat::save(const QDateTime& now)
 {
+    const bool wrote = m_store.save();
+    // At rest nothing a later launch reads moves: the day files stay, a rest keeps its start, and
+    // the quit writes the last sighting. The defaults are rewritten only while someone is here.
+    if (wrote || !m_savedOnce || m_model.session.tiredness().restChangedSincePersist())
+        saveAll(now);
+    m_savedOnce = true;
+    m_lastSave = now;
+}
+
+void Heartbeat::saveAll(const QDateTime& now)
+{
     m_store.save();
     m_model.session.persist(now);
     m_defaults.set(platform::keys::mascotLastSeen, now);
-    m_lastSave = now;
 }

@@ -63,6 +63,8 @@ public:
     void start();
     // One beat; public so that tests drive it.
     void tick();
+    // The days, the tiredness and the last sighting, whatever changed.
+    void saveAll(const QDateTime& now);
 
 private:
     int recordPointer(const QDateTime& now);
@@ -90,4 +92,5 @@ private:
     };
     std::optional<ClickCounts> m_lastClickCounts;
     QDateTime m_lastSave;
+    bool m_savedOnce = false;
 };

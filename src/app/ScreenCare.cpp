@@ -75,6 +75,11 @@ void ScreenCare::watchBrightness(bool on)
     m_watch = nullptr;
     if (!on)
         return;
+    // Without a backlight there is nothing to follow, and no timer should wake the app for it.
+    if (!m_screen.current()) {
+        readBrightness();
+        return;
+    }
     m_watch = new QTimer(this);
     m_watch->setInterval(500);
     connect(m_watch, &QTimer::timeout, this, [this] { readBrightness(); });

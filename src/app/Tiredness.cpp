@@ -81,6 +81,7 @@ void Tiredness::persist(platform::Defaults& defaults, const QDateTime& now) cons
         defaults.set(platform::keys::restStart, ReferenceDate::seconds(*m_restStart));
     else
         defaults.remove(platform::keys::restStart);
+    m_persisted = Persisted{m_restStart, m_beforeRest};
 }
 
 void Tiredness::restore(const platform::Defaults& defaults, const QDateTime& now)

@@ -41,6 +41,12 @@ public:
     bool creditRest(double idle, const QDateTime& now, platform::Defaults& defaults);
 
     void persist(platform::Defaults& defaults, const QDateTime& now) const;
+    // Whether a restore would read something new since the last persist, beside the time: while a
+    // rest goes on, its start and the level before it are all it reads.
+    bool restChangedSincePersist() const
+    {
+        return !m_persisted || m_persisted->restStart != m_restStart || m_persisted->beforeRest != m_beforeRest;
+    }
     void restore(const platform::Defaults& defaults, const QDateTime& now);
 
     // A value to two decimals, halves away from zero, as the level and freshness are shown.
@@ -65,5 +71,10 @@ private:
     double m_freshness = 0;
     std::optional<QDateTime> m_restStart;
     std::optional<double> m_beforeRest;
+    struct Persisted {
+        std::optional<QDateTime> restStart;
+        std::optional<double> beforeRest;
+    };
+    mutable std::optional<Persisted> m_persisted;
     std::optional<QDateTime> m_creditedRest;
 };

@@ -29,6 +29,8 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include <malloc.h>
+
 VantelApp::VantelApp() : m_instance(std::make_unique<platform::native::LocalSingleInstance>()) {}
 
 // Everything else is made only once this process is the one that runs: a later launch that hands
@@ -114,6 +116,9 @@ void VantelApp::finishLaunching()
 void VantelApp::deferredStart()
 {
     m_model->start();
+    // Reading years of history leaves freed room behind in the heap; the app runs all day, so the
+    // room goes back to the system at once instead of counting against it.
+    malloc_trim(0);
     Updates::start();
     if (!(m_launchedAtLogin && m_model->hasPermission()))
         m_opener->request();
@@ -159,8 +164,7 @@ void VantelApp::willTerminate()
     m_terminated = true;
     m_instance->release();
     m_model->commit(m_clock->now());
-    m_model->store().save();
-    m_model->persistFatigue(m_clock->now());
+    m_model->saveAtQuit(m_clock->now());
     m_services->deviceWatch.quitting(m_clock->now());
     m_defaults->sync();
 }

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <string_view>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -46,34 +48,64 @@ void tightenAt(int dirFd, int depth)
         if (S_ISREG(info.st_mode)) {
             if (info.st_mode & privateMask)
                 fchmodat(dirfd(dir), name, info.st_mode & ~privateMask & 07777, 0);
-        } else if (S_ISDIR(info.st_mode) && depth > 0) {
+        } else if (S_ISDIR(info.st_mode) && depth > 0 && (info.st_mode & privateMask)) {
+            // A folder already closed to others hides what it holds: years of hours files need
+            // no look each start.
             const int child = openat(dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (child < 0)
                 continue;
-            if (info.st_mode & privateMask)
-                fchmod(child, info.st_mode & ~privateMask & 07777);
+            fchmod(child, info.st_mode & ~privateMask & 07777);
             tightenAt(child, depth - 1);
         }
     }
     closedir(dir);  // closes dirFd too
 }
 
+// "<name>.json.XXXXXX": the temporary of a save cut short.
+bool isLeftover(std::string_view name)
+{
+    constexpr std::string_view suffix = ".json.";
+    if (name.size() < suffix.size() + 7)
+        return false;
+    const std::string_view tail = name.substr(name.size() - 6);
+    return name.substr(name.size() - 6 - suffix.size(), suffix.size()) == suffix
+        && std::all_of(tail.begin(), tail.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+           });
+}
+
 } // namespace
 
 void removeLeftovers(const QString& folder, int depth)
 {
-    static const QRegularExpression leftover(QStringLiteral("^.+\\.json\\.[A-Za-z0-9]{6}$"));
-    QDir dir(folder);
-    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (entry.isSymLink())
+    // Names only, read straight from the folder: the hours folder holds a file per day of history.
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..")
             continue;
-        if (entry.isDir()) {
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat info {};
+            if (fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_LNK;
+        }
+        if (type == DT_DIR) {
             if (depth > 0)
-                removeLeftovers(entry.filePath(), depth - 1);
-        } else if (leftover.match(entry.fileName()).hasMatch()) {
-            QFile::remove(entry.filePath());
+                removeLeftovers(folder + QLatin1Char('/') + QFile::decodeName(entry->d_name), depth - 1);
+        } else if (type == DT_REG && isLeftover(name)) {
+            unlinkat(fd, entry->d_name, 0);
         }
     }
+    closedir(dir);  // closes fd too
 }
 
 bool makeFolder(const QString& folder)

@@ -35,7 +35,8 @@ Translations::Table Translations::read(const QString& folder, Language language)
     if (folder.isEmpty())
         return {};
     QFile file(QDir(folder).filePath(language.rawValue() + QStringLiteral(".json")));
-    if (!file.open(QIODevice::ReadOnly))
+    // Read whole in one go: Qt's read buffer would only add a copy.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
     // The size decides before anything is allocated; reading one byte past it tells a file that
     // grew since from one read whole.
@@ -44,6 +45,13 @@ Translations::Table Translations::read(const QString& folder, Language language)
         return {};
     const QByteArray bytes = file.read(size + 1);
     if (bytes.size() != size)
+        return {};
+    return parse(bytes);
+}
+
+Translations::Table Translations::parse(const QByteArray& bytes)
+{
+    if (bytes.size() > maxFileBytes)
         return {};
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);

@@ -36,6 +36,8 @@ public:
     // Reads one language's file from a folder. Any failure (missing, unreadable, too large, not a
     // JSON object, a value that is not a string) gives the empty table, quietly.
     static Table read(const QString& folder, Language language);
+    // A table from a file's contents, with the same quiet empty table for anything that is not one.
+    static Table parse(const QByteArray& bytes);
 
     // Where the tables are: the folder VANTEL_STRINGS names when it is set; else "Strings" beside
     // the program, else the installed share/vantel/Strings; empty when there is none.

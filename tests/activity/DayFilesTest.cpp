@@ -1,6 +1,7 @@
 #include "RecordsTestSupport.h"
 
 #include "platform/linux/FileDefaults.h"
+#include "support/Xvfb.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -122,7 +123,7 @@ TEST_F(DayFilesAcrossProcesses, ASaveKilledMidwayNeverLeavesATornFile)
         ASSERT_TRUE(process.waitForReadyRead(30000));   // at least one save done
         // Then at an unforeseen moment, most likely in the middle of writing days.json.
         QThread::usleep(QRandomGenerator::global()->bounded(2000, 40000));
-        ::kill(pid_t(process.processId()), SIGKILL);
+        testsupport::signalChild(process, SIGKILL);
         process.waitForFinished();
 
         LogCapture log;

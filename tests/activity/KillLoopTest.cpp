@@ -3,6 +3,7 @@
 #include "RecordsTestSupport.h"
 
 #include "platform/linux/FileDefaults.h"
+#include "support/Xvfb.h"
 
 #include <QFile>
 #include <QProcess>
@@ -34,7 +35,7 @@ protected:
         while (!out.contains('\n') && process.state() == QProcess::Running && process.waitForReadyRead(30000))
             out += process.readAllStandardOutput();
         QThread::usleep(QRandomGenerator::global()->bounded(0, 30000));
-        ::kill(pid_t(process.processId()), SIGKILL);
+        testsupport::signalChild(process, SIGKILL);
         process.waitForFinished();
         out += process.readAllStandardOutput();
         EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << process.readAllStandardError().toStdString();

@@ -170,6 +170,27 @@ TEST_F(HeartbeatTicks, ClicksAndTheAppInFrontAreCredited)
     type(1);
 }
 
+TEST_F(HeartbeatTicks, AtRestTheDefaultsAreLeftAlone)
+{
+    model->start();
+    type(15);
+    ASSERT_EQ(defaults.date(QStringLiteral("mascotLastSeen")), clock.now());
+    // A minute and a half away: the day files rest after the last usage is folded in, and so do
+    // the defaults, though saves come due every 15 s.
+    pause(90);
+    const std::optional<QDateTime> resting = defaults.date(QStringLiteral("mascotLastSeen"));
+    ASSERT_TRUE(resting);
+    EXPECT_LT(*resting, clock.now().addSecs(-60));
+    pause(600);
+    EXPECT_EQ(defaults.date(QStringLiteral("mascotLastSeen")), resting);
+    // Back at the keys: the next save writes the sighting again, and so does the quit.
+    type(15);
+    EXPECT_EQ(defaults.date(QStringLiteral("mascotLastSeen")), clock.now());
+    clock.advance(std::chrono::seconds(3));
+    model->saveAtQuit(clock.now());
+    EXPECT_EQ(defaults.date(QStringLiteral("mascotLastSeen")), clock.now());
+}
+
 TEST_F(HeartbeatTicks, SavesEveryFifteenSeconds)
 {
     model->start();

@@ -40,7 +40,7 @@ protected:
     }
     void quit()
     {
-        ::kill(pid_t(app.processId()), SIGTERM);
+        ASSERT_TRUE(testsupport::signalChild(app, SIGTERM)) << "the app had already ended";
         ASSERT_TRUE(app.waitForFinished(10000));
         ASSERT_EQ(app.exitStatus(), QProcess::NormalExit);
         ASSERT_EQ(app.exitCode(), 0);

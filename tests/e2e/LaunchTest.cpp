@@ -72,7 +72,7 @@ TEST_F(LaunchTest, SigtermQuitsForRealWithExitStatusZero)
 {
     start(first);
     ASSERT_TRUE(waitUntil([&] { return screen.windowShown(dashboard); }));
-    ::kill(pid_t(first.processId()), SIGTERM);
+    ASSERT_TRUE(testsupport::signalChild(first, SIGTERM)) << "the app had already ended";
     ASSERT_TRUE(first.waitForFinished(10000));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);

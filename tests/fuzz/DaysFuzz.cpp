@@ -9,7 +9,8 @@ namespace {
 // Everything the queries derive from one record, so arithmetic on extreme stored numbers runs too.
 void derive(const DayRecord& record)
 {
-    volatile qint64 sink = record.total() + record.usageSeconds();
+    volatile qint64 sink = record.total();
+    sink = record.usageSeconds();
     for (qint64 seconds : record.usageByHour())
         sink = seconds;
     for (int hour = -1; hour <= 24; ++hour)

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& hour : *hours) {
         qint64 presses = 0;
         for (qint64 count : hour)
-            presses += count;
+            presses = addCapped(presses, count);
         sink = presses;
     }
     (void)sink;

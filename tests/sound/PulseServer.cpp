@@ -78,6 +78,8 @@ const std::vector<float>& PulseServer::recorded()
 {
     m_pending += m_recorder.readAllStandardOutput();
     const qsizetype whole = m_pending.size() / 4 * 4;
+    if (whole == 0)
+        return m_samples;  // nothing new; memcpy must not see an empty vector's null data
     const std::size_t start = m_samples.size();
     m_samples.resize(start + static_cast<std::size_t>(whole / 4));
     std::memcpy(m_samples.data() + start, m_pending.constData(), static_cast<std::size_t>(whole));

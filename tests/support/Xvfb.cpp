@@ -15,6 +15,12 @@ void endWithThisProcess(QProcess& process)
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
+bool signalChild(const QProcess& process, int signal)
+{
+    const qint64 pid = process.processId();
+    return pid > 0 && ::kill(pid_t(pid), signal) == 0;
+}
+
 Xvfb::Xvfb()
 {
     endWithThisProcess(m_process);

@@ -9,6 +9,10 @@ namespace testsupport {
 // a server or an app running behind it.
 void endWithThisProcess(QProcess& process);
 
+// Sends a signal to the child alone; false when it has already ended. An ended child's id is 0,
+// and kill(0, ...) would signal the test's whole process group, the test runner with it.
+bool signalChild(const QProcess& process, int signal);
+
 // A private X server for tests that need a real display, on a free display number; stopped when
 // destroyed. It does not reset when its last client leaves, as a desktop session's server never has to.
 class Xvfb {

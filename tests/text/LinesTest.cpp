@@ -75,7 +75,7 @@ TEST_F(LinesTest, DealtLanguageTakesOnlyTheDecksTranslations)
     const Lines lines = Lines::written({"keys", "clicks"}, {});
     EXPECT_EQ(lines.lines(Language::german, clock, words, workdayOnly).size(), 2);  // not dealt: English
     Words::Deck deck;
-    deck.language = QStringLiteral("de");
+    deck.language.emplace(QStringLiteral("de"));  // emplace: g++ 12 misreads assigning into an empty optional
     deck.phrases = QHash<QString, QString>{{Words::phraseKey(u"keys"), QStringLiteral("Tasten")}};
     words.install(deck);
     EXPECT_EQ(lines.lines(Language::german, clock, words, workdayOnly), QStringList{QStringLiteral("Tasten")});

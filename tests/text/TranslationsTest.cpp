@@ -77,14 +77,23 @@ TEST_F(TranslationsTest, ReadsEachLanguageOnceAndKeepsIt)
 struct BadFile {
     const char* name;
     QByteArray bytes;
+    // Made only when its case runs: an 8 MiB file built for every listing of the cases would
+    // slow each test program's start.
+    QByteArray (*make)() = nullptr;
+    QByteArray contents() const { return make ? make() : bytes; }
 };
+
+QByteArray tooLarge()
+{
+    return "{\"Keys\": \"" + QByteArray(Translations::maxFileBytes, 'x') + "\"}";
+}
 
 class TranslationsBadFile : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(TranslationsBadFile, GivesEnglishQuietly)
 {
     texttest::StringsFolder strings;
-    strings.write(QStringLiteral("de.json"), GetParam().bytes);
+    strings.write(QStringLiteral("de.json"), GetParam().contents());
     Words words;
     LogWatch log;
     Translations translations(strings.path());
@@ -103,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TranslationsBadFile, ::testing::Values(
     BadFile{"Empty", ""},
     BadFile{"Garbage", QByteArray("\x00\xff\xfe{\"Keys\"", 7)},
     BadFile{"StringOnly", R"("Tasten")"},
-    BadFile{"TooLarge", "{\"Keys\": \"" + QByteArray(Translations::maxFileBytes, 'x') + "\"}"}),
+    BadFile{"TooLarge", {}, tooLarge}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Translations, ATableOfExactlyTheLargestSizeIsRead)

@@ -122,6 +122,8 @@ void LinuxInputTap::setIsoLayout(bool iso)
 
 double LinuxInputTap::secondsSinceMotion() const
 {
+    if (m_backend == Backend::x11)
+        m_x11->listenForMotion();
     const qint64 last = m_core.lastMotionMs();
     if (m_backend == Backend::none || last == 0)
         return 1e9;
@@ -134,9 +136,16 @@ double LinuxInputTap::secondsSinceInput() const
     if (m_backend != Backend::none && last != 0)
         return double(CaptureCore::nowMs() - last) / 1000.0;
     // No event read yet, or no device readable: the screensaver keeps the idle time of the X server.
+    // While the capture runs it sees any input that comes, so the server is asked once, not each
+    // second: its answer dates the last input until the capture reads one.
+    if (m_backend != Backend::none && m_idleSinceMs && m_idleSinceMs->first == m_startedMs)
+        return double(CaptureCore::nowMs() - m_idleSinceMs->second) / 1000.0;
     const double idle = screenSaverIdle();
-    if (idle >= 0)
+    if (idle >= 0) {
+        if (m_backend != Backend::none)
+            m_idleSinceMs = std::pair{m_startedMs, CaptureCore::nowMs() - qint64(idle * 1000.0)};
         return idle;
+    }
     if (m_backend != Backend::none)
         return double(CaptureCore::nowMs() - m_startedMs) / 1000.0;
     return 1e9;

@@ -3,6 +3,8 @@
 #include "platform/linux/CaptureCore.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace platform::native {
 
@@ -50,6 +52,8 @@ private:
     bool m_wayland = false;
     bool m_xAvailable = false;
     qint64 m_startedMs = 0;
+    // The capture start it belongs to, and the last input the X server dated for it.
+    mutable std::optional<std::pair<qint64, qint64>> m_idleSinceMs;
     std::unique_ptr<XConnection> m_idleDisplay;  // for the screensaver's idle time, main thread
 };
 

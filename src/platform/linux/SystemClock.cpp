@@ -10,7 +10,8 @@ namespace platform::native {
 // The zone lives in /etc/localtime (usually a link into the zone database) unless TZ overrides it.
 // Watching the folder sees the link being replaced, which is how timedated changes the zone.
 SystemClock::SystemClock(QObject* parent)
-    : Clock(parent), m_watcher(new QFileSystemWatcher(this)), m_zoneId(QTimeZone::systemTimeZoneId())
+    : Clock(parent), m_watcher(new QFileSystemWatcher(this)), m_zoneId(QTimeZone::systemTimeZoneId()),
+      m_zone(QTimeZone::systemTimeZone())
 {
     m_watcher->addPath(QStringLiteral("/etc"));
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
@@ -18,9 +19,11 @@ SystemClock::SystemClock(QObject* parent)
     });
 }
 
+// The zone is kept, not asked for: every question about local time would otherwise look at
+// /etc/localtime again, dozens of times a second.
 QDateTime SystemClock::now() const
 {
-    return QDateTime::currentDateTime();
+    return QDateTime::currentDateTimeUtc().toTimeZone(m_zone);
 }
 
 qint64 SystemClock::monotonicMs() const
@@ -32,7 +35,7 @@ qint64 SystemClock::monotonicMs() const
 
 QTimeZone SystemClock::timeZone() const
 {
-    return QTimeZone::systemTimeZone();
+    return m_zone;
 }
 
 void SystemClock::recheckZone()
@@ -42,6 +45,7 @@ void SystemClock::recheckZone()
     if (zone == m_zoneId)
         return;
     m_zoneId = zone;
+    m_zone = QTimeZone::systemTimeZone();
     emit timeZoneChanged();
 }
 

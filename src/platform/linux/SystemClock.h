@@ -17,6 +17,7 @@ private:
     void recheckZone();
     QFileSystemWatcher* m_watcher;
     QByteArray m_zoneId;
+    QTimeZone m_zone;
 };
 
 } // namespace platform::native
