@@ -40,8 +40,9 @@ MascotState ModelMascot::at(const QDateTime& now, int streak) const
     }
     state.muted = m.muting.isMuted();  // against the clock of this moment, not `now`
     state.sulking = m.muting.sulkLevel(now);
-    state.hurt = m.feelings.hurt();
-    state.warmth = m.feelings.warmth();
+    const auto feelings = m.feelings.decayed(now);
+    state.hurt = feelings.hurt;
+    state.warmth = feelings.warmth;
     state.onCall = m.watchers.onCall();
     using Mood = MascotState::Mood;
     if (m.commit.celebrateUntil() && *m.commit.celebrateUntil() > now)

@@ -11,6 +11,7 @@ target_sources(vantel_core PRIVATE
   mascot/MascotFeelings.h mascot/MascotFeelings.cpp
   mascot/MascotMemory.h mascot/MascotMemory.cpp
   mascot/MascotNews.h mascot/MascotNews.cpp
+  mascot/StoredRecord.h mascot/StoredRecord.cpp
   mascot/MascotState.h mascot/MascotState.cpp
   mascot/NeckCostumes.cpp
 )

@@ -104,7 +104,7 @@ TEST_F(ModelFixture, TirednessMuteAndRemindersSurviveARestart)
     ASSERT_TRUE(told);
     EXPECT_EQ(told->minutes, 60);
     EXPECT_EQ(told->level, 1);
-    EXPECT_EQ(memory.events().size(), 1);
+    EXPECT_EQ(memory.entries().size(), 1);
 }
 
 TEST_F(ModelFixture, MuteGatesNotificationsAndTheMilestoneChime)
@@ -117,7 +117,7 @@ TEST_F(ModelFixture, MuteGatesNotificationsAndTheMilestoneChime)
     model->endMute();
     EXPECT_FALSE(model->mutedUntil());
     EXPECT_EQ(typingSounds.quiet().shushedUntil, std::nullopt);
-    EXPECT_DOUBLE_EQ(feelings.hurt(), 0);  // a 0-minute shush still tells the feelings
+    EXPECT_DOUBLE_EQ(feelings.decayed(clock.now()).hurt, 0);  // a 0-minute shush still tells the feelings
     model->send(Nudge::Streak{7});
     EXPECT_EQ(posted(), QStringList{QStringLiteral("streak")});
 }

@@ -125,7 +125,7 @@ TEST_F(HeartbeatTicks, AStreakMilestoneIsCelebratedOnce)
     EXPECT_EQ(defaults.integer(QStringLiteral("celebratedStreak")), 7);
     EXPECT_EQ(posted(), QStringList{QStringLiteral("streak")});
     parts->commit.celebrateStreak(clock.now());
-    EXPECT_EQ(memory.events().size(), 1);
+    EXPECT_EQ(memory.entries().size(), 1);
 }
 
 TEST_F(HeartbeatTicks, PermissionIsReCheckedEveryTwoSeconds)

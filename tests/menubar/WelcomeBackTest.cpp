@@ -25,7 +25,7 @@ struct World : ::testing::Test {
     platform::fake::FakeRandom random;
     Words words;
     platform::Defaults defaults;
-    MascotMemory memory;
+    MascotMemory memory{clock, defaults};
     QSet<quint64> workdayOnly;
     WelcomeBack welcome{clock, random, words, defaults, memory, workdayOnly};
 
@@ -283,7 +283,9 @@ TEST_F(World, MorningPoolIsTheSpecialLinesThreeTimesInFour)
 
 TEST(MascotMemorySaid, KeepsTheLatest90WithoutRepeats)
 {
-    MascotMemory memory;
+    platform::fake::FakeClock clock;
+    platform::Defaults defaults;
+    MascotMemory memory{clock, defaults};
     for (int i = 0; i < 95; ++i)
         memory.said(QString::number(i));
     memory.said(QStringLiteral("50"));

@@ -65,8 +65,8 @@ struct ModelRig {
     SystemSounds systemSounds;
     MenuBarPress menuBarPress;
     MascotNews news{clock, defaults, random};
-    MascotMemory memory;
-    MascotFeelings feelings;
+    MascotMemory memory{clock, defaults};
+    MascotFeelings feelings{clock, defaults, memory};
     Words words;
     QSet<quint64> workdayOnly;
     SoundWatch soundWatch;

@@ -1,0 +1,41 @@
+#pragma once
+#include <QDateTime>
+#include <QJsonObject>
+#include <QTimeZone>
+
+#include <cmath>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+class Clock;
+class Defaults;
+}
+
+// The mascot's small records live in the defaults as UTF-8 JSON objects. One that cannot be read
+// at all is set aside under "<key>.unreadable-<unix seconds>" and logged before anything can
+// overwrite it, so a bad record never silently costs the user what it held.
+namespace StoredRecord {
+
+// The object under `key`; nothing when absent, or when unreadable (then kept aside and logged).
+std::optional<QJsonObject> read(platform::Defaults& defaults, const QString& key, const platform::Clock& clock);
+// Writes the object compactly under `key`.
+void write(platform::Defaults& defaults, const QString& key, const QJsonObject& object);
+
+// A JSON number that is a whole number within 64 bits.
+std::optional<qint64> integer(const QJsonValue& value);
+// An optional date: seconds since 2001-01-01 UTC; nothing when absent or not a number.
+std::optional<double> seconds(const QJsonValue& value);
+
+// Dates in these records count seconds from 2001-01-01 00:00:00 UTC, with fraction.
+inline QDateTime date(double seconds)
+{
+    return QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc()).addMSecs(qint64(std::llround(seconds * 1000.0)));
+}
+inline double seconds(const QDateTime& at)
+{
+    return double(QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc()).msecsTo(at)) / 1000.0;
+}
+
+} // namespace StoredRecord
