@@ -14,8 +14,8 @@
 using namespace e2e;
 
 // The mascot's memory and feelings, left by one run in the defaults file, come through a run of the
-// real app that ends with SIGTERM exactly as they were: read, kept and written back, never reset
-// or set aside.
+// real app that ends with SIGTERM: read, kept and written back, never reset or set aside. The run
+// may add to them (a line said, an event noted) but loses nothing.
 TEST(MascotMind, MemoryAndFeelingsOutliveARunEndedBySigterm)
 {
     testsupport::Xvfb xvfb;
@@ -26,7 +26,9 @@ TEST(MascotMind, MemoryAndFeelingsOutliveARunEndedBySigterm)
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
 
     platform::native::SystemClock clock;
-    QByteArray memoryBefore, feelingsBefore;
+    QList<MascotMemory::Entry> entriesBefore;
+    QStringList saidBefore;
+    MascotFeelings::Saved feelingsBefore;
     {
         platform::native::FileDefaults defaults(path);
         MascotMemory memory(clock, defaults);
@@ -37,8 +39,9 @@ TEST(MascotMind, MemoryAndFeelingsOutliveARunEndedBySigterm)
         feelings.shushEnded(150, clock.now());
         feelings.offeredWalk(clock.now());
         ASSERT_TRUE(defaults.sync());
-        memoryBefore = *defaults.data(QStringLiteral("mascotMemory"));
-        feelingsBefore = *defaults.data(QStringLiteral("mascotFeelings"));
+        entriesBefore = memory.entries();
+        saidBefore = memory.said();
+        feelingsBefore = feelings.decayed(clock.now());
     }
 
     QProcess app;
@@ -58,9 +61,16 @@ TEST(MascotMind, MemoryAndFeelingsOutliveARunEndedBySigterm)
     EXPECT_EQ(app.exitCode(), 0);
 
     platform::native::FileDefaults after(path);
-    EXPECT_EQ(after.data(QStringLiteral("mascotMemory")), memoryBefore);
-    EXPECT_EQ(after.data(QStringLiteral("mascotFeelings")), feelingsBefore);
+    MascotMemory memory(clock, after);
+    MascotFeelings feelings(clock, after, memory);
+    EXPECT_EQ(memory.entries().mid(0, entriesBefore.size()), entriesBefore);
+    for (const QString& line : saidBefore) {
+        EXPECT_TRUE(memory.said().contains(line)) << line.toStdString();
+    }
+    EXPECT_EQ(feelings.decayed(clock.now()).walkDealAt, feelingsBefore.walkDealAt);
+    EXPECT_EQ(feelings.decayed(clock.now()).unmutedAt, feelingsBefore.unmutedAt);
     EXPECT_TRUE(after.date(QStringLiteral("mascotLastSeen")).has_value()) << "the quit saves the sighting";
-    for (const QString& key : after.keys())
+    for (const QString& key : after.keys()) {
         EXPECT_FALSE(key.contains(QStringLiteral(".unreadable-"))) << key.toStdString();
+    }
 }
