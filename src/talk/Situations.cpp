@@ -169,6 +169,8 @@ QStringList Talk::situations(const KeyStore& store, const QDateTime& now, const 
 
 QStringList Talk::situations(const Today& t, const Facts& facts, const QDateTime& now, const Voice& voice)
 {
+    // Counts are multiplied out wide: a hand-edited day file may hold them near the 64-bit limit.
+    using Wide = __int128;
     LineSayer say(situationRules(), voice);
     const int hour = now.time().hour();
     const int month = now.date().month();
@@ -263,7 +265,7 @@ QStringList Talk::situations(const Today& t, const Facts& facts, const QDateTime
         say.all("longDay", {duration(t.active)});
 
     // Clicks and pointer.
-    if (t.clicks >= 300 && t.keys < 8 * t.clicks)
+    if (t.clicks >= 300 && Wide(t.keys) < 8 * Wide(t.clicks))
         say.all("clickHeavy");
     if (t.clicks < 300 && t.keys >= 5000 && t.clicks <= 59)
         say.all("keysNoClicks", {grouped(t.keys)});
@@ -273,7 +275,7 @@ QStringList Talk::situations(const Today& t, const Facts& facts, const QDateTime
         say.all("pointerTime", {duration(t.pointer)});
 
     // Today against other days, the goal and the totals.
-    const qint64 y = t.yesterdayByNow, k = t.keys, b = t.best, g = t.goal;
+    const Wide y = t.yesterdayByNow, k = t.keys, b = t.best, g = t.goal;
     if (y >= 500) {
         if (k >= (3 * y) / 2)
             say.all("aheadOfYesterday");
@@ -282,15 +284,15 @@ QStringList Talk::situations(const Today& t, const Facts& facts, const QDateTime
     }
     if (b >= 5000) {
         if (k > b)
-            say.all("newBest", {grouped(k)});
+            say.all("newBest", {grouped(t.keys)});
         else if (10 * k >= 9 * b)
-            say.all("nearBest", {grouped(b - k)});
+            say.all("nearBest", {grouped(t.best - t.keys)});
     }
     if (g >= 1) {
         if (2 * k >= g && 10 * k < 6 * g)
             say.all("goalHalfway");
         if (k < g && 10 * k >= 9 * g)
-            say.all("goalNear", {grouped(g - k)});
+            say.all("goalNear", {grouped(t.goal - t.keys)});
         if (k >= 2 * g)
             say.all("goalDouble");
     }

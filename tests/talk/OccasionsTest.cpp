@@ -210,3 +210,18 @@ TEST(Calendar, TheRegionOfALocale)
     EXPECT_EQ(Talk::Calendar::regionOf(QLocale(QStringLiteral("tr_TR"))), QStringLiteral("TR"));
     EXPECT_EQ(Talk::Calendar::regionOf(QLocale::c()), QString());
 }
+
+TEST_F(Occasions, AMomentTheCalendarCannotReadTakesTheDefaults)
+{
+    const Talk::Calendar calendar = Talk::Calendar::at(store(), QDateTime(), QString());
+    EXPECT_EQ(calendar.month, 1);
+    EXPECT_EQ(calendar.day, 1);
+    EXPECT_EQ(calendar.hour, 12);
+    EXPECT_EQ(calendar.minute, 0);
+    EXPECT_EQ(calendar.weekday, 2);
+    EXPECT_EQ(calendar.dayOfYear, std::nullopt);
+    EXPECT_EQ(calendar.daysInMonth, 30);
+    EXPECT_FALSE(calendar.clockChangeIn);
+    EXPECT_GE(calendar.moonPhase, 0.0);
+    EXPECT_LT(calendar.moonPhase, 1.0);
+}

@@ -272,3 +272,13 @@ TEST(Situations, ALineWithoutATextInTheLanguageIsLeftOutAlone)
             << language.rawValue().toStdString();
     }
 }
+
+TEST(Situations, CountsNearTheLimitOfAHandEditedFileAreStillCompared)
+{
+    constexpr qint64 huge = std::numeric_limits<qint64>::max();
+    expectRows({
+        {"a huge day", [](Moment& m) { m.today.yesterdayByNow = huge / 2, m.today.keys = huge, m.today.best = 5000; },
+         {"aheadOfYesterday", "newBest|9,223,372,036,854,775,807", "goalDouble"}},
+        {"huge clicks", [](Moment& m) { m.today.clicks = huge, m.today.keys = huge; }, {"clickHeavy", "goalDouble"}},
+    });
+}
