@@ -3,9 +3,8 @@
 #include "text/Language.h"
 #include "text/Lines.h"
 
-#include <QString>
-
 #include <QDateTime>
+#include <QString>
 #include <QStringList>
 
 #include <array>
