@@ -76,14 +76,15 @@ public:
     };
 
     // Every remark that fits the day so far, in rule order; a line the language has no text for
-    // is left out. Reads only.
+    // is left out. `now` is the clock's local time; the facts are the caller's. Reads only.
     static QStringList situations(const KeyStore& store, const QDateTime& now, const Senses& senses,
                                   const Facts& facts, const Voice& voice);
     static QStringList situations(const Today& today, const Facts& facts, const QDateTime& now, const Voice& voice);
     static std::span<const LinePair> situationLines();
 
     // The lines of the moment's occasions (dates, clock times, the moon, a clock change, days since
-    // the first record), followed by the named local days. Reads only; no chance involved.
+    // the first record), followed by the named local days. `now` carries the clock's time zone;
+    // `region` is Calendar::localRegion() in the app. Reads only; no chance involved.
     static QStringList occasions(const KeyStore& store, const QDateTime& now, const QString& region,
                                  const Voice& voice);
     static QStringList occasions(const Calendar& calendar, const Voice& voice);

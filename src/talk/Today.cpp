@@ -131,9 +131,10 @@ Talk::Today Talk::Today::gather(const KeyStore& store, const QDateTime& now, con
     for (int hour = 0; hour < hours; ++hour)
         today.yesterdayByNow = addCapped(today.yesterdayByNow, yesterday.hours[hour]);
 
+    const QString todayKey = store.todayKey();
     for (const auto& [key, record] : store.days())
-        if (key != store.todayKey() && record)
-            today.best = std::max(today.best, sum(record->hours));
+        if (record && key != todayKey)
+            today.best = std::max(today.best, record->total());
     today.allTime = store.allTimeTotal();
     today.streak = store.streak();
     today.daysKnown = qint64(store.days().size());
