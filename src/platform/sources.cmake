@@ -18,6 +18,7 @@ target_sources(vantel_core PRIVATE
   platform/Lease.h
   platform/LoginItem.h
   platform/Notifications.h
+  platform/PowerLog.h
   platform/PowerSource.h
   platform/Random.h platform/Random.cpp
   platform/Reachability.h
@@ -73,6 +74,7 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeKeychain.h
   platform/fake/FakeLoginItem.h
   platform/fake/FakeNotifications.h
+  platform/fake/FakePowerLog.h
   platform/fake/FakePowerSource.h
   platform/fake/FakeRandom.h
   platform/fake/FakeReachability.h

@@ -6,6 +6,7 @@ target_sources(vantel_core PRIVATE
   watchers/LidWatch.h
   watchers/PowerLog.h watchers/PowerLog.cpp
   watchers/MacNight.h watchers/MacNight.cpp
+  watchers/NightWatch.h watchers/NightWatch.cpp
   watchers/PowerReader.h watchers/PowerReader.cpp
   watchers/ScreenDimmer.h watchers/ScreenDimmer.cpp
   watchers/SoundWatch.h watchers/SoundWatch.cpp
