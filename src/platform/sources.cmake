@@ -53,6 +53,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/SecretKeychain.h platform/linux/SecretKeychain.cpp
   platform/linux/SysfsBacklight.h platform/linux/SysfsBacklight.cpp
   platform/linux/SysfsPower.h platform/linux/SysfsPower.cpp
+  platform/linux/SystemPowerLog.h platform/linux/SystemPowerLog.cpp
   platform/linux/SystemClock.h platform/linux/SystemClock.cpp
   platform/linux/SystemRandom.h
   platform/linux/UdevMonitor.h platform/linux/UdevMonitor.cpp
