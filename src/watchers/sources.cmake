@@ -8,6 +8,7 @@ target_sources(vantel_core PRIVATE
   watchers/MacNight.h watchers/MacNight.cpp
   watchers/NightWatch.h watchers/NightWatch.cpp
   watchers/PowerReader.h watchers/PowerReader.cpp
+  watchers/UpdateState.h watchers/UpdateState.cpp
   watchers/ScreenDimmer.h watchers/ScreenDimmer.cpp
   watchers/SoundWatch.h watchers/SoundWatch.cpp
 )
