@@ -24,6 +24,7 @@ target_sources(vantel_core PRIVATE
   platform/Reachability.h
   platform/Session.h
   platform/SingleInstance.h
+  platform/SystemUpdates.h
   platform/UserAccount.h
   platform/Workspace.h
 )
@@ -80,6 +81,7 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeRandom.h
   platform/fake/FakeReachability.h
   platform/fake/FakeSession.h
+  platform/fake/FakeSystemUpdates.h
   platform/fake/FakeUserAccount.h
   platform/fake/FakeWorkspace.h
 )

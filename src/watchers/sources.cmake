@@ -11,4 +11,5 @@ target_sources(vantel_core PRIVATE
   watchers/UpdateState.h watchers/UpdateState.cpp
   watchers/ScreenDimmer.h watchers/ScreenDimmer.cpp
   watchers/SoundWatch.h watchers/SoundWatch.cpp
+  watchers/SystemUpdateWatch.h watchers/SystemUpdateWatch.cpp
 )
