@@ -55,6 +55,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/SysfsBacklight.h platform/linux/SysfsBacklight.cpp
   platform/linux/SysfsPower.h platform/linux/SysfsPower.cpp
   platform/linux/SystemPowerLog.h platform/linux/SystemPowerLog.cpp
+  platform/linux/LinuxSystemUpdates.h platform/linux/LinuxSystemUpdates.cpp
   platform/linux/SystemClock.h platform/linux/SystemClock.cpp
   platform/linux/SystemRandom.h
   platform/linux/UdevMonitor.h platform/linux/UdevMonitor.cpp
