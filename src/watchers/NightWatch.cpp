@@ -2,16 +2,14 @@
 
 #include "app/ReferenceDate.h"
 #include "platform/Clock.h"
-#include "platform/Defaults.h"
-#include "platform/DefaultsKey.h"
 #include "platform/PowerLog.h"
 #include "platform/Session.h"
+#include "watchers/KeptRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <cmath>
 
@@ -97,19 +95,10 @@ std::optional<NightWatch::Saved> NightWatch::Saved::decode(const QByteArray& dat
 }
 
 NightWatch::NightWatch(Services services, QObject* parent)
-    : QObject(parent), m_services(std::move(services)), m_clock(m_services.clock), m_dayKey(m_clock)
+    : QObject(parent), m_services(std::move(services)), m_clock(m_services.clock), m_dayKey(m_clock),
+      m_saved(KeptRecord::restore<Saved>(m_services.defaults, platform::keys::macNights))
 {
-    if (!m_services.later) {
-        m_services.later = [this](std::chrono::milliseconds delay, std::function<void()> work) {
-            QTimer::singleShot(delay, this, std::move(work));
-        };
-    }
-    if (platform::Defaults* defaults = m_services.defaults) {
-        if (const auto data = defaults->find(platform::keys::macNights)) {
-            if (auto saved = Saved::decode(*data))
-                m_saved = std::move(*saved);
-        }
-    }
+    m_services.later = KeptRecord::orTimer(std::move(m_services.later), this);
 }
 
 void NightWatch::start()
@@ -264,12 +253,5 @@ void NightWatch::pass(const MacNight& night)
 
 void NightWatch::persist()
 {
-    platform::Defaults* defaults = m_services.defaults;
-    if (!defaults)
-        return;
-    const QByteArray data = m_saved.encode();
-    // A record that could not be written leaves the last good one in place.
-    if (data.isEmpty())
-        return;
-    defaults->set(platform::keys::macNights, data);
+    KeptRecord::store(m_services.defaults, platform::keys::macNights, m_saved.encode());
 }

@@ -2,15 +2,13 @@
 
 #include "app/ReferenceDate.h"
 #include "platform/Clock.h"
-#include "platform/Defaults.h"
-#include "platform/DefaultsKey.h"
 #include "platform/Session.h"
+#include "watchers/KeptRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <cmath>
 
@@ -71,19 +69,10 @@ std::optional<SystemUpdateWatch::Saved> SystemUpdateWatch::Saved::decode(const Q
 }
 
 SystemUpdateWatch::SystemUpdateWatch(Services services, QObject* parent)
-    : QObject(parent), m_services(std::move(services)), m_clock(m_services.clock)
+    : QObject(parent), m_services(std::move(services)), m_clock(m_services.clock),
+      m_saved(KeptRecord::restore<Saved>(m_services.defaults, platform::keys::systemUpdates))
 {
-    if (!m_services.later) {
-        m_services.later = [this](std::chrono::milliseconds delay, std::function<void()> work) {
-            QTimer::singleShot(delay, this, std::move(work));
-        };
-    }
-    if (platform::Defaults* defaults = m_services.defaults) {
-        if (const auto data = defaults->find(platform::keys::systemUpdates)) {
-            if (auto saved = Saved::decode(*data))
-                m_saved = std::move(*saved);
-        }
-    }
+    m_services.later = KeptRecord::orTimer(std::move(m_services.later), this);
 }
 
 void SystemUpdateWatch::start()
@@ -164,12 +153,5 @@ void SystemUpdateWatch::readDone(const QDateTime& now, const platform::SystemUpd
 
 void SystemUpdateWatch::persist()
 {
-    platform::Defaults* defaults = m_services.defaults;
-    if (!defaults)
-        return;
-    const QByteArray data = m_saved.encode();
-    // A record that could not be written leaves the last good one in place.
-    if (data.isEmpty())
-        return;
-    defaults->set(platform::keys::systemUpdates, data);
+    KeptRecord::store(m_services.defaults, platform::keys::systemUpdates, m_saved.encode());
 }

@@ -3,6 +3,7 @@ target_sources(vantel_core PRIVATE
   watchers/DeviceLog.h watchers/DeviceLog.cpp
   watchers/DeviceWatch.h watchers/DeviceWatch.cpp
   watchers/FlashGuard.h
+  watchers/KeptRecord.h
   watchers/LidWatch.h
   watchers/PowerLog.h watchers/PowerLog.cpp
   watchers/MacNight.h watchers/MacNight.cpp

@@ -145,6 +145,20 @@ TEST_F(SystemUpdatesTest, WithoutPackageKitOrAptTheSwitchesAndListStayAbsent)
     EXPECT_TRUE(reading.preferences.isEmpty());
 }
 
+TEST_F(SystemUpdatesTest, ThisComputersOwnFilesAndApt)
+{
+    if (!QFile::exists(QStringLiteral("/etc/os-release")) && !QFile::exists(QStringLiteral("/usr/lib/os-release")))
+        GTEST_SKIP() << "no os-release here";
+    LinuxSystemUpdates updates(clock, &defaults, QDBusConnection(QStringLiteral("none")));
+    const auto reading = read(updates);
+    EXPECT_FALSE(reading.running.isEmpty());
+    EXPECT_TRUE(reading.fileDate.has_value());
+    // apt-config answers on Debian and its children; elsewhere the switches stay absent.
+    EXPECT_EQ(reading.preferences.contains(QStringLiteral("AutomaticDownload")),
+              QFile::exists(QStringLiteral("/usr/bin/apt-config")));
+    EXPECT_TRUE(updates.bootTime().has_value());
+}
+
 TEST(SystemUpdates, OsReleaseAndAptSwitchesAreReadAsWritten)
 {
     const QVariantMap fields = LinuxSystemUpdates::osRelease(

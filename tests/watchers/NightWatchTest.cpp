@@ -34,6 +34,22 @@ struct NightRig {
         watch->heard = [this](const MacNight& night) { told.append(night); };
     }
     QDateTime now() const { return clock.now(); }
+    // Started at `at`, with the start's read done and empty.
+    void startAt(const QDateTime& at)
+    {
+        clock.setNow(at);
+        watch->start();
+        later.advance(std::chrono::seconds(45));
+        log.answer(PowerLog::Reading{});
+    }
+    // Asleep from now until `until`, and the 20 s after the return.
+    void asleepUntil(const QDateTime& until)
+    {
+        session.sleep();
+        clock.setNow(until);
+        session.wake();
+        later.advance(std::chrono::seconds(20));
+    }
     NightWatch::Saved stored() const
     {
         return NightWatch::Saved::decode(defaults.get(platform::keys::macNights)).value_or(NightWatch::Saved{});
@@ -183,15 +199,8 @@ TEST(NightWatch, FourReadsADayAnHourApartThenTheProvisionalNightIsToldDirectly)
 TEST(NightWatch, ALoggedNightIsToldOnceAndItsProvisionalOneNot)
 {
     NightRig rig;
-    rig.clock.setNow(utc(2, 23, 0));
-    rig.watch->start();
-    rig.later.advance(45s);
-    rig.log.answer(PowerLog::Reading{});
-
-    rig.session.sleep();
-    rig.clock.setNow(utc(3, 7, 0));
-    rig.session.wake();
-    rig.later.advance(20s);
+    rig.startAt(utc(2, 23, 0));
+    rig.asleepUntil(utc(3, 7, 0));
     ASSERT_EQ(rig.log.asked.size(), 1);
     EXPECT_EQ(rig.log.asked[0].since, rig.now().addSecs(-8 * 86400));  // no night kept yet
     rig.log.answer(NightRig::away(utc(2, 23, 10), utc(3, 6, 50)));
@@ -266,14 +275,8 @@ TEST(NightWatch, KeepsThirtyNightsOfTheLast14Days)
 TEST(NightWatch, ARestartedNightIsKeptButNotTold)
 {
     NightRig rig;
-    rig.clock.setNow(utc(2, 23, 0));
-    rig.watch->start();
-    rig.later.advance(45s);
-    rig.log.answer(PowerLog::Reading{});
-    rig.session.sleep();
-    rig.clock.setNow(utc(3, 7, 0));
-    rig.session.wake();
-    rig.later.advance(20s);
+    rig.startAt(utc(2, 23, 0));
+    rig.asleepUntil(utc(3, 7, 0));
     rig.log.boot = utc(3, 3, 0);
     PowerLog::Reading reading = NightRig::away(utc(2, 23, 1), utc(3, 6, 59));
     reading.holders = {{QStringLiteral("backup"), QStringLiteral("PreventSystemSleep"), 9}};
