@@ -67,6 +67,7 @@ protected:
         paths.pointRelease = dir.filePath(QStringLiteral("debian_version"));
         paths.aptConfig = dir.filePath(QStringLiteral("apt-config"));
         paths.procStat = dir.filePath(QStringLiteral("stat"));
+        paths.releaseUpgrade = dir.filePath(QStringLiteral("release-upgrade-available"));
     }
     void write(const QString& path, const QByteArray& text, bool executable = false)
     {
@@ -143,6 +144,36 @@ TEST_F(SystemUpdatesTest, WithoutPackageKitOrAptTheSwitchesAndListStayAbsent)
     EXPECT_EQ(reading.running, QStringLiteral("24.04.1"));
     EXPECT_EQ(reading.build, QStringLiteral("rolling"));
     EXPECT_TRUE(reading.preferences.isEmpty());
+}
+
+TEST_F(SystemUpdatesTest, AReleaseUpgradeTheSystemKnowsOfIsTheOneSystemEntry)
+{
+    write(paths.osRelease[0], "NAME=\"Ubuntu\"\nVERSION_ID=\"22.04\"\nVERSION=\"22.04.4 LTS (Jammy Jellyfish)\"\n"
+                              "VERSION_CODENAME=jammy\n");
+    write(paths.releaseUpgrade, "New release '24.04.1 LTS' available.\nRun 'do-release-upgrade' to upgrade to it.\n");
+    write(paths.aptConfig, "#!/bin/sh\nexit 1\n", true);
+    LinuxSystemUpdates updates(clock, &defaults, QDBusConnection(QStringLiteral("none")), paths);
+    const auto reading = read(updates);
+    const QString key = QStringLiteral("MSU_UPDATE_24041_patch_24.04.1");
+    EXPECT_EQ(defaults.get(platform::keys::updateOffers), (QVariantMap{{key, clock.now()}}));
+
+    UpdateState state = UpdateState::read(reading.preferences, reading.running, reading.build, reading.fileDate, clock.now());
+    ASSERT_TRUE(state.pending.has_value());
+    EXPECT_EQ(state.pending->version, QStringLiteral("24.04.1"));
+    EXPECT_EQ(state.pending->name, QStringLiteral("Ubuntu 24.04.1"));
+    EXPECT_TRUE(state.pending->major);
+    EXPECT_FALSE(state.pending->beta);
+    EXPECT_EQ(state.pending->offered, clock.now());
+    EXPECT_EQ(state.others, 0);
+
+    // Seen again a day later, it keeps the day it was first offered.
+    const QDateTime first = clock.now();
+    clock.advance(std::chrono::hours(24));
+    read(updates);
+    EXPECT_EQ(defaults.get(platform::keys::updateOffers).value(key).toDateTime(), first);
+
+    for (const char* note : {"", "New release 'x' available.", "New release '' available."})
+        EXPECT_EQ(LinuxSystemUpdates::releaseUpgrade(note, QStringLiteral("Ubuntu")), std::nullopt) << note;
 }
 
 TEST_F(SystemUpdatesTest, ThisComputersOwnFilesAndApt)

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cctype>
+
 namespace platform::native {
 
 namespace {
@@ -137,9 +139,29 @@ std::pair<bool, bool> LinuxSystemUpdates::periodic(const QByteArray& dump)
     return {installs, installs || on("Download-Upgradeable-Packages")};
 }
 
+std::optional<QVariantMap> LinuxSystemUpdates::releaseUpgrade(const QByteArray& note, const QString& distribution)
+{
+    static const QByteArray kOpen = "New release '";
+    const qsizetype at = note.indexOf(kOpen);
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype from = at + kOpen.size();
+    qsizetype end = from;
+    while (end < note.size() && end - from < 32 && (std::isdigit(static_cast<unsigned char>(note[end])) || note[end] == '.'))
+        ++end;
+    const QString version = QString::fromLatin1(note.mid(from, end - from));
+    const QString digits = QString(version).remove(QLatin1Char('.'));
+    if (digits.isEmpty() || !version.front().isDigit())
+        return std::nullopt;
+    return QVariantMap{{QStringLiteral("Product Key"), QStringLiteral("MSU_UPDATE_%1_patch_%2").arg(digits, version)},
+                       {QStringLiteral("Display Name"), (distribution + QLatin1Char(' ') + version).trimmed()},
+                       {QStringLiteral("Display Version"), version}};
+}
+
 void LinuxSystemUpdates::read(Done done)
 {
     Reading reading;
+    QString distribution = QStringLiteral("Linux");
     for (const QString& path : std::as_const(m_paths.osRelease)) {
         const QByteArray text = readSmall(path);
         if (text.isEmpty())
@@ -154,6 +176,7 @@ void LinuxSystemUpdates::read(Done done)
                 && finer.size() <= 32)
                 reading.running = finer;
         }
+        distribution = fields.value(QStringLiteral("NAME"), distribution).toString();
         reading.build = fields.value(QStringLiteral("BUILD_ID")).toString();
         if (reading.build.isEmpty())
             reading.build = fields.value(QStringLiteral("VERSION_CODENAME")).toString();
@@ -162,8 +185,9 @@ void LinuxSystemUpdates::read(Done done)
             reading.fileDate = changed.toUTC();
         break;
     }
-    askPackageKit([this, reading, done](std::optional<QVariantList> updates) mutable {
-        finish(std::move(reading), std::move(updates), std::move(done));
+    std::optional<QVariantMap> upgrade = releaseUpgrade(readSmall(m_paths.releaseUpgrade), distribution);
+    askPackageKit([this, reading, upgrade, done](std::optional<QVariantList> updates) mutable {
+        finish(std::move(reading), std::move(updates), std::move(upgrade), std::move(done));
     });
 }
 
@@ -201,8 +225,11 @@ void LinuxSystemUpdates::askPackageKit(std::function<void(std::optional<QVariant
     });
 }
 
-void LinuxSystemUpdates::finish(Reading reading, std::optional<QVariantList> updates, Done done)
+void LinuxSystemUpdates::finish(Reading reading, std::optional<QVariantList> updates,
+                                std::optional<QVariantMap> upgrade, Done done)
 {
+    if (upgrade)
+        updates = QVariantList{*upgrade} + updates.value_or(QVariantList{});
     if (updates) {
         // When each system update was first seen offered, for as long as it is offered and after.
         QVariantMap offers = m_defaults ? m_defaults->get(keys::updateOffers) : QVariantMap{};

@@ -20,6 +20,8 @@ struct SystemUpdatePaths {
     QString pointRelease = QStringLiteral("/etc/debian_version");
     QString aptConfig = QStringLiteral("/usr/bin/apt-config");
     QString procStat = QStringLiteral("/proc/stat");
+    // Ubuntu's own periodic check notes a new release here; Debian has no such note.
+    QString releaseUpgrade = QStringLiteral("/var/lib/ubuntu-release-upgrader/release-upgrade-available");
 };
 
 // The system's updates as a Linux desktop knows them, read only and never from the network:
@@ -41,13 +43,18 @@ public:
     static QVariantMap osRelease(const QByteArray& text);
     // APT::Periodic's switches from `apt-config dump`: (install automatically, download automatically).
     static std::pair<bool, bool> periodic(const QByteArray& dump);
+    // The distribution upgrade the system already knows of, as the one system entry of the
+    // recommended updates: keyed "MSU_UPDATE_<codename>_patch_<version>", named "<distribution> <version>".
+    // The note gives no codename, so the version's digits stand in for it (a codename's last
+    // lower-case letter would read as a beta build).
+    static std::optional<QVariantMap> releaseUpgrade(const QByteArray& note, const QString& distribution);
 
     // How long PackageKit may take to answer.
     std::chrono::milliseconds packageKitLimit{20'000};
 
 private:
     void askPackageKit(std::function<void(std::optional<QVariantList>)> done);
-    void finish(Reading reading, std::optional<QVariantList> updates, Done done);
+    void finish(Reading reading, std::optional<QVariantList> updates, std::optional<QVariantMap> upgrade, Done done);
 
     const Clock& m_clock;
     Defaults* m_defaults;
