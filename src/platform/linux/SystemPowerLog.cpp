@@ -1,6 +1,5 @@
 #include "platform/linux/SystemPowerLog.h"
 
-#include "app/ReferenceDate.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
@@ -18,6 +17,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 #include <unistd.h>
 
 namespace platform::native {
@@ -30,6 +31,16 @@ namespace {
 // Our own log keeps about two weeks of sleeps, as the nights do.
 constexpr qint64 kOwnLogDays = 15;
 constexpr int kOwnLogMost = 200;
+
+// Our own log is Linux's alone, so it keeps Linux's seconds since 1970.
+double unixSeconds(const QDateTime& at)
+{
+    return double(at.toMSecsSinceEpoch()) / 1000.0;
+}
+QDateTime unixDate(double seconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000.0)), QTimeZone::utc());
+}
 
 QByteArray readSmall(const QString& path)
 {
@@ -53,9 +64,9 @@ SystemPowerLog::SystemPowerLog(const Clock& clock, Defaults* defaults, Session* 
             const QJsonValue awake = entry.value(QLatin1String("awake"));
             if (!asleep.isDouble() || !(awake.isDouble() || awake.isUndefined()))
                 continue;
-            Sleep sleep{ReferenceDate::date(asleep.toDouble()), std::nullopt};
+            Sleep sleep{unixDate(asleep.toDouble()), std::nullopt};
             if (awake.isDouble())
-                sleep.awake = ReferenceDate::date(awake.toDouble());
+                sleep.awake = unixDate(awake.toDouble());
             m_sleeps.append(sleep);
         }
         // A sleep whose wake we never heard ended while we were not running: when, nobody knows.
@@ -102,9 +113,9 @@ void SystemPowerLog::store()
         return;
     QJsonArray list;
     for (const Sleep& sleep : std::as_const(m_sleeps)) {
-        QJsonObject entry{{QStringLiteral("asleep"), ReferenceDate::seconds(sleep.asleep)}};
+        QJsonObject entry{{QStringLiteral("asleep"), unixSeconds(sleep.asleep)}};
         if (sleep.awake)
-            entry.insert(QStringLiteral("awake"), ReferenceDate::seconds(*sleep.awake));
+            entry.insert(QStringLiteral("awake"), unixSeconds(*sleep.awake));
         list.append(entry);
     }
     m_defaults->set(keys::sleepLog, QJsonDocument(list).toJson(QJsonDocument::Compact));
