@@ -21,6 +21,7 @@ target_sources(vantel_core PRIVATE
   platform/PowerLog.h
   platform/PowerSource.h
   platform/Random.h platform/Random.cpp
+  platform/ReferenceDate.h
   platform/Reachability.h
   platform/Session.h
   platform/SingleInstance.h

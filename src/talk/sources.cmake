@@ -3,4 +3,5 @@ target_sources(vantel_core PRIVATE
   talk/Talk.h talk/Talk.cpp
   talk/AppKind.h talk/AppKind.cpp
   talk/Today.h talk/Today.cpp
+  talk/UpdateWords.h talk/UpdateWords.cpp
 )
