@@ -243,9 +243,13 @@ QUERY(weekdayIndex, s.weekdayIndex());
 QUERY(secondOfDay, s.secondOfDay(start));
 QUERY(weeklyRhythm28, s.weeklyRhythm(28).days[0]);
 QUERY(weeklyRhythm3650, s.weeklyRhythm(3650).days[0]);
-QUERY(appTotalsAll, KeyStore::appTotals(s.points(0)).presses.size());
-QUERY(keyCountsAll, KeyStore::keyCounts(s.points(0)).size());
-QUERY(shortcutCountsAll, KeyStore::shortcutCounts(s.points(0)).size());
+QUERY(appTotalsAll, s.appTotals(0).presses.size());
+QUERY(keyCountsAll, s.keyCounts(0).size());
+QUERY(shortcutCountsAll, s.shortcutCounts(0).size());
+// The same sums walked over every day, as any list of days is summed.
+QUERY(appTotalsAllWalked, KeyStore::appTotals(s.points(0)).presses.size());
+QUERY(keyCountsAllWalked, KeyStore::keyCounts(s.points(0)).size());
+QUERY(shortcutCountsAllWalked, KeyStore::shortcutCounts(s.points(0)).size());
 QUERY(usageSummaryAll, UsageSummary(s.points(0)).averageDay()->start);
 QUERY(keyHoursCached, s.keyHours(QStringLiteral("2026-03-01"))->size());
 QUERY(usualWPM, s.usualWPM());
