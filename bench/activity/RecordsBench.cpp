@@ -207,6 +207,15 @@ void BM_SaveTenYearsWhole(benchmark::State& state)
 }
 BENCHMARK(BM_SaveTenYearsWhole)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The presses of every day summed one by one, as the total was before it was kept running.
+qint64 walkedTotal(const KeyStore& store)
+{
+    qint64 total = 0;
+    for (const auto& entry : store.days())
+        total = addCapped(total, entry.second->total());
+    return total;
+}
+
 // Every history query over the ten years.
 template <typename Query>
 void query(benchmark::State& state, Query run)
@@ -236,6 +245,7 @@ QUERY(streak, s.streak());
 QUERY(bestDay, s.bestDay()->key);
 QUERY(weekTotal, s.weekTotal());
 QUERY(allTimeTotal, s.allTimeTotal());
+QUERY(allTimeTotalWalked, walkedTotal(s));
 QUERY(dailyAverage, s.dailyAverage());
 QUERY(yesterdayUntilNow, s.yesterdayUntilNow(start));
 QUERY(keysCountedSince, s.keysCountedSince());
