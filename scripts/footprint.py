@@ -3,8 +3,8 @@
 
 Runs build/src/vantel under its own Xvfb with a private home, either with no history or with
 ten years of busy days written into its data folder, waits until it is idle and prints the
-time from launch to idle, the proportional set size at rest and the wake-ups a second at rest
-(ended waits of all its threads), all read from /proc.
+time from launch to idle, the proportional set size at rest (past the first save) and the
+wake-ups a second at rest (ended waits of all its threads), all read from /proc.
 
     scripts/footprint.py [--years 10] [--binary build/src/vantel]
 """
@@ -102,7 +102,9 @@ def measure(binary, years):
                     break
                 time.sleep(0.01)
             startup = last_busy - start
-            time.sleep(5)
+            # At rest means past the first save (15 s after launch), which writes the history whole
+            # once: what that leaves in memory stays for the whole run.
+            time.sleep(max(5.0, 20.0 - (time.monotonic() - start)))
             before = wakeups(app.pid)
             time.sleep(10)
             rate = (wakeups(app.pid) - before) / 10.0

@@ -207,6 +207,15 @@ void BM_SaveTenYearsWhole(benchmark::State& state)
 }
 BENCHMARK(BM_SaveTenYearsWhole)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The presses of every day summed one by one, as the total was before it was kept running.
+qint64 walkedTotal(const KeyStore& store)
+{
+    qint64 total = 0;
+    for (const auto& entry : store.days())
+        total = addCapped(total, entry.second->total());
+    return total;
+}
+
 // Every history query over the ten years.
 template <typename Query>
 void query(benchmark::State& state, Query run)
@@ -236,6 +245,7 @@ QUERY(streak, s.streak());
 QUERY(bestDay, s.bestDay()->key);
 QUERY(weekTotal, s.weekTotal());
 QUERY(allTimeTotal, s.allTimeTotal());
+QUERY(allTimeTotalWalked, walkedTotal(s));
 QUERY(dailyAverage, s.dailyAverage());
 QUERY(yesterdayUntilNow, s.yesterdayUntilNow(start));
 QUERY(keysCountedSince, s.keysCountedSince());
@@ -243,9 +253,13 @@ QUERY(weekdayIndex, s.weekdayIndex());
 QUERY(secondOfDay, s.secondOfDay(start));
 QUERY(weeklyRhythm28, s.weeklyRhythm(28).days[0]);
 QUERY(weeklyRhythm3650, s.weeklyRhythm(3650).days[0]);
-QUERY(appTotalsAll, KeyStore::appTotals(s.points(0)).presses.size());
-QUERY(keyCountsAll, KeyStore::keyCounts(s.points(0)).size());
-QUERY(shortcutCountsAll, KeyStore::shortcutCounts(s.points(0)).size());
+QUERY(appTotalsAll, s.appTotals(0).presses.size());
+QUERY(keyCountsAll, s.keyCounts(0).size());
+QUERY(shortcutCountsAll, s.shortcutCounts(0).size());
+// The same sums walked over every day, as any list of days is summed.
+QUERY(appTotalsAllWalked, KeyStore::appTotals(s.points(0)).presses.size());
+QUERY(keyCountsAllWalked, KeyStore::keyCounts(s.points(0)).size());
+QUERY(shortcutCountsAllWalked, KeyStore::shortcutCounts(s.points(0)).size());
 QUERY(usageSummaryAll, UsageSummary(s.points(0)).averageDay()->start);
 QUERY(keyHoursCached, s.keyHours(QStringLiteral("2026-03-01"))->size());
 QUERY(usualWPM, s.usualWPM());

@@ -60,6 +60,11 @@ DayRecord& KeyStore::touch(const QString& day)
     m_unsavedDays.insert(day);
     m_changed = true;
     std::shared_ptr<const DayRecord>& slot = m_days[day];
+    if (m_totals && !m_openDays.contains(day)) {
+        if (slot)
+            m_totals->remove(*slot, listed(day, *slot));
+        m_openDays.insert(day);
+    }
     if (!slot)
         slot = std::make_shared<DayRecord>();
     else if (slot.use_count() > 1)

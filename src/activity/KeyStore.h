@@ -4,6 +4,7 @@
 #include "activity/DayPoint.h"
 #include "activity/DayRecord.h"
 #include "activity/Fingers.h"
+#include "activity/HistoryTotals.h"
 #include "activity/KeyMonitor.h"
 #include "activity/Typing.h"
 #include "activity/TypingMeter.h"
@@ -107,6 +108,11 @@ public:
     static AppTotals appTotals(const QList<DayPoint>& points);
     static QHash<qint64, qint64> keyCounts(const QList<DayPoint>& points);
     static QHash<qint64, qint64> shortcutCounts(const QList<DayPoint>& points);
+    // The same over the days of `range` as points(range) lists them; the whole history (0) is
+    // answered from running sums, not by walking every day.
+    AppTotals appTotals(int range) const;
+    QHash<qint64, qint64> keyCounts(int range) const;
+    QHash<qint64, qint64> shortcutCounts(int range) const;
     // A day's presses per key in each hour, from memory or its hours file; nothing when absent.
     std::optional<KeyHours> keyHours(const QString& day) const;
 
@@ -124,6 +130,8 @@ signals:
 private:
     DayRecord& touch(const QString& day);
     QList<DayPoint> daysWithPresses(bool newestFirst) const;
+    static bool listed(const QString& day, const DayRecord& record);
+    const HistoryTotals& totals() const;
     void typed(const TypingMeter::Finished& finished);
     void noteFastest(int wpm, const QString& day);
     void closeIdleStretch(qint64 nowMs);
@@ -168,6 +176,11 @@ private:
     QSet<QString> m_unsavedDays;
     std::optional<QString> m_separateDay;
     std::optional<LiveUsage> m_liveUsage;
+    // Sums over every stored day but the open ones, made at the first question that needs them.
+    // A day being changed is open (out of the sums) until the next such question adds it back as
+    // it is then.
+    mutable std::optional<HistoryTotals> m_totals;
+    mutable QSet<QString> m_openDays;
     std::map<QString, PointerTally> m_pendingPointer;
     std::map<QString, AppTally> m_pendingApps;
     std::optional<qint64> m_lastPublish;

@@ -144,8 +144,31 @@ qint64 KeyStore::weekTotal() const
     return total;
 }
 
+bool KeyStore::listed(const QString& day, const DayRecord& record)
+{
+    return record.total() >= 1 && DayKey::parse(day);   // as daysWithPresses lists days
+}
+
+const HistoryTotals& KeyStore::totals() const
+{
+    if (!m_totals) {
+        m_totals.emplace();
+        for (const auto& [day, record] : m_days)
+            m_totals->add(*record, listed(day, *record));
+        m_openDays.clear();
+    }
+    // The open days are done changing for now: they join the sums as they are.
+    for (const QString& day : std::as_const(m_openDays))
+        if (const auto it = m_days.find(day); it != m_days.end())
+            m_totals->add(*it->second, listed(day, *it->second));
+    m_openDays.clear();
+    return *m_totals;
+}
+
 qint64 KeyStore::allTimeTotal() const
 {
+    if (std::optional<qint64> presses = totals().presses())
+        return *presses;
     qint64 total = 0;
     for (const auto& entry : m_days)
         total = addCapped(total, entry.second->total());
@@ -323,6 +346,30 @@ QHash<qint64, qint64> KeyStore::keyCounts(const QList<DayPoint>& points)
 QHash<qint64, qint64> KeyStore::shortcutCounts(const QList<DayPoint>& points)
 {
     return sumCodes<4096>(points, &DayRecord::shortcuts);   // key codes below 256, four modifier bits
+}
+
+AppTotals KeyStore::appTotals(int range) const
+{
+    if (range == 0)
+        if (std::optional<AppTotals> sums = totals().apps())
+            return std::move(*sums);
+    return appTotals(points(range));
+}
+
+QHash<qint64, qint64> KeyStore::keyCounts(int range) const
+{
+    if (range == 0)
+        if (std::optional<QHash<qint64, qint64>> sums = totals().keys())
+            return std::move(*sums);
+    return keyCounts(points(range));
+}
+
+QHash<qint64, qint64> KeyStore::shortcutCounts(int range) const
+{
+    if (range == 0)
+        if (std::optional<QHash<qint64, qint64>> sums = totals().shortcuts())
+            return std::move(*sums);
+    return shortcutCounts(points(range));
 }
 
 std::optional<KeyHours> KeyStore::keyHours(const QString& day) const

@@ -5,6 +5,7 @@ target_sources(vantel_core PRIVATE
   activity/DayPoint.h activity/DayPoint.cpp
   activity/DayRecord.h activity/DayRecord.cpp
   activity/Fingers.h
+  activity/HistoryTotals.h activity/HistoryTotals.cpp
   activity/JsonReader.h activity/JsonReader.cpp
   activity/KeyMonitor.h activity/KeyMonitor.cpp
   activity/KeyStore.h activity/KeyStore.cpp activity/KeyStoreQueries.cpp

@@ -37,6 +37,12 @@ VantelApp::VantelApp() : m_instance(std::make_unique<platform::native::LocalSing
 // over never reads the day files or the settings of the running instance.
 void VantelApp::build()
 {
+    // glibc raises its mmap threshold to the size of the largest block freed so far, up to 32 MiB:
+    // after the history is read, the first whole days.json written (tens of MiB with years of
+    // days) would be built in the heap and stay there for the rest of the run. A fixed threshold
+    // keeps such buffers in their own mappings, handed back when freed; smaller ones (a frame of
+    // the mascot) are still reused from the heap.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     m_clock = std::make_unique<platform::native::SystemClock>();
     m_random = std::make_unique<platform::native::SystemRandom>();
     m_defaults = std::make_unique<platform::native::FileDefaults>(platform::native::FileDefaults::defaultPath());
