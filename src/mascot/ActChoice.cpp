@@ -213,8 +213,16 @@ std::optional<MascotAct> MascotBrain::pick(const Options& options, platform::Ran
 
 void MascotBrain::requestEntrance(const MascotState& state)
 {
+    if (const auto chosen = pick(entranceOptions(state), m_random)) {
+        requested = chosen;
+        showsOffNext = isEntrance(*chosen);
+    }
+}
+
+MascotBrain::Options MascotBrain::entranceOptions(const MascotState& state) const
+{
     if (state.muted || state.sulking != 0)
-        return;
+        return {};
     Options list;
     const auto keepOwned = [&](Pool pool) {
         for (const Option& option : pool)
@@ -243,8 +251,5 @@ void MascotBrain::requestEntrance(const MascotState& state)
     const auto recentActs = recent.view();
     avoid.insert(avoid.end(), recentActs.begin(), recentActs.end());
 
-    if (const auto chosen = pick(freshened(std::move(list), avoid, m_seen), m_random)) {
-        requested = chosen;
-        showsOffNext = isEntrance(*chosen);
-    }
+    return freshened(std::move(list), avoid, m_seen);
 }

@@ -288,7 +288,7 @@ void MascotBrain::start(MascotAct kind, double t, bool wear)
         }
         m_defaults.set(platform::keys::mascotRecentEntrances, entrances);
     }
-    const int n = std::max(int(30 * length), 8);
+    const int n = bodyFrames(length) - 1;
     if (kind == MascotAct::smooch)
         startedPartner = partnerFrames(n);
     else
@@ -299,6 +299,11 @@ void MascotBrain::start(MascotAct kind, double t, bool wear)
     for (int i = 0; i <= n; ++i)
         started.frames.push_back(body(*act, double(i) / n));
     startedBody = std::move(started);
+}
+
+int MascotBrain::bodyFrames(double length)
+{
+    return std::max(int(30 * length), 8) + 1;
 }
 
 std::vector<MascotBody> MascotBrain::partnerFrames(int n)

@@ -114,12 +114,17 @@ public:
     void start(MascotAct kind, double t, bool wear);
     // Picks an entrance (or a move) for the next tick, when the mascot comes back into view.
     void requestEntrance(const MascotState& state);
+    // What that choice draws from: the owned entrances and the usable moves, weighed against the
+    // last entrances and the recent acts. Empty while shushed or sulking.
+    Options entranceOptions(const MascotState& state) const;
     Pause rest(const MascotState& state, double t) const;
     // The act's face at a progress, laid over the pose. Uses nothing of the model's own state.
     void face(const Playing& act, double progress, MascotPose& pose) const;
 
     // --- the acts' motion: pure functions ---
     static MascotBody body(const Playing& act, double progress);
+    // How many body frames an act of that length is sampled into: 30 a second, at least 9.
+    static int bodyFrames(double length);
     static double plateau(double t, double f, double g, double ramp);
     static void stroll(MascotBody& body, double t, double from, double to, double steps);
     static void walkFromFar(MascotBody& body, double t, double far, MascotPoint from);
