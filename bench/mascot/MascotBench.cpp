@@ -1,5 +1,6 @@
 // The live mascot's tick: up to 12 times a second for every visible mascot, all day. A tick without
 // a new act must be fixed arithmetic that allocates nothing; starting an act computes its whole body.
+#include "Allocations.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotBrain.h"
 #include "mascot/SeenActs.h"
@@ -9,12 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
 namespace {
-
-long allocations = 0;  // every operator new of the program; the benches run on one thread
 
 struct LiveMascot {
     platform::fake::FakeRandom random{{}, 0.999};  // the longest lengths
@@ -44,7 +41,7 @@ void poseWithoutANewAct(benchmark::State& state)
     brain.act->length = 1e9;  // never ends during the bench
     brain.startedBody.reset();
     brain.pose(now, t, MascotPoint{40, 0}, 200);
-    const long before = allocations;
+    const long before = bench::allocationsOnThisThread();
     long ticks = 0;
     for (auto _ : state) {
         t += 1.0 / 12;
@@ -52,7 +49,7 @@ void poseWithoutANewAct(benchmark::State& state)
         benchmark::DoNotOptimize(brain.pose(now, t, MascotPoint{60 * std::cos(a), 60 * std::sin(a)}, 200));
     }
     state.counters["allocations per tick"] =
-        benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(ticks));
+        benchmark::Counter(static_cast<double>(bench::allocationsOnThisThread() - before) / static_cast<double>(ticks));
 }
 BENCHMARK(poseWithoutANewAct);
 
@@ -71,19 +68,3 @@ void startingTheLongestAct(benchmark::State& state)
 BENCHMARK(startingTheLongestAct)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
