@@ -105,6 +105,8 @@ MascotPose MascotBrain::pose(const MascotState& state, double t, std::optional<M
 {
     // A first tick or a long gap counts as half a second; a clock set back as no time at all.
     const double dt = std::clamp(t - lastTime, 0.0, 0.5);
+    if (t < lastTime)
+        moveTimesBy(t - lastTime);
     lastTime = t;
 
     MascotPose p = MascotPose::resting(state);
@@ -241,6 +243,21 @@ MascotPose MascotBrain::pose(const MascotState& state, double t, std::optional<M
 
     isBusy = reacted || v > 20 || u > 0 || act.has_value() || length(target - gaze) > 0.015;
     return p;
+}
+
+void MascotBrain::moveTimesBy(double seconds)
+{
+    // The wall clock was set back: every time the model keeps moves with it, so that a running act
+    // goes on where it was and the next act is as near as it was, instead of waiting out the jump.
+    if (act)
+        act->start += seconds;
+    nextAct += seconds;
+    startled += seconds;
+    pointerMoved += seconds;
+    nextWander += seconds;
+    if (wander)
+        wander->until += seconds;
+    showcaseUntil += seconds;
 }
 
 void MascotBrain::chooseIdle(const MascotState& state, double t)

@@ -153,6 +153,7 @@ private:
     static Options mixed(Options pool, double share);
     double uniform(double low, double high);
     void chooseIdle(const MascotState& state, double t);
+    void moveTimesBy(double seconds);
     static std::vector<MascotBody> partnerFrames(int n);
 
     platform::Random& m_random;

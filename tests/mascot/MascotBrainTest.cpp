@@ -195,6 +195,23 @@ TEST_F(Brain, AnActThatReachesItsEndIsOverAndShowsNoFace)
     EXPECT_LE(brain.nextAct, t0 + 2 + 2.8);
 }
 
+TEST_F(Brain, AClockSetBackNeitherFreezesNorReplaysTheAct)
+{
+    quiet();
+    const MascotState calm = stateOf(Mood::calm);
+    brain.act = MascotPlaying{.kind = MascotAct::meditate, .start = t0, .length = 4, .side = 1, .size = 1, .aim = {},
+                              .drop = 4};
+    brain.nextAct = t0 + 10;
+    tick(calm, t0 + 1);
+    const double progress = (t0 + 1 - brain.act->start) / brain.act->length;
+    tick(calm, t0 + 1 - 3600);  // an hour back: the tick counts as no time
+    ASSERT_TRUE(brain.act);
+    EXPECT_DOUBLE_EQ((t0 + 1 - 3600 - brain.act->start) / brain.act->length, progress);
+    EXPECT_DOUBLE_EQ(brain.nextAct, t0 + 10 - 3600);
+    tick(calm, t0 + 4 - 3600);  // and the act ends on time
+    EXPECT_FALSE(brain.act);
+}
+
 TEST_F(Brain, ThePointerUpClose)
 {
     struct Case {
@@ -316,6 +333,10 @@ TEST_F(Brain, RecentActsAndEntrancesAreKeptShort)
     EXPECT_EQ(brain.recent[3], MascotAct::glance);
     EXPECT_EQ(rig.defaults.value(QStringLiteral("mascotRecentEntrances")).toStringList(),
               (QStringList{QStringLiteral("smooch"), QStringLiteral("fromAfar")}));
+
+    Mind before;  // no character set yet: the usual drop
+    before.brain.start(MascotAct::flop, t0, false);
+    EXPECT_EQ(before.brain.act->drop, 4.0);
 }
 
 TEST_F(Brain, TheLastEntrancesWeighLeast)
