@@ -301,7 +301,8 @@ void MascotBrain::start(MascotAct kind, double t, bool wear)
         for (const QVariant& earlier : m_defaults.get(platform::keys::mascotRecentEntrances)) {
             if (entrances.size() >= 2)
                 break;
-            entrances.append(earlier);
+            if (earlier.typeId() == QMetaType::QString)  // a damaged entry is dropped, not carried on
+                entrances.append(earlier);
         }
         m_defaults.set(platform::keys::mascotRecentEntrances, entrances);
     }
