@@ -10,6 +10,8 @@
 #include "platform/DefaultsKey.h"
 #include "sound/TypingSounds.h"
 #include "text/Words.h"
+#include "watchers/NightWatch.h"
+#include "watchers/SystemUpdateWatch.h"
 
 AppModel::AppModel(ModelParts& parts, const platform::Clock& clock, platform::Defaults& defaults,
                    const Settings& settings, KeyStore& store, MascotNews& news, TypingSounds& typingSounds)
@@ -49,6 +51,12 @@ void AppModel::start()
         refreshPermissions();
 
     m_parts.screen.updateFlashGuard();
+    // The computer's nights and system updates. Nobody listens yet, and the nights use the small
+    // hours as the sleep window, until the talk about the computer's news sets its callbacks.
+    if (m_parts.nightWatch)
+        m_parts.nightWatch->start();
+    if (m_parts.updateWatch)
+        m_parts.updateWatch->start();
     m_parts.watchers.start(now);
     m_parts.words.start(m_store);
     m_parts.heartbeat.start();

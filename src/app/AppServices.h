@@ -13,6 +13,8 @@
 #include "platform/linux/NetworkReachability.h"
 #include "platform/linux/LinuxInputTap.h"
 #include "platform/linux/LinuxPowerSource.h"
+#include "platform/linux/LinuxSystemUpdates.h"
+#include "platform/linux/SystemPowerLog.h"
 #include "platform/linux/SysfsBacklight.h"
 #include "platform/linux/X11Workspace.h"
 #include "sound/Chimes.h"
@@ -26,8 +28,10 @@
 #include "watchers/DeviceWatch.h"
 #include "watchers/FlashGuard.h"
 #include "watchers/LidWatch.h"
+#include "watchers/NightWatch.h"
 #include "watchers/ScreenDimmer.h"
 #include "watchers/SoundWatch.h"
+#include "watchers/SystemUpdateWatch.h"
 
 #include <memory>
 
@@ -71,6 +75,10 @@ struct AppServices {
     platform::native::LinuxPowerSource power;
     platform::native::LinuxCameras cameras;
     DeviceWatch deviceWatch;
+    platform::native::SystemPowerLog powerLog;
+    platform::native::LinuxSystemUpdates systemUpdates;
+    NightWatch nightWatch;
+    SystemUpdateWatch updateWatch;
     Translations translations;
     platform::native::NetworkReachability reachability;
     Friends friends;

@@ -22,7 +22,7 @@ ModelParts::ModelParts(const Services& s)
       heartbeat({muting, permissions, session, reminders, rhythm, commit, screen, watchers, payouts, queue, mascot},
                 s.clock, s.input, s.monitor, s.store, s.defaults, s.random, s.settings, s.inventory, s.menuBarPress,
                 s.lidWatch, s.appActive),
-      words(s.words), ownAppId(s.ownAppId), model(*this, s.clock, s.defaults, s.settings, s.store, s.news, s.typingSounds)
+      words(s.words), nightWatch(s.nightWatch), updateWatch(s.updateWatch), ownAppId(s.ownAppId), model(*this, s.clock, s.defaults, s.settings, s.store, s.news, s.typingSounds)
 {
     const auto send = [this](const Nudge& nudge) { queue.send(nudge); };
     QObject::connect(&commit, &DayCommit::nudge, &model, send);

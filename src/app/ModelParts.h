@@ -20,6 +20,8 @@
 
 class Chimes;
 class DeviceWatch;
+class NightWatch;
+class SystemUpdateWatch;
 class FlashGuard;
 class Inventory;
 class KeyMonitor;
@@ -81,6 +83,8 @@ public:
         Heartbeat::InFront appActive = [] { return false; };
         QString ownAppId = platform::ownAppId();  // our own app identifier, never credited
         DeviceWatch* deviceWatch = nullptr;        // started with the other watchers when given
+        NightWatch* nightWatch = nullptr;          // the computer's nights, started first when given
+        SystemUpdateWatch* updateWatch = nullptr;  // the system's updates, started with the nights
     };
 
     explicit ModelParts(const Services& services);
@@ -102,6 +106,8 @@ public:
     NotificationQueue queue;
     Heartbeat heartbeat;
     Words& words;     // the phrase deck, started with the model
+    NightWatch* nightWatch;
+    SystemUpdateWatch* updateWatch;
     QString ownAppId;
     AppModel model;
 };

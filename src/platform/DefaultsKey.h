@@ -71,6 +71,12 @@ inline const DefaultsKey<double> creditedRest{QStringLiteral("creditedRest"), 0}
 inline const DefaultsKey<double> mutedUntil{QStringLiteral("mutedUntil"), 0};
 inline const DefaultsKey<double> mutedSince{QStringLiteral("mutedSince"), 0};
 inline const DefaultsKey<QByteArray> deviceDays{QStringLiteral("deviceDays")};  // the device log as JSON
+inline const DefaultsKey<QByteArray> macNights{QStringLiteral("macNights")};    // the kept nights as JSON
+inline const DefaultsKey<QByteArray> systemUpdates{QStringLiteral("systemUpdates")};  // what was told of updates
+// Linux only: our own record of logind's sleeps and wakes, for when the journal is closed to us, and
+// when each system update was first seen offered (the package manager keeps no such date).
+inline const DefaultsKey<QByteArray> sleepLog{QStringLiteral("sleepLog")};
+inline const DefaultsKey<QVariantMap> updateOffers{QStringLiteral("updateOffers")};
 
 } // namespace keys
 

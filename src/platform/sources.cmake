@@ -18,12 +18,14 @@ target_sources(vantel_core PRIVATE
   platform/Lease.h
   platform/LoginItem.h
   platform/Notifications.h
+  platform/PowerLog.h
   platform/PowerSource.h
   platform/Random.h platform/Random.cpp
   platform/ReferenceDate.h
   platform/Reachability.h
   platform/Session.h
   platform/SingleInstance.h
+  platform/SystemUpdates.h
   platform/UserAccount.h
   platform/Workspace.h
 )
@@ -53,6 +55,8 @@ target_sources(vantel_linux PRIVATE
   platform/linux/SecretKeychain.h platform/linux/SecretKeychain.cpp
   platform/linux/SysfsBacklight.h platform/linux/SysfsBacklight.cpp
   platform/linux/SysfsPower.h platform/linux/SysfsPower.cpp
+  platform/linux/SystemPowerLog.h platform/linux/SystemPowerLog.cpp
+  platform/linux/LinuxSystemUpdates.h platform/linux/LinuxSystemUpdates.cpp
   platform/linux/SystemClock.h platform/linux/SystemClock.cpp
   platform/linux/SystemRandom.h
   platform/linux/UdevMonitor.h platform/linux/UdevMonitor.cpp
@@ -74,10 +78,12 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeKeychain.h
   platform/fake/FakeLoginItem.h
   platform/fake/FakeNotifications.h
+  platform/fake/FakePowerLog.h
   platform/fake/FakePowerSource.h
   platform/fake/FakeRandom.h
   platform/fake/FakeReachability.h
   platform/fake/FakeSession.h
+  platform/fake/FakeSystemUpdates.h
   platform/fake/FakeUserAccount.h
   platform/fake/FakeWorkspace.h
 )

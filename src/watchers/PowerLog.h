@@ -59,6 +59,9 @@ struct Holder {
 struct Reading {
     QList<Event> events;
     QList<Holder> holders;
+    // The log records dark wakes. A night made from one that does not leaves their count unknown
+    // rather than claim there were none.
+    bool showsDarkWakes = true;
     bool operator==(const Reading&) const = default;
 };
 

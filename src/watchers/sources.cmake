@@ -3,10 +3,14 @@ target_sources(vantel_core PRIVATE
   watchers/DeviceLog.h watchers/DeviceLog.cpp
   watchers/DeviceWatch.h watchers/DeviceWatch.cpp
   watchers/FlashGuard.h
+  watchers/KeptRecord.h
   watchers/LidWatch.h
   watchers/PowerLog.h watchers/PowerLog.cpp
   watchers/MacNight.h watchers/MacNight.cpp
+  watchers/NightWatch.h watchers/NightWatch.cpp
   watchers/PowerReader.h watchers/PowerReader.cpp
+  watchers/UpdateState.h watchers/UpdateState.cpp
   watchers/ScreenDimmer.h watchers/ScreenDimmer.cpp
   watchers/SoundWatch.h watchers/SoundWatch.cpp
+  watchers/SystemUpdateWatch.h watchers/SystemUpdateWatch.cpp
 )

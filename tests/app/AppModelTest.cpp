@@ -1,7 +1,11 @@
 #include "ModelFixture.h"
 #include "platform/fake/FakeCameras.h"
+#include "platform/fake/FakePowerLog.h"
 #include "platform/fake/FakePowerSource.h"
+#include "platform/fake/FakeSystemUpdates.h"
 #include "watchers/DeviceWatch.h"
+#include "watchers/NightWatch.h"
+#include "watchers/SystemUpdateWatch.h"
 
 #include <QFile>
 
@@ -24,6 +28,27 @@ TEST_F(ModelFixture, StartStartsTheDeviceWatcherWithTheOtherWatchers)
     ASSERT_TRUE(device.power());
     EXPECT_EQ(device.power()->percent, 60);
     EXPECT_TRUE(defaults.contains(QStringLiteral("deviceDays")));
+    EXPECT_TRUE(soundWatch.started);
+}
+
+TEST_F(ModelFixture, StartStartsTheNightAndSystemUpdateWatchersWithNobodyListeningYet)
+{
+    platform::fake::FakePowerLog log;
+    platform::fake::FakeSystemUpdates updates;
+    NightWatch nights(NightWatch::Services{.clock = clock, .defaults = &defaults, .log = log});
+    SystemUpdateWatch updateWatch(SystemUpdateWatch::Services{.clock = clock, .defaults = &defaults, .updates = updates});
+    auto withNews = services();
+    withNews.nightWatch = &nights;
+    withNews.updateWatch = &updateWatch;
+    parts = std::make_unique<ModelParts>(withNews);
+    model = &parts->model;
+
+    model->start();
+    EXPECT_TRUE(nights.started());
+    EXPECT_TRUE(updateWatch.started());
+    EXPECT_FALSE(nights.heard);
+    EXPECT_FALSE(updateWatch.heard);
+    EXPECT_EQ(nights.window(), (NightWatch::Window{0, 420}));
     EXPECT_TRUE(soundWatch.started);
 }
 

@@ -7,7 +7,7 @@
 
 namespace platform::native {
 
-using PowerLog::Event;
+using ::PowerLog::Event;
 
 namespace {
 

@@ -14,13 +14,13 @@ public:
     void feed(const QByteArray& chunk) { feed(chunk.constData(), chunk.size()); }
     void finish();
 
-    QList<PowerLog::Event> events;
+    QList<::PowerLog::Event> events;
 
 private:
     void entry(const QByteArray& json);
 
     QByteArray m_pending;
-    std::optional<PowerLog::Event::Why> m_reason;   // logind's last word before a sleep
+    std::optional<::PowerLog::Event::Why> m_reason;   // logind's last word before a sleep
     qsizetype m_asleep = -1;                       // the open sleep's index in events
     QDateTime m_resumed;                           // the last return, for the waker just after it
 };

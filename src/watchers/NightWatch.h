@@ -1,0 +1,92 @@
+#pragma once
+#include "activity/DayKey.h"
+#include "watchers/MacNight.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace platform {
+class Clock;
+class Defaults;
+class PowerLog;
+class Session;
+}
+
+// The computer's recent nights. Notices it going away (asleep, or only its displays dark) and
+// coming back, reads the power log soon after the start and after a long absence, rebuilds the
+// nights from it, keeps at most 30 of the last 14 days under "macNights" and tells each new night
+// once. Main thread; one instance for the life of the program.
+class NightWatch : public QObject {
+    Q_OBJECT
+public:
+    using Window = MacNight::Window;
+    using Later = std::function<void(std::chrono::milliseconds, std::function<void()>)>;
+
+    struct Services {
+        const platform::Clock& clock;
+        platform::Defaults* defaults;        // none: nothing restored or stored
+        platform::PowerLog& log;
+        platform::Session* session = nullptr;  // the sleeps, wakes and dark displays
+        Later later = {};                      // runs work after a delay; a main-thread timer by default
+    };
+
+    // What is stored under "macNights".
+    struct Saved {
+        QList<MacNight> nights;
+        std::optional<QDateTime> lastRead;
+        std::optional<QDateTime> told;  // the back of the last night told
+        QString readsOn;                // the day whose reads are counted
+        int reads = 0;
+        bool operator==(const Saved&) const = default;
+
+        QByteArray encode() const;
+        static std::optional<Saved> decode(const QByteArray& data);
+    };
+
+    explicit NightWatch(Services services, QObject* parent = nullptr);
+
+    // Told of each new night once; set before start.
+    std::function<void(const MacNight&)> heard;
+    // The user's sleep window, asked each time nights are made.
+    std::function<Window()> window = [] { return Window{0, 420}; };
+
+    // Once: follows the session and reads the log 45 s later unless a read under three hours old
+    // is kept.
+    void start();
+    bool started() const { return m_started; }
+
+    const QList<MacNight>& nights() const { return m_saved.nights; }
+    const QList<PowerLog::Holder>& holders() const { return m_holders; }
+    const std::optional<QDateTime>& lastRead() const { return m_saved.lastRead; }
+    const Saved& saved() const { return m_saved; }
+    bool reading() const { return m_reading; }
+
+    // The nights in the sleep window that ended within the last 7 days, oldest first.
+    QList<MacNight> week(const QDateTime& now) const;
+    // The newest night in the sleep window that ended less than `hours` ago.
+    std::optional<MacNight> lastNight(double hours, const QDateTime& now) const;
+
+    // The session's news (connected by start when a session is given).
+    void willSleep();
+    void screensDark();
+    void back();
+
+private:
+    void read(std::optional<MacNight> live);
+    void take(const PowerLog::Reading& reading, const QDateTime& now, const std::optional<MacNight>& live);
+    void pass(const MacNight& night);
+    void persist();
+
+    Services m_services;
+    const platform::Clock& m_clock;
+    DayKey m_dayKey;
+    Saved m_saved;
+    QList<PowerLog::Holder> m_holders;
+    bool m_started = false;
+    bool m_reading = false;
+    std::optional<QDateTime> m_sleptAt;
+    std::optional<QDateTime> m_darkAt;
+};
