@@ -1,5 +1,6 @@
 // The sound layer's hot paths: a key press on the capture thread, one period of the mixer with every
 // typing voice busy, and rendering the chimes.
+#include "Allocations.h"
 #include "platform/AudioMixer.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
@@ -15,9 +16,6 @@
 #include <new>
 
 namespace {
-
-// Allocations made by this thread: the sound thread allocates as it plays, the caller must not.
-thread_local long allocations = 0;
 
 // A stream that only counts: the bench measures the caller, not the sound.
 class CountingOut final : public platform::AudioOut {
@@ -42,13 +40,15 @@ void pressedOnTheCallingThread(benchmark::State& state)
                                                .defaults = defaults, .random = random, .soundWatch = nullptr,
                                                .recording = {}});
     sounds.pressed(0);  // the thread's first press claims its hand-off ring
-    const long before = allocations;
+    // The sound thread allocates as it plays; the caller must not.
+    const long before = bench::allocationsOnThisThread();
     long presses = 0;
     for (auto _ : state) {
         sounds.pressed(static_cast<int>(presses++ % 50));
     }
     state.counters["allocations per press"] =
-        benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(presses));
+        benchmark::Counter(static_cast<double>(bench::allocationsOnThisThread() - before)
+                           / static_cast<double>(presses));
 }
 BENCHMARK(pressedOnTheCallingThread);
 
@@ -91,13 +91,3 @@ void babbleOfThreeSyllables(benchmark::State& state)
 BENCHMARK(babbleOfThreeSyllables)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -115,6 +115,7 @@ std::optional<QDateTime> AppModel::mutedUntil() const { return m_parts.muting.mu
 const std::optional<Mute::Sulk>& AppModel::sulk() const { return m_parts.muting.sulk(); }
 bool AppModel::isMuted() const { return m_parts.muting.isMuted(); }
 int AppModel::sulkLevel(const QDateTime& at) const { return m_parts.muting.sulkLevel(at); }
+MascotState AppModel::mascotNow(const QDateTime& now, int streak) const { return m_parts.mascot.at(now, streak); }
 std::optional<int> AppModel::pastBedtime(const QDateTime& at) const { return m_parts.rhythm.pastBedtime(at); }
 std::optional<ScreenDimmer::Report> AppModel::dimmedTonight() const { return m_parts.screen.dimmedTonight(); }
 double AppModel::fatigueLevel() const { return m_parts.session.tiredness().level(); }

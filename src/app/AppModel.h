@@ -96,6 +96,9 @@ public:
     const std::optional<Mute::Sulk>& sulk() const;
     bool isMuted() const;
     int sulkLevel(const QDateTime& at) const;
+    // The mascot's state for the moment `now` (the live mascot asks on every animation tick); the
+    // streak as the caller has it. Reads fields only.
+    MascotState mascotNow(const QDateTime& now, int streak) const;
     std::optional<int> pastBedtime(const QDateTime& at) const;
     std::optional<ScreenDimmer::Report> dimmedTonight() const;
 

@@ -1,11 +1,17 @@
 #pragma once
+#include "activity/Fingers.h"
+#include "app/BodyClock.h"
+#include "app/SleepWindow.h"
+#include "mascot/MascotFeelings.h"
 #include "mascot/MascotState.h"
 
 #include <QDateTime>
+#include <QTimeZone>
+
+#include <optional>
 
 class DayCommit;
 class KeyStore;
-class MascotFeelings;
 class Muting;
 class ScreenCare;
 class Settings;
@@ -32,9 +38,35 @@ public:
         const platform::Clock& clock;
         const Settings& settings;
     };
+    // Everything a state is made of, read once from the model. Two moments: `now`, the moment
+    // the state is for, and `present`, the clock as the state is built; a mute and a forgiveness
+    // are judged against the present.
+    struct Reading {
+        QDateTime now;
+        QDateTime present;
+        QTimeZone zone = QTimeZone::utc();
+        int streak = 0;
+        double fatigue = 0;
+        int breakMinutes = 50;
+        std::optional<double> brightness;
+        bool resting = false;
+        bool away = false;
+        std::optional<SleepWindow> sleepWindow;
+        std::optional<BodyClock::Sleep> lastSleep;
+        std::optional<BodyClock::Fingers> fingers;
+        std::optional<QDateTime> mutedUntil;
+        int sulkLevel = 0;
+        MascotFeelings::Saved feelings;  // already decayed to `now`
+        bool onCall = false;
+        std::optional<QDateTime> celebrateUntil;
+        int keysPerMinute = 0;
+    };
+
     explicit ModelMascot(const Sources& sources) : m(sources) {}
 
     MascotState at(const QDateTime& now, int streak) const;
+    Reading read(const QDateTime& now, int streak) const;
+    static MascotState derive(const Reading& reading);
 
 private:
     Sources m;

@@ -1,7 +1,23 @@
 #include "economy/Inventory.h"
 
+#include "platform/Random.h"
+
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+std::optional<MascotAct> Inventory::happyMove(platform::Random& random) const
+{
+    std::vector<MascotAct> kept;
+    for (const MascotAct act : {MascotAct::hop, MascotAct::bounce, MascotAct::grin, MascotAct::wiggle,
+                                MascotAct::giggle, MascotAct::twirl, MascotAct::sideHops})
+        if (act == MascotAct::grin || owns(QStringLiteral("move.") + Mascot::rawValue(act)))
+            kept.push_back(act);
+    const auto i = std::min(size_t(random.unit() * double(kept.size())), kept.size() - 1);
+    return kept[i];
+}
 
 void Inventory::setOwned(QSet<QString> owned)
 {

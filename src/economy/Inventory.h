@@ -6,6 +6,7 @@
 
 #include "economy/Costume.h"
 #include "mascot/Entrance.h"
+#include "mascot/MascotAct.h"
 
 #include <map>
 
@@ -13,6 +14,9 @@
 #include <optional>
 
 class KeyStore;
+namespace platform {
+class Random;
+}
 
 // The points wallet and the collection of owned collectibles. For now it holds what the rest of
 // the app reads of it: the owned ids, the day store the points rules will read, the breaks
@@ -46,6 +50,9 @@ public:
     // The light is every user's; any other way in is owned as "entrance.<raw>".
     bool owns(Entrance entrance) const;
     void setOwned(QSet<QString> owned);
+    // A cheerful move the user has, drawn at random: grin, which everyone has, or an owned hop,
+    // bounce, wiggle, giggle, twirl or side hops.
+    std::optional<MascotAct> happyMove(platform::Random& random) const;
 
     // The costume worn in each slot; a slot may be empty.
     using Equipped = std::map<Costume::Slot, Costume>;

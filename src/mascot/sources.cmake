@@ -15,6 +15,16 @@ target_sources(vantel_core PRIVATE
   mascot/MascotNews.h mascot/MascotNews.cpp
   mascot/StoredRecord.h mascot/StoredRecord.cpp
   mascot/MascotState.h mascot/MascotState.cpp
+  mascot/MascotPose.h mascot/MascotPose.cpp
+  mascot/MascotBody.h
+  mascot/MascotPlaying.h mascot/MascotPlaying.cpp
+  mascot/MascotBrain.h mascot/MascotBrain.cpp
+  mascot/ActMotion.h
+  mascot/ActChoreography.cpp
+  mascot/TravellingActs.h mascot/TravellingActs.cpp
+  mascot/FaceChoreography.cpp
+  mascot/ActChoice.cpp
+  mascot/SeenActs.h mascot/SeenActs.cpp
   mascot/NeckCostumes.cpp
   mascot/ShotWords.h mascot/ShotWords.cpp
   mascot/Shush.h mascot/Shush.cpp

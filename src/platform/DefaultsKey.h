@@ -51,6 +51,8 @@ inline const DefaultsKey<QString> primaryHost{QStringLiteral("primaryHost")};
 inline const DefaultsKey<bool> didSetUpLaunchAtLogin{QStringLiteral("didSetUpLaunchAtLogin"), false};
 inline const DefaultsKey<QString> lastRunVersion{QStringLiteral("lastRunVersion")};
 inline const DefaultsKey<QDateTime> mascotLastSeen{QStringLiteral("mascotLastSeen")};
+inline const DefaultsKey<QVariantList> mascotSeenActs{QStringLiteral("mascotSeenActs")};  // acts' raw values
+inline const DefaultsKey<QVariantList> mascotRecentEntrances{QStringLiteral("mascotRecentEntrances")};  // newest first
 inline const DefaultsKey<qint64> celebratedStreak{QStringLiteral("celebratedStreak"), 0};
 inline const DefaultsKey<QString> flashesSoftenedOn{QStringLiteral("flashesSoftenedOn")};  // a day key
 inline const DefaultsKey<qint64> flashesSoftened{QStringLiteral("flashesSoftened"), 0};

@@ -1,0 +1,64 @@
+#include "mascot/MascotPose.h"
+
+#include <algorithm>
+
+using Mood = MascotState::Mood;
+
+MascotPose MascotPose::face(const MascotState& state)
+{
+    MascotPose pose;
+    switch (state.mood) {
+    case Mood::sleeping:
+        pose.eyes = Eyes::closed;
+        pose.lean = 3.0;
+        pose.smile = 0.1;
+        pose.mouthOpen = 0.12;
+        return pose;
+    case Mood::celebrating:
+        pose.eyes = Eyes::happy;
+        pose.brows = 0.8;
+        pose.smile = 1.0;
+        pose.mouthOpen = 0.55;
+        return pose;
+    case Mood::calm:
+    case Mood::typing:
+    case Mood::tired:
+    case Mood::exhausted:
+        break;
+    }
+    const bool typing = state.mood == Mood::typing;
+    const double a = Mascot::smoothstep(2 * (state.fatigue - 0.5));
+    const double b = Mascot::smoothstep((state.fatigue - 1.0) / 0.8);
+    const double baseBrows = typing ? 0.15 : 0.0;
+    const double baseSmile = typing ? 0.25 : 0.5;
+    pose.lean = -5 * b;
+    pose.shift = {0, 2 * a + 2 * b};
+    pose.lids = 0.45 * a + 0.33 * b;
+    pose.mouthOpen = 0.3 * b;
+    pose.dull = b;
+    pose.bags = 0.55 * a + 0.45 * b;
+    pose.brows = baseBrows * (1 - a) - 0.6 * a - 0.3 * b;
+    pose.smile = baseSmile * (1 - a) - 0.15 * a - 0.25 * b;
+    if (state.resting) {
+        // A tired user taking a breather: the mascot eases up with them.
+        pose.brows += 0.3 * a;
+        pose.smile += 0.25 * a;
+    }
+    pose.look = {0, typing ? 0.75 : 0.0};  // a typing mascot watches the keys
+    return pose;
+}
+
+MascotPose MascotPose::resting(const MascotState& state)
+{
+    MascotPose pose = face(state);
+    const bool sleeping = state.mood == Mood::sleeping;
+    if (state.sulking >= 1 && !sleeping) {
+        pose.brows = std::min(pose.brows, -0.5);
+        pose.smile = std::min(pose.smile, -0.25);
+    } else if (state.hurt >= 0.15 && !sleeping && state.mood != Mood::celebrating) {
+        pose.brows = std::min(pose.brows, -0.6 * state.hurt);
+        pose.smile = std::min(pose.smile, 0.25 - 0.7 * state.hurt);
+    }
+    pose.taped = state.muted;
+    return pose;
+}
