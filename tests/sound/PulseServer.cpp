@@ -1,19 +1,26 @@
 #include "PulseServer.h"
 
 #include "Eventually.h"
-#include "support/Xvfb.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include <csignal>
+#include <sys/prctl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
+
+// The server and the recorder die with this process, however it ends. Set before each start: it
+// applies to the child started next.
+void endWithThisProcess(QProcess& process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 // Who started the server in a folder: this program's path, its process and the server's process.
 const QString ownerFile = QStringLiteral("owner");
@@ -76,7 +83,7 @@ PulseServer::PulseServer()
     const QString log = m_folder.filePath(QStringLiteral("server.log"));
     m_server.setStandardOutputFile(log, QIODevice::Append);
     m_server.setStandardErrorFile(log, QIODevice::Append);
-    testsupport::endWithThisProcess(m_server);
+    endWithThisProcess(m_server);
     m_server.start(QStringLiteral("pulseaudio"),
                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
                     QStringLiteral("--exit-idle-time=") + exitIdleSeconds, QStringLiteral("--use-pid-file=no"),
@@ -116,7 +123,7 @@ PulseServer::~PulseServer()
 
 bool PulseServer::record()
 {
-    testsupport::endWithThisProcess(m_recorder);
+    endWithThisProcess(m_recorder);
     m_recorder.start(QStringLiteral("parec"),
                      {QStringLiteral("--server=") + address(), QStringLiteral("--device=vantel_test.monitor"),
                       QStringLiteral("--format=float32le"), QStringLiteral("--rate=48000"),
