@@ -96,15 +96,17 @@ int KeyStore::streak() const
 {
     m_dayKey.checkZone();
     const QDate today = todayDate().toTimeZone(m_dayKey.zone()).date();
+    const auto todays = m_days.find(m_todayKey);
+    QDate date = todays == m_days.end() || todays->second->total() < 1 ? today.addDays(-1) : today;
+    if (!date.isValid())
+        return 0;
+    // Day keys sort in date order: step back through the map while each entry is the day before.
     int count = 0;
-    for (qint64 k = this->today().total() < 1 ? 1 : 0;; ++k) {
-        const QDate date = today.addDays(-k);
-        if (!date.isValid())
-            break;
-        const auto it = m_days.find(m_dayKey.day(date).key);
-        if (it == m_days.end() || it->second->total() < 1)
-            break;
+    for (auto it = m_days.find(m_dayKey.day(date).key); it != m_days.end() && it->second->total() >= 1;) {
         ++count;
+        date = date.addDays(-1);
+        if (it == m_days.begin() || !date.isValid() || (--it)->first != m_dayKey.day(date).key)
+            break;
     }
     return count;
 }

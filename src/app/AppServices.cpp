@@ -7,6 +7,7 @@
 #include "platform/DefaultsKey.h"
 #include "platform/linux/AudioOutChoice.h"
 #include "sound/SoundQueue.h"
+#include "talk/UpdateWords.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -27,7 +28,12 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
       chimes(Chimes::Services{.out = *chimesOut, .queue = makeSoundThread("Chimes"), .clock = clock,
                               .defaults = defaults, .soundWatch = &soundWatch, .inFront = appInFront,
                               .later = {}}),
-      systemSounds(&chimes), news(clock, defaults, random), memory(clock, defaults), feelings(clock, defaults, memory), store(KeyStore::defaultFileName(), clock),
+      systemSounds(&chimes), news(clock, defaults, random,
+           {.updated = [this](const QString& version, bool turkish, Language language) {
+                return UpdateWords::updated(version, turkish, language, words);
+            },
+            .whatsNew = [this](Language language) { return UpdateWords::whatsNew(language, words); }}),
+      memory(clock, defaults), feelings(clock, defaults, memory), store(KeyStore::defaultFileName(), clock),
       monitor(input), clickListener(input, typingSounds, defaults),
       deviceWatch(DeviceWatch::Services{.clock = clock, .defaults = &defaults, .power = power, .cameras = cameras,
                                         .sound = &soundWatch}),

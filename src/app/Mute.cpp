@@ -1,6 +1,6 @@
 #include "app/Mute.h"
 
-#include "app/ReferenceDate.h"
+#include "platform/ReferenceDate.h"
 #include "platform/DefaultsKey.h"
 
 int Mute::levelAfter(int minutes)

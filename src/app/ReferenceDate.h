@@ -1,21 +1,3 @@
 #pragma once
-#include <QDateTime>
-#include <QTimeZone>
-
-// Dates kept in the user defaults as numbers count seconds from 2001-01-01 00:00:00 UTC.
-namespace ReferenceDate {
-
-inline QDateTime epoch()
-{
-    return QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
-}
-inline double seconds(const QDateTime& at)
-{
-    return double(epoch().msecsTo(at)) / 1000.0;
-}
-inline QDateTime date(double seconds)
-{
-    return epoch().addMSecs(qint64(std::llround(seconds * 1000.0)));
-}
-
-} // namespace ReferenceDate
+// The encoding lives in the platform layer, where every subsystem can reach it.
+#include "platform/ReferenceDate.h"

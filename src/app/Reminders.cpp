@@ -1,6 +1,6 @@
 #include "app/Reminders.h"
 
-#include "app/ReferenceDate.h"
+#include "platform/ReferenceDate.h"
 #include "platform/DefaultsKey.h"
 #include "platform/Random.h"
 

@@ -1,6 +1,6 @@
 #include "app/Tiredness.h"
 
-#include "app/ReferenceDate.h"
+#include "platform/ReferenceDate.h"
 #include "platform/DefaultsKey.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "mascot/StoredRecord.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
+#include "platform/ReferenceDate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,11 +34,11 @@ std::optional<MascotFeelings::Saved> decode(const QJsonObject& object)
     if (!hurt || !warmth || !at || !steps)
         return std::nullopt;
     // Kept in range whatever was stored, so no later step can leave 0 to 1.
-    MascotFeelings::Saved saved{std::clamp(*hurt, 0.0, 1.0), std::clamp(*warmth, 0.0, 1.0), StoredRecord::date(*at),
+    MascotFeelings::Saved saved{std::clamp(*hurt, 0.0, 1.0), std::clamp(*warmth, 0.0, 1.0), ReferenceDate::date(*at),
                                 std::max<qint64>(*steps, 0), {}, {}, {}, {}};
     for (const auto& [name, field] : optionalDates)
         if (const auto date = StoredRecord::seconds(object.value(QLatin1String(name))))
-            saved.*field = StoredRecord::date(*date);
+            saved.*field = ReferenceDate::date(*date);
     return saved;
 }
 
@@ -163,11 +164,11 @@ void MascotFeelings::write()
 {
     QJsonObject record{{QStringLiteral("hurt"), m_saved.hurt},
                        {QStringLiteral("warmth"), m_saved.warmth},
-                       {QStringLiteral("at"), StoredRecord::seconds(m_saved.at)},
+                       {QStringLiteral("at"), ReferenceDate::seconds(m_saved.at)},
                        {QStringLiteral("steps"), QJsonValue(m_saved.steps)}};
     for (const auto& [name, field] : optionalDates)
         if (const auto& date = m_saved.*field)
-            record.insert(QLatin1String(name), StoredRecord::seconds(*date));
+            record.insert(QLatin1String(name), ReferenceDate::seconds(*date));
     StoredRecord::write(m_defaults, feelingsKey, record);
     emit changed();
 }

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
+#include "platform/ReferenceDate.h"
 
 #include <QJsonArray>
 
@@ -110,7 +111,7 @@ std::optional<MascotMemory::Entry> decodeEntry(const QJsonValue& value, QString&
     const auto event = decodeEvent(object.value(QStringLiteral("event")), error);
     if (!event)
         return std::nullopt;
-    return MascotMemory::Entry{day.toString(), StoredRecord::date(*at), *event};
+    return MascotMemory::Entry{day.toString(), ReferenceDate::date(*at), *event};
 }
 
 std::optional<MascotMemory::Chat> decodeChat(const QJsonValue& value)
@@ -122,7 +123,7 @@ std::optional<MascotMemory::Chat> decodeChat(const QJsonValue& value)
     const QJsonValue mood = object.value(QStringLiteral("mood"));
     if (!value.isObject() || !lines.isArray() || !next || !at || !mood.isString())
         return std::nullopt;
-    MascotMemory::Chat chat{{}, *next, StoredRecord::date(*at), mood.toString()};
+    MascotMemory::Chat chat{{}, *next, ReferenceDate::date(*at), mood.toString()};
     for (const QJsonValue& line : lines.toArray()) {
         if (!line.isString())
             return std::nullopt;
@@ -140,7 +141,7 @@ MascotMemory::MascotMemory(const platform::Clock& clock, platform::Defaults& def
     const QDateTime now = m_clock.now();
     std::optional<QDateTime> seen = m_defaults.find(platform::keys::mascotLastSeen);
     if (!seen && m_lastSeen)
-        seen = StoredRecord::date(*m_lastSeen);
+        seen = ReferenceDate::date(*m_lastSeen);
     if (seen && seen->isValid())
         m_away = std::max(0.0, double(seen->msecsTo(now)) / 1000.0);
 }
@@ -240,13 +241,13 @@ void MascotMemory::persist()
     QJsonArray entries;
     for (const Entry& entry : m_entries)
         entries.append(QJsonObject{{QStringLiteral("day"), entry.day},
-                                   {QStringLiteral("at"), StoredRecord::seconds(entry.at)},
+                                   {QStringLiteral("at"), ReferenceDate::seconds(entry.at)},
                                    {QStringLiteral("event"), encode(entry.event)}});
     QJsonObject record{{QStringLiteral("entries"), entries}, {QStringLiteral("said"), QJsonArray::fromStringList(m_said)}};
     if (m_chat)
         record.insert(QStringLiteral("chat"), QJsonObject{{QStringLiteral("lines"), QJsonArray::fromStringList(m_chat->lines)},
                                                           {QStringLiteral("next"), QJsonValue(m_chat->next)},
-                                                          {QStringLiteral("at"), StoredRecord::seconds(m_chat->at)},
+                                                          {QStringLiteral("at"), ReferenceDate::seconds(m_chat->at)},
                                                           {QStringLiteral("mood"), m_chat->mood}});
     if (m_lastSeen)
         record.insert(QStringLiteral("lastSeen"), *m_lastSeen);

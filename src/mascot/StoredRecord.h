@@ -1,9 +1,5 @@
 #pragma once
-#include <QDateTime>
 #include <QJsonObject>
-#include <QTimeZone>
-
-#include <cmath>
 #include <QString>
 
 #include <optional>
@@ -27,15 +23,5 @@ void write(platform::Defaults& defaults, const QString& key, const QJsonObject& 
 std::optional<qint64> integer(const QJsonValue& value);
 // An optional date: seconds since 2001-01-01 UTC; nothing when absent or not a number.
 std::optional<double> seconds(const QJsonValue& value);
-
-// Dates in these records count seconds from 2001-01-01 00:00:00 UTC, with fraction.
-inline QDateTime date(double seconds)
-{
-    return QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc()).addMSecs(qint64(std::llround(seconds * 1000.0)));
-}
-inline double seconds(const QDateTime& at)
-{
-    return double(QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc()).msecsTo(at)) / 1000.0;
-}
 
 } // namespace StoredRecord

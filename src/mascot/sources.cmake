@@ -9,11 +9,16 @@ target_sources(vantel_core PRIVATE
   mascot/HeadCostumes.cpp
   mascot/MascotCharacter.h mascot/MascotCharacter.cpp
   mascot/MascotFeelings.h mascot/MascotFeelings.cpp
+  mascot/DeckPools.h mascot/DeckPools.cpp
+  mascot/MascotChat.h mascot/MascotChat.cpp
   mascot/MascotMemory.h mascot/MascotMemory.cpp
   mascot/MascotNews.h mascot/MascotNews.cpp
   mascot/StoredRecord.h mascot/StoredRecord.cpp
   mascot/MascotState.h mascot/MascotState.cpp
   mascot/NeckCostumes.cpp
+  mascot/ShotWords.h mascot/ShotWords.cpp
+  mascot/Shush.h mascot/Shush.cpp
+  mascot/SpinWords.h mascot/SpinWords.cpp
 )
 target_sources(vantel_core PRIVATE
   mascot/Portraits.h mascot/Portraits.cpp

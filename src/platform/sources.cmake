@@ -20,6 +20,7 @@ target_sources(vantel_core PRIVATE
   platform/Notifications.h
   platform/PowerSource.h
   platform/Random.h platform/Random.cpp
+  platform/ReferenceDate.h
   platform/Reachability.h
   platform/Session.h
   platform/SingleInstance.h

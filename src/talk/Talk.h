@@ -3,21 +3,28 @@
 #include "text/Language.h"
 #include "text/Lines.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace platform {
 class Random;
 }
+class Fmt;
+class KeyStore;
 class Words;
 
 // The talk engine: picks and words the mascot's chat lines.
 class Talk {
 public:
-    class AppKind;  // talk/AppKind.h
-    struct Today;   // talk/Today.h
+    class AppKind;    // talk/AppKind.h
+    struct Senses;    // talk/Today.h
+    struct Today;     // talk/Today.h
+    struct Calendar;  // talk/Calendar.h
 
     // The tone of the moment, drawn from the mascot's state.
     enum class Tone { fresh, busy, tired, wrecked, party, late };
@@ -51,6 +58,37 @@ public:
         std::optional<Lines> party;
     };
     using Personas = std::array<std::optional<Persona>, Mascot::characterCount>;
+
+    // A keyed line of a rule table: the rule that says it, the deck key of its English text (and of
+    // its translations) and the deck key of its Turkish text.
+    struct LinePair {
+        const char* rule;
+        const char* key;
+        const char* turkish;
+    };
+
+    // How a rule table words its lines: in the mascot's language, from the deck, with the numbers
+    // written the interface language's way.
+    struct Voice {
+        Language language;
+        Words& words;
+        const Fmt& fmt;
+    };
+
+    // Every remark that fits the day so far, in rule order; a line the language has no text for
+    // is left out. `now` is the clock's local time; the facts are the caller's. Reads only.
+    static QStringList situations(const KeyStore& store, const QDateTime& now, const Senses& senses,
+                                  const Facts& facts, const Voice& voice);
+    static QStringList situations(const Today& today, const Facts& facts, const QDateTime& now, const Voice& voice);
+    static std::span<const LinePair> situationLines();
+
+    // The lines of the moment's occasions (dates, clock times, the moon, a clock change, days since
+    // the first record), followed by the named local days. `now` carries the clock's time zone;
+    // `region` is Calendar::localRegion() in the app. Reads only; no chance involved.
+    static QStringList occasions(const KeyStore& store, const QDateTime& now, const QString& region,
+                                 const Voice& voice);
+    static QStringList occasions(const Calendar& calendar, const Voice& voice);
+    static std::span<const LinePair> occasionLines();
 
     // A duration as the mascot says it: under an hour "{0} minutes" (every count below 60 takes the
     // plural), else the nearest whole hour, a half going up: "an hour" or "{0} hours"; in Turkish the

@@ -13,16 +13,17 @@
 
 namespace {
 
+// Capped rather than wrapped: a hand-edited day file may hold counts near the 64-bit limit.
 qint64 sum(const HourSlots& perHour)
 {
-    return std::accumulate(perHour.begin(), perHour.end(), qint64(0));
+    return std::accumulate(perHour.begin(), perHour.end(), qint64(0), addCapped);
 }
 
 qint64 counts(const CodeCounts& map, std::initializer_list<qint64> codes)
 {
     qint64 total = 0;
     for (qint64 code : codes)
-        total += map.value(code);
+        total = addCapped(total, map.value(code));
     return total;
 }
 
@@ -56,11 +57,11 @@ std::optional<Talk::Today::KindTime> leadingKind(const AppCounts& apps, const Ta
     std::array<qint64, Talk::AppKind::count> totals{};
     qint64 denominator = 0;
     for (const auto& [app, seconds] : apps) {
-        denominator += seconds;
+        denominator = addCapped(denominator, seconds);
         if (app == senses.ownAppId)
             continue;
         if (auto kind = Talk::AppKind::ofApp(app, senses.categories))
-            totals[size_t(*kind)] += seconds;
+            totals[size_t(*kind)] = addCapped(totals[size_t(*kind)], seconds);
     }
     // On a tie the earlier kind leads.
     const auto lead = std::max_element(totals.begin(), totals.end());
@@ -97,7 +98,7 @@ Talk::Today Talk::Today::gather(const KeyStore& store, const QDateTime& now, con
         const QString cap = senses.names.cap(code).toLower();
         if (cap.size() != 1 || !cap.front().isLetter())
             continue;
-        today.letters += count;
+        today.letters = addCapped(today.letters, count);
         if (!today.favourite || count > today.favourite->count)
             today.favourite = Letter{cap, count};
     }
@@ -121,18 +122,19 @@ Talk::Today Talk::Today::gather(const KeyStore& store, const QDateTime& now, con
     pace(day.usage, today);
 
     today.rightClicks = sum(day.rightClicks);
-    today.clicks = sum(day.leftClicks) + today.rightClicks;
+    today.clicks = addCapped(sum(day.leftClicks), today.rightClicks);
     today.pointer = sum(day.pointerSeconds);
 
     const qint64 second = store.secondOfDay(now);
     const int hours = second < 3600 ? 0 : second >= 86400 ? 23 : int(second / 3600);
     const DayRecord yesterday = store.yesterday();
     for (int hour = 0; hour < hours; ++hour)
-        today.yesterdayByNow += yesterday.hours[hour];
+        today.yesterdayByNow = addCapped(today.yesterdayByNow, yesterday.hours[hour]);
 
+    const QString todayKey = store.todayKey();
     for (const auto& [key, record] : store.days())
-        if (key != store.todayKey() && record)
-            today.best = std::max(today.best, sum(record->hours));
+        if (record && key != todayKey)
+            today.best = std::max(today.best, record->total());
     today.allTime = store.allTimeTotal();
     today.streak = store.streak();
     today.daysKnown = qint64(store.days().size());

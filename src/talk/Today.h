@@ -14,16 +14,18 @@ class AppCategories;
 class Displays;
 }
 
+// Where the day's facts come from besides the day records.
+struct Talk::Senses {
+    const KeyNames& names;                 // the caps under the current layout
+    platform::AppCategories& categories;   // kinds of apps the prefixes do not know
+    const platform::Displays& displays;
+    QString ownAppId;                      // never counted toward a kind
+};
+
 // The facts of the current local day that the mascot remarks on, gathered afresh from the day
 // records each time they are asked for.
 struct Talk::Today {
-    // Where the facts come from besides the day records.
-    struct Senses {
-        const KeyNames& names;                 // the caps under the current layout
-        platform::AppCategories& categories;   // kinds of apps the prefixes do not know
-        const platform::Displays& displays;
-        QString ownAppId;                      // never counted toward a kind
-    };
+    using Senses = Talk::Senses;
     struct Letter {
         QString letter;
         qint64 count = 0;

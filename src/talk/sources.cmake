@@ -3,4 +3,9 @@ target_sources(vantel_core PRIVATE
   talk/Talk.h talk/Talk.cpp
   talk/AppKind.h talk/AppKind.cpp
   talk/Today.h talk/Today.cpp
+  talk/UpdateWords.h talk/UpdateWords.cpp
+  talk/RuleLines.h talk/RuleLines.cpp
+  talk/Situations.cpp
+  talk/Calendar.h talk/Occasions.cpp
+  talk/LocalTalk.h talk/LocalTalk.cpp
 )

@@ -1,5 +1,5 @@
 #include "app/Mute.h"
-#include "app/ReferenceDate.h"
+#include "platform/ReferenceDate.h"
 #include "platform/Defaults.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/ReferenceDate.h"
+#include "platform/ReferenceDate.h"
 #include "app/Reminders.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeRandom.h"

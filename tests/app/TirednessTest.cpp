@@ -1,5 +1,5 @@
 #include "app/ScreenBrightness.h"
-#include "app/ReferenceDate.h"
+#include "platform/ReferenceDate.h"
 #include "app/Tiredness.h"
 #include "platform/Defaults.h"
 

@@ -1,4 +1,4 @@
-#include "app/ReferenceDate.h"
+#include "platform/ReferenceDate.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Defaults.h"

@@ -78,14 +78,14 @@ struct ModelRig {
     platform::fake::FakeInputTap input{&clock};
     KeyMonitor monitor{input};
 
-    // `sound` stands in for the rig's own sound watcher when given.
+    // `sound` and `mind` stand in for the rig's own sound watcher and memory when given.
     ModelParts::Services services(std::function<bool()> appActive = [] { return false; },
-                                  SoundWatch* sound = nullptr)
+                                  SoundWatch* sound = nullptr, MascotMemory* mind = nullptr)
     {
         return {.clock = clock, .random = random, .defaults = defaults, .settings = settings,
                 .notifications = desktop, .notifier = notifier, .loginItem = loginItem,
                 .brightness = brightness, .inventory = inventory, .typingSounds = typingSounds, .chimes = chimes,
-                .systemSounds = systemSounds, .menuBarPress = menuBarPress, .news = news, .memory = memory,
+                .systemSounds = systemSounds, .menuBarPress = menuBarPress, .news = news, .memory = mind ? *mind : memory,
                 .feelings = feelings, .words = words, .workdayOnly = workdayOnly, .soundWatch = sound ? *sound : soundWatch,
                 .lidWatch = lidWatch, .dimmer = dimmer, .flashGuard = flashGuard, .store = store,
                 .monitor = monitor, .input = input, .appActive = std::move(appActive)};

@@ -183,3 +183,18 @@ TEST_F(TodayFacts, ActiveSecondsSinceAMoment)
     EXPECT_EQ(Talk::Today::activeSeconds(day, records::utc(2026, 3, 2, 9, 20), s, now), 0);
     EXPECT_EQ(Talk::Today::activeSeconds(DayRecord{}, records::utc(2026, 3, 2, 8, 0), s, now), 0);
 }
+
+TEST_F(TodayFacts, CountsOfAHandEditedFileAreCappedNotWrapped)
+{
+    constexpr qint64 huge = std::numeric_limits<qint64>::max();
+    DayRecord day;
+    day.hours[9] = huge;
+    day.hours[10] = huge;
+    day.keys = {{36, huge}, {76, huge}};
+    day.leftClicks[9] = huge;
+    day.rightClicks[9] = huge;
+    const Talk::Today today = gather({{todayKey(), day}});
+    EXPECT_EQ(today.keys, huge);
+    EXPECT_EQ(today.enters, huge);
+    EXPECT_EQ(today.clicks, huge);
+}

@@ -1,0 +1,7 @@
+#include "talk/LocalTalk.h"
+
+QStringList LocalTalk::occasions(const QDateTime& now)
+{
+    Q_UNUSED(now);
+    return {};
+}
