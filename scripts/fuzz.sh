@@ -3,8 +3,9 @@
 #
 #   bash scripts/fuzz.sh [seconds per target] [target ...]
 #
-# 30 seconds each by default (what CI runs); a longer hunt is, for example,
-#   bash scripts/fuzz.sh 3600 days
+# 30 seconds each by default; a longer hunt is, for example,
+#   nice -n 19 bash scripts/fuzz.sh 3600 days
+# VANTEL_JOBS targets run at once (all cores by default; 1 to share the machine), each on one core.
 # New inputs collect in build-fuzz/corpus/<target> and carry over to the next run. An input that
 # breaks a target is written to build-fuzz/findings/<target>/ and fails the run: once the fault is
 # mended, copy it to tests/fuzz/findings/<target>/ so the suite replays it from then on.
@@ -16,7 +17,9 @@ build=${VANTEL_FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${VANTEL_JOBS:-$(nproc)}
 
 if [ ! -f "$build/build.ninja" ]; then
+  # -O1 and line tables: a quicker build, and reports still name file and line.
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DVANTEL_FUZZ=ON -DVANTEL_TESTS=OFF -DVANTEL_BENCH=OFF -DVANTEL_WERROR=OFF
 fi
 cmake --build "$build" --target fuzzers --parallel "$jobs"
@@ -29,24 +32,38 @@ fi
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+
+# One target's run; its log in $build/fuzz-<target>.log, its exit status beside it.
+fuzz() {
+  local target=$1
+  local corpus="$build/corpus/$target" findings="$build/findings/$target"
+  mkdir -p "$corpus" "$findings"
+  local status=0
+  # New inputs go to the first folder; the committed seeds and past findings are read only.
+  "$build/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$findings/" "$corpus" "tests/fuzz/corpus/$target" \
+    $( [ -d "tests/fuzz/findings/$target" ] && echo "tests/fuzz/findings/$target" ) \
+    > "$build/fuzz-$target.log" 2>&1 || status=$?
+  echo "$status" > "$build/fuzz-$target.status"
+}
+
+for target in "${targets[@]}"; do
+  [ -n "$target" ] || continue
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  echo "fuzz: $target for ${seconds}s"
+  fuzz "$target" &
+done
+wait
+
 failed=()
 for target in "${targets[@]}"; do
   [ -n "$target" ] || continue
-  corpus="$build/corpus/$target"
-  findings="$build/findings/$target"
-  mkdir -p "$corpus" "$findings"
-  echo "fuzz: $target for ${seconds}s"
-  # New inputs go to the first folder; the committed seeds and past findings are read only.
-  if ! "$build/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="$findings/" "$corpus" "tests/fuzz/corpus/$target" \
-      $( [ -d "tests/fuzz/findings/$target" ] && echo "tests/fuzz/findings/$target" ) \
-      > "$build/fuzz-$target.log" 2>&1; then
+  if [ "$(cat "$build/fuzz-$target.status" 2>/dev/null || echo 1)" != 0 ]; then
     failed+=("$target")
     tail -n 60 "$build/fuzz-$target.log"
   fi
-  grep -E "^#[0-9]+.*DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added" \
-    "$build/fuzz-$target.log" || true
-  echo "fuzz: $target corpus $(ls "$corpus" | wc -l) inputs"
+  echo "fuzz: $target: $(grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added" \
+    "$build/fuzz-$target.log" | tr -s ' \n' ' ')corpus $(ls "$build/corpus/$target" | wc -l) inputs"
 done
 
 if [ ${#failed[@]} -gt 0 ]; then

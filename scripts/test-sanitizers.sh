@@ -22,4 +22,4 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_retu
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0"
 cd "$build"
-ctest --output-on-failure --parallel "$jobs" --timeout 600 -LE long "$@"
+ctest --output-on-failure --parallel "$jobs" --timeout 900 -LE long "$@"

@@ -7,6 +7,11 @@
 
 // A private PulseAudio server with one null sink ("vantel_test", 48 kHz float mono), reached through
 // PULSE_SERVER by every client of this process, and a recorder of what that sink plays.
+//
+// The server never outlives its test for long, however the test ends: it writes to a log in its own
+// folder (never to the test's output, which the test runner reads until every writer has closed it),
+// it quits by itself once it has had no client for a few seconds, and a later run of the same
+// program ends any server an aborted run left behind and removes its folder.
 class PulseServer {
 public:
     PulseServer();
@@ -23,7 +28,7 @@ public:
     int streams() const;
 
 private:
-    QTemporaryDir m_folder;
+    QTemporaryDir m_folder{QDir::tempPath() + QStringLiteral("/vantel-pulse-XXXXXX")};
     QProcess m_server;
     QProcess m_recorder;
     QByteArray m_pending;
