@@ -1,5 +1,7 @@
 #include "app/AppModel.h"
 
+#include "Version.h"
+
 #include "activity/KeyMonitor.h"
 #include "app/DesktopSettings.h"
 #include "app/ModelParts.h"

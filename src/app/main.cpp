@@ -2,6 +2,7 @@
 #include "app/VantelApp.h"
 #include "economy/Collectible.h"
 #include "mascot/Portraits.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,7 @@
 #include "friends/Friends.h"
 
+#include "Version.h"
+
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/Keychain.h"
@@ -45,11 +47,7 @@ Friends::~Friends() = default;
 
 QString Friends::versionHeader()
 {
-#ifdef VANTEL_RELEASE
     return QStringLiteral(VANTEL_VERSION);
-#else
-    return QStringLiteral("dev");
-#endif
 }
 
 void Friends::setMe(std::optional<Profile> me)

@@ -1,4 +1,6 @@
 #pragma once
+#include "Version.h"
+
 #include <QString>
 
 // The app's own updates. Releases are installed by the package manager; the app only checks.
