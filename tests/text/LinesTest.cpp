@@ -75,7 +75,11 @@ TEST_F(LinesTest, DealtLanguageTakesOnlyTheDecksTranslations)
     const Lines lines = Lines::written({"keys", "clicks"}, {});
     EXPECT_EQ(lines.lines(Language::german, clock, words, workdayOnly).size(), 2);  // not dealt: English
     Words::Deck deck;
-    deck.language.emplace(QStringLiteral("de"));  // emplace: g++ 12 misreads assigning into an empty optional
+    // g++ 12 at -O1 (the sanitizer build) takes the empty optional's string for uninitialized here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+    deck.language.emplace(QStringLiteral("de"));
+#pragma GCC diagnostic pop
     deck.phrases = QHash<QString, QString>{{Words::phraseKey(u"keys"), QStringLiteral("Tasten")}};
     words.install(deck);
     EXPECT_EQ(lines.lines(Language::german, clock, words, workdayOnly), QStringList{QStringLiteral("Tasten")});

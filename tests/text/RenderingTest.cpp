@@ -18,7 +18,11 @@ protected:
         strings.write(QStringLiteral("de.json"), R"({"Keys": "Tasten", "{0} day": "Tag von {0}", "{0} keys": "{0} Tasten"})");
         strings.write(QStringLiteral("tr.json"), R"({"Open {0}": "{0} uygulamasını AÇ", "Light": "IŞIK"})");
         Words::Deck deck;
-        deck.language.emplace(QStringLiteral("de"));  // emplace: g++ 12 misreads assigning into an empty optional
+        // g++ 12 at -O1 (the sanitizer build) takes the empty optional's string for uninitialized here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+        deck.language.emplace(QStringLiteral("de"));
+#pragma GCC diagnostic pop
         deck.said = QHash<QString, QString>{{lineKey, QStringLiteral("{0} typed {1} keys")}};
         deck.phrases = QHash<QString, QString>{{Words::phraseKey(u"{0} keys"), QStringLiteral("{0} Tasten (Deck)")},
                                                {lineKey, QStringLiteral("{0} tippte {1} Tasten")}};
