@@ -14,7 +14,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QFile>
 #include <QJsonArray>
@@ -56,15 +56,20 @@ public:
     // Locks every collection, as the keyring is at login before the user unlocks it.
     bool lockAll()
     {
-        QDBusInterface service(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
-                               QStringLiteral("org.freedesktop.Secret.Service"));
-        QDBusInterface props(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
-                             QStringLiteral("org.freedesktop.DBus.Properties"));
-        QDBusReply<QDBusVariant> collections = props.call(QStringLiteral("Get"), QStringLiteral("org.freedesktop.Secret.Service"),
-                                                          QStringLiteral("Collections"));
+        // Plain messages: a QDBusInterface would introspect the service, and QtDBus keeps what it
+        // builds from that until the process ends.
+        const QString name = QStringLiteral("org.freedesktop.secrets");
+        const QString path = QStringLiteral("/org/freedesktop/secrets");
+        QDBusMessage get = QDBusMessage::createMethodCall(name, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Get"));
+        get << QStringLiteral("org.freedesktop.Secret.Service") << QStringLiteral("Collections");
+        QDBusReply<QDBusVariant> collections = QDBusConnection::sessionBus().call(get);
         if (!collections.isValid())
             return false;
-        const QDBusMessage reply = service.call(QStringLiteral("Lock"), collections.value().variant());
+        QDBusMessage lock = QDBusMessage::createMethodCall(name, path, QStringLiteral("org.freedesktop.Secret.Service"),
+                                                           QStringLiteral("Lock"));
+        lock << collections.value().variant();
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(lock);
         return reply.type() == QDBusMessage::ReplyMessage;
     }
 
