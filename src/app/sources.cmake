@@ -14,7 +14,6 @@ target_sources(vantel_core PRIVATE
   app/NotificationQueue.h app/NotificationQueue.cpp
   app/NudgeGate.h app/NudgeGate.cpp
   app/Permissions.h app/Permissions.cpp
-  app/ReferenceDate.h
   app/Reminders.h app/Reminders.cpp
   app/ScreenBrightness.h app/ScreenBrightness.cpp
   app/ScreenCare.h app/ScreenCare.cpp

@@ -1,6 +1,6 @@
 #include "watchers/CameraUse.h"
 
-#include "app/ReferenceDate.h"
+#include "platform/ReferenceDate.h"
 
 #include <QJsonValue>
 

@@ -1,7 +1,7 @@
 #include "watchers/DeviceLog.h"
 
 #include "activity/DayKey.h"
-#include "app/ReferenceDate.h"
+#include "platform/ReferenceDate.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "watchers/MacNight.h"
 
-#include "app/ReferenceDate.h"
+#include "platform/ReferenceDate.h"
 
 #include <QJsonArray>
 

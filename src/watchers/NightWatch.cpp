@@ -1,8 +1,8 @@
 #include "watchers/NightWatch.h"
 
-#include "app/ReferenceDate.h"
 #include "platform/Clock.h"
 #include "platform/PowerLog.h"
+#include "platform/ReferenceDate.h"
 #include "platform/Session.h"
 #include "watchers/KeptRecord.h"
 

@@ -1,7 +1,7 @@
 #include "watchers/SystemUpdateWatch.h"
 
-#include "app/ReferenceDate.h"
 #include "platform/Clock.h"
+#include "platform/ReferenceDate.h"
 #include "platform/Session.h"
 #include "watchers/KeptRecord.h"
 

@@ -2,8 +2,8 @@
 #include "ModelFixture.h"
 
 #include "app/ModelMascot.h"
-#include "app/ReferenceDate.h"
 #include "mascot/MascotPose.h"
+#include "platform/ReferenceDate.h"
 
 #include <gtest/gtest.h>
 

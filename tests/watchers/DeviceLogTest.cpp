@@ -1,7 +1,7 @@
 #include "DeviceRig.h"
 
-#include "app/ReferenceDate.h"
 #include "platform/DefaultsKey.h"
+#include "platform/ReferenceDate.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

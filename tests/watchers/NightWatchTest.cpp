@@ -1,8 +1,8 @@
 #include "watchers/NightWatch.h"
 
 #include "NightRig.h"
-#include "app/ReferenceDate.h"
 #include "platform/DefaultsKey.h"
+#include "platform/ReferenceDate.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
