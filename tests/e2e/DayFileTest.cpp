@@ -55,13 +55,6 @@ protected:
         tool.waitForFinished(10000);
         return tool.exitCode();
     }
-    QJsonObject readJson(const QString& relative)
-    {
-        QFile file(home.path(relative));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QJsonDocument::fromJson(file.readAll()).object();
-    }
     static qint64 sum(const QJsonValue& cells)
     {
         qint64 total = 0;
@@ -114,11 +107,11 @@ TEST_F(RunningAppTest, TypedKeysAndClicksReachTodaysDayFileAtQuit)
     };
     // Clicks reach the day with the heartbeat that reads them: wait until a periodic save shows them
     // all, so the quit below has nothing left that it could miss.
-    EXPECT_TRUE(waitUntil([&] { return expected(readJson(QStringLiteral("data/Vantel/today.json"))); },
+    EXPECT_TRUE(waitUntil([&] { return expected(home.readJson(QStringLiteral("data/Vantel/today.json"))); },
                           std::chrono::seconds(40)));
     quit();
 
-    const QJsonObject today = readJson(QStringLiteral("data/Vantel/today.json"));
+    const QJsonObject today = home.readJson(QStringLiteral("data/Vantel/today.json"));
     ASSERT_FALSE(today.isEmpty()) << "no today.json";
     const Totals got = totals(today);
     EXPECT_EQ(got.madeUp, 7) << QJsonDocument(today).toJson().toStdString();
@@ -142,7 +135,7 @@ TEST_F(RunningAppTest, MuteAndTirednessSurviveATerminationAndANewStart)
     }
     start();
     quit();
-    const QJsonObject first = readJson(QStringLiteral("config/Vantel/defaults.json"));
+    const QJsonObject first = home.readJson(QStringLiteral("config/Vantel/defaults.json"));
     EXPECT_DOUBLE_EQ(first[QStringLiteral("mutedUntil")][QStringLiteral("double")].toDouble(), until);
     EXPECT_TRUE(first.contains(QStringLiteral("fatigue"))) << QJsonDocument(first).toJson().toStdString();
     const double saved = first[QStringLiteral("fatigueSaved")][QStringLiteral("double")].toDouble();
@@ -150,7 +143,7 @@ TEST_F(RunningAppTest, MuteAndTirednessSurviveATerminationAndANewStart)
 
     start();
     quit();
-    const QJsonObject second = readJson(QStringLiteral("config/Vantel/defaults.json"));
+    const QJsonObject second = home.readJson(QStringLiteral("config/Vantel/defaults.json"));
     EXPECT_DOUBLE_EQ(second[QStringLiteral("mutedUntil")][QStringLiteral("double")].toDouble(), until);
     EXPECT_GE(second[QStringLiteral("fatigueSaved")][QStringLiteral("double")].toDouble(), saved);
 }

@@ -52,8 +52,7 @@ TEST(MascotMind, MemoryAndFeelingsOutliveARunEndedBySigterm)
     ASSERT_TRUE(waitUntil([&] { return screen.windowShown(QStringLiteral("Vantel")); }));
     // The run has written the defaults file itself: its version, noticed at start.
     ASSERT_TRUE(waitUntil([&] {
-        platform::native::FileDefaults seen(path);
-        return seen.find(platform::keys::lastRunVersion).has_value();
+        return home.readJson(QStringLiteral("config/Vantel/defaults.json")).contains(platform::keys::lastRunVersion.name);
     }));
     ASSERT_TRUE(testsupport::signalChild(app, SIGTERM)) << "the app had already ended";
     ASSERT_TRUE(app.waitForFinished(10000));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -24,6 +25,14 @@ Home::Home(const QString& display) : m_env(QProcessEnvironment::systemEnvironmen
     m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base + QStringLiteral("/runtime"));
     m_env.insert(QStringLiteral("DISPLAY"), display);
     m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+}
+
+QJsonObject Home::readJson(const QString& relative) const
+{
+    QFile file(path(relative));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "support/WaitUntil.h"
 #include "support/Xvfb.h"
 
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -20,6 +21,10 @@ public:
     explicit Home(const QString& display);
     QProcessEnvironment environment() const { return m_env; }
     QString path(const QString& relative) const { return m_dir.filePath(relative); }
+    // A JSON file of the program's, read as it is on disk (nothing when missing or unreadable).
+    // Reading through the program's own classes would tidy its folder, and with it a save the
+    // running program has under way.
+    QJsonObject readJson(const QString& relative) const;
 
 private:
     QTemporaryDir m_dir;
