@@ -2,12 +2,46 @@
 #include "app/VantelApp.h"
 #include "economy/Collectible.h"
 #include "mascot/Portraits.h"
+#include "platform/linux/FileDefaults.h"
+#include "ui/Fonts.h"
+#include "ui/Palette.h"
 #include "Version.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
 
 #include <cstdio>
+
+namespace {
+
+// The palette the user picked, read straight from the defaults file: the portraits run before any
+// part of the app, and reading must never tidy or rewrite the file. Anything unreadable is mint.
+const Palette& storedPalette()
+{
+    QFile file(platform::native::FileDefaults::defaultPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return Palette::named({});
+    const auto values = platform::native::FileDefaults::decode(QJsonDocument::fromJson(file.readAll()).object());
+    return Palette::named(values ? values->value(QStringLiteral("palette")).toString() : QString());
+}
+
+// Writes the portraits without touching any display; one line per picture that could not be saved.
+int renderPortraits(int argc, char** argv, const QString& folder)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication gui(argc, argv);
+    Fonts::registerAll();
+    const QList<Portraits::Failure> failures =
+        Portraits::render(QDir::current().absoluteFilePath(folder), storedPalette());
+    for (const Portraits::Failure& failure : failures)
+        std::fprintf(stderr, "Vantel: could not save %s: %s\n", qPrintable(QDir::toNativeSeparators(failure.path)),
+                     qPrintable(failure.reason));
+    return failures.isEmpty() ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -22,11 +56,8 @@ int main(int argc, char** argv)
         std::fwrite(catalog.constData(), 1, size_t(catalog.size()), stdout);
         return 0;
     }
-    if (command.mode == Launch::Mode::portraits) {
-        QCoreApplication core(argc, argv);
-        Portraits::render(QDir::current().absoluteFilePath(command.folder));
-        return 0;
-    }
+    if (command.mode == Launch::Mode::portraits)
+        return renderPortraits(argc, argv, command.folder);
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vantel"));

@@ -25,7 +25,7 @@ void beaming(MascotPose& p)
 
 } // namespace
 
-void MascotBrain::face(const Playing& act, double progress, MascotPose& p) const
+void MascotBrain::face(const Playing& act, double progress, MascotPose& p)
 {
     const double t = progress, s = act.side, z = act.size, a = arc(t);
     switch (act.kind) {

@@ -118,8 +118,9 @@ public:
     // last entrances and the recent acts. Empty while shushed or sulking.
     Options entranceOptions(const MascotState& state) const;
     Pause rest(const MascotState& state, double t) const;
-    // The act's face at a progress, laid over the pose. Uses nothing of the model's own state.
-    void face(const Playing& act, double progress, MascotPose& pose) const;
+    // The act's face at a progress, laid over the pose. Uses nothing of the model's own state, so a
+    // still picture of an act shows the same face.
+    static void face(const Playing& act, double progress, MascotPose& pose);
 
     // --- the acts' motion: pure functions ---
     static MascotBody body(const Playing& act, double progress);

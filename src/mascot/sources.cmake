@@ -31,5 +31,11 @@ target_sources(vantel_core PRIVATE
   mascot/SpinWords.h mascot/SpinWords.cpp
 )
 target_sources(vantel_core PRIVATE
+  mascot/MascotFigure.h mascot/MascotFigure.cpp
+  mascot/FigureShapes.h
+  mascot/MaterialFigures.cpp
+  mascot/FigureFeatures.cpp
+  mascot/MascotCanvas.h mascot/MascotCanvas.cpp
+  mascot/MascotPortrait.h mascot/MascotPortrait.cpp
   mascot/Portraits.h mascot/Portraits.cpp
 )

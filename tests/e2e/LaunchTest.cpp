@@ -1,11 +1,13 @@
 #include "e2e/RunningApp.h"
 
+#include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 
 using namespace e2e;
 using namespace std::chrono_literals;
@@ -105,11 +107,74 @@ TEST(CommandLine, CatalogAndPortraitsRunWithoutADisplay)
     EXPECT_FALSE(out.endsWith("\n\n"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("p"))));  // --catalog wins
 
-    QProcess portraits;
-    portraits.setProcessEnvironment(env);
-    portraits.setWorkingDirectory(dir.path());
-    portraits.start(binary(), {QStringLiteral("--portraits"), QStringLiteral("faces")});
-    ASSERT_TRUE(portraits.waitForFinished(10000));
-    EXPECT_EQ(portraits.exitCode(), 0);
-    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("faces"))).isDir());  // relative to the working folder
+    // Into a new nested folder, relative to the working folder: the 37 portraits, nothing printed.
+    const QString faces = dir.filePath(QStringLiteral("faces/of/the/cast"));
+    const auto runPortraits = [&](const QString& folder) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(env);
+        process->setWorkingDirectory(dir.path());
+        process->start(binary(), {QStringLiteral("--portraits"), folder});
+        EXPECT_TRUE(process->waitForFinished(60000));
+        return process;
+    };
+    const auto first = runPortraits(QStringLiteral("faces/of/the/cast"));
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_EQ(first->readAllStandardOutput(), QByteArray());
+    EXPECT_EQ(first->readAllStandardError(), QByteArray());
+    QStringList names;
+    for (const char* name :
+         {"razare", "indy", "whorl", "capper", "pinky", "polly", "knox", "rubbie", "tiny", "gramps", "inky", "robo",
+          "goldie", "gummy", "purl", "crumb", "pixel", "boo", "marble", "pinky-bunnyEars-heartGlasses",
+          "robo-astronautHelmet", "gramps-topHat-monocle-mustache", "boo-wizardHat", "goldie-halo-goldChain",
+          "knox-pirateHat-eyePatch", "tiny-propellerCap", "inky-beret-scarf", "crumb-chefHat",
+          "polly-cowboyHat-sunglasses", "purl-laurel-lei", "pixel-headphones-threeDGlasses",
+          "marble-mortarboard-nerdGlasses", "capper-fez-bowtie", "gummy-partyHat-clownNose", "rubbie-sleepMask",
+          "whorl-vikingHelmet-beard", "indy-hardHat-lanyard"})
+        names << QString::fromLatin1(name) + QStringLiteral(".png");
+    QStringList written = QDir(faces).entryList(QDir::Files, QDir::Name);
+    QStringList expected = names;
+    expected.sort();
+    EXPECT_EQ(written, expected);
+    for (const QString& name : names) {
+        QImageReader reader(QDir(faces).filePath(name));
+        EXPECT_EQ(reader.format(), "png") << name.toStdString();
+        EXPECT_EQ(reader.size(), QSize(640, 640)) << name.toStdString();
+    }
+
+    // A second run replaces them.
+    const QString marble = QDir(faces).filePath(QStringLiteral("marble.png"));
+    {
+        QFile damaged(marble);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    const auto second = runPortraits(faces);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(QImageReader(marble).size(), QSize(640, 640));
+    EXPECT_EQ(QDir(faces).entryList(QDir::Files).size(), 37);
+
+    // A folder that cannot be made: status 1 and one line per picture on standard error.
+    QFile blocker(dir.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString blocked = dir.filePath(QStringLiteral("plain/faces"));
+    const auto failed = runPortraits(blocked);
+    EXPECT_EQ(failed->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(failed->exitCode(), 1);
+    EXPECT_EQ(failed->readAllStandardOutput(), QByteArray());
+    const QList<QByteArray> lines = failed->readAllStandardError().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 37);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray start = "Vantel: could not save " + QDir(blocked).filePath(names[i]).toUtf8() + ": ";
+        EXPECT_TRUE(lines[i].startsWith(start)) << lines[i].toStdString();
+        EXPECT_GT(lines[i].size(), start.size()) << "a reason follows";
+    }
+}
+
+// "--portraits" with no folder after it is no command: the app starts as usual.
+TEST_F(LaunchTest, PortraitsWithoutAFolderStartsTheApp)
+{
+    start(first, {QStringLiteral("--portraits")});
+    EXPECT_TRUE(waitUntil([&] { return screen.windowShown(dashboard); }));
+    EXPECT_EQ(first.state(), QProcess::Running);
 }
