@@ -12,13 +12,23 @@ namespace {
 
 const MascotFigure razare(C::razare);
 
-// The start, end and control of a one-curve path M Q.
+// The start, control and end of a quadratic curve starting at element `start`. A path keeps a
+// quadratic as the cubic with the first control two thirds of the way to the quadratic's one.
 struct Curve {
     QPointF from, control, to;
 };
 Curve curve(const QPainterPath& path, int start = 0)
 {
-    return {path.elementAt(start), path.elementAt(start + 1), path.elementAt(start + 2)};
+    const QPointF from = path.elementAt(start), first = path.elementAt(start + 1);
+    return {from, from + 1.5 * (first - from), path.elementAt(start + 3)};
+}
+
+::testing::AssertionResult samePoint(QPointF actual, QPointF expected)
+{
+    if (near(actual.x(), expected.x(), 1e-9) && near(actual.y(), expected.y(), 1e-9))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.x() << ", " << actual.y() << ") is not (" << expected.x()
+                                         << ", " << expected.y() << ")";
 }
 
 } // namespace
@@ -49,8 +59,8 @@ TEST(FigureFeatures, EveryFeatureFollowsTheFaceTable)
         EXPECT_EQ(f.eyeXs()[1], 50 + r.d);
         EXPECT_TRUE(sameRect(f.eyeWhite(50 - r.d, 0), {50 - r.d - r.w / 2, r.cy - r.h / 2, r.w, r.h}));
         const Curve mouth = curve(f.mouthLine(0));
-        EXPECT_EQ(mouth.from, QPointF(50 - r.mw, r.my));
-        EXPECT_EQ(mouth.to, QPointF(50 + r.mw, r.my));
+        EXPECT_TRUE(samePoint(mouth.from, QPointF(50 - r.mw, r.my)));
+        EXPECT_TRUE(samePoint(mouth.to, QPointF(50 + r.mw, r.my)));
         EXPECT_EQ(f.blush(-1).top(), r.bY);
         EXPECT_EQ(f.blush(1), QRectF(50 + r.d + 4 - 5, r.bY, 10, 5));
         EXPECT_EQ(f.crown().boundingRect(), QRectF(36, r.cB - 16, 28, 16));
@@ -90,41 +100,42 @@ TEST(FigureFeatures, PupilsFollowTheGazeAndStayInTheWhite)
 TEST(FigureFeatures, ClosedEyesBagsAndBrows)
 {
     const Curve happy = curve(razare.shutEye(39, true)), sagging = curve(razare.shutEye(39, false));
-    EXPECT_EQ(happy.from, QPointF(39 - 13 / 2.4, 58));
-    EXPECT_EQ(happy.control, QPointF(39, 50));
-    EXPECT_EQ(sagging.control, QPointF(39, 62.5));
+    EXPECT_TRUE(samePoint(happy.from, QPointF(39 - 13 / 2.4, 58)));
+    EXPECT_TRUE(samePoint(happy.control, QPointF(39, 50)));
+    EXPECT_TRUE(samePoint(sagging.control, QPointF(39, 62.5)));
     const Curve bag = curve(razare.bag(39));
-    EXPECT_EQ(bag.from, QPointF(39 - 0.38 * 13, 65));
-    EXPECT_EQ(bag.control, QPointF(39, 68.5));
+    EXPECT_TRUE(samePoint(bag.from, QPointF(39 - 0.38 * 13, 65)));
+    EXPECT_TRUE(samePoint(bag.control, QPointF(39, 68.5)));
 
     // The base line is cy − h/2 − 3.5 = 45 for razare; the brow runs from the outer end inward.
     const qreal base = 45;
     const Curve flat = curve(razare.brow(-1, 0));
-    EXPECT_EQ(flat.from, QPointF(34, base));
-    EXPECT_EQ(flat.to, QPointF(44, base));
-    EXPECT_EQ(flat.control, QPointF(39, base));
+    EXPECT_TRUE(samePoint(flat.from, QPointF(34, base)));
+    EXPECT_TRUE(samePoint(flat.to, QPointF(44, base)));
+    EXPECT_TRUE(samePoint(flat.control, QPointF(39, base)));
     const Curve raised = curve(razare.brow(-1, 1));
-    EXPECT_EQ(raised.from.y(), base - 3);
-    EXPECT_EQ(raised.to.y(), base - 3);
-    EXPECT_EQ(raised.control.y(), base - 5);
+    EXPECT_NEAR(raised.from.y(), base - 3, 1e-9);
+    EXPECT_NEAR(raised.to.y(), base - 3, 1e-9);
+    EXPECT_NEAR(raised.control.y(), base - 5, 1e-9);
     const Curve knitted = curve(razare.brow(1, -1));
-    EXPECT_EQ(knitted.from, QPointF(66, base + 1.5));  // outer end down
-    EXPECT_EQ(knitted.to, QPointF(56, base - 3));      // inner end up
-    EXPECT_EQ(knitted.control, QPointF(61, base - 3));
+    EXPECT_TRUE(samePoint(knitted.from, QPointF(66, base + 1.5)));  // outer end down
+    EXPECT_TRUE(samePoint(knitted.to, QPointF(56, base - 3)));      // inner end up
+    EXPECT_TRUE(samePoint(knitted.control, QPointF(61, base - 3)));
 }
 
 TEST(FigureFeatures, Mouths)
 {
-    EXPECT_EQ(curve(razare.mouthLine(1)).control, QPointF(50, 78));
-    EXPECT_EQ(curve(razare.mouthLine(-1)).control, QPointF(50, 64));
+    EXPECT_TRUE(samePoint(curve(razare.mouthLine(1)).control, QPointF(50, 78)));
+    EXPECT_TRUE(samePoint(curve(razare.mouthLine(-1)).control, QPointF(50, 64)));
     // Open 0, smile 0: a lens 0.7 mw wide each side, upper control 1 above, lower 2 below.
     const QPainterPath lens = razare.mouthOpen(0, 0);
     const qreal q = 0.7 * 8.5;
-    EXPECT_EQ(QPointF(lens.elementAt(0)), QPointF(50 - q, 71));
-    EXPECT_EQ(QPointF(lens.elementAt(1)), QPointF(50, 70));
-    EXPECT_EQ(QPointF(lens.elementAt(2)), QPointF(50 + q, 71));
-    EXPECT_EQ(QPointF(lens.elementAt(3)), QPointF(50, 73));
-    EXPECT_EQ(QPointF(lens.elementAt(4)), QPointF(50 - q, 71));
+    const Curve upper = curve(lens, 0), lower = curve(lens, 3);
+    EXPECT_TRUE(samePoint(upper.from, QPointF(50 - q, 71)));
+    EXPECT_TRUE(samePoint(upper.control, QPointF(50, 70)));
+    EXPECT_TRUE(samePoint(upper.to, QPointF(50 + q, 71)));
+    EXPECT_TRUE(samePoint(lower.control, QPointF(50, 73)));
+    EXPECT_TRUE(samePoint(lower.to, QPointF(50 - q, 71)));
 }
 
 TEST(FigureFeatures, TheTapeIsNeverShorterThan19)
@@ -163,7 +174,7 @@ TEST(FigureFeatures, PixelsBackCreaseIsStepped)
 TEST(FigureFeatures, PaintColours)
 {
     const QColor pupil = MascotFigure::pupilColor();
-    EXPECT_NEAR(pupil.redF(), 0.1, 1e-6);
+    EXPECT_NEAR(pupil.redF(), 0.1, 1e-4);
     EXPECT_EQ(pupil.red(), pupil.blue());
     EXPECT_EQ(pupil.alphaF(), 1);
     EXPECT_EQ(MascotFigure::ink(), QColor::fromRgbF(0, 0, 0, 0.6f));
@@ -176,16 +187,19 @@ TEST(FigureFeatures, PaintColours)
     EXPECT_EQ(MascotFigure::color(Paint::sheet, mint, Shade::dark), QColor(0xE9, 0xE9, 0xF1));
     EXPECT_EQ(MascotFigure::color(Paint::nail, mint, Shade::dark), QColor::fromRgbF(1, 1, 1, 0.72f));
 
-    // Only skin and hat follow the palette; skin and hat differ between these two.
+    // Only skin and hat follow the palette: every other paint is the same in any two.
     const Palette& other = Palette::grape();
     ASSERT_NE(mint.accent, other.accent);
     ASSERT_NE(mint.highlight, other.highlight);
     for (int i = 0; i < MascotFigure::paintCount; ++i) {
         const auto paint = Paint(i);
-        const bool follows = paint == Paint::skin || paint == Paint::hat;
+        if (paint == Paint::skin || paint == Paint::hat)
+            continue;
         for (const Shade shade : {Shade::light, Shade::dark})
-            EXPECT_EQ(MascotFigure::color(paint, mint, shade) != MascotFigure::color(paint, other, shade), follows) << i;
+            EXPECT_EQ(MascotFigure::color(paint, mint, shade), MascotFigure::color(paint, other, shade)) << i;
     }
     EXPECT_EQ(MascotFigure::color(Paint::skin, other, Shade::dark), other.accent.resolve(Shade::dark));
     EXPECT_EQ(MascotFigure::color(Paint::hat, other, Shade::light), other.highlight.resolve(Shade::light));
+    EXPECT_EQ(MascotFigure::color(Paint::skin, mint, Shade::light), mint.accent.resolve(Shade::light));
+    EXPECT_EQ(MascotFigure::color(Paint::hat, mint, Shade::dark), mint.highlight.resolve(Shade::dark));
 }

@@ -147,8 +147,9 @@ TEST(MascotCanvas, CrownForAStreakOfSevenUnlessAHatIsWorn)
     const auto crowned = [&](MascotCanvas canvas) {
         const auto log = record(canvas);
         const qsizetype at = indexOf(log, crown, Kind::fill);
-        if (at >= 0)
+        if (at >= 0) {
             EXPECT_EQ(log[at].colour, MascotFigure::gold());
+        }
         return at >= 0;
     };
     EXPECT_TRUE(crowned(canvasOf(C::pinky, stateWith(Mood::calm, 0, 7))));
@@ -289,8 +290,9 @@ TEST(MascotCanvas, StrokesAndFills)
         if (r.kind != Kind::stroke)
             continue;
         EXPECT_EQ(r.pen.capStyle(), Qt::RoundCap);
-        if (r.pen.joinStyle() == Qt::MiterJoin)
+        if (r.pen.joinStyle() == Qt::MiterJoin) {
             EXPECT_EQ(r.pen.miterLimit(), 10);
+        }
     }
     // A costume's strokes join round.
     for (const CostumePart& part : Mascot::costumeParts(Costume::scarf, C::boo)) {
