@@ -118,7 +118,10 @@ def measure(binary, years, activity=False, silent_typing=False):
     with tempfile.TemporaryDirectory() as home:
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data",
                    XDG_CACHE_HOME=home + "/cache", QT_QPA_PLATFORM="xcb")
-        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        # A session bus of its own, as a desktop has: without one, libdbus would start one itself.
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         if years:
             write_history(os.path.join(home, "data", "Vantel"), years)
         if silent_typing:
@@ -164,6 +167,8 @@ def measure(binary, years, activity=False, silent_typing=False):
             app.wait(10)
             xvfb.terminate()
             xvfb.wait(10)
+            bus.terminate()
+            bus.wait(10)
 
 
 if __name__ == "__main__":
