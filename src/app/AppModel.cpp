@@ -148,6 +148,11 @@ std::optional<LidWatch::News> AppModel::takeLidNews()
     return m_parts.watchers.takeLidNews();
 }
 
+std::optional<ScreenDimmer::Report> AppModel::takeDimNote()
+{
+    return m_parts.screen.takeDimNote();
+}
+
 std::optional<int> AppModel::takeFlashNote()
 {
     return m_parts.screen.takeFlashNote();

@@ -114,6 +114,7 @@ public:
     std::optional<SoundWatch::News> takeSoundNews(bool call);
     std::optional<LidWatch::News> takeLidNews();
     std::optional<int> takeFlashNote();
+    std::optional<ScreenDimmer::Report> takeDimNote();
 
     // --- what the user and the desktop ask ---
     // Every notification of the app passes here.

@@ -187,6 +187,13 @@ void ScreenCare::makeFlashNote()
     });
 }
 
+std::optional<ScreenDimmer::Report> ScreenCare::takeDimNote()
+{
+    const auto note = m_dimNote;
+    clear(m_dimNote);
+    return note;
+}
+
 std::optional<int> ScreenCare::takeFlashNote()
 {
     const auto note = m_flashNote;

@@ -52,6 +52,8 @@ public:
     void switched(const QDateTime& now, double idle);
     std::optional<ScreenDimmer::Report> dimmedTonight() const;
     std::optional<int> takeFlashNote();
+    // The evening dimming waiting to be told, cleared: told by the mascot, it needs no notification.
+    std::optional<ScreenDimmer::Report> takeDimNote();
 
 signals:
     void nudge(const Nudge& nudge);

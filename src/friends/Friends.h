@@ -50,6 +50,23 @@ public:
 
     // Absent until the user has joined or recovered a profile, and again after signing out.
     const std::optional<Profile>& me() const { return m_me; }
+
+    // The user's mascot away on a friend's screen or on its way there; `line` is shown meanwhile.
+    struct Trip {
+        QString to;
+        QString name;
+        QString id;
+        QString line;
+        bool operator==(const Trip&) const = default;
+    };
+    const std::optional<Trip>& trip() const { return m_trip; }
+    void setTrip(std::optional<Trip> trip)
+    {
+        if (trip == m_trip)
+            return;
+        m_trip = std::move(trip);
+        emit tripChanged();
+    }
     void setMe(std::optional<Profile> me);
 
     // Minutes after local midnight, stored under "friendsQuietStart" and "friendsQuietEnd" (0 when absent).
@@ -65,6 +82,7 @@ public:
 
 signals:
     void meChanged();
+    void tripChanged();
 
 private:
     void send(const QString& method, const QUrl& url, const QByteArray& body, const QByteArray& token,
@@ -74,4 +92,5 @@ private:
     const platform::Defaults& m_defaults;
     QNetworkAccessManager* m_network;
     std::optional<Profile> m_me;
+    std::optional<Trip> m_trip;
 };

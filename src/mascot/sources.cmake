@@ -27,6 +27,7 @@ target_sources(vantel_core PRIVATE
   mascot/SeenActs.h mascot/SeenActs.cpp
   mascot/NeckCostumes.cpp
   mascot/ShotWords.h mascot/ShotWords.cpp
+  mascot/Reaction.h mascot/Reaction.cpp
   mascot/Shush.h mascot/Shush.cpp
   mascot/SpinWords.h mascot/SpinWords.cpp
 )

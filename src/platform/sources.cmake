@@ -1,6 +1,7 @@
 # Platform interfaces (in vantel_core), their Linux backends and their fakes.
 target_sources(vantel_core PRIVATE
   platform/AppAliases.h platform/AppAliases.cpp
+  platform/Alarm.h
   platform/AppCategories.h
   platform/Displays.h
   platform/AudioOut.h
@@ -30,6 +31,7 @@ target_sources(vantel_core PRIVATE
   platform/Workspace.h
 )
 target_sources(vantel_linux PRIVATE
+  platform/linux/BootAlarm.h platform/linux/BootAlarm.cpp
   platform/linux/AutostartLoginItem.h platform/linux/AutostartLoginItem.cpp
   platform/linux/ChildRun.h platform/linux/ChildRun.cpp
   platform/linux/JournalNights.h platform/linux/JournalNights.cpp
@@ -66,6 +68,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/XkbKeyLayout.h platform/linux/XkbKeyLayout.cpp
 )
 target_sources(vantel_fakes PRIVATE
+  platform/fake/FakeAlarm.h
   platform/fake/FakeAppCategories.h
   platform/fake/FakeDisplays.h
   platform/fake/FakeAudioOut.h

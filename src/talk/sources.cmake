@@ -1,6 +1,7 @@
 target_sources(vantel_core PRIVATE
   talk/AppTalk.h talk/AppTalk.cpp
   talk/Talk.h talk/Talk.cpp
+  talk/TalkEngine.h talk/TalkEngine.cpp talk/WeekdayWords.h talk/MacTalk.h
   talk/AppKind.h talk/AppKind.cpp
   talk/Today.h talk/Today.cpp
   talk/UpdateWords.h talk/UpdateWords.cpp

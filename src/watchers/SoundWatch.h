@@ -16,6 +16,8 @@ public:
     struct Call {
         QDateTime start;
         bool recording = false;  // the microphone is held by a recorder, not a call
+        int minutes = 0;         // whole minutes from its start to when it was last seen
+        bool operator==(const Call&) const = default;
     };
     struct Output {
         std::optional<double> volume;  // 0...1
@@ -27,6 +29,7 @@ public:
         enum class What { callEnded, callStarted, headphonesIn, headphonesOut, loud };
         What what = What::callEnded;
         QDateTime at;
+        std::optional<Call> call;  // with callEnded: the call that ended
         bool operator==(const News&) const = default;
     };
     struct Hearing {

@@ -19,19 +19,19 @@ struct ScriptedSound : SoundWatch {
 TEST_F(ModelFixture, ACallEndIsKeptFromLesserSoundNewsForHalfAnHour)
 {
     const QDateTime ended = clock.now();
-    parts->watchers.heard({What::callEnded, ended});
-    parts->watchers.heard({What::headphonesIn, ended.addSecs(600)});
+    parts->watchers.heard({What::callEnded, ended, {}});
+    parts->watchers.heard({What::headphonesIn, ended.addSecs(600), {}});
     EXPECT_EQ(model->soundNews()->what, What::callEnded);
-    parts->watchers.heard({What::headphonesIn, ended.addSecs(31 * 60)});
+    parts->watchers.heard({What::headphonesIn, ended.addSecs(31 * 60), {}});
     EXPECT_EQ(model->soundNews()->what, What::headphonesIn);
 
-    parts->watchers.heard({What::callEnded, ended});
+    parts->watchers.heard({What::callEnded, ended, {}});
     EXPECT_FALSE(model->takeSoundNews(false));  // of the other sort: stays
     EXPECT_TRUE(model->soundNews());
     clock.advance(1800s);
     EXPECT_TRUE(model->takeSoundNews(true));
 
-    parts->watchers.heard({What::loud, clock.now()});
+    parts->watchers.heard({What::loud, clock.now(), {}});
     clock.advance(601s);
     EXPECT_FALSE(model->takeSoundNews(false));  // late: nothing, and gone
     EXPECT_FALSE(model->soundNews());

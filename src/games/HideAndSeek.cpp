@@ -1,0 +1,19 @@
+#include "games/HideAndSeek.h"
+
+#include "platform/Clock.h"
+
+void HideAndSeek::setPhase(Phase phase)
+{
+    if (phase == m_phase)
+        return;
+    m_phase = phase;
+    emit changed();
+}
+
+void HideAndSeek::stroll()
+{
+    if (m_phase != Phase::idle)
+        return;
+    m_lastStroll = m_clock.now();
+    emit strolled();
+}

@@ -1,0 +1,3 @@
+target_sources(vantel_core PRIVATE
+  games/HideAndSeek.h games/HideAndSeek.cpp
+)

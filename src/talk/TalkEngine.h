@@ -1,0 +1,57 @@
+#pragma once
+#include "mascot/MascotCharacter.h"
+#include "mascot/MascotFeelings.h"
+#include "talk/Talk.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class KeyStore;
+class MascotMemory;
+struct MascotState;
+
+// What the talk engine gives the mascot header: the next chat line, the tone of a moment, the
+// lines of making up, of being seen again and of what the mascot senses. The weighed choice among
+// the topics comes with its own work; until then a chat line is the mascot's status line, and the
+// lines that may be absent are absent.
+class TalkEngine {
+public:
+    using Status = std::function<QString()>;
+    using FactsMaker = std::function<Talk::Facts()>;
+    // Whether a drawn line may be said now; a rejected line is drawn again, unrecorded.
+    using Accept = std::function<bool(const QString&)>;
+
+    static constexpr int mostDraws = 6;
+
+    explicit TalkEngine(MascotMemory& memory) : m_memory(memory) {}
+    virtual ~TalkEngine() = default;
+
+    // The tone of the moment: party, then wrecked (fatigue 1.5 or more and awake, or exhausted),
+    // tired, late, busy while typing, else fresh.
+    static Talk::Tone tone(const MascotState& state);
+    // The day's facts at `now` as far as they are known without asking the computer.
+    static Talk::Facts gather(const QDateTime& now);
+
+    // The next chat line with every "{n}" made `name`, recorded as said. With `accept`, up to six
+    // draws, the sixth kept whatever it is: only the line returned is recorded.
+    QString line(const MascotState& state, const QString& name, MascotCharacter character, bool prefersStatus,
+                 const Status& status, const FactsMaker& facts, const KeyStore* store, const Accept& accept = {});
+
+    // At most once a run, a line about how long the mascot was not seen.
+    virtual std::optional<QString> welcomeBack() { return std::nullopt; }
+    // The line for a stage of making up.
+    virtual QString makingUp(const MascotFeelings::MakingUp&) { return {}; }
+    // A line about a device event or what the mascot senses now.
+    virtual std::optional<QString> sensed(const KeyStore&, const MascotState&, const QDateTime&) { return std::nullopt; }
+
+protected:
+    // One candidate, neither named nor recorded.
+    virtual QString draw(const MascotState& state, MascotCharacter character, bool prefersStatus, const Status& status,
+                         const FactsMaker& facts, const KeyStore* store);
+
+private:
+    MascotMemory& m_memory;
+};
