@@ -23,3 +23,18 @@ endfunction()
 function(vantel_pch target)
   target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src/pch/QtPch.h")
 endfunction()
+
+# Compiles a target's sources together in batches of VANTEL_UNITY_BATCH files (0: all in one): the
+# shared headers, templates and debug types are then compiled once per batch, not once per file.
+# Which files share a batch follows the order of the lists, so file-local names (anonymous
+# namespaces, statics, macros) must be unique within the whole target.
+function(vantel_unity target)
+  if(NOT VANTEL_UNITY_BATCH EQUAL 1)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VANTEL_UNITY_BATCH})
+    # An anonymous-namespace type used by a type outside it is fine in a source file; the warning is
+    # meant for headers, and in a batch every source is one.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()

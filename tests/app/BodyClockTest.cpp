@@ -1,4 +1,5 @@
 #include "app/BodyClock.h"
+#include "TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@ using BodyClock::Sleep;
 
 namespace {
 
-const QTimeZone utc = QTimeZone::utc();
 
 QDateTime at(int day, int hour, int minute = 0)
 {

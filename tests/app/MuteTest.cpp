@@ -1,12 +1,11 @@
 #include "app/Mute.h"
+#include "TestClock.h"
 #include "platform/ReferenceDate.h"
 #include "platform/Defaults.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-const QTimeZone utc = QTimeZone::utc();
-const QDateTime nine(QDate(2026, 3, 2), QTime(9, 0), utc);
 QDateTime minutes(double m) { return nine.addMSecs(qint64(m * 60000)); }
 } // namespace
 

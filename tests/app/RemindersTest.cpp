@@ -1,4 +1,5 @@
 #include "platform/ReferenceDate.h"
+#include "TestClock.h"
 #include "app/Reminders.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeRandom.h"
@@ -7,8 +8,6 @@
 
 namespace {
 
-const QTimeZone utc = QTimeZone::utc();
-const QDateTime nine(QDate(2026, 3, 2), QTime(9, 0), utc);
 
 struct RemindersFixture : ::testing::Test {
     platform::Defaults defaults;

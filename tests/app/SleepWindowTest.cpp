@@ -1,10 +1,10 @@
 #include "app/SleepWindow.h"
+#include "TestClock.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QTimeZone utc = QTimeZone::utc();
 const QDate firstDay(2026, 3, 1);
 
 QDateTime at(int day, int hour, int minute = 0)

@@ -23,7 +23,7 @@ using Thermal = platform::PowerSource::Thermal;
 
 namespace {
 
-QDBusConnection bus() { return QDBusConnection::sessionBus(); }
+QDBusConnection powerBus() { return QDBusConnection::sessionBus(); }
 
 class UPower : public QObject {
     Q_OBJECT
@@ -146,7 +146,7 @@ const Machine kMachines[] = {
 
 class PowerOnABus : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(bus().isConnected()) << "needs a session bus: run under dbus-run-session"; }
+    void SetUp() override { ASSERT_TRUE(powerBus().isConnected()) << "needs a session bus: run under dbus-run-session"; }
     void TearDown() override { services.clear(); }
     void serve(const QString& service, const QString& path, QObject* object)
     {
@@ -209,7 +209,7 @@ TEST_F(PowerOnABus, ReadingsFromTheKernelAndFromUPower)
             expectReadings(m, kernel, "sysfs");
         }
         serveUPower(m);
-        LinuxPowerSource desktop(bus(), sys.path());
+        LinuxPowerSource desktop(powerBus(), sys.path());
         ASSERT_TRUE(waitUntil([&] {
             const auto sources = desktop.sources();
             return desktop.usesUPower() && sources && sources->size() == 1;
@@ -224,7 +224,7 @@ TEST_F(PowerOnABus, UPowerChangesAreTold)
     QTemporaryDir sys;
     kMachines[0].record(sys.path());
     serveUPower(kMachines[0]);
-    LinuxPowerSource desktop(bus(), sys.path());
+    LinuxPowerSource desktop(powerBus(), sys.path());
     int changes = 0;
     QObject::connect(&desktop, &LinuxPowerSource::sourcesChanged, [&] { ++changes; });
     ASSERT_TRUE(waitUntil([&] { return PowerReader::power(desktop).has_value(); }));
@@ -234,8 +234,8 @@ TEST_F(PowerOnABus, UPowerChangesAreTold)
     changed << QStringLiteral("org.freedesktop.UPower.Device")
             << QVariantMap{{QStringLiteral("Energy"), 40.0}} << QStringList();
     const int before = changes;
-    ASSERT_TRUE(busRoundTrip(bus()));  // the bus has the program's wish to hear the device by now
-    bus().send(changed);
+    ASSERT_TRUE(busRoundTrip(powerBus()));  // the bus has the program's wish to hear the device by now
+    powerBus().send(changed);
     ASSERT_TRUE(waitUntil([&] { return PowerReader::power(desktop)->percent == 80; }));
     EXPECT_GT(changes, before);
 
@@ -247,7 +247,7 @@ TEST_F(PowerOnABus, UPowerChangesAreTold)
            << QStringList();
     other.send(forged);
     ASSERT_TRUE(busRoundTrip(other));
-    ASSERT_TRUE(busRoundTrip(bus()));
+    ASSERT_TRUE(busRoundTrip(powerBus()));
     EXPECT_EQ(PowerReader::power(desktop)->percent, 80);
     QDBusConnection::disconnectFromBus(QStringLiteral("other"));
 }
@@ -258,7 +258,7 @@ TEST_F(PowerOnABus, PowerSavingAndDegradedPerformanceFromThePowerProfiles)
     profiles.active = QStringLiteral("power-saver");
     serve(QStringLiteral("org.freedesktop.UPower.PowerProfiles"), QStringLiteral("/org/freedesktop/UPower/PowerProfiles"),
           &profiles);
-    LinuxPowerSource desktop(bus(), sys.path());
+    LinuxPowerSource desktop(powerBus(), sys.path());
     ASSERT_TRUE(waitUntil([&] { return desktop.lowPowerMode(); }));
     EXPECT_EQ(desktop.thermal(), Thermal::nominal);
 
@@ -271,7 +271,7 @@ TEST_F(PowerOnABus, PowerSavingAndDegradedPerformanceFromThePowerProfiles)
             << QVariantMap{{QStringLiteral("ActiveProfile"), QStringLiteral("balanced")},
                            {QStringLiteral("PerformanceDegraded"), QStringLiteral("high-operating-temperature")}}
             << QStringList();
-    bus().send(changed);
+    powerBus().send(changed);
     ASSERT_TRUE(waitUntil([&] { return !desktop.lowPowerMode(); }));
     EXPECT_EQ(desktop.thermal(), Thermal::serious);
     EXPECT_EQ(thermalChanges, 1);
@@ -280,9 +280,9 @@ TEST_F(PowerOnABus, PowerSavingAndDegradedPerformanceFromThePowerProfiles)
 TEST_F(PowerOnABus, WithoutTheServicesThePowerIsNominalAndNotSaving)
 {
     QTemporaryDir sys;
-    LinuxPowerSource desktop(bus(), sys.path());
-    ASSERT_TRUE(busRoundTrip(bus()));
-    ASSERT_TRUE(busRoundTrip(bus()));
+    LinuxPowerSource desktop(powerBus(), sys.path());
+    ASSERT_TRUE(busRoundTrip(powerBus()));
+    ASSERT_TRUE(busRoundTrip(powerBus()));
     EXPECT_FALSE(desktop.usesUPower());
     EXPECT_FALSE(desktop.lowPowerMode());
     EXPECT_EQ(desktop.thermal(), Thermal::nominal);

@@ -48,9 +48,9 @@ const QDBusArgument& operator>>(const QDBusArgument& in, Inhibitor& out)
 
 namespace {
 
-QDBusConnection bus() { return QDBusConnection::sessionBus(); }
+QDBusConnection powerLogBus() { return QDBusConnection::sessionBus(); }
 
-class LoginManager : public QObject {
+class JournalLoginManager : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
 public:
@@ -118,8 +118,8 @@ protected:
 
 TEST_F(SystemPowerLogTest, AReadableJournalGivesItsSuspendsWithTheBlockingInhibitorsAsHolders)
 {
-    ASSERT_TRUE(bus().isConnected()) << "needs a bus: run under dbus-run-session";
-    LoginManager manager;
+    ASSERT_TRUE(powerLogBus().isConnected()) << "needs a bus: run under dbus-run-session";
+    JournalLoginManager manager;
     manager.inhibitors = {
         {QStringLiteral("sleep:idle"), QStringLiteral("Backup"), QStringLiteral("copying"), QStringLiteral("block"), 0,
          uint(::getpid())},
@@ -128,13 +128,13 @@ TEST_F(SystemPowerLogTest, AReadableJournalGivesItsSuspendsWithTheBlockingInhibi
         {QStringLiteral("idle"), QStringLiteral("Player"), QStringLiteral("film"), QStringLiteral("block"), 0,
          4'000'000'000u},
         {QStringLiteral("shutdown"), QStringLiteral("Updater"), QStringLiteral("x"), QStringLiteral("block"), 0, 1}};
-    testsupport::BusServices services(bus());
+    testsupport::BusServices services(powerLogBus());
     ASSERT_TRUE(services.serve(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
                                &manager));
 
     openJournal();
     script("cat '" JOURNAL_FIXTURES "/lid.json'");
-    SystemPowerLog log(clock, &defaults, &session, bus(), paths);
+    SystemPowerLog log(clock, &defaults, &session, powerLogBus(), paths);
     EXPECT_TRUE(log.journalOpen());
     const QDateTime since = clock.now().addDays(-8);
     const auto reading = read(log, since);

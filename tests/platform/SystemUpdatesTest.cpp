@@ -21,7 +21,7 @@ using platform::native::LinuxSystemUpdates;
 
 namespace {
 
-QDBusConnection bus() { return QDBusConnection::sessionBus(); }
+QDBusConnection updatesBus() { return QDBusConnection::sessionBus(); }
 
 const QString kPath = QStringLiteral("/org/freedesktop/PackageKit/Transaction/7");
 
@@ -54,7 +54,7 @@ private:
     {
         QDBusMessage signal = QDBusMessage::createSignal(kPath, QStringLiteral("org.freedesktop.PackageKit.Transaction"), name);
         signal.setArguments(args);
-        bus().send(signal);
+        updatesBus().send(signal);
     }
 };
 
@@ -96,12 +96,12 @@ protected:
 
 TEST_F(SystemUpdatesTest, DebianWithPackageKitAndUnattendedUpgrades)
 {
-    ASSERT_TRUE(bus().isConnected()) << "needs a bus: run under dbus-run-session";
+    ASSERT_TRUE(updatesBus().isConnected()) << "needs a bus: run under dbus-run-session";
     PackageKit packageKit;
     Transaction transaction;
     transaction.packages = {QStringLiteral("openssl;3.0.15-1~deb12u1;amd64;debian-security"),
                             QStringLiteral("tzdata;2025a-0+deb12u1;all;debian")};
-    testsupport::BusServices services(bus());
+    testsupport::BusServices services(updatesBus());
     ASSERT_TRUE(services.serve(QStringLiteral("org.freedesktop.PackageKit"), QStringLiteral("/org/freedesktop/PackageKit"),
                                &packageKit));
     ASSERT_TRUE(services.serve(QStringLiteral("org.freedesktop.PackageKit"), kPath, &transaction));
@@ -115,7 +115,7 @@ TEST_F(SystemUpdatesTest, DebianWithPackageKitAndUnattendedUpgrades)
           true);
     write(paths.procStat, "cpu 1\nbtime 1741990000\n");
 
-    LinuxSystemUpdates updates(clock, &defaults, bus(), paths);
+    LinuxSystemUpdates updates(clock, &defaults, updatesBus(), paths);
     const auto reading = read(updates);
     EXPECT_EQ(reading.running, QStringLiteral("12.5"));
     EXPECT_EQ(reading.build, QStringLiteral("bookworm"));
