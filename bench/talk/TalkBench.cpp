@@ -1,5 +1,6 @@
 // The talk engine's rule tables over ten years of history: every remark on the day so far, and
-// every occasion of the moment (target: under 1 ms a call).
+// every occasion of the moment (target: under 1 ms a call); the insight pick and every sound
+// line (target: under 2 ms a call).
 #include "activity/DayFiles.h"
 #include "activity/KeyStore.h"
 #include "dashboard/Keyboard.h"
@@ -8,8 +9,13 @@
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeDisplays.h"
 #include "platform/fake/FakeKeyLayout.h"
+#include "mascot/MascotState.h"
+#include "platform/fake/FakeRandom.h"
 #include "talk/Calendar.h"
+#include "talk/Insights.h"
+#include "talk/Sounds.h"
 #include "talk/Today.h"
+#include "watchers/SoundWatch.h"
 #include "text/Fmt.h"
 #include "text/Translations.h"
 #include "text/Words.h"
@@ -86,7 +92,8 @@ struct TenYears {
         deck.build = QStringLiteral("bench");
         deck.saidIn = QStringLiteral("en");
         QHash<QString, QString> said;
-        for (const auto table : {Talk::situationLines(), Talk::occasionLines()})
+        for (const auto table : {Talk::situationLines(), Talk::occasionLines(), Talk::soundLines(),
+                                 Insights::insightLines()})
             for (const Talk::LinePair& pair : table) {
                 said.insert(QString::fromLatin1(pair.key), QStringLiteral("A line with {0} and {1}."));
                 said.insert(QString::fromLatin1(pair.turkish), QStringLiteral("{0} ve {1} ile bir satır."));
@@ -162,5 +169,90 @@ void BM_AllTimeTotal(benchmark::State& state)
         benchmark::DoNotOptimize(years.store->allTimeTotal());
 }
 BENCHMARK(BM_AllTimeTotal)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// A day of calls and loud listening, a week of kept logs, AirPods someone lent at full volume.
+void fillSoundWatch(SoundWatch& watch, const KeyStore& store)
+{
+    const auto call = [](const QDateTime& start, int minutes, bool recording) {
+        return SoundWatch::Call{start, recording, start.addSecs(minutes * 60), minutes / 2};
+    };
+    SoundWatch::Day today;
+    today.day = store.todayKey();
+    today.playingMinutes = 240;
+    today.earMinutes = 200;
+    today.loudEarMinutes = 45;
+    today.switches = 7;
+    today.volumeMinutes = {{40, 60}, {70, 120}};
+    const QDateTime morning(now.date(), QTime(8, 0), now.timeZone());
+    today.calls = {call(morning, 30, false), call(morning.addSecs(1920), 100, false), call(morning.addSecs(9000), 5, true)};
+    watch.setToday(today);
+    QList<SoundWatch::Day> kept;
+    for (int d = 7; d >= 1; --d) {
+        SoundWatch::Day day = today;
+        day.day = DayKey::format(now.date().addDays(-d));
+        day.volumeMinutes = {{20 + 10 * d, 90}};
+        kept.append(day);
+    }
+    watch.setDays(kept);
+    watch.setOutput(SoundOutput{QStringLiteral("Ayşe's AirPods Pro"), SoundOutput::Kind::airpods, 1.0, false, true});
+    watch.setPlayingSince(now.addSecs(-3000));
+    watch.setLoudNow(SoundWatch::Hearing{35, 100});
+}
+
+void BM_Sounds(benchmark::State& state)
+{
+    TenYears& years = TenYears::shared();
+    SoundWatch watch;
+    fillSoundWatch(watch, *years.store);
+    MascotState mascot;
+    mascot.mood = MascotState::Mood::typing;
+    mascot.fatigue = 1.1;
+    const Talk::Hearing hearing{watch, QStringLiteral("Mehmet Can"), true, 0.25, QStringLiteral("code"), years.categories};
+    const Talk::Voice voice = years.voice(Language(Language::Value(state.range(0))));
+    qint64 lines = 0;
+    for (auto _ : state) {
+        const QStringList said = Talk::sounds(*years.store, mascot, now, hearing, voice);
+        lines = said.size();
+        benchmark::DoNotOptimize(said);
+    }
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK(BM_Sounds)->Arg(Language::english)->Arg(Language::turkish)->Unit(benchmark::kMicrosecond);
+
+// The whole insight pick: the habits of 28 days, every rule, the said lines left out, one drawn.
+void BM_InsightLine(benchmark::State& state)
+{
+    TenYears& years = TenYears::shared();
+    platform::fake::FakeRandom random({}, 0.2);
+    Insights insights(random);
+    const Insights::Apps apps{years.categories, QStringLiteral("vantel")};
+    MascotState mascot;
+    mascot.mood = MascotState::Mood::tired;
+    mascot.minutes = 70;
+    const Talk::Voice voice = years.voice(Language(Language::Value(state.range(0))));
+    const QStringList said(90, QStringLiteral("A line said lately."));
+    qint64 good = 0, ideas = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(insights.line(*years.store, mascot, now, said, apps, voice));
+    const Insights::Found found = Insights::lines(*years.store, mascot, now, apps, voice);
+    good = found.good.size();
+    ideas = found.ideas.size();
+    state.counters["good"] = double(good);
+    state.counters["ideas"] = double(ideas);
+}
+BENCHMARK(BM_InsightLine)->Arg(Language::english)->Arg(Language::turkish)->Unit(benchmark::kMicrosecond);
+
+void BM_InsightHabits(benchmark::State& state)
+{
+    TenYears& years = TenYears::shared();
+    const Insights::Apps apps{years.categories, QStringLiteral("vantel")};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Insights::habits(*years.store, apps));
+}
+BENCHMARK(BM_InsightHabits)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -122,7 +122,7 @@ LidWatch::Context WatcherNews::lidContext() const
     const auto& call = m_sound.call();
     context.call = call && !call->recording;
     if (const auto& out = m_sound.output()) {
-        context.inEars = out->inEars;
+        context.inEars = out->inEars();
         context.playing = out->playing && !out->muted && (!out->volume || *out->volume > 0.005);
     }
     if (const auto& returned = m_session.returned(); returned && since(returned->at, now) < 120)
@@ -152,5 +152,5 @@ void WatcherNews::sampleSound(const QDateTime& now, double idle,
 bool WatcherNews::loudInEars() const
 {
     const auto& out = m_sound.output();
-    return out && out->inEars && out->playing && !out->muted && out->volume && *out->volume >= 0.8;
+    return out && out->inEars() && out->playing && !out->muted && out->volume && *out->volume >= 0.8;
 }

@@ -137,7 +137,7 @@ void DashboardHeader::speakUp(const std::optional<QString>& about, bool chatty)
         if (const auto news = model.takeSoundNews(true)) {
             const auto& returned = model.returned();
             if (news->what == SoundWatch::News::What::callEnded && news->call && returned && !returned->said
-                && returned->seconds * 0.5 <= double(news->call->minutes) * 60)
+                && returned->seconds * 0.5 <= double(news->call->minutes()) * 60)
                 model.takeReturn(returnWithin);
             if (const auto line = s.reaction.heard(*news, store, state(), now)) {
                 sayChat(*line);

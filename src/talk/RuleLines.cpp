@@ -37,9 +37,14 @@ void LineSayer::line(std::string_view rule, size_t index, const QStringList& val
 
 void LineSayer::say(const Talk::LinePair& pair, const QStringList& values)
 {
+    say(pair, values, values);
+}
+
+void LineSayer::say(const Talk::LinePair& pair, const QStringList& values, const QStringList& turkishValues)
+{
     // Only Turkish reads the Turkish text; looking it up for another language would change nothing.
     const QString turkish = m_voice.language == Language::turkish
-                                ? deckLine(QString::fromLatin1(pair.turkish), values, m_voice.words)
+                                ? deckLine(QString::fromLatin1(pair.turkish), turkishValues, m_voice.words)
                                 : QString();
     if (auto text = mascotLineIn(Phrase::keyed(QString::fromLatin1(pair.key), values), turkish, m_voice.language,
                                  m_voice.words))

@@ -35,6 +35,8 @@ public:
     // One line of the rule, by its place.
     void line(std::string_view rule, size_t index, const QStringList& values = {});
     void say(const Talk::LinePair& pair, const QStringList& values);
+    // A line whose Turkish text takes other values than the line itself.
+    void say(const Talk::LinePair& pair, const QStringList& values, const QStringList& turkishValues);
 
     std::span<const Talk::LinePair> of(std::string_view rule) const { return m_rules.of(rule); }
     QStringList take() { return std::move(m_lines); }

@@ -24,6 +24,12 @@ QString Talk::spoken(int minutes, Language language, Words& words)
     return phrase.text(words);
 }
 
+QString Talk::clockText(qint64 secondOfDay)
+{
+    const qint64 y = secondOfDay % 86400;
+    return QString::asprintf("%02d:%02d", int(y / 3600), int((y % 3600) / 60));
+}
+
 const Talk::Personas& Talk::personas()
 {
     static const Personas table = [] {

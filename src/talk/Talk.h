@@ -2,6 +2,7 @@
 #include "mascot/MascotCharacter.h"
 #include "text/Language.h"
 #include "text/Lines.h"
+#include "watchers/LidWatch.h"
 
 #include <QDateTime>
 #include <QString>
@@ -17,6 +18,8 @@ class Random;
 class Fmt;
 class KeyStore;
 class Words;
+struct MascotState;
+struct SoundOutput;
 
 // The talk engine: picks and words the mascot's chat lines.
 class Talk {
@@ -25,6 +28,7 @@ public:
     struct Senses;    // talk/Today.h
     struct Today;     // talk/Today.h
     struct Calendar;  // talk/Calendar.h
+    struct Hearing;   // talk/Sounds.h
 
     // The tone of the moment, drawn from the mascot's state.
     enum class Tone { fresh, busy, tired, wrecked, party, late };
@@ -47,6 +51,7 @@ public:
         bool darkMode = false;
         std::optional<int> lidAngle;
         std::optional<int> lidUsual;
+        std::optional<LidWatch::Day> lidDay;  // today's lid log, when the watcher's day is today
         int lidStill = 0;
     };
 
@@ -89,6 +94,34 @@ public:
                                  const Voice& voice);
     static QStringList occasions(const Calendar& calendar, const Voice& voice);
     static std::span<const LinePair> occasionLines();
+
+    // Every remark about the sound output, late and early listening, a long silence, the day's
+    // listening and its calls, in rule order; nothing at all during a call. Reads only.
+    static QStringList sounds(const KeyStore& store, const MascotState& state, const QDateTime& now,
+                              const Hearing& hearing, const Voice& voice);
+    static std::span<const LinePair> soundLines();
+    // The lower-cased name of whoever the device seems to belong to ("Ayşe's AirPods"); nothing
+    // when the name says no owner or names the user.
+    static std::optional<QString> someoneElses(const SoundOutput& output, const QString& userName);
+
+    // The lines about the lid's angle of the moment and today's lid log, in rule order; none
+    // without a lid sensor.
+    static QStringList lid(const Facts& facts, const Voice& voice);
+    static std::span<const LinePair> lidLines();
+
+    // A character's lines for a squeezed and for an opened lid.
+    struct LidPersona {
+        Lines squeezed;
+        Lines opened;
+    };
+    using LidPersonas = std::array<LidPersona, Mascot::characterCount>;
+    // Every character's lid lines over a deck; the Turkish texts are looked up when resolved.
+    static LidPersonas lidPersonas(Words& words);
+    // Their keys: "razare.squeezed", "razare.opened"...; knox's opened line has no English key.
+    static std::span<const LinePair> lidPersonaLines();
+
+    // Seconds after midnight as "07:05"; a count past a day wraps around.
+    static QString clockText(qint64 secondOfDay);
 
     // A duration as the mascot says it: under an hour "{0} minutes" (every count below 60 takes the
     // plural), else the nearest whole hour, a half going up: "an hour" or "{0} hours"; in Turkish the

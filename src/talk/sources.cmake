@@ -9,4 +9,7 @@ target_sources(vantel_core PRIVATE
   talk/Situations.cpp
   talk/Calendar.h talk/Occasions.cpp
   talk/LocalTalk.h talk/LocalTalk.cpp
+  talk/Sounds.h talk/Sounds.cpp
+  talk/Lid.cpp
+  talk/Insights.h talk/Insights.cpp talk/InsightLines.cpp
 )

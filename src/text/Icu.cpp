@@ -1,6 +1,12 @@
 #include "text/Icu.h"
 
+#include <unicode/brkiter.h>
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace icu_bridge {
 QString lower(QStringView text, const char* locale)
@@ -8,5 +14,51 @@ QString lower(QStringView text, const char* locale)
     icu::UnicodeString value = toIcu(text);
     value.toLower(icu::Locale(locale));
     return fromIcu(value);
+}
+
+QString lowerName(QStringView text)
+{
+    const bool turkish = std::any_of(text.begin(), text.end(), [](QChar c) {
+        switch (c.unicode()) {
+        case 0x0130: case 0x0131: case 0x015E: case 0x015F: case 0x011E: case 0x011F: return true;
+        default: return false;
+        }
+    });
+    return lower(text, turkish ? "tr_TR" : "en_US");
+}
+
+qsizetype graphemes(QStringView text)
+{
+    if (text.isEmpty())
+        return 0;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !breaks)
+        return text.size();  // no break data: code units are the nearest count
+    const icu::UnicodeString value = toIcu(text);
+    breaks->setText(value);
+    qsizetype count = 0;
+    breaks->first();
+    while (breaks->next() != icu::BreakIterator::DONE)
+        ++count;
+    return count;
+}
+
+QString folded(QStringView text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    icu::UnicodeString value = toIcu(text);
+    if (U_SUCCESS(status) && nfd)
+        value = nfd->normalize(value, status);
+    icu::UnicodeString bare;
+    for (int32_t i = 0; i < value.length();) {
+        const UChar32 c = value.char32At(i);
+        if (u_charType(c) != U_NON_SPACING_MARK)
+            bare.append(c);
+        i += U16_LENGTH(c);
+    }
+    bare.foldCase();
+    return fromIcu(bare);
 }
 } // namespace icu_bridge

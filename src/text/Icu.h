@@ -15,4 +15,10 @@ inline QString fromIcu(const icu::UnicodeString& text)
 }
 // Lower-cases under a locale's rules ("tr_TR" gives the dotless ı for I).
 QString lower(QStringView text, const char* locale);
+// Lower-cases a name under "tr_TR" when it holds one of İ ı Ş ş Ğ ğ, else under "en_US".
+QString lowerName(QStringView text);
+// User-perceived characters (grapheme clusters).
+qsizetype graphemes(QStringView text);
+// Case and diacritics folded away without a locale: decomposed, marks dropped, case folded.
+QString folded(QStringView text);
 } // namespace icu_bridge

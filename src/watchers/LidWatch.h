@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 // Lid moments from the hinge sensor; none where the computer has no such sensor.
@@ -20,6 +21,22 @@ public:
         std::optional<double> backAfter;
         bool operator==(const Context&) const = default;
     };
+    // One day's lid log.
+    struct Day {
+        std::map<int, int> minutes;  // angle in whole degrees -> minutes spent at it
+        int moves = 0;
+        int squeezes = 0;
+        int fiddles = 0;
+        int reclinedMinutes = 0;
+        int uprightMinutes = 0;
+
+        int usedMinutes() const;
+        bool operator==(const Day&) const = default;
+    };
+    // The angle at which, going up from the smallest, the minutes first reach half the total;
+    // nothing when they add up to less than a minute.
+    static std::optional<int> median(const std::map<int, int>& minutes);
+
     struct News {
         Moment what = Moment::held;
         QDateTime at;

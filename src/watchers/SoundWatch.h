@@ -4,9 +4,39 @@
 #include <QObject>
 #include <QTimer>
 
+#include <QList>
+#include <QString>
+
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+
+// The output device sound goes to now, as the sound system names it.
+struct SoundOutput {
+    enum class Kind { speakers, wired, airpods, headphones, bluetooth, speaker, display, airplay, interface, virtual_, other };
+
+    QString name;                  // outside text: whoever named the device chose it
+    Kind kind = Kind::other;
+    std::optional<double> volume;  // 0...1; nothing without a volume control
+    bool muted = false;
+    bool playing = false;
+
+    // Worn: wired, earbuds, headphones or any bluetooth device.
+    bool inEars() const
+    {
+        return kind == Kind::wired || kind == Kind::airpods || kind == Kind::headphones || kind == Kind::bluetooth;
+    }
+    // Heard by the whole room.
+    bool outLoud() const
+    {
+        return kind == Kind::speakers || kind == Kind::speaker || kind == Kind::display || kind == Kind::airplay;
+    }
+    // The volume in whole percent, a half going up.
+    std::optional<int> percent() const;
+
+    bool operator==(const SoundOutput&) const = default;
+};
 
 // The sound output, its volume and the calls going on. The model reads it every minute and
 // takes its events; what it watches comes with the sound watcher.
@@ -16,14 +46,32 @@ public:
     struct Call {
         QDateTime start;
         bool recording = false;  // the microphone is held by a recorder, not a call
-        int minutes = 0;         // whole minutes from its start to when it was last seen
+        QDateTime lastSeen{};    // the microphone last seen held
+        int activeMinutes = 0;   // minutes of it with the user at the computer
+
+        // Whole minutes from start to last seen, never below 0.
+        int minutes() const;
         bool operator==(const Call&) const = default;
     };
-    struct Output {
-        std::optional<double> volume;  // 0...1
-        bool muted = false;
-        bool playing = false;
-        bool inEars = false;           // headphones or earbuds
+    using Output = SoundOutput;
+    // One day's listening, as the per-minute sample logs it.
+    struct Day {
+        QString day{};  // the day key
+        QList<Call> calls{};  // in the order they began
+        int volumeChanges = 0;
+        int switches = 0;
+        int playingMinutes = 0;
+        int earMinutes = 0;
+        int loudEarMinutes = 0;
+        int mutedMinutes = 0;
+        int awayPlayingMinutes = 0;
+        std::map<int, int> volumeMinutes{};  // volume percent -> minutes played at it
+
+        // Minutes on calls, recordings left out.
+        int callMinutes() const;
+        // The percent with the most minutes, the higher on a tie; nothing under 30 minutes logged.
+        std::optional<int> usualVolume() const;
+        bool operator==(const Day&) const = default;
     };
     struct News {
         enum class What { callEnded, callStarted, headphonesIn, headphonesOut, loud };
@@ -35,6 +83,7 @@ public:
     struct Hearing {
         int minutes = 0;
         int percent = 0;
+        bool operator==(const Hearing&) const = default;
     };
 
     bool started = false;
@@ -51,6 +100,25 @@ public:
 
     const std::optional<Call>& call() const { return m_call; }
     const std::optional<Output>& output() const { return m_output; }
+    // The log of the watcher's own current day (its key may lag the store's) and the finished days
+    // it ran on, oldest first, at most seven.
+    const Day& today() const { return m_today; }
+    const QList<Day>& days() const { return m_days; }
+    const std::optional<QDateTime>& playingSince() const { return m_playingSince; }
+    const std::optional<QDateTime>& silentSince() const { return m_silentSince; }
+    const std::optional<QDateTime>& mutedSince() const { return m_mutedSince; }
+    // The current stretch of loud listening: its minutes and its peak percent.
+    const std::optional<Hearing>& loudNow() const { return m_loudNow; }
+
+    // What the watcher has seen, set as a whole by whoever reads the sound system.
+    void setCall(std::optional<Call> call) { m_call = std::move(call); }
+    void setOutput(std::optional<Output> output) { m_output = std::move(output); }
+    void setToday(Day today) { m_today = std::move(today); }
+    void setDays(QList<Day> days) { m_days = std::move(days); }
+    void setPlayingSince(std::optional<QDateTime> at) { m_playingSince = std::move(at); }
+    void setSilentSince(std::optional<QDateTime> at) { m_silentSince = std::move(at); }
+    void setMutedSince(std::optional<QDateTime> at) { m_mutedSince = std::move(at); }
+    void setLoudNow(std::optional<Hearing> loud) { m_loudNow = loud; }
 
 signals:
     void callChanged();               // main thread
@@ -59,6 +127,12 @@ signals:
 protected:
     std::optional<Call> m_call;
     std::optional<Output> m_output;
+    Day m_today;
+    QList<Day> m_days;
+    std::optional<QDateTime> m_playingSince;
+    std::optional<QDateTime> m_silentSince;
+    std::optional<QDateTime> m_mutedSince;
+    std::optional<Hearing> m_loudNow;
 
 private:
     std::unique_ptr<QTimer> m_reading;

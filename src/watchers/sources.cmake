@@ -4,7 +4,7 @@ target_sources(vantel_core PRIVATE
   watchers/DeviceWatch.h watchers/DeviceWatch.cpp
   watchers/FlashGuard.h
   watchers/KeptRecord.h
-  watchers/LidWatch.h
+  watchers/LidWatch.h watchers/LidWatch.cpp
   watchers/PowerLog.h watchers/PowerLog.cpp
   watchers/MacNight.h watchers/MacNight.cpp
   watchers/NightWatch.h watchers/NightWatch.cpp

@@ -6,16 +6,6 @@ using namespace std::chrono_literals;
 using What = SoundWatch::News::What;
 using Moment = LidWatch::Moment;
 
-namespace {
-
-// A sound watcher whose call and output the test sets.
-struct ScriptedSound : SoundWatch {
-    void setCall(std::optional<Call> call) { m_call = std::move(call); }
-    void setOutput(std::optional<Output> output) { m_output = std::move(output); }
-};
-
-} // namespace
-
 TEST_F(ModelFixture, ACallEndIsKeptFromLesserSoundNewsForHalfAnHour)
 {
     const QDateTime ended = clock.now();
@@ -129,7 +119,7 @@ TEST_F(ModelFixture, TheSessionPausesTheFlashGuardWhileAnyReasonHolds)
 
 TEST_F(ModelFixture, CallsOlderThanFiveHoursAreNotCalls)
 {
-    ScriptedSound sound;
+    SoundWatch sound;  // its call and output set by the test
     ModelParts withSound(ModelRig::services([] { return false; }, &sound));
     sound.setCall(SoundWatch::Call{clock.now().addSecs(-17999), false});
     withSound.watchers.callChanged();
@@ -142,11 +132,11 @@ TEST_F(ModelFixture, CallsOlderThanFiveHoursAreNotCalls)
 
     // A held hearing nudge matters only while loud listening goes on in the ears.
     const Nudge hearing = Nudge::Hearing{30, 90};
-    sound.setOutput(SoundWatch::Output{0.85, false, true, true});
+    sound.setOutput(SoundOutput{{}, SoundOutput::Kind::headphones, 0.85, false, true});
     EXPECT_TRUE(withSound.gate.stillMatters(hearing, clock.now(), clock.now()));
-    sound.setOutput(SoundWatch::Output{0.79, false, true, true});
+    sound.setOutput(SoundOutput{{}, SoundOutput::Kind::headphones, 0.79, false, true});
     EXPECT_FALSE(withSound.gate.stillMatters(hearing, clock.now(), clock.now()));
-    sound.setOutput(SoundWatch::Output{0.85, false, true, false});
+    sound.setOutput(SoundOutput{{}, SoundOutput::Kind::speakers, 0.85, false, true});
     EXPECT_FALSE(withSound.gate.stillMatters(hearing, clock.now(), clock.now()));
 }
 

@@ -112,11 +112,11 @@ TEST_F(HeaderTest, ATapDuringACallWhispers)
 {
     MascotState state;
     state.onCall = true;
-    call(SoundWatch::Call{clock.now(), true, 0});
+    call(SoundWatch::Call{clock.now(), true});
     header->talk(state);
     EXPECT_EQ(said.last(), QStringLiteral("whisper, recording"));
     EXPECT_EQ(memory.chat()->mood, QStringLiteral("call-true"));
-    call(SoundWatch::Call{clock.now(), false, 0});
+    call(SoundWatch::Call{clock.now(), false});
     header->talk(state);
     EXPECT_EQ(said.last(), QStringLiteral("whisper"));
     EXPECT_EQ(memory.chat()->mood, QStringLiteral("call-false"));

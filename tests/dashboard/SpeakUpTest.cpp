@@ -30,10 +30,10 @@ const Row rows[] = {
     {"newsAfter9s", [](HeaderTest& t) { t.quietFor(9s); t.news.tell("kind", 60, {"news!"}); }, std::nullopt, true, "news!"},
     {"newsCueAfter9s", [](HeaderTest& t) { t.quietFor(9s); t.news.tell("kind", 60, {"news!"}); }, "news", false, "news!"},
     {"newsNotAfter8s", [](HeaderTest& t) { t.quietFor(8s); t.news.tell("kind", 60, {"news!"}); }, "news", false, ""},
-    {"newsNotOnACall", [](HeaderTest& t) { t.quietFor(99s); t.news.tell("kind", 60, {"news!"}); t.call(SoundWatch::Call{t.clock.now(), false, 0}); }, "news", false, ""},
+    {"newsNotOnACall", [](HeaderTest& t) { t.quietFor(99s); t.news.tell("kind", 60, {"news!"}); t.call(SoundWatch::Call{t.clock.now(), false}); }, "news", false, ""},
     {"newsCueChatsWithout", [](HeaderTest& t) { t.quietFor(61s); }, "news", false, "chat 1"},
     // A game's reaction over a bubble and during a call, never over a card or a mute.
-    {"gameOverBubbleAndCall", [](HeaderTest& t) { t.reaction.keep("well played"); t.call(SoundWatch::Call{t.clock.now(), false, 0}); t.header->say("just now"); }, "game", false, "well played"},
+    {"gameOverBubbleAndCall", [](HeaderTest& t) { t.reaction.keep("well played"); t.call(SoundWatch::Call{t.clock.now(), false}); t.header->say("just now"); }, "game", false, "well played"},
     {"gameNotUnderACard", [](HeaderTest& t) { t.reaction.keep("well played"); t.modals.setModal(ModalPresenter::Modal{"Keys", 600, {}, false, {}}); }, "game", false, ""},
     {"gameNotMuted", [](HeaderTest& t) { t.reaction.keep("well played"); t.model->mute(30); }, "game", false, ""},
     {"gameNothingKept", [](HeaderTest& t) { t.quietFor(99s); }, "game", false, ""},
@@ -41,12 +41,12 @@ const Row rows[] = {
     // The gate: a card, a mute, a call or a bubble silence everything past it.
     {"gateCard", [](HeaderTest& t) { t.quietFor(99s); t.modals.setModal(ModalPresenter::Modal{"Keys", 600, {}, false, {}}); }, std::nullopt, true, ""},
     {"gateMuted", [](HeaderTest& t) { t.quietFor(99s); t.model->mute(30); }, std::nullopt, true, ""},
-    {"gateCall", [](HeaderTest& t) { t.quietFor(99s); t.call(SoundWatch::Call{t.clock.now(), false, 0}); }, std::nullopt, true, ""},
+    {"gateCall", [](HeaderTest& t) { t.quietFor(99s); t.call(SoundWatch::Call{t.clock.now(), false}); }, std::nullopt, true, ""},
     {"gateBubble", [](HeaderTest& t) { t.header->say("still up"); }, "tired", false, ""},
     // The end of a mute skips every gate but a bubble, the trip and hide-and-seek.
     {"unmuteOverCardAndCall", [](HeaderTest& t) {
          t.model->mute(30); t.clock.advance(30min); t.model->endMute();
-         t.header->say("x"); t.wait(5s); t.call(SoundWatch::Call{t.clock.now(), false, 0});
+         t.header->say("x"); t.wait(5s); t.call(SoundWatch::Call{t.clock.now(), false});
          t.modals.setModal(ModalPresenter::Modal{"Keys", 600, {}, false, {}}); }, "unmuted", false, "unmuted"},
     {"unmuteNotOverBubble", [](HeaderTest& t) { t.model->mute(30); t.clock.advance(30min); t.model->endMute(); t.header->say("up"); }, "unmuted", false, ""},
     {"unmuteNotWhileHiding", [](HeaderTest& t) { t.model->mute(30); t.clock.advance(30min); t.model->endMute(); t.game.setPhase(HideAndSeek::Phase::hiding); }, "unmuted", false, ""},
@@ -194,7 +194,7 @@ TEST_F(HeaderTest, AFortyMinuteCallSwallowsAnHourAwayButNotAHundredMinutes)
 {
     reaction.heardLine = QStringLiteral("how was the call");
     comeBackAfter(60 * 60);
-    parts->watchers.heard({What::callEnded, clock.now(), SoundWatch::Call{clock.now().addSecs(-40 * 60), false, 40}});
+    parts->watchers.heard({What::callEnded, clock.now(), SoundWatch::Call{clock.now().addSecs(-40 * 60), false, clock.now()}});
     header->speakUp(QStringLiteral("back"));
     EXPECT_EQ(said, QStringList{"how was the call"});
     ASSERT_TRUE(model->returned());
@@ -203,7 +203,7 @@ TEST_F(HeaderTest, AFortyMinuteCallSwallowsAnHourAwayButNotAHundredMinutes)
     said.clear();
     reaction.heardLine.reset();
     comeBackAfter(100 * 60);
-    parts->watchers.heard({What::callEnded, clock.now(), SoundWatch::Call{clock.now().addSecs(-40 * 60), false, 40}});
+    parts->watchers.heard({What::callEnded, clock.now(), SoundWatch::Call{clock.now().addSecs(-40 * 60), false, clock.now()}});
     wait(61s);
     header->speakUp(QStringLiteral("sound"));
     EXPECT_TRUE(said.isEmpty());  // the call gave no line, and the sound cue does not greet

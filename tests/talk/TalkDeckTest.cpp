@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "EchoDeck.h"
+
 namespace {
 
 QJsonObject talkDeck()
@@ -84,24 +86,36 @@ TEST(TalkLines, KeysAreOwnPairsOfSixteenHexDigits)
 {
     EXPECT_EQ(Talk::situationLines().size(), 130u);
     EXPECT_EQ(Talk::occasionLines().size(), 86u);
-    QSet<QString> keys, occasionRules;
+    EXPECT_EQ(Talk::soundLines().size(), 104u);
+    EXPECT_EQ(Talk::lidLines().size(), 17u);
+    EXPECT_EQ(Talk::lidPersonaLines().size(), 38u);
+    EXPECT_EQ(Insights::insightLines().size(), 190u);
+    QSet<QString> keys, occasionRules, insightRules, texted;
     const QRegularExpression hex(QStringLiteral("^[0-9a-f]{16}$"));
-    for (const auto table : {Talk::situationLines(), Talk::occasionLines()})
+    for (const auto table : talktest::allTables())
         for (const Talk::LinePair& pair : table)
             for (const char* key : {pair.key, pair.turkish}) {
+                if (!key) {
+                    EXPECT_EQ(std::string_view(pair.rule), "knox.opened");  // written in the program
+                    continue;
+                }
                 EXPECT_TRUE(hex.match(QLatin1StringView(key)).hasMatch()) << key;
                 EXPECT_FALSE(keys.contains(QLatin1StringView(key))) << key;
                 keys.insert(QLatin1StringView(key).toString());
+                if (table.data() == Talk::situationLines().data() || table.data() == Talk::occasionLines().data())
+                    texted.insert(QLatin1StringView(key).toString());
             }
+    for (const Talk::LinePair& pair : Insights::insightLines())
+        insightRules.insert(QLatin1StringView(pair.rule).toString());
+    EXPECT_EQ(insightRules.size(), 85);
     for (const Talk::LinePair& pair : Talk::occasionLines())
         occasionRules.insert(QLatin1StringView(pair.rule).toString());
     EXPECT_EQ(occasionRules.size(), 58);
 
     // The sample keys, and no other line of the program under any of these keys.
     const auto pairOf = [](std::span<const Talk::LinePair> table, const char* rule) {
-        const auto it = std::find_if(table.begin(), table.end(),
-                                     [&](const Talk::LinePair& pair) { return std::string_view(pair.rule) == rule; });
-        return it == table.end() ? QString() : QLatin1StringView(it->key) + u' ' + QLatin1StringView(it->turkish);
+        const Talk::LinePair pair = talktest::firstPair(table, rule);
+        return QLatin1StringView(pair.key) + u' ' + QLatin1StringView(pair.turkish);
     };
     EXPECT_EQ(pairOf(Talk::situationLines(), "escapeKey"), "80f7079b4d73e7a5 83374618cf8b8505");
     EXPECT_EQ(pairOf(Talk::situationLines(), "favouriteLetter"), "09fb13ac0cde6aa0 30552e5fd6be2b7c");
@@ -111,6 +125,25 @@ TEST(TalkLines, KeysAreOwnPairsOfSixteenHexDigits)
     EXPECT_EQ(pairOf(Talk::occasionLines(), "jan1"), "ca6e6b61ea7c6692 83fa1d2cf000860c");
     EXPECT_EQ(pairOf(Talk::occasionLines(), "fullMoon"), "0d42cc82d739a440 62e1690d777ec894");
     EXPECT_EQ(pairOf(Talk::occasionLines(), "sinceFirst365"), "34e03f49f835eda1 50e84cf598f18300");
+    EXPECT_EQ(pairOf(Talk::soundLines(), "halfVolume"), "e8262ba8a5723f15 c3178c35dd600da2");
+    EXPECT_EQ(pairOf(Talk::soundLines(), "keySteps"), "2472093b92c27f4f 7fadb6956c844845");
+    EXPECT_EQ(pairOf(Talk::soundLines(), "borrowedOutput"), "c9cad7db024ad37f 87215e54cd8d20ad");
+    EXPECT_EQ(pairOf(Talk::soundLines(), "lateLoud"), "0145d8b6550498f0 a46de565a94c4e28");
+    EXPECT_EQ(pairOf(Talk::soundLines(), "longSilence"), "2729cfe9a55cdba1 df78a5c8df8ccf15");
+    EXPECT_EQ(pairOf(Talk::soundLines(), "volumeUntouched"), "4e4c9b15dd2bef8f df54b9b836a7c7f5");
+    EXPECT_EQ(pairOf(Talk::soundLines(), "louderThanUsual"), "dd8b558ef49f2fc7 af6af77df799e7a1");
+    EXPECT_EQ(pairOf(Talk::soundLines(), "weekendCall"), "c2ca0a646e4d7a5e bb4922e43bddf9e9");
+    EXPECT_EQ(pairOf(Talk::lidLines(), "rightAngle"), "f350f42d6b732c8d bfa86f3e6dccf293");
+    EXPECT_EQ(pairOf(Talk::lidLines(), "wideAtNight"), "578bceb6efae8a68 0153f28c7822f031");
+    EXPECT_EQ(pairOf(Talk::lidLines(), "longStill"), "9903519186f18639 6f795b95c6d232ef");
+    EXPECT_EQ(pairOf(Talk::lidLines(), "wideSwing"), "a8f8b559d29c9639 9ec97db8f56c7d61");
+    EXPECT_EQ(pairOf(Talk::lidLines(), "longLidDay"), "0ca95788b904fc33 8567ad747e1c7649");
+    EXPECT_EQ(pairOf(Talk::lidPersonaLines(), "razare.squeezed"), "5fbf6375d79ffdea c83e53e494148589");
+    EXPECT_EQ(pairOf(Talk::lidPersonaLines(), "razare.opened"), "24c13677b5990d28 b23044fa425662e2");
+    EXPECT_EQ(pairOf(Insights::insightLines(), "gettingToKnow"), "ffd83fe2117d0ffc 40db24e5f7995799");
+    EXPECT_EQ(pairOf(Insights::insightLines(), "earlyStart"), "298f44e2000668a8 b1908c0f0782c4aa");
+    EXPECT_EQ(pairOf(Insights::insightLines(), "mondayRecap"), "121d2150e2cc8f9d ca8621a262c66f90");
+    EXPECT_EQ(pairOf(Insights::insightLines(), "bigTypist"), "bc5cd5dc2f913895 431568a7e4e4474d");
 
     // Unique in the app: each key is written once in the program's source, in its table.
     QHash<QString, int> written;
@@ -127,9 +160,9 @@ TEST(TalkLines, KeysAreOwnPairsOfSixteenHexDigits)
     for (const QString& key : keys)
         EXPECT_EQ(written.value(key), 1) << key.toStdString();
 
-    // The test server's deck has our English and Turkish text of every line.
+    // The test server's deck has our English and Turkish text of every line of the first tables.
     const QJsonObject said = talkDeck().value(QStringLiteral("said")).toObject();
-    for (const QString& key : keys)
+    for (const QString& key : texted)
         EXPECT_FALSE(said.value(key).toString().isEmpty()) << key.toStdString();
 }
 
