@@ -34,8 +34,12 @@ std::optional<double> FlashGuard::Meter::luminance(const platform::ScreenSampler
 }
 
 FlashGuard::FlashGuard(const Services& services, QObject* parent)
-    : QObject(parent), m_services(services), m_quietUntil(ReferenceDate::distantPast())
+    : QObject(parent), m_services(services), m_stepper(new QTimer(this)), m_quietUntil(ReferenceDate::distantPast())
 {
+    // On the main loop in every mode, so the course goes on while a menu is open or a window moves.
+    m_stepper->setSingleShot(true);
+    m_stepper->setTimerType(Qt::PreciseTimer);
+    connect(m_stepper, &QTimer::timeout, this, &FlashGuard::tick);
     loadRecord();
 }
 
@@ -72,8 +76,7 @@ void FlashGuard::start()
 void FlashGuard::stop()
 {
     ++m_generation;
-    delete m_stepper;
-    m_stepper = nullptr;
+    m_stepper->stop();
     if (const auto dip = m_wince.dip) {
         m_wince.dip.reset();
         if (!putBack(dip->baseline))
@@ -88,7 +91,7 @@ void FlashGuard::stop()
 
 std::optional<QDateTime> FlashGuard::nextTick() const
 {
-    if (!m_stepper)
+    if (!m_stepper->isActive())
         return std::nullopt;
     return m_stepperFire;
 }
@@ -111,8 +114,7 @@ void FlashGuard::capturedStopped(quint64 generation)
 
 void FlashGuard::tick()
 {
-    delete m_stepper;
-    m_stepper = nullptr;
+    m_stepper->stop();
     if (const auto step = m_wince.step(m_services.clock.now(), m_services.brightness.current()))
         apply(*step);
     keepStepping();
@@ -145,8 +147,7 @@ void FlashGuard::apply(const Wince::Step& step)
 void FlashGuard::keepStepping()
 {
     if (!m_wince.dip) {
-        delete m_stepper;
-        m_stepper = nullptr;
+        m_stepper->stop();
         return;
     }
     const QDateTime now = m_services.clock.now();
@@ -157,14 +158,9 @@ void FlashGuard::keepStepping()
     else if (t < 300)
         interval = std::max(std::min(300 - t, 0.5), 0.05);  // a tick lands on the 300-second mark
     const QDateTime fire = now.addMSecs(qint64(std::llround(interval * 1000)));
-    if (m_stepper && m_stepperFire <= fire)
+    if (m_stepper->isActive() && m_stepperFire <= fire)
         return;
-    delete m_stepper;
-    m_stepper = new QTimer(this);
-    m_stepper->setSingleShot(true);
-    m_stepper->setTimerType(Qt::PreciseTimer);
     m_stepperFire = fire;
-    connect(m_stepper, &QTimer::timeout, this, &FlashGuard::tick);
     m_stepper->start(int(std::max<qint64>(0, now.msecsTo(fire))));
 }
 

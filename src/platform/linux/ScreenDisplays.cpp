@@ -69,12 +69,6 @@ void applyEdid(Displays::Reading& r, const QByteArray& data)
     }
 }
 
-bool waylandSession()
-{
-    const QByteArray session = qgetenv("XDG_SESSION_TYPE");
-    return session == "wayland" || (session.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
-}
-
 } // namespace
 
 ScreenDisplays::ScreenDisplays(QObject* parent, QString drmRoot)

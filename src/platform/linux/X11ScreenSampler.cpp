@@ -72,9 +72,7 @@ bool hasRender(Display* dpy)
 
 X11ScreenSampler::X11ScreenSampler()
 {
-    const QByteArray session = qgetenv("XDG_SESSION_TYPE");
-    const bool wayland = session == "wayland" || (session.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
-    m_x11Session = !wayland && !qEnvironmentVariableIsEmpty("DISPLAY");
+    m_x11Session = !waylandSession() && !qEnvironmentVariableIsEmpty("DISPLAY");
 }
 
 X11ScreenSampler::~X11ScreenSampler()
