@@ -3,10 +3,15 @@
 
 Runs build/src/vantel under its own Xvfb with a private home, either with no history or with
 ten years of busy days written into its data folder, waits until it is idle and prints the
-time from launch to idle, the proportional set size at rest (past the first save) and the
-wake-ups a second at rest (ended waits of all its threads), all read from /proc.
+time from launch to idle and the processor time it took to get there, the proportional set size
+at rest (past the first save) and the wake-ups a second at rest (ended waits of all its threads),
+all read from /proc. With --activity it then moves the pointer at 120 Hz and types 20 characters a
+second through XTest (xdotool) and prints the wake-ups a second and the share of one core for each.
 
-    scripts/footprint.py [--years 10] [--binary build/src/vantel]
+    scripts/footprint.py [--years 10] [--binary build/src/vantel] [--activity] [--silent-typing]
+
+--silent-typing turns the typing sounds off in the app's settings: with them on (the default), the
+capture hands over every key the moment it is pressed.
 """
 import argparse, json, os, random, subprocess, tempfile, time
 from datetime import date, timedelta
@@ -76,13 +81,53 @@ def wakeups(pid):
     return total
 
 
-def measure(binary, years):
+def xdotool(display, *arguments):
+    return subprocess.Popen(["xdotool", *arguments], env=dict(os.environ, DISPLAY=display),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def under_load(pid, display, arguments, seconds):
+    """Wake-ups a second and the share of one core while xdotool runs `arguments` for `seconds`."""
+    tick = os.sysconf("SC_CLK_TCK")
+    driver = xdotool(display, *arguments)
+    time.sleep(1.0)  # past the driver's own start
+    wakes, ticks, began = wakeups(pid), cpu_ticks(pid), time.monotonic()
+    time.sleep(seconds)
+    elapsed = time.monotonic() - began
+    rate = (wakeups(pid) - wakes) / elapsed
+    share = (cpu_ticks(pid) - ticks) / tick / elapsed * 100.0
+    driver.kill()
+    driver.wait(10)
+    return rate, share
+
+
+def pointer_moves(seconds, hertz=120):
+    # One xdotool, one step a tick: the pointer goes right and back by a pixel.
+    steps = []
+    for i in range(int((seconds + 2) * hertz)):
+        steps += ["mousemove_relative", "--", "1" if i % 2 == 0 else "-1", "0", "sleep", f"{1.0 / hertz:.4f}"]
+    return steps
+
+
+def typing(seconds, per_second=20):
+    text = ("the quick brown fox jumps over the lazy dog " * 40)[: int((seconds + 2) * per_second)]
+    return ["type", "--delay", str(1000 // per_second), text]
+
+
+def measure(binary, years, activity=False, silent_typing=False):
     with tempfile.TemporaryDirectory() as home:
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data",
                    XDG_CACHE_HOME=home + "/cache", QT_QPA_PLATFORM="xcb")
-        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        # A session bus of its own, as a desktop has: without one, libdbus would start one itself.
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         if years:
             write_history(os.path.join(home, "data", "Vantel"), years)
+        if silent_typing:
+            os.makedirs(os.path.join(home, "config", "Vantel"), mode=0o700)
+            with open(os.path.join(home, "config", "Vantel", "defaults.json"), "w") as f:
+                json.dump({"typingSounds": {"bool": False}}, f)
         display = ":%d" % (90 + os.getpid() % 100)
         xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -102,18 +147,28 @@ def measure(binary, years):
                     break
                 time.sleep(0.01)
             startup = last_busy - start
+            startup_cpu = last / os.sysconf("SC_CLK_TCK")
             # At rest means past the first save (15 s after launch), which writes the history whole
             # once: what that leaves in memory stays for the whole run.
             time.sleep(max(5.0, 20.0 - (time.monotonic() - start)))
             before = wakeups(app.pid)
             time.sleep(10)
             rate = (wakeups(app.pid) - before) / 10.0
-            return startup, pss_kib(app.pid) / 1024.0, rate
+            pss = pss_kib(app.pid) / 1024.0
+            busy = None
+            if activity:
+                # The input goes to the desktop, not to the app's own window, as when the user works.
+                xdotool(display, "search", "--name", "^Vantel$", "windowunmap", "%@").wait(10)
+                busy = (under_load(app.pid, display, pointer_moves(10), 10),
+                        under_load(app.pid, display, typing(10), 10))
+            return startup, pss, rate, startup_cpu, busy
         finally:
             app.terminate()
             app.wait(10)
             xvfb.terminate()
             xvfb.wait(10)
+            bus.terminate()
+            bus.wait(10)
 
 
 if __name__ == "__main__":
@@ -121,12 +176,20 @@ if __name__ == "__main__":
     parser.add_argument("--years", type=float, default=10)
     parser.add_argument("--binary", default=os.path.join(os.path.dirname(__file__), "..", "build", "src", "vantel"))
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--activity", action="store_true")
+    parser.add_argument("--silent-typing", action="store_true")
     args = parser.parse_args()
     for years in ([0, args.years] if args.years else [0]):
-        results = [measure(args.binary, years) for _ in range(args.runs)]
+        results = [measure(args.binary, years, args.activity, args.silent_typing) for _ in range(args.runs)]
         best = min(r[0] for r in results)
+        cpu = min(r[3] for r in results)
         pss = min(r[1] for r in results)
         rate = min(r[2] for r in results)
-        print(f"{years:g} years: start-up to idle {best:.3f} s, PSS at rest {pss:.1f} MiB, "
-              f"{rate:.1f} wake-ups a second at rest "
-              f"(runs: {', '.join(f'{s:.3f} s/{p:.1f} MiB/{w:.1f}' for s, p, w in results)})")
+        print(f"{years:g} years: start-up to idle {best:.3f} s ({cpu:.2f} s of processor time), "
+              f"PSS at rest {pss:.1f} MiB, {rate:.1f} wake-ups a second at rest "
+              f"(runs: {', '.join(f'{s:.3f} s/{p:.1f} MiB/{w:.1f}' for s, p, w, _, _ in results)})")
+        if args.activity:
+            for name, index in (("pointer at 120 Hz", 0), ("typing 20 characters a second", 1)):
+                wakes = min(r[4][index][0] for r in results)
+                share = min(r[4][index][1] for r in results)
+                print(f"  {name}: {wakes:.1f} wake-ups a second, {share:.2f} % of a core")

@@ -55,11 +55,15 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
     monitor.addObserver(typingSounds);
     monitor.addObserver(menuBarPress);
     // Click sounds follow their settings; the settings screen changes them through the defaults.
+    // Only a press that sounds needs the capture to hand it over the moment it happens.
     clickListener.sync();
-    QObject::connect(&defaults, &platform::Defaults::changed, &typingSounds, [this](const QString& key) {
+    input.setPrompt(TypingSounds::enabled(defaults));
+    QObject::connect(&defaults, &platform::Defaults::changed, &typingSounds, [this, &defaults](const QString& key) {
         if (key == platform::keys::clickSounds.name || key == platform::keys::typingSounds.name
-            || key == platform::keys::sounds.name)
+            || key == platform::keys::sounds.name) {
             clickListener.sync();
+            input.setPrompt(TypingSounds::enabled(defaults));
+        }
     });
     // The deck follows the languages the user picks.
     QObject::connect(&defaults, &platform::Defaults::changed, &friends, [this](const QString& key) {

@@ -13,18 +13,18 @@ qint64 CaptureCore::nowMs()
     return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-void CaptureCore::key(int device, int linuxCode, KeyTranslator::Action action, bool madeUp, bool iso)
+void CaptureCore::key(int device, int linuxCode, KeyTranslator::Action action, bool madeUp, bool iso, qint64 agoMs)
 {
-    m_lastInput.store(nowMs(), std::memory_order_relaxed);
+    m_lastInput.store(nowMs() - agoMs, std::memory_order_relaxed);
     if (auto event = m_translator.translate(linuxCode, action, madeUp, iso, device)) {
-        event->time = QDateTime::currentMSecsSinceEpoch();
+        event->time = QDateTime::currentMSecsSinceEpoch() - agoMs;
         m_output.keyEvent(*event);
     }
 }
 
-void CaptureCore::button(InputTap::Button button, bool madeUp)
+void CaptureCore::button(InputTap::Button button, bool madeUp, qint64 agoMs)
 {
-    m_lastInput.store(nowMs(), std::memory_order_relaxed);
+    m_lastInput.store(nowMs() - agoMs, std::memory_order_relaxed);
     if (button == InputTap::Button::left)
         m_left.fetch_add(1, std::memory_order_relaxed);
     else if (button == InputTap::Button::right)

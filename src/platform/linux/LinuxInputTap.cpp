@@ -113,6 +113,11 @@ void LinuxInputTap::stopCapture()
     m_backend = Backend::none;
 }
 
+void LinuxInputTap::setPrompt(bool prompt)
+{
+    m_x11->setPrompt(prompt);
+}
+
 void LinuxInputTap::setIsoLayout(bool iso)
 {
     m_x11->setIsoLayout(iso);

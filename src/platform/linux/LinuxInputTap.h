@@ -31,6 +31,7 @@ public:
     // The keyboard layout's shape: on an ISO layout, a keyboard with the key beside left shift has its
     // key left of 1 counted as the ISO key. Main thread; takes effect at once.
     void setIsoLayout(bool iso);
+    void setPrompt(bool prompt) override;
 
 protected:
     bool startCapture() override;
