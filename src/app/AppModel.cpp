@@ -12,6 +12,7 @@
 #include "platform/DefaultsKey.h"
 #include "sound/TypingSounds.h"
 #include "text/Words.h"
+#include "watchers/DisplayWatch.h"
 #include "watchers/NightWatch.h"
 #include "watchers/SystemUpdateWatch.h"
 
@@ -59,6 +60,9 @@ void AppModel::start()
         m_parts.nightWatch->start();
     if (m_parts.updateWatch)
         m_parts.updateWatch->start();
+    // Nobody hears the displays' news until the talk about the computer's news sets `heard`.
+    if (m_parts.displayWatch)
+        m_parts.displayWatch->start();
     m_parts.watchers.start(now);
     m_parts.words.start(m_store);
     m_parts.heartbeat.start();

@@ -33,10 +33,15 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
                 return UpdateWords::updated(version, turkish, language, words);
             },
             .whatsNew = [this](Language language) { return UpdateWords::whatsNew(language, words); }}),
-      memory(clock, defaults), feelings(clock, defaults, memory), store(KeyStore::defaultFileName(), clock),
+      memory(clock, defaults), feelings(clock, defaults, memory),
+      dimmer({.brightness = brightness, .defaults = &defaults, .random = random, .clock = clock, .memory = &memory}),
+      flashGuard({.brightness = brightness, .sampler = &sampler, .clock = clock, .defaults = &defaults}),
+      store(KeyStore::defaultFileName(), clock),
       monitor(input), clickListener(input, typingSounds, defaults),
       deviceWatch(DeviceWatch::Services{.clock = clock, .defaults = &defaults, .power = power, .cameras = cameras,
                                         .sound = &soundWatch}),
+      displayWatch(DisplayWatch::Services{.clock = clock, .defaults = &defaults, .displays = displays,
+                                          .session = &session}),
       powerLog(clock, &defaults, &session), systemUpdates(clock, &defaults),
       nightWatch(NightWatch::Services{.clock = clock, .defaults = &defaults, .log = powerLog, .session = &session}),
       updateWatch(SystemUpdateWatch::Services{.clock = clock, .defaults = &defaults, .updates = systemUpdates,
@@ -80,10 +85,14 @@ void AppServices::watchDesktop(ModelParts& parts)
     QObject::connect(&session, &platform::Session::aboutToSleep, &deviceWatch,
                      [this] { deviceWatch.asleep(clock.now()); });
     QObject::connect(&session, &platform::Session::woke, &deviceWatch, [this] { deviceWatch.woke(clock.now()); });
-    // A display plugged in or out may change whether the softener can run; quitting gives the backlight back.
-    QObject::connect(qApp, &QGuiApplication::screenAdded, screen, [screen] { screen->updateFlashGuard(); });
-    QObject::connect(qApp, &QGuiApplication::screenRemoved, screen, [screen] { screen->updateFlashGuard(); });
+    // A change of the displays may change whether and where the softener can run; quitting gives
+    // the backlight back and closes the display log's open period.
+    displays.watch();
+    QObject::connect(&displays, &platform::Displays::changed, screen, [screen] { screen->updateFlashGuard(); });
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, m, [this] { flashGuard.stop(); });
+    // A workspace switch, like an app switch, lets the dimmer take its quick step.
+    QObject::connect(&workspace, &platform::Workspace::workspaceChanged, screen,
+                     [this, screen] { screen->switched(clock.now(), input.secondsSinceInput()); });
     // Coming back to the app re-reads what the desktop allows.
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, m, [m](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)

@@ -14,8 +14,10 @@
 #include "platform/linux/LinuxInputTap.h"
 #include "platform/linux/LinuxPowerSource.h"
 #include "platform/linux/LinuxSystemUpdates.h"
+#include "platform/linux/ScreenDisplays.h"
 #include "platform/linux/SystemPowerLog.h"
 #include "platform/linux/SysfsBacklight.h"
+#include "platform/linux/X11ScreenSampler.h"
 #include "platform/linux/X11Workspace.h"
 #include "sound/Chimes.h"
 #include "sound/ClickListener.h"
@@ -26,6 +28,7 @@
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "watchers/DeviceWatch.h"
+#include "watchers/DisplayWatch.h"
 #include "watchers/FlashGuard.h"
 #include "watchers/LidWatch.h"
 #include "watchers/NightWatch.h"
@@ -64,6 +67,7 @@ struct AppServices {
     SoundWatch soundWatch;
     LidWatch lidWatch;
     ScreenDimmer dimmer;
+    platform::native::X11ScreenSampler sampler;
     FlashGuard flashGuard;
     platform::native::LinuxInputTap input;
     KeyStore store;
@@ -75,6 +79,8 @@ struct AppServices {
     platform::native::LinuxPowerSource power;
     platform::native::LinuxCameras cameras;
     DeviceWatch deviceWatch;
+    platform::native::ScreenDisplays displays;
+    DisplayWatch displayWatch;
     platform::native::SystemPowerLog powerLog;
     platform::native::LinuxSystemUpdates systemUpdates;
     NightWatch nightWatch;

@@ -4,6 +4,7 @@
 #include "economy/Inventory.h"
 #include "sound/Chimes.h"
 #include "text/Words.h"
+#include "watchers/FlashGuard.h"
 
 ModelParts::ModelParts(const Services& s)
     : reminders(s.defaults),
@@ -11,7 +12,8 @@ ModelParts::ModelParts(const Services& s)
       session(s.store, s.defaults, s.inventory, s.memory, s.feelings),
       rhythm(s.store, s.clock, s.defaults, s.words, s.workdayOnly, s.news),
       commit(s.store, s.clock, s.defaults, s.systemSounds, s.memory),
-      screen(s.brightness, s.dimmer, s.flashGuard, s.clock, s.random, s.defaults, s.settings, s.memory),
+      screen(s.brightness, s.dimmer, s.flashGuard, s.clock, s.random, s.defaults, s.settings, s.memory,
+             s.flashGuard.canCapture()),
       watchers(s.soundWatch, s.lidWatch, s.typingSounds, s.clock, s.settings, session, s.ownAppId,
                s.deviceWatch),
       permissions(s.input, s.monitor, s.loginItem, s.notifications, s.defaults),
@@ -22,7 +24,7 @@ ModelParts::ModelParts(const Services& s)
       heartbeat({muting, permissions, session, reminders, rhythm, commit, screen, watchers, payouts, queue, mascot},
                 s.clock, s.input, s.monitor, s.store, s.defaults, s.random, s.settings, s.inventory, s.menuBarPress,
                 s.lidWatch, s.appActive),
-      words(s.words), nightWatch(s.nightWatch), updateWatch(s.updateWatch), ownAppId(s.ownAppId), model(*this, s.clock, s.defaults, s.settings, s.store, s.news, s.typingSounds)
+      words(s.words), nightWatch(s.nightWatch), updateWatch(s.updateWatch), displayWatch(s.displayWatch), ownAppId(s.ownAppId), model(*this, s.clock, s.defaults, s.settings, s.store, s.news, s.typingSounds)
 {
     const auto send = [this](const Nudge& nudge) { queue.send(nudge); };
     QObject::connect(&commit, &DayCommit::nudge, &model, send);

@@ -20,6 +20,7 @@
 
 class Chimes;
 class DeviceWatch;
+class DisplayWatch;
 class NightWatch;
 class SystemUpdateWatch;
 class FlashGuard;
@@ -85,6 +86,7 @@ public:
         DeviceWatch* deviceWatch = nullptr;        // started with the other watchers when given
         NightWatch* nightWatch = nullptr;          // the computer's nights, started first when given
         SystemUpdateWatch* updateWatch = nullptr;  // the system's updates, started with the nights
+        DisplayWatch* displayWatch = nullptr;      // the displays, started with the model when given
     };
 
     explicit ModelParts(const Services& services);
@@ -108,6 +110,7 @@ public:
     Words& words;     // the phrase deck, started with the model
     NightWatch* nightWatch;
     SystemUpdateWatch* updateWatch;
+    DisplayWatch* displayWatch;
     QString ownAppId;
     AppModel model;
 };

@@ -18,6 +18,11 @@ bool ScreenBrightness::set(double level)
     return m_backlight.setLevel(std::clamp(level, 0.0, 1.0));
 }
 
+QString ScreenBrightness::display() const
+{
+    return m_backlight.display();
+}
+
 double ScreenBrightness::comfortable(const QDateTime& at, const QTimeZone& zone)
 {
     static constexpr std::array<std::pair<double, double>, 9> points{

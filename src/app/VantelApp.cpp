@@ -62,7 +62,7 @@ void VantelApp::build()
         .feelings = s.feelings, .words = s.words, .workdayOnly = s.workdayOnly, .soundWatch = s.soundWatch, .lidWatch = s.lidWatch,
         .dimmer = s.dimmer, .flashGuard = s.flashGuard, .store = s.store, .monitor = s.monitor, .input = s.input,
         .appActive = &AppServices::appInFront, .deviceWatch = &s.deviceWatch,
-        .nightWatch = &s.nightWatch, .updateWatch = &s.updateWatch});
+        .nightWatch = &s.nightWatch, .updateWatch = &s.updateWatch, .displayWatch = &s.displayWatch});
     m_model = &m_parts->model;
     s.watchDesktop(*m_parts);
     // Written to disk before the computer sleeps, not on the next turn of the loop.
@@ -173,5 +173,6 @@ void VantelApp::willTerminate()
     m_model->commit(m_clock->now());
     m_model->saveAtQuit(m_clock->now());
     m_services->deviceWatch.quitting(m_clock->now());
+    m_services->displayWatch.terminating(m_clock->now());
     m_defaults->sync();
 }

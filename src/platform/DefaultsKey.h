@@ -71,6 +71,13 @@ inline const DefaultsKey<double> creditedRest{QStringLiteral("creditedRest"), 0}
 inline const DefaultsKey<double> mutedUntil{QStringLiteral("mutedUntil"), 0};
 inline const DefaultsKey<double> mutedSince{QStringLiteral("mutedSince"), 0};
 inline const DefaultsKey<QByteArray> deviceDays{QStringLiteral("deviceDays")};  // the device log as JSON
+inline const DefaultsKey<QByteArray> screenDimmer{QStringLiteral("screenDimmer")};  // the dimmer's night as JSON
+inline const DefaultsKey<QByteArray> displayDays{QStringLiteral("displayDays")};    // the display log as JSON
+inline const DefaultsKey<QVariantList> displaysSeen{QStringLiteral("displaysSeen")};  // display identities
+inline const DefaultsKey<bool> displayHasBuiltIn{QStringLiteral("displayHasBuiltIn"), false};
+// Linux only: the flash softener's running dip (its baseline and the level it last set), so that a
+// dip cut short by a crash is put back at the next start.
+inline const DefaultsKey<QVariantMap> flashDip{QStringLiteral("flashDip")};
 inline const DefaultsKey<QByteArray> macNights{QStringLiteral("macNights")};    // the kept nights as JSON
 inline const DefaultsKey<QByteArray> systemUpdates{QStringLiteral("systemUpdates")};  // what was told of updates
 // Linux only: our own record of logind's sleeps and wakes, for when the journal is closed to us, and

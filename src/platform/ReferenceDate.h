@@ -20,5 +20,11 @@ inline QDateTime date(double seconds)
 {
     return epoch().addMSecs(qint64(std::llround(seconds * 1000.0)));
 }
+// Before anything: 0001-01-01 00:00:00 UTC, for "never" where a time is always set.
+inline QDateTime distantPast()
+{
+    static const QDateTime at = epoch().addSecs(-63114076800LL);
+    return at;
+}
 
 } // namespace ReferenceDate

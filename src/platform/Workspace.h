@@ -31,6 +31,7 @@ public:
 
 signals:
     void frontAppChanged();  // main thread, on change only
+    void workspaceChanged(); // main thread: the user switched to another workspace (virtual desktop)
 
 protected:
     virtual void startWatching() = 0;

@@ -25,6 +25,7 @@ target_sources(vantel_core PRIVATE
   platform/ReferenceDate.h
   platform/Reachability.h
   platform/Session.h
+  platform/ScreenSampler.h
   platform/SingleInstance.h
   platform/SystemUpdates.h
   platform/UserAccount.h
@@ -42,6 +43,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/DBusNotifications.h platform/linux/DBusNotifications.cpp
   platform/linux/DBusSession.h platform/linux/DBusSession.cpp
   platform/linux/DesktopApps.h platform/linux/DesktopApps.cpp
+  platform/linux/Edid.h platform/linux/Edid.cpp
   platform/linux/ScreenDisplays.h platform/linux/ScreenDisplays.cpp
   platform/linux/EvdevSource.h platform/linux/EvdevSource.cpp
   platform/linux/EvdevStream.h platform/linux/EvdevStream.cpp
@@ -63,6 +65,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/SystemRandom.h
   platform/linux/UdevMonitor.h platform/linux/UdevMonitor.cpp
   platform/linux/X11Source.h platform/linux/X11Source.cpp
+  platform/linux/X11ScreenSampler.h platform/linux/X11ScreenSampler.cpp
   platform/linux/X11Workspace.h platform/linux/X11Workspace.cpp
   platform/linux/XConnection.h platform/linux/XConnection.cpp
   platform/linux/XkbKeyLayout.h platform/linux/XkbKeyLayout.cpp
@@ -85,6 +88,7 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakePowerSource.h
   platform/fake/FakeRandom.h
   platform/fake/FakeReachability.h
+  platform/fake/FakeScreenSampler.h
   platform/fake/FakeSession.h
   platform/fake/FakeSystemUpdates.h
   platform/fake/FakeUserAccount.h

@@ -1,8 +1,11 @@
 target_sources(vantel_core PRIVATE
   watchers/CameraUse.h watchers/CameraUse.cpp
   watchers/DeviceLog.h watchers/DeviceLog.cpp
+  watchers/Display.h watchers/Display.cpp
+  watchers/DisplayLog.h watchers/DisplayLog.cpp
+  watchers/DisplayWatch.h watchers/DisplayWatch.cpp
   watchers/DeviceWatch.h watchers/DeviceWatch.cpp
-  watchers/FlashGuard.h
+  watchers/FlashGuard.h watchers/FlashGuard.cpp watchers/FlashWince.cpp
   watchers/KeptRecord.h
   watchers/LidWatch.h watchers/LidWatch.cpp
   watchers/PowerLog.h watchers/PowerLog.cpp

@@ -94,6 +94,16 @@ TEST_F(ModelFixture, FlashGuardRunsOnlyWhenAllowedAndNothingPausesIt)
     EXPECT_FALSE(flashGuard.running());
 }
 
+TEST_F(ModelFixture, NoScreenCaptureOnThisDesktopKeepsTheFlashGuardOff)
+{
+    defaults.set(QStringLiteral("softensFlashes"), true);
+    sampler.available = false;  // a Wayland session
+    rebuild();
+    parts->screen.updateFlashGuard();
+    EXPECT_FALSE(parts->screen.screenRecordingAllowed());
+    EXPECT_FALSE(flashGuard.running());
+}
+
 TEST_F(ModelFixture, TheSessionPausesTheFlashGuardWhileAnyReasonHolds)
 {
     defaults.set(QStringLiteral("softensFlashes"), true);

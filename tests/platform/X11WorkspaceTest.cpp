@@ -126,6 +126,30 @@ TEST(X11Workspace, FollowsTheActiveWindow)
     XCloseDisplay(dpy);
 }
 
+TEST(X11Workspace, TellsWorkspaceSwitches)
+{
+    testsupport::Xvfb server;
+    VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
+    testsupport::Session session(server.display());
+    platform::native::X11Workspace workspace;
+    int switches = 0, fronts = 0;
+    QObject::connect(&workspace, &platform::Workspace::workspaceChanged, [&] { ++switches; });
+    QObject::connect(&workspace, &platform::Workspace::frontAppChanged, [&] { ++fronts; });
+    auto watch = workspace.watch();
+
+    // Play the window manager moving to the second desktop.
+    Display* dpy = XOpenDisplay(qPrintable(server.display()));
+    ASSERT_NE(dpy, nullptr);
+    const unsigned long desktop = 1;
+    XChangeProperty(dpy, DefaultRootWindow(dpy), XInternAtom(dpy, "_NET_CURRENT_DESKTOP", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&desktop), 1);
+    XSync(dpy, False);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return switches > 0; }));
+    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(fronts, 0);
+    XCloseDisplay(dpy);
+}
+
 namespace {
 int otherErrors = 0;
 int countErrors(Display*, XErrorEvent*)

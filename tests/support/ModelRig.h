@@ -17,6 +17,7 @@
 #include "platform/fake/FakeLoginItem.h"
 #include "platform/fake/FakeNotifications.h"
 #include "platform/fake/FakeRandom.h"
+#include "platform/fake/FakeScreenSampler.h"
 #include "platform/fake/FakeUserAccount.h"
 #include "sound/Chimes.h"
 #include "sound/Notifier.h"
@@ -71,8 +72,10 @@ struct ModelRig {
     QSet<quint64> workdayOnly;
     SoundWatch soundWatch;
     LidWatch lidWatch;
-    ScreenDimmer dimmer;
-    FlashGuard flashGuard;
+    ScreenDimmer dimmer{{.brightness = brightness, .defaults = &defaults, .random = random, .clock = clock,
+                         .memory = &memory}};
+    platform::fake::FakeScreenSampler sampler;
+    FlashGuard flashGuard{{.brightness = brightness, .sampler = &sampler, .clock = clock, .defaults = &defaults}};
     QTemporaryDir folder;
     KeyStore store{folder.filePath(QStringLiteral("days.json")), clock};
     platform::fake::FakeInputTap input{&clock};

@@ -14,9 +14,11 @@ public:
         m_level = level;
         return true;
     }
+    QString display() const override { return connector; }
     void setPanel(std::optional<double> level) { m_level = level; }
     void setSettable(bool settable) { m_settable = settable; }
     int sets = 0;
+    QString connector = QStringLiteral("eDP-1");
 
 private:
     std::optional<double> m_level = 0.5;

@@ -19,6 +19,7 @@ public:
         m_front = std::move(app);
         emit frontAppChanged();
     }
+    void switchWorkspace() { emit workspaceChanged(); }
     bool watched() const { return m_watched; }
 
 protected:

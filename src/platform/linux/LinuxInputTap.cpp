@@ -22,8 +22,7 @@ LinuxInputTap::LinuxInputTap(QObject* parent)
                                         })),
       m_evdev(std::make_unique<EvdevSource>(m_core))
 {
-    const QByteArray session = qgetenv("XDG_SESSION_TYPE");
-    m_wayland = session == "wayland" || (session.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+    m_wayland = waylandSession();
     // On Wayland the X server (XWayland) sees only its own windows' input: not a source of keys.
     m_xAvailable = !m_wayland && X11Source::available();
     m_access = access();

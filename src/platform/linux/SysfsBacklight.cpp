@@ -2,6 +2,8 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +53,26 @@ int rank(const QString& root, const QString& name)
 
 } // namespace
 
-SysfsBacklight::SysfsBacklight(QString root) : m_root(std::move(root)), m_device(builtInDevice(m_root)) {}
+SysfsBacklight::SysfsBacklight(QString root, QDBusConnection systemBus, QString session)
+    : m_root(std::move(root)), m_device(builtInDevice(m_root)), m_bus(std::move(systemBus)),
+      m_session(std::move(session)), m_context(std::make_unique<QObject>())
+{
+    if (!m_device.isEmpty())
+        m_connector = connectorOf(m_root, m_device);
+}
+
+SysfsBacklight::~SysfsBacklight() = default;
+
+QString SysfsBacklight::connectorOf(const QString& root, const QString& device)
+{
+    // The device link of a panel's backlight leads to its DRM connector, "card0-eDP-1".
+    const QString parent = QFileInfo(root + QLatin1Char('/') + device + QStringLiteral("/device")).canonicalFilePath();
+    const QString name = QFileInfo(parent).fileName();
+    const qsizetype dash = name.indexOf(QLatin1Char('-'));
+    if (!name.startsWith(QLatin1String("card")) || dash < 0)
+        return {};
+    return name.mid(dash + 1);
+}
 
 QString SysfsBacklight::builtInDevice(const QString& root)
 {
@@ -70,29 +91,62 @@ std::optional<double> SysfsBacklight::level() const
         return std::nullopt;
     const QString base = m_root + QLatin1Char('/') + m_device;
     const auto max = readNumber(base + QStringLiteral("/max_brightness"));
+    if (!max || *max <= 0)
+        return std::nullopt;
+    // While a level is on its way the panel is about to show it: reading the old one would look
+    // like the user moving the brightness.
+    if (const auto coming = m_next ? m_next : m_sending)
+        return std::clamp(double(*coming) / double(*max), 0.0, 1.0);
     auto now = readNumber(base + QStringLiteral("/actual_brightness"));
     if (!now)
         now = readNumber(base + QStringLiteral("/brightness"));
-    if (!max || *max <= 0 || !now)
+    if (!now)
         return std::nullopt;
     return std::clamp(double(*now) / double(*max), 0.0, 1.0);
 }
 
 bool SysfsBacklight::setLevel(double level)
 {
-    if (m_device.isEmpty())
+    if (m_device.isEmpty() || !m_bus.isConnected())
         return false;
     const auto max = readNumber(m_root + QLatin1Char('/') + m_device + QStringLiteral("/max_brightness"));
     if (!max || *max <= 0)
         return false;
-    const auto value = quint32(std::llround(std::clamp(level, 0.0, 1.0) * double(*max)));
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1/session/auto"),
-        QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("SetBrightness"));
-    call << QStringLiteral("backlight") << m_device << value;
-    // logind answers within milliseconds; the short timeout keeps a stuck bus from holding the app.
-    const QDBusMessage reply = QDBusConnection::systemBus().call(call, QDBus::Block, 250);
-    return reply.type() == QDBusMessage::ReplyMessage;
+    // Never 0: some panels switch off there, and a black screen is not a level anyone chose.
+    const auto raw = quint32(std::clamp<qint64>(std::llround(std::clamp(level, 0.0, 1.0) * double(*max)), 1, *max));
+    if (m_sending) {
+        m_next = raw;
+        return true;
+    }
+    send(raw);
+    return true;
+}
+
+void SysfsBacklight::send(quint32 raw)
+{
+    m_sending = raw;
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"), m_session,
+                                                       QStringLiteral("org.freedesktop.login1.Session"),
+                                                       QStringLiteral("SetBrightness"));
+    call << QStringLiteral("backlight") << m_device << raw;
+    // logind answers within milliseconds; the timeout keeps a stuck bus from holding levels back.
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, 1000), m_context.get());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, m_context.get(), [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        const QDBusError error = w->error();
+        if (error.isValid()) {
+            if (!m_failing)
+                qWarning().noquote() << QStringLiteral("Vantel: could not set the backlight: %1").arg(error.message());
+            m_failing = true;
+        } else {
+            m_failing = false;
+        }
+        m_sending.reset();
+        if (const auto next = m_next) {
+            m_next.reset();
+            send(*next);
+        }
+    });
 }
 
 } // namespace platform::native

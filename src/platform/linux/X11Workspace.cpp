@@ -55,6 +55,7 @@ void X11Workspace::startWatching()
     Display* dpy = m_connection->display();
     m_activeAtom = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
     m_pidAtom = XInternAtom(dpy, "_NET_WM_PID", False);
+    m_desktopAtom = XInternAtom(dpy, "_NET_CURRENT_DESKTOP", False);
     XSelectInput(dpy, DefaultRootWindow(dpy), PropertyChangeMask);
     XFlush(dpy);
     m_notifier = new QSocketNotifier(ConnectionNumber(dpy), QSocketNotifier::Read, this);
@@ -74,11 +75,14 @@ void X11Workspace::readEvents()
 {
     Display* dpy = m_connection->display();
     bool activeChanged = false;
+    bool desktopChanged = false;
     while (!m_connection->lost() && XPending(dpy)) {
         XEvent event;
         XNextEvent(dpy, &event);
         if (event.type == PropertyNotify && event.xproperty.atom == m_activeAtom)
             activeChanged = true;
+        if (event.type == PropertyNotify && event.xproperty.atom == m_desktopAtom)
+            desktopChanged = true;
     }
     if (m_connection->lost()) {
         // The server went away: no app is known in front until watching starts again.
@@ -96,6 +100,8 @@ void X11Workspace::readEvents()
     }
     if (activeChanged)
         refresh();
+    if (desktopChanged)
+        emit workspaceChanged();
 }
 
 void X11Workspace::refresh()

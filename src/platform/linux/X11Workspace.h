@@ -11,7 +11,8 @@ namespace platform::native {
 class XConnection;
 
 // The app in front on an X display: the active window (_NET_ACTIVE_WINDOW), its process and window
-// class, resolved to a desktop-file id. Followed through property changes on the root window.
+// class, resolved to a desktop-file id. Followed through property changes on the root window, which
+// also tell workspace switches (_NET_CURRENT_DESKTOP).
 class X11Workspace final : public Workspace {
     Q_OBJECT
 public:
@@ -30,7 +31,7 @@ private:
     void refresh();
 
     std::unique_ptr<XConnection> m_connection;  // main thread
-    unsigned long m_activeAtom = 0, m_pidAtom = 0;
+    unsigned long m_activeAtom = 0, m_pidAtom = 0, m_desktopAtom = 0;
     QSocketNotifier* m_notifier = nullptr;
     DesktopApps m_apps;
     unsigned long m_window = 0;

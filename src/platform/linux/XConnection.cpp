@@ -1,5 +1,8 @@
 #include "platform/linux/XConnection.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -8,6 +11,13 @@
 #include <vector>
 
 namespace platform::native {
+
+bool waylandSession()
+{
+    const QByteArray session = qgetenv("XDG_SESSION_TYPE");
+    return session == "wayland" || (session.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+}
+
 namespace {
 
 // Process-wide state of Xlib's two handlers, shared by every thread that talks to an X server.

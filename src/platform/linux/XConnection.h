@@ -6,6 +6,10 @@ using Display = struct _XDisplay;
 
 namespace platform::native {
 
+// A Wayland session (told by XDG_SESSION_TYPE, else by WAYLAND_DISPLAY): its X server, XWayland,
+// sees only its own windows and their input.
+bool waylandSession();
+
 // A connection to the X server that outlives the server. Xlib's answer to a broken connection is to
 // end the process, from whichever thread noticed; through this, losing the server only marks the
 // connection lost, and the one thing left to do with it is to let it go. The process-wide handler is
