@@ -23,11 +23,11 @@ void write(const QString& path, const QByteArray& text)
 }
 
 // logind's session object as far as the backlight uses it: it writes the level into the tree.
-class LoginSession : public QObject, protected QDBusContext {
+class BacklightLoginSession : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Session")
 public:
-    explicit LoginSession(QString brightness) : m_brightness(std::move(brightness)) {}
+    explicit BacklightLoginSession(QString brightness) : m_brightness(std::move(brightness)) {}
     QList<uint> values;
     bool refuse = false;
 public Q_SLOTS:
@@ -61,7 +61,7 @@ struct Panel {
     }
     QTemporaryDir dir;
     QString root = dir.path() + QStringLiteral("/backlight");
-    LoginSession session{root + QStringLiteral("/intel_backlight/actual_brightness")};
+    BacklightLoginSession session{root + QStringLiteral("/intel_backlight/actual_brightness")};
     // logind is served from a connection of its own, as another process would.
     QDBusConnection serving = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-logind"));
     testsupport::BusServices services{serving};
