@@ -14,14 +14,14 @@ namespace {
 
 using talktest::fired;
 using talktest::without;
-using Kind = SoundOutput::Kind;
+using OutputKind = SoundOutput::Kind;
 
 QDateTime at(int day, int hour, int minute = 0)
 {
     return QDateTime(QDate(2026, 3, day), QTime(hour, minute), QTimeZone::utc());  // 2 March 2026 is a Monday
 }
 
-SoundOutput output(Kind kind, std::optional<double> volume, bool playing = true, bool muted = false,
+SoundOutput output(OutputKind kind, std::optional<double> volume, bool playing = true, bool muted = false,
                    const QString& name = QStringLiteral("Output"))
 {
     return SoundOutput{name, kind, volume, muted, playing};
@@ -75,7 +75,7 @@ private:
 
 TEST_F(SoundLines, NothingAtAllDuringACall)
 {
-    watch.setOutput(output(Kind::speakers, 1.0));
+    watch.setOutput(output(OutputKind::speakers, 1.0));
     watch.setMutedSince(clock.now().addSecs(-5 * 3600));
     log().playingMinutes = 500;
     keepLog();
@@ -95,29 +95,29 @@ TEST_F(SoundLines, VolumesAndKinds)
         QStringList lines;
     };
     const Row rows[] = {
-        {"half on the speakers", output(Kind::speakers, 0.5), 5, -1, {"halfVolume", "keySteps|50|8", "builtInVolume|50"}},
-        {"a third", output(Kind::speakers, 0.33), 5, -1, {"thirdVolume", "oddVolume|33", "builtInVolume|33"}},
-        {"five steps", output(Kind::speakers, 0.3125), 5, -1, {"keySteps|31|5", "builtInVolume|31"}},
-        {"whispering", output(Kind::headphones, 0.04, true, false, "Sony"), 5, -1,
+        {"half on the speakers", output(OutputKind::speakers, 0.5), 5, -1, {"halfVolume", "keySteps|50|8", "builtInVolume|50"}},
+        {"a third", output(OutputKind::speakers, 0.33), 5, -1, {"thirdVolume", "oddVolume|33", "builtInVolume|33"}},
+        {"five steps", output(OutputKind::speakers, 0.3125), 5, -1, {"keySteps|31|5", "builtInVolume|31"}},
+        {"whispering", output(OutputKind::headphones, 0.04, true, false, "Sony"), 5, -1,
          {"oddVolume|4", "whisperVolume|4", "headphonesOutput|sony", "headphonesOutput"}},
-        {"quiet for 25 minutes", output(Kind::headphones, 0.08, true, false, "Sony"), 25, -1,
+        {"quiet for 25 minutes", output(OutputKind::headphones, 0.08, true, false, "Sony"), 25, -1,
          {"oddVolume|8", "quietForLong|8", "headphonesOutput|sony", "headphonesOutput"}},
-        {"quiet for 15 minutes", output(Kind::headphones, 0.08, true, false, "Sony"), 15, -1,
+        {"quiet for 15 minutes", output(OutputKind::headphones, 0.08, true, false, "Sony"), 15, -1,
          {"oddVolume|8", "headphonesOutput|sony", "headphonesOutput"}},
-        {"full in the ears", output(Kind::airpods, 1.0, true, false, "AirPods Pro"), 5, -1,
+        {"full in the ears", output(OutputKind::airpods, 1.0, true, false, "AirPods Pro"), 5, -1,
          {"fullInEars", "fullInEars", "airpodsOutput", "airpodsOutput|airpods pro"}},
-        {"full out loud, silent", output(Kind::speakers, 1.0, false), -1, -1,
+        {"full out loud, silent", output(OutputKind::speakers, 1.0, false), -1, -1,
          {"fullOutLoud", "fullOutLoud", "fullOnSpeakers", "builtInVolume|100"}},
-        {"muted three hours", output(Kind::speakers, 0.5, false, true), -1, 180, {"mutedForHours|3", "mutedForHours|3"}},
-        {"playing while muted", output(Kind::speakers, 0.5, true, true), 5, 120,
+        {"muted three hours", output(OutputKind::speakers, 0.5, false, true), -1, 180, {"mutedForHours|3", "mutedForHours|3"}},
+        {"playing while muted", output(OutputKind::speakers, 0.5, true, true), 5, 120,
          {"mutedPlaying", "mutedPlaying", "mutedForHours|2", "mutedForHours|2"}},
-        {"muted lately", output(Kind::speakers, 0.5, true, true), 5, 119, {"mutedPlaying", "mutedPlaying"}},
-        {"all but silent", output(Kind::speakers, 0.003), 5, -1, {"zeroPlaying"}},
-        {"a display without volume", output(Kind::display, std::nullopt), 5, -1,
+        {"muted lately", output(OutputKind::speakers, 0.5, true, true), 5, 119, {"mutedPlaying", "mutedPlaying"}},
+        {"all but silent", output(OutputKind::speakers, 0.003), 5, -1, {"zeroPlaying"}},
+        {"a display without volume", output(OutputKind::display, std::nullopt), 5, -1,
          {"displayOutput", "displayOutput", "displayNoVolume"}},
-        {"an interface", output(Kind::interface, std::nullopt, true, false, "Scarlett 2i2"), 5, -1,
+        {"an interface", output(OutputKind::interface, std::nullopt, true, false, "Scarlett 2i2"), 5, -1,
          {"interfaceOutput|scarlett 2i2", "interfaceNoVolume|scarlett 2i2"}},
-        {"other", output(Kind::other, 0.42), 5, -1, {"fortyTwoPercent", "oddVolume|42"}},
+        {"other", output(OutputKind::other, 0.42), 5, -1, {"fortyTwoPercent", "oddVolume|42"}},
     };
     for (const Row& row : rows) {
         watch.setOutput(row.out);
@@ -151,7 +151,7 @@ TEST_F(SoundLines, SomeoneElsesDevice)
         {"Speaker", "Mehmet", std::nullopt},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(Talk::someoneElses(output(Kind::speaker, 0.5, true, false, QString::fromUtf8(row.name)),
+        EXPECT_EQ(Talk::someoneElses(output(OutputKind::speaker, 0.5, true, false, QString::fromUtf8(row.name)),
                                      QString::fromUtf8(row.user)),
                   row.owner)
             << row.name << " / " << row.user;
@@ -159,7 +159,7 @@ TEST_F(SoundLines, SomeoneElsesDevice)
 
 TEST_F(SoundLines, ABorrowedDeviceNamedAsItIs)
 {
-    watch.setOutput(output(Kind::airpods, 0.5, false, false, QStringLiteral("Ayşe's AirPods")));
+    watch.setOutput(output(OutputKind::airpods, 0.5, false, false, QStringLiteral("Ayşe's AirPods")));
     EXPECT_EQ(without(sounds(), {"halfVolume", "keySteps"}),
               (QStringList{"airpodsOutput", "airpodsOutput|ayşe's airpods", "borrowedOutput|ayşe's airpods|ayşe|ayşe",
                            "borrowedName|ayşe's airpods"}));
@@ -167,7 +167,7 @@ TEST_F(SoundLines, ABorrowedDeviceNamedAsItIs)
     EXPECT_TRUE(sounds({}, Language::turkish).contains(QStringLiteral("borrowedOutput|ayşe's airpods")));
 
     // A name is text, never markup or a placeholder, wherever it lands in a line.
-    watch.setOutput(output(Kind::speaker, std::nullopt, false, false, QStringLiteral("<b>Bo</b>'s {1} Box")));
+    watch.setOutput(output(OutputKind::speaker, std::nullopt, false, false, QStringLiteral("<b>Bo</b>'s {1} Box")));
     EXPECT_EQ(sounds(), (QStringList{"speakerName|<b>bo</b>'s {1} box", "borrowedOutput|<b>bo</b>'s {1} box|<b>bo</b>|<b>bo</b>",
                                      "borrowedName|<b>bo</b>'s {1} box"}));
     userName = QStringLiteral("<B>BO</B> Smith");
@@ -182,13 +182,13 @@ TEST_F(SoundLines, LateAndEarlyListening)
         QStringList lines;
     };
     const Row rows[] = {
-        {at(2, 23, 40), output(Kind::speakers, 0.6), {"lateLoud|23:40|60", "lateLoud|23:40", "lateLoud|60|23:40"}},
-        {at(2, 23, 40), output(Kind::airpods, 0.3), {"lateInEars|23:40", "lateInEarsVolume|23:40|30"}},
-        {at(3, 4, 59), output(Kind::speakers, 0.5), {"lateLoud|04:59|50", "lateLoud|04:59", "lateLoud|50|04:59"}},
-        {at(2, 23, 40), output(Kind::speakers, 0.49), {}},
-        {at(2, 6, 15), output(Kind::speakers, 0.8), {"earlySound|06:15", "earlyLoud|06:15|80"}},
-        {at(2, 6, 15), output(Kind::speakers, 0.74), {"earlySound|06:15"}},
-        {at(2, 8, 0), output(Kind::speakers, 0.8), {}},
+        {at(2, 23, 40), output(OutputKind::speakers, 0.6), {"lateLoud|23:40|60", "lateLoud|23:40", "lateLoud|60|23:40"}},
+        {at(2, 23, 40), output(OutputKind::airpods, 0.3), {"lateInEars|23:40", "lateInEarsVolume|23:40|30"}},
+        {at(3, 4, 59), output(OutputKind::speakers, 0.5), {"lateLoud|04:59|50", "lateLoud|04:59", "lateLoud|50|04:59"}},
+        {at(2, 23, 40), output(OutputKind::speakers, 0.49), {}},
+        {at(2, 6, 15), output(OutputKind::speakers, 0.8), {"earlySound|06:15", "earlyLoud|06:15|80"}},
+        {at(2, 6, 15), output(OutputKind::speakers, 0.74), {"earlySound|06:15"}},
+        {at(2, 8, 0), output(OutputKind::speakers, 0.8), {}},
     };
     const QStringList volume{"keySteps", "oddVolume", "halfVolume", "builtInVolume", "airpodsOutput"};
     for (const Row& row : rows) {
@@ -198,7 +198,7 @@ TEST_F(SoundLines, LateAndEarlyListening)
     }
     // In Turkish the third late line takes the clock first.
     clock.setNow(at(2, 23, 40));
-    watch.setOutput(output(Kind::speakers, 0.6));
+    watch.setOutput(output(OutputKind::speakers, 0.6));
     EXPECT_EQ(without(sounds({}, Language::turkish), volume),
               (QStringList{"lateLoud|23:40|60", "lateLoud|23:40", "lateLoud|23:40|60"}));
 }
@@ -206,7 +206,7 @@ TEST_F(SoundLines, LateAndEarlyListening)
 TEST_F(SoundLines, WhileSomethingPlays)
 {
     clock.setNow(at(2, 14));
-    watch.setOutput(output(Kind::headphones, 0.75, true, false, "Sony"));
+    watch.setOutput(output(OutputKind::headphones, 0.75, true, false, "Sony"));
     state.lateNight = true;
     state.fatigue = 1.234;
     brightness = 0.3;
@@ -221,7 +221,7 @@ TEST_F(SoundLines, WhileSomethingPlays)
     EXPECT_EQ(without(sounds(), {"headphonesOutput"}),
               (QStringList{"quarterVolume|75", "keySteps|75|12", "lateNightState", "wornOut|123"}));
     // Muted, nothing of this can be heard.
-    watch.setOutput(output(Kind::headphones, 0.75, true, true, "Sony"));
+    watch.setOutput(output(OutputKind::headphones, 0.75, true, true, "Sony"));
     EXPECT_EQ(without(sounds(), {"headphonesOutput"}), (QStringList{"mutedPlaying", "mutedPlaying"}));
 }
 
@@ -235,7 +235,7 @@ TEST_F(SoundLines, ALongSilence)
     state.mood = MascotState::Mood::sleeping;
     EXPECT_EQ(sounds(hundredMinutes), QStringList());
     state.mood = MascotState::Mood::calm;
-    watch.setOutput(output(Kind::speakers, std::nullopt, true));
+    watch.setOutput(output(OutputKind::speakers, std::nullopt, true));
     EXPECT_EQ(sounds(hundredMinutes), QStringList());  // something plays again
 }
 
@@ -268,11 +268,11 @@ TEST_F(SoundLines, AnUntouchedVolume)
     clock.setNow(at(2, 12));
     log();
     keepLog();
-    watch.setOutput(output(Kind::speakers, 0.4, false));
+    watch.setOutput(output(OutputKind::speakers, 0.4, false));
     const QStringList device{"builtInVolume", "oddVolume"};
     EXPECT_EQ(without(sounds(usedFor(8 * 3600, 10800)), device), QStringList{"volumeUntouched|40"});
     EXPECT_EQ(without(sounds(usedFor(8 * 3600, 10799)), device), QStringList());
-    watch.setOutput(output(Kind::speakers, 0.4, false, true));
+    watch.setOutput(output(OutputKind::speakers, 0.4, false, true));
     EXPECT_EQ(without(sounds(usedFor(8 * 3600, 10800)), device), QStringList());
 }
 
@@ -427,7 +427,7 @@ TEST_F(SoundLines, TheWeeksCallsAndACallLeftOpen)
 
 TEST_F(SoundLines, WithoutADeckTextALineIsLeftOut)
 {
-    watch.setOutput(output(Kind::speakers, 0.5));
+    watch.setOutput(output(OutputKind::speakers, 0.5));
     writeDays({{todayKey(), {}}});
     Words words;  // no deck at all
     Translations translations;
