@@ -15,16 +15,17 @@ qint64 CaptureCore::nowMs()
 
 void CaptureCore::key(int device, int linuxCode, KeyTranslator::Action action, bool madeUp, bool iso, qint64 agoMs)
 {
-    m_lastInput.store(nowMs() - agoMs, std::memory_order_relaxed);
+    // Idle time only needs the second, and read times never step back as the server's stamps may.
+    m_lastInput.store(nowMs(), std::memory_order_relaxed);
     if (auto event = m_translator.translate(linuxCode, action, madeUp, iso, device)) {
         event->time = QDateTime::currentMSecsSinceEpoch() - agoMs;
         m_output.keyEvent(*event);
     }
 }
 
-void CaptureCore::button(InputTap::Button button, bool madeUp, qint64 agoMs)
+void CaptureCore::button(InputTap::Button button, bool madeUp)
 {
-    m_lastInput.store(nowMs() - agoMs, std::memory_order_relaxed);
+    m_lastInput.store(nowMs(), std::memory_order_relaxed);
     if (button == InputTap::Button::left)
         m_left.fetch_add(1, std::memory_order_relaxed);
     else if (button == InputTap::Button::right)

@@ -20,9 +20,10 @@ public:
     explicit CaptureCore(Output& output) : m_output(output) {}
 
     // `device` tells the sending device apart: each keeps its own modifiers (see KeyTranslator).
-    // `agoMs`: how long before this call the event happened (a source that reads a burst at once).
+    // `agoMs`: how long before this call the key went (a source that reads a burst at once); the
+    // event carries that time.
     void key(int device, int linuxCode, KeyTranslator::Action action, bool madeUp, bool iso, qint64 agoMs = 0);
-    void button(InputTap::Button button, bool madeUp, qint64 agoMs = 0);  // a button went down
+    void button(InputTap::Button button, bool madeUp);  // a button went down
     void motion();                                      // the pointer moved
     void input();                                       // any other input (a wheel, a release)
     void lost() { m_translator.reset(); }               // events were dropped or the source changed
