@@ -661,7 +661,10 @@ Insights::Found Insights::lines(const Habits& h, const KeyStore& store, const Ma
 std::optional<QString> Insights::line(const KeyStore& store, const MascotState& state, const QDateTime& now,
                                       const QStringList& said, const Apps& apps, const Talk::Voice& voice)
 {
-    auto [good, ideas] = lines(store, state, now, apps, voice);
+    // Plain variables, not a structured binding: the lambdas below capture them.
+    auto [goodLines, ideaLines] = lines(store, state, now, apps, voice);
+    QStringList good = std::move(goodLines);
+    QStringList ideas = std::move(ideaLines);
     const auto unsaid = [&said](QStringList& lines) {
         lines.removeIf([&said](const QString& line) { return said.contains(line); });
     };
