@@ -1,3 +1,4 @@
+#include "support/WriteFile.h"
 #include "app/ScreenBrightness.h"
 #include "platform/fake/FakeBacklight.h"
 #include "platform/linux/SysfsBacklight.h"
@@ -23,19 +24,13 @@ TEST(ScreenBrightness, ClampsOnTheWayInAndOut)
 
 namespace {
 
-void write(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
+using testsupport::writeFile;
 
 void device(const QString& root, const QString& name, const char* type, int max, int now)
 {
-    write(root + QLatin1Char('/') + name + QStringLiteral("/type"), type);
-    write(root + QLatin1Char('/') + name + QStringLiteral("/max_brightness"), QByteArray::number(max) + '\n');
-    write(root + QLatin1Char('/') + name + QStringLiteral("/actual_brightness"), QByteArray::number(now) + '\n');
+    writeFile(root + QLatin1Char('/') + name + QStringLiteral("/type"), type);
+    writeFile(root + QLatin1Char('/') + name + QStringLiteral("/max_brightness"), QByteArray::number(max) + '\n');
+    writeFile(root + QLatin1Char('/') + name + QStringLiteral("/actual_brightness"), QByteArray::number(now) + '\n');
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The backlight against a sysfs tree of its own and logind served by the test on a private bus.
+#include "support/WriteFile.h"
 #include "platform/linux/SysfsBacklight.h"
 #include "support/BusServices.h"
 #include "support/WaitUntil.h"
@@ -14,13 +15,7 @@
 
 namespace {
 
-void write(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
+using testsupport::writeFile;
 
 // logind's session object as far as the backlight uses it: it writes the level into the tree.
 class BacklightLoginSession : public QObject, protected QDBusContext {
@@ -50,9 +45,9 @@ private:
 struct Panel {
     Panel()
     {
-        write(root + QStringLiteral("/intel_backlight/type"), "raw");
-        write(root + QStringLiteral("/intel_backlight/max_brightness"), "100\n");
-        write(root + QStringLiteral("/intel_backlight/actual_brightness"), "50\n");
+        writeFile(root + QStringLiteral("/intel_backlight/type"), "raw");
+        writeFile(root + QStringLiteral("/intel_backlight/max_brightness"), "100\n");
+        writeFile(root + QStringLiteral("/intel_backlight/actual_brightness"), "50\n");
         const QString connector = dir.path() + QStringLiteral("/drm/card0-eDP-1");
         QDir().mkpath(connector);
         QFile::link(connector, root + QStringLiteral("/intel_backlight/device"));

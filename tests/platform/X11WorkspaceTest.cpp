@@ -70,10 +70,13 @@ TEST(DesktopApps, TrustsTheLaunchersNoteOnlyForTheProcessItNamed)
     child.start(QStringLiteral("sleep"), {QStringLiteral("5")});
     ASSERT_TRUE(launched.waitForStarted());
     ASSERT_TRUE(child.waitForStarted());
-    // The shell has replaced itself with sleep.
+    // The shell has replaced itself with sleep. The new name shows a moment before the new
+    // environment does, so wait for both.
     ASSERT_TRUE(testsupport::waitUntil([&] {
         QFile comm(QStringLiteral("/proc/%1/comm").arg(launched.processId()));
-        return comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "sleep";
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(launched.processId()));
+        return comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "sleep"
+               && environment.open(QIODevice::ReadOnly) && environment.readAll().contains("GIO_LAUNCHED_DESKTOP_FILE_PID=");
     }));
 
     EXPECT_EQ(desktop.idFor(launched.processId(), {}, {}), QStringLiteral("org.example.Editor"));
