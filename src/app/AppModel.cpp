@@ -3,7 +3,6 @@
 #include "Version.h"
 
 #include "activity/KeyMonitor.h"
-#include "app/DesktopSettings.h"
 #include "app/ModelParts.h"
 #include "app/Settings.h"
 #include "mascot/MascotNews.h"
@@ -128,6 +127,7 @@ double AppModel::fatigueLevel() const { return m_parts.session.tiredness().level
 const Tiredness& AppModel::tiredness() const { return m_parts.session.tiredness(); }
 const Reminders& AppModel::reminders() const { return m_parts.reminders; }
 const NotificationQueue& AppModel::notifications() const { return m_parts.queue; }
+Nudge::Voice& AppModel::nudgeVoice() const { return m_parts.voice; }
 
 // ---------------------------------------------------------------------------------------------
 // Hand-offs
@@ -232,11 +232,10 @@ void AppModel::openPermissionSettings()
 
 bool AppModel::canOpenNotificationSettings() const
 {
-    return DesktopSettings::notificationSettings().has_value();
+    return Notifier::canOpenSettings();
 }
 
 void AppModel::openNotificationSettings()
 {
-    if (const auto command = DesktopSettings::notificationSettings())
-        DesktopSettings::open(*command);
+    Notifier::openSettings();
 }

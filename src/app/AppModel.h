@@ -107,6 +107,8 @@ public:
     const Tiredness& tiredness() const;
     const Reminders& reminders() const;
     const NotificationQueue& notifications() const;
+    // The notices' wording and its memory of the last line per kind, shared by every caller.
+    Nudge::Voice& nudgeVoice() const;
 
     // --- hand-offs, each taken once ---
     std::optional<Return> takeReturn(double withinSeconds);

@@ -11,6 +11,7 @@
 #include "platform/linux/DBusSession.h"
 #include "platform/linux/LinuxCameras.h"
 #include "platform/linux/NetworkReachability.h"
+#include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/LinuxInputTap.h"
 #include "platform/linux/LinuxPowerSource.h"
 #include "platform/linux/LinuxSystemUpdates.h"
@@ -90,4 +91,5 @@ struct AppServices {
     Friends friends;
     Words words;
     Lines::WorkdayOnly workdayOnly;  // none until the talk tables give theirs
+    platform::PortalColorScheme colorScheme;  // light or dark, for the pictures drawn outside the windows
 };

@@ -42,6 +42,7 @@ class TypingSounds;
 class Words;
 namespace platform {
 class Clock;
+class ColorScheme;
 class Defaults;
 class InputTap;
 class LoginItem;
@@ -87,6 +88,7 @@ public:
         NightWatch* nightWatch = nullptr;          // the computer's nights, started first when given
         SystemUpdateWatch* updateWatch = nullptr;  // the system's updates, started with the nights
         DisplayWatch* displayWatch = nullptr;      // the displays, started with the model when given
+        const platform::ColorScheme* colorScheme = nullptr;  // light or dark for the pictures; none: light
     };
 
     explicit ModelParts(const Services& services);
@@ -104,6 +106,7 @@ public:
     Permissions permissions;
     Payouts payouts;
     ModelMascot mascot;
+    Nudge::Voice voice;  // the notices' wording, shared with the speech bubble and the status line
     NudgeGate gate;
     NotificationQueue queue;
     Heartbeat heartbeat;

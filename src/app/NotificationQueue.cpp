@@ -7,8 +7,8 @@
 #include <QLocale>
 
 NotificationQueue::NotificationQueue(Host& host, const platform::Clock& clock, platform::Defaults& defaults,
-                                     const Settings& settings, Notifier& notifier)
-    : m_host(host), m_clock(clock), m_defaults(defaults), m_settings(settings), m_notifier(notifier),
+                                     const Settings& settings, Notifier& notifier, Nudge::Voice& voice)
+    : m_host(host), m_clock(clock), m_defaults(defaults), m_settings(settings), m_notifier(notifier), m_voice(voice),
       m_lastNotified(defaults.find(platform::keys::lastNotified))
 {
 }
@@ -28,7 +28,7 @@ void NotificationQueue::send(const Nudge& nudge, Completion completion)
         return;
     }
     // The newest of a kind replaces the one held before; the older completion is never called.
-    const QString key = nudge.key();
+    const QString key = nudge.kind();
     m_waiting.insert(key, Waiting{nudge, now, std::move(completion)});
     m_queuedOrder.insert(key, m_order++);
 }
@@ -67,8 +67,9 @@ void NotificationQueue::deliver(const Nudge& nudge, Completion completion)
     m_lastNotified = now;
     m_defaults.set(platform::keys::lastNotified, now);
 
-    const QString name = QLocale(QStringLiteral("en_US")).toLower(Mascot::written(m_settings.mascot())).toLower();
-    const auto [title, body] = nudge.message(name);
+    const MascotCharacter character = m_settings.mascot();
+    const QString name = QLocale(QStringLiteral("en_US")).toLower(Mascot::written(character));
+    const auto [title, body] = nudge.message(name, m_voice);
     if (body.trimmed().isEmpty()) {
         if (completion)
             completion(Notifier::Outcome::failed);
@@ -76,6 +77,7 @@ void NotificationQueue::deliver(const Nudge& nudge, Completion completion)
     }
     QImage picture;
     if (!m_host.notificationsDenied())
-        picture = Nudge::picture(m_settings.mascot(), nudge.mascotState(m_host.mascotNow()));
-    m_notifier.post(nudge.key(), title, body, picture, std::move(completion));
+        picture = Nudge::picture(character, nudge.mascotState(m_host.mascotNow()), m_host.palette(), m_host.shade(),
+                                 m_host.costumes());
+    m_notifier.post(nudge.kind(), title, body, picture, std::move(completion));
 }

@@ -12,6 +12,7 @@ namespace platform {
 class Clock;
 class Defaults;
 }
+class Palette;
 class Settings;
 
 // The one gate every notification of the app core passes: posted at once when the user can take
@@ -34,10 +35,14 @@ public:
         virtual bool stillMatters(const Nudge& nudge, const QDateTime& since, const QDateTime& now) const = 0;
         virtual bool notificationsDenied() const = 0;   // the cached authorization says denied
         virtual MascotState mascotNow() const = 0;      // the mascot as it is now, for the picture
+        // How the picture looks: the palette, light or dark as the app shows now, the costumes worn.
+        virtual const Palette& palette() const = 0;
+        virtual Shade shade() const = 0;
+        virtual QList<Costume> costumes() const = 0;
     };
 
     NotificationQueue(Host& host, const platform::Clock& clock, platform::Defaults& defaults,
-                      const Settings& settings, Notifier& notifier);
+                      const Settings& settings, Notifier& notifier, Nudge::Voice& voice);
 
     void send(const Nudge& nudge, Completion completion = {});
     void sendWaiting(const QDateTime& now);
@@ -60,6 +65,7 @@ private:
     platform::Defaults& m_defaults;
     const Settings& m_settings;
     Notifier& m_notifier;
+    Nudge::Voice& m_voice;
     std::optional<QDateTime> m_lastNotified;
     QHash<QString, Waiting> m_waiting;
     quint64 m_order = 0;  // ties between nudges queued in the same instant go to the first queued

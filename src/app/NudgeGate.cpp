@@ -8,13 +8,18 @@
 #include "app/WatcherNews.h"
 #include "app/WorkSession.h"
 #include "economy/Inventory.h"
+#include "app/Settings.h"
 #include "platform/Clock.h"
+#include "platform/DefaultsKey.h"
+#include "ui/Palette.h"
+#include "ui/Theme.h"
 
 NudgeGate::NudgeGate(const Muting& muting, const WorkSession& session, const WatcherNews& news,
                      const Permissions& permissions, const SleepRhythm& rhythm, const Inventory& inventory,
-                     const ModelMascot& mascot, const KeyStore& store, const platform::Clock& clock)
+                     const ModelMascot& mascot, const KeyStore& store, const platform::Clock& clock,
+                     const Settings& settings, const platform::ColorScheme* scheme)
     : m_muting(muting), m_session(session), m_news(news), m_permissions(permissions), m_rhythm(rhythm),
-      m_inventory(inventory), m_mascot(mascot), m_store(store), m_clock(clock)
+      m_inventory(inventory), m_mascot(mascot), m_store(store), m_clock(clock), m_settings(settings), m_scheme(scheme)
 {
 }
 
@@ -56,4 +61,20 @@ bool NudgeGate::notificationsDenied() const
 MascotState NudgeGate::mascotNow() const
 {
     return m_mascot.at(m_clock.now(), m_store.streak());
+}
+
+const Palette& NudgeGate::palette() const
+{
+    return Palette::named(m_settings.defaults().get(platform::keys::palette));
+}
+
+Shade NudgeGate::shade() const
+{
+    return Theme::resolve(m_settings.appearance(),
+                          m_scheme ? m_scheme->scheme() : platform::ColorScheme::Scheme::noPreference);
+}
+
+QList<Costume> NudgeGate::costumes() const
+{
+    return Nudge::pictureCostumes(m_inventory.equipped());
 }

@@ -9,8 +9,10 @@ class Permissions;
 class SleepRhythm;
 class WatcherNews;
 class WorkSession;
+class Settings;
 namespace platform {
 class Clock;
+class ColorScheme;
 }
 
 // What the notification queue asks of the model's state: whether the user can take a
@@ -19,7 +21,8 @@ class NudgeGate final : public NotificationQueue::Host {
 public:
     NudgeGate(const Muting& muting, const WorkSession& session, const WatcherNews& news,
               const Permissions& permissions, const SleepRhythm& rhythm, const Inventory& inventory,
-              const ModelMascot& mascot, const KeyStore& store, const platform::Clock& clock);
+              const ModelMascot& mascot, const KeyStore& store, const platform::Clock& clock,
+              const Settings& settings, const platform::ColorScheme* scheme);
 
     bool muted() const override;
     bool onCall() const override;
@@ -27,6 +30,9 @@ public:
     bool stillMatters(const Nudge& nudge, const QDateTime& since, const QDateTime& now) const override;
     bool notificationsDenied() const override;
     MascotState mascotNow() const override;
+    const Palette& palette() const override;
+    Shade shade() const override;
+    QList<Costume> costumes() const override;
 
 private:
     const Muting& m_muting;
@@ -38,4 +44,6 @@ private:
     const ModelMascot& m_mascot;
     const KeyStore& m_store;
     const platform::Clock& m_clock;
+    const Settings& m_settings;
+    const platform::ColorScheme* m_scheme;  // none: the desktop gives no hint
 };

@@ -62,7 +62,8 @@ void VantelApp::build()
         .feelings = s.feelings, .words = s.words, .workdayOnly = s.workdayOnly, .soundWatch = s.soundWatch, .lidWatch = s.lidWatch,
         .dimmer = s.dimmer, .flashGuard = s.flashGuard, .store = s.store, .monitor = s.monitor, .input = s.input,
         .appActive = &AppServices::appInFront, .deviceWatch = &s.deviceWatch,
-        .nightWatch = &s.nightWatch, .updateWatch = &s.updateWatch, .displayWatch = &s.displayWatch});
+        .nightWatch = &s.nightWatch, .updateWatch = &s.updateWatch, .displayWatch = &s.displayWatch,
+        .colorScheme = &s.colorScheme});
     m_model = &m_parts->model;
     s.watchDesktop(*m_parts);
     // Written to disk before the computer sleeps, not on the next turn of the loop.

@@ -18,6 +18,7 @@
 #include "platform/DefaultsKey.h"
 #include "platform/Random.h"
 #include "sound/Chimes.h"
+#include "sound/Nudge.h"
 #include "talk/TalkEngine.h"
 #include "talk/WeekdayWords.h"
 #include "text/Language.h"
@@ -244,7 +245,9 @@ QString DashboardHeader::chatter(const MascotState& state, bool prefersStatus)
         accept = [this](const QString& line) { return !s.workdayOnly.contains(WeekdayWords::hash(line)); };
     const QString name = this->name();
     const auto status = [this, state, name] {
-        return state.line(name, s.defaults, s.translations, s.words).value_or(QString());
+        const auto& window = s.model.sleepWindow();
+        return Nudge::status(state, name, s.clock.now(), window ? std::optional(window->bedtime) : std::nullopt,
+                             s.model.nudgeVoice());
     };
     const auto facts = [this] { return TalkEngine::gather(s.clock.local(s.clock.now())); };
     return s.talk.line(state, name, mascot(), prefersStatus, status, facts, &s.model.store(), accept);

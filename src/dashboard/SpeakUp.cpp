@@ -86,7 +86,7 @@ void DashboardHeader::speakUp(const std::optional<QString>& about, bool chatty)
         return *built;
     };
     auto sayChat = [&](const QString& line) { say(chatLine(line)); };
-    auto body = [&](const Nudge& nudge) { return nudge.message(name()).second; };
+    auto body = [&](const Nudge& nudge) { return nudge.message(name(), model.nudgeVoice()).second; };
 
     // 1. Away on a friend's screen, or hiding: nothing at all.
     if (tripOrGame())

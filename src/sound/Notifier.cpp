@@ -1,5 +1,7 @@
 #include "sound/Notifier.h"
 
+#include "app/DesktopSettings.h"
+
 #include <QPointer>
 #include <QTimer>
 
@@ -46,4 +48,15 @@ void Notifier::post(const QString& identifier, const QString& title, const QStri
             self->send(n, completion);
         }
     });
+}
+
+bool Notifier::canOpenSettings()
+{
+    return DesktopSettings::notificationSettings().has_value();
+}
+
+void Notifier::openSettings()
+{
+    if (const auto command = DesktopSettings::notificationSettings())
+        DesktopSettings::open(*command);
 }

@@ -20,6 +20,11 @@ public:
     void post(const QString& identifier, const QString& title, const QString& body, const QImage& picture,
               Completion completion);
 
+    // The desktop's own notification settings, where it has a settings program that opens on them;
+    // nothing happens where none is known.
+    static bool canOpenSettings();
+    static void openSettings();
+
 private:
     void report(const Completion& completion, Outcome outcome);
     void send(const platform::Notifications::Notification& notification, Completion completion);

@@ -9,7 +9,7 @@ target_sources(vantel_core PRIVATE
   sound/TypingSounds.h sound/TypingSounds.cpp
   sound/ClickListener.h sound/ClickListener.cpp
   sound/Notifier.h sound/Notifier.cpp
-  sound/Nudge.h sound/Nudge.cpp
+  sound/Nudge.h sound/Nudge.cpp sound/NudgeTables.cpp
   sound/SystemSounds.h sound/SystemSounds.cpp
 )
 # The named event sounds, made for this app.

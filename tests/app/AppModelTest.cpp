@@ -167,7 +167,8 @@ TEST_F(ModelFixture, PayoutIsMarkedPaidOnlyOnSuccess)
     type(1);
     EXPECT_EQ(asked, 2);
     ASSERT_EQ(posted(), QStringList{QStringLiteral("points")});
-    EXPECT_EQ(desktop.posted.first().title, QStringLiteral("+120 points"));
+    EXPECT_EQ(desktop.posted.first().title, QStringLiteral("razare"));
+    EXPECT_EQ(testsupport::nudgeTableOf(desktop.posted.first().body), QStringLiteral("paidIn"));
     EXPECT_FALSE(inventory.announcement());  // posted: the mascot need not announce it again
     type(600);
     EXPECT_EQ(asked, 2);  // paid for today

@@ -1,5 +1,6 @@
 #pragma once
 #include "support/ModelRig.h"
+#include "support/NudgeDeck.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +11,7 @@ struct ModelFixture : ::testing::Test, ModelRig {
     explicit ModelFixture(const QString& folderTemplate = {})
         : ModelRig(QDateTime(QDate(2026, 3, 2), QTime(8, 0), QTimeZone::utc()), 0.9, folderTemplate)
     {
+        words.install(testsupport::nudgeDeck());  // the notices' lines, so that they have something to say
         idleNow();
     }
 

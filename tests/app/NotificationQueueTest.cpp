@@ -4,7 +4,10 @@
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeNotifications.h"
+#include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeUserAccount.h"
+#include "support/NudgeDeck.h"
+#include "ui/Palette.h"
 
 #include <QCoreApplication>
 
@@ -27,6 +30,9 @@ struct Host final : NotificationQueue::Host {
     }
     bool notificationsDenied() const override { return denied; }
     MascotState mascotNow() const override { return {}; }
+    const Palette& palette() const override { return Palette::named(QStringLiteral("sky")); }
+    Shade shade() const override { return Shade::light; }
+    QList<Costume> costumes() const override { return {}; }
 };
 
 struct QueueFixture : ::testing::Test {
@@ -38,7 +44,14 @@ struct QueueFixture : ::testing::Test {
     platform::fake::FakeNotifications desktop;
     Notifier notifier{desktop};
     Host host;
-    std::unique_ptr<NotificationQueue> queue = std::make_unique<NotificationQueue>(host, clock, defaults, settings, notifier);
+    Words words;
+    platform::fake::FakeRandom random;
+    Lines::WorkdayOnly workdayOnly;
+    Nudge::Voice voice{{words, defaults, clock, random, workdayOnly}};
+    std::unique_ptr<NotificationQueue> queue =
+        std::make_unique<NotificationQueue>(host, clock, defaults, settings, notifier, voice);
+
+    QueueFixture() { words.install(testsupport::nudgeDeck()); }
 
     // Posts go out after the desktop answered whether it allows them, on the event loop.
     QStringList posted() const
@@ -65,7 +78,8 @@ TEST_F(QueueFixture, FirstNudgePostsAtOnce)
     queue->send(streak);
     EXPECT_EQ(posted(), QStringList{QStringLiteral("streak")});
     ASSERT_EQ(posted().size(), 1);
-    EXPECT_EQ(desktop.posted.first().body, QStringLiteral("Razare is proud of your streak."));
+    EXPECT_EQ(desktop.posted.first().title, QStringLiteral("razare"));
+    EXPECT_EQ(testsupport::nudgeTableOf(desktop.posted.first().body), QStringLiteral("milestone7"));
     EXPECT_EQ(defaults.date(QStringLiteral("lastNotified")), clock.now());
 }
 
@@ -151,7 +165,7 @@ TEST_F(QueueFixture, SpacingSurvivesARestart)
 {
     queue->send(streak);
     wait(10min);
-    queue = std::make_unique<NotificationQueue>(host, clock, defaults, settings, notifier);
+    queue = std::make_unique<NotificationQueue>(host, clock, defaults, settings, notifier, voice);
     EXPECT_EQ(queue->lastNotified(), clock.now().addSecs(-600));
     queue->send(eyes);
     EXPECT_EQ(posted().size(), 1);

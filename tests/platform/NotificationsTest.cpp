@@ -1,6 +1,7 @@
 // Runs on a private session bus (dbus-run-session), where this test itself serves
 // org.freedesktop.Notifications as a desktop's notification daemon would.
 #include "platform/linux/DBusNotifications.h"
+#include "support/NotificationServer.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -17,38 +18,7 @@ using platform::native::DBusNotifications;
 
 namespace {
 
-class Daemon : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    struct Call {
-        uint replaces = 0;
-        QString summary, body;
-        QStringList actions;
-        QVariantMap hints;
-    };
-    QList<Call> calls;
-    QStringList capabilities{QStringLiteral("body"), QStringLiteral("body-markup"), QStringLiteral("actions")};
-    uint next = 41;
-
-public Q_SLOTS:
-    QStringList GetCapabilities() { return capabilities; }
-    uint Notify(const QString&, uint replaces, const QString&, const QString& summary, const QString& body,
-                const QStringList& actions, const QVariantMap& hints, int)
-    {
-        calls.append({replaces, summary, body, actions, hints});
-        return replaces ? replaces : ++next;
-    }
-    void invoke(uint id)
-    {
-        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
-                                                         QStringLiteral("org.freedesktop.Notifications"),
-                                                         QStringLiteral("ActionInvoked"));
-        signal << id << QStringLiteral("default");
-        QDBusConnection::sessionBus().send(signal);
-    }
-};
-
+using Daemon = testsupport::NotificationServer;
 using testsupport::waitUntil;
 
 class NotificationsOnABus : public ::testing::Test {
@@ -58,19 +28,8 @@ protected:
         auto bus = QDBusConnection::sessionBus();
         ASSERT_TRUE(bus.isConnected()) << "needs a session bus: run under dbus-run-session";
     }
-    void serve()
-    {
-        auto bus = QDBusConnection::sessionBus();
-        ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &daemon,
-                                       QDBusConnection::ExportAllSlots));
-        ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
-    }
-    void TearDown() override
-    {
-        auto bus = QDBusConnection::sessionBus();
-        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
-        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
-    }
+    void serve() { ASSERT_TRUE(daemon.serve()); }
+    void TearDown() override { daemon.stop(); }
     Daemon daemon;
 };
 
@@ -136,10 +95,33 @@ TEST_F(NotificationsOnABus, PostsPlainTextWithAPictureReplacesByIdentifierAndRep
     EXPECT_EQ(clicked, QStringLiteral("break"));
 }
 
+// Version 1.1 of the protocol named the picture's hint "image_data"; later ones "image-data".
+TEST_F(NotificationsOnABus, ThePictureGoesUnderTheHintNameTheServerKnows)
+{
+    serve();
+    daemon.specVersion = QStringLiteral("1.1");
+    DBusNotifications notifier;
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    std::optional<Notifications::Outcome> outcome;
+    notifier.post({QStringLiteral("eyes"), QStringLiteral("boo"), QStringLiteral("look away"), picture, true},
+                  [&](Notifications::Outcome o) { outcome = o; });
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+    ASSERT_EQ(daemon.calls.size(), 1);
+    const QVariantMap& hints = daemon.calls.first().hints;
+    EXPECT_FALSE(hints.contains(QStringLiteral("image-data")));
+    const QImage sent = Daemon::picture(hints.value(QStringLiteral("image_data")));
+    ASSERT_EQ(sent.size(), QSize(4, 4));
+    EXPECT_EQ(sent.pixelColor(0, 0), QColor(Qt::blue));
+
+    for (const char* version : {"1.2", "", "1.0"})
+        EXPECT_EQ(DBusNotifications::imageHint(QString::fromLatin1(version)), QStringLiteral("image-data")) << version;
+    EXPECT_EQ(DBusNotifications::imageHint(QStringLiteral("1.1")), QStringLiteral("image_data"));
+}
+
 TEST(NotifierText, BodyIsEscapedOnlyWhereTheServiceReadsMarkup)
 {
     EXPECT_EQ(DBusNotifications::bodyText(QStringLiteral("a<b>&"), true), QStringLiteral("a&lt;b&gt;&amp;"));
     EXPECT_EQ(DBusNotifications::bodyText(QStringLiteral("a<b>&"), false), QStringLiteral("a<b>&"));
 }
 
-#include "NotificationsTest.moc"

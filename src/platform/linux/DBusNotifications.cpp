@@ -59,6 +59,11 @@ QString DBusNotifications::bodyText(const QString& body, bool serviceReadsMarkup
     return serviceReadsMarkup ? body.toHtmlEscaped() : body;
 }
 
+QString DBusNotifications::imageHint(const QString& specVersion)
+{
+    return specVersion == QLatin1String("1.1") ? QStringLiteral("image_data") : QStringLiteral("image-data");
+}
+
 void DBusNotifications::authorization(std::function<void(Authorization)> done)
 {
     auto bus = QDBusConnection::sessionBus();
@@ -113,7 +118,16 @@ void DBusNotifications::post(const Notification& notification, std::function<voi
             const QDBusPendingReply<QStringList> caps = *c;
             m_capabilitiesKnown = !caps.isError();
             m_markup = !caps.isError() && caps.value().contains(QStringLiteral("body-markup"));
-            send(notification, done);
+            // Servers of version 1.1 of the protocol know the picture's hint by its older name.
+            const QDBusMessage info = QDBusMessage::createMethodCall(service, path, service,
+                                                                     QStringLiteral("GetServerInformation"));
+            auto* i = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(info), this);
+            connect(i, &QDBusPendingCallWatcher::finished, this, [this, notification, done](QDBusPendingCallWatcher* r) {
+                r->deleteLater();
+                const QDBusPendingReply<QString, QString, QString, QString> reply = *r;
+                m_imageHint = imageHint(reply.isError() ? QString() : reply.argumentAt<3>());
+                send(notification, done);
+            });
         });
     });
 }
@@ -131,7 +145,7 @@ void DBusNotifications::send(const Notification& n, std::function<void(Outcome)>
         image.height = rgba.height();
         image.rowStride = int(rgba.bytesPerLine());
         image.data = QByteArray(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
-        hints.insert(QStringLiteral("image-data"), QVariant::fromValue(image));
+        hints.insert(m_imageHint, QVariant::fromValue(image));
     }
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Notify"));
     call << QStringLiteral("Vantel") << m_ids.value(n.identifier, 0u) << QString() << n.title

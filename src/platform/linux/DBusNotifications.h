@@ -20,6 +20,8 @@ public:
 
     // The body as the service will show it: escaped where it reads markup.
     static QString bodyText(const QString& body, bool serviceReadsMarkup);
+    // The hint that carries the picture's pixels for a server of that protocol version.
+    static QString imageHint(const QString& specVersion);
 
 private Q_SLOTS:
     void onActionInvoked(uint id, const QString& action);
@@ -32,6 +34,7 @@ private:
     QHash<uint, QString> m_identifiers;
     bool m_capabilitiesKnown = false;
     bool m_markup = false;
+    QString m_imageHint = imageHint({});
 };
 
 } // namespace platform::native
