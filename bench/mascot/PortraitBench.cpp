@@ -1,33 +1,16 @@
 // One still portrait as the export writes it: 640 × 640 pixels. Every avatar, notification
 // picture and card of the day is drawn the same way, so this is the cost of a still mascot.
+#include "OffscreenApp.h"
 #include "mascot/Portraits.h"
-#include "ui/Fonts.h"
 #include "ui/Palette.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Fonts need a GUI application; an offscreen one touches no display.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_portrait";
-    static char* argv[] = {name, nullptr};
-    static const QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* created = new QGuiApplication(argc, argv);
-        Fonts::registerAll();
-        return created;
-    }();
-    benchmark::DoNotOptimize(app);
-}
-
 void portrait(benchmark::State& state, MascotCharacter character, QList<Costume> costumes, MascotState::Mood mood)
 {
-    ensureApplication();
+    bench::ensureOffscreenApplication();
     for (auto _ : state)
         benchmark::DoNotOptimize(Portraits::picture(character, costumes, mood, Palette::mint()));
 }
