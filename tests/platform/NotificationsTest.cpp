@@ -68,17 +68,11 @@ TEST_F(NotificationsOnABus, PostsPlainTextWithAPictureReplacesByIdentifierAndRep
     EXPECT_EQ(call.summary, QStringLiteral("time for a break"));
     EXPECT_EQ(call.body, QStringLiteral("&lt;b&gt;Ada&lt;/b&gt; &amp; co"));  // the daemon reads markup
     EXPECT_EQ(call.replaces, 0u);
-    const QDBusArgument image = call.hints.value(QStringLiteral("image-data")).value<QDBusArgument>();
-    int width = 0, height = 0, stride = 0, bits = 0, channels = 0;
-    bool alpha = false;
-    QByteArray data;
-    image.beginStructure();
-    image >> width >> height >> stride >> alpha >> bits >> channels >> data;
-    image.endStructure();
-    EXPECT_EQ(width, 8);
-    EXPECT_EQ(height, 4);
-    EXPECT_EQ(channels, 4);
-    EXPECT_EQ(data.size(), stride * height);
+    const Daemon::ImageHint image = Daemon::imageHint(call.hints.value(QStringLiteral("image-data")));
+    EXPECT_EQ(image.width, 8);
+    EXPECT_EQ(image.height, 4);
+    EXPECT_EQ(image.channels, 4);
+    EXPECT_EQ(image.data.size(), image.rowStride * image.height);
 
     outcome.reset();
     notifier.post({QStringLiteral("break"), QStringLiteral("again"), QStringLiteral("body"), {}, true},

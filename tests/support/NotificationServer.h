@@ -45,19 +45,32 @@ public:
         bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
     }
 
-    // A picture sent as "image-data" or "image_data": the raw rows read back into an image.
-    static QImage picture(const QVariant& hint)
+    // The raw fields of a picture sent as "image-data" or "image_data".
+    struct ImageHint {
+        int width = 0, height = 0, rowStride = 0;
+        bool hasAlpha = false;
+        int bitsPerSample = 0, channels = 0;
+        QByteArray data;
+    };
+    static ImageHint imageHint(const QVariant& hint)
     {
         const QDBusArgument image = hint.value<QDBusArgument>();
-        int width = 0, height = 0, stride = 0, bits = 0, channels = 0;
-        bool alpha = false;
-        QByteArray data;
+        ImageHint read;
         image.beginStructure();
-        image >> width >> height >> stride >> alpha >> bits >> channels >> data;
+        image >> read.width >> read.height >> read.rowStride >> read.hasAlpha >> read.bitsPerSample >> read.channels
+            >> read.data;
         image.endStructure();
-        if (bits != 8 || channels != 4 || width <= 0 || height <= 0 || data.size() < qsizetype(stride) * height)
+        return read;
+    }
+    // The same read back into an image; none when the fields do not make one.
+    static QImage picture(const QVariant& hint)
+    {
+        const ImageHint h = imageHint(hint);
+        if (h.bitsPerSample != 8 || h.channels != 4 || h.width <= 0 || h.height <= 0
+            || h.data.size() < qsizetype(h.rowStride) * h.height)
             return {};
-        return QImage(reinterpret_cast<const uchar*>(data.constData()), width, height, stride, QImage::Format_RGBA8888)
+        return QImage(reinterpret_cast<const uchar*>(h.data.constData()), h.width, h.height, h.rowStride,
+                      QImage::Format_RGBA8888)
             .copy();
     }
 
