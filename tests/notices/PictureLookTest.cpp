@@ -1,5 +1,7 @@
 #include "platform/fake/FakeColorScheme.h"
 #include "support/ModelRig.h"
+#include "support/NudgeDeck.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -36,4 +38,29 @@ TEST(NoticeLook, PaletteShadeAndCostumesAsTheAppShowsThemNow)
     EXPECT_EQ(plain.gate.shade(), Shade::light);
     rig.defaults.set(QStringLiteral("appearance"), QStringLiteral("dark"));
     EXPECT_EQ(plain.gate.shade(), Shade::dark);
+}
+
+// The app core's notices and whoever else words a nudge through the model (the speech bubble, the
+// status line) draw under one memory: a two-line table never says the same line twice running.
+TEST(NoticeLook, TheModelsVoiceIsTheOneItsNoticesSpeakWith)
+{
+    ModelRig rig;
+    QHash<QString, QString> twoLines;
+    const Nudge::Keys keys = Nudge::keys(Nudge::Table::rested);
+    for (std::size_t i = 0; i < keys.en.size(); ++i)
+        twoLines.insert(QString::fromLatin1(keys.en[i]), i < 2 ? QStringLiteral("back %1").arg(i) : QString());
+    rig.words.install(testsupport::nudgeDeck(twoLines));
+    ModelParts parts(rig.services());
+
+    parts.model.send(Nudge::Rested{5});
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !rig.desktop.posted.isEmpty(); }));
+    const QString posted = rig.desktop.posted.first().body;
+    EXPECT_TRUE(posted == u"back 0" || posted == u"back 1") << posted.toStdString();
+    EXPECT_EQ(rig.desktop.posted.first().title, QStringLiteral("razare"));
+    const auto bubble = [&] {
+        return Nudge(Nudge::Rested{5}).message(QStringLiteral("razare"), parts.model.nudgeVoice()).second;
+    };
+    const QString next = bubble();
+    EXPECT_NE(next, posted);
+    EXPECT_EQ(bubble(), posted);
 }
