@@ -6,10 +6,10 @@ class KeyStore;
 class ModelMascot;
 class Muting;
 class Permissions;
+class Settings;
 class SleepRhythm;
 class WatcherNews;
 class WorkSession;
-class Settings;
 namespace platform {
 class Clock;
 class ColorScheme;
