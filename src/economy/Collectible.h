@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <type_traits>
 #include <variant>
 
 class Language;
@@ -22,7 +23,10 @@ public:
     enum class Kind { move, costume, character, note, entrance };
     using Payload = std::variant<MascotAct, Costume, MascotCharacter, Note, Entrance>;
 
-    Collectible(Payload payload) : m_payload(payload) {}  // NOLINT: any payload is a collectible
+    // Any payload is a collectible: a costume, a note, an act... (or their enumerators) converts.
+    template <typename Item>
+        requires std::is_constructible_v<Payload, Item>
+    Collectible(Item item) : m_payload(item) {}  // NOLINT: implicit on purpose
 
     const Payload& payload() const { return m_payload; }
     Kind kind() const { return Kind(m_payload.index()); }

@@ -334,3 +334,12 @@ void Reaction::wore(std::optional<Costume> costume, Costume::Slot slot)
                                            : std::span<const Pair>(reaction_keys::costumeOff),
                m_s.words));
 }
+
+QStringList Reaction::deckKeys()
+{
+    QStringList keys{QString::fromLatin1(reaction_keys::toAirplayTurkish)};
+    for (const std::span<const Pair> table : reaction_keys::allTables)
+        for (const Pair& pair : table)
+            keys << QString::fromLatin1(pair.en) << QString::fromLatin1(pair.tr);
+    return keys;
+}

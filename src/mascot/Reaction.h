@@ -62,7 +62,7 @@ public:
     // --- the kept slot ---
     // Keeps one line of the table, picked at random, with the time; a table without lines keeps
     // the older line where it is.
-    void keep(const Lines& table);
+    virtual void keep(const Lines& table);
     void keep(const QString& line);
     // The kept line when it was kept less than `within` seconds ago (a clock set back counts as
     // fresh); the slot is empty afterwards, whatever the age.
@@ -70,7 +70,7 @@ public:
 
     // One of the candidates, preferring lines not said lately, fitting ones seven times in ten;
     // recorded as said. Nothing when both lists are empty.
-    std::optional<QString> choose(const QStringList& fitting, const QStringList& plain);
+    virtual std::optional<QString> choose(const QStringList& fitting, const QStringList& plain);
 
     // --- openings, pokes and greetings ---
     void noteOpened();
@@ -105,6 +105,9 @@ public:
         QDateTime at;
     };
     const std::optional<Kept>& pending() const { return m_pending; }
+
+    // Every deck key of the reaction lines, English and Turkish, for whoever deals the deck.
+    static QStringList deckKeys();
 
 private:
     struct Quiet;

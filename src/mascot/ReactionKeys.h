@@ -2,6 +2,8 @@
 // The deck keys of the mascot's reaction lines: an English key and a Turkish key per line, the
 // first of every table as the server's deck has always had it. The texts live in the deck.
 
+#include <span>
+
 namespace reaction_keys {
 
 struct Pair {
@@ -363,5 +365,28 @@ inline constexpr Pair lidWhisperRecording[] = {{"9ff5f0c92a26705a", "a09bfff8559
 inline constexpr Pair lidWhisper[] = {{"74683f69d5c5cda8", "76992c798309e082"}, {"decb45e838fa4752", "08a8644c8df8164c"},
     {"8dd0913f1adcf0a8", "8e83d27902fa4a0e"},
     {"2c484081f33579d0", "f37baf02b0bfc508"}};
+
+// Every table above, for whoever deals the deck.
+inline constexpr std::span<const Pair> allTables[] = {
+    greetEarly, greetMorning, greetAfternoon, greetEvening, greetNight, openedAgain,
+    pokedALot, hello, recordingWhisper, callWhisper, commonMove, rareMove,
+    grandMove, lamp, legendaryCostume, costume, character, specialNote,
+    note, portal, door, entrance, bigWin, goodWin,
+    fairWin, smallWin, miss, freeWin, freeMiss, outOfDarts,
+    quip, lampOff, costumeOff, recorded, shortCall, callOf10,
+    callOf45, longCall, zoom, teams, facetime, phone,
+    slack, discord, webex, browser, messenger, rightAfter,
+    minutesAfter, firstCall, callsToday, earlyCall, eveningCall, lunchCall,
+    weekendCall, afterBreak, busyCall, stillCall, veryStillCall, lidMoves,
+    lidAtStart, onSpeakers, onAirpods, tiredCall, friendsWaiting, fiddled,
+    maxedInEars, maxed, maxedLate, maxedSpeakers, maxedTyping, set1,
+    set13, set42, set67, set69, set88, set99,
+    hushed, hushedLate, leftPlaying, toHeadphones, toAirpods, toWired,
+    toDisplay, toAirplay, toSpeaker, toSpeakerLate, toInterface, toVirtual,
+    toOther, toSpeakers, outOfEars, outOfEarsSounding, outOfEarsLate, outOfEarsLoud,
+    intoEarsLate, loudInEars, someoneElses, squeezed, opened, lowered,
+    raised, reclined, upright, fiddledLid, held, slouched,
+    lidWhisperRecording, lidWhisper,
+};
 
 } // namespace reaction_keys
