@@ -89,7 +89,7 @@ const char* const epicCharacters[] = {"rubbie", "robo", "gummy", "purl", "boo"};
 const char* const legendaryCharacters[] = {"goldie", "crumb", "pixel", "marble"};
 
 template <std::size_t N>
-bool listed(const char* const (&names)[N], const QString& raw)
+bool namedIn(const char* const (&names)[N], const QString& raw)
 {
     return std::any_of(std::begin(names), std::end(names), [&](const char* name) { return raw == QLatin1String(name); });
 }
@@ -98,11 +98,11 @@ template <std::size_t R, std::size_t E, std::size_t L>
 Rarity byLists(const QString& raw, const char* const (&rare)[R], const char* const (&epic)[E],
                const char* const (&legendary)[L])
 {
-    if (listed(legendary, raw))
+    if (namedIn(legendary, raw))
         return Rarity::legendary;
-    if (listed(epic, raw))
+    if (namedIn(epic, raw))
         return Rarity::epic;
-    if (listed(rare, raw))
+    if (namedIn(rare, raw))
         return Rarity::rare;
     return Rarity::common;
 }

@@ -126,7 +126,7 @@ namespace {
 
 // A table of deck lines: the English phrases and, made only when Turkish is asked for, the deck's
 // Turkish texts, the value put into the lines (1-based) that `takes` names on both sides.
-Lines table(std::span<const Pair> pairs, Words& words, const QString& value = {},
+Lines deckTable(std::span<const Pair> pairs, Words& words, const QString& value = {},
             const std::function<bool(int)>& takes = {})
 {
     QList<Phrase> english;
@@ -144,8 +144,8 @@ Lines table(std::span<const Pair> pairs, Words& words, const QString& value = {}
     });
 }
 
-bool every(int) { return true; }
-bool lines2And3(int line) { return line == 2 || line == 3; }
+bool everyLine(int) { return true; }
+bool secondAndThird(int line) { return line == 2 || line == 3; }
 
 } // namespace
 
@@ -189,23 +189,23 @@ std::optional<QString> Reaction::greeting(const QDateTime& now)
         greetings = reaction_keys::greetAfternoon;
     else if (hour >= 17 && hour <= 20)
         greetings = reaction_keys::greetEvening;
-    return pick(candidates(table(greetings, m_s.words)));
+    return pick(candidates(deckTable(greetings, m_s.words)));
 }
 
 QString Reaction::openedAgain(int count) const
 {
-    return pickOrEmpty(table(reaction_keys::openedAgain, m_s.words, QString::number(count), every));
+    return pickOrEmpty(deckTable(reaction_keys::openedAgain, m_s.words, QString::number(count), everyLine));
 }
 
 QString Reaction::pokedALot(int taps) const
 {
     return pickOrEmpty(
-        table(reaction_keys::pokedALot, m_s.words, QString::number(taps), [](int line) { return line == 6; }));
+        deckTable(reaction_keys::pokedALot, m_s.words, QString::number(taps), [](int line) { return line == 6; }));
 }
 
 Lines Reaction::hello(MascotCharacter character) const
 {
-    return table(std::span(reaction_keys::hello).subspan(std::size_t(character), 1), m_s.words);
+    return deckTable(std::span(reaction_keys::hello).subspan(std::size_t(character), 1), m_s.words);
 }
 
 QString Reaction::whispered(bool recording) const
@@ -214,10 +214,10 @@ QString Reaction::whispered(bool recording) const
         if (auto line = whisperedAboutLid(recording))
             return *line;
     if (recording)
-        return pickOrEmpty(table(reaction_keys::recordingWhisper, m_s.words));
+        return pickOrEmpty(deckTable(reaction_keys::recordingWhisper, m_s.words));
     if (auto line = Talk::cameraWhisper())
         return *line;
-    return pickOrEmpty(table(reaction_keys::callWhisper, m_s.words));
+    return pickOrEmpty(deckTable(reaction_keys::callWhisper, m_s.words));
 }
 
 std::optional<QString> Reaction::whisperedAboutLid(bool recording) const
@@ -230,9 +230,9 @@ std::optional<QString> Reaction::whisperedAboutLid(bool recording) const
     if (moves.isEmpty() || moves.last().msecsTo(now) >= 180'000)
         return std::nullopt;
     // Not weighed against the lines said lately, and not recorded: a whisper is not a remark.
-    return pick(candidates(table(recording ? std::span<const Pair>(reaction_keys::lidWhisperRecording)
-                                           : std::span<const Pair>(reaction_keys::lidWhisper),
-                                 m_s.words)));
+    return pick(candidates(deckTable(recording ? std::span<const Pair>(reaction_keys::lidWhisperRecording)
+                                               : std::span<const Pair>(reaction_keys::lidWhisper),
+                                     m_s.words)));
 }
 
 std::optional<int> Reaction::breakBefore(const QDateTime& date, const KeyStore& store) const
@@ -274,29 +274,30 @@ void Reaction::found(const Collectible& item)
     switch (item.kind()) {
     case Collectible::Kind::move:
         if (rarity == Rarity::common)
-            return keep(table(commonMove, words, name, lines2And3));
-        return keep(table(rarity == Rarity::rare ? std::span<const Pair>(rareMove) : std::span<const Pair>(grandMove),
-                          words, name, every));
+            return keep(deckTable(commonMove, words, name, secondAndThird));
+        return keep(deckTable(rarity == Rarity::rare ? std::span<const Pair>(rareMove)
+                                                     : std::span<const Pair>(grandMove),
+                              words, name, everyLine));
     case Collectible::Kind::costume:
         if (std::get<Costume>(item.payload()).slot() == Costume::Slot::lamp)
-            return keep(table(lamp, words, name, lines2And3));
-        return keep(table(rarity == Rarity::legendary ? std::span<const Pair>(legendaryCostume)
-                                                      : std::span<const Pair>(costume),
-                          words, name, every));
-    case Collectible::Kind::character: return keep(table(character, words, name, every));
+            return keep(deckTable(lamp, words, name, secondAndThird));
+        return keep(deckTable(rarity == Rarity::legendary ? std::span<const Pair>(legendaryCostume)
+                                                          : std::span<const Pair>(costume),
+                              words, name, everyLine));
+    case Collectible::Kind::character: return keep(deckTable(character, words, name, everyLine));
     case Collectible::Kind::note: {
         const Note won = std::get<Note>(item.payload());
         if (std::find(std::begin(specialNotes), std::end(specialNotes), won) != std::end(specialNotes))
-            return keep(table(specialNote, words, name, every));
-        return keep(table(note, words, name, [](int line) { return line <= 2; }));
+            return keep(deckTable(specialNote, words, name, everyLine));
+        return keep(deckTable(note, words, name, [](int line) { return line <= 2; }));
     }
     case Collectible::Kind::entrance: {
         const Entrance way = std::get<Entrance>(item.payload());
         if (way == Entrance::portal)
-            return keep(table(portal, words));
+            return keep(deckTable(portal, words));
         if (way == Entrance::door)
-            return keep(table(door, words));
-        return keep(table(entrance, words, name, [](int line) { return line == 1; }));
+            return keep(deckTable(door, words));
+        return keep(deckTable(entrance, words, name, [](int line) { return line == 1; }));
     }
     }
 }
@@ -308,31 +309,31 @@ void Reaction::threw(int won, int dartsLeft, bool freeWon, bool free)
     const QString points = QString::number(won);
     auto inLine = [](int wanted) { return [wanted](int line) { return line == wanted; }; };
     if (freeWon)
-        return keep(table(freeWin, words, points, inLine(3)));
-    Lines lines = won >= 150 ? table(bigWin, words, points, inLine(3))
-                  : won >= 60 ? table(goodWin, words, points, every)
-                  : won >= 25 ? table(fairWin, words, points, inLine(1))
-                  : won < 1   ? table(miss, words)
-                              : table(smallWin, words, points, inLine(1));
+        return keep(deckTable(freeWin, words, points, inLine(3)));
+    Lines lines = won >= 150 ? deckTable(bigWin, words, points, inLine(3))
+                  : won >= 60 ? deckTable(goodWin, words, points, everyLine)
+                  : won >= 25 ? deckTable(fairWin, words, points, inLine(1))
+                  : won < 1   ? deckTable(miss, words)
+                              : deckTable(smallWin, words, points, inLine(1));
     if (free && won == 0)
-        lines = Lines::joined(lines, table(freeMiss, words));
+        lines = Lines::joined(lines, deckTable(freeMiss, words));
     if (dartsLeft == 0)
-        lines = Lines::joined(lines, table(outOfDarts, words));
+        lines = Lines::joined(lines, deckTable(outOfDarts, words));
     keep(lines);
 }
 
 Lines Reaction::quips(Costume costume) const
 {
-    return table(std::span(reaction_keys::quip).subspan(std::size_t(Costume::Value(costume)), 1), m_s.words);
+    return deckTable(std::span(reaction_keys::quip).subspan(std::size_t(Costume::Value(costume)), 1), m_s.words);
 }
 
 void Reaction::wore(std::optional<Costume> costume, Costume::Slot slot)
 {
     if (costume)
         return keep(quips(*costume));
-    keep(table(slot == Costume::Slot::lamp ? std::span<const Pair>(reaction_keys::lampOff)
-                                           : std::span<const Pair>(reaction_keys::costumeOff),
-               m_s.words));
+    keep(deckTable(slot == Costume::Slot::lamp ? std::span<const Pair>(reaction_keys::lampOff)
+                                               : std::span<const Pair>(reaction_keys::costumeOff),
+                   m_s.words));
 }
 
 QStringList Reaction::deckKeys()

@@ -70,10 +70,10 @@ private:
 
 namespace {
 
-QString number(qint64 value) { return QString::number(value); }
+QString digits(qint64 value) { return QString::number(value); }
 
 // A share of 1.0 as a whole percent, a half going away from zero.
-QString percentOf(double level) { return number(std::lround(level * 100)); }
+QString percentOf(double level) { return digits(std::lround(level * 100)); }
 
 } // namespace
 
@@ -85,7 +85,7 @@ void Reaction::callLines(const SoundWatch::Call& call, const std::optional<Sound
     using namespace reaction_keys;
     // Truncated toward zero: a call last seen before it started has negative minutes.
     const qint64 minutes = call.start.msecsTo(call.lastSeen) / 60'000;
-    const QString shown = number(std::max<qint64>(minutes, 0));
+    const QString shown = digits(std::max<qint64>(minutes, 0));
     auto spoken = [&](qint64 count) { return Talk::spoken(int(std::max<qint64>(count, 0)), gather.language(), m_s.words); };
 
     if (call.recording) {
@@ -127,7 +127,7 @@ void Reaction::callLines(const SoundWatch::Call& call, const std::optional<Sound
             if (gapMinutes <= 0)
                 gather.fits(rightAfter[0]);
             else
-                gather.fits(minutesAfter[0], {number(gapMinutes)});
+                gather.fits(minutesAfter[0], {digits(gapMinutes)});
         }
     }
 
@@ -138,7 +138,7 @@ void Reaction::callLines(const SoundWatch::Call& call, const std::optional<Sound
     if (calls == 1 && minutes >= 10)
         gather.fits(firstCall[0]);
     else if (calls >= 3)
-        gather.fits(callsToday[0], {number(calls), spoken(today.callMinutes())});
+        gather.fits(callsToday[0], {digits(calls), spoken(today.callMinutes())});
 
     // The time of day it started.
     const qint64 s = store.secondOfDay(call.start);
@@ -176,7 +176,7 @@ void Reaction::callLines(const SoundWatch::Call& call, const std::optional<Sound
     // The lid during it.
     const QList<QDateTime> moves = m_s.lid.moves(call.start, call.lastSeen);
     if (moves.size() >= 2)
-        gather.fits(lidMoves[0], {shown, number(moves.size())});
+        gather.fits(lidMoves[0], {shown, digits(moves.size())});
     else if (moves.size() == 1 && call.start.msecsTo(moves.first()) < 120'000)
         gather.fits(lidAtStart[0]);
 
@@ -212,8 +212,8 @@ std::optional<QString> Reaction::heard(const SoundWatch::News& news, const KeySt
 
     switch (news.what) {
     case What::fiddled: {
-        const QString times = number(news.times);
-        const QString minutes = number(news.minutes);
+        const QString times = digits(news.times);
+        const QString minutes = digits(news.minutes);
         gather.say(fiddled[0], {times, minutes}, {minutes, times});
         gather.say(fiddled[1], {times});
         gather.say(fiddled[2], {times, minutes}, {minutes, times});
@@ -249,7 +249,7 @@ std::optional<QString> Reaction::heard(const SoundWatch::News& news, const KeySt
             gather.fits(hushedLate[0], {clock});
         break;
     case What::leftPlaying:
-        gather.sayEach(leftPlaying, [&](int) { return QStringList{number(news.minutes)}; });
+        gather.sayEach(leftPlaying, [&](int) { return QStringList{digits(news.minutes)}; });
         break;
     case What::callEnded:
         if (news.call)
@@ -299,7 +299,7 @@ std::optional<QString> Reaction::heard(const SoundWatch::News& news, const KeySt
                     gather.fits(outOfEarsLate[0], {clock});
                     const auto percent = to.percent();
                     if (percent && *percent >= 60 && !to.muted && to.volume && *to.volume > 0.01)
-                        gather.fits(outOfEarsLoud[0], {clock, number(*percent)});
+                        gather.fits(outOfEarsLoud[0], {clock, digits(*percent)});
                 } else if (sounding) {
                     gather.fits(outOfEarsSounding[0]);
                 }
@@ -310,7 +310,7 @@ std::optional<QString> Reaction::heard(const SoundWatch::News& news, const KeySt
             gather.fits(intoEarsLate[0], {clock});
         const auto percent = to.percent();
         if (to.inEars() && percent && *percent >= 90 && !to.muted && to.volume && *to.volume > 0.01)
-            gather.fits(loudInEars[0], {number(*percent)});
+            gather.fits(loudInEars[0], {digits(*percent)});
         if (const auto owner = Talk::someoneElses(to, m_s.userName ? m_s.userName() : QString()))
             gather.fits(someoneElses[0], {name, *owner, *owner}, {name});
         break;
@@ -348,9 +348,9 @@ std::optional<QString> Reaction::lid(const LidWatch::News& news, MascotCharacter
     const bool longAbsence = context.backAfter && *context.backAfter >= 300;
     auto spoken = [&](int minutes) { return Talk::spoken(minutes, gather.language(), m_s.words); };
 
-    const QString angle = number(news.angle);
-    const QString from = number(news.from);
-    const QString to = number(news.to);
+    const QString angle = digits(news.angle);
+    const QString from = digits(news.from);
+    const QString to = digits(news.to);
     // A plain line, or a fitting one when its condition holds, the values in English order and,
     // where they differ, in Turkish order.
     std::span<const Pair> lines;
@@ -378,7 +378,7 @@ std::optional<QString> Reaction::lid(const LidWatch::News& news, MascotCharacter
         if (tired)
             fits(true, 17, {*tired});
         const int squeezes = m_s.lid.today().squeezes;
-        fits(squeezes >= 3, 18, {number(squeezes)});
+        fits(squeezes >= 3, 18, {digits(squeezes)});
         persona = Talk::lidPersonas(m_s.words)[std::size_t(character)].squeezed;
         break;
     }
@@ -401,7 +401,7 @@ std::optional<QString> Reaction::lid(const LidWatch::News& news, MascotCharacter
     }
     case Moment::lowered: {
         lines = reaction_keys::lowered;
-        const QString drop = number(news.from - news.to);
+        const QString drop = digits(news.from - news.to);
         plain(1, {drop});
         plain(2, {to});
         plain(3);
@@ -419,7 +419,7 @@ std::optional<QString> Reaction::lid(const LidWatch::News& news, MascotCharacter
     }
     case Moment::raised: {
         lines = reaction_keys::raised;
-        const QString rise = number(news.to - news.from);
+        const QString rise = digits(news.to - news.from);
         plain(1, {rise});
         plain(2, {from, to});
         plain(3, {rise});
@@ -469,14 +469,14 @@ std::optional<QString> Reaction::lid(const LidWatch::News& news, MascotCharacter
         fits(onCall, line(14));
         fits(context.inEars, line(15));
         const auto usual = m_s.lid.usual();
-        fits(usual && *usual - news.angle >= 15, line(16), {usual ? number(*usual) : QString()});
+        fits(usual && *usual - news.angle >= 15, line(16), {usual ? digits(*usual) : QString()});
         fits(morning, line(17));
         break;
     }
     case Moment::fiddled: {
         lines = reaction_keys::fiddledLid;
-        const QString swings = number(news.swings);
-        const QString seconds = number(news.seconds);
+        const QString swings = digits(news.swings);
+        const QString seconds = digits(news.seconds);
         plain(1);
         gather.say(lines[1], {swings, seconds}, {seconds, swings});
         plain(3);
@@ -502,7 +502,7 @@ std::optional<QString> Reaction::lid(const LidWatch::News& news, MascotCharacter
             plain(5, {held});
         fits(news.angle <= 94, 6);
         if (const auto usual = m_s.lid.usual())
-            fitsTurned(true, 7, {angle, number(*usual)}, {number(*usual), angle});
+            fitsTurned(true, 7, {angle, digits(*usual)}, {digits(*usual), angle});
         break;
     }
     case Moment::slouched: {
