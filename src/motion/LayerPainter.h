@@ -1,0 +1,17 @@
+#pragma once
+#include <QColor>
+
+class QPainter;
+
+namespace motion {
+
+class Layer;
+
+// Paints a layer tree as it stands at media time t, in one walk, into a painter whose coordinates
+// are the root's superlayer's (the widget, at its device pixel ratio).
+void paint(QPainter& painter, const Layer& root, double t);
+
+// A colour turned by an angle around the colour wheel, on its sRGB values (luminance kept).
+QColor turnHue(const QColor& colour, double radians);
+
+} // namespace motion
