@@ -40,3 +40,10 @@ target_sources(vantel_core PRIVATE
   mascot/MascotPortrait.h mascot/MascotPortrait.cpp
   mascot/Portraits.h mascot/Portraits.cpp
 )
+# The live figure: a tree of the engine's layers, posed each tick.
+target_sources(vantel_core PRIVATE
+  mascot/MascotRig.h mascot/MascotRig.cpp
+  mascot/RigPose.cpp
+  mascot/RigActs.cpp
+  mascot/MascotHost.h mascot/MascotHost.cpp
+)

@@ -138,6 +138,11 @@ bool interpolable(const Value& a, const Value& b)
 
 Value interpolate(const Value& a, const Value& b, double f)
 {
+    // The ends exactly, so that a held keyframe shows its own value.
+    if (f <= 0 && a.index() == b.index())
+        return a;
+    if (f >= 1)
+        return b;
     return std::visit(Mixer{f}, a, b);
 }
 
