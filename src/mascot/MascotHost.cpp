@@ -307,12 +307,9 @@ MascotHost::Pace MascotHost::pace() const
     if (!m_window.isVisible() || !m_rig)
         return Pace::none;
     const double t = m_media.now();
-    auto runs = [t](const MascotRig* rig, bool finite) {
-        return rig && (finite ? rig->root->runsFinite(t) : rig->root->runsAny(t));
-    };
-    if (runs(m_rig.get(), true) || runs(m_partner.get(), true))
+    if (m_scene->runsFinite(t))
         return Pace::display;
-    if (m_running && (runs(m_rig.get(), false) || runs(m_partner.get(), false)))
+    if (m_running && m_scene->runsAny(t))
         return Pace::idle;
     return Pace::none;
 }

@@ -83,6 +83,7 @@ public:
     MascotRig* rig() const { return m_rig.get(); }
     // The view's own layer: the partner's figure, then the mascot's; it clips while clips() holds.
     const motion::Layer& scene() const { return *m_scene; }
+    motion::Layer& scene() { return *m_scene; }
     MascotRig* partner() const { return m_partner.get(); }
     std::optional<MascotCharacter> character() const { return m_character; }
     const motion::MediaClock& media() const { return m_media; }

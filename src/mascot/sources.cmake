@@ -46,4 +46,9 @@ target_sources(vantel_core PRIVATE
   mascot/RigPose.cpp
   mascot/RigActs.cpp
   mascot/MascotHost.h mascot/MascotHost.cpp
+  mascot/MascotViewModel.h mascot/MascotViewModel.cpp
+)
+# The live mascot's widget: it only paints the host's layers and paces the frames.
+target_sources(vantel_ui PRIVATE
+  mascot/MascotLayerView.h mascot/MascotLayerView.cpp
 )
