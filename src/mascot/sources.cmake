@@ -51,4 +51,5 @@ target_sources(vantel_core PRIVATE
 # The live mascot's widget: it only paints the host's layers and paces the frames.
 target_sources(vantel_ui PRIVATE
   mascot/MascotLayerView.h mascot/MascotLayerView.cpp
+  mascot/MascotView.h mascot/MascotView.cpp
 )
