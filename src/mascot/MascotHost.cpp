@@ -307,9 +307,11 @@ MascotHost::Pace MascotHost::pace() const
     if (!m_window.isVisible() || !m_rig)
         return Pace::none;
     const double t = m_media.now();
-    if (m_scene->runsFinite(t))
+    // An act, a blink, a glow or hearts move at the display's rate; the glide between two ticks'
+    // poses and the idle loops at a slower one.
+    if (m_scene->runsFinite(t) || (m_running && m_brain.act))
         return Pace::display;
-    if (m_running && m_scene->runsAny(t))
+    if (m_scene->runsAny(t))
         return Pace::idle;
     return Pace::none;
 }

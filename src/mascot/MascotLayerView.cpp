@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 MascotLayerView::MascotLayerView(const MascotHost::Services& services, QWidget* parent)
@@ -17,6 +18,14 @@ MascotLayerView::MascotLayerView(const MascotHost::Services& services, QWidget* 
     m_idle.setSingleShot(true);
     m_idle.setTimerType(Qt::CoarseTimer);
     connect(&m_idle, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_display.setSingleShot(true);
+    m_display.setTimerType(Qt::PreciseTimer);
+    connect(&m_display, &QTimer::timeout, this, [this] {
+        if (m_window) {
+            m_updateRequested = true;
+            m_window->requestUpdate();
+        }
+    });
     connect(&m_host, &MascotHost::frameNeeded, this, qOverload<>(&QWidget::update));
     connect(&m_host, &MascotHost::rigChanged, this, qOverload<>(&QWidget::update));
     m_host.setPointer([this] { return pointer(); });
@@ -44,17 +53,19 @@ void MascotLayerView::pump()
     switch (m_host.pace()) {
     case MascotHost::Pace::display:
         m_idle.stop();
-        if (m_window && !m_updateRequested) {
-            m_updateRequested = true;
-            m_window->requestUpdate();
+        if (m_window && !m_updateRequested && !m_display.isActive()) {
+            const qreal hz = m_window->screen() ? m_window->screen()->refreshRate() : 60;
+            m_display.start(std::max(1, int(1000 / std::max<qreal>(hz, 1))));
         }
         break;
     case MascotHost::Pace::idle:
+        m_display.stop();
         if (!m_idle.isActive())
             m_idle.start(33);
         break;
     case MascotHost::Pace::none:
         m_idle.stop();
+        m_display.stop();
         break;
     }
 }

@@ -41,6 +41,7 @@ private:
 
     MascotHost m_host;
     QTimer m_idle;
+    QTimer m_display;  // no faster than the screen refreshes, whatever the platform's update timer does
     QWindow* m_window = nullptr;
     bool m_away = false;
     bool m_updateRequested = false;

@@ -55,9 +55,8 @@ QColor faded(QColor colour, qreal opacity)
 std::shared_ptr<TextLayer> heavyText(const QString& text, double size, const QRectF& frame)
 {
     auto layer = std::make_shared<TextLayer>();
-    layer->text = text;
-    layer->fontSize = size;
-    layer->alignment = Qt::AlignHCenter;
+    layer->setText(text);
+    layer->setFontSize(size);
     layer->setFrame(frame);
     return layer;
 }
@@ -97,6 +96,8 @@ MascotRig::MascotRig(MascotFigure figure, const motion::MediaClock& clock)
     actFeet->addSublayer(actSpin);
     actSpin->addSublayer(jiggleLayer);
     jiggleLayer->addSublayer(breathing);
+    // The figure itself changes only with a pose; between poses its breath just scales it.
+    breathing->setRasterized(true);
 
     for (const MascotFigure::Part& part : figure.parts()) {
         ShapePtr layer = prepared(*breathing);
@@ -264,7 +265,7 @@ void MascotRig::applyColors(const Palette& palette, Shade shade, bool partner)
     tape->setFill(MascotFigure::tapeColor());
     tape->setStroke(MascotFigure::tapeEdge());
     if (letter)
-        letter->colour = Qt::white;
+        letter->setColour(Qt::white);
     for (const Eye& eye : eyes) {
         eye.white->setFill(Qt::white);
         eye.pupil->setFill(MascotFigure::pupilColor());
@@ -286,7 +287,7 @@ void MascotRig::applyColors(const Palette& palette, Shade shade, bool partner)
     droolDrop->setFill(MascotFigure::drool());
     puddle->setFill(faded(MascotFigure::drool(), 0.45));
     for (const TextPtr& snore : snores)
-        snore->colour = palette.secondary.resolve(shade);
+        snore->setColour(palette.secondary.resolve(shade));
     for (const ShapePtr& sparkle : sparkles)
         sparkle->setFill(MascotFigure::gold());
 }

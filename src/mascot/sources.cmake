@@ -47,6 +47,8 @@ target_sources(vantel_core PRIVATE
   mascot/RigActs.cpp
   mascot/MascotHost.h mascot/MascotHost.cpp
   mascot/MascotViewModel.h mascot/MascotViewModel.cpp
+  mascot/StreetLamp.h mascot/StreetLamp.cpp
+  mascot/LivelyLight.h mascot/LivelyLight.cpp
 )
 # The live mascot's widget: it only paints the host's layers and paces the frames.
 target_sources(vantel_ui PRIVATE

@@ -43,6 +43,8 @@ struct Animation {
     bool cubic = false;
 
     QList<Animation> children;
+    // Made by a transaction for a changed property rather than asked for by name.
+    bool implicit = false;
 
     // Parses the key paths once, here and in the children; a layer does it when the animation is added.
     void prepare();

@@ -123,6 +123,7 @@ void Layer::insertSublayer(std::shared_ptr<Layer> layer, int index)
     index = std::clamp(index, 0, int(m_sublayers.size()));
     layer->m_superlayer = this;
     m_sublayers.insert(m_sublayers.begin() + index, std::move(layer));
+    touch();
 }
 
 void Layer::insertSublayerBelow(std::shared_ptr<Layer> layer, const Layer* sibling)
@@ -150,10 +151,43 @@ void Layer::removeFromSuperlayer()
     auto& list = parent->m_sublayers;
     const auto at = std::find_if(list.begin(), list.end(),
                                  [this](const std::shared_ptr<Layer>& sub) { return sub.get() == this; });
+    parent->touch();
     if (at != list.end()) {
         const std::shared_ptr<Layer> keep = *at;  // this layer may live only in that list
         list.erase(at);
     }
+}
+
+void Layer::touch()
+{
+    for (Layer* layer = this; layer; layer = layer->m_superlayer)
+        ++layer->m_version;
+}
+
+bool Layer::animatesContent(double t) const
+{
+    for (const Named& named : m_animations) {
+        if (named.animation.finished(t))
+            continue;
+        QList<const Animation*> pending{&named.animation};
+        while (!pending.isEmpty()) {
+            const Animation* a = pending.takeLast();
+            for (const Animation& child : a->children)
+                pending.append(&child);
+            if (a->kind == Animation::Kind::group)
+                continue;
+            const Property p = KeyPath::parse(a->keyPath).property;
+            if (p != Property::transform && p != Property::opacity && p != Property::position && p != Property::anchor)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool Layer::sublayersRun(double t) const
+{
+    return std::any_of(m_sublayers.begin(), m_sublayers.end(),
+                       [t](const std::shared_ptr<Layer>& sub) { return sub->runsAny(t); });
 }
 
 double Layer::now() const
@@ -179,6 +213,7 @@ void Layer::set(const QString& keyPath, const Value& value)
 
 void Layer::change(KeyPath key, const Value& value)
 {
+    touch();
     const Transaction* transaction = Transaction::current();
     if (!transaction || !transaction->animates()) {
         m_model.set(key, value);
@@ -190,13 +225,18 @@ void Layer::change(KeyPath key, const Value& value)
     const Value from = presentation(t).get(whole);
     m_model.set(key, value);
     const Value to = m_model.get(whole);
-    if (from == to || !interpolable(from, to))
-        return;  // nothing to move, or a path whose elements differ: it jumps
     static const char* const names[] = {"bounds", "anchorPoint", "position", "transform", "sublayerTransform",
                                         "opacity", "path", "fillColor", "strokeColor", "lineWidth", "hue", "blur"};
     const QString name = QLatin1String(names[int(key.property)]);
+    if (from == to || !interpolable(from, to)) {
+        // Nothing to move, or a path whose elements differ: the new value shows at once, and an
+        // earlier change still under way must not carry it off again.
+        remove(name);
+        return;
+    }
     Animation implicit = Animation::basic(name, from, to, transaction->duration());
     implicit.beginTime = t;
+    implicit.implicit = true;
     add(name, std::move(implicit));
 }
 
@@ -210,16 +250,21 @@ void Layer::add(const QString& name, Animation animation)
     if (at != m_animations.end())
         m_animations.erase(at);
     m_animations.push_back(Named{name, std::move(animation)});
+    touch();
 }
 
 void Layer::remove(const QString& name)
 {
-    std::erase_if(m_animations, [&name](const Named& named) { return named.name == name; });
+    if (std::erase_if(m_animations, [&name](const Named& named) { return named.name == name; }) > 0)
+        touch();
 }
 
 void Layer::removeAll()
 {
+    if (m_animations.empty())
+        return;
     m_animations.clear();
+    touch();
 }
 
 bool Layer::has(const QString& name) const
@@ -245,7 +290,8 @@ QList<QString> Layer::animationNames() const
 
 void Layer::prune(double t)
 {
-    std::erase_if(m_animations, [t](const Named& named) { return named.animation.finished(t); });
+    if (std::erase_if(m_animations, [t](const Named& named) { return named.animation.finished(t); }) > 0)
+        touch();
     for (const std::shared_ptr<Layer>& sub : m_sublayers)
         sub->prune(t);
 }
@@ -253,7 +299,7 @@ void Layer::prune(double t)
 bool Layer::runsFinite(double t) const
 {
     for (const Named& named : m_animations)
-        if (!named.animation.endless() && !named.animation.finished(t))
+        if (!named.animation.endless() && !named.animation.implicit && !named.animation.finished(t))
             return true;
     return std::any_of(m_sublayers.begin(), m_sublayers.end(),
                        [t](const std::shared_ptr<Layer>& sub) { return sub->runsFinite(t); });

@@ -3,9 +3,13 @@
 #include "motion/Value.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QString>
 
+class QPainter;
+
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,7 +46,7 @@ enum class Blend { normal, screen };
 // what is on screen at that moment; anywhere else it just takes the value.
 class Layer {
 public:
-    enum class Kind { plain, shape, text };
+    enum class Kind { plain, shape, text, drawing };
 
     Layer() = default;
     virtual ~Layer();
@@ -76,11 +80,31 @@ public:
     void set(const QString& keyPath, const Value& value);
 
     bool hidden() const { return m_hidden; }
-    void setHidden(bool hidden) { m_hidden = hidden; }
+    void setHidden(bool hidden) { m_hidden = hidden; touch(); }
     bool clips() const { return m_clips; }
-    void setClips(bool clips) { m_clips = clips; }
+    void setClips(bool clips) { m_clips = clips; touch(); }
     Blend blend() const { return m_blend; }
-    void setBlend(Blend blend) { m_blend = blend; }
+    void setBlend(Blend blend) { m_blend = blend; touch(); }
+    // Kept as a picture of itself and its sublayers while nothing in it changes or moves, so that
+    // a loop on its own transform (a breath) costs one scaled picture a frame instead of every path.
+    bool rasterized() const { return m_rasterized; }
+    void setRasterized(bool rasterized) { m_rasterized = rasterized; touch(); }
+    // Counts every change here and below: a picture drawn at one count stays true until the next.
+    quint64 version() const { return m_version; }
+    // Whether an animation of this layer changes more than where it stands and how opaque it is.
+    bool animatesContent(double t) const;
+    // Whether an animation runs at t anywhere below this layer.
+    bool sublayersRun(double t) const;
+
+    // The kept picture of a rasterized layer; the painter's business.
+    struct Raster {
+        QImage image;
+        QRectF area;
+        quint64 version = 0;
+        double scale = 0;
+        double hue = 0;
+    };
+    Raster& raster() const { return m_raster; }
     double contentsScale() const { return m_contentsScale; }
     void setContentsScale(double scale) { m_contentsScale = scale; }
 
@@ -94,8 +118,8 @@ public:
     QList<QString> animationNames() const;
     // Drops the animations that are over by t, here and below.
     void prune(double t);
-    // Whether an animation that will end (an act, a blink, a transition) runs at t here or below,
-    // and whether anything runs at all.
+    // Whether an animation asked for by name that will end (an act, a blink) runs at t here or
+    // below, and whether anything runs at all, the changes of a transaction included.
     bool runsFinite(double t) const;
     bool runsAny(double t) const;
 
@@ -103,6 +127,7 @@ public:
     LayerProps presentation(double t) const;
 
 protected:
+    void touch();
     void change(Property property, const Value& value) { change(KeyPath{property, Component::whole}, value); }
     void change(KeyPath key, const Value& value);
 
@@ -120,6 +145,9 @@ private:
     bool m_clips = false;
     Blend m_blend = Blend::normal;
     double m_contentsScale = 1;
+    bool m_rasterized = false;
+    quint64 m_version = 1;
+    mutable Raster m_raster;
     std::vector<Named> m_animations;
 };
 
@@ -133,8 +161,8 @@ public:
     void setLineWidth(double width) { change(Property::lineWidth, width); }
     Qt::PenCapStyle cap() const { return m_cap; }
     Qt::PenJoinStyle join() const { return m_join; }
-    void setCap(Qt::PenCapStyle cap) { m_cap = cap; }
-    void setJoin(Qt::PenJoinStyle join) { m_join = join; }
+    void setCap(Qt::PenCapStyle cap) { m_cap = cap; touch(); }
+    void setJoin(Qt::PenJoinStyle join) { m_join = join; touch(); }
 
 private:
     Qt::PenCapStyle m_cap = Qt::FlatCap;
@@ -146,10 +174,32 @@ private:
 class TextLayer : public Layer {
 public:
     Kind kind() const override { return Kind::text; }
-    QString text;
-    double fontSize = 12;
-    QColor colour = Qt::black;
-    Qt::Alignment alignment = Qt::AlignHCenter;
+    const QString& text() const { return m_text; }
+    double fontSize() const { return m_fontSize; }
+    const QColor& colour() const { return m_colour; }
+    void setText(const QString& text) { m_text = text; touch(); }
+    void setFontSize(double size) { m_fontSize = size; touch(); }
+    void setColour(const QColor& colour) { m_colour = colour; touch(); }
+
+private:
+    QString m_text;
+    double m_fontSize = 12;
+    QColor m_colour = Qt::black;
+};
+
+// A layer whose content is drawn by a function, in the layer's own coordinates, handed the hue
+// turn it inherits: for pictures that are no single path, such as a beam of graded light.
+class DrawingLayer : public Layer {
+public:
+    using Draw = std::function<void(QPainter& painter, double hue)>;
+    Kind kind() const override { return Kind::drawing; }
+    const Draw& draw() const { return m_draw; }
+    void setDraw(Draw draw) { m_draw = std::move(draw); touch(); }
+    // Draw again: what the function draws has changed.
+    void redraw() { touch(); }
+
+private:
+    Draw m_draw;
 };
 
 // The value of a property (a key path such as "transform.rotation.z") on screen at media time t.

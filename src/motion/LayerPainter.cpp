@@ -90,12 +90,19 @@ void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props
             pen.setMiterLimit(10);
             painter.strokePath(props.path, pen);
         }
+    } else if (layer.kind() == Layer::Kind::drawing) {
+        const auto& drawing = static_cast<const DrawingLayer&>(layer);
+        if (drawing.draw()) {
+            painter.save();
+            drawing.draw()(painter, hue);
+            painter.restore();
+        }
     } else if (layer.kind() == Layer::Kind::text) {
         const auto& text = static_cast<const TextLayer&>(layer);
-        if (text.text.isEmpty())
+        if (text.text().isEmpty())
             return;
-        painter.fillPath(textPath(text.text, text.fontSize, props.bounds.center()),
-                         hue != 0 ? turnHue(text.colour, hue) : text.colour);
+        painter.fillPath(textPath(text.text(), text.fontSize(), props.bounds.center()),
+                         hue != 0 ? turnHue(text.colour(), hue) : text.colour());
     }
 }
 
@@ -116,6 +123,37 @@ void paintSelfAndBelow(QPainter& painter, const Layer& layer, const LayerProps& 
         paintTree(painter, *sub, t, hue);
 }
 
+// Draws a rasterized layer's content from its kept picture, drawing the picture anew when something
+// in it changed or moves. The picture is made at twice the pixels the layer covers untransformed, so
+// a gentle scale of its own (a breath) stays sharp.
+bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue, double scale)
+{
+    if (layer.sublayersRun(t) || layer.animatesContent(t))
+        return false;
+    Layer::Raster& raster = layer.raster();
+    const double pixels = 2 * scale;
+    if (raster.image.isNull() || raster.version != layer.version() || raster.scale != pixels || raster.hue != hue) {
+        const QRectF area = props.bounds.adjusted(-0.3 * props.bounds.width(), -0.3 * props.bounds.height(),
+                                                  0.3 * props.bounds.width(), 0.3 * props.bounds.height());
+        const QSize size = (area.size() * pixels).toSize();
+        if (size.isEmpty() || size.width() * size.height() > 16'000'000)
+            return false;
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter offscreen(&image);
+            offscreen.setRenderHints(painter.renderHints());
+            offscreen.scale(pixels, pixels);
+            offscreen.translate(-area.topLeft());
+            paintSelfAndBelow(offscreen, layer, props, t, hue);
+        }
+        raster = {std::move(image), area, layer.version(), pixels, hue};
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(raster.area, raster.image);
+    return true;
+}
+
 void paintTree(QPainter& painter, const Layer& layer, double t, double hue)
 {
     if (layer.hidden())
@@ -123,6 +161,7 @@ void paintTree(QPainter& painter, const Layer& layer, double t, double hue)
     const LayerProps props = layer.presentation(t);
     if (props.opacity <= 0.001)
         return;
+    const double outerScale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
     painter.save();
     painter.setTransform(props.toSuperlayer(), true);
     painter.setOpacity(painter.opacity() * std::min(props.opacity, 1.0));
@@ -150,7 +189,7 @@ void paintTree(QPainter& painter, const Layer& layer, double t, double hue)
             blurImage(image, int(std::lround(props.blur * scale)));
             painter.drawImage(area, image);
         }
-    } else {
+    } else if (!layer.rasterized() || !paintKept(painter, layer, props, t, hue, outerScale)) {
         paintSelfAndBelow(painter, layer, props, t, hue);
     }
     painter.restore();

@@ -49,8 +49,8 @@ TEST(MascotRig, BuildsTheTreeInItsOrder)
     for (const auto& eye : rig.eyes)
         EXPECT_EQ(childrenOf(*eye.group), (std::vector<motion::Layer*>{eye.white.get(), eye.pupil.get(), eye.shine.get(),
                                                                        eye.lid.get(), eye.shut.get()}));
-    EXPECT_EQ(rig.letter->text, QStringLiteral("F"));
-    EXPECT_EQ(rig.letter->colour, QColor(Qt::white));
+    EXPECT_EQ(rig.letter->text(), QStringLiteral("F"));
+    EXPECT_EQ(rig.letter->colour(), QColor(Qt::white));
 }
 
 TEST(MascotRig, EveryCharacterHasItsPairsItsPivotsAndOnlyCapperALetter)
@@ -123,7 +123,7 @@ TEST(MascotRig, DarkRecoloursOnlyThePairsWithADarkValue)
     dark.rig.applyColors(Palette::mint(), Shade::dark, false);
     EXPECT_EQ(light.rig.mouthLine->model().stroke, dark.rig.mouthLine->model().stroke);
     EXPECT_EQ(light.rig.eyes[0].pupil->model().fill, dark.rig.eyes[0].pupil->model().fill);
-    EXPECT_NE(light.rig.snores[0]->colour, dark.rig.snores[0]->colour);
+    EXPECT_NE(light.rig.snores[0]->colour(), dark.rig.snores[0]->colour());
     EXPECT_TRUE(light.rig.posed->animationNames().isEmpty());
 }
 
