@@ -36,7 +36,7 @@ TEST(MascotCost, IdleActingAndPausedShares)
     XSetInputFocus(dpy, Window(probe.window()), RevertToParent, CurrentTime);
     XFlush(dpy);
     ASSERT_TRUE(testsupport::waitUntil([&] { return probe.running(); }));
-    waitSeconds(5);  // past the start's entrance and showing off
+    waitSeconds(45);  // past the start's entrance and its 40 s of showing off
 
     double before = probe.cpuSeconds();
     double wall = waitSeconds(60);

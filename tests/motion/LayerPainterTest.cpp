@@ -107,3 +107,25 @@ TEST(LayerPainter, BlurSpreadsALayerBeyondItsEdge)
     EXPECT_LT(image.pixelColor(20, 30).alpha(), 255);
     EXPECT_EQ(image.pixelColor(30, 30).alpha(), 255);
 }
+
+TEST(LayerPainter, ARasterizedLayerLooksTheSameAndRedrawsAfterAChange)
+{
+    auto scene = [](bool rasterized) {
+        auto root = std::make_shared<Layer>();
+        root->setFrame(QRectF(0, 0, 100, 100));
+        auto holder = std::make_shared<Layer>();
+        holder->setFrame(QRectF(0, 0, 100, 100));
+        holder->setRasterized(rasterized);
+        holder->addSublayer(square(Qt::darkGreen));
+        root->addSublayer(holder);
+        return root;
+    };
+    const auto plain = scene(false);
+    const auto kept = scene(true);
+    EXPECT_EQ(picture(*kept, 0).pixelColor(30, 30), picture(*plain, 0).pixelColor(30, 30));
+    EXPECT_EQ(picture(*kept, 0).pixelColor(50, 50).alpha(), 0);
+    // The kept picture is drawn again once something inside changes.
+    auto& inner = static_cast<ShapeLayer&>(*kept->sublayers().front()->sublayers().front());
+    inner.setFill(Qt::red);
+    EXPECT_EQ(picture(*kept, 0).pixelColor(30, 30), QColor(Qt::red));
+}

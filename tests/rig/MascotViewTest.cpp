@@ -74,7 +74,7 @@ TEST(MascotViewModel, TheLabelNamesTheCharacterAndItsMood)
               QStringLiteral("gramps, tired, 83%"));
 }
 
-TEST(MascotView, HostsTheLiveMascotForTheHeader)
+TEST(MascotView, WithoutTheLampIsTheMascotsSquareAlone)
 {
     Fonts::registerAll();
     platform::fake::FakeClock clock;
@@ -91,7 +91,7 @@ TEST(MascotView, HostsTheLiveMascotForTheHeader)
                     {.state = [](const QDateTime&) { return MascotState{}; },
                      .describe = [](const MascotState&) { return QStringLiteral("calm"); },
                      .defaults = defaults, .inventory = inventory, .clock = clock},
-                    88, true);
+                    88, false);
     EXPECT_EQ(view.size(), QSize(88, 88));
     EXPECT_EQ(view.accessibleName(), QStringLiteral("razare, calm"));
     EXPECT_TRUE(view.layerView().testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -104,4 +104,41 @@ TEST(MascotView, HostsTheLiveMascotForTheHeader)
         folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
     QDir().mkpath(folder);
     EXPECT_TRUE(frame.save(folder + QStringLiteral("/mascot-view-88.png")));
+}
+
+TEST(MascotView, UnderTheLampTheLightFollowsTheBrightness)
+{
+    Fonts::registerAll();
+    platform::fake::FakeClock clock;
+    platform::fake::FakeRandom random;
+    platform::fake::FakeWindowState window;
+    platform::fake::FakeMotion motion;
+    platform::Defaults defaults;
+    platform::fake::FakeColorScheme scheme;
+    Theme theme(defaults, scheme);
+    Inventory inventory;
+    inventory.setEquipped({{Costume::Slot::lamp, Costume(Costume::discoBall)}});
+    SeenActs seen(defaults);
+    std::optional<double> brightness;
+    MascotView view({.clock = clock, .random = random, .window = window, .motion = motion, .inventory = inventory,
+                     .theme = theme, .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}},
+                    {.state = [](const QDateTime&) { return MascotState{}; },
+                     .describe = [](const MascotState&) { return QStringLiteral("calm"); },
+                     .defaults = defaults, .inventory = inventory, .clock = clock,
+                     .brightness = [&brightness] { return brightness; }},
+                    88, true);
+    EXPECT_EQ(view.size(), QSize(132, 106));
+    EXPECT_EQ(view.layerView().geometry(), QRect(44, 18, 88, 88));
+    // No brightness: the post only, no light.
+    const QImage unlit = view.grab().toImage();
+    brightness = 0.72;
+    view.refresh();
+    const QImage lit = view.grab().toImage();
+    EXPECT_NE(unlit, lit);
+    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
+    if (folder.isEmpty())
+        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(unlit.save(folder + QStringLiteral("/mascot-view-lamp-unlit.png")));
+    EXPECT_TRUE(lit.save(folder + QStringLiteral("/mascot-view-lamp-lit.png")));
 }
