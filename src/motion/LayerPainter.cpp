@@ -14,9 +14,9 @@ namespace motion {
 
 namespace {
 
-// The text's glyphs in the rounded font at its heaviest weight, its layout box centred on `centre`.
-// QFont takes whole pixel sizes only: the glyphs are made ten times larger and scaled down.
-QPainterPath textPath(const QString& text, double size, QPointF centre)
+} // namespace
+
+QPainterPath heavyText(const QString& text, double size, QPointF centre)
 {
     QFont font(Fonts::roundedFamily);
     font.setPixelSize(int(std::lround(size * 10)));
@@ -32,6 +32,8 @@ QPainterPath textPath(const QString& text, double size, QPointF centre)
     path.setFillRule(Qt::WindingFill);
     return path;
 }
+
+namespace {
 
 // Three box blurs in each direction come close to a gaussian of the radius.
 void blurImage(QImage& image, int radius)
@@ -101,7 +103,7 @@ void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props
         const auto& text = static_cast<const TextLayer&>(layer);
         if (text.text().isEmpty())
             return;
-        painter.fillPath(textPath(text.text(), text.fontSize(), props.bounds.center()),
+        painter.fillPath(heavyText(text.text(), text.fontSize(), props.bounds.center()),
                          hue != 0 ? turnHue(text.colour(), hue) : text.colour());
     }
 }
@@ -123,6 +125,24 @@ void paintSelfAndBelow(QPainter& painter, const Layer& layer, const LayerProps& 
         paintTree(painter, *sub, t, hue);
 }
 
+// The layer and its sublayers drawn apart into a picture of `area` at `pixels` per point; null when
+// the picture would be empty or absurdly large.
+QImage offscreen(const QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue,
+                 const QRectF& area, double pixels)
+{
+    const QSize size = (area.size() * pixels).toSize();
+    if (size.isEmpty() || qint64(size.width()) * size.height() > 16'000'000)
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter apart(&image);
+    apart.setRenderHints(painter.renderHints());
+    apart.scale(pixels, pixels);
+    apart.translate(-area.topLeft());
+    paintSelfAndBelow(apart, layer, props, t, hue);
+    return image;
+}
+
 // Draws a rasterized layer's content from its kept picture, drawing the picture anew when something
 // in it changed or moves. The picture is made at twice the pixels the layer covers untransformed, so
 // a gentle scale of its own (a breath) stays sharp.
@@ -135,18 +155,9 @@ bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, d
     if (raster.image.isNull() || raster.version != layer.version() || raster.scale != pixels || raster.hue != hue) {
         const QRectF area = props.bounds.adjusted(-0.3 * props.bounds.width(), -0.3 * props.bounds.height(),
                                                   0.3 * props.bounds.width(), 0.3 * props.bounds.height());
-        const QSize size = (area.size() * pixels).toSize();
-        if (size.isEmpty() || size.width() * size.height() > 16'000'000)
+        QImage image = offscreen(painter, layer, props, t, hue, area, pixels);
+        if (image.isNull())
             return false;
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter offscreen(&image);
-            offscreen.setRenderHints(painter.renderHints());
-            offscreen.scale(pixels, pixels);
-            offscreen.translate(-area.topLeft());
-            paintSelfAndBelow(offscreen, layer, props, t, hue);
-        }
         raster = {std::move(image), area, layer.version(), pixels, hue};
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -172,20 +183,10 @@ void paintTree(QPainter& painter, const Layer& layer, double t, double hue)
     hue += props.hue;
     if (props.blur > 0.05) {
         // Drawn apart at the device's pixel size, blurred, then laid down as one picture.
-        const QTransform device = painter.deviceTransform();
-        const double scale = std::sqrt(std::abs(device.determinant()));
+        const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
         const QRectF area = props.bounds.adjusted(-2 * props.blur, -2 * props.blur, 2 * props.blur, 2 * props.blur);
-        const QSize pixels = (area.size() * scale).toSize();
-        if (!pixels.isEmpty() && pixels.width() * pixels.height() < 16'000'000) {
-            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            {
-                QPainter offscreen(&image);
-                offscreen.setRenderHints(painter.renderHints());
-                offscreen.scale(scale, scale);
-                offscreen.translate(-area.topLeft());
-                paintSelfAndBelow(offscreen, layer, props, t, hue);
-            }
+        QImage image = offscreen(painter, layer, props, t, hue, area, scale);
+        if (!image.isNull()) {
             blurImage(image, int(std::lround(props.blur * scale)));
             painter.drawImage(area, image);
         }

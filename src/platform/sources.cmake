@@ -104,6 +104,7 @@ target_sources(vantel_core PRIVATE
 target_sources(vantel_linux PRIVATE
   platform/linux/QtWindowState.h platform/linux/QtWindowState.cpp
   platform/linux/PortalMotion.h platform/linux/PortalMotion.cpp
+  platform/linux/PortalValue.h
 )
 target_sources(vantel_fakes PRIVATE
   platform/fake/FakeWindowState.h

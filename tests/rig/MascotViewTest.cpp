@@ -28,6 +28,43 @@ Costume firstOf(Costume::Slot slot)
     return Costume::allCases().front();
 }
 
+// The fakes a mascot view needs, and the view itself.
+struct ViewBench {
+    platform::fake::FakeClock clock;
+    platform::fake::FakeRandom random;
+    platform::fake::FakeWindowState window;
+    platform::fake::FakeMotion motion;
+    platform::Defaults defaults;
+    platform::fake::FakeColorScheme scheme;
+    Theme theme{defaults, scheme};
+    Inventory inventory;
+    SeenActs seen{defaults};
+    std::optional<double> brightness;
+
+    std::unique_ptr<MascotView> make(bool showsLamp)
+    {
+        Fonts::registerAll();
+        return std::make_unique<MascotView>(
+            MascotHost::Services{.clock = clock, .random = random, .window = window, .motion = motion,
+                                 .inventory = inventory, .theme = theme,
+                                 .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}},
+            MascotView::Sources{.state = [](const QDateTime&) { return MascotState{}; },
+                                .describe = [](const MascotState&) { return QStringLiteral("calm"); },
+                                .defaults = defaults, .inventory = inventory, .clock = clock,
+                                .brightness = [this] { return brightness; }},
+            88, showsLamp);
+    }
+};
+
+QString viewGalleryFolder()
+{
+    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
+    if (folder.isEmpty())
+        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
+    QDir().mkpath(folder);
+    return folder;
+}
+
 } // namespace
 
 TEST(MascotViewModel, ShowsTheChosenCharacterOnlyWhenOwned)
@@ -76,69 +113,31 @@ TEST(MascotViewModel, TheLabelNamesTheCharacterAndItsMood)
 
 TEST(MascotView, WithoutTheLampIsTheMascotsSquareAlone)
 {
-    Fonts::registerAll();
-    platform::fake::FakeClock clock;
-    platform::fake::FakeRandom random;
-    platform::fake::FakeWindowState window;
-    platform::fake::FakeMotion motion;
-    platform::Defaults defaults;
-    platform::fake::FakeColorScheme scheme;
-    Theme theme(defaults, scheme);
-    Inventory inventory;
-    SeenActs seen(defaults);
-    MascotView view({.clock = clock, .random = random, .window = window, .motion = motion, .inventory = inventory,
-                     .theme = theme, .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}},
-                    {.state = [](const QDateTime&) { return MascotState{}; },
-                     .describe = [](const MascotState&) { return QStringLiteral("calm"); },
-                     .defaults = defaults, .inventory = inventory, .clock = clock},
-                    88, false);
-    EXPECT_EQ(view.size(), QSize(88, 88));
-    EXPECT_EQ(view.accessibleName(), QStringLiteral("razare, calm"));
-    EXPECT_TRUE(view.layerView().testAttribute(Qt::WA_TransparentForMouseEvents));
-    ASSERT_NE(view.layerView().host().rig(), nullptr);
+    ViewBench bench;
+    const auto view = bench.make(false);
+    EXPECT_EQ(view->size(), QSize(88, 88));
+    EXPECT_EQ(view->accessibleName(), QStringLiteral("razare, calm"));
+    EXPECT_TRUE(view->layerView().testAttribute(Qt::WA_TransparentForMouseEvents));
+    ASSERT_NE(view->layerView().host().rig(), nullptr);
     // Still until its window is key and visible: the first frame shows the resting figure.
-    const QImage frame = view.grab().toImage();
+    const QImage frame = view->grab().toImage();
     EXPECT_GT(frame.pixelColor(44, 60).alpha(), 0);
-    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
-    if (folder.isEmpty())
-        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(frame.save(folder + QStringLiteral("/mascot-view-88.png")));
+    EXPECT_TRUE(frame.save(viewGalleryFolder() + QStringLiteral("/mascot-view-88.png")));
 }
 
 TEST(MascotView, UnderTheLampTheLightFollowsTheBrightness)
 {
-    Fonts::registerAll();
-    platform::fake::FakeClock clock;
-    platform::fake::FakeRandom random;
-    platform::fake::FakeWindowState window;
-    platform::fake::FakeMotion motion;
-    platform::Defaults defaults;
-    platform::fake::FakeColorScheme scheme;
-    Theme theme(defaults, scheme);
-    Inventory inventory;
-    inventory.setEquipped({{Costume::Slot::lamp, Costume(Costume::discoBall)}});
-    SeenActs seen(defaults);
-    std::optional<double> brightness;
-    MascotView view({.clock = clock, .random = random, .window = window, .motion = motion, .inventory = inventory,
-                     .theme = theme, .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}},
-                    {.state = [](const QDateTime&) { return MascotState{}; },
-                     .describe = [](const MascotState&) { return QStringLiteral("calm"); },
-                     .defaults = defaults, .inventory = inventory, .clock = clock,
-                     .brightness = [&brightness] { return brightness; }},
-                    88, true);
-    EXPECT_EQ(view.size(), QSize(132, 106));
-    EXPECT_EQ(view.layerView().geometry(), QRect(44, 18, 88, 88));
+    ViewBench bench;
+    bench.inventory.setEquipped({{Costume::Slot::lamp, Costume(Costume::discoBall)}});
+    const auto view = bench.make(true);
+    EXPECT_EQ(view->size(), QSize(132, 106));
+    EXPECT_EQ(view->layerView().geometry(), QRect(44, 18, 88, 88));
     // No brightness: the post only, no light.
-    const QImage unlit = view.grab().toImage();
-    brightness = 0.72;
-    view.refresh();
-    const QImage lit = view.grab().toImage();
+    const QImage unlit = view->grab().toImage();
+    bench.brightness = 0.72;
+    view->refresh();
+    const QImage lit = view->grab().toImage();
     EXPECT_NE(unlit, lit);
-    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
-    if (folder.isEmpty())
-        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(unlit.save(folder + QStringLiteral("/mascot-view-lamp-unlit.png")));
-    EXPECT_TRUE(lit.save(folder + QStringLiteral("/mascot-view-lamp-lit.png")));
+    EXPECT_TRUE(unlit.save(viewGalleryFolder() + QStringLiteral("/mascot-view-lamp-unlit.png")));
+    EXPECT_TRUE(lit.save(viewGalleryFolder() + QStringLiteral("/mascot-view-lamp-lit.png")));
 }

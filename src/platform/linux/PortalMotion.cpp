@@ -1,5 +1,7 @@
 #include "platform/linux/PortalMotion.h"
 
+#include "platform/linux/PortalValue.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -15,25 +17,6 @@ const QString gnomeKey = QStringLiteral("enable-animations");
 const QString kdeGroup = QStringLiteral("org.kde.kdeglobals.KDE");
 const QString kdeKey = QStringLiteral("AnimationDurationFactor");
 
-// Read wraps the value in one variant more than the signal does; peel them all.
-QVariant unwrap(QVariant value)
-{
-    for (int depth = 0; depth < 4; ++depth) {
-        if (value.metaType() == QMetaType::fromType<QDBusVariant>()) {
-            value = value.value<QDBusVariant>().variant();
-            continue;
-        }
-        if (value.metaType() == QMetaType::fromType<QDBusArgument>()) {
-            const auto argument = value.value<QDBusArgument>();
-            if (argument.currentType() != QDBusArgument::VariantType)
-                return {};
-            value = argument.asVariant();
-            continue;
-        }
-        break;
-    }
-    return value;
-}
 } // namespace
 
 PortalMotion::PortalMotion(QDBusConnection bus, QObject* parent) : Motion(parent), m_bus(std::move(bus))
@@ -58,7 +41,7 @@ void PortalMotion::read(const QString& group, const QString& key)
         const QDBusMessage reply = done->reply();
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             return;  // no portal, or no such setting on this desktop
-        said(group, key, unwrap(reply.arguments().constFirst()));
+        said(group, key, portalValue(reply.arguments().constFirst()));
     });
 }
 
@@ -77,7 +60,7 @@ std::optional<bool> PortalMotion::reducedBy(const QString& group, const QString&
 
 void PortalMotion::settingChanged(const QString& group, const QString& key, const QDBusVariant& value)
 {
-    said(group, key, unwrap(value.variant()));
+    said(group, key, portalValue(value.variant()));
 }
 
 void PortalMotion::said(const QString& group, const QString& key, const QVariant& value)

@@ -1,0 +1,30 @@
+#pragma once
+#include <QDBusArgument>
+#include <QDBusVariant>
+#include <QVariant>
+
+namespace platform::native {
+
+// A settings portal value without its wrappings: Read wraps the value in one variant more than
+// ReadOne and the SettingChanged signal do; this peels them all. An argument that holds no variant
+// gives an invalid value.
+inline QVariant portalValue(QVariant value)
+{
+    for (int depth = 0; depth < 4; ++depth) {
+        if (value.metaType() == QMetaType::fromType<QDBusVariant>()) {
+            value = value.value<QDBusVariant>().variant();
+            continue;
+        }
+        if (value.metaType() == QMetaType::fromType<QDBusArgument>()) {
+            const auto argument = value.value<QDBusArgument>();
+            if (argument.currentType() != QDBusArgument::VariantType)
+                return {};
+            value = argument.asVariant();
+            continue;
+        }
+        break;
+    }
+    return value;
+}
+
+} // namespace platform::native
