@@ -13,9 +13,9 @@
 
 namespace platform {
 namespace {
-const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString interface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString& service = native::portalService;
+const QString& path = native::portalPath;
+const QString& interface = native::portalSettings;
 const QString group = QStringLiteral("org.freedesktop.appearance");
 const QString key = QStringLiteral("color-scheme");
 

@@ -1,9 +1,15 @@
 #pragma once
 #include <QDBusArgument>
 #include <QDBusVariant>
+#include <QString>
 #include <QVariant>
 
 namespace platform::native {
+
+// Where the desktop's settings portal answers.
+inline const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
+inline const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+inline const QString portalSettings = QStringLiteral("org.freedesktop.portal.Settings");
 
 // A settings portal value without its wrappings: Read wraps the value in one variant more than
 // ReadOne and the SettingChanged signal do; this peels them all. An argument that holds no variant
