@@ -2,6 +2,7 @@
 
 #include "activity/KeyStore.h"
 #include "dashboard/HeaderParts.h"
+#include "dashboard/HeaderWatches.h"
 #include "mascot/Reaction.h"
 
 #include "app/AppModel.h"
