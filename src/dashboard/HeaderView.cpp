@@ -65,7 +65,7 @@ protected:
             painter.setOpacity(0.8);
         const Palette& palette = m_theme.palette();
         painter.fillPath(ContinuousCorners::capsule(rect()), m_theme.color(palette.card));
-        painter.fillPath(ContinuousCorners::insideCapsuleStroke(rect()), m_theme.color(palette.border));
+        painter.strokePath(ContinuousCorners::insideCapsuleStroke(rect()), QPen(m_theme.color(palette.border), 1));
         const QFontMetricsF metrics(m_font);
         const QColor ink = m_theme.color(palette.secondary);
         const qreal icon = std::floor(metrics.height() * 0.85);
@@ -169,7 +169,9 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
             [this] { m_menu->popup(m_silence->mapToGlobal(QPoint(0, m_silence->height() + 4))); });
     row->addWidget(m_silence, 0, Qt::AlignVCenter);
 
-    row->addWidget(new VantelButton(s.theme, this), 0, Qt::AlignVCenter);
+    auto* points = new VantelButton(s.theme, this);
+    points->hide();  // takes its place in the row once it draws something
+    row->addWidget(points, 0, Qt::AlignVCenter);
 
     m_settings = new IconPill(s.theme, QStringLiteral("gearshape"), s.sound, this);
     m_settings->setObjectName(QStringLiteral("gear"));

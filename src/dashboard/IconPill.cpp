@@ -36,7 +36,7 @@ void IconPill::paintEvent(QPaintEvent*)
     const QRectF frame = rect();
     const Palette& palette = m_theme.palette();
     painter.fillPath(ContinuousCorners::capsule(frame), m_theme.color(palette.card));
-    painter.fillPath(ContinuousCorners::insideCapsuleStroke(frame), m_theme.color(palette.border));
+    painter.strokePath(ContinuousCorners::insideCapsuleStroke(frame), QPen(m_theme.color(palette.border), 1));
     const qreal size = 15;
     const QRectF icon(frame.center().x() - size / 2, frame.center().y() - size / 2, size, size);
     painter.drawImage(icon, Icons::render(m_symbol, icon.size(), m_color.resolve(m_theme), devicePixelRatioF()));

@@ -77,5 +77,5 @@ void PermissionBanner::paintEvent(QPaintEvent*)
     painter.fillPath(ContinuousCorners::rect(frame, 12), role(&Palette::accentSoft));
     QColor rim = role(&Palette::accent);
     rim.setAlphaF(0.25);
-    painter.fillPath(ContinuousCorners::insideStroke(frame, 12), rim);
+    painter.strokePath(ContinuousCorners::insideStroke(frame, 12), QPen(rim, 1));
 }

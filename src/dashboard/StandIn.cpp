@@ -19,7 +19,7 @@ void StandIn::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = rect();
     painter.fillPath(ContinuousCorners::rect(frame, 14), role(&Palette::card));
-    painter.fillPath(ContinuousCorners::insideStroke(frame, 14), role(&Palette::border));
+    painter.strokePath(ContinuousCorners::insideStroke(frame, 14), QPen(role(&Palette::border), 1));
     painter.setPen(role(&Palette::tertiary));
     painter.setFont(Fonts::ui(12.5, QFont::Medium));
     painter.drawText(frame.adjusted(18, 14, -18, -14), Qt::AlignLeft | Qt::AlignTop, m_name);

@@ -31,7 +31,11 @@ TirednessMeter::TirednessMeter(const Theme& theme, AppModel& model, int breakMin
 
 void TirednessMeter::reread()
 {
-    const MeterLook look = MeterLook::of(m_model.fatigue(), m_model.isResting(), m_model.freshness(), m_breakMinutes);
+    show(MeterLook::of(m_model.fatigue(), m_model.isResting(), m_model.freshness(), m_breakMinutes));
+}
+
+void TirednessMeter::show(const MeterLook& look)
+{
     const bool resized = look.label.written() != m_look.label.written() || look.percent != m_look.percent
                          || look.leaf.has_value() != m_look.leaf.has_value() || m_label.isEmpty();
     m_look = look;
@@ -88,7 +92,7 @@ void TirednessMeter::paintEvent(QPaintEvent*)
     QColor rim = m_look.resting ? calm : role(&Palette::border);
     if (m_look.resting)
         rim.setAlphaF(0.35);
-    painter.fillPath(ContinuousCorners::insideCapsuleStroke(capsule), rim);
+    painter.strokePath(ContinuousCorners::insideCapsuleStroke(capsule), QPen(rim, 1));
 
     const Layout parts = layout();
     const QColor labelColor = m_look.resting ? calm : role(&Palette::secondary);

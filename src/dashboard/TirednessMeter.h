@@ -13,6 +13,8 @@ public:
                    QWidget* parent = nullptr);
 
     const MeterLook& look() const { return m_look; }
+    // Draws a reading; the model's changes bring their own.
+    void show(const MeterLook& look);
     QSize sizeHint() const override;
 
     // The parts' places, for drawing and for the help texts.
