@@ -85,6 +85,16 @@ bool Screen::windowShown(const QString& title)
     return find(title, true) != 0;
 }
 
+QSize Screen::windowSize(const QString& title)
+{
+    XSync(m_display, False);
+    const Window window = find(title, true);
+    XWindowAttributes attributes{};
+    if (!window || !XGetWindowAttributes(m_display, window, &attributes))
+        return {};
+    return {attributes.width, attributes.height};
+}
+
 void Screen::closeWindow(const QString& title)
 {
     const Window window = find(title, true);

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -39,6 +40,7 @@ public:
     bool isOpen() const { return m_display != nullptr; }
     bool windowShown(const QString& title);
     void closeWindow(const QString& title);  // as a window manager's close button does
+    QSize windowSize(const QString& title);  // of the shown window; empty when none shows
 
 private:
     unsigned long find(const QString& title, bool viewableOnly);
