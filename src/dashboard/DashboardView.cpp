@@ -53,9 +53,7 @@ void DashboardView::takeSettingsRequest()
 void DashboardView::presentSettings()
 {
     const InterfaceText texts(s.defaults, s.translations, s.words);
-    const Theme* theme = &s.theme;
-    m_modals.setModal(ModalPresenter::Modal{texts.rendered(SettingsView::title()), 560,
-                                            [theme] { return new SettingsView(*theme); }, true, {}});
+    m_modals.setModal(SettingsView::card(s.theme, texts.rendered(SettingsView::title())));
 }
 
 void DashboardView::setOnScreen(bool onScreen)

@@ -58,17 +58,21 @@ QList<Phrase> capsule(const QString& until, int waiting)
     return texts;
 }
 
+QStringView trimmedBlanks(QStringView text)
+{
+    qsizetype start = 0, end = text.size();
+    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (start < end && blank(text[start]))
+        ++start;
+    while (end > start && blank(text[end - 1]))
+        --end;
+    return text.mid(start, end - start);
+}
+
 QString headingName(const QString& userName, const QString& defaultName)
 {
-    qsizetype start = 0, end = userName.size();
-    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && blank(userName[start]))
-        ++start;
-    while (end > start && blank(userName[end - 1]))
-        --end;
-    if (start == end)
-        return defaultName;
-    return icu_bridge::lowerName(QStringView(userName).mid(start, end - start));
+    const QStringView name = trimmedBlanks(userName);
+    return name.isEmpty() ? defaultName : icu_bridge::lowerName(name);
 }
 
 Phrase privacyLine()

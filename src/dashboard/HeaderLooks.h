@@ -40,6 +40,9 @@ SilenceButton silenceButton(bool silenced, bool notificationsOff, bool typingSou
 // The capsule's texts, joined by " · " when visitors wait.
 QList<Phrase> capsule(const QString& until, int waiting);
 
+// The text without spaces and tabs at either end (line breaks stay: the bubble shows them).
+QStringView trimmedBlanks(QStringView text);
+
 // The heading's name: trimmed of spaces and tabs, lower-cased (Turkish rules for a Turkish name);
 // the account's name as it comes when nothing is left.
 QString headingName(const QString& userName, const QString& defaultName);

@@ -375,7 +375,5 @@ void HeaderView::settingsClicked()
 {
     if (!m_modals)
         return;
-    const Theme* theme = &s.theme;
-    m_modals->setModal(ModalPresenter::Modal{m_texts.rendered(SettingsView::title()), 560,
-                                             [theme] { return new SettingsView(*theme); }, true, {}});
+    m_modals->setModal(SettingsView::card(s.theme, m_texts.rendered(SettingsView::title())));
 }
