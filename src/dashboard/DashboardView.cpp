@@ -42,6 +42,13 @@ DashboardView::DashboardView(const DashboardServices& services, DashboardTab tab
     takeSettingsRequest();
 }
 
+DashboardView::~DashboardView()
+{
+    // The layer and the content hold the presenter: they go first.
+    delete m_host;
+    delete m_content;
+}
+
 void DashboardView::takeSettingsRequest()
 {
     if (!s.model.wantsSettings())

@@ -19,6 +19,7 @@ public:
     static constexpr QSize minimumSize{1180, 840};
 
     DashboardView(const DashboardServices& services, DashboardTab tab, QWidget* parent = nullptr);
+    ~DashboardView() override;
 
     ModalPresenter& modals() { return m_modals; }
     DashboardContent* content() const { return m_content; }

@@ -208,7 +208,12 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
         m_header->watch();
 }
 
-HeaderView::~HeaderView() = default;
+HeaderView::~HeaderView()
+{
+    // The mind and the widgets go before the texts and services they were built on.
+    delete m_header;
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 QMenu* HeaderView::silenceMenu() const
 {

@@ -8,6 +8,7 @@
 #include "dashboard/TabBar.h"
 #include "platform/DefaultsKey.h"
 #include "ui/Buttons.h"
+#include "ui/InterfaceText.h"
 
 #include <QTest>
 
@@ -65,6 +66,17 @@ TEST_F(ViewsTest, ATabChosenStaysThroughAPaletteChangeAndEveryTextIsLowerCase)
     EXPECT_EQ(view.content()->body()->objectName(), QStringLiteral("content"));
     EXPECT_EQ(view.content()->tabBar()->button(DashboardTab::time)->text(), QStringLiteral("time & trends"));
     EXPECT_TRUE(view.content()->header()->headingText().contains(QStringLiteral(">vantel<")));
+}
+
+TEST_F(ViewsTest, AnotherLanguageBuildsTheContentAnewAtOnce)
+{
+    DashboardView view(services(), DashboardTab::time);
+    const QPointer<HeaderView> header = view.content()->header();
+    defaults.set(platform::keys::language, QStringLiteral("tr"));
+    EXPECT_TRUE(header.isNull());
+    EXPECT_EQ(view.content()->tab(), DashboardTab::time);
+    // Lower-cased under the new language's rules: the Turkish capital I has no dot.
+    EXPECT_EQ(InterfaceText(defaults, translations, words).lower(QStringLiteral("KIŞ")), QStringLiteral("kış"));
 }
 
 TEST_F(ViewsTest, ASettingsRequestAlreadyWaitingOpensTheCardAtOnce)
