@@ -34,6 +34,7 @@ DashboardView::DashboardView(const DashboardServices& services, DashboardTab tab
         if (key == platform::keys::palette.name || key == platform::keys::language.name) {
             m_content->rebuild();
             m_content->header()->setAppearsActive(m_active);
+            m_content->header()->setAnimated(m_onScreen);
             m_host->raise();
         }
     });
@@ -66,6 +67,7 @@ void DashboardView::presentSettings()
 void DashboardView::setOnScreen(bool onScreen)
 {
     m_onScreen = onScreen;
+    m_content->header()->setAnimated(onScreen);
 }
 
 void DashboardView::setAppearsActive(bool active)

@@ -29,6 +29,8 @@
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -307,34 +309,63 @@ void HeaderView::refresh()
     m_silence->setSymbol(look.symbol, look.accentIcon ? ThemeColor(&Palette::accent) : ThemeColor(&Palette::text),
                          look.dot);
     m_silence->setToolTip(ToolTip::plain(m_texts(look.help)));
-    m_area->setVisible(true);
     if (m_header)
         m_header->look();
 }
 
+namespace {
+
+// Fades a bubble from one opacity to the other; the animation lives as long as the bubble.
+QPropertyAnimation* fade(QWidget* bubble, qreal from, qreal to, int ms)
+{
+    auto* effect = new QGraphicsOpacityEffect(bubble);
+    effect->setOpacity(from);
+    bubble->setGraphicsEffect(effect);
+    auto* animation = new QPropertyAnimation(effect, "opacity", bubble);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->setDuration(ms);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    animation->start();
+    return animation;
+}
+
+} // namespace
+
 void HeaderView::showBubble()
 {
-    delete m_bubble;
-    m_bubble = nullptr;
+    if (QWidget* old = std::exchange(m_bubble, nullptr)) {
+        if (m_animated && isVisible())
+            QObject::connect(fade(old, 1, 0, 150), &QPropertyAnimation::finished, old, &QObject::deleteLater);
+        else
+            delete old;
+    }
     if (!m_header)
         return;
     const bool turkish = Language::mascot(s.defaults) == Language::turkish;
     if (const auto& speech = m_header->speech()) {
-        auto* bubble = new SpeechBubble(s.theme, speech->text, false, turkish, this);
-        bubble->resize(bubble->sizeHint());
-        bubble->move(m_area->pos() + QPoint(70, -32) - QPoint(int(SpeechBubble::margin), int(SpeechBubble::margin)));
-        m_bubble = bubble;
+        m_bubble = new SpeechBubble(s.theme, speech->text, false, turkish, this);
+        m_bubbleOffset = QPoint(70, -32) - QPoint(int(SpeechBubble::margin), int(SpeechBubble::margin));
     } else if (m_header->showsHint()) {
         const auto hint = HeaderLooks::hint(state());
-        auto* bubble = new HintBubble(s.theme, m_texts(hint.text), hint.symbol, this);
-        bubble->resize(bubble->sizeHint());
-        bubble->move(m_area->pos() + QPoint(62, -34) - QPoint(int(HintBubble::margin), int(HintBubble::margin)));
-        m_bubble = bubble;
+        m_bubble = new HintBubble(s.theme, m_texts(hint.text), hint.symbol, this);
+        m_bubbleOffset = QPoint(62, -34) - QPoint(int(HintBubble::margin), int(HintBubble::margin));
     }
-    if (m_bubble) {
-        m_bubble->show();
-        m_bubble->raise();
-    }
+    if (!m_bubble)
+        return;
+    m_bubble->resize(m_bubble->sizeHint());
+    placeBubble();
+    m_bubble->show();
+    if (m_animated && isVisible())
+        fade(m_bubble, 0, 1, 220);
+}
+
+void HeaderView::placeBubble()
+{
+    if (!m_bubble)
+        return;
+    m_bubble->move(m_area->pos() + m_bubbleOffset);
+    m_bubble->raise();
 }
 
 void HeaderView::placeArea()
@@ -342,16 +373,13 @@ void HeaderView::placeArea()
     const QPoint slot = m_areaSlot->geometry().topLeft();
     m_area->move(slot.x(), slot.y() - 14 - 7);
     m_area->raise();
-    if (m_bubble)
-        m_bubble->raise();
+    placeBubble();
 }
 
 void HeaderView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeArea();
-    if (m_bubble)
-        showBubble();
 }
 
 bool HeaderView::eventFilter(QObject* watched, QEvent* event)

@@ -49,6 +49,8 @@ public:
 
     // Rebuilds the row's changing parts from the current values.
     void refresh();
+    // Bubbles fade in and out only while the window can be seen.
+    void setAnimated(bool animated) { m_animated = animated; }
 
 signals:
     void settingsAsked();
@@ -60,6 +62,7 @@ protected:
 private:
     void showBubble();
     void placeArea();
+    void placeBubble();
     void settingsClicked();
 
     DashboardServices s;
@@ -79,4 +82,6 @@ private:
     QMenu* m_menu = nullptr;
     RightClickMenu* m_rightClick = nullptr;
     std::optional<QString> m_strip;
+    QPoint m_bubbleOffset;  // from the mascot area's top left
+    bool m_animated = true;
 };
