@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QImage>
 #include <QSize>
 #include <QTemporaryDir>
 
@@ -43,6 +44,7 @@ public:
     bool windowShown(const QString& title);
     void closeWindow(const QString& title);  // as a window manager's close button does
     QSize windowSize(const QString& title);  // of the shown window; empty when none shows
+    QImage windowImage(const QString& title);  // what the shown window draws; null when none shows
 
 private:
     unsigned long find(const QString& title, bool viewableOnly);
