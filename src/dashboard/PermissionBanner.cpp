@@ -30,7 +30,7 @@ QLabel* plainLabel(const QString& text, const QFont& font, const QColor& color, 
 
 PermissionBanner::PermissionBanner(const Theme& theme, AppModel& model, const InterfaceText& texts,
                                    PressSound::Player sound, QWidget* parent)
-    : ThemedWidget(theme, parent), m_texts(texts)
+    : ThemedWidget(theme, parent)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(18, 18, 18, 18);

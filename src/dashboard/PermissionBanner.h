@@ -25,5 +25,4 @@ private:
 
     PillButton* m_button;
     QLabel* m_help;
-    const InterfaceText& m_texts;
 };
