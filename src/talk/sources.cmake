@@ -12,4 +12,5 @@ target_sources(vantel_core PRIVATE
   talk/Sounds.h talk/Sounds.cpp
   talk/Lid.cpp
   talk/Insights.h talk/Insights.cpp talk/InsightLines.cpp
+  talk/CallTalk.cpp
 )

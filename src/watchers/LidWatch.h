@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -41,6 +42,17 @@ public:
         Moment what = Moment::held;
         QDateTime at;
         Context context;
+        // The moment's payload, in whole degrees: the angle held, squeezed, reclined, set upright or
+        // slouched at, or the angles moved from and to; how long the lid was down before it opened
+        // and whether the computer slept; the swings of a fiddle over its seconds; the minutes held.
+        int angle = 0;
+        int from = 0;
+        int to = 0;
+        double after = 0;
+        bool slept = false;
+        int swings = 0;
+        int seconds = 0;
+        int minutes = 0;
         bool operator==(const News&) const = default;
     };
 
@@ -56,9 +68,21 @@ public:
     virtual void sample(const QDateTime&, bool) {}
     virtual bool stillTrue(const News&) const { return true; }
 
+    // The lid's usual angle, today's log and the moves of the last hours, as the watcher keeps them.
+    const std::optional<int>& usual() const { return m_usual; }
+    void setUsual(std::optional<int> angle) { m_usual = angle; }
+    const Day& today() const { return m_today; }
+    void setToday(Day day) { m_today = std::move(day); }
+    // The recorded moves at or between the two times, oldest first.
+    QList<QDateTime> moves(const QDateTime& from, const QDateTime& to) const;
+    void setMoves(QList<QDateTime> moves) { m_moves = std::move(moves); }
+
 signals:
     void moved(const LidWatch::News& news);  // main thread
 
 protected:
     const ContextSource* m_context = nullptr;
+    std::optional<int> m_usual;
+    Day m_today;
+    QList<QDateTime> m_moves;  // oldest first
 };
