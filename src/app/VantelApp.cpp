@@ -5,10 +5,12 @@
 #include "app/Appearance.h"
 #include "app/Launch.h"
 #include "app/AppServices.h"
+#include "app/DashboardParts.h"
 #include "app/ModelParts.h"
 #include "app/Settings.h"
 #include "text/Words.h"
 #include "app/TerminationSignal.h"
+#include "dashboard/DashboardView.h"
 #include "dashboard/DashboardWindow.h"
 #include "economy/Inventory.h"
 #include "menubar/DashboardOpener.h"
@@ -69,6 +71,12 @@ void VantelApp::build()
     // Written to disk before the computer sleeps, not on the next turn of the loop.
     connect(&s.session, &platform::Session::aboutToSleep, this, [this] { m_defaults->sync(); });
     m_opener = std::make_unique<DashboardOpener>();
+    m_dashboardParts = std::make_unique<DashboardParts>(s, *m_model, *m_clock, *m_random, *m_defaults, *m_settings,
+                                                        *m_inventory);
+    connect(&s.monitor, &KeyMonitor::screenshotKeys, this, [this] {
+        if (m_dashboard && m_dashboard->view())
+            m_dashboard->view()->screenshotTaken();
+    });
 }
 
 VantelApp::~VantelApp()
@@ -135,7 +143,7 @@ void VantelApp::deferredStart()
 void VantelApp::openDashboard()
 {
     if (!m_dashboard) {
-        m_dashboard = new DashboardWindow(*m_model);
+        m_dashboard = new DashboardWindow(m_dashboardParts->services());
         m_dashboard->setAttribute(Qt::WA_DeleteOnClose, false);
         connect(m_dashboard, &DashboardWindow::settingsRequested, this, [this] {
             m_model->setWantsSettings(true);

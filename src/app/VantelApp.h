@@ -7,6 +7,7 @@
 class AppModel;
 struct AppServices;
 class DashboardOpener;
+struct DashboardParts;
 class DashboardWindow;
 class Inventory;
 class MenuBarItem;
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<MenuBarItem> m_menuBarItem;
     std::unique_ptr<TerminationSignal> m_termination;
     QPointer<DashboardWindow> m_dashboard;
+    std::unique_ptr<DashboardParts> m_dashboardParts;
     bool m_launchedAtLogin = false;
     bool m_quitting = false;
     bool m_terminated = false;

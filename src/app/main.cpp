@@ -3,6 +3,7 @@
 #include "economy/Collectible.h"
 #include "mascot/Portraits.h"
 #include "platform/linux/FileDefaults.h"
+#include "platform/linux/XConnection.h"
 #include "ui/Fonts.h"
 #include "ui/Palette.h"
 #include "Version.h"
@@ -41,6 +42,16 @@ int renderPortraits(int argc, char** argv, const QString& folder)
     return failures.isEmpty() ? 0 : 1;
 }
 
+// Where an X server answers (X11, or XWayland in a Wayland session) the app runs on xcb, so its
+// windows and panels can be placed; a platform the user chose stands.
+void preferXcb(const QStringList& arguments)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || arguments.contains(QStringLiteral("-platform")))
+        return;
+    if (platform::native::XConnection::open())
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -59,6 +70,7 @@ int main(int argc, char** argv)
     if (command.mode == Launch::Mode::portraits)
         return renderPortraits(argc, argv, command.folder);
 
+    preferXcb(arguments);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vantel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTEL_VERSION));

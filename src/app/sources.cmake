@@ -34,4 +34,5 @@ target_sources(vantel PRIVATE
   app/AppServices.h app/AppServices.cpp
   app/TerminationSignal.h app/TerminationSignal.cpp
   app/VantelApp.h app/VantelApp.cpp
+  app/DashboardParts.h app/DashboardParts.cpp
 )

@@ -1,7 +1,9 @@
 #include "dashboard/DashboardHeader.h"
 
 #include "activity/KeyStore.h"
+#include "dashboard/HeaderLooks.h"
 #include "dashboard/HeaderParts.h"
+#include "dashboard/HeaderWatches.h"
 #include "mascot/Reaction.h"
 
 #include "app/AppModel.h"
@@ -87,14 +89,7 @@ qint64 DashboardHeader::showsMs(const QString& text)
 
 void DashboardHeader::say(const QString& text)
 {
-    // Spaces and tabs only, as the bubble shows line breaks.
-    qsizetype start = 0, end = text.size();
-    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    if (start == end)
+    if (HeaderLooks::trimmedBlanks(text).isEmpty())
         return;
 
     m_lastSpoke = s.clock.now();

@@ -12,11 +12,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class AppModel;
 class Chimes;
+class DeviceWatch;
+class HeaderWatches;
 class Friends;
 class HideAndSeek;
 class Inventory;
@@ -70,6 +73,7 @@ public:
         MacTalk& macTalk;
         HideAndSeek& hideAndSeek;
         const Friends* friends = nullptr;  // none without the friends client
+        const DeviceWatch* deviceWatch = nullptr;  // none without the device watcher
     };
 
     // The line in the bubble. Every line takes a new id, so the same text again is a new line and
@@ -133,12 +137,32 @@ public:
     // starts it as the header is shown.
     void setAppearsActive(bool active);
 
+    // --- the row's controls ---
+    static constexpr int hintDelayMs = 350;
+    // The pointer entered (true) or left the mascot: the hint shows 0.35 s after an entry if the
+    // pointer is still there and no line is shown; it hides on leaving and during a trip.
+    void pointerOver(bool over);
+    // A click on the mascot: the hint goes; the mascot answers unless it is away or in a game.
+    void mascotClicked(const MascotState& state, bool away);
+    bool onTrip() const;
+
+    // --- the watches of the header view ---
+    // Starts watching what makes the mascot speak; the values found now are the first ones.
+    void watch();
+    // Looks at the watched values again and hands the cues of what changed.
+    void look();
+    // The screenshot keys were pressed.
+    void screenshotTaken();
+    static constexpr double snappedAfterLine = 25;  // seconds
+    static constexpr double snappedEvery = 1800;    // seconds
+
     // How long a line stays: 0.1 s a character, at least 4 s.
     static qint64 showsMs(const QString& text);
     static QDateTime distantPast();
 
 signals:
     void speechChanged();
+    void hintChanged();
 
 private:
     enum class Pass { none, firstWait, turns };
@@ -151,6 +175,9 @@ private:
     bool tripOrGame() const;
     MascotState stateAt(const QDateTime& now) const;
     void hide(qint64 id);
+    // Runs `step` after `ms` on this header's own alarm: a header that is gone runs nothing.
+    void later(int ms, std::function<void()> step);
+    void setHint(bool shown);
 
     void startPass();
     void firstTurn();
@@ -175,4 +202,5 @@ private:
     bool m_appearsActive = false;
     platform::Alarm* m_wait = nullptr;
     Pass m_pass = Pass::none;
+    std::unique_ptr<HeaderWatches> m_watches;
 };

@@ -1,14 +1,49 @@
 #pragma once
+#include "dashboard/DashboardServices.h"
+#include "dashboard/DashboardTab.h"
+#include "menubar/ModalPresenter.h"
+
 #include <QWidget>
 
-class AppModel;
+class DashboardContent;
+class ModalHost;
 
-// The dashboard window's root view. It grows its header and tabs as they are built.
+// The dashboard window's root: the 28 px strip, the content under it, and the modal layer over
+// everything. It carries the window's modal presenter, rebuilds the content in the new colours or
+// language when either changes (the tab stays), and turns a request for the settings into the
+// settings card.
 class DashboardView final : public QWidget {
     Q_OBJECT
 public:
-    explicit DashboardView(AppModel& model, QWidget* parent = nullptr);
+    static constexpr int stripHeight = 28;
+    static constexpr QSize minimumSize{1180, 840};
+
+    DashboardView(const DashboardServices& services, DashboardTab tab, QWidget* parent = nullptr);
+    ~DashboardView() override;
+
+    ModalPresenter& modals() { return m_modals; }
+    DashboardContent* content() const { return m_content; }
+    ModalHost* host() const { return m_host; }
+
+    // The window can be seen (exposed): while it cannot, nothing inside animates.
+    void setOnScreen(bool onScreen);
+    bool onScreen() const { return m_onScreen; }
+    // The window is shown as the active one.
+    void setAppearsActive(bool active);
+    // The screenshot keys were pressed.
+    void screenshotTaken();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    AppModel& m_model;
+    void takeSettingsRequest();
+    void presentSettings();
+
+    DashboardServices s;
+    ModalPresenter m_modals;
+    DashboardContent* m_content = nullptr;
+    ModalHost* m_host = nullptr;
+    bool m_onScreen = true;
+    bool m_active = false;
 };

@@ -1,9 +1,30 @@
 target_sources(vantel_ui PRIVATE
   dashboard/DashboardView.h dashboard/DashboardView.cpp
   dashboard/DashboardWindow.h dashboard/DashboardWindow.cpp
+  dashboard/DashboardServices.h dashboard/DashboardContent.h dashboard/DashboardContent.cpp
+  dashboard/HeaderView.h dashboard/HeaderView.cpp dashboard/IconPill.h dashboard/IconPill.cpp
+  dashboard/SpeechBubble.h dashboard/SpeechBubble.cpp dashboard/HintBubble.h dashboard/HintBubble.cpp
+  dashboard/TirednessMeter.h dashboard/TirednessMeter.cpp dashboard/ShushMenu.h dashboard/ShushMenu.cpp
+  dashboard/PermissionBanner.h dashboard/PermissionBanner.cpp dashboard/TabBar.h dashboard/TabBar.cpp
+  dashboard/TypingCard.h dashboard/TypingCard.cpp
+  # Stand-ins for the cards, tabs and buttons that their own issues fill, each replaced in place.
+  dashboard/StandIn.h dashboard/StandIn.cpp dashboard/SummaryCard.h dashboard/GoalCard.h dashboard/AllTimeCard.h
+  dashboard/ActivityTab.h dashboard/KeysTab.h dashboard/TimeTab.h dashboard/FriendsTab.h dashboard/VantelButton.h
+  dashboard/SettingsAttention.h dashboard/UpdateCallout.h dashboard/SettingsView.h dashboard/ShareCard.h
 )
 # Dashboard logic that needs no widgets: key names and the keyboard shapes, the mascot header.
 target_sources(vantel_core PRIVATE
   dashboard/Keyboard.h dashboard/Keyboard.cpp
   dashboard/DashboardHeader.h dashboard/DashboardHeader.cpp dashboard/HeaderParts.h dashboard/SpeakUp.cpp
+)
+# What the header row, the silence menu, the tiredness capsule, the window and the typing card show.
+target_sources(vantel_core PRIVATE
+  dashboard/BubbleShape.h dashboard/BubbleShape.cpp
+  dashboard/HeaderLooks.h dashboard/HeaderLooks.cpp
+  dashboard/MeterLook.h dashboard/MeterLook.cpp
+  dashboard/ShushMenuModel.h dashboard/ShushMenuModel.cpp
+  dashboard/DashboardTab.h dashboard/DashboardTab.cpp
+  dashboard/WindowFit.h dashboard/WindowFit.cpp
+  dashboard/TypingCardLook.h dashboard/TypingCardLook.cpp
+  dashboard/HeaderWatches.h dashboard/HeaderWatches.cpp dashboard/HeaderCues.cpp
 )

@@ -6,11 +6,10 @@
 #include "mascot/MascotFigure.h"
 #include "mascot/MascotPlaying.h"
 #include "mascot/MascotPose.h"
-#include "ui/Fonts.h"
+#include "motion/LayerPainter.h"
 #include "ui/Palette.h"
 
 #include <QColorSpace>
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
@@ -32,26 +31,6 @@ QPen pen(const QColor& colour, qreal width, bool roundJoins = false)
     QPen pen(colour, width, Qt::SolidLine, Qt::RoundCap, roundJoins ? Qt::RoundJoin : Qt::MiterJoin);
     pen.setMiterLimit(10);
     return pen;
-}
-
-// A short text in the rounded font at its heaviest weight, as a path whose layout box is centred
-// on `centre`. QFont takes whole pixel sizes only, so the glyphs are made ten times larger and
-// scaled down: sizes like 4.5 stay exact.
-QPainterPath heavyText(const QString& text, qreal size, QPointF centre)
-{
-    QFont font(Fonts::roundedFamily);
-    font.setPixelSize(int(std::lround(size * 10)));
-    font.setWeight(QFont::Black);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    const QFontMetricsF metrics(font);
-    QPainterPath glyphs;
-    glyphs.addText(-metrics.horizontalAdvance(text) / 2, (metrics.ascent() - metrics.descent()) / 2, font, text);
-    QTransform t;
-    t.translate(centre.x(), centre.y());
-    t.scale(0.1, 0.1);
-    QPainterPath path = t.map(glyphs);
-    path.setFillRule(Qt::WindingFill);
-    return path;
 }
 
 QPainterPath ellipse(const QRectF& rect)
@@ -165,8 +144,8 @@ void MascotDrawing::draw(QPainter& painter) const
 
     if (state.mood == Mood::sleeping) {
         const QColor secondary = palette.secondary.resolve(shade);
-        painter.fillPath(heavyText(QStringLiteral("z"), 9, {80, 22}), secondary);
-        painter.fillPath(heavyText(QStringLiteral("z"), 12, {89, 16}), secondary);
+        painter.fillPath(motion::heavyText(QStringLiteral("z"), 9, {80, 22}), secondary);
+        painter.fillPath(motion::heavyText(QStringLiteral("z"), 12, {89, 16}), secondary);
     }
 
     if (state.mood == Mood::celebrating && sparkles)
@@ -178,7 +157,7 @@ void MascotDrawing::drawFace(QPainter& painter) const
 {
     const MascotFigure figure(character);
     if (character == MascotCharacter::capper)
-        painter.fillPath(heavyText(QStringLiteral("F"), 15, {50, 27}), Qt::white);
+        painter.fillPath(motion::heavyText(QStringLiteral("F"), 15, {50, 27}), Qt::white);
 
     const std::array<qreal, 2> xs = figure.eyeXs();
     const QPointF look(pose.look.x, pose.look.y);

@@ -40,3 +40,18 @@ target_sources(vantel_core PRIVATE
   mascot/MascotPortrait.h mascot/MascotPortrait.cpp
   mascot/Portraits.h mascot/Portraits.cpp
 )
+# The live figure: a tree of the engine's layers, posed each tick.
+target_sources(vantel_core PRIVATE
+  mascot/MascotRig.h mascot/MascotRig.cpp
+  mascot/RigPose.cpp
+  mascot/RigActs.cpp
+  mascot/MascotHost.h mascot/MascotHost.cpp
+  mascot/MascotViewModel.h mascot/MascotViewModel.cpp
+  mascot/StreetLamp.h mascot/StreetLamp.cpp
+  mascot/LivelyLight.h mascot/LivelyLight.cpp
+)
+# The live mascot's widget: it only paints the host's layers and paces the frames.
+target_sources(vantel_ui PRIVATE
+  mascot/MascotLayerView.h mascot/MascotLayerView.cpp
+  mascot/MascotView.h mascot/MascotView.cpp
+)

@@ -96,3 +96,17 @@ target_sources(vantel_fakes PRIVATE
 )
 # The sound stream backend.
 target_link_libraries(vantel_linux PUBLIC Qt6::Multimedia)
+# What a live view needs of its window and of the desktop's motion setting.
+target_sources(vantel_core PRIVATE
+  platform/WindowState.h
+  platform/Motion.h
+)
+target_sources(vantel_linux PRIVATE
+  platform/linux/QtWindowState.h platform/linux/QtWindowState.cpp
+  platform/linux/PortalMotion.h platform/linux/PortalMotion.cpp
+  platform/linux/PortalValue.h
+)
+target_sources(vantel_fakes PRIVATE
+  platform/fake/FakeWindowState.h
+  platform/fake/FakeMotion.h
+)

@@ -110,6 +110,8 @@ constexpr Entry table[] = {
     {"smoke.fill", "cloud-fog"},
     {"speaker.slash", "volume-x"},
     {"speaker.slash.fill", "volume-x"},
+    {"speaker.wave.1", "volume-1"},
+    {"speaker.wave.2", "volume-2"},
     {"square.and.arrow.up", "share"},
     {"square.grid.2x2", "layout-grid"},
     {"star.circle.fill", "star"},

@@ -140,8 +140,14 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
     ${PROJECT_SOURCE_DIR}/resources/icons/user-minus.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/user-plus.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/user.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/volume-1.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/volume-2.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/volume-x.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/wifi-off.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/wind.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/x.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/zap.svg)
+# The window texts of the kit: rendered in the interface language, lower-cased under its locale.
+target_sources(vantel_ui PRIVATE
+  ui/InterfaceText.h ui/InterfaceText.cpp
+)

@@ -16,26 +16,11 @@ using namespace e2e;
 
 namespace {
 
-class RunningAppTest : public ::testing::Test {
+class RunningAppTest : public OneApp {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(xvfb.isRunning()) << "Xvfb did not start";
-        ASSERT_TRUE(screen.isOpen());
-    }
-    void TearDown() override
-    {
-        if (app.state() != QProcess::NotRunning) {
-            app.kill();
-            app.waitForFinished(3000);
-        }
-    }
     void start()
     {
-        app.setProcessEnvironment(home.environment());
-        testsupport::endWithThisProcess(app);
-        app.start(binary(), {});
-        ASSERT_TRUE(app.waitForStarted(5000));
+        launch(home.environment());
         ASSERT_TRUE(waitUntil([&] { return screen.windowShown(QStringLiteral("Vantel")); }));
     }
     void quit()
@@ -78,11 +63,6 @@ protected:
         }
         return t;
     }
-
-    testsupport::Xvfb xvfb;
-    Screen screen{xvfb.display()};
-    Home home{xvfb.display()};
-    QProcess app;
 };
 
 } // namespace

@@ -85,6 +85,35 @@ bool Screen::windowShown(const QString& title)
     return find(title, true) != 0;
 }
 
+QSize Screen::windowSize(const QString& title)
+{
+    XSync(m_display, False);
+    const Window window = find(title, true);
+    XWindowAttributes attributes{};
+    if (!window || !XGetWindowAttributes(m_display, window, &attributes))
+        return {};
+    return {attributes.width, attributes.height};
+}
+
+QImage Screen::windowImage(const QString& title)
+{
+    XSync(m_display, False);
+    const Window window = find(title, true);
+    XWindowAttributes attributes{};
+    if (!window || !XGetWindowAttributes(m_display, window, &attributes))
+        return {};
+    XImage* shot = XGetImage(m_display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes,
+                             ZPixmap);
+    if (!shot)
+        return {};
+    QImage image(attributes.width, attributes.height, QImage::Format_RGB32);
+    for (int y = 0; y < attributes.height; ++y)
+        for (int x = 0; x < attributes.width; ++x)
+            image.setPixel(x, y, QRgb(XGetPixel(shot, x, y) & 0xFFFFFF));
+    XDestroyImage(shot);
+    return image;
+}
+
 void Screen::closeWindow(const QString& title)
 {
     const Window window = find(title, true);

@@ -5,7 +5,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QImage>
+#include <QSize>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
@@ -39,6 +43,8 @@ public:
     bool isOpen() const { return m_display != nullptr; }
     bool windowShown(const QString& title);
     void closeWindow(const QString& title);  // as a window manager's close button does
+    QSize windowSize(const QString& title);  // of the shown window; empty when none shows
+    QImage windowImage(const QString& title);  // what the shown window draws; null when none shows
 
 private:
     unsigned long find(const QString& title, bool viewableOnly);
@@ -47,6 +53,37 @@ private:
 
 using testsupport::waitUntil;
 QString binary();
+
+// One run of the real program on its own private X server (of the given screen size), in a home
+// of its own; the program is killed at the end if it still runs.
+class OneApp : public ::testing::Test {
+protected:
+    explicit OneApp(const QString& screenSize = QStringLiteral("1600x1000")) : xvfb(screenSize) {}
+    void SetUp() override
+    {
+        ASSERT_TRUE(xvfb.isRunning()) << "Xvfb did not start";
+        ASSERT_TRUE(screen.isOpen());
+    }
+    void TearDown() override
+    {
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished(3000);
+        }
+    }
+    void launch(const QProcessEnvironment& environment, const QStringList& arguments = {})
+    {
+        app.setProcessEnvironment(environment);
+        testsupport::endWithThisProcess(app);
+        app.start(binary(), arguments);
+        ASSERT_TRUE(app.waitForStarted(5000));
+    }
+
+    testsupport::Xvfb xvfb;
+    Screen screen{xvfb.display()};
+    Home home{xvfb.display()};
+    QProcess app;
+};
 
 // Whether the program's key capture runs: its capture thread exists, which it starts only once it
 // listens to the display.

@@ -234,9 +234,12 @@ TEST_F(PowerOnABus, UPowerChangesAreTold)
     changed << QStringLiteral("org.freedesktop.UPower.Device")
             << QVariantMap{{QStringLiteral("Energy"), 40.0}} << QStringList();
     const int before = changes;
-    ASSERT_TRUE(busRoundTrip(powerBus()));  // the bus has the program's wish to hear the device by now
-    powerBus().send(changed);
-    ASSERT_TRUE(waitUntil([&] { return PowerReader::power(desktop)->percent == 80; }));
+    // The program listens to a device only once UPower has listed it, which the readings from
+    // /sys can precede: the change is sent again until it is heard.
+    ASSERT_TRUE(waitUntil([&] {
+        powerBus().send(changed);
+        return PowerReader::power(desktop)->percent == 80;
+    }));
     EXPECT_GT(changes, before);
 
     // The same from anyone but UPower changes nothing.

@@ -21,14 +21,16 @@ bool signalChild(const QProcess& process, int signal)
     return pid > 0 && ::kill(pid_t(pid), signal) == 0;
 }
 
-Xvfb::Xvfb()
+Xvfb::Xvfb() : Xvfb(QStringLiteral("1600x1000")) {}
+
+Xvfb::Xvfb(const QString& screenSize)
 {
     endWithThisProcess(m_process);
     m_process.setStandardErrorFile(QProcess::nullDevice());
     // -displayfd picks a free display and writes its number once the server listens.
     m_process.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                              QStringLiteral("-screen"), QStringLiteral("0"),
-                                             QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
+                                             screenSize + QStringLiteral("x24"), QStringLiteral("-nolisten"),
                                              QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!m_process.waitForStarted(5000))
         return;

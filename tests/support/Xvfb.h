@@ -18,6 +18,7 @@ bool signalChild(const QProcess& process, int signal);
 class Xvfb {
 public:
     Xvfb();
+    explicit Xvfb(const QString& screenSize);  // "1366x768"
     ~Xvfb();
     bool isRunning() const { return !m_display.isEmpty(); }
     QString display() const { return m_display; }  // ":N"

@@ -1,5 +1,7 @@
 #include "platform/linux/PortalColorScheme.h"
 
+#include "platform/linux/PortalValue.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -11,29 +13,16 @@
 
 namespace platform {
 namespace {
-const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString interface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString& service = native::portalService;
+const QString& path = native::portalPath;
+const QString& interface = native::portalSettings;
 const QString group = QStringLiteral("org.freedesktop.appearance");
 const QString key = QStringLiteral("color-scheme");
 
-// Read wraps the value in one variant more than ReadOne and the signal do; peel them all.
-std::optional<uint> unwrap(QVariant value)
+// The portal's number, peeled of its wrappings; none for anything else.
+std::optional<uint> unwrap(const QVariant& wrapped)
 {
-    for (int depth = 0; depth < 4; ++depth) {
-        if (value.canConvert<QDBusVariant>() && value.metaType() == QMetaType::fromType<QDBusVariant>()) {
-            value = value.value<QDBusVariant>().variant();
-            continue;
-        }
-        if (value.metaType() == QMetaType::fromType<QDBusArgument>()) {
-            const auto argument = value.value<QDBusArgument>();
-            if (argument.currentType() != QDBusArgument::VariantType)
-                return std::nullopt;
-            value = argument.asVariant();
-            continue;
-        }
-        break;
-    }
+    const QVariant value = native::portalValue(wrapped);
     bool ok = false;
     const uint number = value.toUInt(&ok);
     if (!ok || value.metaType().id() == QMetaType::QString)

@@ -1,0 +1,42 @@
+#pragma once
+#include "dashboard/DashboardServices.h"
+#include "games/HideAndSeek.h"
+#include "mascot/MascotActBus.h"
+#include "mascot/Reaction.h"
+#include "platform/linux/BootAlarm.h"
+#include "platform/linux/PortalColorScheme.h"
+#include "talk/MacTalk.h"
+#include "talk/TalkEngine.h"
+#include "talk/WeekdayWords.h"
+#include "ui/Theme.h"
+
+struct AppServices;
+class AppModel;
+class Inventory;
+class Settings;
+
+// What the dashboard window is built on beyond the model's services: the theme, and the mascot
+// header's line makers and game, made once for the life of the program.
+struct DashboardParts {
+    DashboardParts(AppServices& services, AppModel& model, platform::Clock& clock, platform::Random& random,
+                   platform::Defaults& defaults, const Settings& settings, Inventory& inventory);
+
+    DashboardServices services();
+
+    AppServices& app;
+    AppModel& model;
+    platform::Clock& clock;
+    platform::Random& random;
+    platform::Defaults& defaults;
+    const Settings& settings;
+    Inventory& inventory;
+    platform::PortalColorScheme scheme;
+    Theme theme;
+    platform::native::BootAlarms alarms;
+    MascotActBus acts;
+    Reaction reaction;
+    TalkEngine talk;
+    WeekdayWords weekdays;
+    MacTalk mac;
+    HideAndSeek game;
+};

@@ -1,0 +1,116 @@
+#include "dashboard/DashboardContent.h"
+#include "menubar/ModalPresenter.h"
+
+#include "app/AppModel.h"
+#include "dashboard/ActivityTab.h"
+#include "dashboard/AllTimeCard.h"
+#include "dashboard/FriendsTab.h"
+#include "dashboard/GoalCard.h"
+#include "dashboard/HeaderView.h"
+#include "dashboard/KeysTab.h"
+#include "dashboard/PermissionBanner.h"
+#include "dashboard/SummaryCard.h"
+#include "dashboard/TabBar.h"
+#include "dashboard/TimeTab.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+DashboardContent::DashboardContent(const DashboardServices& services, DashboardTab tab, ModalPresenter* modals,
+                                   QWidget* parent)
+    : QWidget(parent), s(services), m_texts(services.defaults, services.translations, services.words),
+      m_modals(modals), m_tab(tab)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    connect(&s.model, &AppModel::changed, this, &DashboardContent::permissionChanged);
+    rebuild();
+}
+
+void DashboardContent::rebuild()
+{
+    delete m_inner;
+    m_banner = nullptr;
+    m_inner = new QWidget(this);
+    layout()->addWidget(m_inner);
+
+    // 28 at the sides and 22 at the bottom; the header holds the 40 at the top with its bubbles' room.
+    m_stack = new QVBoxLayout(m_inner);
+    m_stack->setContentsMargins(28, 0, 28, 22);
+    m_stack->setSpacing(20);
+    m_header = new HeaderView(s, m_modals, m_inner);
+    m_stack->addWidget(m_header);
+
+    auto* cards = new QHBoxLayout;
+    cards->setSpacing(16);
+    auto* summary = new SummaryCard(s.theme, m_inner);
+    auto* goal = new GoalCard(s.theme, m_inner);
+    auto* allTime = new AllTimeCard(s.theme, m_inner);
+    goal->setFixedWidth(310);
+    allTime->setFixedWidth(310);
+    for (QWidget* card : {static_cast<QWidget*>(summary), static_cast<QWidget*>(goal), static_cast<QWidget*>(allTime)})
+        card->setSizePolicy(card == summary ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    cards->addWidget(summary, 1);
+    cards->addWidget(goal);
+    cards->addWidget(allTime);
+    m_stack->addLayout(cards);
+
+    m_tabArea = nullptr;
+    buildTabArea();
+    permissionChanged();
+    m_inner->show();
+}
+
+void DashboardContent::buildTabArea()
+{
+    const int at = m_tabArea ? m_stack->indexOf(m_tabArea) : m_stack->count();
+    delete m_tabArea;
+    m_tabArea = new QWidget(m_inner);
+    auto* area = new QVBoxLayout(m_tabArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->setSpacing(18);
+    m_tabBar = new TabBar(s.theme, m_tab, m_texts, s.sound, m_tabArea);
+    connect(m_tabBar, &TabBar::selected, this, &DashboardContent::select);
+    area->addWidget(m_tabBar);
+    // Each tab starts with its own default view state whenever it is selected anew.
+    switch (m_tab) {
+    case DashboardTab::activity:
+        m_body = new ActivityTab(s.theme, m_tabArea);
+        break;
+    case DashboardTab::keys:
+        m_body = new KeysTab(s.theme, m_tabArea);
+        break;
+    case DashboardTab::time:
+        m_body = new TimeTab(s.theme, m_tabArea);
+        break;
+    case DashboardTab::friends:
+        m_body = new FriendsTab(s.theme, m_tabArea);
+        break;
+    }
+    m_body->setObjectName(QStringLiteral("content"));
+    m_body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    area->addWidget(m_body, 1);
+    m_stack->insertWidget(at, m_tabArea, 1);
+}
+
+void DashboardContent::select(DashboardTab tab)
+{
+    if (tab == m_tab && m_body)
+        return;
+    m_tab = tab;
+    buildTabArea();
+}
+
+void DashboardContent::permissionChanged()
+{
+    const bool wanted = !s.model.hasPermission();
+    if (wanted == (m_banner != nullptr))
+        return;
+    if (!wanted) {
+        delete m_banner;
+        m_banner = nullptr;
+        return;
+    }
+    m_banner = new PermissionBanner(s.theme, s.model, m_texts, s.sound, m_inner);
+    m_stack->insertWidget(1, m_banner);
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include "dashboard/DashboardServices.h"
+#include "dashboard/DashboardTab.h"
+#include "ui/InterfaceText.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class HeaderView;
+class ModalPresenter;
+class PermissionBanner;
+class QVBoxLayout;
+class TabBar;
+
+// Everything of the dashboard below its title strip: the mascot header, the permission banner
+// while key counting is not allowed, the three summary cards, and the tab bar over the selected
+// tab's body. It owns which tab shows; a palette change rebuilds everything else but keeps it.
+class DashboardContent final : public QWidget {
+    Q_OBJECT
+public:
+    DashboardContent(const DashboardServices& services, DashboardTab tab, ModalPresenter* modals,
+                     QWidget* parent = nullptr);
+
+    DashboardTab tab() const { return m_tab; }
+    void select(DashboardTab tab);
+    HeaderView* header() const { return m_header; }
+    PermissionBanner* banner() const { return m_banner; }
+    QWidget* body() const { return m_body; }
+    TabBar* tabBar() const { return m_tabBar; }
+    // Builds everything anew (a palette or language change); the tab stays.
+    void rebuild();
+
+private:
+    void permissionChanged();
+    void buildTabArea();
+
+    DashboardServices s;
+    InterfaceText m_texts;
+    QPointer<ModalPresenter> m_modals;
+    DashboardTab m_tab;
+    QVBoxLayout* m_stack = nullptr;
+    HeaderView* m_header = nullptr;
+    PermissionBanner* m_banner = nullptr;
+    QWidget* m_tabArea = nullptr;
+    TabBar* m_tabBar = nullptr;
+    QWidget* m_body = nullptr;
+    QWidget* m_inner = nullptr;
+};

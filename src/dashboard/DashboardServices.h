@@ -1,0 +1,34 @@
+#pragma once
+#include "ui/PressSound.h"
+
+#include <functional>
+
+class AppModel;
+class DashboardHeader;
+class Friends;
+class HideAndSeek;
+class QObject;
+class Settings;
+class Theme;
+class Translations;
+class Words;
+namespace platform {
+class Clock;
+class Defaults;
+}
+
+// What the dashboard window's views are built on, handed down from the composition root.
+struct DashboardServices {
+    AppModel& model;
+    const Theme& theme;
+    platform::Defaults& defaults;
+    const platform::Clock& clock;
+    Translations& translations;
+    Words& words;
+    const Settings& settings;
+    PressSound::Player sound;  // the interface sounds
+    // The mascot's mind for one build of the header, owned by `parent`; none in views built alone.
+    std::function<DashboardHeader*(QObject* parent)> makeHeader;
+    HideAndSeek* game = nullptr;
+    const Friends* friends = nullptr;
+};

@@ -1,0 +1,412 @@
+#include "dashboard/HeaderView.h"
+
+#include "activity/KeyStore.h"
+#include "app/AppModel.h"
+#include "app/Settings.h"
+#include "dashboard/DashboardHeader.h"
+#include "dashboard/HintBubble.h"
+#include "dashboard/IconPill.h"
+#include "dashboard/SettingsAttention.h"
+#include "dashboard/SettingsView.h"
+#include "dashboard/ShareCard.h"
+#include "dashboard/ShushMenu.h"
+#include "dashboard/SpeechBubble.h"
+#include "dashboard/TirednessMeter.h"
+#include "dashboard/UpdateCallout.h"
+#include "dashboard/VantelButton.h"
+#include "friends/Friends.h"
+#include "games/HideAndSeek.h"
+#include "menubar/ModalPresenter.h"
+#include "menubar/RightClickMenu.h"
+#include "platform/Clock.h"
+#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
+#include "ui/ContinuousCorners.h"
+#include "ui/Fonts.h"
+#include "ui/Icons.h"
+#include "ui/TextLine.h"
+#include "ui/ToolTip.h"
+
+#include <QEnterEvent>
+#include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+// The capsule that tells until when the mascot is silent; a click lets it talk again.
+class SilenceCapsule final : public QAbstractButton {
+public:
+    SilenceCapsule(const Theme& theme, PressSound::Player sound, QWidget* parent)
+        : QAbstractButton(parent), m_theme(theme), m_font(Fonts::ui(11.5, QFont::Medium)),
+          m_sound(Chime::tap, std::move(sound))
+    {
+        setCursor(Qt::PointingHandCursor);
+        connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
+        connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetricsF metrics(m_font);
+        return QSizeF(9 + metrics.height() + 4 + metrics.horizontalAdvance(text()) + 9, metrics.height() + 5)
+            .toSize()
+            + QSize(1, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (isDown())
+            painter.setOpacity(0.8);
+        const Palette& palette = m_theme.palette();
+        painter.fillPath(ContinuousCorners::capsule(rect()), m_theme.color(palette.card));
+        painter.strokePath(ContinuousCorners::insideCapsuleStroke(rect()), QPen(m_theme.color(palette.border), 1));
+        const QFontMetricsF metrics(m_font);
+        const QColor ink = m_theme.color(palette.secondary);
+        const qreal icon = std::floor(metrics.height() * 0.85);
+        const QRectF iconRect(9, (height() - icon) / 2, icon, icon);
+        painter.drawImage(iconRect, Icons::render(QStringLiteral("speaker.slash.fill"), iconRect.size(), ink,
+                                                  devicePixelRatioF()));
+        painter.setPen(ink);
+        painter.setFont(m_font);
+        painter.drawText(QRectF(iconRect.right() + 4, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
+
+private:
+    const Theme& m_theme;
+    QFont m_font;
+    PressSound m_sound;
+};
+
+// The mascot's place. The live figure draws here once it comes; the area already takes the
+// pointer and the clicks.
+class MascotArea final : public QWidget {
+public:
+    explicit MascotArea(QWidget* parent) : QWidget(parent)
+    {
+        setFixedSize(HeaderView::mascotSize, HeaderView::mascotSize);
+        setAttribute(Qt::WA_Hover);
+        setObjectName(QStringLiteral("home"));
+    }
+};
+
+QString runColor(const QColor& color)
+{
+    return color.name(QColor::HexRgb);
+}
+
+} // namespace
+
+HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals, QWidget* parent)
+    : QWidget(parent), s(services), m_texts(services.defaults, services.translations, services.words),
+      m_modals(modals)
+{
+    if (s.makeHeader)
+        m_header = s.makeHeader(this);
+    if (m_header)
+        m_header->setModals(modals);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, topSpace, 0, 14);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(30, 0, 0, 0);
+    row->setSpacing(14);
+    outer->addLayout(row);
+
+    // The area overhangs the row by 14 above and below and sits 7 higher: it is placed by hand
+    // over a slot of its width, and drawn over its neighbours so its bubbles cover them.
+    m_areaSlot = new QWidget(this);
+    m_areaSlot->setFixedSize(mascotSize, mascotSize - 28);
+    row->addWidget(m_areaSlot, 0, Qt::AlignVCenter);
+    m_area = new MascotArea(this);
+    m_area->installEventFilter(this);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(4);
+    auto* first = new QHBoxLayout;
+    first->setSpacing(14);
+    m_heading = new QLabel(this);
+    m_heading->setTextFormat(Qt::RichText);  // three runs; the name in it is escaped
+    m_heading->setFont(Fonts::ui(26, QFont::DemiBold));
+    first->addWidget(m_heading, 0, Qt::AlignVCenter);
+    m_meter = new TirednessMeter(s.theme, s.model, s.defaults.get(platform::keys::breakMinutes), m_texts, this);
+    first->addWidget(m_meter, 0, Qt::AlignVCenter);
+    first->addStretch(1);
+    column->addLayout(first);
+
+    auto* second = new QHBoxLayout;
+    second->setSpacing(10);
+    m_status = new TextLine(s.theme, QString(), Fonts::ui(13), &Palette::secondary, this);
+    second->addWidget(m_status, 0, Qt::AlignVCenter);
+    m_capsule = new SilenceCapsule(s.theme, s.sound, this);
+    connect(m_capsule, &QAbstractButton::clicked, this, [this] {
+        s.model.endMute();
+        if (s.sound)
+            s.sound(Chime::switchOn);
+    });
+    second->addWidget(m_capsule, 0, Qt::AlignVCenter);
+    second->addStretch(1);
+    column->addLayout(second);
+    row->addLayout(column, 1);
+
+    m_copy = new IconPill(s.theme, QStringLiteral("square.and.arrow.up"), s.sound, this);
+    m_copy->setToolTip(ToolTip::plain(m_texts("copy a picture of today to the clipboard")));
+    connect(m_copy, &QAbstractButton::clicked, this, [this] {
+        if (ShareCard::copy(s.model.store(), state()) && m_modals)
+            m_modals->show(m_texts("Today's card copied — paste it anywhere"));
+    });
+    row->addWidget(m_copy, 0, Qt::AlignVCenter);
+
+    m_silence = new IconPill(s.theme, QStringLiteral("speaker.wave.2"), s.sound, this);
+    const QString name = HeaderLooks::mascotName(s.settings.mascot());
+    m_menu = new ShushMenu({s.model, s.defaults, s.clock, s.sound}, name, m_texts, this);
+    connect(m_silence, &QAbstractButton::clicked, this,
+            [this] { m_menu->popup(m_silence->mapToGlobal(QPoint(0, m_silence->height() + 4))); });
+    row->addWidget(m_silence, 0, Qt::AlignVCenter);
+
+    auto* points = new VantelButton(s.theme, this);
+    points->hide();  // takes its place in the row once it draws something
+    row->addWidget(points, 0, Qt::AlignVCenter);
+
+    m_settings = new IconPill(s.theme, QStringLiteral("gearshape"), s.sound, this);
+    m_settings->setObjectName(QStringLiteral("gear"));
+    m_settings->setToolTip(ToolTip::plain(m_texts("settings (Ctrl+,)")));
+    connect(m_settings, &QAbstractButton::clicked, this, &HeaderView::settingsClicked);
+    row->addWidget(m_settings, 0, Qt::AlignVCenter);
+    // The badge and the callout lie over the gear and take no clicks.
+    for (QWidget* over : {static_cast<QWidget*>(new SettingsAttention(s.theme, m_settings)),
+                          static_cast<QWidget*>(new UpdateCallout(s.theme, m_settings))})
+        over->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // Hide and seek comes with its game; until a round can start, the item says so by staying grey.
+    m_rightClick = new RightClickMenu(
+        *m_area,
+        [this] {
+            return QList<RightClickMenu::Item>{
+                {m_texts.rendered("Play hide and seek"), QStringLiteral("eye.slash"), false, [] {}}};
+        },
+        s.defaults);
+
+    if (m_header) {
+        connect(m_header, &DashboardHeader::speechChanged, this, &HeaderView::showBubble);
+        connect(m_header, &DashboardHeader::hintChanged, this, &HeaderView::showBubble);
+    }
+    auto again = [this] { refresh(); };
+    connect(&s.model, &AppModel::changed, this, again);
+    connect(&s.defaults, &platform::Defaults::changed, this, again);
+    if (s.game)
+        connect(s.game, &HideAndSeek::changed, this, again);
+    if (s.friends)
+        connect(s.friends, &Friends::tripChanged, this, again);
+    refresh();
+    if (m_header)
+        m_header->watch();
+}
+
+HeaderView::~HeaderView()
+{
+    // The mind and the widgets go before the texts and services they were built on.
+    delete m_header;
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+QMenu* HeaderView::silenceMenu() const
+{
+    return m_menu;
+}
+
+QAbstractButton* HeaderView::capsule() const
+{
+    return m_capsule;
+}
+
+QString HeaderView::statusText() const
+{
+    return m_status->text();
+}
+
+QString HeaderView::headingText() const
+{
+    return m_heading->text();
+}
+
+MascotState HeaderView::state() const
+{
+    return s.model.mascotNow(s.clock.now(), s.model.store().streak());
+}
+
+HeaderLooks::Round HeaderView::round() const
+{
+    // The game's stand-in tells only its phase; the round's figures come with the game.
+    HeaderLooks::Round round;
+    if (s.game)
+        round.phase = HeaderLooks::Round::Phase(int(s.game->phase()));
+    return round;
+}
+
+bool HeaderView::away() const
+{
+    return HeaderLooks::away(s.friends && s.friends->trip(), round().phase);
+}
+
+void HeaderView::setAppearsActive(bool active)
+{
+    if (m_header)
+        m_header->setAppearsActive(active);
+}
+
+void HeaderView::refresh()
+{
+    const QDateTime now = s.clock.now();
+    const MascotState state = this->state();
+    const QString name = HeaderLooks::mascotName(s.settings.mascot());
+    const Language language = m_texts.language();
+
+    // The heading: the product, a dot, the user's name.
+    const Palette& palette = s.theme.palette();
+    const QString user = HeaderLooks::headingName(s.defaults.get(platform::keys::userName), s.settings.defaultUserName());
+    m_heading->setText(QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:%3\"> · </span>"
+                                      "<span style=\"color:%4; font-weight:500\">%5</span>")
+                           .arg(runColor(s.theme.color(palette.text)), m_texts.lower(QStringLiteral("Vantel")),
+                                runColor(s.theme.color(palette.tertiary)), runColor(s.theme.color(palette.secondary)),
+                                m_texts.lower(user).toHtmlEscaped()));
+
+    // The status line: the trip's line, the strip, or the mascot's own sentence; else the privacy line.
+    const auto strip = HeaderLooks::strip(round());
+    m_strip = strip ? std::optional(m_texts.rendered(*strip)) : std::nullopt;
+    std::optional<QString> trip;
+    if (s.friends && s.friends->trip())
+        trip = s.friends->trip()->line;
+    const auto own = state.line(name, s.defaults, s.translations, s.words);
+    const auto status = HeaderLooks::status(trip, m_strip, own);
+    QString shown = status ? *status : m_texts.rendered(HeaderLooks::privacyLine());
+    if (status && language == Language::turkish)
+        shown = namesDotted(shown);
+    m_status->setText(m_texts.lower(shown));
+    const bool weary = state.mood == MascotState::Mood::tired || state.mood == MascotState::Mood::exhausted;
+    m_status->setTextColor(status && weary ? ThemeColor(&Palette::accent) : ThemeColor(&Palette::secondary));
+
+    // The silence capsule and the silence button.
+    const bool silenced = HeaderLooks::silenced(s.model.mutedUntil(), now);
+    if (silenced) {
+        QStringList parts;
+        for (const Phrase& part : HeaderLooks::capsule(HeaderLooks::shortTime(*s.model.mutedUntil(), language), 0))
+            parts << m_texts(part);
+        m_capsule->setText(parts.join(QStringLiteral(" · ")));
+        m_capsule->setToolTip(ToolTip::plain(m_texts(Phrase::of("let ", name, " talk again"))));
+        m_capsule->updateGeometry();
+    }
+    m_capsule->setVisible(silenced);
+    const auto look = HeaderLooks::silenceButton(silenced, s.defaults.get(platform::keys::notificationsOff),
+                                                 s.defaults.get(platform::keys::typingSounds), name);
+    m_silence->setSymbol(look.symbol, look.accentIcon ? ThemeColor(&Palette::accent) : ThemeColor(&Palette::text),
+                         look.dot);
+    m_silence->setToolTip(ToolTip::plain(m_texts(look.help)));
+    if (m_header)
+        m_header->look();
+}
+
+namespace {
+
+// Fades a bubble from one opacity to the other; the animation lives as long as the bubble.
+QPropertyAnimation* fade(QWidget* bubble, qreal from, qreal to, int ms)
+{
+    auto* effect = new QGraphicsOpacityEffect(bubble);
+    effect->setOpacity(from);
+    bubble->setGraphicsEffect(effect);
+    auto* animation = new QPropertyAnimation(effect, "opacity", bubble);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->setDuration(ms);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    animation->start();
+    return animation;
+}
+
+} // namespace
+
+void HeaderView::showBubble()
+{
+    if (QWidget* old = std::exchange(m_bubble, nullptr)) {
+        if (m_animated && isVisible())
+            QObject::connect(fade(old, 1, 0, 150), &QPropertyAnimation::finished, old, &QObject::deleteLater);
+        else
+            delete old;
+    }
+    if (!m_header)
+        return;
+    const bool turkish = Language::mascot(s.defaults) == Language::turkish;
+    if (const auto& speech = m_header->speech()) {
+        m_bubble = new SpeechBubble(s.theme, speech->text, false, turkish, this);
+        m_bubbleOffset = QPoint(70, -32) - QPoint(int(SpeechBubble::margin), int(SpeechBubble::margin));
+    } else if (m_header->showsHint()) {
+        const auto hint = HeaderLooks::hint(state());
+        m_bubble = new HintBubble(s.theme, m_texts(hint.text), hint.symbol, this);
+        m_bubbleOffset = QPoint(62, -34) - QPoint(int(HintBubble::margin), int(HintBubble::margin));
+    }
+    if (!m_bubble)
+        return;
+    m_bubble->resize(m_bubble->sizeHint());
+    placeBubble();
+    m_bubble->show();
+    if (m_animated && isVisible())
+        fade(m_bubble, 0, 1, 220);
+}
+
+void HeaderView::placeBubble()
+{
+    if (!m_bubble)
+        return;
+    m_bubble->move(m_area->pos() + m_bubbleOffset);
+    m_bubble->raise();
+}
+
+void HeaderView::placeArea()
+{
+    const QPoint slot = m_areaSlot->geometry().topLeft();
+    m_area->move(slot.x(), slot.y() - 14 - 7);
+    m_area->raise();
+    placeBubble();
+}
+
+void HeaderView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeArea();
+}
+
+bool HeaderView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_area && m_header) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            m_header->pointerOver(true);
+            break;
+        case QEvent::Leave:
+            m_header->pointerOver(false);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+                && m_area->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                m_header->mascotClicked(state(), away());
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HeaderView::settingsClicked()
+{
+    if (!m_modals)
+        return;
+    m_modals->setModal(SettingsView::card(s.theme, m_texts.rendered(SettingsView::title())));
+}

@@ -1,0 +1,41 @@
+#include "dashboard/ShushMenu.h"
+
+#include "dashboard/HeaderLooks.h"
+#include "ui/InterfaceText.h"
+
+ShushMenu::ShushMenu(const ShushMenuModel::Services& services, QString name, const InterfaceText& texts,
+                     QWidget* parent)
+    : QMenu(parent), m_services(services), m_name(std::move(name)), m_texts(texts)
+{
+    connect(this, &QMenu::aboutToShow, this, &ShushMenu::rebuild);
+}
+
+void ShushMenu::rebuild()
+{
+    clear();
+    const ShushMenuModel model(m_services, m_name);
+    const Language language = m_texts.language();
+    const auto entries = model.entries([language](const QDateTime& at) { return HeaderLooks::shortTime(at, language); });
+    for (const auto& entry : entries) {
+        using Kind = ShushMenuModel::Entry::Kind;
+        if (entry.kind == Kind::separator) {
+            addSeparator();
+            continue;
+        }
+        // Menu texts are plain: a name holding "&" must not become a shortcut mark.
+        QString title = m_texts(entry.title);
+        title.replace(u'&', QStringLiteral("&&"));
+        QAction* action = addAction(title);
+        if (entry.kind == Kind::heading) {
+            // Some styles draw a section as a bare line, so headings are disabled bold rows.
+            QFont bold = action->font();
+            bold.setBold(true);
+            action->setFont(bold);
+            action->setEnabled(false);
+        } else if (entry.kind == Kind::text) {
+            action->setEnabled(false);
+        } else {
+            connect(action, &QAction::triggered, this, [model, entry] { model.perform(entry); });
+        }
+    }
+}

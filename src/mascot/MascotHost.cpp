@@ -1,0 +1,317 @@
+#include "mascot/MascotHost.h"
+
+#include "economy/Inventory.h"
+#include "mascot/MascotActBus.h"
+#include "mascot/MascotPlaying.h"
+#include "platform/Clock.h"
+#include "platform/Motion.h"
+#include "platform/Random.h"
+#include "platform/ReferenceDate.h"
+#include "platform/WindowState.h"
+#include "ui/Theme.h"
+
+#include <cmath>
+
+MascotHost::MascotHost(const Services& services, QObject* parent)
+    : QObject(parent), m_clock(services.clock), m_random(services.random), m_window(services.window),
+      m_motion(services.motion), m_inventory(services.inventory), m_theme(services.theme), m_media(services.clock),
+      m_brain(services.brain), m_nextBlink(ReferenceDate::distantPast())
+{
+    m_state = [](const QDateTime&) { return MascotState{}; };
+    m_scene->setClock(&m_media);
+    m_scene->setAnchor(QPointF(0, 0));
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &MascotHost::tick);
+    connect(&m_window, &platform::WindowState::changed, this, [this] {
+        if (m_rig)
+            m_rig->fit(m_size, m_window.devicePixelRatio());
+        updateAnimation();
+    });
+    connect(&m_motion, &platform::Motion::changed, this, &MascotHost::updateAnimation);
+    connect(&m_theme, &Theme::changed, this, &MascotHost::recolour);
+}
+
+MascotState MascotHost::stateAt(const QDateTime& at) const
+{
+    return m_state ? m_state(at) : MascotState{};
+}
+
+void MascotHost::setOnStage(bool onStage)
+{
+    m_onStage = onStage;
+    m_brain.onStage = onStage;
+}
+
+void MascotHost::update(MascotCharacter character, const QList<Costume>& costumes, const MascotState& current,
+                        StateSource state)
+{
+    m_state = std::move(state);
+    if (!m_rig || m_character != character) {
+        m_character = character;
+        if (m_rig)
+            m_rig->root->removeFromSuperlayer();
+        m_rig = std::make_unique<MascotRig>(MascotFigure(character), m_media);
+        m_scene->addSublayer(m_rig->root);
+        m_brain.lyingDrop = Mascot::lyingDrop(character);
+        m_rig->fit(m_size, m_window.devicePixelRatio());
+        m_rig->applyColors(m_theme.palette(), m_theme.shade(), false);
+        m_costumes = costumes;
+        m_rig->wear(costumes);
+        emit rigChanged();
+    } else if (costumes != m_costumes) {
+        m_costumes = costumes;
+        m_rig->wear(costumes);
+    }
+    m_rig->show(current, m_running);
+    if (!m_running)
+        m_rig->apply(MascotPose::resting(current), 0);
+    emit frameNeeded();
+}
+
+void MascotHost::cue(MascotAct act, int take)
+{
+    if (take == m_take)
+        return;
+    // The take is spent even while paused: a cue missed then is never performed later.
+    m_take = take;
+    if (!m_running)
+        return;
+    m_brain.requested = act;
+    if (!(m_brain.act && m_brain.act->kind == act))
+        m_brain.act.reset();
+    tick();
+}
+
+void MascotHost::listen(MascotActBus& bus)
+{
+    connect(&bus, &MascotActBus::requested, this, &MascotHost::request, Qt::QueuedConnection);
+}
+
+void MascotHost::request(const QString& raw, bool now, std::optional<QColor> glow)
+{
+    if (!m_running || m_onStage)
+        return;
+    const std::optional<MascotAct> act = Mascot::actFromRaw(raw);
+    if (!act)
+        return;
+    m_brain.requested = *act;
+    if (now && !(m_brain.act && m_brain.act->kind == *act))
+        m_brain.act.reset();
+    if (glow && glow->isValid() && m_rig)
+        m_rig->glow(*glow, 1.15 * Mascot::length(*act));
+    tick();
+}
+
+void MascotHost::setSize(QSizeF size)
+{
+    m_size = size;
+    m_scene->setBounds(QRectF(QPointF(0, 0), size));
+    if (m_rig)
+        m_rig->fit(size, m_window.devicePixelRatio());
+    emit frameNeeded();
+}
+
+void MascotHost::recolour()
+{
+    if (m_rig)
+        m_rig->applyColors(m_theme.palette(), m_theme.shade(), false);
+    if (m_partner)
+        m_partner->applyColors(m_theme.palette(), m_theme.shade(), true);
+    emit frameNeeded();
+}
+
+void MascotHost::updateAnimation()
+{
+    const bool should = m_window.hasWindow() && m_window.isKey() && m_window.isVisible() && !m_motion.reduced();
+    const QDateTime now = m_clock.now();
+    const MascotState state = stateAt(now);
+    if (!should) {
+        if (!m_running)
+            return;
+        m_timer.stop();
+        m_running = false;
+        m_interval = 0;
+        m_stoppedAt = now;
+        setClips(false);
+        dropPartner();
+        if (m_rig) {
+            m_rig->jiggleLayer->remove(QStringLiteral("giggle"));
+            m_rig->show(state, false);
+            m_rig->apply(MascotPose::resting(state), 0.3);
+        }
+        emit runningChanged(false);
+        emit frameNeeded();
+        return;
+    }
+    if (m_running)
+        return;
+    if (m_entersOnFocus && (!m_stoppedAt || m_stoppedAt->msecsTo(now) >= pauseForEntrance * 1000)) {
+        m_brain.requestEntrance(state);
+        ++m_entrancesAsked;
+    }
+    m_brain.showcaseUntil = ReferenceDate::seconds(now) + showcase;
+    m_running = true;
+    schedule(1.0 / 12);
+    if (m_rig)
+        m_rig->show(state, true);
+    emit runningChanged(true);
+    tick();
+}
+
+void MascotHost::schedule(double every)
+{
+    m_interval = every;
+    m_timer.start(int(std::lround(every * 1000)));
+    emit intervalChanged(every);
+}
+
+void MascotHost::tick()
+{
+    if (!m_rig)
+        return;
+    const QDateTime now = m_clock.now();
+    const double seconds = ReferenceDate::seconds(now);
+    const MascotState state = stateAt(now);
+    m_rig->show(state, true);
+    std::optional<MascotPoint> pointer;
+    if (m_window.hasWindow() && m_pointer)
+        if (const std::optional<QPointF> at = m_pointer())
+            pointer = MascotPoint{at->x(), at->y()};
+    const MascotPose pose = m_brain.pose(state, seconds, pointer, m_size.width());
+    m_rig->apply(pose, 1.3 * m_interval);
+
+    if (m_brain.startedBody) {
+        const MascotBrain::StartedBody started = std::move(*m_brain.startedBody);
+        m_brain.startedBody.reset();
+        m_rig->play(started.frames, started.length);
+        if (m_brain.startedPartner) {
+            const std::vector<MascotBody> frames = std::move(*m_brain.startedPartner);
+            m_brain.startedPartner.reset();
+            showPartner(frames, started.length);
+        }
+    } else {
+        m_brain.startedPartner.reset();
+    }
+
+    if (m_partner) {
+        if (m_brain.act && m_brain.act->kind == MascotAct::smooch) {
+            const double progress = (seconds - m_brain.act->start) / m_brain.act->length;
+            m_partner->apply(partnerPose(progress), 1.3 * m_interval);
+        } else {
+            dropPartner();
+        }
+    }
+
+    setClips(m_brain.act && clipsDuring(m_brain.act->kind));
+    m_rig->jiggle(m_brain.isTickled);
+
+    if (now >= m_nextBlink && pose.eyes == MascotPose::Eyes::open && pose.lids < 0.85) {
+        const bool slow = state.fatigue >= 0.75;
+        const bool twice = m_random.unit() < 0.22;
+        m_rig->blink(slow, twice);
+        const double r = m_random.unit();
+        const double wait = slow ? 2.0 + 2.2 * r : 2.6 + 3.2 * r;
+        m_nextBlink = now.addMSecs(qint64(std::lround(wait * 1000)));
+    }
+
+    const double wanted = m_brain.isBusy ? 1.0 / 12 : 0.25;
+    if (m_running && wanted != m_interval)
+        schedule(wanted);
+    emit frameNeeded();
+}
+
+MascotPose MascotHost::partnerPose(double progress)
+{
+    MascotPose pose;
+    if (progress < 0.42) {
+        pose.eyes = MascotPose::Eyes::closed;
+        pose.smile = 0.7;
+        pose.mouthOpen = 0.1;
+    } else {
+        pose.look = {0, 0.1};
+        pose.lids = -0.2;
+        pose.brows = 1;
+        pose.smile = 0.2;
+        pose.mouthOpen = 0.35;
+    }
+    return pose;
+}
+
+QPointF MascotHost::pointerOffset(QPointF pointer, const QRectF& viewOnScreen)
+{
+    return pointer - viewOnScreen.center();
+}
+
+bool MascotHost::clipsDuring(MascotAct act)
+{
+    switch (act) {
+    case MascotAct::sneakIn: case MascotAct::pace: case MascotAct::smooch: case MascotAct::peekaboo:
+    case MascotAct::zoomies: case MascotAct::dropIn: case MascotAct::popUp: case MascotAct::skidIn:
+    case MascotAct::rollIn: case MascotAct::cannonball: case MascotAct::peekIn: case MascotAct::backIn:
+    case MascotAct::fallIn:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MascotHost::setClips(bool clips)
+{
+    if (clips == m_clips)
+        return;
+    m_clips = clips;
+    m_scene->setClips(clips);
+    emit clipsChanged(clips);
+}
+
+void MascotHost::showPartner(const std::vector<MascotBody>& frames, double length)
+{
+    dropPartner();
+    QList<MascotCharacter> candidates;
+    for (const MascotCharacter c : Mascot::allCharacters()) {
+        if (m_character == c)
+            continue;
+        if (c == MascotCharacter::razare || m_inventory.owns(QStringLiteral("character.") + Mascot::rawValue(c)))
+            candidates.append(c);
+    }
+    MascotCharacter chosen = m_character.value_or(MascotCharacter::razare);
+    if (!candidates.isEmpty())
+        chosen = candidates[std::min<qsizetype>(qsizetype(m_random.unit() * double(candidates.size())),
+                                                candidates.size() - 1)];
+    m_partner = std::make_unique<MascotRig>(MascotFigure(chosen), m_media);
+    m_partner->fit(m_size, m_window.devicePixelRatio());
+    m_partner->applyColors(m_theme.palette(), m_theme.shade(), true);
+    MascotState calm;
+    m_partner->show(calm, true);
+    MascotPose plain;
+    plain.smile = 0.5;
+    m_partner->apply(plain, 0);
+    if (m_rig)
+        m_scene->insertSublayerBelow(m_partner->root, m_rig->root.get());
+    m_partner->play(frames, length);
+    m_partner->floatHearts(QPointF(50, 42), 3, 0.12 * length, m_random);
+    emit rigChanged();
+}
+
+void MascotHost::dropPartner()
+{
+    if (!m_partner)
+        return;
+    m_partner->root->removeFromSuperlayer();
+    m_partner.reset();
+    emit rigChanged();
+}
+
+MascotHost::Pace MascotHost::pace() const
+{
+    if (!m_window.isVisible() || !m_rig)
+        return Pace::none;
+    const double t = m_media.now();
+    // An act, a blink, a glow or hearts move at the display's rate; the glide between two ticks'
+    // poses and the idle loops at a slower one.
+    if (m_scene->runsFinite(t) || (m_running && m_brain.act))
+        return Pace::display;
+    if (m_scene->runsAny(t))
+        return Pace::idle;
+    return Pace::none;
+}

@@ -1,0 +1,143 @@
+#pragma once
+#include "economy/Costume.h"
+#include "mascot/MascotAct.h"
+#include "mascot/MascotBrain.h"
+#include "mascot/MascotCharacter.h"
+#include "mascot/MascotRig.h"
+#include "mascot/MascotState.h"
+#include "motion/MediaClock.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Inventory;
+class MascotActBus;
+class Theme;
+namespace platform {
+class Clock;
+class Motion;
+class Random;
+class WindowState;
+}
+
+// The driver of one live mascot, without any widget: it owns the figure's rig and its behaviour
+// model, decides when the mascot animates (only while its window is key and visible and the desktop
+// does not ask for less motion), ticks the model, blinks, makes entrances after a long pause, obeys
+// the cues of its host and the acts asked of every mascot, lights the figure up, and brings in the
+// partner of a smooch. The widget only paints the rigs and paces the frames.
+class MascotHost : public QObject {
+    Q_OBJECT
+public:
+    using StateSource = std::function<MascotState(const QDateTime&)>;
+    // Where the pointer is from the view's centre, in points, y downward; none when unknown.
+    using PointerSource = std::function<std::optional<QPointF>()>;
+
+    struct Services {
+        platform::Clock& clock;
+        platform::Random& random;
+        platform::WindowState& window;
+        platform::Motion& motion;
+        const Inventory& inventory;
+        const Theme& theme;
+        MascotBrain::Services brain;
+    };
+    // How often the picture must be drawn again.
+    enum class Pace { none, idle, display };
+
+    static constexpr double pauseForEntrance = 120;  // seconds away before a mascot enters again
+    static constexpr double showcase = 40;           // seconds of showing off after each start
+
+    explicit MascotHost(const Services& services, QObject* parent = nullptr);
+
+    // From the host view, whenever it is evaluated.
+    void setEntersOnFocus(bool enters) { m_entersOnFocus = enters; }
+    void setOnStage(bool onStage);
+    void update(MascotCharacter character, const QList<Costume>& costumes, const MascotState& current,
+                StateSource state);
+    // A cue of the host: performed once per take, and only while the mascot animates.
+    void cue(MascotAct act, int take);
+    // Follows the acts asked of every live mascot.
+    void listen(MascotActBus& bus);
+    void request(const QString& act, bool now, std::optional<QColor> glow);
+
+    void setSize(QSizeF size);
+    void setPointer(PointerSource pointer) { m_pointer = std::move(pointer); }
+
+    // Starts or stops the animation to match the window and the motion setting.
+    void updateAnimation();
+    void tick();
+
+    bool running() const { return m_running; }
+    double interval() const { return m_interval; }
+    bool clips() const { return m_clips; }
+    int take() const { return m_take; }
+    int entrancesAsked() const { return m_entrancesAsked; }
+    std::optional<QDateTime> stoppedAt() const { return m_stoppedAt; }
+    QDateTime nextBlink() const { return m_nextBlink; }
+    MascotBrain& brain() { return m_brain; }
+    MascotRig* rig() const { return m_rig.get(); }
+    // The view's own layer: the partner's figure, then the mascot's; it clips while clips() holds.
+    const motion::Layer& scene() const { return *m_scene; }
+    motion::Layer& scene() { return *m_scene; }
+    MascotRig* partner() const { return m_partner.get(); }
+    std::optional<MascotCharacter> character() const { return m_character; }
+    const motion::MediaClock& media() const { return m_media; }
+    double mediaNow() const { return m_media.now(); }
+    // How often to draw at this media time: at display rate while an act, a blink or a change runs,
+    // slower while only idle loops run, not at all while nothing moves or nobody sees it.
+    Pace pace() const;
+
+    // The smooch partner's face at a progress of the act.
+    static MascotPose partnerPose(double progress);
+    static bool clipsDuring(MascotAct act);
+    // The pointer's offset from the middle of the view, both in screen points (y down).
+    static QPointF pointerOffset(QPointF pointer, const QRectF& viewOnScreen);
+
+signals:
+    void clipsChanged(bool clips);
+    void runningChanged(bool running);
+    void rigChanged();       // a new rig or partner: lay out and draw
+    void frameNeeded();      // something changed: draw again
+    void intervalChanged(double seconds);
+
+private:
+    void schedule(double every);
+    void showPartner(const std::vector<MascotBody>& frames, double length);
+    void dropPartner();
+    void setClips(bool clips);
+    void recolour();
+    MascotState stateAt(const QDateTime& at) const;
+
+    platform::Clock& m_clock;
+    platform::Random& m_random;
+    platform::WindowState& m_window;
+    platform::Motion& m_motion;
+    const Inventory& m_inventory;
+    const Theme& m_theme;
+    motion::MediaClock m_media;
+    MascotBrain m_brain;
+
+    std::optional<MascotCharacter> m_character;
+    QList<Costume> m_costumes;
+    StateSource m_state;
+    std::shared_ptr<motion::Layer> m_scene = std::make_shared<motion::Layer>();
+    std::unique_ptr<MascotRig> m_rig;
+    std::unique_ptr<MascotRig> m_partner;
+    QTimer m_timer;
+    bool m_running = false;
+    double m_interval = 0;
+    QDateTime m_nextBlink;
+    bool m_entersOnFocus = false;
+    bool m_onStage = false;
+    int m_take = 0;
+    int m_entrancesAsked = 0;
+    std::optional<QDateTime> m_stoppedAt;
+    bool m_clips = false;
+    QSizeF m_size;
+    PointerSource m_pointer;
+};

@@ -1,0 +1,159 @@
+#include "mascot/MascotLayerView.h"
+
+#include "motion/LayerPainter.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+MascotLayerView::MascotLayerView(const MascotHost::Services& services, QWidget* parent)
+    : QWidget(parent), m_host(services)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    m_idle.setSingleShot(true);
+    m_idle.setTimerType(Qt::CoarseTimer);
+    connect(&m_idle, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_display.setSingleShot(true);
+    m_display.setTimerType(Qt::PreciseTimer);
+    connect(&m_display, &QTimer::timeout, this, [this] {
+        if (m_window) {
+            m_updateRequested = true;
+            m_window->requestUpdate();
+        }
+    });
+    connect(&m_host, &MascotHost::frameNeeded, this, qOverload<>(&QWidget::update));
+    connect(&m_host, &MascotHost::rigChanged, this, qOverload<>(&QWidget::update));
+    m_host.setPointer([this] { return pointer(); });
+}
+
+MascotLayerView::~MascotLayerView()
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+}
+
+void MascotLayerView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const double t = m_host.mediaNow();
+    motion::paint(painter, m_host.scene(), t);
+    ++m_frames;
+    // Finished animations go, so the pump sees what still runs.
+    m_host.scene().prune(t);
+    pump();
+}
+
+void MascotLayerView::pump()
+{
+    switch (m_host.pace()) {
+    case MascotHost::Pace::display:
+        m_idle.stop();
+        if (m_window && !m_updateRequested && !m_display.isActive()) {
+            const qreal hz = m_window->screen() ? m_window->screen()->refreshRate() : 60;
+            m_display.start(std::max(1, int(1000 / std::max<qreal>(hz, 1))));
+        }
+        break;
+    case MascotHost::Pace::idle:
+        m_display.stop();
+        if (!m_idle.isActive())
+            m_idle.start(33);
+        break;
+    case MascotHost::Pace::none:
+        m_idle.stop();
+        m_display.stop();
+        break;
+    }
+}
+
+bool MascotLayerView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window's frame tick: draw this one again before the window paints.
+    if (watched == m_window && event->type() == QEvent::UpdateRequest && m_updateRequested) {
+        m_updateRequested = false;
+        update();
+    }
+    return false;
+}
+
+void MascotLayerView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_host.setSize(size());
+}
+
+bool MascotLayerView::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+    case QEvent::WinIdChange:
+        followWindow();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void MascotLayerView::followWindow()
+{
+    QWindow* now = isVisible() ? window()->windowHandle() : nullptr;
+    if (now == m_window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = now;
+    m_updateRequested = false;
+    if (m_window)
+        m_window->installEventFilter(this);
+    emit windowChanged(m_window);
+}
+
+std::optional<QPointF> MascotLayerView::pointer() const
+{
+    if (!m_window)
+        return std::nullopt;
+    const QString platform = QGuiApplication::platformName();
+    const QPointF at = QCursor::pos();
+    const QRectF mine(mapToGlobal(QPoint(0, 0)), QSizeF(size()));
+    if (platform == QLatin1String("xcb"))
+        return MascotHost::pointerOffset(at, mine);
+    // Wayland tells where the pointer is only while it is over one of our windows.
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        if (m_window->geometry().contains(at.toPoint()))
+            return MascotHost::pointerOffset(at, mine);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void MascotLayerView::setAway(bool away)
+{
+    if (away == m_away)
+        return;
+    m_away = away;
+    motion::Layer& scene = m_host.scene();
+    const double t = m_host.mediaNow();
+    const motion::LayerProps before = scene.presentation(t);
+    // Shrinks about the bottom centre: the scene's anchor is its top left, so the move makes up for it.
+    const double s = away ? 0.8 : 1;
+    const QSizeF size = this->size();
+    const motion::Transform target{size.width() * (1 - s) / 2, size.height() * (1 - s), 0, s, s};
+    scene.setOpacity(away ? 0 : 1);
+    scene.setTransform(target);
+    motion::Animation fade = motion::Animation::basic(QStringLiteral("opacity"), before.opacity, away ? 0.0 : 1.0, 0.45);
+    fade.timing = motion::Timing::easeInOut();
+    fade.beginTime = t;
+    scene.add(QStringLiteral("away"), fade);
+    motion::Animation shrink = motion::Animation::basic(QStringLiteral("transform"), before.transform, target, 0.45);
+    shrink.timing = motion::Timing::easeInOut();
+    shrink.beginTime = t;
+    scene.add(QStringLiteral("away-scale"), shrink);
+    update();
+}

@@ -1,0 +1,179 @@
+#include "mascot/MascotView.h"
+
+#include "mascot/MascotLayerView.h"
+#include "mascot/MascotViewModel.h"
+#include "economy/Inventory.h"
+#include "mascot/LivelyLight.h"
+#include "mascot/StreetLamp.h"
+#include "platform/Clock.h"
+#include "platform/Motion.h"
+#include "platform/WindowState.h"
+#include "motion/LayerPainter.h"
+#include "ui/Theme.h"
+
+#include <QPainter>
+
+namespace {
+
+std::optional<Costume> lampCostume(const Inventory& inventory)
+{
+    const auto at = inventory.equipped().find(Costume::Slot::lamp);
+    return at == inventory.equipped().end() ? std::nullopt : std::optional<Costume>(at->second);
+}
+
+} // namespace
+
+// The lamp's light over the mascot: still, or moving for the six lamps that move, and then only
+// while its window is key and visible and motion is full. It takes no mouse events.
+class MascotView::Light : public QWidget {
+public:
+    Light(const MascotHost::Services& services, QWidget* parent)
+        : QWidget(parent), m_theme(services.theme), m_window(services.window), m_motion(services.motion),
+          m_media(services.clock)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        m_frames.setTimerType(Qt::CoarseTimer);
+        connect(&m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+        connect(&m_window, &platform::WindowState::changed, this, &Light::updateMotion);
+        connect(&m_motion, &platform::Motion::changed, this, &Light::updateMotion);
+        connect(&m_theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    }
+
+    void set(std::optional<double> level, std::optional<Costume> lamp)
+    {
+        m_level = level;
+        const std::optional<LightMotion> motion = LightMotion::preset(StreetLamp::lampOf(lamp));
+        if (lamp != m_lamp || !motion != !m_lively) {
+            // A new lamp makes its light anew.
+            m_lamp = lamp;
+            m_lively.reset();
+            if (motion) {
+                m_lively = std::make_unique<LivelyLight>(*motion, m_media);
+                m_lively->beam->setDraw([this](QPainter& painter, double hue) {
+                    StreetLamp::paint(painter, width(), StreetLamp::Part::light, m_level, m_lamp, m_theme.palette(),
+                                      m_theme.shade(), hue);
+                });
+            }
+        }
+        if (m_lively) {
+            m_lively->beam->redraw();
+            m_lively->setSize(size(), shouldMove());
+        }
+        updateMotion();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_visible)
+            return;
+        QPainter painter(this);
+        if (m_lively)
+            motion::paint(painter, *m_lively->root, m_media.now());
+        else
+            StreetLamp::paint(painter, width(), StreetLamp::Part::light, m_level, m_lamp, m_theme.palette(),
+                              m_theme.shade());
+    }
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (m_lively)
+            m_lively->setSize(size(), shouldMove());
+        updateMotion();
+    }
+
+public:
+    void setShown(bool shown)
+    {
+        m_visible = shown;
+        update();
+    }
+
+private:
+    bool shouldMove() const
+    {
+        return m_window.hasWindow() && m_window.isKey() && m_window.isVisible() && !m_motion.reduced();
+    }
+    void updateMotion()
+    {
+        const bool move = shouldMove();
+        if (m_lively)
+            m_lively->updateMotion(move);
+        // The light's loops run by themselves; 30 frames a second show them, none while it rests.
+        if (m_lively && m_lively->moving() && m_visible) {
+            if (!m_frames.isActive())
+                m_frames.start(33);
+        } else {
+            m_frames.stop();
+        }
+        update();
+    }
+
+    const Theme& m_theme;
+    platform::WindowState& m_window;
+    platform::Motion& m_motion;
+    motion::MediaClock m_media;
+    std::optional<double> m_level;
+    std::optional<Costume> m_lamp;
+    std::unique_ptr<LivelyLight> m_lively;
+    QTimer m_frames;
+    bool m_visible = true;
+};
+
+MascotView::MascotView(const MascotHost::Services& services, Sources sources, qreal size, bool showsLamp,
+                       QWidget* parent)
+    : QWidget(parent), m_sources(std::move(sources)), m_theme(&services.theme), m_size(size), m_showsLamp(showsLamp),
+      m_layer(new MascotLayerView(services, this))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(sizeHint());
+    const int s = int(std::lround(size));
+    m_layer->setGeometry(showsLamp ? QRect(width() - s, height() - s, s, s) : rect());
+    if (showsLamp) {
+        m_light = new Light(services, this);
+        m_light->setGeometry(rect());
+        m_light->raise();
+        connect(&services.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    }
+    // A mascot under the lamp comes back with an entrance after a long absence.
+    m_layer->host().setEntersOnFocus(showsLamp);
+    m_layer->host().setOnStage(false);
+    refresh();
+}
+
+QSize MascotView::sizeHint() const
+{
+    const int s = int(std::lround(m_size));
+    return m_showsLamp ? QSize(int(std::lround(1.5 * m_size)), int(std::lround(1.2 * m_size))) : QSize(s, s);
+}
+
+void MascotView::paintEvent(QPaintEvent*)
+{
+    if (!m_showsLamp)
+        return;
+    // The post and head stand behind the mascot, whether or not the lamp is lit.
+    QPainter painter(this);
+    StreetLamp::paint(painter, width(), StreetLamp::Part::post, m_sources.brightness(), lampCostume(m_sources.inventory),
+                      m_theme->palette(), m_theme->shade());
+}
+
+void MascotView::refresh()
+{
+    const MascotCharacter character = MascotViewModel::shown(m_sources.defaults, m_sources.inventory);
+    const MascotState current = m_sources.state(m_sources.clock.now());
+    m_layer->host().update(character, MascotViewModel::worn(m_sources.inventory), current, m_sources.state);
+    setAccessibleName(MascotViewModel::accessibleName(character, m_sources.describe(current)));
+    if (m_light) {
+        // The light only while the brightness is known; the post stands either way.
+        const std::optional<double> level = m_sources.brightness();
+        m_light->setShown(level.has_value());
+        m_light->set(level, lampCostume(m_sources.inventory));
+    }
+    update();
+}
+
+void MascotView::setAway(bool away)
+{
+    m_layer->setAway(away);
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include "mascot/MascotHost.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class Inventory;
+class Theme;
+class MascotLayerView;
+namespace platform {
+class Defaults;
+}
+
+// The user's own live mascot: the chosen character in the worn costumes, in the state of this
+// moment, animated by its host; one accessibility element "<name>, <description>". Without the lamp
+// it is a square of `size` points; with it, 1.5 × size wide and 1.2 × size high, the mascot's square
+// at its bottom right, the street lamp of the worn lamp costume behind and its light over it. Its
+// host calls refresh() when the model, the inventory or the "mascot" setting changes; the mascot
+// asks `state` on every tick by itself.
+class MascotView : public QWidget {
+    Q_OBJECT
+public:
+    struct Sources {
+        std::function<MascotState(const QDateTime&)> state;     // the model's state at a moment
+        std::function<QString(const MascotState&)> describe;  // the mood's short label, translated
+        const platform::Defaults& defaults;
+        const Inventory& inventory;
+        const platform::Clock& clock;
+        // The display's brightness, 0 to 1, that lights the lamp; none when unknown.
+        std::function<std::optional<double>()> brightness = [] { return std::nullopt; };
+    };
+
+    MascotView(const MascotHost::Services& services, Sources sources, qreal size, bool showsLamp,
+               QWidget* parent = nullptr);
+
+    void refresh();
+    void setAway(bool away);
+    MascotLayerView& layerView() { return *m_layer; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    class Light;
+
+    Sources m_sources;
+    const Theme* m_theme;
+    qreal m_size;
+    bool m_showsLamp;
+    MascotLayerView* m_layer;
+    Light* m_light = nullptr;
+};

@@ -1,0 +1,225 @@
+#include "motion/LayerPainter.h"
+
+#include "motion/Layer.h"
+#include "ui/Fonts.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace motion {
+
+namespace {
+
+} // namespace
+
+QPainterPath heavyText(const QString& text, double size, QPointF centre)
+{
+    QFont font(Fonts::roundedFamily);
+    font.setPixelSize(int(std::lround(size * 10)));
+    font.setWeight(QFont::Black);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font);
+    QPainterPath glyphs;
+    glyphs.addText(-metrics.horizontalAdvance(text) / 2, (metrics.ascent() - metrics.descent()) / 2, font, text);
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.scale(0.1, 0.1);
+    QPainterPath path = t.map(glyphs);
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
+namespace {
+
+// Three box blurs in each direction come close to a gaussian of the radius.
+void blurImage(QImage& image, int radius)
+{
+    if (radius < 1)
+        return;
+    const int w = image.width(), h = image.height();
+    const int box = std::max(1, int(std::lround(radius / 1.7)));
+    std::vector<int> sums(size_t(std::max(w, h) + 1) * 4);
+    auto pass = [&](bool horizontal) {
+        const int lines = horizontal ? h : w;
+        const int length = horizontal ? w : h;
+        for (int line = 0; line < lines; ++line) {
+            auto pixel = [&](int i) -> QRgb& {
+                return horizontal ? reinterpret_cast<QRgb*>(image.scanLine(line))[i]
+                                  : reinterpret_cast<QRgb*>(image.scanLine(i))[line];
+            };
+            // Running sums of each channel along the line, then each pixel the mean of its box.
+            for (int c = 0; c < 4; ++c)
+                sums[size_t(c)] = 0;
+            for (int i = 0; i < length; ++i) {
+                const QRgb p = pixel(i);
+                const int v[4] = {qAlpha(p), qRed(p), qGreen(p), qBlue(p)};
+                for (int c = 0; c < 4; ++c)
+                    sums[size_t(i + 1) * 4 + size_t(c)] = sums[size_t(i) * 4 + size_t(c)] + v[c];
+            }
+            for (int i = 0; i < length; ++i) {
+                const int lo = std::max(0, i - box), hi = std::min(length, i + box + 1);
+                const int n = hi - lo;
+                int v[4];
+                for (int c = 0; c < 4; ++c)
+                    v[c] = (sums[size_t(hi) * 4 + size_t(c)] - sums[size_t(lo) * 4 + size_t(c)]) / n;
+                pixel(i) = qRgba(v[1], v[2], v[3], v[0]);
+            }
+        }
+    };
+    for (int i = 0; i < 3; ++i) {
+        pass(true);
+        pass(false);
+    }
+}
+
+void paintTree(QPainter& painter, const Layer& layer, double t, double hue);
+
+void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props, double hue)
+{
+    if (layer.kind() == Layer::Kind::shape) {
+        const auto& shape = static_cast<const ShapeLayer&>(layer);
+        if (props.path.isEmpty())
+            return;
+        if (props.fill.alpha() > 0)
+            painter.fillPath(props.path, hue != 0 ? turnHue(props.fill, hue) : props.fill);
+        if (props.stroke.alpha() > 0 && props.lineWidth > 0) {
+            QPen pen(hue != 0 ? turnHue(props.stroke, hue) : props.stroke, props.lineWidth, Qt::SolidLine,
+                     shape.cap(), shape.join());
+            pen.setMiterLimit(10);
+            painter.strokePath(props.path, pen);
+        }
+    } else if (layer.kind() == Layer::Kind::drawing) {
+        const auto& drawing = static_cast<const DrawingLayer&>(layer);
+        if (drawing.draw()) {
+            painter.save();
+            drawing.draw()(painter, hue);
+            painter.restore();
+        }
+    } else if (layer.kind() == Layer::Kind::text) {
+        const auto& text = static_cast<const TextLayer&>(layer);
+        if (text.text().isEmpty())
+            return;
+        painter.fillPath(heavyText(text.text(), text.fontSize(), props.bounds.center()),
+                         hue != 0 ? turnHue(text.colour(), hue) : text.colour());
+    }
+}
+
+void paintSelfAndBelow(QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue)
+{
+    paintContent(painter, layer, props, hue);
+    if (layer.sublayers().empty())
+        return;
+    const Transform& s = props.sublayerTransform;
+    if (!(s == Transform{})) {
+        const QPointF pivot(props.bounds.x() + props.anchor.x() * props.bounds.width(),
+                            props.bounds.y() + props.anchor.y() * props.bounds.height());
+        painter.setTransform(QTransform::fromTranslate(-pivot.x(), -pivot.y()) * s.matrix()
+                                 * QTransform::fromTranslate(pivot.x(), pivot.y()),
+                             true);
+    }
+    for (const std::shared_ptr<Layer>& sub : layer.sublayers())
+        paintTree(painter, *sub, t, hue);
+}
+
+// The layer and its sublayers drawn apart into a picture of `area` at `pixels` per point; null when
+// the picture would be empty or absurdly large.
+QImage offscreen(const QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue,
+                 const QRectF& area, double pixels)
+{
+    const QSize size = (area.size() * pixels).toSize();
+    if (size.isEmpty() || qint64(size.width()) * size.height() > 16'000'000)
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter apart(&image);
+    apart.setRenderHints(painter.renderHints());
+    apart.scale(pixels, pixels);
+    apart.translate(-area.topLeft());
+    paintSelfAndBelow(apart, layer, props, t, hue);
+    return image;
+}
+
+// Draws a rasterized layer's content from its kept picture, drawing the picture anew when something
+// in it changed or moves. The picture is made at twice the pixels the layer covers untransformed, so
+// a gentle scale of its own (a breath) stays sharp.
+bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue, double scale)
+{
+    if (layer.sublayersRun(t) || layer.animatesContent(t))
+        return false;
+    Layer::Raster& raster = layer.raster();
+    const double pixels = 2 * scale;
+    if (raster.image.isNull() || raster.version != layer.version() || raster.scale != pixels || raster.hue != hue) {
+        const QRectF area = props.bounds.adjusted(-0.3 * props.bounds.width(), -0.3 * props.bounds.height(),
+                                                  0.3 * props.bounds.width(), 0.3 * props.bounds.height());
+        QImage image = offscreen(painter, layer, props, t, hue, area, pixels);
+        if (image.isNull())
+            return false;
+        raster = {std::move(image), area, layer.version(), pixels, hue};
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(raster.area, raster.image);
+    return true;
+}
+
+void paintTree(QPainter& painter, const Layer& layer, double t, double hue)
+{
+    if (layer.hidden())
+        return;
+    const LayerProps props = layer.presentation(t);
+    if (props.opacity <= 0.001)
+        return;
+    const double outerScale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    painter.save();
+    painter.setTransform(props.toSuperlayer(), true);
+    painter.setOpacity(painter.opacity() * std::min(props.opacity, 1.0));
+    if (layer.clips())
+        painter.setClipRect(props.bounds, Qt::IntersectClip);
+    if (layer.blend() == Blend::screen)
+        painter.setCompositionMode(QPainter::CompositionMode_Screen);
+    hue += props.hue;
+    if (props.blur > 0.05) {
+        // Drawn apart at the device's pixel size, blurred, then laid down as one picture.
+        const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+        const QRectF area = props.bounds.adjusted(-2 * props.blur, -2 * props.blur, 2 * props.blur, 2 * props.blur);
+        QImage image = offscreen(painter, layer, props, t, hue, area, scale);
+        if (!image.isNull()) {
+            blurImage(image, int(std::lround(props.blur * scale)));
+            painter.drawImage(area, image);
+        }
+    } else if (!layer.rasterized() || !paintKept(painter, layer, props, t, hue, outerScale)) {
+        paintSelfAndBelow(painter, layer, props, t, hue);
+    }
+    painter.restore();
+}
+
+} // namespace
+
+void paint(QPainter& painter, const Layer& root, double t)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintTree(painter, root, t, 0);
+    painter.restore();
+}
+
+QColor turnHue(const QColor& colour, double radians)
+{
+    // The usual hue rotation about the grey axis, weighted by luminance, on sRGB values.
+    const double c = std::cos(radians), s = std::sin(radians);
+    const double m[9] = {
+        0.213 + c * 0.787 - s * 0.213, 0.715 - c * 0.715 - s * 0.715, 0.072 - c * 0.072 + s * 0.928,
+        0.213 - c * 0.213 + s * 0.143, 0.715 + c * 0.285 + s * 0.140, 0.072 - c * 0.072 - s * 0.283,
+        0.213 - c * 0.213 - s * 0.787, 0.715 - c * 0.715 + s * 0.715, 0.072 + c * 0.928 + s * 0.072,
+    };
+    const QColor rgb = colour.toRgb();
+    const double r = rgb.redF(), g = rgb.greenF(), b = rgb.blueF();
+    auto clamp = [](double v) { return float(std::clamp(v, 0.0, 1.0)); };
+    return QColor::fromRgbF(clamp(m[0] * r + m[1] * g + m[2] * b), clamp(m[3] * r + m[4] * g + m[5] * b),
+                            clamp(m[6] * r + m[7] * g + m[8] * b), rgb.alphaF());
+}
+
+} // namespace motion

@@ -1,0 +1,24 @@
+#pragma once
+#include <QColor>
+#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+
+class QPainter;
+
+namespace motion {
+
+class Layer;
+
+// Paints a layer tree as it stands at media time t, in one walk, into a painter whose coordinates
+// are the root's superlayer's (the widget, at its device pixel ratio).
+void paint(QPainter& painter, const Layer& root, double t);
+
+// A short text in the look's rounded font at its heaviest weight, as a path whose layout box is
+// centred on `centre`; sizes like 4.5 stay exact.
+QPainterPath heavyText(const QString& text, double size, QPointF centre);
+
+// A colour turned by an angle around the colour wheel, on its sRGB values (luminance kept).
+QColor turnHue(const QColor& colour, double radians);
+
+} // namespace motion

@@ -1,0 +1,24 @@
+#include "ui/InterfaceText.h"
+
+#include "text/Icu.h"
+#include "text/Rendering.h"
+
+Language InterfaceText::language() const
+{
+    return Language::interface(m_defaults);
+}
+
+QString InterfaceText::rendered(const Phrase& phrase) const
+{
+    return translated(phrase, language(), m_translations, m_words);
+}
+
+QString InterfaceText::lower(const QString& text) const
+{
+    return icu_bridge::lower(text, language().localeIdentifier().toUtf8().constData());
+}
+
+QString InterfaceText::operator()(const Phrase& phrase) const
+{
+    return lower(rendered(phrase));
+}

@@ -1,0 +1,105 @@
+#include "ViewsRig.h"
+
+#include "dashboard/HeaderView.h"
+#include "dashboard/HintBubble.h"
+#include "dashboard/IconPill.h"
+#include "dashboard/SpeechBubble.h"
+#include "dashboard/TirednessMeter.h"
+#include "dashboard/TypingCard.h"
+#include "platform/DefaultsKey.h"
+
+#include <QMenu>
+#include <QPainter>
+
+using namespace viewstest;
+
+namespace {
+
+TEST_F(ViewsTest, BubblesDrawTheirBodyTailAndText)
+{
+    SpeechBubble speech(theme, QStringLiteral("you've typed 4,210 keys today. İstanbul called."), false, false);
+    const QImage speechImage = snapshot(speech);
+    const QRectF body = speech.bubbleRect();
+    // The card colour fills the body; the tail's tip hangs below it near the left.
+    EXPECT_EQ(speechImage.pixelColor(QPoint(int(body.center().x()), int(body.top() + 4))),
+              theme.color(theme.palette().card));
+    EXPECT_EQ(speechImage.pixelColor(QPoint(int(body.left() + 15), int(body.bottom() - 6))),
+              theme.color(theme.palette().card));
+    save(speechImage, QStringLiteral("dashboard-speech-bubble"));
+
+    // Turkish mascot lines get the dotted-i fix; others stay as they are.
+    EXPECT_EQ(SpeechBubble(theme, QStringLiteral("ISTANBUL"), false, false).text(), QStringLiteral("ISTANBUL"));
+
+    HintBubble hint(theme, QStringLiteral("say hi"), QStringLiteral("hand.wave.fill"));
+    const QImage hintImage = snapshot(hint);
+    const QRectF hintBody = hint.bubbleRect();
+    EXPECT_EQ(hintImage.pixelColor(QPoint(int(hintBody.right() - 6), int(hintBody.center().y()))),
+              theme.color(theme.palette().accent));
+    save(hintImage, QStringLiteral("dashboard-hint-bubble"));
+}
+
+TEST_F(ViewsTest, MeterStatesOnOneSheet)
+{
+    struct State {
+        double fatigue;
+        bool resting;
+        double freshness;
+    };
+    const State states[] = {{0, false, 0}, {0.01, false, 0.15}, {0.74, false, 1.0}, {0.75, false, 0},
+                            {1.0, false, 0}, {1.37, false, 0.625}, {1.2, true, 1.0}, {2.5, false, 0}};
+    QImage sheet(QSize(360, 44 * int(std::size(states))), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(theme.color(theme.palette().background));
+    QPainter painter(&sheet);
+    int y = 6;
+    for (const State& state : states) {
+        TirednessMeter meter(theme, *model, 50, texts);
+        meter.show(MeterLook::of(state.fatigue, state.resting, state.freshness, 50));
+        EXPECT_EQ(meter.look().percent, qint64(std::round(state.fatigue * 100)));
+        painter.drawImage(8, y, snapshot(meter));
+        y += 44;
+    }
+    painter.end();
+    save(sheet, QStringLiteral("dashboard-tiredness-meter"));
+}
+
+TEST_F(ViewsTest, TheSilenceButtonFollowsTheSilenceAndTheSwitches)
+{
+    HeaderView header(services(), nullptr);
+    snapshot(header, QSize(1124, 140));
+    EXPECT_EQ(header.silenceButton()->symbol(), QStringLiteral("speaker.wave.2"));
+    EXPECT_FALSE(header.capsule()->isVisible());
+    defaults.set(platform::keys::typingSounds, false);
+    EXPECT_EQ(header.silenceButton()->symbol(), QStringLiteral("speaker.wave.1"));
+    EXPECT_TRUE(header.silenceButton()->hasDot());
+    model->mute(30);
+    emit model->changed();
+    EXPECT_EQ(header.silenceButton()->symbol(), QStringLiteral("speaker.slash.fill"));
+    EXPECT_FALSE(header.silenceButton()->hasDot());
+    EXPECT_TRUE(header.capsule()->isVisible());
+    EXPECT_TRUE(header.capsule()->text().startsWith(QStringLiteral("silent till ")));
+    save(snapshot(header, QSize(1124, 140)), QStringLiteral("dashboard-header-silenced"));
+
+    // The menu is built as it opens; headings are disabled rows, the end time a plain row.
+    auto* menu = header.silenceMenu();
+    emit menu->aboutToShow();
+    const auto actions = menu->actions();
+    ASSERT_GE(actions.size(), 4);
+    EXPECT_EQ(actions.at(0)->text(), QStringLiteral("let razare talk again"));
+    EXPECT_FALSE(actions.at(1)->isEnabled());
+    EXPECT_TRUE(actions.at(2)->isSeparator());
+    EXPECT_FALSE(actions.at(3)->isEnabled());
+    EXPECT_TRUE(actions.at(3)->font().bold());
+
+    header.capsule()->click();
+    EXPECT_FALSE(model->isMuted());
+    EXPECT_EQ(sounds.last(), Chime::switchOn);
+}
+
+TEST_F(ViewsTest, TheTypingCardOnADayWithoutTyping)
+{
+    TypingCard card(theme, model->store(), texts);
+    card.setFixedWidth(TypingCard::width);
+    save(snapshot(card, QSize(TypingCard::width, card.sizeHint().height())), QStringLiteral("dashboard-typing-card"));
+}
+
+} // namespace

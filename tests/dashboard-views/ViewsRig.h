@@ -1,0 +1,70 @@
+#pragma once
+// The dashboard's views on the app core's model rig, with a theme over the rig's defaults.
+#include "app/ModelFixture.h"
+
+#include "dashboard/DashboardServices.h"
+#include "platform/fake/FakeColorScheme.h"
+#include "support/TestEnvironment.h"
+#include "text/Translations.h"
+#include "ui/Fonts.h"
+#include "ui/InterfaceText.h"
+#include "ui/Theme.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+namespace viewstest {
+
+struct ViewsTest : ModelFixture {
+    platform::fake::FakeColorScheme scheme;
+    Theme theme{defaults, scheme};
+    Translations translations;
+    InterfaceText texts{defaults, translations, words};
+    QList<Chime> sounds;
+
+    ViewsTest() { Fonts::registerAll(); }
+
+    DashboardServices services()
+    {
+        return DashboardServices{.model = *model, .theme = theme, .defaults = defaults, .clock = clock,
+                                 .translations = translations, .words = words, .settings = settings,
+                                 .sound = [this](Chime chime) { sounds << chime; }, .makeHeader = {},
+                                 .game = nullptr, .friends = nullptr};
+    }
+    void setDark(bool dark)
+    {
+        defaults.set(QStringLiteral("appearance"), dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    }
+
+    static QString galleryFolder()
+    {
+        QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
+        if (folder.isEmpty())
+            folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
+        QDir().mkpath(folder);
+        return folder;
+    }
+    // Draws a widget at its size (its size hint when empty) on the palette's background.
+    QImage snapshot(QWidget& widget, QSize size = {}, qreal ratio = 1)
+    {
+        if (size.isEmpty())
+            size = widget.sizeHint();
+        widget.resize(size);
+        widget.ensurePolished();
+        widget.show();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(theme.color(theme.palette().background));
+        widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
+    void save(const QImage& image, const QString& name)
+    {
+        EXPECT_TRUE(image.save(galleryFolder() + u'/' + name + QStringLiteral(".png"))) << name.toStdString();
+    }
+};
+
+} // namespace viewstest

@@ -1,0 +1,245 @@
+#include "dashboard/BubbleShape.h"
+#include "dashboard/DashboardTab.h"
+#include "dashboard/HeaderLooks.h"
+#include "dashboard/WindowFit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Round = HeaderLooks::Round;
+using RoundPhase = HeaderLooks::Round::Phase;
+
+Round roundOf(RoundPhase phase, int count = 0, int left = 0, const char* spot = "", Round::Pay pay = Round::Pay::none,
+              int paid = 0)
+{
+    Round round;
+    round.phase = phase;
+    round.count = count;
+    round.left = left;
+    round.spotName = QString::fromUtf8(spot);
+    round.pay = pay;
+    round.paid = paid;
+    return round;
+}
+
+BubbleShape shapeOf(bool right, bool centre, bool up)
+{
+    BubbleShape shape;
+    shape.tailRight = right;
+    shape.tailCenter = centre;
+    shape.tailUp = up;
+    return shape;
+}
+
+TEST(BubbleShapeTest, LeftTailInHundredByForty)
+{
+    const QRectF rect(0, 0, 100, 40);
+    const BubbleShape shape;
+    EXPECT_EQ(shape.body(rect), QRectF(0, 0, 100, 32));
+    const auto tail = shape.tail(rect);
+    EXPECT_EQ(tail[0], QPointF(14, 31));
+    EXPECT_EQ(tail[1], QPointF(6, 40));
+    EXPECT_EQ(tail[2], QPointF(26, 31));
+
+    const QPainterPath path = shape.path(rect);
+    EXPECT_TRUE(path.contains(QPointF(7, 39)));    // just inside the tip
+    EXPECT_TRUE(path.contains(QPointF(20, 32)));   // where tail and body meet: no seam
+    EXPECT_FALSE(path.contains(QPointF(50, 36)));  // under the body, away from the tail
+    EXPECT_FALSE(path.contains(QPointF(0.5, 0.5)));  // the rounded corner
+    EXPECT_EQ(path.boundingRect(), QRectF(0, 0, 100, 40));
+}
+
+TEST(BubbleShapeTest, CentreWinsOverRight)
+{
+    const QRectF rect(0, 0, 100, 40);
+    const auto tail = shapeOf(true, true, false).tail(rect);
+    EXPECT_EQ(tail[0], QPointF(41, 31));
+    EXPECT_EQ(tail[1], QPointF(50, 40));
+    EXPECT_EQ(tail[2], QPointF(59, 31));
+}
+
+TEST(BubbleShapeTest, UpWithRightPutsTheTipAtTheTop)
+{
+    const QRectF rect(10, 20, 100, 40);
+    const BubbleShape shape = shapeOf(true, false, true);
+    EXPECT_EQ(shape.body(rect), QRectF(10, 28, 100, 32));
+    const auto tail = shape.tail(rect);
+    EXPECT_EQ(tail[1], QPointF(104, 20));
+    EXPECT_EQ(tail[0], QPointF(96, 29));
+    EXPECT_TRUE(shape.path(rect).contains(QPointF(102, 21.5)));
+    EXPECT_FALSE(shape.path(rect).contains(QPointF(60, 59.5 - 36)));
+}
+
+TEST(HintLookTest, ShushWinsOverSulkAndEverySulkLevelIsOneHint)
+{
+    MascotState state;
+    EXPECT_EQ(HeaderLooks::hint(state).text.written(), QStringLiteral("say hi"));
+    EXPECT_EQ(HeaderLooks::hint(state).symbol, QStringLiteral("hand.wave.fill"));
+    for (int level : {1, 2, 5}) {
+        state.sulking = level;
+        EXPECT_EQ(HeaderLooks::hint(state).text.written(), QStringLiteral("sulking · try saying hi"));
+        EXPECT_EQ(HeaderLooks::hint(state).symbol, QStringLiteral("cloud.rain.fill"));
+    }
+    state.muted = true;
+    EXPECT_EQ(HeaderLooks::hint(state).text.written(), QStringLiteral("shushed · the speaker button lets it talk"));
+    EXPECT_EQ(HeaderLooks::hint(state).symbol, QStringLiteral("speaker.slash.fill"));
+}
+
+TEST(SilenceButtonTest, FirstColumnThatHoldsDecides)
+{
+    struct Case {
+        bool silenced, notificationsOff, typingSounds;
+        const char* symbol;
+        bool accent, dot;
+        const char* help;
+    };
+    const Case cases[] = {
+        {true, true, false, "speaker.slash.fill", true, false,
+         "silent: no sounds or notifications. Tap to turn them back on or change for how long"},
+        {false, true, false, "speaker.wave.1", false, true, "notifications are off: tap to turn them back on"},
+        {false, false, false, "speaker.wave.1", false, true, "typing sounds are off: tap to turn them back on"},
+        {false, false, true, "speaker.wave.2", false, false,
+         "silence Vantel for a while: razare, notifications, typing sounds and every other sound"},
+    };
+    for (const Case& c : cases) {
+        const auto look = HeaderLooks::silenceButton(c.silenced, c.notificationsOff, c.typingSounds,
+                                                     QStringLiteral("razare"));
+        EXPECT_EQ(look.symbol, QString::fromUtf8(c.symbol)) << c.help;
+        EXPECT_EQ(look.accentIcon, c.accent) << c.help;
+        EXPECT_EQ(look.dot, c.dot) << c.help;
+        EXPECT_EQ(look.help.written(), QString::fromUtf8(c.help));
+    }
+    EXPECT_EQ(HeaderLooks::silenceButton(false, false, true, QStringLiteral("x")).help.key(),
+              QStringLiteral("silence Vantel for a while: {0}, notifications, typing sounds and every other sound"));
+}
+
+TEST(SilenceButtonTest, AnEndThatPassedIsNoSilence)
+{
+    const QDateTime now(QDate(2026, 3, 2), QTime(9, 0), QTimeZone::utc());
+    EXPECT_FALSE(HeaderLooks::silenced(std::nullopt, now));
+    EXPECT_FALSE(HeaderLooks::silenced(now, now));
+    EXPECT_FALSE(HeaderLooks::silenced(now.addSecs(-1), now));
+    EXPECT_TRUE(HeaderLooks::silenced(now.addSecs(1), now));
+}
+
+TEST(CapsuleTest, VisitorsFollowTheEndTime)
+{
+    const auto alone = HeaderLooks::capsule(QStringLiteral("3:05 PM"), 0);
+    ASSERT_EQ(alone.size(), 1);
+    EXPECT_EQ(alone.at(0).written(), QStringLiteral("silent till 3:05 PM"));
+    const auto waiting = HeaderLooks::capsule(QStringLiteral("3:05 PM"), 3);
+    ASSERT_EQ(waiting.size(), 2);
+    EXPECT_EQ(waiting.at(1).written(), QStringLiteral("visitors waiting outside: 3"));
+    EXPECT_EQ(waiting.at(1).key(), QStringLiteral("visitors waiting outside: {0}"));
+}
+
+TEST(HeadingNameTest, TrimsAndLowerCasesByTheNamesRules)
+{
+    const QString fallback = QStringLiteral("Ada Lovelace");
+    EXPECT_EQ(HeaderLooks::headingName(QStringLiteral("  \t "), fallback), fallback);
+    EXPECT_EQ(HeaderLooks::headingName(QStringLiteral(" IRIS "), fallback), QStringLiteral("iris"));
+    EXPECT_EQ(HeaderLooks::headingName(QStringLiteral("IŞIK"), fallback), QStringLiteral("ışık"));
+}
+
+TEST(ShortTimeTest, HourAndMinuteInTheLocale)
+{
+    const QDateTime at(QDate(2026, 3, 2), QTime(15, 5, 42));
+    EXPECT_TRUE(HeaderLooks::shortTime(at, Language::english).contains(QStringLiteral("3:05")));
+    EXPECT_TRUE(HeaderLooks::shortTime(at, Language::english).contains(QStringLiteral("PM")));
+    EXPECT_FALSE(HeaderLooks::shortTime(at, Language::english).contains(QStringLiteral("42")));
+    EXPECT_EQ(HeaderLooks::shortTime(at, Language::german), QStringLiteral("15:05"));
+}
+
+TEST(StripTest, PointsFallEveryThreeSecondsAndTheHintTakesOverAtSixty)
+{
+    Round round = roundOf(RoundPhase::hiding, 0, 0, "the gear");
+    round.left = 61;
+    EXPECT_EQ(HeaderLooks::strip(round)->written(), QStringLiteral("hiding somewhere in Vantel · find it: 31 points · 61 s"));
+    round.left = 60;
+    EXPECT_EQ(HeaderLooks::strip(round)->written(), QStringLiteral("hint: the gear · 30 points · 60 s"));
+    round.left = 0;
+    EXPECT_EQ(HeaderLooks::strip(round)->written(), QStringLiteral("hint: the gear · 10 points · 0 s"));
+    round.left = 130;  // a clock running behind counts as the start
+    EXPECT_EQ(HeaderLooks::strip(round)->written(), QStringLiteral("hiding somewhere in Vantel · find it: 50 points · 130 s"));
+    EXPECT_EQ(HeaderLooks::strip(round)->key(), QStringLiteral("hiding somewhere in Vantel · find it: {0} points · {1} s"));
+}
+
+TEST(StripTest, EveryPhase)
+{
+    struct Case {
+        Round round;
+        std::optional<QString> text;
+        bool away;
+    };
+    const Case cases[] = {
+        {roundOf(RoundPhase::counting, 3), QStringLiteral("eyes shut, counting… 3"), false},
+        {roundOf(RoundPhase::found, 0, 0, "", Round::Pay::paid, 40), QStringLiteral("found it: +40 points"), true},
+        {roundOf(RoundPhase::found, 0, 0, "", Round::Pay::already),
+         QStringLiteral("found it · today's points are already won"), true},
+        {roundOf(RoundPhase::found, 0, 0, "", Round::Pay::waiting), std::nullopt, true},
+        {roundOf(RoundPhase::found, 0, 0, "", Round::Pay::none), std::nullopt, true},
+        {roundOf(RoundPhase::lost, 0, 0, "the goal"), QStringLiteral("it was hiding here: the goal"), true},
+        {roundOf(RoundPhase::strolling), QStringLiteral("out for a little walk · click it to call it back"), true},
+        {roundOf(RoundPhase::idle), std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        const auto strip = HeaderLooks::strip(c.round);
+        EXPECT_EQ(strip ? std::optional(strip->written()) : std::nullopt, c.text);
+        EXPECT_EQ(HeaderLooks::away(false, c.round.phase), c.away);
+        EXPECT_TRUE(HeaderLooks::away(true, c.round.phase));
+    }
+    EXPECT_TRUE(HeaderLooks::away(false, RoundPhase::hiding));
+}
+
+TEST(StripTest, TheTripLineWinsOverTheStrip)
+{
+    const auto trip = std::optional<QString>(QStringLiteral("visiting ana"));
+    const auto strip = std::optional<QString>(QStringLiteral("eyes shut, counting… 2"));
+    const auto own = std::optional<QString>(QStringLiteral("razare is fresh"));
+    EXPECT_EQ(HeaderLooks::status(trip, strip, own), trip);
+    EXPECT_EQ(HeaderLooks::status(std::nullopt, strip, own), strip);
+    EXPECT_EQ(HeaderLooks::status(std::nullopt, std::nullopt, own), own);
+    EXPECT_EQ(HeaderLooks::status(std::nullopt, std::nullopt, std::nullopt), std::nullopt);
+}
+
+TEST(DashboardTabTest, TheFirstTabArgumentCounts)
+{
+    const QString program = QStringLiteral("vantel");
+    struct Case {
+        QStringList arguments;
+        DashboardTab tab;
+    };
+    const Case cases[] = {
+        {{program}, DashboardTab::activity},
+        {{program, QStringLiteral("--tab"), QStringLiteral("keys")}, DashboardTab::keys},
+        {{program, QStringLiteral("--tab"), QStringLiteral("Keys")}, DashboardTab::activity},
+        {{program, QStringLiteral("--tab")}, DashboardTab::activity},
+        {{program, QStringLiteral("--tab"), QStringLiteral("settings")}, DashboardTab::activity},
+        {{program, QStringLiteral("--tab"), QStringLiteral("time"), QStringLiteral("--tab"), QStringLiteral("keys")},
+         DashboardTab::time},
+        {{QStringLiteral("--tab"), QStringLiteral("friends")}, DashboardTab::activity},  // argument 0 is the program
+        {{program, QStringLiteral("--tab"), QStringLiteral("friends")}, DashboardTab::friends},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Dashboard::tabFromArguments(c.arguments), c.tab) << c.arguments.join(u' ').toStdString();
+    for (DashboardTab tab : Dashboard::allTabs)
+        EXPECT_EQ(Dashboard::tabFromRaw(Dashboard::rawValue(tab)), tab);
+    EXPECT_EQ(Dashboard::title(DashboardTab::time).written(), QStringLiteral("Time & trends"));
+}
+
+TEST(WindowFitTest, FitsTheFreeHeightKeepingTheTop)
+{
+    // A free area 900 high, a window 880 high at its top: 900 high, bottom at the area's bottom.
+    const QRect available(0, 30, 1366, 900);
+    EXPECT_EQ(WindowFit::fitted(QRect(100, 30, 1180, 880), available), QRect(100, 30, 1180, 900));
+    // Within a pixel: left alone.
+    EXPECT_EQ(WindowFit::fitted(QRect(100, 30, 1180, 899), available), std::nullopt);
+    EXPECT_EQ(WindowFit::fitted(QRect(100, 30, 1180, 901), available), std::nullopt);
+    // A tall screen gives the wanted 920, top kept.
+    EXPECT_EQ(WindowFit::fitted(QRect(10, 100, 1180, 880), QRect(0, 0, 2560, 1400)), QRect(10, 100, 1180, 920));
+    // Low on a short screen: pulled up so it ends at the free area's bottom.
+    EXPECT_EQ(WindowFit::fitted(QRect(10, 200, 1180, 600), QRect(0, 0, 1366, 740)), QRect(10, 0, 1180, 740));
+}
+
+} // namespace

@@ -1,0 +1,362 @@
+#include "economy/Inventory.h"
+#include "mascot/MascotActBus.h"
+#include "mascot/MascotHost.h"
+#include "mascot/SeenActs.h"
+#include "platform/Defaults.h"
+#include "platform/ReferenceDate.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeColorScheme.h"
+#include "platform/fake/FakeMotion.h"
+#include "platform/fake/FakeRandom.h"
+#include "platform/fake/FakeWindowState.h"
+#include "ui/Theme.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using Mood = MascotState::Mood;
+
+namespace {
+
+// A host on fakes: a window that is key and visible once shown, full motion, a scripted chance for
+// the host and another for the behaviour model.
+struct HostBench : ::testing::Test {
+    platform::fake::FakeClock clock;
+    platform::fake::FakeRandom random{{}, 0.5};
+    platform::fake::FakeRandom brainRandom{{}, 0.5};
+    platform::fake::FakeWindowState window;
+    platform::fake::FakeMotion motion;
+    platform::Defaults defaults;
+    platform::fake::FakeColorScheme scheme;
+    Theme theme{defaults, scheme};
+    Inventory inventory;
+    SeenActs seen{defaults};
+    MascotState state;
+    MascotHost host{{.clock = clock, .random = random, .window = window, .motion = motion, .inventory = inventory,
+                     .theme = theme,
+                     .brain = {.random = brainRandom, .defaults = defaults, .inventory = inventory, .seen = seen}}};
+
+    HostBench()
+    {
+        clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc()));
+        host.setSize(QSizeF(88, 88));
+        host.update(MascotCharacter::indy, {}, state, [this](const QDateTime&) { return state; });
+    }
+    void show() { window.set(true, true, true, 2); }
+    double seconds() const { return ReferenceDate::seconds(clock.now()); }
+    // Runs an act from outside, now, as every mascot would.
+    void perform(MascotAct act, std::optional<QColor> glow = std::nullopt)
+    {
+        host.request(Mascot::rawValue(act), true, glow);
+    }
+};
+
+} // namespace
+
+TEST_F(HostBench, AnimatesOnlyWhileKeyVisibleAndMotionIsFull)
+{
+    EXPECT_FALSE(host.running());
+    show();
+    EXPECT_TRUE(host.running());
+    window.setKey(false);
+    EXPECT_FALSE(host.running());
+    EXPECT_EQ(host.interval(), 0);
+    window.setKey(true);
+    EXPECT_TRUE(host.running());
+    window.setVisible(false);
+    EXPECT_FALSE(host.running());
+    window.setVisible(true);
+    motion.setReduced(true);
+    EXPECT_FALSE(host.running());
+    window.set(false, false, false);
+    motion.setReduced(false);
+    EXPECT_FALSE(host.running());
+}
+
+TEST_F(HostBench, EntersOnTheFirstStartAndAfterTwoMinutesAwayButAlwaysShowsOff)
+{
+    host.setEntersOnFocus(true);
+    show();
+    EXPECT_EQ(host.entrancesAsked(), 1);
+    EXPECT_DOUBLE_EQ(host.brain().showcaseUntil, seconds() + 40);
+
+    window.setKey(false);
+    clock.advance(119s);
+    window.setKey(true);
+    EXPECT_EQ(host.entrancesAsked(), 1);
+    EXPECT_DOUBLE_EQ(host.brain().showcaseUntil, seconds() + 40);
+
+    window.setKey(false);
+    clock.advance(120s);
+    window.setKey(true);
+    EXPECT_EQ(host.entrancesAsked(), 2);
+}
+
+TEST_F(HostBench, AMascotThatDoesNotEnterOnFocusNeverAsks)
+{
+    show();
+    EXPECT_EQ(host.entrancesAsked(), 0);
+}
+
+TEST_F(HostBench, TheTimerStartsFastAndSlowsWhenTheBrainIsIdle)
+{
+    QList<double> periods;
+    QObject::connect(&host, &MascotHost::intervalChanged, [&periods](double seconds) { periods.append(seconds); });
+    show();
+    ASSERT_GE(periods.size(), 1);
+    EXPECT_DOUBLE_EQ(periods.front(), 1.0 / 12);
+    EXPECT_DOUBLE_EQ(host.interval(), host.brain().isBusy ? 1.0 / 12 : 0.25);
+    // An act keeps it fast; idle again, it slows to four a second.
+    perform(MascotAct::hop);
+    EXPECT_TRUE(host.brain().isBusy);
+    EXPECT_DOUBLE_EQ(host.interval(), 1.0 / 12);
+    host.brain().act.reset();
+    host.brain().nextAct = seconds() + 1000;
+    for (int i = 0; i < 40 && host.brain().isBusy; ++i) {
+        clock.advance(250ms);
+        host.tick();
+    }
+    EXPECT_FALSE(host.brain().isBusy);
+    EXPECT_DOUBLE_EQ(host.interval(), 0.25);
+}
+
+TEST_F(HostBench, ReducedMotionMidActReturnsToRestOverAThirdOfASecond)
+{
+    state.mood = Mood::typing;
+    show();
+    perform(MascotAct::yawn);
+    clock.advance(700ms);
+    host.tick();
+    ASSERT_TRUE(host.brain().act);
+    host.rig()->jiggle(true);
+    clock.advance(10ms);
+    motion.setReduced(true);
+    EXPECT_FALSE(host.running());
+    EXPECT_EQ(host.rig()->lastPose, MascotPose::resting(state));
+    EXPECT_FALSE(host.rig()->jiggleLayer->has(QStringLiteral("giggle")));
+    EXPECT_FALSE(host.rig()->breathing->has(QStringLiteral("breath")));
+    EXPECT_FALSE(host.clips());
+    // Every change of that last pose moves over 0.3 s.
+    int moving = 0;
+    const double stop = host.mediaNow();
+    for (const auto& part : host.rig()->allShapes())
+        for (const QString& name : part->animationNames())
+            if ((name == QLatin1String("path") || name == QLatin1String("opacity"))
+                && part->animation(name)->beginTime == stop) {
+                EXPECT_DOUBLE_EQ(part->animation(name)->duration, 0.3);
+                ++moving;
+            }
+    EXPECT_GT(moving, 0);
+    EXPECT_TRUE(host.stoppedAt().has_value());
+}
+
+TEST_F(HostBench, CuesPlayOncePerTakeAndNeverWhilePaused)
+{
+    host.cue(MascotAct::twirl, 0);  // a new view's take is 0: nothing to play
+    EXPECT_EQ(host.take(), 0);
+    host.cue(MascotAct::twirl, 1);  // paused: recorded, not performed
+    EXPECT_EQ(host.take(), 1);
+    show();
+    host.cue(MascotAct::twirl, 1);  // the same take again, now running: still never performed
+    EXPECT_FALSE(host.brain().act && host.brain().act->kind == MascotAct::twirl);
+    host.cue(MascotAct::twirl, 2);
+    ASSERT_TRUE(host.brain().act);
+    EXPECT_EQ(host.brain().act->kind, MascotAct::twirl);
+    const double started = host.brain().act->start;
+    clock.advance(300ms);
+    host.cue(MascotAct::twirl, 3);  // the act in progress is not restarted
+    EXPECT_EQ(host.brain().act->start, started);
+    host.cue(MascotAct::hop, 4);
+    EXPECT_EQ(host.brain().act->kind, MascotAct::hop);
+}
+
+TEST_F(HostBench, RequestsWithNowDropAnotherActButKeepTheSame)
+{
+    show();
+    perform(MascotAct::bounce);
+    ASSERT_TRUE(host.brain().act);
+    const double started = host.brain().act->start;
+    clock.advance(200ms);
+    perform(MascotAct::bounce);
+    EXPECT_EQ(host.brain().act->start, started);
+    perform(MascotAct::nod);
+    EXPECT_EQ(host.brain().act->kind, MascotAct::nod);
+    // Not an act, paused, or on a stage: ignored.
+    host.request(QStringLiteral("Nod"), true, std::nullopt);
+    host.request(QStringLiteral("moonwalkk"), true, std::nullopt);
+    EXPECT_EQ(host.brain().act->kind, MascotAct::nod);
+    host.setOnStage(true);
+    perform(MascotAct::hop);
+    EXPECT_EQ(host.brain().act->kind, MascotAct::nod);
+}
+
+TEST_F(HostBench, AGlowOutlastsItsActByAFifteenth)
+{
+    show();
+    const QColor pink(255, 80, 160);
+    perform(MascotAct::roll, pink);  // 4 s
+    int lit = 0;
+    for (const auto& part : host.rig()->parts)
+        if (const motion::Animation* glow = part.layer->animation(QStringLiteral("glow"))) {
+            EXPECT_NEAR(glow->duration, 4.6, 1e-12);
+            ++lit;
+        }
+    EXPECT_GT(lit, 0);
+}
+
+TEST_F(HostBench, ClipsExactlyDuringTheActsThatLeaveTheBox)
+{
+    const QSet<MascotAct> clipped{MascotAct::sneakIn, MascotAct::pace,  MascotAct::smooch,    MascotAct::peekaboo,
+                                  MascotAct::zoomies, MascotAct::dropIn, MascotAct::popUp,    MascotAct::skidIn,
+                                  MascotAct::rollIn,  MascotAct::cannonball, MascotAct::peekIn, MascotAct::backIn,
+                                  MascotAct::fallIn};
+    for (const MascotAct act : Mascot::allActs())
+        EXPECT_EQ(MascotHost::clipsDuring(act), clipped.contains(act)) << Mascot::rawValue(act).toStdString();
+    show();
+    perform(MascotAct::zoomies);
+    EXPECT_TRUE(host.clips());
+    EXPECT_TRUE(host.scene().clips());
+    perform(MascotAct::fromAfar);
+    EXPECT_FALSE(host.clips());
+    perform(MascotAct::dropIn);
+    window.setKey(false);
+    EXPECT_FALSE(host.clips());
+}
+
+TEST_F(HostBench, BlinksByChanceSlowerWhenTired)
+{
+    struct Row {
+        double fatigue, twiceDraw, waitDraw;
+        bool twice;
+        double wait, duration;
+    };
+    const Row rows[] = {
+        {0.2, 0.21, 0.0, true, 2.6, 0.36}, {0.2, 0.22, 1.0, false, 5.8, 0.15},
+        {0.8, 0.9, 0.0, false, 2.0, 0.34}, {0.8, 0.0, 1.0, true, 4.2, 0.74},
+    };
+    for (const Row& row : rows) {
+        state = MascotState{};
+        state.fatigue = row.fatigue;
+        show();
+        host.brain().act.reset();
+        host.brain().requested.reset();
+        host.brain().nextAct = seconds() + 1000;
+        clock.advance(10s);
+        random.push(row.twiceDraw);
+        random.push(row.waitDraw);
+        host.tick();
+        const MascotPose pose = *host.rig()->lastPose;
+        ASSERT_EQ(pose.eyes, MascotPose::Eyes::open);
+        ASSERT_LT(pose.lids, 0.85);
+        EXPECT_EQ(host.nextBlink(), clock.now().addMSecs(qint64(row.wait * 1000)));
+        const motion::Animation* blink = host.rig()->eyes[0].group->animation(QStringLiteral("blink"));
+        ASSERT_NE(blink, nullptr);
+        EXPECT_NEAR(blink->duration, row.duration, 1e-12);
+        EXPECT_EQ(blink->values.size(), row.twice ? 5 : 3);
+        window.setKey(false);
+    }
+}
+
+TEST_F(HostBench, NoBlinkWhileTheEyesAreClosed)
+{
+    state.mood = Mood::sleeping;
+    show();
+    host.brain().act.reset();
+    clock.advance(10s);
+    host.tick();
+    if (host.rig()->lastPose->eyes != MascotPose::Eyes::open) {
+        EXPECT_FALSE(host.rig()->eyes[0].group->has(QStringLiteral("blink")));
+    }
+}
+
+TEST_F(HostBench, ASmoochBringsAPartnerWhoseHeartsRiseEveryTwelfthOfTheAct)
+{
+    show();
+    perform(MascotAct::smooch);
+    ASSERT_TRUE(host.brain().act);
+    ASSERT_EQ(host.brain().act->kind, MascotAct::smooch);
+    ASSERT_NE(host.partner(), nullptr);
+    // Owning no other character, indy's partner is razare, drawn behind the mascot.
+    EXPECT_EQ(host.partner()->figure.character(), MascotCharacter::razare);
+    EXPECT_EQ(host.scene().sublayers().front().get(), host.partner()->root.get());
+    ASSERT_EQ(host.partner()->hearts.size(), 3);
+    // One every 0.12 of the act's length: 0, 0.96 and 1.92 s for eight seconds.
+    const double length = host.brain().act->length;
+    const double t0 = host.partner()->hearts[0]->animation(QStringLiteral("float"))->beginTime;
+    EXPECT_NEAR(host.partner()->hearts[1]->animation(QStringLiteral("float"))->beginTime - t0, 0.12 * length, 1e-9);
+    EXPECT_NEAR(host.partner()->hearts[2]->animation(QStringLiteral("float"))->beginTime - t0, 0.24 * length, 1e-9);
+    // Kissing with eyes shut, then caught with eyes open; gone when the act is.
+    clock.advance(1s);
+    host.tick();
+    EXPECT_EQ(host.partner()->lastPose->eyes, MascotPose::Eyes::closed);
+    clock.advance(3s);
+    host.tick();
+    EXPECT_EQ(host.partner()->lastPose->eyes, MascotPose::Eyes::open);
+    EXPECT_EQ(host.partner()->lastPose->mouthOpen, 0.35);
+    perform(MascotAct::hop);
+    EXPECT_EQ(host.partner(), nullptr);
+}
+
+TEST_F(HostBench, APartnerIsRazareOrAnOwnedCharacterNeverTheMascotItself)
+{
+    struct Row {
+        MascotCharacter mascot;
+        QSet<QString> owned;
+        double draw;
+        MascotCharacter partner;
+    };
+    const Row rows[] = {
+        {MascotCharacter::razare, {}, 0.5, MascotCharacter::razare},
+        {MascotCharacter::indy, {}, 0.9, MascotCharacter::razare},
+        {MascotCharacter::razare, {QStringLiteral("character.boo")}, 0.9, MascotCharacter::boo},
+        {MascotCharacter::indy, {QStringLiteral("character.boo"), QStringLiteral("character.indy")}, 0.0,
+         MascotCharacter::razare},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Mascot::rawValue(row.partner).toStdString() + " for " + Mascot::rawValue(row.mascot).toStdString());
+        inventory.setOwned(row.owned);
+        host.update(row.mascot, {}, state, [this](const QDateTime&) { return state; });
+        show();
+        random.push(row.draw);
+        perform(MascotAct::smooch);
+        ASSERT_TRUE(host.brain().act);
+        EXPECT_EQ(host.brain().act->kind, MascotAct::smooch);
+        ASSERT_NE(host.partner(), nullptr);
+        EXPECT_EQ(host.partner()->figure.character(), row.partner);
+        window.setKey(false);
+        EXPECT_EQ(host.partner(), nullptr);
+        clock.advance(10s);  // past the smooch, which would otherwise go on without a partner
+    }
+}
+
+TEST_F(HostBench, ThePointerOffsetRunsRightAndDown)
+{
+    const QRectF view(100, 200, 88, 88);
+    EXPECT_EQ(MascotHost::pointerOffset(view.center() + QPointF(30, -20), view), QPointF(30, -20));
+}
+
+TEST_F(HostBench, CostumesRedressAndACharacterRebuilds)
+{
+    MascotRig* first = host.rig();
+    const Costume hat = *std::find_if(Costume::allCases().begin(), Costume::allCases().end(),
+                                      [](Costume c) { return c.slot() == Costume::Slot::head; });
+    host.update(MascotCharacter::indy, {hat}, state, [this](const QDateTime&) { return state; });
+    EXPECT_EQ(host.rig(), first);
+    EXPECT_TRUE(host.rig()->wearsHat);
+    host.update(MascotCharacter::gramps, {hat}, state, [this](const QDateTime&) { return state; });
+    EXPECT_NE(host.rig()->figure.character(), MascotCharacter::indy);
+    EXPECT_TRUE(host.rig()->wearsHat);
+    EXPECT_EQ(host.brain().lyingDrop, Mascot::lyingDrop(MascotCharacter::gramps));
+    EXPECT_EQ(host.scene().sublayers().size(), 1u);
+}
+
+TEST_F(HostBench, APausedMascotAsksForNoFrames)
+{
+    EXPECT_EQ(host.pace(), MascotHost::Pace::none);
+    show();
+    perform(MascotAct::hop);
+    EXPECT_EQ(host.pace(), MascotHost::Pace::display);
+    window.setKey(false);
+    clock.advance(1s);
+    EXPECT_EQ(host.pace(), MascotHost::Pace::none);
+}

@@ -1,0 +1,143 @@
+#include "economy/Inventory.h"
+#include "mascot/MascotLayerView.h"
+#include "mascot/MascotView.h"
+#include "mascot/MascotViewModel.h"
+#include "mascot/SeenActs.h"
+#include "platform/Defaults.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeColorScheme.h"
+#include "platform/fake/FakeMotion.h"
+#include "platform/fake/FakeRandom.h"
+#include "platform/fake/FakeWindowState.h"
+#include "ui/Fonts.h"
+#include "ui/Theme.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Costume firstOf(Costume::Slot slot)
+{
+    for (const Costume costume : Costume::allCases())
+        if (costume.slot() == slot)
+            return costume;
+    return Costume::allCases().front();
+}
+
+// The fakes a mascot view needs, and the view itself.
+struct ViewBench {
+    platform::fake::FakeClock clock;
+    platform::fake::FakeRandom random;
+    platform::fake::FakeWindowState window;
+    platform::fake::FakeMotion motion;
+    platform::Defaults defaults;
+    platform::fake::FakeColorScheme scheme;
+    Theme theme{defaults, scheme};
+    Inventory inventory;
+    SeenActs seen{defaults};
+    std::optional<double> brightness;
+
+    std::unique_ptr<MascotView> make(bool showsLamp)
+    {
+        Fonts::registerAll();
+        return std::make_unique<MascotView>(
+            MascotHost::Services{.clock = clock, .random = random, .window = window, .motion = motion,
+                                 .inventory = inventory, .theme = theme,
+                                 .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}},
+            MascotView::Sources{.state = [](const QDateTime&) { return MascotState{}; },
+                                .describe = [](const MascotState&) { return QStringLiteral("calm"); },
+                                .defaults = defaults, .inventory = inventory, .clock = clock,
+                                .brightness = [this] { return brightness; }},
+            88, showsLamp);
+    }
+};
+
+QString viewGalleryFolder()
+{
+    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
+    if (folder.isEmpty())
+        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+TEST(MascotViewModel, ShowsTheChosenCharacterOnlyWhenOwned)
+{
+    struct Row {
+        std::optional<QString> stored;
+        QSet<QString> owned;
+        MascotCharacter shown;
+    };
+    const Row rows[] = {
+        {std::nullopt, {}, MascotCharacter::razare},
+        {QStringLiteral("gramps"), {}, MascotCharacter::razare},
+        {QStringLiteral("gramps"), {QStringLiteral("character.gramps")}, MascotCharacter::gramps},
+        {QStringLiteral("Gramps"), {QStringLiteral("character.gramps")}, MascotCharacter::razare},
+        {QStringLiteral("nobody"), {}, MascotCharacter::razare},
+        {QStringLiteral("razare"), {}, MascotCharacter::razare},
+    };
+    for (const Row& row : rows) {
+        platform::Defaults defaults;
+        Inventory inventory;
+        inventory.setOwned(row.owned);
+        if (row.stored)
+            defaults.set(QStringLiteral("mascot"), *row.stored);
+        EXPECT_EQ(MascotViewModel::shown(defaults, inventory), row.shown) << row.stored.value_or(QString()).toStdString();
+    }
+}
+
+TEST(MascotViewModel, WearsNeckFaceEyesHeadInThatOrderAndNeverTheLamp)
+{
+    Inventory inventory;
+    inventory.setEquipped({{Costume::Slot::head, firstOf(Costume::Slot::head)},
+                           {Costume::Slot::lamp, firstOf(Costume::Slot::lamp)},
+                           {Costume::Slot::neck, firstOf(Costume::Slot::neck)},
+                           {Costume::Slot::eyes, firstOf(Costume::Slot::eyes)}});
+    EXPECT_EQ(MascotViewModel::worn(inventory),
+              (QList<Costume>{firstOf(Costume::Slot::neck), firstOf(Costume::Slot::eyes), firstOf(Costume::Slot::head)}));
+}
+
+TEST(MascotViewModel, TheLabelNamesTheCharacterAndItsMood)
+{
+    EXPECT_EQ(MascotViewModel::accessibleName(MascotCharacter::razare, QStringLiteral("watching you type")),
+              QStringLiteral("razare, watching you type"));
+    EXPECT_EQ(MascotViewModel::accessibleName(MascotCharacter::gramps, QStringLiteral("tired, 83%")),
+              QStringLiteral("gramps, tired, 83%"));
+}
+
+TEST(MascotView, WithoutTheLampIsTheMascotsSquareAlone)
+{
+    ViewBench bench;
+    const auto view = bench.make(false);
+    EXPECT_EQ(view->size(), QSize(88, 88));
+    EXPECT_EQ(view->accessibleName(), QStringLiteral("razare, calm"));
+    EXPECT_TRUE(view->layerView().testAttribute(Qt::WA_TransparentForMouseEvents));
+    ASSERT_NE(view->layerView().host().rig(), nullptr);
+    // Still until its window is key and visible: the first frame shows the resting figure.
+    const QImage frame = view->grab().toImage();
+    EXPECT_GT(frame.pixelColor(44, 60).alpha(), 0);
+    EXPECT_TRUE(frame.save(viewGalleryFolder() + QStringLiteral("/mascot-view-88.png")));
+}
+
+TEST(MascotView, UnderTheLampTheLightFollowsTheBrightness)
+{
+    ViewBench bench;
+    bench.inventory.setEquipped({{Costume::Slot::lamp, Costume(Costume::discoBall)}});
+    const auto view = bench.make(true);
+    EXPECT_EQ(view->size(), QSize(132, 106));
+    EXPECT_EQ(view->layerView().geometry(), QRect(44, 18, 88, 88));
+    // No brightness: the post only, no light.
+    const QImage unlit = view->grab().toImage();
+    bench.brightness = 0.72;
+    view->refresh();
+    const QImage lit = view->grab().toImage();
+    EXPECT_NE(unlit, lit);
+    EXPECT_TRUE(unlit.save(viewGalleryFolder() + QStringLiteral("/mascot-view-lamp-unlit.png")));
+    EXPECT_TRUE(lit.save(viewGalleryFolder() + QStringLiteral("/mascot-view-lamp-lit.png")));
+}
