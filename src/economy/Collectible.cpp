@@ -35,4 +35,28 @@ QByteArray catalog()
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
+QString Item::id() const
+{
+    static const char* const kinds[] = {"move", "costume", "character", "note", "entrance"};
+    return QLatin1StringView(kinds[int(kind)]) + u'.' + name;
+}
+
+namespace {
+QList<Item>& items()
+{
+    static QList<Item> list;
+    return list;
+}
+} // namespace
+
+const QList<Item>& all()
+{
+    return items();
+}
+
+void setAll(QList<Item> list)
+{
+    items() = std::move(list);
+}
+
 } // namespace Collectible

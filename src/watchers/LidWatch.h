@@ -29,6 +29,7 @@ public:
         int fiddles = 0;
         int reclinedMinutes = 0;
         int uprightMinutes = 0;
+        QString day;  // the day key "yyyy-MM-dd" the log is of
 
         int usedMinutes() const;
         bool operator==(const Day&) const = default;
@@ -56,9 +57,33 @@ public:
     virtual void sample(const QDateTime&, bool) {}
     virtual bool stillTrue(const News&) const { return true; }
 
+    // The latest reading of the hinge.
+    struct Motion {
+        std::optional<int> angle;       // degrees
+        std::optional<QDateTime> readAt;
+        double restSeconds = 0;         // how long the lid has rested at its angle
+        bool operator==(const Motion&) const = default;
+    };
+    // What the talk reads; nothing until a sensor is read.
+    bool hasLid() const { return m_hasLid; }
+    const std::optional<int>& usual() const { return m_usual; }
+    const Motion& motion() const { return m_motion; }
+    const Day& today() const { return m_today; }
+    void setReading(bool hasLid, std::optional<int> usual, Motion motion, Day today)
+    {
+        m_hasLid = hasLid;
+        m_usual = usual;
+        m_motion = std::move(motion);
+        m_today = std::move(today);
+    }
+
 signals:
     void moved(const LidWatch::News& news);  // main thread
 
 protected:
     const ContextSource* m_context = nullptr;
+    bool m_hasLid = false;
+    std::optional<int> m_usual;
+    Motion m_motion;
+    Day m_today;
 };
