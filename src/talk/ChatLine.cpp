@@ -184,6 +184,7 @@ QString ChatLine::choose(const MascotState& state, const QString& name, MascotCh
                          const Status& status, const FactsMaker& facts, const KeyStore* store)
 {
     m_asked.clear();
+    m_answered.reset();
     const Tone tone = Talk::tone(state);
     const QStringList& said = s.memory.said();
 
@@ -216,8 +217,10 @@ QString ChatLine::choose(const MascotState& state, const QString& name, MascotCh
         }
         const Topic topic = plan.weights.takeAt(taken).topic;
         m_asked.append(topic);
-        if (auto line = answer(topic, tone, state, character, status, facts, store, plan))
+        if (auto line = answer(topic, tone, state, character, status, facts, store, plan)) {
+            m_answered = topic;
             return finish(*std::move(line), name);
+        }
     }
 
     // Nothing came: the musings of the tone, then the status line.

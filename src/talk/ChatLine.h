@@ -107,6 +107,8 @@ public:
 
     // The topics asked in the last choice, in order.
     const QList<Talk::Topic>& asked() const { return m_asked; }
+    // The topic that gave the last line; none for a hurt or fond line or the fallback.
+    const std::optional<Talk::Topic>& answered() const { return m_answered; }
     const TopicTables& tables() const { return m_tables; }
 
 private:
@@ -120,5 +122,6 @@ private:
     Services s;
     TopicTables m_tables;
     QList<Talk::Topic> m_asked;
+    std::optional<Talk::Topic> m_answered;
     bool m_greeted = false;
 };
