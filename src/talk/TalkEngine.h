@@ -54,12 +54,13 @@ public:
     // A line about a device event or what the mascot senses now.
     virtual std::optional<QString> sensed(const KeyStore&, const MascotState&, const QDateTime&) { return std::nullopt; }
 
+    // The chat behind the lines; none for an engine made on the memory alone.
+    ChatLine* chat() const { return m_chat.get(); }
+
 protected:
     // One candidate, neither named nor recorded.
     virtual QString draw(const MascotState& state, MascotCharacter character, bool prefersStatus, const Status& status,
                          const FactsMaker& facts, const KeyStore* store);
-
-    ChatLine* chat() const { return m_chat.get(); }
 
 private:
     MascotMemory& m_memory;
