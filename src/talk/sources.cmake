@@ -20,4 +20,5 @@ target_sources(vantel_core PRIVATE
   talk/Rhythm.h talk/Rhythm.cpp
   talk/SocialTalk.h
   talk/ChatLine.h talk/ChatLine.cpp
+  talk/TalkNeighbours.h talk/TalkNeighbours.cpp
 )
