@@ -109,17 +109,7 @@ TEST(ChatKeys, OwnPairsOfSixteenHexDigitsWrittenOnce)
     EXPECT_EQ(pairOf(Talk::rhythmLines(), "slept"), "da9647134ff965cf ca1e469789d42ade");
 
     // Each written once in the program's source, in its table.
-    QHash<QString, int> written;
-    const QRegularExpression quoted(QStringLiteral("\"([0-9a-f]{16})\""));
-    QDirIterator files(QStringLiteral(VANTEL_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                       QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(file.readAll());
-        for (auto match = quoted.globalMatch(text); match.hasNext();)
-            ++written[match.next().captured(1)];
-    }
+    const QHash<QString, int> written = talktest::keysWrittenInSource();
     for (const QString& key : keys)
         EXPECT_EQ(written.value(key), 1) << key.toStdString();
 }

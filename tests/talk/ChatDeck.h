@@ -3,6 +3,8 @@
 // lines after the first) with the values it was given, "pages|2,000|2|s"; a Turkish text starts
 // with "tr.". A test reads off which rules fired and with what.
 #include "talk/Talk.h"
+
+#include "EchoDeck.h"
 #include "text/Fmt.h"
 #include "text/Translations.h"
 #include "text/Words.h"
@@ -37,27 +39,20 @@ inline QStringList fired(QStringList lines)
     return lines;
 }
 
-// A deck echoing the given tables, and the voice that reads it.
-struct Echo {
-    explicit Echo(std::initializer_list<std::span<const Talk::LinePair>> tables, Language language = Language::english,
-                  const QHash<QString, QString>& more = {})
-        : language(language)
-    {
-        Words::Deck deck;
-        deck.build = QStringLiteral("test");
-        deck.saidIn = QStringLiteral("en");
-        QHash<QString, QString> said = more;
-        for (const auto table : tables)
-            echo(said, table);
-        deck.said = said;
-        words.install(deck);
-    }
-    Talk::Voice voice() { return Talk::Voice{language, words, fmt}; }
+inline QHash<QString, QString> echoed(std::initializer_list<std::span<const Talk::LinePair>> tables)
+{
+    QHash<QString, QString> said;
+    for (const auto table : tables)
+        echo(said, table);
+    return said;
+}
 
-    Language language;
-    Words words;
-    Translations translations;
-    Fmt fmt{Language::english, translations, words};
+// The talk tables' echo deck with the given tables echoed too, and the voice that reads it.
+struct Echo : talktest::EchoVoice {
+    explicit Echo(std::initializer_list<std::span<const Talk::LinePair>> tables, Language language = Language::english)
+        : EchoVoice(language, echoed(tables))
+    {
+    }
 };
 
 } // namespace chattest
