@@ -1,12 +1,183 @@
 #include "economy/Collectible.h"
 
+#include "text/Icu.h"
+#include "text/Phrase.h"
+#include "text/Rendering.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace Collectible {
+#include <algorithm>
+#include <iterator>
 
-QByteArray catalog()
+namespace {
+
+struct CostumeRow {
+    const char* title;
+    Rarity rarity;
+};
+
+const CostumeRow costumeRows[Costume::count] = {
+    {"Beanie", Rarity::common},  // beanie
+    {"Party hat", Rarity::common},  // partyHat
+    {"Headphones", Rarity::rare},  // headphones
+    {"Cowboy hat", Rarity::rare},  // cowboyHat
+    {"Chef's hat", Rarity::rare},  // chefHat
+    {"Wizard hat", Rarity::epic},  // wizardHat
+    {"Viking helmet", Rarity::legendary},  // vikingHelmet
+    {"Hard hat", Rarity::common},  // hardHat
+    {"Bunny ears", Rarity::rare},  // bunnyEars
+    {"Propeller cap", Rarity::rare},  // propellerCap
+    {"Top hat", Rarity::epic},  // topHat
+    {"Pirate hat", Rarity::epic},  // pirateHat
+    {"Halo", Rarity::legendary},  // halo
+    {"Nerd glasses", Rarity::common},  // nerdGlasses
+    {"Sunglasses", Rarity::rare},  // sunglasses
+    {"Monocle", Rarity::epic},  // monocle
+    {"3D glasses", Rarity::common},  // threeDGlasses
+    {"Heart glasses", Rarity::rare},  // heartGlasses
+    {"Eye patch", Rarity::rare},  // eyePatch
+    {"Mustache", Rarity::rare},  // mustache
+    {"Clown nose", Rarity::common},  // clownNose
+    {"Scarf", Rarity::common},  // scarf
+    {"Bow tie", Rarity::rare},  // bowtie
+    {"Cape", Rarity::epic},  // cape
+    {"Tie", Rarity::common},  // tie
+    {"Flower lei", Rarity::rare},  // lei
+    {"Gold chain", Rarity::epic},  // goldChain
+    {"Lantern", Rarity::rare},  // lantern
+    {"Neon lamp", Rarity::epic},  // neonLamp
+    {"Paper lantern", Rarity::common},  // paperLantern
+    {"Spotlight", Rarity::rare},  // spotlight
+    {"Moon", Rarity::epic},  // moonLamp
+    {"Disco ball", Rarity::legendary},  // discoBall
+    {"UFO", Rarity::legendary},  // ufo
+    {"Aurora lamp", Rarity::legendary},  // auroraLamp
+    {"Fez", Rarity::rare},  // fez
+    {"Graduation cap", Rarity::common},  // mortarboard
+    {"Beret", Rarity::common},  // beret
+    {"Laurel wreath", Rarity::epic},  // laurel
+    {"Antenna boppers", Rarity::rare},  // antennaBoppers
+    {"Space helmet", Rarity::legendary},  // astronautHelmet
+    {"Ski goggles", Rarity::rare},  // skiGoggles
+    {"Star shades", Rarity::epic},  // starShades
+    {"Sleep mask", Rarity::common},  // sleepMask
+    {"Freckles", Rarity::common},  // freckles
+    {"Beard", Rarity::rare},  // beard
+    {"Lipstick kiss", Rarity::rare},  // kissMark
+    {"Evil eye bead", Rarity::rare},  // nazarBead
+    {"Gold medal", Rarity::epic},  // medal
+    {"Feather boa", Rarity::epic},  // featherBoa
+    {"Visitor badge", Rarity::common},  // lanyard
+    {"Lava lamp", Rarity::epic},  // lavaLamp
+    {"Candle", Rarity::rare},  // candle
+    {"Lighthouse", Rarity::legendary},  // lighthouse
+    {"Silver coin necklace", Rarity::rare},  // silverCoin
+    {"Gold coin necklace", Rarity::epic},  // goldCoin
+};
+
+// The catalogue's moves and characters above common, by raw value.
+const char* const rareMoves[] = {"stretchUp", "bumper", "sneakIn", "flop", "walkUp", "pace", "hopAway", "fromAfar",
+                                 "sideHops", "meditate", "drumroll", "pogo", "boing", "headbang", "skate", "skidIn",
+                                 "rollIn"};
+const char* const epicMoves[] = {"flip", "twirl", "peekaboo", "roll", "limbo", "cartwheel", "vanish", "zoomies",
+                                 "cannonball", "peekIn"};
+const char* const legendaryMoves[] = {"handstand", "booty", "smooch", "moonwalk", "headspin", "backIn", "fallIn"};
+const char* const rareCharacters[] = {"whorl", "capper", "polly", "gramps", "inky"};
+const char* const epicCharacters[] = {"rubbie", "robo", "gummy", "purl", "boo"};
+const char* const legendaryCharacters[] = {"goldie", "crumb", "pixel", "marble"};
+
+template <std::size_t N>
+bool namedIn(const char* const (&names)[N], const QString& raw)
+{
+    return std::any_of(std::begin(names), std::end(names), [&](const char* name) { return raw == QLatin1String(name); });
+}
+
+template <std::size_t R, std::size_t E, std::size_t L>
+Rarity byLists(const QString& raw, const char* const (&rare)[R], const char* const (&epic)[E],
+               const char* const (&legendary)[L])
+{
+    if (namedIn(legendary, raw))
+        return Rarity::legendary;
+    if (namedIn(epic, raw))
+        return Rarity::epic;
+    if (namedIn(rare, raw))
+        return Rarity::rare;
+    return Rarity::common;
+}
+
+QString payloadRaw(const Collectible::Payload& payload)
+{
+    return std::visit(
+        [](const auto& item) -> QString {
+            using T = std::decay_t<decltype(item)>;
+            if constexpr (std::is_same_v<T, MascotAct>)
+                return Mascot::rawValue(item);
+            else if constexpr (std::is_same_v<T, MascotCharacter>)
+                return Mascot::rawValue(item);
+            else
+                return item.rawValue();
+        },
+        payload);
+}
+
+} // namespace
+
+QString rarity::rawName(Rarity rarity)
+{
+    static const char* const names[] = {"common", "rare", "epic", "legendary"};
+    return QString::fromLatin1(names[int(rarity)]);
+}
+
+std::optional<Rarity> rarity::fromRawValue(int raw)
+{
+    if (raw < 0 || raw > 3)
+        return std::nullopt;
+    return Rarity(raw);
+}
+
+QString englishTitle(Costume costume) { return QString::fromUtf8(costumeRows[costume].title); }
+Rarity rarityOf(Costume costume) { return costumeRows[costume].rarity; }
+
+QString Collectible::kindName() const
+{
+    static const char* const kinds[] = {"move", "costume", "character", "note", "entrance"};
+    return QString::fromLatin1(kinds[m_payload.index()]);
+}
+
+QString Collectible::id() const { return kindName() + QLatin1Char('.') + payloadRaw(m_payload); }
+
+Rarity Collectible::rarity() const
+{
+    const QString raw = payloadRaw(m_payload);
+    switch (kind()) {
+    case Kind::move: return byLists(raw, rareMoves, epicMoves, legendaryMoves);
+    case Kind::costume: return rarityOf(std::get<Costume>(m_payload));
+    case Kind::character: return byLists(raw, rareCharacters, epicCharacters, legendaryCharacters);
+    case Kind::note: return std::get<Note>(m_payload).rarity().value_or(Rarity::common);
+    case Kind::entrance: {
+        const Entrance entrance = std::get<Entrance>(m_payload);
+        return entrance == Entrance::portal ? Rarity::epic : entrance == Entrance::door ? Rarity::rare : Rarity::common;
+    }
+    }
+    return Rarity::common;
+}
+
+QString Collectible::title(Language language, Translations& translations, Words& words) const
+{
+    switch (kind()) {
+    case Kind::move: return Mascot::title(std::get<MascotAct>(m_payload), language, translations, words);
+    case Kind::costume:
+        return translated(Phrase::literal(englishTitle(std::get<Costume>(m_payload))), language, translations, words);
+    case Kind::character: return icu_bridge::lower(Mascot::written(std::get<MascotCharacter>(m_payload)), "en_US");
+    case Kind::note: return std::get<Note>(m_payload).text(language, translations, words);
+    case Kind::entrance: return std::get<Entrance>(m_payload).title(language, translations, words);
+    }
+    return {};
+}
+
+QByteArray Collectible::catalog()
 {
     auto strings = [](std::initializer_list<const char*> names) {
         QJsonArray list;
@@ -35,28 +206,20 @@ QByteArray catalog()
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
-QString Item::id() const
-{
-    static const char* const kinds[] = {"move", "costume", "character", "note", "entrance"};
-    return QLatin1StringView(kinds[int(kind)]) + u'.' + name;
-}
-
 namespace {
-QList<Item>& items()
+QList<Collectible>& catalogue()
 {
-    static QList<Item> list;
+    static QList<Collectible> list;
     return list;
 }
 } // namespace
 
-const QList<Item>& all()
+const QList<Collectible>& Collectible::all()
 {
-    return items();
+    return catalogue();
 }
 
-void setAll(QList<Item> list)
+void Collectible::setAll(QList<Collectible> items)
 {
-    items() = std::move(list);
+    catalogue() = std::move(items);
 }
-
-} // namespace Collectible

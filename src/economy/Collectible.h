@@ -1,30 +1,56 @@
 #pragma once
+#include "economy/Costume.h"
+#include "economy/Rarity.h"
+#include "friends/Note.h"
+#include "mascot/Entrance.h"
+#include "mascot/MascotAct.h"
+#include "mascot/MascotCharacter.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-namespace Collectible {
+#include <type_traits>
+#include <variant>
 
-// The whole catalogue of collectibles as one JSON document (pretty-printed, keys sorted).
-QByteArray catalog();
+class Language;
+class Translations;
+class Words;
 
-enum class Kind { move, costume, character, note, entrance };
-enum class Rarity { common, rare, epic, legendary };
+// One ownable thing: a move, a costume, a character, a note or a way in. It is known by its id,
+// the kind, a dot and the payload's raw value ("costume.beanie").
+class Collectible {
+public:
+    enum class Kind { move, costume, character, note, entrance };
+    using Payload = std::variant<MascotAct, Costume, MascotCharacter, Note, Entrance>;
 
-// One ownable thing of the catalogue.
-struct Item {
-    Kind kind = Kind::note;
-    QString name;  // the raw value of the act, costume, character, note or entrance
-    Rarity rarity = Rarity::common;
-    QString title;  // its display title in English
+    // Any payload is a collectible: a costume, a note, an act... (or their enumerators) converts.
+    template <typename Item>
+        requires std::is_constructible_v<Payload, Item>
+    Collectible(Item item) : m_payload(item) {}  // NOLINT: implicit on purpose
 
-    // Its kind, a dot and its name: "costume.partyHat".
+    const Payload& payload() const { return m_payload; }
+    Kind kind() const { return Kind(m_payload.index()); }
+    QString kindName() const;  // "move", "costume", ...
     QString id() const;
-    bool operator==(const Item&) const = default;
+    // Fixed per item; whatever the catalogue leaves out is common.
+    Rarity rarity() const;
+    // The display title in a language: a character is its written name lower-cased, in every language.
+    QString title(Language language, Translations& translations, Words& words) const;
+
+    bool operator==(const Collectible&) const = default;
+
+    // The whole catalogue of collectibles as one JSON document (pretty-printed, keys sorted).
+    static QByteArray catalog();
+
+    // Every collectible of the catalogue, in order; the catalogue fills it as it is written.
+    static const QList<Collectible>& all();
+    static void setAll(QList<Collectible> items);
+
+private:
+    Payload m_payload;
 };
 
-// Every collectible of the catalogue, in order; the catalogue fills it as it is written.
-const QList<Item>& all();
-void setAll(QList<Item> items);
-
-} // namespace Collectible
+// A costume's English title, also its translation key, and its rarity.
+QString englishTitle(Costume costume);
+Rarity rarityOf(Costume costume);

@@ -92,8 +92,8 @@ public:
     Hand hand(const QDateTime& at) const;
     void setDarts(int stored, const QDateTime& refilled) { m_darts = stored; m_refilled = refilled; }
     // The collectibles owned, in the order they were found.
-    const QList<Collectible::Item>& found() const { return m_found; }
-    void setFound(QList<Collectible::Item> found) { m_found = std::move(found); }
+    const QList<Collectible>& found() const { return m_found; }
+    void setFound(QList<Collectible> found) { m_found = std::move(found); }
 
 signals:
     void ownedChanged();
@@ -110,5 +110,5 @@ private:
     int m_points = 0;
     int m_darts = 0;
     QDateTime m_refilled;  // the last refill counted into m_darts
-    QList<Collectible::Item> m_found;
+    QList<Collectible> m_found;
 };

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -69,6 +70,21 @@ public:
     }
     void setMe(std::optional<Profile> me);
 
+    // A hello or a gift from a friend, waiting to be shown on this computer.
+    struct Hello {
+        QString id;
+        QString from;  // the friend's id
+        bool operator==(const Hello&) const = default;
+    };
+    const QList<Hello>& waiting() const { return m_waiting; }
+    void setWaiting(QList<Hello> waiting)
+    {
+        if (waiting == m_waiting)
+            return;
+        m_waiting = std::move(waiting);
+        emit waitingChanged();
+    }
+
     // Minutes after local midnight, stored under "friendsQuietStart" and "friendsQuietEnd" (0 when absent).
     static int quietStart(const platform::Defaults& defaults);
     static int quietEnd(const platform::Defaults& defaults);
@@ -83,6 +99,7 @@ public:
 signals:
     void meChanged();
     void tripChanged();
+    void waitingChanged();
 
 private:
     void send(const QString& method, const QUrl& url, const QByteArray& body, const QByteArray& token,
@@ -93,4 +110,5 @@ private:
     QNetworkAccessManager* m_network;
     std::optional<Profile> m_me;
     std::optional<Trip> m_trip;
+    QList<Hello> m_waiting;
 };

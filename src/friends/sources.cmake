@@ -1,3 +1,4 @@
 target_sources(vantel_core PRIVATE
   friends/Friends.h friends/Friends.cpp
+  friends/Note.h friends/Note.cpp
 )

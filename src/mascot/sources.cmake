@@ -27,7 +27,7 @@ target_sources(vantel_core PRIVATE
   mascot/SeenActs.h mascot/SeenActs.cpp
   mascot/NeckCostumes.cpp
   mascot/ShotWords.h mascot/ShotWords.cpp
-  mascot/Reaction.h mascot/Reaction.cpp
+  mascot/Reaction.h mascot/Reaction.cpp mascot/ReactionNews.cpp mascot/ReactionKeys.h
   mascot/Shush.h mascot/Shush.cpp
   mascot/SpinWords.h mascot/SpinWords.cpp
 )

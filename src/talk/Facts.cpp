@@ -115,7 +115,7 @@ Talk::Facts Talk::Facts::gather(const KeyStore& store, const QDateTime& now, con
         const bool fresh = reading.readAt && reading.readAt->secsTo(now) < freshReading;
         facts.lidAngle = fresh ? reading.angle : std::nullopt;
         facts.lidUsual = lid.usual();
-        if (lid.today().day == store.todayKey())
+        if (lid.todayKey() == store.todayKey())
             facts.lidDay = lid.today();
         facts.lidStill = fresh && reading.angle ? int(reading.restSeconds / 60) : 0;
     }

@@ -53,18 +53,6 @@ QString number(qint64 n)
     return QString::number(n);
 }
 
-// A costume's name as a title, until the costumes have titles of their own: "partyHat" as "party hat".
-QString titleOfRaw(Costume costume)
-{
-    QString title;
-    for (const QChar c : costume.rawValue()) {
-        if (c.isUpper() && !title.isEmpty())
-            title += u' ';
-        title += c.toLower();
-    }
-    return title;
-}
-
 } // namespace
 
 Talk::Game Talk::Game::of(const Inventory& inventory, const QDateTime& now)
@@ -103,11 +91,11 @@ QStringList Talk::gameLines(const Game& game, const Voice& voice)
     const qsizetype a = game.catalogue.size();
     qsizetype legendaries = 0, moves = 0, characters = 0;
     bool ownsCostume = false;
-    for (const Collectible::Item& item : game.found) {
-        legendaries += item.rarity == Collectible::Rarity::legendary;
-        moves += item.kind == Collectible::Kind::move;
-        characters += item.kind == Collectible::Kind::character;
-        ownsCostume = ownsCostume || item.kind == Collectible::Kind::costume;
+    for (const Collectible& item : game.found) {
+        legendaries += item.rarity() == Rarity::legendary;
+        moves += item.kind() == Collectible::Kind::move;
+        characters += item.kind() == Collectible::Kind::character;
+        ownsCostume = ownsCostume || item.kind() == Collectible::Kind::costume;
     }
     const bool spinReady = p >= 150 && p <= 299;
 
@@ -171,7 +159,7 @@ QStringList Talk::gameLines(const Game& game, const Voice& voice)
     if (const auto worn = game.worn()) {
         if (game.quips)
             lines += game.quips(*worn);
-        const QString title = game.title ? game.title(*worn) : titleOfRaw(*worn);
+        const QString title = game.title ? game.title(*worn) : englishTitle(*worn);
         const QString lowered = icu_bridge::lower(title, voice.language.localeIdentifier().toLatin1().constData());
         say.all("costume", {lowered});
     } else if (ownsCostume) {

@@ -12,8 +12,8 @@ struct Talk::Game {
     int points = 0;
     int interest = 0;
     int darts = 0;
-    QList<Collectible::Item> found;
-    QList<Collectible::Item> catalogue;
+    QList<Collectible> found;
+    QList<Collectible> catalogue;
     Inventory::Equipped equipped;
     // The mascot's quips about wearing a costume, in its language.
     std::function<QStringList(Costume)> quips;

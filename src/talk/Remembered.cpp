@@ -76,6 +76,14 @@ QString shushLength(qint64 minutes, const Talk::Voice& voice)
     return said(Phrase::of(hours, " hours"), number(hours) + QStringLiteral(" saat"), voice);
 }
 
+// A costume's English title; any other collectible's name.
+QString englishTitleOf(const Collectible& item)
+{
+    if (const auto* costume = std::get_if<Costume>(&item.payload()))
+        return englishTitle(*costume);
+    return item.id().section(u'.', 1);
+}
+
 struct Day {
     QString key;
     bool today = false;
@@ -98,8 +106,8 @@ QStringList Talk::remembered(const Recall& recall, const Voice& voice)
     const int hour = recall.now.time().hour();
     const auto grouped = [&voice](qint64 n) { return voice.fmt.integer(n); };
     const auto spokenMinutes = [&voice](qint64 minutes) { return spoken(int(minutes), voice.language, voice.words); };
-    const auto titleOf = [&](const Collectible::Item& item) {
-        const QString title = recall.title ? recall.title(item) : item.title;
+    const auto titleOf = [&](const Collectible& item) {
+        const QString title = recall.title ? recall.title(item) : englishTitleOf(item);
         return icu_bridge::lower(title, voice.language.localeIdentifier().toLatin1().constData());
     };
 
@@ -125,11 +133,11 @@ QStringList Talk::remembered(const Recall& recall, const Voice& voice)
                 break;
             case Kind::found: {
                 const auto it = std::find_if(recall.catalogue.begin(), recall.catalogue.end(),
-                                             [&event](const Collectible::Item& item) { return item.id() == event.id; });
-                if (it == recall.catalogue.end() || it->rarity == Collectible::Rarity::common)
+                                             [&event](const Collectible& item) { return item.id() == event.id; });
+                if (it == recall.catalogue.end() || it->rarity() == Rarity::common)
                     break;
                 const QString title = titleOf(*it);
-                if (it->rarity == Collectible::Rarity::legendary)
+                if (it->rarity() == Rarity::legendary)
                     say.say(say.of("legendaryFind")[0], {title, day.label}, {day.label, title});
                 else
                     say.all("rareFind", {day.label, title});

@@ -18,7 +18,7 @@ struct Talk::Recall {
     QDateTime now;                            // local time; only its hour is read
     qsizetype callsToday = 0;                 // the calls in today's sound log
     std::optional<SleepWindow> window;        // for the bedtime test
-    QList<Collectible::Item> catalogue;
-    // A collectible's title in the mascot's language; its English title when not given.
-    std::function<QString(const Collectible::Item&)> title;
+    QList<Collectible> catalogue;
+    // A collectible's title in the mascot's language; an English title when not given.
+    std::function<QString(const Collectible&)> title;
 };

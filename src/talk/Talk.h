@@ -4,12 +4,14 @@
 #include "text/Language.h"
 #include "text/Lines.h"
 #include "watchers/LidWatch.h"
+#include "watchers/SoundWatch.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -234,4 +236,11 @@ public:
     // a voice. The mood pool is chosen before it is resolved: when it has no lines, that turn is silent.
     static std::optional<Lines> persona(MascotCharacter character, Tone tone, platform::Random& random,
                                         const Personas& table = personas());
+
+    // Lines about what the computer sensed during a call just ended, each offered through `fits`
+    // with its Turkish text; and a whisper while the camera is in use. Both say nothing until the
+    // talk about calls and cameras comes (talk/CallTalk.cpp).
+    using Offer = std::function<void(const Phrase& english, const QString& turkish)>;
+    static void afterCall(const SoundWatch::Call& call, const MascotState& state, const Offer& fits);
+    static std::optional<QString> cameraWhisper();
 };

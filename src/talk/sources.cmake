@@ -21,4 +21,5 @@ target_sources(vantel_core PRIVATE
   talk/SocialTalk.h
   talk/ChatLine.h talk/ChatLine.cpp
   talk/TalkNeighbours.h talk/TalkNeighbours.cpp
+  talk/CallTalk.cpp
 )

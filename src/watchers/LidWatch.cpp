@@ -23,3 +23,12 @@ std::optional<int> LidWatch::median(const std::map<int, int>& minutes)
     }
     return std::nullopt;
 }
+
+QList<QDateTime> LidWatch::moves(const QDateTime& from, const QDateTime& to) const
+{
+    QList<QDateTime> inside;
+    for (const QDateTime& at : m_moves)
+        if (from <= at && at <= to)
+            inside.append(at);
+    return inside;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -29,7 +30,6 @@ public:
         int fiddles = 0;
         int reclinedMinutes = 0;
         int uprightMinutes = 0;
-        QString day;  // the day key "yyyy-MM-dd" the log is of
 
         int usedMinutes() const;
         bool operator==(const Day&) const = default;
@@ -42,6 +42,17 @@ public:
         Moment what = Moment::held;
         QDateTime at;
         Context context;
+        // The moment's payload, in whole degrees: the angle held, squeezed, reclined, set upright or
+        // slouched at, or the angles moved from and to; how long the lid was down before it opened
+        // and whether the computer slept; the swings of a fiddle over its seconds; the minutes held.
+        int angle = 0;
+        int from = 0;
+        int to = 0;
+        double after = 0;
+        bool slept = false;
+        int swings = 0;
+        int seconds = 0;
+        int minutes = 0;
         bool operator==(const News&) const = default;
     };
 
@@ -57,6 +68,14 @@ public:
     virtual void sample(const QDateTime&, bool) {}
     virtual bool stillTrue(const News&) const { return true; }
 
+    // The lid's usual angle, today's log and the moves of the last hours, as the watcher keeps them.
+    const std::optional<int>& usual() const { return m_usual; }
+    void setUsual(std::optional<int> angle) { m_usual = angle; }
+    const Day& today() const { return m_today; }
+    void setToday(Day day) { m_today = std::move(day); }
+    // The recorded moves at or between the two times, oldest first.
+    QList<QDateTime> moves(const QDateTime& from, const QDateTime& to) const;
+    void setMoves(QList<QDateTime> moves) { m_moves = std::move(moves); }
     // The latest reading of the hinge.
     struct Motion {
         std::optional<int> angle;       // degrees
@@ -64,26 +83,24 @@ public:
         double restSeconds = 0;         // how long the lid has rested at its angle
         bool operator==(const Motion&) const = default;
     };
-    // What the talk reads; nothing until a sensor is read.
+    // Whether there is a hinge sensor to read, and its latest reading; none until it is read.
     bool hasLid() const { return m_hasLid; }
-    const std::optional<int>& usual() const { return m_usual; }
+    void setHasLid(bool hasLid) { m_hasLid = hasLid; }
     const Motion& motion() const { return m_motion; }
-    const Day& today() const { return m_today; }
-    void setReading(bool hasLid, std::optional<int> usual, Motion motion, Day today)
-    {
-        m_hasLid = hasLid;
-        m_usual = usual;
-        m_motion = std::move(motion);
-        m_today = std::move(today);
-    }
+    void setMotion(Motion motion) { m_motion = std::move(motion); }
+    // The day key "yyyy-MM-dd" today's log is of.
+    const QString& todayKey() const { return m_todayKey; }
+    void setTodayKey(QString day) { m_todayKey = std::move(day); }
 
 signals:
     void moved(const LidWatch::News& news);  // main thread
 
 protected:
     const ContextSource* m_context = nullptr;
-    bool m_hasLid = false;
     std::optional<int> m_usual;
-    Motion m_motion;
     Day m_today;
+    QList<QDateTime> m_moves;  // oldest first
+    bool m_hasLid = false;
+    Motion m_motion;
+    QString m_todayKey;
 };

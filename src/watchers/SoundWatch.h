@@ -48,6 +48,8 @@ public:
         bool recording = false;  // the microphone is held by a recorder, not a call
         QDateTime lastSeen{};    // the microphone last seen held
         int activeMinutes = 0;   // minutes of it with the user at the computer
+        std::optional<QString> app{};             // short id of the app on the call ("zoom", "browser")
+        std::optional<SoundOutput::Kind> heardOn{};  // what the call came out of
 
         // Whole minutes from start to last seen, never below 0.
         int minutes() const;
@@ -74,10 +76,21 @@ public:
         bool operator==(const Day&) const = default;
     };
     struct News {
-        enum class What { callEnded, callStarted, headphonesIn, headphonesOut, loud };
+        enum class What {
+            callEnded, callStarted, headphonesIn, headphonesOut, loud,
+            switched, maxed, setTo, fiddled, hushed, leftPlaying
+        };
         What what = What::callEnded;
         QDateTime at;
         std::optional<Call> call;  // with callEnded: the call that ended
+        // The payloads of the other news: the output switched to, maxed, set or hushed (and the one
+        // switched from); the percent set; the changes and minutes of a fiddle; the minutes left playing.
+        std::optional<Call> before{};  // with callEnded: the call before it, when there was one
+        std::optional<SoundOutput> output{};
+        std::optional<SoundOutput> from{};
+        int percent = 0;
+        int times = 0;
+        int minutes = 0;
         bool operator==(const News&) const = default;
     };
     struct Hearing {

@@ -158,15 +158,14 @@ TEST_F(Facts, NothingFromFailedReads)
 TEST_F(Facts, ALidReadingStaysFreshForFiveMinutes)
 {
     const QDateTime now = clock.now();
-    LidWatch::Day today;
-    today.day = DayKey::format(now.date());
-    today.moves = 3;
-    LidWatch::Day yesterday = today;
-    yesterday.day = DayKey::format(now.date().addDays(-1));
+    LidWatch::Day log;
+    log.moves = 3;
+    const QString today = DayKey::format(now.date());
+    const QString yesterday = DayKey::format(now.date().addDays(-1));
 
     struct Row {
         qint64 ageSeconds;
-        LidWatch::Day log;
+        QString logDay;
         std::optional<int> angle;
         int still;
         bool day;
@@ -177,7 +176,11 @@ TEST_F(Facts, ALidReadingStaysFreshForFiveMinutes)
         {10, yesterday, 110, 2, false},
     };
     for (const Row& row : rows) {
-        lid.setReading(true, 105, LidWatch::Motion{110, now.addSecs(-row.ageSeconds), 179}, row.log);
+        lid.setHasLid(true);
+        lid.setUsual(105);
+        lid.setMotion(LidWatch::Motion{110, now.addSecs(-row.ageSeconds), 179});
+        lid.setToday(log);
+        lid.setTodayKey(row.logDay);
         const Talk::Facts facts = gather(now);
         EXPECT_EQ(facts.lidAngle, row.angle) << row.ageSeconds;
         EXPECT_EQ(facts.lidStill, row.still) << row.ageSeconds;

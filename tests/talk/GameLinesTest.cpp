@@ -7,9 +7,10 @@
 
 namespace gametest {
 
-Collectible::Item item(Collectible::Kind kind, const char* name, Collectible::Rarity rarity = Collectible::Rarity::common)
+// The i-th note, a common collectible.
+Collectible note(int i)
 {
-    return Collectible::Item{kind, QString::fromLatin1(name), rarity, QString::fromLatin1(name)};
+    return Collectible(Note(Note::Value(i)));
 }
 
 // A catalogue of 20 notes, none owned, and a half-full hand of darts.
@@ -20,7 +21,7 @@ Talk::Game wallet(int points, int darts = 5)
     game.interest = std::clamp(points, 0, 500) / 10;
     game.darts = darts;
     for (int i = 0; i < 20; ++i)
-        game.catalogue.append(item(Collectible::Kind::note, "note"));
+        game.catalogue.append(note(i));
     return game;
 }
 
@@ -43,7 +44,7 @@ QStringList pointLines(int points)
 
 } // namespace gametest
 
-using gametest::item;
+using gametest::note;
 using gametest::wallet;
 
 TEST(GameLines, PointsAtTheirThresholds)
@@ -102,9 +103,7 @@ TEST(GameLines, DartsInHand)
 
 TEST(GameLines, TheCollection)
 {
-    using Kind = Collectible::Kind;
-    using Rarity = Collectible::Rarity;
-    const auto collectionLines = [](const QList<Collectible::Item>& found) {
+    const auto collectionLines = [](const QList<Collectible>& found) {
         Talk::Game game = wallet(100);
         game.found = found;
         QStringList fired = gametest::lines(game);
@@ -113,17 +112,25 @@ TEST(GameLines, TheCollection)
         });
         return fired;
     };
-    QList<Collectible::Item> ten(10, item(Kind::note, "note"));
+    QList<Collectible> ten;
+    for (int i = 0; i < 10; ++i)
+        ten.append(note(i));
     EXPECT_EQ(collectionLines(ten), (QStringList{"collection|10|20|10", "halfCollection", "noMoves", "noLegendary"}));
     EXPECT_EQ(collectionLines(ten.mid(1)), (QStringList{"collection|9|20|11", "noMoves", "noLegendary"}));
-    QList<Collectible::Item> all(20, item(Kind::note, "note"));
+    QList<Collectible> all;
+    for (int i = 0; i < 20; ++i)
+        all.append(note(i));
     EXPECT_EQ(collectionLines(all), (QStringList{"wholeCollection", "noMoves", "noLegendary"}));
 
-    QList<Collectible::Item> owned(7, item(Kind::move, "hop"));
-    owned << item(Kind::character, "indy", Rarity::legendary) << item(Kind::character, "whorl")
-          << item(Kind::character, "capper");
+    QList<Collectible> owned;
+    for (const MascotAct move : {MascotAct::hop, MascotAct::wiggle, MascotAct::grin, MascotAct::wink, MascotAct::glance,
+                                 MascotAct::tilt, MascotAct::curious})
+        owned.append(move);
+    owned << MascotCharacter::goldie << MascotCharacter::whorl << MascotCharacter::capper;  // goldie is legendary
+    ASSERT_EQ(owned[7].rarity(), Rarity::legendary);
     EXPECT_EQ(collectionLines(owned), (QStringList{"collection|10|20|10", "halfCollection", "characters|3"}));
-    owned << item(Kind::move, "twirl", Rarity::legendary);
+    owned << MascotAct::smooch;
+    ASSERT_EQ(owned.last().rarity(), Rarity::legendary);
     EXPECT_EQ(collectionLines(owned),
               (QStringList{"collection|11|20|9", "halfCollection", "legendaries|2", "manyMoves|8", "characters|3"}));
 }
@@ -131,7 +138,7 @@ TEST(GameLines, TheCollection)
 TEST(GameLines, TheWornCostumeAndItsQuips)
 {
     Talk::Game game = wallet(100);
-    game.found = {item(Collectible::Kind::costume, "partyHat"), item(Collectible::Kind::costume, "scarf")};
+    game.found = {Costume::partyHat, Costume::scarf};
     game.equipped = {{Costume::Slot::neck, Costume::scarf}, {Costume::Slot::head, Costume::partyHat}};
     game.quips = [](Costume costume) { return QStringList{QStringLiteral("quip about ") + costume.rawValue()}; };
     game.title = [](Costume costume) { return costume == Costume::partyHat ? QStringLiteral("Party Hat") : QString(); };

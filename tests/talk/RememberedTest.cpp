@@ -45,7 +45,7 @@ protected:
     MascotMemory memory{clock, defaults};
     qsizetype callsToday = 0;
     std::optional<SleepWindow> window;
-    QList<Collectible::Item> catalogue;
+    QList<Collectible> catalogue;
 };
 
 DayRecord total(qint64 presses, QList<UsageSpan> usage = {})
@@ -152,15 +152,14 @@ TEST_F(Remembered, YesterdaysCalls)
 
 TEST_F(Remembered, FindsOfRareThingsAndALongBreak)
 {
-    catalogue = {{Collectible::Kind::costume, "halo", Collectible::Rarity::legendary, "Halo"},
-                 {Collectible::Kind::costume, "scarf", Collectible::Rarity::rare, "Scarf"},
-                 {Collectible::Kind::costume, "beanie", Collectible::Rarity::common, "Beanie"}};
+    catalogue = {Costume::halo, Costume::cowboyHat, Costume::beanie};  // legendary, rare, common
+    ASSERT_EQ(catalogue[1].rarity(), Rarity::rare);
     yesterday(Event::found(QStringLiteral("costume.halo")));
     yesterday(Event::found(QStringLiteral("costume.beanie")));
     yesterday(Event::found(QStringLiteral("costume.nothing")));
-    today(Event::found(QStringLiteral("costume.scarf")));
+    today(Event::found(QStringLiteral("costume.cowboyHat")));
     today(Event::longBreak(3));
-    EXPECT_EQ(eventLines(), (QStringList{"legendaryFind|halo|yesterday", "rareFind|earlier today|scarf",
+    EXPECT_EQ(eventLines(), (QStringList{"legendaryFind|halo|yesterday", "rareFind|earlier today|cowboy hat",
                                          "that 3-hour break earlier today did you good"}));
     const QStringList turkish = lines(Language::turkish);
     EXPECT_EQ(turkish.first(), "tr.legendaryFind|dün|halo");

@@ -1,0 +1,5 @@
+#include "talk/Talk.h"
+
+void Talk::afterCall(const SoundWatch::Call&, const MascotState&, const Offer&) {}
+
+std::optional<QString> Talk::cameraWhisper() { return std::nullopt; }
