@@ -206,3 +206,20 @@ QByteArray Collectible::catalog()
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
+namespace {
+QList<Collectible>& catalogue()
+{
+    static QList<Collectible> list;
+    return list;
+}
+} // namespace
+
+const QList<Collectible>& Collectible::all()
+{
+    return catalogue();
+}
+
+void Collectible::setAll(QList<Collectible> items)
+{
+    catalogue() = std::move(items);
+}

@@ -84,3 +84,22 @@ std::optional<Inventory::Payout> Inventory::takeAnnouncement()
         emit changed();
     return taken;
 }
+
+int Inventory::interestDue() const
+{
+    return std::clamp(m_points, 0, 500) / 10;
+}
+
+Inventory::Hand Inventory::hand(const QDateTime& at) const
+{
+    constexpr int full = 10;
+    if (m_darts >= full)
+        return {m_darts, std::nullopt};
+    // One dart an hour since the last refill counted.
+    const qint64 hours = m_refilled.isValid() && at > m_refilled ? m_refilled.secsTo(at) / 3600 : 0;
+    const int darts = int(std::min<qint64>(full, m_darts + hours));
+    if (darts >= full)
+        return {darts, std::nullopt};
+    const QDateTime base = m_refilled.isValid() ? m_refilled : at;
+    return {darts, base.addSecs((hours + 1) * 3600)};
+}

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSet>
 
+#include "economy/Collectible.h"
 #include "economy/Costume.h"
 #include "mascot/Entrance.h"
 #include "mascot/MascotAct.h"
@@ -77,6 +78,23 @@ public:
     const std::optional<Payout>& announcement() const { return m_announcement; }
     std::optional<Payout> takeAnnouncement();
 
+    // The wallet as the talk reads it; the server's wallet keeps it once it is built.
+    int points() const { return m_points; }
+    void setPoints(int points) { m_points = points; }
+    // A tenth of the points, counting at most 500 of them, rounded down.
+    int interestDue() const;
+    // The darts in hand at a time and when the next one comes: the stored darts and one more for
+    // each hourly refill already passed, up to 10; no next refill at 10.
+    struct Hand {
+        int darts = 0;
+        std::optional<QDateTime> next;
+    };
+    Hand hand(const QDateTime& at) const;
+    void setDarts(int stored, const QDateTime& refilled) { m_darts = stored; m_refilled = refilled; }
+    // The collectibles owned, in the order they were found.
+    const QList<Collectible>& found() const { return m_found; }
+    void setFound(QList<Collectible> found) { m_found = std::move(found); }
+
 signals:
     void ownedChanged();
     void equippedChanged();
@@ -89,4 +107,8 @@ private:
     QHash<QString, int> m_breaks;
     Payer m_payer;
     std::optional<Payout> m_announcement;
+    int m_points = 0;
+    int m_darts = 0;
+    QDateTime m_refilled;  // the last refill counted into m_darts
+    QList<Collectible> m_found;
 };

@@ -301,11 +301,15 @@ WelcomeBack::WelcomeBack(const platform::Clock& clock, platform::Random& random,
 
 QString WelcomeBack::length(int minutes) const
 {
-    const Language language = Language::mascot(m_defaults);
+    return length(minutes, Language::mascot(m_defaults), m_words);
+}
+
+QString WelcomeBack::length(int minutes, Language language, Words& words)
+{
     const auto said = [&](const Phrase& phrase, const QString& turkish) {
-        if (auto text = mascotLineIn(phrase, turkish, language, m_words))
+        if (auto text = mascotLineIn(phrase, turkish, language, words))
             return *std::move(text);
-        return phrase.text(m_words);
+        return phrase.text(words);
     };
     const int m = ((minutes + 2) / 5) * 5;
     const int hours = m / 60;

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/SleepWindow.h"
+#include "text/Language.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -33,6 +34,8 @@ public:
 
     // An absence's length to the nearest five minutes: "25 minutes", "1 hour", "2 hours 30 minutes".
     QString length(int minutes) const;
+    // The same in a language given.
+    static QString length(int minutes, Language language, Words& words);
 
     // A line for a return after `away` seconds, with every "{n}" made `name`; nothing under five
     // minutes or when no line renders.

@@ -30,6 +30,7 @@ target_sources(vantel_core PRIVATE
   platform/SystemUpdates.h
   platform/UserAccount.h
   platform/Workspace.h
+  platform/SystemFacts.h
 )
 target_sources(vantel_linux PRIVATE
   platform/linux/BootAlarm.h platform/linux/BootAlarm.cpp
@@ -69,6 +70,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/X11Workspace.h platform/linux/X11Workspace.cpp
   platform/linux/XConnection.h platform/linux/XConnection.cpp
   platform/linux/XkbKeyLayout.h platform/linux/XkbKeyLayout.cpp
+  platform/linux/LinuxSystemFacts.h platform/linux/LinuxSystemFacts.cpp
 )
 target_sources(vantel_fakes PRIVATE
   platform/fake/FakeAlarm.h
@@ -93,6 +95,7 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeSystemUpdates.h
   platform/fake/FakeUserAccount.h
   platform/fake/FakeWorkspace.h
+  platform/fake/FakeSystemFacts.h
 )
 # The sound stream backend.
 target_link_libraries(vantel_linux PUBLIC Qt6::Multimedia)

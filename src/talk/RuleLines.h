@@ -38,6 +38,9 @@ public:
     // A line whose Turkish text takes other values than the line itself.
     void say(const Talk::LinePair& pair, const QStringList& values, const QStringList& turkishValues);
 
+    // A line made apart from the table, kept in its place among the others.
+    void add(QString line) { m_lines.append(std::move(line)); }
+
     std::span<const Talk::LinePair> of(std::string_view rule) const { return m_rules.of(rule); }
     QStringList take() { return std::move(m_lines); }
 

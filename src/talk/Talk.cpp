@@ -1,5 +1,8 @@
 #include "talk/Talk.h"
 
+#include "app/SleepWindow.h"
+#include "mascot/MascotState.h"
+
 #include "text/Phrase.h"
 #include "platform/Random.h"
 #include "text/Rendering.h"
@@ -70,4 +73,82 @@ std::optional<Lines> Talk::persona(MascotCharacter character, Tone tone, platfor
     if (!mood || !*mood)
         return voice.any;
     return random.unit() < 0.7 ? **mood : voice.any;
+}
+
+Talk::Tone Talk::tone(const MascotState& state)
+{
+    using Mood = MascotState::Mood;
+    if (state.mood == Mood::celebrating)
+        return Tone::party;
+    if (state.fatigue >= 1.5 && state.mood != Mood::sleeping)
+        return Tone::wrecked;
+    if (state.mood == Mood::tired)
+        return Tone::tired;
+    if (state.mood == Mood::exhausted)
+        return Tone::wrecked;
+    if (state.lateNight)
+        return Tone::late;
+    if (state.mood == Mood::typing)
+        return Tone::busy;
+    return Tone::fresh;
+}
+
+namespace {
+
+std::optional<QString> pickAmong(const QStringList& lines, platform::Random& random)
+{
+    if (lines.isEmpty())
+        return std::nullopt;
+    return lines.at(random.between(0, int(lines.size()) - 1));
+}
+
+QStringList notSaid(const QStringList& candidates, const QStringList& said)
+{
+    QStringList kept;
+    for (const QString& line : candidates)
+        if (!said.contains(line))
+            kept.append(line);
+    return kept;
+}
+
+} // namespace
+
+std::optional<QString> Talk::fresh(const QStringList& candidates, const QStringList& said, platform::Random& random)
+{
+    const QStringList kept = notSaid(candidates, said);
+    return pickAmong(kept.isEmpty() ? candidates : kept, random);
+}
+
+std::optional<QString> Talk::unsaid(const QStringList& candidates, const QStringList& said, platform::Random& random)
+{
+    return pickAmong(notSaid(candidates, said), random);
+}
+
+bool Talk::pastYourBedtime(int minute, const std::optional<SleepWindow>& window)
+{
+    if (!window || window->nights < 4)
+        return true;
+    int d = ((minute - window->bedtime) % 1440 + 1440) % 1440;
+    if (d > 720)
+        d -= 1440;
+    return d >= 60 && d < 480;
+}
+
+Lines Talk::hurtLines(double hurt)
+{
+    Q_UNUSED(hurt);
+    return {};
+}
+
+Lines Talk::fondLines()
+{
+    return {};
+}
+
+QStringList Talk::sensesNoticed(const Facts& facts, const Voice& voice)
+{
+    Q_UNUSED(voice);
+    if (!facts.senses)
+        return {};
+    return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "mascot/MascotCharacter.h"
+#include "talk/MacTalk.h"
 #include "text/Language.h"
 #include "text/Lines.h"
 #include "watchers/LidWatch.h"
@@ -17,7 +18,10 @@
 namespace platform {
 class Random;
 }
+class AppModel;
 class Fmt;
+class MascotMemory;
+struct SleepWindow;
 class KeyStore;
 class Words;
 struct MascotState;
@@ -32,8 +36,26 @@ public:
     struct Calendar;  // talk/Calendar.h
     struct Hearing;   // talk/Sounds.h
 
-    // The tone of the moment, drawn from the mascot's state.
+    // The tone of the moment, drawn from the mascot's state. Every per-tone table lists its
+    // values in this order.
     enum class Tone { fresh, busy, tired, wrecked, party, late };
+    static constexpr int toneCount = 6;
+    // What a chat line may be about, in the order of the list of all topics.
+    enum class Topic {
+        status, water, kindness, letGo, cosmos, noticed, musings, cheer, body, code, memory, persona, game,
+        situation, occasion, trivia, insight, apps, sound, social, offline, rhythm, local,
+    };
+    static constexpr int topicCount = 23;
+
+    // The tone of a state, first rule that holds: celebrating is party; fatigue of 1.5 or more
+    // while awake is wrecked; tired is tired and exhausted wrecked; late night is late; typing is
+    // busy; else fresh. A sleeping mascot is therefore late or fresh.
+    static Tone tone(const MascotState& state);
+
+    // What the mascot senses at the moment; the talk about the senses fills it in.
+    struct Sensed {
+        bool operator==(const Sensed&) const = default;
+    };
 
     // The facts of the moment the rule tables read; each starts at its default until gathered.
     struct Facts {
@@ -42,19 +64,50 @@ public:
             bool charging = false;
             bool operator==(const Battery&) const = default;
         };
-        int hour = 0;
-        int minute = 0;
-        int weekday = 1;  // 1 Sunday ... 7 Saturday
+        struct TopApp {
+            QString name;  // lower case
+            qint64 seconds = 0;
+            bool operator==(const TopApp&) const = default;
+        };
+        qint64 keys = 0;
+        qint64 backspaces = 0;
+        qint64 undos = 0;
+        qint64 copies = 0;
+        qint64 pastes = 0;
+        qint64 saves = 0;
+        qint64 switches = 0;
+        qint64 peak = 0;
+        qint64 clicks = 0;
+        std::optional<int> wpm;
+        std::optional<int> usualWPM;
+        qint64 fastestWPM = 0;
+        std::optional<double> accuracy;
+        qint64 madeUp = 0;
+        qint64 robotic = 0;
+        std::optional<TopApp> topApp;
+        std::optional<QString> city;  // lower case
         std::optional<Battery> battery;
+        std::optional<Sensed> senses;
         int upDays = 0;   // whole days since start-up; 0 when unknown
         int openApps = 0;
         std::optional<qint64> freeGB;
         std::optional<QString> macName;  // the computer's name, lower-cased
+        MacTalk::Facts mac;
+        int hour = 12;
+        int minute = 0;
+        int weekday = 2;  // 1 Sunday ... 7 Saturday
         bool darkMode = false;
         std::optional<int> lidAngle;
         std::optional<int> lidUsual;
         std::optional<LidWatch::Day> lidDay;  // today's lid log, when the watcher's day is today
         int lidStill = 0;
+
+        struct Sources;  // talk/FactsSources.h
+        // The day's facts from the store and the computer; every read that fails keeps its default.
+        static Facts gather(const KeyStore& store, const QDateTime& now, const Sources& sources);
+        // The city of a time zone id: its last piece, "_" as spaces, lower case; in Turkish the
+        // Turkish name of a few cities. None for an id with fewer than two pieces.
+        static std::optional<QString> cityOf(const QString& zoneId, Language language);
     };
 
     // A character's voice: one source for any moment and one for each of three moods.
@@ -130,6 +183,51 @@ public:
     // number and " dakika" or " saat". Plain digits in every language; the English text whenever
     // the language gives nothing.
     static QString spoken(int minutes, Language language, Words& words);
+
+    // ---- The chat line choice and its rule lines
+
+    // A uniform pick among the candidates not said lately, else among all; none for no candidates.
+    static std::optional<QString> fresh(const QStringList& candidates, const QStringList& said,
+                                        platform::Random& random);
+    // A uniform pick among the candidates not said lately; none when every one was.
+    static std::optional<QString> unsaid(const QStringList& candidates, const QStringList& said,
+                                         platform::Random& random);
+
+    // Whether a minute of the day lies from one hour up to just under eight after the learned
+    // bedtime; true while no window of at least four nights is known.
+    static bool pastYourBedtime(int minute, const std::optional<SleepWindow>& window);
+
+    // The hurt lines for a hurt level and the fond lines; the talk about the senses words them.
+    static Lines hurtLines(double hurt);
+    static Lines fondLines();
+    // The lines about what the mascot senses; none without senses.
+    static QStringList sensesNoticed(const Facts& facts, const Voice& voice);
+
+    // Every line about what the mascot noticed in the day, in rule order, with the senses', the
+    // computer's and the lid's noticed lines among them.
+    static QStringList noticed(const Facts& facts, const Voice& voice);
+    static std::span<const LinePair> noticedLines();
+
+    // What the game lines read of the wallet and the collection.
+    struct Game;  // talk/GameLines.h
+    static QStringList gameLines(const Game& game, const Voice& voice);
+    static std::span<const LinePair> gameLinesTable();
+
+    // Yesterday's and earlier today's events and records; `calls` is today's count of calls,
+    // `window` the learned sleep window (for the bedtime test).
+    struct Recall;  // talk/Remembered.h
+    static QStringList remembered(const Recall& recall, const Voice& voice);
+    static std::span<const LinePair> rememberedLines();
+
+    // The lines about typing against the sleep rhythm, with the weight of their topic.
+    struct Rhythm {
+        QStringList lines;
+        double weight = 0;
+    };
+    // What they read of the app model: the typing fingers, the learned window and the last sleep.
+    struct Body;  // talk/Rhythm.h
+    static Rhythm rhythm(const Body* body, const QDateTime& now, const Voice& voice);
+    static std::span<const LinePair> rhythmLines();
 
     // Every character's voice, all of them named pools of the deck ("persona.razare.late").
     static const Personas& personas();

@@ -6,20 +6,7 @@
 
 Talk::Tone TalkEngine::tone(const MascotState& state)
 {
-    using Mood = MascotState::Mood;
-    if (state.mood == Mood::celebrating)
-        return Talk::Tone::party;
-    if (state.fatigue >= 1.5 && state.mood != Mood::sleeping)
-        return Talk::Tone::wrecked;
-    if (state.mood == Mood::tired)
-        return Talk::Tone::tired;
-    if (state.mood == Mood::exhausted)
-        return Talk::Tone::wrecked;
-    if (state.lateNight)
-        return Talk::Tone::late;
-    if (state.mood == Mood::typing)
-        return Talk::Tone::busy;
-    return Talk::Tone::fresh;
+    return Talk::tone(state);
 }
 
 Talk::Facts TalkEngine::gather(const QDateTime& now)
@@ -35,9 +22,12 @@ QString TalkEngine::line(const MascotState& state, const QString& name, MascotCh
                          const Status& status, const FactsMaker& facts, const KeyStore* store, const Accept& accept)
 {
     QString said;
+    m_name = name;
     for (int draws = 1; draws <= mostDraws; ++draws) {
         said = draw(state, character, prefersStatus, status, facts, store);
-        said.replace(QStringLiteral("{n}"), name);
+        // The chat puts the name in itself, and leaves a hurt or fond line as it is.
+        if (!m_chat)
+            said.replace(QStringLiteral("{n}"), name);
         if (!accept || accept(said))
             break;
     }
@@ -45,8 +35,10 @@ QString TalkEngine::line(const MascotState& state, const QString& name, MascotCh
     return said;
 }
 
-QString TalkEngine::draw(const MascotState&, MascotCharacter, bool, const Status& status, const FactsMaker&,
-                         const KeyStore*)
+QString TalkEngine::draw(const MascotState& state, MascotCharacter character, bool prefersStatus, const Status& status,
+                         const FactsMaker& facts, const KeyStore* store)
 {
+    if (m_chat)
+        return m_chat->choose(state, m_name, character, prefersStatus, status, facts, store);
     return status ? status() : QString();
 }

@@ -1,12 +1,14 @@
 #pragma once
 #include "mascot/MascotCharacter.h"
 #include "mascot/MascotFeelings.h"
+#include "talk/ChatLine.h"
 #include "talk/Talk.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class KeyStore;
@@ -14,9 +16,10 @@ class MascotMemory;
 struct MascotState;
 
 // What the talk engine gives the mascot header: the next chat line, the tone of a moment, the
-// lines of making up, of being seen again and of what the mascot senses. The weighed choice among
-// the topics comes with its own work; until then a chat line is the mascot's status line, and the
-// lines that may be absent are absent.
+// lines of making up, of being seen again and of what the mascot senses. Made with the chat's
+// services, a chat line is the weighed choice among the topics and the welcome back is the
+// launch's greeting; made on the memory alone, a chat line is the status line and the lines that
+// may be absent are absent.
 class TalkEngine {
 public:
     using Status = std::function<QString()>;
@@ -27,6 +30,10 @@ public:
     static constexpr int mostDraws = 6;
 
     explicit TalkEngine(MascotMemory& memory) : m_memory(memory) {}
+    explicit TalkEngine(const ChatLine::Services& chat)
+        : m_memory(chat.memory), m_chat(std::make_unique<ChatLine>(chat))
+    {
+    }
     virtual ~TalkEngine() = default;
 
     // The tone of the moment: party, then wrecked (fatigue 1.5 or more and awake, or exhausted),
@@ -41,11 +48,14 @@ public:
                  const Status& status, const FactsMaker& facts, const KeyStore* store, const Accept& accept = {});
 
     // At most once a run, a line about how long the mascot was not seen.
-    virtual std::optional<QString> welcomeBack() { return std::nullopt; }
+    virtual std::optional<QString> welcomeBack() { return m_chat ? m_chat->welcomeBack() : std::nullopt; }
     // The line for a stage of making up.
     virtual QString makingUp(const MascotFeelings::MakingUp&) { return {}; }
     // A line about a device event or what the mascot senses now.
     virtual std::optional<QString> sensed(const KeyStore&, const MascotState&, const QDateTime&) { return std::nullopt; }
+
+    // The chat behind the lines; none for an engine made on the memory alone.
+    ChatLine* chat() const { return m_chat.get(); }
 
 protected:
     // One candidate, neither named nor recorded.
@@ -54,4 +64,6 @@ protected:
 
 private:
     MascotMemory& m_memory;
+    std::unique_ptr<ChatLine> m_chat;
+    QString m_name;  // the name of the line being drawn
 };

@@ -12,5 +12,14 @@ target_sources(vantel_core PRIVATE
   talk/Sounds.h talk/Sounds.cpp
   talk/Lid.cpp
   talk/Insights.h talk/Insights.cpp talk/InsightLines.cpp
+  talk/TopicTables.h talk/TopicTables.cpp
+  talk/FactsSources.h talk/Facts.cpp
+  talk/Noticed.cpp
+  talk/GameLines.h talk/GameLines.cpp
+  talk/Remembered.h talk/Remembered.cpp
+  talk/Rhythm.h talk/Rhythm.cpp
+  talk/SocialTalk.h
+  talk/ChatLine.h talk/ChatLine.cpp
+  talk/TalkNeighbours.h talk/TalkNeighbours.cpp
   talk/CallTalk.cpp
 )

@@ -76,6 +76,21 @@ public:
     // The recorded moves at or between the two times, oldest first.
     QList<QDateTime> moves(const QDateTime& from, const QDateTime& to) const;
     void setMoves(QList<QDateTime> moves) { m_moves = std::move(moves); }
+    // The latest reading of the hinge.
+    struct Motion {
+        std::optional<int> angle;       // degrees
+        std::optional<QDateTime> readAt;
+        double restSeconds = 0;         // how long the lid has rested at its angle
+        bool operator==(const Motion&) const = default;
+    };
+    // Whether there is a hinge sensor to read, and its latest reading; none until it is read.
+    bool hasLid() const { return m_hasLid; }
+    void setHasLid(bool hasLid) { m_hasLid = hasLid; }
+    const Motion& motion() const { return m_motion; }
+    void setMotion(Motion motion) { m_motion = std::move(motion); }
+    // The day key "yyyy-MM-dd" today's log is of.
+    const QString& todayKey() const { return m_todayKey; }
+    void setTodayKey(QString day) { m_todayKey = std::move(day); }
 
 signals:
     void moved(const LidWatch::News& news);  // main thread
@@ -85,4 +100,7 @@ protected:
     std::optional<int> m_usual;
     Day m_today;
     QList<QDateTime> m_moves;  // oldest first
+    bool m_hasLid = false;
+    Motion m_motion;
+    QString m_todayKey;
 };

@@ -5,7 +5,10 @@
 #include "text/Translations.h"
 #include "text/Words.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <array>
 #include <QStringList>
 
@@ -79,6 +82,24 @@ inline QStringList without(QStringList rules, const QStringList& families)
         return std::any_of(families.begin(), families.end(), [&](const QString& family) { return rule.startsWith(family); });
     });
     return rules;
+}
+
+// How often each 16-hex key is written in quotes in the program's source.
+inline QHash<QString, int> keysWrittenInSource()
+{
+    QHash<QString, int> written;
+    const QRegularExpression quoted(QStringLiteral("\"([0-9a-f]{16})\""));
+    QDirIterator files(QStringLiteral(VANTEL_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = quoted.globalMatch(text); match.hasNext();)
+            ++written[match.next().captured(1)];
+    }
+    return written;
 }
 
 // An echo deck and the voice that reads it.

@@ -146,17 +146,7 @@ TEST(TalkLines, KeysAreOwnPairsOfSixteenHexDigits)
     EXPECT_EQ(pairOf(Insights::insightLines(), "bigTypist"), "bc5cd5dc2f913895 431568a7e4e4474d");
 
     // Unique in the app: each key is written once in the program's source, in its table.
-    QHash<QString, int> written;
-    const QRegularExpression quoted(QStringLiteral("\"([0-9a-f]{16})\""));
-    QDirIterator files(QStringLiteral(VANTEL_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                       QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(file.readAll());
-        for (auto match = quoted.globalMatch(text); match.hasNext();)
-            ++written[match.next().captured(1)];
-    }
+    const QHash<QString, int> written = talktest::keysWrittenInSource();
     for (const QString& key : keys)
         EXPECT_EQ(written.value(key), 1) << key.toStdString();
 

@@ -1,0 +1,27 @@
+#pragma once
+#include "economy/Collectible.h"
+#include "economy/Inventory.h"
+#include "talk/Talk.h"
+
+#include <QDateTime>
+
+#include <functional>
+
+// What the game lines read: the wallet, the darts in hand, the collection and the worn costumes.
+struct Talk::Game {
+    int points = 0;
+    int interest = 0;
+    int darts = 0;
+    QList<Collectible> found;
+    QList<Collectible> catalogue;
+    Inventory::Equipped equipped;
+    // The mascot's quips about wearing a costume, in its language.
+    std::function<QStringList(Costume)> quips;
+    // A costume's display title in the mascot's language.
+    std::function<QString(Costume)> title;
+
+    // The wallet and the collection as they are at `now`, with the whole catalogue.
+    static Game of(const Inventory& inventory, const QDateTime& now);
+    // The head costume, else eyes, face, neck; the lamp is never looked at.
+    std::optional<Costume> worn() const;
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include "app/BodyClock.h"
+#include "talk/Talk.h"
+
+#include <optional>
+
+// The user's body as the app model last published it.
+struct Talk::Body {
+    std::optional<BodyClock::Fingers> fingers;
+    std::optional<SleepWindow> window;
+    std::optional<BodyClock::Sleep> lastSleep;
+
+    static Body of(const AppModel& model);
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include "talk/Talk.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+class KeyStore;
+
+// The mascot's talk about friends: the line it could say now and what saying it records. The
+// families of friends lines come with the talk about friends; until then there is nothing to say.
+class SocialTalk {
+public:
+    // A friends line the mascot could say now.
+    struct Ready {
+        QString line;
+        std::optional<QString> family;  // none for a reaction
+        bool reaction = false;          // a queued reaction to a friend's doing
+        double weight = 1.0;
+    };
+
+    virtual ~SocialTalk() = default;
+    virtual std::optional<Ready> ready(const KeyStore&, Talk::Tone, const QDateTime&) { return std::nullopt; }
+    // Records on the friends side that the candidate was said, and gives its line.
+    virtual QString say(const Ready& ready) { return ready.line; }
+};

@@ -1,0 +1,37 @@
+#include "talk/TalkNeighbours.h"
+
+#include "app/Settings.h"
+#include "mascot/MascotMemory.h"
+#include "watchers/SoundWatch.h"
+
+QStringList TalkNeighbours::situations(const KeyStore& store, const QDateTime& now)
+{
+    return Talk::situations(store, now, s.senses, s.facts ? s.facts() : Talk::Facts{}, s.voice());
+}
+
+QStringList TalkNeighbours::occasions(const KeyStore& store, const QDateTime& now)
+{
+    return Talk::occasions(store, now, s.region, s.voice());
+}
+
+QStringList TalkNeighbours::sounds(const KeyStore& store, const MascotState& state, const QDateTime& now)
+{
+    const Talk::Hearing hearing{s.sound,
+                                s.settings.userName(),
+                                s.settings.tracksApps(),
+                                s.brightness ? s.brightness() : std::nullopt,
+                                s.frontApp ? s.frontApp() : std::nullopt,
+                                s.categories};
+    return Talk::sounds(store, state, now, hearing, s.voice());
+}
+
+std::optional<QString> TalkNeighbours::insight(const KeyStore& store, const MascotState& state, const QDateTime& now)
+{
+    return m_insights.line(store, state, now, s.memory.said(), Insights::Apps{s.categories, s.senses.ownAppId},
+                           s.voice());
+}
+
+qsizetype TalkNeighbours::callsToday()
+{
+    return s.sound.today().calls.size();
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include "talk/ChatLine.h"
+#include "talk/Insights.h"
+#include "talk/Sounds.h"
+#include "talk/Today.h"
+
+#include <functional>
+#include <optional>
+
+class Settings;
+class SoundWatch;
+namespace platform {
+class AppCategories;
+}
+
+// The chat's neighbours as the talk engine's rule tables answer them: the situations of the day,
+// the occasions of the moment, the sound lines and the insight pick, each in the mascot's language.
+class TalkNeighbours final : public ChatLine::Neighbours {
+public:
+    struct Services {
+        Talk::Senses senses;                   // the key caps, app kinds and displays of the situations
+        const SoundWatch& sound;
+        platform::AppCategories& categories;
+        const Settings& settings;
+        const MascotMemory& memory;            // the lines said lately, for the insight pick
+        platform::Random& random;
+        std::function<Talk::Voice()> voice;    // the mascot's voice at the moment
+        std::function<Talk::Facts()> facts;    // the facts the situations read
+        std::function<std::optional<double>()> brightness = {};
+        std::function<std::optional<QString>()> frontApp = {};
+        QString region = {};                   // Calendar::localRegion() in the app
+    };
+
+    explicit TalkNeighbours(Services services) : s(std::move(services)), m_insights(s.random) {}
+
+    QStringList situations(const KeyStore& store, const QDateTime& now) override;
+    QStringList occasions(const KeyStore& store, const QDateTime& now) override;
+    QStringList sounds(const KeyStore& store, const MascotState& state, const QDateTime& now) override;
+    std::optional<QString> insight(const KeyStore& store, const MascotState& state, const QDateTime& now) override;
+    qsizetype callsToday() override;
+
+private:
+    Services s;
+    Insights m_insights;
+};

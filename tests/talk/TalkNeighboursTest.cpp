@@ -1,0 +1,48 @@
+// The chat's neighbours answered by the rule tables, over an echo deck.
+#include "activity/KeyStore.h"
+#include "dashboard/Keyboard.h"
+#include "platform/fake/FakeAppCategories.h"
+#include "platform/fake/FakeDisplays.h"
+#include "platform/fake/FakeKeyLayout.h"
+#include "talk/TalkNeighbours.h"
+#include "watchers/SoundWatch.h"
+
+#include "ChatRig.h"
+#include "EchoDeck.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace neighbourstest {
+
+struct Neighbours : ::testing::Test, chattest::ChatParts {
+    Neighbours() { words.install(talktest::echoDeck()); }
+
+    Talk::Voice voice() { return Talk::Voice{Language::english, words, fmt}; }
+
+    QTemporaryDir folder;
+    KeyStore store{folder.filePath(QStringLiteral("days.json")), clock};
+    platform::fake::FakeKeyLayout layout;
+    KeyNames names{layout};
+    platform::fake::FakeAppCategories categories;
+    platform::fake::FakeDisplays displays{2};
+    SoundWatch sound;
+    TalkNeighbours talk{{Talk::Senses{names, categories, displays, QStringLiteral("vantel")}, sound, categories,
+                         settings, memory, random, [this] { return voice(); }, {}, {}, {}, QStringLiteral("US")}};
+};
+
+} // namespace neighbourstest
+
+using neighbourstest::Neighbours;
+
+TEST_F(Neighbours, TheRuleTablesAnswer)
+{
+    const QDateTime now = clock.now();
+    const Talk::Senses senses{names, categories, displays, QStringLiteral("vantel")};
+    EXPECT_EQ(talk.occasions(store, now), Talk::occasions(store, now, QStringLiteral("US"), voice()));
+    EXPECT_EQ(talk.situations(store, now), Talk::situations(store, now, senses, Talk::Facts{}, voice()));
+    const Talk::Hearing hearing{sound, settings.userName(), settings.tracksApps(), std::nullopt, std::nullopt, categories};
+    EXPECT_EQ(talk.sounds(store, MascotState{}, now), Talk::sounds(store, MascotState{}, now, hearing, voice()));
+    EXPECT_EQ(talk.callsToday(), 0);
+}
