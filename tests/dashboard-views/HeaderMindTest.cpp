@@ -80,10 +80,7 @@ TEST_F(HeaderMindTest, AHoverShowsTheHintOverTheMascotAndALineTakesItsPlace)
     QImage image(QSize(1124, 140), QImage::Format_ARGB32_Premultiplied);
     image.fill(theme.color(theme.palette().background));
     row.render(&image);
-    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
-    if (folder.isEmpty())
-        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
-    QDir().mkpath(folder);
+    const QString folder = testsupport::TestEnvironment::galleryFolder();
     EXPECT_TRUE(image.save(folder + QStringLiteral("/dashboard-header-speaking.png")));
 
     hover(row.mascotArea(), false);

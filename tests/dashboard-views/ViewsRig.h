@@ -37,14 +37,7 @@ struct ViewsTest : ModelFixture {
         defaults.set(QStringLiteral("appearance"), dark ? QStringLiteral("dark") : QStringLiteral("light"));
     }
 
-    static QString galleryFolder()
-    {
-        QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
-        if (folder.isEmpty())
-            folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
-        QDir().mkpath(folder);
-        return folder;
-    }
+    static QString galleryFolder() { return testsupport::TestEnvironment::galleryFolder(); }
     // Draws a widget at its size (its size hint when empty) on the palette's background.
     QImage snapshot(QWidget& widget, QSize size = {}, qreal ratio = 1)
     {

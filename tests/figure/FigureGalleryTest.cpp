@@ -16,14 +16,6 @@ namespace {
 
 using Mood = MascotState::Mood;
 
-QString galleryFolder()
-{
-    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
-    if (folder.isEmpty())
-        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
-    return folder;
-}
-
 class FigureGallery : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { Fonts::registerAll(); }
@@ -35,7 +27,7 @@ protected:
         EXPECT_TRUE(image.save(file)) << file.toStdString();
     }
 
-    const QString folder = galleryFolder();
+    const QString folder = testsupport::TestEnvironment::galleryFolder();
 };
 
 // A grid of cells on the scheme's background, one label under each.

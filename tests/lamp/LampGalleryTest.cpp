@@ -38,10 +38,7 @@ TEST(LampGallery, EveryHeadLitAndUnlitInBothSchemes)
             ++row;
         }
     painter.end();
-    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
-    if (folder.isEmpty())
-        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString folder = testsupport::TestEnvironment::galleryFolder();
     EXPECT_TRUE(sheet.save(folder + QStringLiteral("/lamp-heads.png")));
 
     // A hat is no lamp: the same picture as none.

@@ -72,14 +72,6 @@ void drawDressed(QPainter& painter, Costume costume, MascotCharacter character, 
             drawPart(painter, part);
 }
 
-QString galleryFolder()
-{
-    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
-    if (folder.isEmpty())
-        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
-    return folder;
-}
-
 // A sheet: one row per costume, one column per character, each cell the 100 × 100 box with a
 // margin, the costume's name on the left and the characters' names on top.
 QImage sheet(const QList<Costume>& costumes, const QList<MascotCharacter>& characters, bool turnedAway, qreal ratio)
@@ -117,7 +109,7 @@ QImage sheet(const QList<Costume>& costumes, const QList<MascotCharacter>& chara
 // characters at the ends of the fit table (the widest and narrowest heads, the lowest neck).
 TEST(CostumeSheet, EveryCostumeOnEveryCharacter)
 {
-    const QString folder = galleryFolder();
+    const QString folder = testsupport::TestEnvironment::galleryFolder();
     ASSERT_TRUE(QDir().mkpath(folder));
     QList<Costume> head, face, neck;
     for (const Costume costume : Costume::allCases()) {

@@ -91,15 +91,6 @@ struct Stage {
     }
 };
 
-QString galleryFolder()
-{
-    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
-    if (folder.isEmpty())
-        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
-    QDir().mkpath(folder);
-    return folder;
-}
-
 } // namespace
 
 TEST(ModalHost, EscapeBackdropAndCloseButtonEachPlayBackOnceAndClose)
@@ -262,7 +253,7 @@ TEST_P(ModalHostRender, CardAndToastOverTheWindow)
     const QString name = QStringLiteral("/modal-%1-x%2.png")
                              .arg(QLatin1String(shade() == Shade::dark ? "dark" : "light"))
                              .arg(int(ratio()));
-    EXPECT_TRUE(image.save(galleryFolder() + name));
+    EXPECT_TRUE(image.save(testsupport::TestEnvironment::galleryFolder() + name));
 
     const Theme& theme = stage.world.theme;
     const QColor background = theme.color(theme.palette().background);

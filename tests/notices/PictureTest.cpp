@@ -22,14 +22,6 @@ MascotState pictureState(PictureMood mood, double fatigue = 0, int streak = 0)
     return state;
 }
 
-QString pictureFolder()
-{
-    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
-    if (folder.isEmpty())
-        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
-    return folder;
-}
-
 // The pixels of a picture that are not its background.
 int figurePixels(const QImage& image, QColor background)
 {
@@ -131,7 +123,7 @@ TEST(NotificationPicture, GallerySheet)
         }
     }
     painter.end();
-    const QString folder = pictureFolder();
+    const QString folder = testsupport::TestEnvironment::galleryFolder();
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(sheet.save(folder + QStringLiteral("/notification-pictures.png")));
     // One picture alone, at its own pixels, as a server receives it.

@@ -56,15 +56,6 @@ struct ViewBench {
     }
 };
 
-QString viewGalleryFolder()
-{
-    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
-    if (folder.isEmpty())
-        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
-    QDir().mkpath(folder);
-    return folder;
-}
-
 } // namespace
 
 TEST(MascotViewModel, ShowsTheChosenCharacterOnlyWhenOwned)
@@ -122,7 +113,7 @@ TEST(MascotView, WithoutTheLampIsTheMascotsSquareAlone)
     // Still until its window is key and visible: the first frame shows the resting figure.
     const QImage frame = view->grab().toImage();
     EXPECT_GT(frame.pixelColor(44, 60).alpha(), 0);
-    EXPECT_TRUE(frame.save(viewGalleryFolder() + QStringLiteral("/mascot-view-88.png")));
+    EXPECT_TRUE(frame.save(testsupport::TestEnvironment::galleryFolder() + QStringLiteral("/mascot-view-88.png")));
 }
 
 TEST(MascotView, UnderTheLampTheLightFollowsTheBrightness)
@@ -138,6 +129,6 @@ TEST(MascotView, UnderTheLampTheLightFollowsTheBrightness)
     view->refresh();
     const QImage lit = view->grab().toImage();
     EXPECT_NE(unlit, lit);
-    EXPECT_TRUE(unlit.save(viewGalleryFolder() + QStringLiteral("/mascot-view-lamp-unlit.png")));
-    EXPECT_TRUE(lit.save(viewGalleryFolder() + QStringLiteral("/mascot-view-lamp-lit.png")));
+    EXPECT_TRUE(unlit.save(testsupport::TestEnvironment::galleryFolder() + QStringLiteral("/mascot-view-lamp-unlit.png")));
+    EXPECT_TRUE(lit.save(testsupport::TestEnvironment::galleryFolder() + QStringLiteral("/mascot-view-lamp-lit.png")));
 }

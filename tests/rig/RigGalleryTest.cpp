@@ -16,14 +16,6 @@ using Mood = MascotState::Mood;
 
 namespace {
 
-QString rigGalleryFolder()
-{
-    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
-    if (folder.isEmpty())
-        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
-    return folder;
-}
-
 constexpr qreal frozenCell = 160;
 
 QImage blank()
@@ -120,7 +112,7 @@ TEST(RigGallery, TheFrozenRigMatchesTheStillDrawing)
         ++row;
     }
     sheetPainter.end();
-    const QString folder = rigGalleryFolder();
+    const QString folder = testsupport::TestEnvironment::galleryFolder();
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(sheet.save(folder + QStringLiteral("/rig-against-still.png")));
 }

@@ -46,4 +46,13 @@ QString TestEnvironment::sourceDir()
     return QStringLiteral(VANTEL_SOURCE_DIR);
 }
 
+QString TestEnvironment::galleryFolder()
+{
+    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
+    if (folder.isEmpty())
+        folder = root() + QStringLiteral("/gallery");
+    QDir().mkpath(folder);
+    return folder;
+}
+
 } // namespace testsupport

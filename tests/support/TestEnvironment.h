@@ -9,6 +9,9 @@ struct TestEnvironment {
     static void tearDown();       // removes them
     static QString root();        // the temporary folder that holds them
     static QString sourceDir();   // the project's source folder, for fixtures
+    // Where offscreen renders go, to look at by eye: $VANTEL_GALLERY_DIR, else "gallery" in root();
+    // made if missing.
+    static QString galleryFolder();
 };
 
 } // namespace testsupport

@@ -11,10 +11,7 @@
 // 2, into $VANTEL_GALLERY_DIR (or the test's temporary folder), to look at by eye.
 TEST(Gallery, RendersEveryWidgetPerPalette)
 {
-    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
-    if (folder.isEmpty())
-        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString folder = testsupport::TestEnvironment::galleryFolder();
     ThemeWorld light, dark;
     light.setDark(false);
     dark.setDark(true);
@@ -49,10 +46,7 @@ TEST(Gallery, RendersEveryWidgetPerPalette)
 // The coins, close up: each size in both metals at device pixel ratio 4.
 TEST(Gallery, CoinsCloseUp)
 {
-    QString folder = qEnvironmentVariable("VANTEL_GALLERY_DIR");
-    if (folder.isEmpty())
-        folder = testsupport::TestEnvironment::root() + QStringLiteral("/gallery");
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString folder = testsupport::TestEnvironment::galleryFolder();
     const qreal ratio = 4;
     QImage image(QSize(330, 150) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
