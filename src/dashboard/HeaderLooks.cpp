@@ -99,12 +99,12 @@ std::optional<Phrase> strip(const Round& round)
         if (round.pay == Round::Pay::paid)
             return Phrase::of("found it: +", qint64(round.paid), " points");
         if (round.pay == Round::Pay::already)
-            return Phrase("found it · today's points are already won");
+            return std::optional<Phrase>(std::in_place, "found it · today's points are already won");
         return std::nullopt;
     case Phase::lost:
         return Phrase::of("it was hiding here: ", round.spotName);
     case Phase::strolling:
-        return Phrase("out for a little walk · click it to call it back");
+        return std::optional<Phrase>(std::in_place, "out for a little walk · click it to call it back");
     case Phase::idle:
         return std::nullopt;
     }
