@@ -14,7 +14,12 @@
 
 class CallingSoundWatch : public SoundWatch {
 public:
-    void startCall(const QDateTime& at) { m_call = Call{at, false}; }
+    void startCall(const QDateTime& at)
+    {
+        // Built in place: g++ 12 at -O1 with the sanitizers takes a moved-in Call for uninitialised.
+        m_call.emplace();
+        m_call->start = at;
+    }
     void endCall() { m_call.reset(); }
 };
 
