@@ -68,7 +68,17 @@ void MascotHost::update(MascotCharacter character, const QList<Costume>& costume
     emit frameNeeded();
 }
 
-void MascotHost::cue(MascotAct act, int take)
+void MascotHost::showOnStage(MascotCharacter character, const QList<Costume>& costumes, const MascotState& state,
+                             std::optional<Cue> cue)
+{
+    setEntersOnFocus(false);
+    setOnStage(true);
+    update(character, costumes, state, [state](const QDateTime&) { return state; });
+    if (cue)
+        this->cue(cue->act, cue->take);
+}
+
+void MascotHost::cue(MascotAct act, qint64 take)
 {
     if (take == m_take)
         return;

@@ -60,7 +60,15 @@ public:
     void update(MascotCharacter character, const QList<Costume>& costumes, const MascotState& current,
                 StateSource state);
     // A cue of the host: performed once per take, and only while the mascot animates.
-    void cue(MascotAct act, int take);
+    void cue(MascotAct act, qint64 take);
+    struct Cue {
+        MascotAct act;
+        qint64 take = 0;
+    };
+    // On a stage: the one state the caller gives, whatever the time; no entrance on focus and no
+    // acts of its own or of other mascots; only the stage's cue makes it act.
+    void showOnStage(MascotCharacter character, const QList<Costume>& costumes, const MascotState& state,
+                     std::optional<Cue> cue);
     // Follows the acts asked of every live mascot.
     void listen(MascotActBus& bus);
     void request(const QString& act, bool now, std::optional<QColor> glow);
@@ -75,7 +83,7 @@ public:
     bool running() const { return m_running; }
     double interval() const { return m_interval; }
     bool clips() const { return m_clips; }
-    int take() const { return m_take; }
+    qint64 take() const { return m_take; }
     int entrancesAsked() const { return m_entrancesAsked; }
     std::optional<QDateTime> stoppedAt() const { return m_stoppedAt; }
     QDateTime nextBlink() const { return m_nextBlink; }
@@ -134,7 +142,7 @@ private:
     QDateTime m_nextBlink;
     bool m_entersOnFocus = false;
     bool m_onStage = false;
-    int m_take = 0;
+    qint64 m_take = 0;
     int m_entrancesAsked = 0;
     std::optional<QDateTime> m_stoppedAt;
     bool m_clips = false;

@@ -3,6 +3,7 @@
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotViewModel.h"
 #include "economy/Inventory.h"
+#include "mascot/LampBeam.h"
 #include "mascot/LivelyLight.h"
 #include "mascot/StreetLamp.h"
 #include "platform/Clock.h"
@@ -29,7 +30,7 @@ class MascotView::Light : public QWidget {
 public:
     Light(const MascotHost::Services& services, QWidget* parent)
         : QWidget(parent), m_theme(services.theme), m_window(services.window), m_motion(services.motion),
-          m_media(services.clock)
+          m_media(services.clock), m_beam(new LampBeam(services.theme, services.clock, this))
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -60,6 +61,9 @@ public:
             m_lively->beam->redraw();
             m_lively->setSize(size(), shouldMove());
         }
+        // A still lamp's light glides to its new level.
+        m_beam->setVisible(m_visible && !m_lively);
+        m_beam->set(level, lamp);
         updateMotion();
         update();
     }
@@ -69,15 +73,14 @@ protected:
     {
         if (!m_visible)
             return;
-        QPainter painter(this);
-        if (m_lively)
+        if (m_lively) {
+            QPainter painter(this);
             motion::paint(painter, *m_lively->root, m_media.now());
-        else
-            StreetLamp::paint(painter, width(), StreetLamp::Part::light, m_level, m_lamp, m_theme.palette(),
-                              m_theme.shade());
+        }
     }
     void resizeEvent(QResizeEvent*) override
     {
+        m_beam->setGeometry(rect());
         if (m_lively)
             m_lively->setSize(size(), shouldMove());
         updateMotion();
@@ -87,6 +90,7 @@ public:
     void setShown(bool shown)
     {
         m_visible = shown;
+        m_beam->setVisible(m_visible && !m_lively);
         update();
     }
 
@@ -117,6 +121,7 @@ private:
     std::optional<double> m_level;
     std::optional<Costume> m_lamp;
     std::unique_ptr<LivelyLight> m_lively;
+    LampBeam* m_beam;
     QTimer m_frames;
     bool m_visible = true;
 };

@@ -49,9 +49,14 @@ target_sources(vantel_core PRIVATE
   mascot/MascotViewModel.h mascot/MascotViewModel.cpp
   mascot/StreetLamp.h mascot/StreetLamp.cpp
   mascot/LivelyLight.h mascot/LivelyLight.cpp
+  mascot/LampGlide.h mascot/LampGlide.cpp
+  mascot/EntranceScenery.h mascot/EntranceScenery.cpp
 )
 # The live mascot's widget: it only paints the host's layers and paces the frames.
 target_sources(vantel_ui PRIVATE
   mascot/MascotLayerView.h mascot/MascotLayerView.cpp
   mascot/MascotView.h mascot/MascotView.cpp
+  mascot/LampBeam.h mascot/LampBeam.cpp
+  mascot/MascotOnStage.h mascot/MascotOnStage.cpp
+  mascot/LampStage.h mascot/LampStage.cpp
 )

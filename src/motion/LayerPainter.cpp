@@ -33,8 +33,6 @@ QPainterPath heavyText(const QString& text, double size, QPointF centre)
     return path;
 }
 
-namespace {
-
 // Three box blurs in each direction come close to a gaussian of the radius.
 void blurImage(QImage& image, int radius)
 {
@@ -75,6 +73,8 @@ void blurImage(QImage& image, int radius)
         pass(false);
     }
 }
+
+namespace {
 
 void paintTree(QPainter& painter, const Layer& layer, double t, double hue);
 

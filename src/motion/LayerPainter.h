@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 
+class QImage;
 class QPainter;
 
 namespace motion {
@@ -17,6 +18,9 @@ void paint(QPainter& painter, const Layer& root, double t);
 // A short text in the look's rounded font at its heaviest weight, as a path whose layout box is
 // centred on `centre`; sizes like 4.5 stay exact.
 QPainterPath heavyText(const QString& text, double size, QPointF centre);
+
+// Blurs a premultiplied ARGB picture in place, close to a gaussian of `radius` pixels.
+void blurImage(QImage& image, int radius);
 
 // A colour turned by an angle around the colour wheel, on its sRGB values (luminance kept).
 QColor turnHue(const QColor& colour, double radians);

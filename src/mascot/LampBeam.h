@@ -1,0 +1,35 @@
+#pragma once
+#include "economy/Costume.h"
+#include "mascot/LampGlide.h"
+#include "motion/MediaClock.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+class Theme;
+
+// The lamp's light alone, the light half of the street lamp, laid over the mascot where the lamp
+// stands still. A new level glides in over 0.35 s; frames run only while it glides. It takes no
+// mouse events. Its drawing fills 1.5 s by 1.2 s of the mascot's square s, from its top left.
+class LampBeam : public QWidget {
+    Q_OBJECT
+public:
+    LampBeam(const Theme& theme, const platform::Clock& clock, QWidget* parent = nullptr);
+
+    void set(std::optional<double> level, std::optional<Costume> style);
+    // The level drawn at this moment.
+    std::optional<double> shownLevel() const { return m_glide.level(m_media.now()); }
+    bool gliding() const { return m_glide.gliding(m_media.now()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Theme& m_theme;
+    motion::MediaClock m_media;
+    LampGlide m_glide;
+    std::optional<Costume> m_style;
+    QTimer m_frames;
+};

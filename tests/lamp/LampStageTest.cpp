@@ -1,0 +1,169 @@
+#include "economy/Inventory.h"
+#include "mascot/LampBeam.h"
+#include "mascot/LampStage.h"
+#include "mascot/MascotLayerView.h"
+#include "mascot/MascotOnStage.h"
+#include "mascot/SeenActs.h"
+#include "mascot/StreetLamp.h"
+#include "platform/Defaults.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeColorScheme.h"
+#include "platform/fake/FakeMotion.h"
+#include "platform/fake/FakeRandom.h"
+#include "platform/fake/FakeWindowState.h"
+#include "ui/Fonts.h"
+#include "ui/Theme.h"
+
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The fakes a stage needs: a window that is not key until a test makes it so, full motion.
+struct StageBench : ::testing::Test {
+    platform::fake::FakeClock clock;
+    platform::fake::FakeRandom random{{}, 0.5};
+    platform::fake::FakeRandom brainRandom{{}, 0.5};
+    platform::fake::FakeWindowState window;
+    platform::fake::FakeMotion motion;
+    platform::Defaults defaults;
+    platform::fake::FakeColorScheme scheme;
+    Theme theme{defaults, scheme};
+    Inventory inventory;
+    SeenActs seen{defaults};
+
+    MascotHost::Services services()
+    {
+        return {.clock = clock, .random = random, .window = window, .motion = motion, .inventory = inventory,
+                .theme = theme, .brain = {.random = brainRandom, .defaults = defaults, .inventory = inventory, .seen = seen}};
+    }
+    std::unique_ptr<LampStage> stage(std::optional<Costume> lamp, const MascotState& state = {})
+    {
+        Fonts::registerAll();
+        auto made = std::make_unique<LampStage>(services(), 88);
+        made->set(MascotCharacter::razare, {}, lamp, state, std::nullopt);
+        return made;
+    }
+    static QImage region(const QImage& image, const QRect& area) { return image.copy(area); }
+};
+
+MascotState sleepy()
+{
+    MascotState state;
+    state.mood = MascotState::Mood::sleeping;
+    state.fatigue = 1.2;
+    return state;
+}
+
+} // namespace
+
+TEST_F(StageBench, TheStageIsTheMascotsSquareWithTheLampBesideAndAboveIt)
+{
+    const auto made = stage(std::nullopt);
+    EXPECT_EQ(made->size(), QSize(132, 106));
+    EXPECT_EQ(made->mascotRect(), QRect(44, 18, 88, 88));
+    EXPECT_EQ(made->mascot().geometry(), made->mascotRect());
+    made->grab();  // a hidden widget lays out its children when it is first drawn
+    EXPECT_EQ(made->mascot().layerView().geometry(), QRect(0, 0, 88, 88));
+    made->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(made->mascot().geometry(), QRect(0, 18, 88, 88));
+}
+
+TEST_F(StageBench, NoLampAndAHatBothShowThePlainLampAndALanternDiffers)
+{
+    const QImage none = stage(std::nullopt)->grab().toImage();
+    const QImage hat = stage(Costume::topHat)->grab().toImage();
+    const QImage lantern = stage(Costume::lantern)->grab().toImage();
+    EXPECT_EQ(none, hat);
+    EXPECT_NE(none, lantern);
+    // The plain lamp is lit: its warm light shows over the empty stage where a bare post would not.
+    const QString folder = testsupport::TestEnvironment::galleryFolder();
+    EXPECT_TRUE(none.save(folder + QStringLiteral("/lamp-stage-plain.png")));
+    EXPECT_TRUE(lantern.save(folder + QStringLiteral("/lamp-stage-lantern.png")));
+}
+
+TEST_F(StageBench, TheLightLetsThePointerThroughToTheMascot)
+{
+    const auto made = stage(Costume::spotlight);
+    // The light's spot falls on the mascot's square; there, the mascot is what the pointer finds.
+    const QPoint lit = made->mascotRect().center();
+    QWidget* hit = made->childAt(lit);
+    EXPECT_EQ(hit, &made->mascot());
+    for (QWidget* child : made->findChildren<QWidget*>()) {
+        if (child != &made->mascot()) {
+            EXPECT_TRUE(child->testAttribute(Qt::WA_TransparentForMouseEvents)) << child->metaObject()->className();
+        }
+    }
+}
+
+TEST_F(StageBench, ADiscoBallOnAStageStandsStill)
+{
+    const auto made = stage(Costume::discoBall);
+    window.set(true, true, true, 1);
+    // Left of the mascot's square only the lamp is drawn; a second later it is the same picture.
+    const QRect lampOnly(0, 0, made->mascotRect().left(), made->height());
+    const QImage before = region(made->grab().toImage(), lampOnly);
+    clock.advance(1000ms);
+    const QImage after = region(made->grab().toImage(), lampOnly);
+    EXPECT_EQ(before, after);
+}
+
+TEST_F(StageBench, TheMascotKeepsTheStateItWasGivenAndActsOnlyOnItsCue)
+{
+    MascotHost host(services());
+    host.setSize(QSizeF(88, 88));
+    const MascotState given = sleepy();
+    host.showOnStage(MascotCharacter::razare, {}, given, std::nullopt);
+    window.set(true, true, true, 1);
+    ASSERT_TRUE(host.running());
+    EXPECT_EQ(host.entrancesAsked(), 0);  // no entrance on a stage
+    clock.advance(3600s);
+    host.tick();
+    ASSERT_TRUE(host.brain().lastState.has_value());
+    EXPECT_EQ(*host.brain().lastState, given);  // an hour on, the same state
+
+    // Acts asked of every mascot pass a stage by; its cue plays once per take.
+    host.request(Mascot::rawValue(MascotAct::twirl), true, std::nullopt);
+    EXPECT_FALSE(host.brain().act && host.brain().act->kind == MascotAct::twirl);
+    const MascotState awake;
+    host.showOnStage(MascotCharacter::razare, {}, awake, MascotHost::Cue{MascotAct::hop, 7});
+    ASSERT_TRUE(host.brain().act.has_value());
+    EXPECT_EQ(host.brain().act->kind, MascotAct::hop);
+    EXPECT_EQ(*host.brain().lastState, awake);  // a new state from the caller shows at once
+    clock.advance(10s);
+    host.tick();
+    host.showOnStage(MascotCharacter::razare, {}, awake, MascotHost::Cue{MascotAct::hop, 7});
+    EXPECT_FALSE(host.brain().act.has_value());  // the same take is not played again
+}
+
+TEST_F(StageBench, TheBeamGlidesToANewLevelAndGoesDarkAtOnce)
+{
+    Fonts::registerAll();
+    LampBeam beam(theme, clock);
+    beam.resize(132, 106);
+    beam.set(0.2, std::nullopt);
+    clock.advance(1000ms);
+    const QImage dim = beam.grab().toImage();
+    beam.set(0.9, std::nullopt);
+    EXPECT_TRUE(beam.gliding());
+    EXPECT_NEAR(*beam.shownLevel(), 0.2, 1e-9);
+    EXPECT_EQ(beam.grab().toImage(), dim);
+    clock.advance(175ms);
+    EXPECT_NEAR(*beam.shownLevel(), 0.55, 1e-6);
+    clock.advance(175ms);
+    EXPECT_FALSE(beam.gliding());
+    const QImage bright = beam.grab().toImage();
+    EXPECT_NE(bright, dim);
+    // Dark at once, with the faintest light, the light of level 0.
+    beam.set(std::nullopt, std::nullopt);
+    EXPECT_FALSE(beam.gliding());
+    const QImage dark = beam.grab().toImage();
+    beam.set(0.0, std::nullopt);
+    EXPECT_EQ(beam.grab().toImage(), dark);
+    const QString folder = testsupport::TestEnvironment::galleryFolder();
+    EXPECT_TRUE(dim.save(folder + QStringLiteral("/lamp-beam-0.2.png")));
+    EXPECT_TRUE(bright.save(folder + QStringLiteral("/lamp-beam-0.9.png")));
+}
