@@ -163,8 +163,10 @@ MascotPose MascotBrain::pose(const MascotState& state, double t, std::optional<M
             requested.reset();
             pendingTransition.reset();
             start(*asked, t, false);
+            actIsIdle = false;
         } else if (!onStage && nextAct <= t) {
             chooseIdle(state, t);
+            actIsIdle = act.has_value();
         }
     }
 

@@ -86,6 +86,7 @@ public:
 
     // --- state, read and set by the host ---
     std::optional<Playing> act;                // the act in progress
+    bool actIsIdle = false;                    // it chose the act itself, at rest
     RecentActs recent;
     std::optional<MascotAct> requested;        // asked for from outside; starts when no act runs
     bool onStage = false;                      // acts cued from outside: no idle or mood-change acts

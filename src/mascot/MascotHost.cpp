@@ -316,12 +316,23 @@ MascotHost::Pace MascotHost::pace() const
 {
     if (!m_window.isVisible() || !m_rig)
         return Pace::none;
+    using Running = motion::Layer::Running;
     const double t = m_media.now();
-    // An act, a blink, a glow or hearts move at the display's rate; the glide between two ticks'
-    // poses and the idle loops at a slower one.
-    if (m_scene->runsFinite(t) || (m_running && m_brain.act))
+    // A blink, a glow, hearts or the body of an act asked for move at the display's rate. The acts
+    // the mascot picks by itself at rest are gentle and their bodies are sampled 30 times a second:
+    // drawing them faster only adds frames in between, at the idle pace's cost twice over. An act
+    // that only changes the face does so tick by tick, gliding like any other pose.
+    const bool idleAct = m_running && m_brain.act && m_brain.actIsIdle;
+    if (idleAct ? m_scene->runs(t, Running::finite, {m_rig->actFeet.get(), m_rig->actSpin.get()})
+                : m_scene->runsFinite(t))
         return Pace::display;
-    if (m_scene->runsAny(t))
+    if (idleAct || m_scene->runs(t, Running::endless, {m_rig->breathing.get()}))
         return Pace::idle;
+    if (m_scene->runs(t, Running::ending))
+        return Pace::glide;
+    // The breath alone moves the figure by a fraction of a point a frame even at a few frames a
+    // second; drawing it 30 times a second was most of the cost of a mascot at rest.
+    if (m_scene->runsAny(t))
+        return Pace::breath;
     return Pace::none;
 }

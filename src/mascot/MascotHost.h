@@ -46,8 +46,11 @@ public:
         const Theme& theme;
         MascotBrain::Services brain;
     };
-    // How often the picture must be drawn again.
-    enum class Pace { none, idle, display };
+    // How often the picture must be drawn again: not at all; 10 a second while only the breath moves
+    // the figure (a few points a second at most); 20 a second while it glides from one tick's pose
+    // to the next (a few points in a third of a second); 30 a second while an act of its own or an
+    // idle loop runs; at the display's rate while an act asked for, a blink, a glow or hearts move.
+    enum class Pace { none, breath, glide, idle, display };
 
     static constexpr double pauseForEntrance = 120;  // seconds away before a mascot enters again
     static constexpr double showcase = 40;           // seconds of showing off after each start
@@ -96,8 +99,7 @@ public:
     std::optional<MascotCharacter> character() const { return m_character; }
     const motion::MediaClock& media() const { return m_media; }
     double mediaNow() const { return m_media.now(); }
-    // How often to draw at this media time: at display rate while an act, a blink or a change runs,
-    // slower while only idle loops run, not at all while nothing moves or nobody sees it.
+    // How often to draw at this media time, not at all while nothing moves or nobody sees it.
     Pace pace() const;
 
     // The smooch partner's face at a progress of the act.

@@ -20,22 +20,13 @@ MascotLayerView::MascotLayerView(const MascotHost::Services& services, QWidget* 
     connect(&m_idle, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     m_display.setSingleShot(true);
     m_display.setTimerType(Qt::PreciseTimer);
-    connect(&m_display, &QTimer::timeout, this, [this] {
-        if (m_window) {
-            m_updateRequested = true;
-            m_window->requestUpdate();
-        }
-    });
-    connect(&m_host, &MascotHost::frameNeeded, this, qOverload<>(&QWidget::update));
+    connect(&m_display, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&m_host, &MascotHost::frameNeeded, this, &MascotLayerView::frameNeeded);
     connect(&m_host, &MascotHost::rigChanged, this, qOverload<>(&QWidget::update));
     m_host.setPointer([this] { return pointer(); });
 }
 
-MascotLayerView::~MascotLayerView()
-{
-    if (m_window)
-        m_window->removeEventFilter(this);
-}
+MascotLayerView::~MascotLayerView() = default;
 
 void MascotLayerView::paintEvent(QPaintEvent*)
 {
@@ -48,36 +39,42 @@ void MascotLayerView::paintEvent(QPaintEvent*)
     pump();
 }
 
+void MascotLayerView::frameNeeded()
+{
+    // While frames run, the next one shows the change: a tick adds no frame of its own, it only
+    // hurries the next one when something faster has begun.
+    if (m_display.isActive() || m_idle.isActive())
+        pump();
+    else
+        update();
+}
+
 void MascotLayerView::pump()
 {
-    switch (m_host.pace()) {
+    const MascotHost::Pace pace = m_host.pace();
+    switch (pace) {
     case MascotHost::Pace::display:
         m_idle.stop();
-        if (m_window && !m_updateRequested && !m_display.isActive()) {
+        if (m_window && !m_display.isActive()) {
             const qreal hz = m_window->screen() ? m_window->screen()->refreshRate() : 60;
             m_display.start(std::max(1, int(1000 / std::max<qreal>(hz, 1))));
         }
         break;
     case MascotHost::Pace::idle:
+    case MascotHost::Pace::glide:
+    case MascotHost::Pace::breath: {
         m_display.stop();
-        if (!m_idle.isActive())
-            m_idle.start(33);
+        const int every = pace == MascotHost::Pace::idle ? idleEvery
+                        : pace == MascotHost::Pace::glide ? glideEvery : breathEvery;
+        if (!m_idle.isActive() || m_idle.remainingTime() > every)
+            m_idle.start(every);
         break;
+    }
     case MascotHost::Pace::none:
         m_idle.stop();
         m_display.stop();
         break;
     }
-}
-
-bool MascotLayerView::eventFilter(QObject* watched, QEvent* event)
-{
-    // The window's frame tick: draw this one again before the window paints.
-    if (watched == m_window && event->type() == QEvent::UpdateRequest && m_updateRequested) {
-        m_updateRequested = false;
-        update();
-    }
-    return false;
 }
 
 void MascotLayerView::resizeEvent(QResizeEvent* event)
@@ -106,12 +103,7 @@ void MascotLayerView::followWindow()
     QWindow* now = isVisible() ? window()->windowHandle() : nullptr;
     if (now == m_window)
         return;
-    if (m_window)
-        m_window->removeEventFilter(this);
     m_window = now;
-    m_updateRequested = false;
-    if (m_window)
-        m_window->installEventFilter(this);
     emit windowChanged(m_window);
 }
 

@@ -7,14 +7,19 @@
 class QWindow;
 
 // The widget of one live mascot: it paints the host's layers at the engine's time and paces its
-// frames: at the display's rate (QWindow::requestUpdate) while something finite moves, at 30 a
-// second while only idle loops run, and not at all while nothing moves or nobody can see it. It
-// takes no mouse events: clicks and hovers reach whatever lies under it.
+// frames as its host's pace asks (see MascotHost::Pace), and not at all while nothing moves or
+// nobody can see it. It takes no mouse events: clicks and hovers reach
+// whatever lies under it.
 class MascotLayerView : public QWidget {
     Q_OBJECT
 public:
     MascotLayerView(const MascotHost::Services& services, QWidget* parent = nullptr);
     ~MascotLayerView() override;
+
+    // Milliseconds between frames at the slower paces.
+    static constexpr int idleEvery = 33;     // an act of its own, idle loops
+    static constexpr int glideEvery = 50;    // the glide between two ticks' poses
+    static constexpr int breathEvery = 100;  // only the breath
 
     MascotHost& host() { return m_host; }
     // Sent away: transparent and shrunk to 0.8 about the bottom centre, over 0.45 s; it keeps
@@ -32,18 +37,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void pump();
+    void frameNeeded();
     void followWindow();
     std::optional<QPointF> pointer() const;
 
     MascotHost m_host;
     QTimer m_idle;
-    QTimer m_display;  // no faster than the screen refreshes, whatever the platform's update timer does
+    // Once a refresh of the screen: a plain timer and update(); QWindow::requestUpdate on xcb adds a
+    // timer of its own and a second round through the event loop to every frame, about a third of
+    // the cost of a frame at rest.
+    QTimer m_display;
     QWindow* m_window = nullptr;
     bool m_away = false;
-    bool m_updateRequested = false;
     quint64 m_frames = 0;
 };

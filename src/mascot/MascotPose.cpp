@@ -1,6 +1,7 @@
 #include "mascot/MascotPose.h"
 
 #include <algorithm>
+#include <cmath>
 
 using Mood = MascotState::Mood;
 
@@ -61,4 +62,16 @@ MascotPose MascotPose::resting(const MascotState& state)
     }
     pose.taped = state.muted;
     return pose;
+}
+
+bool MascotPose::looksLike(const MascotPose& other) const
+{
+    auto near = [](double a, double b, double tolerance) { return std::abs(a - b) < tolerance; };
+    constexpr double level = 0.005;  // lids, smile, brows and the like, 0 to 1
+    return eyes == other.eyes && turnedAway == other.turnedAway && taped == other.taped
+        && near(lean, other.lean, 0.05) && near(shift.x, other.shift.x, 0.02) && near(shift.y, other.shift.y, 0.02)
+        && near(stretch, other.stretch, 0.001) && near(look.x, other.look.x, 0.01) && near(look.y, other.look.y, 0.01)
+        && near(lids, other.lids, level) && near(wink, other.wink, level) && near(brows, other.brows, level)
+        && near(smile, other.smile, level) && near(mouthOpen, other.mouthOpen, level) && near(dull, other.dull, level)
+        && near(bags, other.bags, level);
 }

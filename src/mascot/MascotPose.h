@@ -29,6 +29,10 @@ struct MascotPose {
     bool taped = false;    // tape over the mouth
 
     bool operator==(const MascotPose&) const = default;
+    // Whether the two draw the same to the eye: every number within a small fraction of a point of
+    // the design box (a hundredth of a look unit, a twentieth of a degree), every choice the same.
+    // The gaze eases towards its target for ever; its last thousandths are not worth a frame.
+    bool looksLike(const MascotPose& other) const;
 
     // The pose of a state at rest, before any act, gaze or reaction: the mood's face, bent by
     // sulking or hurt, taped while shushed.

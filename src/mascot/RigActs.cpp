@@ -25,6 +25,13 @@ void MascotRig::play(const std::vector<MascotBody>& frames, double duration)
 {
     if (frames.size() < 2)
         return;
+    // An act that only changes the face leaves the body at rest: no track that would ask for frames
+    // at the display's rate while nothing of the body moves.
+    if (std::all_of(frames.begin(), frames.end(), [](const MascotBody& f) { return f == MascotBody{}; })) {
+        actFeet->remove(QStringLiteral("act"));
+        actSpin->remove(QStringLiteral("act"));
+        return;
+    }
     QList<Value> x, y, lean, sx, sy, spin;
     bool spins = false;
     for (const MascotBody& f : frames) {

@@ -119,7 +119,8 @@ void MascotRig::show(const MascotState& state, bool animated)
 
 void MascotRig::apply(const MascotPose& pose, double duration)
 {
-    if (duration > 0 && lastPose == pose)
+    // A glide to a pose that looks the same would only cost frames.
+    if (duration > 0 && lastPose && lastPose->looksLike(pose))
         return;
     lastPose = pose;
     std::optional<Transaction> still, moving;

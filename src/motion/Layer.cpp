@@ -296,22 +296,22 @@ void Layer::prune(double t)
         sub->prune(t);
 }
 
-bool Layer::runsFinite(double t) const
+bool Layer::runs(double t, Running what, std::initializer_list<const Layer*> quiet) const
 {
-    for (const Named& named : m_animations)
-        if (!named.animation.endless() && !named.animation.implicit && !named.animation.finished(t))
-            return true;
+    if (std::find(quiet.begin(), quiet.end(), this) == quiet.end()) {
+        for (const Named& named : m_animations) {
+            const Animation& a = named.animation;
+            if (a.finished(t))
+                continue;
+            const bool counts = what == Running::any || (what == Running::ending && !a.endless())
+                                || (what == Running::finite && !a.endless() && !a.implicit)
+                                || (what == Running::endless && a.endless());
+            if (counts)
+                return true;
+        }
+    }
     return std::any_of(m_sublayers.begin(), m_sublayers.end(),
-                       [t](const std::shared_ptr<Layer>& sub) { return sub->runsFinite(t); });
-}
-
-bool Layer::runsAny(double t) const
-{
-    for (const Named& named : m_animations)
-        if (!named.animation.finished(t))
-            return true;
-    return std::any_of(m_sublayers.begin(), m_sublayers.end(),
-                       [t](const std::shared_ptr<Layer>& sub) { return sub->runsAny(t); });
+                       [&](const std::shared_ptr<Layer>& sub) { return sub->runs(t, what, quiet); });
 }
 
 LayerProps Layer::presentation(double t) const

@@ -360,3 +360,52 @@ TEST_F(HostBench, APausedMascotAsksForNoFrames)
     clock.advance(1s);
     EXPECT_EQ(host.pace(), MascotHost::Pace::none);
 }
+
+TEST_F(HostBench, FramesComeOnlyAsFastAsWhatMovesNeeds)
+{
+    host.brain().nextAct = seconds() + 1000;  // no act of its own for now
+    show();
+    host.tick();
+    clock.advance(2s);  // the first tick's glide and blink are over: only the breath moves
+    EXPECT_EQ(host.pace(), MascotHost::Pace::breath);
+
+    // The pointer moves off to one side: the eyes glide after it.
+    host.setPointer([] { return std::optional<QPointF>(QPointF(120, -40)); });
+    host.tick();
+    EXPECT_EQ(host.pace(), MascotHost::Pace::glide);
+
+    // An act asked for moves at the display's rate; one the mascot picks by itself at rest at 30 a
+    // second.
+    perform(MascotAct::hop);
+    EXPECT_EQ(host.pace(), MascotHost::Pace::display);
+    clock.advance(5s);
+    host.tick();
+    ASSERT_FALSE(host.brain().act.has_value());
+    host.brain().nextAct = 0;
+    host.tick();
+    ASSERT_TRUE(host.brain().act.has_value());
+    EXPECT_TRUE(host.brain().actIsIdle);
+    clock.advance(200ms);  // past the blink that came with the tick, which still wants every frame
+    EXPECT_EQ(host.pace(), MascotHost::Pace::idle);
+    window.setKey(false);
+    clock.advance(1s);
+    EXPECT_EQ(host.pace(), MascotHost::Pace::none);
+}
+
+TEST_F(HostBench, ATickWhosePoseLooksTheSameAddsNoGlide)
+{
+    host.brain().nextAct = seconds() + 1000;
+    show();
+    host.tick();
+    clock.advance(2s);
+    ASSERT_EQ(host.pace(), MascotHost::Pace::breath);
+    // The gaze's last thousandths as it settles: nothing to see, so nothing to draw.
+    MascotPose nearly = *host.rig()->lastPose;
+    nearly.look.x += 0.004;
+    nearly.lean += 0.02;
+    host.rig()->apply(nearly, 0.3);
+    EXPECT_EQ(host.pace(), MascotHost::Pace::breath);
+    nearly.look.x += 0.02;
+    host.rig()->apply(nearly, 0.3);
+    EXPECT_EQ(host.pace(), MascotHost::Pace::glide);
+}

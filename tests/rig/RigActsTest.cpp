@@ -90,3 +90,52 @@ TEST(RigActs, AGlowLightsTheBodyFillsAndFallsBack)
     }
     EXPECT_GT(lit, 0);
 }
+
+TEST(RigActs, AnActThatLeavesTheBodyAtRestPlaysNoTrackAndEndsTheLastOne)
+{
+    RigBench bench;
+    MascotBody end;
+    end.spin = 180;
+    end.shift = {6, 0};
+    bench.rig.play({MascotBody{}, end}, 2);
+    ASSERT_TRUE(bench.rig.actFeet->has(QStringLiteral("act")));
+    ASSERT_TRUE(bench.rig.actSpin->has(QStringLiteral("act")));
+    // A glance or a wink: the face moves, the body keeps still.
+    bench.rig.play(std::vector<MascotBody>(9, MascotBody{}), 1.1);
+    EXPECT_FALSE(bench.rig.actFeet->has(QStringLiteral("act")));
+    EXPECT_FALSE(bench.rig.actSpin->has(QStringLiteral("act")));
+    EXPECT_FALSE(bench.rig.root->runsFinite(bench.now()));
+}
+
+TEST(RigActs, PosesThatLookTheSame)
+{
+    struct Row {
+        const char* what;
+        void (*change)(MascotPose&);
+        bool same;
+    };
+    const Row rows[] = {
+        {"nothing", [](MascotPose&) {}, true},
+        {"look by 0.004", [](MascotPose& p) { p.look.x += 0.004; }, true},
+        {"look by 0.02", [](MascotPose& p) { p.look.y += 0.02; }, false},
+        {"lean by 0.03 degrees", [](MascotPose& p) { p.lean += 0.03; }, true},
+        {"lean by 0.2 degrees", [](MascotPose& p) { p.lean += 0.2; }, false},
+        {"shift by 0.01", [](MascotPose& p) { p.shift.x += 0.01; }, true},
+        {"shift by 0.1", [](MascotPose& p) { p.shift.y += 0.1; }, false},
+        {"smile by 0.002", [](MascotPose& p) { p.smile += 0.002; }, true},
+        {"lids by 0.05", [](MascotPose& p) { p.lids += 0.05; }, false},
+        {"eyes happy", [](MascotPose& p) { p.eyes = MascotPose::Eyes::happy; }, false},
+        {"turned away", [](MascotPose& p) { p.turnedAway = true; }, false},
+        {"taped", [](MascotPose& p) { p.taped = true; }, false},
+    };
+    MascotPose base;
+    base.look = {0.3, -0.2};
+    base.lean = 2;
+    base.smile = 0.4;
+    for (const Row& row : rows) {
+        MascotPose changed = base;
+        row.change(changed);
+        EXPECT_EQ(base.looksLike(changed), row.same) << row.what;
+        EXPECT_EQ(changed.looksLike(base), row.same) << row.what;
+    }
+}
