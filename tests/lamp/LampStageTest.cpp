@@ -1,19 +1,11 @@
-#include "economy/Inventory.h"
 #include "mascot/LampBeam.h"
 #include "mascot/LampStage.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotOnStage.h"
-#include "mascot/SeenActs.h"
 #include "mascot/StreetLamp.h"
-#include "platform/Defaults.h"
-#include "platform/fake/FakeClock.h"
-#include "platform/fake/FakeColorScheme.h"
-#include "platform/fake/FakeMotion.h"
-#include "platform/fake/FakeRandom.h"
-#include "platform/fake/FakeWindowState.h"
 #include "ui/Fonts.h"
-#include "ui/Theme.h"
 
+#include "support/MascotFakes.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -23,23 +15,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // The fakes a stage needs: a window that is not key until a test makes it so, full motion.
-struct StageBench : ::testing::Test {
-    platform::fake::FakeClock clock;
-    platform::fake::FakeRandom random{{}, 0.5};
-    platform::fake::FakeRandom brainRandom{{}, 0.5};
-    platform::fake::FakeWindowState window;
-    platform::fake::FakeMotion motion;
-    platform::Defaults defaults;
-    platform::fake::FakeColorScheme scheme;
-    Theme theme{defaults, scheme};
-    Inventory inventory;
-    SeenActs seen{defaults};
-
-    MascotHost::Services services()
-    {
-        return {.clock = clock, .random = random, .window = window, .motion = motion, .inventory = inventory,
-                .theme = theme, .brain = {.random = brainRandom, .defaults = defaults, .inventory = inventory, .seen = seen}};
-    }
+struct StageBench : ::testing::Test, testsupport::MascotFakes {
     std::unique_ptr<LampStage> stage(std::optional<Costume> lamp, const MascotState& state = {})
     {
         Fonts::registerAll();

@@ -11,6 +11,8 @@
 #include "platform/fake/FakeWindowState.h"
 #include "ui/Theme.h"
 
+#include "support/MascotFakes.h"
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -20,21 +22,9 @@ namespace {
 
 // A host on fakes: a window that is key and visible once shown, full motion, a scripted chance for
 // the host and another for the behaviour model.
-struct HostBench : ::testing::Test {
-    platform::fake::FakeClock clock;
-    platform::fake::FakeRandom random{{}, 0.5};
-    platform::fake::FakeRandom brainRandom{{}, 0.5};
-    platform::fake::FakeWindowState window;
-    platform::fake::FakeMotion motion;
-    platform::Defaults defaults;
-    platform::fake::FakeColorScheme scheme;
-    Theme theme{defaults, scheme};
-    Inventory inventory;
-    SeenActs seen{defaults};
+struct HostBench : ::testing::Test, testsupport::MascotFakes {
     MascotState state;
-    MascotHost host{{.clock = clock, .random = random, .window = window, .motion = motion, .inventory = inventory,
-                     .theme = theme,
-                     .brain = {.random = brainRandom, .defaults = defaults, .inventory = inventory, .seen = seen}}};
+    MascotHost host{services()};
 
     HostBench()
     {
