@@ -12,6 +12,7 @@
 #include "ui/Fonts.h"
 #include "ui/Theme.h"
 
+#include "support/MascotFakes.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -29,25 +30,14 @@ Costume firstOf(Costume::Slot slot)
 }
 
 // The fakes a mascot view needs, and the view itself.
-struct ViewBench {
-    platform::fake::FakeClock clock;
-    platform::fake::FakeRandom random;
-    platform::fake::FakeWindowState window;
-    platform::fake::FakeMotion motion;
-    platform::Defaults defaults;
-    platform::fake::FakeColorScheme scheme;
-    Theme theme{defaults, scheme};
-    Inventory inventory;
-    SeenActs seen{defaults};
+struct ViewBench : testsupport::MascotFakes {
     std::optional<double> brightness;
 
     std::unique_ptr<MascotView> make(bool showsLamp)
     {
         Fonts::registerAll();
         return std::make_unique<MascotView>(
-            MascotHost::Services{.clock = clock, .random = random, .window = window, .motion = motion,
-                                 .inventory = inventory, .theme = theme,
-                                 .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}},
+            services(),
             MascotView::Sources{.state = [](const QDateTime&) { return MascotState{}; },
                                 .describe = [](const MascotState&) { return QStringLiteral("calm"); },
                                 .defaults = defaults, .inventory = inventory, .clock = clock,
