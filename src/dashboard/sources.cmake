@@ -7,6 +7,7 @@ target_sources(vantel_ui PRIVATE
   dashboard/TirednessMeter.h dashboard/TirednessMeter.cpp dashboard/ShushMenu.h dashboard/ShushMenu.cpp
   dashboard/PermissionBanner.h dashboard/PermissionBanner.cpp dashboard/TabBar.h dashboard/TabBar.cpp
   dashboard/TypingCard.h dashboard/TypingCard.cpp
+  dashboard/HeaderBubble.h dashboard/HeaderBubble.cpp
   # Stand-ins for the cards, tabs and buttons that their own issues fill, each replaced in place.
   dashboard/StandIn.h dashboard/StandIn.cpp dashboard/SummaryCard.h dashboard/GoalCard.h dashboard/AllTimeCard.h
   dashboard/ActivityTab.h dashboard/KeysTab.h dashboard/TimeTab.h dashboard/FriendsTab.h dashboard/VantelButton.h

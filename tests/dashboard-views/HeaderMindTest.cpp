@@ -4,6 +4,11 @@
 #include "dashboard/HeaderView.h"
 #include "dashboard/HintBubble.h"
 #include "dashboard/SpeechBubble.h"
+#include "mascot/MascotLayerView.h"
+#include "mascot/MascotView.h"
+#include "mascot/SeenActs.h"
+#include "platform/fake/FakeMotion.h"
+#include "platform/fake/FakeWindowState.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "support/TestEnvironment.h"
 #include "ui/Fonts.h"
@@ -39,8 +44,32 @@ struct HeaderMindTest : HeaderTest {
                         parent);
                     return mind;
                 },
-            .game = &game, .friends = nullptr};
+            .game = &game, .friends = nullptr, .makeMascot = {}};
     }
+    // The same with the live mascot under its lamp, on fakes of its window and the desktop's motion.
+    DashboardServices servicesWithMascot()
+    {
+        DashboardServices with = services();
+        with.makeMascot = [this](QWidget* parent) {
+            auto* view = new MascotView(
+                MascotHost::Services{.clock = clock, .random = random, .window = mascotWindow, .motion = motion,
+                                     .inventory = inventory, .theme = theme,
+                                     .brain = {.random = random, .defaults = defaults, .inventory = inventory,
+                                               .seen = seenActs}},
+                MascotView::Sources{.state = [this](const QDateTime& at) { return model->mascotNow(at, 0); },
+                                    .describe = [](const MascotState&) { return QStringLiteral("calm"); },
+                                    .defaults = defaults, .inventory = inventory, .clock = clock,
+                                    .brightness = [] { return std::optional(0.6); }},
+                88, true, parent);
+            view->layerView().host().listen(acts);
+            return view;
+        };
+        return with;
+    }
+    platform::fake::FakeWindowState mascotWindow;
+    platform::fake::FakeMotion motion;
+    SeenActs seenActs{defaults};
+
     static void hover(QWidget* area, bool in)
     {
         if (in) {
@@ -86,6 +115,38 @@ TEST_F(HeaderMindTest, AHoverShowsTheHintOverTheMascotAndALineTakesItsPlace)
     hover(row.mascotArea(), false);
     wait(10s);  // the line ends; the pointer left, so no hint comes back
     EXPECT_FALSE(row.bubble());
+}
+
+TEST_F(HeaderMindTest, TheLiveMascotStandsUnderItsLampInTheAreaAndLeavesWhileAway)
+{
+    HeaderView row(servicesWithMascot(), &modals);
+    row.setAnimated(false);
+    row.resize(1124, 160);
+    row.show();
+    QCoreApplication::processEvents();
+    MascotView* mascot = row.mascot();
+    ASSERT_TRUE(mascot);
+    // The lamp's frame is the area; the mascot's own square stands at its bottom right.
+    EXPECT_EQ(mascot->parentWidget(), row.mascotArea());
+    EXPECT_EQ(mascot->geometry(), QRect(0, 0, 132, 106));
+    EXPECT_EQ(row.mascotArea()->size(), QSize(132, 106));
+    EXPECT_EQ(mascot->layerView().geometry(), QRect(44, 18, 88, 88));
+    // The area reaches 14 above the row's slot and sits 7 higher still, 30 in from the edge.
+    EXPECT_EQ(row.mascotArea()->x(), 30);
+    EXPECT_FALSE(mascot->layerView().away());
+
+    QImage image(QSize(1124, 160), QImage::Format_ARGB32_Premultiplied);
+    image.fill(theme.color(theme.palette().background));
+    row.render(&image);
+    EXPECT_TRUE(image.save(testsupport::TestEnvironment::galleryFolder() + QStringLiteral("/dashboard-header-mascot.png")));
+
+    // Counting keeps the figure home; hiding sends it away, and back when the round ends.
+    game.setPhase(HideAndSeek::Phase::counting);
+    EXPECT_FALSE(mascot->layerView().away());
+    game.setPhase(HideAndSeek::Phase::hiding);
+    EXPECT_TRUE(mascot->layerView().away());
+    game.setPhase(HideAndSeek::Phase::idle);
+    EXPECT_FALSE(mascot->layerView().away());
 }
 
 } // namespace

@@ -30,7 +30,7 @@ struct ViewsTest : ModelFixture {
         return DashboardServices{.model = *model, .theme = theme, .defaults = defaults, .clock = clock,
                                  .translations = translations, .words = words, .settings = settings,
                                  .sound = [this](Chime chime) { sounds << chime; }, .makeHeader = {},
-                                 .game = nullptr, .friends = nullptr};
+                                 .game = nullptr, .friends = nullptr, .makeMascot = {}};
     }
     void setDark(bool dark)
     {

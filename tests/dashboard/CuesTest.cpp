@@ -127,6 +127,18 @@ TEST_F(CuesTest, ASilenceHidesTheHintMuffledAtOnceAndItsEndSpeaksASecondLater)
     EXPECT_GT(said.size(), ended);  // "unmuted" was handed
 }
 
+TEST_F(CuesTest, ANewCharacterKeepsItsHelloEvenWhileTheWindowIsInactive)
+{
+    header->setAppearsActive(false);
+    inventory.setOwned({QStringLiteral("character.knox")});
+    defaults.set(QStringLiteral("mascot"), QStringLiteral("knox"));
+    header->look();
+    EXPECT_EQ(reaction.tablesKept, 1);
+    // The same character again keeps nothing more.
+    header->look();
+    EXPECT_EQ(reaction.tablesKept, 1);
+}
+
 TEST_F(CuesTest, NewsSpeaksAfterOnePointTwoSeconds)
 {
     wait(200s);  // past the loop's first turn, a long way from its next
