@@ -1,14 +1,10 @@
 #include "../dashboard/HeaderRig.h"
+#include "LiveMascotRig.h"
 
 #include "dashboard/DashboardServices.h"
 #include "dashboard/HeaderView.h"
 #include "dashboard/HintBubble.h"
 #include "dashboard/SpeechBubble.h"
-#include "mascot/MascotLayerView.h"
-#include "mascot/MascotView.h"
-#include "mascot/SeenActs.h"
-#include "platform/fake/FakeMotion.h"
-#include "platform/fake/FakeWindowState.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "support/TestEnvironment.h"
 #include "ui/Fonts.h"
@@ -46,29 +42,14 @@ struct HeaderMindTest : HeaderTest {
                 },
             .game = &game, .friends = nullptr, .makeMascot = {}};
     }
-    // The same with the live mascot under its lamp, on fakes of its window and the desktop's motion.
+    // The same with the live mascot under its lamp.
     DashboardServices servicesWithMascot()
     {
         DashboardServices with = services();
-        with.makeMascot = [this](QWidget* parent) {
-            auto* view = new MascotView(
-                MascotHost::Services{.clock = clock, .random = random, .window = mascotWindow, .motion = motion,
-                                     .inventory = inventory, .theme = theme,
-                                     .brain = {.random = random, .defaults = defaults, .inventory = inventory,
-                                               .seen = seenActs}},
-                MascotView::Sources{.state = [this](const QDateTime& at) { return model->mascotNow(at, 0); },
-                                    .describe = [](const MascotState&) { return QStringLiteral("calm"); },
-                                    .defaults = defaults, .inventory = inventory, .clock = clock,
-                                    .brightness = [] { return std::optional(0.6); }},
-                88, true, parent);
-            view->layerView().host().listen(acts);
-            return view;
-        };
+        with.makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *model, theme, &acts); };
         return with;
     }
-    platform::fake::FakeWindowState mascotWindow;
-    platform::fake::FakeMotion motion;
-    SeenActs seenActs{defaults};
+    LiveMascotRig live{defaults};
 
     static void hover(QWidget* area, bool in)
     {
