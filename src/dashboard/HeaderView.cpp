@@ -5,7 +5,6 @@
 #include "app/Settings.h"
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/HintBubble.h"
-#include "dashboard/IconPill.h"
 #include "dashboard/SettingsAttention.h"
 #include "dashboard/SettingsView.h"
 #include "dashboard/ShareCard.h"
@@ -22,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
+#include "ui/Buttons.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
@@ -175,7 +175,7 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     column->addLayout(second);
     row->addLayout(column, 1);
 
-    m_copy = new IconPill(s.theme, QStringLiteral("square.and.arrow.up"), s.sound, this);
+    m_copy = new PillButton(s.theme, PillButton::Symbol{QStringLiteral("square.and.arrow.up")}, Chime::tap, s.sound, this);
     m_copy->setToolTip(ToolTip::plain(m_texts("copy a picture of today to the clipboard")));
     connect(m_copy, &QAbstractButton::clicked, this, [this] {
         if (ShareCard::copy(s.model.store(), state()) && m_modals)
@@ -183,7 +183,7 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     });
     row->addWidget(m_copy, 0, Qt::AlignVCenter);
 
-    m_silence = new IconPill(s.theme, QStringLiteral("speaker.wave.2"), s.sound, this);
+    m_silence = new PillButton(s.theme, PillButton::Symbol{QStringLiteral("speaker.wave.2")}, Chime::tap, s.sound, this);
     const QString name = HeaderLooks::mascotName(s.settings.mascot());
     m_menu = new ShushMenu({s.model, s.defaults, s.clock, s.sound}, name, m_texts, this);
     connect(m_silence, &QAbstractButton::clicked, this,
@@ -194,7 +194,7 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     points->hide();  // takes its place in the row once it draws something
     row->addWidget(points, 0, Qt::AlignVCenter);
 
-    m_settings = new IconPill(s.theme, QStringLiteral("gearshape"), s.sound, this);
+    m_settings = new PillButton(s.theme, PillButton::Symbol{QStringLiteral("gearshape")}, Chime::tap, s.sound, this);
     m_settings->setObjectName(QStringLiteral("gear"));
     m_settings->setToolTip(ToolTip::plain(m_texts("settings (Ctrl+,)")));
     connect(m_settings, &QAbstractButton::clicked, this, &HeaderView::settingsClicked);
@@ -251,6 +251,11 @@ QAbstractButton* HeaderView::capsule() const
 QString HeaderView::statusText() const
 {
     return m_status->text();
+}
+
+bool HeaderView::statusFading() const
+{
+    return m_statusWas->isVisible();
 }
 
 QString HeaderView::headingText() const

@@ -9,7 +9,7 @@
 
 class DashboardHeader;
 class HeaderBubble;
-class IconPill;
+class PillButton;
 class MascotView;
 class ModalPresenter;
 class QAbstractButton;
@@ -38,10 +38,12 @@ public:
     QWidget* mascotArea() const { return m_area; }
     MascotView* mascot() const { return m_mascot; }
     HeaderBubble* bubble() const { return m_bubble; }
-    IconPill* silenceButton() const { return m_silence; }
-    IconPill* settingsButton() const { return m_settings; }
+    PillButton* silenceButton() const { return m_silence; }
+    PillButton* settingsButton() const { return m_settings; }
     QMenu* silenceMenu() const;
     QString statusText() const;
+    // The previous status line is still fading out.
+    bool statusFading() const;
     QString headingText() const;
     QAbstractButton* capsule() const;
     TirednessMeter* meter() const { return m_meter; }
@@ -87,9 +89,9 @@ private:
     QVariantAnimation* m_statusFade = nullptr;
     ThemeColor m_statusColor{&Palette::secondary};
     QAbstractButton* m_capsule = nullptr;
-    IconPill* m_copy = nullptr;
-    IconPill* m_silence = nullptr;
-    IconPill* m_settings = nullptr;
+    PillButton* m_copy = nullptr;
+    PillButton* m_silence = nullptr;
+    PillButton* m_settings = nullptr;
     QMenu* m_menu = nullptr;
     RightClickMenu* m_rightClick = nullptr;
     std::optional<QString> m_strip;

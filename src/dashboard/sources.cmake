@@ -2,7 +2,7 @@ target_sources(vantel_ui PRIVATE
   dashboard/DashboardView.h dashboard/DashboardView.cpp
   dashboard/DashboardWindow.h dashboard/DashboardWindow.cpp
   dashboard/DashboardServices.h dashboard/DashboardContent.h dashboard/DashboardContent.cpp
-  dashboard/HeaderView.h dashboard/HeaderView.cpp dashboard/IconPill.h dashboard/IconPill.cpp
+  dashboard/HeaderView.h dashboard/HeaderView.cpp
   dashboard/SpeechBubble.h dashboard/SpeechBubble.cpp dashboard/HintBubble.h dashboard/HintBubble.cpp
   dashboard/TirednessMeter.h dashboard/TirednessMeter.cpp dashboard/ShushMenu.h dashboard/ShushMenu.cpp
   dashboard/PermissionBanner.h dashboard/PermissionBanner.cpp dashboard/TabBar.h dashboard/TabBar.cpp

@@ -1,5 +1,6 @@
 #include "../dashboard/HeaderRig.h"
 #include "LiveMascotRig.h"
+#include "support/WaitUntil.h"
 
 #include "dashboard/DashboardServices.h"
 #include "dashboard/HeaderView.h"
@@ -128,6 +129,53 @@ TEST_F(HeaderMindTest, TheLiveMascotStandsUnderItsLampInTheAreaAndLeavesWhileAwa
     EXPECT_TRUE(mascot->layerView().away());
     game.setPhase(HideAndSeek::Phase::idle);
     EXPECT_FALSE(mascot->layerView().away());
+}
+
+TEST_F(HeaderMindTest, BubblesGrowInAndTheStatusFadesExceptWhileTheGameCounts)
+{
+    HeaderView row(services(), &modals);
+    row.resize(1124, 160);
+    row.show();
+    QCoreApplication::processEvents();
+
+    // The hint comes on its spring from 0.6 of its size, and settles whole.
+    hover(row.mascotArea(), true);
+    wait(350ms);
+    ASSERT_TRUE(row.bubble());
+    EXPECT_LT(row.bubble()->presence(), 1);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return row.bubble()->presence() == 1; }));
+
+    // The countdown changes without a fade; the line after it fades in over the old one.
+    game.setPhase(HideAndSeek::Phase::counting);
+    EXPECT_FALSE(row.statusFading());
+    game.setPhase(HideAndSeek::Phase::idle);
+    EXPECT_TRUE(row.statusFading());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !row.statusFading(); }));
+    // Once the window cannot be seen nothing moves.
+    row.setAnimated(false);
+    game.setPhase(HideAndSeek::Phase::strolling);
+    game.setPhase(HideAndSeek::Phase::idle);
+    EXPECT_FALSE(row.statusFading());
+}
+
+TEST(HeaderBubbleGrowth, GrowsAboutTheBubblesBottomLeadingCorner)
+{
+    const QRectF bubble(16, 16, 100, 40);
+    struct Row {
+        qreal smallest, presence;
+        QPointF topRight;
+    };
+    const Row rows[] = {
+        {0.6, 0, {16 + 60, 56 - 24}},
+        {0.5, 0, {16 + 50, 56 - 20}},
+        {0.6, 1, {116, 16}},
+        {0.6, 0.5, {16 + 80, 56 - 32}},
+    };
+    for (const Row& row : rows) {
+        const QTransform grown = HeaderBubble::grown(bubble, row.smallest, row.presence);
+        EXPECT_EQ(grown.map(bubble.bottomLeft()), bubble.bottomLeft());
+        EXPECT_EQ(grown.map(bubble.topRight()), row.topRight) << row.smallest << " " << row.presence;
+    }
 }
 
 } // namespace

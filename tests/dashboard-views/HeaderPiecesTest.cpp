@@ -4,7 +4,7 @@
 #include "friends/Friends.h"
 #include "platform/fake/FakeKeychain.h"
 #include "dashboard/HintBubble.h"
-#include "dashboard/IconPill.h"
+#include "ui/Buttons.h"
 #include "dashboard/SpeechBubble.h"
 #include "dashboard/TirednessMeter.h"
 #include "dashboard/TypingCard.h"
@@ -67,6 +67,7 @@ TEST_F(ViewsTest, MeterStatesOnOneSheet)
 TEST_F(ViewsTest, TheSilenceButtonFollowsTheSilenceAndTheSwitches)
 {
     HeaderView header(services(), nullptr);
+    header.setAnimated(false);  // the picture is of the silenced header, not of its status fading over
     snapshot(header, QSize(1124, 140));
     EXPECT_EQ(header.silenceButton()->symbol(), QStringLiteral("speaker.wave.2"));
     EXPECT_FALSE(header.capsule()->isVisible());
