@@ -77,6 +77,8 @@ public:
         const DeviceWatch* deviceWatch = nullptr;  // none without the device watcher
         // Where the chat's facts of the moment come from; without it, the day store alone.
         std::function<Talk::Facts::Sources()> factsSources = {};
+        // When the computer's newest news came; whoever owns the news calls look() as it changes.
+        std::function<std::optional<QDateTime>()> macNewsAt = {};
     };
 
     // The line in the bubble. Every line takes a new id, so the same text again is a new line and

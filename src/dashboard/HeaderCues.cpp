@@ -114,6 +114,8 @@ void DashboardHeader::look()
         seen.sound = news->at;
     if (const auto& news = s.model.lidNews())
         seen.lid = news->at;
+    if (s.macNewsAt)
+        seen.mac = s.macNewsAt();
     if (const auto& news = s.model.store().speedNews())
         seen.speed = news->at;
     if (s.deviceWatch && s.deviceWatch->news())

@@ -139,6 +139,23 @@ TEST_F(CuesTest, ANewCharacterKeepsItsHelloEvenWhileTheWindowIsInactive)
     EXPECT_EQ(reaction.tablesKept, 1);
 }
 
+TEST_F(CuesTest, TheComputersNewestNewsIsHandedAsTheMacCueButNotItsFirstValue)
+{
+    std::optional<QDateTime> macAt = clock.now();
+    DashboardHeader told({*model, clock, random, defaults, settings, inventory, news, memory, feelings, words,
+                          translations, workdayOnly, chimes, acts, alarms, sound, reaction, talk, weekdays, mac, game,
+                          nullptr, nullptr, {}, [&macAt] { return macAt; }});
+    told.setAppearsActive(true);
+    told.watch();  // before the loop's first turn: nothing said yet, so no silence holds the cue back
+    mac.line = QStringLiteral("a screen came along");
+    told.look();
+    EXPECT_FALSE(told.speech());  // the news found at the start is not a change
+    macAt = clock.now().addSecs(1);
+    told.look();
+    ASSERT_TRUE(told.speech());
+    EXPECT_EQ(told.speech()->text, QStringLiteral("a screen came along"));
+}
+
 TEST_F(CuesTest, NewsSpeaksAfterOnePointTwoSeconds)
 {
     wait(200s);  // past the loop's first turn, a long way from its next
