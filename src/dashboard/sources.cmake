@@ -28,4 +28,5 @@ target_sources(vantel_core PRIVATE
   dashboard/WindowFit.h dashboard/WindowFit.cpp
   dashboard/TypingCardLook.h dashboard/TypingCardLook.cpp
   dashboard/HeaderWatches.h dashboard/HeaderWatches.cpp dashboard/HeaderCues.cpp
+  dashboard/SpotOpening.h dashboard/SpotOpening.cpp
 )
