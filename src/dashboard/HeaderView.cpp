@@ -97,6 +97,9 @@ public:
     }
 };
 
+// Whether the game stand-in can start a round yet.
+constexpr bool gameStarts = false;
+
 QString runColor(const QColor& color)
 {
     return color.name(QColor::HexRgb);
@@ -204,12 +207,14 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
                           static_cast<QWidget*>(new UpdateCallout(s.theme, m_settings))})
         over->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    // Hide and seek comes with its game; until a round can start, the item says so by staying grey.
+    // The game's rounds come with the game: until a round can start, the item stays grey as it
+    // does while a round runs.
     m_rightClick = new RightClickMenu(
         *m_area,
         [this] {
+            const auto item = HeaderLooks::gameItem(false, s.friends && s.friends->trip(), round().phase);
             return QList<RightClickMenu::Item>{
-                {m_texts.rendered("Play hide and seek"), QStringLiteral("eye.slash"), false, [] {}}};
+                {m_texts.rendered(item.title), QStringLiteral("eye.slash"), item.enabled && gameStarts, [] {}}};
         },
         s.defaults);
 
