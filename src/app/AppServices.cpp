@@ -7,6 +7,7 @@
 #include "platform/DefaultsKey.h"
 #include "platform/linux/AudioOutChoice.h"
 #include "sound/SoundQueue.h"
+#include "talk/AppInfo.h"
 #include "talk/UpdateWords.h"
 
 #include <QGuiApplication>
@@ -49,7 +50,11 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
       friends(keychain, defaults),
       words(Words::Services{.clock = clock, .defaults = defaults, .keychain = keychain, .friends = friends,
                             .reachability = reachability, .file = Words::defaultFile(),
-                            .ownAppId = platform::ownAppId()})
+                            .ownAppId = platform::ownAppId(),
+                            .appName = [dirs = platform::native::DesktopApps::defaultDataDirs(),
+                                        locale = platform::DesktopEntry::messagesLocale()](const QString& id) {
+                                return platform::native::DesktopApps::nameOf(id, dirs, locale);
+                            }})
 {
     // The capture thread tells these of each press as it happens.
     monitor.addObserver(typingSounds);
@@ -70,6 +75,8 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
         if (key == platform::keys::language.name || key == platform::keys::mascotLanguage.name)
             words.languageChanged();
     });
+    // Every app named or drawn anywhere is named and drawn from the installed desktop files.
+    AppInfo::setApps(&desktopApps);
 }
 
 void AppServices::watchDesktop(ModelParts& parts)

@@ -92,4 +92,5 @@ struct AppServices {
     Words words;
     Lines::WorkdayOnly workdayOnly;  // none until the talk tables give theirs
     platform::PortalColorScheme colorScheme;  // light or dark, for the pictures drawn outside the windows
+    platform::native::DesktopApps desktopApps;  // the installed apps' names and icons
 };
