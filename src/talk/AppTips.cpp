@@ -317,7 +317,14 @@ QString AppTips::inWords(const QString& text)
                                                   {QStringLiteral("\u232B"), QStringLiteral("backspace")},
                                                   {QStringLiteral("\u238B"), QStringLiteral("esc")},
                                                   {QStringLiteral("\u2326"), QStringLiteral("delete")}};
-        out += keys.value(chars[i], chars[i]);
+        if (const auto key = keys.constFind(chars[i]); key != keys.constEnd()) {
+            // "fn⌫" reads as "fn+backspace", not as one word.
+            if (!out.isEmpty() && out.back().isLetterOrNumber())
+                out += QLatin1Char('+');
+            out += *key;
+        } else {
+            out += chars[i];
+        }
         ++i;
     }
     return out;
