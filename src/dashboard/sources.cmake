@@ -28,3 +28,6 @@ target_sources(vantel_core PRIVATE
   dashboard/TypingCardLook.h dashboard/TypingCardLook.cpp
   dashboard/HeaderWatches.h dashboard/HeaderWatches.cpp dashboard/HeaderCues.cpp
 )
+# The list of the apps the user worked in: its rows, and the view.
+target_sources(vantel_core PRIVATE dashboard/AppListModel.h dashboard/AppListModel.cpp)
+target_sources(vantel_ui PRIVATE dashboard/AppList.h dashboard/AppList.cpp)
