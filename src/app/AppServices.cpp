@@ -11,6 +11,7 @@
 #include "talk/UpdateWords.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QWindow>
 
@@ -75,8 +76,19 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
         if (key == platform::keys::language.name || key == platform::keys::mascotLanguage.name)
             words.languageChanged();
     });
-    // Every app named or drawn anywhere is named and drawn from the installed desktop files.
+    // Every app named or drawn anywhere is named and drawn from the installed desktop files, with
+    // the icons of Flatpak and Snap apps too when the session's data folders leave them out.
     AppInfo::setApps(&desktopApps);
+    QStringList iconFolders = QIcon::themeSearchPaths();
+    for (const QString& data : platform::native::DesktopApps::defaultDataDirs())
+        if (const QString icons = data + QStringLiteral("/icons"); !iconFolders.contains(icons))
+            iconFolders.append(icons);
+    QIcon::setThemeSearchPaths(iconFolders);
+}
+
+AppServices::~AppServices()
+{
+    AppInfo::setApps(nullptr);
 }
 
 void AppServices::watchDesktop(ModelParts& parts)

@@ -46,6 +46,7 @@ class ModelParts;
 struct AppServices {
     AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
                 platform::Notifications& notifications, platform::Keychain& keychain);
+    ~AppServices();
 
     // The desktop's news for the model: the app in front, the session, displays, focus and activation.
     void watchDesktop(ModelParts& parts);
