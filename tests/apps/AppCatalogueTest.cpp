@@ -1,5 +1,6 @@
 #include "platform/AppAliases.h"
 #include "talk/AppTalk.h"
+#include "text/Words.h"
 
 #include <QSet>
 
@@ -63,7 +64,8 @@ TEST(AppCatalogue, FindsAnAppByIdPrefixAndName)
     lookup.names = {{"org.example.papers", "Papers, Please"},
                     {"org.example.fonts", "Yazı Tipi Defteri"},
                     {"com.apple.sfsymbols.beta", "anything"},
-                    {"flashcards", "Anki"}};
+                    {"flashcards", "Anki"},
+                    {"symbols", "SF Symbols"}};
     const struct {
         const char* id;
         const char* key;
@@ -74,6 +76,7 @@ TEST(AppCatalogue, FindsAnAppByIdPrefixAndName)
         {"com.apple.sfsymbols", "com.apple.sfsymbols"},          // the first of two listings
         {"com.apple.sfsymbols.beta", "com.apple.sfsymbols"},
         {"flashcards", "net.ankiweb"},                           // a name listed twice: the first
+        {"symbols", "com.apple.sfsymbols"},
         {"org.example.papers", "papers-please"},
         {"org.example.fonts", "com.apple.fontbook#2"},
         {"com.slack.Slack", "com.tinyspeck.slackmacgap"},        // through its alias
@@ -134,4 +137,16 @@ TEST(AppCatalogue, AliasRowsNameTheSameAppsEntry)
         ASSERT_TRUE(entry) << row.desktopId;
         EXPECT_EQ(entry->key, QString::fromUtf8(row.key)) << row.desktopId;
     }
+}
+
+TEST(AppCatalogue, TheDecksBucketsTakeTheNameFromTheirOwnFunction)
+{
+    // Off the main thread the deck names apps its own way, never through AppInfo's cache.
+    const auto named = [](const QString& id) {
+        return id == QLatin1String("org.example.papers") ? QStringLiteral("Papers, Please") : id;
+    };
+    EXPECT_EQ(Words::buckets({QStringLiteral("org.example.papers")}, named),
+              QSet<int>{Words::bucket(u"papers-please")});
+    EXPECT_EQ(Words::buckets({QStringLiteral("org.example.papers")}), QSet<int>{});
+    EXPECT_EQ(Words::buckets({QStringLiteral("com.slack.Slack")}), QSet<int>{Words::bucket(u"com.tinyspeck.slackmacgap")});
 }
