@@ -274,3 +274,13 @@ TEST_F(TipChoice, TheAppsToTipForSkipOurOwn)
     front = QStringLiteral("firefox");
     EXPECT_EQ(tips.apps(store, clock.now()), (QStringList{"firefox", "org.gnome.Terminal"}));
 }
+
+TEST_F(TipChoice, OnlyTheFirstTipOfAHabitPoolIsEverConsidered)
+{
+    usePools({{"noticed.paste-plain", Words::Pool{{"ctrl+alt+shift+v pastes plain. {count}", "ctrl+shift+v too. {count}"}, {}, {}, {}}}});
+    random.setFallback(0.0);
+    KeyStore& store = storeWith({{dayKey(), copies(300)}});
+    EXPECT_EQ(tips.line(store, clock.now()), "ctrl+alt+shift+v pastes plain. 300");
+    defaults.remove(platform::keys::appTipLast);
+    EXPECT_EQ(tips.line(store, clock.now()), std::nullopt);  // the second line never stands in
+}
