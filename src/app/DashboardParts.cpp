@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "platform/linux/LinuxSystemUpdates.h"
 #include "dashboard/DashboardHeader.h"
 #include "menubar/ModalPresenter.h"
 #include "ui/PressSound.h"
@@ -10,7 +11,15 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                                platform::Random& random_, platform::Defaults& defaults_, const Settings& settings_,
                                Inventory& inventory_)
     : app(services), model(model_), clock(clock_), random(random_), defaults(defaults_), settings(settings_),
-      inventory(inventory_), theme(defaults_, scheme), reaction(clock_), talk(services.memory), game(clock_)
+      inventory(inventory_), theme(defaults_, scheme), reaction(clock_), talk(services.memory),
+      mac(MacTalk::Services{.news = model_.macNews(), .clock = clock_, .random = random_, .defaults = defaults_,
+                            .settings = settings_, .words = services.words, .translations = services.translations,
+                            .memory = services.memory, .displays = &services.displayWatch,
+                            .nights = &services.nightWatch, .updates = &services.updateWatch,
+                            .sound = &services.soundWatch, .workspace = &services.workspace,
+                            .categories = &services.apps, .system = &services.systemFacts,
+                            .osId = platform::native::LinuxSystemUpdates::osId()}),
+      game(clock_)
 {
 }
 
