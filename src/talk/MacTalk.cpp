@@ -124,9 +124,7 @@ MacTalk::Facts MacTalk::gather(const KeyStore& store, const QDateTime& now) cons
     facts.streak = store.streak();
     facts.typing = typing(store, now);
     if (const AppModel* model = s ? s->news.model() : nullptr) {
-        const auto& window = model->sleepWindow();
-        if (window && window->nights >= 4)
-            facts.bedtime = window->bedtime;
+        facts.bedtime = learnedBedtime(model->sleepWindow());
         facts.lateNight = model->pastBedtime(now).has_value();
         facts.fatigue = model->fatigue();
         facts.onCall = model->onCall();
@@ -135,6 +133,12 @@ MacTalk::Facts MacTalk::gather(const KeyStore& store, const QDateTime& now) cons
         if (const auto boot = s->system->bootTime())
             facts.upDays = int(std::max<qint64>(0, now.toSecsSinceEpoch() - *boot) / 86400);
     return facts;
+}
+
+std::optional<int> MacTalk::learnedBedtime(const std::optional<SleepWindow>& window)
+{
+    // A rhythm of fewer nights may still be a fluke.
+    return window && window->nights >= 4 ? std::optional<int>(window->bedtime) : std::nullopt;
 }
 
 std::optional<MacTalk::Facts::Typing> MacTalk::typing(const KeyStore& store, const QDateTime& now) const
@@ -151,17 +155,17 @@ std::optional<MacTalk::Facts::Typing> MacTalk::typing(const KeyStore& store, con
             continue;
         const DayRecord& record = point.record();
         for (int hour = 0; hour < 24; ++hour) {
-            const qint64 chars = record.typedChars[size_t(hour)];
+            const qint64 chars = record.typedChars[hour];
             if (chars < 1)
                 continue;
             const qint64 big = s->displays->bigScreenSeconds(point.key, hour, now);
             // An hour that was partly on each side tells nothing about either.
             if (big >= 3000) {
                 bigChars += chars;
-                bigMillis += record.typedMillis[size_t(hour)];
+                bigMillis += record.typedMillis[hour];
             } else if (big == 0) {
                 laptopChars += chars;
-                laptopMillis += record.typedMillis[size_t(hour)];
+                laptopMillis += record.typedMillis[hour];
             }
         }
     }

@@ -20,6 +20,7 @@ class Words;
 class NightWatch;
 class SoundWatch;
 struct MascotState;
+struct SleepWindow;
 namespace platform {
 class AppCategories;
 class Clock;
@@ -127,6 +128,8 @@ public:
     void noticeNights(const Moment& moment, const Facts& facts, const QDateTime& now, Pool& pool) const;
     void noticeUpdates(const Moment& moment, const Facts& facts, const QDateTime& now, Pool& pool) const;
 
+    // The learned bedtime, when the sleep window rests on at least four nights.
+    static std::optional<int> learnedBedtime(const std::optional<SleepWindow>& window);
     // Whether a moment is past bedtime or bedtime is at most two hours away.
     static bool bedtimeNear(std::optional<int> bedtime, const Moment& moment);
     // The major number of a version text: its first dot-separated piece as a whole number, else 0.
