@@ -39,8 +39,9 @@ TEST_F(NewsStart, WiresAndStartsEachWatcherOnceAndASecondStartChangesNothing)
     // A second start, even for another model, keeps the first wiring.
     bool replaced = false;
     updateWatch.heard = [&](const SystemUpdateWatch::News&) { replaced = true; };
-    ModelFixture other;
-    news.start(*other.model);
+    ModelRig otherRig;
+    ModelParts otherParts(otherRig.services());
+    news.start(otherParts.model);
     EXPECT_EQ(news.model(), model);
     updateWatch.heard({SystemUpdateWatch::News::Installed{QStringLiteral("12.4"), QStringLiteral("12.5")}, clock.now()});
     EXPECT_TRUE(replaced);
@@ -72,9 +73,14 @@ TEST_F(NewsStart, TheNetworkDisplayIsNamedOnlyByANetworkSoundOutput)
 {
     model->start();
     ASSERT_TRUE(displayWatch.airplay);
-    soundWatch.setOutput(SoundOutput{QStringLiteral("Built-in Audio"), SoundOutput::Kind::speakers});
+    SoundOutput output;
+    output.name = QStringLiteral("Built-in Audio");
+    output.kind = SoundOutput::Kind::speakers;
+    soundWatch.setOutput(output);
     EXPECT_EQ(displayWatch.airplay(), std::nullopt);
-    soundWatch.setOutput(SoundOutput{QStringLiteral("Living Room"), SoundOutput::Kind::airplay});
+    output.name = QStringLiteral("Living Room");
+    output.kind = SoundOutput::Kind::airplay;
+    soundWatch.setOutput(output);
     EXPECT_EQ(displayWatch.airplay(), QStringLiteral("Living Room"));
     soundWatch.setOutput(std::nullopt);
     EXPECT_EQ(displayWatch.airplay(), std::nullopt);

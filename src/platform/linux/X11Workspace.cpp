@@ -157,7 +157,9 @@ Workspace::OpenApps X11Workspace::openApps() const
     for (unsigned long i = 0; i < count; ++i) {
         QString key;
         const std::optional<QString> id = appOf(dpy, windows[i], &key);
-        if (id == ownAppId() || apps.contains(key))
+        // Our own windows are not an app of the user's; a window that tells nothing (gone since the
+        // list was written) is no app at all.
+        if (id == ownAppId() || key == u"class::" || apps.contains(key))
             continue;
         apps.insert(key);
         if (id)
