@@ -133,3 +133,16 @@ TEST_F(DisplayLines, DisplayNamesStandInsideASentence)
     speak("tr");
     EXPECT_EQ(named(QStringLiteral(" ")), QStringLiteral("monitör"));
 }
+
+TEST_F(DisplayLines, ADealtLanguageWithoutALinesTextLeavesOnlyThatLineOut)
+{
+    Words::Deck deck = echoDeck();
+    deck.language = QStringLiteral("de");
+    deck.phrases = *deck.said;
+    deck.phrases->remove(KeyedLines::table(QStringLiteral("mac-displays"))[QStringLiteral("K1")].english);
+    words.install(deck);
+    speak("de");
+    const Said said = lines(plugged(monitor(), true), on(3, 9));
+    EXPECT_EQ(said.general, (QStringList{"K2|dell u2720q", "K3"}));  // nor the line written in English
+    EXPECT_EQ(said.specific, (QStringList{"G8|dell u2720q|dell u2720q", "R3|09:00"}));
+}
