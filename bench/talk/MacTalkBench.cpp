@@ -1,14 +1,12 @@
 // The talk's noticed lines about the computer over ten years of history: the facts of the moment
 // from the store (the typing split reads the last two weeks) and every noticed display and update
 // line, two of each offered (target: under 1 ms a call).
-#include "activity/DayFiles.h"
-#include "activity/KeyStore.h"
+#include "TenYears.h"
 #include "app/Settings.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
-#include "platform/Files.h"
 #include "platform/fake/FakeAppCategories.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeDisplays.h"
@@ -72,14 +70,7 @@ struct MacYears {
 
     MacYears()
     {
-        std::mt19937 rng(7);
-        DayMap days;
-        for (int d = 3650; d >= 0; --d)
-            days[DayKey::format(macNow.date().addDays(-d))] = std::make_shared<DayRecord>(typedDay(rng));
-        const QString file = QDir(dir.path()).filePath(QStringLiteral("days.json"));
-        QString error;
-        platform::Files::save(file, DayFiles::encode(days), &error);
-        store = std::make_unique<KeyStore>(file, clock);
+        store = bench::tenYearStore(dir.path(), macNow.date(), clock, 7, typedDay);
 
         // Every line of the news tables, in English and Turkish, echoing its key and values.
         Words::Deck deck;

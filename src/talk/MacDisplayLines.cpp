@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "talk/AppKind.h"
 #include "talk/Talk.h"
+#include "talk/WeekdayWords.h"
 #include "text/Phrase.h"
 #include "text/Rendering.h"
 #include "text/Words.h"
@@ -25,11 +26,6 @@ QString resolution(const watchers::Display& display)
     return QString::number(display.width) + QChar(0x00D7) + QString::number(display.height);
 }
 
-int weekdayOf(const QDateTime& at)
-{
-    return at.date().dayOfWeek() % 7 + 1;  // 1 Sunday ... 7 Saturday
-}
-
 bool isLate(int hour)
 {
     return hour == 23 || hour <= 4;
@@ -43,10 +39,8 @@ void MacTalk::displayNews(const DisplayWatch::News::What& what, const Facts& fac
     if (!s)
         return;
     const KeyedLines& keys = lines();
-    const QDateTime at = local(now);
-    const int hour = at.time().hour();
-    const int weekday = weekdayOf(at);
-    const QString clock = time(at);
+    const auto [hour, minute, weekday] = momentAt(now);
+    const QString clock = time(local(now));
     const std::optional<int> front = frontKind();
     const std::optional<SoundOutput> output = s->sound ? s->sound->output() : std::nullopt;
     const bool watching = front == Talk::AppKind::video

@@ -13,6 +13,7 @@
 #include "platform/Workspace.h"
 #include "talk/AppKind.h"
 #include "talk/Talk.h"
+#include "talk/WeekdayWords.h"
 #include "text/Fmt.h"
 #include "text/Icu.h"
 #include "text/Phrase.h"
@@ -61,6 +62,12 @@ Language MacTalk::language() const
 QDateTime MacTalk::local(const QDateTime& at) const
 {
     return s ? s->clock.local(at) : at;
+}
+
+MacTalk::Moment MacTalk::momentAt(const QDateTime& at) const
+{
+    const QDateTime here = local(at);
+    return {here.time().hour(), here.time().minute(), WeekdayWords::weekday(here.date())};
 }
 
 // ---------------------------------------------------------------------------------------------

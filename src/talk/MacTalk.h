@@ -147,6 +147,7 @@ private:
     std::optional<int> frontKind() const;
     QString date(const QDateTime& at, int fields) const;
     QDateTime local(const QDateTime& at) const;
+    Moment momentAt(const QDateTime& at) const;  // in the clock's time zone
 
     std::optional<Services> s;
 };

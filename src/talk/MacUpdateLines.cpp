@@ -1,5 +1,6 @@
 #include "talk/MacTalk.h"
 
+#include "talk/WeekdayWords.h"
 #include "text/Phrase.h"
 #include "text/Rendering.h"
 #include "text/Words.h"
@@ -57,9 +58,7 @@ void MacTalk::updateNews(const SystemUpdateWatch::News::What& what, const Facts&
     if (!s)
         return;
     const KeyedLines& keys = lines();
-    const QDateTime at = local(now);
-    const int hour = at.time().hour();
-    const int weekday = at.date().dayOfWeek() % 7 + 1;
+    const auto [hour, minute, weekday] = momentAt(now);
     const std::optional<UpdateState> state = s->updates ? s->updates->state() : std::nullopt;
     const QString path = updatePath();
     const auto line = [&](QStringList& list, const QString& name, const QStringList& values,
