@@ -32,6 +32,8 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // Lines not said lately, in their order.
 QStringList notIn(const QStringList& lines, const QSet<QString>& said)
