@@ -241,5 +241,9 @@ TEST(X11Workspace, CountsTheAppsOfTheClientListAndNamesTheKnownOnes)
     XDestroyWindow(dpy, clients[2]);
     XSync(dpy, False);  // a window gone but still listed is no error and no app
     EXPECT_EQ(workspace.openApps().count, 1);
+    // Under Wayland the same server would list only the apps that still speak X: no count at all.
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    EXPECT_EQ(workspace.openApps(), platform::Workspace::OpenApps());
+    qputenv("XDG_SESSION_TYPE", "x11");
     XCloseDisplay(dpy);
 }

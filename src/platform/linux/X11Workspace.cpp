@@ -128,6 +128,9 @@ std::optional<QString> X11Workspace::appOf(_XDisplay* dpy, unsigned long window,
 
 Workspace::OpenApps X11Workspace::openApps() const
 {
+    // Under Wayland the X server sees only the apps that still speak X: a count of them would be wrong.
+    if (waylandSession())
+        return {};
     // Asked now and then, not followed: a connection of its own when the front app is not watched.
     std::unique_ptr<XConnection> own;
     XConnection* connection = m_connection.get();

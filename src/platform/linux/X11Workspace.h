@@ -23,7 +23,7 @@ public:
     bool isAvailable() const override;
     std::optional<QString> frontApp() const override { return m_front; }
     // The apps of the window manager's client list (_NET_CLIENT_LIST), read afresh; a window whose
-    // app has no desktop file counts by its process, else its class.
+    // app has no desktop file counts by its process, else its class. Nothing in a Wayland session.
     OpenApps openApps() const override;
 
 protected:
