@@ -14,7 +14,6 @@
 #include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/LinuxInputTap.h"
 #include "platform/linux/LinuxPowerSource.h"
-#include "platform/linux/LinuxSystemFacts.h"
 #include "platform/linux/LinuxSystemUpdates.h"
 #include "platform/linux/ScreenDisplays.h"
 #include "platform/linux/SystemPowerLog.h"
@@ -93,8 +92,4 @@ struct AppServices {
     Words words;
     Lines::WorkdayOnly workdayOnly;  // none until the talk tables give theirs
     platform::PortalColorScheme colorScheme;  // light or dark, for the pictures drawn outside the windows
-    platform::native::DesktopApps apps;       // the installed apps' Categories
-    // The boot time, free space, the computer's name and the apps with windows open.
-    platform::native::LinuxSystemFacts systemFacts{QStringLiteral("/proc/stat"),
-                                                   [this] { return workspace.openApps().count; }};
 };
