@@ -46,6 +46,7 @@ class ModelParts;
 struct AppServices {
     AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
                 platform::Notifications& notifications, platform::Keychain& keychain);
+    ~AppServices();
 
     // The desktop's news for the model: the app in front, the session, displays, focus and activation.
     void watchDesktop(ModelParts& parts);
@@ -92,4 +93,5 @@ struct AppServices {
     Words words;
     Lines::WorkdayOnly workdayOnly;  // none until the talk tables give theirs
     platform::PortalColorScheme colorScheme;  // light or dark, for the pictures drawn outside the windows
+    platform::native::DesktopApps desktopApps;  // the installed apps' names and icons
 };

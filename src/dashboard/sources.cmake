@@ -30,3 +30,6 @@ target_sources(vantel_core PRIVATE
   dashboard/HeaderWatches.h dashboard/HeaderWatches.cpp dashboard/HeaderCues.cpp
   dashboard/SpotOpening.h dashboard/SpotOpening.cpp
 )
+# The list of the apps the user worked in: its rows, and the view.
+target_sources(vantel_core PRIVATE dashboard/AppListModel.h dashboard/AppListModel.cpp)
+target_sources(vantel_ui PRIVATE dashboard/AppList.h dashboard/AppList.cpp)
