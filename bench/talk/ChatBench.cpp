@@ -1,5 +1,6 @@
 // The chat line with a full deck and ten years of history, the noticed topic drawn, so that the
 // day's facts are gathered over the whole store (target: under 2 ms a call).
+#include "TenYears.h"
 #include "activity/DayFiles.h"
 #include "activity/KeyStore.h"
 #include "app/Settings.h"
@@ -99,14 +100,7 @@ struct ChatYears {
     ChatYears()
     {
         defaults.set(platform::keys::mascotLanguage, QStringLiteral("en"));
-        std::mt19937 random(15);
-        DayMap days;
-        for (int d = 3650; d >= 0; --d)
-            days[DayKey::format(chatNow.date().addDays(-d))] = std::make_shared<DayRecord>(chatDay(random));
-        const QString file = QDir(dir.path()).filePath(QStringLiteral("days.json"));
-        QString error;
-        platform::Files::save(file, DayFiles::encode(days), &error);
-        store = std::make_unique<KeyStore>(file, clock);
+        store = bench::tenYearStore(dir.path(), chatNow.date(), clock, 15, chatDay);
 
         Words::Deck deck;
         deck.build = QStringLiteral("bench");

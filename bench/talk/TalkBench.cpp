@@ -1,6 +1,7 @@
 // The talk engine's rule tables over ten years of history: every remark on the day so far, and
 // every occasion of the moment (target: under 1 ms a call); the insight pick and every sound
 // line (target: under 2 ms a call).
+#include "TenYears.h"
 #include "activity/DayFiles.h"
 #include "activity/KeyStore.h"
 #include "dashboard/Keyboard.h"
@@ -73,14 +74,7 @@ struct TenYears {
     TenYears()
     {
         clock.setTimeZone(berlin);
-        std::mt19937 random(11);
-        DayMap days;
-        for (int d = 3650; d >= 0; --d)
-            days[DayKey::format(now.date().addDays(-d))] = std::make_shared<DayRecord>(busyDay(random));
-        const QString file = QDir(dir.path()).filePath(QStringLiteral("days.json"));
-        QString error;
-        platform::Files::save(file, DayFiles::encode(days), &error);
-        store = std::make_unique<KeyStore>(file, clock);
+        store = bench::tenYearStore(dir.path(), now.date(), clock, 11, busyDay);
 
         QHash<int, QString> letters;
         for (int code = 0; code < 50; ++code)

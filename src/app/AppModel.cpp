@@ -11,9 +11,6 @@
 #include "platform/DefaultsKey.h"
 #include "sound/TypingSounds.h"
 #include "text/Words.h"
-#include "watchers/DisplayWatch.h"
-#include "watchers/NightWatch.h"
-#include "watchers/SystemUpdateWatch.h"
 
 AppModel::AppModel(ModelParts& parts, const platform::Clock& clock, platform::Defaults& defaults,
                    const Settings& settings, KeyStore& store, MascotNews& news, TypingSounds& typingSounds)
@@ -53,18 +50,16 @@ void AppModel::start()
         refreshPermissions();
 
     m_parts.screen.updateFlashGuard();
-    // The computer's nights and system updates. Nobody listens yet, and the nights use the small
-    // hours as the sleep window, until the talk about the computer's news sets its callbacks.
-    if (m_parts.nightWatch)
-        m_parts.nightWatch->start();
-    if (m_parts.updateWatch)
-        m_parts.updateWatch->start();
-    // Nobody hears the displays' news until the talk about the computer's news sets `heard`.
-    if (m_parts.displayWatch)
-        m_parts.displayWatch->start();
+    // The computer's news: the display, night and system-update watchers, wired to its queue.
+    m_parts.macNews.start(*this);
     m_parts.watchers.start(now);
     m_parts.words.start(m_store);
     m_parts.heartbeat.start();
+}
+
+MacNews& AppModel::macNews() const
+{
+    return m_parts.macNews;
 }
 
 void AppModel::tick()

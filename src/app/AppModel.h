@@ -15,6 +15,7 @@
 #include <optional>
 
 class KeyStore;
+class MacNews;
 class MascotNews;
 class ModelParts;
 class Reminders;
@@ -63,6 +64,8 @@ public:
     void commit(const QDateTime& now);
 
     KeyStore& store() const { return m_store; }
+    // The computer's news waiting to be told.
+    MacNews& macNews() const;
 
     // --- published state ---
     bool hasPermission() const;

@@ -9,6 +9,7 @@
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
 #include "platform/DefaultsKey.h"
+#include "platform/linux/LinuxSystemUpdates.h"
 #include "platform/linux/QtWindowState.h"
 #include "menubar/ModalPresenter.h"
 #include "ui/PressSound.h"
@@ -24,7 +25,18 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                                   .sound = services.soundWatch, .lid = services.lidWatch, .categories = apps,
                                   .workdayOnly = services.workdayOnly, .friends = &services.friends,
                                   .userName = [&settings_] { return settings_.userName(); }}),
-      talk(services.memory), game(clock_)
+      talk(services.memory),
+      // Like the reactions, the news lines are bound to the app kinds and facts built further down.
+      mac(MacTalk::Services{.news = model_.macNews(), .clock = clock_, .random = random_, .defaults = defaults_,
+                            .settings = settings_, .words = services.words, .translations = services.translations,
+                            .memory = services.memory, .displays = &services.displayWatch,
+                            .nights = &services.nightWatch, .updates = &services.updateWatch,
+                            .sound = &services.soundWatch, .workspace = &services.workspace,
+                            .categories = &apps, .system = &system,
+                            .osId = platform::native::LinuxSystemUpdates::osId()}),
+      game(clock_),
+      // The count of open apps from the window manager's client list.
+      system(QStringLiteral("/proc/stat"), [&services] { return services.workspace.openApps().count; })
 {
 }
 
@@ -39,7 +51,9 @@ Talk::Facts::Sources DashboardParts::factsSources() const
                                 .lid = &app.lidWatch,
                                 .darkMode = theme.shade() == Shade::dark,
                                 .senses = {},
-                                .mac = {}};
+                                .mac = [this] { return mac.gather(model.store(), clock.now()); },
+                                .macNoticed = [this](const MacTalk::Facts& facts, const MacTalk::Moment& moment,
+                                                     const QDateTime& now) { return mac.noticed(facts, moment, now); }};
 }
 
 DashboardServices DashboardParts::services()

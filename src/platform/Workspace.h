@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -28,6 +29,16 @@ public:
 
     virtual bool isAvailable() const = 0;                 // false: the app in front can never be known here
     virtual std::optional<QString> frontApp() const = 0;  // current while watched
+
+    // The apps with windows open now: the desktop-file ids known, each once, and how many apps
+    // that is (an app whose id cannot be known still counts). Asked afresh on each call; nothing
+    // where the windows cannot be listed.
+    struct OpenApps {
+        QStringList ids;
+        int count = 0;
+        bool operator==(const OpenApps&) const = default;
+    };
+    virtual OpenApps openApps() const { return {}; }
 
 signals:
     void frontAppChanged();  // main thread, on change only

@@ -25,6 +25,8 @@ struct Talk::Facts::Sources {
     bool darkMode = false;                   // the app's own shade
     std::function<Sensed()> senses;          // what the mascot senses now
     std::function<MacTalk::Facts()> mac;     // the computer's news facts
+    // What the talk about the computer noticed, judged at the gathered moment.
+    std::function<QStringList(const MacTalk::Facts&, const MacTalk::Moment&, const QDateTime&)> macNoticed;
 
     // Lower-cased the Turkish way when the text holds one of İıŞşĞğ, else the English way.
     static QString lowerName(const QString& name);

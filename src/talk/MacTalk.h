@@ -1,15 +1,39 @@
 #pragma once
+#include "mascot/MascotCharacter.h"
+#include "talk/KeyedLines.h"
+#include "talk/MacNews.h"
+#include "text/Language.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <variant>
 
 class KeyStore;
+class MascotMemory;
+class Settings;
+class Translations;
+class Words;
+class NightWatch;
+class SoundWatch;
 struct MascotState;
+struct SleepWindow;
+namespace platform {
+class AppCategories;
+class Clock;
+class Defaults;
+class Random;
+class SystemFacts;
+class Workspace;
+}
 
-// The mascot's line about the computer's freshest news (a night, an update, a restart). The news
-// and its lines come with the talk about the computer; until then there is nothing to say.
+// Turns the computer's news (a display plugged in, mirroring, a closed lid at a desk, a system
+// update waiting or installed) into one mascot line, now and then in the character's own voice,
+// and offers what it noticed of the displays and updates to the chat. Made without services it
+// says nothing. Main thread.
 class MacTalk {
 public:
     // What the computer's news lines read.
@@ -21,7 +45,7 @@ public:
         };
         int streak = 0;
         std::optional<Typing> typing;
-        std::optional<int> bedtime;
+        std::optional<int> bedtime;  // only from a sleep window of at least four nights
         bool lateNight = false;
         double fatigue = 0;
         bool onCall = false;
@@ -29,13 +53,101 @@ public:
         bool operator==(const Facts&) const = default;
     };
 
-    virtual ~MacTalk() = default;
-    virtual std::optional<QString> news(const KeyStore&, const MascotState&, const QDateTime&) { return std::nullopt; }
+    // The chat's moment the noticed lines are judged at.
+    struct Moment {
+        int hour = 12;
+        int minute = 0;
+        int weekday = 2;  // 1 Sunday ... 7 Saturday
+    };
 
-    // The noticed lines about the displays, the nights and the system updates; none during a call.
-    static QStringList noticed(const Facts& facts)
-    {
-        Q_UNUSED(facts);
-        return {};
-    }
+    // The candidate lines of one call: the ordinary ones and those that fit the very case.
+    struct Pool {
+        QStringList general;
+        QStringList specific;
+        // One line not said lately, from the specific ones seven times in ten when both have one;
+        // when every line was said lately, any of them. Recorded as said. None for an empty pool.
+        std::optional<QString> pick(MascotMemory& memory, platform::Random& random) const;
+        // Up to `count` lines not said lately, in random order; nothing is recorded.
+        QStringList unsaid(int count, const QStringList& said, platform::Random& random) const;
+    };
+
+    struct Services {
+        MacNews& news;
+        const platform::Clock& clock;
+        platform::Random& random;
+        const platform::Defaults& defaults;  // the mascot's language
+        const Settings& settings;            // app tracking, the mascot, the evening dimming
+        Words& words;
+        Translations& translations;
+        MascotMemory& memory;
+        const DisplayWatch* displays = nullptr;
+        const NightWatch* nights = nullptr;
+        const SystemUpdateWatch* updates = nullptr;
+        const SoundWatch* sound = nullptr;
+        const platform::Workspace* workspace = nullptr;  // the app in front and the open apps
+        platform::AppCategories* categories = nullptr;   // an unaliased app's kind
+        const platform::SystemFacts* system = nullptr;   // the boot time
+        QString osId = QStringLiteral("linux");           // the distribution's os-release ID
+    };
+
+    MacTalk() = default;
+    explicit MacTalk(const Services& services);
+    virtual ~MacTalk();
+
+    // The line about the newest fresh news, recorded as said; none when nothing fresh waits or
+    // nothing fits. The news is taken from the queue either way.
+    virtual std::optional<QString> news(const KeyStore& store, const MascotState& state, const QDateTime& now);
+
+    Facts gather(const KeyStore& store, const QDateTime& now) const;
+    // Words a minute with an external display and on the built-in panel alone over the last two
+    // weeks; none without a built-in panel or with too little typing on either side.
+    std::optional<Facts::Typing> typing(const KeyStore& store, const QDateTime& now) const;
+    // At most two unsaid lines each about the displays, the nights and the updates; none during a call.
+    QStringList noticed(const Facts& facts, const Moment& moment, const QDateTime& now) const;
+
+    // ---- The values the lines carry, in the mascot's language
+    static QString time(const QDateTime& at);  // "07:05"
+    std::optional<QString> frontApp() const;   // the app in front's identifier, lower case
+    std::optional<QString> slides() const;     // "keynote" or "powerpoint" when one is open
+    QString weekday(const QDateTime& at) const;
+    QString hours(qint64 seconds) const;
+    QString dayMonth(const QDateTime& at) const;
+    QString monthYear(const QDateTime& at) const;
+    QString displayName(const watchers::Display& display) const;
+    QString updatePath() const;
+
+    // ---- The builders; each only appends to the pool
+    void displayNews(const DisplayWatch::News::What& what, const Facts& facts, const QDateTime& now, Pool& pool) const;
+    // The night lines come with the talk about nights; until then a night adds nothing.
+    void nightNews(const MacNight& night, const Facts& facts, const QDateTime& now, Pool& pool) const;
+    void updateNews(const SystemUpdateWatch::News::What& what, const Facts& facts, const QDateTime& now,
+                    Pool& pool) const;
+    // Four times in ten, the character's own take on a connected display, a night or a waiting update.
+    void persona(MascotCharacter character, const MacNews::What& what, Pool& pool) const;
+    void noticeDisplays(const Moment& moment, const Facts& facts, const QDateTime& now, Pool& pool) const;
+    void noticeNights(const Moment& moment, const Facts& facts, const QDateTime& now, Pool& pool) const;
+    void noticeUpdates(const Moment& moment, const Facts& facts, const QDateTime& now, Pool& pool) const;
+
+    // The learned bedtime, when the sleep window rests on at least four nights.
+    static std::optional<int> learnedBedtime(const std::optional<SleepWindow>& window);
+    // Whether a moment is past bedtime or bedtime is at most two hours away.
+    static bool bedtimeNear(std::optional<int> bedtime, const Moment& moment);
+    // The major number of a version text: its first dot-separated piece as a whole number, else 0.
+    static int majorOf(const QString& version);
+
+    Language language() const;
+
+private:
+    // A keyed line in the mascot's language into `list`: the English key's text and the Turkish
+    // key's text (the English phrase when it has no English key), each with its own values. Nothing
+    // when the language has no text for it.
+    void add(QStringList& list, const KeyedLines::Keys& keys, const QStringList& values,
+             const std::optional<QStringList>& turkishValues = std::nullopt) const;
+    std::optional<QString> rawFrontApp() const;
+    std::optional<int> frontKind() const;
+    QString date(const QDateTime& at, int fields) const;
+    QDateTime local(const QDateTime& at) const;
+    Moment momentAt(const QDateTime& at) const;  // in the clock's time zone
+
+    std::optional<Services> s;
 };

@@ -146,7 +146,7 @@ QStringList Talk::noticed(const Facts& facts, const Voice& voice)
     if (facts.macName && !facts.macName->isEmpty())
         say.all("macName", {*facts.macName});
     lines += say.take();
-    lines += MacTalk::noticed(facts.mac);
+    lines += facts.macNoticed;
 
     const int hour = facts.hour;
     if (facts.city) {

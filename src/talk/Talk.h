@@ -93,6 +93,7 @@ public:
         std::optional<qint64> freeGB;
         std::optional<QString> macName;  // the computer's name, lower-cased
         MacTalk::Facts mac;
+        QStringList macNoticed;  // the computer's noticed lines, at most two per topic
         int hour = 12;
         int minute = 0;
         int weekday = 2;  // 1 Sunday ... 7 Saturday

@@ -22,8 +22,20 @@ target_sources(vantel_core PRIVATE
   talk/ChatLine.h talk/ChatLine.cpp
   talk/TalkNeighbours.h talk/TalkNeighbours.cpp
   talk/CallTalk.cpp
+  talk/MacNews.h talk/MacNews.cpp
+  talk/KeyedLines.h talk/KeyedLines.cpp
+  talk/MacTalk.cpp talk/MacDisplayLines.cpp talk/MacUpdateLines.cpp talk/MacPersona.cpp talk/MacNoticed.cpp
   talk/AppInfo.h talk/AppInfo.cpp
   talk/AppTips.h talk/AppTips.cpp
+)
+# The keyed-line tables of the talk about the computer's news.
+qt_add_resources(vantel_core "talk" PREFIX "/talk" BASE "${PROJECT_SOURCE_DIR}/resources/talk"
+  FILES
+  "${PROJECT_SOURCE_DIR}/resources/talk/mac-displays.json"
+  "${PROJECT_SOURCE_DIR}/resources/talk/mac-noticedDisplays.json"
+  "${PROJECT_SOURCE_DIR}/resources/talk/mac-personas.json"
+  "${PROJECT_SOURCE_DIR}/resources/talk/mac-updates.json"
+  "${PROJECT_SOURCE_DIR}/resources/talk/mac-noticedUpdates.json"
 )
 # The catalogue of other makers' apps the mascot knows.
 qt_add_resources(vantel_core "apps" PREFIX "/apps" BASE "${PROJECT_SOURCE_DIR}/resources/apps"

@@ -67,8 +67,8 @@ QString format(const LocalizedNumberFormatter& style, double x)
     return U_SUCCESS(status) ? icu_bridge::fromIcu(text) : QString::number(x, 'f', 1);
 }
 
-constexpr std::array<const char*, 5> skeletons{"EEEMMMd", "MMMd", "MMM", "MMMMy", "EEE"};
-enum Skeleton { dayFields, shortDayFields, monthFields, monthYearFields, weekdayFields };
+constexpr std::array<const char*, 7> skeletons{"EEEMMMd", "MMMd", "MMM", "MMMMy", "EEE", "EEEE", "dMMMM"};
+enum Skeleton { dayFields, shortDayFields, monthFields, monthYearFields, weekdayFields, fullWeekdayFields, dayMonthFields };
 
 // The best pattern of a skeleton in a language, found once (the pattern generator is costly).
 const icu::UnicodeString& bestPattern(Language language, int skeleton)
@@ -224,6 +224,8 @@ QString Fmt::shortDay(const QDateTime& when) const { return date(when, shortDayF
 QString Fmt::month(const QDateTime& when) const { return date(when, monthFields); }
 QString Fmt::monthYear(const QDateTime& when) const { return date(when, monthYearFields); }
 QString Fmt::weekday(const QDateTime& when) const { return date(when, weekdayFields); }
+QString Fmt::fullWeekday(const QDateTime& when) const { return date(when, fullWeekdayFields); }
+QString Fmt::dayMonth(const QDateTime& when) const { return date(when, dayMonthFields); }
 
 QStringList Fmt::weekdayNames() const
 {

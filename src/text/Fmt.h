@@ -39,6 +39,8 @@ public:
     QString month(const QDateTime& date) const;     // Jan
     QString monthYear(const QDateTime& date) const; // January 2025
     QString weekday(const QDateTime& date) const;   // Mon
+    QString fullWeekday(const QDateTime& date) const;  // Monday
+    QString dayMonth(const QDateTime& date) const;  // March 5
 
     QStringList weekdayNames() const;               // seven full names, Monday first
     QStringList weekdays() const;                   // seven short names, Monday first

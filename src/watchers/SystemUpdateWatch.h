@@ -75,6 +75,8 @@ public:
     bool started() const { return m_started; }
 
     const std::optional<UpdateState>& state() const { return m_state; }
+    // A reading made elsewhere, as the talk's tests stage one.
+    void setState(std::optional<UpdateState> state) { m_state = std::move(state); }
     const Saved& saved() const { return m_saved; }
     const QDateTime& lastRead() const { return m_lastRead; }
 

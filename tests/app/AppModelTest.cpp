@@ -3,6 +3,7 @@
 #include "platform/fake/FakePowerLog.h"
 #include "platform/fake/FakePowerSource.h"
 #include "platform/fake/FakeSystemUpdates.h"
+#include "talk/MacNews.h"
 #include "watchers/DeviceWatch.h"
 #include "watchers/NightWatch.h"
 #include "watchers/SystemUpdateWatch.h"
@@ -31,7 +32,7 @@ TEST_F(ModelFixture, StartStartsTheDeviceWatcherWithTheOtherWatchers)
     EXPECT_TRUE(soundWatch.started);
 }
 
-TEST_F(ModelFixture, StartStartsTheNightAndSystemUpdateWatchersWithNobodyListeningYet)
+TEST_F(ModelFixture, StartStartsTheNightAndSystemUpdateWatchersWiredToTheComputersNews)
 {
     platform::fake::FakePowerLog log;
     platform::fake::FakeSystemUpdates updates;
@@ -46,9 +47,13 @@ TEST_F(ModelFixture, StartStartsTheNightAndSystemUpdateWatchersWithNobodyListeni
     model->start();
     EXPECT_TRUE(nights.started());
     EXPECT_TRUE(updateWatch.started());
-    EXPECT_FALSE(nights.heard);
-    EXPECT_FALSE(updateWatch.heard);
-    EXPECT_EQ(nights.window(), (NightWatch::Window{0, 420}));
+    ASSERT_TRUE(nights.heard);
+    ASSERT_TRUE(updateWatch.heard);
+    EXPECT_EQ(nights.window(), (NightWatch::Window{0, 420}));  // no sleep window learned yet
+    EXPECT_EQ(model->macNews().model(), model);
+    updateWatch.heard({SystemUpdateWatch::News::Installed{QStringLiteral("12.4"), QStringLiteral("12.5")}, clock.now()});
+    ASSERT_TRUE(model->macNews().latest());
+    EXPECT_EQ(model->macNews().waiting().size(), 1);
     EXPECT_TRUE(soundWatch.started);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/linux/DesktopApps.h"
+#include "platform/linux/LinuxSystemFacts.h"
 #include "platform/linux/X11Workspace.h"
 #include "support/Prerequisite.h"
 #include "support/WaitUntil.h"
@@ -211,5 +212,51 @@ TEST(X11Workspace, IgnoresOnlyItsOwnErrorsAndOnlyWhileAsking)
     XSync(dpy, False);
     EXPECT_EQ(otherErrors, 1);
     EXPECT_EQ(XSetErrorHandler(before), &countErrors);
+    XCloseDisplay(dpy);
+}
+
+TEST(X11Workspace, CountsTheAppsOfTheClientListAndNamesTheKnownOnes)
+{
+    testsupport::Xvfb server;
+    VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
+    testsupport::Session session(server.display());
+    const QString apps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications");
+    writeDesktopFile(apps + QStringLiteral("/org.example.VantelProbe.desktop"));
+
+    platform::native::X11Workspace workspace;
+    EXPECT_EQ(workspace.openApps(), platform::Workspace::OpenApps());  // no client list yet
+
+    // Play the window manager: two windows of a known app, one of an app without a desktop file.
+    Display* dpy = XOpenDisplay(qPrintable(server.display()));
+    ASSERT_NE(dpy, nullptr);
+    const Window root = DefaultRootWindow(dpy);
+    const auto window = [&](const char* name, const char* windowClass) {
+        const Window made = XCreateSimpleWindow(dpy, root, 0, 0, 10, 10, 0, 0, 0);
+        XClassHint hint{const_cast<char*>(name), const_cast<char*>(windowClass)};
+        XSetClassHint(dpy, made, &hint);
+        return made;
+    };
+    const Window clients[] = {window("vantelprobe", "VantelProbe"), window("vantelprobe", "VantelProbe"),
+                              window("mystery", "Mystery")};
+    XChangeProperty(dpy, root, XInternAtom(dpy, "_NET_CLIENT_LIST", False), XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(clients), 3);
+    XSync(dpy, False);
+
+    const platform::Workspace::OpenApps open = workspace.openApps();  // asked without watching
+    EXPECT_EQ(open.ids, QStringList{QStringLiteral("org.example.VantelProbe")});
+    EXPECT_EQ(open.count, 2);
+    auto watch = workspace.watch();
+    EXPECT_EQ(workspace.openApps(), open);  // the same through the watching connection
+
+    // What the mascot's facts read as the number of open apps.
+    platform::native::LinuxSystemFacts facts(QStringLiteral("/proc/stat"), [&] { return workspace.openApps().count; });
+    EXPECT_EQ(facts.openApps(), 2);
+    XDestroyWindow(dpy, clients[2]);
+    XSync(dpy, False);  // a window gone but still listed is no error and no app
+    EXPECT_EQ(workspace.openApps().count, 1);
+    // Under Wayland the same server would list only the apps that still speak X: no count at all.
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    EXPECT_EQ(workspace.openApps(), platform::Workspace::OpenApps());
+    qputenv("XDG_SESSION_TYPE", "x11");
     XCloseDisplay(dpy);
 }

@@ -11,7 +11,10 @@ public:
     bool isAvailable() const override { return m_available; }
     std::optional<QString> frontApp() const override { return m_front; }
 
+    OpenApps openApps() const override { return m_open; }
+
     void setAvailable(bool available) { m_available = available; }
+    void setOpenApps(OpenApps open) { m_open = std::move(open); }
     void setFrontApp(std::optional<QString> app)
     {
         if (app == m_front)
@@ -30,6 +33,7 @@ private:
     bool m_available = true;
     bool m_watched = false;
     std::optional<QString> m_front;
+    OpenApps m_open;
 };
 
 } // namespace platform::fake

@@ -96,6 +96,18 @@ std::optional<QDateTime> LinuxSystemUpdates::bootTime() const
     return SystemPowerLog::bootTime(m_paths.procStat);
 }
 
+QString LinuxSystemUpdates::osId(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString id = osRelease(file.readAll()).value(QStringLiteral("ID")).toString().trimmed().toLower();
+        return id.isEmpty() ? QStringLiteral("linux") : id;
+    }
+    return QStringLiteral("linux");
+}
+
 QVariantMap LinuxSystemUpdates::osRelease(const QByteArray& text)
 {
     QVariantMap fields;

@@ -41,6 +41,9 @@ public:
 
     // os-release's fields, unquoted.
     static QVariantMap osRelease(const QByteArray& text);
+    // The distribution's os-release ID ("debian"), from the first file that reads; "linux" as
+    // os-release itself defaults it.
+    static QString osId(const QStringList& paths = SystemUpdatePaths().osRelease);
     // APT::Periodic's switches from `apt-config dump`: (install automatically, download automatically).
     static std::pair<bool, bool> periodic(const QByteArray& dump);
     // The distribution upgrade the system already knows of, as the one system entry of the

@@ -1,6 +1,9 @@
 #include "platform/linux/X11Workspace.h"
 
+#include "platform/AppAliases.h"
 #include "platform/linux/XConnection.h"
+
+#include <QSet>
 
 #include <QSocketNotifier>
 
@@ -104,6 +107,72 @@ void X11Workspace::readEvents()
         emit workspaceChanged();
 }
 
+std::optional<QString> X11Workspace::appOf(_XDisplay* dpy, unsigned long window, QString* key) const
+{
+    const qint64 pid = qint64(propertyValue(dpy, window, XInternAtom(dpy, "_NET_WM_PID", False), XA_CARDINAL));
+    QString windowClass, windowName;
+    XClassHint hint{};
+    if (XGetClassHint(dpy, window, &hint)) {
+        windowClass = QString::fromLocal8Bit(hint.res_class);
+        windowName = QString::fromLocal8Bit(hint.res_name);
+        XFree(hint.res_class);
+        XFree(hint.res_name);
+    }
+    std::optional<QString> id = m_apps.idFor(pid, windowClass, windowName);
+    if (key)
+        *key = id ? *id
+               : pid > 0 ? QStringLiteral("pid:%1").arg(pid)
+                         : QStringLiteral("class:") + windowClass + u':' + windowName;
+    return id;
+}
+
+Workspace::OpenApps X11Workspace::openApps() const
+{
+    // Under Wayland the X server sees only the apps that still speak X: a count of them would be wrong.
+    if (waylandSession())
+        return {};
+    // Asked now and then, not followed: a connection of its own when the front app is not watched.
+    std::unique_ptr<XConnection> own;
+    XConnection* connection = m_connection.get();
+    if (!connection) {
+        own = XConnection::open();
+        connection = own.get();
+    }
+    if (!connection || connection->lost())
+        return {};
+    Display* dpy = connection->display();
+    const XConnection::IgnoreErrors ignore(dpy);
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    OpenApps open;
+    if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), XInternAtom(dpy, "_NET_CLIENT_LIST", False), 0, 4096, False,
+                           XA_WINDOW, &actualType, &format, &count, &after, &data)
+            != Success
+        || !data || format != 32) {
+        if (data)
+            XFree(data);
+        return {};
+    }
+    const auto* windows = reinterpret_cast<const unsigned long*>(data);
+    QSet<QString> apps;
+    for (unsigned long i = 0; i < count; ++i) {
+        QString key;
+        const std::optional<QString> id = appOf(dpy, windows[i], &key);
+        // Our own windows are not an app of the user's; a window that tells nothing (gone since the
+        // list was written) is no app at all.
+        if (id == ownAppId() || key == u"class::" || apps.contains(key))
+            continue;
+        apps.insert(key);
+        if (id)
+            open.ids.append(*id);
+    }
+    XFree(data);
+    open.count = int(apps.size());
+    return open;
+}
+
 void X11Workspace::refresh()
 {
     Display* dpy = m_connection->display();
@@ -118,18 +187,8 @@ void X11Workspace::refresh()
         return;
     m_window = window;
     std::optional<QString> front;
-    if (window) {
-        const qint64 pid = qint64(propertyValue(dpy, window, m_pidAtom, XA_CARDINAL));
-        QString windowClass, windowName;
-        XClassHint hint{};
-        if (XGetClassHint(dpy, window, &hint)) {
-            windowClass = QString::fromLocal8Bit(hint.res_class);
-            windowName = QString::fromLocal8Bit(hint.res_name);
-            XFree(hint.res_class);
-            XFree(hint.res_name);
-        }
-        front = m_apps.idFor(pid, windowClass, windowName);
-    }
+    if (window)
+        front = appOf(dpy, window, nullptr);
     if (front == m_front)
         return;
     m_front = std::move(front);

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QSocketNotifier;
+struct _XDisplay;
 
 namespace platform::native {
 
@@ -21,19 +22,23 @@ public:
 
     bool isAvailable() const override;
     std::optional<QString> frontApp() const override { return m_front; }
+    // The apps of the window manager's client list (_NET_CLIENT_LIST), read afresh; a window whose
+    // app has no desktop file counts by its process, else its class. Nothing in a Wayland session.
+    OpenApps openApps() const override;
 
 protected:
     void startWatching() override;
     void stopWatching() override;
 
 private:
+    std::optional<QString> appOf(_XDisplay* dpy, unsigned long window, QString* key) const;
     void readEvents();
     void refresh();
 
     std::unique_ptr<XConnection> m_connection;  // main thread
     unsigned long m_activeAtom = 0, m_pidAtom = 0, m_desktopAtom = 0;
     QSocketNotifier* m_notifier = nullptr;
-    DesktopApps m_apps;
+    mutable DesktopApps m_apps;  // an index filled on first use
     unsigned long m_window = 0;
     std::optional<QString> m_front;
 };

@@ -1,0 +1,91 @@
+#include "talk/MacNews.h"
+
+#include "app/AppModel.h"
+#include "platform/Clock.h"
+#include "watchers/NightWatch.h"
+#include "watchers/SoundWatch.h"
+
+MacNews::MacNews(const Services& services, QObject* parent) : QObject(parent), m_services(services) {}
+
+void MacNews::start(AppModel& model)
+{
+    if (m_model)
+        return;
+    m_model = &model;
+    const QPointer<MacNews> self(this);
+    if (DisplayWatch* displays = m_services.displays) {
+        displays->airplay = [self] { return self ? self->airplay() : std::nullopt; };
+        displays->heard = [self](const DisplayWatch::News& news) {
+            if (self)
+                self->post(news.what, news.at);
+        };
+        displays->start();
+    }
+    if (NightWatch* nights = m_services.nights) {
+        nights->window = [self] { return self ? self->window() : MacNight::Window{0, 420}; };
+        // A night is dated when it is told: its end may lie hours back, and it is still news.
+        nights->heard = [self](const MacNight& night) {
+            if (self)
+                self->post(night, self->m_services.clock.now());
+        };
+        nights->start();
+    }
+    if (SystemUpdateWatch* updates = m_services.updates) {
+        updates->heard = [self](const SystemUpdateWatch::News& news) {
+            if (self)
+                self->post(news.what, news.at);
+        };
+        updates->start();
+    }
+}
+
+std::optional<QString> MacNews::airplay() const
+{
+    const SoundWatch* sound = m_services.sound;
+    if (!sound || !sound->output() || sound->output()->kind != SoundOutput::Kind::airplay)
+        return std::nullopt;
+    return sound->output()->name;
+}
+
+MacNight::Window MacNews::window() const
+{
+    if (m_model && m_model->sleepWindow())
+        return {m_model->sleepWindow()->bedtime, m_model->sleepWindow()->wake};
+    return {0, 420};
+}
+
+qint64 MacNews::freshFor(const What& what)
+{
+    if (const auto* update = std::get_if<SystemUpdateWatch::News::What>(&what))
+        return std::holds_alternative<SystemUpdateWatch::News::Installed>(*update) ? 43200 : 21600;
+    return isDisplay(what) ? 600 : 10800;
+}
+
+void MacNews::post(What what, const QDateTime& at)
+{
+    // A newer display event says what the screens are now; one still untold is out of date.
+    if (isDisplay(what))
+        m_waiting.removeIf([](const Item& item) { return isDisplay(item.what); });
+    Item item{std::move(what), at};
+    m_waiting.append(item);
+    if (m_waiting.size() > kept)
+        m_waiting.remove(0, m_waiting.size() - kept);
+    const bool same = m_latest == item;
+    m_latest = std::move(item);
+    if (!same)
+        emit latestChanged();
+}
+
+std::optional<MacNews::Item> MacNews::take(const QDateTime& now)
+{
+    // An item dated ahead of now (a clock set back) counts as fresh.
+    m_waiting.removeIf([&now](const Item& item) { return item.at.secsTo(now) > freshFor(item.what); });
+    if (m_waiting.isEmpty())
+        return std::nullopt;
+    return m_waiting.takeLast();
+}
+
+AppModel* MacNews::model() const
+{
+    return m_model.data();
+}

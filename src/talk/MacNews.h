@@ -1,0 +1,77 @@
+#pragma once
+#include "watchers/DisplayWatch.h"
+#include "watchers/MacNight.h"
+#include "watchers/SystemUpdateWatch.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+#include <variant>
+
+class AppModel;
+class NightWatch;
+class SoundWatch;
+namespace platform {
+class Clock;
+}
+
+// The computer's one-shot news (a display came or went, a night it went through, a system update
+// offered, put off or installed), kept until the mascot tells it. The queue lives in memory only:
+// what waits at quit is not worth telling after a restart. Main thread.
+class MacNews : public QObject {
+    Q_OBJECT
+public:
+    using What = std::variant<DisplayWatch::News::What, MacNight, SystemUpdateWatch::News::What>;
+    struct Item {
+        What what;
+        QDateTime at;
+        bool operator==(const Item&) const = default;
+    };
+
+    // The watchers whose news this is; any left out stays quiet.
+    struct Services {
+        const platform::Clock& clock;       // dates the nights as they are told
+        DisplayWatch* displays = nullptr;
+        NightWatch* nights = nullptr;
+        SystemUpdateWatch* updates = nullptr;
+        const SoundWatch* sound = nullptr;  // names a network display by its sound output
+    };
+
+    static constexpr int kept = 4;
+
+    explicit MacNews(const Services& services, QObject* parent = nullptr);
+
+    // Wires the watchers' callbacks and starts them; once for the life of a model.
+    void start(AppModel& model);
+    // Drops what has gone stale and hands out the newest of the rest, which leaves the queue.
+    std::optional<Item> take(const QDateTime& now);
+
+    const std::optional<Item>& latest() const { return m_latest; }
+    const QList<Item>& waiting() const { return m_waiting; }
+    // The running model; none before start or once it is gone.
+    AppModel* model() const;
+
+    // How long news of each kind stays worth telling, in seconds.
+    static qint64 freshFor(const What& what);
+    // Whether an item is a display event.
+    static bool isDisplay(const What& what) { return what.index() == 0; }
+
+    // The callbacks start installs; public so that the watchers' news can be played in tests.
+    void post(What what, const QDateTime& at);
+    // The network display's name: the sound output's when it is a network (AirPlay-like) sink.
+    std::optional<QString> airplay() const;
+    // The sleep window the night watcher judges nights by: the model's learned one, else 0:00 to 7:00.
+    MacNight::Window window() const;
+
+signals:
+    void latestChanged();
+
+private:
+    Services m_services;
+    QPointer<AppModel> m_model;
+    std::optional<Item> m_latest;
+    QList<Item> m_waiting;
+};
