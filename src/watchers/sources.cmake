@@ -7,6 +7,7 @@ target_sources(vantel_core PRIVATE
   watchers/DeviceWatch.h watchers/DeviceWatch.cpp
   watchers/FlashGuard.h watchers/FlashGuard.cpp watchers/FlashWince.cpp
   watchers/KeptRecord.h
+  watchers/LogReader.h
   watchers/LidWatch.h watchers/LidWatch.cpp
   watchers/PowerLog.h watchers/PowerLog.cpp
   watchers/MacNight.h watchers/MacNight.cpp
@@ -14,6 +15,6 @@ target_sources(vantel_core PRIVATE
   watchers/PowerReader.h watchers/PowerReader.cpp
   watchers/UpdateState.h watchers/UpdateState.cpp
   watchers/ScreenDimmer.h watchers/ScreenDimmer.cpp
-  watchers/SoundWatch.h watchers/SoundWatch.cpp
+  watchers/SoundWatch.h watchers/SoundWatch.cpp watchers/SoundDays.cpp
   watchers/SystemUpdateWatch.h watchers/SystemUpdateWatch.cpp
 )
