@@ -277,7 +277,7 @@ void PulseAudioDevices::connectNow()
         static_cast<Connection*>(self)->list();
     }, c.get());
     pa_context_set_state_callback(c->context, [](pa_context* context, void* self) {
-        auto* c = static_cast<Connection*>(self);
+        auto* connection = static_cast<Connection*>(self);
         const pa_context_state_t state = pa_context_get_state(context);
         if (state == PA_CONTEXT_READY) {
             const auto mask = pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE
@@ -286,10 +286,11 @@ void PulseAudioDevices::connectNow()
                                                      | PA_SUBSCRIPTION_MASK_SERVER);
             if (pa_operation* op = pa_context_subscribe(context, mask, nullptr, nullptr))
                 pa_operation_unref(op);
-            c->list();
+            connection->list();
         } else if (!PA_CONTEXT_IS_GOOD(state)) {
-            c->owner->publish(Snapshot{});
-            QMetaObject::invokeMethod(c->owner, [owner = c->owner] { owner->m_retry.start(); }, Qt::QueuedConnection);
+            PulseAudioDevices* owner = connection->owner;
+            owner->publish(Snapshot{});
+            QMetaObject::invokeMethod(owner, [owner] { owner->m_retry.start(); }, Qt::QueuedConnection);
         }
     }, c.get());
     if (pa_context_connect(c->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
