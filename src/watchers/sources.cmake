@@ -8,7 +8,7 @@ target_sources(vantel_core PRIVATE
   watchers/FlashGuard.h watchers/FlashGuard.cpp watchers/FlashWince.cpp
   watchers/KeptRecord.h
   watchers/LogReader.h
-  watchers/LidWatch.h watchers/LidWatch.cpp
+  watchers/LidWatch.h watchers/LidWatch.cpp watchers/LidMotion.h watchers/LidMotion.cpp watchers/LidDays.cpp
   watchers/PowerLog.h watchers/PowerLog.cpp
   watchers/MacNight.h watchers/MacNight.cpp
   watchers/NightWatch.h watchers/NightWatch.cpp
