@@ -93,11 +93,10 @@ TEST(RealPulse, VolumeMutePlayingAndARecorderAreReadAsTheyAre)
         EXPECT_EQ(w.call()->app, QStringLiteral("other"));
         EXPECT_TRUE(devices.inputRunning());
     }
-    // The recorder gone: the call hangs up 30 s (of the fake clock) later.
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        r.advance(0.4);
-        return devices.micUses() && devices.micUses()->isEmpty();
-    }));
+    // The recorder gone: the next reading (here the minute's sample) starts the hang-up wait, and the
+    // call ends 30 s (of the fake clock) later.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return devices.micUses() && devices.micUses()->isEmpty(); }));
+    w.sample(r.now(), 5);
     r.advance(31);
     EXPECT_FALSE(w.call());
     EXPECT_EQ(r.callChanges, 2);
