@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 namespace {
 
 QJsonObject callJson(const SoundWatch::Call& call)
@@ -53,18 +55,22 @@ QJsonObject dayJson(const SoundWatch::Day& day)
 }
 
 struct SoundReader : LogReader {
-    double number(const QJsonValue& value, const char* key)
+    // Seconds since 2001, within a few thousand years of it: nothing else is a date.
+    double seconds(const QJsonValue& value, const char* key)
     {
-        if (!value.isDouble())
-            fail(QStringLiteral("\"%1\" is not a number").arg(QLatin1String(key)));
-        return value.toDouble();
+        const double number = value.toDouble();
+        if (!value.isDouble() || !std::isfinite(number) || std::fabs(number) > 1e11) {
+            fail(QStringLiteral("\"%1\" is not a date").arg(QLatin1String(key)));
+            return 0;
+        }
+        return number;
     }
 
     SoundWatch::Call call(const QJsonObject& o)
     {
         SoundWatch::Call call;
-        call.start = ReferenceDate::date(number(need(o, "start"), "start"));
-        call.lastSeen = ReferenceDate::date(number(need(o, "lastSeen"), "lastSeen"));
+        call.start = ReferenceDate::date(seconds(need(o, "start"), "start"));
+        call.lastSeen = ReferenceDate::date(seconds(need(o, "lastSeen"), "lastSeen"));
         call.app = optional<QString>(o, "app", [this](const QJsonValue& v, const char* k) { return text(v, k); });
         call.recording = flag(need(o, "recording"), "recording");
         call.activeMinutes = integer(need(o, "activeMinutes"), "activeMinutes");
