@@ -113,6 +113,12 @@ public:
 
     const QList<Day>& days() const { return m_days; }
     const LidMotion& lidMotion() const { return m_lidMotion; }
+    // The hinge's state as a whole, for whoever reads it elsewhere.
+    void setLidMotion(LidMotion motion)
+    {
+        m_lidMotion = std::move(motion);
+        m_motion = Motion{m_lidMotion.angle, m_lidMotion.readAt, m_lidMotion.restSeconds};
+    }
     const QSet<QString>& paused() const { return m_paused; }
 
     // The lid's usual angle, today's log and the moves of the last hours, as the watcher keeps them.
