@@ -1,4 +1,5 @@
 // The lid log's stored form under "lidDays".
+#include "watchers/KeptDays.h"
 #include "watchers/LidWatch.h"
 #include "watchers/LogReader.h"
 
@@ -43,31 +44,10 @@ struct LidReader : LogReader {
 
 QByteArray LidWatch::Saved::encode() const
 {
-    QJsonArray earlier;
-    for (const Day& d : days)
-        earlier.append(dayJson(d));
-    return QJsonDocument(QJsonObject{{QStringLiteral("today"), dayJson(today)}, {QStringLiteral("days"), earlier}})
-        .toJson(QJsonDocument::Compact);
+    return KeptDays::encode(today, days, dayJson);
 }
 
 std::optional<LidWatch::Saved> LidWatch::Saved::decode(const QByteArray& data, QString* why)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    LidReader read;
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        read.fail(QStringLiteral("not a JSON object"));
-    Saved saved;
-    if (read.ok()) {
-        const QJsonObject o = document.object();
-        saved.today = read.day(read.object(read.need(o, "today"), "today"));
-        for (const QJsonValue& value : read.array(read.need(o, "days"), "days"))
-            saved.days.append(read.day(read.object(value, "days")));
-    }
-    if (!read.ok()) {
-        if (why)
-            *why = read.why;
-        return std::nullopt;
-    }
-    return saved;
+    return KeptDays::decode<Saved, LidReader>(data, why);
 }

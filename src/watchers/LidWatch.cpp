@@ -6,6 +6,7 @@
 #include "platform/DefaultsKey.h"
 #include "platform/LidSensor.h"
 #include "platform/Session.h"
+#include "watchers/KeptDays.h"
 
 #include <QDebug>
 
@@ -80,41 +81,27 @@ QDateTime LidWatch::now() const
     return m_services.clock ? m_services.clock->now() : QDateTime::currentDateTime();
 }
 
+QString LidWatch::dayKey(const QDateTime& at) const
+{
+    return m_services.clock ? DayKey(*m_services.clock).string(at) : at.date().toString(Qt::ISODate);
+}
+
 void LidWatch::restore()
 {
     const QDateTime at = now();
     m_today = Day{};
-    m_today.day = m_services.clock ? DayKey(*m_services.clock).string(at) : at.date().toString(Qt::ISODate);
+    m_today.day = dayKey(at);
     m_days.clear();
-    platform::Defaults* defaults = m_services.defaults;
-    if (!defaults || !defaults->contains(platform::keys::lidDays.name))
-        return;
-    QString why = QStringLiteral("not data");
-    if (const auto data = defaults->find(platform::keys::lidDays)) {
-        if (auto saved = Saved::decode(*data, &why)) {
-            m_today = std::move(saved->today);
-            m_days = std::move(saved->days);
-            return;
-        }
+    if (auto saved = KeptDays::restore<Saved>(m_services.defaults, platform::keys::lidDays, at)) {
+        m_today = std::move(saved->today);
+        m_days = std::move(saved->days);
     }
-    // A fresh log takes over; the old bytes are kept aside rather than lost at the next write.
-    qWarning().noquote() << QStringLiteral("Vantel: could not read lidDays: %1").arg(why);
-    defaults->set(QStringLiteral("%1.unreadable-%2").arg(platform::keys::lidDays.name).arg(at.toSecsSinceEpoch()),
-                  defaults->value(platform::keys::lidDays.name));
 }
 
 void LidWatch::rollOver(const QDateTime& at)
 {
-    const QString key = m_services.clock ? DayKey(*m_services.clock).string(at) : at.date().toString(Qt::ISODate);
-    if (key == m_today.day)
+    if (!KeptDays::rollOver(m_today, m_days, dayKey(at)))
         return;
-    if (!m_today.day.isEmpty() && m_today.day < key) {
-        m_days.append(m_today);
-        while (m_days.size() > 7)
-            m_days.removeFirst();
-    }
-    m_today = Day{};
-    m_today.day = key;
     m_usual = usual(m_days);
     m_dirty = true;
 }

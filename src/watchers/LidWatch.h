@@ -163,6 +163,7 @@ protected:
 
 private:
     void restore();
+    QString dayKey(const QDateTime& at) const;
     void rollOver(const QDateTime& now);
     void persist();
     void happened(const LidMotion::Moment& moment, const QDateTime& now);

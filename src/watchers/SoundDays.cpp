@@ -1,5 +1,6 @@
 // The sound log's stored form under "soundDays".
 #include "platform/ReferenceDate.h"
+#include "watchers/KeptDays.h"
 #include "watchers/LogReader.h"
 #include "watchers/SoundWatch.h"
 
@@ -110,31 +111,10 @@ struct SoundReader : LogReader {
 
 QByteArray SoundWatch::Saved::encode() const
 {
-    QJsonArray earlier;
-    for (const Day& d : days)
-        earlier.append(dayJson(d));
-    return QJsonDocument(QJsonObject{{QStringLiteral("today"), dayJson(today)}, {QStringLiteral("days"), earlier}})
-        .toJson(QJsonDocument::Compact);
+    return KeptDays::encode(today, days, dayJson);
 }
 
 std::optional<SoundWatch::Saved> SoundWatch::Saved::decode(const QByteArray& data, QString* why)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    SoundReader read;
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        read.fail(QStringLiteral("not a JSON object"));
-    Saved saved;
-    if (read.ok()) {
-        const QJsonObject o = document.object();
-        saved.today = read.day(read.object(read.need(o, "today"), "today"));
-        for (const QJsonValue& value : read.array(read.need(o, "days"), "days"))
-            saved.days.append(read.day(read.object(value, "days")));
-    }
-    if (!read.ok()) {
-        if (why)
-            *why = read.why;
-        return std::nullopt;
-    }
-    return saved;
+    return KeptDays::decode<Saved, SoundReader>(data, why);
 }

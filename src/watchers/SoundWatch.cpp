@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
+#include "watchers/KeptDays.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -225,41 +226,27 @@ const QList<int>& SoundWatch::funny()
     return percents;
 }
 
+QString SoundWatch::dayKey(const QDateTime& at) const
+{
+    return m_services.clock ? DayKey(*m_services.clock).string(at) : at.date().toString(Qt::ISODate);
+}
+
 void SoundWatch::restore()
 {
     const QDateTime at = now();
-    const QString key = m_services.clock ? DayKey(*m_services.clock).string(at) : at.date().toString(Qt::ISODate);
-    m_today = Day{.day = key};
+    m_today = Day{.day = dayKey(at)};
     m_days.clear();
-    platform::Defaults* defaults = m_services.defaults;
-    if (!defaults || !defaults->contains(platform::keys::soundDays.name))
-        return;
-    QString why = QStringLiteral("not data");
-    if (const auto data = defaults->find(platform::keys::soundDays)) {
-        if (auto saved = Saved::decode(*data, &why)) {
-            m_today = std::move(saved->today);
-            m_days = std::move(saved->days);
-            return;
-        }
+    // One odd field would lose a week: the old bytes are kept aside rather than overwritten.
+    if (auto saved = KeptDays::restore<Saved>(m_services.defaults, platform::keys::soundDays, at)) {
+        m_today = std::move(saved->today);
+        m_days = std::move(saved->days);
     }
-    // A fresh log takes over; the old bytes are kept aside, since one odd field would lose a week.
-    qWarning().noquote() << QStringLiteral("Vantel: could not read soundDays: %1").arg(why);
-    defaults->set(QStringLiteral("%1.unreadable-%2").arg(platform::keys::soundDays.name).arg(at.toSecsSinceEpoch()),
-                  defaults->value(platform::keys::soundDays.name));
 }
 
 void SoundWatch::rollOver(const QDateTime& at)
 {
-    const QString key = m_services.clock ? DayKey(*m_services.clock).string(at) : at.date().toString(Qt::ISODate);
-    if (key == m_today.day)
-        return;
-    if (!m_today.day.isEmpty() && m_today.day < key) {
-        m_days.append(m_today);
-        while (m_days.size() > 7)
-            m_days.removeFirst();
-    }
-    m_today = Day{.day = key};
-    markDirty();
+    if (KeptDays::rollOver(m_today, m_days, dayKey(at)))
+        markDirty();
 }
 
 void SoundWatch::persist()

@@ -232,6 +232,7 @@ protected:
 private:
     void restore();
     QDateTime now() const;
+    QString dayKey(const QDateTime& at) const;
     qint64 monotonicMs() const;
     std::optional<Output> read(std::uint32_t previousId);
     // Offers an event under its cooldown key; a cooldown of none holds it back only while the key's

@@ -7,6 +7,7 @@ target_sources(vantel_core PRIVATE
   watchers/DeviceWatch.h watchers/DeviceWatch.cpp
   watchers/FlashGuard.h watchers/FlashGuard.cpp watchers/FlashWince.cpp
   watchers/KeptRecord.h
+  watchers/KeptDays.h
   watchers/LogReader.h
   watchers/LidWatch.h watchers/LidWatch.cpp watchers/LidMotion.h watchers/LidMotion.cpp watchers/LidDays.cpp
   watchers/PowerLog.h watchers/PowerLog.cpp
