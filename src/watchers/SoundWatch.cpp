@@ -518,14 +518,15 @@ void SoundWatch::update(const QList<Holder>& holders, const QDateTime& at)
         ++m_hangUpDue;
         const Holder& first = holders.first();
         if (!m_call) {
-            m_call.emplace();
-            m_call->start = at;
-            m_call->lastSeen = at;
+            Call call;
+            call.start = at;
+            call.lastSeen = at;
             if (tracksApps())
-                m_call->app = first.app;
-            m_call->recording = first.recording;
+                call.app = first.app;
+            call.recording = first.recording;
             if (m_output)
-                m_call->heardOn = m_output->kind;
+                call.heardOn = m_output->kind;
+            m_call = call;
             emit callChanged();
         } else {
             m_call->lastSeen = at;
