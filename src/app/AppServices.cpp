@@ -7,9 +7,11 @@
 #include "platform/DefaultsKey.h"
 #include "platform/linux/AudioOutChoice.h"
 #include "sound/SoundQueue.h"
+#include "talk/AppInfo.h"
 #include "talk/UpdateWords.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QWindow>
 
@@ -49,7 +51,11 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
       friends(keychain, defaults),
       words(Words::Services{.clock = clock, .defaults = defaults, .keychain = keychain, .friends = friends,
                             .reachability = reachability, .file = Words::defaultFile(),
-                            .ownAppId = platform::ownAppId()})
+                            .ownAppId = platform::ownAppId(),
+                            .appName = [dirs = platform::native::DesktopApps::defaultDataDirs(),
+                                        locale = platform::DesktopEntry::messagesLocale()](const QString& id) {
+                                return platform::native::DesktopApps::nameOf(id, dirs, locale);
+                            }})
 {
     // The sound watcher hears the sound server; the lid watcher reads the hinge while the session lets it.
     soundWatch.attach(SoundWatch::Services{
@@ -78,6 +84,19 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
         if (key == platform::keys::language.name || key == platform::keys::mascotLanguage.name)
             words.languageChanged();
     });
+    // Every app named or drawn anywhere is named and drawn from the installed desktop files, with
+    // the icons of Flatpak and Snap apps too when the session's data folders leave them out.
+    AppInfo::setApps(&desktopApps);
+    QStringList iconFolders = QIcon::themeSearchPaths();
+    for (const QString& data : platform::native::DesktopApps::defaultDataDirs())
+        if (const QString icons = data + QStringLiteral("/icons"); !iconFolders.contains(icons))
+            iconFolders.append(icons);
+    QIcon::setThemeSearchPaths(iconFolders);
+}
+
+AppServices::~AppServices()
+{
+    AppInfo::setApps(nullptr);
 }
 
 void AppServices::watchDesktop(ModelParts& parts)

@@ -49,6 +49,7 @@ class ModelParts;
 struct AppServices {
     AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
                 platform::Notifications& notifications, platform::Keychain& keychain);
+    ~AppServices();
 
     // The desktop's news for the model: the app in front, the session, displays, focus and activation.
     void watchDesktop(ModelParts& parts);
@@ -95,8 +96,8 @@ struct AppServices {
     Words words;
     Lines::WorkdayOnly workdayOnly;  // none until the talk tables give theirs
     platform::PortalColorScheme colorScheme;  // light or dark, for the pictures drawn outside the windows
-    // What the sound and lid watchers read: the sound server and the hinge.
-    platform::native::DesktopApps desktopApps;
+    platform::native::DesktopApps desktopApps;  // the installed apps' names and icons
+    // What the sound and lid watchers read: the sound server (apps known by their desktop files) and the hinge.
     platform::native::PulseAudioDevices audioDevices{&desktopApps};
     platform::native::HingeSensors hingeSensors;
 };

@@ -2,7 +2,14 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/Settings.h"
 #include "dashboard/DashboardHeader.h"
+#include "economy/Inventory.h"
+#include "platform/AppAliases.h"
+#include "mascot/MascotLayerView.h"
+#include "mascot/MascotView.h"
+#include "platform/DefaultsKey.h"
+#include "platform/linux/QtWindowState.h"
 #include "menubar/ModalPresenter.h"
 #include "ui/PressSound.h"
 
@@ -10,8 +17,29 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                                platform::Random& random_, platform::Defaults& defaults_, const Settings& settings_,
                                Inventory& inventory_)
     : app(services), model(model_), clock(clock_), random(random_), defaults(defaults_), settings(settings_),
-      inventory(inventory_), theme(defaults_, scheme), reaction(clock_), talk(services.memory), game(clock_)
+      inventory(inventory_), theme(defaults_, scheme),
+      // The app kinds are bound here and built further down; the reactions ask them only later.
+      reaction(Reaction::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
+                                  .translations = services.translations, .memory = services.memory,
+                                  .sound = services.soundWatch, .lid = services.lidWatch, .categories = apps,
+                                  .workdayOnly = services.workdayOnly, .friends = &services.friends,
+                                  .userName = [&settings_] { return settings_.userName(); }}),
+      talk(services.memory), game(clock_)
 {
+}
+
+Talk::Facts::Sources DashboardParts::factsSources() const
+{
+    return Talk::Facts::Sources{.language = Language::mascot(defaults),
+                                .zoneId = QString::fromUtf8(clock.timeZone().id()),
+                                .ownAppId = platform::ownAppId(),
+                                .appName = {},  // the desktop files' names come with the app catalogue
+                                .power = &app.power,
+                                .system = &system,
+                                .lid = &app.lidWatch,
+                                .darkMode = theme.shade() == Shade::dark,
+                                .senses = {},
+                                .mac = {}};
 }
 
 DashboardServices DashboardParts::services()
@@ -31,10 +59,43 @@ DashboardServices DashboardParts::services()
                     DashboardHeader::Services{model, clock, random, defaults, settings, inventory, app.news,
                                               app.memory, app.feelings, app.words, app.translations,
                                               app.workdayOnly, app.chimes, acts, alarms, app.soundWatch, reaction,
-                                              talk, weekdays, mac, game, &app.friends, &app.deviceWatch},
+                                              talk, weekdays, mac, game, &app.friends, &app.deviceWatch,
+                                              [this] { return factsSources(); }},
                     parent);
             },
         .game = &game,
         .friends = &app.friends,
+        .makeMascot = [this](QWidget* parent) { return makeMascot(parent); },
     };
+}
+
+MascotView* DashboardParts::makeMascot(QWidget* parent)
+{
+    // The window state is the view's own, handed over after the view's layers so it outlives them.
+    auto* window = new platform::native::QtWindowState;
+    auto* view = new MascotView(
+        MascotHost::Services{.clock = clock, .random = random, .window = *window, .motion = motion,
+                             .inventory = inventory, .theme = theme,
+                             .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}},
+        MascotView::Sources{
+            .state = [this](const QDateTime& at) { return model.mascotNow(at, model.store().streak()); },
+            .describe = [this](const MascotState& state) {
+                return state.description(defaults, app.translations, app.words);
+            },
+            .defaults = defaults,
+            .inventory = inventory,
+            .clock = clock,
+            .brightness = [this] { return app.brightness.current(); }},
+        88, true, parent);
+    window->setParent(view);
+    QObject::connect(&view->layerView(), &MascotLayerView::windowChanged, window,
+                     &platform::native::QtWindowState::setWindow);
+    view->layerView().host().listen(acts);
+    QObject::connect(&model, &AppModel::changed, view, &MascotView::refresh);
+    QObject::connect(&inventory, &Inventory::changed, view, &MascotView::refresh);
+    QObject::connect(&defaults, &platform::Defaults::changed, view, [view](const QString& key) {
+        if (key == platform::keys::mascot.name)
+            view->refresh();
+    });
+    return view;
 }

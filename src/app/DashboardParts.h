@@ -3,8 +3,13 @@
 #include "games/HideAndSeek.h"
 #include "mascot/MascotActBus.h"
 #include "mascot/Reaction.h"
+#include "mascot/SeenActs.h"
 #include "platform/linux/BootAlarm.h"
 #include "platform/linux/PortalColorScheme.h"
+#include "platform/linux/PortalMotion.h"
+#include "platform/linux/DesktopApps.h"
+#include "platform/linux/LinuxSystemFacts.h"
+#include "talk/FactsSources.h"
 #include "talk/MacTalk.h"
 #include "talk/TalkEngine.h"
 #include "talk/WeekdayWords.h"
@@ -22,6 +27,10 @@ struct DashboardParts {
                    platform::Defaults& defaults, const Settings& settings, Inventory& inventory);
 
     DashboardServices services();
+    // The header's live mascot under its lamp, following the window it is shown in.
+    MascotView* makeMascot(QWidget* parent);
+    // Where the header's chat finds the facts of the moment.
+    Talk::Facts::Sources factsSources() const;
 
     AppServices& app;
     AppModel& model;
@@ -39,4 +48,8 @@ struct DashboardParts {
     WeekdayWords weekdays;
     MacTalk mac;
     HideAndSeek game;
+    platform::native::PortalMotion motion;
+    SeenActs seen{defaults};
+    platform::native::DesktopApps apps;  // the kinds of apps, for the reactions
+    platform::native::LinuxSystemFacts system;
 };

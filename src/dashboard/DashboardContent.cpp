@@ -10,6 +10,8 @@
 #include "dashboard/KeysTab.h"
 #include "dashboard/PermissionBanner.h"
 #include "dashboard/SummaryCard.h"
+#include "dashboard/SettingsView.h"
+#include "dashboard/SpotOpening.h"
 #include "dashboard/TabBar.h"
 #include "dashboard/TimeTab.h"
 
@@ -24,7 +26,38 @@ DashboardContent::DashboardContent(const DashboardServices& services, DashboardT
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     connect(&s.model, &AppModel::changed, this, &DashboardContent::permissionChanged);
+    if (s.game) {
+        m_revealing = s.game->revealing();
+        connect(s.game, &HideAndSeek::changed, this, &DashboardContent::gameChanged);
+        s.game->setTab(m_tab);
+    }
     rebuild();
+}
+
+void DashboardContent::gameChanged()
+{
+    const auto now = s.game->revealing();
+    if (now == m_revealing)
+        return;
+    m_revealing = now;
+    if (now)
+        open(*now);
+}
+
+void DashboardContent::open(const HideAndSeek::Spot& spot)
+{
+    const QString settingsTitle = m_texts.rendered(SettingsView::title());
+    std::optional<SpotOpening::Card> shown;
+    if (m_modals && m_modals->modal() && m_modals->modal()->title == settingsTitle)
+        shown = SpotOpening::Card::settings;
+    const SpotOpening opening = SpotOpening::of(spot, shown);
+    // The your-mascot screen comes with its own issue; until then its nooks show nothing.
+    if (opening.present == SpotOpening::Card::settings && m_modals)
+        m_modals->setModal(SettingsView::card(s.theme, settingsTitle));
+    if (opening.dismiss && m_modals)
+        m_modals->dismiss();
+    if (opening.tab)
+        select(*opening.tab);
 }
 
 void DashboardContent::rebuild()
@@ -99,6 +132,8 @@ void DashboardContent::select(DashboardTab tab)
         return;
     m_tab = tab;
     buildTabArea();
+    if (s.game)
+        s.game->setTab(tab);
 }
 
 void DashboardContent::permissionChanged()

@@ -1,6 +1,7 @@
 #pragma once
 #include "dashboard/DashboardServices.h"
 #include "dashboard/DashboardTab.h"
+#include "games/HideAndSeek.h"
 #include "ui/InterfaceText.h"
 
 #include <QPointer>
@@ -32,6 +33,9 @@ public:
 
 private:
     void permissionChanged();
+    void gameChanged();
+    // Shows the user the spot where the mascot hid.
+    void open(const HideAndSeek::Spot& spot);
     void buildTabArea();
 
     DashboardServices s;
@@ -45,4 +49,5 @@ private:
     TabBar* m_tabBar = nullptr;
     QWidget* m_body = nullptr;
     QWidget* m_inner = nullptr;
+    std::optional<HideAndSeek::Spot> m_revealing;  // as last seen: only a change opens a spot
 };

@@ -244,7 +244,10 @@ QString DashboardHeader::chatter(const MascotState& state, bool prefersStatus)
         return Nudge::status(state, name, s.clock.now(), window ? std::optional(window->bedtime) : std::nullopt,
                              s.model.nudgeVoice());
     };
-    const auto facts = [this] { return TalkEngine::gather(s.clock.local(s.clock.now())); };
+    const auto facts = [this] {
+        return Talk::Facts::gather(s.model.store(), s.clock.local(s.clock.now()),
+                                   s.factsSources ? s.factsSources() : Talk::Facts::Sources{});
+    };
     return s.talk.line(state, name, mascot(), prefersStatus, status, facts, &s.model.store(), accept);
 }
 

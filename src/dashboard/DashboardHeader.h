@@ -2,6 +2,7 @@
 #include "mascot/MascotCharacter.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotState.h"
+#include "talk/FactsSources.h"
 #include "text/Lines.h"
 
 #include <QDateTime>
@@ -74,6 +75,10 @@ public:
         HideAndSeek& hideAndSeek;
         const Friends* friends = nullptr;  // none without the friends client
         const DeviceWatch* deviceWatch = nullptr;  // none without the device watcher
+        // Where the chat's facts of the moment come from; without it, the day store alone.
+        std::function<Talk::Facts::Sources()> factsSources = {};
+        // When the computer's newest news came; whoever owns the news calls look() as it changes.
+        std::function<std::optional<QDateTime>()> macNewsAt = {};
     };
 
     // The line in the bubble. Every line takes a new id, so the same text again is a new line and

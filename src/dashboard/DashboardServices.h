@@ -8,6 +8,8 @@ class DashboardHeader;
 class Friends;
 class HideAndSeek;
 class QObject;
+class QWidget;
+class MascotView;
 class Settings;
 class Theme;
 class Translations;
@@ -31,4 +33,6 @@ struct DashboardServices {
     std::function<DashboardHeader*(QObject* parent)> makeHeader;
     HideAndSeek* game = nullptr;
     const Friends* friends = nullptr;
+    // The live mascot of one build of the header, under its lamp; none in views built alone.
+    std::function<MascotView*(QWidget* parent)> makeMascot;
 };

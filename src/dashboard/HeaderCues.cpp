@@ -11,6 +11,7 @@
 #include "games/HideAndSeek.h"
 #include "mascot/MascotAct.h"
 #include "mascot/MascotNews.h"
+#include "mascot/Reaction.h"
 #include "mascot/ShotWords.h"
 #include "menubar/ModalPresenter.h"
 #include "platform/Alarm.h"
@@ -68,8 +69,8 @@ void DashboardHeader::watch()
     if (!m_watches) {
         m_watches = std::make_unique<HeaderWatches>(HeaderWatches::Actions{
             .cue = [this](const QString& cue) { speakUp(cue); },
-            // The new character's greeting is kept by the reaction tables, which keep none yet.
-            .newCharacter = [](MascotCharacter) {},
+            // The new character's hello waits in the kept slot for the next "game" cue.
+            .newCharacter = [this](MascotCharacter character) { s.reaction.keep(s.reaction.hello(character)); },
             .silenced =
                 [this] {
                     setHint(false);
@@ -113,6 +114,8 @@ void DashboardHeader::look()
         seen.sound = news->at;
     if (const auto& news = s.model.lidNews())
         seen.lid = news->at;
+    if (s.macNewsAt)
+        seen.mac = s.macNewsAt();
     if (const auto& news = s.model.store().speedNews())
         seen.speed = news->at;
     if (s.deviceWatch && s.deviceWatch->news())

@@ -126,4 +126,11 @@ std::optional<QString> status(const std::optional<QString>& tripLine, const std:
     return stateLine;
 }
 
+GameItem gameItem(bool playedToday, bool onTrip, Round::Phase phase)
+{
+    if (playedToday)
+        return {Phrase("Hide and seek: again tomorrow"), false};
+    return {Phrase("Play hide and seek"), !onTrip && phase == Round::Phase::idle};
+}
+
 } // namespace HeaderLooks

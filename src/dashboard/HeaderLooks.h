@@ -64,6 +64,13 @@ struct Round {
 std::optional<Phrase> strip(const Round& round);
 // The figure leaves the header on a trip and while the round is out of the counting phase.
 bool away(bool onTrip, Round::Phase phase);
+// The one item of the mascot's right-click menu: again tomorrow once today's game was played,
+// else a game that can start only while the mascot is home and nothing runs.
+struct GameItem {
+    Phrase title;
+    bool enabled = false;
+};
+GameItem gameItem(bool playedToday, bool onTrip, Round::Phase phase);
 // The trip's line, else the strip, else the mascot's own sentence.
 std::optional<QString> status(const std::optional<QString>& tripLine, const std::optional<QString>& strip,
                               const std::optional<QString>& stateLine);

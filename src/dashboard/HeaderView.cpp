@@ -5,7 +5,6 @@
 #include "app/Settings.h"
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/HintBubble.h"
-#include "dashboard/IconPill.h"
 #include "dashboard/SettingsAttention.h"
 #include "dashboard/SettingsView.h"
 #include "dashboard/ShareCard.h"
@@ -16,11 +15,13 @@
 #include "dashboard/VantelButton.h"
 #include "friends/Friends.h"
 #include "games/HideAndSeek.h"
+#include "mascot/MascotView.h"
 #include "menubar/ModalPresenter.h"
 #include "menubar/RightClickMenu.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
+#include "ui/Buttons.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
@@ -28,9 +29,8 @@
 #include "ui/ToolTip.h"
 
 #include <QEnterEvent>
+#include <QVariantAnimation>
 #include <QFontMetricsF>
-#include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -85,17 +85,20 @@ private:
     PressSound m_sound;
 };
 
-// The mascot's place. The live figure draws here once it comes; the area already takes the
-// pointer and the clicks.
+// The mascot's place: the live figure under its lamp draws here, and the whole area takes the
+// pointer and the clicks (the figure itself lets them through).
 class MascotArea final : public QWidget {
 public:
     explicit MascotArea(QWidget* parent) : QWidget(parent)
     {
-        setFixedSize(HeaderView::mascotSize, HeaderView::mascotSize);
+        setFixedSize(HeaderView::areaSize);
         setAttribute(Qt::WA_Hover);
         setObjectName(QStringLiteral("home"));
     }
 };
+
+// Whether the game stand-in can start a round yet.
+constexpr bool gameStarts = false;
 
 QString runColor(const QColor& color)
 {
@@ -123,10 +126,14 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     // The area overhangs the row by 14 above and below and sits 7 higher: it is placed by hand
     // over a slot of its width, and drawn over its neighbours so its bubbles cover them.
     m_areaSlot = new QWidget(this);
-    m_areaSlot->setFixedSize(mascotSize, mascotSize - 28);
+    m_areaSlot->setFixedSize(areaSize.width(), areaSize.height() - 28);
     row->addWidget(m_areaSlot, 0, Qt::AlignVCenter);
     m_area = new MascotArea(this);
     m_area->installEventFilter(this);
+    if (s.makeMascot) {
+        m_mascot = s.makeMascot(m_area);
+        m_mascot->move(0, 0);
+    }
 
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
@@ -145,6 +152,21 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     second->setSpacing(10);
     m_status = new TextLine(s.theme, QString(), Fonts::ui(13), &Palette::secondary, this);
     second->addWidget(m_status, 0, Qt::AlignVCenter);
+    m_statusWas = new TextLine(s.theme, QString(), Fonts::ui(13), &Palette::secondary, this);
+    m_statusWas->hide();
+    m_statusFade = new QVariantAnimation(this);
+    m_statusFade->setStartValue(0.0);
+    m_statusFade->setEndValue(1.0);
+    m_statusFade->setDuration(300);
+    m_statusFade->setEasingCurve(Eased::inOut());
+    connect(m_statusFade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_status->setOpacity(value.toReal());
+        m_statusWas->setOpacity(1 - value.toReal());
+    });
+    connect(m_statusFade, &QAbstractAnimation::finished, this, [this] {
+        m_statusWas->hide();
+        m_status->setOpacity(1);
+    });
     m_capsule = new SilenceCapsule(s.theme, s.sound, this);
     connect(m_capsule, &QAbstractButton::clicked, this, [this] {
         s.model.endMute();
@@ -156,7 +178,7 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     column->addLayout(second);
     row->addLayout(column, 1);
 
-    m_copy = new IconPill(s.theme, QStringLiteral("square.and.arrow.up"), s.sound, this);
+    m_copy = new PillButton(s.theme, PillButton::Symbol{QStringLiteral("square.and.arrow.up")}, Chime::tap, s.sound, this);
     m_copy->setToolTip(ToolTip::plain(m_texts("copy a picture of today to the clipboard")));
     connect(m_copy, &QAbstractButton::clicked, this, [this] {
         if (ShareCard::copy(s.model.store(), state()) && m_modals)
@@ -164,7 +186,7 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     });
     row->addWidget(m_copy, 0, Qt::AlignVCenter);
 
-    m_silence = new IconPill(s.theme, QStringLiteral("speaker.wave.2"), s.sound, this);
+    m_silence = new PillButton(s.theme, PillButton::Symbol{QStringLiteral("speaker.wave.2")}, Chime::tap, s.sound, this);
     const QString name = HeaderLooks::mascotName(s.settings.mascot());
     m_menu = new ShushMenu({s.model, s.defaults, s.clock, s.sound}, name, m_texts, this);
     connect(m_silence, &QAbstractButton::clicked, this,
@@ -175,7 +197,7 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     points->hide();  // takes its place in the row once it draws something
     row->addWidget(points, 0, Qt::AlignVCenter);
 
-    m_settings = new IconPill(s.theme, QStringLiteral("gearshape"), s.sound, this);
+    m_settings = new PillButton(s.theme, PillButton::Symbol{QStringLiteral("gearshape")}, Chime::tap, s.sound, this);
     m_settings->setObjectName(QStringLiteral("gear"));
     m_settings->setToolTip(ToolTip::plain(m_texts("settings (Ctrl+,)")));
     connect(m_settings, &QAbstractButton::clicked, this, &HeaderView::settingsClicked);
@@ -185,12 +207,14 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
                           static_cast<QWidget*>(new UpdateCallout(s.theme, m_settings))})
         over->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    // Hide and seek comes with its game; until a round can start, the item says so by staying grey.
+    // The game's rounds come with the game: until a round can start, the item stays grey as it
+    // does while a round runs.
     m_rightClick = new RightClickMenu(
         *m_area,
         [this] {
+            const auto item = HeaderLooks::gameItem(false, s.friends && s.friends->trip(), round().phase);
             return QList<RightClickMenu::Item>{
-                {m_texts.rendered("Play hide and seek"), QStringLiteral("eye.slash"), false, [] {}}};
+                {m_texts.rendered(item.title), QStringLiteral("eye.slash"), item.enabled && gameStarts, [] {}}};
         },
         s.defaults);
 
@@ -203,8 +227,10 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     connect(&s.defaults, &platform::Defaults::changed, this, again);
     if (s.game)
         connect(s.game, &HideAndSeek::changed, this, again);
-    if (s.friends)
+    if (s.friends) {
         connect(s.friends, &Friends::tripChanged, this, again);
+        connect(s.friends, &Friends::waitingChanged, this, again);
+    }
     refresh();
     if (m_header)
         m_header->watch();
@@ -230,6 +256,11 @@ QAbstractButton* HeaderView::capsule() const
 QString HeaderView::statusText() const
 {
     return m_status->text();
+}
+
+bool HeaderView::statusFading() const
+{
+    return m_statusWas->isVisible();
 }
 
 QString HeaderView::headingText() const
@@ -289,15 +320,17 @@ void HeaderView::refresh()
     QString shown = status ? *status : m_texts.rendered(HeaderLooks::privacyLine());
     if (status && language == Language::turkish)
         shown = namesDotted(shown);
-    m_status->setText(m_texts.lower(shown));
     const bool weary = state.mood == MascotState::Mood::tired || state.mood == MascotState::Mood::exhausted;
-    m_status->setTextColor(status && weary ? ThemeColor(&Palette::accent) : ThemeColor(&Palette::secondary));
+    // The game's countdown changes every second: it does not fade.
+    showStatus(m_texts.lower(shown), status && weary ? ThemeColor(&Palette::accent) : ThemeColor(&Palette::secondary),
+               !m_strip);
 
     // The silence capsule and the silence button.
     const bool silenced = HeaderLooks::silenced(s.model.mutedUntil(), now);
     if (silenced) {
         QStringList parts;
-        for (const Phrase& part : HeaderLooks::capsule(HeaderLooks::shortTime(*s.model.mutedUntil(), language), 0))
+        for (const Phrase& part : HeaderLooks::capsule(HeaderLooks::shortTime(*s.model.mutedUntil(), language),
+                                                               s.friends ? int(s.friends->waiting().size()) : 0))
             parts << m_texts(part);
         m_capsule->setText(parts.join(QStringLiteral(" · ")));
         m_capsule->setToolTip(ToolTip::plain(m_texts(Phrase::of("let ", name, " talk again"))));
@@ -309,40 +342,28 @@ void HeaderView::refresh()
     m_silence->setSymbol(look.symbol, look.accentIcon ? ThemeColor(&Palette::accent) : ThemeColor(&Palette::text),
                          look.dot);
     m_silence->setToolTip(ToolTip::plain(m_texts(look.help)));
+    if (m_mascot)
+        m_mascot->setAway(away());
     if (m_header)
         m_header->look();
 }
 
-namespace {
-
-// Fades a bubble from one opacity to the other; the animation lives as long as the bubble.
-QPropertyAnimation* fade(QWidget* bubble, qreal from, qreal to, int ms)
-{
-    auto* effect = new QGraphicsOpacityEffect(bubble);
-    effect->setOpacity(from);
-    bubble->setGraphicsEffect(effect);
-    auto* animation = new QPropertyAnimation(effect, "opacity", bubble);
-    animation->setStartValue(from);
-    animation->setEndValue(to);
-    animation->setDuration(ms);
-    animation->setEasingCurve(QEasingCurve::OutCubic);
-    animation->start();
-    return animation;
-}
-
-} // namespace
-
 void HeaderView::showBubble()
 {
-    if (QWidget* old = std::exchange(m_bubble, nullptr)) {
-        if (m_animated && isVisible())
-            QObject::connect(fade(old, 1, 0, 150), &QPropertyAnimation::finished, old, &QObject::deleteLater);
+    // A line comes on a spring of 0.35 s and goes easing out over 0.25 s; the hint comes on one of
+    // 0.3 s and goes over 0.15 s, or at once when the mascot is clicked.
+    const bool animate = m_animated && isVisible() && !m_instant;
+    if (HeaderBubble* old = std::exchange(m_bubble, nullptr)) {
+        if (animate)
+            connect(old->goOut(dynamic_cast<SpeechBubble*>(old) ? 250 : 150), &QAbstractAnimation::finished, old,
+                    &QObject::deleteLater);
         else
             delete old;
     }
     if (!m_header)
         return;
     const bool turkish = Language::mascot(s.defaults) == Language::turkish;
+    qreal response = 0.35;
     if (const auto& speech = m_header->speech()) {
         m_bubble = new SpeechBubble(s.theme, speech->text, false, turkish, this);
         m_bubbleOffset = QPoint(70, -32) - QPoint(int(SpeechBubble::margin), int(SpeechBubble::margin));
@@ -350,14 +371,44 @@ void HeaderView::showBubble()
         const auto hint = HeaderLooks::hint(state());
         m_bubble = new HintBubble(s.theme, m_texts(hint.text), hint.symbol, this);
         m_bubbleOffset = QPoint(62, -34) - QPoint(int(HintBubble::margin), int(HintBubble::margin));
+        response = 0.3;
     }
     if (!m_bubble)
         return;
     m_bubble->resize(m_bubble->sizeHint());
     placeBubble();
+    if (animate) {
+        m_bubble->setPresence(0);
+        m_bubble->comeIn(response, 0.65);
+    }
     m_bubble->show();
-    if (m_animated && isVisible())
-        fade(m_bubble, 0, 1, 220);
+}
+
+void HeaderView::showStatus(const QString& text, const ThemeColor& color, bool fades)
+{
+    if (text != m_status->text() && fades && m_animated && isVisible() && !m_status->text().isEmpty()) {
+        m_statusWas->setText(m_status->text());
+        m_statusWas->setTextColor(m_statusColor);
+        m_statusWas->setGeometry(m_status->geometry());
+        m_statusWas->show();
+        m_statusFade->stop();
+        m_statusFade->start();
+    } else if (!fades) {
+        m_statusFade->stop();
+        m_statusWas->hide();
+        m_status->setOpacity(1);
+    }
+    m_status->setText(text);
+    m_status->setTextColor(color);
+    m_statusColor = color;
+}
+
+void HeaderView::setAnimated(bool animated)
+{
+    m_animated = animated;
+    m_meter->setAnimated(animated);
+    if (!animated && m_statusFade->state() == QAbstractAnimation::Running)
+        m_statusFade->setCurrentTime(m_statusFade->duration());  // lands on the new line
 }
 
 void HeaderView::placeBubble()
@@ -394,8 +445,11 @@ bool HeaderView::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
-                && m_area->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                && m_area->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+                m_instant = true;  // a click takes the hint away without a fade
                 m_header->mascotClicked(state(), away());
+                m_instant = false;
+            }
             break;
         default:
             break;

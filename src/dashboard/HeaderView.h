@@ -2,16 +2,20 @@
 #include "dashboard/DashboardServices.h"
 #include "dashboard/HeaderLooks.h"
 #include "ui/InterfaceText.h"
+#include "ui/ThemedWidget.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class DashboardHeader;
-class IconPill;
+class HeaderBubble;
+class PillButton;
+class MascotView;
 class ModalPresenter;
 class QAbstractButton;
 class QLabel;
 class QMenu;
+class QVariantAnimation;
 class RightClickMenu;
 class TextLine;
 class TirednessMeter;
@@ -24,6 +28,7 @@ class HeaderView final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int mascotSize = 88;
+    static constexpr QSize areaSize{132, 106};  // the mascot under its lamp, the mascot's square at (44, 18)
     static constexpr int topSpace = 54;  // room for the bubbles over the mascot
 
     HeaderView(const DashboardServices& services, ModalPresenter* modals, QWidget* parent = nullptr);
@@ -31,11 +36,14 @@ public:
 
     DashboardHeader* header() const { return m_header; }
     QWidget* mascotArea() const { return m_area; }
-    QWidget* bubble() const { return m_bubble; }
-    IconPill* silenceButton() const { return m_silence; }
-    IconPill* settingsButton() const { return m_settings; }
+    MascotView* mascot() const { return m_mascot; }
+    HeaderBubble* bubble() const { return m_bubble; }
+    PillButton* silenceButton() const { return m_silence; }
+    PillButton* settingsButton() const { return m_settings; }
     QMenu* silenceMenu() const;
     QString statusText() const;
+    // The previous status line is still fading out.
+    bool statusFading() const;
     QString headingText() const;
     QAbstractButton* capsule() const;
     TirednessMeter* meter() const { return m_meter; }
@@ -49,8 +57,8 @@ public:
 
     // Rebuilds the row's changing parts from the current values.
     void refresh();
-    // Bubbles fade in and out only while the window can be seen.
-    void setAnimated(bool animated) { m_animated = animated; }
+    // Bubbles, the status line and the capsule move only while the window can be seen.
+    void setAnimated(bool animated);
 
 signals:
     void settingsAsked();
@@ -64,6 +72,7 @@ private:
     void placeArea();
     void placeBubble();
     void settingsClicked();
+    void showStatus(const QString& text, const ThemeColor& color, bool fades);
 
     DashboardServices s;
     InterfaceText m_texts;
@@ -71,17 +80,22 @@ private:
     DashboardHeader* m_header = nullptr;
     QWidget* m_area = nullptr;
     QWidget* m_areaSlot = nullptr;
-    QWidget* m_bubble = nullptr;
+    MascotView* m_mascot = nullptr;
+    HeaderBubble* m_bubble = nullptr;
     QLabel* m_heading = nullptr;
     TirednessMeter* m_meter = nullptr;
     TextLine* m_status = nullptr;
+    TextLine* m_statusWas = nullptr;  // the line that fades out as the new one fades in
+    QVariantAnimation* m_statusFade = nullptr;
+    ThemeColor m_statusColor{&Palette::secondary};
     QAbstractButton* m_capsule = nullptr;
-    IconPill* m_copy = nullptr;
-    IconPill* m_silence = nullptr;
-    IconPill* m_settings = nullptr;
+    PillButton* m_copy = nullptr;
+    PillButton* m_silence = nullptr;
+    PillButton* m_settings = nullptr;
     QMenu* m_menu = nullptr;
     RightClickMenu* m_rightClick = nullptr;
     std::optional<QString> m_strip;
     QPoint m_bubbleOffset;  // from the mascot area's top left
     bool m_animated = true;
+    bool m_instant = false;  // the change under way shows at once
 };

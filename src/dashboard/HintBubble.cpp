@@ -12,10 +12,9 @@ constexpr qreal hintPadX = 12, hintPadTop = 6, hintPadBottom = 14, iconGap = 5;
 }
 
 HintBubble::HintBubble(const Theme& theme, QString text, QString symbol, QWidget* parent)
-    : ThemedWidget(theme, parent), m_text(std::move(text)), m_symbol(std::move(symbol)),
+    : HeaderBubble(theme, 0.6, parent), m_text(std::move(text)), m_symbol(std::move(symbol)),
       m_font(Fonts::ui(12.5, QFont::DemiBold))
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QRectF HintBubble::bubbleRect() const
@@ -36,8 +35,10 @@ void HintBubble::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    applyPresence(painter);
     const QRectF bubble = bubbleRect();
     const BubbleShape shape;
+    m_shadow.setColor(role(&Palette::accent));
     m_shadow.paint(painter, shape.body(bubble), BubbleShape::cornerRadius, devicePixelRatioF());
     painter.fillPath(shape.path(bubble), role(&Palette::accent));
 

@@ -1,10 +1,10 @@
 #pragma once
 #include "menubar/SoftShadow.h"
-#include "ui/ThemedWidget.h"
+#include "dashboard/HeaderBubble.h"
 
 // The small accent bubble under the mascot that says what to do with it: say hi, or why it is
 // quiet. It reaches `margin` beyond the bubble on every side for the shadow.
-class HintBubble final : public ThemedWidget {
+class HintBubble final : public HeaderBubble {
 public:
     static constexpr qreal margin = 16;
 
@@ -13,7 +13,7 @@ public:
 
     const QString& text() const { return m_text; }
     const QString& symbol() const { return m_symbol; }
-    QRectF bubbleRect() const;
+    QRectF bubbleRect() const override;
     QSize sizeHint() const override;
 
 protected:
@@ -23,5 +23,5 @@ private:
     QString m_text;
     QString m_symbol;
     QFont m_font;
-    SoftShadow m_shadow{8, {0, 3}, 0.2};
+    SoftShadow m_shadow{8, {0, 3}, 0.4};  // in the accent colour
 };

@@ -20,10 +20,9 @@ QTextOption wrapping()
 }
 
 SpeechBubble::SpeechBubble(const Theme& theme, const QString& text, bool tailRight, bool turkish, QWidget* parent)
-    : ThemedWidget(theme, parent), m_text(turkish ? namesDotted(text) : text), m_tailRight(tailRight),
+    : HeaderBubble(theme, 0.5, parent), m_text(turkish ? namesDotted(text) : text), m_tailRight(tailRight),
       m_font(Fonts::ui(13, QFont::Medium))
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QSizeF SpeechBubble::textSize() const
@@ -49,6 +48,7 @@ void SpeechBubble::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    applyPresence(painter);
     const QRectF bubble = bubbleRect();
     const BubbleShape shape{.tailRight = m_tailRight};
     m_shadow.paint(painter, shape.body(bubble), BubbleShape::cornerRadius, devicePixelRatioF());

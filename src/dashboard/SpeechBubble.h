@@ -1,10 +1,10 @@
 #pragma once
 #include "menubar/SoftShadow.h"
-#include "ui/ThemedWidget.h"
+#include "dashboard/HeaderBubble.h"
 
 // The bubble with the mascot's line: dark text on the card colour, a thin rim and a soft shadow.
 // The widget reaches `margin` beyond the bubble on every side for the shadow.
-class SpeechBubble final : public ThemedWidget {
+class SpeechBubble final : public HeaderBubble {
 public:
     static constexpr qreal margin = 16;
     static constexpr int maxTextWidth = 250;
@@ -13,7 +13,7 @@ public:
     SpeechBubble(const Theme& theme, const QString& text, bool tailRight, bool turkish, QWidget* parent = nullptr);
 
     const QString& text() const { return m_text; }
-    QRectF bubbleRect() const;
+    QRectF bubbleRect() const override;
     QSize sizeHint() const override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "dashboard/TirednessMeter.h"
 
 #include "app/AppModel.h"
+#include "dashboard/HeaderBubble.h"
 #include "text/Fmt.h"
 #include "ui/Bar.h"
 #include "ui/ContinuousCorners.h"
@@ -16,7 +17,31 @@
 
 namespace {
 constexpr qreal gap = 8, meterPadX = 11, meterPadY = 6, barWidth = 46, barHeight = 5, labelIconGap = 4;
+
+QColor mixed(const QColor& from, const QColor& to, qreal t)
+{
+    auto lerp = [t](float a, float b) { return a + (b - a) * float(t); };
+    return QColor::fromRgbF(lerp(from.redF(), to.redF()), lerp(from.greenF(), to.greenF()),
+                            lerp(from.blueF(), to.blueF()), lerp(from.alphaF(), to.alphaF()));
 }
+
+// The capsule's fill, rim and label colours for working or resting.
+struct Dress {
+    QColor fill, rim, label;
+};
+
+Dress dressOf(const Theme& theme, bool resting)
+{
+    const Palette& palette = theme.palette();
+    const QColor calm = theme.color(MeterLook::calmTint(palette));
+    if (!resting)
+        return {theme.color(palette.card), theme.color(palette.border), theme.color(palette.secondary)};
+    QColor fill = calm, rim = calm;
+    fill.setAlphaF(0.12);
+    rim.setAlphaF(0.35);
+    return {fill, rim, calm};
+}
+} // namespace
 
 TirednessMeter::TirednessMeter(const Theme& theme, AppModel& model, int breakMinutes, const InterfaceText& texts,
                                QWidget* parent)
@@ -25,8 +50,31 @@ TirednessMeter::TirednessMeter(const Theme& theme, AppModel& model, int breakMin
       m_percentFont(Fonts::ui(12.5, QFont::DemiBold, Fonts::Design::monospaced)),
       m_leafFont(Fonts::ui(10, QFont::DemiBold))
 {
+    m_level.animation.setDuration(300);
+    m_level.animation.setEasingCurve(Eased::out());
+    m_rest.animation.setDuration(250);
+    m_rest.animation.setEasingCurve(Eased::inOut());
+    for (Move* move : {&m_level, &m_rest}) {
+        move->animation.setStartValue(0.0);
+        move->animation.setEndValue(1.0);
+        connect(&move->animation, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    }
     connect(&model, &AppModel::changed, this, &TirednessMeter::reread);
     reread();
+}
+
+void TirednessMeter::setAnimated(bool animated)
+{
+    m_animated = animated;
+    if (!animated)
+        settle();
+}
+
+void TirednessMeter::settle()
+{
+    m_level.animation.stop();
+    m_rest.animation.stop();
+    update();
 }
 
 void TirednessMeter::reread()
@@ -38,6 +86,22 @@ void TirednessMeter::show(const MeterLook& look)
 {
     const bool resized = look.label.written() != m_look.label.written() || look.percent != m_look.percent
                          || look.leaf.has_value() != m_look.leaf.has_value() || m_label.isEmpty();
+    if (m_animated && isVisible() && !m_label.isEmpty()) {
+        if (look.fill != m_look.fill || look.percent != m_look.percent) {
+            // From wherever the bar is drawn now, even halfway through the previous move.
+            const qreal width = layout().bar.width();
+            const qreal was = Bar::filledLength(m_look.fill, m_look.minimumFill, width);
+            m_barFrom = m_barFrom + (was - m_barFrom) * m_level.at();
+            m_percentFrom = m_percent;
+            m_level.animation.stop();
+            m_level.animation.start();
+        }
+        if (look.resting != m_look.resting) {
+            m_restFrom = m_look;
+            m_rest.animation.stop();
+            m_rest.animation.start();
+        }
+    }
     m_look = look;
     m_label = m_texts(look.label);
     m_percent = m_texts.lower(Fmt(m_texts.defaults(), m_texts.translations(), m_texts.words()).percent(look.percent));
@@ -85,27 +149,40 @@ void TirednessMeter::paintEvent(QPaintEvent*)
     const QColor level = theme().color(MeterLook::tint(m_look.level, palette));
     const QRectF capsule = rect();
 
-    QColor fill = m_look.resting ? calm : role(&Palette::card);
-    if (m_look.resting)
-        fill.setAlphaF(0.12);
-    painter.fillPath(ContinuousCorners::capsule(capsule), fill);
-    QColor rim = m_look.resting ? calm : role(&Palette::border);
-    if (m_look.resting)
-        rim.setAlphaF(0.35);
-    painter.strokePath(ContinuousCorners::insideCapsuleStroke(capsule), QPen(rim, 1));
+    // Resting and working swap their dress over the rest move.
+    const qreal rest = m_rest.at();
+    const Dress now = dressOf(theme(), m_look.resting);
+    const Dress dress = rest < 1 ? [&] {
+        const Dress was = dressOf(theme(), m_restFrom.resting);
+        return Dress{mixed(was.fill, now.fill, rest), mixed(was.rim, now.rim, rest), mixed(was.label, now.label, rest)};
+    }()
+                                 : now;
+    painter.fillPath(ContinuousCorners::capsule(capsule), dress.fill);
+    painter.strokePath(ContinuousCorners::insideCapsuleStroke(capsule), QPen(dress.rim, 1));
 
     const Layout parts = layout();
-    const QColor labelColor = m_look.resting ? calm : role(&Palette::secondary);
     const qreal icon = std::ceil(QFontMetricsF(m_labelFont).height() * 0.85);
     const QRectF iconRect(parts.label.left(), parts.label.center().y() - icon / 2, icon, icon);
-    painter.drawImage(iconRect, Icons::render(m_look.symbol, iconRect.size(), labelColor, devicePixelRatioF()));
+    // The arrow is replaced: the old one shrinks away as the new one grows in.
+    auto drawSymbol = [&](const QString& symbol, qreal shown) {
+        const qreal scale = 0.6 + 0.4 * shown;
+        const QRectF at(iconRect.center() - QPointF(icon, icon) * scale / 2, QSizeF(icon, icon) * scale);
+        painter.setOpacity(shown);
+        painter.drawImage(at, Icons::render(symbol, iconRect.size(), dress.label, devicePixelRatioF()));
+        painter.setOpacity(1);
+    };
+    if (rest < 1 && m_restFrom.symbol != m_look.symbol)
+        drawSymbol(m_restFrom.symbol, 1 - rest);
+    drawSymbol(m_look.symbol, rest);
     painter.setFont(m_labelFont);
-    painter.setPen(labelColor);
+    painter.setPen(dress.label);
     painter.drawText(parts.label.adjusted(icon + labelIconGap, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, m_label);
 
     // The bar: a track, and the level over it with a sliver for any tiredness at all.
     painter.fillPath(ContinuousCorners::capsule(parts.bar), role(&Palette::track));
-    const qreal filled = Bar::filledLength(m_look.fill, m_look.minimumFill, parts.bar.width());
+    const qreal moved = m_level.at();
+    const qreal target = Bar::filledLength(m_look.fill, m_look.minimumFill, parts.bar.width());
+    const qreal filled = m_barFrom + (target - m_barFrom) * moved;
     if (filled > 0)
         painter.fillPath(ContinuousCorners::capsule(QRectF(parts.bar.topLeft(), QSizeF(filled, parts.bar.height()))),
                          level);
@@ -114,9 +191,17 @@ void TirednessMeter::paintEvent(QPaintEvent*)
         painter.drawImage(parts.leaf, Icons::render(QStringLiteral("leaf.fill"), parts.leaf.size(), calm,
                                                     devicePixelRatioF()));
     }
+    // The digits roll: the old number rises away as the new one comes up from below.
     painter.setFont(m_percentFont);
     painter.setPen(m_look.percentTinted ? level : role(&Palette::text));
-    painter.drawText(parts.percent, Qt::AlignVCenter | Qt::AlignLeft, m_percent);
+    const qreal rise = parts.percent.height() / 2;
+    if (moved < 1 && m_percentFrom != m_percent) {
+        painter.setOpacity(1 - moved);
+        painter.drawText(parts.percent.translated(0, -rise * moved), Qt::AlignVCenter | Qt::AlignLeft, m_percentFrom);
+        painter.setOpacity(moved);
+    }
+    painter.drawText(parts.percent.translated(0, rise * (1 - moved)), Qt::AlignVCenter | Qt::AlignLeft, m_percent);
+    painter.setOpacity(1);
 }
 
 bool TirednessMeter::event(QEvent* event)

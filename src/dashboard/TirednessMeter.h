@@ -2,6 +2,8 @@
 #include "dashboard/MeterLook.h"
 #include "ui/ThemedWidget.h"
 
+#include <QVariantAnimation>
+
 class AppModel;
 class InterfaceText;
 
@@ -16,6 +18,9 @@ public:
     // Draws a reading; the model's changes bring their own.
     void show(const MeterLook& look);
     QSize sizeHint() const override;
+    // Changes move only while the window can be seen: the level eases out over 0.3 s (the bar
+    // grows, the digits roll), resting and working swap their tint and arrow over 0.25 s.
+    void setAnimated(bool animated);
 
     // The parts' places, for drawing and for the help texts.
     struct Layout {
@@ -29,6 +34,13 @@ protected:
 
 private:
     void reread();
+    void settle();
+
+    // One change under way, from 0 to 1; at rest it sits at 1.
+    struct Move {
+        QVariantAnimation animation;
+        qreal at() const { return animation.state() == QAbstractAnimation::Running ? animation.currentValue().toReal() : 1; }
+    };
 
     AppModel& m_model;
     int m_breakMinutes;
@@ -36,4 +48,9 @@ private:
     MeterLook m_look;
     QString m_label, m_percent, m_help, m_leafHelp;
     QFont m_labelFont, m_percentFont, m_leafFont;
+    bool m_animated = true;
+    Move m_level, m_rest;
+    qreal m_barFrom = 0;        // the bar's filled length when the level began to move
+    QString m_percentFrom;      // the percentage that rolls away
+    MeterLook m_restFrom;       // the look that resting or working left
 };

@@ -2,11 +2,12 @@ target_sources(vantel_ui PRIVATE
   dashboard/DashboardView.h dashboard/DashboardView.cpp
   dashboard/DashboardWindow.h dashboard/DashboardWindow.cpp
   dashboard/DashboardServices.h dashboard/DashboardContent.h dashboard/DashboardContent.cpp
-  dashboard/HeaderView.h dashboard/HeaderView.cpp dashboard/IconPill.h dashboard/IconPill.cpp
+  dashboard/HeaderView.h dashboard/HeaderView.cpp
   dashboard/SpeechBubble.h dashboard/SpeechBubble.cpp dashboard/HintBubble.h dashboard/HintBubble.cpp
   dashboard/TirednessMeter.h dashboard/TirednessMeter.cpp dashboard/ShushMenu.h dashboard/ShushMenu.cpp
   dashboard/PermissionBanner.h dashboard/PermissionBanner.cpp dashboard/TabBar.h dashboard/TabBar.cpp
   dashboard/TypingCard.h dashboard/TypingCard.cpp
+  dashboard/HeaderBubble.h dashboard/HeaderBubble.cpp
   # Stand-ins for the cards, tabs and buttons that their own issues fill, each replaced in place.
   dashboard/StandIn.h dashboard/StandIn.cpp dashboard/SummaryCard.h dashboard/GoalCard.h dashboard/AllTimeCard.h
   dashboard/ActivityTab.h dashboard/KeysTab.h dashboard/TimeTab.h dashboard/FriendsTab.h dashboard/VantelButton.h
@@ -27,4 +28,8 @@ target_sources(vantel_core PRIVATE
   dashboard/WindowFit.h dashboard/WindowFit.cpp
   dashboard/TypingCardLook.h dashboard/TypingCardLook.cpp
   dashboard/HeaderWatches.h dashboard/HeaderWatches.cpp dashboard/HeaderCues.cpp
+  dashboard/SpotOpening.h dashboard/SpotOpening.cpp
 )
+# The list of the apps the user worked in: its rows, and the view.
+target_sources(vantel_core PRIVATE dashboard/AppListModel.h dashboard/AppListModel.cpp)
+target_sources(vantel_ui PRIVATE dashboard/AppList.h dashboard/AppList.cpp)

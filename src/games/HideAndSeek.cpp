@@ -17,3 +17,19 @@ void HideAndSeek::stroll()
     m_lastStroll = m_clock.now();
     emit strolled();
 }
+
+void HideAndSeek::setRevealing(std::optional<Spot> spot)
+{
+    if (spot == m_revealing)
+        return;
+    m_revealing = spot;
+    emit changed();
+}
+
+void HideAndSeek::setTab(DashboardTab tab)
+{
+    if (tab == m_tab)
+        return;
+    m_tab = tab;
+    emit changed();
+}

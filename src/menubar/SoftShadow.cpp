@@ -64,10 +64,23 @@ void SoftShadow::paint(QPainter& painter, const QRectF& shape, qreal cornerRadiu
             boxPass(m_image, box, true);
         }
         m_image.setDevicePixelRatio(devicePixelRatio);
+        m_tinted = QImage();
+    }
+    if (m_color != Qt::black && (m_tinted.isNull() || m_tintedIn != m_color)) {
+        m_tintedIn = m_color;
+        m_tinted = QImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
+        m_tinted.fill(m_color);
+        QPainter tint(&m_tinted);
+        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        QImage shape1x = m_image;  // pixel for pixel: the ratio goes on the tinted image below
+        shape1x.setDevicePixelRatio(1);
+        tint.drawImage(QPoint(0, 0), shape1x);
+        tint.end();
+        m_tinted.setDevicePixelRatio(devicePixelRatio);
     }
     const qreal was = painter.opacity();
     painter.setOpacity(was * m_opacity);
     // An alpha-only image draws as black at each pixel's alpha.
-    painter.drawImage(shape.topLeft() + m_offset - QPointF(margin, margin), m_image);
+    painter.drawImage(shape.topLeft() + m_offset - QPointF(margin, margin), m_color == Qt::black ? m_image : m_tinted);
     painter.setOpacity(was);
 }

@@ -9,8 +9,8 @@
 
 class QPainter;
 
-// The soft shadow under a floating shape: the shape's outline in black, blurred and offset, drawn
-// at an opacity. The blurred image is kept and made again only when the shape's size or the pixel
+// The soft shadow under a floating shape: the shape's outline in black (or a colour of its own),
+// blurred and offset, drawn at an opacity. The blurred image is kept and made again only when the shape's size or the pixel
 // ratio change.
 class SoftShadow {
 public:
@@ -18,6 +18,9 @@ public:
 
     // `radius` is the blur's reach in logical pixels, as design tools give it.
     SoftShadow(qreal radius, QPointF offset, qreal opacity) : m_radius(radius), m_offset(offset), m_opacity(opacity) {}
+
+    // A shadow of this colour instead of black, for a shape that glows in its own colour.
+    void setColor(const QColor& color) { m_color = color; }
 
     // Draws the shadow of a rounded rectangle (continuous corners) in the painter's current
     // coordinates and opacity.
@@ -31,6 +34,9 @@ private:
     QPointF m_offset;
     qreal m_opacity;
     QImage m_image;
+    QColor m_color = Qt::black;
+    QImage m_tinted;  // the blurred shape in m_color, made when the colour or the shape changes
+    QColor m_tintedIn;
     QSizeF m_size;
     qreal m_corner = 0;
     qreal m_ratio = 0;

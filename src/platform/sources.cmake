@@ -31,6 +31,7 @@ target_sources(vantel_core PRIVATE
   platform/UserAccount.h
   platform/Workspace.h
   platform/SystemFacts.h
+  platform/DesktopEntry.h platform/DesktopEntry.cpp
 )
 target_sources(vantel_linux PRIVATE
   platform/linux/BootAlarm.h platform/linux/BootAlarm.cpp

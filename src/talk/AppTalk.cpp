@@ -1,53 +1,211 @@
 #include "talk/AppTalk.h"
 
+#include "activity/KeyStore.h"
+#include "platform/AppAliases.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "talk/AppTips.h"
+#include "text/Phrase.h"
+#include "text/Rendering.h"
+#include "talk/AppInfo.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <QDateTime>
+
 #include <memory>
 #include <mutex>
 
 namespace {
 
-std::mutex tableLock;
+// The rows and their two indexes, replaced whole and read without a lock once taken.
+struct Tables {
+    QList<AppTalk::Entry> rows;
+    QHash<QString, qsizetype> byId;    // first entry listing the id wins
+    QHash<QString, qsizetype> byName;  // first entry listing the name wins
 
-std::shared_ptr<const QList<AppTalk::Entry>>& table()
+    explicit Tables(QList<AppTalk::Entry> entries) : rows(std::move(entries))
+    {
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            for (const QString& id : std::as_const(rows[i].ids))
+                if (!byId.contains(id))
+                    byId.insert(id, i);
+            for (const QString& name : std::as_const(rows[i].names))
+                if (!byName.contains(name))
+                    byName.insert(name, i);
+        }
+    }
+};
+
+std::mutex tablesLock;
+
+std::shared_ptr<const Tables>& installed()
 {
-    static std::shared_ptr<const QList<AppTalk::Entry>> rows = std::make_shared<const QList<AppTalk::Entry>>();
-    return rows;
+    static std::shared_ptr<const Tables> tables = std::make_shared<const Tables>(AppTalk::catalogue());
+    return tables;
 }
 
-std::shared_ptr<const QList<AppTalk::Entry>> rows()
+std::shared_ptr<const Tables> current()
 {
-    std::lock_guard guard(tableLock);
-    return table();
+    std::lock_guard guard(tablesLock);
+    return installed();
+}
+
+QStringList strings(const QJsonValue& value)
+{
+    QStringList list;
+    for (const QJsonValue& item : value.toArray())
+        if (item.isString())
+            list.append(item.toString());
+    return list;
 }
 
 } // namespace
 
-void AppTalk::setEntries(QList<Entry> entries)
+const QList<AppTalk::Entry>& AppTalk::catalogue()
 {
-    auto next = std::make_shared<const QList<Entry>>(std::move(entries));
-    std::lock_guard guard(tableLock);
-    table() = std::move(next);
+    static const QList<Entry> entries = [] {
+        QList<Entry> read;
+        QFile file(QStringLiteral(":/apps/catalogue.json"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning("Vantel: could not read the app catalogue");
+            return read;
+        }
+        const QJsonArray groups = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("groups")).toArray();
+        for (const QJsonValue& group : groups)
+            for (const QJsonValue& table : group.toObject().value(QLatin1String("tables")).toArray())
+                for (const QJsonValue& row : table.toObject().value(QLatin1String("entries")).toArray()) {
+                    const QJsonArray cells = row.toArray();
+                    Entry entry{strings(cells.at(0)), strings(cells.at(1)), cells.at(2).toString()};
+                    if (!entry.key.isEmpty())
+                        read.append(std::move(entry));
+                }
+        return read;
+    }();
+    return entries;
 }
 
-std::optional<AppTalk::Entry> AppTalk::entry(const QString& id, const std::optional<QString>& name)
+QList<AppTalk::Entry> AppTalk::all()
 {
-    const auto entries = rows();
-    const auto listing = [&](const QString& wanted, bool byName) -> std::optional<Entry> {
-        for (const Entry& entry : *entries)
-            for (const QString& known : byName ? entry.names : entry.ids)
-                if (known.compare(wanted, Qt::CaseInsensitive) == 0)
-                    return entry;
-        return std::nullopt;
-    };
-    QString lowered = id.toLower();
-    while (!lowered.isEmpty()) {
-        if (auto found = listing(lowered, false))
-            return found;
-        const qsizetype dot = lowered.lastIndexOf(u'.');
-        if (dot < 0)
-            break;
-        lowered.truncate(dot);
+    return current()->rows;
+}
+
+void AppTalk::setEntries(QList<Entry> entries)
+{
+    auto next = std::make_shared<const Tables>(std::move(entries));
+    std::lock_guard guard(tablesLock);
+    installed() = std::move(next);
+}
+
+namespace {
+
+std::optional<AppTalk::Entry> byIdSteps(const Tables& tables, const QString& id)
+{
+    // QString::toLower is the same in every locale.
+    const QString lowered = id.toLower();
+    if (const auto it = tables.byId.constFind(lowered); it != tables.byId.constEnd())
+        return tables.rows[*it];
+    QStringList pieces = lowered.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    while (pieces.size() >= 2) {
+        pieces.removeLast();
+        if (const auto it = tables.byId.constFind(pieces.join(QLatin1Char('.'))); it != tables.byId.constEnd())
+            return tables.rows[*it];
     }
-    if (name && !name->isEmpty())
-        return listing(name->toLower(), true);
+    return std::nullopt;
+}
+
+std::optional<AppTalk::Entry> byName(const Tables& tables, const QString& name)
+{
+    if (const auto it = tables.byName.constFind(name.toLower()); it != tables.byName.constEnd())
+        return tables.rows[*it];
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<AppTalk::Entry> AppTalk::entry(const QString& id, const NameOf& name)
+{
+    const auto tables = current();
+    if (auto found = byIdSteps(*tables, platform::canonicalAppId(id)))
+        return found;
+    return byName(*tables, name ? name(id) : AppInfo::lookup(id).name);
+}
+
+std::optional<AppTalk::Entry> AppTalk::entryNamed(const QString& id, const std::optional<QString>& name)
+{
+    const auto tables = current();
+    if (auto found = byIdSteps(*tables, platform::canonicalAppId(id)))
+        return found;
+    return name ? byName(*tables, *name) : std::nullopt;
+}
+
+std::optional<QString> AppTalk::pick(const std::map<QString, qint64>& weights, platform::Random& random)
+{
+    qint64 sum = 0;
+    for (const auto& [app, weight] : weights)
+        sum += weight;
+    if (sum < 1)
+        return std::nullopt;
+    qint64 r = std::min(sum - 1, qint64(random.unit() * double(sum)));
+    for (const auto& [app, weight] : weights) {
+        if (r < weight)
+            return app;
+        r -= weight;
+    }
+    return std::nullopt;
+}
+
+QString AppTalk::spoken(qint64 seconds, Language language, Words& words)
+{
+    const qint64 minutes = seconds < 120 ? 1 : seconds / 60;
+    Phrase english = Phrase::of(minutes, " min");
+    QString turkish = QString::number(minutes) + QStringLiteral(" dk");
+    if (seconds >= 3600) {
+        const qint64 hours = minutes / 60, rest = minutes % 60;
+        english = rest == 0 ? Phrase::of(hours, " h") : Phrase::of(hours, " h ", rest, " min");
+        turkish = rest == 0 ? QString::number(hours) + QStringLiteral(" sa")
+                            : QString::number(hours) + QStringLiteral(" sa ") + QString::number(rest) + QStringLiteral(" dk");
+    }
+    return mascotLineIn(english, turkish, language, words).value_or(english.written());
+}
+
+std::optional<QString> AppTalk::line(const KeyStore& store, const Talking& talking)
+{
+    if (auto tip = talking.tips.line(store, talking.clock.now()))
+        return tip;
+    const QList<DayPoint> days = store.lastDays(3);
+    if (days.isEmpty())
+        return std::nullopt;
+    std::map<QString, qint64> weights;
+    for (const DayPoint& day : days)
+        for (const auto& [app, seconds] : day.record().appSeconds)
+            weights[app] += seconds;
+    for (const auto& [app, seconds] : days.last().record().appSeconds)
+        weights[app] += seconds;  // today counts twice
+    std::erase_if(weights, [&](const auto& weight) {
+        return weight.second < 300 || (!talking.ownAppId.isEmpty() && weight.first == talking.ownAppId);
+    });
+    const Language language = Language::mascot(talking.defaults);
+    const QStringList said = talking.said ? talking.said() : QStringList();
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const std::optional<QString> app = pick(weights, talking.random);
+        if (!app)
+            return std::nullopt;
+        weights.erase(*app);
+        const auto found = entry(*app);
+        if (!found)
+            continue;
+        QStringList lines = Lines::pool(QStringLiteral("apps.") + found->key)
+                                .lines(language, talking.clock, talking.words, talking.workdayOnly);
+        lines.removeIf([&](const QString& line) { return said.contains(line); });
+        if (lines.isEmpty())
+            continue;
+        QString chosen = lines[talking.random.between(0, int(lines.size()) - 1)];
+        return chosen.replace(QLatin1String("{time}"),
+                              spoken(days.last().record().appSeconds.value(*app), language, talking.words));
+    }
     return std::nullopt;
 }

@@ -31,6 +31,11 @@ std::optional<QString> TalkNeighbours::insight(const KeyStore& store, const Masc
                            s.voice());
 }
 
+std::optional<QString> TalkNeighbours::apps(const KeyStore& store)
+{
+    return s.apps ? s.apps(store) : std::nullopt;
+}
+
 qsizetype TalkNeighbours::callsToday()
 {
     return s.sound.today().calls.size();

@@ -29,6 +29,8 @@ public:
         std::function<std::optional<double>()> brightness = {};
         std::function<std::optional<QString>()> frontApp = {};
         QString region = {};                   // Calendar::localRegion() in the app
+        // The line about the apps in use (AppTalk::line over the app's tips and deck); none unwired.
+        std::function<std::optional<QString>(const KeyStore&)> apps = {};
     };
 
     explicit TalkNeighbours(Services services) : s(std::move(services)), m_insights(s.random) {}
@@ -37,6 +39,7 @@ public:
     QStringList occasions(const KeyStore& store, const QDateTime& now) override;
     QStringList sounds(const KeyStore& store, const MascotState& state, const QDateTime& now) override;
     std::optional<QString> insight(const KeyStore& store, const MascotState& state, const QDateTime& now) override;
+    std::optional<QString> apps(const KeyStore& store) override;
     qsizetype callsToday() override;
 
 private:

@@ -22,4 +22,9 @@ target_sources(vantel_core PRIVATE
   talk/ChatLine.h talk/ChatLine.cpp
   talk/TalkNeighbours.h talk/TalkNeighbours.cpp
   talk/CallTalk.cpp
+  talk/AppInfo.h talk/AppInfo.cpp
+  talk/AppTips.h talk/AppTips.cpp
 )
+# The catalogue of other makers' apps the mascot knows.
+qt_add_resources(vantel_core "apps" PREFIX "/apps" BASE "${PROJECT_SOURCE_DIR}/resources/apps"
+  FILES ${PROJECT_SOURCE_DIR}/resources/apps/catalogue.json)

@@ -93,6 +93,7 @@ public:
         platform::Reachability& reachability;   // offline spells
         QString file = defaultFile();           // deck.sealed
         QString ownAppId;                       // never turned into a bucket
+        std::function<QString(const QString&)> appName = {};  // an app's desktop name, from any thread
     };
 
     // Look-ups only, over whatever deck is installed.
@@ -139,8 +140,9 @@ public:
     static int bucket(QStringView appKey);
     // The bucket of the text after the first "." of a pool name ("apps.com.apple.safari").
     static int bucketOfPool(QStringView pool);
-    // The buckets of the apps that the app tables know, by their desktop-file ids.
-    static QSet<int> buckets(const QStringList& appIds);
+    // The buckets of the apps that the app tables know, by their desktop-file ids; an app the ids
+    // miss is tried by the name `appName` gives (any thread), else by its id.
+    static QSet<int> buckets(const QStringList& appIds, const std::function<QString(const QString&)>& appName = {});
 
     // Merges a deal into a deck: a general deal replaces the general pools, the phrases and (when
     // it brings them) the keyed lines; a change of language or of the app pools' version drops

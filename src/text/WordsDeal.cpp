@@ -289,7 +289,7 @@ struct Words::Live {
             return;
         for (const QString& app : apps)
             looked.insert(app);
-        inBackground<QSet<int>>(&context, [apps] { return buckets(apps); }, [this](QSet<int> found) { cameUp(found); });
+        inBackground<QSet<int>>(&context, [apps, name = s.appName] { return buckets(apps, name); }, [this](QSet<int> found) { cameUp(found); });
     }
 
     void cameUp(const QSet<int>& found)
@@ -427,7 +427,7 @@ struct Words::Live {
         if (!general)
             return go(noted);
         const QStringList apps = recentApps();
-        inBackground<QSet<int>>(&context, [apps] { return buckets(apps); },
+        inBackground<QSet<int>>(&context, [apps, name = s.appName] { return buckets(apps, name); },
                                 [noted, go](QSet<int> found) { go(noted + found); });
     }
 
@@ -569,11 +569,13 @@ int Words::bucketOfPool(QStringView pool)
     return bucket(dot < 0 ? QStringView() : pool.sliced(dot + 1));
 }
 
-QSet<int> Words::buckets(const QStringList& appIds)
+QSet<int> Words::buckets(const QStringList& appIds, const std::function<QString(const QString&)>& appName)
 {
+    // Off the main thread: the name comes from the given function, never from AppInfo's cache.
+    const AppTalk::NameOf name = appName ? appName : [](const QString& id) { return id; };
     QSet<int> found;
     for (const QString& id : appIds)
-        if (const auto entry = AppTalk::entry(platform::canonicalAppId(id)))
+        if (const auto entry = AppTalk::entry(id, name))
             found.insert(bucket(entry->key));
     return found;
 }
@@ -620,7 +622,7 @@ void Words::inFront(const std::optional<QString>& appId)
     if (live.looked.contains(*appId))
         return;
     live.looked.insert(*appId);
-    inBackground<QSet<int>>(&live.context, [id = *appId] { return buckets({id}); },
+    inBackground<QSet<int>>(&live.context, [id = *appId, name = live.s.appName] { return buckets({id}, name); },
                             [&live](QSet<int> found) { live.cameUp(found); });
 }
 

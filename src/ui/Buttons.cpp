@@ -2,6 +2,7 @@
 
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
+#include "ui/Icons.h"
 #include "ui/TextLine.h"
 
 #include <QGraphicsOpacityEffect>
@@ -46,9 +47,25 @@ PillButton::PillButton(const Theme& theme, const QString& text, bool prominent, 
     soundOnPress(this, m_sound);
 }
 
+PillButton::PillButton(const Theme& theme, const Symbol& symbol, std::optional<Chime> sound, PressSound::Player player,
+                       QWidget* parent)
+    : PillButton(theme, QString(), false, sound, std::move(player), parent)
+{
+    m_symbol = symbol.name;
+}
+
+void PillButton::setSymbol(const QString& symbol, ThemeColor color, bool dot)
+{
+    m_symbol = symbol;
+    m_symbolColor = color;
+    m_dot = dot;
+    update();
+}
+
 QSize PillButton::sizeHint() const
 {
-    return {int(std::ceil(TextFit::width(m_font, text()) + 24)), int(TextFit::lineHeight(m_font) + 12)};
+    const qreal content = m_symbol.isEmpty() ? TextFit::width(m_font, text()) : TextFit::lineHeight(m_font);
+    return {int(std::ceil(content + 24)), int(TextFit::lineHeight(m_font) + 12)};
 }
 
 bool PillButton::hitButton(const QPoint& pos) const
@@ -70,8 +87,21 @@ void PillButton::paintEvent(QPaintEvent*)
         painter.setPen(QPen(m_theme.color(palette.border), 1.0));
         painter.drawPath(m_shape.outline());
     }
-    painter.setPen(m_prominent ? QColor(Qt::white) : m_theme.color(palette.text));
-    TextFit::draw(painter, bounds.adjusted(12, 6, -12, -6), text(), m_font, Qt::AlignHCenter);
+    if (m_symbol.isEmpty()) {
+        painter.setPen(m_prominent ? QColor(Qt::white) : m_theme.color(palette.text));
+        TextFit::draw(painter, bounds.adjusted(12, 6, -12, -6), text(), m_font, Qt::AlignHCenter);
+        return;
+    }
+    // The symbol at the size of the font's capitals and a little more, like a glyph of the text.
+    const qreal size = std::round(TextFit::lineHeight(m_font) * 0.85);
+    const QRectF icon(bounds.center().x() - size / 2, bounds.center().y() - size / 2, size, size);
+    painter.drawImage(icon, Icons::render(m_symbol, icon.size(), m_symbolColor.resolve(m_theme), devicePixelRatioF()));
+    if (m_dot) {
+        const QRectF dot(icon.right() - 2.5 + 4, icon.top() - 2.5 - 2, 5, 5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_theme.color(palette.accent));
+        painter.drawEllipse(dot);
+    }
 }
 
 // ---- RowButton

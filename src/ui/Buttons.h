@@ -2,6 +2,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/PressSound.h"
 #include "ui/Theme.h"
+#include "ui/ThemedWidget.h"
 
 #include <QAbstractButton>
 #include <QFont>
@@ -13,10 +14,21 @@
 // white text). Both kinds are the same size for the same text.
 class PillButton final : public QAbstractButton {
 public:
+    struct Symbol {
+        QString name;
+    };
+
     PillButton(const Theme& theme, const QString& text, bool prominent, std::optional<Chime> sound,
                PressSound::Player player, QWidget* parent = nullptr);
+    // A plain pill holding one symbol in place of a text, sized as for a line of its text, with an
+    // optional accent dot on the symbol's top-trailing corner.
+    PillButton(const Theme& theme, const Symbol& symbol, std::optional<Chime> sound, PressSound::Player player,
+               QWidget* parent = nullptr);
 
     bool isProminent() const { return m_prominent; }
+    void setSymbol(const QString& symbol, ThemeColor color, bool dot);
+    const QString& symbol() const { return m_symbol; }
+    bool hasDot() const { return m_dot; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -30,6 +42,9 @@ private:
     QFont m_font;
     PressSound m_sound;
     mutable ShapeCache m_shape;
+    QString m_symbol;  // empty: a text pill
+    ThemeColor m_symbolColor{&Palette::text};
+    bool m_dot = false;
 };
 
 // A full-width list row holding a caller's content, lit with accentSoft under the pointer.

@@ -1,4 +1,6 @@
 #include "../dashboard/HeaderRig.h"
+#include "LiveMascotRig.h"
+#include "support/WaitUntil.h"
 
 #include "dashboard/DashboardServices.h"
 #include "dashboard/HeaderView.h"
@@ -39,8 +41,17 @@ struct HeaderMindTest : HeaderTest {
                         parent);
                     return mind;
                 },
-            .game = &game, .friends = nullptr};
+            .game = &game, .friends = nullptr, .makeMascot = {}};
     }
+    // The same with the live mascot under its lamp.
+    DashboardServices servicesWithMascot()
+    {
+        DashboardServices with = services();
+        with.makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *model, theme, &acts); };
+        return with;
+    }
+    LiveMascotRig live{defaults};
+
     static void hover(QWidget* area, bool in)
     {
         if (in) {
@@ -86,6 +97,85 @@ TEST_F(HeaderMindTest, AHoverShowsTheHintOverTheMascotAndALineTakesItsPlace)
     hover(row.mascotArea(), false);
     wait(10s);  // the line ends; the pointer left, so no hint comes back
     EXPECT_FALSE(row.bubble());
+}
+
+TEST_F(HeaderMindTest, TheLiveMascotStandsUnderItsLampInTheAreaAndLeavesWhileAway)
+{
+    HeaderView row(servicesWithMascot(), &modals);
+    row.setAnimated(false);
+    row.resize(1124, 160);
+    row.show();
+    QCoreApplication::processEvents();
+    MascotView* mascot = row.mascot();
+    ASSERT_TRUE(mascot);
+    // The lamp's frame is the area; the mascot's own square stands at its bottom right.
+    EXPECT_EQ(mascot->parentWidget(), row.mascotArea());
+    EXPECT_EQ(mascot->geometry(), QRect(0, 0, 132, 106));
+    EXPECT_EQ(row.mascotArea()->size(), QSize(132, 106));
+    EXPECT_EQ(mascot->layerView().geometry(), QRect(44, 18, 88, 88));
+    // The area reaches 14 above the row's slot and sits 7 higher still, 30 in from the edge.
+    EXPECT_EQ(row.mascotArea()->x(), 30);
+    EXPECT_FALSE(mascot->layerView().away());
+
+    QImage image(QSize(1124, 160), QImage::Format_ARGB32_Premultiplied);
+    image.fill(theme.color(theme.palette().background));
+    row.render(&image);
+    EXPECT_TRUE(image.save(testsupport::TestEnvironment::galleryFolder() + QStringLiteral("/dashboard-header-mascot.png")));
+
+    // Counting keeps the figure home; hiding sends it away, and back when the round ends.
+    game.setPhase(HideAndSeek::Phase::counting);
+    EXPECT_FALSE(mascot->layerView().away());
+    game.setPhase(HideAndSeek::Phase::hiding);
+    EXPECT_TRUE(mascot->layerView().away());
+    game.setPhase(HideAndSeek::Phase::idle);
+    EXPECT_FALSE(mascot->layerView().away());
+}
+
+TEST_F(HeaderMindTest, BubblesGrowInAndTheStatusFadesExceptWhileTheGameCounts)
+{
+    HeaderView row(services(), &modals);
+    row.resize(1124, 160);
+    row.show();
+    QCoreApplication::processEvents();
+
+    // The hint comes on its spring from 0.6 of its size, and settles whole.
+    hover(row.mascotArea(), true);
+    wait(350ms);
+    ASSERT_TRUE(row.bubble());
+    EXPECT_LT(row.bubble()->presence(), 1);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return row.bubble()->presence() == 1; }));
+
+    // The countdown changes without a fade; the line after it fades in over the old one.
+    game.setPhase(HideAndSeek::Phase::counting);
+    EXPECT_FALSE(row.statusFading());
+    game.setPhase(HideAndSeek::Phase::idle);
+    EXPECT_TRUE(row.statusFading());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !row.statusFading(); }));
+    // Once the window cannot be seen nothing moves.
+    row.setAnimated(false);
+    game.setPhase(HideAndSeek::Phase::strolling);
+    game.setPhase(HideAndSeek::Phase::idle);
+    EXPECT_FALSE(row.statusFading());
+}
+
+TEST(HeaderBubbleGrowth, GrowsAboutTheBubblesBottomLeadingCorner)
+{
+    const QRectF bubble(16, 16, 100, 40);
+    struct Row {
+        qreal smallest, presence;
+        QPointF topRight;
+    };
+    const Row rows[] = {
+        {0.6, 0, {16 + 60, 56 - 24}},
+        {0.5, 0, {16 + 50, 56 - 20}},
+        {0.6, 1, {116, 16}},
+        {0.6, 0.5, {16 + 80, 56 - 32}},
+    };
+    for (const Row& row : rows) {
+        const QTransform grown = HeaderBubble::grown(bubble, row.smallest, row.presence);
+        EXPECT_EQ(grown.map(bubble.bottomLeft()), bubble.bottomLeft());
+        EXPECT_EQ(grown.map(bubble.topRight()), row.topRight) << row.smallest << " " << row.presence;
+    }
 }
 
 } // namespace

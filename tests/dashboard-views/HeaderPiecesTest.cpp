@@ -1,8 +1,10 @@
 #include "ViewsRig.h"
 
 #include "dashboard/HeaderView.h"
+#include "friends/Friends.h"
+#include "platform/fake/FakeKeychain.h"
 #include "dashboard/HintBubble.h"
-#include "dashboard/IconPill.h"
+#include "ui/Buttons.h"
 #include "dashboard/SpeechBubble.h"
 #include "dashboard/TirednessMeter.h"
 #include "dashboard/TypingCard.h"
@@ -65,6 +67,7 @@ TEST_F(ViewsTest, MeterStatesOnOneSheet)
 TEST_F(ViewsTest, TheSilenceButtonFollowsTheSilenceAndTheSwitches)
 {
     HeaderView header(services(), nullptr);
+    header.setAnimated(false);  // the picture is of the silenced header, not of its status fading over
     snapshot(header, QSize(1124, 140));
     EXPECT_EQ(header.silenceButton()->symbol(), QStringLiteral("speaker.wave.2"));
     EXPECT_FALSE(header.capsule()->isVisible());
@@ -93,6 +96,24 @@ TEST_F(ViewsTest, TheSilenceButtonFollowsTheSilenceAndTheSwitches)
     header.capsule()->click();
     EXPECT_FALSE(model->isMuted());
     EXPECT_EQ(sounds.last(), Chime::switchOn);
+}
+
+TEST_F(ViewsTest, TheCapsuleCountsTheVisitorsWaitingOutsideAsTheyCome)
+{
+    platform::fake::FakeKeychain keychain;
+    Friends friends{keychain, defaults};
+    DashboardServices withFriends = services();
+    withFriends.friends = &friends;
+    HeaderView header(withFriends, nullptr);
+    model->mute(30);
+    emit model->changed();
+    EXPECT_FALSE(header.capsule()->text().contains(QStringLiteral("visitors")));
+    friends.setWaiting({{"1", "a"}, {"2", "b"}, {"3", "c"}});
+    EXPECT_TRUE(header.capsule()->text().startsWith(QStringLiteral("silent till ")));
+    EXPECT_TRUE(header.capsule()->text().endsWith(QStringLiteral(" · visitors waiting outside: 3")))
+        << header.capsule()->text().toStdString();
+    friends.setWaiting({});
+    EXPECT_FALSE(header.capsule()->text().contains(QStringLiteral("visitors")));
 }
 
 TEST_F(ViewsTest, TheTypingCardOnADayWithoutTyping)

@@ -1,6 +1,7 @@
 #pragma once
 // The dashboard's views on the app core's model rig, with a theme over the rig's defaults.
 #include "app/ModelFixture.h"
+#include "LiveMascotRig.h"
 
 #include "dashboard/DashboardServices.h"
 #include "platform/fake/FakeColorScheme.h"
@@ -22,6 +23,7 @@ struct ViewsTest : ModelFixture {
     Translations translations;
     InterfaceText texts{defaults, translations, words};
     QList<Chime> sounds;
+    LiveMascotRig live{defaults};
 
     ViewsTest() { Fonts::registerAll(); }
 
@@ -30,7 +32,8 @@ struct ViewsTest : ModelFixture {
         return DashboardServices{.model = *model, .theme = theme, .defaults = defaults, .clock = clock,
                                  .translations = translations, .words = words, .settings = settings,
                                  .sound = [this](Chime chime) { sounds << chime; }, .makeHeader = {},
-                                 .game = nullptr, .friends = nullptr};
+                                 .game = nullptr, .friends = nullptr,
+                                 .makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *model, theme); }};
     }
     void setDark(bool dark)
     {

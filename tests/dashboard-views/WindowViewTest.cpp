@@ -5,6 +5,8 @@
 #include "dashboard/DashboardWindow.h"
 #include "dashboard/HeaderView.h"
 #include "dashboard/PermissionBanner.h"
+#include "dashboard/SettingsView.h"
+#include "games/HideAndSeek.h"
 #include "dashboard/TabBar.h"
 #include "platform/DefaultsKey.h"
 #include "ui/Buttons.h"
@@ -117,6 +119,38 @@ TEST_F(ViewsTest, EachOpeningBuildsTheRootAnew)
     QCoreApplication::processEvents();
     EXPECT_TRUE(first.isNull());
     EXPECT_TRUE(window.view());
+}
+
+TEST_F(ViewsTest, ARevealedSpotClosesTheCardAndShowsItsTabAndTheGameFollowsTheTab)
+{
+    HideAndSeek game{clock};
+    game.setRevealing(HideAndSeek::Spot{DashboardTab::time, std::nullopt});  // there before the window: not opened
+    DashboardServices withGame = services();
+    withGame.game = &game;
+    DashboardView view(withGame, DashboardTab::activity);
+    DashboardContent& content = *view.content();
+    EXPECT_EQ(content.tab(), DashboardTab::activity);
+    EXPECT_EQ(game.tab(), DashboardTab::activity);
+
+    view.modals().setModal(ModalPresenter::Modal{.title = QStringLiteral("a card"), .width = 560, .content = [] { return new QWidget; },
+                                                 .rebuildsItself = false, .then = {}});
+    game.setRevealing(HideAndSeek::Spot{std::nullopt, HideAndSeek::Nook::keysMonth});
+    EXPECT_FALSE(view.modals().modal());
+    EXPECT_EQ(content.tab(), DashboardTab::keys);
+    EXPECT_EQ(game.tab(), DashboardTab::keys);
+
+    // Back to none changes nothing; a spot with neither tab nor nook keeps the tab.
+    game.setRevealing(std::nullopt);
+    game.setRevealing(HideAndSeek::Spot{});
+    EXPECT_EQ(content.tab(), DashboardTab::keys);
+    // A settings nook opens the settings card.
+    game.setRevealing(HideAndSeek::Spot{std::nullopt, HideAndSeek::Nook::settingsAbout});
+    ASSERT_TRUE(view.modals().modal());
+    EXPECT_EQ(view.modals().modal()->title, texts.rendered(SettingsView::title()));
+
+    // A tab picked in the bar is the game's tab too.
+    content.select(DashboardTab::friends);
+    EXPECT_EQ(game.tab(), DashboardTab::friends);
 }
 
 } // namespace

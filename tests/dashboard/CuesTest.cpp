@@ -127,6 +127,35 @@ TEST_F(CuesTest, ASilenceHidesTheHintMuffledAtOnceAndItsEndSpeaksASecondLater)
     EXPECT_GT(said.size(), ended);  // "unmuted" was handed
 }
 
+TEST_F(CuesTest, ANewCharacterKeepsItsHelloEvenWhileTheWindowIsInactive)
+{
+    header->setAppearsActive(false);
+    inventory.setOwned({QStringLiteral("character.knox")});
+    defaults.set(QStringLiteral("mascot"), QStringLiteral("knox"));
+    header->look();
+    EXPECT_EQ(reaction.tablesKept, 1);
+    // The same character again keeps nothing more.
+    header->look();
+    EXPECT_EQ(reaction.tablesKept, 1);
+}
+
+TEST_F(CuesTest, TheComputersNewestNewsIsHandedAsTheMacCueButNotItsFirstValue)
+{
+    std::optional<QDateTime> macAt = clock.now();
+    DashboardHeader told({*model, clock, random, defaults, settings, inventory, news, memory, feelings, words,
+                          translations, workdayOnly, chimes, acts, alarms, sound, reaction, talk, weekdays, mac, game,
+                          nullptr, nullptr, {}, [&macAt] { return macAt; }});
+    told.setAppearsActive(true);
+    told.watch();  // before the loop's first turn: nothing said yet, so no silence holds the cue back
+    mac.line = QStringLiteral("a screen came along");
+    told.look();
+    EXPECT_FALSE(told.speech());  // the news found at the start is not a change
+    macAt = clock.now().addSecs(1);
+    told.look();
+    ASSERT_TRUE(told.speech());
+    EXPECT_EQ(told.speech()->text, QStringLiteral("a screen came along"));
+}
+
 TEST_F(CuesTest, NewsSpeaksAfterOnePointTwoSeconds)
 {
     wait(200s);  // past the loop's first turn, a long way from its next

@@ -33,6 +33,14 @@ struct ScriptedReaction : Reaction {
     std::optional<QString> lidLine;
     std::optional<QString> greetingLine;
     QStringList heardAsked;  // the news it was asked about, by kind
+    int tablesKept = 0;      // tables of lines handed to the kept slot
+
+    using Reaction::keep;
+    void keep(const Lines& table) override
+    {
+        ++tablesKept;
+        Reaction::keep(table);
+    }
 
     QString openedAgain(int count) const override { return QStringLiteral("opened %1 times").arg(count); }
     std::optional<QString> greeting(const QDateTime&) override { return std::exchange(greetingLine, std::nullopt); }

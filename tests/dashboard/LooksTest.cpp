@@ -192,6 +192,30 @@ TEST(StripTest, EveryPhase)
     EXPECT_TRUE(HeaderLooks::away(false, RoundPhase::hiding));
 }
 
+TEST(GameItemTest, AgainTomorrowOnceTodaysGameWasPlayedElseOnlyWhileHomeAndIdle)
+{
+    using Phase = HeaderLooks::Round::Phase;
+    struct Row {
+        bool played, trip;
+        Phase phase;
+        const char* title;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {true, false, Phase::idle, "Hide and seek: again tomorrow", false},
+        {true, true, Phase::hiding, "Hide and seek: again tomorrow", false},
+        {false, false, Phase::idle, "Play hide and seek", true},
+        {false, true, Phase::idle, "Play hide and seek", false},
+        {false, false, Phase::counting, "Play hide and seek", false},
+        {false, false, Phase::strolling, "Play hide and seek", false},
+    };
+    for (const Row& row : rows) {
+        const auto item = HeaderLooks::gameItem(row.played, row.trip, row.phase);
+        EXPECT_EQ(item.title.written(), QString::fromUtf8(row.title));
+        EXPECT_EQ(item.enabled, row.enabled) << row.title << " " << int(row.phase);
+    }
+}
+
 TEST(StripTest, TheTripLineWinsOverTheStrip)
 {
     const auto trip = std::optional<QString>(QStringLiteral("visiting ana"));

@@ -126,6 +126,19 @@ TEST(X11Workspace, FollowsTheActiveWindow)
     XSync(dpy, False);
     EXPECT_TRUE(testsupport::waitUntil([&] { return changes > 1; }));
     EXPECT_EQ(workspace.frontApp(), std::nullopt);
+
+    // Under Wayland a native window taking the focus leaves the root (or nothing) active here: the
+    // X app that had the focus last is not credited any longer.
+    XChangeProperty(dpy, root, XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&window), 1);
+    XSync(dpy, False);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return changes > 2; }));
+    EXPECT_EQ(workspace.frontApp(), QStringLiteral("org.example.VantelProbe"));
+    XChangeProperty(dpy, root, XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&root), 1);
+    XSync(dpy, False);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return changes > 3; }));
+    EXPECT_EQ(workspace.frontApp(), std::nullopt);
     XCloseDisplay(dpy);
 }
 

@@ -50,10 +50,60 @@ std::optional<QString> flatpakId(qint64 pid)
 
 QStringList DesktopApps::defaultDataDirs()
 {
-    return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    QStringList dirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    const QString home = QDir::homePath();
+    for (const QString& exported : {home + QStringLiteral("/.local/share/flatpak/exports/share"),
+                                    QStringLiteral("/var/lib/flatpak/exports/share"),
+                                    QStringLiteral("/var/lib/snapd/desktop")})
+        if (!dirs.contains(exported) && !dirs.contains(exported + QLatin1Char('/')))
+            dirs.append(exported);
+    return dirs;
 }
 
-DesktopApps::DesktopApps(QStringList dataDirs) : m_dataDirs(std::move(dataDirs)) {}
+DesktopApps::DesktopApps(QStringList dataDirs, QString locale)
+    : m_dataDirs(std::move(dataDirs)), m_locale(std::move(locale))
+{
+}
+
+namespace {
+
+// The file for the rest of an id under a folder: the rest as a file name, or a "-" of it as a
+// sub-folder that exists.
+std::optional<QString> fileUnder(const QString& folder, const QString& rest, int depth)
+{
+    const QString path = folder + rest + QStringLiteral(".desktop");
+    if (QFileInfo(path).isFile())
+        return path;
+    if (depth == 0)
+        return std::nullopt;
+    for (qsizetype dash = rest.indexOf(QLatin1Char('-')); dash > 0; dash = rest.indexOf(QLatin1Char('-'), dash + 1)) {
+        const QString sub = folder + rest.first(dash) + QLatin1Char('/');
+        if (QFileInfo(sub).isDir())
+            if (auto found = fileUnder(sub, rest.sliced(dash + 1), depth - 1))
+                return found;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> DesktopApps::fileOf(const QString& desktopId, const QStringList& dataDirs)
+{
+    if (!isSafeAppId(desktopId))
+        return std::nullopt;
+    for (const QString& dir : dataDirs)
+        if (auto found = fileUnder(dir + QStringLiteral("/applications/"), desktopId, 3))
+            return found;
+    return std::nullopt;
+}
+
+QString DesktopApps::nameOf(const QString& desktopId, const QStringList& dataDirs, const QString& locale)
+{
+    if (const auto file = fileOf(desktopId, dataDirs))
+        if (const auto entry = DesktopEntry::read(*file, locale); entry && entry->name)
+            return *entry->name;
+    return desktopId;
+}
 
 QString DesktopApps::idOfPath(const QString& applicationsDir, const QString& path)
 {
@@ -70,6 +120,7 @@ void DesktopApps::index()
     m_wmClass.clear();
     m_exec.clear();
     m_categories.clear();
+    m_apps.clear();
     // Later folders first, so that the user's own files win.
     for (auto dir = m_dataDirs.crbegin(); dir != m_dataDirs.crend(); ++dir) {
         const QString applications = *dir + QStringLiteral("/applications");
@@ -78,27 +129,16 @@ void DesktopApps::index()
             const QString path = it.next();
             const QString id = idOfPath(applications, path);
             m_ids.insert(id.toLower(), id);
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
+            const auto entry = DesktopEntry::read(path, m_locale);
+            if (!entry)
                 continue;
-            bool entry = false;
-            while (!file.atEnd()) {
-                const QByteArray line = file.readLine(4096).trimmed();
-                if (line.startsWith('[')) {
-                    entry = line == "[Desktop Entry]";
-                    continue;
-                }
-                if (!entry)
-                    continue;
-                if (line.startsWith("StartupWMClass="))
-                    m_wmClass.insert(QString::fromUtf8(line.mid(15)).toLower(), id);
-                else if (line.startsWith("Categories="))
-                    m_categories.insert(id, QString::fromUtf8(line.mid(11)).split(QLatin1Char(';'), Qt::SkipEmptyParts));
-                else if (line.startsWith("Exec=")) {
-                    const QByteArray program = line.mid(5).split(' ').value(0);
-                    m_exec.insert(QFileInfo(QString::fromUtf8(program)).fileName(), id);
-                }
-            }
+            if (!entry->wmClass.isEmpty())
+                m_wmClass.insert(entry->wmClass.toLower(), id);
+            if (!entry->categories.isEmpty())
+                m_categories.insert(id, entry->categories);
+            if (!entry->program.isEmpty())
+                m_exec.insert(entry->program, id);
+            m_apps.insert(id, App{entry->name.value_or(QString()), entry->icon});
         }
     }
 }
@@ -117,6 +157,16 @@ std::optional<QString> DesktopApps::byName(const QString& name) const
         if (it.key().endsWith(QLatin1Char('.') + lower))
             return *it;
     return std::nullopt;
+}
+
+std::optional<AppCategories::App> DesktopApps::app(const QString& desktopId)
+{
+    if (!isSafeAppId(desktopId))
+        return std::nullopt;
+    if (!m_indexedAt.isValid() || (!m_apps.contains(desktopId) && m_indexedAt.hasExpired(60'000)))
+        index();
+    const auto it = m_apps.constFind(desktopId);
+    return it == m_apps.constEnd() ? std::nullopt : std::optional(*it);
 }
 
 QStringList DesktopApps::categories(const QString& desktopId)

@@ -109,7 +109,11 @@ void X11Workspace::refresh()
     Display* dpy = m_connection->display();
     // A window that has gone away between the event and our question is no error worth dying for.
     const XConnection::IgnoreErrors ignore(dpy);
-    const Window window = propertyValue(dpy, DefaultRootWindow(dpy), m_activeAtom, XA_WINDOW);
+    // No active window, or the root, is no app: under Wayland that is how a native window having
+    // the focus shows here, and the X app that had it last is not in front any more.
+    Window window = propertyValue(dpy, DefaultRootWindow(dpy), m_activeAtom, XA_WINDOW);
+    if (window == DefaultRootWindow(dpy))
+        window = 0;
     if (window == m_window && window != 0)
         return;
     m_window = window;

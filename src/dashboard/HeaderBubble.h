@@ -1,0 +1,45 @@
+#pragma once
+#include "ui/ThemedWidget.h"
+
+#include <QEasingCurve>
+#include <QTransform>
+
+class QPainter;
+class QVariantAnimation;
+
+// A bubble over the mascot. It comes and goes by growing from part of its size about the bubble's
+// bottom-leading corner while it fades: `presence` runs from 0 (gone) to 1 (here); a spring may
+// carry it a little past 1, which grows the bubble a touch and leaves it opaque.
+class HeaderBubble : public ThemedWidget {
+public:
+    HeaderBubble(const Theme& theme, qreal smallest, QWidget* parent) : ThemedWidget(theme, parent), m_smallest(smallest)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    virtual QRectF bubbleRect() const = 0;
+    qreal presence() const { return m_presence; }
+    void setPresence(qreal presence);
+
+    // Comes in on a spring of this response and damping; goes out easing out over `ms`.
+    QVariantAnimation* comeIn(qreal response, qreal damping);
+    QVariantAnimation* goOut(int ms);
+
+    // Where a point of the bubble is drawn at a presence.
+    static QTransform grown(const QRectF& bubble, qreal smallest, qreal presence);
+
+protected:
+    // Sets the painter's opacity and scale for the presence; what is painted after it comes and
+    // goes with the bubble.
+    void applyPresence(QPainter& painter) const;
+
+private:
+    qreal m_smallest;
+    qreal m_presence = 1;
+};
+
+// The curves the header's looks move on: the standard ease-out and ease-in-out.
+namespace Eased {
+QEasingCurve out();
+QEasingCurve inOut();
+}
