@@ -57,6 +57,14 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
                                 return platform::native::DesktopApps::nameOf(id, dirs, locale);
                             }})
 {
+    // The sound watcher hears the sound server; the lid watcher reads the hinge while the session lets it.
+    soundWatch.attach(SoundWatch::Services{
+        .clock = &clock, .defaults = &defaults, .audio = &audioDevices, .categories = &desktopApps,
+        .memory = &memory, .ownSoundRunning = [this] { return chimes.running() || typingSounds.running(); },
+        .tracksApps = [&defaults] { return defaults.get(platform::keys::tracksApps); },
+        .ownPid = 0, .ownAppId = platform::ownAppId(), .later = {}});
+    lidWatch.attach(LidWatch::Services{.clock = &clock, .defaults = &defaults, .sensors = &hingeSensors,
+                                       .session = &session});
     // The capture thread tells these of each press as it happens.
     monitor.addObserver(typingSounds);
     monitor.addObserver(menuBarPress);
@@ -107,6 +115,7 @@ void AppServices::watchDesktop(ModelParts& parts)
     // A change of the displays may change whether and where the softener can run; quitting gives
     // the backlight back and closes the display log's open period.
     displays.watch();
+    QObject::connect(&displays, &platform::Displays::changed, &lidWatch, [this] { lidWatch.screensChanged(); });
     QObject::connect(&displays, &platform::Displays::changed, screen, [screen] { screen->updateFlashGuard(); });
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, m, [this] { flashGuard.stop(); });
     // A workspace switch, like an app switch, lets the dimmer take its quick step.

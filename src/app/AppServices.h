@@ -20,6 +20,9 @@
 #include "platform/linux/SysfsBacklight.h"
 #include "platform/linux/X11ScreenSampler.h"
 #include "platform/linux/X11Workspace.h"
+#include "platform/linux/DesktopApps.h"
+#include "platform/linux/HingeSensors.h"
+#include "platform/linux/PulseAudioDevices.h"
 #include "sound/Chimes.h"
 #include "sound/ClickListener.h"
 #include "sound/Notifier.h"
@@ -94,4 +97,7 @@ struct AppServices {
     Lines::WorkdayOnly workdayOnly;  // none until the talk tables give theirs
     platform::PortalColorScheme colorScheme;  // light or dark, for the pictures drawn outside the windows
     platform::native::DesktopApps desktopApps;  // the installed apps' names and icons
+    // What the sound and lid watchers read: the sound server (apps known by their desktop files) and the hinge.
+    platform::native::PulseAudioDevices audioDevices{&desktopApps};
+    platform::native::HingeSensors hingeSensors;
 };

@@ -84,6 +84,8 @@ inline const DefaultsKey<QByteArray> systemUpdates{QStringLiteral("systemUpdates
 // when each system update was first seen offered (the package manager keeps no such date).
 inline const DefaultsKey<QByteArray> sleepLog{QStringLiteral("sleepLog")};
 inline const DefaultsKey<QVariantMap> updateOffers{QStringLiteral("updateOffers")};
+inline const DefaultsKey<QByteArray> soundDays{QStringLiteral("soundDays")};  // the sound log as JSON
+inline const DefaultsKey<QByteArray> lidDays{QStringLiteral("lidDays")};      // the lid log as JSON
 // The shortcut tips: when the last was given, and the ids of every tip ever given.
 inline const DefaultsKey<QDateTime> appTipLast{QStringLiteral("appTipLast")};
 inline const DefaultsKey<QVariantList> appTipsSaid{QStringLiteral("appTipsSaid")};

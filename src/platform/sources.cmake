@@ -114,3 +114,16 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeWindowState.h
   platform/fake/FakeMotion.h
 )
+# The sound devices and the lid's hinge.
+target_sources(vantel_core PRIVATE
+  platform/AudioDevices.h
+  platform/LidSensor.h platform/LidReport.cpp
+)
+target_sources(vantel_linux PRIVATE
+  platform/linux/PulseAudioDevices.h platform/linux/PulseAudioDevices.cpp
+  platform/linux/HingeSensors.h platform/linux/HingeSensors.cpp
+)
+target_sources(vantel_fakes PRIVATE
+  platform/fake/FakeAudioDevices.h
+  platform/fake/FakeLidSensors.h
+)

@@ -2,6 +2,7 @@
 
 #include "activity/DayKey.h"
 #include "platform/ReferenceDate.h"
+#include "watchers/LogReader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,65 +13,8 @@
 
 namespace {
 
-// Reading stops at the first fault, which names itself.
-struct Reader {
-    QString why;
-    bool ok() const { return why.isEmpty(); }
-    void fail(const QString& reason)
-    {
-        if (why.isEmpty())
-            why = reason;
-    }
-    QJsonValue need(const QJsonObject& object, const char* key)
-    {
-        const QJsonValue value = object.value(QLatin1String(key));
-        if (value.isUndefined())
-            fail(QStringLiteral("\"%1\" is missing").arg(QLatin1String(key)));
-        return value;
-    }
-    int integer(const QJsonValue& value, const char* key)
-    {
-        const double number = value.toDouble(std::nan(""));
-        if (!value.isDouble() || number != std::trunc(number) || number < std::numeric_limits<int>::min()
-            || number > std::numeric_limits<int>::max()) {
-            fail(QStringLiteral("\"%1\" is not a whole number").arg(QLatin1String(key)));
-            return 0;
-        }
-        return int(number);
-    }
-    QString text(const QJsonValue& value, const char* key)
-    {
-        if (!value.isString())
-            fail(QStringLiteral("\"%1\" is not a text").arg(QLatin1String(key)));
-        return value.toString();
-    }
-    bool flag(const QJsonValue& value, const char* key)
-    {
-        if (!value.isBool())
-            fail(QStringLiteral("\"%1\" is not true or false").arg(QLatin1String(key)));
-        return value.toBool();
-    }
-    QJsonArray array(const QJsonValue& value, const char* key)
-    {
-        if (!value.isArray())
-            fail(QStringLiteral("\"%1\" is not a list").arg(QLatin1String(key)));
-        return value.toArray();
-    }
-    QJsonObject object(const QJsonValue& value, const char* key)
-    {
-        if (!value.isObject())
-            fail(QStringLiteral("\"%1\" is not an object").arg(QLatin1String(key)));
-        return value.toObject();
-    }
-    template <typename T, typename Read>
-    std::optional<T> optional(const QJsonObject& object, const char* key, Read read)
-    {
-        const QJsonValue value = object.value(QLatin1String(key));
-        if (value.isUndefined())
-            return std::nullopt;
-        return read(value, key);
-    }
-
+// The device log's own records on top of the shared field reads.
+struct Reader : LogReader {
     DeviceLog::Day day(const QJsonObject& o)
     {
         DeviceLog::Day day;

@@ -4,13 +4,24 @@
 #include <QObject>
 #include <QTimer>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+
+class MascotMemory;
+namespace platform {
+class AppCategories;
+class AudioDevices;
+class Clock;
+class Defaults;
+}
 
 // The output device sound goes to now, as the sound system names it.
 struct SoundOutput {
@@ -35,7 +46,16 @@ struct SoundOutput {
     // The volume in whole percent, a half going up.
     std::optional<int> percent() const;
 
+    std::uint32_t device = 0;  // the sound system's id of the device
+
     bool operator==(const SoundOutput&) const = default;
+
+    // The kind from the connection's four-character code (0: unknown), the jack in use where the
+    // device says, and the device's name.
+    static Kind kindOf(std::uint32_t transport, std::optional<std::uint32_t> source, const QString& name);
+    // The stored name of a kind ("speakers", "airpods" ...), and back; nothing for a name unknown.
+    static QString kindName(Kind kind);
+    static std::optional<Kind> kindNamed(const QString& name);
 };
 
 // The sound output, its volume and the calls going on. The model reads it every minute and
@@ -59,7 +79,7 @@ public:
     // One day's listening, as the per-minute sample logs it.
     struct Day {
         QString day{};  // the day key
-        QList<Call> calls{};  // in the order they began
+        QList<Call> calls{};  // of a minute or more, in the order they ended
         int volumeChanges = 0;
         int switches = 0;
         int playingMinutes = 0;
@@ -68,6 +88,10 @@ public:
         int mutedMinutes = 0;
         int awayPlayingMinutes = 0;
         std::map<int, int> volumeMinutes{};  // volume percent -> minutes played at it
+        int lateLoudMinutes = 0;  // out loud and loud from 23:00 to 04:59
+        int loudest = 0;          // the highest percent heard, calls left out
+        std::map<QString, int> kindMinutes{};  // kind name -> minutes heard through it, calls left out
+        bool hearingNoted = false;  // the long loud stretch in the ears was noted today
 
         // Minutes on calls, recordings left out.
         int callMinutes() const;
@@ -98,18 +122,76 @@ public:
         int percent = 0;
         bool operator==(const Hearing&) const = default;
     };
+    // One program that holds the microphone: its short app word from the call-app table ("other"
+    // for any app not in it) and whether it records rather than calls.
+    struct Holder {
+        QString app;
+        bool recording = false;
+        bool operator==(const Holder&) const = default;
+    };
+    // The stored log: today and at most seven finished days, oldest first.
+    struct Saved {
+        Day today;
+        QList<Day> days;
+        QByteArray encode() const;
+        // Nothing, with the reason, when the data is not a whole log.
+        static std::optional<Saved> decode(const QByteArray& data, QString* why = nullptr);
+    };
+
+    using Later = std::function<void(std::chrono::milliseconds, std::function<void()>)>;
+    // What the watcher reads and keeps things in; without an audio source it decides nothing of its
+    // own and only holds what is set on it.
+    struct Services {
+        const platform::Clock* clock = nullptr;
+        platform::Defaults* defaults = nullptr;       // none: nothing restored or stored
+        platform::AudioDevices* audio = nullptr;
+        platform::AppCategories* categories = nullptr;  // tells a browser by its Categories
+        MascotMemory* memory = nullptr;
+        std::function<bool()> ownSoundRunning = {};   // our chimes or typing sounds play
+        std::function<bool()> tracksApps = {};        // per-app tracking; on when not given
+        qint64 ownPid = 0;                            // 0: this process
+        QString ownAppId = {};
+        Later later = {};                             // main-thread timer by default
+    };
+
+    SoundWatch();
+    explicit SoundWatch(Services services, QObject* parent = nullptr);
+    // Takes the services and restores the stored log; for a watcher made before its services.
+    void attach(Services services);
 
     bool started = false;
 
-    void refresh(const QDateTime&) {}
+    // Reads the output, the input and the streams again and decides what changed.
+    void refresh(const QDateTime& now);
     // Main thread: the app's own sound started or stopped, so the output device's state is read again
     // 0.35 s from now; further calls push that back, but never past 2 s after the first one waiting.
     void changed();
     int changes = 0;  // readings asked for by changed(), for the sound players' tests
-    void rollOver(const QDateTime&) {}
+    // A new day's log when the day key of `now` differs from today's.
+    void rollOver(const QDateTime& now);
+    // Stores the log when it changed.
+    void persist();
     // Every 60 s: a hearing report when loud listening calls for one.
-    virtual std::optional<Hearing> sample(const QDateTime&, double) { return std::nullopt; }
-    ~SoundWatch() override = default;
+    virtual std::optional<Hearing> sample(const QDateTime& now, double idle);
+    ~SoundWatch() override;
+
+    // The output decisions: a new reading (none: no output), the settle of a switch, a volume move.
+    void update(const std::optional<Output>& next, const QDateTime& now);
+    void switched(const std::optional<Output>& from, const QDateTime& now);
+    void volumeMoved(double from, double to, const Output& on, const QDateTime& now);
+    // The call: opened, extended or given its hang-up wait; ended once that wait ran out.
+    void update(const QList<Holder>& holders, const QDateTime& now);
+    void endCall();
+    // Who holds the microphone, callers first, then unknown holders, then recorders.
+    QList<Holder> micHolders() const;
+    // The call-app table's word for an app id (after the alias table), with its recording flag.
+    static Holder holderOf(const QString& appId, platform::AppCategories* categories);
+    // Level meters of volume applets: they read the microphone without anyone speaking.
+    static bool isMeter(const QString& appIdOrProgram);
+    // Whole seconds since the local midnight of `at`.
+    int secondOfDay(const QDateTime& at) const;
+
+    static const QList<int>& funny();
 
     const std::optional<Call>& call() const { return m_call; }
     const std::optional<Output>& output() const { return m_output; }
@@ -148,6 +230,31 @@ protected:
     std::optional<Hearing> m_loudNow;
 
 private:
-    std::unique_ptr<QTimer> m_reading;
-    QElapsedTimer m_firstChange;  // valid while a reading waits
+    void restore();
+    QDateTime now() const;
+    QString dayKey(const QDateTime& at) const;
+    qint64 monotonicMs() const;
+    std::optional<Output> read(std::uint32_t previousId);
+    // Offers an event under its cooldown key; a cooldown of none holds it back only while the key's
+    // last time lies in the future.
+    void offer(News news, const QString& key, std::optional<double> coolDown, const QDateTime& at);
+    bool tracksApps() const;
+    void markDirty() { m_dirty = true; }
+
+    Services m_services;
+    QElapsedTimer m_started;           // the time without a clock
+    quint64 m_readingDue = 0;          // the coalesced re-read that may still run
+    std::optional<qint64> m_pendingSince;  // monotonic ms of the first change of the burst
+    quint64 m_hangUpDue = 0;           // the hang-up wait that may still run
+    bool m_hangUpPending = false;
+    quint64 m_switchDue = 0;
+    bool m_switching = false;
+    std::optional<Output> m_switchFrom;
+    QList<QDateTime> m_recentChanges;
+    QHash<QString, QDateTime> m_told;
+    std::optional<QDateTime> m_loudLast;  // the latest loud minute of the loud stretch
+    int m_awayPlaying = 0;
+    bool m_dirty = false;
+    bool m_hadOutput = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -7,13 +7,15 @@ target_sources(vantel_core PRIVATE
   watchers/DeviceWatch.h watchers/DeviceWatch.cpp
   watchers/FlashGuard.h watchers/FlashGuard.cpp watchers/FlashWince.cpp
   watchers/KeptRecord.h
-  watchers/LidWatch.h watchers/LidWatch.cpp
+  watchers/KeptDays.h
+  watchers/LogReader.h
+  watchers/LidWatch.h watchers/LidWatch.cpp watchers/LidMotion.h watchers/LidMotion.cpp watchers/LidDays.cpp
   watchers/PowerLog.h watchers/PowerLog.cpp
   watchers/MacNight.h watchers/MacNight.cpp
   watchers/NightWatch.h watchers/NightWatch.cpp
   watchers/PowerReader.h watchers/PowerReader.cpp
   watchers/UpdateState.h watchers/UpdateState.cpp
   watchers/ScreenDimmer.h watchers/ScreenDimmer.cpp
-  watchers/SoundWatch.h watchers/SoundWatch.cpp
+  watchers/SoundWatch.h watchers/SoundWatch.cpp watchers/SoundDays.cpp
   watchers/SystemUpdateWatch.h watchers/SystemUpdateWatch.cpp
 )

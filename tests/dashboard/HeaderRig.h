@@ -128,6 +128,12 @@ struct HeaderTest : ModelFixture {
 
     HeaderTest()
     {
+        // The lid was read nearly shut, so a waiting lid news still holds when the header takes it.
+        LidMotion shut;
+        shut.angle = 20;
+        shut.readAt = clock.now();
+        shut.zone = LidMotion::Zone::nearlyShut;
+        lidWatch.setLidMotion(shut);
         parts = std::make_unique<ModelParts>(ModelRig::services([this] { return active; }, &sound));
         model = &parts->model;
         header = std::make_unique<DashboardHeader>(
