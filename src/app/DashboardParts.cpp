@@ -11,6 +11,7 @@
 #include "platform/DefaultsKey.h"
 #include "platform/linux/LinuxSystemUpdates.h"
 #include "platform/linux/QtWindowState.h"
+#include "talk/MacNews.h"
 #include "menubar/ModalPresenter.h"
 #include "ui/PressSound.h"
 
@@ -19,20 +20,19 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                                Inventory& inventory_)
     : app(services), model(model_), clock(clock_), random(random_), defaults(defaults_), settings(settings_),
       inventory(inventory_), theme(defaults_, scheme),
-      // The app kinds are bound here and built further down; the reactions ask them only later.
       reaction(Reaction::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
                                   .translations = services.translations, .memory = services.memory,
-                                  .sound = services.soundWatch, .lid = services.lidWatch, .categories = apps,
+                                  .sound = services.soundWatch, .lid = services.lidWatch, .categories = services.desktopApps,
                                   .workdayOnly = services.workdayOnly, .friends = &services.friends,
                                   .userName = [&settings_] { return settings_.userName(); }}),
       talk(services.memory),
-      // Like the reactions, the news lines are bound to the app kinds and facts built further down.
+      // The news lines are bound to the system facts built further down; they ask them only later.
       mac(MacTalk::Services{.news = model_.macNews(), .clock = clock_, .random = random_, .defaults = defaults_,
                             .settings = settings_, .words = services.words, .translations = services.translations,
                             .memory = services.memory, .displays = &services.displayWatch,
                             .nights = &services.nightWatch, .updates = &services.updateWatch,
                             .sound = &services.soundWatch, .workspace = &services.workspace,
-                            .categories = &apps, .system = &system,
+                            .categories = &services.desktopApps, .system = &system,
                             .osId = platform::native::LinuxSystemUpdates::osId()}),
       game(clock_),
       // The count of open apps from the window manager's client list.
@@ -45,7 +45,7 @@ Talk::Facts::Sources DashboardParts::factsSources() const
     return Talk::Facts::Sources{.language = Language::mascot(defaults),
                                 .zoneId = QString::fromUtf8(clock.timeZone().id()),
                                 .ownAppId = platform::ownAppId(),
-                                .appName = {},  // the desktop files' names come with the app catalogue
+                                .appName = {},  // named as every view names apps
                                 .power = &app.power,
                                 .system = &system,
                                 .lid = &app.lidWatch,
@@ -69,13 +69,19 @@ DashboardServices DashboardParts::services()
         .sound = PressSound::through(&app.chimes),
         .makeHeader =
             [this](QObject* parent) {
-                return new DashboardHeader(
+                auto* header = new DashboardHeader(
                     DashboardHeader::Services{model, clock, random, defaults, settings, inventory, app.news,
                                               app.memory, app.feelings, app.words, app.translations,
                                               app.workdayOnly, app.chimes, acts, alarms, app.soundWatch, reaction,
                                               talk, weekdays, mac, game, &app.friends, &app.deviceWatch,
-                                              [this] { return factsSources(); }},
+                                              [this] { return factsSources(); },
+                                              [this]() -> std::optional<QDateTime> {
+                                                  const auto& latest = model.macNews().latest();
+                                                  return latest ? std::optional(latest->at) : std::nullopt;
+                                              }},
                     parent);
+                QObject::connect(&model.macNews(), &MacNews::latestChanged, header, &DashboardHeader::look);
+                return header;
             },
         .game = &game,
         .friends = &app.friends,

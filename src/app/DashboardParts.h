@@ -7,7 +7,6 @@
 #include "platform/linux/BootAlarm.h"
 #include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/PortalMotion.h"
-#include "platform/linux/DesktopApps.h"
 #include "platform/linux/LinuxSystemFacts.h"
 #include "talk/FactsSources.h"
 #include "talk/MacTalk.h"
@@ -50,6 +49,5 @@ struct DashboardParts {
     HideAndSeek game;
     platform::native::PortalMotion motion;
     SeenActs seen{defaults};
-    platform::native::DesktopApps apps;  // the kinds of apps, for the reactions
     platform::native::LinuxSystemFacts system;
 };
