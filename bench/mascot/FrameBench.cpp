@@ -2,17 +2,8 @@
 // engine's time into the view's pixels. At rest only the breath and the glide between two ticks'
 // poses move; acting, the whole figure does.
 #include "OffscreenApp.h"
-#include "economy/Inventory.h"
-#include "mascot/MascotHost.h"
-#include "mascot/SeenActs.h"
 #include "motion/LayerPainter.h"
-#include "platform/Defaults.h"
-#include "platform/fake/FakeClock.h"
-#include "platform/fake/FakeColorScheme.h"
-#include "platform/fake/FakeMotion.h"
-#include "platform/fake/FakeRandom.h"
-#include "platform/fake/FakeWindowState.h"
-#include "ui/Theme.h"
+#include "support/MascotFakes.h"
 
 #include <QImage>
 #include <QPainter>
@@ -23,18 +14,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct LiveFrame {
-    platform::fake::FakeClock clock;
-    platform::fake::FakeRandom random{{}, 0.5};
-    platform::fake::FakeWindowState window;
-    platform::fake::FakeMotion motion;
-    platform::Defaults defaults;
-    platform::fake::FakeColorScheme scheme;
-    Theme theme{defaults, scheme};
-    Inventory inventory;
-    SeenActs seen{defaults};
-    MascotHost host{{.clock = clock, .random = random, .window = window, .motion = motion, .inventory = inventory,
-                     .theme = theme, .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}}};
+struct LiveFrame : testsupport::MascotFakes {
+    MascotHost host{services()};
     QImage pixels{QSize(88, 88), QImage::Format_ARGB32_Premultiplied};
 
     LiveFrame()

@@ -6,9 +6,9 @@
 #include "platform/fake/FakeAppCategories.h"
 #include "platform/fake/FakeAudioDevices.h"
 #include "platform/fake/FakeClock.h"
+#include "support/DelayedWork.h"
 #include "watchers/SoundWatch.h"
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -51,9 +51,7 @@ struct SoundRig {
             .clock = &clock, .defaults = &defaults, .audio = source ? source : &audio, .categories = &categories, .memory = &memory,
             .ownSoundRunning = [this] { return ownSound; }, .tracksApps = [this] { return tracksApps; },
             .ownPid = 1, .ownAppId = QStringLiteral("vantel"),
-            .later = [this](std::chrono::milliseconds delay, std::function<void()> work) {
-                pending.push_back({clock.monotonicMs() + delay.count(), std::move(work)});
-            }});
+            .later = delayed.later()});
         QObject::connect(watch.get(), &SoundWatch::heard, [this](const SoundWatch::News& n) { heard.append(n); });
         QObject::connect(watch.get(), &SoundWatch::callChanged, [this] { ++callChanges; });
         return *watch;
@@ -81,21 +79,8 @@ struct SoundRig {
         advance(settle);
     }
 
-    void advance(double seconds)
-    {
-        const qint64 until = clock.monotonicMs() + qint64(seconds * 1000);
-        for (;;) {
-            auto next = std::min_element(pending.begin(), pending.end(),
-                                         [](const Task& a, const Task& b) { return a.due < b.due; });
-            if (next == pending.end() || next->due > until)
-                break;
-            Task task = std::move(*next);
-            pending.erase(next);
-            clock.advance(std::chrono::milliseconds(task.due - clock.monotonicMs()));
-            task.work();
-        }
-        clock.advance(std::chrono::milliseconds(until - clock.monotonicMs()));
-    }
+    // Moves the clock on, running the delayed work that falls due on the way, in order.
+    void advance(double seconds) { delayed.advance(seconds); }
     QDateTime now() const { return clock.now(); }
     QList<SoundWhat> whats() const
     {
@@ -105,11 +90,8 @@ struct SoundRig {
         return out;
     }
 
-    struct Task {
-        qint64 due = 0;
-        std::function<void()> work;
-    };
     platform::fake::FakeClock clock;
+    testsupport::DelayedWork delayed{clock};
     platform::Defaults defaults;
     platform::fake::FakeAudioDevices audio;
     platform::AudioDevices* source = nullptr;  // a real sound server in place of the fake
@@ -117,7 +99,6 @@ struct SoundRig {
     MascotMemory memory{clock, defaults};
     bool ownSound = false;
     bool tracksApps = true;
-    std::vector<Task> pending;
     std::unique_ptr<SoundWatch> watch;
     QList<SoundWatch::News> heard;
     int callChanges = 0;

@@ -4,11 +4,11 @@
 #include "platform/Defaults.h"
 #include "platform/fake/FakeCameras.h"
 #include "platform/fake/FakeClock.h"
+#include "support/DelayedWork.h"
 #include "platform/fake/FakePowerSource.h"
 #include "watchers/DeviceWatch.h"
 #include "watchers/SoundWatch.h"
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -37,9 +37,7 @@ struct DeviceRig {
         watch = std::make_unique<DeviceWatch>(DeviceWatch::Services{
             .clock = clock, .defaults = &defaults, .power = power, .cameras = cameras, .sound = &sound,
             .callsToday = [this] { return calls; },
-            .later = [this](std::chrono::milliseconds delay, std::function<void()> work) {
-                pending.push_back({clock.monotonicMs() + delay.count(), std::move(work)});
-            }});
+            .later = delayed.later()});
         watch->readBattery = [this] {
             ++batteryReads;
             return facts;
@@ -53,31 +51,14 @@ struct DeviceRig {
     }
 
     // Moves the clock on, running the delayed work that falls due on the way, in order.
-    void advance(double seconds)
-    {
-        const qint64 until = clock.monotonicMs() + qint64(seconds * 1000);
-        for (;;) {
-            auto next = std::min_element(pending.begin(), pending.end(),
-                                         [](const Task& a, const Task& b) { return a.due < b.due; });
-            if (next == pending.end() || next->due > until)
-                break;
-            Task task = std::move(*next);
-            pending.erase(next);
-            clock.advance(std::chrono::milliseconds(task.due - clock.monotonicMs()));
-            task.work();
-        }
-        clock.advance(std::chrono::milliseconds(until - clock.monotonicMs()));
-    }
+    void advance(double seconds) { delayed.advance(seconds); }
     QDateTime now() const { return clock.now(); }
 
     // The watcher's waiting event, taken now.
     std::optional<News> take() { return watch->takeNews(now()); }
 
-    struct Task {
-        qint64 due = 0;
-        std::function<void()> work;
-    };
     platform::fake::FakeClock clock;
+    testsupport::DelayedWork delayed{clock};
     platform::Defaults defaults;
     platform::fake::FakePowerSource power;
     platform::fake::FakeCameras cameras;
@@ -85,6 +66,5 @@ struct DeviceRig {
     QList<DeviceWatch::Call> calls;
     std::optional<BatteryFacts> facts;
     int batteryReads = 0;
-    std::vector<Task> pending;
     std::unique_ptr<DeviceWatch> watch;
 };
