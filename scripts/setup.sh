@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   fonts-dejavu-core
+  qt6-image-formats-plugins
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "app/AppServices.h"
 #include "app/Settings.h"
 #include "dashboard/DashboardHeader.h"
+#include "dashboard/ShareCard.h"
 #include "economy/Inventory.h"
 #include "platform/AppAliases.h"
 #include "mascot/MascotLayerView.h"
@@ -14,6 +15,9 @@
 #include "talk/MacNews.h"
 #include "menubar/ModalPresenter.h"
 #include "ui/PressSound.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform::Clock& clock_,
                                platform::Random& random_, platform::Defaults& defaults_, const Settings& settings_,
@@ -36,7 +40,8 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                             .osId = platform::native::LinuxSystemUpdates::osId()}),
       game(clock_),
       // The count of open apps from the window manager's client list.
-      system(QStringLiteral("/proc/stat"), [&services] { return services.workspace.openApps().count; })
+      system(QStringLiteral("/proc/stat"), [&services] { return services.workspace.openApps().count; }),
+      keyNames(keyLayout, defaults_, services.translations, services.words)
 {
 }
 
@@ -86,6 +91,14 @@ DashboardServices DashboardParts::services()
         .game = &game,
         .friends = &app.friends,
         .makeMascot = [this](QWidget* parent) { return makeMascot(parent); },
+        .copyCard =
+            [this](const std::optional<MascotState>& mascot) {
+                auto* clipboard = QGuiApplication::clipboard();
+                return clipboard
+                       && ShareCard::copy({model.store(), settings, defaults, app.translations, app.words, keyNames,
+                                           inventory, random, &acts, platform::ownAppId()},
+                                          mascot, *clipboard);
+            },
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "dashboard/DashboardServices.h"
+#include "dashboard/Keyboard.h"
 #include "games/HideAndSeek.h"
 #include "mascot/MascotActBus.h"
 #include "mascot/Reaction.h"
@@ -8,6 +9,7 @@
 #include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/PortalMotion.h"
 #include "platform/linux/LinuxSystemFacts.h"
+#include "platform/linux/XkbKeyLayout.h"
 #include "talk/FactsSources.h"
 #include "talk/MacTalk.h"
 #include "talk/TalkEngine.h"
@@ -50,4 +52,6 @@ struct DashboardParts {
     platform::native::PortalMotion motion;
     SeenActs seen{defaults};
     platform::native::LinuxSystemFacts system;
+    platform::native::XkbKeyLayout keyLayout;
+    KeyNames keyNames;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "mascot/MascotState.h"
 #include "ui/PressSound.h"
 
 #include <functional>
@@ -35,4 +36,7 @@ struct DashboardServices {
     const Friends* friends = nullptr;
     // The live mascot of one build of the header, under its lamp; none in views built alone.
     std::function<MascotView*(QWidget* parent)> makeMascot;
+    // Copies the card of the day to the clipboard, with the mascot in that state when one is
+    // given; true when the clipboard then holds it. None in views built alone.
+    std::function<bool(const std::optional<MascotState>& mascot)> copyCard;
 };

@@ -7,7 +7,6 @@
 #include "dashboard/HintBubble.h"
 #include "dashboard/SettingsAttention.h"
 #include "dashboard/SettingsView.h"
-#include "dashboard/ShareCard.h"
 #include "dashboard/ShushMenu.h"
 #include "dashboard/SpeechBubble.h"
 #include "dashboard/TirednessMeter.h"
@@ -181,7 +180,7 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     m_copy = new PillButton(s.theme, PillButton::Symbol{QStringLiteral("square.and.arrow.up")}, Chime::tap, s.sound, this);
     m_copy->setToolTip(ToolTip::plain(m_texts("copy a picture of today to the clipboard")));
     connect(m_copy, &QAbstractButton::clicked, this, [this] {
-        if (ShareCard::copy(s.model.store(), state()) && m_modals)
+        if (s.copyCard && s.copyCard(state()) && m_modals)
             m_modals->show(m_texts("Today's card copied — paste it anywhere"));
     });
     row->addWidget(m_copy, 0, Qt::AlignVCenter);

@@ -33,3 +33,14 @@ target_sources(vantel_core PRIVATE
 # The list of the apps the user worked in: its rows, and the view.
 target_sources(vantel_core PRIVATE dashboard/AppListModel.h dashboard/AppListModel.cpp)
 target_sources(vantel_ui PRIVATE dashboard/AppList.h dashboard/AppList.cpp)
+# The day history table, the card of the day and what the tabs share.
+target_sources(vantel_core PRIVATE
+  dashboard/ActivityBucket.h
+  dashboard/DayRow.h dashboard/DayRow.cpp
+  dashboard/DayCardFigures.h dashboard/DayCardFigures.cpp
+)
+target_sources(vantel_ui PRIVATE
+  dashboard/ActivityTab.cpp
+  dashboard/DayTable.h dashboard/DayTable.cpp
+  dashboard/ShareCard.cpp
+)

@@ -1,5 +1,6 @@
 #include "economy/Inventory.h"
 
+#include "economy/Collectible.h"
 #include "platform/Random.h"
 
 #include <QPointer>
@@ -17,6 +18,26 @@ std::optional<MascotAct> Inventory::happyMove(platform::Random& random) const
             kept.push_back(act);
     const auto i = std::min(size_t(random.unit() * double(kept.size())), kept.size() - 1);
     return kept[i];
+}
+
+std::optional<MascotAct> Inventory::showcaseMove(platform::Random& random) const
+{
+    std::vector<MascotAct> best;
+    std::optional<Rarity> bestRarity;
+    for (const MascotAct act : Mascot::allActs()) {
+        if (!Mascot::isMove(act) || !owns(QStringLiteral("move.") + Mascot::rawValue(act)))
+            continue;
+        const Rarity rarity = Collectible(act).rarity();
+        if (!bestRarity || rarity > *bestRarity) {
+            bestRarity = rarity;
+            best.clear();
+        }
+        if (rarity == *bestRarity)
+            best.push_back(act);
+    }
+    if (best.empty())
+        return std::nullopt;
+    return best[size_t(random.between(0, int(best.size()) - 1))];
 }
 
 void Inventory::setOwned(QSet<QString> owned)

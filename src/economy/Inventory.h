@@ -54,6 +54,9 @@ public:
     // A cheerful move the user has, drawn at random: grin, which everyone has, or an owned hop,
     // bounce, wiggle, giggle, twirl or side hops.
     std::optional<MascotAct> happyMove(platform::Random& random) const;
+    // A move to show off: one of the owned moves of the highest rarity owned, at random; none
+    // when no move is owned.
+    std::optional<MascotAct> showcaseMove(platform::Random& random) const;
 
     // The costume worn in each slot; a slot may be empty.
     using Equipped = std::map<Costume::Slot, Costume>;

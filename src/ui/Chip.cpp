@@ -49,34 +49,33 @@ QSize Chip::minimumSizeHint() const
     return {int(std::ceil(content.width() * 0.8 + 2 * sidePadding)), sizeHint().height()};
 }
 
+Chip::Look Chip::look(const Theme& theme, Style style)
+{
+    const Palette& palette = theme.palette();
+    switch (style) {
+    case Style::outline: break;
+    case Style::accent: return {theme.color(palette.accent), theme.color(palette.accentSoft), Qt::transparent};
+    case Style::highlight: {
+        QColor rim = theme.color(palette.highlight);
+        rim.setAlphaF(0.35f);
+        return {theme.color(palette.highlight), theme.color(palette.highlightSoft), rim};
+    }
+    }
+    return {theme.color(palette.secondary), theme.color(palette.card), theme.color(palette.border)};
+}
+
 void Chip::paintEvent(QPaintEvent*)
 {
-    const Palette& palette = theme().palette();
-    Color foreground = palette.secondary, fill = palette.card;
-    QColor rim = role(&Palette::border);
-    switch (m_style) {
-    case Style::outline: break;
-    case Style::accent:
-        foreground = palette.accent;
-        fill = palette.accentSoft;
-        rim = Qt::transparent;
-        break;
-    case Style::highlight:
-        foreground = palette.highlight;
-        fill = palette.highlightSoft;
-        rim = theme().color(palette.highlight);
-        rim.setAlphaF(0.35f);
-        break;
-    }
+    const Look colours = look(theme(), m_style);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
     m_shape.update(bounds, ShapeCache::capsule);
-    painter.fillPath(m_shape.fill(), theme().color(fill));
-    painter.setPen(QPen(rim, 1.0));
+    painter.fillPath(m_shape.fill(), colours.fill);
+    painter.setPen(QPen(colours.rim, 1.0));
     painter.drawPath(m_shape.outline());
 
-    const QColor ink = theme().color(foreground);
+    const QColor ink = colours.ink;
     QRectF inner = bounds.adjusted(sidePadding, topPadding, -sidePadding, -topPadding);
     if (m_icon) {
         const qreal ratio = devicePixelRatioF();

@@ -12,6 +12,12 @@ public:
     Chip(const Theme& theme, QString text, std::optional<QString> icon = std::nullopt,
          Style style = Style::outline, QWidget* parent = nullptr);
 
+    // The colours of a style: the text and symbol, the fill and the rim (transparent: none).
+    struct Look {
+        QColor ink, fill, rim;
+    };
+    static Look look(const Theme& theme, Style style);
+
     void setText(const QString& text);
     QString text() const { return m_text; }
 

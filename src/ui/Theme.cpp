@@ -63,10 +63,16 @@ Shade Theme::resolve(AppearanceMode mode, platform::ColorScheme::Scheme desktop)
     return desktop == platform::ColorScheme::Scheme::dark ? Shade::dark : Shade::light;
 }
 
+void Theme::pin(std::optional<Shade> shade)
+{
+    m_pinned = shade;
+    reread();
+}
+
 void Theme::reread()
 {
     const Palette* palette = &Palette::named(m_defaults.get(platform::keys::palette));
-    const Shade shade = resolve(Appearance::stored(m_defaults), m_scheme.scheme());
+    const Shade shade = m_pinned.value_or(resolve(Appearance::stored(m_defaults), m_scheme.scheme()));
     if (palette == m_palette && shade == m_shade)
         return;
     m_palette = palette;

@@ -38,6 +38,10 @@ public:
     void setPalette(const Palette& palette);
 
     Shade shade() const { return m_shade; }
+    // Holds the appearance at one shade whatever the setting and the desktop say, for a picture
+    // that must look the same on every desktop; nothing follows them again.
+    void pin(std::optional<Shade> shade);
+    std::optional<Shade> pinned() const { return m_pinned; }
     QColor color(const Color& color) const { return color.resolve(m_shade); }
 
     static constexpr Color green = FixedColors::green;
@@ -56,4 +60,5 @@ private:
     const platform::ColorScheme& m_scheme;
     const Palette* m_palette;
     Shade m_shade = Shade::light;
+    std::optional<Shade> m_pinned;
 };

@@ -7,6 +7,7 @@ target_sources(vantel_core PRIVATE
 )
 # The shared widget kit.
 target_sources(vantel_ui PRIVATE
+  ui/AppIcon.h ui/AppIcon.cpp
   ui/AttentionBadge.h ui/AttentionBadge.cpp
   ui/Bar.h ui/Bar.cpp
   ui/Buttons.h ui/Buttons.cpp

@@ -98,3 +98,18 @@ TEST_F(ThemeTest, AWidgetOnScreenRedrawsInTheNewAppearance)
     EXPECT_EQ(light.pixelColor(5, 0), theme.color({0xE5F0EC, 0xE5F0EC}));
     EXPECT_EQ(dark.pixelColor(5, 0), QColor(0x17, 0x3A, 0x32));
 }
+
+TEST_F(ThemeTest, APinnedShadeHoldsAgainstTheSettingAndTheDesktop)
+{
+    world.scheme.setScheme(Scheme::dark);
+    ASSERT_EQ(theme.shade(), Shade::dark);
+    world.theme.pin(Shade::light);
+    EXPECT_EQ(theme.shade(), Shade::light);
+    world.setDark(true);
+    world.scheme.setScheme(Scheme::dark);
+    EXPECT_EQ(theme.shade(), Shade::light);
+    world.defaults.set("palette", QStringLiteral("grape"));
+    EXPECT_EQ(theme.palette().id, "grape");  // the palette still follows
+    world.theme.pin(std::nullopt);
+    EXPECT_EQ(theme.shade(), Shade::dark);
+}

@@ -1,0 +1,102 @@
+// The card of the day on a real X clipboard: one probe copies it and stays running to serve it, as
+// the app does from the tray; another reads it the way any program pasting it would.
+#include "support/Prerequisite.h"
+#include "support/WaitUntil.h"
+#include "support/Xvfb.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <memory>
+
+namespace {
+
+class Probe {
+public:
+    explicit Probe(const QString& display)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(CLIPBOARD_PROBE), {});
+        if (m_process.waitForStarted(10000)) {
+            testsupport::endWithThisProcess(m_process);
+            m_ready = ask("", "ready") == "";
+        }
+    }
+    ~Probe()
+    {
+        m_process.write("quit\n");
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(3000))
+            m_process.kill();
+    }
+    bool ready() const { return m_ready; }
+    // Sends a command and gives the rest of the answer that starts with `reply`.
+    QByteArray ask(const QByteArray& command, const QByteArray& reply)
+    {
+        if (!command.isEmpty())
+            m_process.write(command + '\n');
+        QByteArray found;
+        const bool answered = testsupport::waitUntil(
+            [&] {
+                while (m_process.canReadLine()) {
+                    const QByteArray line = m_process.readLine().trimmed();
+                    if (line == reply || line.startsWith(reply + ' ')) {
+                        found = line.mid(std::min(line.size(), reply.size() + 1));
+                        return true;
+                    }
+                }
+                return m_process.state() != QProcess::Running;
+            },
+            std::chrono::seconds(30));
+        return answered ? found : QByteArray("(no answer)");
+    }
+
+private:
+    QProcess m_process;
+    bool m_ready = false;
+};
+
+} // namespace
+
+TEST(CardClipboard, PngThenTiffOfTheSamePicture)
+{
+    testsupport::Xvfb server;
+    VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
+    Probe copier(server.display());
+    Probe reader(server.display());
+    ASSERT_TRUE(copier.ready());
+    ASSERT_TRUE(reader.ready());
+
+    EXPECT_EQ(copier.ask("copy", "copied"), "1 image/png,image/tiff");
+    const QByteArray read = reader.ask("read", "read");
+    // Another program sees both types, the PNG first, and both decode to the same pixels.
+    const QList<QByteArray> parts = read.split(' ');
+    ASSERT_EQ(parts.size(), 4) << read.toStdString();
+    const QList<QByteArray> types = parts[0].split(',');
+    EXPECT_TRUE(types.contains("image/png") && types.contains("image/tiff")) << read.toStdString();
+    EXPECT_LT(types.indexOf("image/png"), types.indexOf("image/tiff"));
+    EXPECT_FALSE(types.contains("text/plain"));
+    EXPECT_EQ(parts[2], "same=1");
+    EXPECT_TRUE(parts[3].startsWith("size=1424x")) << read.toStdString();
+}
+
+TEST(CardClipboard, AFailedCopyLeavesWhatTheUserHad)
+{
+    testsupport::Xvfb server;
+    VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
+    Probe copier(server.display());
+    Probe reader(server.display());
+    ASSERT_TRUE(copier.ready());
+    ASSERT_TRUE(reader.ready());
+
+    EXPECT_EQ(reader.ask("text kept-words", "text"), "ok");
+    EXPECT_TRUE(copier.ask("fail", "copied").startsWith("0 "));
+    const QByteArray read = reader.ask("read", "read");
+    EXPECT_TRUE(read.contains("text=kept-words")) << read.toStdString();
+    EXPECT_FALSE(read.contains("image/")) << read.toStdString();
+}
