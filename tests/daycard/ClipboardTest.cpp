@@ -77,10 +77,13 @@ TEST(CardClipboard, PngThenTiffOfTheSamePicture)
     // Another program sees both types, the PNG first, and both decode to the same pixels.
     const QList<QByteArray> parts = read.split(' ');
     ASSERT_EQ(parts.size(), 4) << read.toStdString();
-    const QList<QByteArray> types = parts[0].split(',');
-    EXPECT_TRUE(types.contains("image/png") && types.contains("image/tiff")) << read.toStdString();
-    EXPECT_LT(types.indexOf("image/png"), types.indexOf("image/tiff"));
-    EXPECT_FALSE(types.contains("text/plain"));
+    // Beside the data types, X lists its selection protocol's own targets, and Qt's reading side
+    // adds its alias for any image: neither is data the card put there.
+    QList<QByteArray> types = parts[0].split(',');
+    types.removeIf([](const QByteArray& type) {
+        return QList<QByteArray>{"TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS", "application/x-qt-image"}.contains(type);
+    });
+    EXPECT_EQ(types, (QList<QByteArray>{"image/png", "image/tiff"})) << read.toStdString();
     EXPECT_EQ(parts[2], "same=1");
     EXPECT_TRUE(parts[3].startsWith("size=1424x")) << read.toStdString();
 }
