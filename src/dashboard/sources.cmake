@@ -33,3 +33,6 @@ target_sources(vantel_core PRIVATE
 # The list of the apps the user worked in: its rows, and the view.
 target_sources(vantel_core PRIVATE dashboard/AppListModel.h dashboard/AppListModel.cpp)
 target_sources(vantel_ui PRIVATE dashboard/AppList.h dashboard/AppList.cpp)
+# The keys tab: range presets, and the logic of its heatmap, replay, lists and tiles.
+target_sources(vantel_core PRIVATE dashboard/DayRange.h dashboard/DayRange.cpp)
+target_sources(vantel_ui PRIVATE dashboard/KeyChip.h dashboard/KeyChip.cpp)
