@@ -34,5 +34,8 @@ target_sources(vantel_core PRIVATE
 target_sources(vantel_core PRIVATE dashboard/AppListModel.h dashboard/AppListModel.cpp)
 target_sources(vantel_ui PRIVATE dashboard/AppList.h dashboard/AppList.cpp)
 # The keys tab: range presets, and the logic of its heatmap, replay, lists and tiles.
-target_sources(vantel_core PRIVATE dashboard/DayRange.h dashboard/DayRange.cpp)
+target_sources(vantel_core PRIVATE dashboard/DayRange.h dashboard/DayRange.cpp
+  dashboard/Heat.h dashboard/Heat.cpp dashboard/HeatmapLook.h dashboard/HeatmapLook.cpp
+  dashboard/KeyRanking.h dashboard/KeyRanking.cpp dashboard/KeyReplay.h dashboard/KeyReplay.cpp
+  dashboard/KeysFigures.h dashboard/KeysFigures.cpp)
 target_sources(vantel_ui PRIVATE dashboard/KeyChip.h dashboard/KeyChip.cpp)
