@@ -39,3 +39,5 @@ target_sources(vantel_core PRIVATE dashboard/DayRange.h dashboard/DayRange.cpp
   dashboard/KeyRanking.h dashboard/KeyRanking.cpp dashboard/KeyReplay.h dashboard/KeyReplay.cpp
   dashboard/KeysFigures.h dashboard/KeysFigures.cpp)
 target_sources(vantel_ui PRIVATE dashboard/KeyChip.h dashboard/KeyChip.cpp)
+target_sources(vantel_ui PRIVATE dashboard/KeyTooltip.h dashboard/KeyTooltip.cpp
+  dashboard/KeyboardHeatmap.h dashboard/KeyboardHeatmap.cpp)
