@@ -1,6 +1,10 @@
 #include "activity/Shortcut.h"
 
+#include "dashboard/Keyboard.h"
 #include "platform/InputTap.h"
+#include "text/Phrase.h"
+
+#include <QHash>
 
 namespace Shortcut {
 
@@ -20,6 +24,107 @@ int modifiers(quint32 flags, int keyCode)
     if (!special)
         return 0;
     return shifted ? 6 : 2;
+}
+
+namespace {
+
+// The arrows read the same in every language; Return, Tab, Space, Backspace, Esc and Delete take
+// their (translated) names from KeyNames, as a PC keyboard spells them out.
+const QHash<int, QString>& arrows()
+{
+    static const QHash<int, QString> table{{123, QStringLiteral("\u2190")}, {124, QStringLiteral("\u2192")},
+                                           {125, QStringLiteral("\u2193")}, {126, QStringLiteral("\u2191")}};
+    return table;
+}
+
+bool isNamed(int keyCode)
+{
+    return keyCode == 36 || keyCode == 48 || keyCode == 49 || keyCode == 51 || keyCode == 53 || keyCode == 117;
+}
+
+// The key a meaning is looked up by, the same in every interface language: the English name of a
+// named key, the arrow, or the upper-cased character the layout types.
+QString lookupLabel(int keyCode, const KeyNames& names)
+{
+    static const QHash<int, QString> english{{36, QStringLiteral("Return")}, {48, QStringLiteral("Tab")},
+                                             {49, QStringLiteral("Space")},  {51, QStringLiteral("Backspace")},
+                                             {53, QStringLiteral("Esc")},    {117, QStringLiteral("Delete")}};
+    if (const auto it = english.constFind(keyCode); it != english.constEnd())
+        return *it;
+    const QString label = keyLabel(keyCode, names);
+    return label.size() == 1 ? label.toUpper() : label;
+}
+
+} // namespace
+
+QString keyLabel(int keyCode, const KeyNames& names)
+{
+    if (isNamed(keyCode))
+        return names.name(keyCode);
+    if (const auto it = arrows().constFind(keyCode); it != arrows().constEnd())
+        return *it;
+    if (QString cap = names.cap(keyCode); !cap.isEmpty())
+        return cap;
+    return names.name(keyCode);
+}
+
+QStringList parts(int code, const KeyNames& names)
+{
+    QStringList out;
+    if (code & 0x800)
+        out << QStringLiteral("Ctrl");
+    if (code & 0x200)
+        out << QStringLiteral("Alt");
+    if (code & 0x400)
+        out << QStringLiteral("Shift");
+    if (code & 0x100)
+        out << QStringLiteral("Super");
+    out << keyLabel(code & 0xFF, names);
+    return out;
+}
+
+std::optional<QString> meaning(int code, const KeyNames& names, const Render& render)
+{
+    struct Row {
+        const char* key;
+        const char* text;
+    };
+    // By modifier set: control (Super), option (Alt), command (Ctrl), shift-command (Ctrl+Shift).
+    static const Row control[] = {{"C", "Interrupt"}, {"D", "End of input"}, {"A", "Line start"},
+                                  {"E", "Line end"},  {"Tab", "Next tab"}};
+    static const Row option[] = {{"\u2190", "Word left"}, {"\u2192", "Word right"}, {"Backspace", "Delete word"}};
+    // "Space" opens the desktop's search, which a Linux user knows by that name.
+    static const Row command[] = {
+        {"C", "Copy"},          {"V", "Paste"},       {"X", "Cut"},         {"Z", "Undo"},
+        {"A", "Select all"},    {"S", "Save"},        {"F", "Find"},        {"T", "New tab"},
+        {"W", "Close"},         {"Q", "Quit"},        {"N", "New"},         {"R", "Reload"},
+        {"P", "Print"},         {"O", "Open"},        {"L", "Address bar"}, {"K", "Clear / link"},
+        {"H", "Hide"},          {"M", "Minimize"},    {"Space", "Search"},  {"Tab", "Switch app"},
+        {"Backspace", "Delete to line start"},        {"\u2190", "Line start"}, {"\u2192", "Line end"}};
+    static const Row shiftCommand[] = {{"Z", "Redo"},           {"T", "Reopen tab"},
+                                       {"3", "Screenshot"},     {"4", "Screenshot area"},
+                                       {"5", "Screenshot tools"}, {"N", "New folder / window"},
+                                       {"P", "Command palette"}, {"F", "Find in files"}};
+    auto find = [&](const auto& group) -> std::optional<QString> {
+        const QString label = lookupLabel(code & 0xFF, names);
+        for (const Row& row : group) {
+            if (label == QString::fromUtf8(row.key))
+                return render ? render(Phrase(row.text)) : QString::fromUtf8(row.text);
+        }
+        return std::nullopt;
+    };
+    switch (code >> 8) {
+    case 1:
+        return find(control);
+    case 2:
+        return find(option);
+    case 8:
+        return find(command);
+    case 12:
+        return find(shiftCommand);
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace Shortcut

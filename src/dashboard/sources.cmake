@@ -33,6 +33,14 @@ target_sources(vantel_core PRIVATE
 # The list of the apps the user worked in: its rows, and the view.
 target_sources(vantel_core PRIVATE dashboard/AppListModel.h dashboard/AppListModel.cpp)
 target_sources(vantel_ui PRIVATE dashboard/AppList.h dashboard/AppList.cpp)
+# The keys tab: range presets, and the logic of its heatmap, replay, lists and tiles.
+target_sources(vantel_core PRIVATE dashboard/DayRange.h dashboard/DayRange.cpp
+  dashboard/Heat.h dashboard/Heat.cpp dashboard/HeatmapLook.h dashboard/HeatmapLook.cpp
+  dashboard/KeyRanking.h dashboard/KeyRanking.cpp dashboard/KeyReplay.h dashboard/KeyReplay.cpp
+  dashboard/KeysFigures.h dashboard/KeysFigures.cpp)
+target_sources(vantel_ui PRIVATE dashboard/KeyChip.h dashboard/KeyChip.cpp)
+target_sources(vantel_ui PRIVATE dashboard/KeyTooltip.h dashboard/KeyTooltip.cpp
+  dashboard/KeyboardHeatmap.h dashboard/KeyboardHeatmap.cpp)
 # The day history table, the card of the day and what the tabs share.
 target_sources(vantel_core PRIVATE
   dashboard/ActivityBucket.h
