@@ -2,7 +2,9 @@
 
 #include "activity/KeyStore.h"
 #include "app/Settings.h"
+#include "activity/Shortcut.h"
 #include "dashboard/DayCardFigures.h"
+#include "dashboard/KeyChip.h"
 #include "dashboard/Keyboard.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotActBus.h"
@@ -16,7 +18,6 @@
 #include "text/Rendering.h"
 #include "ui/AppIcon.h"
 #include "ui/CapsLabel.h"
-#include "ui/Chip.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
@@ -293,11 +294,6 @@ private:
     SoftShadow m_shadow{24, {0, 10}, 0.18};
 };
 
-QWidget* keyChip(const Theme& theme, const QString& label)
-{
-    return new Chip(theme, label);
-}
-
 } // namespace
 
 namespace ShareCard {
@@ -420,7 +416,7 @@ QWidget* build(const Sources& sources, const Theme& theme, int goal, const std::
         };
         auto* keys = block("Top keys");
         for (const auto& [code, count] : tops.keys)
-            line(keys, {keyChip(theme, sources.keyNames.shortLabel(int(code)))}, count, 8);
+            line(keys, {new KeyChip(theme, say.lower(sources.keyNames.shortLabel(int(code))), 24)}, count, 8);
         keys->addStretch(1);
         if (!tops.apps.isEmpty()) {
             auto* apps = block("Top apps");
@@ -436,7 +432,8 @@ QWidget* build(const Sources& sources, const Theme& theme, int goal, const std::
             auto* shortcuts = block("Top shortcuts");
             for (const auto& [code, count] : tops.shortcuts) {
                 QList<QWidget*> chips;
-                chips.append(keyChip(theme, sources.keyNames.shortLabel(int(code & 0xff))));
+                for (const QString& part : Shortcut::parts(int(code), sources.keyNames))
+                    chips.append(new KeyChip(theme, say.lower(part), 24));
                 line(shortcuts, chips, count, 3);
             }
             shortcuts->addStretch(1);

@@ -1,5 +1,7 @@
 #include "DayCardRig.h"
 
+#include "activity/Shortcut.h"
+#include "dashboard/KeyChip.h"
 #include "platform/fake/FakeAppCategories.h"
 #include "talk/AppInfo.h"
 #include "ui/CapsLabel.h"
@@ -131,6 +133,9 @@ TEST_F(ShareCardTest, GalleryOfEmptyAndBusyDaysInEnglishAndTurkish)
 {
     scheme.setScheme(platform::ColorScheme::Scheme::dark);
     defaults.set(QStringLiteral("appearance"), QStringLiteral("dark"));
+    layout.setLayout({{0, QStringLiteral("a")}, {14, QStringLiteral("e")}, {31, QStringLiteral("o")},
+                      {8, QStringLiteral("c")}, {9, QStringLiteral("v")}, {6, QStringLiteral("z")},
+                      {12, QStringLiteral("q")}});
     MascotState state;
     state.mood = MascotState::Mood::typing;
     state.streak = 3;
@@ -146,4 +151,18 @@ TEST_F(ShareCardTest, GalleryOfEmptyAndBusyDaysInEnglishAndTurkish)
         ASSERT_FALSE(busy.isNull());
         EXPECT_TRUE(busy.save(gallery(QStringLiteral("day-card-busy-%1").arg(QLatin1StringView(language)))));
     }
+}
+
+TEST_F(ShareCardTest, ShortcutChipsTheLinuxWay)
+{
+    layout.setLayout({{8, QStringLiteral("c")}, {9, QStringLiteral("v")}, {6, QStringLiteral("z")}});
+    keepBusyDay();
+    ASSERT_EQ(Shortcut::parts(2056, *keyNames).first(), "Ctrl");  // Ctrl+C, not the Mac's glyphs
+    QStringList labels;
+    for (auto* chip : daycard::widgetsOf<KeyChip>(*card()))
+        labels << chip->label();
+    // Under the card's lower case, in the order of the parts, the busiest shortcut first.
+    const qsizetype copy = labels.indexOf("ctrl");
+    ASSERT_GE(copy, 0) << labels.join(u' ').toStdString();
+    EXPECT_EQ(labels.mid(copy, 4), (QStringList{"ctrl", "c", "ctrl", "v"}));
 }
