@@ -38,6 +38,7 @@ public:
     QWidget* mascotArea() const { return m_area; }
     MascotView* mascot() const { return m_mascot; }
     HeaderBubble* bubble() const { return m_bubble; }
+    PillButton* copyButton() const { return m_copy; }
     PillButton* silenceButton() const { return m_silence; }
     PillButton* settingsButton() const { return m_settings; }
     QMenu* silenceMenu() const;

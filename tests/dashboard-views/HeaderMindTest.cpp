@@ -41,7 +41,7 @@ struct HeaderMindTest : HeaderTest {
                         parent);
                     return mind;
                 },
-            .game = &game, .friends = nullptr, .makeMascot = {}};
+            .game = &game, .friends = nullptr, .makeMascot = {}, .copyCard = {}};
     }
     // The same with the live mascot under its lamp.
     DashboardServices servicesWithMascot()

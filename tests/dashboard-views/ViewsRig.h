@@ -33,7 +33,8 @@ struct ViewsTest : ModelFixture {
                                  .translations = translations, .words = words, .settings = settings,
                                  .sound = [this](Chime chime) { sounds << chime; }, .makeHeader = {},
                                  .game = nullptr, .friends = nullptr,
-                                 .makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *model, theme); }};
+                                 .makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *model, theme); },
+                                 .copyCard = {}};
     }
     void setDark(bool dark)
     {

@@ -61,19 +61,27 @@ private:
     bool m_ready = false;
 };
 
+// A private X server with the program that copies and another that pastes.
+struct CardClipboard : ::testing::Test {
+    testsupport::Xvfb server;
+    std::unique_ptr<Probe> copier, reader;
+
+    void SetUp() override
+    {
+        VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
+        copier = std::make_unique<Probe>(server.display());
+        reader = std::make_unique<Probe>(server.display());
+        ASSERT_TRUE(copier->ready());
+        ASSERT_TRUE(reader->ready());
+    }
+};
+
 } // namespace
 
-TEST(CardClipboard, PngThenTiffOfTheSamePicture)
+TEST_F(CardClipboard, PngThenTiffOfTheSamePicture)
 {
-    testsupport::Xvfb server;
-    VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
-    Probe copier(server.display());
-    Probe reader(server.display());
-    ASSERT_TRUE(copier.ready());
-    ASSERT_TRUE(reader.ready());
-
-    EXPECT_EQ(copier.ask("copy", "copied"), "1 image/png,image/tiff");
-    const QByteArray read = reader.ask("read", "read");
+    EXPECT_EQ(copier->ask("copy", "copied"), "1 image/png,image/tiff");
+    const QByteArray read = reader->ask("read", "read");
     // Another program sees both types, the PNG first, and both decode to the same pixels.
     const QList<QByteArray> parts = read.split(' ');
     ASSERT_EQ(parts.size(), 4) << read.toStdString();
@@ -88,18 +96,11 @@ TEST(CardClipboard, PngThenTiffOfTheSamePicture)
     EXPECT_TRUE(parts[3].startsWith("size=1424x")) << read.toStdString();
 }
 
-TEST(CardClipboard, AFailedCopyLeavesWhatTheUserHad)
+TEST_F(CardClipboard, AFailedCopyLeavesWhatTheUserHad)
 {
-    testsupport::Xvfb server;
-    VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
-    Probe copier(server.display());
-    Probe reader(server.display());
-    ASSERT_TRUE(copier.ready());
-    ASSERT_TRUE(reader.ready());
-
-    EXPECT_EQ(reader.ask("text kept-words", "text"), "ok");
-    EXPECT_TRUE(copier.ask("fail", "copied").startsWith("0 "));
-    const QByteArray read = reader.ask("read", "read");
+    EXPECT_EQ(reader->ask("text kept-words", "text"), "ok");
+    EXPECT_TRUE(copier->ask("fail", "copied").startsWith("0 "));
+    const QByteArray read = reader->ask("read", "read");
     EXPECT_TRUE(read.contains("text=kept-words")) << read.toStdString();
     EXPECT_FALSE(read.contains("image/")) << read.toStdString();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A day store over a private folder and a clock the test owns, with the text layer, the settings
 // and a theme that the day table and the card of the day are built on.
+#include "ui/ThemeFixture.h"
+
 #include "activity/KeyStore.h"
 #include "app/Settings.h"
 #include "dashboard/Keyboard.h"
@@ -60,12 +62,13 @@ QList<Widget*> widgetsOf(QWidget& root)
 struct DayCardRig : ::testing::Test {
     QTemporaryDir dir;
     platform::fake::FakeClock clock;  // 09:00 UTC on Monday 2 March 2026
-    platform::Defaults defaults;
-    platform::fake::FakeUserAccount account;
-    Inventory inventory;
-    Settings settings{defaults, account, inventory};
-    platform::fake::FakeColorScheme scheme;
-    Theme theme{defaults, scheme};
+    ThemeWorld world;  // the settings and a theme over in-memory defaults
+    platform::Defaults& defaults = world.defaults;
+    platform::fake::FakeUserAccount& account = world.account;
+    Inventory& inventory = world.inventory;
+    Settings& settings = world.settings;
+    platform::fake::FakeColorScheme& scheme = world.scheme;
+    Theme& theme = world.theme;
     std::unique_ptr<Translations> translations = std::make_unique<Translations>();
     Words words;
     platform::fake::FakeKeyLayout layout;
@@ -75,7 +78,6 @@ struct DayCardRig : ::testing::Test {
 
     DayCardRig()
     {
-        Fonts::registerAll();
         keyNames = std::make_unique<KeyNames>(layout, defaults, *translations, words);
         open();
     }

@@ -166,3 +166,14 @@ TEST_F(ShareCardTest, ShortcutChipsTheLinuxWay)
     ASSERT_GE(copy, 0) << labels.join(u' ').toStdString();
     EXPECT_EQ(labels.mid(copy, 4), (QStringList{"ctrl", "c", "ctrl", "v"}));
 }
+
+TEST_F(ShareCardTest, ThePaletteOfTheMomentColoursTheNextCopy)
+{
+    keep({{today(), presses(10)}});
+    const QColor mint = ShareCard::render(sources(), std::nullopt).pixelColor(0, 0);
+    theme.setPalette(Palette::grape());
+    const QColor grape = ShareCard::render(sources(), std::nullopt).pixelColor(0, 0);
+    EXPECT_NE(mint, grape);
+    const QColor accent = Palette::grape().accent.resolve(Shade::light);
+    EXPECT_NEAR(grape.red(), 255 * 0.55 + accent.red() * 0.45, 4);
+}
