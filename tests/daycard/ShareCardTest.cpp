@@ -159,7 +159,8 @@ TEST_F(ShareCardTest, ShortcutChipsTheLinuxWay)
     keepBusyDay();
     ASSERT_EQ(Shortcut::parts(2056, *keyNames).first(), "Ctrl");  // Ctrl+C, not the Mac's glyphs
     QStringList labels;
-    for (auto* chip : daycard::widgetsOf<KeyChip>(*card()))
+    const auto built = card();
+    for (auto* chip : daycard::widgetsOf<KeyChip>(*built))
         labels << chip->label();
     // Under the card's lower case, in the order of the parts, the busiest shortcut first.
     const qsizetype copy = labels.indexOf("ctrl");
