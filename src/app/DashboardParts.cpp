@@ -25,7 +25,7 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                                   .sound = services.soundWatch, .lid = services.lidWatch, .categories = services.desktopApps,
                                   .workdayOnly = services.workdayOnly, .friends = &services.friends,
                                   .userName = [&settings_] { return settings_.userName(); }}),
-      talk(services.memory),
+      talk(services.memory), weekdays(services.words, defaults_),
       // The news lines are bound to the system facts built further down; they ask them only later.
       mac(MacTalk::Services{.news = model_.macNews(), .clock = clock_, .random = random_, .defaults = defaults_,
                             .settings = settings_, .words = services.words, .translations = services.translations,

@@ -44,7 +44,7 @@ struct DashboardParts {
     MascotActBus acts;
     Reaction reaction;
     TalkEngine talk;
-    WeekdayWords weekdays;
+    WeekdayWords weekdays;  // over the app's deck, made in the constructor
     MacTalk mac;
     HideAndSeek game;
     platform::native::PortalMotion motion;
