@@ -98,12 +98,19 @@ TEST(LocalDays, NamedDaysByDateLanguageAndRegion)
 TEST(LocalDays, LunarNewYearsAgainstKnownDates)
 {
     const platform::native::IcuLunarCalendar lunar;
-    for (const QDate day : {ymd(2025, 1, 29), ymd(2026, 2, 17), ymd(2027, 2, 6)}) {
+    // ICU 72 alone puts the new years of 2027 and 2030 a day late.
+    for (const QDate day : {ymd(2017, 1, 28), ymd(2020, 1, 25), ymd(2023, 1, 22), ymd(2024, 2, 10), ymd(2025, 1, 29),
+                            ymd(2026, 2, 17), ymd(2027, 2, 6), ymd(2028, 1, 26), ymd(2030, 2, 3), ymd(2033, 1, 31),
+                            ymd(2035, 2, 8)}) {
         const auto read = lunar.at(day);
         ASSERT_TRUE(read) << day.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(*read, (platform::LunarCalendar::Date{1, 1, false})) << day.toString(Qt::ISODate).toStdString();
-        EXPECT_NE(lunar.at(day.addDays(-1))->day, 1);
+        EXPECT_EQ(lunar.at(day.addDays(-1))->month, 12);
+        EXPECT_EQ(lunar.at(day.addDays(1))->day, 2);
     }
+    // Mid-autumn and a month of 30 days around it: 2026-09-25 is the 15th of the eighth month.
+    EXPECT_EQ(lunar.at(ymd(2026, 9, 25)), (platform::LunarCalendar::Date{8, 15, false}));
+    EXPECT_EQ(lunar.at(ymd(2025, 10, 6)), (platform::LunarCalendar::Date{8, 15, false}));
     // Korean new year: once a day on the eve and the first two days, not around them.
     for (const QDate day : {ymd(2026, 2, 16), ymd(2026, 2, 17), ymd(2026, 2, 18)})
         EXPECT_EQ(poolsOn(day, Language::korean), QStringList{"local.ko.day.seollal"}) << day.toString(Qt::ISODate).toStdString();

@@ -176,7 +176,9 @@ TEST_F(NightLines, BedtimeLateAndEarlyOnTheCircle)
     for (const Case& c : cases) {
         const int day = c.left.hour() < 12 ? 11 : 10;
         const MacNight night = stretch(day, c.left, 11, hm(7));
-        const QStringList said = specific(night, MacTalk::Facts{.bedtime = c.bedtime});
+        MacTalk::Facts facts;
+        facts.bedtime = c.bedtime;
+        const QStringList said = specific(night, facts);
         QStringList bed = said;
         bed.removeIf([](const QString& line) { return !line.startsWith(u'E'); });
         EXPECT_EQ(bed, c.row ? QStringList{QString::fromLatin1(c.row)} : QStringList{}) << c.left.toString().toStdString();
@@ -311,6 +313,7 @@ TEST_F(NightLines, UnusualLengthAndSleep)
         QList<MacNight> week;
         for (int i = 0; i < 6; ++i)
             week.append(earlier(5 + i, 7, 2, i < sleepless));
+        clock.setNow(QDateTime(QDate(2026, 3, 11), hm(8), QTimeZone::utc()));  // all six within the week
         keep(week);
         MacNight night = stretch(10, hm(23), 11, hm(6));
         if (!neverSlept)

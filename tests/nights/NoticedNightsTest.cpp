@@ -159,5 +159,9 @@ TEST_F(NoticedNights, TheFactsHandedInChangeNothing)
     MacNight last = ended(2);
     last.darkWakes = 30;
     watch({last});
-    EXPECT_EQ(noticed(), noticed(MacTalk::Facts{.streak = 9, .bedtime = 60, .onCall = true}));
+    MacTalk::Facts other;
+    other.streak = 9;
+    other.bedtime = 60;
+    other.onCall = true;
+    EXPECT_EQ(noticed(), noticed(other));
 }

@@ -80,8 +80,14 @@ TEST_F(WeekdayLines, TheTablesHoldTheirLinesAndExampleKeys)
         turkish += day.any.size() + day.morning.size() + day.afternoon.size() + day.evening.size() + day.night.size();
     EXPECT_EQ(english, 297);
     EXPECT_EQ(turkish, 298);
-    const QStringList keys = keysIn(QStringLiteral("weekday-lines"));
-    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 297 + 298);
+    QSet<QString> keys;
+    for (const auto& day : en)
+        for (const QString& key : keysOf(day.any + day.morning + day.afternoon + day.evening + day.night))
+            keys.insert(key);
+    for (const auto& day : tr)  // the key deck's texts are the keys
+        for (const QString& key : day.any + day.morning + day.afternoon + day.evening + day.night)
+            keys.insert(key);
+    EXPECT_EQ(keys.size(), 297 + 298);
 
     EXPECT_EQ(keysOf(en[2].any).first(), QStringLiteral("ed7e48daeaf10f9a"));
     EXPECT_EQ(keysOf(en[2].any).last(), QStringLiteral("74283d15f7d0626a"));

@@ -4,9 +4,7 @@
 #include <memory>
 #include <mutex>
 
-namespace icu {
-class Calendar;
-}
+#include <unicode/calendar.h>
 
 namespace platform::native {
 
