@@ -1,5 +1,6 @@
 #pragma once
 #include "dashboard/DashboardServices.h"
+#include "dashboard/Keyboard.h"
 #include "games/HideAndSeek.h"
 #include "mascot/MascotActBus.h"
 #include "mascot/Reaction.h"
@@ -8,10 +9,17 @@
 #include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/PortalMotion.h"
 #include "platform/linux/LinuxSystemFacts.h"
+#include "platform/linux/XkbKeyLayout.h"
+#include "talk/AppTips.h"
 #include "talk/FactsSources.h"
 #include "talk/MacTalk.h"
+#include "talk/SocialTalk.h"
 #include "talk/TalkEngine.h"
+#include "talk/TalkNeighbours.h"
 #include "talk/WeekdayWords.h"
+#include "talk/LocalTalk.h"
+#include "platform/linux/IcuLunarCalendar.h"
+#include "text/Fmt.h"
 #include "ui/Theme.h"
 
 struct AppServices;
@@ -30,6 +38,8 @@ struct DashboardParts {
     MascotView* makeMascot(QWidget* parent);
     // Where the header's chat finds the facts of the moment.
     Talk::Facts::Sources factsSources() const;
+    // What the named local days and the everyday local lines are read with.
+    LocalTalk::Services localTalk();
 
     AppServices& app;
     AppModel& model;
@@ -43,6 +53,14 @@ struct DashboardParts {
     platform::native::BootAlarms alarms;
     MascotActBus acts;
     Reaction reaction;
+    // What the chat draws its lines from: the key caps under the user's layout, numbers in the
+    // interface language, the shortcut tips, the rule tables' answers and the friends' talk.
+    platform::native::XkbKeyLayout keyLayout;
+    KeyNames keyNames;
+    Fmt fmt;
+    AppTips tips;
+    TalkNeighbours neighbours;
+    SocialTalk social;  // nothing to say until the talk about friends comes
     TalkEngine talk;
     WeekdayWords weekdays;  // over the app's deck, made in the constructor
     MacTalk mac;
@@ -50,4 +68,5 @@ struct DashboardParts {
     platform::native::PortalMotion motion;
     SeenActs seen{defaults};
     platform::native::LinuxSystemFacts system;
+    platform::native::IcuLunarCalendar lunar;  // the festivals that follow the moon
 };
