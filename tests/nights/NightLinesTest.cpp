@@ -18,20 +18,6 @@ QTime hm(int hour, int minute = 0)
 struct NightLines : ::testing::Test, NightsRig {
     NightLines() { clock.setNow(QDateTime(QDate(2026, 3, 12), hm(9), QTimeZone::utc())); }
 
-    // The watcher keeps these nights and holds these assertions from a read just now.
-    void keep(const QList<MacNight>& kept, const QList<PowerLog::Holder>& holders = {})
-    {
-        NightWatch::Saved saved;
-        saved.nights = kept;
-        defaults.set(platform::keys::macNights, saved.encode());
-        nights = std::make_unique<NightWatch>(NightWatch::Services{
-            .clock = clock, .defaults = &defaults, .log = powerLog,
-            .later = [](std::chrono::milliseconds, const std::function<void()>& work) { work(); }});
-        nights->start();
-        PowerLog::Reading reading;
-        reading.holders = holders;
-        powerLog.answer(reading);
-    }
     // A night that ended at `back` on 2026-03-<day> after `hours` away.
     static MacNight earlier(int day, double hours, std::optional<int> darkWakes = 2, bool neverSlept = false)
     {
@@ -81,7 +67,7 @@ TEST_F(NightLines, AStretchOutsideTheSleepWindow)
     // Never slept: the span, what kept it up, and nothing of the night's own comparisons.
     MacNight awake = stretch(11, hm(9), 11, hm(17), false);
     awake.keptUp = {QStringLiteral("caffeinate")};
-    keep({earlier(8, 7), earlier(9, 7), earlier(10, 7)});
+    keepNights({earlier(8, 7), earlier(9, 7), earlier(10, 7)});
     usedUntil(awake.left.addSecs(-120));
     EXPECT_EQ(all(awake), (QStringList{"D1", "K1", "K2"}));
     EXPECT_EQ(rows(news(awake).specific).first(), QStringLiteral("K1|the whole time|8"));
@@ -218,7 +204,7 @@ TEST_F(NightLines, WhatKeptItUpGoesByTheFirstName)
         EXPECT_EQ(rows(pool.specific), c.rows) << c.keptUp.join(u',').toStdString();
     }
     // The hours come from the holder of exactly that name.
-    keep({}, {{QStringLiteral("caffeinate"), QStringLiteral("PreventUserIdleSystemSleep"), 3},
+    keepNights({}, {{QStringLiteral("caffeinate"), QStringLiteral("PreventUserIdleSystemSleep"), 3},
               {QStringLiteral("Caffeinate"), QStringLiteral("PreventUserIdleSystemSleep"), 5}});
     MacNight night = stretch(10, hm(23, 10), 11, hm(7));
     night.keptUp = {QStringLiteral("Caffeinate")};
@@ -274,20 +260,20 @@ TEST_F(NightLines, TheLastUseMayBeOnTheDayBefore)
 TEST_F(NightLines, UnusualAgainstTheWeek)
 {
     const MacNight tonight = slept(stretch(11, hm(23), 12, hm(7)), Why::idle, 50);
-    keep({earlier(9, 7), earlier(10, 8)});
+    keepNights({earlier(9, 7), earlier(10, 8)});
     MacTalk::Pool pool;
     talk().unusual(tonight, QStringLiteral("last night"), clock.now(), pool);
     EXPECT_TRUE(pool.specific.isEmpty());  // two earlier nights tell nothing
 
     // Dark-wake counts 2, 3, 5 and 40: the usual is 5, the bar 15.
-    keep({earlier(6, 7, 2), earlier(7, 7, 3), earlier(8, 7, 5), earlier(9, 7, 40)});
+    keepNights({earlier(6, 7, 2), earlier(7, 7, 3), earlier(8, 7, 5), earlier(9, 7, 40)});
     for (const auto& [wakes, offered] : std::vector<std::pair<int, bool>>{{14, false}, {15, true}}) {
         MacTalk::Pool p;
         talk().unusual(slept(tonight, Why::idle, wakes), QStringLiteral("last night"), clock.now(), p);
         EXPECT_EQ(names(p.specific).contains(QStringLiteral("U1")), offered) << wakes;
     }
     // Counts 0, 0 and 1: the usual is 0, the bar 10.
-    keep({earlier(6, 7, 0), earlier(7, 7, 0), earlier(8, 7, 1)});
+    keepNights({earlier(6, 7, 0), earlier(7, 7, 0), earlier(8, 7, 1)});
     MacTalk::Pool ten;
     talk().unusual(slept(tonight, Why::idle, 10), QStringLiteral("last night"), clock.now(), ten);
     EXPECT_EQ(rows(ten.specific).first(), QStringLiteral("U1|10|last night|0"));
@@ -295,7 +281,7 @@ TEST_F(NightLines, UnusualAgainstTheWeek)
 
 TEST_F(NightLines, UnusualLengthAndSleep)
 {
-    keep({earlier(6, 7), earlier(7, 8), earlier(8, 6.5)});
+    keepNights({earlier(6, 7), earlier(7, 8), earlier(8, 6.5)});
     struct Case {
         double hours;
         QStringList rows;
@@ -314,7 +300,7 @@ TEST_F(NightLines, UnusualLengthAndSleep)
         for (int i = 0; i < 6; ++i)
             week.append(earlier(5 + i, 7, 2, i < sleepless));
         clock.setNow(QDateTime(QDate(2026, 3, 11), hm(8), QTimeZone::utc()));  // all six within the week
-        keep(week);
+        keepNights(week);
         MacNight night = stretch(10, hm(23), 11, hm(6));
         if (!neverSlept)
             night = slept(night, Why::idle, std::nullopt);
@@ -334,7 +320,7 @@ TEST_F(NightLines, TurkishTakesItsOwnValueOrder)
     const QStringList general = rows(news(night).general);
     EXPECT_TRUE(general.contains(QStringLiteral("tr:S6|dün gece|6 saat"))) << general.join(u'\n').toStdString();
 
-    keep({earlier(6, 7, 0), earlier(7, 7, 0), earlier(8, 7, 1)});
+    keepNights({earlier(6, 7, 0), earlier(7, 7, 0), earlier(8, 7, 1)});
     MacTalk::Pool pool;
     talk().unusual(slept(night, Why::idle, 12), QStringLiteral("dün gece"), clock.now(), pool);
     EXPECT_EQ(rows(pool.specific).first(), QStringLiteral("tr:U1|dün gece|12|0"));

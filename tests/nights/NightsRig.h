@@ -17,17 +17,7 @@ inline QStringList nightTables()
 // Each deck key's row: "S4", "tr:U1".
 inline const QHash<QString, QString>& rowOfKey()
 {
-    static const QHash<QString, QString> rows = [] {
-        QHash<QString, QString> made;
-        for (const QString& table : nightTables())
-            for (auto it = KeyedLines::table(table).lines().begin(); it != KeyedLines::table(table).lines().end(); ++it) {
-                if (!it->english.isEmpty())
-                    made.insert(it->english, it.key());
-                if (!it->turkish.isEmpty())
-                    made.insert(it->turkish, QStringLiteral("tr:") + it.key());
-            }
-        return made;
-    }();
+    static const QHash<QString, QString> rows = mactest::linesOfKeys(nightTables());
     return rows;
 }
 
@@ -94,6 +84,21 @@ struct NightsRig : mactest::MacRig {
     {
         const MacTalk::Pool pool = news(night, facts);
         return names(pool.general + pool.specific);
+    }
+
+    // The night watcher keeping these nights, holding these assertions from a read just now.
+    void keepNights(const QList<MacNight>& kept, const QList<PowerLog::Holder>& holders = {})
+    {
+        NightWatch::Saved saved;
+        saved.nights = kept;
+        defaults.set(platform::keys::macNights, saved.encode());
+        nights = std::make_unique<NightWatch>(NightWatch::Services{
+            .clock = clock, .defaults = &defaults, .log = powerLog,
+            .later = [](std::chrono::milliseconds, const std::function<void()>& work) { work(); }});
+        nights->start();
+        PowerLog::Reading reading;
+        reading.holders = holders;
+        powerLog.answer(reading);
     }
 
     // A use of the computer that ended at `at`.

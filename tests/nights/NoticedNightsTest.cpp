@@ -11,20 +11,6 @@ namespace {
 struct NoticedNights : ::testing::Test, nightstest::NightsRig {
     NoticedNights() { clock.setNow(QDateTime(QDate(2026, 3, 12), QTime(9, 0), QTimeZone::utc())); }
 
-    // The watcher with these nights and a read of these holders just now.
-    void watch(const QList<MacNight>& kept, const QList<PowerLog::Holder>& holders = {})
-    {
-        NightWatch::Saved saved;
-        saved.nights = kept;
-        defaults.set(platform::keys::macNights, saved.encode());
-        nights = std::make_unique<NightWatch>(NightWatch::Services{
-            .clock = clock, .defaults = &defaults, .log = powerLog,
-            .later = [](std::chrono::milliseconds, const std::function<void()>& work) { work(); }});
-        nights->start();
-        PowerLog::Reading reading;
-        reading.holders = holders;
-        powerLog.answer(reading);
-    }
     // A night that ended `hoursAgo` before now, 8 hours long.
     MacNight ended(double hoursAgo) const
     {
@@ -51,7 +37,7 @@ TEST_F(NoticedNights, LastNightNeedsToHaveEndedWithinEighteenHours)
 {
     MacNight old = ended(18);
     old.darkWakes = 12;
-    watch({old});
+    keepNights({old});
     EXPECT_EQ(noticed(), (QStringList{"W5"}));  // no T1, but the week rows still look
 }
 
@@ -59,21 +45,21 @@ TEST_F(NoticedNights, LastNightsDarkWakesLidAndSleeplessness)
 {
     MacNight nine = ended(2);
     nine.darkWakes = 9;
-    watch({nine});
+    keepNights({nine});
     EXPECT_EQ(noticed(), (QStringList{"W5"}));
     nine.darkWakes = 10;
-    watch({nine});
+    keepNights({nine});
     EXPECT_EQ(noticed(), (QStringList{"T1|10", "W5"}));
 
     MacNight lid = ended(2);
     lid.why = NoticedWhy::lid;
-    watch({lid});
+    keepNights({lid});
     EXPECT_EQ(noticed(), (QStringList{"T2|" + MacTalk::time(*lid.slept)}));
 
     MacNight awake = ended(2);
     awake.slept.reset();
     awake.why = NoticedWhy::lid;
-    watch({awake});
+    keepNights({awake});
     EXPECT_EQ(noticed(), (QStringList{"T3"}));
 }
 
@@ -81,17 +67,17 @@ TEST_F(NoticedNights, TheWeekRows)
 {
     MacNight a = ended(50), b = ended(26), c = ended(20);
     a.lidSleeps = 1;
-    watch({a, b, c});
+    keepNights({a, b, c});
     EXPECT_FALSE(names(noticed()).contains(QStringLiteral("W1")));
     b.lidSleeps = 1;
-    watch({a, b, c});
+    keepNights({a, b, c});
     EXPECT_TRUE(noticed().contains(QStringLiteral("W1|2")));
 
     // Two sleepless nights.
     MacNight d = ended(30), e = ended(40);
     d.slept.reset();
     e.slept.reset();
-    watch({d, e});
+    keepNights({d, e});
     EXPECT_TRUE(noticed().contains(QStringLiteral("W2|2")));
 }
 
@@ -100,20 +86,20 @@ TEST_F(NoticedNights, TheLongestSleepNeedsThreeNightsAndThreeHours)
     MacNight a = ended(50), b = ended(26), c = ended(20);
     a.asleep = 7 * 3600;
     b.asleep = 7 * 3600;  // equal: the earlier wins
-    watch({a, b});
+    keepNights({a, b});
     EXPECT_FALSE(names(noticed()).contains(QStringLiteral("W3")));
-    watch({a, b, c});
+    keepNights({a, b, c});
     const QString day = talk().weekday(a.back);
     EXPECT_TRUE(noticed().contains(QStringLiteral("W3|7 hours|") + day)) << noticed().join(u' ').toStdString();
 
     a.asleep = b.asleep = c.asleep = 3 * 3600 - 60;
-    watch({a, b, c});
+    keepNights({a, b, c});
     EXPECT_FALSE(names(noticed()).contains(QStringLiteral("W3")));
 
     // Turkish: the weekday first.
     speak("tr");
     a.asleep = 7 * 3600;
-    watch({a, b, c});
+    keepNights({a, b, c});
     EXPECT_TRUE(noticed().contains(QStringLiteral("tr:W3|") + talk().weekday(a.back) + QStringLiteral("|7 saat")));
 }
 
@@ -133,7 +119,7 @@ TEST_F(NoticedNights, TheWeeksDarkWakes)
         MacNight a = ended(50), b = ended(26);
         a.darkWakes = c.a;
         b.darkWakes = c.b;
-        watch({a, b});
+        keepNights({a, b});
         EXPECT_EQ(noticed(), c.rows);
     }
 }
@@ -141,16 +127,16 @@ TEST_F(NoticedNights, TheWeeksDarkWakes)
 TEST_F(NoticedNights, ALongCaffeinate)
 {
     const PowerLog::Holder six{QStringLiteral("caffeinate"), QStringLiteral("PreventUserIdleSystemSleep"), 6};
-    watch({}, {{QStringLiteral("caffeinate"), QStringLiteral("PreventUserIdleSystemSleep"), 5}});
+    keepNights({}, {{QStringLiteral("caffeinate"), QStringLiteral("PreventUserIdleSystemSleep"), 5}});
     EXPECT_TRUE(noticed().isEmpty());
 
-    watch({}, {six});
+    keepNights({}, {six});
     clock.advance(std::chrono::minutes(150));
     EXPECT_EQ(noticed(), (QStringList{"C1|8"}));
     clock.advance(std::chrono::minutes(30));  // read three hours ago
     EXPECT_TRUE(noticed().isEmpty());
 
-    watch({}, {{QStringLiteral("Caffeinate"), QStringLiteral("PreventUserIdleSystemSleep"), 9}});
+    keepNights({}, {{QStringLiteral("Caffeinate"), QStringLiteral("PreventUserIdleSystemSleep"), 9}});
     EXPECT_TRUE(noticed().isEmpty());
 }
 
@@ -158,7 +144,7 @@ TEST_F(NoticedNights, TheFactsHandedInChangeNothing)
 {
     MacNight last = ended(2);
     last.darkWakes = 30;
-    watch({last});
+    keepNights({last});
     MacTalk::Facts other;
     other.streak = 9;
     other.bedtime = 60;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 QJsonObject updateTable()
@@ -55,6 +57,29 @@ QList<int> withVersion(const QStringList& lines, const QString& version)
     return at;
 }
 
+// The mascot's news on the app's update tables, a launch after 1.9 ran.
+struct LaunchNews {
+    explicit LaunchNews(Words& words) : words(words) { defaults.set(platform::keys::lastRunVersion, QStringLiteral("1.9")); }
+    // The news once 2.0 has started.
+    MascotNews& start()
+    {
+        news = std::make_unique<MascotNews>(
+            clock, defaults, random,
+            MascotNews::UpdateLines{.updated = [this](const QString& version, bool tr, Language language) {
+                                        return UpdateWords::updated(version, tr, language, this->words);
+                                    },
+                                    .whatsNew = [this](Language language) { return UpdateWords::whatsNew(language, this->words); }});
+        news->noticeUpdate(QStringLiteral("2.0"));
+        return *news;
+    }
+
+    Words& words;
+    platform::fake::FakeClock clock;
+    platform::Defaults defaults;
+    platform::fake::FakeRandom random{{}, 0.5};
+    std::unique_ptr<MascotNews> news;
+};
+
 } // namespace
 
 TEST(UpdateLines, TheVersionGoesOnlyWhereTheTablesSay)
@@ -92,17 +117,9 @@ TEST(UpdateLines, ADeckWithoutTheTurkishKeysLeavesTheNewsSilent)
     EXPECT_EQ(turkish, QStringList(108, QString()));
     EXPECT_EQ(UpdateWords::whatsNewTR(words), QStringList(53, QString()));
 
-    platform::fake::FakeClock clock;
-    platform::Defaults defaults;
-    platform::fake::FakeRandom random{{}, 0.5};
-    defaults.set(platform::keys::mascotLanguage, QStringLiteral("tr"));
-    defaults.set(platform::keys::lastRunVersion, QStringLiteral("1.9"));
-    MascotNews news(clock, defaults, random,
-                    {.updated = [&](const QString& version, bool tr, Language language) {
-                         return UpdateWords::updated(version, tr, language, words);
-                     },
-                     .whatsNew = [&](Language language) { return UpdateWords::whatsNew(language, words); }});
-    news.noticeUpdate(QStringLiteral("2.0"));
+    LaunchNews launch(words);
+    launch.defaults.set(platform::keys::mascotLanguage, QStringLiteral("tr"));
+    MascotNews& news = launch.start();
     EXPECT_TRUE(news.items().isEmpty());
     EXPECT_EQ(news.take(), std::nullopt);
 }
@@ -111,16 +128,8 @@ TEST(UpdateLines, AVersionChangeAtStartQueuesTheUpdateAndTwoNews)
 {
     Words words;
     words.install(echoUpdates());
-    platform::fake::FakeClock clock;
-    platform::Defaults defaults;
-    platform::fake::FakeRandom random{{}, 0.5};
-    defaults.set(platform::keys::lastRunVersion, QStringLiteral("1.9"));
-    MascotNews news(clock, defaults, random,
-                    {.updated = [&](const QString& version, bool tr, Language language) {
-                         return UpdateWords::updated(version, tr, language, words);
-                     },
-                     .whatsNew = [&](Language language) { return UpdateWords::whatsNew(language, words); }});
-    news.noticeUpdate(QStringLiteral("2.0"));
+    LaunchNews launch(words);
+    MascotNews& news = launch.start();
     QStringList kinds;
     for (const MascotNews::Item& item : news.items())
         kinds.append(item.kind);

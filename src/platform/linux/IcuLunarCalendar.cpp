@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace platform::native {
 
@@ -26,7 +27,7 @@ constexpr double deltaT = 69.0;  // seconds from terrestrial to universal time, 
 double newMoon(double k)
 {
     const double t = k / 1236.85, t2 = t * t, t3 = t2 * t, t4 = t3 * t;
-    const auto rad = [](double degrees) { return degrees * M_PI / 180.0; };
+    const auto rad = [](double degrees) { return degrees * std::numbers::pi / 180.0; };
     const double jde = 2451550.09766 + synodicMonth * k + 0.00015437 * t2 - 0.000000150 * t3 + 0.00000000073 * t4;
     const double e = 1 - 0.002516 * t - 0.0000074 * t2;
     const double m = rad(2.5534 + 29.10535670 * k - 0.0000014 * t2 - 0.00000011 * t3);
