@@ -36,7 +36,8 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                             .osId = platform::native::LinuxSystemUpdates::osId()}),
       game(clock_),
       // The count of open apps from the window manager's client list.
-      system(QStringLiteral("/proc/stat"), [&services] { return services.workspace.openApps().count; })
+      system(QStringLiteral("/proc/stat"), [&services] { return services.workspace.openApps().count; }),
+      keyNames(keyLayout, defaults_, services.translations, services.words)
 {
 }
 
@@ -86,6 +87,8 @@ DashboardServices DashboardParts::services()
         .game = &game,
         .friends = &app.friends,
         .makeMascot = [this](QWidget* parent) { return makeMascot(parent); },
+        .keyNames = &keyNames,
+        .keyLayout = &keyLayout,
     };
 }
 

@@ -8,6 +8,8 @@
 #include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/PortalMotion.h"
 #include "platform/linux/LinuxSystemFacts.h"
+#include "platform/linux/XkbKeyLayout.h"
+#include "dashboard/Keyboard.h"
 #include "talk/FactsSources.h"
 #include "talk/MacTalk.h"
 #include "talk/TalkEngine.h"
@@ -50,4 +52,7 @@ struct DashboardParts {
     platform::native::PortalMotion motion;
     SeenActs seen{defaults};
     platform::native::LinuxSystemFacts system;
+    // The keys tab's key names under the user's layout.
+    platform::native::XkbKeyLayout keyLayout;
+    KeyNames keyNames;
 };

@@ -7,6 +7,7 @@ class AppModel;
 class DashboardHeader;
 class Friends;
 class HideAndSeek;
+class KeyNames;
 class QObject;
 class QWidget;
 class MascotView;
@@ -17,6 +18,7 @@ class Words;
 namespace platform {
 class Clock;
 class Defaults;
+class KeyLayout;
 }
 
 // What the dashboard window's views are built on, handed down from the composition root.
@@ -35,4 +37,7 @@ struct DashboardServices {
     const Friends* friends = nullptr;
     // The live mascot of one build of the header, under its lamp; none in views built alone.
     std::function<MascotView*(QWidget* parent)> makeMascot;
+    // The keys under the user's layout, and the layout's shape; none in views built alone.
+    const KeyNames* keyNames = nullptr;
+    const platform::KeyLayout* keyLayout = nullptr;
 };

@@ -40,4 +40,7 @@ target_sources(vantel_core PRIVATE dashboard/DayRange.h dashboard/DayRange.cpp
   dashboard/KeysFigures.h dashboard/KeysFigures.cpp)
 target_sources(vantel_ui PRIVATE dashboard/KeyChip.h dashboard/KeyChip.cpp)
 target_sources(vantel_ui PRIVATE dashboard/KeyTooltip.h dashboard/KeyTooltip.cpp
-  dashboard/KeyboardHeatmap.h dashboard/KeyboardHeatmap.cpp)
+  dashboard/KeyboardHeatmap.h dashboard/KeyboardHeatmap.cpp
+  dashboard/KeyboardReplayBar.h dashboard/KeyboardReplayBar.cpp
+  dashboard/ShortcutGrid.h dashboard/ShortcutGrid.cpp dashboard/TopKeys.h dashboard/TopKeys.cpp
+  dashboard/AppsSection.h dashboard/AppsSection.cpp dashboard/KeysTab.h dashboard/KeysTab.cpp)
