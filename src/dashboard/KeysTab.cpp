@@ -108,6 +108,14 @@ public:
     bool isIso() const override { return false; }
 };
 
+// The side cards share the column's height; their rows fill what they get.
+Card* sideCard(const Theme& theme, QWidget* content)
+{
+    auto* card = new Card(theme, 22, 18, content);
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return card;
+}
+
 class Rule final : public ThemedWidget {
 public:
     using ThemedWidget::ThemedWidget;
@@ -164,6 +172,7 @@ KeysTab::KeysTab(const Theme& theme, Services services, QWidget* parent)
     }
     heatColumn->addWidget(new StatRow(cells));
     m_heatCard = new Card(theme, 22, std::nullopt, heat);
+    m_heatCard->installEventFilter(this);
     m_row->addWidget(m_heatCard, 1, Qt::AlignTop);
     column->addLayout(m_row, 1);
 
@@ -289,10 +298,12 @@ void KeysTab::buildSide()
     head->addLayout(right, 1);
     keysColumn->addLayout(head);
     const QHash<qint64, qint64> counts = m_data.counts;
-    keysColumn->addWidget(new FittingRows(24, 3, [this, counts, texts](int rows) -> QWidget* {
+    auto* keyRows = new FittingRows(24, 3, [this, counts, texts](int rows) -> QWidget* {
         return new KeyExtremes(theme(), counts, rows, texts);
-    }), 1);
-    column->addWidget(new Card(theme(), 22, 18, keys), 1);
+    });
+    keyRows->setMinimumHeight(24);
+    keysColumn->addWidget(keyRows, 1);
+    column->addWidget(sideCard(theme(), keys), 1);
 
     // The shortcuts card.
     auto* shortcuts = new QWidget;
@@ -316,11 +327,14 @@ void KeysTab::buildSide()
     top->addWidget(all, 0, Qt::AlignTop);
     shortcutsColumn->addLayout(top);
     const QHash<qint64, qint64> shortcutCounts = m_data.shortcuts;
-    shortcutsColumn->addWidget(new FittingRows(24, 3, [this, shortcutCounts, texts](int rows) -> QWidget* {
+    auto* shortcutRows = new FittingRows(24, 3, [this, shortcutCounts, texts](int rows) -> QWidget* {
         return new ShortcutList(theme(), shortcutCounts, rows, texts);
-    }), 1);
-    column->addWidget(new Card(theme(), 22, 18, shortcuts), 1);
-    m_row->addWidget(m_side);
+    });
+    shortcutRows->setMinimumHeight(24);
+    shortcutsColumn->addWidget(shortcutRows, 1);
+    column->addWidget(sideCard(theme(), shortcuts), 1);
+    m_side->setFixedHeight(std::max(m_heatCard->height(), m_heatCard->sizeHint().height()));
+    m_row->addWidget(m_side, 0, Qt::AlignTop);
 }
 
 void KeysTab::openApps()
@@ -375,6 +389,14 @@ void KeysTab::openAllShortcuts()
             return scroll;
         },
         false, {}});
+}
+
+bool KeysTab::eventFilter(QObject* watched, QEvent* event)
+{
+    // The side column is exactly as tall as the heatmap card beside it.
+    if (watched == m_heatCard && event->type() == QEvent::Resize && m_side)
+        m_side->setFixedHeight(m_heatCard->height());
+    return ThemedWidget::eventFilter(watched, event);
 }
 
 void KeysTab::resizeEvent(QResizeEvent* event)
