@@ -9,11 +9,14 @@
 #include "platform/linux/PortalMotion.h"
 #include "platform/linux/LinuxSystemFacts.h"
 #include "platform/linux/XkbKeyLayout.h"
-#include "dashboard/Keyboard.h"
+#include "talk/AppTips.h"
 #include "talk/FactsSources.h"
 #include "talk/MacTalk.h"
+#include "talk/SocialTalk.h"
 #include "talk/TalkEngine.h"
+#include "talk/TalkNeighbours.h"
 #include "talk/WeekdayWords.h"
+#include "text/Fmt.h"
 #include "ui/Theme.h"
 
 struct AppServices;
@@ -45,6 +48,14 @@ struct DashboardParts {
     platform::native::BootAlarms alarms;
     MascotActBus acts;
     Reaction reaction;
+    // What the chat draws its lines from: the key caps under the user's layout, numbers in the
+    // interface language, the shortcut tips, the rule tables' answers and the friends' talk.
+    platform::native::XkbKeyLayout keyLayout;
+    KeyNames keyNames;
+    Fmt fmt;
+    AppTips tips;
+    TalkNeighbours neighbours;
+    SocialTalk social;  // nothing to say until the talk about friends comes
     TalkEngine talk;
     WeekdayWords weekdays;
     MacTalk mac;
@@ -52,7 +63,4 @@ struct DashboardParts {
     platform::native::PortalMotion motion;
     SeenActs seen{defaults};
     platform::native::LinuxSystemFacts system;
-    // The keys tab's key names under the user's layout.
-    platform::native::XkbKeyLayout keyLayout;
-    KeyNames keyNames;
 };
