@@ -1,5 +1,6 @@
 #pragma once
 #include "dashboard/DashboardServices.h"
+#include "dashboard/Keyboard.h"
 #include "games/HideAndSeek.h"
 #include "mascot/MascotActBus.h"
 #include "mascot/Reaction.h"
