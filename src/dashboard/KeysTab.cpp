@@ -108,6 +108,23 @@ public:
     bool isIso() const override { return false; }
 };
 
+// The side column: 340 wide and, ideally, as tall as the heatmap card, yet never holding the tab
+// taller than its window.
+class SideColumn final : public QWidget {
+public:
+    SideColumn() { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred); }
+    void setHeight(int height)
+    {
+        m_height = height;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return {340, m_height}; }
+    QSize minimumSizeHint() const override { return {340, 0}; }
+
+private:
+    int m_height = 0;
+};
+
 // The side cards share the column's height; their rows fill what they get.
 Card* sideCard(const Theme& theme, QWidget* content)
 {
@@ -259,7 +276,8 @@ void KeysTab::buildSide()
     auto render = [this](const Phrase& p) { return say(p); };
     const KeyViewTexts texts{*m_names, *m_fmt, render};
     delete m_side;
-    m_side = new QWidget;
+    auto* side = new SideColumn;
+    m_side = side;
     m_side->setFixedWidth(340);
     auto* column = new QVBoxLayout(m_side);
     column->setContentsMargins(0, 0, 0, 0);
@@ -333,7 +351,7 @@ void KeysTab::buildSide()
     shortcutRows->setMinimumHeight(24);
     shortcutsColumn->addWidget(shortcutRows, 1);
     column->addWidget(sideCard(theme(), shortcuts), 1);
-    m_side->setFixedHeight(std::max(m_heatCard->height(), m_heatCard->sizeHint().height()));
+    side->setHeight(std::max(m_heatCard->height(), m_heatCard->sizeHint().height()));
     m_row->addWidget(m_side, 0, Qt::AlignTop);
 }
 
@@ -395,7 +413,7 @@ bool KeysTab::eventFilter(QObject* watched, QEvent* event)
 {
     // The side column is exactly as tall as the heatmap card beside it.
     if (watched == m_heatCard && event->type() == QEvent::Resize && m_side)
-        m_side->setFixedHeight(m_heatCard->height());
+        static_cast<SideColumn*>(m_side)->setHeight(m_heatCard->height());
     return ThemedWidget::eventFilter(watched, event);
 }
 
