@@ -10,6 +10,7 @@
 #include "menubar/ModalPresenter.h"
 #include "platform/AppAliases.h"
 #include "ui/ChipPicker.h"
+#include "ui/RankedRow.h"
 #include "ui/TextLine.h"
 
 #include <QAbstractButton>
@@ -236,4 +237,13 @@ TEST_F(KeysTabRig, Gallery)
         save(renderWidget(grid, 2, QSize(720, grid.sizeHint().height()), theme.color(theme.palette().card)),
              QStringLiteral("keys-shortcut-grid-%1.png").arg(shade));
     }
+}
+
+TEST(KeysTabRows, FittingRowsOfNoHeightStillShowOne)
+{
+    // The side cards' rows: a card squeezed to nothing, or rows of no pitch, still get one row.
+    EXPECT_EQ(FittingRows::rowCount(0, 24, 3), 1);
+    EXPECT_EQ(FittingRows::rowCount(-40, 24, 3), 1);
+    EXPECT_EQ(FittingRows::rowCount(100, 0, 0), 1);
+    EXPECT_EQ(FittingRows::rowCount(105, 24, 3), 4);
 }
