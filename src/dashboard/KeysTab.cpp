@@ -125,22 +125,21 @@ private:
     int m_height = 0;
 };
 
-// The side cards share the column's height; their rows fill what they get.
-Card* sideCard(const Theme& theme, QWidget* content)
+// A side card: its header over as many 24 px rows as fit. The cards share the column's height.
+Card* sideCard(const Theme& theme, QLayout* head, FittingRows::Builder rows)
 {
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addLayout(head);
+    auto* fitting = new FittingRows(24, 3, std::move(rows));
+    fitting->setMinimumHeight(24);
+    column->addWidget(fitting, 1);
     auto* card = new Card(theme, 22, 18, content);
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return card;
 }
-
-class Rule final : public ThemedWidget {
-public:
-    using ThemedWidget::ThemedWidget;
-    QSize sizeHint() const override { return {1, 14}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), role(&Palette::border)); }
-};
 
 } // namespace
 
@@ -284,10 +283,6 @@ void KeysTab::buildSide()
     column->setSpacing(16);
 
     // The keys card: most and least used, and the capsule that opens apps and all keys.
-    auto* keys = new QWidget;
-    auto* keysColumn = new QVBoxLayout(keys);
-    keysColumn->setContentsMargins(0, 0, 0, 0);
-    keysColumn->setSpacing(12);
     auto* head = new QHBoxLayout;
     head->setSpacing(0);
     head->addWidget(columnTitle(theme(), say("Most")), 1);
@@ -305,7 +300,9 @@ void KeysTab::buildSide()
     apps->setObjectName(QStringLiteral("apps"));
     connect(apps, &QAbstractButton::clicked, this, &KeysTab::openApps);
     halves->addWidget(apps);
-    halves->addWidget(new Rule(theme()), 0, Qt::AlignVCenter);
+    auto* rule = new BorderRule(theme());
+    rule->setFixedSize(1, 14);
+    halves->addWidget(rule, 0, Qt::AlignVCenter);
     auto* list = new PillHalf(theme(), QStringLiteral("list.number"),
                               KeysFigures::allKeysHelp(m_data.counts.size(), render), m_s.sound);
     list->setObjectName(QStringLiteral("allKeys"));
@@ -314,20 +311,12 @@ void KeysTab::buildSide()
     halves->addWidget(list);
     right->addWidget(capsule);
     head->addLayout(right, 1);
-    keysColumn->addLayout(head);
     const QHash<qint64, qint64> counts = m_data.counts;
-    auto* keyRows = new FittingRows(24, 3, [this, counts, texts](int rows) -> QWidget* {
+    column->addWidget(sideCard(theme(), head, [this, counts, texts](int rows) -> QWidget* {
         return new KeyExtremes(theme(), counts, rows, texts);
-    });
-    keyRows->setMinimumHeight(24);
-    keysColumn->addWidget(keyRows, 1);
-    column->addWidget(sideCard(theme(), keys), 1);
+    }), 1);
 
     // The shortcuts card.
-    auto* shortcuts = new QWidget;
-    auto* shortcutsColumn = new QVBoxLayout(shortcuts);
-    shortcutsColumn->setContentsMargins(0, 0, 0, 0);
-    shortcutsColumn->setSpacing(12);
     auto* top = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
@@ -343,14 +332,10 @@ void KeysTab::buildSide()
     all->setEnabled(!m_data.shortcuts.isEmpty());
     connect(all, &QAbstractButton::clicked, this, &KeysTab::openAllShortcuts);
     top->addWidget(all, 0, Qt::AlignTop);
-    shortcutsColumn->addLayout(top);
     const QHash<qint64, qint64> shortcutCounts = m_data.shortcuts;
-    auto* shortcutRows = new FittingRows(24, 3, [this, shortcutCounts, texts](int rows) -> QWidget* {
+    column->addWidget(sideCard(theme(), top, [this, shortcutCounts, texts](int rows) -> QWidget* {
         return new ShortcutList(theme(), shortcutCounts, rows, texts);
-    });
-    shortcutRows->setMinimumHeight(24);
-    shortcutsColumn->addWidget(shortcutRows, 1);
-    column->addWidget(sideCard(theme(), shortcuts), 1);
+    }), 1);
     side->setHeight(std::max(m_heatCard->height(), m_heatCard->sizeHint().height()));
     m_row->addWidget(m_side, 0, Qt::AlignTop);
 }

@@ -68,16 +68,12 @@ QWidget* extremeColumn(const Theme& theme, const QList<KeyRanking::Entry>& rows,
     return column;
 }
 
-class Divider final : public ThemedWidget {
-public:
-    using ThemedWidget::ThemedWidget;
-    QSize sizeHint() const override { return {1, 1}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), role(&Palette::border)); }
-};
-
 } // namespace
+
+void BorderRule::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), role(&Palette::border));
+}
 
 TopKeys::TopKeys(const Theme& theme, const QHash<qint64, qint64>& counts, KeyRanking::Order order, qsizetype limit,
                  const KeyViewTexts& texts, QWidget* parent)
@@ -116,7 +112,7 @@ KeyExtremes::KeyExtremes(const Theme& theme, const QHash<qint64, qint64>& counts
     const qint64 total = KeyRanking::total(counts);
     row->addWidget(extremeColumn(theme, columns.most, total, texts), 1);
     row->addSpacing(10);
-    row->addWidget(new Divider(theme));
+    row->addWidget(new BorderRule(theme));
     row->addSpacing(10);
     row->addWidget(extremeColumn(theme, columns.least, total, texts), 1);
 }

@@ -4,6 +4,16 @@
 #include "ui/PressSound.h"
 #include "ui/ThemedWidget.h"
 
+// A line 1 px wide in the border colour: the divider of the keys card and its capsule.
+class BorderRule final : public ThemedWidget {
+public:
+    using ThemedWidget::ThemedWidget;
+    QSize sizeHint() const override { return {1, 1}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // Keys ranked busiest or quietest first: rank, the key as a chip, a bar against the busiest row
 // shown, the count and its share of all presses.
 class TopKeys final : public ThemedWidget {
