@@ -43,8 +43,11 @@ QWidget* extremeRow(const Theme& theme, int rank, const KeyRanking::Entry& entry
     line->addSpacing(4);
     line->addWidget(new TextLine(theme, texts.fmt.compact(entry.second),
                                  Fonts::ui(12.5, QFont::Medium, Fonts::Design::monospaced), &Palette::text));
-    row->setToolTip(texts.names.name(int(entry.first)) + QStringLiteral(" \u00B7 ") + texts.fmt.integer(entry.second)
-                    + QStringLiteral(" \u00B7 ") + texts.fmt.share(entry.second, total));
+    // A key's name comes from the layout ("<", "&"): escaped, so the tooltip never reads it as markup.
+    const QString help = texts.names.name(int(entry.first)) + QStringLiteral(" \u00B7 ")
+                         + texts.fmt.integer(entry.second) + QStringLiteral(" \u00B7 ")
+                         + texts.fmt.share(entry.second, total);
+    row->setToolTip(QStringLiteral("<p style='white-space:pre'>") + help.toHtmlEscaped() + QStringLiteral("</p>"));
     return row;
 }
 

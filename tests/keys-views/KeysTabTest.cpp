@@ -204,6 +204,15 @@ TEST_F(KeysTabRig, KeyListsAndTheAppsSection)
     const QHash<qint64, qint64> three{{0, 30}, {1, 20}, {2, 10}};
     KeyExtremes all(theme, three, 3, texts());
     EXPECT_EQ(::texts<TextLine>(all, QStringLiteral("dash")), QStringList{QStringLiteral("\u2014")});
+    // A key the layout names "<" stays text in its row's help.
+    layout.setLayout({{0, QStringLiteral("<b")}});
+    KeyExtremes marked(theme, {{0, 4}}, 1, texts());
+    QStringList helps;
+    for (const QWidget* w : marked.findChildren<QWidget*>())
+        if (!w->toolTip().isEmpty())
+            helps << w->toolTip();
+    ASSERT_EQ(helps.size(), 1);
+    EXPECT_TRUE(helps[0].contains(QStringLiteral("&lt;b \u00B7 4 \u00B7 100.0%")));
     TopKeys none(theme, {}, KeyRanking::Order::most, 10, texts());
     EXPECT_EQ(::texts<TextLine>(none, QStringLiteral("empty")), QStringList{QStringLiteral("Nothing yet \u2014 start typing.")});
 
