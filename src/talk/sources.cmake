@@ -27,6 +27,8 @@ target_sources(vantel_core PRIVATE
   talk/MacTalk.cpp talk/MacDisplayLines.cpp talk/MacUpdateLines.cpp talk/MacPersona.cpp talk/MacNoticed.cpp
   talk/AppInfo.h talk/AppInfo.cpp
   talk/AppTips.h talk/AppTips.cpp
+  talk/MacNightLines.cpp
+  talk/WeekdayWords.cpp
 )
 # The keyed-line tables of the talk about the computer's news.
 qt_add_resources(vantel_core "talk" PREFIX "/talk" BASE "${PROJECT_SOURCE_DIR}/resources/talk"
@@ -36,6 +38,11 @@ qt_add_resources(vantel_core "talk" PREFIX "/talk" BASE "${PROJECT_SOURCE_DIR}/r
   "${PROJECT_SOURCE_DIR}/resources/talk/mac-personas.json"
   "${PROJECT_SOURCE_DIR}/resources/talk/mac-updates.json"
   "${PROJECT_SOURCE_DIR}/resources/talk/mac-noticedUpdates.json"
+  "${PROJECT_SOURCE_DIR}/resources/talk/mac-nights.json"
+  "${PROJECT_SOURCE_DIR}/resources/talk/mac-noticedNights.json"
+  "${PROJECT_SOURCE_DIR}/resources/talk/local-days.json"
+  "${PROJECT_SOURCE_DIR}/resources/talk/weekday-lines.json"
+  "${PROJECT_SOURCE_DIR}/resources/talk/update-lines.json"
 )
 # The catalogue of other makers' apps the mascot knows.
 qt_add_resources(vantel_core "apps" PREFIX "/apps" BASE "${PROJECT_SOURCE_DIR}/resources/apps"
