@@ -1,6 +1,5 @@
 #include "activity/Shortcut.h"
 
-#include "dashboard/Keyboard.h"
 #include "platform/InputTap.h"
 #include "text/Phrase.h"
 
@@ -44,7 +43,7 @@ bool isNamed(int keyCode)
 
 // The key a meaning is looked up by, the same in every interface language: the English name of a
 // named key, the arrow, or the upper-cased character the layout types.
-QString lookupLabel(int keyCode, const KeyNames& names)
+QString lookupLabel(int keyCode, const KeyNaming& names)
 {
     static const QHash<int, QString> english{{36, QStringLiteral("Return")}, {48, QStringLiteral("Tab")},
                                              {49, QStringLiteral("Space")},  {51, QStringLiteral("Backspace")},
@@ -57,7 +56,7 @@ QString lookupLabel(int keyCode, const KeyNames& names)
 
 } // namespace
 
-QString keyLabel(int keyCode, const KeyNames& names)
+QString keyLabel(int keyCode, const KeyNaming& names)
 {
     if (isNamed(keyCode))
         return names.name(keyCode);
@@ -68,7 +67,7 @@ QString keyLabel(int keyCode, const KeyNames& names)
     return names.name(keyCode);
 }
 
-QStringList parts(int code, const KeyNames& names)
+QStringList parts(int code, const KeyNaming& names)
 {
     QStringList out;
     if (code & 0x800)
@@ -83,7 +82,7 @@ QStringList parts(int code, const KeyNames& names)
     return out;
 }
 
-std::optional<QString> meaning(int code, const KeyNames& names, const Render& render)
+std::optional<QString> meaning(int code, const KeyNaming& names, const Render& render)
 {
     struct Row {
         const char* key;

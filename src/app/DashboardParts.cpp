@@ -140,6 +140,8 @@ DashboardServices DashboardParts::services()
                                            inventory, random, &acts, platform::ownAppId()},
                                           mascot, *clipboard);
             },
+        .keyNames = &keyNames,
+        .keyLayout = &keyLayout,
     };
 }
 

@@ -1,6 +1,7 @@
 #include "dashboard/DashboardContent.h"
 #include "menubar/ModalPresenter.h"
 
+#include "activity/KeyStore.h"
 #include "app/AppModel.h"
 #include "dashboard/ActivityTab.h"
 #include "dashboard/AllTimeCard.h"
@@ -111,7 +112,10 @@ void DashboardContent::buildTabArea()
         m_body = new ActivityTab(s.theme, m_tabArea);
         break;
     case DashboardTab::keys:
-        m_body = new KeysTab(s.theme, m_tabArea);
+        m_body = new KeysTab(s.theme,
+                             KeysTab::Services{s.model.store(), s.defaults, s.clock, s.translations, s.words,
+                                               s.keyNames, s.keyLayout, m_modals, s.game, s.sound, {}},
+                             m_tabArea);
         break;
     case DashboardTab::time:
         m_body = new TimeTab(s.theme, m_tabArea);

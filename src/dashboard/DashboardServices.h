@@ -8,6 +8,7 @@ class AppModel;
 class DashboardHeader;
 class Friends;
 class HideAndSeek;
+class KeyNames;
 class QObject;
 class QWidget;
 class MascotView;
@@ -18,6 +19,7 @@ class Words;
 namespace platform {
 class Clock;
 class Defaults;
+class KeyLayout;
 }
 
 // What the dashboard window's views are built on, handed down from the composition root.
@@ -39,4 +41,7 @@ struct DashboardServices {
     // Copies the card of the day to the clipboard, with the mascot in that state when one is
     // given; true when the clipboard then holds it. None in views built alone.
     std::function<bool(const std::optional<MascotState>& mascot)> copyCard;
+    // The keys under the user's layout, and the layout's shape; none in views built alone.
+    const KeyNames* keyNames = nullptr;
+    const platform::KeyLayout* keyLayout = nullptr;
 };

@@ -6,16 +6,6 @@
 
 namespace HeatmapLook {
 
-qint64 peak(const QHash<qint64, qint64>& counts, std::optional<qint64> scale)
-{
-    if (scale)
-        return *scale;
-    qint64 top = 1;
-    for (qint64 v : counts)
-        top = std::max(top, v);
-    return top;
-}
-
 qint64 legendMax(const QHash<qint64, qint64>& counts, std::optional<qint64> scale)
 {
     if (scale)
@@ -24,6 +14,11 @@ qint64 legendMax(const QHash<qint64, qint64>& counts, std::optional<qint64> scal
     for (qint64 v : counts)
         top = std::max(top, v);
     return top;
+}
+
+qint64 peak(const QHash<qint64, qint64>& counts, std::optional<qint64> scale)
+{
+    return scale ? *scale : std::max<qint64>(1, legendMax(counts, std::nullopt));
 }
 
 std::optional<Heat::Fill> heat(qint64 count, qint64 peak, bool dark)

@@ -1,4 +1,6 @@
 #pragma once
+#include "activity/Shortcut.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -23,7 +25,7 @@ class Words;
 // position; the English names are interface phrases rendered in the interface language. Keys are
 // named as a PC keyboard labels them (Ctrl for the command role, Alt for option, Super for control).
 // Main thread.
-class KeyNames : public QObject {
+class KeyNames : public QObject, public KeyNaming {
     Q_OBJECT
 public:
     // The interface language's code, read anew at every call.
@@ -40,8 +42,8 @@ public:
     KeyNames(const platform::KeyLayout& layout, const platform::Defaults& defaults, Translations& translations,
              Words& words, QObject* parent = nullptr);
 
-    QString cap(int code) const;         // empty when nothing names the key
-    QString name(int code) const;        // never empty
+    QString cap(int code) const override;   // empty when nothing names the key
+    QString name(int code) const override;  // never empty
     QString shortLabel(int code) const;  // never empty
 
 private:

@@ -37,10 +37,14 @@ target_sources(vantel_ui PRIVATE dashboard/AppList.h dashboard/AppList.cpp)
 target_sources(vantel_core PRIVATE dashboard/DayRange.h dashboard/DayRange.cpp
   dashboard/Heat.h dashboard/Heat.cpp dashboard/HeatmapLook.h dashboard/HeatmapLook.cpp
   dashboard/KeyRanking.h dashboard/KeyRanking.cpp dashboard/KeyReplay.h dashboard/KeyReplay.cpp
-  dashboard/KeysFigures.h dashboard/KeysFigures.cpp)
+  dashboard/KeysFigures.h dashboard/KeysFigures.cpp dashboard/ActiveTiles.h dashboard/ActiveTiles.cpp)
 target_sources(vantel_ui PRIVATE dashboard/KeyChip.h dashboard/KeyChip.cpp)
 target_sources(vantel_ui PRIVATE dashboard/KeyTooltip.h dashboard/KeyTooltip.cpp
-  dashboard/KeyboardHeatmap.h dashboard/KeyboardHeatmap.cpp)
+  dashboard/KeyboardHeatmap.h dashboard/KeyboardHeatmap.cpp
+  dashboard/KeyboardReplayBar.h dashboard/KeyboardReplayBar.cpp
+  dashboard/ShortcutGrid.h dashboard/ShortcutGrid.cpp dashboard/TopKeys.h dashboard/TopKeys.cpp
+  dashboard/AppsSection.h dashboard/AppsSection.cpp dashboard/KeysTab.h dashboard/KeysTab.cpp
+  dashboard/ActiveStats.h dashboard/ActiveStats.cpp)
 # The day history table, the card of the day and what the tabs share.
 target_sources(vantel_core PRIVATE
   dashboard/ActivityBucket.h

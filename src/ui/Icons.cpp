@@ -50,6 +50,7 @@ constexpr Entry table[] = {
     {"circle.dashed", "circle-dashed"},
     {"circle.hexagongrid.fill", "hexagon"},
     {"cloud.rain.fill", "cloud-rain"},
+    {"command", "command"},
     {"crown.fill", "crown"},
     {"doc.on.doc", "copy"},
     {"door.left.hand.open", "door-open"},

@@ -78,6 +78,7 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
     ${PROJECT_SOURCE_DIR}/resources/icons/circle-user.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/cloud-fog.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/cloud-rain.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/command.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/copy.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/crown.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/door-open.svg

@@ -1,0 +1,36 @@
+#pragma once
+#include "ui/ThemedWidget.h"
+
+#include <QHash>
+
+#include <functional>
+
+class Fmt;
+class KeyNames;
+class Phrase;
+
+// What the shortcut and key views read: key names under the layout, numbers and phrases in the
+// interface language.
+struct KeyViewTexts {
+    const KeyNames& names;
+    const Fmt& fmt;
+    std::function<QString(const Phrase&)> render;
+    QString say(const Phrase& phrase) const;
+};
+
+// The busiest shortcuts as cards, `columns` to a row: the keys as chips, the count, the meaning or
+// its share of all shortcut presses, and a bar against the busiest. A short last row is filled up
+// with invisible cards, so every card has the same width.
+class ShortcutGrid final : public ThemedWidget {
+public:
+    ShortcutGrid(const Theme& theme, const QHash<qint64, qint64>& counts, int limit, int columns,
+                 const KeyViewTexts& texts, QWidget* parent = nullptr);
+};
+
+// The same order as ranked rows: rank, the keys as chips, the meaning, the count; hovering a row
+// tells its presses and share.
+class ShortcutList final : public ThemedWidget {
+public:
+    ShortcutList(const Theme& theme, const QHash<qint64, qint64>& counts, int limit, const KeyViewTexts& texts,
+                 QWidget* parent = nullptr);
+};
