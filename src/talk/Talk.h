@@ -1,6 +1,7 @@
 #pragma once
 #include "mascot/MascotCharacter.h"
 #include "talk/MacTalk.h"
+#include "talk/Senses.h"
 #include "text/Language.h"
 #include "text/Lines.h"
 #include "watchers/LidWatch.h"
@@ -53,9 +54,8 @@ public:
     static Tone tone(const MascotState& state);
 
     // What the mascot senses at the moment; the talk about the senses fills it in.
-    struct Sensed {
-        bool operator==(const Sensed&) const = default;
-    };
+    using Sensed = talk::Senses;  // talk/Senses.h
+    using Heavy = talk::Heavy;
 
     // The facts of the moment the rule tables read; each starts at its default until gathered.
     struct Facts {
