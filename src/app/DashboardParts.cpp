@@ -25,6 +25,19 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                                   .sound = services.soundWatch, .lid = services.lidWatch, .categories = services.desktopApps,
                                   .workdayOnly = services.workdayOnly, .friends = &services.friends,
                                   .userName = [&settings_] { return settings_.userName(); }}),
+      // What the mascot senses of the computer, and its answer to device events.
+      senses(SenseTalk::Services{
+          .clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
+          .memory = services.memory, .workdayOnly = services.workdayOnly, .device = &services.deviceWatch,
+          .sound = &services.soundWatch, .workspace = &services.workspace, .categories = &services.desktopApps,
+          .model = [&model_] {
+              return std::optional(SenseTalk::Model{.fatigue = model_.fatigue(), .brightness = model_.brightness(),
+                                                    .sessionStart = model_.sessionStart(),
+                                                    .resting = model_.isResting(),
+                                                    .sleepWindow = model_.sleepWindow()});
+          },
+          .tracksApps = [&settings_] { return settings_.tracksApps(); },
+          .character = [&settings_] { return settings_.mascot(); }}),
       talk(services.memory),
       // The news lines are bound to the system facts built further down; they ask them only later.
       mac(MacTalk::Services{.news = model_.macNews(), .clock = clock_, .random = random_, .defaults = defaults_,
@@ -38,6 +51,7 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
       // The count of open apps from the window manager's client list.
       system(QStringLiteral("/proc/stat"), [&services] { return services.workspace.openApps().count; })
 {
+    talk.setSenses(&senses);
 }
 
 Talk::Facts::Sources DashboardParts::factsSources() const
@@ -50,7 +64,7 @@ Talk::Facts::Sources DashboardParts::factsSources() const
                                 .system = &system,
                                 .lid = &app.lidWatch,
                                 .darkMode = theme.shade() == Shade::dark,
-                                .senses = {},
+                                .senses = [this] { return senses.gather(model.store(), clock.now()); },
                                 .mac = [this] { return mac.gather(model.store(), clock.now()); },
                                 .macNoticed = [this](const MacTalk::Facts& facts, const MacTalk::Moment& moment,
                                                      const QDateTime& now) { return mac.noticed(facts, moment, now); }};

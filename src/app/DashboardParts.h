@@ -10,6 +10,7 @@
 #include "platform/linux/LinuxSystemFacts.h"
 #include "talk/FactsSources.h"
 #include "talk/MacTalk.h"
+#include "talk/SenseTalk.h"
 #include "talk/TalkEngine.h"
 #include "talk/WeekdayWords.h"
 #include "ui/Theme.h"
@@ -43,6 +44,7 @@ struct DashboardParts {
     platform::native::BootAlarms alarms;
     MascotActBus acts;
     Reaction reaction;
+    SenseTalk senses;
     TalkEngine talk;
     WeekdayWords weekdays;
     MacTalk mac;

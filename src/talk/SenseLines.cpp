@@ -213,3 +213,9 @@ const QList<SenseLines::Bracket>& SenseLines::together()
     static const QList<Bracket> table = loaded<QList<Bracket>>(QStringLiteral("together"), &parseTogether);
     return table;
 }
+
+const SenseLines::Touches& SenseLines::feelings()
+{
+    static const Touches table = loaded<Touches>(QStringLiteral("feelings"), &parseTouches);
+    return table;
+}

@@ -41,6 +41,9 @@ public:
     static const QList<Group>& groups(const QString& name);
     static const Touches& touches();
     static const QList<Bracket>& together();
+    // How the mascot feels toward the user: "hurt" ("above", "atMost"), "fond" ("any") and
+    // "makingUp" ("step0", "step1", "steps", "forgiven"), in the touches' layout.
+    static const Touches& feelings();
 
     // Strict readers for the tests and the fuzz target: nothing, with the reason, for a malformed file.
     static std::optional<QList<Group>> parseGroups(const QByteArray& json, QString* why = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/SleepWindow.h"
+#include "mascot/MascotFeelings.h"
 #include "talk/MacTalk.h"
 #include "talk/SenseLines.h"
 #include "talk/Senses.h"
@@ -96,6 +97,8 @@ public:
 
     // The character's own line for a situation, not said lately; nothing when none is left.
     std::optional<QString> touch(Touch situation, const Senses& senses) const;
+    // The line for a stage of making up; nothing when none of the stage's lines has a text.
+    std::optional<QString> makingUp(const MascotFeelings::MakingUp& stage) const;
     // The time together in words ("for over a year"); never nothing, perhaps empty.
     QString together(int days) const;
 

@@ -201,6 +201,10 @@ public:
     // The hurt lines for a hurt level and the fond lines; the talk about the senses words them.
     static Lines hurtLines(double hurt);
     static Lines fondLines();
+    // The same, their Turkish texts read from the deck when they are resolved (talk/SenseFeelings.cpp):
+    // one set above a hurt of 0.35 and another at or below it.
+    static Lines hurtLines(double hurt, Words& words);
+    static Lines fondLines(Words& words);
     // The lines about what the mascot senses; none without senses.
     static QStringList sensesNoticed(const Facts& facts, const Voice& voice);
 

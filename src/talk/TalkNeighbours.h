@@ -41,6 +41,8 @@ public:
     std::optional<QString> insight(const KeyStore& store, const MascotState& state, const QDateTime& now) override;
     std::optional<QString> apps(const KeyStore& store) override;
     qsizetype callsToday() override;
+    Lines hurtLines(double hurt) override { return Talk::hurtLines(hurt, s.voice().words); }
+    Lines fondLines() override { return Talk::fondLines(s.voice().words); }
 
 private:
     Services s;

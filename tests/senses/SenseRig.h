@@ -52,6 +52,10 @@ inline const QHash<QString, QString>& nameOfKey()
             for (auto s = c->begin(); s != c->end(); ++s)
                 for (const SenseLines::Line& line : *s)
                     add(line, QStringLiteral("touch.") + c.key() + u'.' + s.key());
+        for (auto f = SenseLines::feelings().begin(); f != SenseLines::feelings().end(); ++f)
+            for (auto set = f->begin(); set != f->end(); ++set)
+                for (const SenseLines::Line& line : *set)
+                    add(line, f.key() + u'.' + set.key());
         int n = 0;
         for (const SenseLines::Bracket& bracket : SenseLines::together())
             add(bracket.line, QStringLiteral("together.") + QString::number(++n));

@@ -26,6 +26,7 @@ TEST(SenseTables, EveryTableReadsStrictly)
     QString why;
     EXPECT_TRUE(SenseLines::parseTouches(tableFile(QStringLiteral("touch")), &why)) << why.toStdString();
     EXPECT_TRUE(SenseLines::parseTogether(tableFile(QStringLiteral("together")), &why)) << why.toStdString();
+    EXPECT_TRUE(SenseLines::parseTouches(tableFile(QStringLiteral("feelings")), &why)) << why.toStdString();
 }
 
 TEST(SenseTables, GroupsHoldTheirLinesInTheCountsGiven)
