@@ -24,7 +24,8 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                                   .translations = services.translations, .memory = services.memory,
                                   .sound = services.soundWatch, .lid = services.lidWatch, .categories = services.desktopApps,
                                   .workdayOnly = services.workdayOnly, .friends = &services.friends,
-                                  .userName = [&settings_] { return settings_.userName(); }}),
+                                  .userName = [&settings_] { return settings_.userName(); },
+                                  .senses = &senses}),
       // What the mascot senses of the computer, and its answer to device events.
       senses(SenseTalk::Services{
           .clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,

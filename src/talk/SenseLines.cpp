@@ -187,6 +187,7 @@ const QStringList& SenseLines::builders()
         QStringLiteral("pluggedIn"), QStringLiteral("unplugged"),   QStringLiteral("low"),
         QStringLiteral("full"),      QStringLiteral("held"),        QStringLiteral("weakCharger"),
         QStringLiteral("hot"),       QStringLiteral("thermal"),     QStringLiteral("lowPower"),
+        QStringLiteral("afterCall"), QStringLiteral("cameraWhisper"),
     };
     return names;
 }

@@ -106,7 +106,7 @@ std::optional<QString> SenseTalk::say(const SenseLines::Line& line, const QStrin
     return mascotLineIn(english, turkish, shown, s.words);
 }
 
-void SenseTalk::offer(const QString& table, const When& when, const Value& value, Pool& pool) const
+void SenseTalk::each(const QString& table, const When& when, const Value& value, const Sink& sink) const
 {
     const auto resolve = [&value](const QStringList& ids) -> std::optional<QStringList> {
         QStringList values;
@@ -121,17 +121,23 @@ void SenseTalk::offer(const QString& table, const When& when, const Value& value
     for (const SenseLines::Group& group : SenseLines::groups(table)) {
         if (!when.value(group.when, false))
             continue;
-        QStringList& list = group.specific ? pool.specific : pool.general;
         for (const SenseLines::Line& line : group.lines) {
-            const QStringList& ids = line.values ? *line.values : group.values;
-            const auto values = resolve(ids);
+            const auto values = resolve(line.values ? *line.values : group.values);
             const auto turkishValues = group.turkishValues ? resolve(*group.turkishValues) : values;
-            if (!values || !turkishValues)
-                continue;
-            if (auto text = say(line, *values, *turkishValues))
-                list.append(*std::move(text));
+            if (values && turkishValues)
+                sink(group, line, *values, *turkishValues);
         }
     }
+}
+
+void SenseTalk::offer(const QString& table, const When& when, const Value& value, Pool& pool) const
+{
+    each(table, when, value,
+         [&](const SenseLines::Group& group, const SenseLines::Line& line, const QStringList& values,
+             const QStringList& turkishValues) {
+             if (auto text = say(line, values, turkishValues))
+                 (group.specific ? pool.specific : pool.general).append(*std::move(text));
+         });
 }
 
 std::optional<QString> SenseTalk::common(const QString& id, const Senses& senses) const

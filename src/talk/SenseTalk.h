@@ -7,6 +7,7 @@
 #include "text/Language.h"
 #include "text/Lines.h"
 #include "watchers/DeviceWatch.h"
+#include "watchers/SoundWatch.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -17,7 +18,7 @@
 
 class KeyStore;
 class MascotMemory;
-class SoundWatch;
+class Phrase;
 class Words;
 struct MascotState;
 namespace platform {
@@ -97,6 +98,12 @@ public:
 
     // The character's own line for a situation, not said lately; nothing when none is left.
     std::optional<QString> touch(Touch situation, const Senses& senses) const;
+    // Lines about what the computer sensed during a call just ended, each offered through `fits`
+    // with its Turkish text, in order; nothing for a call shorter than a minute.
+    using Offer = std::function<void(const Phrase& english, const QString& turkish)>;
+    void afterCall(const SoundWatch::Call& call, const MascotState& state, const Offer& fits) const;
+    // Half the times it is asked while the camera runs, a line to whisper; not recorded as said.
+    std::optional<QString> cameraWhisper() const;
     // The line for a stage of making up; nothing when none of the stage's lines has a text.
     std::optional<QString> makingUp(const MascotFeelings::MakingUp& stage) const;
     // The time together in words ("for over a year"); never nothing, perhaps empty.
@@ -113,6 +120,10 @@ private:
     // Every line of every group whose condition holds, in order; a line the language has no text for,
     // or whose value is unknown, is left out.
     void offer(const QString& table, const When& when, const Value& value, Pool& pool) const;
+    // The same, each line handed over with its values for the English and the Turkish text.
+    using Sink = std::function<void(const SenseLines::Group&, const SenseLines::Line&, const QStringList& values,
+                                    const QStringList& turkishValues)>;
+    void each(const QString& table, const When& when, const Value& value, const Sink& sink) const;
     // A line of a table in the mascot's language, filled with its values.
     std::optional<QString> say(const SenseLines::Line& line, const QStringList& values,
                                const QStringList& turkishValues) const;

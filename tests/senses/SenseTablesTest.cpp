@@ -45,6 +45,8 @@ TEST(SenseTables, GroupsHoldTheirLinesInTheCountsGiven)
         {QStringLiteral("hot"), {1, 5, 1, 1, 1, 1, 1, 1, 1, 1}},
         {QStringLiteral("thermal"), {2, 7, 1, 1, 1, 1, 1, 1, 1, 1}},
         {QStringLiteral("lowPower"), {3, 7, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {QStringLiteral("afterCall"), {3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1}},
+        {QStringLiteral("cameraWhisper"), {8, 1, 1}},
     };
     ASSERT_EQ(int(counts.size()), SenseLines::builders().size());
     for (const auto& [builder, expected] : counts) {
