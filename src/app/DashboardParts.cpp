@@ -11,7 +11,10 @@
 #include "platform/DefaultsKey.h"
 #include "platform/linux/LinuxSystemUpdates.h"
 #include "platform/linux/QtWindowState.h"
+#include "talk/AppTalk.h"
+#include "talk/Calendar.h"
 #include "talk/MacNews.h"
+#include "talk/Today.h"
 #include "menubar/ModalPresenter.h"
 #include "ui/PressSound.h"
 
@@ -39,7 +42,37 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
           },
           .tracksApps = [&settings_] { return settings_.tracksApps(); },
           .character = [&settings_] { return settings_.mascot(); }}),
-      talk(services.memory),
+      keyNames(keyLayout, defaults_, services.translations, services.words),
+      fmt(defaults_, services.translations, services.words),
+      tips(AppTips::Services{.words = services.words, .fmt = fmt, .defaults = defaults_, .random = random_,
+                             .keyNames = keyNames, .said = [&services] { return services.memory.said(); },
+                             .frontApp = [&services] { return services.workspace.frontApp(); },
+                             .ownAppId = platform::ownAppId()}),
+      neighbours(TalkNeighbours::Services{
+          .senses = Talk::Senses{keyNames, services.desktopApps, services.displays, platform::ownAppId()},
+          .sound = services.soundWatch,
+          .categories = services.desktopApps,
+          .settings = settings_,
+          .memory = services.memory,
+          .random = random_,
+          .voice = [this] { return Talk::Voice{Language::mascot(defaults), app.words, fmt}; },
+          .facts = [this] {
+              return Talk::Facts::gather(model.store(), clock.local(clock.now()), factsSources());
+          },
+          .brightness = [&services] { return services.brightness.current(); },
+          .frontApp = [&services] { return services.workspace.frontApp(); },
+          .region = Talk::Calendar::localRegion(),
+          .apps = [this](const KeyStore& store) {
+              return AppTalk::line(store, AppTalk::Talking{.tips = tips, .words = app.words, .defaults = defaults,
+                                                           .clock = clock, .random = random,
+                                                           .workdayOnly = app.workdayOnly,
+                                                           .said = [this] { return app.memory.said(); },
+                                                           .ownAppId = platform::ownAppId()});
+          }}),
+      talk(ChatLine::Services{.random = random_, .clock = clock_, .defaults = defaults_, .words = services.words,
+                              .fmt = fmt, .memory = services.memory, .workdayOnly = services.workdayOnly,
+                              .settings = settings_, .inventory = inventory_, .neighbours = neighbours,
+                              .social = social, .model = [this]() -> const AppModel* { return &model; }}),
       // The news lines are bound to the system facts built further down; they ask them only later.
       mac(MacTalk::Services{.news = model_.macNews(), .clock = clock_, .random = random_, .defaults = defaults_,
                             .settings = settings_, .words = services.words, .translations = services.translations,

@@ -1,5 +1,6 @@
 #pragma once
 #include "dashboard/DashboardServices.h"
+#include "dashboard/Keyboard.h"
 #include "games/HideAndSeek.h"
 #include "mascot/MascotActBus.h"
 #include "mascot/Reaction.h"
@@ -8,11 +9,16 @@
 #include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/PortalMotion.h"
 #include "platform/linux/LinuxSystemFacts.h"
+#include "platform/linux/XkbKeyLayout.h"
+#include "talk/AppTips.h"
 #include "talk/FactsSources.h"
 #include "talk/MacTalk.h"
 #include "talk/SenseTalk.h"
+#include "talk/SocialTalk.h"
 #include "talk/TalkEngine.h"
+#include "talk/TalkNeighbours.h"
 #include "talk/WeekdayWords.h"
+#include "text/Fmt.h"
 #include "ui/Theme.h"
 
 struct AppServices;
@@ -45,6 +51,14 @@ struct DashboardParts {
     MascotActBus acts;
     Reaction reaction;
     SenseTalk senses;
+    // What the chat draws its lines from: the key caps under the user's layout, numbers in the
+    // interface language, the shortcut tips, the rule tables' answers and the friends' talk.
+    platform::native::XkbKeyLayout keyLayout;
+    KeyNames keyNames;
+    Fmt fmt;
+    AppTips tips;
+    TalkNeighbours neighbours;
+    SocialTalk social;  // nothing to say until the talk about friends comes
     TalkEngine talk;
     WeekdayWords weekdays;
     MacTalk mac;
