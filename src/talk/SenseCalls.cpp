@@ -122,7 +122,5 @@ std::optional<QString> SenseTalk::cameraWhisper() const
          });
     const QStringList lines =
         Lines::written(english, [turkish] { return turkish; }).lines(language(), s.clock, s.words, s.workdayOnly);
-    if (lines.isEmpty())
-        return std::nullopt;
-    return lines.at(std::min<qsizetype>(qsizetype(s.random.unit() * double(lines.size())), lines.size() - 1));
+    return drawOne(lines);
 }

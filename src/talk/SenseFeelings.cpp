@@ -41,7 +41,5 @@ std::optional<QString> SenseTalk::makingUp(const MascotFeelings::MakingUp& stage
     if (const auto* step = std::get_if<MascotFeelings::Step>(&stage))
         set = step->counted == 0 ? "step0" : step->counted == 1 ? "step1" : "steps";
     const QStringList lines = feelingLines("makingUp", set, s.words).lines(language(), s.clock, s.words, s.workdayOnly);
-    if (lines.isEmpty())
-        return std::nullopt;
-    return lines.at(std::min<qsizetype>(qsizetype(s.random.unit() * double(lines.size())), lines.size() - 1));
+    return drawOne(lines);
 }

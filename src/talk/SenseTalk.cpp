@@ -77,16 +77,18 @@ Phrase writtenPhrase(const QString& templ, const QStringList& values)
     return std::move(built).build();
 }
 
-qsizetype drawn(qsizetype count, platform::Random& random)
-{
-    return std::min<qsizetype>(qsizetype(random.unit() * double(count)), count - 1);
-}
-
 } // namespace
 
 Language SenseTalk::language() const
 {
     return Language::mascot(s.defaults);
+}
+
+std::optional<QString> SenseTalk::drawOne(const QStringList& lines) const
+{
+    if (lines.isEmpty())
+        return std::nullopt;
+    return lines.at(std::min<qsizetype>(qsizetype(s.random.unit() * double(lines.size())), lines.size() - 1));
 }
 
 QString SenseTalk::spoken(int minutes) const
@@ -219,9 +221,7 @@ std::optional<QString> SenseTalk::touch(Touch situation, const Senses& senses) c
     QStringList candidates = source.lines(shown, s.clock, s.words, s.workdayOnly);
     const QStringList& said = s.memory.said();
     candidates.removeIf([&said](const QString& line) { return said.contains(line); });
-    if (candidates.isEmpty())
-        return std::nullopt;
-    return candidates.at(drawn(candidates.size(), s.random));
+    return drawOne(candidates);
 }
 
 void SenseTalk::addTouch(Touch situation, const Senses& senses, Pool& pool) const

@@ -130,6 +130,8 @@ private:
     // The values every builder may name: the clock time, the screen, the tiredness, the app...
     std::optional<QString> common(const QString& id, const Senses& senses) const;
     QString spoken(int minutes) const;
+    // One of the lines, drawn uniformly; nothing for none.
+    std::optional<QString> drawOne(const QStringList& lines) const;
     void addTouch(Touch situation, const Senses& senses, Pool& pool) const;
 
     Services s;
