@@ -28,6 +28,7 @@
 #include "sound/Notifier.h"
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
+#include "talk/WeekdayWords.h"
 #include "text/Lines.h"
 #include "text/Translations.h"
 #include "text/Words.h"
@@ -94,7 +95,7 @@ struct AppServices {
     platform::native::NetworkReachability reachability;
     Friends friends;
     Words words;
-    Lines::WorkdayOnly workdayOnly;  // none until the talk tables give theirs
+    Lines::WorkdayOnly workdayOnly = WeekdayWords::workdayOnly();  // the weekday lines' set, for every source
     platform::PortalColorScheme colorScheme;  // light or dark, for the pictures drawn outside the windows
     platform::native::DesktopApps desktopApps;  // the installed apps' names and icons
     // What the sound and lid watchers read: the sound server (apps known by their desktop files) and the hinge.

@@ -68,11 +68,14 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                                                            .workdayOnly = app.workdayOnly,
                                                            .said = [this] { return app.memory.said(); },
                                                            .ownAppId = platform::ownAppId()});
-          }}),
+          },
+          .localDays = [this](const QDateTime& now) { return LocalTalk::occasions(now, localTalk()); },
+          .everyday = [this](const QDateTime& now) { return LocalTalk::everyday(now, localTalk()); }}),
       talk(ChatLine::Services{.random = random_, .clock = clock_, .defaults = defaults_, .words = services.words,
                               .fmt = fmt, .memory = services.memory, .workdayOnly = services.workdayOnly,
                               .settings = settings_, .inventory = inventory_, .neighbours = neighbours,
                               .social = social, .model = [this]() -> const AppModel* { return &model; }}),
+      weekdays(services.words, defaults_),
       // The news lines are bound to the system facts built further down; they ask them only later.
       mac(MacTalk::Services{.news = model_.macNews(), .clock = clock_, .random = random_, .defaults = defaults_,
                             .settings = settings_, .words = services.words, .translations = services.translations,
@@ -86,6 +89,12 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
       system(QStringLiteral("/proc/stat"), [&services] { return services.workspace.openApps().count; })
 {
     talk.setSenses(&senses);
+}
+
+LocalTalk::Services DashboardParts::localTalk()
+{
+    return LocalTalk::Services{.words = app.words, .clock = clock, .defaults = defaults,
+                               .workdayOnly = app.workdayOnly, .lunar = lunar};
 }
 
 Talk::Facts::Sources DashboardParts::factsSources() const

@@ -18,6 +18,8 @@
 #include "talk/TalkEngine.h"
 #include "talk/TalkNeighbours.h"
 #include "talk/WeekdayWords.h"
+#include "talk/LocalTalk.h"
+#include "platform/linux/IcuLunarCalendar.h"
 #include "text/Fmt.h"
 #include "ui/Theme.h"
 
@@ -37,6 +39,8 @@ struct DashboardParts {
     MascotView* makeMascot(QWidget* parent);
     // Where the header's chat finds the facts of the moment.
     Talk::Facts::Sources factsSources() const;
+    // What the named local days and the everyday local lines are read with.
+    LocalTalk::Services localTalk();
 
     AppServices& app;
     AppModel& model;
@@ -60,10 +64,11 @@ struct DashboardParts {
     TalkNeighbours neighbours;
     SocialTalk social;  // nothing to say until the talk about friends comes
     TalkEngine talk;
-    WeekdayWords weekdays;
+    WeekdayWords weekdays;  // over the app's deck, made in the constructor
     MacTalk mac;
     HideAndSeek game;
     platform::native::PortalMotion motion;
     SeenActs seen{defaults};
     platform::native::LinuxSystemFacts system;
+    platform::native::IcuLunarCalendar lunar;  // the festivals that follow the moon
 };

@@ -127,3 +127,7 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeAudioDevices.h
   platform/fake/FakeLidSensors.h
 )
+# The lunar calendar of the festivals that follow the moon.
+target_sources(vantel_core PRIVATE platform/LunarCalendar.h)
+target_sources(vantel_linux PRIVATE platform/linux/IcuLunarCalendar.h platform/linux/IcuLunarCalendar.cpp)
+target_sources(vantel_fakes PRIVATE platform/fake/FakeLunarCalendar.h)

@@ -89,16 +89,6 @@ void MacTalk::noticeDisplays(const Moment& moment, const Facts& facts, const QDa
         line(pool.general, "N13");
 }
 
-void MacTalk::noticeNights(const Moment&, const Facts&, const QDateTime&, Pool&) const
-{
-    // The noticed nights come with the talk about nights.
-}
-
-void MacTalk::nightNews(const MacNight&, const Facts&, const QDateTime&, Pool&) const
-{
-    // The night lines come with the talk about nights.
-}
-
 bool MacTalk::bedtimeNear(std::optional<int> bedtime, const Moment& moment)
 {
     if (!bedtime)

@@ -119,7 +119,7 @@ std::optional<QString> MacTalk::news(const KeyStore& store, const MascotState&, 
     Pool pool;
     std::visit(Overloaded{
                    [&](const DisplayWatch::News::What& what) { displayNews(what, facts, now, pool); },
-                   [&](const MacNight& night) { nightNews(night, facts, now, pool); },
+                   [&](const MacNight& night) { nightNews(night, store, facts, now, pool); },
                    [&](const SystemUpdateWatch::News::What& what) { updateNews(what, facts, now, pool); },
                },
                item->what);

@@ -118,8 +118,16 @@ public:
 
     // ---- The builders; each only appends to the pool
     void displayNews(const DisplayWatch::News::What& what, const Facts& facts, const QDateTime& now, Pool& pool) const;
-    // The night lines come with the talk about nights; until then a night adds nothing.
-    void nightNews(const MacNight& night, const Facts& facts, const QDateTime& now, Pool& pool) const;
+    // A stretch away from the computer: how it went, what kept it up, the last use before it and
+    // how it stands against the week's other nights.
+    void nightNews(const MacNight& night, const KeyStore& store, const Facts& facts, const QDateTime& now,
+                   Pool& pool) const;
+    // What held the computer awake, by the first holder's name only.
+    void keptUp(const MacNight& night, const QDateTime& now, Pool& pool) const;
+    // The last use of the computer on the day it was left or the day before, against when it was left.
+    void lastKey(const MacNight& night, const KeyStore& store, Pool& pool) const;
+    // Dark wakes, sleeping at all and length against the earlier nights of the week.
+    void unusual(const MacNight& night, const QString& when, const QDateTime& now, Pool& pool) const;
     void updateNews(const SystemUpdateWatch::News::What& what, const Facts& facts, const QDateTime& now,
                     Pool& pool) const;
     // Four times in ten, the character's own take on a connected display, a night or a waiting update.
@@ -144,6 +152,12 @@ private:
     void add(QStringList& list, const KeyedLines::Keys& keys, const QStringList& values,
              const std::optional<QStringList>& turkishValues = std::nullopt) const;
     std::optional<QString> rawFrontApp() const;
+    // A phrase written in the program in the mascot's language; the English text when that gives nothing.
+    QString written(const char* english, const QString& turkish) const;
+    // "last night", "this morning" or "today" for a stretch away.
+    QString whenWord(const MacNight& night) const;
+    // What ended a night's sleep, with the time the user came back.
+    QString woke(const MacNight& night, const QString& backAt) const;
     std::optional<int> frontKind() const;
     QString date(const QDateTime& at, int fields) const;
     QDateTime local(const QDateTime& at) const;

@@ -1,5 +1,4 @@
 #include "talk/Calendar.h"
-#include "talk/LocalTalk.h"
 #include "talk/RuleLines.h"
 
 #include "activity/DayKey.h"
@@ -237,9 +236,7 @@ QString Talk::Calendar::regionOf(const QLocale& locale)
 
 QStringList Talk::occasions(const KeyStore& store, const QDateTime& now, const QString& region, const Voice& voice)
 {
-    QStringList lines = occasions(Calendar::at(store, now, region), voice);
-    lines.append(LocalTalk::occasions(now));
-    return lines;
+    return occasions(Calendar::at(store, now, region), voice);
 }
 
 QStringList Talk::occasions(const Calendar& c, const Voice& voice)

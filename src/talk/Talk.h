@@ -144,7 +144,7 @@ public:
     static std::span<const LinePair> situationLines();
 
     // The lines of the moment's occasions (dates, clock times, the moon, a clock change, days since
-    // the first record), followed by the named local days. `now` carries the clock's time zone;
+    // the first record); the chat adds the named local days (LocalTalk). `now` carries the clock's time zone;
     // `region` is Calendar::localRegion() in the app. Reads only; no chance involved.
     static QStringList occasions(const KeyStore& store, const QDateTime& now, const QString& region,
                                  const Voice& voice);

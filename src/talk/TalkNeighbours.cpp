@@ -11,7 +11,15 @@ QStringList TalkNeighbours::situations(const KeyStore& store, const QDateTime& n
 
 QStringList TalkNeighbours::occasions(const KeyStore& store, const QDateTime& now)
 {
-    return Talk::occasions(store, now, s.region, s.voice());
+    QStringList lines = Talk::occasions(store, now, s.region, s.voice());
+    if (s.localDays)
+        lines += s.localDays(now);
+    return lines;
+}
+
+QStringList TalkNeighbours::local(const QDateTime& now)
+{
+    return s.everyday ? s.everyday(now) : QStringList{};
 }
 
 QStringList TalkNeighbours::sounds(const KeyStore& store, const MascotState& state, const QDateTime& now)

@@ -31,6 +31,9 @@ public:
         QString region = {};                   // Calendar::localRegion() in the app
         // The line about the apps in use (AppTalk::line over the app's tips and deck); none unwired.
         std::function<std::optional<QString>(const KeyStore&)> apps = {};
+        // The named local days and the everyday local lines of a moment (LocalTalk); none unwired.
+        std::function<QStringList(const QDateTime&)> localDays = {};
+        std::function<QStringList(const QDateTime&)> everyday = {};
     };
 
     explicit TalkNeighbours(Services services) : s(std::move(services)), m_insights(s.random) {}
@@ -40,6 +43,7 @@ public:
     QStringList sounds(const KeyStore& store, const MascotState& state, const QDateTime& now) override;
     std::optional<QString> insight(const KeyStore& store, const MascotState& state, const QDateTime& now) override;
     std::optional<QString> apps(const KeyStore& store) override;
+    QStringList local(const QDateTime& now) override;
     qsizetype callsToday() override;
     Lines hurtLines(double hurt) override { return Talk::hurtLines(hurt, s.voice().words); }
     Lines fondLines() override { return Talk::fondLines(s.voice().words); }

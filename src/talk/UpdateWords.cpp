@@ -2,21 +2,51 @@
 
 #include "text/Rendering.h"
 
-#include <span>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
 // A keyed line of a table, and whether its deck text takes the version as its one value.
 struct Keyed {
-    const char* key;
+    QString key;
     bool version = false;
 };
 
 // The four tables, in their order; no key is shared between two of them.
-constexpr std::span<const Keyed> afterUpdateEN{};
-constexpr std::span<const Keyed> afterUpdateTR{};
-constexpr std::span<const char* const> whatsNewENKeys{};
-constexpr std::span<const char* const> whatsNewTRKeys{};
+struct Tables {
+    QList<Keyed> afterUpdateEN;
+    QList<Keyed> afterUpdateTR;
+    QList<Keyed> whatsNewEN;
+    QList<Keyed> whatsNewTR;
+};
+
+QList<Keyed> keyedOf(const QJsonArray& rows)
+{
+    QList<Keyed> list;
+    for (const QJsonValue& row : rows) {
+        const QJsonObject line = row.toObject();
+        list.append({line.value(QStringLiteral("key")).toString(), line.value(QStringLiteral("version")).toBool()});
+    }
+    return list;
+}
+
+const Tables& tables()
+{
+    static const Tables read = [] {
+        QFile file(QStringLiteral(":/talk/update-lines.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            qWarning("Vantel: could not read the line table update-lines");
+        const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+        return Tables{keyedOf(root.value(QStringLiteral("afterUpdateEN")).toArray()),
+                      keyedOf(root.value(QStringLiteral("afterUpdateTR")).toArray()),
+                      keyedOf(root.value(QStringLiteral("whatsNewEN")).toArray()),
+                      keyedOf(root.value(QStringLiteral("whatsNewTR")).toArray())};
+    }();
+    return read;
+}
 
 QStringList valuesOf(const Keyed& line, const QString& version)
 {
@@ -31,13 +61,13 @@ QStringList updated(const QString& version, bool turkish, Language language, Wor
 {
     QStringList lines;
     if (turkish) {
-        for (const Keyed& line : afterUpdateTR)
-            lines.append(deckLine(QString::fromLatin1(line.key), valuesOf(line, version), words));
+        for (const Keyed& line : tables().afterUpdateTR)
+            lines.append(deckLine(line.key, valuesOf(line, version), words));
         return lines;
     }
     QList<Phrase> phrases;
-    for (const Keyed& line : afterUpdateEN)
-        phrases.append(Phrase::keyed(QString::fromLatin1(line.key), valuesOf(line, version)));
+    for (const Keyed& line : tables().afterUpdateEN)
+        phrases.append(Phrase::keyed(line.key, valuesOf(line, version)));
     return mascotLinesIn(phrases, language, words);
 }
 
@@ -45,8 +75,8 @@ const QList<Phrase>& whatsNewEN()
 {
     static const QList<Phrase> phrases = [] {
         QList<Phrase> built;
-        for (const char* key : whatsNewENKeys)
-            built.append(Phrase::keyed(QString::fromLatin1(key)));
+        for (const Keyed& line : tables().whatsNewEN)
+            built.append(Phrase::keyed(line.key));
         return built;
     }();
     return phrases;
@@ -55,8 +85,8 @@ const QList<Phrase>& whatsNewEN()
 QStringList whatsNewTR(Words& words)
 {
     QStringList lines;
-    for (const char* key : whatsNewTRKeys)
-        lines.append(deckLine(QString::fromLatin1(key), {}, words));
+    for (const Keyed& line : tables().whatsNewTR)
+        lines.append(deckLine(line.key, {}, words));
     return lines;
 }
 

@@ -9,8 +9,8 @@
 class Words;
 
 // The mascot's lines about the app's own updates: the after-update lines (some name the new
-// version) and the what's-new lines, all keyed lines of the phrase deck. The tables hold no lines
-// yet; until they do, an update is noticed and stored but the mascot has nothing to tell of it.
+// version) and the what's-new lines, all keyed lines of the phrase deck whose keys are kept in a
+// data file and read once; the wording comes with the deck.
 namespace UpdateWords {
 
 // The after-update lines, in table order: in Turkish the deck's text of each Turkish key (""

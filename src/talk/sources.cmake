@@ -28,6 +28,8 @@ target_sources(vantel_core PRIVATE
   talk/AppInfo.h talk/AppInfo.cpp
   talk/AppTips.h talk/AppTips.cpp
   talk/Senses.h talk/SenseLines.h talk/SenseLines.cpp talk/SenseTalk.h talk/SenseTalk.cpp talk/SenseGather.cpp talk/SenseFeelings.cpp talk/SenseCalls.cpp
+  talk/MacNightLines.cpp
+  talk/WeekdayWords.cpp
 )
 # The keyed-line tables of the talk about the computer's news.
 qt_add_resources(vantel_core "talk" PREFIX "/talk" BASE "${PROJECT_SOURCE_DIR}/resources/talk"
@@ -37,6 +39,11 @@ qt_add_resources(vantel_core "talk" PREFIX "/talk" BASE "${PROJECT_SOURCE_DIR}/r
   "${PROJECT_SOURCE_DIR}/resources/talk/mac-personas.json"
   "${PROJECT_SOURCE_DIR}/resources/talk/mac-updates.json"
   "${PROJECT_SOURCE_DIR}/resources/talk/mac-noticedUpdates.json"
+  "${PROJECT_SOURCE_DIR}/resources/talk/mac-nights.json"
+  "${PROJECT_SOURCE_DIR}/resources/talk/mac-noticedNights.json"
+  "${PROJECT_SOURCE_DIR}/resources/talk/local-days.json"
+  "${PROJECT_SOURCE_DIR}/resources/talk/weekday-lines.json"
+  "${PROJECT_SOURCE_DIR}/resources/talk/update-lines.json"
 )
 # The keyed-line tables of the talk about the senses and device events.
 file(GLOB VANTEL_SENSES_TABLES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/resources/talk/senses-*.json")

@@ -40,20 +40,24 @@ inline const QStringList& tableNames()
     return names;
 }
 
-// Each deck key's line: "C1", "offered4", "pixel.display"; the Turkish key's with a "tr:" in front.
+// Each deck key of the tables as its line: "C1", "offered4"; the Turkish key's with a "tr:" in front.
+inline QHash<QString, QString> linesOfKeys(const QStringList& tables)
+{
+    QHash<QString, QString> made;
+    for (const QString& table : tables)
+        for (auto it = KeyedLines::table(table).lines().begin(); it != KeyedLines::table(table).lines().end(); ++it) {
+            if (!it->english.isEmpty())
+                made.insert(it->english, it.key());
+            if (!it->turkish.isEmpty())
+                made.insert(it->turkish, QStringLiteral("tr:") + it.key());
+        }
+    return made;
+}
+
+// Each deck key's line of the news tables: "C1", "offered4", "pixel.display".
 inline const QHash<QString, QString>& lineOfKey()
 {
-    static const QHash<QString, QString> lines = [] {
-        QHash<QString, QString> made;
-        for (const QString& table : tableNames())
-            for (auto it = KeyedLines::table(table).lines().begin(); it != KeyedLines::table(table).lines().end(); ++it) {
-                if (!it->english.isEmpty())
-                    made.insert(it->english, it.key());
-                if (!it->turkish.isEmpty())
-                    made.insert(it->turkish, QStringLiteral("tr:") + it.key());
-            }
-        return made;
-    }();
+    static const QHash<QString, QString> lines = linesOfKeys(tableNames());
     return lines;
 }
 

@@ -206,7 +206,7 @@ TEST(MacNewsLine, TheTakenItemIsGoneEvenWhenNoLineComes)
     QTemporaryDir folder;
     KeyStore store(folder.filePath(QStringLiteral("days.json")), rig.clock);
     rig.random.setFallback(0.9);  // no persona take
-    rig.news.post(MacNight{}, rig.clock.now());  // night lines come later: nothing to say
+    rig.news.post(MacNight{}, rig.clock.now());  // the rig's deck has no night lines: nothing to say
     EXPECT_EQ(talk.news(store, MascotState{}, rig.clock.now()), std::nullopt);
     EXPECT_TRUE(rig.news.waiting().isEmpty());
     EXPECT_TRUE(rig.news.latest());  // never cleared

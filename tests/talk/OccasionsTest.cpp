@@ -1,6 +1,5 @@
 #include "activity/RecordsTestSupport.h"
 #include "talk/Calendar.h"
-#include "talk/LocalTalk.h"
 
 #include "EchoDeck.h"
 
@@ -196,11 +195,6 @@ TEST_F(Occasions, ADayOfManyOccasionsSaysThemAllInOrder)
     calendar.clockChangeIn = 3 * 86400;
     EXPECT_EQ(of(calendar), (QStringList{"fridayThe13th", "fridayThe13th", "fridayThe13th", "at1111", "at1111", "fullMoon",
                                          "fullMoon", "fullMoon", "clockChangeSoon"}));
-}
-
-TEST(LocalTalk, NamedLocalDaysSayNothingYet)
-{
-    EXPECT_TRUE(LocalTalk::occasions(QDateTime(QDate(2026, 12, 25), QTime(12, 0), QTimeZone::utc())).isEmpty());
 }
 
 TEST(Calendar, TheRegionOfALocale)

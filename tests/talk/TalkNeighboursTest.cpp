@@ -46,3 +46,24 @@ TEST_F(Neighbours, TheRuleTablesAnswer)
     EXPECT_EQ(talk.sounds(store, MascotState{}, now), Talk::sounds(store, MascotState{}, now, hearing, voice()));
     EXPECT_EQ(talk.callsToday(), 0);
 }
+
+TEST_F(Neighbours, TheLocalTalkFollowsTheOccasionsAndAnswersTheLocalTopic)
+{
+    TalkNeighbours::Services wired{Talk::Senses{names, categories, displays, QStringLiteral("vantel")}, sound, categories,
+                                   settings, memory, random, [this] { return voice(); }, {}, {}, {}, QStringLiteral("US")};
+    QList<QDateTime> asked;
+    wired.localDays = [&](const QDateTime& at) {
+        asked << at;
+        return QStringList{QStringLiteral("local day")};
+    };
+    wired.everyday = [&](const QDateTime& at) {
+        asked << at;
+        return QStringList{QStringLiteral("lunch time"), QStringLiteral("monday")};
+    };
+    TalkNeighbours local(wired);
+    const QDateTime now = clock.now();
+    EXPECT_EQ(local.occasions(store, now), Talk::occasions(store, now, QStringLiteral("US"), voice()) + QStringList{"local day"});
+    EXPECT_EQ(local.local(now), (QStringList{"lunch time", "monday"}));
+    EXPECT_EQ(asked, (QList<QDateTime>{now, now}));
+    EXPECT_TRUE(talk.local(now).isEmpty());  // unwired: nothing
+}
