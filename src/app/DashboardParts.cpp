@@ -31,7 +31,21 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                                   .translations = services.translations, .memory = services.memory,
                                   .sound = services.soundWatch, .lid = services.lidWatch, .categories = services.desktopApps,
                                   .workdayOnly = services.workdayOnly, .friends = &services.friends,
-                                  .userName = [&settings_] { return settings_.userName(); }}),
+                                  .userName = [&settings_] { return settings_.userName(); },
+                                  .senses = &senses}),
+      // What the mascot senses of the computer, and its answer to device events.
+      senses(SenseTalk::Services{
+          .clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
+          .memory = services.memory, .workdayOnly = services.workdayOnly, .device = &services.deviceWatch,
+          .sound = &services.soundWatch, .workspace = &services.workspace, .categories = &services.desktopApps,
+          .model = [&model_] {
+              return std::optional(SenseTalk::Model{.fatigue = model_.fatigue(), .brightness = model_.brightness(),
+                                                    .sessionStart = model_.sessionStart(),
+                                                    .resting = model_.isResting(),
+                                                    .sleepWindow = model_.sleepWindow()});
+          },
+          .tracksApps = [&settings_] { return settings_.tracksApps(); },
+          .character = [&settings_] { return settings_.mascot(); }}),
       keyNames(keyLayout, defaults_, services.translations, services.words),
       fmt(defaults_, services.translations, services.words),
       tips(AppTips::Services{.words = services.words, .fmt = fmt, .defaults = defaults_, .random = random_,
@@ -78,6 +92,7 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
       // The count of open apps from the window manager's client list.
       system(QStringLiteral("/proc/stat"), [&services] { return services.workspace.openApps().count; })
 {
+    talk.setSenses(&senses);
 }
 
 LocalTalk::Services DashboardParts::localTalk()
@@ -96,7 +111,7 @@ Talk::Facts::Sources DashboardParts::factsSources() const
                                 .system = &system,
                                 .lid = &app.lidWatch,
                                 .darkMode = theme.shade() == Shade::dark,
-                                .senses = {},
+                                .senses = [this] { return senses.gather(model.store(), clock.now()); },
                                 .mac = [this] { return mac.gather(model.store(), clock.now()); },
                                 .macNoticed = [this](const MacTalk::Facts& facts, const MacTalk::Moment& moment,
                                                      const QDateTime& now) { return mac.noticed(facts, moment, now); }};

@@ -13,6 +13,7 @@
 #include "talk/AppTips.h"
 #include "talk/FactsSources.h"
 #include "talk/MacTalk.h"
+#include "talk/SenseTalk.h"
 #include "talk/SocialTalk.h"
 #include "talk/TalkEngine.h"
 #include "talk/TalkNeighbours.h"
@@ -53,6 +54,7 @@ struct DashboardParts {
     platform::native::BootAlarms alarms;
     MascotActBus acts;
     Reaction reaction;
+    SenseTalk senses;
     // What the chat draws its lines from: the key caps under the user's layout, numbers in the
     // interface language, the shortcut tips, the rule tables' answers and the friends' talk.
     platform::native::XkbKeyLayout keyLayout;

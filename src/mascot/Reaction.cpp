@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/Random.h"
+#include "talk/SenseTalk.h"
 #include "talk/Talk.h"
 #include "text/Icu.h"
 #include "text/Rendering.h"
@@ -215,7 +216,7 @@ QString Reaction::whispered(bool recording) const
             return *line;
     if (recording)
         return pickOrEmpty(deckTable(reaction_keys::recordingWhisper, m_s.words));
-    if (auto line = Talk::cameraWhisper())
+    if (auto line = m_s.senses ? m_s.senses->cameraWhisper() : std::nullopt)
         return *line;
     return pickOrEmpty(deckTable(reaction_keys::callWhisper, m_s.words));
 }

@@ -15,6 +15,7 @@
 #include <optional>
 
 class Friends;
+class SenseTalk;
 class KeyStore;
 class MascotMemory;
 class Phrase;
@@ -48,6 +49,7 @@ public:
         const Lines::WorkdayOnly& workdayOnly;
         const Friends* friends = nullptr;     // none without the friends client
         std::function<QString()> userName = {};  // a device named after the user is not someone else's
+        const SenseTalk* senses = nullptr;       // the after-call lines and the camera whisper
     };
 
     static constexpr int milestones[] = {8, 15, 25, 40, 60};

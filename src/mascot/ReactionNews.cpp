@@ -7,6 +7,7 @@
 #include "mascot/MascotState.h"
 #include "mascot/ReactionKeys.h"
 #include "platform/Clock.h"
+#include "talk/SenseTalk.h"
 #include "talk/AppKind.h"
 #include "talk/Talk.h"
 #include "text/Icu.h"
@@ -192,7 +193,9 @@ void Reaction::callLines(const SoundWatch::Call& call, const std::optional<Sound
     if (m_s.friends && !m_s.friends->waiting().isEmpty())
         gather.fits(friendsWaiting[0]);
 
-    Talk::afterCall(call, state, [&](const Phrase& english, const QString& turkish) { gather.fitsPhrase(english, turkish); });
+    if (m_s.senses)
+        m_s.senses->afterCall(call, state,
+                              [&](const Phrase& english, const QString& turkish) { gather.fitsPhrase(english, turkish); });
 }
 
 // --- sound news ----------------------------------------------------------------------------

@@ -51,6 +51,14 @@ QString canonicalAppId(QStringView desktopId)
         {QStringLiteral("com.getpostman.Postman"), QStringLiteral("com.postmanlabs.mac")},
         {QStringLiteral("dbeaver"), QStringLiteral("org.jkiss.dbeaver.core.product")},
         {QStringLiteral("io.dbeaver.DBeaverCommunity"), QStringLiteral("org.jkiss.dbeaver.core.product")},
+        // Demanding apps the talk about the senses knows by their own identifiers.
+        {QStringLiteral("blender"), QStringLiteral("org.blenderfoundation.blender")},
+        {QStringLiteral("org.blender.Blender"), QStringLiteral("org.blenderfoundation.blender")},
+        {QStringLiteral("steam"), QStringLiteral("com.valvesoftware.steam")},
+        {QStringLiteral("com.valvesoftware.Steam"), QStringLiteral("com.valvesoftware.steam")},
+        {QStringLiteral("android-studio"), QStringLiteral("com.google.android.studio")},
+        {QStringLiteral("com.google.AndroidStudio"), QStringLiteral("com.google.android.studio")},
+        {QStringLiteral("fr.handbrake.ghb"), QStringLiteral("fr.handbrake.HandBrake")},
     };
     const auto it = aliases.constFind(desktopId.toString());
     return it == aliases.cend() ? desktopId.toString() : *it;

@@ -1,6 +1,7 @@
 #pragma once
 #include "mascot/MascotCharacter.h"
 #include "talk/MacTalk.h"
+#include "talk/Senses.h"
 #include "text/Language.h"
 #include "text/Lines.h"
 #include "watchers/LidWatch.h"
@@ -53,9 +54,8 @@ public:
     static Tone tone(const MascotState& state);
 
     // What the mascot senses at the moment; the talk about the senses fills it in.
-    struct Sensed {
-        bool operator==(const Sensed&) const = default;
-    };
+    using Sensed = talk::Senses;  // talk/Senses.h
+    using Heavy = talk::Heavy;
 
     // The facts of the moment the rule tables read; each starts at its default until gathered.
     struct Facts {
@@ -201,6 +201,10 @@ public:
     // The hurt lines for a hurt level and the fond lines; the talk about the senses words them.
     static Lines hurtLines(double hurt);
     static Lines fondLines();
+    // The same, their Turkish texts read from the deck when they are resolved (talk/SenseFeelings.cpp):
+    // one set above a hurt of 0.35 and another at or below it.
+    static Lines hurtLines(double hurt, Words& words);
+    static Lines fondLines(Words& words);
     // The lines about what the mascot senses; none without senses.
     static QStringList sensesNoticed(const Facts& facts, const Voice& voice);
 

@@ -2,6 +2,7 @@
 
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"
+#include "talk/SenseTalk.h"
 #include "talk/WeekdayWords.h"
 
 Talk::Tone TalkEngine::tone(const MascotState& state)
@@ -41,4 +42,16 @@ QString TalkEngine::draw(const MascotState& state, MascotCharacter character, bo
     if (m_chat)
         return m_chat->choose(state, m_name, character, prefersStatus, status, facts, store);
     return status ? status() : QString();
+}
+
+std::optional<QString> TalkEngine::sensed(const KeyStore& store, const MascotState& state, const QDateTime& now)
+{
+    return m_senses ? m_senses->sensed(store, state, now) : std::nullopt;
+}
+
+QString TalkEngine::makingUp(const MascotFeelings::MakingUp& stage)
+{
+    if (!m_senses)
+        return {};
+    return m_senses->makingUp(stage).value_or(m_senses->makingUp(MascotFeelings::Step{0}).value_or(QString()));
 }

@@ -13,6 +13,7 @@
 
 class KeyStore;
 class MascotMemory;
+class SenseTalk;
 struct MascotState;
 
 // What the talk engine gives the mascot header: the next chat line, the tone of a moment, the
@@ -50,9 +51,13 @@ public:
     // At most once a run, a line about how long the mascot was not seen.
     virtual std::optional<QString> welcomeBack() { return m_chat ? m_chat->welcomeBack() : std::nullopt; }
     // The line for a stage of making up.
-    virtual QString makingUp(const MascotFeelings::MakingUp&) { return {}; }
-    // A line about a device event or what the mascot senses now.
-    virtual std::optional<QString> sensed(const KeyStore&, const MascotState&, const QDateTime&) { return std::nullopt; }
+    // A stage none of whose lines has a text in the mascot's language falls back to the first
+    // stage, whose written lines always have one.
+    virtual QString makingUp(const MascotFeelings::MakingUp& stage);
+    // A line about a device event or what the mascot senses now; none until the senses are given.
+    virtual std::optional<QString> sensed(const KeyStore& store, const MascotState& state, const QDateTime& now);
+    // The talk about the senses that answers device events; the caller keeps it alive.
+    void setSenses(SenseTalk* senses) { m_senses = senses; }
 
     // The chat behind the lines; none for an engine made on the memory alone.
     ChatLine* chat() const { return m_chat.get(); }
@@ -66,4 +71,5 @@ private:
     MascotMemory& m_memory;
     std::unique_ptr<ChatLine> m_chat;
     QString m_name;  // the name of the line being drawn
+    SenseTalk* m_senses = nullptr;
 };

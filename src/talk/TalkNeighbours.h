@@ -45,6 +45,8 @@ public:
     std::optional<QString> apps(const KeyStore& store) override;
     QStringList local(const QDateTime& now) override;
     qsizetype callsToday() override;
+    Lines hurtLines(double hurt) override { return Talk::hurtLines(hurt, s.voice().words); }
+    Lines fondLines() override { return Talk::fondLines(s.voice().words); }
 
 private:
     Services s;

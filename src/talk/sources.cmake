@@ -27,6 +27,7 @@ target_sources(vantel_core PRIVATE
   talk/MacTalk.cpp talk/MacDisplayLines.cpp talk/MacUpdateLines.cpp talk/MacPersona.cpp talk/MacNoticed.cpp
   talk/AppInfo.h talk/AppInfo.cpp
   talk/AppTips.h talk/AppTips.cpp
+  talk/Senses.h talk/SenseLines.h talk/SenseLines.cpp talk/SenseTalk.h talk/SenseTalk.cpp talk/SenseGather.cpp talk/SenseFeelings.cpp talk/SenseCalls.cpp
   talk/MacNightLines.cpp
   talk/WeekdayWords.cpp
 )
@@ -44,6 +45,10 @@ qt_add_resources(vantel_core "talk" PREFIX "/talk" BASE "${PROJECT_SOURCE_DIR}/r
   "${PROJECT_SOURCE_DIR}/resources/talk/weekday-lines.json"
   "${PROJECT_SOURCE_DIR}/resources/talk/update-lines.json"
 )
+# The keyed-line tables of the talk about the senses and device events.
+file(GLOB VANTEL_SENSES_TABLES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/resources/talk/senses-*.json")
+qt_add_resources(vantel_core "senses" PREFIX "/talk" BASE "${PROJECT_SOURCE_DIR}/resources/talk"
+  FILES ${VANTEL_SENSES_TABLES})
 # The catalogue of other makers' apps the mascot knows.
 qt_add_resources(vantel_core "apps" PREFIX "/apps" BASE "${PROJECT_SOURCE_DIR}/resources/apps"
   FILES ${PROJECT_SOURCE_DIR}/resources/apps/catalogue.json)

@@ -1,0 +1,136 @@
+// What the mascot senses now over ten years of history, and its answer to each kind of device
+// event with every key of the sense tables in the deck (target: under 1 ms a call).
+#include "TenYears.h"
+#include "mascot/MascotMemory.h"
+#include "mascot/MascotState.h"
+#include "platform/Defaults.h"
+#include "platform/fake/FakeAppCategories.h"
+#include "platform/fake/FakeCameras.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakePowerSource.h"
+#include "platform/fake/FakeRandom.h"
+#include "platform/fake/FakeWorkspace.h"
+#include "talk/AppInfo.h"
+#include "talk/SenseLines.h"
+#include "talk/SenseTalk.h"
+#include "text/Words.h"
+#include "watchers/DeviceWatch.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+const QDateTime senseNow(QDate(2026, 3, 13), QTime(23, 10), QTimeZone::utc());
+
+DayRecord senseDay(std::mt19937& random)
+{
+    DayRecord r;
+    for (int h = 8; h < 19; ++h)
+        r.hours[h] = 800 + random() % 1500;
+    for (int s = 0; s < 6; ++s)
+        r.usage.append({28800 + s * 5400, 28800 + s * 5400 + 4000});
+    return r;
+}
+
+struct SenseYears {
+    QTemporaryDir dir;
+    platform::fake::FakeClock clock{senseNow};
+    std::unique_ptr<KeyStore> store;
+    platform::Defaults defaults;
+    platform::fake::FakePowerSource power;
+    platform::fake::FakeCameras cameras;
+    DeviceWatch device{DeviceWatch::Services{.clock = clock, .defaults = nullptr, .power = power, .cameras = cameras,
+                                             .sound = nullptr, .callsToday = {},
+                                             .later = [](std::chrono::milliseconds, std::function<void()>) {}}};
+    platform::fake::FakeWorkspace workspace;
+    platform::fake::FakeAppCategories categories;
+    platform::fake::FakeRandom random{{}, 0.3};
+    Words words;
+    MascotMemory memory{clock, defaults};
+    Lines::WorkdayOnly workdayOnly;
+    SenseTalk talk{SenseTalk::Services{.clock = clock, .random = random, .defaults = defaults, .words = words,
+                                       .memory = memory, .workdayOnly = workdayOnly, .device = &device,
+                                       .sound = nullptr, .workspace = &workspace, .categories = &categories,
+                                       .model = [] { return std::optional(SenseTalk::Model{.fatigue = 1.1, .brightness = 0.8,
+                                                                                           .sessionStart = senseNow.addSecs(-5400),
+                                                                                           .resting = false,
+                                                                                           .sleepWindow = SleepWindow{30, 450, 9, std::nullopt}}); },
+                                       .tracksApps = [] { return true; },
+                                       .character = [] { return MascotCharacter::robo; }}};
+
+    SenseYears()
+    {
+        store = bench::tenYearStore(dir.path(), senseNow.date(), clock, 13, senseDay);
+        power.setBattery(18, false);
+        device.start();
+        categories.installed.insert(QStringLiteral("org.blender.Blender"), {QStringLiteral("Blender"), QString()});
+        AppInfo::setApps(&categories);
+        workspace.setFrontApp(QStringLiteral("org.blender.Blender"));
+        Words::Deck deck;
+        deck.build = QStringLiteral("bench");
+        deck.saidIn = QStringLiteral("en");
+        QHash<QString, QString> said;
+        const auto add = [&said](const SenseLines::Line& line) {
+            if (!line.key.isEmpty())
+                said.insert(line.key, line.key + QStringLiteral(" {0} {1}"));
+            if (!line.turkish.isEmpty())
+                said.insert(line.turkish, line.turkish + QStringLiteral(" {0} {1}"));
+        };
+        for (const QString& builder : SenseLines::builders())
+            for (const SenseLines::Group& group : SenseLines::groups(builder))
+                for (const SenseLines::Line& line : group.lines)
+                    add(line);
+        for (const auto& character : SenseLines::touches())
+            for (const auto& lines : character)
+                for (const SenseLines::Line& line : lines)
+                    add(line);
+        deck.said = said;
+        words.install(deck);
+    }
+    static SenseYears& shared()
+    {
+        static SenseYears years;
+        return years;
+    }
+};
+
+void BM_SensesGather(benchmark::State& state)
+{
+    SenseYears& years = SenseYears::shared();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(years.talk.gather(*years.store, senseNow));
+}
+BENCHMARK(BM_SensesGather)->Unit(benchmark::kMicrosecond);
+
+// The whole answer as the header asks for it: the snapshot, then one event's pool and its draw.
+void BM_Sensed(benchmark::State& state)
+{
+    SenseYears& years = SenseYears::shared();
+    CameraUse use;
+    use.start = senseNow.addSecs(-1800);
+    use.end = senseNow;
+    const DeviceWatch::News::What events[] = {
+        DeviceWatch::News::CameraOn{use},
+        DeviceWatch::News::CameraOff{use, use},
+        DeviceWatch::News::PluggedIn{PowerState{18, true, true, false, 90}, 30, 11000},
+        DeviceWatch::News::Low{10, 9},
+        DeviceWatch::News::Hot{46.2},
+        DeviceWatch::News::ThermalRise{DeviceWatch::Thermal::critical},
+    };
+    const DeviceWatch::News::What& what = events[state.range(0)];
+    MascotState mascot;
+    mascot.fatigue = 1.1;
+    for (auto _ : state) {
+        talk::Senses senses = years.talk.gather(*years.store, senseNow);
+        if (std::holds_alternative<DeviceWatch::News::CameraOff>(what))
+            years.talk.stretchOf(use, *years.store, senseNow, senses);
+        benchmark::DoNotOptimize(years.talk.reaction(what, senses, mascot));
+    }
+}
+BENCHMARK(BM_Sensed)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+} // namespace
