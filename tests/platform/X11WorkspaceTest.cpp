@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 // Last: the X headers define names that Qt uses.
@@ -31,6 +33,21 @@ void writeDesktopFile(const QString& path, const QByteArray& extra = {})
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Desktop Entry]\nType=Application\nName=Test\n" + extra);
 }
+
+// A private X server as the session's display, with the desktop file of the probe windows' app.
+class X11Workspace : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
+        session.emplace(server.display());
+        writeDesktopFile(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                         + QStringLiteral("/applications/org.example.VantelProbe.desktop"));
+    }
+
+    testsupport::Xvfb server;
+    std::optional<testsupport::Session> session;
+};
 
 } // namespace
 
@@ -88,13 +105,8 @@ TEST(DesktopApps, TrustsTheLaunchersNoteOnlyForTheProcessItNamed)
     child.waitForFinished();
 }
 
-TEST(X11Workspace, FollowsTheActiveWindow)
+TEST_F(X11Workspace, FollowsTheActiveWindow)
 {
-    testsupport::Xvfb server;
-    VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
-    testsupport::Session session(server.display());
-    const QString apps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications");
-    writeDesktopFile(apps + QStringLiteral("/org.example.VantelProbe.desktop"));
 
     platform::native::X11Workspace workspace;
     EXPECT_TRUE(workspace.isAvailable());
@@ -143,11 +155,8 @@ TEST(X11Workspace, FollowsTheActiveWindow)
     XCloseDisplay(dpy);
 }
 
-TEST(X11Workspace, TellsWorkspaceSwitches)
+TEST_F(X11Workspace, TellsWorkspaceSwitches)
 {
-    testsupport::Xvfb server;
-    VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
-    testsupport::Session session(server.display());
     platform::native::X11Workspace workspace;
     int switches = 0, fronts = 0;
     QObject::connect(&workspace, &platform::Workspace::workspaceChanged, [&] { ++switches; });
@@ -179,13 +188,8 @@ int countErrors(Display*, XErrorEvent*)
 // Asking about a window that is already gone is no error worth dying for; but the ignoring is the
 // workspace's own: the handler that was there is in place again once the question is answered, and
 // another connection's errors still reach it.
-TEST(X11Workspace, IgnoresOnlyItsOwnErrorsAndOnlyWhileAsking)
+TEST_F(X11Workspace, IgnoresOnlyItsOwnErrorsAndOnlyWhileAsking)
 {
-    testsupport::Xvfb server;
-    VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
-    testsupport::Session session(server.display());
-    const QString apps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications");
-    writeDesktopFile(apps + QStringLiteral("/org.example.VantelProbe.desktop"));
     const XErrorHandler before = XSetErrorHandler(&countErrors);
 
     platform::native::X11Workspace workspace;
@@ -215,13 +219,8 @@ TEST(X11Workspace, IgnoresOnlyItsOwnErrorsAndOnlyWhileAsking)
     XCloseDisplay(dpy);
 }
 
-TEST(X11Workspace, CountsTheAppsOfTheClientListAndNamesTheKnownOnes)
+TEST_F(X11Workspace, CountsTheAppsOfTheClientListAndNamesTheKnownOnes)
 {
-    testsupport::Xvfb server;
-    VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
-    testsupport::Session session(server.display());
-    const QString apps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications");
-    writeDesktopFile(apps + QStringLiteral("/org.example.VantelProbe.desktop"));
 
     platform::native::X11Workspace workspace;
     EXPECT_EQ(workspace.openApps(), platform::Workspace::OpenApps());  // no client list yet
