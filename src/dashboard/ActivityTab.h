@@ -1,19 +1,55 @@
 #pragma once
 #include "dashboard/ActivityBucket.h"
-#include "dashboard/StandIn.h"
+#include "dashboard/ActivityTabLook.h"
 #include "platform/AppAliases.h"
 #include "text/Phrase.h"
+#include "ui/InterfaceText.h"
+#include "ui/PressSound.h"
+#include "ui/ThemedWidget.h"
 
-class InterfaceText;
+#include <QPointer>
+
+#include <chrono>
+#include <functional>
+
+class ActivityChart;
+class ChipPicker;
 class KeyStore;
+class ModalPresenter;
+class QHBoxLayout;
+class SectionHeader;
+namespace platform {
+class Clock;
+}
 
-// The activity tab's body; its own issue fills it.
-class ActivityTab final : public StandIn {
+// The dashboard's "Activity" tab: for yesterday, today, the last 7 or 30 days or the last twelve
+// months, a bar chart of presses, clicks, pointer movement and time at the computer with each
+// bar's numbers on hover, above a row of figures. It reads the store and writes nothing; its range
+// starts at today each time it is built. Launched with "--typing" it opens the typing-speed card
+// 1.5 s after it is shown.
+class ActivityTab final : public ThemedWidget {
 public:
-    explicit ActivityTab(const Theme& theme, QWidget* parent = nullptr)
-        : StandIn(theme, QStringLiteral("activity"), QSize(600, 400), true, parent)
-    {
-    }
+    using Later = std::function<void(std::chrono::milliseconds, std::function<void()>)>;
+    struct Services {
+        KeyStore& store;
+        const platform::Clock& clock;
+        // Outlives the tab (the window's), so a card the tab opens may keep using it.
+        const InterfaceText& texts;
+        ModalPresenter* modals = nullptr;
+        PressSound::Player sound;
+        QStringList arguments;  // the process's command line
+        Later later;            // the "--typing" wait; a timer when empty
+        // The favourite-app cell of a single day; none leaves its place out.
+        std::function<QWidget*(const DayRecord& day)> favouriteApp;
+    };
+    static constexpr std::chrono::milliseconds typingDelay{1500};
+    static constexpr qreal typingCardWidth = 600;
+
+    ActivityTab(const Theme& theme, Services services, QWidget* parent = nullptr);
+    ~ActivityTab() override;
+
+    int range() const { return m_range; }
+    void setRange(int range);
 
     // A bucket's apps for its tooltip: those with any presses, clicks or seconds, never our own,
     // the most presses first, then the most seconds, then by id (capitals before small letters).
@@ -23,4 +59,31 @@ public:
     // The caption of how many days the store holds, today's included once it has a record.
     static QString recorded(const KeyStore& store, const InterfaceText& texts);
     static Phrase recorded(qsizetype days);
+
+    // Opens the "Typing speed" card; nothing without a modal layer.
+    static void openTypingCard(ModalPresenter* modals, const Theme& theme, const KeyStore& store,
+                               const InterfaceText& texts);
+
+    // What the tab shows, for tests.
+    ActivityChart* chart() const { return m_chart; }
+    const QList<ActivityTabLook::Cell>& cells() const { return m_cells; }
+    QList<QWidget*> cellWidgets() const { return m_cellWidgets; }
+    QString title() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString say(const Phrase& phrase) const { return m_s.texts.rendered(phrase); }
+    void reread();
+    void rebuildCells(const DayRecord& day);
+
+    Services m_s;
+    int m_range = 1;
+    SectionHeader* m_header = nullptr;
+    ChipPicker* m_picker = nullptr;
+    ActivityChart* m_chart = nullptr;
+    QHBoxLayout* m_row = nullptr;
+    QList<ActivityTabLook::Cell> m_cells;
+    QList<QWidget*> m_cellWidgets;
 };

@@ -16,6 +16,7 @@
 #include "dashboard/TabBar.h"
 #include "dashboard/TimeTab.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -109,7 +110,10 @@ void DashboardContent::buildTabArea()
     // Each tab starts with its own default view state whenever it is selected anew.
     switch (m_tab) {
     case DashboardTab::activity:
-        m_body = new ActivityTab(s.theme, m_tabArea);
+        m_body = new ActivityTab(s.theme,
+                                 ActivityTab::Services{s.model.store(), s.clock, m_texts, m_modals, s.sound,
+                                                       QCoreApplication::arguments(), {}, {}},
+                                 m_tabArea);
         break;
     case DashboardTab::keys:
         m_body = new KeysTab(s.theme,

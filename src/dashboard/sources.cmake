@@ -60,3 +60,8 @@ target_sources(vantel_ui PRIVATE
 target_sources(vantel_core PRIVATE dashboard/ChartLooks.h dashboard/ChartLooks.cpp)
 target_sources(vantel_ui PRIVATE dashboard/HourlyChart.h dashboard/HourlyChart.cpp
   dashboard/DailyChart.h dashboard/DailyChart.cpp dashboard/Heatmap.h dashboard/Heatmap.cpp)
+# The activity tab's logic: its bars, the chart's geometry, titles, scales and statistic cells.
+target_sources(vantel_core PRIVATE dashboard/ActivityBuckets.cpp dashboard/ActivityChartLook.h
+  dashboard/ActivityChartLook.cpp dashboard/ActivityTabLook.h dashboard/ActivityTabLook.cpp)
+target_sources(vantel_ui PRIVATE dashboard/ActivityTooltip.h dashboard/ActivityTooltip.cpp
+  dashboard/ActivityChart.h dashboard/ActivityChart.cpp)

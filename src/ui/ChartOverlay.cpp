@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QLayout>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -46,6 +47,11 @@ void ChartOverlay::followChart()
 
 QSize ChartOverlay::cardSize() const
 {
+    // New content may sit deeper than the card's own layout looks: drop every cached size first.
+    for (QLayout* layout : m_card->findChildren<QLayout*>())
+        layout->invalidate();
+    if (m_card->layout())
+        m_card->layout()->invalidate();
     m_card->adjustSize();
     return m_card->sizeHint();
 }
