@@ -10,7 +10,7 @@
 #include "ui/Fonts.h"
 #include "ui/TextLine.h"
 
-#include <QGraphicsOpacityEffect>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,6 +65,85 @@ private:
     Color Palette::*m_color;
 };
 
+// The legend: five readings in one row, painted at the opacity the hover fade gives them.
+class LegendRow final : public ThemedWidget {
+public:
+    struct Item {
+        QString value, name;
+        Color Palette::*color;  // none: the hatch
+    };
+    explicit LegendRow(const Theme& theme) : ThemedWidget(theme)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void setItems(QList<Item> items)
+    {
+        m_items = std::move(items);
+        updateGeometry();
+        update();
+    }
+    void setOpacity(double opacity)
+    {
+        m_opacity = opacity;
+        update();
+    }
+    double opacity() const { return m_opacity; }
+    QSize sizeHint() const override
+    {
+        double width = 0;
+        for (const Item& item : m_items)
+            width += itemWidth(item) + (width > 0 ? gap : 0);
+        return {int(std::ceil(width)), int(std::ceil(QFontMetricsF(valueFont()).height()))};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_opacity <= 0)
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(m_opacity);
+        // Right-aligned: the readings keep to the trailing edge; in a narrow window the leading
+        // ones give way whole.
+        qsizetype first = 0;
+        double total = sizeHint().width();
+        while (first < m_items.size() && total > width())
+            total -= itemWidth(m_items[first++]) + gap;
+        double x = width() - total;
+        const double middle = height() / 2.0;
+        const QFontMetricsF values(valueFont());
+        for (const Item& item : m_items.mid(first)) {
+            const QRectF swatch(x, middle - 4.5, 9, 9);
+            if (item.color)
+                ChartKit::fillBar(painter, swatch, role(item.color), 2);
+            else
+                HatchSwatch::fill(painter, ContinuousCorners::rect(swatch, 2), theme(), 1);
+            double at = x + 9 + 6;
+            ChartKit::text(painter, item.value, valueFont(), role(&Palette::text), QPointF(at, middle),
+                           Qt::AlignLeft | Qt::AlignVCenter);
+            at += values.horizontalAdvance(item.value) + 6;
+            ChartKit::text(painter, item.name, nameFont(), role(&Palette::secondary), QPointF(at, middle),
+                           Qt::AlignLeft | Qt::AlignVCenter);
+            x += itemWidth(item) + gap;
+        }
+    }
+
+private:
+    static constexpr double gap = 20;
+    static QFont valueFont() { return Fonts::ui(15, QFont::Medium, Fonts::Design::monospaced); }
+    static QFont nameFont() { return Fonts::ui(12.5); }
+    static double itemWidth(const Item& item)
+    {
+        return 9 + 6 + QFontMetricsF(valueFont()).horizontalAdvance(item.value) + 6
+               + QFontMetricsF(nameFont()).horizontalAdvance(item.name);
+    }
+
+    QList<Item> m_items;
+    double m_opacity = 1;
+};
+
 QFont axisFont() { return Fonts::ui(10, QFont::Normal, Fonts::Design::monospaced); }
 QFont columnFont(bool bold) { return Fonts::ui(10.5, bold ? QFont::DemiBold : QFont::Normal, Fonts::Design::monospaced); }
 
@@ -85,21 +164,15 @@ ActivityChart::ActivityChart(const Theme& theme, InterfaceText texts, QList<Acti
     auto* header = new QHBoxLayout;
     header->setSpacing(20);
     m_title = new TextLine(theme, title, Fonts::ui(15, QFont::DemiBold), &Palette::text);
-    header->addWidget(m_title, 0, Qt::AlignBottom);
-    header->addStretch(1);
-    m_legend = new QWidget;
-    new QHBoxLayout(m_legend);
-    m_legend->layout()->setContentsMargins(0, 0, 0, 0);
-    m_legend->layout()->setSpacing(20);
-    m_legendFade = new QGraphicsOpacityEffect(m_legend);
-    m_legendFade->setOpacity(1);
-    m_legend->setGraphicsEffect(m_legendFade);
+    header->addWidget(m_title, 0, Qt::AlignVCenter);
+    auto* legend = new LegendRow(theme);
+    m_legend = legend;
     m_legendAnimation = new QVariantAnimation(this);
     m_legendAnimation->setDuration(150);
     m_legendAnimation->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_legendAnimation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { m_legendFade->setOpacity(value.toDouble()); });
-    header->addWidget(m_legend, 0, Qt::AlignBottom);
+            [legend](const QVariant& value) { legend->setOpacity(value.toDouble()); });
+    header->addWidget(m_legend, 1, Qt::AlignVCenter);
     stack->addLayout(header);
 
     m_plot = new ActivityPlot(*this);
@@ -107,7 +180,6 @@ ActivityChart::ActivityChart(const Theme& theme, InterfaceText texts, QList<Acti
     m_tooltipHolder = new QWidget;
     m_tooltipLayout = new QVBoxLayout(m_tooltipHolder);
     m_tooltipLayout->setContentsMargins(0, 0, 0, 0);
-    m_tooltipLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_overlay = new ChartOverlay(theme, m_tooltipHolder, m_plot);
     set(std::move(buckets), std::move(title), currentIndex, activeScale);
 }
@@ -137,39 +209,20 @@ QString ActivityChart::title() const
 void ActivityChart::rebuildLegend()
 {
     const Fmt fmt = chartFmt(m_texts);
-    struct Item {
-        QString value;
-        const char* name;
-        Color Palette::*color;  // none: the hatch
+    QList<LegendRow::Item> items = {
+        {fmt.integer(Look::total(m_buckets, &ActivityBucket::presses)), m_texts.rendered("keys"), &Palette::accent},
+        {fmt.integer(Look::total(m_buckets, &ActivityBucket::leftClicks)), m_texts.rendered("left clicks"),
+         &Palette::clickLeft},
+        {fmt.integer(Look::total(m_buckets, &ActivityBucket::rightClicks)), m_texts.rendered("right clicks"),
+         &Palette::clickRight},
+        {fmt.duration(Look::total(m_buckets, &ActivityBucket::active) / 60), m_texts.rendered("active"),
+         &Palette::highlight},
+        {fmt.duration(Look::total(m_buckets, &ActivityBucket::pointer) / 60), m_texts.rendered("mouse moving"), nullptr},
     };
-    const Item items[] = {
-        {fmt.integer(Look::total(m_buckets, &ActivityBucket::presses)), "keys", &Palette::accent},
-        {fmt.integer(Look::total(m_buckets, &ActivityBucket::leftClicks)), "left clicks", &Palette::clickLeft},
-        {fmt.integer(Look::total(m_buckets, &ActivityBucket::rightClicks)), "right clicks", &Palette::clickRight},
-        {fmt.duration(Look::total(m_buckets, &ActivityBucket::active) / 60), "active", &Palette::highlight},
-        {fmt.duration(Look::total(m_buckets, &ActivityBucket::pointer) / 60), "mouse moving", nullptr},
-    };
-    auto* row = static_cast<QHBoxLayout*>(m_legend->layout());
-    while (QLayoutItem* item = row->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
     m_legendTexts.clear();
-    for (const Item& item : items) {
-        auto* cell = new QWidget;
-        auto* line = new QHBoxLayout(cell);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(6);
-        line->addWidget(item.color ? static_cast<QWidget*>(new LegendSwatch(theme(), item.color))
-                                   : static_cast<QWidget*>(new HatchSwatch(theme())),
-                        0, Qt::AlignVCenter);
-        const QString name = m_texts.rendered(item.name);
-        line->addWidget(new TextLine(theme(), item.value, Fonts::ui(15, QFont::Medium, Fonts::Design::monospaced),
-                                     &Palette::text));
-        line->addWidget(new TextLine(theme(), name, Fonts::ui(12.5), &Palette::secondary));
-        row->addWidget(cell);
-        m_legendTexts.append(item.value + QLatin1Char(' ') + name);
-    }
+    for (const auto& item : items)
+        m_legendTexts.append(item.value + QLatin1Char(' ') + item.name);
+    static_cast<LegendRow*>(m_legend)->setItems(std::move(items));
 }
 
 QStringList ActivityChart::legend() const
@@ -179,7 +232,7 @@ QStringList ActivityChart::legend() const
 
 double ActivityChart::legendOpacity() const
 {
-    return m_legendFade->opacity();
+    return static_cast<const LegendRow*>(m_legend)->opacity();
 }
 
 QStringList ActivityChart::axisLabels() const
@@ -203,7 +256,7 @@ void ActivityChart::hoverAt(QPointF point)
     m_hovered = column;
     if (wasEmpty != !m_hovered) {
         m_legendAnimation->stop();
-        m_legendAnimation->setStartValue(m_legendFade->opacity());
+        m_legendAnimation->setStartValue(legendOpacity());
         m_legendAnimation->setEndValue(m_hovered ? 0.0 : 1.0);
         m_legendAnimation->start();
     }

@@ -7,7 +7,6 @@
 
 class ActivityTooltip;
 class ChartOverlay;
-class QGraphicsOpacityEffect;
 class QVariantAnimation;
 class QVBoxLayout;
 class TextLine;
@@ -62,7 +61,6 @@ private:
     TextLine* m_title;
     QWidget* m_legend;
     QStringList m_legendTexts;
-    QGraphicsOpacityEffect* m_legendFade;
     QVariantAnimation* m_legendAnimation;
     QWidget* m_plot;
     QWidget* m_tooltipHolder;

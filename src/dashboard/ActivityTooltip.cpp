@@ -118,7 +118,6 @@ ActivityTooltip::ActivityTooltip(const Theme& theme, InterfaceText texts, const 
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(10);
-    stack->setSizeConstraint(QLayout::SetFixedSize);
     auto* title = new TextLine(theme, bucket.title, Fonts::ui(13, QFont::DemiBold), &Palette::text);
     title->setMinimumWidth(250);
     stack->addWidget(title);

@@ -10,21 +10,23 @@
 #include <cmath>
 
 ChartOverlay::ChartOverlay(const Theme& theme, QWidget* content, QWidget* chart)
-    : ThemedWidget(theme, chart), m_card(new HoverCard(theme, content, this)), m_fade(new QGraphicsOpacityEffect(this)),
-      m_animation(new QVariantAnimation(this))
+    : ThemedWidget(theme, chart), m_card(new HoverCard(theme, content, this)), m_animation(new QVariantAnimation(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     m_card->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_card->hide();
-    m_fade->setOpacity(1);
-    setGraphicsEffect(m_fade);
     m_animation->setDuration(fadeMillis);
     m_animation->setEasingCurve(QEasingCurve::OutCubic);
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
-    connect(m_animation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { m_fade->setOpacity(value.toDouble()); });
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        if (m_fade)
+            m_fade->setOpacity(value.toDouble());
+    });
+    // The effect lives only while the card fades in: a settled card draws straight, as it should
+    // in every still picture too.
+    connect(m_animation, &QVariantAnimation::finished, this, [this] { setGraphicsEffect(nullptr); });
     if (chart)
         chart->installEventFilter(this);
     followChart();
@@ -47,9 +49,14 @@ void ChartOverlay::followChart()
 
 QSize ChartOverlay::cardSize() const
 {
-    // New content may sit deeper than the card's own layout looks: drop every cached size first.
-    for (QLayout* layout : m_card->findChildren<QLayout*>())
-        layout->invalidate();
+    // New content may sit deeper than the card's own layout: settle the innermost layouts first,
+    // so no widget keeps a size fixed for the content it held before.
+    const QList<QWidget*> inside = m_card->findChildren<QWidget*>();
+    for (auto it = inside.rbegin(); it != inside.rend(); ++it)
+        if (QLayout* layout = (*it)->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
     if (m_card->layout())
         m_card->layout()->invalidate();
     m_card->adjustSize();
@@ -65,8 +72,10 @@ void ChartOverlay::showAt(QPointF topLeft)
         return;
     m_card->show();
     raise();
-    m_fade->setOpacity(0);
     m_animation->stop();
+    m_fade = new QGraphicsOpacityEffect(this);
+    m_fade->setOpacity(0);
+    setGraphicsEffect(m_fade);
     m_animation->start();
 }
 
@@ -80,6 +89,7 @@ void ChartOverlay::showAnchored(QPointF anchor, bool below)
 void ChartOverlay::hideCard()
 {
     m_animation->stop();
+    setGraphicsEffect(nullptr);
     m_card->hide();
 }
 
@@ -95,13 +105,11 @@ QRect ChartOverlay::cardGeometry() const
 
 double ChartOverlay::opacity() const
 {
-    return m_fade->opacity();
+    return m_fade ? m_fade->opacity() : 1.0;
 }
 
 void ChartOverlay::settle()
 {
-    if (m_animation->state() == QAbstractAnimation::Running)
-        m_animation->setCurrentTime(fadeMillis);
     m_animation->stop();
-    m_fade->setOpacity(1);
+    setGraphicsEffect(nullptr);
 }

@@ -1,10 +1,10 @@
 #pragma once
 #include "ui/ThemedWidget.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QPointer>
 
 class HoverCard;
-class QGraphicsOpacityEffect;
 class QVariantAnimation;
 
 // The hover card layer of a chart: lies over the whole chart, takes no pointer events (the chart
@@ -40,6 +40,6 @@ private:
     void followChart();
 
     HoverCard* m_card;
-    QGraphicsOpacityEffect* m_fade;
+    QPointer<QGraphicsOpacityEffect> m_fade;  // only while fading in
     QVariantAnimation* m_animation;
 };
