@@ -69,10 +69,13 @@ void AllTimeCard::refresh()
     m_figures = HeaderFigures::allTime(s.store.lastDays(14), s.store.bestDay(), s.store.streak(),
                                        s.store.allTimeTotal(), s.fmt(), [this](const Phrase& p) { return s.say(p); });
     // Compact with a fraction digit when it fits the ring, else without, shrinking if it must.
-    const qsizetype chosen = firstFitting(m_figures.ringLabels, m_ringLabel->textFont(), m_ringLabel->width());
+    QStringList labels;
+    for (const QString& label : m_figures.ringLabels)
+        labels << s.shown(label);
+    const qsizetype chosen = firstFitting(labels, m_ringLabel->textFont(), m_ringLabel->width());
     m_ringLabel->setMinimumScale(chosen == 0 ? 1.0 : ringLabelMinimumScale);
-    m_ringLabel->setText(m_figures.ringLabels.value(chosen));
-    m_best->set(m_figures.bestNote, m_figures.bestValue);
+    m_ringLabel->setText(labels.value(chosen));
+    m_best->set(m_figures.bestNote ? std::optional(s.shown(*m_figures.bestNote)) : std::nullopt, m_figures.bestValue);
     m_average->set(std::nullopt, m_figures.average);
     m_bars->setValues(m_figures.bars);
     m_streak->setText(m_figures.streakChip.value_or(QString()));

@@ -148,9 +148,7 @@ void FavoriteAppCell::place()
         return;
     // Above the cell whatever its height: the card's bottom edge 8 px over the cell's top, its
     // leading edge on the cell's.
-    QWidget* card = m_layer->card();
-    card->adjustSize();
-    m_layer->showAt(QPoint(0, -gapAbove - card->sizeHint().height()));
+    m_layer->show([](const QSize& card) { return QPoint(0, -gapAbove - card.height()); });
 }
 
 void FavoriteAppCell::resizeEvent(QResizeEvent*)

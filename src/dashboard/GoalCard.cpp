@@ -22,7 +22,7 @@ GoalCard::GoalCard(const Theme& theme, HeaderCardServices services, qint64 goal,
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(18);
-    auto* chip = new Chip(theme, fmt.compact(m_goal), QStringLiteral("target"), Chip::Style::accent, content);
+    auto* chip = new Chip(theme, s.shown(fmt.compact(m_goal)), QStringLiteral("target"), Chip::Style::accent, content);
     chip->setToolTip(ToolTip::plain(s.say("the same goal for everyone, so points stay fair")));
     column->addLayout(HeaderCard::header(theme, &Palette::accent, s.say("Daily goal"), s.texts.language(), chip, content));
 
@@ -59,8 +59,8 @@ void GoalCard::refresh()
     m_figures = HeaderFigures::goal(s.store.today().total(), s.store.weekTotal(), m_goal, s.fmt(),
                                     [this](const Phrase& p) { return s.say(p); });
     m_ring->setProgress(m_figures.dayProgress);
-    m_ringLabel->setText(m_figures.ringLabel);
-    m_today->set(std::nullopt, m_figures.todayValue);
-    m_week->set(m_figures.weekNote, m_figures.weekValue);
+    m_ringLabel->setText(s.shown(m_figures.ringLabel));
+    m_today->set(std::nullopt, s.shown(m_figures.todayValue));
+    m_week->set(s.shown(m_figures.weekNote), s.shown(m_figures.weekValue));
     m_weekBar->setFraction(m_figures.weekProgress);
 }

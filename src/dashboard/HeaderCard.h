@@ -16,7 +16,9 @@ struct HeaderCardServices {
     const InterfaceText& texts;
 
     Fmt fmt() const { return Fmt(texts.defaults(), texts.translations(), texts.words()); }
-    QString say(const Phrase& phrase) const { return texts.rendered(phrase); }
+    // The window shows every text in lower case, figures ("10k") and dates included.
+    QString say(const Phrase& phrase) const { return texts(phrase); }
+    QString shown(const QString& text) const { return texts.lower(text); }
 };
 
 namespace HeaderCard {

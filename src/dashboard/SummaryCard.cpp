@@ -205,9 +205,15 @@ void SummaryCard::setHovering(bool hovering)
     }
     delete m_layer;
     const auto say = [this](const Phrase& p) { return s.say(p); };
-    const auto figures = HeaderFigures::bestDays(
+    auto figures = HeaderFigures::bestDays(
         s.store.history(), s.store.todayKey(), m_figures.comparesWithYesterday,
         Typing::unit(s.texts.defaults(), s.texts.translations(), s.texts.words()), s.fmt(), say);
+    for (HeaderFigures::BestRow& row : figures.rows)
+        row.date = s.shown(row.date);
+    for (HeaderFigures::RecordRow& record : figures.records) {
+        record.value = s.shown(record.value);
+        record.date = s.shown(record.date);
+    }
     m_bestDays = new BestDays(theme(), figures, say);
     m_layer = new HoverLayer(new HoverCard(theme(), m_bestDays), m_today);
     // Under the cell, 12 px in: the card's top 6 px below the cell's bottom.

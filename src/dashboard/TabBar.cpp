@@ -90,7 +90,7 @@ TabBar::TabBar(const Theme& theme, DashboardTab current, const InterfaceText& te
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     for (DashboardTab tab : Dashboard::allTabs) {
-        const QString title = texts.rendered(Dashboard::title(tab));
+        const QString title = texts(Dashboard::title(tab));
         auto* label = new Label(theme, Dashboard::symbol(tab), title, tab == current);
         auto* button = new BareButton(label, Chime::flip, sound, this);
         button->setText(title);

@@ -80,7 +80,8 @@ TimeTab::TimeTab(const Theme& theme, Services services, QWidget* parent)
     totalsColumn->addWidget(new Hairline(theme));
     QList<QWidget*> cells;
     for (const TimeFigures::Cell& figure : m_cells) {
-        auto* cell = new StatCell(theme, figure.label, figure.value, figure.detail,
+        auto* cell = new StatCell(theme, figure.label, shown(figure.value),
+                                  figure.detail ? std::optional(shown(*figure.detail)) : std::nullopt,
                                   figure.accent ? ThemeColor(&Palette::accent) : ThemeColor(&Palette::text));
         m_statCells << cell;
         cells << cell;
@@ -118,7 +119,13 @@ TimeTab::~TimeTab() = default;
 
 QString TimeTab::say(const Phrase& phrase) const
 {
-    return translated(phrase, Language::interface(s.defaults), s.translations, s.words);
+    return shown(translated(phrase, Language::interface(s.defaults), s.translations, s.words));
+}
+
+QString TimeTab::shown(const QString& text) const
+{
+    // The window shows every text in lower case, figures ("1.2k") and dates included.
+    return InterfaceText(s.defaults, s.translations, s.words).lower(text);
 }
 
 QWidget* TimeTab::heading(const QString& title, const QString& subtitle)
@@ -170,7 +177,8 @@ void TimeTab::refresh()
     m_totals = TimeFigures::totals(m_points);
     m_cells = TimeFigures::cells(m_totals, m_days, *m_fmt, [this](const Phrase& p) { return say(p); });
     for (int i = 0; i < m_statCells.size() && i < m_cells.size(); ++i)
-        m_statCells[i]->setValue(m_cells[i].value, m_cells[i].detail);
+        m_statCells[i]->setValue(shown(m_cells[i].value),
+                                 m_cells[i].detail ? std::optional(shown(*m_cells[i].detail)) : std::nullopt);
     if (sender() == &s.store)
         rebuildTiles();
 }

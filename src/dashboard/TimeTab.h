@@ -62,6 +62,7 @@ public:
 
 private:
     QString say(const class Phrase& phrase) const;
+    QString shown(const QString& text) const;
     QWidget* heading(const QString& title, const QString& subtitle);
     void rebuildTiles();
     void followReveal();

@@ -2,6 +2,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QGraphicsOpacityEffect;
 class QVariantAnimation;
 
@@ -16,6 +18,11 @@ public:
     HoverLayer(QWidget* card, QWidget* owner);
     ~HoverLayer() override;
 
+    // Where the card's top-left corner goes, in the owner's coordinates, for the card's size.
+    using Place = std::function<QPoint(const QSize& card)>;
+
+    // Shows the card where `place` puts it; asked again whenever the card's size changes.
+    void show(Place place);
     // Shows the card with its top-left corner at `topLeft`, in the owner's coordinates.
     void showAt(const QPoint& topLeft);
     void hideCard();
@@ -26,12 +33,17 @@ public:
     // Ends a running fade at once (pictures, tests).
     void finishFade();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fadeTo(qreal opacity);
+    void fit();
 
     QWidget* m_card;
     QPointer<QWidget> m_owner;
     QGraphicsOpacityEffect* m_opacity;
     QVariantAnimation* m_fade;
+    Place m_place;
     bool m_open = false;
 };

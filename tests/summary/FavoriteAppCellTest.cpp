@@ -138,5 +138,6 @@ TEST_F(FavouriteCellRig, Pictures)
         delete window.layout();
         delete cell;
         delete card;
+        window.hide();  // shown afresh with the next cell and card
     }
 }

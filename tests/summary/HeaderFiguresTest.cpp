@@ -46,7 +46,7 @@ TEST_F(HeaderFiguresTest, GoalAndWeekAgainstTheGoal)
     }
     const auto g = HeaderFigures::goal(5000, 7000, HeaderFigures::dailyGoal, fmt, say);
     EXPECT_DOUBLE_EQ(g.dayProgress, 0.5);
-    EXPECT_DOUBLE_EQ(g.weekProgress, 0.01);
+    EXPECT_DOUBLE_EQ(g.weekProgress, 0.1);
     EXPECT_EQ(g.goalChip, "10K");
     // A goal below 1 is taken as 1: never a division by zero.
     EXPECT_EQ(HeaderFigures::goal(0, 0, 0, fmt, say).todayValue, "1 to go");

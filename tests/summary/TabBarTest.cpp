@@ -61,7 +61,7 @@ TEST_F(TabBarRig, SelectingATabMovesNoNeighbour)
     }
     for (const QList<int>& row : widths)
         EXPECT_EQ(row, widths.first());
-    EXPECT_EQ(bar(DashboardTab::time)->button(DashboardTab::time)->text(), "Time & trends");
+    EXPECT_EQ(bar(DashboardTab::time)->button(DashboardTab::time)->text(), "time & trends");
 }
 
 TEST_F(TabBarRig, AClickTellsTheTabAndFlips)

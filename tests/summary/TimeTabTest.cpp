@@ -112,7 +112,7 @@ TEST_F(TimeTabRig, DayHistoryOpensAsACard)
     TimeTab tab(theme, services(&modals));
     tab.historyButton()->click();
     ASSERT_TRUE(modals.modal());
-    EXPECT_EQ(modals.modal()->title, "Day history");
+    EXPECT_EQ(modals.modal()->title, "day history");  // the window shows its texts in lower case
     EXPECT_EQ(modals.modal()->width, 1040);
     std::unique_ptr<QWidget> body(modals.modal()->content());
     auto* scroll = qobject_cast<QScrollArea*>(body.get());
