@@ -4,6 +4,7 @@
 #include "activity/Typing.h"
 #include "dashboard/ActivityChart.h"
 #include "dashboard/DayRange.h"
+#include "dashboard/FavoriteAppCell.h"
 #include "dashboard/TypingCard.h"
 #include "menubar/ModalPresenter.h"
 #include "platform/Clock.h"
@@ -72,7 +73,8 @@ QWidget* typingCellContent(const Theme& theme, const QString& label, const QStri
 } // namespace
 
 ActivityTab::ActivityTab(const Theme& theme, Services services, QWidget* parent)
-    : ThemedWidget(theme, parent), m_s(std::move(services))
+    : ThemedWidget(theme, parent), m_s(std::move(services)),
+      m_fmt(std::make_unique<Fmt>(m_s.texts.defaults(), m_s.texts.translations(), m_s.texts.words()))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -174,9 +176,8 @@ void ActivityTab::rebuildCells(const DayRecord& day)
             break;
         }
         case ActivityTabLook::Cell::Kind::favouriteApp:
-            // FAVOURITE-APP CELL: the favourite app of the day goes here once it is built.
-            if (m_s.favouriteApp)
-                widget = m_s.favouriteApp(day);
+            widget = new FavoriteAppCell(theme(), day,
+                                         FavoriteAppCell::Texts{*m_fmt, [this](const Phrase& p) { return say(p); }});
             break;
         }
         if (!widget)

@@ -11,8 +11,10 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class ActivityChart;
+class Fmt;
 class ChipPicker;
 class KeyStore;
 class ModalPresenter;
@@ -39,8 +41,6 @@ public:
         PressSound::Player sound;
         QStringList arguments;  // the process's command line
         Later later;            // the "--typing" wait; a timer when empty
-        // The favourite-app cell of a single day; none leaves its place out.
-        std::function<QWidget*(const DayRecord& day)> favouriteApp;
     };
     static constexpr std::chrono::milliseconds typingDelay{1500};
     static constexpr qreal typingCardWidth = 600;
@@ -79,6 +79,7 @@ private:
     void rebuildCells(const DayRecord& day);
 
     Services m_s;
+    std::unique_ptr<Fmt> m_fmt;  // the favourite-app cell keeps it
     int m_range = 1;
     SectionHeader* m_header = nullptr;
     ChipPicker* m_picker = nullptr;

@@ -3,33 +3,13 @@
 #include "ui/Bar.h"
 #include "ui/Fonts.h"
 #include "ui/Palette.h"
+#include "ui/Picture.h"
 #include "ui/TextLine.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
-
-// The app's icon, drawn at the row's size from its 64-pixel copy.
-class AppIcon final : public QWidget {
-public:
-    AppIcon(QImage icon, QWidget* parent) : QWidget(parent), m_icon(std::move(icon))
-    {
-        setFixedSize(AppList::iconSize, AppList::iconSize);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(rect()), m_icon);
-    }
-
-private:
-    QImage m_icon;
-};
 
 QWidget* rowWidget(const Theme& theme, const AppListModel::Row& row, QWidget* parent)
 {
@@ -38,7 +18,7 @@ QWidget* rowWidget(const Theme& theme, const AppListModel::Row& row, QWidget* pa
     auto* layout = new QHBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(AppList::spacing);
-    layout->addWidget(new AppIcon(row.icon, widget), 0, Qt::AlignVCenter);
+    layout->addWidget(new Picture(row.icon, AppList::iconSize, widget), 0, Qt::AlignVCenter);
 
     auto* name = new TextLine(theme, row.name, Fonts::ui(13.5, QFont::Medium), &Palette::text, widget);
     name->setFixedWidth(AppList::nameWidth);

@@ -76,15 +76,17 @@ void DashboardContent::rebuild()
     m_header = new HeaderView(s, m_modals, m_inner);
     m_stack->addWidget(m_header);
 
+    // The three cards share one height whichever tab shows below them.
     auto* cards = new QHBoxLayout;
     cards->setSpacing(16);
-    auto* summary = new SummaryCard(s.theme, m_inner);
-    auto* goal = new GoalCard(s.theme, m_inner);
-    auto* allTime = new AllTimeCard(s.theme, m_inner);
+    const HeaderCardServices header{s.model.store(), s.clock, m_texts};
+    auto* summary = new SummaryCard(s.theme, header, m_inner);
+    auto* goal = new GoalCard(s.theme, header, HeaderFigures::dailyGoal, m_inner);
+    auto* allTime = new AllTimeCard(s.theme, header, m_inner);
     goal->setFixedWidth(310);
     allTime->setFixedWidth(310);
     for (QWidget* card : {static_cast<QWidget*>(summary), static_cast<QWidget*>(goal), static_cast<QWidget*>(allTime)})
-        card->setSizePolicy(card == summary ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+        card->setSizePolicy(card == summary ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Preferred);
     cards->addWidget(summary, 1);
     cards->addWidget(goal);
     cards->addWidget(allTime);
@@ -104,7 +106,7 @@ void DashboardContent::buildTabArea()
     auto* area = new QVBoxLayout(m_tabArea);
     area->setContentsMargins(0, 0, 0, 0);
     area->setSpacing(18);
-    m_tabBar = new TabBar(s.theme, m_tab, m_texts, s.sound, m_tabArea);
+    m_tabBar = new TabBar(s.theme, m_tab, m_texts, s.sound, {s.friends, s.duels}, m_tabArea);
     connect(m_tabBar, &TabBar::selected, this, &DashboardContent::select);
     area->addWidget(m_tabBar);
     // Each tab starts with its own default view state whenever it is selected anew.
@@ -112,7 +114,7 @@ void DashboardContent::buildTabArea()
     case DashboardTab::activity:
         m_body = new ActivityTab(s.theme,
                                  ActivityTab::Services{s.model.store(), s.clock, m_texts, m_modals, s.sound,
-                                                       QCoreApplication::arguments(), {}, {}},
+                                                       QCoreApplication::arguments(), {}},
                                  m_tabArea);
         break;
     case DashboardTab::keys:
@@ -122,7 +124,10 @@ void DashboardContent::buildTabArea()
                              m_tabArea);
         break;
     case DashboardTab::time:
-        m_body = new TimeTab(s.theme, m_tabArea);
+        m_body = new TimeTab(s.theme,
+                             TimeTab::Services{s.model.store(), s.defaults, s.clock, s.translations, s.words, m_modals,
+                                               s.game, s.sound},
+                             m_tabArea);
         break;
     case DashboardTab::friends:
         m_body = new FriendsTab(s.theme, m_tabArea);

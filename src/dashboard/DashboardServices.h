@@ -6,6 +6,7 @@
 
 class AppModel;
 class DashboardHeader;
+class Duels;
 class Friends;
 class HideAndSeek;
 class KeyNames;
@@ -36,6 +37,7 @@ struct DashboardServices {
     std::function<DashboardHeader*(QObject* parent)> makeHeader;
     HideAndSeek* game = nullptr;
     const Friends* friends = nullptr;
+    const Duels* duels = nullptr;  // none until the duels are played
     // The live mascot of one build of the header, under its lamp; none in views built alone.
     std::function<MascotView*(QWidget* parent)> makeMascot;
     // Copies the card of the day to the clipboard, with the mascot in that state when one is

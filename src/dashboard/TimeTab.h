@@ -1,11 +1,86 @@
 #pragma once
-#include "dashboard/StandIn.h"
+#include "dashboard/TimeFigures.h"
+#include "games/HideAndSeek.h"
+#include "ui/PressSound.h"
+#include "ui/ThemedWidget.h"
 
-// The time and trends tab's body; its own issue fills it.
-class TimeTab final : public StandIn {
+#include <QPointer>
+
+class ActiveStats;
+class ChipPicker;
+class Fmt;
+class KeyStore;
+class ModalPresenter;
+class PillButton;
+class QVBoxLayout;
+class StatCell;
+class Translations;
+class Words;
+namespace platform {
+class Clock;
+class Defaults;
+}
+
+// The dashboard's "Time & trends" tab: time at the computer over a range, the daily totals of the
+// last 14, 30 or 90 days with four figures and the day history, and the weekly rhythm of the last
+// four weeks. Reads the store, writes nothing; its choices start afresh each time it is built.
+class TimeTab final : public ThemedWidget {
 public:
-    explicit TimeTab(const Theme& theme, QWidget* parent = nullptr)
-        : StandIn(theme, QStringLiteral("time & trends"), QSize(600, 400), true, parent)
-    {
-    }
+    struct Services {
+        KeyStore& store;
+        platform::Defaults& defaults;
+        const platform::Clock& clock;
+        Translations& translations;
+        Words& words;
+        ModalPresenter* modals = nullptr;
+        HideAndSeek* game = nullptr;
+        PressSound::Player sound;
+    };
+    TimeTab(const Theme& theme, Services services, QWidget* parent = nullptr);
+    ~TimeTab() override;
+
+    int range() const { return m_range; }
+    void setRange(int range);
+    int days() const { return m_days; }
+    void setDays(int days);
+
+    // What the tab shows, for tests.
+    const QList<TimeFigures::Cell>& cells() const { return m_cells; }
+    const QList<DayPoint>& points() const { return m_points; }
+    double average() const { return m_totals.average; }
+    ChipPicker* rangePicker() const { return m_ranges; }
+    ChipPicker* daysPicker() const { return m_dayPicker; }
+    PillButton* historyButton() const { return m_history; }
+    ActiveStats* tiles() const { return m_tiles; }
+    QWidget* chart() const { return m_chart; }
+    QWidget* heatmap() const { return m_heatmap; }
+    std::optional<HideAndSeek::Nook> tilesNook() const { return TimeFigures::tilesNook(m_range); }
+    std::optional<HideAndSeek::Nook> totalsNook() const { return TimeFigures::totalsNook(m_days); }
+    // Opens "Day history"; nothing without a modal presenter.
+    void openHistory();
+    void refresh();
+
+private:
+    QString say(const class Phrase& phrase) const;
+    QString shown(const QString& text) const;
+    QWidget* heading(const QString& title, const QString& subtitle);
+    void rebuildTiles();
+    void followReveal();
+
+    Services s;
+    std::unique_ptr<Fmt> m_fmt;
+    int m_range = TimeFigures::initialRange;
+    int m_days = TimeFigures::initialDays;
+    QList<DayPoint> m_points;
+    TimeFigures::Totals m_totals;
+    QList<TimeFigures::Cell> m_cells;
+    ChipPicker* m_ranges = nullptr;
+    ChipPicker* m_dayPicker = nullptr;
+    PillButton* m_history = nullptr;
+    QVBoxLayout* m_column = nullptr;
+    ActiveStats* m_tiles = nullptr;
+    QWidget* m_chart = nullptr;
+    QWidget* m_heatmap = nullptr;
+    QList<StatCell*> m_statCells;
+    std::optional<HideAndSeek::Spot> m_revealing;
 };

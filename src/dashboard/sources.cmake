@@ -9,8 +9,8 @@ target_sources(vantel_ui PRIVATE
   dashboard/TypingCard.h dashboard/TypingCard.cpp
   dashboard/HeaderBubble.h dashboard/HeaderBubble.cpp
   # Stand-ins for the cards, tabs and buttons that their own issues fill, each replaced in place.
-  dashboard/StandIn.h dashboard/StandIn.cpp dashboard/SummaryCard.h dashboard/GoalCard.h dashboard/AllTimeCard.h
-  dashboard/ActivityTab.h dashboard/KeysTab.h dashboard/TimeTab.h dashboard/FriendsTab.h dashboard/VantelButton.h
+  dashboard/StandIn.h dashboard/StandIn.cpp
+  dashboard/ActivityTab.h dashboard/KeysTab.h dashboard/FriendsTab.h dashboard/VantelButton.h
   dashboard/SettingsAttention.h dashboard/UpdateCallout.h dashboard/SettingsView.h dashboard/ShareCard.h
 )
 # Dashboard logic that needs no widgets: key names and the keyboard shapes, the mascot header.
@@ -65,3 +65,16 @@ target_sources(vantel_core PRIVATE dashboard/ActivityBuckets.cpp dashboard/Activ
   dashboard/ActivityChartLook.cpp dashboard/ActivityTabLook.h dashboard/ActivityTabLook.cpp)
 target_sources(vantel_ui PRIVATE dashboard/ActivityTooltip.h dashboard/ActivityTooltip.cpp
   dashboard/ActivityChart.h dashboard/ActivityChart.cpp)
+# The favourite app of a day and its top-apps card.
+target_sources(vantel_core PRIVATE dashboard/FavoriteApps.h dashboard/FavoriteApps.cpp)
+target_sources(vantel_ui PRIVATE dashboard/FavoriteAppCell.h dashboard/FavoriteAppCell.cpp)
+# The cards above the tabs: their figures, and the views.
+target_sources(vantel_core PRIVATE dashboard/HeaderFigures.h dashboard/HeaderFigures.cpp)
+target_sources(vantel_ui PRIVATE
+  dashboard/HeaderCard.h dashboard/HeaderCard.cpp
+  dashboard/SummaryCard.h dashboard/SummaryCard.cpp dashboard/BestDays.h dashboard/BestDays.cpp
+  dashboard/GoalCard.h dashboard/GoalCard.cpp dashboard/AllTimeCard.h dashboard/AllTimeCard.cpp
+)
+# The time and trends tab: its figures.
+target_sources(vantel_core PRIVATE dashboard/TimeFigures.h dashboard/TimeFigures.cpp)
+target_sources(vantel_ui PRIVATE dashboard/TimeTab.h dashboard/TimeTab.cpp)

@@ -85,6 +85,21 @@ public:
         emit waitingChanged();
     }
 
+    // A friend request someone sent the user that is not answered yet.
+    struct Request {
+        QString id;    // the asker's profile id
+        QString name;  // as the asker gave it: outside text
+        bool operator==(const Request&) const = default;
+    };
+    const QList<Request>& incoming() const { return m_incoming; }
+    void setIncoming(QList<Request> incoming)
+    {
+        if (incoming == m_incoming)
+            return;
+        m_incoming = std::move(incoming);
+        emit incomingChanged();
+    }
+
     // Minutes after local midnight, stored under "friendsQuietStart" and "friendsQuietEnd" (0 when absent).
     static int quietStart(const platform::Defaults& defaults);
     static int quietEnd(const platform::Defaults& defaults);
@@ -100,6 +115,7 @@ signals:
     void meChanged();
     void tripChanged();
     void waitingChanged();
+    void incomingChanged();
 
 private:
     void send(const QString& method, const QUrl& url, const QByteArray& body, const QByteArray& token,
@@ -111,4 +127,5 @@ private:
     std::optional<Profile> m_me;
     std::optional<Trip> m_trip;
     QList<Hello> m_waiting;
+    QList<Request> m_incoming;
 };

@@ -1,3 +1,4 @@
 target_sources(vantel_core PRIVATE
   games/HideAndSeek.h games/HideAndSeek.cpp
+  games/Duels.h
 )

@@ -19,11 +19,15 @@ target_sources(vantel_ui PRIVATE
   ui/ChipPicker.h ui/ChipPicker.cpp
   ui/Coin.h ui/Coin.cpp
   ui/CoinAmount.h ui/CoinAmount.cpp
+  ui/DetailRow.h ui/DetailRow.cpp
   ui/Fonts.h ui/Fonts.cpp
   ui/Hairline.h ui/Hairline.cpp
   ui/HoverCard.h ui/HoverCard.cpp
+  ui/HoverLayer.h ui/HoverLayer.cpp
   ui/Icons.h ui/Icons.cpp
   ui/MiniBars.h ui/MiniBars.cpp
+  ui/OverviewCell.h ui/OverviewCell.cpp
+  ui/Picture.h ui/Picture.cpp
   ui/PressSound.h ui/PressSound.cpp
   ui/RankedRow.h ui/RankedRow.cpp
   ui/Ring.h ui/Ring.cpp
@@ -78,6 +82,7 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
     ${PROJECT_SOURCE_DIR}/resources/icons/circle-ellipsis.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/circle-question-mark.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/circle-user.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/clock.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/cloud-fog.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/cloud-rain.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/command.svg
@@ -144,6 +149,7 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
     ${PROJECT_SOURCE_DIR}/resources/icons/user-minus.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/user-plus.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/user.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/users.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/volume-1.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/volume-2.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/volume-x.svg

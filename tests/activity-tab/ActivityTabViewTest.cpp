@@ -3,6 +3,7 @@
 #include "dashboard/ActivityChartLook.h"
 #include "dashboard/ActivityTab.h"
 #include "dashboard/ActivityTooltip.h"
+#include "dashboard/FavoriteAppCell.h"
 #include "menubar/ModalPresenter.h"
 #include "platform/DefaultsKey.h"
 #include "ui/ChartOverlay.h"
@@ -25,8 +26,7 @@ struct ActivityTabView : ActivityRig {
                                      modals.get(),
                                      {},
                                      std::move(arguments),
-                                     work.later(),
-                                     [](const DayRecord&) { return new QWidget; }};
+                                     work.later()};
     }
     // A year of steady work, and today's morning up to 09:00 with apps, clicks and the screen.
     void seed()
@@ -96,7 +96,10 @@ TEST_F(ActivityTabView, RangesDriveTheChartAndTheFigures)
     EXPECT_EQ(tab.chart()->title(), QStringLiteral("Today so far"));
     EXPECT_EQ(tab.chart()->currentIndex(), 9);
     EXPECT_EQ(tab.chart()->buckets().size(), 24);
-    EXPECT_EQ(tab.cellWidgets().size(), 6);
+    ASSERT_EQ(tab.cellWidgets().size(), 6);
+    const auto* favourite = dynamic_cast<const FavoriteAppCell*>(tab.cellWidgets()[4]);
+    ASSERT_TRUE(favourite);
+    EXPECT_EQ(favourite->shownName(), QStringLiteral("code"));
 
     tab.setRange(30);
     EXPECT_EQ(tab.title(), QStringLiteral("Last 30 days"));

@@ -1,5 +1,6 @@
 #include "e2e/RunningApp.h"
 
+#include "support/TestEnvironment.h"
 #include "ui/Palette.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +36,8 @@ TEST_F(DashboardWindowTest, AWaylandSessionWithAnXServerStillRunsOnIt)
     EXPECT_EQ(app.state(), QProcess::Running);
 }
 
-// Where the chosen tab's pill starts: the widest run of the accent colour on the window's left
-// side, which only the selected pill of the tab bar fills.
+// Where the chosen tab starts: the widest run of the accent colour on the window's left side,
+// which only the selected tab's underline draws.
 int selectedPillLeft(const QImage& window)
 {
     const QRgb accent = 0xFF000000 | Palette::mint().accent.light;
@@ -75,6 +76,19 @@ TEST_F(TabArgumentTest, TheTabArgumentOpensTheWindowOnThatTab)
         activityLeft = selectedPillLeft(screen.windowImage(windowTitle));
         return activityLeft >= 0 && activityLeft < keysLeft;
     })) << activityLeft << " " << keysLeft;
+}
+
+TEST_F(TabArgumentTest, TheWholeWindowOnTheTimeTab)
+{
+    launch(home.environment(), {QStringLiteral("--tab"), QStringLiteral("time")});
+    ASSERT_TRUE(waitUntil([&] { return screen.windowShown(windowTitle); }));
+    QImage image;
+    EXPECT_TRUE(waitUntil([&] {
+        image = screen.windowImage(windowTitle);
+        return !image.isNull() && selectedPillLeft(image) > 120;  // the third tab drawn as chosen
+    }));
+    const QString file = testsupport::TestEnvironment::galleryFolder() + QStringLiteral("/dashboard-window-time-xvfb.png");
+    EXPECT_TRUE(image.save(file)) << file.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+#include "dashboard/GoalCard.h"
+
+#include "activity/KeyStore.h"
+#include "ui/Bar.h"
+#include "ui/Card.h"
+#include "ui/Chip.h"
+#include "ui/DetailRow.h"
+#include "ui/Fonts.h"
+#include "ui/Palette.h"
+#include "ui/Ring.h"
+#include "ui/TextLine.h"
+#include "ui/ToolTip.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+GoalCard::GoalCard(const Theme& theme, HeaderCardServices services, qint64 goal, QWidget* parent)
+    : ThemedWidget(theme, parent), s(services), m_goal(std::max<qint64>(goal, 1))
+{
+    const Fmt fmt = s.fmt();
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(18);
+    auto* chip = new Chip(theme, s.shown(fmt.compact(m_goal)), QStringLiteral("target"), Chip::Style::accent, content);
+    chip->setToolTip(ToolTip::plain(s.say("the same goal for everyone, so points stay fair")));
+    column->addLayout(HeaderCard::header(theme, &Palette::accent, s.say("Daily goal"), s.texts.language(), chip, content));
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(18);
+    m_ringLabel = new TextLine(theme, {}, Fonts::ui(13, QFont::Medium, Fonts::Design::monospaced), &Palette::text);
+    m_ringLabel->setAlignment(Qt::AlignCenter);
+    m_ring = new Ring(theme, 0, &Palette::accent, 7, 66, m_ringLabel, content);
+    row->addWidget(m_ring, 0, Qt::AlignVCenter);
+    auto* rows = new QVBoxLayout;
+    rows->setSpacing(10);
+    m_today = new DetailRow(theme, s.say("Today"), std::nullopt, {}, &Palette::tertiary, content);
+    m_week = new DetailRow(theme, s.say("This week"), QString(), {}, &Palette::accent, content);
+    m_weekBar = new ProgressBar(theme, 0, &Palette::accent, content);
+    m_weekBar->setFixedHeight(5);
+    rows->addWidget(m_today);
+    rows->addWidget(m_week);
+    rows->addWidget(m_weekBar);
+    row->addLayout(rows, 1);
+    column->addLayout(row);
+    column->addStretch(1);
+
+    auto* card = new Card(theme, 22, std::nullopt, content, this);
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(card);
+    connect(&s.store, &KeyStore::changed, this, &GoalCard::refresh);
+    refresh();
+}
+
+void GoalCard::refresh()
+{
+    m_figures = HeaderFigures::goal(s.store.today().total(), s.store.weekTotal(), m_goal, s.fmt(),
+                                    [this](const Phrase& p) { return s.say(p); });
+    m_ring->setProgress(m_figures.dayProgress);
+    m_ringLabel->setText(s.shown(m_figures.ringLabel));
+    m_today->set(std::nullopt, s.shown(m_figures.todayValue));
+    m_week->set(s.shown(m_figures.weekNote), s.shown(m_figures.weekValue));
+    m_weekBar->setFraction(m_figures.weekProgress);
+}

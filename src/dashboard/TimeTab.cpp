@@ -1,0 +1,220 @@
+#include "dashboard/TimeTab.h"
+
+#include "activity/KeyStore.h"
+#include "dashboard/ActiveStats.h"
+#include "dashboard/ActiveTiles.h"
+#include "dashboard/DayTable.h"
+#include "menubar/ModalPresenter.h"
+#include "platform/Clock.h"
+#include "text/Fmt.h"
+#include "text/Phrase.h"
+#include "text/Rendering.h"
+#include "ui/Buttons.h"
+#include "ui/Card.h"
+#include "ui/ChipPicker.h"
+#include "ui/Fonts.h"
+#include "ui/Hairline.h"
+#include "ui/InterfaceText.h"
+#include "ui/Palette.h"
+#include "ui/SectionHeader.h"
+#include "ui/StatCell.h"
+#include "ui/TextLine.h"
+#include "ui/ToolTip.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+TimeTab::TimeTab(const Theme& theme, Services services, QWidget* parent)
+    : ThemedWidget(theme, parent), s(std::move(services)),
+      m_fmt(std::make_unique<Fmt>(s.defaults, s.translations, s.words))
+{
+    if (s.game) {
+        connect(s.game, &HideAndSeek::changed, this, &TimeTab::followReveal);
+        // A reveal under way when the tab opens shows its nook at once.
+        m_revealing = s.game->revealing();
+        const auto now = TimeFigures::forReveal(m_revealing ? m_revealing->nook : std::nullopt);
+        m_range = now.range.value_or(m_range);
+        m_days = now.days.value_or(m_days);
+    }
+    m_points = s.store.lastDays(m_days);
+    m_totals = TimeFigures::totals(m_points);
+    m_cells = TimeFigures::cells(m_totals, m_days, *m_fmt, [this](const Phrase& p) { return say(p); });
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(16);
+
+    m_ranges = new ChipPicker(theme,
+                              {{say("Yesterday"), -1}, {say("Today"), 1}, {say("7d"), 7}, {say("30d"), 30}},
+                              m_range, {}, std::nullopt, false, s.sound);
+    connect(m_ranges, &ChipPicker::selected, this, [this](const QVariant& value) { setRange(value.toInt()); });
+    m_column->addWidget(new SectionHeader(
+        theme, say("Time at the computer"),
+        say(Phrase::of("Active while you use the keyboard or mouse \u00B7 gaps under ", TimeFigures::gapMinutes,
+                       " min still count")),
+        m_ranges, this));
+    rebuildTiles();
+
+    // The daily totals: the chart of the chosen days, then their four figures.
+    auto* totals = new QWidget;
+    auto* totalsColumn = new QVBoxLayout(totals);
+    totalsColumn->setContentsMargins(0, 0, 0, 0);
+    totalsColumn->setSpacing(14);
+    auto* top = new QHBoxLayout;
+    top->addWidget(heading(say("Daily totals"), say("Presses per day \u00B7 dashed: your average")), 0, Qt::AlignTop);
+    top->addStretch(1);
+    m_dayPicker = new ChipPicker(theme, {{say("14d"), 14}, {say("30d"), 30}, {say("90d"), 90}}, m_days, {},
+                                 std::nullopt, false, s.sound);
+    connect(m_dayPicker, &ChipPicker::selected, this, [this](const QVariant& value) { setDays(value.toInt()); });
+    top->addWidget(m_dayPicker, 0, Qt::AlignTop);
+    m_history = new PillButton(theme, PillButton::Symbol{QStringLiteral("list.bullet.rectangle")}, Chime::tap, s.sound);
+    m_history->setObjectName(QStringLiteral("history"));
+    m_history->setToolTip(ToolTip::plain(say("day history: every day, in a table")));
+    connect(m_history, &QAbstractButton::clicked, this, &TimeTab::openHistory);
+    top->addWidget(m_history, 0, Qt::AlignTop);
+    totalsColumn->addLayout(top);
+    m_chart = new QWidget;
+    m_chart->setMinimumHeight(100);
+    m_chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    totalsColumn->addWidget(m_chart, 1);
+    totalsColumn->addWidget(new Hairline(theme));
+    QList<QWidget*> cells;
+    for (const TimeFigures::Cell& figure : m_cells) {
+        auto* cell = new StatCell(theme, figure.label, shown(figure.value),
+                                  figure.detail ? std::optional(shown(*figure.detail)) : std::nullopt,
+                                  figure.accent ? ThemeColor(&Palette::accent) : ThemeColor(&Palette::text));
+        m_statCells << cell;
+        cells << cell;
+    }
+    totalsColumn->addWidget(new StatRow(cells));
+    auto* totalsCard = new Card(theme, 18, std::nullopt, totals);
+    totalsCard->setObjectName(QStringLiteral("totals"));
+    totalsCard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    // The weekly rhythm of the last four weeks.
+    auto* rhythm = new QWidget;
+    auto* rhythmColumn = new QVBoxLayout(rhythm);
+    rhythmColumn->setContentsMargins(0, 0, 0, 0);
+    rhythmColumn->setSpacing(14);
+    rhythmColumn->addWidget(heading(say("Weekly rhythm"), say("Average presses by weekday and hour \u00B7 last 4 weeks")));
+    m_heatmap = new QWidget;
+    m_heatmap->setMinimumHeight(int(TimeFigures::heatmapMinimumHeight));
+    m_heatmap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    rhythmColumn->addWidget(m_heatmap, 1);
+    auto* rhythmCard = new Card(theme, 18, std::nullopt, rhythm);
+    rhythmCard->setObjectName(QStringLiteral("rhythm"));
+    rhythmCard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(16);
+    row->addWidget(totalsCard, 1);
+    row->addWidget(rhythmCard, 1);
+    m_column->addLayout(row, 1);
+
+    connect(&s.store, &KeyStore::changed, this, &TimeTab::refresh);
+    refresh();
+}
+
+TimeTab::~TimeTab() = default;
+
+QString TimeTab::say(const Phrase& phrase) const
+{
+    return shown(translated(phrase, Language::interface(s.defaults), s.translations, s.words));
+}
+
+QString TimeTab::shown(const QString& text) const
+{
+    // The window shows every text in lower case, figures ("1.2k") and dates included.
+    return InterfaceText(s.defaults, s.translations, s.words).lower(text);
+}
+
+QWidget* TimeTab::heading(const QString& title, const QString& subtitle)
+{
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+    column->addWidget(new TextLine(theme(), title, Fonts::ui(15, QFont::DemiBold), &Palette::text));
+    auto* sub = new TextLine(theme(), subtitle, Fonts::ui(12), &Palette::secondary);
+    column->addWidget(sub);
+    return box;
+}
+
+void TimeTab::setRange(int range)
+{
+    if (range == m_range) {
+        m_ranges->setSelection(range);
+        return;
+    }
+    m_range = range;
+    m_ranges->setSelection(range);
+    rebuildTiles();
+}
+
+void TimeTab::setDays(int days)
+{
+    m_dayPicker->setSelection(days);
+    if (days == m_days)
+        return;
+    m_days = days;
+    refresh();
+}
+
+void TimeTab::rebuildTiles()
+{
+    const int at = m_tiles ? m_column->indexOf(m_tiles) : 1;
+    delete m_tiles;
+    m_tiles = new ActiveStats(theme(),
+                              ActiveTiles::tiles(s.store, m_range, s.clock.now(), *m_fmt,
+                                                 [this](const Phrase& p) { return say(p); }),
+                              Language::interface(s.defaults), this);
+    m_column->insertWidget(at, m_tiles);
+}
+
+void TimeTab::refresh()
+{
+    m_points = s.store.lastDays(m_days);
+    m_totals = TimeFigures::totals(m_points);
+    m_cells = TimeFigures::cells(m_totals, m_days, *m_fmt, [this](const Phrase& p) { return say(p); });
+    for (int i = 0; i < m_statCells.size() && i < m_cells.size(); ++i)
+        m_statCells[i]->setValue(shown(m_cells[i].value),
+                                 m_cells[i].detail ? std::optional(shown(*m_cells[i].detail)) : std::nullopt);
+    if (sender() == &s.store)
+        rebuildTiles();
+}
+
+void TimeTab::followReveal()
+{
+    const auto now = s.game->revealing();
+    if (now == m_revealing)
+        return;
+    m_revealing = now;
+    const auto change = TimeFigures::forReveal(now ? now->nook : std::nullopt);
+    if (change.range)
+        setRange(*change.range);
+    if (change.days)
+        setDays(*change.days);
+}
+
+void TimeTab::openHistory()
+{
+    if (!s.modals)
+        return;
+    auto texts = InterfaceText(s.defaults, s.translations, s.words);
+    s.modals->setModal(ModalPresenter::Modal{
+        say("Day history"), 1040,
+        [this, texts] {
+            auto* scroll = new QScrollArea;
+            scroll->setFixedHeight(560);
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            auto* inside = new QWidget;
+            auto* layout = new QVBoxLayout(inside);
+            layout->setContentsMargins(0, 0, 10, 0);
+            layout->addWidget(new DayTable(theme(), s.store, texts, s.sound, false));
+            scroll->setWidget(inside);
+            return scroll;
+        },
+        false, {}});
+}

@@ -1,0 +1,99 @@
+#include "ui/OverviewCell.h"
+
+#include "ui/CapsLabel.h"
+#include "ui/Fonts.h"
+#include "ui/SymbolIcon.h"
+#include "ui/TextLine.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+TextRuns::TextRuns(const Theme& theme, QList<Run> runs, QFont font, qreal minimumScale, QWidget* parent)
+    : ThemedWidget(theme, parent), m_runs(std::move(runs)), m_font(std::move(font)), m_minimumScale(minimumScale)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void TextRuns::setRuns(QList<Run> runs)
+{
+    if (runs.size() == m_runs.size()
+        && std::equal(runs.cbegin(), runs.cend(), m_runs.cbegin(),
+                      [](const Run& a, const Run& b) { return a.text == b.text && a.color == b.color; }))
+        return;
+    m_runs = std::move(runs);
+    updateGeometry();
+    update();
+}
+
+QString TextRuns::text() const
+{
+    QString all;
+    for (const Run& run : m_runs)
+        all += run.text;
+    return all;
+}
+
+QSize TextRuns::sizeHint() const
+{
+    return {int(std::ceil(TextFit::width(m_font, text()))), int(TextFit::lineHeight(m_font))};
+}
+
+QSize TextRuns::minimumSizeHint() const
+{
+    return {0, int(TextFit::lineHeight(m_font))};
+}
+
+void TextRuns::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont used = m_font;
+    const qreal natural = TextFit::width(m_font, text());
+    if (natural > width() && natural > 0 && m_minimumScale < 1.0)
+        used.setPointSizeF(m_font.pointSizeF() * std::max(m_minimumScale, width() / natural));
+    // Each piece after the last, on one baseline; what no longer fits is cut with an ellipsis.
+    qreal x = 0;
+    for (const Run& run : m_runs) {
+        const qreal room = width() - x;
+        if (room <= 0)
+            break;
+        const qreal w = TextFit::width(used, run.text);
+        painter.setPen(color(run.color));
+        TextFit::draw(painter, QRectF(x, 0, room, height()), run.text, used);
+        x += std::min(w, room);
+    }
+}
+
+QFont OverviewCell::detailFont()
+{
+    return Fonts::ui(13);
+}
+
+OverviewCell::OverviewCell(const Theme& theme, const QString& label, Language language, const QString& icon,
+                           ThemeColor iconColor, QWidget* value, QWidget* detail, QWidget* parent)
+    : ThemedWidget(theme, parent), m_value(value), m_detail(detail)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(padding, padding, padding, padding);
+    column->setSpacing(spacing);
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    header->addWidget(new CapsLabel(theme, label, language, this), 0, Qt::AlignVCenter);
+    header->addStretch(1);
+    auto* symbol = new SymbolIcon(theme, icon, 14, iconColor, this);
+    symbol->setObjectName(QStringLiteral("symbol"));
+    header->addWidget(symbol, 0, Qt::AlignVCenter);
+    column->addLayout(header);
+    value->setParent(this);
+    value->setMinimumWidth(0);
+    column->addWidget(value);
+    detail->setParent(this);
+    detail->setMinimumWidth(0);
+    column->addWidget(detail);
+    column->addStretch(1);
+}

@@ -1,0 +1,90 @@
+#include "SummaryRig.h"
+
+#include "dashboard/TabBar.h"
+#include "friends/Friends.h"
+#include "games/Duels.h"
+#include "platform/fake/FakeKeychain.h"
+#include "ui/Buttons.h"
+#include "ui/InterfaceText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TabBarRig : SummaryRig {
+    platform::fake::FakeKeychain keychain;
+    Friends friends{keychain, world.defaults};
+    Duels duels;
+    InterfaceText texts{world.defaults, translations, words};
+    QList<Chime> played;
+    PressSound::Player player = [this](Chime chime) { played << chime; };
+
+    std::unique_ptr<TabBar> bar(DashboardTab current)
+    {
+        return std::make_unique<TabBar>(theme, current, texts, player, TabBar::Waiting{&friends, &duels});
+    }
+};
+
+} // namespace
+
+TEST_F(TabBarRig, TheFriendsBadgeCountsRequestsAndDuels)
+{
+    auto tabs = bar(DashboardTab::activity);
+    EXPECT_EQ(tabs->badgeCount(), 0);
+    for (DashboardTab tab : Dashboard::allTabs)
+        EXPECT_EQ(tabs->label(tab)->badge(), 0);
+    friends.setIncoming({{"p1", "Ana"}});
+    duels.setWaitingOnYou({"p2", "p3"});
+    EXPECT_EQ(tabs->badgeCount(), 3);
+    EXPECT_EQ(tabs->label(DashboardTab::friends)->badge(), 3);
+    for (DashboardTab tab : {DashboardTab::activity, DashboardTab::keys, DashboardTab::time})
+        EXPECT_EQ(tabs->label(tab)->badge(), 0);
+    duels.setWaitingOnYou({});
+    friends.setIncoming({});
+    EXPECT_EQ(tabs->label(DashboardTab::friends)->badge(), 0);
+    // Without the sources the count is nothing, not a crash.
+    TabBar alone(theme, DashboardTab::keys, texts, player);
+    EXPECT_EQ(alone.badgeCount(), 0);
+}
+
+TEST_F(TabBarRig, SelectingATabMovesNoNeighbour)
+{
+    QList<QList<int>> widths;
+    for (DashboardTab current : Dashboard::allTabs) {
+        auto tabs = bar(current);
+        QList<int> row;
+        for (DashboardTab tab : Dashboard::allTabs) {
+            EXPECT_EQ(tabs->label(tab)->isSelected(), tab == current);
+            row << tabs->button(tab)->sizeHint().width();
+        }
+        widths << row;
+    }
+    for (const QList<int>& row : widths)
+        EXPECT_EQ(row, widths.first());
+    EXPECT_EQ(bar(DashboardTab::time)->button(DashboardTab::time)->text(), "time & trends");
+}
+
+TEST_F(TabBarRig, AClickTellsTheTabAndFlips)
+{
+    auto tabs = bar(DashboardTab::keys);
+    QList<DashboardTab> told;
+    QObject::connect(tabs.get(), &TabBar::selected, [&told](DashboardTab tab) { told << tab; });
+    tabs->button(DashboardTab::keys)->click();  // the tab already shown: told again, nothing moves
+    tabs->button(DashboardTab::time)->click();
+    EXPECT_EQ(told, (QList<DashboardTab>{DashboardTab::keys, DashboardTab::time}));
+    EXPECT_EQ(played, (QList<Chime>{Chime::flip, Chime::flip}));
+    EXPECT_EQ(tabs->current(), DashboardTab::keys);  // the bar owns no selection
+}
+
+TEST_F(TabBarRig, Pictures)
+{
+    friends.setIncoming({{"p1", "Ana"}});
+    duels.setWaitingOnYou({"p2", "p3"});
+    for (bool dark : {false, true}) {
+        world.setDark(dark);
+        auto tabs = bar(DashboardTab::time);
+        QImage image = renderWidget(*tabs, 2, QSize(700, tabs->sizeHint().height()),
+                                    theme.color(theme.palette().background));
+        save(image, dark ? "tab-bar-dark.png" : "tab-bar-light.png");
+    }
+}
