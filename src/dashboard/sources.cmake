@@ -69,3 +69,7 @@ target_sources(vantel_ui PRIVATE
 # The time and trends tab: its figures.
 target_sources(vantel_core PRIVATE dashboard/TimeFigures.h dashboard/TimeFigures.cpp)
 target_sources(vantel_ui PRIVATE dashboard/TimeTab.h dashboard/TimeTab.cpp)
+# The dashboard's small charts: the hourly bars, the daily bars and the weekly rhythm heatmap.
+target_sources(vantel_core PRIVATE dashboard/ChartLooks.h dashboard/ChartLooks.cpp)
+target_sources(vantel_ui PRIVATE dashboard/HourlyChart.h dashboard/HourlyChart.cpp
+  dashboard/DailyChart.h dashboard/DailyChart.cpp dashboard/Heatmap.h dashboard/Heatmap.cpp)
