@@ -3,7 +3,9 @@
 #include "activity/KeyStore.h"
 #include "dashboard/ActiveStats.h"
 #include "dashboard/ActiveTiles.h"
+#include "dashboard/DailyChart.h"
 #include "dashboard/DayTable.h"
+#include "dashboard/Heatmap.h"
 #include "menubar/ModalPresenter.h"
 #include "platform/Clock.h"
 #include "text/Fmt.h"
@@ -21,6 +23,7 @@
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -73,7 +76,7 @@ TimeTab::TimeTab(const Theme& theme, Services services, QWidget* parent)
     connect(m_history, &QAbstractButton::clicked, this, &TimeTab::openHistory);
     top->addWidget(m_history, 0, Qt::AlignTop);
     totalsColumn->addLayout(top);
-    m_chart = new QWidget;
+    m_chart = new DailyChart(theme, InterfaceText(s.defaults, s.translations, s.words), m_points, m_totals.average);
     m_chart->setMinimumHeight(100);
     m_chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     totalsColumn->addWidget(m_chart, 1);
@@ -97,10 +100,18 @@ TimeTab::TimeTab(const Theme& theme, Services services, QWidget* parent)
     rhythmColumn->setContentsMargins(0, 0, 0, 0);
     rhythmColumn->setSpacing(14);
     rhythmColumn->addWidget(heading(say("Weekly rhythm"), say("Average presses by weekday and hour \u00B7 last 4 weeks")));
-    m_heatmap = new QWidget;
-    m_heatmap->setMinimumHeight(int(TimeFigures::heatmapMinimumHeight));
-    m_heatmap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    rhythmColumn->addWidget(m_heatmap, 1);
+    // The map's rows share whatever height the card gives the area under the heading.
+    m_reader = new QWidget;
+    m_reader->setMinimumHeight(int(TimeFigures::heatmapMinimumHeight));
+    m_reader->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* readerColumn = new QVBoxLayout(m_reader);
+    readerColumn->setContentsMargins(0, 0, 0, 0);
+    m_heatmap = new Heatmap(theme, InterfaceText(s.defaults, s.translations, s.words), s.store.weeklyRhythm(28),
+                            s.store.weekdayIndex(), TimeFigures::heatmapRowHeight(TimeFigures::heatmapMinimumHeight), 3);
+    readerColumn->addWidget(m_heatmap, 0, Qt::AlignTop);
+    readerColumn->addStretch(1);
+    m_reader->installEventFilter(this);
+    rhythmColumn->addWidget(m_reader, 1);
     auto* rhythmCard = new Card(theme, 18, std::nullopt, rhythm);
     rhythmCard->setObjectName(QStringLiteral("rhythm"));
     rhythmCard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -176,6 +187,10 @@ void TimeTab::refresh()
     m_points = s.store.lastDays(m_days);
     m_totals = TimeFigures::totals(m_points);
     m_cells = TimeFigures::cells(m_totals, m_days, *m_fmt, [this](const Phrase& p) { return say(p); });
+    if (auto* chart = static_cast<DailyChart*>(m_chart))
+        chart->setPoints(m_points, m_totals.average);
+    if (auto* heatmap = static_cast<Heatmap*>(m_heatmap); heatmap && sender() == &s.store)
+        heatmap->setRhythm(s.store.weeklyRhythm(28), s.store.weekdayIndex());
     for (int i = 0; i < m_statCells.size() && i < m_cells.size(); ++i)
         m_statCells[i]->setValue(shown(m_cells[i].value),
                                  m_cells[i].detail ? std::optional(shown(*m_cells[i].detail)) : std::nullopt);
@@ -217,4 +232,11 @@ void TimeTab::openHistory()
             return scroll;
         },
         false, {}});
+}
+
+bool TimeTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_reader && event->type() == QEvent::Resize)
+        static_cast<Heatmap*>(m_heatmap)->setRowHeight(TimeFigures::heatmapRowHeight(m_reader->height()));
+    return ThemedWidget::eventFilter(watched, event);
 }

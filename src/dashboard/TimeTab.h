@@ -54,11 +54,15 @@ public:
     ActiveStats* tiles() const { return m_tiles; }
     QWidget* chart() const { return m_chart; }
     QWidget* heatmap() const { return m_heatmap; }
+    QWidget* rhythmArea() const { return m_reader; }  // the room the heatmap's rows share
     std::optional<HideAndSeek::Nook> tilesNook() const { return TimeFigures::tilesNook(m_range); }
     std::optional<HideAndSeek::Nook> totalsNook() const { return TimeFigures::totalsNook(m_days); }
     // Opens "Day history"; nothing without a modal presenter.
     void openHistory();
     void refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString say(const class Phrase& phrase) const;
@@ -81,6 +85,7 @@ private:
     ActiveStats* m_tiles = nullptr;
     QWidget* m_chart = nullptr;
     QWidget* m_heatmap = nullptr;
+    QWidget* m_reader = nullptr;
     QList<StatCell*> m_statCells;
     std::optional<HideAndSeek::Spot> m_revealing;
 };

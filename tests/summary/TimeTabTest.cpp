@@ -2,6 +2,8 @@
 
 #include "activity/KeyStore.h"
 #include "dashboard/ActiveStats.h"
+#include "dashboard/DailyChart.h"
+#include "dashboard/Heatmap.h"
 #include "dashboard/TimeTab.h"
 #include "games/HideAndSeek.h"
 #include "menubar/ModalPresenter.h"
@@ -101,6 +103,29 @@ TEST_F(TimeTabRig, RevealsSwitchToTheirNook)
     TimeTab opened(theme, services());
     EXPECT_EQ(opened.days(), 90);
     EXPECT_EQ(opened.points().size(), 90);
+}
+
+TEST_F(TimeTabRig, TheChartAndTheHeatmapFollowTheTab)
+{
+    TimeTab tab(theme, services());
+    auto* chart = dynamic_cast<DailyChart*>(tab.chart());
+    auto* heatmap = dynamic_cast<Heatmap*>(tab.heatmap());
+    ASSERT_NE(chart, nullptr);
+    ASSERT_NE(heatmap, nullptr);
+    EXPECT_EQ(chart->points().size(), 30);  // days without presses too, at zero
+    typeOn(clock.now().addDays(-2), 5);
+    typeOn(clock.now().addSecs(-60), 10);
+    EXPECT_DOUBLE_EQ(chart->average(), 7.5);
+    tab.setDays(14);
+    EXPECT_EQ(chart->points().size(), 14);
+    // The rows keep 18 px up to a map 196 px high, then take a seventh of every further pixel.
+    tab.resize(1100, 700);
+    tab.show();
+    tab.rhythmArea()->resize(400, 196);
+    EXPECT_DOUBLE_EQ(heatmap->rowHeight(), 18.0);
+    tab.rhythmArea()->resize(400, 266);
+    EXPECT_DOUBLE_EQ(heatmap->rowHeight(), 28.0);
+    EXPECT_EQ(heatmap->gap(), 3.0);
 }
 
 TEST_F(TimeTabRig, DayHistoryOpensAsACard)
