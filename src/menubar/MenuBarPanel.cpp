@@ -13,6 +13,7 @@ MenuBarPanel::MenuBarPanel(MenuBarView* content)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(QStringLiteral("vantel-tray-panel"));
+    setWindowTitle(QStringLiteral("Vantel panel"));  // for window lists and the tests; never shown as a title
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // as tall as its content, growing downward

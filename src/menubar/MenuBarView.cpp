@@ -1,6 +1,9 @@
 #include "menubar/MenuBarView.h"
 
+#include "activity/KeyStore.h"
 #include "app/AppModel.h"
+#include "menubar/Updates.h"
+#include "platform/Defaults.h"
 #include "ui/Bar.h"
 #include "ui/Buttons.h"
 #include "ui/CapsLabel.h"
@@ -48,6 +51,7 @@ public:
         title = new TextLine(theme, QString(), Fonts::ui(13), &Palette::text, this);
         detail = new TextLine(theme, QString(), Fonts::ui(11, QFont::Medium, Fonts::Design::monospaced),
                               &Palette::tertiary, this);
+        detail->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         check = new SymbolIcon(theme, QStringLiteral("checkmark"), 11, &Palette::accent, this);
         row->addWidget(icon);
         row->addWidget(title);
@@ -85,9 +89,14 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
 {
     setFixedWidth(panelWidth);
     const auto text = [this](const Phrase& phrase) { return s.texts(phrase); };
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(inset, inset, inset, inset);
+    // The rows reach into the margin; everything above them keeps the full inset.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(inset - rowReach, inset, inset - rowReach, inset);
+    outer->setSpacing(14);
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(rowReach, 0, rowReach, 0);
     column->setSpacing(14);
+    outer->addLayout(column);
 
     // The header: the mascot, today's presses, the pace.
     auto* header = new QHBoxLayout;
@@ -147,7 +156,6 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
 
     auto* rows = new QVBoxLayout;
     rows->setSpacing(0);
-    rows->setContentsMargins(-rowReach, 0, -rowReach, 0);
     for (const MenuBarViewModel::Row& each : m_model.rows([](const QDateTime&) { return QString(); })) {
         auto* label = new RowLabel(theme, this);
         auto* button = new RowButton(theme, label, each.sound, s.sound, this);
@@ -164,9 +172,16 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
         });
         rows->addWidget(button);
     }
-    column->addLayout(rows);
+    outer->addLayout(rows);
 
     m_model.onChanged([this] { refresh(); });
+    // Live while open: a committed press, a permission, a setting, the silence, the update state.
+    AppModel& model = s.model.model;
+    connect(&model, &AppModel::changed, this, &MenuBarView::refresh);
+    connect(&model.store(), &KeyStore::changed, this, &MenuBarView::refresh);
+    connect(&s.model.defaults, &platform::Defaults::changed, this, &MenuBarView::refresh);
+    if (s.model.updates)
+        connect(s.model.updates, &Updates::availableChanged, this, &MenuBarView::refresh);
     refresh();
     s.model.model.refreshPermissions();
 }

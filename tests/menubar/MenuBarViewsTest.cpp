@@ -21,6 +21,7 @@
 #include "ui/Fonts.h"
 #include "ui/InterfaceText.h"
 #include "ui/Theme.h"
+#include "ui/ToolTip.h"
 
 #include <QDir>
 #include <QPainter>
@@ -119,7 +120,7 @@ TEST(MenuBarView, UpdateRowAndCalloutWithAVersionFound)
     auto* callout = new UpdateCallout(rig.theme, &updates, rig.texts, {}, gear, &host);
     EXPECT_FALSE(callout->isHidden());
     EXPECT_EQ(callout->text(), QStringLiteral("2.10"));
-    EXPECT_EQ(callout->toolTip(), QStringLiteral("vantel 2.10 is out: see what's new and update"));
+    EXPECT_EQ(callout->toolTip(), ToolTip::plain(QStringLiteral("vantel 2.10 is out: see what's new and update")));
     const QPoint at = UpdateCallout::placeFor(gear->geometry(), callout->size());
     EXPECT_EQ(callout->pos(), at);
     EXPECT_LT(callout->geometry().bottom(), gear->geometry().top() + 2) << "it hangs over the gear";

@@ -152,7 +152,7 @@ TEST(Updates, PageElsewhereOrInTheClearOpensTheChangelog)
                              "javascript:alert(1)", "https://user@%1/releases", ""}) {
         UpdatesRig rig;
         const QString host = QUrl(rig.server.base()).authority();
-        rig.serve(QStringLiteral("2.10"), QString::fromLatin1(page).arg(host));
+        rig.serve(QStringLiteral("2.10"), QString::fromLatin1(page).replace(QStringLiteral("%1"), host));
         rig.updates->start();
         ASSERT_TRUE(rig.checkNow()) << page;
         ASSERT_EQ(rig.pages.size(), 1) << page;
