@@ -57,3 +57,7 @@ target_sources(vantel_ui PRIVATE
   dashboard/DayTable.h dashboard/DayTable.cpp
   dashboard/ShareCard.cpp
 )
+# The dashboard's small charts: the hourly bars, the daily bars and the weekly rhythm heatmap.
+target_sources(vantel_core PRIVATE dashboard/ChartLooks.h dashboard/ChartLooks.cpp)
+target_sources(vantel_ui PRIVATE dashboard/HourlyChart.h dashboard/HourlyChart.cpp
+  dashboard/DailyChart.h dashboard/DailyChart.cpp dashboard/Heatmap.h dashboard/Heatmap.cpp)

@@ -1,5 +1,6 @@
 # Palettes, theme and the language bits the widgets need: plain logic, headless.
 target_sources(vantel_core PRIVATE
+  ui/ChartKit.h ui/ChartKit.cpp
   ui/Color.h
   ui/ContinuousCorners.h ui/ContinuousCorners.cpp
   ui/Palette.h ui/Palette.cpp
@@ -13,6 +14,7 @@ target_sources(vantel_ui PRIVATE
   ui/Buttons.h ui/Buttons.cpp
   ui/CapsLabel.h ui/CapsLabel.cpp
   ui/Card.h ui/Card.cpp
+  ui/ChartOverlay.h ui/ChartOverlay.cpp
   ui/Chip.h ui/Chip.cpp
   ui/ChipPicker.h ui/ChipPicker.cpp
   ui/Coin.h ui/Coin.cpp
