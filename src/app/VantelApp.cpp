@@ -194,7 +194,6 @@ MenuBarView* VantelApp::makePanel()
             .texts = *m_panelTexts,
             .sound = PressSound::through(&s.chimes),
             .makeMascot = [this](QWidget* parent) -> QWidget* { return m_dashboardParts->makeMascot(parent, 46, false); },
-            .makeChart = {},
             .statusLine = [this](const QString& name) {
                 return m_model->mascotNow(m_clock->now(), m_model->store().streak())
                     .line(name, *m_defaults, m_services->translations, m_services->words);

@@ -4,6 +4,7 @@
 #include "app/AppModel.h"
 #include "menubar/Updates.h"
 #include "platform/Defaults.h"
+#include "dashboard/HourlyChart.h"
 #include "ui/Bar.h"
 #include "ui/Buttons.h"
 #include "ui/CapsLabel.h"
@@ -125,9 +126,9 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
     m_status = statusLabel(this);
     column->addWidget(m_status);
 
-    m_chartSlot = new QVBoxLayout;
-    m_chartSlot->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(m_chartSlot);
+    m_chart = new HourlyChart(theme, QList<qint64>(24, 0), std::nullopt, this);
+    m_chart->setFixedHeight(56);
+    column->addWidget(m_chart);
 
     const auto figureRow = [&](const Phrase& title, TextLine*& figure) {
         auto* row = new QHBoxLayout;
@@ -205,14 +206,8 @@ void MenuBarView::refresh()
     palette.setColor(QPalette::WindowText, role(&Palette::secondary));
     m_status->setPalette(palette);
 
-    if (m_chart)
-        m_chart->deleteLater();
-    m_chart = s.makeChart ? s.makeChart(day, this) : nullptr;
-    if (!m_chart) {
-        m_chart = new QWidget(this);
-        m_chart->setFixedHeight(56);
-    }
-    m_chartSlot->addWidget(m_chart);
+    m_chart->setHours(QList<qint64>(day.hours.begin(), day.hours.end()));
+    m_chart->setCurrentHour(day.currentHour);
 
     m_active->setText(s.texts.lower(fmt.duration(day.activeMinutes)));
     m_goal->setText(s.texts(day.goalText));

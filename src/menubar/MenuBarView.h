@@ -24,8 +24,6 @@ public:
         PressSound::Player sound;
         // The live mascot of the panel (46 points, no lamp); none in views built alone.
         std::function<QWidget*(QWidget* parent)> makeMascot;
-        // The chart of today's presses per hour with the current hour marked, 56 px high; none: a gap.
-        std::function<QWidget*(const MenuBarViewModel::Day& day, QWidget* parent)> makeChart;
         // The mascot's one-sentence status for a name; none when there is nothing to say.
         std::function<std::optional<QString>(const QString& name)> statusLine;
         // The silence menu for the row, filled when it opens; none in views built alone.
@@ -53,8 +51,7 @@ private:
     TextLine* m_presses = nullptr;
     TextLine* m_pace = nullptr;
     QLabel* m_status = nullptr;
-    QVBoxLayout* m_chartSlot = nullptr;
-    QWidget* m_chart = nullptr;
+    class HourlyChart* m_chart = nullptr;
     TextLine* m_active = nullptr;
     TextLine* m_goal = nullptr;
     class ProgressBar* m_bar = nullptr;

@@ -65,8 +65,7 @@ struct PanelViewRig : ModelRig {
                                             .defaults = defaults, .inventory = inventory, .clock = clock},
                         46, false, parent);
                 },
-                .makeChart = {},
-                .statusLine = [](const QString& name) {
+                    .statusLine = [](const QString& name) {
                     return std::optional(name + QStringLiteral(" is watching you type <b>fast</b>, no sign of a break yet."));
                 },
                 .openSilenceMenu = {}});
