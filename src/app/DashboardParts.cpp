@@ -160,7 +160,7 @@ DashboardServices DashboardParts::services()
     };
 }
 
-MascotView* DashboardParts::makeMascot(QWidget* parent)
+MascotView* DashboardParts::makeMascot(QWidget* parent, qreal size, bool showsLamp)
 {
     // The window state is the view's own, handed over after the view's layers so it outlives them.
     auto* window = new platform::native::QtWindowState;
@@ -177,7 +177,7 @@ MascotView* DashboardParts::makeMascot(QWidget* parent)
             .inventory = inventory,
             .clock = clock,
             .brightness = [this] { return app.brightness.current(); }},
-        88, true, parent);
+        size, showsLamp, parent);
     window->setParent(view);
     QObject::connect(&view->layerView(), &MascotLayerView::windowChanged, window,
                      &platform::native::QtWindowState::setWindow);

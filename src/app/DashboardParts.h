@@ -35,8 +35,9 @@ struct DashboardParts {
                    platform::Defaults& defaults, const Settings& settings, Inventory& inventory);
 
     DashboardServices services();
-    // The header's live mascot under its lamp, following the window it is shown in.
-    MascotView* makeMascot(QWidget* parent);
+    // The header's live mascot under its lamp (or another size without it, as the tray panel's),
+    // following the window it is shown in.
+    MascotView* makeMascot(QWidget* parent, qreal size = 88, bool showsLamp = true);
     // Where the header's chat finds the facts of the moment.
     Talk::Facts::Sources factsSources() const;
     // What the named local days and the everyday local lines are read with.

@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 
 #include "economy/Inventory.h"
+#include "menubar/MenuBarStyle.h"
 #include "platform/DefaultsKey.h"
 #include "platform/UserAccount.h"
 
@@ -56,4 +57,14 @@ QString Settings::userName() const
 AppearanceMode Settings::appearance() const
 {
     return Appearance::stored(m_defaults);
+}
+
+MenuBarStyle Settings::menuBarStyle() const
+{
+    return MenuBarStyles::stored(m_defaults);
+}
+
+bool Settings::menuBarPress() const
+{
+    return m_defaults.get(platform::keys::menuBarPress);
 }

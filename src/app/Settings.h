@@ -12,6 +12,7 @@ class Defaults;
 class UserAccount;
 }
 class Inventory;
+enum class MenuBarStyle;
 
 // The user's choices that need more than one key's read (the owned mascot, the account's name, the
 // appearance), and the plain ones the app reads, over the key table in platform/DefaultsKey.h.
@@ -35,6 +36,8 @@ public:
     QString userName() const;
     QString defaultUserName() const;
     AppearanceMode appearance() const;
+    MenuBarStyle menuBarStyle() const;
+    bool menuBarPress() const;
 
     const platform::Defaults& defaults() const { return m_defaults; }
 

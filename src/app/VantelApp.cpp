@@ -15,9 +15,11 @@
 #include "economy/Inventory.h"
 #include "menubar/DashboardOpener.h"
 #include "menubar/MenuBarItem.h"
+#include "menubar/MenuBarView.h"
 #include "menubar/Updates.h"
 #include "platform/linux/AutostartLoginItem.h"
 #include "platform/linux/DBusNotifications.h"
+#include "platform/linux/FeedAppUpdates.h"
 #include "platform/DefaultsKey.h"
 #include "platform/linux/FileDefaults.h"
 #include "platform/linux/LocalSingleInstance.h"
@@ -26,8 +28,14 @@
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/SystemRandom.h"
 #include "ui/Fonts.h"
+#include "ui/InterfaceText.h"
+#include "text/Fmt.h"
+#include "mascot/MascotView.h"
+#include "dashboard/ShushMenu.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
 #include <QSessionManager>
 #include <QTimer>
 
@@ -73,6 +81,24 @@ void VantelApp::build()
     m_opener = std::make_unique<DashboardOpener>();
     m_dashboardParts = std::make_unique<DashboardParts>(s, *m_model, *m_clock, *m_random, *m_defaults, *m_settings,
                                                         *m_inventory);
+    m_feed = std::make_unique<platform::native::FeedAppUpdates>();
+    m_updates = std::make_unique<Updates>(Updates::Services{
+        .clock = *m_clock, .defaults = *m_defaults, .feed = *m_feed,
+        .openPage = [](const QUrl& page) { QDesktopServices::openUrl(page); },
+        .note = [this](Updates::Note note) {
+            const InterfaceText texts(*m_defaults, m_services->translations, m_services->words);
+            QMessageBox box;
+            box.setTextFormat(Qt::PlainText);
+            if (note == Updates::Note::failed) {
+                box.setIcon(QMessageBox::Warning);
+                box.setText(texts.rendered("Vantel couldn't reach its release feed"));
+            } else {
+                box.setText(texts.rendered("Vantel is up to date"));
+                if (note == Updates::Note::upToDateAgain)
+                    box.setInformativeText(texts.rendered("Checked a moment ago: there's nothing newer yet."));
+            }
+            box.exec();
+        }});
     connect(&s.monitor, &KeyMonitor::screenshotKeys, this, [this] {
         if (m_dashboard && m_dashboard->view())
             m_dashboard->view()->screenshotTaken();
@@ -112,9 +138,12 @@ void VantelApp::finishLaunching()
     // Any click on any of our notifications opens the dashboard.
     connect(m_notifications.get(), &platform::Notifications::activated, m_opener.get(), &DashboardOpener::request);
 
-    m_menuBarItem = std::make_unique<MenuBarItem>(*m_model);
-    connect(m_menuBarItem.get(), &MenuBarItem::openDashboard, m_opener.get(), &DashboardOpener::request);
-    connect(m_menuBarItem.get(), &MenuBarItem::quit, this, &VantelApp::quitForReal);
+    AppServices& s = *m_services;
+    m_menuBarItem = std::make_unique<MenuBarItem>(MenuBarItem::Services{
+        .model = *m_model, .defaults = *m_defaults, .clock = *m_clock, .scheme = m_dashboardParts->scheme,
+        .motion = m_dashboardParts->motion, .press = s.menuBarPress, .opener = *m_opener,
+        .translations = s.translations, .words = s.words, .makePanel = [this] { return makePanel(); }});
+    connect(m_menuBarItem.get(), &MenuBarItem::quitRequested, this, &VantelApp::quitForReal);
 
     QTimer::singleShot(0, this, &VantelApp::deferredStart);
 
@@ -135,15 +164,56 @@ void VantelApp::deferredStart()
     // Reading years of history leaves freed room behind in the heap; the app runs all day, so the
     // room goes back to the system at once instead of counting against it.
     malloc_trim(0);
-    Updates::start();
+    m_updates->start();
     if (!(m_launchedAtLogin && m_model->hasPermission()))
         m_opener->request();
+}
+
+MenuBarView* VantelApp::makePanel()
+{
+    AppServices& s = *m_services;
+    DashboardParts& parts = *m_dashboardParts;
+    // The panel's texts live as long as the app; the view keeps a reference.
+    if (!m_panelTexts)
+        m_panelTexts = std::make_unique<InterfaceText>(*m_defaults, s.translations, s.words);
+    auto* view = new MenuBarView(
+        parts.theme,
+        MenuBarView::Services{
+            .model = {.model = *m_model, .defaults = *m_defaults, .settings = *m_settings, .clock = *m_clock,
+                      .updates = m_updates.get(),
+                      .later = [](std::chrono::milliseconds delay, std::function<void()> work) {
+                          QTimer::singleShot(delay, qApp, std::move(work));
+                      },
+                      .compact = [this](qint64 n) {
+                          return Fmt(*m_defaults, m_services->translations, m_services->words).compact(n);
+                      },
+                      .copyCard = [this] { return m_dashboardParts->services().copyCard(m_model->mascotNow(m_clock->now(), m_model->store().streak())); },
+                      .openDashboard = [this] { m_opener->request(); },
+                      .checkUpdates = [this] { m_updates->check(); },
+                      .quit = [this] { m_menuBarItem->quit(); }},
+            .texts = *m_panelTexts,
+            .sound = PressSound::through(&s.chimes),
+            .makeMascot = [this](QWidget* parent) -> QWidget* { return m_dashboardParts->makeMascot(parent, 46, false); },
+            .statusLine = [this](const QString& name) {
+                return m_model->mascotNow(m_clock->now(), m_model->store().streak())
+                    .line(name, *m_defaults, m_services->translations, m_services->words);
+            },
+            .openSilenceMenu = [this](QWidget* anchor, const QString& name) {
+                auto* menu = new ShushMenu(ShushMenuModel::Services{*m_model, *m_defaults, *m_clock,
+                                                                    PressSound::through(&m_services->chimes)},
+                                           name, *m_panelTexts, anchor);
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+            }});
+    return view;
 }
 
 void VantelApp::openDashboard()
 {
     if (!m_dashboard) {
-        m_dashboard = new DashboardWindow(m_dashboardParts->services());
+        DashboardServices services = m_dashboardParts->services();
+        services.updates = m_updates.get();
+        m_dashboard = new DashboardWindow(services);
         m_dashboard->setAttribute(Qt::WA_DeleteOnClose, false);
         connect(m_dashboard, &DashboardWindow::settingsRequested, this, [this] {
             m_model->setWantsSettings(true);

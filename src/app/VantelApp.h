@@ -14,6 +14,9 @@ class MenuBarItem;
 class ModelParts;
 class Settings;
 class TerminationSignal;
+class Updates;
+class MenuBarView;
+class InterfaceText;
 namespace platform {
 class Clock;
 class Keychain;
@@ -23,6 +26,7 @@ class Random;
 class SingleInstance;
 class UserAccount;
 namespace native {
+class FeedAppUpdates;
 class FileDefaults;
 }
 }
@@ -48,6 +52,7 @@ private:
     void deferredStart();
     void closeMainWindows();
     void willTerminate();
+    MenuBarView* makePanel();
 
     std::unique_ptr<platform::Clock> m_clock;
     std::unique_ptr<platform::Random> m_random;
@@ -63,7 +68,10 @@ private:
     std::unique_ptr<ModelParts> m_parts;
     AppModel* m_model = nullptr;
     std::unique_ptr<DashboardOpener> m_opener;
+    std::unique_ptr<platform::native::FeedAppUpdates> m_feed;
+    std::unique_ptr<Updates> m_updates;
     std::unique_ptr<MenuBarItem> m_menuBarItem;
+    std::unique_ptr<InterfaceText> m_panelTexts;
     std::unique_ptr<TerminationSignal> m_termination;
     QPointer<DashboardWindow> m_dashboard;
     std::unique_ptr<DashboardParts> m_dashboardParts;

@@ -16,6 +16,7 @@ class MascotView;
 class Settings;
 class Theme;
 class Translations;
+class Updates;
 class Words;
 namespace platform {
 class Clock;
@@ -46,4 +47,6 @@ struct DashboardServices {
     // The keys under the user's layout, and the layout's shape; none in views built alone.
     const KeyNames* keyNames = nullptr;
     const platform::KeyLayout* keyLayout = nullptr;
+    // The app's own updates, for the callout over the settings button; none in views built alone.
+    Updates* updates = nullptr;
 };

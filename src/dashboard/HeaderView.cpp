@@ -201,10 +201,9 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     m_settings->setToolTip(ToolTip::plain(m_texts("settings (Ctrl+,)")));
     connect(m_settings, &QAbstractButton::clicked, this, &HeaderView::settingsClicked);
     row->addWidget(m_settings, 0, Qt::AlignVCenter);
-    // The badge and the callout lie over the gear and take no clicks.
-    for (QWidget* over : {static_cast<QWidget*>(new SettingsAttention(s.theme, m_settings)),
-                          static_cast<QWidget*>(new UpdateCallout(s.theme, m_settings))})
-        over->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The badge lies over the gear and takes no clicks; the update callout hangs above it.
+    (new SettingsAttention(s.theme, m_settings))->setAttribute(Qt::WA_TransparentForMouseEvents);
+    new UpdateCallout(s.theme, s.updates, m_texts, s.sound, m_settings, this);
 
     // The game's rounds come with the game: until a round can start, the item stays grey as it
     // does while a round runs.

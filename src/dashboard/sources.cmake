@@ -8,10 +8,11 @@ target_sources(vantel_ui PRIVATE
   dashboard/PermissionBanner.h dashboard/PermissionBanner.cpp dashboard/TabBar.h dashboard/TabBar.cpp
   dashboard/TypingCard.h dashboard/TypingCard.cpp
   dashboard/HeaderBubble.h dashboard/HeaderBubble.cpp
+  dashboard/UpdateCallout.h dashboard/UpdateCallout.cpp
   # Stand-ins for the cards, tabs and buttons that their own issues fill, each replaced in place.
   dashboard/StandIn.h dashboard/StandIn.cpp
   dashboard/ActivityTab.h dashboard/KeysTab.h dashboard/FriendsTab.h dashboard/VantelButton.h
-  dashboard/SettingsAttention.h dashboard/UpdateCallout.h dashboard/SettingsView.h dashboard/ShareCard.h
+  dashboard/SettingsAttention.h dashboard/SettingsView.h dashboard/ShareCard.h
 )
 # Dashboard logic that needs no widgets: key names and the keyboard shapes, the mascot header.
 target_sources(vantel_core PRIVATE

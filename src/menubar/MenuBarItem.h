@@ -1,24 +1,90 @@
 #pragma once
+#include "menubar/MarkLayers.h"
+#include "menubar/MenuBarPanel.h"
+#include "menubar/MenuBarStyle.h"
+#include "motion/MediaClock.h"
+
+#include <QIcon>
 #include <QObject>
+#include <QPointer>
+
+#include <functional>
 
 class AppModel;
-class QMenu;
+class DashboardOpener;
+class MenuBarPanel;
+class MenuBarPress;
+class MenuBarView;
 class QSystemTrayIcon;
+class QTimer;
+class Translations;
+class Words;
+namespace platform {
+class Clock;
+class ColorScheme;
+class Defaults;
+class Motion;
+}
 
-// The tray item: a click opens the dashboard, its menu opens it or quits for real.
+// The tray item, the app's one permanent presence: the logo over today's count in the chosen style,
+// tapping along with every key press; a click opens the dashboard, the context click (right click)
+// drops the panel with the day and its switches.
 class MenuBarItem final : public QObject {
     Q_OBJECT
 public:
-    explicit MenuBarItem(AppModel& model, QObject* parent = nullptr);
+    struct Services {
+        AppModel& model;
+        platform::Defaults& defaults;
+        const platform::Clock& clock;
+        const platform::ColorScheme& scheme;
+        const platform::Motion& motion;
+        MenuBarPress& press;
+        DashboardOpener& opener;
+        Translations& translations;
+        Words& words;
+        std::function<MenuBarView*()> makePanel;  // a new panel's content, at each opening
+    };
+
+    static constexpr int framesPerSecond = 15;
+
+    explicit MenuBarItem(Services services, QObject* parent = nullptr);
     ~MenuBarItem() override;
+
     bool isShown() const;
+    // What the tray shows now.
+    QString text() const { return m_text; }
+    QString toolTip() const;
+    QIcon icon() const;
+    bool isTapping() const;
+
+    // The click (trigger) and the context click.
+    void clicked();
+    void contextClicked();
+    MenuBarPanel* panel() const { return m_panel; }
+    void closePanel();
+    void quit() { emit quitRequested(); }
+
+    // Draws the icon anew when what it shows changed (or while a tap runs).
+    void draw();
+    const MarkLayers& mark() const { return m_mark; }
 
 signals:
-    void openDashboard();
-    void quit();
+    void quitRequested();
 
 private:
-    AppModel& m_model;
-    QSystemTrayIcon* m_icon = nullptr;
-    QMenu* m_menu = nullptr;
+    void openPanel();
+    void pressed();
+    void applyPressSetting();
+    qint64 count() const;
+
+    Services s;
+    QSystemTrayIcon* m_tray = nullptr;
+    motion::MediaClock m_media;
+    MarkLayers m_mark;
+    QTimer* m_frames;
+    QPointer<MenuBarPanel> m_panel;
+    QString m_text;
+    QColor m_ink;
+    bool m_drawn = false;
+    qint64 m_closedAt = -1;  // monotonic ms when the panel last began to close
 };

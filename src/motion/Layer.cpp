@@ -71,6 +71,8 @@ Value LayerProps::get(KeyPath key) const
     case Property::lineWidth: return lineWidth;
     case Property::hue: return hue;
     case Property::blur: return blur;
+    case Property::strokeStart: return strokeStart;
+    case Property::strokeEnd: return strokeEnd;
     case Property::invalid: break;
     }
     return 0.0;
@@ -91,6 +93,8 @@ void LayerProps::set(KeyPath key, const Value& value)
     case Property::lineWidth: assign(lineWidth, value); return;
     case Property::hue: assign(hue, value); return;
     case Property::blur: assign(blur, value); return;
+    case Property::strokeStart: assign(strokeStart, value); return;
+    case Property::strokeEnd: assign(strokeEnd, value); return;
     case Property::invalid: return;
     }
 }
@@ -226,7 +230,8 @@ void Layer::change(KeyPath key, const Value& value)
     m_model.set(key, value);
     const Value to = m_model.get(whole);
     static const char* const names[] = {"bounds", "anchorPoint", "position", "transform", "sublayerTransform",
-                                        "opacity", "path", "fillColor", "strokeColor", "lineWidth", "hue", "blur"};
+                                        "opacity", "path", "fillColor", "strokeColor", "lineWidth", "hue", "blur",
+                                        "strokeStart", "strokeEnd"};
     const QString name = QLatin1String(names[int(key.property)]);
     if (from == to || !interpolable(from, to)) {
         // Nothing to move, or a path whose elements differ: the new value shows at once, and an

@@ -33,6 +33,9 @@ struct LayerProps {
     double lineWidth = 1;
     double hue = 0;   // radians by which the layer's colours turn around the colour wheel
     double blur = 0;  // radius of a gaussian blur of the layer and its sublayers, in points
+    // The stretch of a shape's outline that is stroked, as fractions of its whole length.
+    double strokeStart = 0;
+    double strokeEnd = 1;
 
     Value get(KeyPath key) const;
     void set(KeyPath key, const Value& value);
@@ -166,6 +169,8 @@ public:
     void setFill(const QColor& colour) { change(Property::fill, colour); }
     void setStroke(const QColor& colour) { change(Property::stroke, colour); }
     void setLineWidth(double width) { change(Property::lineWidth, width); }
+    void setStrokeStart(double fraction) { change(Property::strokeStart, fraction); }
+    void setStrokeEnd(double fraction) { change(Property::strokeEnd, fraction); }
     Qt::PenCapStyle cap() const { return m_cap; }
     Qt::PenJoinStyle join() const { return m_join; }
     void setCap(Qt::PenCapStyle cap) { m_cap = cap; touch(); }

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 
 #include <algorithm>
@@ -15,6 +16,37 @@ namespace motion {
 namespace {
 
 } // namespace
+
+QPainterPath trimmed(const QPainterPath& path, double start, double end)
+{
+    const QList<QPolygonF> pieces = path.toSubpathPolygons();
+    double total = 0;
+    for (const QPolygonF& piece : pieces)
+        for (qsizetype i = 1; i < piece.size(); ++i)
+            total += QLineF(piece[i - 1], piece[i]).length();
+    const double from = std::clamp(start, 0.0, 1.0) * total, to = std::clamp(end, 0.0, 1.0) * total;
+    QPainterPath out;
+    double walked = 0;
+    for (const QPolygonF& piece : pieces) {
+        bool drawing = false;
+        for (qsizetype i = 1; i < piece.size(); ++i) {
+            const QLineF segment(piece[i - 1], piece[i]);
+            const double length = segment.length();
+            const double a = std::max(from, walked), b = std::min(to, walked + length);
+            if (length > 0 && b > a) {
+                const QPointF p = segment.pointAt((a - walked) / length), q = segment.pointAt((b - walked) / length);
+                if (!drawing || a > walked)
+                    out.moveTo(p);
+                out.lineTo(q);
+                drawing = b >= walked + length;
+            } else {
+                drawing = false;
+            }
+            walked += length;
+        }
+    }
+    return out;
+}
 
 QPainterPath heavyText(const QString& text, double size, QPointF centre)
 {
@@ -90,7 +122,10 @@ void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props
             QPen pen(hue != 0 ? turnHue(props.stroke, hue) : props.stroke, props.lineWidth, Qt::SolidLine,
                      shape.cap(), shape.join());
             pen.setMiterLimit(10);
-            painter.strokePath(props.path, pen);
+            if (props.strokeStart <= 0 && props.strokeEnd >= 1)
+                painter.strokePath(props.path, pen);
+            else if (props.strokeEnd > props.strokeStart)
+                painter.strokePath(trimmed(props.path, props.strokeStart, props.strokeEnd), pen);
         }
     } else if (layer.kind() == Layer::Kind::drawing) {
         const auto& drawing = static_cast<const DrawingLayer&>(layer);

@@ -19,6 +19,10 @@ void paint(QPainter& painter, const Layer& root, double t);
 // centred on `centre`; sizes like 4.5 stay exact.
 QPainterPath heavyText(const QString& text, double size, QPointF centre);
 
+// The part of a path's outline from `start` to `end`, fractions of its whole length over every
+// subpath in order (curves are followed as short straight pieces).
+QPainterPath trimmed(const QPainterPath& path, double start, double end);
+
 // Blurs a premultiplied ARGB picture in place, close to a gaussian of `radius` pixels.
 void blurImage(QImage& image, int radius);
 

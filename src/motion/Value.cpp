@@ -27,6 +27,7 @@ KeyPath KeyPath::parse(const QString& path)
         {"fillColor", Property::fill},      {"strokeColor", Property::stroke},
         {"lineWidth", Property::lineWidth}, {"hue", Property::hue},
         {"blur", Property::blur},
+        {"strokeStart", Property::strokeStart}, {"strokeEnd", Property::strokeEnd},
     };
     static const struct {
         const char* name;

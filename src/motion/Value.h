@@ -30,7 +30,7 @@ using Value = std::variant<double, QPointF, QRectF, Transform, QPainterPath, QCo
 
 // The animatable properties, and the parts of a transform a key path may name.
 enum class Property { bounds, anchor, position, transform, sublayerTransform, opacity, path, fill, stroke,
-                      lineWidth, hue, blur, invalid };
+                      lineWidth, hue, blur, strokeStart, strokeEnd, invalid };
 enum class Component { whole, translationX, translationY, rotationZ, scale, scaleX, scaleY };
 
 struct KeyPath {

@@ -46,10 +46,17 @@ inline const DefaultsKey<QString> language{QStringLiteral("language")};      // 
 inline const DefaultsKey<QString> mascotLanguage{QStringLiteral("mascotLanguage")};
 // The Vantel server's base ("https://host"); none is built in, and without one it reads as offline.
 inline const DefaultsKey<QString> primaryHost{QStringLiteral("primaryHost")};
+// The app's own release feed ("https://host/…/release.json"); none is built in, and without one the
+// app never checks for its updates.
+inline const DefaultsKey<QString> updateFeed{QStringLiteral("updateFeed")};
+// What the tray shows beside the logo (a style's raw value), and whether the logo taps with each key.
+inline const DefaultsKey<QString> menuBarStyle{QStringLiteral("menuBarStyle")};
+inline const DefaultsKey<bool> menuBarPress{QStringLiteral("menuBarPress"), true};
 
 // What the program keeps between runs. Instants stored as numbers are seconds since 2001-01-01 UTC.
 inline const DefaultsKey<bool> didSetUpLaunchAtLogin{QStringLiteral("didSetUpLaunchAtLogin"), false};
 inline const DefaultsKey<QString> lastRunVersion{QStringLiteral("lastRunVersion")};
+inline const DefaultsKey<QString> updateAvailable{QStringLiteral("updateAvailable")};  // a newer version found
 inline const DefaultsKey<QDateTime> mascotLastSeen{QStringLiteral("mascotLastSeen")};
 inline const DefaultsKey<QVariantList> mascotSeenActs{QStringLiteral("mascotSeenActs")};  // acts' raw values
 inline const DefaultsKey<QVariantList> mascotRecentEntrances{QStringLiteral("mascotRecentEntrances")};  // newest first

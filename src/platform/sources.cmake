@@ -3,6 +3,7 @@ target_sources(vantel_core PRIVATE
   platform/AppAliases.h platform/AppAliases.cpp
   platform/Alarm.h
   platform/AppCategories.h
+  platform/AppUpdates.h
   platform/Displays.h
   platform/AudioOut.h
   platform/Cameras.h
@@ -37,6 +38,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/BootAlarm.h platform/linux/BootAlarm.cpp
   platform/linux/AutostartLoginItem.h platform/linux/AutostartLoginItem.cpp
   platform/linux/ChildRun.h platform/linux/ChildRun.cpp
+  platform/linux/FeedAppUpdates.h platform/linux/FeedAppUpdates.cpp
   platform/linux/JournalNights.h platform/linux/JournalNights.cpp
   platform/linux/QtAudioOut.h platform/linux/QtAudioOut.cpp
   platform/linux/PulseAudioOut.h platform/linux/PulseAudioOut.cpp
@@ -76,6 +78,7 @@ target_sources(vantel_linux PRIVATE
 target_sources(vantel_fakes PRIVATE
   platform/fake/FakeAlarm.h
   platform/fake/FakeAppCategories.h
+  platform/fake/FakeAppUpdates.h
   platform/fake/FakeDisplays.h
   platform/fake/FakeAudioOut.h
   platform/fake/FakeBacklight.h

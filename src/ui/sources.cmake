@@ -67,6 +67,7 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
     ${PROJECT_SOURCE_DIR}/resources/icons/arrow-up.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/audio-waveform.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/badge-check.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/bell.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/chart-column.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/chart-no-axes-column.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/check.svg
@@ -129,6 +130,7 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
     ${PROJECT_SOURCE_DIR}/resources/icons/reply.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/rotate-ccw.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/rotate-cw.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/power.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/send.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/settings.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/share.svg
@@ -138,6 +140,7 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
     ${PROJECT_SOURCE_DIR}/resources/icons/siren.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/smile.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/star.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/sunrise.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/sun.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/target.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/timer.svg

@@ -1,0 +1,60 @@
+#pragma once
+#include "menubar/MenuBarViewModel.h"
+#include "ui/PressSound.h"
+#include "ui/ThemedWidget.h"
+
+#include <functional>
+
+class InterfaceText;
+class QLabel;
+class QVBoxLayout;
+class TextLine;
+class Translations;
+class Words;
+class ShushMenuModel;
+
+// The drop-down panel's content: the live mascot and today's presses on top, the mascot's status
+// line, the hours, active time and the daily goal, then the rows. Built once per opening; every
+// figure and check mark is read again from its view-model whenever the models change.
+class MenuBarView final : public ThemedWidget {
+public:
+    struct Services {
+        MenuBarViewModel::Services model;
+        const InterfaceText& texts;
+        PressSound::Player sound;
+        // The live mascot of the panel (46 points, no lamp); none in views built alone.
+        std::function<QWidget*(QWidget* parent)> makeMascot;
+        // The mascot's one-sentence status for a name; none when there is nothing to say.
+        std::function<std::optional<QString>(const QString& name)> statusLine;
+        // The silence menu for the row, filled when it opens; none in views built alone.
+        std::function<void(QWidget* anchor, const QString& name)> openSilenceMenu;
+    };
+
+    static constexpr int panelWidth = 300;
+
+    MenuBarView(const Theme& theme, Services services, QWidget* parent = nullptr);
+    ~MenuBarView() override;
+
+    // Reads everything again and shows it.
+    void refresh();
+    MenuBarViewModel& viewModel() { return m_model; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    class RowLabel;
+    struct Row;
+
+    Services s;
+    MenuBarViewModel m_model;
+    TextLine* m_presses = nullptr;
+    TextLine* m_pace = nullptr;
+    QLabel* m_status = nullptr;
+    class HourlyChart* m_chart = nullptr;
+    TextLine* m_active = nullptr;
+    TextLine* m_goal = nullptr;
+    class ProgressBar* m_bar = nullptr;
+    QWidget* m_permission = nullptr;
+    QList<Row*> m_rows;
+};

@@ -1,0 +1,185 @@
+#include "menubar/Logo.h"
+#include "menubar/MenuBarStyle.h"
+#include "menubar/MenuBarView.h"
+#include "menubar/TrayFace.h"
+#include "menubar/Updates.h"
+
+#include "app/AppModel.h"
+#include "dashboard/UpdateCallout.h"
+#include "mascot/MascotLayerView.h"
+#include "mascot/MascotView.h"
+#include "mascot/SeenActs.h"
+#include "platform/DefaultsKey.h"
+#include "platform/fake/FakeAppUpdates.h"
+#include "platform/fake/FakeColorScheme.h"
+#include "platform/fake/FakeMotion.h"
+#include "platform/fake/FakeWindowState.h"
+#include "support/ModelRig.h"
+#include "support/TestEnvironment.h"
+#include "text/Fmt.h"
+#include "text/Translations.h"
+#include "ui/Fonts.h"
+#include "ui/InterfaceText.h"
+#include "ui/Theme.h"
+#include "ui/ToolTip.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString galleryPath(const QString& name)
+{
+    return QDir(testsupport::TestEnvironment::galleryFolder()).filePath(name + QStringLiteral(".png"));
+}
+
+// The panel over the central model on fakes, with its live mascot, on a day of 12,345 presses.
+struct PanelViewRig : ModelRig {
+    PanelViewRig()
+    {
+        Fonts::registerAll();
+        std::vector<KeyMonitor::Press> presses(12345, KeyMonitor::Press{clock.now().toMSecsSinceEpoch(), 0, 0, false});
+        store.record(std::span<const KeyMonitor::Press>(presses.data(), presses.size()), clock.now());
+    }
+    MenuBarView* make()
+    {
+        return new MenuBarView(
+            theme,
+            MenuBarView::Services{
+                .model = {.model = parts.model, .defaults = defaults, .settings = settings, .clock = clock,
+                          .updates = &updates,
+                          .later = [](std::chrono::milliseconds, std::function<void()>) {},
+                          .compact = [this](qint64 n) { return Fmt(defaults, translations, words).compact(n); }},
+                .texts = texts,
+                .sound = {},
+                .makeMascot = [this](QWidget* parent) -> QWidget* {
+                    return new MascotView(
+                        MascotHost::Services{.clock = clock, .random = random, .window = window, .motion = motion,
+                                             .inventory = inventory, .theme = theme,
+                                             .brain = {.random = random, .defaults = defaults, .inventory = inventory,
+                                                       .seen = seen}},
+                        MascotView::Sources{.state = [this](const QDateTime& at) { return parts.model.mascotNow(at, 0); },
+                                            .describe = [](const MascotState&) { return QStringLiteral("calm"); },
+                                            .defaults = defaults, .inventory = inventory, .clock = clock},
+                        46, false, parent);
+                },
+                    .statusLine = [](const QString& name) {
+                    return std::optional(name + QStringLiteral(" is watching you type <b>fast</b>, no sign of a break yet."));
+                },
+                .openSilenceMenu = {}});
+    }
+
+    Translations translations;
+    ModelParts parts{services()};
+    platform::fake::FakeColorScheme scheme;
+    Theme theme{defaults, scheme};
+    InterfaceText texts{defaults, translations, words};
+    platform::fake::FakeAppUpdates feed;
+    Updates updates{{.clock = clock, .defaults = defaults, .feed = feed, .current = QStringLiteral("2.9")}};
+    platform::fake::FakeWindowState window;
+    platform::fake::FakeMotion motion;
+    SeenActs seen{defaults};
+};
+
+} // namespace
+
+TEST(MenuBarView, PanelInLightAndDark)
+{
+    for (const bool dark : {false, true}) {
+        PanelViewRig rig;
+        rig.defaults.set(platform::keys::appearance, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        rig.parts.model.mute(45);
+        std::unique_ptr<MenuBarView> view(rig.make());
+        view->adjustSize();
+        EXPECT_EQ(view->width(), MenuBarView::panelWidth);
+        QImage image(view->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::transparent);
+        view->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        // The corners are round and clear; the middle is the palette's background.
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(image.pixelColor(image.width() / 2, 6).rgb(),
+                  rig.theme.color(rig.theme.palette().background).rgb());
+        EXPECT_TRUE(image.save(galleryPath(dark ? QStringLiteral("menubar-panel-dark") : QStringLiteral("menubar-panel-light"))));
+    }
+}
+
+TEST(MenuBarView, UpdateRowAndCalloutWithAVersionFound)
+{
+    PanelViewRig rig;
+    rig.defaults.set(platform::keys::updateAvailable, QStringLiteral("2.10"));
+    Updates updates({.clock = rig.clock, .defaults = rig.defaults, .feed = rig.feed, .current = QStringLiteral("2.9")});
+    ASSERT_TRUE(updates.available());
+    QWidget host;
+    host.resize(320, 120);
+    auto* gear = new QWidget(&host);
+    gear->setGeometry(260, 70, 30, 30);
+    auto* callout = new UpdateCallout(rig.theme, &updates, rig.texts, {}, gear, &host);
+    EXPECT_FALSE(callout->isHidden());
+    EXPECT_EQ(callout->text(), QStringLiteral("2.10"));
+    EXPECT_EQ(callout->toolTip(), ToolTip::plain(QStringLiteral("vantel 2.10 is out: see what's new and update")));
+    const QPoint at = UpdateCallout::placeFor(gear->geometry(), callout->size());
+    EXPECT_EQ(callout->pos(), at);
+    EXPECT_LT(callout->geometry().bottom(), gear->geometry().top() + 2) << "it hangs over the gear";
+    QImage image(host.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    host.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_TRUE(image.save(galleryPath(QStringLiteral("menubar-update-callout"))));
+
+    // A check that finds nothing newer takes it away.
+    Updates none({.clock = rig.clock, .defaults = rig.defaults, .feed = rig.feed, .current = QStringLiteral("2.10")});
+    UpdateCallout gone(rig.theme, &none, rig.texts, {}, nullptr, nullptr);
+    EXPECT_TRUE(gone.isHidden());
+}
+
+TEST(TrayFace, EveryStyleAtEverySize)
+{
+    Fonts::registerAll();
+    Words words;
+    Translations translations;
+    const Fmt fmt(Language(Language::english), translations, words);
+    const QList<std::pair<QString, QString>> faces{
+        {QStringLiteral("full"), MenuBarStyles::text(MenuBarStyle::full, 12345, false, fmt)},
+        {QStringLiteral("compact"), MenuBarStyles::text(MenuBarStyle::compact, 12345, false, fmt)},
+        {QStringLiteral("whole"), MenuBarStyles::text(MenuBarStyle::whole, 12345, false, fmt)},
+        {QStringLiteral("icon"), MenuBarStyles::text(MenuBarStyle::icon, 12345, false, fmt)},
+        {QStringLiteral("thousand"), MenuBarStyles::text(MenuBarStyle::compact, 12345, true, fmt)},
+        {QStringLiteral("999"), MenuBarStyles::text(MenuBarStyle::compact, 999, false, fmt)},
+    };
+    const TrayFace::DrawLogo logo = [](QPainter& painter, const QRectF& square, const QColor& ink) {
+        Logo::draw(painter, square, ink);
+    };
+    // One sheet: a row per face, light ink on a dark strip and dark ink on a light one, each size at 2x.
+    const int cell = 2 * 48 + 8;
+    QImage sheet(cell * int(TrayFace::sizes.size()) * 2, cell * int(faces.size()), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    for (qsizetype row = 0; row < faces.size(); ++row) {
+        for (const bool dark : {false, true}) {
+            const auto scheme = dark ? platform::ColorScheme::Scheme::dark : platform::ColorScheme::Scheme::light;
+            const int x0 = dark ? cell * int(TrayFace::sizes.size()) : 0;
+            painter.fillRect(QRect(x0, int(row) * cell, cell * int(TrayFace::sizes.size()), cell),
+                             dark ? QColor(0x20, 0x20, 0x24) : QColor(0xF0, 0xF0, 0xF0));
+            for (qsizetype i = 0; i < TrayFace::sizes.size(); ++i) {
+                const int size = TrayFace::sizes[i];
+                const QImage face = TrayFace::render(size, faces[row].second, TrayFace::ink(scheme), logo, 2);
+                ASSERT_EQ(face.size(), QSize(2 * size, 2 * size));
+                const QRectF ink = [&] {
+                    int inkPixels = 0;
+                    for (int y = 0; y < face.height(); ++y)
+                        for (int x = 0; x < face.width(); ++x)
+                            inkPixels += qAlpha(face.pixel(x, y)) > 0;
+                    return QRectF(0, 0, inkPixels, 0);
+                }();
+                EXPECT_GT(ink.width(), 0) << faces[row].first.toStdString() << " " << size;
+                painter.drawImage(x0 + int(i) * cell + 4, int(row) * cell + 4, face);
+            }
+        }
+    }
+    painter.end();
+    EXPECT_TRUE(sheet.save(galleryPath(QStringLiteral("menubar-tray-faces"))));
+    EXPECT_EQ(TrayFace::icon(QStringLiteral("12.3k"), Qt::black, logo).availableSizes().size(), TrayFace::sizes.size());
+}
