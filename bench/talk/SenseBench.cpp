@@ -1,5 +1,5 @@
-// What the mascot senses now over ten years of history, and its answer to each kind of device
-// event with every key of the sense tables in the deck (target: under 1 ms a call).
+// What the mascot senses now over ten years of history, its answer to each kind of device event
+// and what it noticed, with every key of the sense tables in the deck (target: under 1 ms a call).
 #include "TenYears.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"
@@ -13,6 +13,7 @@
 #include "talk/AppInfo.h"
 #include "talk/SenseLines.h"
 #include "talk/SenseTalk.h"
+#include "talk/Talk.h"
 #include "text/Words.h"
 #include "watchers/DeviceWatch.h"
 
@@ -88,6 +89,8 @@ struct SenseYears {
             for (const auto& lines : character)
                 for (const SenseLines::Line& line : lines)
                     add(line);
+        for (const SenseLines::Bracket& bracket : SenseLines::together())
+            add(bracket.line);
         deck.said = said;
         words.install(deck);
     }
@@ -132,5 +135,69 @@ void BM_Sensed(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Sensed)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// A snapshot in which nearly every noticed table has something to say: a long camera day, a worn
+// battery of many cycles running warm, hours off the charger and a full said list.
+talk::Senses everythingNoticed(talk::Senses senses)
+{
+    for (int i = 0; i < 5; ++i) {
+        CameraUse use;
+        use.start = senseNow.addSecs(-3600 * (i + 2));
+        use.end = use.start.addSecs(i == 0 ? 6000 : 1200);
+        use.withMic = i % 2 == 0;
+        senses.cameraToday.append(use);
+    }
+    senses.cameraYesterday = 45;
+    senses.cameraWeek = 420;
+    BatteryFacts battery;
+    battery.health = 78;
+    battery.cycles = 820;
+    battery.ratedCycles = 1000;
+    battery.temperature = 38.4;
+    battery.hottestEver = 46;
+    battery.condition = QStringLiteral("Service Recommended");
+    battery.lowestToday = 8;
+    battery.watts = 30;
+    senses.battery = battery;
+    senses.cyclesSince = talk::Senses::Since{4, 30};
+    senses.hottestToday = 39.2;
+    senses.thermal = talk::Senses::Thermal::fair;
+    senses.lowPower = true;
+    senses.power = PowerState{40, false, false, false, 150};
+    senses.unpluggedSince = senseNow.addSecs(-3 * 3600);
+    senses.percentAtSwitch = 100;
+    senses.unplugs = 5;
+    senses.toBed = 80;
+    senses.toGoal = 2000;
+    senses.pace = 12.5;
+    senses.wpm = 70;
+    senses.usualWPM = 60;
+    senses.stretch = 100;
+    senses.lastBreak = talk::Senses::Break{15, 60, 55, false};
+    return senses;
+}
+
+// What the mascot noticed, as the chat's noticed topic asks for it: every noticed table, the
+// touch and the choice of four. 0: the snapshot as gathered, gathered each time; 1: everything to
+// notice, the snapshot ready.
+void BM_SensesNoticed(benchmark::State& state)
+{
+    SenseYears& years = SenseYears::shared();
+    for (int i = 0; i < 90; ++i)
+        years.memory.said(QStringLiteral("a line said lately, number %1").arg(i));
+    const bool gathered = state.range(0) == 0;
+    Talk::Facts facts;
+    facts.senses = everythingNoticed(years.talk.gather(*years.store, senseNow));
+    qint64 lines = 0;
+    for (auto _ : state) {
+        if (gathered)
+            facts.senses = years.talk.gather(*years.store, senseNow);
+        const QStringList noticed = Talk::sensesNoticed(facts, &years.talk);
+        lines += noticed.size();
+        benchmark::DoNotOptimize(noticed);
+    }
+    state.counters["lines"] = benchmark::Counter(double(lines), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SensesNoticed)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

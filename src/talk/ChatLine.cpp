@@ -257,7 +257,7 @@ std::optional<QString> ChatLine::answer(Topic topic, Tone tone, const MascotStat
         return Talk::fresh(texts(cells->second[size_t(tone)]), said, s.random);
     }
     case Topic::noticed:
-        return Talk::unsaid(Talk::noticed(facts ? facts() : Talk::Facts{}, voice()), said, s.random);
+        return Talk::unsaid(Talk::noticed(facts ? facts() : Talk::Facts{}, voice(), m_senses), said, s.random);
     case Topic::memory: {
         if (!store)
             return std::nullopt;

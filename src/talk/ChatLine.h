@@ -17,6 +17,7 @@ class Fmt;
 class Inventory;
 class KeyStore;
 class MascotMemory;
+class SenseTalk;
 class Settings;
 class Words;
 struct MascotState;
@@ -110,6 +111,9 @@ public:
     // The topic that gave the last line; none for a hurt or fond line or the fallback.
     const std::optional<Talk::Topic>& answered() const { return m_answered; }
     const TopicTables& tables() const { return m_tables; }
+    // The talk about the senses that gives the noticed topic its lines about the computer; the
+    // caller keeps it alive.
+    void setSenses(const SenseTalk* senses) { m_senses = senses; }
 
 private:
     Talk::Voice voice() const;
@@ -124,4 +128,5 @@ private:
     QList<Talk::Topic> m_asked;
     std::optional<Talk::Topic> m_answered;
     bool m_greeted = false;
+    const SenseTalk* m_senses = nullptr;
 };

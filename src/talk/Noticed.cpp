@@ -68,7 +68,7 @@ std::span<const Talk::LinePair> Talk::noticedLines()
     return noticedTable;
 }
 
-QStringList Talk::noticed(const Facts& facts, const Voice& voice)
+QStringList Talk::noticed(const Facts& facts, const Voice& voice, const SenseTalk* senses)
 {
     LineSayer say(noticedRules(), voice);
     const auto grouped = [&voice](qint64 n) { return voice.fmt.integer(n); };
@@ -135,7 +135,7 @@ QStringList Talk::noticed(const Facts& facts, const Voice& voice)
         say.all("fullCharging");
 
     QStringList lines = say.take();
-    lines += sensesNoticed(facts, voice);
+    lines += sensesNoticed(facts, senses);
 
     if (facts.upDays >= 7)
         say.all("upDays", {number(facts.upDays)});

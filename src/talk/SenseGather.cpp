@@ -20,12 +20,12 @@
 
 namespace talk {
 
-namespace {
-
 qint64 sessionSeconds(const CameraUse& use)
 {
     return std::max<qint64>(0, use.start.secsTo(use.end));
 }
+
+namespace {
 
 int roundedPercent(double value)
 {

@@ -125,9 +125,14 @@ std::optional<QList<SenseLines::Group>> SenseLines::parseGroups(const QByteArray
                 return fail(why, QStringLiteral("a group's Turkish values are not a list of names")), std::nullopt;
         }
         const QString list = object.value(QStringLiteral("list")).toString();
-        if (list != u"general" && list != u"specific")
+        if (list == u"general")
+            group.list = List::general;
+        else if (list == u"specific")
+            group.list = List::specific;
+        else if (list == u"noticed")
+            group.list = List::noticed;
+        else
             return fail(why, QStringLiteral("a group goes to no list")), std::nullopt;
-        group.specific = list == u"specific";
         auto lines = readLines(object.value(QStringLiteral("lines")), why);
         if (!lines)
             return std::nullopt;
@@ -188,6 +193,7 @@ const QStringList& SenseLines::builders()
         QStringLiteral("full"),      QStringLiteral("held"),        QStringLiteral("weakCharger"),
         QStringLiteral("hot"),       QStringLiteral("thermal"),     QStringLiteral("lowPower"),
         QStringLiteral("afterCall"), QStringLiteral("cameraWhisper"),
+        QStringLiteral("noticedCamera"), QStringLiteral("noticedBattery"), QStringLiteral("noticedPower"),
     };
     return names;
 }

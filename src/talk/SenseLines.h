@@ -10,7 +10,8 @@
 // The keyed-line tables of the talk about the senses, kept as data files beside the program
 // (":/talk/senses-<name>.json") and read once. A builder's table is its groups in order: the id of
 // the condition that lets the group in, the values its lines carry (and, where the Turkish text
-// takes them in another order, those), the list it goes to and its lines.
+// takes them in another order, those), the list it goes to and its lines. An event's lines go to
+// the pool's general or specific list; what the mascot noticed goes to the noticed list.
 class SenseLines {
 public:
     struct Line {
@@ -21,11 +22,12 @@ public:
         QString turkishText;                // a Turkish template in place of a Turkish key
         bool operator==(const Line&) const = default;
     };
+    enum class List { general, specific, noticed };
     struct Group {
         QString when;
         QStringList values;
         std::optional<QStringList> turkishValues;
-        bool specific = false;
+        List list = List::general;
         QList<Line> lines;
         bool operator==(const Group&) const = default;
     };

@@ -138,7 +138,7 @@ void SenseTalk::offer(const QString& table, const When& when, const Value& value
          [&](const SenseLines::Group& group, const SenseLines::Line& line, const QStringList& values,
              const QStringList& turkishValues) {
              if (auto text = say(line, values, turkishValues))
-                 (group.specific ? pool.specific : pool.general).append(*std::move(text));
+                 (group.list == SenseLines::List::specific ? pool.specific : pool.general).append(*std::move(text));
          });
 }
 

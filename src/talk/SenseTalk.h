@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -96,6 +97,18 @@ public:
     void thermal(DeviceWatch::Thermal state, const Senses& senses, const MascotState& mascot, Pool& pool) const;
     void lowPower(bool on, const Senses& senses, const MascotState& state, Pool& pool) const;
 
+    // ---- What the mascot noticed; each builder appends its lines to the list, in table order
+    // The day's camera sessions against yesterday's and the week's.
+    void noticedCamera(const Senses& senses, QStringList& lines) const;
+    // The battery's health, cycles and temperature, the heat and power saving.
+    void noticedBattery(const Senses& senses, QStringList& lines) const;
+    // How long the charger has been in or out, the drain and what the battery will last.
+    void noticedPower(const Senses& senses, QStringList& lines) const;
+    // The character's touch for the moment: the camera, the heat, the charger or a low battery.
+    std::optional<QString> noticedTouch(const Senses& senses) const;
+    // Up to four of all these lines, none said lately, in random order. Records nothing.
+    QStringList noticed(const Senses& senses) const;
+
     // The character's own line for a situation, not said lately; nothing when none is left.
     std::optional<QString> touch(Touch situation, const Senses& senses) const;
     // Lines about what the computer sensed during a call just ended, each offered through `fits`
@@ -120,6 +133,8 @@ private:
     // Every line of every group whose condition holds, in order; a line the language has no text for,
     // or whose value is unknown, is left out.
     void offer(const QString& table, const When& when, const Value& value, Pool& pool) const;
+    // The same onto a list of lines.
+    void note(const QString& table, const When& when, const Value& value, QStringList& lines) const;
     // The same, each line handed over with its values for the English and the Turkish text.
     using Sink = std::function<void(const SenseLines::Group&, const SenseLines::Line&, const QStringList& values,
                                     const QStringList& turkishValues)>;

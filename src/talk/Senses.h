@@ -23,6 +23,9 @@ std::optional<Heavy> heavyOf(QStringView identifier);
 // editor, 3D graphics, a game, an audio editor or sequencer, an emulator. Never ai.
 std::optional<Heavy> heavyOfCategories(const QStringList& categories);
 
+// A camera session's length in seconds, 0 when it ends before it starts.
+qint64 sessionSeconds(const CameraUse& use);
+
 // One snapshot of what the mascot senses at a moment; a plain value, gathered afresh each time.
 struct Senses {
     struct Since {

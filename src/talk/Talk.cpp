@@ -3,6 +3,7 @@
 #include "app/SleepWindow.h"
 #include "mascot/MascotState.h"
 
+#include "talk/SenseTalk.h"
 #include "text/Phrase.h"
 #include "platform/Random.h"
 #include "text/Rendering.h"
@@ -145,10 +146,9 @@ Lines Talk::fondLines()
     return {};
 }
 
-QStringList Talk::sensesNoticed(const Facts& facts, const Voice& voice)
+QStringList Talk::sensesNoticed(const Facts& facts, const SenseTalk* senses)
 {
-    Q_UNUSED(voice);
-    if (!facts.senses)
+    if (!facts.senses || !senses)
         return {};
-    return {};
+    return senses->noticed(*facts.senses);
 }

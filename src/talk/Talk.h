@@ -22,6 +22,7 @@ class Random;
 class AppModel;
 class Fmt;
 class MascotMemory;
+class SenseTalk;
 struct SleepWindow;
 class KeyStore;
 class Words;
@@ -205,12 +206,13 @@ public:
     // one set above a hurt of 0.35 and another at or below it.
     static Lines hurtLines(double hurt, Words& words);
     static Lines fondLines(Words& words);
-    // The lines about what the mascot senses; none without senses.
-    static QStringList sensesNoticed(const Facts& facts, const Voice& voice);
+    // Up to four lines, none said lately and in random order, about what the mascot senses in the
+    // facts' snapshot; none without a snapshot or without the talk about the senses.
+    static QStringList sensesNoticed(const Facts& facts, const SenseTalk* senses);
 
     // Every line about what the mascot noticed in the day, in rule order, with the senses', the
     // computer's and the lid's noticed lines among them.
-    static QStringList noticed(const Facts& facts, const Voice& voice);
+    static QStringList noticed(const Facts& facts, const Voice& voice, const SenseTalk* senses = nullptr);
     static std::span<const LinePair> noticedLines();
 
     // What the game lines read of the wallet and the collection.

@@ -56,8 +56,14 @@ public:
     virtual QString makingUp(const MascotFeelings::MakingUp& stage);
     // A line about a device event or what the mascot senses now; none until the senses are given.
     virtual std::optional<QString> sensed(const KeyStore& store, const MascotState& state, const QDateTime& now);
-    // The talk about the senses that answers device events; the caller keeps it alive.
-    void setSenses(SenseTalk* senses) { m_senses = senses; }
+    // The talk about the senses that answers device events and tells the chat what the mascot
+    // noticed of the computer; the caller keeps it alive.
+    void setSenses(SenseTalk* senses)
+    {
+        m_senses = senses;
+        if (m_chat)
+            m_chat->setSenses(senses);
+    }
 
     // The chat behind the lines; none for an engine made on the memory alone.
     ChatLine* chat() const { return m_chat.get(); }

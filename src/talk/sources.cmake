@@ -27,7 +27,7 @@ target_sources(vantel_core PRIVATE
   talk/MacTalk.cpp talk/MacDisplayLines.cpp talk/MacUpdateLines.cpp talk/MacPersona.cpp talk/MacNoticed.cpp
   talk/AppInfo.h talk/AppInfo.cpp
   talk/AppTips.h talk/AppTips.cpp
-  talk/Senses.h talk/SenseLines.h talk/SenseLines.cpp talk/SenseTalk.h talk/SenseTalk.cpp talk/SenseGather.cpp talk/SenseFeelings.cpp talk/SenseCalls.cpp
+  talk/Senses.h talk/SenseLines.h talk/SenseLines.cpp talk/SenseTalk.h talk/SenseTalk.cpp talk/SenseGather.cpp talk/SenseFeelings.cpp talk/SenseCalls.cpp talk/SenseNoticed.cpp
   talk/MacNightLines.cpp
   talk/WeekdayWords.cpp
 )

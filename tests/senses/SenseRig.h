@@ -22,8 +22,12 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <span>
+
+#include <gtest/gtest.h>
 
 namespace sensetest {
 
@@ -72,17 +76,19 @@ inline Words::Deck echoDeck()
     deck.saidIn = QStringLiteral("en");
     QHash<QString, QString> said;
     for (auto it = nameOfKey().begin(); it != nameOfKey().end(); ++it)
-        said.insert(it.key(), it.key() + QStringLiteral("|{0}|{1}"));
+        said.insert(it.key(), it.key() + QStringLiteral("|{0}|{1}|{2}"));
     deck.said = said;
     return deck;
 }
 
-// An echoed line as its name and the values it was given: "low.4|19|2 hours".
+// An echoed line as its name and the values it was given: "low.4|19|2 hours"; a value that is
+// itself an echoed line shows as its name too.
 inline QString named(const QString& line)
 {
     QStringList parts = line.split(u'|');
-    parts[0] = nameOfKey().value(parts[0], parts[0]);
-    parts.removeIf([](const QString& part) { return part == u"{0}" || part == u"{1}"; });
+    for (QString& part : parts)
+        part = nameOfKey().value(part, part);
+    parts.removeIf([](const QString& part) { return part == u"{0}" || part == u"{1}" || part == u"{2}"; });
     return parts.join(u'|');
 }
 
@@ -191,6 +197,36 @@ inline QStringList withoutTouch(const QStringList& lines)
     QStringList names = named(lines);
     names.removeIf([](const QString& name) { return name.startsWith(u"touch.") || name.startsWith(u"tr:touch."); });
     return names;
+}
+
+// A snapshot with a change made to it.
+inline talk::Senses changed(talk::Senses senses, const std::function<void(talk::Senses&)>& change)
+{
+    change(senses);
+    return senses;
+}
+
+// The lines one of the noticed builders appends for a snapshot, named, in a language.
+using NoticedBuilder = void (SenseTalk::*)(const talk::Senses&, QStringList&) const;
+inline QStringList noticedBy(NoticedBuilder builder, const talk::Senses& senses, const char* language = "en")
+{
+    SenseRig rig;
+    rig.speak(language);
+    QStringList lines;
+    (rig.talk().*builder)(senses, lines);
+    return named(lines);
+}
+
+// A snapshot and the lines, named, that a noticed builder appends for it.
+struct NoticedRow {
+    const char* what;
+    talk::Senses senses;
+    QStringList lines;
+};
+inline void expectNoticed(NoticedBuilder builder, std::span<const NoticedRow> rows)
+{
+    for (const NoticedRow& row : rows)
+        EXPECT_EQ(noticedBy(builder, row.senses), row.lines) << row.what;
 }
 
 inline PowerState powerAt(int percent, bool plugged, bool charging = false, bool charged = false,

@@ -47,6 +47,10 @@ TEST(SenseTables, GroupsHoldTheirLinesInTheCountsGiven)
         {QStringLiteral("lowPower"), {3, 7, 1, 1, 1, 1, 1, 1, 1, 1}},
         {QStringLiteral("afterCall"), {3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1}},
         {QStringLiteral("cameraWhisper"), {8, 1, 1}},
+        {QStringLiteral("noticedCamera"), {2, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 2, 1}},
+        {QStringLiteral("noticedBattery"), {1, 2, 2, 3, 1, 1, 1, 2, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
+        {QStringLiteral("noticedPower"), {2, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                          1, 1, 1}},
     };
     ASSERT_EQ(int(counts.size()), SenseLines::builders().size());
     for (const auto& [builder, expected] : counts) {
@@ -73,6 +77,15 @@ TEST(SenseTables, NoPairStandsTwiceWithinABuilderAndEveryKeyIsHex)
                     }
                 }
             }
+    }
+}
+
+TEST(SenseTables, TheNoticedTablesGoToTheNoticedListAndNoEventTableDoes)
+{
+    for (const QString& builder : SenseLines::builders()) {
+        const bool noticed = builder.startsWith(u"noticed");
+        for (const SenseLines::Group& group : SenseLines::groups(builder))
+            EXPECT_EQ(group.list == SenseLines::List::noticed, noticed) << builder.toStdString() << " " << group.when.toStdString();
     }
 }
 
@@ -112,7 +125,7 @@ TEST(SenseTables, AMalformedTableIsRefusedWithItsReason)
 TEST(SenseTables, NoKeyOfTheTablesIsWrittenInTheProgram)
 {
     const QRegularExpression quoted(QStringLiteral("\"([0-9a-f]{16})\""));
-    for (const char* file : {"SenseTalk.cpp", "SenseGather.cpp", "SenseLines.cpp"}) {
+    for (const char* file : {"SenseTalk.cpp", "SenseGather.cpp", "SenseLines.cpp", "SenseNoticed.cpp"}) {
         QFile source(QStringLiteral(VANTEL_SOURCE_DIR "/src/talk/") + QLatin1String(file));
         ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << file;
         EXPECT_FALSE(quoted.match(QString::fromUtf8(source.readAll())).hasMatch()) << file;

@@ -1,6 +1,8 @@
 // The chat line choice: the weights per tone, the scripted draw, hurt and fond lines first, the
 // name put in and the user addressed.
 #include "activity/KeyStore.h"
+#include "talk/SenseLines.h"
+#include "talk/SenseTalk.h"
 
 #include "ChatRig.h"
 
@@ -239,4 +241,36 @@ TEST_F(Chat, SocialAndOfflineRecordOnTheirSide)
     random.push(chattest::ChatParts::aim(weights, Topic::offline));
     EXPECT_TRUE(Words::builtIn().value(QStringLiteral("talk.offline")).en.contains(line()));
     EXPECT_TRUE(neighbours.told);
+}
+
+TEST_F(Chat, TheNoticedTopicTellsWhatTheMascotSensesOnceTheSensesAreGiven)
+{
+    // Power saving is on: the two lines about it are all the deck holds.
+    Words::Deck deck;
+    deck.build = QStringLiteral("test");
+    deck.saidIn = QStringLiteral("en");
+    QHash<QString, QString> texts;
+    for (const SenseLines::Line& line : SenseLines::groups(QStringLiteral("noticedBattery")).last().lines)
+        texts.insert(line.key, QStringLiteral("saving power ") + QString::number(texts.size()));
+    deck.said = texts;
+    words.install(deck);
+    Talk::Facts facts;
+    facts.senses = talk::Senses{};
+    facts.senses->lowPower = true;
+
+    const auto noticedLine = [&] {
+        auto weights = chat.plan(Tone::fresh, false, nullptr, clock.now()).weights;
+        random.push(chattest::ChatParts::aim(weights, Topic::noticed));
+        return chat.line(chatlinetest::calm(), QStringLiteral("razare"), MascotCharacter::razare, false,
+                         [] { return QStringLiteral("status line"); }, [&facts] { return facts; }, nullptr);
+    };
+    EXPECT_NE(noticedLine(), "saving power 0");
+    EXPECT_NE(chat.answered(), Topic::noticed);
+
+    SenseTalk senses(SenseTalk::Services{.clock = clock, .random = random, .defaults = defaults, .words = words,
+                                         .memory = memory, .workdayOnly = workdayOnly});
+    chat.setSenses(&senses);
+    const QString said = noticedLine();
+    EXPECT_EQ(chat.answered(), Topic::noticed);
+    EXPECT_TRUE(texts.values().contains(said)) << said.toStdString();
 }
