@@ -53,6 +53,11 @@ QString MenuBarViewModel::mascotName() const
     return QLocale(QLocale::English, QLocale::UnitedStates).toLower(Mascot::written(s.settings.mascot()));
 }
 
+// g++ 12 at -O1 (the sanitizer build) takes the moved phrases' empty optionals for uninitialized here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 QList<MenuBarViewModel::Row> MenuBarViewModel::rows(const std::function<QString(const QDateTime&)>& endTime) const
 {
     const bool sounds = s.defaults.get(platform::keys::sounds);
@@ -81,6 +86,9 @@ QList<MenuBarViewModel::Row> MenuBarViewModel::rows(const std::function<QString(
     rows << Row{Action::quit, "Quit Vantel", QStringLiteral("power"), false, std::nullopt, false, Chime::back};
     return rows;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void MenuBarViewModel::perform(Action action)
 {
