@@ -91,6 +91,11 @@ bool ActivityTooltip::hasActivity(const ActivityBucket& bucket)
     return addCapped(addCapped(bucket.presses, bucket.leftClicks), bucket.rightClicks) >= 1 || bucket.active >= 1;
 }
 
+// g++ 12 at -O1 (the sanitizer build) takes the moved phrase's empty optionals for uninitialized here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::optional<Phrase> ActivityTooltip::appsNote(const ActivityBucket& bucket, bool tracksApps)
 {
     if (!bucket.apps.isEmpty() || !hasActivity(bucket))
@@ -98,6 +103,9 @@ std::optional<Phrase> ActivityTooltip::appsNote(const ActivityBucket& bucket, bo
     return tracksApps ? Phrase("No per-app numbers for this one yet")
                       : Phrase("Per-app stats are off \u00B7 turn on in Settings");
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 QString ActivityTooltip::appName(const QString& name)
 {
