@@ -93,6 +93,11 @@ TEST(Snapshot, TheAppInFrontByNameIdentifierAndKind)
     }
 }
 
+// g++ 12 at -O1 (the sanitizer build) takes the empty optional passed below for uninitialized.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 TEST(Snapshot, NoAppWhileTrackingIsOffOrNothingIsKnown)
 {
     SenseRig rig;
@@ -109,6 +114,9 @@ TEST(Snapshot, NoAppWhileTrackingIsOffOrNothingIsKnown)
     rig.workspace.setOpenApps({{QStringLiteral("a")}, 3});
     EXPECT_EQ(rig.talk().gather(rig.store(), rig.device.now()).openApps, 3);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(Snapshot, TypingGoalPaceAndFirstActivity)
 {
