@@ -48,23 +48,6 @@ private:
     ActivityChart& m_chart;
 };
 
-// A legend swatch: the colour's rounded square, or the hatch for pointer movement.
-class LegendSwatch final : public ThemedWidget {
-public:
-    LegendSwatch(const Theme& theme, Color Palette::*color) : ThemedWidget(theme), m_color(color) { setFixedSize(9, 9); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        ChartKit::fillBar(painter, QRectF(rect()), role(m_color), 2);
-    }
-
-private:
-    Color Palette::*m_color;
-};
-
 // The legend: five readings in one row, painted at the opacity the hover fade gives them.
 class LegendRow final : public ThemedWidget {
 public:
