@@ -173,10 +173,15 @@ void ActivityChart::set(QList<ActivityBucket> buckets, QString title, std::optio
                         qint64 activeScale)
 {
     m_buckets = std::move(buckets);
+    // Labels and headings are dates and names: the window shows them in lower case like any text.
+    for (ActivityBucket& bucket : m_buckets) {
+        bucket.label = m_texts.lower(bucket.label);
+        bucket.title = m_texts.lower(bucket.title);
+    }
     m_currentIndex = currentIndex;
     m_activeScale = activeScale > 0 ? activeScale : 3600;
     m_pressScale = Look::pressScale(m_buckets);
-    m_title->setText(title);
+    m_title->setText(m_texts.lower(title));
     if (m_hovered && *m_hovered >= m_buckets.size())
         m_hovered.reset();
     rebuildLegend();
@@ -193,14 +198,14 @@ void ActivityChart::rebuildLegend()
 {
     const Fmt fmt = chartFmt(m_texts);
     QList<LegendRow::Item> items = {
-        {fmt.integer(Look::total(m_buckets, &ActivityBucket::presses)), m_texts.rendered("keys"), &Palette::accent},
-        {fmt.integer(Look::total(m_buckets, &ActivityBucket::leftClicks)), m_texts.rendered("left clicks"),
+        {fmt.integer(Look::total(m_buckets, &ActivityBucket::presses)), m_texts("keys"), &Palette::accent},
+        {fmt.integer(Look::total(m_buckets, &ActivityBucket::leftClicks)), m_texts("left clicks"),
          &Palette::clickLeft},
-        {fmt.integer(Look::total(m_buckets, &ActivityBucket::rightClicks)), m_texts.rendered("right clicks"),
+        {fmt.integer(Look::total(m_buckets, &ActivityBucket::rightClicks)), m_texts("right clicks"),
          &Palette::clickRight},
-        {fmt.duration(Look::total(m_buckets, &ActivityBucket::active) / 60), m_texts.rendered("active"),
+        {fmt.duration(Look::total(m_buckets, &ActivityBucket::active) / 60), m_texts("active"),
          &Palette::highlight},
-        {fmt.duration(Look::total(m_buckets, &ActivityBucket::pointer) / 60), m_texts.rendered("mouse moving"), nullptr},
+        {fmt.duration(Look::total(m_buckets, &ActivityBucket::pointer) / 60), m_texts("mouse moving"), nullptr},
     };
     m_legendTexts.clear();
     for (const auto& item : items)
@@ -226,7 +231,7 @@ QStringList ActivityChart::axisLabels() const
     for (const auto& line : lines)
         labels.append(fmt.compact(line.presses));
     for (const auto& line : lines)
-        labels.append(m_texts.rendered(Look::activeLabel(line.seconds)));
+        labels.append(m_texts(Look::activeLabel(line.seconds)));
     return labels;
 }
 
@@ -299,9 +304,9 @@ void ActivityChart::draw(QPainter& painter, QSizeF size) const
     for (const auto& grid : Look::gridlines(g, m_pressScale, m_activeScale)) {
         line(grid.pressY, divider);
         line(grid.activeY, divider);
-        ChartKit::text(painter, fmt.compact(grid.presses), axisFont(), tertiary, QPointF(32, grid.pressY),
+        ChartKit::text(painter, m_texts.lower(fmt.compact(grid.presses)), axisFont(), tertiary, QPointF(32, grid.pressY),
                        Qt::AlignRight | Qt::AlignVCenter);
-        ChartKit::text(painter, m_texts.rendered(Look::activeLabel(grid.seconds)), axisFont(), tertiary,
+        ChartKit::text(painter, m_texts(Look::activeLabel(grid.seconds)), axisFont(), tertiary,
                        QPointF(32, grid.activeY), Qt::AlignRight | Qt::AlignVCenter);
     }
 

@@ -145,6 +145,12 @@ void ActivityTab::reread()
     input.tracksApps = m_s.texts.defaults().get(platform::keys::tracksApps);
     m_cells = ActivityTabLook::pressStats(
         input, Typing::unit(m_s.texts.defaults(), m_s.texts.translations(), m_s.texts.words()), fmt, render);
+    // Figures and dates in the cells are lower case too ("12.3k", "feb 27").
+    for (ActivityTabLook::Cell& cell : m_cells) {
+        cell.value = m_s.texts.lower(cell.value);
+        if (cell.detail)
+            cell.detail = m_s.texts.lower(*cell.detail);
+    }
     rebuildCells(day);
 }
 
@@ -195,7 +201,7 @@ void ActivityTab::openTypingCard(ModalPresenter* modals, const Theme& theme, con
     const InterfaceText copy = texts;
     const Theme* look = &theme;
     const KeyStore* records = &store;
-    modals->setModal(ModalPresenter::Modal{texts.rendered("Typing speed"), typingCardWidth,
+    modals->setModal(ModalPresenter::Modal{texts("Typing speed"), typingCardWidth,
                                            [look, records, copy] { return new TypingCardHolder(*look, *records, copy); },
                                            false, {}});
 }
@@ -236,5 +242,5 @@ Phrase ActivityTab::recorded(qsizetype days)
 
 QString ActivityTab::recorded(const KeyStore& store, const InterfaceText& texts)
 {
-    return texts.rendered(recorded(qsizetype(store.days().size())));
+    return texts(recorded(qsizetype(store.days().size())));
 }

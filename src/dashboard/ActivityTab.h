@@ -74,7 +74,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString say(const Phrase& phrase) const { return m_s.texts.rendered(phrase); }
+    QString say(const Phrase& phrase) const { return m_s.texts(phrase); }
     void reread();
     void rebuildCells(const DayRecord& day);
 

@@ -118,7 +118,7 @@ ActivityTooltip::ActivityTooltip(const Theme& theme, InterfaceText texts, const 
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const Fmt fmt(m_texts.defaults(), m_texts.translations(), m_texts.words());
-    const auto say = [this](const Phrase& phrase) { return m_texts.rendered(phrase); };
+    const auto say = [this](const Phrase& phrase) { return m_texts(phrase); };
     const QFont value = Fonts::ui(13, QFont::Medium, Fonts::Design::monospaced);
     const QFont name = Fonts::ui(11.5);
     const QString dash = QStringLiteral("\u2014");
@@ -174,7 +174,8 @@ ActivityTooltip::ActivityTooltip(const Theme& theme, InterfaceText texts, const 
             auto* label = new TextLine(theme, appName(info.name), Fonts::ui(12.5, QFont::Medium), &Palette::text);
             label->setMaximumWidth(130);
             apps->addWidget(row({new SmallIcon(info.icon), label}, 8), int(i) + 1, 0);
-            const QString cells[] = {fmt.compact(slice.presses), slice.clicks < 1 ? dash : fmt.compact(slice.clicks),
+            const QString cells[] = {m_texts.lower(fmt.compact(slice.presses)),
+                                     slice.clicks < 1 ? dash : m_texts.lower(fmt.compact(slice.clicks)),
                                      slice.seconds < 60 ? dash : fmt.duration(slice.seconds / 60)};
             for (int c = 0; c < 3; ++c)
                 apps->addWidget(new TextLine(theme, cells[c], number, &Palette::text), int(i) + 1, c + 1,

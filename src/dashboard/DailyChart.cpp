@@ -164,7 +164,7 @@ QStringList DailyChart::markLabels() const
     const Fmt fmt = fmtOf(m_texts);
     QStringList labels;
     for (const double mark : marks())
-        labels.append(DailyChartLook::markLabel(mark, fmt));
+        labels.append(m_texts.lower(DailyChartLook::markLabel(mark, fmt)));
     return labels;
 }
 
@@ -173,7 +173,7 @@ std::optional<QString> DailyChart::averageText() const
     const auto phrase = DailyChartLook::averageLabel(m_average, fmtOf(m_texts));
     if (!phrase)
         return std::nullopt;
-    return m_texts.rendered(*phrase);
+    return m_texts(*phrase);
 }
 
 QStringList DailyChart::dateLabels() const
@@ -181,7 +181,7 @@ QStringList DailyChart::dateLabels() const
     const Fmt fmt = fmtOf(m_texts);
     QStringList labels;
     for (qsizetype i = 0; i < m_points.size(); ++i)
-        labels.append(DailyChartLook::showsLabel(i, m_points.size()) ? fmt.shortDay(m_points[i].date) : QString());
+        labels.append(DailyChartLook::showsLabel(i, m_points.size()) ? m_texts.lower(fmt.shortDay(m_points[i].date)) : QString());
     return labels;
 }
 
@@ -195,9 +195,9 @@ void DailyChart::placeTooltip()
     }
     const DayPoint& point = m_points[*index];
     const Fmt fmt = fmtOf(m_texts);
-    m_tooltip->set(fmt.day(point.date),
-                   {{fmt.integer(point.total()), m_texts.rendered("presses"), &Palette::accent},
-                    {fmt.duration(point.record().activeMinutes), m_texts.rendered("typing"), &Palette::secondary}});
+    m_tooltip->set(m_texts.lower(fmt.day(point.date)),
+                   {{fmt.integer(point.total()), m_texts("presses"), &Palette::accent},
+                    {fmt.duration(point.record().activeMinutes), m_texts("typing"), &Palette::secondary}});
     const QRectF bar = DailyChartLook::bar(frame, *index, m_points.size(), 0, 1);
     const QSize card = m_overlay->cardSize();
     // Centred on the day's line, kept inside the chart, at the top of the plot.

@@ -130,7 +130,7 @@ double Heatmap::gridHeight() const
 
 QString Heatmap::legendText() const
 {
-    return m_texts.rendered(RhythmLook::legend(RhythmLook::peak(m_rhythm), heatmapFmt(m_texts)));
+    return m_texts(RhythmLook::legend(RhythmLook::peak(m_rhythm), heatmapFmt(m_texts)));
 }
 
 void Heatmap::hoverAt(QPointF point)
@@ -181,8 +181,8 @@ void Heatmap::placeCard()
     std::optional<QColor> swatch;
     if (look.swatch)
         swatch = ChartKit::faded(role(&Palette::accent), *look.swatch);
-    m_card->setTexts({look.header, swatch, look.mean, m_texts.rendered("presses on average"),
-                      m_texts.rendered(look.detail)});
+    m_card->setTexts({m_texts.lower(look.header), swatch, look.mean, m_texts("presses on average"),
+                      m_texts(look.detail)});
     const auto anchor = RhythmLook::anchor(*m_hovered, cellWidth(), m_rowHeight, m_gap);
     m_overlay->showAnchored(anchor.point, anchor.below);
 }
@@ -218,7 +218,7 @@ void Heatmap::paintEvent(QPaintEvent*)
     for (int r = 0; r < 7; ++r) {
         const bool today = r == m_today, hovered = m_hovered && m_hovered->row == r;
         const QRectF first = RhythmLook::cell(r, 0, cw, m_rowHeight, m_gap);
-        ChartKit::text(painter, weekdays.value(r), dayFont(today || hovered), today ? accent : hovered ? text : tertiary,
+        ChartKit::text(painter, m_texts.lower(weekdays.value(r)), dayFont(today || hovered), today ? accent : hovered ? text : tertiary,
                        QPointF(0, first.center().y()), Qt::AlignLeft | Qt::AlignVCenter);
         for (int h = 0; h < 24; ++h) {
             const QRectF cell = RhythmLook::cell(r, h, cw, m_rowHeight, m_gap);
@@ -232,7 +232,7 @@ void Heatmap::paintEvent(QPaintEvent*)
 
     // The legend keeps to the leading edge under the grid.
     const double middle = gridHeight() + legendGap + legendHeight() / 2;
-    const QString less = m_texts.rendered("less");
+    const QString less = m_texts("less");
     ChartKit::text(painter, less, legendFont(), tertiary, QPointF(0, middle), Qt::AlignLeft | Qt::AlignVCenter);
     double x = QFontMetricsF(legendFont()).horizontalAdvance(less) + legendSpacing;
     for (const double level : RhythmLook::legendLevels) {

@@ -192,7 +192,7 @@ void KeyboardHeatmap::showTooltip()
     }());
     auto say = [this](const Phrase& p) { return m_s.render ? m_s.render(p) : p.written(); };
     KeyTooltip::Texts texts;
-    texts.name = m_s.names.name(int(code));
+    texts.name = shown(m_s.names.name(int(code)));
     if (t.rank)
         texts.rank = say(Phrase::of("#", QString::number(*t.rank), " of ", QString::number(t.keys)));
     if (t.count >= 1)
@@ -268,7 +268,7 @@ void KeyboardHeatmap::paintLabels(QPainter& painter, const QRectF& b) const
         const QColor ink = heat ? (heat->wantsDarkText ? QColor::fromRgbF(0.1f, 0.1f, 0.1f) : QColor(Qt::white))
                                 : role(&Palette::tertiary);
         const double r = heat ? m_reveal : 0;
-        const QString cap = spot.code ? m_s.names.cap(*spot.code) : QString();
+        const QString cap = spot.code ? shown(m_s.names.cap(*spot.code)) : QString();
         const QPointF mid(b.left() + u * r0.center().x(), b.top() + u * r0.center().y());
         if (!cap.isEmpty() && !(h < 1 && r >= 1)) {
             const QFont font = cap.size() == 1 ? Fonts::ui(13, QFont::Medium) : Fonts::ui(h < 1 ? 8.5 : 9.5);

@@ -32,6 +32,7 @@ public:
         const Fmt& fmt;
         std::function<QString(const Phrase&)> render;
         KeyReplay::Later later;  // the hide delay
+        std::function<QString(const QString&)> lower = {};  // the window's lower-casing; none: as named
     };
     KeyboardHeatmap(const Theme& theme, Services services, QWidget* parent = nullptr);
 
@@ -67,6 +68,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QString shown(const QString& text) const { return m_s.lower ? m_s.lower(text) : text; }
     const std::vector<KeySpot>& spots() const;
     qint64 peak() const;
     bool dark() const;

@@ -21,6 +21,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Hairline.h"
+#include "ui/InterfaceText.h"
 #include "ui/RankedRow.h"
 #include "ui/SectionHeader.h"
 #include "ui/StatCell.h"
@@ -175,7 +176,7 @@ KeysTab::KeysTab(const Theme& theme, Services services, QWidget* parent)
     heatColumn->setSpacing(16);
     m_replayBar = new KeyboardReplayBar(theme, m_replay, render, m_s.sound);
     heatColumn->addWidget(m_replayBar);
-    m_heatmap = new KeyboardHeatmap(theme, KeyboardHeatmap::Services{*m_names, m_s.layout, *m_fmt, render, later});
+    m_heatmap = new KeyboardHeatmap(theme, KeyboardHeatmap::Services{*m_names, m_s.layout, *m_fmt, render, later, [this](const QString& text) { return shown(text); }});
     heatColumn->addWidget(m_heatmap, 1);
     heatColumn->addWidget(new Hairline(theme));
     QList<QWidget*> cells;
@@ -205,7 +206,19 @@ KeysTab::~KeysTab() = default;
 
 QString KeysTab::say(const Phrase& phrase) const
 {
-    return translated(phrase, Language::interface(m_s.defaults), m_s.translations, m_s.words);
+    return shown(translated(phrase, Language::interface(m_s.defaults), m_s.translations, m_s.words));
+}
+
+QString KeysTab::shown(const QString& text) const
+{
+    // The window shows every text in lower case: key names and figures ("1.2k") as well.
+    return InterfaceText(m_s.defaults, m_s.translations, m_s.words).lower(text);
+}
+
+KeyViewTexts KeysTab::viewTexts() const
+{
+    return KeyViewTexts{*m_names, *m_fmt, [this](const Phrase& p) { return say(p); },
+                        [this](const QString& text) { return shown(text); }};
 }
 
 void KeysTab::setRange(int range)
@@ -237,7 +250,7 @@ void KeysTab::reread()
     m_stats = KeysFigures::stats(m_data.counts, *m_names, *m_fmt, render);
     const KeysFigures::Stat* stats[] = {&m_stats.presses, &m_stats.keysUsed, &m_stats.mostUsed, &m_stats.deleteRate};
     for (int i = 0; i < 4; ++i)
-        m_cells[i]->setValue(stats[i]->value, stats[i]->detail);
+        m_cells[i]->setValue(shown(stats[i]->value), stats[i]->detail ? std::optional(shown(*stats[i]->detail)) : std::nullopt);
     const bool hasHours = m_data.hours.has_value();
     m_replayBar->setDay(m_data.hours.value_or(KeyHours{}),
                         KeysFigures::lastHour(m_range, m_s.clock.now().time().hour()),
@@ -273,7 +286,7 @@ void KeysTab::showFrame()
 void KeysTab::buildSide()
 {
     auto render = [this](const Phrase& p) { return say(p); };
-    const KeyViewTexts texts{*m_names, *m_fmt, render};
+    const KeyViewTexts texts = viewTexts();
     delete m_side;
     auto* side = new SideColumn;
     m_side = side;
@@ -363,7 +376,7 @@ void KeysTab::openAllKeys()
         KeysFigures::allKeysTitle(counts.size(), [this](const Phrase& p) { return say(p); }), 440,
         [this, counts] {
             return new AllKeysList(theme(), counts, m_order,
-                                   KeyViewTexts{*m_names, *m_fmt, [this](const Phrase& p) { return say(p); }}, m_s.sound);
+                                   viewTexts(), m_s.sound);
         },
         false, {}});
 }
@@ -386,7 +399,7 @@ void KeysTab::openAllShortcuts()
             auto* pad = new QVBoxLayout(holder);
             pad->setContentsMargins(0, 0, 12, 0);
             pad->addWidget(new ShortcutGrid(theme(), shortcuts, int(shortcuts.size()), 3,
-                                            KeyViewTexts{*m_names, *m_fmt, [this](const Phrase& p) { return say(p); }}));
+                                            viewTexts()));
             pad->addStretch(1);
             scroll->setWidget(holder);
             return scroll;

@@ -72,6 +72,8 @@ protected:
 
 private:
     QString say(const class Phrase& phrase) const;
+    QString shown(const QString& text) const;  // as the window shows it: lower case
+    struct KeyViewTexts viewTexts() const;
     void reread();
     void showFrame();
     void buildSide();

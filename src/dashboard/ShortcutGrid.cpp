@@ -22,16 +22,21 @@ QString KeyViewTexts::say(const Phrase& phrase) const
     return render ? render(phrase) : phrase.written();
 }
 
+QString KeyViewTexts::shown(const QString& text) const
+{
+    return lower ? lower(text) : text;
+}
+
 namespace {
 
-QWidget* chips(const Theme& theme, qint64 code, qreal size, int spacing, const KeyNames& names)
+QWidget* chips(const Theme& theme, qint64 code, qreal size, int spacing, const KeyViewTexts& texts)
 {
     auto* line = new QWidget;
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(spacing);
-    for (const QString& part : Shortcut::parts(int(code), names))
-        row->addWidget(new KeyChip(theme, part, size), 0, Qt::AlignVCenter);
+    for (const QString& part : Shortcut::parts(int(code), texts.names))
+        row->addWidget(new KeyChip(theme, texts.shown(part), size), 0, Qt::AlignVCenter);
     row->addStretch(1);
     return line;
 }
@@ -48,10 +53,10 @@ public:
         auto* head = new QHBoxLayout;
         head->setSpacing(4);
         for (const QString& part : Shortcut::parts(int(code), texts.names))
-            head->addWidget(new KeyChip(theme, part, 24), 0, Qt::AlignVCenter);
+            head->addWidget(new KeyChip(theme, texts.shown(part), 24), 0, Qt::AlignVCenter);
         head->addStretch(1);
         head->addSpacing(6);
-        head->addWidget(new TextLine(theme, texts.fmt.compact(count),
+        head->addWidget(new TextLine(theme, texts.shown(texts.fmt.compact(count)),
                                      Fonts::ui(14, QFont::Medium, Fonts::Design::monospaced), &Palette::text));
         column->addLayout(head);
         const auto meaning = Shortcut::meaning(int(code), texts.names, texts.render);
@@ -135,8 +140,8 @@ ShortcutList::ShortcutList(const Theme& theme, const QHash<qint64, qint64>& coun
         auto* middle = new TextLine(theme, Shortcut::meaning(int(code), texts.names, texts.render).value_or(QString()),
                                     Fonts::ui(12), &Palette::secondary);
         middle->setMinimumScale(0.85);
-        auto* row = new RankedRow(theme, i + 1, count, std::nullopt, chips(theme, code, 22, 3, texts.names), middle,
-                                  texts.fmt);
+        auto* row = new RankedRow(theme, i + 1, texts.shown(texts.fmt.compact(count)), std::nullopt,
+                                  chips(theme, code, 22, 3, texts), middle);
         // Formatted numbers only: nothing here goes through the translation tables.
         row->setToolTip(texts.fmt.integer(count) + QStringLiteral(" \u00B7 ") + texts.fmt.share(count, total));
         column->addWidget(row);

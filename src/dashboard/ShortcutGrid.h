@@ -15,7 +15,10 @@ struct KeyViewTexts {
     const KeyNames& names;
     const Fmt& fmt;
     std::function<QString(const Phrase&)> render;
+    // The window's lower-casing of what it shows (key names, compact figures); none: as they are.
+    std::function<QString(const QString&)> lower = {};
     QString say(const Phrase& phrase) const;
+    QString shown(const QString& text) const;
 };
 
 // The busiest shortcuts as cards, `columns` to a row: the keys as chips, the count, the meaning or

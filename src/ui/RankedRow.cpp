@@ -1,6 +1,5 @@
 #include "ui/RankedRow.h"
 
-#include "text/Fmt.h"
 
 #include "ui/Fonts.h"
 #include "ui/TextLine.h"
@@ -25,8 +24,8 @@ QWidget* column(QWidget* content, int width, Qt::Alignment alignment)
 }
 } // namespace
 
-RankedRow::RankedRow(const Theme& theme, int rank, qint64 count, std::optional<QString> share, QWidget* label,
-                     QWidget* middle, const Fmt& fmt, QWidget* parent)
+RankedRow::RankedRow(const Theme& theme, int rank, const QString& count, std::optional<QString> share,
+                     QWidget* label, QWidget* middle, QWidget* parent)
     : ThemedWidget(theme, parent), m_middle(middle)
 {
     auto* row = new QHBoxLayout(this);
@@ -43,7 +42,7 @@ RankedRow::RankedRow(const Theme& theme, int rank, qint64 count, std::optional<Q
     } else {
         row->addStretch(1);
     }
-    m_count = new TextLine(theme, fmt.compact(count),
+    m_count = new TextLine(theme, count,
                            Fonts::ui(12.5, QFont::Medium, Fonts::Design::monospaced), &Palette::text);
     m_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(column(m_count, countWidth, Qt::AlignRight));

@@ -1,16 +1,15 @@
 #pragma once
 #include "ui/ThemedWidget.h"
 
-class Fmt;
 class TextLine;
 
 // One line of a ranked list, 24 px high: place, what is ranked, a middle part (usually a bar)
 // taking the width left, the count in compact form and, when given, the share.
 class RankedRow final : public ThemedWidget {
 public:
-    // The count is written by `fmt` in its compact form.
-    RankedRow(const Theme& theme, int rank, qint64 count, std::optional<QString> share, QWidget* label,
-              QWidget* middle, const Fmt& fmt, QWidget* parent = nullptr);
+    // `count` is the figure as shown, usually the compact form.
+    RankedRow(const Theme& theme, int rank, const QString& count, std::optional<QString> share, QWidget* label,
+              QWidget* middle, QWidget* parent = nullptr);
 
     QString countText() const;
     bool hasShare() const { return m_share != nullptr; }

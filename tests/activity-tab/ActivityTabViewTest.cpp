@@ -92,8 +92,8 @@ TEST_F(ActivityTabView, RangesDriveTheChartAndTheFigures)
     ActivityTab tab(theme, services());
     tab.resize(1000, 560);
     EXPECT_EQ(tab.range(), 1);
-    EXPECT_EQ(tab.title(), QStringLiteral("Your day"));
-    EXPECT_EQ(tab.chart()->title(), QStringLiteral("Today so far"));
+    EXPECT_EQ(tab.title(), QStringLiteral("your day"));
+    EXPECT_EQ(tab.chart()->title(), QStringLiteral("today so far"));
     EXPECT_EQ(tab.chart()->currentIndex(), 9);
     EXPECT_EQ(tab.chart()->buckets().size(), 24);
     ASSERT_EQ(tab.cellWidgets().size(), 6);
@@ -102,7 +102,7 @@ TEST_F(ActivityTabView, RangesDriveTheChartAndTheFigures)
     EXPECT_EQ(favourite->shownName(), QStringLiteral("code"));
 
     tab.setRange(30);
-    EXPECT_EQ(tab.title(), QStringLiteral("Last 30 days"));
+    EXPECT_EQ(tab.title(), QStringLiteral("last 30 days"));
     EXPECT_EQ(tab.chart()->buckets().size(), 30);
     EXPECT_EQ(tab.chart()->currentIndex(), 29);
     EXPECT_EQ(tab.chart()->activeScale(), 7200 * 6);  // the busiest day has about 10 h
@@ -110,12 +110,12 @@ TEST_F(ActivityTabView, RangesDriveTheChartAndTheFigures)
 
     tab.setRange(365);
     EXPECT_EQ(tab.chart()->buckets().size(), 12);
-    EXPECT_EQ(tab.chart()->buckets().last().title, QStringLiteral("March 2026"));
-    EXPECT_EQ(tab.cells()[1].label, QStringLiteral("Busiest month"));
+    EXPECT_EQ(tab.chart()->buckets().last().title, QStringLiteral("march 2026"));
+    EXPECT_EQ(tab.cells()[1].label, QStringLiteral("busiest month"));
 
     // The numbers follow the store: a new day of presses redraws the range.
     tab.setRange(-1);
-    EXPECT_EQ(tab.chart()->title(), QStringLiteral("Sun, Mar 1"));
+    EXPECT_EQ(tab.chart()->title(), QStringLiteral("sun, mar 1"));
     EXPECT_FALSE(tab.chart()->currentIndex());
 
     // Per-app counting off: the single day loses its favourite-app cell.
@@ -233,7 +233,7 @@ TEST_F(ActivityTabView, TypingCardOpensByClickAndOnLaunch)
     ASSERT_TRUE(typing);
     typing->click();
     ASSERT_TRUE(modals->modal());
-    EXPECT_EQ(modals->modal()->title, QStringLiteral("Typing speed"));
+    EXPECT_EQ(modals->modal()->title, QStringLiteral("typing speed"));
     EXPECT_DOUBLE_EQ(modals->modal()->width, 600);
     std::unique_ptr<QWidget> card(modals->modal()->content());
     EXPECT_TRUE(card);
@@ -255,7 +255,7 @@ TEST_F(ActivityTabView, TypingLaunchOptionWaitsAndSurvivesLeavingTheTab)
     tab.reset();  // the user left the tab during the wait
     work.advance(0.2);
     ASSERT_TRUE(modals->modal());
-    EXPECT_EQ(modals->modal()->title, QStringLiteral("Typing speed"));
+    EXPECT_EQ(modals->modal()->title, QStringLiteral("typing speed"));
     std::unique_ptr<QWidget> card(modals->modal()->content());
     EXPECT_TRUE(card);
 

@@ -67,9 +67,9 @@ TEST_F(ChartViews, DailyChartHoverSelectsADayAndKeepsItsCardInside)
     EXPECT_EQ(chart.averageText(), QStringLiteral("avg 1,235"));
     const QStringList dates = chart.dateLabels();
     ASSERT_EQ(dates.size(), 14);
-    EXPECT_EQ(dates[0], QStringLiteral("Feb 17"));
+    EXPECT_EQ(dates[0], QStringLiteral("feb 17"));
     EXPECT_TRUE(dates[1].isEmpty());
-    EXPECT_EQ(dates[12], QStringLiteral("Mar 1"));
+    EXPECT_EQ(dates[12], QStringLiteral("mar 1"));
 
     const QRectF plot = chart.plot();
     ASSERT_FALSE(plot.isEmpty());
@@ -80,7 +80,7 @@ TEST_F(ChartViews, DailyChartHoverSelectsADayAndKeepsItsCardInside)
     const QRect card = chart.overlay()->cardGeometry();
     EXPECT_GE(card.left(), 0);
     EXPECT_LE(card.right(), chart.width());
-    EXPECT_EQ(chart.tooltip()->title(), QStringLiteral("Mon, Mar 2"));
+    EXPECT_EQ(chart.tooltip()->title(), QStringLiteral("mon, mar 2"));
     ASSERT_EQ(chart.tooltip()->lines().size(), 2);
     EXPECT_EQ(chart.tooltip()->lines()[1].label, QStringLiteral("typing"));
 
@@ -130,7 +130,7 @@ TEST_F(ChartViews, HeatmapHoverFollowsCells)
     heatmap.hoverAt(QPointF(44 + 23.29 * 23 + 2, 22 + 2));
     EXPECT_EQ(heatmap.hovered(), (Heatmap::Cell{0, 23}));
     ASSERT_TRUE(heatmap.overlay()->cardShown());
-    EXPECT_EQ(heatmap.card()->texts().header, QStringLiteral("Monday \u00B7 23:00 \u2013 00:00"));
+    EXPECT_EQ(heatmap.card()->texts().header, QStringLiteral("monday \u00B7 23:00 \u2013 00:00"));
     // Row 0 opens below its cell; the card stays inside the grid's width on the trailing side.
     EXPECT_GT(heatmap.overlay()->cardGeometry().top(), 22 + 18);
     EXPECT_LE(heatmap.overlay()->cardGeometry().right(), 600 + 16);
@@ -138,7 +138,7 @@ TEST_F(ChartViews, HeatmapHoverFollowsCells)
     heatmap.hoverAt(QPointF(44 + 23.29 * 10 + 5, 22 + 21 * 5 + 5));  // Saturday: no days counted
     EXPECT_EQ(heatmap.hovered(), (Heatmap::Cell{5, 10}));
     EXPECT_FALSE(heatmap.card()->texts().mean);
-    EXPECT_EQ(heatmap.card()->texts().detail, QStringLiteral("No Saturdays in the last 4 weeks"));
+    EXPECT_EQ(heatmap.card()->texts().detail, QStringLiteral("no saturdays in the last 4 weeks"));
     EXPECT_LT(heatmap.overlay()->cardGeometry().bottom(), 22 + 21 * 5);  // above the cell
 
     heatmap.hoverAt(QPointF(300, heatmap.gridHeight() + 5));  // the legend

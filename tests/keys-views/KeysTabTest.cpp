@@ -77,24 +77,24 @@ TEST_F(KeysTabRig, FiguresSubtitleAndRanges)
     seed();
     KeysTab tab(theme, services());
     tab.resize(1100, 760);
-    EXPECT_EQ(tab.subtitle(), QStringLiteral("Presses per key \u00B7 hover a key for its count"));
+    EXPECT_EQ(tab.subtitle(), QStringLiteral("presses per key \u00B7 hover a key for its count"));
     EXPECT_EQ(tab.stats().keysUsed.value, QStringLiteral("22"));  // shortcut keys count as keys too
     EXPECT_EQ(tab.stats().mostUsed.value, QStringLiteral("Space"));
     EXPECT_TRUE(tab.replayEnabled());
     tab.setRange(30);
-    EXPECT_TRUE(tab.subtitle().endsWith(QStringLiteral(" \u00B7 counted since ") + fmt.shortDay(*store.keysCountedSince())));
+    EXPECT_TRUE(tab.subtitle().endsWith(QStringLiteral(" \u00B7 counted since ") + fmt.shortDay(*store.keysCountedSince()).toLower()));
     EXPECT_FALSE(tab.replayEnabled());
-    EXPECT_EQ(tab.replayBar()->toolTip(), QStringLiteral("Replay is for today and yesterday"));
+    EXPECT_EQ(tab.replayBar()->toolTip(), QStringLiteral("replay is for today and yesterday"));
 }
 
 TEST_F(KeysTabRig, AnEmptyStore)
 {
     KeysTab tab(theme, services());
     tab.setRange(0);
-    EXPECT_EQ(tab.subtitle(), QStringLiteral("Presses per key \u00B7 hover a key for its count"));
+    EXPECT_EQ(tab.subtitle(), QStringLiteral("presses per key \u00B7 hover a key for its count"));
     EXPECT_TRUE(tab.heatmap()->counts().isEmpty());
     EXPECT_EQ(tab.stats().mostUsed.value, QStringLiteral("\u2014"));
-    EXPECT_EQ(tab.shortcutsSubtitle(), QStringLiteral("keys pressed with Ctrl, Super or Alt"));
+    EXPECT_EQ(tab.shortcutsSubtitle(), QStringLiteral("keys pressed with ctrl, super or alt"));
     EXPECT_FALSE(tab.findChild<QAbstractButton*>(QStringLiteral("allKeys"))->isEnabled());
     EXPECT_FALSE(tab.findChild<QAbstractButton*>(QStringLiteral("allShortcuts"))->isEnabled());
 }
@@ -157,10 +157,10 @@ TEST_F(KeysTabRig, SideCardsOpenTheirModals)
     tab.setRange(30);
     tab.openApps();
     ASSERT_TRUE(modals.modal());
-    EXPECT_EQ(modals.modal()->title, QStringLiteral("Apps \u00B7 last 30 days"));
+    EXPECT_EQ(modals.modal()->title, QStringLiteral("apps \u00B7 last 30 days"));
     EXPECT_EQ(modals.modal()->width, 760);
     tab.openAllKeys();
-    EXPECT_EQ(modals.modal()->title, QStringLiteral("All keys \u00B7 22"));
+    EXPECT_EQ(modals.modal()->title, QStringLiteral("all keys \u00B7 22"));
     // The order chosen in the list survives closing and opening it again.
     std::unique_ptr<QWidget> list(modals.modal()->content());
     auto* picker = list->findChild<ChipPicker*>();
@@ -168,7 +168,7 @@ TEST_F(KeysTabRig, SideCardsOpenTheirModals)
     picker->chip(1)->click();
     EXPECT_EQ(tab.order(), KeyRanking::Order::least);
     tab.openAllShortcuts();
-    EXPECT_EQ(modals.modal()->title, QStringLiteral("All shortcuts \u00B7 7"));
+    EXPECT_EQ(modals.modal()->title, QStringLiteral("all shortcuts \u00B7 7"));
     tab.openAllKeys();
     std::unique_ptr<QWidget> again(modals.modal()->content());
     EXPECT_TRUE(again->findChild<ChipPicker*>()->isSelected(1));

@@ -103,11 +103,11 @@ QImage render(const Theme& theme, qreal ratio)
     for (const auto& [name, count, fraction] : keys) {
         auto* bar = new Bar(theme, fraction, &Palette::accent, 6);
         bar->setFixedHeight(6);
-        rankedLayout->addWidget(new RankedRow(theme, place++, count, QStringLiteral("%1%").arg(int(fraction * 40)),
-                                              new Chip(theme, name), bar, fmt));
+        rankedLayout->addWidget(new RankedRow(theme, place++, fmt.compact(count), QStringLiteral("%1%").arg(int(fraction * 40)),
+                                              new Chip(theme, name), bar));
     }
     rankedLayout->addWidget(new Hairline(theme));
-    rankedLayout->addWidget(new RankedRow(theme, 5, 1500, std::nullopt, text("no share", 12.5), new Bar(theme, 0.3, &Palette::highlight), fmt));
+    rankedLayout->addWidget(new RankedRow(theme, 5, fmt.compact(1500), std::nullopt, text("no share", 12.5), new Bar(theme, 0.3, &Palette::highlight)));
     layout->addWidget(new Card(theme, 16, 12, ranked));
 
     layout->addWidget(row({new Chip(theme, "outline"), new Chip(theme, "accent", QStringLiteral("star.fill"), Chip::Style::accent),

@@ -1,27 +1,20 @@
 #include "ThemeFixture.h"
 
-#include "text/Fmt.h"
-#include "text/Translations.h"
-#include "text/Words.h"
 #include "ui/RankedRow.h"
 
 struct RankedRowRender : RenderTest {};
 
-TEST_P(RankedRowRender, ColumnsAndCompactCounts)
+TEST_P(RankedRowRender, Columns)
 {
-    Translations translations;
-    Words words;
-    const Fmt fmt(Language::english, translations, words);
     auto* middle = new QWidget;
-    RankedRow row(theme, 3, 999, QStringLiteral("9%"), new QWidget, middle, fmt);
+    RankedRow row(theme, 3, QStringLiteral("999"), QStringLiteral("9%"), new QWidget, middle);
     auto* bare = new QWidget;
-    RankedRow noShare(theme, 3, 1500, std::nullopt, new QWidget, bare, fmt);
+    RankedRow noShare(theme, 3, QStringLiteral("1.5k"), std::nullopt, new QWidget, bare);
     render(row, QSize(400, 24));
     render(noShare, QSize(400, 24));
     EXPECT_EQ(row.height(), 24);
     EXPECT_EQ(row.countText(), "999");
-    EXPECT_EQ(noShare.countText(), fmt.compact(1500));  // the compact form
-    EXPECT_EQ(noShare.countText(), "1.5K");
+    EXPECT_EQ(noShare.countText(), "1.5k");
     // Rank 18 + label 100 + three gaps before the middle part.
     EXPECT_EQ(middle->x(), 18 + 8 + 100 + 8);
     EXPECT_EQ(middle->width(), 400 - (18 + 100 + 44 + 40) - 4 * 8);
