@@ -229,7 +229,7 @@ QStringList ActivityChart::axisLabels() const
     const auto lines = Look::gridlines(Look::geometry(m_plot->size(), m_buckets.size()), m_pressScale, m_activeScale);
     QStringList labels;
     for (const auto& line : lines)
-        labels.append(fmt.compact(line.presses));
+        labels.append(m_texts.lower(fmt.compact(line.presses)));
     for (const auto& line : lines)
         labels.append(m_texts(Look::activeLabel(line.seconds)));
     return labels;
@@ -304,8 +304,8 @@ void ActivityChart::draw(QPainter& painter, QSizeF size) const
     for (const auto& grid : Look::gridlines(g, m_pressScale, m_activeScale)) {
         line(grid.pressY, divider);
         line(grid.activeY, divider);
-        ChartKit::text(painter, m_texts.lower(fmt.compact(grid.presses)), axisFont(), tertiary, QPointF(32, grid.pressY),
-                       Qt::AlignRight | Qt::AlignVCenter);
+        ChartKit::text(painter, m_texts.lower(fmt.compact(grid.presses)), axisFont(), tertiary,
+                       QPointF(32, grid.pressY), Qt::AlignRight | Qt::AlignVCenter);
         ChartKit::text(painter, m_texts(Look::activeLabel(grid.seconds)), axisFont(), tertiary,
                        QPointF(32, grid.activeY), Qt::AlignRight | Qt::AlignVCenter);
     }

@@ -180,8 +180,10 @@ QStringList DailyChart::dateLabels() const
 {
     const Fmt fmt = fmtOf(m_texts);
     QStringList labels;
-    for (qsizetype i = 0; i < m_points.size(); ++i)
-        labels.append(DailyChartLook::showsLabel(i, m_points.size()) ? m_texts.lower(fmt.shortDay(m_points[i].date)) : QString());
+    for (qsizetype i = 0; i < m_points.size(); ++i) {
+        const bool shows = DailyChartLook::showsLabel(i, m_points.size());
+        labels.append(shows ? m_texts.lower(fmt.shortDay(m_points[i].date)) : QString());
+    }
     return labels;
 }
 

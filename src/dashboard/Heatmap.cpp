@@ -214,11 +214,13 @@ void Heatmap::paintEvent(QPaintEvent*)
                        QPointF(cell.center().x(), 9), Qt::AlignCenter);
     }
 
-    const QStringList weekdays = heatmapFmt(m_texts).weekdays();
+    QStringList weekdays = heatmapFmt(m_texts).weekdays();
+    for (QString& day : weekdays)
+        day = m_texts.lower(day);
     for (int r = 0; r < 7; ++r) {
         const bool today = r == m_today, hovered = m_hovered && m_hovered->row == r;
         const QRectF first = RhythmLook::cell(r, 0, cw, m_rowHeight, m_gap);
-        ChartKit::text(painter, m_texts.lower(weekdays.value(r)), dayFont(today || hovered), today ? accent : hovered ? text : tertiary,
+        ChartKit::text(painter, weekdays.value(r), dayFont(today || hovered), today ? accent : hovered ? text : tertiary,
                        QPointF(0, first.center().y()), Qt::AlignLeft | Qt::AlignVCenter);
         for (int h = 0; h < 24; ++h) {
             const QRectF cell = RhythmLook::cell(r, h, cw, m_rowHeight, m_gap);

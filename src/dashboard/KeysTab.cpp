@@ -176,7 +176,8 @@ KeysTab::KeysTab(const Theme& theme, Services services, QWidget* parent)
     heatColumn->setSpacing(16);
     m_replayBar = new KeyboardReplayBar(theme, m_replay, render, m_s.sound);
     heatColumn->addWidget(m_replayBar);
-    m_heatmap = new KeyboardHeatmap(theme, KeyboardHeatmap::Services{*m_names, m_s.layout, *m_fmt, render, later, [this](const QString& text) { return shown(text); }});
+    m_heatmap = new KeyboardHeatmap(theme, KeyboardHeatmap::Services{*m_names, m_s.layout, *m_fmt, render, later,
+                                                                     [this](const QString& text) { return shown(text); }});
     heatColumn->addWidget(m_heatmap, 1);
     heatColumn->addWidget(new Hairline(theme));
     QList<QWidget*> cells;
@@ -249,8 +250,10 @@ void KeysTab::reread()
     m_header->setSubtitle(subtitle());
     m_stats = KeysFigures::stats(m_data.counts, *m_names, *m_fmt, render);
     const KeysFigures::Stat* stats[] = {&m_stats.presses, &m_stats.keysUsed, &m_stats.mostUsed, &m_stats.deleteRate};
-    for (int i = 0; i < 4; ++i)
-        m_cells[i]->setValue(shown(stats[i]->value), stats[i]->detail ? std::optional(shown(*stats[i]->detail)) : std::nullopt);
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<QString> detail = stats[i]->detail ? std::optional(shown(*stats[i]->detail)) : std::nullopt;
+        m_cells[i]->setValue(shown(stats[i]->value), detail);
+    }
     const bool hasHours = m_data.hours.has_value();
     m_replayBar->setDay(m_data.hours.value_or(KeyHours{}),
                         KeysFigures::lastHour(m_range, m_s.clock.now().time().hour()),

@@ -94,8 +94,9 @@ TopKeys::TopKeys(const Theme& theme, const QHash<qint64, qint64>& counts, KeyRan
         const auto& [code, count] = rows[i];
         auto* bar = new Bar(theme, double(count) / double(peak), &Palette::accent, 4);
         bar->setFixedHeight(4);
-        column->addWidget(new RankedRow(theme, i + 1, texts.shown(texts.fmt.compact(count)), texts.fmt.share(count, total),
-                                        new KeyChip(theme, texts.shown(texts.names.shortLabel(int(code))), 24), bar));
+        auto* chip = new KeyChip(theme, texts.shown(texts.names.shortLabel(int(code))), 24);
+        column->addWidget(new RankedRow(theme, i + 1, texts.shown(texts.fmt.compact(count)),
+                                        texts.fmt.share(count, total), chip, bar));
     }
     column->addStretch(1);
 }

@@ -82,7 +82,8 @@ TEST_F(KeysTabRig, FiguresSubtitleAndRanges)
     EXPECT_EQ(tab.stats().mostUsed.value, QStringLiteral("Space"));
     EXPECT_TRUE(tab.replayEnabled());
     tab.setRange(30);
-    EXPECT_TRUE(tab.subtitle().endsWith(QStringLiteral(" \u00B7 counted since ") + fmt.shortDay(*store.keysCountedSince()).toLower()));
+    const QString since = fmt.shortDay(*store.keysCountedSince()).toLower();
+    EXPECT_TRUE(tab.subtitle().endsWith(QStringLiteral(" \u00B7 counted since ") + since));
     EXPECT_FALSE(tab.replayEnabled());
     EXPECT_EQ(tab.replayBar()->toolTip(), QStringLiteral("replay is for today and yesterday"));
 }
