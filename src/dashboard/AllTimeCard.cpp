@@ -1,7 +1,6 @@
 #include "dashboard/AllTimeCard.h"
 
 #include "activity/KeyStore.h"
-#include "ui/Card.h"
 #include "ui/Chip.h"
 #include "ui/DetailRow.h"
 #include "ui/Fonts.h"
@@ -10,43 +9,21 @@
 #include "ui/Ring.h"
 #include "ui/TextLine.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 AllTimeCard::AllTimeCard(const Theme& theme, HeaderCardServices services, QWidget* parent)
     : ThemedWidget(theme, parent), s(services)
 {
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(18);
     m_streak = new Chip(theme, {}, QStringLiteral("flame.fill"), Chip::Style::accent, content);
-    column->addLayout(HeaderCard::header(theme, &Palette::highlight, s.say("All time"), s.texts.language(), m_streak,
-                                         content));
-
-    auto* row = new QHBoxLayout;
-    row->setSpacing(18);
+    QLayout* head = HeaderCard::header(theme, &Palette::highlight, s.say("All time"), s.texts.language(), m_streak,
+                                       content);
     m_ringLabel = new TextLine(theme, {}, Fonts::ui(13, QFont::Medium, Fonts::Design::monospaced), &Palette::text);
     m_ringLabel->setAlignment(Qt::AlignCenter);
     m_ringLabel->setFixedWidth(int(ringSize - 2 * ringLabelPadding));
-    row->addWidget(new Ring(theme, 1, &Palette::highlight, 7, ringSize, m_ringLabel, content), 0, Qt::AlignVCenter);
-    auto* rows = new QVBoxLayout;
-    rows->setSpacing(10);
+    auto* ring = new Ring(theme, 1, &Palette::highlight, 7, ringSize, m_ringLabel, content);
     m_best = new DetailRow(theme, s.say("Best"), std::nullopt, {}, &Palette::accent, content);
     m_average = new DetailRow(theme, s.say("Last 14 days"), std::nullopt, {}, &Palette::text, content);
     m_bars = new MiniBars(theme, {}, &Palette::highlight, 16, content);
-    rows->addWidget(m_best);
-    rows->addWidget(m_average);
-    rows->addWidget(m_bars);
-    row->addLayout(rows, 1);
-    column->addLayout(row);
-    column->addStretch(1);
-
-    auto* card = new Card(theme, 22, std::nullopt, content, this);
-    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(card);
+    HeaderCard::ringCard(this, theme, content, head, ring, {m_best, m_average, m_bars});
     connect(&s.store, &KeyStore::changed, this, &AllTimeCard::refresh);
     refresh();
 }

@@ -2,7 +2,6 @@
 
 #include "activity/KeyStore.h"
 #include "ui/Bar.h"
-#include "ui/Card.h"
 #include "ui/Chip.h"
 #include "ui/DetailRow.h"
 #include "ui/Fonts.h"
@@ -11,45 +10,22 @@
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 GoalCard::GoalCard(const Theme& theme, HeaderCardServices services, qint64 goal, QWidget* parent)
     : ThemedWidget(theme, parent), s(services), m_goal(std::max<qint64>(goal, 1))
 {
     const Fmt fmt = s.fmt();
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(18);
     auto* chip = new Chip(theme, s.shown(fmt.compact(m_goal)), QStringLiteral("target"), Chip::Style::accent, content);
     chip->setToolTip(ToolTip::plain(s.say("the same goal for everyone, so points stay fair")));
-    column->addLayout(HeaderCard::header(theme, &Palette::accent, s.say("Daily goal"), s.texts.language(), chip, content));
-
-    auto* row = new QHBoxLayout;
-    row->setSpacing(18);
+    QLayout* head = HeaderCard::header(theme, &Palette::accent, s.say("Daily goal"), s.texts.language(), chip, content);
     m_ringLabel = new TextLine(theme, {}, Fonts::ui(13, QFont::Medium, Fonts::Design::monospaced), &Palette::text);
     m_ringLabel->setAlignment(Qt::AlignCenter);
     m_ring = new Ring(theme, 0, &Palette::accent, 7, 66, m_ringLabel, content);
-    row->addWidget(m_ring, 0, Qt::AlignVCenter);
-    auto* rows = new QVBoxLayout;
-    rows->setSpacing(10);
     m_today = new DetailRow(theme, s.say("Today"), std::nullopt, {}, &Palette::tertiary, content);
     m_week = new DetailRow(theme, s.say("This week"), QString(), {}, &Palette::accent, content);
     m_weekBar = new ProgressBar(theme, 0, &Palette::accent, content);
     m_weekBar->setFixedHeight(5);
-    rows->addWidget(m_today);
-    rows->addWidget(m_week);
-    rows->addWidget(m_weekBar);
-    row->addLayout(rows, 1);
-    column->addLayout(row);
-    column->addStretch(1);
-
-    auto* card = new Card(theme, 22, std::nullopt, content, this);
-    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(card);
+    HeaderCard::ringCard(this, theme, content, head, m_ring, {m_today, m_week, m_weekBar});
     connect(&s.store, &KeyStore::changed, this, &GoalCard::refresh);
     refresh();
 }

@@ -1,10 +1,12 @@
 #include "dashboard/HeaderCard.h"
 
 #include "ui/CapsLabel.h"
+#include "ui/Card.h"
 #include "ui/ContinuousCorners.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace {
 class Dot final : public ThemedWidget {
@@ -39,4 +41,29 @@ QLayout* HeaderCard::header(const Theme& theme, Color Palette::*dot, const QStri
     if (chip)
         row->addWidget(chip, 0, Qt::AlignVCenter);
     return row;
+}
+
+void HeaderCard::ringCard(QWidget* host, const Theme& theme, QWidget* content, QLayout* head, QWidget* ring,
+                          const QList<QWidget*>& rows)
+{
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(18);
+    column->addLayout(head);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(18);
+    row->addWidget(ring, 0, Qt::AlignVCenter);
+    auto* details = new QVBoxLayout;
+    details->setSpacing(10);
+    for (QWidget* widget : rows)
+        details->addWidget(widget);
+    row->addLayout(details, 1);
+    column->addLayout(row);
+    column->addStretch(1);
+
+    auto* card = new Card(theme, 22, std::nullopt, content, host);
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* outer = new QVBoxLayout(host);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(card);
 }

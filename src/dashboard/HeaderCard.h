@@ -26,4 +26,8 @@ namespace HeaderCard {
 // end the card's chip when it has one.
 QLayout* header(const Theme& theme, Color Palette::*dot, const QString& caption, Language language,
                 QWidget* chip, QWidget* parent);
+// The body of the two ring cards, laid into `content`: the header line, then the ring beside its
+// rows; `content` then fills `host` inside a padded card.
+void ringCard(QWidget* host, const Theme& theme, QWidget* content, QLayout* head, QWidget* ring,
+              const QList<QWidget*>& rows);
 }
