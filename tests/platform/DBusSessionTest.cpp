@@ -11,6 +11,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
+#include <QDBusVirtualObject>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,19 @@ class LoginSession : public QObject {
 public:
     bool lockedHint = false;
     bool active = true;
+};
+
+// A session object that keeps the questions put to it until the test answers them.
+class HeldSession : public QDBusVirtualObject {
+public:
+    QList<QDBusMessage> questions;
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override
+    {
+        message.setDelayedReply(true);
+        questions << message;
+        return true;
+    }
 };
 
 // A signal as a service sends it, from our own connection unless another is given.
@@ -200,6 +214,34 @@ TEST_F(SessionOnABus, LogindTellsLocksAndUserSwitchesOfTheSessionNamedByTheEnvir
     ASSERT_TRUE(busRoundTrip(bus()));  // ...and it has reached us and been handled
     EXPECT_TRUE(watched.locked());
     QDBusConnection::disconnectFromBus(QStringLiteral("other"));
+}
+
+TEST_F(SessionOnABus, AnAnswerOvertakenByASignalLeavesWhatTheSignalToldBe)
+{
+    // logind on a connection of its own, so that its answers travel through the bus and can wait.
+    QDBusConnection logind = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("logind"));
+    ASSERT_TRUE(logind.isConnected());
+    HeldSession held;
+    {
+        testsupport::BusServices services(logind);
+        ASSERT_TRUE(services.serve(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+                                   &manager));
+        ASSERT_TRUE(logind.registerVirtualObject(LoginManager::kById, &held));
+        qputenv("XDG_SESSION_ID", "c7");
+        DBusSession watched(bus(), bus());
+        ASSERT_TRUE(waitUntil([&] { return !held.questions.isEmpty(); }));
+
+        emitSignal(LoginManager::kById, QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("Lock"), {},
+                   logind);
+        ASSERT_TRUE(waitUntil([&] { return watched.locked(); }));
+        // Asked before the lock, answered after it: the lock stands, the rest of the answer holds.
+        const QVariantMap before{{QStringLiteral("LockedHint"), false}, {QStringLiteral("Active"), false}};
+        logind.send(held.questions.takeFirst().createReply(QVariant::fromValue(before)));
+        ASSERT_TRUE(waitUntil([&] { return !watched.active(); }));
+        EXPECT_TRUE(watched.locked());
+        logind.unregisterObject(LoginManager::kById);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("logind"));
 }
 
 TEST_F(SessionOnABus, AnUnknownSessionIdFallsBackToThisProcessAndReadsItsStateAtOnce)

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QProcess>
@@ -16,15 +17,28 @@ using Scheme = platform::ColorScheme::Scheme;
 namespace {
 
 // The settings portal as a desktop serves it: Read answers a variant inside a variant.
-class FakePortal : public QObject {
+// With `hold` set it keeps the questions and answers them when the test says.
+class FakePortal : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 public:
     uint value = 1;
+    bool hold = false;
+    QList<QDBusMessage> held;
+    void answerHeld(QDBusConnection& bus)
+    {
+        for (const QDBusMessage& question : std::exchange(held, {}))
+            bus.send(question.createReply(QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(value))))));
+    }
 
 public slots:
     QDBusVariant Read(const QString& group, const QString& key)
     {
+        if (hold) {
+            setDelayedReply(true);
+            held << message();
+            return {};
+        }
         if (group != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme"))
             return QDBusVariant(QVariant::fromValue(QDBusVariant(QString())));
         return QDBusVariant(QVariant::fromValue(QDBusVariant(value)));
@@ -39,6 +53,13 @@ void announce(QDBusConnection& bus, const QString& key, const QVariant& value)
                                                      "org.freedesktop.portal.Settings", "SettingChanged");
     signal << QStringLiteral("org.freedesktop.appearance") << key << QVariant::fromValue(QDBusVariant(value));
     bus.send(signal);
+}
+
+QDBusMessage readColorScheme()
+{
+    return QDBusMessage::createMethodCall("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                                          "org.freedesktop.portal.Settings", "Read")
+        << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
 }
 
 // A private session bus for one test, so the real desktop's portal never answers.
@@ -102,6 +123,27 @@ TEST_F(PrivateBus, ReadsThePortalAndFollowsItsChanges)
     QDBusConnection::disconnectFromBus("app-side");
 }
 
+TEST_F(PrivateBus, AFirstAnswerOvertakenByAChangeIsStale)
+{
+    QDBusConnection service = connect("slow-portal");
+    FakePortal portal;
+    portal.hold = true;
+    ASSERT_TRUE(service.registerObject("/org/freedesktop/portal/desktop", &portal, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(service.registerService("org.freedesktop.portal.Desktop"));
+    platform::PortalColorScheme scheme(connect("asks-slow"));
+    ASSERT_TRUE(waitFor([&] { return !portal.held.isEmpty(); }));
+    announce(service, "color-scheme", uint(1));
+    ASSERT_TRUE(waitFor([&] { return scheme.scheme() == Scheme::dark; }));
+    portal.value = 2;  // what the portal thought before the change
+    portal.answerHeld(service);
+    portal.hold = false;
+    // The portal's answer to a later question comes after the held one.
+    ASSERT_TRUE(testsupport::busRoundTrip(QDBusConnection(QStringLiteral("asks-slow")), readColorScheme()));
+    EXPECT_EQ(scheme.scheme(), Scheme::dark);
+    QDBusConnection::disconnectFromBus("slow-portal");
+    QDBusConnection::disconnectFromBus("asks-slow");
+}
+
 TEST_F(PrivateBus, NoPortalOrNoPreferenceLeavesItToTheApplicationPalette)
 {
     QDBusConnection service = connect("quiet-portal");
@@ -116,10 +158,7 @@ TEST_F(PrivateBus, NoPortalOrNoPreferenceLeavesItToTheApplicationPalette)
     QObject::connect(&lonely, &platform::ColorScheme::schemeChanged, [&] { ++changes; });
     // Both questions have been answered once a question of ours, asked after them, is: the portal
     // answers in order, and the bus answers for the missing one.
-    const QDBusMessage read = QDBusMessage::createMethodCall(
-        "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "Read")
-        << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
-    ASSERT_TRUE(testsupport::busRoundTrip(QDBusConnection(QStringLiteral("asks-quiet")), read));
+    ASSERT_TRUE(testsupport::busRoundTrip(QDBusConnection(QStringLiteral("asks-quiet")), readColorScheme()));
     ASSERT_TRUE(testsupport::busRoundTrip(QDBusConnection(QStringLiteral("asks-nobody"))));
     EXPECT_EQ(withPortal.scheme(), Scheme::light);  // the offscreen palette is light
     EXPECT_EQ(lonely.scheme(), Scheme::light);

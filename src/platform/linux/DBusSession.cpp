@@ -110,9 +110,9 @@ void DBusSession::watchSession(const QString& path)
                         SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
     auto message = QDBusMessage::createMethodCall(m_logind, path, kProperties, QStringLiteral("GetAll"));
     message << kSessionInterface;
-    ask(m_systemBus, message, this, [this](const QDBusMessage& reply) {
+    ask(m_systemBus, message, this, [this, askedAt = m_told](const QDBusMessage& reply) {
         if (answered(reply))
-            applySession(qdbus_cast<QVariantMap>(reply.arguments().first()));
+            applySession(qdbus_cast<QVariantMap>(reply.arguments().first()), askedAt);
     });
 }
 
@@ -122,20 +122,20 @@ void DBusSession::readSession(const QStringList& names)
     for (const QString& name : names) {
         auto message = QDBusMessage::createMethodCall(m_logind, m_sessionPath, kProperties, QStringLiteral("Get"));
         message << kSessionInterface << name;
-        ask(m_systemBus, message, this, [this, name](const QDBusMessage& reply) {
+        ask(m_systemBus, message, this, [this, name, askedAt = m_told](const QDBusMessage& reply) {
             if (answered(reply))
-                applySession({{name, qdbus_cast<QDBusVariant>(reply.arguments().first()).variant()}});
+                applySession({{name, qdbus_cast<QDBusVariant>(reply.arguments().first()).variant()}}, askedAt);
         });
     }
 }
 
-void DBusSession::applySession(const QVariantMap& properties)
+void DBusSession::applySession(const QVariantMap& properties, const Told& askedAt)
 {
     const auto locked = properties.constFind(QStringLiteral("LockedHint"));
-    if (locked != properties.constEnd() && locked->canConvert<bool>())
+    if (locked != properties.constEnd() && locked->canConvert<bool>() && askedAt.locked == m_told.locked)
         setLocked(locked->toBool());
     const auto active = properties.constFind(QStringLiteral("Active"));
-    if (active != properties.constEnd() && active->canConvert<bool>())
+    if (active != properties.constEnd() && active->canConvert<bool>() && askedAt.active == m_told.active)
         setActive(active->toBool());
 }
 
@@ -172,15 +172,28 @@ void DBusSession::onScreenSaverActive(bool active)
     setAsleep(active);
 }
 
-void DBusSession::onLock() { setLocked(true); }
-void DBusSession::onUnlock() { setLocked(false); }
+void DBusSession::onLock()
+{
+    ++m_told.locked;
+    setLocked(true);
+}
+
+void DBusSession::onUnlock()
+{
+    ++m_told.locked;
+    setLocked(false);
+}
 
 void DBusSession::onPropertiesChanged(const QString& interface, const QVariantMap& changed,
                                       const QStringList& invalidated)
 {
     if (interface != kSessionInterface)
         return;
-    applySession(changed);
+    if (changed.contains(QStringLiteral("LockedHint")))
+        ++m_told.locked;
+    if (changed.contains(QStringLiteral("Active")))
+        ++m_told.active;
+    applySession(changed, m_told);
     QStringList wanted;
     for (const QString& name : invalidated) {
         if (name == QLatin1String("LockedHint") || name == QLatin1String("Active"))

@@ -44,7 +44,13 @@ private:
     void askSession(QStringList methods);
     void watchSession(const QString& path);
     void readSession(const QStringList& names);
-    void applySession(const QVariantMap& properties);
+    // Values told by a signal, counted per property: an answer to a question asked before the
+    // latest of them is stale for that property and leaves it be.
+    struct Told {
+        quint64 locked = 0;
+        quint64 active = 0;
+    };
+    void applySession(const QVariantMap& properties, const Told& askedAt);
     void inhibitSleep();
     void setAsleep(bool asleep);
     void setLocked(bool locked);
@@ -60,6 +66,7 @@ private:
     bool m_locked = false;
     bool m_active = true;
     bool m_screenSaverHeard = false;  // a signal came: later answers to the first question are stale
+    Told m_told;
 };
 
 } // namespace platform::native

@@ -51,7 +51,7 @@ PortalColorScheme::PortalColorScheme(QDBusConnection bus, QObject* parent)
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         const QDBusMessage reply = call->reply();
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty() || m_portalHeard)
             return;  // no portal, or an old one without this key: the palette decides
         if (const auto value = unwrap(reply.arguments().constFirst()))
             portalSaid(fromPortalValue(*value));
@@ -72,8 +72,10 @@ void PortalColorScheme::settingChanged(const QString& changedGroup, const QStrin
 {
     if (changedGroup != group || changedKey != key)
         return;
-    if (const auto number = unwrap(value.variant()))
+    if (const auto number = unwrap(value.variant())) {
+        m_portalHeard = true;
         portalSaid(fromPortalValue(*number));
+    }
 }
 
 bool PortalColorScheme::eventFilter(QObject* watched, QEvent* event)

@@ -33,6 +33,7 @@ private:
 
     QDBusConnection m_bus;
     Scheme m_portal = Scheme::noPreference;
+    bool m_portalHeard = false;  // a change came: the answer to the first read is stale
     Scheme m_scheme = Scheme::light;
 };
 

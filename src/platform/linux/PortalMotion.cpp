@@ -41,7 +41,8 @@ void PortalMotion::read(const QString& group, const QString& key)
         const QDBusMessage reply = done->reply();
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             return;  // no portal, or no such setting on this desktop
-        said(group, key, portalValue(reply.arguments().constFirst()));
+        if (!m_heard.contains(group))
+            said(group, key, portalValue(reply.arguments().constFirst()));
     });
 }
 
@@ -69,6 +70,7 @@ void PortalMotion::said(const QString& group, const QString& key, const QVariant
     if (!off)
         return;
     const bool before = reduced();
+    m_heard << group;
     (group == gnomeGroup ? m_gnomeOff : m_kdeOff) = *off;
     if (reduced() != before)
         emit changed(reduced());

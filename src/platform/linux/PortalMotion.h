@@ -3,6 +3,7 @@
 
 #include <QDBusConnection>
 #include <QDBusVariant>
+#include <QSet>
 
 namespace platform::native {
 
@@ -29,6 +30,7 @@ private:
     QDBusConnection m_bus;
     bool m_gnomeOff = false;
     bool m_kdeOff = false;
+    QSet<QString> m_heard;  // groups already told: a first read answered after a change is stale
 };
 
 } // namespace platform::native
