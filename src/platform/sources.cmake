@@ -63,6 +63,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/SecretKeychain.h platform/linux/SecretKeychain.cpp
   platform/linux/SysfsBacklight.h platform/linux/SysfsBacklight.cpp
   platform/linux/SysfsPower.h platform/linux/SysfsPower.cpp
+  platform/linux/ToldProperties.h
   platform/linux/SystemPowerLog.h platform/linux/SystemPowerLog.cpp
   platform/linux/LinuxSystemUpdates.h platform/linux/LinuxSystemUpdates.cpp
   platform/linux/SystemClock.h platform/linux/SystemClock.cpp

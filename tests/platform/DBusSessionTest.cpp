@@ -11,7 +11,6 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
-#include <QDBusVirtualObject>
 
 #include <gtest/gtest.h>
 
@@ -74,19 +73,6 @@ class LoginSession : public QObject {
 public:
     bool lockedHint = false;
     bool active = true;
-};
-
-// A session object that keeps the questions put to it until the test answers them.
-class HeldSession : public QDBusVirtualObject {
-public:
-    QList<QDBusMessage> questions;
-    QString introspect(const QString&) const override { return {}; }
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override
-    {
-        message.setDelayedReply(true);
-        questions << message;
-        return true;
-    }
 };
 
 // A signal as a service sends it, from our own connection unless another is given.
@@ -221,7 +207,7 @@ TEST_F(SessionOnABus, AnAnswerOvertakenByASignalLeavesWhatTheSignalToldBe)
     // logind on a connection of its own, so that its answers travel through the bus and can wait.
     QDBusConnection logind = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("logind"));
     ASSERT_TRUE(logind.isConnected());
-    HeldSession held;
+    testsupport::HeldObject held;
     {
         testsupport::BusServices services(logind);
         ASSERT_TRUE(services.serve(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),

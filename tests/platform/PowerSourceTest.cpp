@@ -12,6 +12,7 @@
 #include <QDBusObjectPath>
 #include <QDir>
 #include <QFile>
+#include <QMetaProperty>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -278,6 +279,58 @@ TEST_F(PowerOnABus, PowerSavingAndDegradedPerformanceFromThePowerProfiles)
     ASSERT_TRUE(waitUntil([&] { return !desktop.lowPowerMode(); }));
     EXPECT_EQ(desktop.thermal(), Thermal::serious);
     EXPECT_EQ(thermalChanges, 1);
+}
+
+// UPower and the power profiles on a connection of their own, where answers travel through the bus
+// and can be held back: an answer asked for before a change and arriving after it keeps the change.
+TEST_F(PowerOnABus, AnAnswerOvertakenByAChangeKeepsWhatTheChangeTold)
+{
+    QDBusConnection service = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("service"));
+    ASSERT_TRUE(service.isConnected());
+    const QString profilesPath = QStringLiteral("/org/freedesktop/UPower/PowerProfiles");
+    testsupport::HeldObject heldBattery, heldProfiles;
+    {
+        QTemporaryDir sys;
+        testsupport::BusServices served(service);
+        upower.devices = {QDBusObjectPath(kBattery)};
+        ASSERT_TRUE(served.serve(QStringLiteral("org.freedesktop.UPower"), QStringLiteral("/org/freedesktop/UPower"),
+                                 &upower));
+        ASSERT_TRUE(service.registerVirtualObject(kBattery, &heldBattery));
+        ASSERT_TRUE(service.registerVirtualObject(profilesPath, &heldProfiles));
+        ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.UPower.PowerProfiles")));
+        LinuxPowerSource desktop(powerBus(), sys.path());
+        ASSERT_TRUE(waitUntil([&] { return !heldBattery.questions.isEmpty() && !heldProfiles.questions.isEmpty(); }));
+
+        const auto changed = [&](const QString& path, const QString& interface, const QVariantMap& values) {
+            QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                             QStringLiteral("PropertiesChanged"));
+            signal << interface << values << QStringList();
+            service.send(signal);
+        };
+        changed(kBattery, QStringLiteral("org.freedesktop.UPower.Device"), {{QStringLiteral("Energy"), 40.0}});
+        changed(profilesPath, QStringLiteral("org.freedesktop.UPower.PowerProfiles"),
+                {{QStringLiteral("ActiveProfile"), QStringLiteral("power-saver")}});
+        ASSERT_TRUE(waitUntil([&] { return desktop.lowPowerMode(); }));
+
+        // The answers as they were before the changes.
+        QVariantMap before;
+        for (int i = battery.metaObject()->propertyOffset(); i < battery.metaObject()->propertyCount(); ++i) {
+            const QMetaProperty property = battery.metaObject()->property(i);
+            before.insert(QString::fromLatin1(property.name()), property.read(&battery));
+        }
+        before[QStringLiteral("Energy")] = 10.0;
+        before[QStringLiteral("EnergyFull")] = 50.0;
+        service.send(heldBattery.questions.takeFirst().createReply(QVariant::fromValue(before)));
+        service.send(heldProfiles.questions.takeFirst().createReply(QVariant::fromValue(
+            QVariantMap{{QStringLiteral("ActiveProfile"), QStringLiteral("balanced")},
+                        {QStringLiteral("PerformanceDegraded"), QStringLiteral("high-operating-temperature")}})));
+        ASSERT_TRUE(waitUntil([&] { return desktop.thermal() == Thermal::serious && PowerReader::power(desktop); }));
+        EXPECT_TRUE(desktop.lowPowerMode());
+        EXPECT_EQ(PowerReader::power(desktop)->percent, 80);  // 40 of 50, not 10 of 50
+        service.unregisterObject(kBattery);
+        service.unregisterObject(profilesPath);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("service"));
 }
 
 TEST_F(PowerOnABus, WithoutTheServicesThePowerIsNominalAndNotSaving)

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
+#include <QDBusVirtualObject>
 #include <QStringList>
 
 #include <fcntl.h>
@@ -40,6 +42,21 @@ public:
 private:
     QDBusConnection m_bus;
     QStringList m_services, m_paths;
+};
+
+// An object that keeps every question put to it until the test answers, so that an answer can be
+// made to arrive after a signal. Serve it on a connection other than the one that asks: Qt answers
+// calls between one connection's own objects at once.
+class HeldObject : public QDBusVirtualObject {
+public:
+    QList<QDBusMessage> questions;
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override
+    {
+        message.setDelayedReply(true);
+        questions << message;
+        return true;
+    }
 };
 
 // Delay inhibitors as logind hands them out: the write end of a pipe, whose read end sees its end

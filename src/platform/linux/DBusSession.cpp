@@ -110,9 +110,9 @@ void DBusSession::watchSession(const QString& path)
                         SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
     auto message = QDBusMessage::createMethodCall(m_logind, path, kProperties, QStringLiteral("GetAll"));
     message << kSessionInterface;
-    ask(m_systemBus, message, this, [this, askedAt = m_told](const QDBusMessage& reply) {
+    ask(m_systemBus, message, this, [this, askedAt = m_told.now()](const QDBusMessage& reply) {
         if (answered(reply))
-            applySession(qdbus_cast<QVariantMap>(reply.arguments().first()), askedAt);
+            applySession(m_told.fresh(qdbus_cast<QVariantMap>(reply.arguments().first()), askedAt));
     });
 }
 
@@ -122,20 +122,20 @@ void DBusSession::readSession(const QStringList& names)
     for (const QString& name : names) {
         auto message = QDBusMessage::createMethodCall(m_logind, m_sessionPath, kProperties, QStringLiteral("Get"));
         message << kSessionInterface << name;
-        ask(m_systemBus, message, this, [this, name, askedAt = m_told](const QDBusMessage& reply) {
-            if (answered(reply))
-                applySession({{name, qdbus_cast<QDBusVariant>(reply.arguments().first()).variant()}}, askedAt);
+        ask(m_systemBus, message, this, [this, name, askedAt = m_told.now()](const QDBusMessage& reply) {
+            if (answered(reply) && !m_told.stale(name, askedAt))
+                applySession({{name, qdbus_cast<QDBusVariant>(reply.arguments().first()).variant()}});
         });
     }
 }
 
-void DBusSession::applySession(const QVariantMap& properties, const Told& askedAt)
+void DBusSession::applySession(const QVariantMap& properties)
 {
     const auto locked = properties.constFind(QStringLiteral("LockedHint"));
-    if (locked != properties.constEnd() && locked->canConvert<bool>() && askedAt.locked == m_told.locked)
+    if (locked != properties.constEnd() && locked->canConvert<bool>())
         setLocked(locked->toBool());
     const auto active = properties.constFind(QStringLiteral("Active"));
-    if (active != properties.constEnd() && active->canConvert<bool>() && askedAt.active == m_told.active)
+    if (active != properties.constEnd() && active->canConvert<bool>())
         setActive(active->toBool());
 }
 
@@ -172,15 +172,16 @@ void DBusSession::onScreenSaverActive(bool active)
     setAsleep(active);
 }
 
+// The Lock and Unlock signals tell what LockedHint says.
 void DBusSession::onLock()
 {
-    ++m_told.locked;
+    m_told.told(QStringLiteral("LockedHint"));
     setLocked(true);
 }
 
 void DBusSession::onUnlock()
 {
-    ++m_told.locked;
+    m_told.told(QStringLiteral("LockedHint"));
     setLocked(false);
 }
 
@@ -189,11 +190,8 @@ void DBusSession::onPropertiesChanged(const QString& interface, const QVariantMa
 {
     if (interface != kSessionInterface)
         return;
-    if (changed.contains(QStringLiteral("LockedHint")))
-        ++m_told.locked;
-    if (changed.contains(QStringLiteral("Active")))
-        ++m_told.active;
-    applySession(changed, m_told);
+    m_told.told(changed);
+    applySession(changed);
     QStringList wanted;
     for (const QString& name : invalidated) {
         if (name == QLatin1String("LockedHint") || name == QLatin1String("Active"))

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Session.h"
+#include "platform/linux/ToldProperties.h"
 
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
@@ -44,13 +45,7 @@ private:
     void askSession(QStringList methods);
     void watchSession(const QString& path);
     void readSession(const QStringList& names);
-    // Values told by a signal, counted per property: an answer to a question asked before the
-    // latest of them is stale for that property and leaves it be.
-    struct Told {
-        quint64 locked = 0;
-        quint64 active = 0;
-    };
-    void applySession(const QVariantMap& properties, const Told& askedAt);
+    void applySession(const QVariantMap& properties);
     void inhibitSleep();
     void setAsleep(bool asleep);
     void setLocked(bool locked);
@@ -66,7 +61,7 @@ private:
     bool m_locked = false;
     bool m_active = true;
     bool m_screenSaverHeard = false;  // a signal came: later answers to the first question are stale
-    Told m_told;
+    ToldProperties m_told;  // the session's properties as its signals told them
 };
 
 } // namespace platform::native

@@ -134,10 +134,18 @@ void LinuxPowerSource::readDevice(const QString& path)
 {
     auto message = QDBusMessage::createMethodCall(m_upower, path, kProperties, QStringLiteral("GetAll"));
     message << kDevice;
-    ask(m_bus, message, this, [this, path](const QDBusMessage& reply) {
+    ask(m_bus, message, this, [this, path, askedAt = m_deviceTold[path].now()](const QDBusMessage& reply) {
         if (!answered(reply) || !m_devices.contains(path))
             return;
-        m_devices[path] = unwrapped(qdbus_cast<QVariantMap>(reply.arguments().first()));
+        // What a change told since the question was asked stays as told.
+        QVariantMap& properties = m_devices[path];
+        QVariantMap answer = unwrapped(qdbus_cast<QVariantMap>(reply.arguments().first()));
+        const ToldProperties& told = m_deviceTold[path];
+        for (auto it = answer.begin(); it != answer.end(); ++it) {
+            if (told.stale(it.key(), askedAt) && properties.contains(it.key()))
+                it.value() = properties.value(it.key());
+        }
+        properties = answer;
         emit sourcesChanged();
     });
 }
@@ -155,6 +163,7 @@ void LinuxPowerSource::onDevicePropertiesChanged(const QString& interface, const
         return;
     QVariantMap& properties = m_devices[path];
     const QVariantMap plain = unwrapped(changed);
+    m_deviceTold[path].told(plain);
     for (auto it = plain.cbegin(); it != plain.cend(); ++it)
         properties.insert(it.key(), *it);
     if (!invalidated.isEmpty())
@@ -230,17 +239,22 @@ void LinuxPowerSource::findProfiles(int which)
                       SLOT(onProfilesChanged(QString, QVariantMap, QStringList)));
         auto message = QDBusMessage::createMethodCall(m_profiles, path, kProperties, QStringLiteral("GetAll"));
         message << m_profilesInterface;
-        ask(m_bus, message, this, [this](const QDBusMessage& reply) {
-            if (answered(reply))
-                applyProfiles(unwrapped(qdbus_cast<QVariantMap>(reply.arguments().first())));
+        ask(m_bus, message, this, [this, askedAt = m_profilesTold.now()](const QDBusMessage& reply) {
+            if (answered(reply)) {
+                const QVariantMap answer = unwrapped(qdbus_cast<QVariantMap>(reply.arguments().first()));
+                applyProfiles(m_profilesTold.fresh(answer, askedAt));
+            }
         });
     });
 }
 
 void LinuxPowerSource::onProfilesChanged(const QString& interface, const QVariantMap& changed, const QStringList&)
 {
-    if (interface == m_profilesInterface)
-        applyProfiles(unwrapped(changed));
+    if (interface != m_profilesInterface)
+        return;
+    const QVariantMap plain = unwrapped(changed);
+    m_profilesTold.told(plain);
+    applyProfiles(plain);
 }
 
 void LinuxPowerSource::applyProfiles(const QVariantMap& properties)

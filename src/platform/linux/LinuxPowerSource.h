@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/PowerSource.h"
+#include "platform/linux/ToldProperties.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -57,9 +58,11 @@ private:
     QString m_upower;   // UPower's unique name once found
     QHash<QString, QVariantMap> m_devices;  // UPower device path -> properties
     QSet<QString> m_watched;                // device paths whose changes are listened to
+    QHash<QString, ToldProperties> m_deviceTold;  // device path -> what its change signals told
     quint64 m_generation = 0;               // enumerations answered late are dropped
     QString m_profiles; // power-profiles-daemon's unique name
     QString m_profilesInterface;
+    ToldProperties m_profilesTold;
     UdevMonitor* m_udev = nullptr;
     QTimer* m_zonesTimer = nullptr;
     Thermal m_zones = Thermal::nominal;
