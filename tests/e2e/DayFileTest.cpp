@@ -26,7 +26,7 @@ protected:
     void quit()
     {
         ASSERT_TRUE(testsupport::signalChild(app, SIGTERM)) << "the app had already ended";
-        ASSERT_TRUE(app.waitForFinished(10000));
+        ASSERT_TRUE(app.waitForFinished(30000));
         ASSERT_EQ(app.exitStatus(), QProcess::NormalExit);
         ASSERT_EQ(app.exitCode(), 0);
     }
@@ -37,7 +37,7 @@ protected:
         env.insert(QStringLiteral("DISPLAY"), xvfb.display());
         tool.setProcessEnvironment(env);
         tool.start(QStringLiteral("xdotool"), arguments);
-        tool.waitForFinished(10000);
+        tool.waitForFinished(30000);
         return tool.exitCode();
     }
     static qint64 sum(const QJsonValue& cells)

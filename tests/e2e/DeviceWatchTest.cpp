@@ -42,7 +42,7 @@ TEST_F(DeviceWatchTest, TheLogIsSavedBeforeSleepAndOnSigterm)
     ASSERT_TRUE(waitUntil([&] { return logind.inhibitors.taken == 2; }));
     EXPECT_EQ(lowestSaved(), 80);
     ::kill(pid_t(app.processId()), SIGTERM);
-    ASSERT_TRUE(app.waitForFinished(10000));
+    ASSERT_TRUE(app.waitForFinished(30000));
     EXPECT_EQ(app.exitCode(), 0);
     EXPECT_EQ(lowestSaved(), 70);
     EXPECT_EQ(deviceDays()[QStringLiteral("today")].toObject()[QStringLiteral("levels")].toArray().size(), 3);

@@ -63,7 +63,7 @@ TEST_F(LaunchTest, RunsAsOneInstanceInTheTrayAndASecondLaunchHandsOver)
     // The running instance answers, so the second hands over at once (the order of its checks is
     // the single-instance test's) and ends; the first brings its dashboard back and runs on.
     start(second);
-    ASSERT_TRUE(second.waitForFinished(6000));
+    ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(waitUntil([&] { return screen.windowShown(dashboard); }));
@@ -75,7 +75,7 @@ TEST_F(LaunchTest, SigtermQuitsForRealWithExitStatusZero)
     start(first);
     ASSERT_TRUE(waitUntil([&] { return screen.windowShown(dashboard); }));
     ASSERT_TRUE(testsupport::signalChild(first, SIGTERM)) << "the app had already ended";
-    ASSERT_TRUE(first.waitForFinished(10000));
+    ASSERT_TRUE(first.waitForFinished(30000));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
 
@@ -97,7 +97,7 @@ TEST(CommandLine, CatalogAndPortraitsRunWithoutADisplay)
     QProcess catalog;
     catalog.setProcessEnvironment(env);
     catalog.start(binary(), {QStringLiteral("--portraits"), dir.filePath(QStringLiteral("p")), QStringLiteral("--catalog")});
-    ASSERT_TRUE(catalog.waitForFinished(10000));
+    ASSERT_TRUE(catalog.waitForFinished(30000));
     EXPECT_EQ(catalog.exitCode(), 0);
     const QByteArray out = catalog.readAllStandardOutput();
     QJsonParseError error{};

@@ -55,7 +55,7 @@ TEST(MascotMind, MemoryAndFeelingsOutliveARunEndedBySigterm)
         return home.readJson(QStringLiteral("config/Vantel/defaults.json")).contains(platform::keys::lastRunVersion.name);
     }));
     ASSERT_TRUE(testsupport::signalChild(app, SIGTERM)) << "the app had already ended";
-    ASSERT_TRUE(app.waitForFinished(10000));
+    ASSERT_TRUE(app.waitForFinished(30000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
 

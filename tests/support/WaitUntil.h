@@ -6,8 +6,9 @@ namespace testsupport {
 
 // Polls `done` until it holds, running the Qt events of this thread in between (signals queued to
 // the test arrive meanwhile). False when `limit` passed first: the caller asserts on that, so a slow
-// machine only makes a test slower, never wrong.
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10));
+// machine only makes a test slower, never wrong. The default leaves room for the instrumented app
+// to start on a machine busy with the rest of the suite; a wait meant to run out names its own.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 // Whether the suite runs in CI, where a missing test prerequisite (Xvfb, a session bus) is a
 // failure rather than a reason to skip.
