@@ -27,6 +27,16 @@ QString KeyViewTexts::shown(const QString& text) const
     return lower ? lower(text) : text;
 }
 
+QString KeyViewTexts::compact(qint64 count) const
+{
+    return shown(fmt.compact(count));
+}
+
+QString KeyViewTexts::keyLabel(qint64 code) const
+{
+    return shown(names.shortLabel(int(code)));
+}
+
 namespace {
 
 QWidget* chips(const Theme& theme, qint64 code, qreal size, int spacing, const KeyViewTexts& texts)
@@ -56,7 +66,7 @@ public:
             head->addWidget(new KeyChip(theme, texts.shown(part), 24), 0, Qt::AlignVCenter);
         head->addStretch(1);
         head->addSpacing(6);
-        head->addWidget(new TextLine(theme, texts.shown(texts.fmt.compact(count)),
+        head->addWidget(new TextLine(theme, texts.compact(count),
                                      Fonts::ui(14, QFont::Medium, Fonts::Design::monospaced), &Palette::text));
         column->addLayout(head);
         const auto meaning = Shortcut::meaning(int(code), texts.names, texts.render);
@@ -140,7 +150,7 @@ ShortcutList::ShortcutList(const Theme& theme, const QHash<qint64, qint64>& coun
         auto* middle = new TextLine(theme, Shortcut::meaning(int(code), texts.names, texts.render).value_or(QString()),
                                     Fonts::ui(12), &Palette::secondary);
         middle->setMinimumScale(0.85);
-        auto* row = new RankedRow(theme, i + 1, texts.shown(texts.fmt.compact(count)), std::nullopt,
+        auto* row = new RankedRow(theme, i + 1, texts.compact(count), std::nullopt,
                                   chips(theme, code, 22, 3, texts), middle);
         // Formatted numbers only: nothing here goes through the translation tables.
         row->setToolTip(texts.fmt.integer(count) + QStringLiteral(" \u00B7 ") + texts.fmt.share(count, total));

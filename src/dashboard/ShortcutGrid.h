@@ -19,6 +19,8 @@ struct KeyViewTexts {
     std::function<QString(const QString&)> lower = {};
     QString say(const Phrase& phrase) const;
     QString shown(const QString& text) const;
+    QString compact(qint64 count) const;  // "1.2k" as shown
+    QString keyLabel(qint64 code) const;  // a key's chip label as shown
 };
 
 // The busiest shortcuts as cards, `columns` to a row: the keys as chips, the count, the meaning or

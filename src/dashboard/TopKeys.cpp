@@ -38,10 +38,10 @@ QWidget* extremeRow(const Theme& theme, int rank, const KeyRanking::Entry& entry
     place->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place->setFixedWidth(12);
     line->addWidget(place);
-    line->addWidget(new KeyChip(theme, texts.shown(texts.names.shortLabel(int(entry.first))), 22), 0, Qt::AlignVCenter);
+    line->addWidget(new KeyChip(theme, texts.keyLabel(entry.first), 22), 0, Qt::AlignVCenter);
     line->addStretch(1);
     line->addSpacing(4);
-    line->addWidget(new TextLine(theme, texts.shown(texts.fmt.compact(entry.second)),
+    line->addWidget(new TextLine(theme, texts.compact(entry.second),
                                  Fonts::ui(12.5, QFont::Medium, Fonts::Design::monospaced), &Palette::text));
     // A key's name comes from the layout ("<", "&"): escaped, so the tooltip never reads it as markup.
     const QString help = texts.shown(texts.names.name(int(entry.first))) + QStringLiteral(" \u00B7 ")
@@ -94,8 +94,8 @@ TopKeys::TopKeys(const Theme& theme, const QHash<qint64, qint64>& counts, KeyRan
         const auto& [code, count] = rows[i];
         auto* bar = new Bar(theme, double(count) / double(peak), &Palette::accent, 4);
         bar->setFixedHeight(4);
-        auto* chip = new KeyChip(theme, texts.shown(texts.names.shortLabel(int(code))), 24);
-        column->addWidget(new RankedRow(theme, i + 1, texts.shown(texts.fmt.compact(count)),
+        auto* chip = new KeyChip(theme, texts.keyLabel(code), 24);
+        column->addWidget(new RankedRow(theme, i + 1, texts.compact(count),
                                         texts.fmt.share(count, total), chip, bar));
     }
     column->addStretch(1);

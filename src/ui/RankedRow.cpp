@@ -1,6 +1,5 @@
 #include "ui/RankedRow.h"
 
-
 #include "ui/Fonts.h"
 #include "ui/TextLine.h"
 
