@@ -36,12 +36,13 @@ void PortalMotion::read(const QString& group, const QString& key)
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Read"));
     call << group << key;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, group, key](QDBusPendingCallWatcher* done) {
+    const quint64 askedAt = m_told.now();
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [=, this](QDBusPendingCallWatcher* done) {
         done->deleteLater();
         const QDBusMessage reply = done->reply();
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             return;  // no portal, or no such setting on this desktop
-        if (!m_heard.contains(group))
+        if (!m_told.stale(group, askedAt))
             said(group, key, portalValue(reply.arguments().constFirst()));
     });
 }
@@ -61,19 +62,20 @@ std::optional<bool> PortalMotion::reducedBy(const QString& group, const QString&
 
 void PortalMotion::settingChanged(const QString& group, const QString& key, const QDBusVariant& value)
 {
-    said(group, key, portalValue(value.variant()));
+    if (said(group, key, portalValue(value.variant())))
+        m_told.told(group);
 }
 
-void PortalMotion::said(const QString& group, const QString& key, const QVariant& value)
+bool PortalMotion::said(const QString& group, const QString& key, const QVariant& value)
 {
     const std::optional<bool> off = reducedBy(group, key, value);
     if (!off)
-        return;
+        return false;
     const bool before = reduced();
-    m_heard << group;
     (group == gnomeGroup ? m_gnomeOff : m_kdeOff) = *off;
     if (reduced() != before)
         emit changed(reduced());
+    return true;
 }
 
 } // namespace platform::native

@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/Motion.h"
+#include "platform/linux/ToldProperties.h"
 
 #include <QDBusConnection>
 #include <QDBusVariant>
-#include <QSet>
 
 namespace platform::native {
 
@@ -25,12 +25,13 @@ public slots:
 
 private:
     void read(const QString& group, const QString& key);
-    void said(const QString& group, const QString& key, const QVariant& value);
+    // Takes in what the portal said of a setting; false when it is not one of ours.
+    bool said(const QString& group, const QString& key, const QVariant& value);
 
     QDBusConnection m_bus;
     bool m_gnomeOff = false;
     bool m_kdeOff = false;
-    QSet<QString> m_heard;  // groups already told: a first read answered after a change is stale
+    ToldProperties m_told;  // each group's setting as its change signals told it
 };
 
 } // namespace platform::native
