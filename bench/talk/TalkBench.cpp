@@ -14,7 +14,7 @@
 #include "platform/fake/FakeRandom.h"
 #include "talk/Calendar.h"
 #include "talk/Insights.h"
-#include "talk/Sounds.h"
+#include "talk/SoundTalk.h"
 #include "talk/Today.h"
 #include "watchers/SoundWatch.h"
 #include "text/Fmt.h"

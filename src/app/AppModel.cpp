@@ -51,15 +51,15 @@ void AppModel::start()
 
     m_parts.screen.updateFlashGuard();
     // The computer's news: the display, night and system-update watchers, wired to its queue.
-    m_parts.macNews.start(*this);
+    m_parts.computerNews.start(*this);
     m_parts.watchers.start(now);
     m_parts.words.start(m_store);
     m_parts.heartbeat.start();
 }
 
-MacNews& AppModel::macNews() const
+ComputerNews& AppModel::computerNews() const
 {
-    return m_parts.macNews;
+    return m_parts.computerNews;
 }
 
 void AppModel::tick()

@@ -15,7 +15,7 @@
 #include <optional>
 
 class KeyStore;
-class MacNews;
+class ComputerNews;
 class MascotNews;
 class ModelParts;
 class Reminders;
@@ -65,7 +65,7 @@ public:
 
     KeyStore& store() const { return m_store; }
     // The computer's news waiting to be told.
-    MacNews& macNews() const;
+    ComputerNews& computerNews() const;
 
     // --- published state ---
     bool hasPermission() const;

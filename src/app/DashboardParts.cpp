@@ -14,7 +14,7 @@
 #include "platform/linux/QtWindowState.h"
 #include "talk/AppTalk.h"
 #include "talk/Calendar.h"
-#include "talk/MacNews.h"
+#include "talk/ComputerNews.h"
 #include "talk/Today.h"
 #include "menubar/ModalPresenter.h"
 #include "ui/PressSound.h"
@@ -81,7 +81,7 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                               .social = social, .model = [this]() -> const AppModel* { return &model; }}),
       weekdays(services.words, defaults_),
       // The news lines are bound to the system facts built further down; they ask them only later.
-      mac(MacTalk::Services{.news = model_.macNews(), .clock = clock_, .random = random_, .defaults = defaults_,
+      mac(ComputerTalk::Services{.news = model_.computerNews(), .clock = clock_, .random = random_, .defaults = defaults_,
                             .settings = settings_, .words = services.words, .translations = services.translations,
                             .memory = services.memory, .displays = &services.displayWatch,
                             .nights = &services.nightWatch, .updates = &services.updateWatch,
@@ -113,7 +113,7 @@ Talk::Facts::Sources DashboardParts::factsSources() const
                                 .darkMode = theme.shade() == Shade::dark,
                                 .senses = [this] { return senses.gather(model.store(), clock.now()); },
                                 .mac = [this] { return mac.gather(model.store(), clock.now()); },
-                                .macNoticed = [this](const MacTalk::Facts& facts, const MacTalk::Moment& moment,
+                                .computerNoticed = [this](const ComputerTalk::Facts& facts, const ComputerTalk::Moment& moment,
                                                      const QDateTime& now) { return mac.noticed(facts, moment, now); }};
 }
 
@@ -137,11 +137,11 @@ DashboardServices DashboardParts::services()
                                               talk, weekdays, mac, game, &app.friends, &app.deviceWatch,
                                               [this] { return factsSources(); },
                                               [this]() -> std::optional<QDateTime> {
-                                                  const auto& latest = model.macNews().latest();
+                                                  const auto& latest = model.computerNews().latest();
                                                   return latest ? std::optional(latest->at) : std::nullopt;
                                               }},
                     parent);
-                QObject::connect(&model.macNews(), &MacNews::latestChanged, header, &DashboardHeader::look);
+                QObject::connect(&model.computerNews(), &ComputerNews::latestChanged, header, &DashboardHeader::look);
                 return header;
             },
         .game = &game,

@@ -12,7 +12,7 @@
 #include "platform/linux/XkbKeyLayout.h"
 #include "talk/AppTips.h"
 #include "talk/FactsSources.h"
-#include "talk/MacTalk.h"
+#include "talk/ComputerTalk.h"
 #include "talk/SenseTalk.h"
 #include "talk/SocialTalk.h"
 #include "talk/TalkEngine.h"
@@ -66,7 +66,7 @@ struct DashboardParts {
     SocialTalk social;  // nothing to say until the talk about friends comes
     TalkEngine talk;
     WeekdayWords weekdays;  // over the app's deck, made in the constructor
-    MacTalk mac;
+    ComputerTalk mac;
     HideAndSeek game;
     platform::native::PortalMotion motion;
     SeenActs seen{defaults};

@@ -27,7 +27,7 @@ ModelParts::ModelParts(const Services& s)
                 s.clock, s.input, s.monitor, s.store, s.defaults, s.random, s.settings, s.inventory, s.menuBarPress,
                 s.lidWatch, s.appActive),
       words(s.words), nightWatch(s.nightWatch), updateWatch(s.updateWatch), displayWatch(s.displayWatch),
-      macNews({.clock = s.clock, .displays = s.displayWatch, .nights = s.nightWatch, .updates = s.updateWatch,
+      computerNews({.clock = s.clock, .displays = s.displayWatch, .nights = s.nightWatch, .updates = s.updateWatch,
                .sound = &s.soundWatch}),
       ownAppId(s.ownAppId), model(*this, s.clock, s.defaults, s.settings, s.store, s.news, s.typingSounds)
 {

@@ -14,7 +14,7 @@
 #include "app/WorkSession.h"
 #include "economy/Payouts.h"
 #include "platform/AppAliases.h"
-#include "talk/MacNews.h"
+#include "talk/ComputerNews.h"
 #include "text/Lines.h"
 
 #include <functional>
@@ -115,7 +115,7 @@ public:
     NightWatch* nightWatch;
     SystemUpdateWatch* updateWatch;
     DisplayWatch* displayWatch;
-    MacNews macNews;  // wires and starts the three watchers above when the model starts
+    ComputerNews computerNews;  // wires and starts the three watchers above when the model starts
     QString ownAppId;
     AppModel model;
 };

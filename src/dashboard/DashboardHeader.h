@@ -24,7 +24,7 @@ class HeaderWatches;
 class Friends;
 class HideAndSeek;
 class Inventory;
-class MacTalk;
+class ComputerTalk;
 class MascotActBus;
 class MascotMemory;
 class MascotNews;
@@ -71,14 +71,14 @@ public:
         Reaction& reaction;
         TalkEngine& talk;
         const WeekdayWords& weekdays;
-        MacTalk& macTalk;
+        ComputerTalk& computerTalk;
         HideAndSeek& hideAndSeek;
         const Friends* friends = nullptr;  // none without the friends client
         const DeviceWatch* deviceWatch = nullptr;  // none without the device watcher
         // Where the chat's facts of the moment come from; without it, the day store alone.
         std::function<Talk::Facts::Sources()> factsSources = {};
         // When the computer's newest news came; whoever owns the news calls look() as it changes.
-        std::function<std::optional<QDateTime>()> macNewsAt = {};
+        std::function<std::optional<QDateTime>()> computerNewsAt = {};
     };
 
     // The line in the bubble. Every line takes a new id, so the same text again is a new line and

@@ -114,8 +114,8 @@ void DashboardHeader::look()
         seen.sound = news->at;
     if (const auto& news = s.model.lidNews())
         seen.lid = news->at;
-    if (s.macNewsAt)
-        seen.mac = s.macNewsAt();
+    if (s.computerNewsAt)
+        seen.mac = s.computerNewsAt();
     if (const auto& news = s.model.store().speedNews())
         seen.speed = news->at;
     if (s.deviceWatch && s.deviceWatch->news())

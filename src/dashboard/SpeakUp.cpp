@@ -22,7 +22,7 @@
 #include "platform/Random.h"
 #include "sound/Chimes.h"
 #include "sound/Nudge.h"
-#include "talk/MacTalk.h"
+#include "talk/ComputerTalk.h"
 #include "talk/TalkEngine.h"
 
 #include <cmath>
@@ -220,7 +220,7 @@ void DashboardHeader::speakUp(const std::optional<QString>& about, bool chatty)
     }
     // 14. The computer's news.
     if (loop || is("mac")) {
-        if (const auto line = s.macTalk.news(store, state(), now)) {
+        if (const auto line = s.computerTalk.news(store, state(), now)) {
             sayChat(*line);
             return;
         }

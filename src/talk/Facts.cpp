@@ -111,8 +111,8 @@ Talk::Facts Talk::Facts::gather(const KeyStore& store, const QDateTime& now, con
     facts.minute = now.time().minute();
     facts.weekday = WeekdayWords::weekday(now.date());
     facts.darkMode = sources.darkMode;
-    if (sources.macNoticed)
-        facts.macNoticed = sources.macNoticed(facts.mac, {facts.hour, facts.minute, facts.weekday}, now);
+    if (sources.computerNoticed)
+        facts.computerNoticed = sources.computerNoticed(facts.mac, {facts.hour, facts.minute, facts.weekday}, now);
 
     if (sources.lid && sources.lid->hasLid()) {
         const LidWatch& lid = *sources.lid;

@@ -24,9 +24,9 @@ struct Talk::Facts::Sources {
     const LidWatch* lid = nullptr;
     bool darkMode = false;                   // the app's own shade
     std::function<Sensed()> senses;          // what the mascot senses now
-    std::function<MacTalk::Facts()> mac;     // the computer's news facts
+    std::function<ComputerTalk::Facts()> mac;     // the computer's news facts
     // What the talk about the computer noticed, judged at the gathered moment.
-    std::function<QStringList(const MacTalk::Facts&, const MacTalk::Moment&, const QDateTime&)> macNoticed;
+    std::function<QStringList(const ComputerTalk::Facts&, const ComputerTalk::Moment&, const QDateTime&)> computerNoticed;
 
     // Lower-cased the Turkish way when the text holds one of İıŞşĞğ, else the English way.
     static QString lowerName(const QString& name);

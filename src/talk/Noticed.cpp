@@ -146,7 +146,7 @@ QStringList Talk::noticed(const Facts& facts, const Voice& voice, const SenseTal
     if (facts.macName && !facts.macName->isEmpty())
         say.all("macName", {*facts.macName});
     lines += say.take();
-    lines += facts.macNoticed;
+    lines += facts.computerNoticed;
 
     const int hour = facts.hour;
     if (facts.city) {

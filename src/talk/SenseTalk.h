@@ -1,7 +1,7 @@
 #pragma once
 #include "app/SleepWindow.h"
 #include "mascot/MascotFeelings.h"
-#include "talk/MacTalk.h"
+#include "talk/ComputerTalk.h"
 #include "talk/SenseLines.h"
 #include "talk/Senses.h"
 #include "text/Language.h"
@@ -37,7 +37,7 @@ class SenseTalk {
 public:
     using Senses = talk::Senses;
     using Heavy = talk::Heavy;
-    using Pool = MacTalk::Pool;
+    using Pool = ComputerTalk::Pool;
     using What = DeviceWatch::News::What;
 
     // What the snapshot reads of the app model.

@@ -1,6 +1,6 @@
 #pragma once
 #include "mascot/MascotCharacter.h"
-#include "talk/MacTalk.h"
+#include "talk/ComputerTalk.h"
 #include "talk/Senses.h"
 #include "text/Language.h"
 #include "text/Lines.h"
@@ -36,7 +36,7 @@ public:
     struct Senses;    // talk/Today.h
     struct Today;     // talk/Today.h
     struct Calendar;  // talk/Calendar.h
-    struct Hearing;   // talk/Sounds.h
+    struct Hearing;   // talk/SoundTalk.h
 
     // The tone of the moment, drawn from the mascot's state. Every per-tone table lists its
     // values in this order.
@@ -93,8 +93,8 @@ public:
         int openApps = 0;
         std::optional<qint64> freeGB;
         std::optional<QString> macName;  // the computer's name, lower-cased
-        MacTalk::Facts mac;
-        QStringList macNoticed;  // the computer's noticed lines, at most two per topic
+        ComputerTalk::Facts mac;
+        QStringList computerNoticed;  // the computer's noticed lines, at most two per topic
         int hour = 12;
         int minute = 0;
         int weekday = 2;  // 1 Sunday ... 7 Saturday

@@ -1,7 +1,7 @@
 #pragma once
 #include "talk/ChatLine.h"
 #include "talk/Insights.h"
-#include "talk/Sounds.h"
+#include "talk/SoundTalk.h"
 #include "talk/Today.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 target_sources(vantel_core PRIVATE
   talk/AppTalk.h talk/AppTalk.cpp
   talk/Talk.h talk/Talk.cpp
-  talk/TalkEngine.h talk/TalkEngine.cpp talk/WeekdayWords.h talk/MacTalk.h
+  talk/TalkEngine.h talk/TalkEngine.cpp talk/WeekdayWords.h talk/ComputerTalk.h
   talk/AppKind.h talk/AppKind.cpp
   talk/Today.h talk/Today.cpp
   talk/UpdateWords.h talk/UpdateWords.cpp
@@ -9,7 +9,7 @@ target_sources(vantel_core PRIVATE
   talk/Situations.cpp
   talk/Calendar.h talk/Occasions.cpp
   talk/LocalTalk.h talk/LocalTalk.cpp
-  talk/Sounds.h talk/Sounds.cpp
+  talk/SoundTalk.h talk/SoundTalk.cpp
   talk/Lid.cpp
   talk/Insights.h talk/Insights.cpp talk/InsightLines.cpp
   talk/TopicTables.h talk/TopicTables.cpp
@@ -22,13 +22,13 @@ target_sources(vantel_core PRIVATE
   talk/ChatLine.h talk/ChatLine.cpp
   talk/TalkNeighbours.h talk/TalkNeighbours.cpp
   talk/CallTalk.cpp
-  talk/MacNews.h talk/MacNews.cpp
+  talk/ComputerNews.h talk/ComputerNews.cpp
   talk/KeyedLines.h talk/KeyedLines.cpp
-  talk/MacTalk.cpp talk/MacDisplayLines.cpp talk/MacUpdateLines.cpp talk/MacPersona.cpp talk/MacNoticed.cpp
+  talk/ComputerTalk.cpp talk/ComputerDisplayLines.cpp talk/ComputerUpdateLines.cpp talk/ComputerPersona.cpp talk/ComputerNoticed.cpp
   talk/AppInfo.h talk/AppInfo.cpp
   talk/AppTips.h talk/AppTips.cpp
   talk/Senses.h talk/SenseLines.h talk/SenseLines.cpp talk/SenseTalk.h talk/SenseTalk.cpp talk/SenseGather.cpp talk/SenseFeelings.cpp talk/SenseCalls.cpp talk/SenseNoticed.cpp
-  talk/MacNightLines.cpp
+  talk/ComputerNightLines.cpp
   talk/WeekdayWords.cpp
 )
 # The keyed-line tables of the talk about the computer's news.

@@ -49,7 +49,7 @@ std::optional<double> number(const QJsonObject& object, const char* key, bool* o
 QByteArray NightWatch::Saved::encode() const
 {
     QJsonArray list;
-    for (const MacNight& night : nights)
+    for (const ComputerNight& night : nights)
         list.append(night.toJson());
     QJsonObject object{{QStringLiteral("nights"), list}};
     if (lastRead)
@@ -77,7 +77,7 @@ std::optional<NightWatch::Saved> NightWatch::Saved::decode(const QByteArray& dat
         return std::nullopt;
     Saved saved;
     for (const QJsonValue& value : list.toArray()) {
-        auto night = MacNight::fromJson(value);
+        auto night = ComputerNight::fromJson(value);
         if (!night)
             return std::nullopt;
         saved.nights.append(std::move(*night));
@@ -121,17 +121,17 @@ void NightWatch::start()
         m_services.later(kStartDelay, [this] { read(std::nullopt); });
 }
 
-QList<MacNight> NightWatch::week(const QDateTime& now) const
+QList<ComputerNight> NightWatch::week(const QDateTime& now) const
 {
-    QList<MacNight> week;
-    for (const MacNight& night : m_saved.nights) {
+    QList<ComputerNight> week;
+    for (const ComputerNight& night : m_saved.nights) {
         if (night.isNight && ms(night.back, now) < 604'800'000)
             week.append(night);
     }
     return week;
 }
 
-std::optional<MacNight> NightWatch::lastNight(double hours, const QDateTime& now) const
+std::optional<ComputerNight> NightWatch::lastNight(double hours, const QDateTime& now) const
 {
     for (auto it = m_saved.nights.crbegin(); it != m_saved.nights.crend(); ++it) {
         if (it->isNight && double(ms(it->back, now)) < hours * 3'600'000.0)
@@ -162,13 +162,13 @@ void NightWatch::back()
     if (!left || ms(*left, now) < kLongAbsence * 1000)
         return;
     // What the return itself shows, for when the log says nothing better.
-    MacNight live = MacNight::make(*left, now, {}, {}, now, window(), m_clock.timeZone());
+    ComputerNight live = ComputerNight::make(*left, now, {}, {}, now, window(), m_clock.timeZone());
     live.slept = slept;
     live.darkWakes.reset();
     m_services.later(kBackDelay, [this, live] { read(live); });
 }
 
-void NightWatch::read(std::optional<MacNight> live)
+void NightWatch::read(std::optional<ComputerNight> live)
 {
     const QDateTime now = m_clock.now();
     m_dayKey.checkZone();
@@ -198,18 +198,18 @@ void NightWatch::read(std::optional<MacNight> live)
     });
 }
 
-void NightWatch::take(const PowerLog::Reading& reading, const QDateTime& now, const std::optional<MacNight>& live)
+void NightWatch::take(const PowerLog::Reading& reading, const QDateTime& now, const std::optional<ComputerNight>& live)
 {
     m_saved.lastRead = now;
     m_holders = reading.holders;
     const std::optional<QDateTime> boot = m_services.log.bootTime();
     const Window pair = window();
 
-    QList<MacNight> fresh;
-    for (const auto& [left, back] : MacNight::stretches(reading.events, now)) {
+    QList<ComputerNight> fresh;
+    for (const auto& [left, back] : ComputerNight::stretches(reading.events, now)) {
         if (ms(left, back) < kLongAbsence * 1000)
             continue;
-        MacNight night = MacNight::make(left, back, reading.events, reading.holders, now, pair, m_clock.timeZone());
+        ComputerNight night = ComputerNight::make(left, back, reading.events, reading.holders, now, pair, m_clock.timeZone());
         if (!reading.showsDarkWakes)
             night.darkWakes.reset();
         if (boot && left < *boot && *boot < back) {
@@ -220,13 +220,13 @@ void NightWatch::take(const PowerLog::Reading& reading, const QDateTime& now, co
     }
 
     const QDateTime cut = fresh.isEmpty() ? now : fresh.first().left;
-    QList<MacNight> kept;
-    for (const MacNight& night : std::as_const(m_saved.nights)) {
+    QList<ComputerNight> kept;
+    for (const ComputerNight& night : std::as_const(m_saved.nights)) {
         if (night.back < cut)
             kept.append(night);
     }
     kept.append(fresh);
-    kept.removeIf([&](const MacNight& night) { return ms(night.back, now) >= kKeptFor * 1000; });
+    kept.removeIf([&](const ComputerNight& night) { return ms(night.back, now) >= kKeptFor * 1000; });
     if (kept.size() > kKept)
         kept.remove(0, kept.size() - kKept);
     m_saved.nights = std::move(kept);
@@ -241,7 +241,7 @@ void NightWatch::take(const PowerLog::Reading& reading, const QDateTime& now, co
         pass(*live);
 }
 
-void NightWatch::pass(const MacNight& night)
+void NightWatch::pass(const ComputerNight& night)
 {
     if (m_saved.told && (night.back < *m_saved.told || ms(*m_saved.told, night.back) < kSameNight * 1000))
         return;

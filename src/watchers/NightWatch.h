@@ -1,6 +1,6 @@
 #pragma once
 #include "activity/DayKey.h"
-#include "watchers/MacNight.h"
+#include "watchers/ComputerNight.h"
 
 #include <QObject>
 
@@ -22,7 +22,7 @@ class Session;
 class NightWatch : public QObject {
     Q_OBJECT
 public:
-    using Window = MacNight::Window;
+    using Window = ComputerNight::Window;
     using Later = std::function<void(std::chrono::milliseconds, std::function<void()>)>;
 
     struct Services {
@@ -35,7 +35,7 @@ public:
 
     // What is stored under "macNights".
     struct Saved {
-        QList<MacNight> nights;
+        QList<ComputerNight> nights;
         std::optional<QDateTime> lastRead;
         std::optional<QDateTime> told;  // the back of the last night told
         QString readsOn;                // the day whose reads are counted
@@ -49,7 +49,7 @@ public:
     explicit NightWatch(Services services, QObject* parent = nullptr);
 
     // Told of each new night once; set before start.
-    std::function<void(const MacNight&)> heard;
+    std::function<void(const ComputerNight&)> heard;
     // The user's sleep window, asked each time nights are made.
     std::function<Window()> window = [] { return Window{0, 420}; };
 
@@ -58,16 +58,16 @@ public:
     void start();
     bool started() const { return m_started; }
 
-    const QList<MacNight>& nights() const { return m_saved.nights; }
+    const QList<ComputerNight>& nights() const { return m_saved.nights; }
     const QList<PowerLog::Holder>& holders() const { return m_holders; }
     const std::optional<QDateTime>& lastRead() const { return m_saved.lastRead; }
     const Saved& saved() const { return m_saved; }
     bool reading() const { return m_reading; }
 
     // The nights in the sleep window that ended within the last 7 days, oldest first.
-    QList<MacNight> week(const QDateTime& now) const;
+    QList<ComputerNight> week(const QDateTime& now) const;
     // The newest night in the sleep window that ended less than `hours` ago.
-    std::optional<MacNight> lastNight(double hours, const QDateTime& now) const;
+    std::optional<ComputerNight> lastNight(double hours, const QDateTime& now) const;
 
     // The session's news (connected by start when a session is given).
     void willSleep();
@@ -75,9 +75,9 @@ public:
     void back();
 
 private:
-    void read(std::optional<MacNight> live);
-    void take(const PowerLog::Reading& reading, const QDateTime& now, const std::optional<MacNight>& live);
-    void pass(const MacNight& night);
+    void read(std::optional<ComputerNight> live);
+    void take(const PowerLog::Reading& reading, const QDateTime& now, const std::optional<ComputerNight>& live);
+    void pass(const ComputerNight& night);
     void persist();
 
     Services m_services;

@@ -11,7 +11,7 @@ target_sources(vantel_core PRIVATE
   watchers/LogReader.h
   watchers/LidWatch.h watchers/LidWatch.cpp watchers/LidMotion.h watchers/LidMotion.cpp watchers/LidDays.cpp
   watchers/PowerLog.h watchers/PowerLog.cpp
-  watchers/MacNight.h watchers/MacNight.cpp
+  watchers/ComputerNight.h watchers/ComputerNight.cpp
   watchers/NightWatch.h watchers/NightWatch.cpp
   watchers/PowerReader.h watchers/PowerReader.cpp
   watchers/UpdateState.h watchers/UpdateState.cpp

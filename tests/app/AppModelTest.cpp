@@ -3,7 +3,7 @@
 #include "platform/fake/FakePowerLog.h"
 #include "platform/fake/FakePowerSource.h"
 #include "platform/fake/FakeSystemUpdates.h"
-#include "talk/MacNews.h"
+#include "talk/ComputerNews.h"
 #include "watchers/DeviceWatch.h"
 #include "watchers/NightWatch.h"
 #include "watchers/SystemUpdateWatch.h"
@@ -50,10 +50,10 @@ TEST_F(ModelFixture, StartStartsTheNightAndSystemUpdateWatchersWiredToTheCompute
     ASSERT_TRUE(nights.heard);
     ASSERT_TRUE(updateWatch.heard);
     EXPECT_EQ(nights.window(), (NightWatch::Window{0, 420}));  // no sleep window learned yet
-    EXPECT_EQ(model->macNews().model(), model);
+    EXPECT_EQ(model->computerNews().model(), model);
     updateWatch.heard({SystemUpdateWatch::News::Installed{QStringLiteral("12.4"), QStringLiteral("12.5")}, clock.now()});
-    ASSERT_TRUE(model->macNews().latest());
-    EXPECT_EQ(model->macNews().waiting().size(), 1);
+    ASSERT_TRUE(model->computerNews().latest());
+    EXPECT_EQ(model->computerNews().waiting().size(), 1);
     EXPECT_TRUE(soundWatch.started);
 }
 

@@ -9,7 +9,7 @@
 #include "mascot/Reaction.h"
 #include "menubar/ModalPresenter.h"
 #include "platform/fake/FakeAlarm.h"
-#include "talk/MacTalk.h"
+#include "talk/ComputerTalk.h"
 #include "talk/TalkEngine.h"
 #include "talk/WeekdayWords.h"
 #include "text/Translations.h"
@@ -103,7 +103,7 @@ struct ScriptedWeekdays : WeekdayWords {
     QStringList lines(int, int, bool) const override { return table; }
 };
 
-struct ScriptedMac : MacTalk {
+struct ScriptedMac : ComputerTalk {
     std::optional<QString> line;
     std::optional<QString> news(const KeyStore&, const MascotState&, const QDateTime&) override
     {

@@ -19,9 +19,9 @@ struct NightLines : ::testing::Test, NightsRig {
     NightLines() { clock.setNow(QDateTime(QDate(2026, 3, 12), hm(9), QTimeZone::utc())); }
 
     // A night that ended at `back` on 2026-03-<day> after `hours` away.
-    static MacNight earlier(int day, double hours, std::optional<int> darkWakes = 2, bool neverSlept = false)
+    static ComputerNight earlier(int day, double hours, std::optional<int> darkWakes = 2, bool neverSlept = false)
     {
-        MacNight n;
+        ComputerNight n;
         n.back = QDateTime(QDate(2026, 3, day), hm(7), QTimeZone::utc());
         n.left = n.back.addSecs(-qint64(hours * 3600));
         n.isNight = true;
@@ -32,7 +32,7 @@ struct NightLines : ::testing::Test, NightsRig {
         }
         return n;
     }
-    QStringList specific(const MacNight& night, const MacTalk::Facts& facts = {})
+    QStringList specific(const ComputerNight& night, const ComputerTalk::Facts& facts = {})
     {
         return rows(news(night, facts).specific);
     }
@@ -54,7 +54,7 @@ TEST_F(NightLines, TheTimeOfDayWordFollowsLeftAndBack)
         {11, 12, 0, 11, 20, "today"},
     };
     for (const Case& c : cases) {
-        const MacNight night = stretch(c.day, hm(c.leftHour, c.leftMinute), c.backDay, hm(c.backHour));
+        const ComputerNight night = stretch(c.day, hm(c.leftHour, c.leftMinute), c.backDay, hm(c.backHour));
         const QStringList general = rows(news(night).general);
         ASSERT_FALSE(general.isEmpty());
         EXPECT_EQ(general.first().section(u'|', 0, 1), QStringLiteral("N1|") + QString::fromLatin1(c.when))
@@ -65,7 +65,7 @@ TEST_F(NightLines, TheTimeOfDayWordFollowsLeftAndBack)
 TEST_F(NightLines, AStretchOutsideTheSleepWindow)
 {
     // Never slept: the span, what kept it up, and nothing of the night's own comparisons.
-    MacNight awake = stretch(11, hm(9), 11, hm(17), false);
+    ComputerNight awake = stretch(11, hm(9), 11, hm(17), false);
     awake.keptUp = {QStringLiteral("caffeinate")};
     keepNights({earlier(8, 7), earlier(9, 7), earlier(10, 7)});
     usedUntil(awake.left.addSecs(-120));
@@ -73,9 +73,9 @@ TEST_F(NightLines, AStretchOutsideTheSleepWindow)
     EXPECT_EQ(rows(news(awake).specific).first(), QStringLiteral("K1|the whole time|8"));
 
     // Slept 5 of 8 hours by the lid, with dark wakes: D3, D4, D5 and D6 always.
-    const MacNight sleeper = slept(stretch(11, hm(9), 11, hm(17), false), Why::lid, 2, 5 * 3600);
+    const ComputerNight sleeper = slept(stretch(11, hm(9), 11, hm(17), false), Why::lid, 2, 5 * 3600);
     EXPECT_EQ(all(sleeper), (QStringList{"D3", "D4", "D5", "D6"}));
-    const MacNight light = slept(stretch(11, hm(9), 11, hm(17), false), Why::idle, std::nullopt, 4 * 3600);
+    const ComputerNight light = slept(stretch(11, hm(9), 11, hm(17), false), Why::idle, std::nullopt, 4 * 3600);
     EXPECT_EQ(all(light), (QStringList{"D6"}));
 }
 
@@ -97,18 +97,18 @@ TEST_F(NightLines, TheSleepRowsByWhyAndDarkWakes)
         {Why::other, 14, 600, {"S5", "S6", "S13"}},
     };
     for (const Case& c : cases) {
-        MacNight night = slept(stretch(10, hm(23), 11, hm(7, 30)), c.why, c.darkWakes);
+        ComputerNight night = slept(stretch(10, hm(23), 11, hm(7, 30)), c.why, c.darkWakes);
         night.longest = c.longest;
         EXPECT_EQ(all(night), c.rows) << int(c.why) << " " << c.darkWakes.value_or(-1);
     }
-    MacNight quick = slept(stretch(10, hm(23), 11, hm(7, 30)), Why::other, 20);
+    ComputerNight quick = slept(stretch(10, hm(23), 11, hm(7, 30)), Why::other, 20);
     quick.longest = 1500;
     EXPECT_TRUE(specific(quick).contains(QStringLiteral("S12|25")));
 }
 
 TEST_F(NightLines, TheWokeTextSaysWhoWokeIt)
 {
-    MacNight night = slept(stretch(10, hm(23), 11, hm(6, 40)), Why::lid, 3);
+    ComputerNight night = slept(stretch(10, hm(23), 11, hm(6, 40)), Why::lid, 3);
     night.wokenBy = Waker::lid;
     const QString lid = rows(news(night).general).first();
     EXPECT_EQ(lid, QStringLiteral("S4|last night|23:10|3|wokeLid|06:40"));
@@ -131,7 +131,7 @@ TEST_F(NightLines, TheWokeTextSaysWhoWokeIt)
 
 TEST_F(NightLines, ASleeplessNightAndTheUpdatePutOff)
 {
-    MacNight night = stretch(10, hm(23), 11, hm(7));
+    ComputerNight night = stretch(10, hm(23), 11, hm(7));
     EXPECT_EQ(all(night), (QStringList{"N1", "N2"}));
 
     UpdateState state;
@@ -161,8 +161,8 @@ TEST_F(NightLines, BedtimeLateAndEarlyOnTheCircle)
     };
     for (const Case& c : cases) {
         const int day = c.left.hour() < 12 ? 11 : 10;
-        const MacNight night = stretch(day, c.left, 11, hm(7));
-        MacTalk::Facts facts;
+        const ComputerNight night = stretch(day, c.left, 11, hm(7));
+        ComputerTalk::Facts facts;
         facts.bedtime = c.bedtime;
         const QStringList said = specific(night, facts);
         QStringList bed = said;
@@ -196,9 +196,9 @@ TEST_F(NightLines, WhatKeptItUpGoesByTheFirstName)
         {{}, true, {}},
     };
     for (const Case& c : cases) {
-        MacNight night = stretch(10, hm(23, 10), 11, hm(7), c.isNight);
+        ComputerNight night = stretch(10, hm(23, 10), 11, hm(7), c.isNight);
         night.keptUp = c.keptUp;
-        MacTalk::Pool pool;
+        ComputerTalk::Pool pool;
         talk().keptUp(night, clock.now(), pool);
         EXPECT_TRUE(pool.general.isEmpty());
         EXPECT_EQ(rows(pool.specific), c.rows) << c.keptUp.join(u',').toStdString();
@@ -206,9 +206,9 @@ TEST_F(NightLines, WhatKeptItUpGoesByTheFirstName)
     // The hours come from the holder of exactly that name.
     keepNights({}, {{QStringLiteral("caffeinate"), QStringLiteral("PreventUserIdleSystemSleep"), 3},
               {QStringLiteral("Caffeinate"), QStringLiteral("PreventUserIdleSystemSleep"), 5}});
-    MacNight night = stretch(10, hm(23, 10), 11, hm(7));
+    ComputerNight night = stretch(10, hm(23, 10), 11, hm(7));
     night.keptUp = {QStringLiteral("Caffeinate")};
-    MacTalk::Pool pool;
+    ComputerTalk::Pool pool;
     talk().keptUp(night, clock.now(), pool);
     EXPECT_EQ(rows(pool.specific).first(), QStringLiteral("K1|all night|5"));
 }
@@ -230,9 +230,9 @@ TEST_F(NightLines, TheLastUseBeforeLeaving)
     };
     for (const Case& c : cases) {
         NightsRig rig;
-        MacNight night = slept(stretch(10, hm(23, 30), 11, hm(7)), c.why, std::nullopt);
+        ComputerNight night = slept(stretch(10, hm(23, 30), 11, hm(7)), c.why, std::nullopt);
         rig.usedUntil(night.left.addSecs(-c.secondsBefore));
-        MacTalk::Pool pool;
+        ComputerTalk::Pool pool;
         rig.talk().lastKey(night, rig.store, pool);
         EXPECT_EQ(rows(pool.specific), c.row ? QStringList{*c.row} : QStringList{}) << c.secondsBefore;
     }
@@ -240,41 +240,41 @@ TEST_F(NightLines, TheLastUseBeforeLeaving)
 
 TEST_F(NightLines, TheLastUseMayBeOnTheDayBefore)
 {
-    MacNight night = slept(stretch(11, hm(0, 5), 11, hm(7)), Why::idle, std::nullopt);
+    ComputerNight night = slept(stretch(11, hm(0, 5), 11, hm(7)), Why::idle, std::nullopt);
     usedUntil(QDateTime(QDate(2026, 3, 10), hm(23, 58), QTimeZone::utc()));
-    MacTalk::Pool pool;
+    ComputerTalk::Pool pool;
     talk().lastKey(night, store, pool);
     EXPECT_EQ(rows(pool.specific), (QStringList{"L2|23:58|00:05|7"}));
 
     // A use on the day it was left wins, and the day before is not looked at.
     usedUntil(QDateTime(QDate(2026, 3, 11), hm(0, 3), QTimeZone::utc()));
-    MacTalk::Pool again;
+    ComputerTalk::Pool again;
     talk().lastKey(night, store, again);
     EXPECT_TRUE(again.specific.isEmpty());  // 2 minutes before leaving by idle says nothing
     night.why = Why::lid;
-    MacTalk::Pool lid;
+    ComputerTalk::Pool lid;
     talk().lastKey(night, store, lid);
     EXPECT_EQ(rows(lid.specific), (QStringList{"L1|00:03"}));
 }
 
 TEST_F(NightLines, UnusualAgainstTheWeek)
 {
-    const MacNight tonight = slept(stretch(11, hm(23), 12, hm(7)), Why::idle, 50);
+    const ComputerNight tonight = slept(stretch(11, hm(23), 12, hm(7)), Why::idle, 50);
     keepNights({earlier(9, 7), earlier(10, 8)});
-    MacTalk::Pool pool;
+    ComputerTalk::Pool pool;
     talk().unusual(tonight, QStringLiteral("last night"), clock.now(), pool);
     EXPECT_TRUE(pool.specific.isEmpty());  // two earlier nights tell nothing
 
     // Dark-wake counts 2, 3, 5 and 40: the usual is 5, the bar 15.
     keepNights({earlier(6, 7, 2), earlier(7, 7, 3), earlier(8, 7, 5), earlier(9, 7, 40)});
     for (const auto& [wakes, offered] : std::vector<std::pair<int, bool>>{{14, false}, {15, true}}) {
-        MacTalk::Pool p;
+        ComputerTalk::Pool p;
         talk().unusual(slept(tonight, Why::idle, wakes), QStringLiteral("last night"), clock.now(), p);
         EXPECT_EQ(names(p.specific).contains(QStringLiteral("U1")), offered) << wakes;
     }
     // Counts 0, 0 and 1: the usual is 0, the bar 10.
     keepNights({earlier(6, 7, 0), earlier(7, 7, 0), earlier(8, 7, 1)});
-    MacTalk::Pool ten;
+    ComputerTalk::Pool ten;
     talk().unusual(slept(tonight, Why::idle, 10), QStringLiteral("last night"), clock.now(), ten);
     EXPECT_EQ(rows(ten.specific).first(), QStringLiteral("U1|10|last night|0"));
 }
@@ -288,23 +288,23 @@ TEST_F(NightLines, UnusualLengthAndSleep)
     };
     const Case cases[] = {{4, {"U4"}}, {10, {"U5"}}, {9.9, {}}, {7, {}}};
     for (const Case& c : cases) {
-        MacNight night = slept(stretch(10, hm(22), 10, hm(22)), Why::idle, std::nullopt);
+        ComputerNight night = slept(stretch(10, hm(22), 10, hm(22)), Why::idle, std::nullopt);
         night.back = night.left.addSecs(qint64(c.hours * 3600));
-        MacTalk::Pool pool;
+        ComputerTalk::Pool pool;
         talk().unusual(night, QStringLiteral("last night"), clock.now(), pool);
         EXPECT_EQ(names(pool.specific), c.rows) << c.hours;
     }
 
     const auto offered = [&](int sleepless, bool neverSlept) {
-        QList<MacNight> week;
+        QList<ComputerNight> week;
         for (int i = 0; i < 6; ++i)
             week.append(earlier(5 + i, 7, 2, i < sleepless));
         clock.setNow(QDateTime(QDate(2026, 3, 11), hm(8), QTimeZone::utc()));  // all six within the week
         keepNights(week);
-        MacNight night = stretch(10, hm(23), 11, hm(6));
+        ComputerNight night = stretch(10, hm(23), 11, hm(6));
         if (!neverSlept)
             night = slept(night, Why::idle, std::nullopt);
-        MacTalk::Pool pool;
+        ComputerTalk::Pool pool;
         talk().unusual(night, QStringLiteral("last night"), clock.now(), pool);
         return names(pool.specific);
     };
@@ -316,12 +316,12 @@ TEST_F(NightLines, UnusualLengthAndSleep)
 TEST_F(NightLines, TurkishTakesItsOwnValueOrder)
 {
     speak("tr");
-    const MacNight night = slept(stretch(10, hm(23), 11, hm(7)), Why::idle, 2, 6 * 3600);
+    const ComputerNight night = slept(stretch(10, hm(23), 11, hm(7)), Why::idle, 2, 6 * 3600);
     const QStringList general = rows(news(night).general);
     EXPECT_TRUE(general.contains(QStringLiteral("tr:S6|dün gece|6 saat"))) << general.join(u'\n').toStdString();
 
     keepNights({earlier(6, 7, 0), earlier(7, 7, 0), earlier(8, 7, 1)});
-    MacTalk::Pool pool;
+    ComputerTalk::Pool pool;
     talk().unusual(slept(night, Why::idle, 12), QStringLiteral("dün gece"), clock.now(), pool);
     EXPECT_EQ(rows(pool.specific).first(), QStringLiteral("tr:U1|dün gece|12|0"));
 }

@@ -56,15 +56,15 @@ struct NightsRig : mactest::MacRig {
     }
 
     // A stretch away, in UTC (the rig clock's zone): 2026-03-<day> hh:mm to <backDay> hh:mm.
-    static MacNight stretch(int day, QTime left, int backDay, QTime back, bool isNight = true)
+    static ComputerNight stretch(int day, QTime left, int backDay, QTime back, bool isNight = true)
     {
-        MacNight n;
+        ComputerNight n;
         n.left = QDateTime(QDate(2026, 3, day), left, QTimeZone::utc());
         n.back = QDateTime(QDate(2026, 3, backDay), back, QTimeZone::utc());
         n.isNight = isNight;
         return n;
     }
-    static MacNight slept(MacNight n, PowerLog::Event::Why why, std::optional<int> darkWakes, qint64 asleep = 6 * 3600)
+    static ComputerNight slept(ComputerNight n, PowerLog::Event::Why why, std::optional<int> darkWakes, qint64 asleep = 6 * 3600)
     {
         n.slept = n.left.addSecs(600);
         n.why = why;
@@ -74,20 +74,20 @@ struct NightsRig : mactest::MacRig {
         return n;
     }
 
-    MacTalk::Pool news(const MacNight& night, const MacTalk::Facts& facts = {})
+    ComputerTalk::Pool news(const ComputerNight& night, const ComputerTalk::Facts& facts = {})
     {
-        MacTalk::Pool pool;
+        ComputerTalk::Pool pool;
         talk().nightNews(night, store, facts, clock.now(), pool);
         return pool;
     }
-    QStringList all(const MacNight& night, const MacTalk::Facts& facts = {})
+    QStringList all(const ComputerNight& night, const ComputerTalk::Facts& facts = {})
     {
-        const MacTalk::Pool pool = news(night, facts);
+        const ComputerTalk::Pool pool = news(night, facts);
         return names(pool.general + pool.specific);
     }
 
     // The night watcher keeping these nights, holding these assertions from a read just now.
-    void keepNights(const QList<MacNight>& kept, const QList<PowerLog::Holder>& holders = {})
+    void keepNights(const QList<ComputerNight>& kept, const QList<PowerLog::Holder>& holders = {})
     {
         NightWatch::Saved saved;
         saved.nights = kept;

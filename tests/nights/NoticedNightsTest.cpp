@@ -12,9 +12,9 @@ struct NoticedNights : ::testing::Test, nightstest::NightsRig {
     NoticedNights() { clock.setNow(QDateTime(QDate(2026, 3, 12), QTime(9, 0), QTimeZone::utc())); }
 
     // A night that ended `hoursAgo` before now, 8 hours long.
-    MacNight ended(double hoursAgo) const
+    ComputerNight ended(double hoursAgo) const
     {
-        MacNight n;
+        ComputerNight n;
         n.back = clock.now().addSecs(-qint64(hoursAgo * 3600));
         n.left = n.back.addSecs(-8 * 3600);
         n.isNight = true;
@@ -23,9 +23,9 @@ struct NoticedNights : ::testing::Test, nightstest::NightsRig {
         n.asleep = 3600;
         return n;
     }
-    QStringList noticed(const MacTalk::Facts& facts = {})
+    QStringList noticed(const ComputerTalk::Facts& facts = {})
     {
-        MacTalk::Pool pool;
+        ComputerTalk::Pool pool;
         talk().noticeNights({9, 0, 5}, facts, clock.now(), pool);
         return rows(pool.general + pool.specific);
     }
@@ -35,7 +35,7 @@ struct NoticedNights : ::testing::Test, nightstest::NightsRig {
 
 TEST_F(NoticedNights, LastNightNeedsToHaveEndedWithinEighteenHours)
 {
-    MacNight old = ended(18);
+    ComputerNight old = ended(18);
     old.darkWakes = 12;
     keepNights({old});
     EXPECT_EQ(noticed(), (QStringList{"W5"}));  // no T1, but the week rows still look
@@ -43,7 +43,7 @@ TEST_F(NoticedNights, LastNightNeedsToHaveEndedWithinEighteenHours)
 
 TEST_F(NoticedNights, LastNightsDarkWakesLidAndSleeplessness)
 {
-    MacNight nine = ended(2);
+    ComputerNight nine = ended(2);
     nine.darkWakes = 9;
     keepNights({nine});
     EXPECT_EQ(noticed(), (QStringList{"W5"}));
@@ -51,12 +51,12 @@ TEST_F(NoticedNights, LastNightsDarkWakesLidAndSleeplessness)
     keepNights({nine});
     EXPECT_EQ(noticed(), (QStringList{"T1|10", "W5"}));
 
-    MacNight lid = ended(2);
+    ComputerNight lid = ended(2);
     lid.why = NoticedWhy::lid;
     keepNights({lid});
-    EXPECT_EQ(noticed(), (QStringList{"T2|" + MacTalk::time(*lid.slept)}));
+    EXPECT_EQ(noticed(), (QStringList{"T2|" + ComputerTalk::time(*lid.slept)}));
 
-    MacNight awake = ended(2);
+    ComputerNight awake = ended(2);
     awake.slept.reset();
     awake.why = NoticedWhy::lid;
     keepNights({awake});
@@ -65,7 +65,7 @@ TEST_F(NoticedNights, LastNightsDarkWakesLidAndSleeplessness)
 
 TEST_F(NoticedNights, TheWeekRows)
 {
-    MacNight a = ended(50), b = ended(26), c = ended(20);
+    ComputerNight a = ended(50), b = ended(26), c = ended(20);
     a.lidSleeps = 1;
     keepNights({a, b, c});
     EXPECT_FALSE(names(noticed()).contains(QStringLiteral("W1")));
@@ -74,7 +74,7 @@ TEST_F(NoticedNights, TheWeekRows)
     EXPECT_TRUE(noticed().contains(QStringLiteral("W1|2")));
 
     // Two sleepless nights.
-    MacNight d = ended(30), e = ended(40);
+    ComputerNight d = ended(30), e = ended(40);
     d.slept.reset();
     e.slept.reset();
     keepNights({d, e});
@@ -83,7 +83,7 @@ TEST_F(NoticedNights, TheWeekRows)
 
 TEST_F(NoticedNights, TheLongestSleepNeedsThreeNightsAndThreeHours)
 {
-    MacNight a = ended(50), b = ended(26), c = ended(20);
+    ComputerNight a = ended(50), b = ended(26), c = ended(20);
     a.asleep = 7 * 3600;
     b.asleep = 7 * 3600;  // equal: the earlier wins
     keepNights({a, b});
@@ -116,7 +116,7 @@ TEST_F(NoticedNights, TheWeeksDarkWakes)
         {40, 20, {"W4|60", "W5"}},
     };
     for (const Case& c : cases) {
-        MacNight a = ended(50), b = ended(26);
+        ComputerNight a = ended(50), b = ended(26);
         a.darkWakes = c.a;
         b.darkWakes = c.b;
         keepNights({a, b});
@@ -142,10 +142,10 @@ TEST_F(NoticedNights, ALongCaffeinate)
 
 TEST_F(NoticedNights, TheFactsHandedInChangeNothing)
 {
-    MacNight last = ended(2);
+    ComputerNight last = ended(2);
     last.darkWakes = 30;
     keepNights({last});
-    MacTalk::Facts other;
+    ComputerTalk::Facts other;
     other.streak = 9;
     other.bedtime = 60;
     other.onCall = true;

@@ -48,7 +48,7 @@ TEST(TalkFacts, AnEmptyRecordStandsAtMondayNoon)
     EXPECT_EQ(facts.hour, 12);
     EXPECT_EQ(facts.minute, 0);
     EXPECT_EQ(facts.weekday, 2);
-    EXPECT_EQ(facts.mac, MacTalk::Facts());
+    EXPECT_EQ(facts.mac, ComputerTalk::Facts());
     EXPECT_FALSE(facts.senses);
 }
 

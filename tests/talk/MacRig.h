@@ -17,8 +17,8 @@
 #include "platform/fake/FakeUserAccount.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "talk/KeyedLines.h"
-#include "talk/MacNews.h"
-#include "talk/MacTalk.h"
+#include "talk/ComputerNews.h"
+#include "talk/ComputerTalk.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "watchers/DisplayWatch.h"
@@ -119,7 +119,7 @@ struct MacRig {
         displays->start();
         return *displays;
     }
-    NightWatch& stageNights(const QList<MacNight>& kept)
+    NightWatch& stageNights(const QList<ComputerNight>& kept)
     {
         NightWatch::Saved saved;
         saved.nights = kept;
@@ -128,9 +128,9 @@ struct MacRig {
         return *nights;
     }
 
-    MacTalk talk()
+    ComputerTalk talk()
     {
-        return MacTalk(MacTalk::Services{.news = news, .clock = clock, .random = random, .defaults = defaults,
+        return ComputerTalk(ComputerTalk::Services{.news = news, .clock = clock, .random = random, .defaults = defaults,
                                          .settings = settings, .words = words, .translations = translations,
                                          .memory = memory, .displays = displays.get(), .nights = nights.get(),
                                          .updates = &updates, .sound = &sound, .workspace = &workspace,
@@ -147,7 +147,7 @@ struct MacRig {
     Words words;
     Translations translations;
     MascotMemory memory{clock, defaults};
-    MacNews news{{.clock = clock}};
+    ComputerNews news{{.clock = clock}};
     platform::fake::FakeDisplays screens;
     std::unique_ptr<DisplayWatch> displays;
     platform::fake::FakePowerLog powerLog;

@@ -3,7 +3,7 @@
 #include "activity/RecordsTestSupport.h"
 #include "mascot/MascotState.h"
 #include "platform/fake/FakeAppCategories.h"
-#include "talk/Sounds.h"
+#include "talk/SoundTalk.h"
 #include "watchers/SoundWatch.h"
 
 #include "EchoDeck.h"

@@ -24,14 +24,14 @@ struct NightRig {
     platform::fake::FakeSession session;
     LaterQueue later{clock, {}};
     std::unique_ptr<NightWatch> watch;
-    QList<MacNight> told;
+    QList<ComputerNight> told;
 
     NightRig() { make(); }
     void make()
     {
         watch = std::make_unique<NightWatch>(NightWatch::Services{
             .clock = clock, .defaults = &defaults, .log = log, .session = &session, .later = later.later()});
-        watch->heard = [this](const MacNight& night) { told.append(night); };
+        watch->heard = [this](const ComputerNight& night) { told.append(night); };
     }
     QDateTime now() const { return clock.now(); }
     // Started at `at`, with the start's read done and empty.
@@ -129,7 +129,7 @@ TEST(NightWatch, AReturnAfterThreeHoursBuildsAProvisionalNightAndReads20SecondsL
     // The log cannot be read: the provisional night is told.
     rig.log.answer(std::nullopt);
     ASSERT_EQ(rig.told.size(), 1);
-    const MacNight& night = rig.told[0];
+    const ComputerNight& night = rig.told[0];
     EXPECT_EQ(night.left, utc(2, 22, 58));
     EXPECT_EQ(night.back, utc(3, 7, 0));
     EXPECT_EQ(night.slept, utc(2, 23, 0));
@@ -225,10 +225,10 @@ TEST(NightWatch, LaterReadsReach36HoursBackAndReplaceTheNightsTheyCover)
 {
     NightRig rig;
     NightWatch::Saved saved;
-    MacNight old;
+    ComputerNight old;
     old.left = utc(1, 1, 0);
     old.back = utc(1, 6, 0);
-    MacNight covered = old;
+    ComputerNight covered = old;
     covered.left = utc(1, 23, 0);
     covered.back = utc(2, 6, 0);
     saved.nights = {old, covered};
@@ -253,7 +253,7 @@ TEST(NightWatch, KeepsThirtyNightsOfTheLast14Days)
     NightRig rig;
     rig.clock.setNow(utc(20, 12, 0));
     NightWatch::Saved saved;
-    MacNight night;
+    ComputerNight night;
     night.left = utc(6, 1, 0);
     night.back = utc(6, 12, 0);  // exactly 14 days before now: dropped
     saved.nights.append(night);
@@ -307,7 +307,7 @@ TEST(NightWatch, WeekAndLastNightPickNightsInTheWindow)
     NightRig rig;
     NightWatch::Saved saved;
     const auto night = [](const QDateTime& back, bool isNight) {
-        MacNight n;
+        ComputerNight n;
         n.left = back.addSecs(-8 * 3600);
         n.back = back;
         n.isNight = isNight;
@@ -318,7 +318,7 @@ TEST(NightWatch, WeekAndLastNightPickNightsInTheWindow)
                     night(utc(10, 1, 0), false)};
     rig.defaults.set(platform::keys::macNights, saved.encode());
     rig.make();
-    const QList<MacNight> week = rig.watch->week(now);
+    const QList<ComputerNight> week = rig.watch->week(now);
     ASSERT_EQ(week.size(), 2);
     EXPECT_EQ(week[0].back, now.addDays(-7).addSecs(1));
     EXPECT_EQ(rig.watch->lastNight(12, now), std::nullopt);
@@ -328,7 +328,7 @@ TEST(NightWatch, WeekAndLastNightPickNightsInTheWindow)
 TEST(NightWatch, TheRecordRoundTripsAndABrokenOneStartsEmpty)
 {
     NightWatch::Saved saved;
-    MacNight night;
+    ComputerNight night;
     night.left = utc(2, 23, 0);
     night.back = utc(3, 7, 0).addMSecs(250);
     night.slept = utc(2, 23, 5);

@@ -1,4 +1,4 @@
-#include "talk/MacTalk.h"
+#include "talk/ComputerTalk.h"
 
 #include "activity/DayKey.h"
 #include "activity/KeyStore.h"
@@ -63,7 +63,7 @@ Holding holdingOf(const QString& low)
 
 } // namespace
 
-QString MacTalk::written(const char* english, const QString& turkish) const
+QString ComputerTalk::written(const char* english, const QString& turkish) const
 {
     const Phrase phrase = Phrase::literal(QString::fromUtf8(english));
     if (!s)
@@ -73,7 +73,7 @@ QString MacTalk::written(const char* english, const QString& turkish) const
     return phrase.written();
 }
 
-QString MacTalk::whenWord(const MacNight& night) const
+QString ComputerTalk::whenWord(const ComputerNight& night) const
 {
     const QDateTime left = local(night.left), back = local(night.back);
     if (left.date() != back.date() || left.time().hour() <= 4)
@@ -83,7 +83,7 @@ QString MacTalk::whenWord(const MacNight& night) const
     return written("today", QStringLiteral("bugün"));
 }
 
-void MacTalk::nightNews(const MacNight& night, const KeyStore& store, const Facts& facts, const QDateTime& now,
+void ComputerTalk::nightNews(const ComputerNight& night, const KeyStore& store, const Facts& facts, const QDateTime& now,
                         Pool& pool) const
 {
     if (!s)
@@ -179,7 +179,7 @@ void MacTalk::nightNews(const MacNight& night, const KeyStore& store, const Fact
     unusual(night, when, now, pool);
 }
 
-QString MacTalk::woke(const MacNight& night, const QString& backAt) const
+QString ComputerTalk::woke(const ComputerNight& night, const QString& backAt) const
 {
     const KeyedLines& keys = nightLines();
     QStringList said;
@@ -196,7 +196,7 @@ QString MacTalk::woke(const MacNight& night, const QString& backAt) const
     return phrase.text(s->words);
 }
 
-void MacTalk::keptUp(const MacNight& night, const QDateTime&, Pool& pool) const
+void ComputerTalk::keptUp(const ComputerNight& night, const QDateTime&, Pool& pool) const
 {
     if (!s || night.keptUp.isEmpty())
         return;
@@ -236,7 +236,7 @@ void MacTalk::keptUp(const MacNight& night, const QDateTime&, Pool& pool) const
     }
 }
 
-void MacTalk::lastKey(const MacNight& night, const KeyStore& store, Pool& pool) const
+void ComputerTalk::lastKey(const ComputerNight& night, const KeyStore& store, Pool& pool) const
 {
     if (!s)
         return;
@@ -270,12 +270,12 @@ void MacTalk::lastKey(const MacNight& night, const KeyStore& store, Pool& pool) 
         add(pool.specific, keys[QStringLiteral("L2")], {time(local(*last)), time(local(night.left)), digits(minutes)});
 }
 
-void MacTalk::unusual(const MacNight& night, const QString& when, const QDateTime& now, Pool& pool) const
+void ComputerTalk::unusual(const ComputerNight& night, const QString& when, const QDateTime& now, Pool& pool) const
 {
     if (!s || !s->nights)
         return;
-    QList<MacNight> earlier = s->nights->week(now);
-    earlier.removeIf([&](const MacNight& other) { return !(other.back < night.left); });
+    QList<ComputerNight> earlier = s->nights->week(now);
+    earlier.removeIf([&](const ComputerNight& other) { return !(other.back < night.left); });
     if (earlier.size() < 3)
         return;
     const KeyedLines& keys = nightLines();
@@ -285,7 +285,7 @@ void MacTalk::unusual(const MacNight& night, const QString& when, const QDateTim
     };
 
     std::vector<int> wakes;
-    for (const MacNight& other : earlier)
+    for (const ComputerNight& other : earlier)
         if (!other.neverSlept() && other.darkWakes)
             wakes.push_back(*other.darkWakes);
     if (night.darkWakes && wakes.size() >= 3) {
@@ -296,14 +296,14 @@ void MacTalk::unusual(const MacNight& night, const QString& when, const QDateTim
     }
 
     const qsizetype all = earlier.size();
-    const qsizetype sleepless = std::count_if(earlier.begin(), earlier.end(), [](const MacNight& other) { return other.neverSlept(); });
+    const qsizetype sleepless = std::count_if(earlier.begin(), earlier.end(), [](const ComputerNight& other) { return other.neverSlept(); });
     if (!night.neverSlept() && 3 * sleepless >= 2 * all)
         line("U2", {when});
     if (night.neverSlept() && all >= 3 * sleepless)
         line("U3", {when});
 
     std::vector<double> lengths;
-    for (const MacNight& other : earlier)
+    for (const ComputerNight& other : earlier)
         lengths.push_back(double(other.left.secsTo(other.back)) / 3600.0);
     const double usualLength = middle(lengths);
     const qint64 seconds = night.left.secsTo(night.back);
@@ -314,7 +314,7 @@ void MacTalk::unusual(const MacNight& night, const QString& when, const QDateTim
         line("U5", {hours(seconds)});
 }
 
-void MacTalk::noticeNights(const Moment&, const Facts&, const QDateTime& now, Pool& pool) const
+void ComputerTalk::noticeNights(const Moment&, const Facts&, const QDateTime& now, Pool& pool) const
 {
     if (!s || !s->nights)
         return;
@@ -325,7 +325,7 @@ void MacTalk::noticeNights(const Moment&, const Facts&, const QDateTime& now, Po
         add(list, keys[QString::fromLatin1(row)], values, turkish);
     };
 
-    if (const std::optional<MacNight> last = watch.lastNight(18, now)) {
+    if (const std::optional<ComputerNight> last = watch.lastNight(18, now)) {
         if (last->darkWakes && *last->darkWakes >= 10)
             line(pool.general, "T1", {digits(*last->darkWakes)});
         if (last->why == Why::lid && last->slept)
@@ -334,11 +334,11 @@ void MacTalk::noticeNights(const Moment&, const Facts&, const QDateTime& now, Po
             line(pool.general, "T3", {});
     }
 
-    const QList<MacNight> week = watch.week(now);
+    const QList<ComputerNight> week = watch.week(now);
     int lidSleeps = 0, sleepless = 0, wakes = 0;
     bool anyWakes = false;
-    const MacNight* longest = nullptr;
-    for (const MacNight& night : week) {
+    const ComputerNight* longest = nullptr;
+    for (const ComputerNight& night : week) {
         lidSleeps += night.lidSleeps;
         sleepless += night.neverSlept() ? 1 : 0;
         if (night.darkWakes) {

@@ -2,7 +2,7 @@
 #include "platform/fake/FakeDisplays.h"
 #include "platform/fake/FakePowerLog.h"
 #include "platform/fake/FakeSystemUpdates.h"
-#include "talk/MacNews.h"
+#include "talk/ComputerNews.h"
 #include "watchers/DisplayWatch.h"
 #include "watchers/NightWatch.h"
 #include "watchers/SystemUpdateWatch.h"
@@ -29,12 +29,12 @@ struct NewsStart : ModelFixture {
 TEST_F(NewsStart, WiresAndStartsEachWatcherOnceAndASecondStartChangesNothing)
 {
     model->start();
-    MacNews& news = model->macNews();
+    ComputerNews& news = model->computerNews();
     EXPECT_TRUE(displayWatch.started());
     EXPECT_TRUE(nights.started());
     EXPECT_TRUE(updateWatch.started());
     EXPECT_EQ(news.model(), model);
-    EXPECT_EQ(nights.window(), (MacNight::Window{0, 420}));  // nothing learned yet
+    EXPECT_EQ(nights.window(), (ComputerNight::Window{0, 420}));  // nothing learned yet
 
     // A second start, even for another model, keeps the first wiring.
     bool replaced = false;
@@ -51,8 +51,8 @@ TEST_F(NewsStart, WiresAndStartsEachWatcherOnceAndASecondStartChangesNothing)
 TEST_F(NewsStart, ANightIsDatedWhenItIsToldAndDisplaysAndUpdatesByTheirOwnTime)
 {
     model->start();
-    MacNews& news = model->macNews();
-    MacNight night;
+    ComputerNews& news = model->computerNews();
+    ComputerNight night;
     night.left = clock.now().addSecs(-9 * 3600);
     night.back = clock.now().addSecs(-2 * 3600);  // ended two hours before it was told
     night.isNight = true;
@@ -66,7 +66,7 @@ TEST_F(NewsStart, ANightIsDatedWhenItIsToldAndDisplaysAndUpdatesByTheirOwnTime)
     EXPECT_EQ(news.latest()->at, earlier);
     EXPECT_EQ(news.waiting().size(), 2);
     // Fresh three hours from its telling, though the night itself ended five hours before that.
-    EXPECT_EQ(news.take(clock.now().addSecs(10800))->what, MacNews::What(night));
+    EXPECT_EQ(news.take(clock.now().addSecs(10800))->what, ComputerNews::What(night));
 }
 
 TEST_F(NewsStart, TheNetworkDisplayIsNamedOnlyByANetworkSoundOutput)

@@ -1,4 +1,4 @@
-#include "watchers/MacNight.h"
+#include "watchers/ComputerNight.h"
 
 #include "platform/ReferenceDate.h"
 
@@ -28,7 +28,7 @@ bool keepsAwake(const PowerLog::Holder& holder)
 
 } // namespace
 
-QList<MacNight::Stretch> MacNight::stretches(const QList<Event>& events, const QDateTime& until)
+QList<ComputerNight::Stretch> ComputerNight::stretches(const QList<Event>& events, const QDateTime& until)
 {
     QList<Stretch> raw;
     std::optional<QDateTime> open;
@@ -55,11 +55,11 @@ QList<MacNight::Stretch> MacNight::stretches(const QList<Event>& events, const Q
     return joined;
 }
 
-MacNight MacNight::make(const QDateTime& left, const QDateTime& back, const QList<Event>& events,
+ComputerNight ComputerNight::make(const QDateTime& left, const QDateTime& back, const QList<Event>& events,
                         const QList<PowerLog::Holder>& holders, const QDateTime& readAt, Window window,
                         const QTimeZone& zone)
 {
-    MacNight night;
+    ComputerNight night;
     night.left = left;
     night.back = back;
     night.darkWakes = 0;
@@ -94,7 +94,7 @@ MacNight MacNight::make(const QDateTime& left, const QDateTime& back, const QLis
     return night;
 }
 
-bool MacNight::overlaps(const QDateTime& left, const QDateTime& back, Window window, const QTimeZone& zone)
+bool ComputerNight::overlaps(const QDateTime& left, const QDateTime& back, Window window, const QTimeZone& zone)
 {
     const auto [bedtime, wake] = window;
     const qint64 lengthMinutes = bedtime < wake ? wake - bedtime : wake + 1440 - bedtime;
@@ -111,7 +111,7 @@ bool MacNight::overlaps(const QDateTime& left, const QDateTime& back, Window win
     return std::min<qint64>(left.msecsTo(back) / 2, 3'600'000) <= overlapMs;
 }
 
-QJsonObject MacNight::toJson() const
+QJsonObject ComputerNight::toJson() const
 {
     QJsonObject json;
     json.insert(QStringLiteral("left"), ReferenceDate::seconds(left));
@@ -142,7 +142,7 @@ bool isInteger(const QJsonValue& value)
 
 } // namespace
 
-std::optional<MacNight> MacNight::fromJson(const QJsonValue& value)
+std::optional<ComputerNight> ComputerNight::fromJson(const QJsonValue& value)
 {
     if (!value.isObject())
         return std::nullopt;
@@ -150,7 +150,7 @@ std::optional<MacNight> MacNight::fromJson(const QJsonValue& value)
     const auto has = [&](const char* key) { return json.contains(QLatin1String(key)); };
     const auto at = [&](const char* key) { return json.value(QLatin1String(key)); };
 
-    MacNight night;
+    ComputerNight night;
     if (!at("left").isDouble() || !at("back").isDouble() || !isInteger(at("asleep")) || !isInteger(at("longest"))
         || !isInteger(at("lidSleeps")) || !at("keptUp").isArray() || !at("isNight").isBool()
         || !at("restarted").isBool())

@@ -1,4 +1,4 @@
-#include "talk/MacTalk.h"
+#include "talk/ComputerTalk.h"
 
 #include "activity/KeyStore.h"
 #include "activity/Typing.h"
@@ -52,21 +52,21 @@ qsizetype drawIndex(qsizetype count, platform::Random& random)
 
 } // namespace
 
-MacTalk::MacTalk(const Services& services) : s(services) {}
+ComputerTalk::ComputerTalk(const Services& services) : s(services) {}
 
-MacTalk::~MacTalk() = default;
+ComputerTalk::~ComputerTalk() = default;
 
-Language MacTalk::language() const
+Language ComputerTalk::language() const
 {
     return s ? Language::mascot(s->defaults) : Language(Language::english);
 }
 
-QDateTime MacTalk::local(const QDateTime& at) const
+QDateTime ComputerTalk::local(const QDateTime& at) const
 {
     return s ? s->clock.local(at) : at;
 }
 
-MacTalk::Moment MacTalk::momentAt(const QDateTime& at) const
+ComputerTalk::Moment ComputerTalk::momentAt(const QDateTime& at) const
 {
     const QDateTime here = local(at);
     return {here.time().hour(), here.time().minute(), WeekdayWords::weekday(here.date())};
@@ -75,7 +75,7 @@ MacTalk::Moment MacTalk::momentAt(const QDateTime& at) const
 // ---------------------------------------------------------------------------------------------
 // The pool
 
-std::optional<QString> MacTalk::Pool::pick(MascotMemory& memory, platform::Random& random) const
+std::optional<QString> ComputerTalk::Pool::pick(MascotMemory& memory, platform::Random& random) const
 {
     const QStringList& saidList = memory.said();
     const QSet<QString> said(saidList.begin(), saidList.end());
@@ -95,7 +95,7 @@ std::optional<QString> MacTalk::Pool::pick(MascotMemory& memory, platform::Rando
     return line;
 }
 
-QStringList MacTalk::Pool::unsaid(int count, const QStringList& saidList, platform::Random& random) const
+QStringList ComputerTalk::Pool::unsaid(int count, const QStringList& saidList, platform::Random& random) const
 {
     const QSet<QString> said(saidList.begin(), saidList.end());
     QStringList lines = notIn(specific + general, said);
@@ -108,18 +108,18 @@ QStringList MacTalk::Pool::unsaid(int count, const QStringList& saidList, platfo
 // ---------------------------------------------------------------------------------------------
 // The dispatcher and the facts
 
-std::optional<QString> MacTalk::news(const KeyStore& store, const MascotState&, const QDateTime& now)
+std::optional<QString> ComputerTalk::news(const KeyStore& store, const MascotState&, const QDateTime& now)
 {
     if (!s)
         return std::nullopt;
-    const std::optional<MacNews::Item> item = s->news.take(now);
+    const std::optional<ComputerNews::Item> item = s->news.take(now);
     if (!item)
         return std::nullopt;
     const Facts facts = gather(store, now);
     Pool pool;
     std::visit(Overloaded{
                    [&](const DisplayWatch::News::What& what) { displayNews(what, facts, now, pool); },
-                   [&](const MacNight& night) { nightNews(night, store, facts, now, pool); },
+                   [&](const ComputerNight& night) { nightNews(night, store, facts, now, pool); },
                    [&](const SystemUpdateWatch::News::What& what) { updateNews(what, facts, now, pool); },
                },
                item->what);
@@ -127,7 +127,7 @@ std::optional<QString> MacTalk::news(const KeyStore& store, const MascotState&, 
     return pool.pick(s->memory, s->random);
 }
 
-MacTalk::Facts MacTalk::gather(const KeyStore& store, const QDateTime& now) const
+ComputerTalk::Facts ComputerTalk::gather(const KeyStore& store, const QDateTime& now) const
 {
     Facts facts;
     facts.streak = store.streak();
@@ -144,13 +144,13 @@ MacTalk::Facts MacTalk::gather(const KeyStore& store, const QDateTime& now) cons
     return facts;
 }
 
-std::optional<int> MacTalk::learnedBedtime(const std::optional<SleepWindow>& window)
+std::optional<int> ComputerTalk::learnedBedtime(const std::optional<SleepWindow>& window)
 {
     // A rhythm of fewer nights may still be a fluke.
     return window && window->nights >= 4 ? std::optional<int>(window->bedtime) : std::nullopt;
 }
 
-std::optional<MacTalk::Facts::Typing> MacTalk::typing(const KeyStore& store, const QDateTime& now) const
+std::optional<ComputerTalk::Facts::Typing> ComputerTalk::typing(const KeyStore& store, const QDateTime& now) const
 {
     if (!s || !s->displays || !s->displays->log().hasBuiltIn)
         return std::nullopt;
@@ -185,7 +185,7 @@ std::optional<MacTalk::Facts::Typing> MacTalk::typing(const KeyStore& store, con
     return Facts::Typing{*big, *laptop};
 }
 
-QStringList MacTalk::noticed(const Facts& facts, const Moment& moment, const QDateTime& now) const
+QStringList ComputerTalk::noticed(const Facts& facts, const Moment& moment, const QDateTime& now) const
 {
     if (!s || facts.onCall)
         return {};
@@ -201,7 +201,7 @@ QStringList MacTalk::noticed(const Facts& facts, const Moment& moment, const QDa
 // ---------------------------------------------------------------------------------------------
 // Rendering and the values of lines
 
-void MacTalk::add(QStringList& list, const KeyedLines::Keys& keys, const QStringList& values,
+void ComputerTalk::add(QStringList& list, const KeyedLines::Keys& keys, const QStringList& values,
                   const std::optional<QStringList>& turkishValues) const
 {
     if (!s)
@@ -215,19 +215,19 @@ void MacTalk::add(QStringList& list, const KeyedLines::Keys& keys, const QString
         list.append(*std::move(text));
 }
 
-QString MacTalk::time(const QDateTime& at)
+QString ComputerTalk::time(const QDateTime& at)
 {
     return QString::asprintf("%02d:%02d", at.time().hour(), at.time().minute());
 }
 
-std::optional<QString> MacTalk::rawFrontApp() const
+std::optional<QString> ComputerTalk::rawFrontApp() const
 {
     if (!s || !s->workspace || !s->settings.tracksApps())
         return std::nullopt;
     return s->workspace->frontApp();
 }
 
-std::optional<QString> MacTalk::frontApp() const
+std::optional<QString> ComputerTalk::frontApp() const
 {
     const auto raw = rawFrontApp();
     if (!raw)
@@ -235,7 +235,7 @@ std::optional<QString> MacTalk::frontApp() const
     return platform::canonicalAppId(*raw).toLower();
 }
 
-std::optional<int> MacTalk::frontKind() const
+std::optional<int> ComputerTalk::frontKind() const
 {
     const auto raw = rawFrontApp();
     if (!raw)
@@ -245,7 +245,7 @@ std::optional<int> MacTalk::frontKind() const
     return kind ? std::optional<int>(int(Talk::AppKind::Value(*kind))) : std::nullopt;
 }
 
-std::optional<QString> MacTalk::slides() const
+std::optional<QString> ComputerTalk::slides() const
 {
     if (!s || !s->workspace || !s->settings.tracksApps())
         return std::nullopt;
@@ -259,7 +259,7 @@ std::optional<QString> MacTalk::slides() const
     return powerpoint ? std::optional<QString>(QStringLiteral("powerpoint")) : std::nullopt;
 }
 
-QString MacTalk::date(const QDateTime& at, int fields) const
+QString ComputerTalk::date(const QDateTime& at, int fields) const
 {
     if (!s)
         return {};
@@ -270,11 +270,11 @@ QString MacTalk::date(const QDateTime& at, int fields) const
     return icu_bridge::lower(text, shown.localeIdentifier().toLatin1().constData());
 }
 
-QString MacTalk::weekday(const QDateTime& at) const { return date(at, 0); }
-QString MacTalk::dayMonth(const QDateTime& at) const { return date(at, 1); }
-QString MacTalk::monthYear(const QDateTime& at) const { return date(at, 2); }
+QString ComputerTalk::weekday(const QDateTime& at) const { return date(at, 0); }
+QString ComputerTalk::dayMonth(const QDateTime& at) const { return date(at, 1); }
+QString ComputerTalk::monthYear(const QDateTime& at) const { return date(at, 2); }
 
-QString MacTalk::hours(qint64 seconds) const
+QString ComputerTalk::hours(qint64 seconds) const
 {
     if (!s)
         return {};
@@ -292,7 +292,7 @@ QString MacTalk::hours(qint64 seconds) const
     return phrase.text(s->words);
 }
 
-QString MacTalk::displayName(const watchers::Display& display) const
+QString ComputerTalk::displayName(const watchers::Display& display) const
 {
     // Trimmed of blanks but not of line breaks, as the name stands inside a sentence.
     QStringView name(display.name);

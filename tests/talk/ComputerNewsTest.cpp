@@ -1,4 +1,4 @@
-#include "talk/MacNews.h"
+#include "talk/ComputerNews.h"
 
 #include "platform/fake/FakeClock.h"
 
@@ -19,9 +19,9 @@ DisplayWatch::News::What plugged(quint32 id)
     return DisplayWatch::News::Connected{display, false, 1, 2};
 }
 
-MacNight night(int hour)
+ComputerNight night(int hour)
 {
-    MacNight n;
+    ComputerNight n;
     n.left = newsT0.addSecs(-hour * 3600);
     n.back = newsT0;
     n.isNight = true;
@@ -42,7 +42,7 @@ Update::What offered(const QString& version)
 
 struct NewsQueue : ::testing::Test {
     platform::fake::FakeClock clock{newsT0};
-    MacNews news{{.clock = clock}};
+    ComputerNews news{{.clock = clock}};
 };
 
 } // namespace
@@ -54,9 +54,9 @@ TEST_F(NewsQueue, ADisplayEventReplacesOnlyTheDisplayEventStillWaiting)
     news.post(plugged(1), newsT0);
     news.post(plugged(2), newsT0);
     ASSERT_EQ(news.waiting().size(), 3);
-    EXPECT_EQ(news.waiting()[0].what, MacNews::What(night(8)));
-    EXPECT_EQ(news.waiting()[1].what, MacNews::What(offered(QStringLiteral("12.5"))));
-    EXPECT_EQ(news.waiting()[2].what, MacNews::What(plugged(2)));
+    EXPECT_EQ(news.waiting()[0].what, ComputerNews::What(night(8)));
+    EXPECT_EQ(news.waiting()[1].what, ComputerNews::What(offered(QStringLiteral("12.5"))));
+    EXPECT_EQ(news.waiting()[2].what, ComputerNews::What(plugged(2)));
 }
 
 TEST_F(NewsQueue, SixItemsLeaveTheLastFourAndTakesGoNewestFirst)
@@ -65,14 +65,14 @@ TEST_F(NewsQueue, SixItemsLeaveTheLastFourAndTakesGoNewestFirst)
         news.post(offered(QString::number(i)), newsT0.addSecs(i));
     ASSERT_EQ(news.waiting().size(), 4);
     for (int expected : {6, 5, 4, 3})
-        EXPECT_EQ(news.take(newsT0)->what, MacNews::What(offered(QString::number(expected))));
+        EXPECT_EQ(news.take(newsT0)->what, ComputerNews::What(offered(QString::number(expected))));
     EXPECT_EQ(news.take(newsT0), std::nullopt);
 }
 
 TEST_F(NewsQueue, EachKindStaysFreshForItsOwnTime)
 {
     struct Case {
-        MacNews::What what;
+        ComputerNews::What what;
         qint64 age;
         bool fresh;
     };
@@ -89,7 +89,7 @@ TEST_F(NewsQueue, EachKindStaysFreshForItsOwnTime)
         {plugged(1), -3600, true},  // dated ahead of the clock
     };
     for (const Case& c : cases) {
-        MacNews queue({.clock = clock});
+        ComputerNews queue({.clock = clock});
         queue.post(c.what, newsT0);
         EXPECT_EQ(queue.take(newsT0.addSecs(c.age)).has_value(), c.fresh) << c.age;
         EXPECT_TRUE(queue.waiting().isEmpty());
@@ -102,14 +102,14 @@ TEST_F(NewsQueue, AStaleNewestItemGivesWayToTheFreshOneBeforeIt)
     news.post(plugged(1), newsT0);
     const auto taken = news.take(newsT0.addSecs(601));
     ASSERT_TRUE(taken);
-    EXPECT_EQ(taken->what, MacNews::What(night(8)));
+    EXPECT_EQ(taken->what, ComputerNews::What(night(8)));
     ASSERT_TRUE(news.latest());  // never cleared by a take
-    EXPECT_EQ(news.latest()->what, MacNews::What(plugged(1)));
+    EXPECT_EQ(news.latest()->what, ComputerNews::What(plugged(1)));
 }
 
 TEST_F(NewsQueue, AnEqualPostNotifiesNoOne)
 {
-    QSignalSpy changes(&news, &MacNews::latestChanged);
+    QSignalSpy changes(&news, &ComputerNews::latestChanged);
     news.post(plugged(1), newsT0);
     news.post(plugged(1), newsT0);
     EXPECT_EQ(changes.count(), 1);

@@ -1,4 +1,4 @@
-#include "talk/MacTalk.h"
+#include "talk/ComputerTalk.h"
 
 #include "talk/WeekdayWords.h"
 #include "text/Phrase.h"
@@ -21,7 +21,7 @@ QString number(qint64 n)
 
 } // namespace
 
-QString MacTalk::updatePath() const
+QString ComputerTalk::updatePath() const
 {
     if (!s)
         return {};
@@ -34,7 +34,7 @@ QString MacTalk::updatePath() const
     return deckLine(keys.english, {}, s->words);
 }
 
-int MacTalk::majorOf(const QString& version)
+int ComputerTalk::majorOf(const QString& version)
 {
     const QStringList pieces = version.split(u'.', Qt::SkipEmptyParts);
     if (pieces.isEmpty())
@@ -52,7 +52,7 @@ int MacTalk::majorOf(const QString& version)
     return ok ? major : 0;
 }
 
-void MacTalk::updateNews(const SystemUpdateWatch::News::What& what, const Facts& facts, const QDateTime& now,
+void ComputerTalk::updateNews(const SystemUpdateWatch::News::What& what, const Facts& facts, const QDateTime& now,
                          Pool& pool) const
 {
     if (!s)

@@ -1,4 +1,4 @@
-#include "talk/MacTalk.h"
+#include "talk/ComputerTalk.h"
 
 #include "platform/AppCategories.h"
 #include "platform/Clock.h"
@@ -27,7 +27,7 @@ qint64 spanSeconds(const QList<DisplayLog::Span>& spans)
 
 } // namespace
 
-void MacTalk::noticeDisplays(const Moment& moment, const Facts& facts, const QDateTime& now, Pool& pool) const
+void ComputerTalk::noticeDisplays(const Moment& moment, const Facts& facts, const QDateTime& now, Pool& pool) const
 {
     if (!s || !s->displays)
         return;
@@ -89,7 +89,7 @@ void MacTalk::noticeDisplays(const Moment& moment, const Facts& facts, const QDa
         line(pool.general, "N13");
 }
 
-bool MacTalk::bedtimeNear(std::optional<int> bedtime, const Moment& moment)
+bool ComputerTalk::bedtimeNear(std::optional<int> bedtime, const Moment& moment)
 {
     if (!bedtime)
         return false;
@@ -97,7 +97,7 @@ bool MacTalk::bedtimeNear(std::optional<int> bedtime, const Moment& moment)
     return minutes <= 120;
 }
 
-void MacTalk::noticeUpdates(const Moment& moment, const Facts& facts, const QDateTime& now, Pool& pool) const
+void ComputerTalk::noticeUpdates(const Moment& moment, const Facts& facts, const QDateTime& now, Pool& pool) const
 {
     if (!s || !s->updates || !s->updates->state())
         return;

@@ -1,18 +1,18 @@
-#include "talk/MacNews.h"
+#include "talk/ComputerNews.h"
 
 #include "app/AppModel.h"
 #include "platform/Clock.h"
 #include "watchers/NightWatch.h"
 #include "watchers/SoundWatch.h"
 
-MacNews::MacNews(const Services& services, QObject* parent) : QObject(parent), m_services(services) {}
+ComputerNews::ComputerNews(const Services& services, QObject* parent) : QObject(parent), m_services(services) {}
 
-void MacNews::start(AppModel& model)
+void ComputerNews::start(AppModel& model)
 {
     if (m_model)
         return;
     m_model = &model;
-    const QPointer<MacNews> self(this);
+    const QPointer<ComputerNews> self(this);
     if (DisplayWatch* displays = m_services.displays) {
         displays->airplay = [self] { return self ? self->airplay() : std::nullopt; };
         displays->heard = [self](const DisplayWatch::News& news) {
@@ -22,9 +22,9 @@ void MacNews::start(AppModel& model)
         displays->start();
     }
     if (NightWatch* nights = m_services.nights) {
-        nights->window = [self] { return self ? self->window() : MacNight::Window{0, 420}; };
+        nights->window = [self] { return self ? self->window() : ComputerNight::Window{0, 420}; };
         // A night is dated when it is told: its end may lie hours back, and it is still news.
-        nights->heard = [self](const MacNight& night) {
+        nights->heard = [self](const ComputerNight& night) {
             if (self)
                 self->post(night, self->m_services.clock.now());
         };
@@ -39,7 +39,7 @@ void MacNews::start(AppModel& model)
     }
 }
 
-std::optional<QString> MacNews::airplay() const
+std::optional<QString> ComputerNews::airplay() const
 {
     const SoundWatch* sound = m_services.sound;
     if (!sound || !sound->output() || sound->output()->kind != SoundOutput::Kind::airplay)
@@ -47,21 +47,21 @@ std::optional<QString> MacNews::airplay() const
     return sound->output()->name;
 }
 
-MacNight::Window MacNews::window() const
+ComputerNight::Window ComputerNews::window() const
 {
     if (m_model && m_model->sleepWindow())
         return {m_model->sleepWindow()->bedtime, m_model->sleepWindow()->wake};
     return {0, 420};
 }
 
-qint64 MacNews::freshFor(const What& what)
+qint64 ComputerNews::freshFor(const What& what)
 {
     if (const auto* update = std::get_if<SystemUpdateWatch::News::What>(&what))
         return std::holds_alternative<SystemUpdateWatch::News::Installed>(*update) ? 43200 : 21600;
     return isDisplay(what) ? 600 : 10800;
 }
 
-void MacNews::post(What what, const QDateTime& at)
+void ComputerNews::post(What what, const QDateTime& at)
 {
     // A newer display event says what the screens are now; one still untold is out of date.
     if (isDisplay(what))
@@ -76,7 +76,7 @@ void MacNews::post(What what, const QDateTime& at)
         emit latestChanged();
 }
 
-std::optional<MacNews::Item> MacNews::take(const QDateTime& now)
+std::optional<ComputerNews::Item> ComputerNews::take(const QDateTime& now)
 {
     // An item dated ahead of now (a clock set back) counts as fresh.
     m_waiting.removeIf([&now](const Item& item) { return item.at.secsTo(now) > freshFor(item.what); });
@@ -85,7 +85,7 @@ std::optional<MacNews::Item> MacNews::take(const QDateTime& now)
     return m_waiting.takeLast();
 }
 
-AppModel* MacNews::model() const
+AppModel* ComputerNews::model() const
 {
     return m_model.data();
 }

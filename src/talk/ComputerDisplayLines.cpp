@@ -1,4 +1,4 @@
-#include "talk/MacTalk.h"
+#include "talk/ComputerTalk.h"
 
 #include "app/Settings.h"
 #include "talk/AppKind.h"
@@ -33,7 +33,7 @@ bool isLate(int hour)
 
 } // namespace
 
-void MacTalk::displayNews(const DisplayWatch::News::What& what, const Facts& facts, const QDateTime& now,
+void ComputerTalk::displayNews(const DisplayWatch::News::What& what, const Facts& facts, const QDateTime& now,
                           Pool& pool) const
 {
     if (!s)

@@ -1,4 +1,4 @@
-#include "watchers/MacNight.h"
+#include "watchers/ComputerNight.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ using Waker = Event::Waker;
 namespace {
 
 const QTimeZone kZone("Europe/Berlin");
-const MacNight::Window kSmallHours{0, 420};
+const ComputerNight::Window kSmallHours{0, 420};
 
 QDateTime at(int day, int hour, int minute = 0, int second = 0)
 {
@@ -25,17 +25,17 @@ Event wakeAt(const QDateTime& date, Waker waker = Waker::you) { return {date, Ev
 Event darkAt(const QDateTime& date) { return {date, Event::DarkWake{}, std::nullopt}; }
 Event offAt(const QDateTime& date) { return {date, Event::ScreenOff{}, std::nullopt}; }
 
-MacNight make(const QList<Event>& events, const QList<Holder>& holders = {}, int readHoursAfter = 12,
-              MacNight::Window window = kSmallHours)
+ComputerNight make(const QList<Event>& events, const QList<Holder>& holders = {}, int readHoursAfter = 12,
+              ComputerNight::Window window = kSmallHours)
 {
     const QDateTime left = at(10, 0);
     const QDateTime back = at(10, 7);
-    return MacNight::make(left, back, events, holders, left.addSecs(readHoursAfter * 3600), window, kZone);
+    return ComputerNight::make(left, back, events, holders, left.addSecs(readHoursAfter * 3600), window, kZone);
 }
 
 } // namespace
 
-TEST(MacNight, StretchesOpenOnSleepOrDisplayOffAndJoinBelow180Seconds)
+TEST(ComputerNight, StretchesOpenOnSleepOrDisplayOffAndJoinBelow180Seconds)
 {
     const QDateTime t = at(10, 1);
     const QList<Event> events{sleepAt(t), offAt(t.addSecs(10)), darkAt(t.addSecs(20)), wakeAt(t.addSecs(100)),
@@ -43,17 +43,17 @@ TEST(MacNight, StretchesOpenOnSleepOrDisplayOffAndJoinBelow180Seconds)
                               offAt(t.addSecs(279)), wakeAt(t.addSecs(400)),   // 179 s after: joined
                               sleepAt(t.addSecs(580)), wakeAt(t.addSecs(600)), // 180 s after: a new one
                               sleepAt(t.addSecs(1000))};
-    const auto stretches = MacNight::stretches(events, t.addSecs(2000));
-    const QList<MacNight::Stretch> expected{{t, t.addSecs(400)}, {t.addSecs(580), t.addSecs(600)},
+    const auto stretches = ComputerNight::stretches(events, t.addSecs(2000));
+    const QList<ComputerNight::Stretch> expected{{t, t.addSecs(400)}, {t.addSecs(580), t.addSecs(600)},
                                             {t.addSecs(1000), t.addSecs(2000)}};
     EXPECT_EQ(stretches, expected);
-    EXPECT_EQ(MacNight::stretches({sleepAt(t)}, t).size(), 0) << "a read not after the open start drops it";
+    EXPECT_EQ(ComputerNight::stretches({sleepAt(t)}, t).size(), 0) << "a read not after the open start drops it";
 }
 
-TEST(MacNight, EventsCountFromLeftToFiveSecondsAfterBack)
+TEST(ComputerNight, EventsCountFromLeftToFiveSecondsAfterBack)
 {
     const QDateTime left = at(10, 0), back = at(10, 7);
-    const MacNight night = make({darkAt(left.addMSecs(-1)), darkAt(left), darkAt(back.addSecs(5)),
+    const ComputerNight night = make({darkAt(left.addMSecs(-1)), darkAt(left), darkAt(back.addSecs(5)),
                                  darkAt(back.addSecs(6)), sleepAt(back.addSecs(3), Why::lid, 100)});
     EXPECT_EQ(night.darkWakes, 2);
     EXPECT_EQ(night.slept, back.addSecs(3));
@@ -61,10 +61,10 @@ TEST(MacNight, EventsCountFromLeftToFiveSecondsAfterBack)
     EXPECT_EQ(night.lidSleeps, 1);
 }
 
-TEST(MacNight, SleepsReasonsLengthsAndWakers)
+TEST(ComputerNight, SleepsReasonsLengthsAndWakers)
 {
     const QDateTime back = at(10, 7);
-    const MacNight night = make({sleepAt(at(10, 0, 30), Why::again, 60), wakeAt(at(10, 1), Waker::other),
+    const ComputerNight night = make({sleepAt(at(10, 0, 30), Why::again, 60), wakeAt(at(10, 1), Waker::other),
                                  sleepAt(at(10, 2), Why::lid, 600), darkAt(at(10, 3)), darkAt(at(10, 3, 5)),
                                  darkAt(at(10, 3, 10)), wakeAt(at(10, 4), Waker::lid),
                                  sleepAt(back.addSecs(-3600), Why::idle, 9000), wakeAt(back, Waker::you)});
@@ -79,7 +79,7 @@ TEST(MacNight, SleepsReasonsLengthsAndWakers)
     EXPECT_FALSE(make({sleepAt(at(10, 1), Why::again)}).why);
 }
 
-TEST(MacNight, KeptUpOnlyWithoutSleepAndOnlyByHoldersFromAboutTheStart)
+TEST(ComputerNight, KeptUpOnlyWithoutSleepAndOnlyByHoldersFromAboutTheStart)
 {
     const QList<Holder> holders{{QStringLiteral("caffeinate"), QStringLiteral("PreventSystemSleep"), 10},
                                 {QStringLiteral("powerd"), QStringLiteral("PreventSystemSleep"), 20},
@@ -88,16 +88,16 @@ TEST(MacNight, KeptUpOnlyWithoutSleepAndOnlyByHoldersFromAboutTheStart)
     EXPECT_EQ(make({}, holders, 12).keptUp, (QStringList{QStringLiteral("caffeinate"), QStringLiteral("caffeinate")}));
     EXPECT_EQ(make({}, holders, 13).keptUp, QStringList{QStringLiteral("caffeinate")}) << "10 h no longer reaches";
     EXPECT_TRUE(make({sleepAt(at(10, 1))}, holders, 12).keptUp.isEmpty());
-    const MacNight empty = make({}, holders, 12);
+    const ComputerNight empty = make({}, holders, 12);
     EXPECT_TRUE(empty.neverSlept());
     EXPECT_EQ(empty.darkWakes, 0);
 }
 
-TEST(MacNight, LyingInTheSleepWindow)
+TEST(ComputerNight, LyingInTheSleepWindow)
 {
     struct Case {
         QDateTime left, back;
-        MacNight::Window window;
+        ComputerNight::Window window;
         bool night;
     };
     const Case cases[] = {
@@ -113,24 +113,24 @@ TEST(MacNight, LyingInTheSleepWindow)
         {at(10, 12), at(10, 14), {600, 600}, true},          // bedtime equal to wake: the whole day
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MacNight::overlaps(c.left, c.back, c.window, kZone), c.night)
+        EXPECT_EQ(ComputerNight::overlaps(c.left, c.back, c.window, kZone), c.night)
             << c.left.toString(Qt::ISODate).toStdString() << " " << c.window.first << "," << c.window.second;
 }
 
-TEST(MacNight, JsonRoundTripAndStrictReading)
+TEST(ComputerNight, JsonRoundTripAndStrictReading)
 {
-    MacNight full = make({sleepAt(at(10, 1), Why::lid, 3600), darkAt(at(10, 2)), wakeAt(at(10, 5), Waker::lid)});
+    ComputerNight full = make({sleepAt(at(10, 1), Why::lid, 3600), darkAt(at(10, 2)), wakeAt(at(10, 5), Waker::lid)});
     full.restarted = true;
     full.left = full.left.addMSecs(250);
-    EXPECT_EQ(MacNight::fromJson(full.toJson()), full);
+    EXPECT_EQ(ComputerNight::fromJson(full.toJson()), full);
 
-    MacNight bare = make({});
+    ComputerNight bare = make({});
     bare.darkWakes.reset();
     bare.keptUp = {QStringLiteral("a"), QStringLiteral("a")};
     const QJsonObject json = bare.toJson();
     for (const char* key : {"slept", "why", "darkWakes", "wokenBy"})
         EXPECT_FALSE(json.contains(QLatin1String(key))) << key;
-    EXPECT_EQ(MacNight::fromJson(json), bare);
+    EXPECT_EQ(ComputerNight::fromJson(json), bare);
 
     const auto broken = [&](const char* key, const QJsonValue& value) {
         QJsonObject changed = full.toJson();
@@ -138,7 +138,7 @@ TEST(MacNight, JsonRoundTripAndStrictReading)
             changed.remove(QLatin1String(key));
         else
             changed.insert(QLatin1String(key), value);
-        return !MacNight::fromJson(changed);
+        return !ComputerNight::fromJson(changed);
     };
     EXPECT_TRUE(broken("back", QJsonValue::Undefined));
     EXPECT_TRUE(broken("asleep", QStringLiteral("1")));

@@ -1,6 +1,6 @@
 #include "talk/AppKind.h"
 #include "talk/RuleLines.h"
-#include "talk/Sounds.h"
+#include "talk/SoundTalk.h"
 #include "talk/Today.h"
 
 #include "activity/KeyStore.h"

@@ -8,7 +8,7 @@
 
 // One long stretch during which the computer was away from the user: asleep, or at least with its
 // displays off, with what the power log says about it.
-struct MacNight {
+struct ComputerNight {
     QDateTime left;
     QDateTime back;
     std::optional<QDateTime> slept;
@@ -22,7 +22,7 @@ struct MacNight {
     bool isNight = false;
     bool restarted = false;
 
-    bool operator==(const MacNight&) const = default;
+    bool operator==(const ComputerNight&) const = default;
 
     // Minutes after local midnight: (bedtime, wake); bedtime at or past wake runs over midnight.
     using Window = std::pair<int, int>;
@@ -31,12 +31,12 @@ struct MacNight {
     bool neverSlept() const { return !slept && !restarted; }
 
     static QList<Stretch> stretches(const QList<PowerLog::Event>& events, const QDateTime& until);
-    static MacNight make(const QDateTime& left, const QDateTime& back, const QList<PowerLog::Event>& events,
+    static ComputerNight make(const QDateTime& left, const QDateTime& back, const QList<PowerLog::Event>& events,
                          const QList<PowerLog::Holder>& holders, const QDateTime& readAt, Window window,
                          const QTimeZone& zone = QTimeZone::systemTimeZone());
     static bool overlaps(const QDateTime& left, const QDateTime& back, Window window,
                          const QTimeZone& zone = QTimeZone::systemTimeZone());
 
     QJsonObject toJson() const;
-    static std::optional<MacNight> fromJson(const QJsonValue& value);
+    static std::optional<ComputerNight> fromJson(const QJsonValue& value);
 };

@@ -1,4 +1,4 @@
-#include "talk/MacTalk.h"
+#include "talk/ComputerTalk.h"
 
 #include "platform/Random.h"
 #include "text/Phrase.h"
@@ -14,7 +14,7 @@ const KeyedLines& lines()
 
 } // namespace
 
-void MacTalk::persona(MascotCharacter character, const MacNews::What& what, Pool& pool) const
+void ComputerTalk::persona(MascotCharacter character, const ComputerNews::What& what, Pool& pool) const
 {
     if (!s)
         return;
@@ -35,7 +35,7 @@ void MacTalk::persona(MascotCharacter character, const MacNews::What& what, Pool
         add(pool.specific, keys[who + QStringLiteral(".display")], values);
         return;
     }
-    if (const auto* night = std::get_if<MacNight>(&what)) {
+    if (const auto* night = std::get_if<ComputerNight>(&what)) {
         if (night->isNight)
             add(pool.specific, keys[who + QStringLiteral(".night")], {});
         return;

@@ -1,7 +1,7 @@
 #pragma once
 #include "mascot/MascotCharacter.h"
 #include "talk/KeyedLines.h"
-#include "talk/MacNews.h"
+#include "talk/ComputerNews.h"
 #include "text/Language.h"
 
 #include <QDateTime>
@@ -34,7 +34,7 @@ class Workspace;
 // update waiting or installed) into one mascot line, now and then in the character's own voice,
 // and offers what it noticed of the displays and updates to the chat. Made without services it
 // says nothing. Main thread.
-class MacTalk {
+class ComputerTalk {
 public:
     // What the computer's news lines read.
     struct Facts {
@@ -72,7 +72,7 @@ public:
     };
 
     struct Services {
-        MacNews& news;
+        ComputerNews& news;
         const platform::Clock& clock;
         platform::Random& random;
         const platform::Defaults& defaults;  // the mascot's language
@@ -90,9 +90,9 @@ public:
         QString osId = QStringLiteral("linux");           // the distribution's os-release ID
     };
 
-    MacTalk() = default;
-    explicit MacTalk(const Services& services);
-    virtual ~MacTalk();
+    ComputerTalk() = default;
+    explicit ComputerTalk(const Services& services);
+    virtual ~ComputerTalk();
 
     // The line about the newest fresh news, recorded as said; none when nothing fresh waits or
     // nothing fits. The news is taken from the queue either way.
@@ -120,18 +120,18 @@ public:
     void displayNews(const DisplayWatch::News::What& what, const Facts& facts, const QDateTime& now, Pool& pool) const;
     // A stretch away from the computer: how it went, what kept it up, the last use before it and
     // how it stands against the week's other nights.
-    void nightNews(const MacNight& night, const KeyStore& store, const Facts& facts, const QDateTime& now,
+    void nightNews(const ComputerNight& night, const KeyStore& store, const Facts& facts, const QDateTime& now,
                    Pool& pool) const;
     // What held the computer awake, by the first holder's name only.
-    void keptUp(const MacNight& night, const QDateTime& now, Pool& pool) const;
+    void keptUp(const ComputerNight& night, const QDateTime& now, Pool& pool) const;
     // The last use of the computer on the day it was left or the day before, against when it was left.
-    void lastKey(const MacNight& night, const KeyStore& store, Pool& pool) const;
+    void lastKey(const ComputerNight& night, const KeyStore& store, Pool& pool) const;
     // Dark wakes, sleeping at all and length against the earlier nights of the week.
-    void unusual(const MacNight& night, const QString& when, const QDateTime& now, Pool& pool) const;
+    void unusual(const ComputerNight& night, const QString& when, const QDateTime& now, Pool& pool) const;
     void updateNews(const SystemUpdateWatch::News::What& what, const Facts& facts, const QDateTime& now,
                     Pool& pool) const;
     // Four times in ten, the character's own take on a connected display, a night or a waiting update.
-    void persona(MascotCharacter character, const MacNews::What& what, Pool& pool) const;
+    void persona(MascotCharacter character, const ComputerNews::What& what, Pool& pool) const;
     void noticeDisplays(const Moment& moment, const Facts& facts, const QDateTime& now, Pool& pool) const;
     void noticeNights(const Moment& moment, const Facts& facts, const QDateTime& now, Pool& pool) const;
     void noticeUpdates(const Moment& moment, const Facts& facts, const QDateTime& now, Pool& pool) const;
@@ -155,9 +155,9 @@ private:
     // A phrase written in the program in the mascot's language; the English text when that gives nothing.
     QString written(const char* english, const QString& turkish) const;
     // "last night", "this morning" or "today" for a stretch away.
-    QString whenWord(const MacNight& night) const;
+    QString whenWord(const ComputerNight& night) const;
     // What ended a night's sleep, with the time the user came back.
-    QString woke(const MacNight& night, const QString& backAt) const;
+    QString woke(const ComputerNight& night, const QString& backAt) const;
     std::optional<int> frontKind() const;
     QString date(const QDateTime& at, int fields) const;
     QDateTime local(const QDateTime& at) const;

@@ -25,11 +25,11 @@ DisplayLog::Day logged(const QString& day, QList<DisplayLog::Span> spans, int co
 struct NoticedDisplays : ::testing::Test, MacRig {
     // Tuesday 3 March 2026 at 09:00 unless moved; `today` is today's log.
     QStringList notice(const DisplayLog::Day& today, const QList<DisplayLog::Day>& days = {},
-                       std::vector<platform::Displays::Reading> list = {}, const MacTalk::Facts& facts = {},
-                       MacTalk::Moment moment = {9, 0, 3}, bool hasBuiltIn = true)
+                       std::vector<platform::Displays::Reading> list = {}, const ComputerTalk::Facts& facts = {},
+                       ComputerTalk::Moment moment = {9, 0, 3}, bool hasBuiltIn = true)
     {
         stageDisplays(DisplayLog::Saved{today, days}, hasBuiltIn, std::move(list));
-        MacTalk::Pool pool;
+        ComputerTalk::Pool pool;
         talk().noticeDisplays(moment, facts, clock.now(), pool);
         return mactest::fired(pool.general) + mactest::fired(pool.specific);
     }
@@ -39,10 +39,10 @@ struct NoticedDisplays : ::testing::Test, MacRig {
     }
 };
 
-MacTalk::Facts typedAt(int big, int laptop)
+ComputerTalk::Facts typedAt(int big, int laptop)
 {
-    MacTalk::Facts facts;
-    facts.typing = MacTalk::Facts::Typing{big, laptop};
+    ComputerTalk::Facts facts;
+    facts.typing = ComputerTalk::Facts::Typing{big, laptop};
     return facts;
 }
 

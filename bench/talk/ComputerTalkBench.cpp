@@ -16,8 +16,8 @@
 #include "platform/fake/FakeUserAccount.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "talk/KeyedLines.h"
-#include "talk/MacNews.h"
-#include "talk/MacTalk.h"
+#include "talk/ComputerNews.h"
+#include "talk/ComputerTalk.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "watchers/DisplayWatch.h"
@@ -58,7 +58,7 @@ struct MacYears {
     Words words;
     Translations translations;
     MascotMemory memory{clock, defaults};
-    MacNews news{{.clock = clock}};
+    ComputerNews news{{.clock = clock}};
     platform::fake::FakeDisplays screens;
     std::unique_ptr<DisplayWatch> displays;
     platform::fake::FakeSystemUpdates systemUpdates;
@@ -66,7 +66,7 @@ struct MacYears {
     platform::fake::FakeWorkspace workspace;
     platform::fake::FakeAppCategories categories;
     platform::fake::FakeSystemFacts system;
-    std::unique_ptr<MacTalk> talk;
+    std::unique_ptr<ComputerTalk> talk;
 
     MacYears()
     {
@@ -125,7 +125,7 @@ struct MacYears {
         updates.setState(state);
         system.boot = macNow.toSecsSinceEpoch() - 9 * 86400;
 
-        talk = std::make_unique<MacTalk>(MacTalk::Services{
+        talk = std::make_unique<ComputerTalk>(ComputerTalk::Services{
             .news = news, .clock = clock, .random = random, .defaults = defaults, .settings = settings,
             .words = words, .translations = translations, .memory = memory, .displays = displays.get(),
             .updates = &updates, .workspace = &workspace, .categories = &categories, .system = &system,
@@ -139,7 +139,7 @@ void BM_MacNoticed(benchmark::State& state)
     years.defaults.set(platform::keys::mascotLanguage, state.range(0) ? QStringLiteral("tr") : QStringLiteral("en"));
     qint64 lines = 0;
     for (auto _ : state) {
-        const MacTalk::Facts facts = years.talk->gather(*years.store, macNow);
+        const ComputerTalk::Facts facts = years.talk->gather(*years.store, macNow);
         const QStringList said = years.talk->noticed(facts, {15, 30, 3}, macNow);
         lines = said.size();
         benchmark::DoNotOptimize(said);

@@ -40,15 +40,15 @@ struct UpdateLines : ::testing::Test, MacRig {
         deck.said->remove(QStringLiteral("390a548c9555227a"));
         return deck;
     }
-    MacTalk::Pool news(const Update::What& what, const QDateTime& now, const MacTalk::Facts& facts = {})
+    ComputerTalk::Pool news(const Update::What& what, const QDateTime& now, const ComputerTalk::Facts& facts = {})
     {
-        MacTalk::Pool pool;
+        ComputerTalk::Pool pool;
         talk().updateNews(what, facts, now, pool);
         return pool;
     }
-    MacTalk::Pool noticed(const QDateTime& now, const MacTalk::Facts& facts = {})
+    ComputerTalk::Pool noticed(const QDateTime& now, const ComputerTalk::Facts& facts = {})
     {
-        MacTalk::Pool pool;
+        ComputerTalk::Pool pool;
         const QDateTime local = now;
         talk().noticeUpdates({local.time().hour(), local.time().minute(), local.date().dayOfWeek() % 7 + 1}, facts, now, pool);
         return pool;
@@ -59,7 +59,7 @@ struct UpdateLines : ::testing::Test, MacRig {
 
 TEST_F(UpdateLines, AnOfferedUpdateByNameHourAndDay)
 {
-    const MacTalk::Pool rc = news(Update::Offered{[] {
+    const ComputerTalk::Pool rc = news(Update::Offered{[] {
                                       PendingUpdate p = pending(QStringLiteral("13.0"), 0, QStringLiteral("Debian 13 Release CANDIDATE"));
                                       p.beta = true;
                                       return p;
@@ -71,7 +71,7 @@ TEST_F(UpdateLines, AnOfferedUpdateByNameHourAndDay)
     EXPECT_EQ(rows(news(Update::Offered{pending(QStringLiteral("12.6"))}, at(3, 20)).specific), QStringList{"offered10"});
     EXPECT_EQ(mactest::fired(news(Update::Offered{pending(QStringLiteral("12.6"))}, at(7, 21)).specific),
               (QStringList{"offered9|12.6|saturday|the software updater", "offered10|12.6"}));
-    MacTalk::Facts late;
+    ComputerTalk::Facts late;
     late.lateNight = true;
     EXPECT_EQ(rows(news(Update::Offered{pending(QStringLiteral("12.6"))}, at(3, 9), late).specific), QStringList{"offered10"});
 }
@@ -109,7 +109,7 @@ TEST_F(UpdateLines, PutOffsFromTheFifthOnWithTheTurkishOrderTurned)
 
 TEST_F(UpdateLines, APutOffAfterASleeplessNight)
 {
-    MacNight night;
+    ComputerNight night;
     night.left = at(3, 1);
     night.back = at(3, 7);
     night.isNight = true;
@@ -122,13 +122,13 @@ TEST_F(UpdateLines, APutOffAfterASleeplessNight)
 
 TEST_F(UpdateLines, InstalledByMajorNumberStreakAndWhatWaitsNext)
 {
-    const auto specificRows = [this](const QString& from, const QString& to, const MacTalk::Facts& facts = {}) {
+    const auto specificRows = [this](const QString& from, const QString& to, const ComputerTalk::Facts& facts = {}) {
         return rows(news(Update::Installed{from, to}, at(3, 9), facts).specific);
     };
     EXPECT_EQ(specificRows(QStringLiteral("14.7.2"), QStringLiteral("15.0")), QStringList{"installed6"});
     EXPECT_EQ(specificRows(QStringLiteral("15.1"), QStringLiteral("15.2")), QStringList());
     EXPECT_EQ(specificRows(QString(), QStringLiteral("15.2")), QStringList{"installed6"});
-    MacTalk::Facts streak;
+    ComputerTalk::Facts streak;
     streak.streak = 2;
     EXPECT_EQ(specificRows(QStringLiteral("15.1"), QStringLiteral("15.2"), streak), QStringList{"installed4"});
     UpdateState state;
@@ -139,10 +139,10 @@ TEST_F(UpdateLines, InstalledByMajorNumberStreakAndWhatWaitsNext)
     state.pending = pending(QStringLiteral("15.3"));
     updates.setState(state);
     EXPECT_EQ(specificRows(QStringLiteral("15.2"), QStringLiteral("15.3")), QStringList());
-    EXPECT_EQ(MacTalk::majorOf(QStringLiteral("15.4.1")), 15);
-    EXPECT_EQ(MacTalk::majorOf(QStringLiteral("26")), 26);
-    EXPECT_EQ(MacTalk::majorOf(QStringLiteral(" 15.4")), 0);
-    EXPECT_EQ(MacTalk::majorOf(QStringLiteral("..12")), 12);
+    EXPECT_EQ(ComputerTalk::majorOf(QStringLiteral("15.4.1")), 15);
+    EXPECT_EQ(ComputerTalk::majorOf(QStringLiteral("26")), 26);
+    EXPECT_EQ(ComputerTalk::majorOf(QStringLiteral(" 15.4")), 0);
+    EXPECT_EQ(ComputerTalk::majorOf(QStringLiteral("..12")), 12);
 }
 
 TEST_F(UpdateLines, TheUpdatePathFallsBackToEnglishThenToNothing)
@@ -187,14 +187,14 @@ TEST_F(UpdateLines, NoticedWhileAnUpdateWaits)
     state.pending->putOff = 1;
     state.automatic = true;
     updates.setState(state);
-    const MacTalk::Pool two = noticed(at(3, 9));
+    const ComputerTalk::Pool two = noticed(at(3, 9));
     EXPECT_EQ(mactest::fired(two.general).first(), QStringLiteral("1|12.6|2|the software updater"));
     EXPECT_EQ(rows(two.specific), QStringList{"4"});  // waiting two days: no row 7 yet
     state.pending->offered = std::nullopt;
     state.pending->putOff = 5;
     state.lastTook = 6;
     updates.setState(state);
-    const MacTalk::Pool unknown = noticed(at(3, 9));
+    const ComputerTalk::Pool unknown = noticed(at(3, 9));
     EXPECT_EQ(rows(unknown.general), QStringList{"2"});
     EXPECT_EQ(mactest::fired(unknown.specific), QStringList{"5|5|12.6"});
     speak("tr");
@@ -210,7 +210,7 @@ TEST_F(UpdateLines, NoticedByTheClockTheWeekAndTheUser)
     state.putOffSince = at(2, 9);
     state.pending = pending(QStringLiteral("12.6"));
     updates.setState(state);
-    MacTalk::Facts facts;
+    ComputerTalk::Facts facts;
     facts.bedtime = 1380;
     facts.fatigue = 1.0;
     facts.upDays = 7;
@@ -247,31 +247,31 @@ TEST_F(UpdateLines, TheSettingsAppInFrontButNotAnEditor)
 TEST_F(UpdateLines, PersonasDrawFirstAndSpeakFourTimesInTen)
 {
     const Update::What offered = Update::Offered{pending(QStringLiteral("12.6"))};
-    const auto take = [this](MascotCharacter who, const MacNews::What& what, double draw) {
+    const auto take = [this](MascotCharacter who, const ComputerNews::What& what, double draw) {
         random.push(draw);
-        MacTalk::Pool pool;
+        ComputerTalk::Pool pool;
         talk().persona(who, what, pool);
         EXPECT_TRUE(pool.general.isEmpty());
         return mactest::fired(pool.specific);
     };
     watchers::Display wide = mactest::display(watchers::Display::Kind::monitor, 2560, 1440);
-    const MacNews::What connected = DisplayWatch::News::What(DisplayWatch::News::Connected{wide, false, 1, 2});
+    const ComputerNews::What connected = DisplayWatch::News::What(DisplayWatch::News::Connected{wide, false, 1, 2});
     EXPECT_EQ(take(MascotCharacter::pixel, connected, 0.39), QStringList{"pixel.display|2560×1440"});
     EXPECT_EQ(take(MascotCharacter::pixel, connected, 0.4), QStringList());
     EXPECT_EQ(take(MascotCharacter::razare, connected, 0.0), QStringList{"razare.display"});
     EXPECT_EQ(take(MascotCharacter::boo, offered, 0.0), QStringList{"boo.update|12.6|the software updater"});
     EXPECT_EQ(take(MascotCharacter::indy, offered, 0.0), QStringList{"indy.update|the software updater|12.6"});
-    MacNight night;
+    ComputerNight night;
     EXPECT_EQ(take(MascotCharacter::razare, night, 0.0), QStringList());
     night.isNight = true;
     EXPECT_EQ(take(MascotCharacter::razare, night, 0.0), QStringList{"razare.night"});
-    const MacNews::What none[] = {
+    const ComputerNews::What none[] = {
         DisplayWatch::News::What(DisplayWatch::News::Disconnected{wide, 5}),
         DisplayWatch::News::What(DisplayWatch::News::Mirroring{wide}),
         DisplayWatch::News::What(DisplayWatch::News::Clamshell{wide}),
         Update::What(Update::Installed{QStringLiteral("12.5"), QStringLiteral("12.6")}),
     };
-    for (const MacNews::What& what : none)
+    for (const ComputerNews::What& what : none)
         EXPECT_EQ(take(MascotCharacter::razare, what, 0.0), QStringList());
     speak("tr");  // the deck's own Turkish text for indy's update line is never read
     EXPECT_EQ(take(MascotCharacter::indy, offered, 0.0),

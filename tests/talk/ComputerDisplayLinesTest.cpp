@@ -19,13 +19,13 @@ struct Said {
 };
 
 struct DisplayLines : ::testing::Test, MacRig {
-    Said lines(const News::What& what, const QDateTime& at, const MacTalk::Facts& facts = {})
+    Said lines(const News::What& what, const QDateTime& at, const ComputerTalk::Facts& facts = {})
     {
-        MacTalk::Pool pool;
+        ComputerTalk::Pool pool;
         talk().displayNews(what, facts, at, pool);
         return {mactest::fired(pool.general), mactest::fired(pool.specific)};
     }
-    QStringList specific(const News::What& what, const QDateTime& at, const MacTalk::Facts& facts = {})
+    QStringList specific(const News::What& what, const QDateTime& at, const ComputerTalk::Facts& facts = {})
     {
         return lines(what, at, facts).specific;
     }
@@ -36,10 +36,10 @@ struct DisplayLines : ::testing::Test, MacRig {
     }
 };
 
-MacTalk::Facts typed(int big, int laptop)
+ComputerTalk::Facts typed(int big, int laptop)
 {
-    MacTalk::Facts facts;
-    facts.typing = MacTalk::Facts::Typing{big, laptop};
+    ComputerTalk::Facts facts;
+    facts.typing = ComputerTalk::Facts::Typing{big, laptop};
     return facts;
 }
 

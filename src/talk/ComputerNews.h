@@ -1,6 +1,6 @@
 #pragma once
 #include "watchers/DisplayWatch.h"
-#include "watchers/MacNight.h"
+#include "watchers/ComputerNight.h"
 #include "watchers/SystemUpdateWatch.h"
 
 #include <QDateTime>
@@ -21,10 +21,10 @@ class Clock;
 // The computer's one-shot news (a display came or went, a night it went through, a system update
 // offered, put off or installed), kept until the mascot tells it. The queue lives in memory only:
 // what waits at quit is not worth telling after a restart. Main thread.
-class MacNews : public QObject {
+class ComputerNews : public QObject {
     Q_OBJECT
 public:
-    using What = std::variant<DisplayWatch::News::What, MacNight, SystemUpdateWatch::News::What>;
+    using What = std::variant<DisplayWatch::News::What, ComputerNight, SystemUpdateWatch::News::What>;
     struct Item {
         What what;
         QDateTime at;
@@ -42,7 +42,7 @@ public:
 
     static constexpr int kept = 4;
 
-    explicit MacNews(const Services& services, QObject* parent = nullptr);
+    explicit ComputerNews(const Services& services, QObject* parent = nullptr);
 
     // Wires the watchers' callbacks and starts them; once for the life of a model.
     void start(AppModel& model);
@@ -64,7 +64,7 @@ public:
     // The network display's name: the sound output's when it is a network (AirPlay-like) sink.
     std::optional<QString> airplay() const;
     // The sleep window the night watcher judges nights by: the model's learned one, else 0:00 to 7:00.
-    MacNight::Window window() const;
+    ComputerNight::Window window() const;
 
 signals:
     void latestChanged();

@@ -55,13 +55,13 @@ TEST_F(MacFacts, WithoutAModelOnlyTheStoreAndTheComputerSpeak)
     keep(QStringLiteral("2026-03-02"), typedDay(52, 2000, 49, 2000));
     system.boot = clock.now().toSecsSinceEpoch() - 47 * 3600;
     deskYesterday(true);
-    const MacTalk::Facts facts = talk().gather(*store, clock.now());
+    const ComputerTalk::Facts facts = talk().gather(*store, clock.now());
     EXPECT_EQ(facts.bedtime, std::nullopt);
     EXPECT_FALSE(facts.lateNight);
     EXPECT_EQ(facts.fatigue, 0);
     EXPECT_FALSE(facts.onCall);
     EXPECT_EQ(facts.upDays, 1);  // 47 hours
-    EXPECT_EQ(facts.typing, (MacTalk::Facts::Typing{52, 49}));  // the tenth hour counts for neither side
+    EXPECT_EQ(facts.typing, (ComputerTalk::Facts::Typing{52, 49}));  // the tenth hour counts for neither side
 }
 
 TEST_F(MacFacts, NoTypingSplitWithoutABuiltInPanelOrWithTooLittleTyping)
@@ -79,16 +79,16 @@ TEST(MacFactsBedtime, OnlyFromFourNights)
     SleepWindow window;
     window.bedtime = 1380;
     window.nights = 3;
-    EXPECT_EQ(MacTalk::learnedBedtime(window), std::nullopt);
+    EXPECT_EQ(ComputerTalk::learnedBedtime(window), std::nullopt);
     window.nights = 4;
-    EXPECT_EQ(MacTalk::learnedBedtime(window), 1380);
-    EXPECT_EQ(MacTalk::learnedBedtime(std::nullopt), std::nullopt);
+    EXPECT_EQ(ComputerTalk::learnedBedtime(window), 1380);
+    EXPECT_EQ(ComputerTalk::learnedBedtime(std::nullopt), std::nullopt);
 }
 
 TEST(MacFormatters, HoursAreMinutesUnderAnHourAndAHalfThenHalfHours)
 {
     MacRig rig;
-    const MacTalk talk = rig.talk();
+    const ComputerTalk talk = rig.talk();
     const std::pair<qint64, const char*> english[] = {
         {5399, "an hour"}, {1800, "30 minutes"}, {5400, "1.5 hours"},
         {8100, "2.5 hours"}, {7199, "2 hours"},  {9000, "2.5 hours"},
@@ -103,10 +103,10 @@ TEST(MacFormatters, HoursAreMinutesUnderAnHourAndAHalfThenHalfHours)
 TEST(MacFormatters, TimesWeekdaysAndDatesInTheMascotsLanguageInLowerCase)
 {
     MacRig rig;
-    const MacTalk talk = rig.talk();
+    const ComputerTalk talk = rig.talk();
     const QDateTime tuesday(QDate(2026, 3, 3), QTime(21, 5), QTimeZone::utc());
-    EXPECT_EQ(MacTalk::time(tuesday), QStringLiteral("21:05"));
-    EXPECT_EQ(MacTalk::time(tuesday.addSecs(-12 * 3600)), QStringLiteral("09:05"));
+    EXPECT_EQ(ComputerTalk::time(tuesday), QStringLiteral("21:05"));
+    EXPECT_EQ(ComputerTalk::time(tuesday.addSecs(-12 * 3600)), QStringLiteral("09:05"));
     struct Case {
         const char* language;
         const char* weekday;
@@ -130,7 +130,7 @@ TEST(MacFormatters, TimesWeekdaysAndDatesInTheMascotsLanguageInLowerCase)
 TEST(MacFormatters, TheFrontAppThroughTheAliasTableAndNoneWithoutAppTracking)
 {
     MacRig rig;
-    const MacTalk talk = rig.talk();
+    const ComputerTalk talk = rig.talk();
     rig.workspace.setFrontApp(QStringLiteral("org.example.Editor"));
     EXPECT_EQ(talk.frontApp(), QStringLiteral("org.example.editor"));
     rig.workspace.setOpenApps({{QStringLiteral("org.example.Editor")}, 1});
@@ -147,7 +147,7 @@ TEST(MacPool, PrefersUnsaidSpecificLinesSevenTimesInTenAndRecordsThePick)
 {
     MacRig rig;
     rig.memory.said(QStringLiteral("s1"));
-    const MacTalk::Pool pool{{QStringLiteral("g1")}, {QStringLiteral("s1"), QStringLiteral("s2")}};
+    const ComputerTalk::Pool pool{{QStringLiteral("g1")}, {QStringLiteral("s1"), QStringLiteral("s2")}};
     rig.random.push(0.69);  // the specific list
     rig.random.push(0.0);   // its first unsaid line
     EXPECT_EQ(pool.pick(rig.memory, rig.random), QStringLiteral("s2"));
@@ -158,13 +158,13 @@ TEST(MacPool, PrefersUnsaidSpecificLinesSevenTimesInTenAndRecordsThePick)
     // Every line said lately: any of them, said again.
     rig.random.push(0.5);
     EXPECT_EQ(pool.pick(rig.memory, rig.random), QStringLiteral("s2"));
-    EXPECT_EQ(MacTalk::Pool{}.pick(rig.memory, rig.random), std::nullopt);
+    EXPECT_EQ(ComputerTalk::Pool{}.pick(rig.memory, rig.random), std::nullopt);
 }
 
 TEST(MacPool, UnsaidGivesAtMostTheCountInADrawnOrder)
 {
     MacRig rig;
-    const MacTalk::Pool pool{{QStringLiteral("g1"), QStringLiteral("g2")}, {QStringLiteral("s1")}};
+    const ComputerTalk::Pool pool{{QStringLiteral("g1"), QStringLiteral("g2")}, {QStringLiteral("s1")}};
     rig.random.push(0.99);  // the first place takes the last line
     rig.random.push(0.0);
     EXPECT_EQ(pool.unsaid(2, {QStringLiteral("g1")}, rig.random), (QStringList{QStringLiteral("g2"), QStringLiteral("s1")}));
@@ -172,7 +172,7 @@ TEST(MacPool, UnsaidGivesAtMostTheCountInADrawnOrder)
     EXPECT_TRUE(pool.unsaid(2, {QStringLiteral("g1"), QStringLiteral("g2"), QStringLiteral("s1")}, rig.random).isEmpty());
 }
 
-TEST(MacNoticed, AtMostTwoLinesATopicAndNoneDuringACall)
+TEST(ComputerNoticed, AtMostTwoLinesATopicAndNoneDuringACall)
 {
     MacRig rig;
     UpdateState state;
@@ -186,9 +186,9 @@ TEST(MacNoticed, AtMostTwoLinesATopicAndNoneDuringACall)
     DisplayLog::Saved log;
     log.today = DisplayLog::Day{QStringLiteral("2026-03-03"), 4, {}, 2, {}, false, false};
     rig.stageDisplays(log, true, {});
-    const MacTalk talk = rig.talk();
-    MacTalk::Facts facts;
-    facts.typing = MacTalk::Facts::Typing{50, 47};
+    const ComputerTalk talk = rig.talk();
+    ComputerTalk::Facts facts;
+    facts.typing = ComputerTalk::Facts::Typing{50, 47};
     const QStringList lines = talk.noticed(facts, {14, 0, 3}, rig.clock.now());
     // Displays: N3 and N7; updates: many rows, two of them.
     EXPECT_EQ(lines.size(), 4) << mactest::fired(lines).join(u' ').toStdString();
@@ -199,14 +199,14 @@ TEST(MacNoticed, AtMostTwoLinesATopicAndNoneDuringACall)
     EXPECT_TRUE(talk.noticed(facts, {14, 0, 3}, rig.clock.now()).isEmpty());
 }
 
-TEST(MacNewsLine, TheTakenItemIsGoneEvenWhenNoLineComes)
+TEST(ComputerNewsLine, TheTakenItemIsGoneEvenWhenNoLineComes)
 {
     MacRig rig;
-    MacTalk talk = rig.talk();
+    ComputerTalk talk = rig.talk();
     QTemporaryDir folder;
     KeyStore store(folder.filePath(QStringLiteral("days.json")), rig.clock);
     rig.random.setFallback(0.9);  // no persona take
-    rig.news.post(MacNight{}, rig.clock.now());  // the rig's deck has no night lines: nothing to say
+    rig.news.post(ComputerNight{}, rig.clock.now());  // the rig's deck has no night lines: nothing to say
     EXPECT_EQ(talk.news(store, MascotState{}, rig.clock.now()), std::nullopt);
     EXPECT_TRUE(rig.news.waiting().isEmpty());
     EXPECT_TRUE(rig.news.latest());  // never cleared
