@@ -2,9 +2,9 @@
 // click on the share button makes it.
 #include "TenYears.h"
 
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "dashboard/DayRow.h"
-#include "dashboard/Keyboard.h"
+#include "activity/KeyNames.h"
 #include "dashboard/ShareCard.h"
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"

@@ -3,7 +3,7 @@
 #include "TenYears.h"
 #include "activity/DayFiles.h"
 #include "activity/KeyStore.h"
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"

@@ -2,7 +2,7 @@
 // from the store (the typing split reads the last two weeks) and every noticed display and update
 // line, two of each offered (target: under 1 ms a call).
 #include "TenYears.h"
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Defaults.h"

@@ -4,7 +4,7 @@
 #include "TenYears.h"
 #include "activity/DayFiles.h"
 #include "activity/KeyStore.h"
-#include "dashboard/Keyboard.h"
+#include "activity/KeyNames.h"
 #include "platform/Files.h"
 #include "platform/fake/FakeAppCategories.h"
 #include "platform/fake/FakeClock.h"

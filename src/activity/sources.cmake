@@ -13,3 +13,9 @@ target_sources(vantel_core PRIVATE
   activity/Typing.h activity/Typing.cpp
   activity/TypingMeter.h activity/TypingMeter.cpp
 )
+target_sources(vantel_core PRIVATE activity/SleepWindow.h)
+target_sources(vantel_core PRIVATE activity/SleepWindow.cpp)
+target_sources(vantel_core PRIVATE activity/BodyClock.h)
+target_sources(vantel_core PRIVATE activity/BodyClock.cpp)
+target_sources(vantel_core PRIVATE activity/KeyNames.h activity/KeyNames.cpp)
+target_sources(vantel_core PRIVATE activity/QuietHours.h activity/QuietHours.cpp)

@@ -4,7 +4,7 @@
 
 #include "activity/KeyMonitor.h"
 #include "app/ModelParts.h"
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "mascot/MascotNews.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"

@@ -1,8 +1,8 @@
 #pragma once
-#include "app/BodyClock.h"
+#include "activity/BodyClock.h"
 #include "app/Muting.h"
 #include "app/NotificationQueue.h"
-#include "app/SleepWindow.h"
+#include "activity/SleepWindow.h"
 #include "app/WorkSession.h"
 #include "platform/Notifications.h"
 #include "watchers/LidWatch.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "activity/KeyMonitor.h"
 #include "activity/KeyStore.h"
-#include "app/ScreenBrightness.h"
+#include "watchers/ScreenBrightness.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotNews.h"

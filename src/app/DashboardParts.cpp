@@ -2,7 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/ShareCard.h"
 #include "economy/Inventory.h"
@@ -16,7 +16,7 @@
 #include "talk/Calendar.h"
 #include "talk/ComputerNews.h"
 #include "talk/Today.h"
-#include "menubar/ModalPresenter.h"
+#include "ui/ModalPresenter.h"
 #include "ui/PressSound.h"
 
 #include <QClipboard>
@@ -30,7 +30,7 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
       reaction(Reaction::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
                                   .translations = services.translations, .memory = services.memory,
                                   .sound = services.soundWatch, .lid = services.lidWatch, .categories = services.desktopApps,
-                                  .workdayOnly = services.workdayOnly, .friends = &services.friends,
+                                  .workdayOnly = services.workdayOnly, .friendsWaiting = [&friends = services.friends] { return !friends.waiting().isEmpty(); },
                                   .userName = [&settings_] { return settings_.userName(); },
                                   .senses = &senses}),
       // What the mascot senses of the computer, and its answer to device events.
@@ -127,7 +127,7 @@ DashboardServices DashboardParts::services()
         .translations = app.translations,
         .words = app.words,
         .settings = settings,
-        .sound = PressSound::through(&app.chimes),
+        .sound = Chimes::pressPlayer(&app.chimes),
         .makeHeader =
             [this](QObject* parent) {
                 auto* header = new DashboardHeader(

@@ -1,9 +1,9 @@
 #pragma once
 #include "dashboard/DashboardServices.h"
-#include "dashboard/Keyboard.h"
+#include "activity/KeyNames.h"
 #include "games/HideAndSeek.h"
 #include "mascot/MascotActBus.h"
-#include "mascot/Reaction.h"
+#include "talk/Reaction.h"
 #include "mascot/SeenActs.h"
 #include "platform/linux/BootAlarm.h"
 #include "platform/linux/PortalColorScheme.h"

@@ -10,7 +10,7 @@
 #include "app/Permissions.h"
 #include "app/Reminders.h"
 #include "app/ScreenCare.h"
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "app/SleepRhythm.h"
 #include "app/WatcherNews.h"
 #include "app/WorkSession.h"

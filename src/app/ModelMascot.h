@@ -1,7 +1,7 @@
 #pragma once
 #include "activity/Fingers.h"
-#include "app/BodyClock.h"
-#include "app/SleepWindow.h"
+#include "activity/BodyClock.h"
+#include "activity/SleepWindow.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotState.h"
 

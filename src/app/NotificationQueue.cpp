@@ -1,6 +1,6 @@
 #include "app/NotificationQueue.h"
 
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "platform/Clock.h"
 #include "platform/DefaultsKey.h"
 

@@ -4,7 +4,7 @@
 #include "app/ModelMascot.h"
 #include "app/Muting.h"
 #include "app/Permissions.h"
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "app/SleepRhythm.h"
 #include "app/WatcherNews.h"
 #include "app/WorkSession.h"

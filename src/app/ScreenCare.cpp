@@ -1,8 +1,8 @@
 #include "app/ScreenCare.h"
 
 #include "activity/DayKey.h"
-#include "app/ScreenBrightness.h"
-#include "app/Settings.h"
+#include "watchers/ScreenBrightness.h"
+#include "ui/Settings.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include "text/Lines.h"
-#include "app/BodyClock.h"
+#include "activity/BodyClock.h"
 #include "app/ModelPart.h"
-#include "app/SleepWindow.h"
+#include "activity/SleepWindow.h"
 
 #include <optional>
 

@@ -7,7 +7,7 @@
 #include "app/AppServices.h"
 #include "app/DashboardParts.h"
 #include "app/ModelParts.h"
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "text/Words.h"
 #include "app/TerminationSignal.h"
 #include "dashboard/DashboardView.h"
@@ -16,7 +16,7 @@
 #include "menubar/DashboardOpener.h"
 #include "menubar/MenuBarItem.h"
 #include "menubar/MenuBarView.h"
-#include "menubar/Updates.h"
+#include "watchers/Updates.h"
 #include "platform/linux/AutostartLoginItem.h"
 #include "platform/linux/DBusNotifications.h"
 #include "platform/linux/FeedAppUpdates.h"
@@ -192,7 +192,7 @@ MenuBarView* VantelApp::makePanel()
                       .checkUpdates = [this] { m_updates->check(); },
                       .quit = [this] { m_menuBarItem->quit(); }},
             .texts = *m_panelTexts,
-            .sound = PressSound::through(&s.chimes),
+            .sound = Chimes::pressPlayer(&s.chimes),
             .makeMascot = [this](QWidget* parent) -> QWidget* { return m_dashboardParts->makeMascot(parent, 46, false); },
             .statusLine = [this](const QString& name) {
                 return m_model->mascotNow(m_clock->now(), m_model->store().streak())
@@ -200,7 +200,7 @@ MenuBarView* VantelApp::makePanel()
             },
             .openSilenceMenu = [this](QWidget* anchor, const QString& name) {
                 auto* menu = new ShushMenu(ShushMenuModel::Services{*m_model, *m_defaults, *m_clock,
-                                                                    PressSound::through(&m_services->chimes)},
+                                                                    Chimes::pressPlayer(&m_services->chimes)},
                                            name, *m_panelTexts, anchor);
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));

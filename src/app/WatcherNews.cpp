@@ -1,6 +1,6 @@
 #include "app/WatcherNews.h"
 
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "app/WorkSession.h"
 #include "platform/Clock.h"
 #include "sound/TypingSounds.h"

@@ -1,7 +1,7 @@
 #include "app/WorkSession.h"
 
 #include "activity/KeyStore.h"
-#include "app/ScreenBrightness.h"
+#include "watchers/ScreenBrightness.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotMemory.h"

@@ -1,9 +1,7 @@
 # The central model, its rules and the settings.
 target_sources(vantel_core PRIVATE
   app/AppModel.h app/AppModel.cpp
-  app/BodyClock.h app/BodyClock.cpp
   app/DayCommit.h app/DayCommit.cpp
-  app/DesktopSettings.h app/DesktopSettings.cpp
   app/Heartbeat.h app/Heartbeat.cpp
   app/Launch.h app/Launch.cpp
   app/ModelMascot.h app/ModelMascot.cpp
@@ -15,11 +13,8 @@ target_sources(vantel_core PRIVATE
   app/NudgeGate.h app/NudgeGate.cpp
   app/Permissions.h app/Permissions.cpp
   app/Reminders.h app/Reminders.cpp
-  app/ScreenBrightness.h app/ScreenBrightness.cpp
   app/ScreenCare.h app/ScreenCare.cpp
-  app/Settings.h app/Settings.cpp
   app/SleepRhythm.h app/SleepRhythm.cpp
-  app/SleepWindow.h app/SleepWindow.cpp
   app/Tiredness.h app/Tiredness.cpp
   app/WatcherNews.h app/WatcherNews.cpp
   app/WorkSession.h app/WorkSession.cpp

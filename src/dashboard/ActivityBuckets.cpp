@@ -1,6 +1,6 @@
 #include "dashboard/ActivityBucket.h"
 
-#include "dashboard/ChartLooks.h"
+#include "ui/ChartLooks.h"
 #include "text/Fmt.h"
 
 #include <QTimeZone>

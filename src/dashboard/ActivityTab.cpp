@@ -6,7 +6,7 @@
 #include "dashboard/DayRange.h"
 #include "dashboard/FavoriteAppCell.h"
 #include "dashboard/TypingCard.h"
-#include "menubar/ModalPresenter.h"
+#include "ui/ModalPresenter.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"

@@ -1,6 +1,6 @@
 #include "dashboard/DailyChart.h"
 
-#include "dashboard/ChartLooks.h"
+#include "ui/ChartLooks.h"
 #include "text/Fmt.h"
 #include "ui/ChartKit.h"
 #include "ui/ChartOverlay.h"

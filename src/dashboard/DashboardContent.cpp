@@ -1,5 +1,5 @@
 #include "dashboard/DashboardContent.h"
-#include "menubar/ModalPresenter.h"
+#include "ui/ModalPresenter.h"
 
 #include "activity/KeyStore.h"
 #include "app/AppModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "dashboard/DashboardServices.h"
-#include "dashboard/DashboardTab.h"
+#include "ui/DashboardTab.h"
 #include "games/HideAndSeek.h"
 #include "ui/InterfaceText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "dashboard/DashboardServices.h"
-#include "dashboard/DashboardTab.h"
-#include "menubar/ModalPresenter.h"
+#include "ui/DashboardTab.h"
+#include "ui/ModalPresenter.h"
 
 #include <QWidget>
 

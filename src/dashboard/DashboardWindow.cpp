@@ -1,6 +1,6 @@
 #include "dashboard/DashboardWindow.h"
 
-#include "dashboard/DashboardTab.h"
+#include "ui/DashboardTab.h"
 #include "dashboard/DashboardView.h"
 #include "dashboard/WindowFit.h"
 

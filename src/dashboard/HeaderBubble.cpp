@@ -1,6 +1,6 @@
 #include "dashboard/HeaderBubble.h"
 
-#include "menubar/SpringAnimation.h"
+#include "ui/SpringAnimation.h"
 
 #include <QPainter>
 

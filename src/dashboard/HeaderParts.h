@@ -3,7 +3,7 @@
 #include "dashboard/DashboardHeader.h"
 #include "mascot/MascotChat.h"
 #include "mascot/Shush.h"
-#include "menubar/WelcomeBack.h"
+#include "talk/WelcomeBack.h"
 
 struct DashboardHeader::Parts {
     Shush shush;

@@ -1,6 +1,6 @@
 #pragma once
 #include "dashboard/DashboardServices.h"
-#include "dashboard/HeaderLooks.h"
+#include "mascot/HeaderLooks.h"
 #include "ui/InterfaceText.h"
 #include "ui/ThemedWidget.h"
 

@@ -1,6 +1,6 @@
 #include "dashboard/Heatmap.h"
 
-#include "dashboard/ChartLooks.h"
+#include "ui/ChartLooks.h"
 #include "text/Fmt.h"
 #include "ui/ChartOverlay.h"
 #include "ui/Fonts.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "menubar/SoftShadow.h"
+#include "ui/SoftShadow.h"
 #include "dashboard/HeaderBubble.h"
 
 // The small accent bubble under the mascot that says what to do with it: say hi, or why it is

@@ -1,6 +1,6 @@
 #pragma once
 #include "dashboard/StandIn.h"
-#include "menubar/ModalPresenter.h"
+#include "ui/ModalPresenter.h"
 #include "text/Phrase.h"
 
 // The settings card's content; its own issue fills it.

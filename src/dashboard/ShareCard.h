@@ -1,6 +1,6 @@
 #pragma once
-#include "mascot/MascotAct.h"
-#include "mascot/MascotCharacter.h"
+#include "economy/MascotAct.h"
+#include "economy/MascotCharacter.h"
 #include "mascot/MascotState.h"
 
 #include <QImage>

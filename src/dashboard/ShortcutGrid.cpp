@@ -2,7 +2,7 @@
 
 #include "activity/Shortcut.h"
 #include "dashboard/KeyChip.h"
-#include "dashboard/Keyboard.h"
+#include "activity/KeyNames.h"
 #include "dashboard/KeyRanking.h"
 #include "text/Fmt.h"
 #include "text/Phrase.h"

@@ -1,6 +1,6 @@
 #include "dashboard/ShushMenu.h"
 
-#include "dashboard/HeaderLooks.h"
+#include "mascot/HeaderLooks.h"
 #include "ui/InterfaceText.h"
 
 ShushMenu::ShushMenu(const ShushMenuModel::Services& services, QString name, const InterfaceText& texts,

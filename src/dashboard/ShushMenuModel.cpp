@@ -1,7 +1,7 @@
 #include "dashboard/ShushMenuModel.h"
 
 #include "app/AppModel.h"
-#include "dashboard/HeaderLooks.h"
+#include "mascot/HeaderLooks.h"
 #include "mascot/Shush.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"

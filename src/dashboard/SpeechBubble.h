@@ -1,5 +1,5 @@
 #pragma once
-#include "menubar/SoftShadow.h"
+#include "ui/SoftShadow.h"
 #include "dashboard/HeaderBubble.h"
 
 // The bubble with the mascot's line: dark text on the card colour, a thin rim and a soft shadow.

@@ -1,5 +1,5 @@
 #pragma once
-#include "dashboard/DashboardTab.h"
+#include "ui/DashboardTab.h"
 #include "ui/PressSound.h"
 #include "ui/ThemedWidget.h"
 

@@ -6,7 +6,7 @@
 #include "dashboard/DailyChart.h"
 #include "dashboard/DayTable.h"
 #include "dashboard/Heatmap.h"
-#include "menubar/ModalPresenter.h"
+#include "ui/ModalPresenter.h"
 #include "platform/Clock.h"
 #include "text/Fmt.h"
 #include "text/Phrase.h"

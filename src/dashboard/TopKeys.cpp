@@ -1,7 +1,7 @@
 #include "dashboard/TopKeys.h"
 
 #include "dashboard/KeyChip.h"
-#include "dashboard/Keyboard.h"
+#include "activity/KeyNames.h"
 #include "text/Fmt.h"
 #include "text/Phrase.h"
 #include "ui/Bar.h"

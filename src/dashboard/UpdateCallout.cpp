@@ -1,6 +1,6 @@
 #include "dashboard/UpdateCallout.h"
 
-#include "menubar/Updates.h"
+#include "watchers/Updates.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/InterfaceText.h"

@@ -22,10 +22,8 @@ target_sources(vantel_core PRIVATE
 # What the header row, the silence menu, the tiredness capsule, the window and the typing card show.
 target_sources(vantel_core PRIVATE
   dashboard/BubbleShape.h dashboard/BubbleShape.cpp
-  dashboard/HeaderLooks.h dashboard/HeaderLooks.cpp
   dashboard/MeterLook.h dashboard/MeterLook.cpp
   dashboard/ShushMenuModel.h dashboard/ShushMenuModel.cpp
-  dashboard/DashboardTab.h dashboard/DashboardTab.cpp
   dashboard/WindowFit.h dashboard/WindowFit.cpp
   dashboard/TypingCardLook.h dashboard/TypingCardLook.cpp
   dashboard/HeaderWatches.h dashboard/HeaderWatches.cpp dashboard/HeaderCues.cpp
@@ -58,8 +56,7 @@ target_sources(vantel_ui PRIVATE
   dashboard/ShareCard.cpp
 )
 # The dashboard's small charts: the hourly bars, the daily bars and the weekly rhythm heatmap.
-target_sources(vantel_core PRIVATE dashboard/ChartLooks.h dashboard/ChartLooks.cpp)
-target_sources(vantel_ui PRIVATE dashboard/HourlyChart.h dashboard/HourlyChart.cpp
+target_sources(vantel_ui PRIVATE
   dashboard/DailyChart.h dashboard/DailyChart.cpp dashboard/Heatmap.h dashboard/Heatmap.cpp)
 # The activity tab's logic: its bars, the chart's geometry, titles, scales and statistic cells.
 target_sources(vantel_core PRIVATE dashboard/ActivityBuckets.cpp dashboard/ActivityChartLook.h

@@ -1,10 +1,10 @@
 #pragma once
 #include "economy/Costume.h"
 #include "economy/Rarity.h"
-#include "friends/Note.h"
-#include "mascot/Entrance.h"
-#include "mascot/MascotAct.h"
-#include "mascot/MascotCharacter.h"
+#include "economy/Note.h"
+#include "economy/Entrance.h"
+#include "economy/MascotAct.h"
+#include "economy/MascotCharacter.h"
 
 #include <QByteArray>
 #include <QList>

@@ -6,8 +6,8 @@
 
 #include "economy/Collectible.h"
 #include "economy/Costume.h"
-#include "mascot/Entrance.h"
-#include "mascot/MascotAct.h"
+#include "economy/Entrance.h"
+#include "economy/MascotAct.h"
 
 #include <map>
 

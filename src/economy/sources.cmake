@@ -5,3 +5,11 @@ target_sources(vantel_core PRIVATE
   economy/Inventory.h economy/Inventory.cpp
   economy/Payouts.h economy/Payouts.cpp
 )
+target_sources(vantel_core PRIVATE economy/Entrance.h)
+target_sources(vantel_core PRIVATE economy/Entrance.cpp)
+target_sources(vantel_core PRIVATE economy/MascotAct.h)
+target_sources(vantel_core PRIVATE economy/MascotAct.cpp)
+target_sources(vantel_core PRIVATE economy/MascotCharacter.h)
+target_sources(vantel_core PRIVATE economy/MascotCharacter.cpp)
+target_sources(vantel_core PRIVATE economy/Note.h)
+target_sources(vantel_core PRIVATE economy/Note.cpp)

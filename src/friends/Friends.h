@@ -16,7 +16,7 @@ class Defaults;
 class Keychain;
 }
 
-// The friends client: the one way to the Vantel server, and the user's own quiet hours.
+// The friends client: the one way to the Vantel server.
 class Friends : public QObject {
     Q_OBJECT
 public:
@@ -99,14 +99,6 @@ public:
         m_incoming = std::move(incoming);
         emit incomingChanged();
     }
-
-    // Minutes after local midnight, stored under "friendsQuietStart" and "friendsQuietEnd" (0 when absent).
-    static int quietStart(const platform::Defaults& defaults);
-    static int quietEnd(const platform::Defaults& defaults);
-
-    // When the quiet span holding `at` ends; nothing when start equals end or `at` lies outside the
-    // span [start, end), which runs past midnight when start is after end.
-    static std::optional<QDateTime> quietEnds(int start, int end, const QDateTime& at);
 
     // The version the requests carry: the project version in a release build, else "dev".
     static QString versionHeader();

@@ -1,4 +1,3 @@
 target_sources(vantel_core PRIVATE
   friends/Friends.h friends/Friends.cpp
-  friends/Note.h friends/Note.cpp
 )

@@ -1,5 +1,5 @@
 #pragma once
-#include "dashboard/DashboardTab.h"
+#include "ui/DashboardTab.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 #include "economy/Costume.h"
-#include "mascot/Entrance.h"
-#include "mascot/MascotCharacter.h"
+#include "economy/Entrance.h"
+#include "economy/MascotCharacter.h"
 #include "ui/Color.h"
 
 #include <QColor>

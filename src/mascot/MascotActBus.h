@@ -1,4 +1,6 @@
 #pragma once
+#include "economy/MascotAct.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -18,3 +20,14 @@ signals:
     // `now`: drop the act in progress; `glow`: glow in that colour while the act plays.
     void requested(const QString& act, bool now, std::optional<QColor> glow);
 };
+
+namespace Mascot {
+
+// Asks every live mascot on the bus to perform the act: with `now`, dropping the act in progress;
+// with a glow, glowing in that colour while it plays. Returns at once.
+inline void play(MascotAct act, MascotActBus& bus, std::optional<QColor> glow, bool now)
+{
+    emit bus.requested(rawValue(act), now, glow);
+}
+
+} // namespace Mascot

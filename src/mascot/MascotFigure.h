@@ -1,5 +1,5 @@
 #pragma once
-#include "mascot/MascotCharacter.h"
+#include "economy/MascotCharacter.h"
 #include "ui/Color.h"
 
 #include <QColor>

@@ -3,6 +3,7 @@
 #include "mascot/CostumeParts.h"
 #include "motion/MediaClock.h"
 #include "motion/Transaction.h"
+#include "ui/Fonts.h"
 #include "ui/Palette.h"
 
 #include <cmath>
@@ -56,6 +57,7 @@ std::shared_ptr<TextLayer> heavyText(const QString& text, double size, const QRe
 {
     auto layer = std::make_shared<TextLayer>();
     layer->setText(text);
+    layer->setFamily(Fonts::roundedFamily);
     layer->setFontSize(size);
     layer->setFrame(frame);
     return layer;

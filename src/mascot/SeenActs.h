@@ -1,5 +1,5 @@
 #pragma once
-#include "mascot/MascotAct.h"
+#include "economy/MascotAct.h"
 
 #include <QStringList>
 

@@ -1,13 +1,10 @@
 target_sources(vantel_core PRIVATE
-  mascot/MascotAct.h mascot/MascotAct.cpp
   mascot/MascotActBus.h
   mascot/CostumeDrawing.h mascot/CostumeDrawing.cpp
   mascot/CostumePart.h mascot/CostumePart.cpp
   mascot/CostumeParts.h mascot/CostumeParts.cpp
-  mascot/Entrance.h mascot/Entrance.cpp
   mascot/EyeAndFaceCostumes.cpp
   mascot/HeadCostumes.cpp
-  mascot/MascotCharacter.h mascot/MascotCharacter.cpp
   mascot/MascotFeelings.h mascot/MascotFeelings.cpp
   mascot/DeckPools.h mascot/DeckPools.cpp
   mascot/MascotChat.h mascot/MascotChat.cpp
@@ -27,7 +24,7 @@ target_sources(vantel_core PRIVATE
   mascot/SeenActs.h mascot/SeenActs.cpp
   mascot/NeckCostumes.cpp
   mascot/ShotWords.h mascot/ShotWords.cpp
-  mascot/Reaction.h mascot/Reaction.cpp mascot/ReactionNews.cpp mascot/ReactionKeys.h
+ mascot/ReactionKeys.h
   mascot/Shush.h mascot/Shush.cpp
   mascot/SpinWords.h mascot/SpinWords.cpp
 )
@@ -60,3 +57,5 @@ target_sources(vantel_ui PRIVATE
   mascot/MascotOnStage.h mascot/MascotOnStage.cpp
   mascot/LampStage.h mascot/LampStage.cpp
 )
+target_sources(vantel_core PRIVATE mascot/HeaderLooks.h)
+target_sources(vantel_core PRIVATE mascot/HeaderLooks.cpp)

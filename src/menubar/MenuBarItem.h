@@ -1,7 +1,7 @@
 #pragma once
 #include "menubar/MarkLayers.h"
 #include "menubar/MenuBarPanel.h"
-#include "menubar/MenuBarStyle.h"
+#include "ui/MenuBarStyle.h"
 #include "motion/MediaClock.h"
 
 #include <QIcon>

@@ -2,9 +2,9 @@
 
 #include "activity/KeyStore.h"
 #include "app/AppModel.h"
-#include "menubar/Updates.h"
+#include "watchers/Updates.h"
 #include "platform/Defaults.h"
-#include "dashboard/HourlyChart.h"
+#include "ui/HourlyChart.h"
 #include "ui/Bar.h"
 #include "ui/Buttons.h"
 #include "ui/CapsLabel.h"
@@ -13,7 +13,7 @@
 #include "ui/InterfaceText.h"
 #include "ui/SymbolIcon.h"
 #include "ui/TextLine.h"
-#include "dashboard/HeaderLooks.h"
+#include "mascot/HeaderLooks.h"
 #include "text/Fmt.h"
 
 #include <QHBoxLayout>

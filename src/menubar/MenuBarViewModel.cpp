@@ -3,9 +3,9 @@
 #include "activity/DayRecord.h"
 #include "activity/KeyStore.h"
 #include "app/AppModel.h"
-#include "app/Settings.h"
-#include "mascot/MascotCharacter.h"
-#include "menubar/Updates.h"
+#include "ui/Settings.h"
+#include "economy/MascotCharacter.h"
+#include "watchers/Updates.h"
 #include "platform/Clock.h"
 #include "platform/DefaultsKey.h"
 

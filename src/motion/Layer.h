@@ -181,20 +181,23 @@ private:
     Qt::PenJoinStyle m_join = Qt::MiterJoin;
 };
 
-// A layer that paints a short text in the look's rounded font at its heaviest weight, from the top
-// of its bounds.
+// A layer that paints a short text in a font family at its heaviest weight, from the top of its
+// bounds. Whoever makes the layer names the family: the look's fonts belong to the look.
 class TextLayer : public Layer {
 public:
     Kind kind() const override { return Kind::text; }
     const QString& text() const { return m_text; }
     double fontSize() const { return m_fontSize; }
     const QColor& colour() const { return m_colour; }
+    const QString& family() const { return m_family; }
     void setText(const QString& text) { m_text = text; touch(); }
+    void setFamily(const QString& family) { m_family = family; touch(); }
     void setFontSize(double size) { m_fontSize = size; touch(); }
     void setColour(const QColor& colour) { m_colour = colour; touch(); }
 
 private:
     QString m_text;
+    QString m_family;
     double m_fontSize = 12;
     QColor m_colour = Qt::black;
 };

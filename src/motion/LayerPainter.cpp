@@ -1,7 +1,6 @@
 #include "motion/LayerPainter.h"
 
 #include "motion/Layer.h"
-#include "ui/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -48,9 +47,9 @@ QPainterPath trimmed(const QPainterPath& path, double start, double end)
     return out;
 }
 
-QPainterPath heavyText(const QString& text, double size, QPointF centre)
+QPainterPath heavyText(const QString& text, const QString& family, double size, QPointF centre)
 {
-    QFont font(Fonts::roundedFamily);
+    QFont font(family);
     font.setPixelSize(int(std::lround(size * 10)));
     font.setWeight(QFont::Black);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -138,7 +137,7 @@ void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props
         const auto& text = static_cast<const TextLayer&>(layer);
         if (text.text().isEmpty())
             return;
-        painter.fillPath(heavyText(text.text(), text.fontSize(), props.bounds.center()),
+        painter.fillPath(heavyText(text.text(), text.family(), text.fontSize(), props.bounds.center()),
                          hue != 0 ? turnHue(text.colour(), hue) : text.colour());
     }
 }

@@ -15,9 +15,9 @@ class Layer;
 // are the root's superlayer's (the widget, at its device pixel ratio).
 void paint(QPainter& painter, const Layer& root, double t);
 
-// A short text in the look's rounded font at its heaviest weight, as a path whose layout box is
-// centred on `centre`; sizes like 4.5 stay exact.
-QPainterPath heavyText(const QString& text, double size, QPointF centre);
+// A short text in a font family at its heaviest weight, as a path whose layout box is centred on
+// `centre`; sizes like 4.5 stay exact.
+QPainterPath heavyText(const QString& text, const QString& family, double size, QPointF centre);
 
 // The part of a path's outline from `start` to `end`, fractions of its whole length over every
 // subpath in order (curves are followed as short straight pieces).

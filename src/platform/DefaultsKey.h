@@ -38,6 +38,9 @@ inline const DefaultsKey<double> typingSoundsVolume{QStringLiteral("typingSounds
 inline const DefaultsKey<bool> clickSounds{QStringLiteral("clickSounds"), false};
 inline const DefaultsKey<bool> milestoneChime{QStringLiteral("milestoneChime"), true};
 inline const DefaultsKey<int> breakMinutes{QStringLiteral("breakMinutes"), 50};
+// The quiet hours, in minutes after local midnight; equal ends: none.
+inline const DefaultsKey<int> friendsQuietStart{QStringLiteral("friendsQuietStart"), 0};
+inline const DefaultsKey<int> friendsQuietEnd{QStringLiteral("friendsQuietEnd"), 0};
 inline const DefaultsKey<QString> mascot{QStringLiteral("mascot")};  // a character's raw value
 inline const DefaultsKey<QString> userName{QStringLiteral("userName")};
 inline const DefaultsKey<QString> appearance{QStringLiteral("appearance")};  // "system", "light" or "dark"

@@ -135,3 +135,7 @@ target_sources(vantel_fakes PRIVATE
 target_sources(vantel_core PRIVATE platform/LunarCalendar.h)
 target_sources(vantel_linux PRIVATE platform/linux/IcuLunarCalendar.h platform/linux/IcuLunarCalendar.cpp)
 target_sources(vantel_fakes PRIVATE platform/fake/FakeLunarCalendar.h)
+target_sources(vantel_core PRIVATE platform/DesktopSettings.h)
+target_sources(vantel_core PRIVATE platform/DesktopSettings.cpp)
+target_sources(vantel_core PRIVATE platform/PowerLogReading.h)
+target_sources(vantel_core PRIVATE platform/PowerLogReading.cpp)

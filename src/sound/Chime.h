@@ -1,5 +1,6 @@
 #pragma once
-#include "mascot/MascotCharacter.h"
+#include "economy/MascotCharacter.h"
+#include "ui/Chime.h"
 
 #include <QString>
 
@@ -7,13 +8,6 @@
 #include <optional>
 #include <utility>
 #include <vector>
-
-// The named synthesized interface sounds, in their fixed order.
-enum class Chime {
-    tick, reveal, grandReveal, dart, thud, ring, pop, bubble, coin, tada, whoosh,
-    coins, tap, press, click, flip, onward, back, switchOn, switchOff, shush, thunk
-};
-inline constexpr int chimeCount = 22;
 
 // Rendering of the chimes and of the mascot's babble: mono float samples at 48 kHz, the same
 // samples on every call.

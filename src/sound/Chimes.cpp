@@ -1,7 +1,7 @@
 #include "sound/Chimes.h"
 
 #include "app/AppModel.h"
-#include "friends/Friends.h"
+#include "activity/QuietHours.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "watchers/SoundWatch.h"
@@ -59,7 +59,7 @@ bool Chimes::allowed(const Conditions& c, const QDateTime& now)
         return false;
     if (c.callStart && c.callStart->secsTo(now) < freshCallSeconds)
         return false;
-    return !Friends::quietEnds(c.quietStart, c.quietEnd, now);
+    return !QuietHours::ends(c.quietStart, c.quietEnd, now);
 }
 
 bool Chimes::allowedNow() const
@@ -72,8 +72,8 @@ bool Chimes::allowedNow() const
         c.mutedUntil = m_model->mutedUntil();
     if (m_s->soundWatch && m_s->soundWatch->call())
         c.callStart = m_s->soundWatch->call()->start;
-    c.quietStart = Friends::quietStart(m_s->defaults);
-    c.quietEnd = Friends::quietEnd(m_s->defaults);
+    c.quietStart = QuietHours::start(m_s->defaults);
+    c.quietEnd = QuietHours::end(m_s->defaults);
     return allowed(c, m_s->clock.now());
 }
 
@@ -228,4 +228,14 @@ void Chimes::rest()
 {
     const double latest = *std::max_element(m_busyUntil.begin(), m_busyUntil.end());
     m_stream->rest(latest - m_s->queue->now());
+}
+
+std::function<void(Chime)> Chimes::pressPlayer(Chimes* chimes)
+{
+    if (!chimes)
+        return {};
+    return [player = QPointer<Chimes>(chimes)](Chime chime) {
+        if (player)
+            player->play(chime);
+    };
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "mascot/MascotCharacter.h"
+#include "economy/MascotCharacter.h"
 #include "platform/AudioOut.h"
 #include "platform/DefaultsKey.h"
 #include "sound/Chime.h"
@@ -57,6 +57,10 @@ public:
     explicit Chimes(QObject* parent = nullptr);  // no stream: silent
     explicit Chimes(Services services, QObject* parent = nullptr);
     ~Chimes() override;
+
+    // What the buttons play their press sounds through: these chimes while they last; nothing
+    // (silence) without any.
+    static std::function<void(Chime)> pressPlayer(Chimes* chimes);
 
     // "sounds", on unless it holds false. Any thread.
     static bool enabled(const platform::Defaults& defaults)

@@ -1,6 +1,6 @@
 #include "sound/Notifier.h"
 
-#include "app/DesktopSettings.h"
+#include "platform/DesktopSettings.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -2,7 +2,7 @@
 
 #include "activity/KeyStore.h"
 #include "app/AppModel.h"
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "mascot/MascotCharacter.h"
+#include "economy/MascotCharacter.h"
 #include "talk/SocialTalk.h"
 #include "talk/Talk.h"
 #include "talk/TopicTables.h"

@@ -1,6 +1,6 @@
 #include "talk/ComputerTalk.h"
 
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "talk/AppKind.h"
 #include "talk/Talk.h"
 #include "talk/WeekdayWords.h"

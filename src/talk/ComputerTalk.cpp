@@ -3,7 +3,7 @@
 #include "activity/KeyStore.h"
 #include "activity/Typing.h"
 #include "app/AppModel.h"
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "mascot/MascotMemory.h"
 #include "platform/AppAliases.h"
 #include "platform/AppCategories.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "mascot/MascotCharacter.h"
+#include "economy/MascotCharacter.h"
 #include "talk/KeyedLines.h"
 #include "talk/ComputerNews.h"
 #include "text/Language.h"

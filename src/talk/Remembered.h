@@ -1,5 +1,5 @@
 #pragma once
-#include "app/SleepWindow.h"
+#include "activity/SleepWindow.h"
 #include "economy/Collectible.h"
 #include "talk/Talk.h"
 

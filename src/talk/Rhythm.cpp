@@ -1,7 +1,7 @@
 #include "talk/Rhythm.h"
 
 #include "app/AppModel.h"
-#include "menubar/WelcomeBack.h"
+#include "talk/WelcomeBack.h"
 #include "talk/RuleLines.h"
 
 #include <algorithm>

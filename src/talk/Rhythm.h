@@ -1,5 +1,5 @@
 #pragma once
-#include "app/BodyClock.h"
+#include "activity/BodyClock.h"
 #include "talk/Talk.h"
 
 #include <optional>

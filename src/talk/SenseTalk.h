@@ -1,5 +1,5 @@
 #pragma once
-#include "app/SleepWindow.h"
+#include "activity/SleepWindow.h"
 #include "mascot/MascotFeelings.h"
 #include "talk/ComputerTalk.h"
 #include "talk/SenseLines.h"

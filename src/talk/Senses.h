@@ -1,5 +1,5 @@
 #pragma once
-#include "mascot/MascotCharacter.h"
+#include "economy/MascotCharacter.h"
 #include "platform/PowerSource.h"
 #include "watchers/CameraUse.h"
 #include "watchers/PowerReader.h"

@@ -1,6 +1,6 @@
 #include "talk/Talk.h"
 
-#include "app/SleepWindow.h"
+#include "activity/SleepWindow.h"
 #include "mascot/MascotState.h"
 
 #include "talk/SenseTalk.h"

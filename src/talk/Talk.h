@@ -1,5 +1,5 @@
 #pragma once
-#include "mascot/MascotCharacter.h"
+#include "economy/MascotCharacter.h"
 #include "talk/ComputerTalk.h"
 #include "talk/Senses.h"
 #include "text/Language.h"

@@ -1,6 +1,6 @@
 #include "talk/TalkNeighbours.h"
 
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "mascot/MascotMemory.h"
 #include "watchers/SoundWatch.h"
 

@@ -52,3 +52,8 @@ qt_add_resources(vantel_core "senses" PREFIX "/talk" BASE "${PROJECT_SOURCE_DIR}
 # The catalogue of other makers' apps the mascot knows.
 qt_add_resources(vantel_core "apps" PREFIX "/apps" BASE "${PROJECT_SOURCE_DIR}/resources/apps"
   FILES ${PROJECT_SOURCE_DIR}/resources/apps/catalogue.json)
+target_sources(vantel_core PRIVATE talk/Reaction.h)
+target_sources(vantel_core PRIVATE talk/Reaction.cpp)
+target_sources(vantel_core PRIVATE talk/ReactionNews.cpp)
+target_sources(vantel_core PRIVATE talk/WelcomeBack.h)
+target_sources(vantel_core PRIVATE talk/WelcomeBack.cpp)

@@ -1,10 +1,8 @@
 #pragma once
-#include "sound/Chime.h"
+#include "ui/Chime.h"
 
 #include <functional>
 #include <optional>
-
-class Chimes;
 
 // Plays a button's sound the moment it is pressed down: each change of the pressed flag to true
 // plays once (again when the pointer is dragged off and back on while held); a release plays
@@ -15,9 +13,6 @@ public:
 
     PressSound() = default;
     PressSound(std::optional<Chime> sound, Player player) : m_sound(sound), m_player(std::move(player)) {}
-
-    // The shared interface-sound player (may be null: silence).
-    static Player through(Chimes* chimes);
 
     void pressedChanged(bool pressed)
     {

@@ -2,6 +2,7 @@
 target_sources(vantel_core PRIVATE
   ui/ChartKit.h ui/ChartKit.cpp
   ui/Color.h
+  ui/Fonts.h ui/Fonts.cpp
   ui/ContinuousCorners.h ui/ContinuousCorners.cpp
   ui/Palette.h ui/Palette.cpp
   ui/Theme.h ui/Theme.cpp
@@ -20,7 +21,6 @@ target_sources(vantel_ui PRIVATE
   ui/Coin.h ui/Coin.cpp
   ui/CoinAmount.h ui/CoinAmount.cpp
   ui/DetailRow.h ui/DetailRow.cpp
-  ui/Fonts.h ui/Fonts.cpp
   ui/Hairline.h ui/Hairline.cpp
   ui/HoverCard.h ui/HoverCard.cpp
   ui/HoverLayer.h ui/HoverLayer.cpp
@@ -28,7 +28,7 @@ target_sources(vantel_ui PRIVATE
   ui/MiniBars.h ui/MiniBars.cpp
   ui/OverviewCell.h ui/OverviewCell.cpp
   ui/Picture.h ui/Picture.cpp
-  ui/PressSound.h ui/PressSound.cpp
+  ui/PressSound.h
   ui/RankedRow.h ui/RankedRow.cpp
   ui/Ring.h ui/Ring.cpp
   ui/SectionHeader.h ui/SectionHeader.cpp
@@ -164,3 +164,30 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
 target_sources(vantel_ui PRIVATE
   ui/InterfaceText.h ui/InterfaceText.cpp
 )
+target_sources(vantel_core PRIVATE ui/DashboardTab.h)
+target_sources(vantel_core PRIVATE ui/DashboardTab.cpp)
+target_sources(vantel_core PRIVATE ui/ModalPresenter.h)
+target_sources(vantel_core PRIVATE ui/ModalPresenter.cpp)
+target_sources(vantel_ui PRIVATE ui/ModalCard.h)
+target_sources(vantel_ui PRIVATE ui/ModalCard.cpp)
+target_sources(vantel_ui PRIVATE ui/ModalHost.h)
+target_sources(vantel_ui PRIVATE ui/ModalHost.cpp)
+target_sources(vantel_core PRIVATE ui/ModalLayer.h)
+target_sources(vantel_core PRIVATE ui/ModalLayer.cpp)
+target_sources(vantel_ui PRIVATE ui/ModalToast.h)
+target_sources(vantel_ui PRIVATE ui/ModalToast.cpp)
+target_sources(vantel_ui PRIVATE ui/SoftShadow.h)
+target_sources(vantel_ui PRIVATE ui/SoftShadow.cpp)
+target_sources(vantel_ui PRIVATE ui/SpringAnimation.h)
+target_sources(vantel_ui PRIVATE ui/SpringAnimation.cpp)
+target_sources(vantel_ui PRIVATE ui/RightClickMenu.h)
+target_sources(vantel_ui PRIVATE ui/RightClickMenu.cpp)
+target_sources(vantel_ui PRIVATE ui/HourlyChart.h)
+target_sources(vantel_ui PRIVATE ui/HourlyChart.cpp)
+target_sources(vantel_core PRIVATE ui/ChartLooks.h)
+target_sources(vantel_core PRIVATE ui/ChartLooks.cpp)
+target_sources(vantel_core PRIVATE ui/MenuBarStyle.h)
+target_sources(vantel_core PRIVATE ui/MenuBarStyle.cpp)
+target_sources(vantel_core PRIVATE ui/Chime.h)
+target_sources(vantel_core PRIVATE ui/Settings.h)
+target_sources(vantel_core PRIVATE ui/Settings.cpp)

@@ -1,6 +1,6 @@
 #include "watchers/FlashGuard.h"
 
-#include "app/ScreenBrightness.h"
+#include "watchers/ScreenBrightness.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"

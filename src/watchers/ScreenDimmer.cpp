@@ -1,7 +1,7 @@
 #include "watchers/ScreenDimmer.h"
 
 #include "activity/DayKey.h"
-#include "app/ScreenBrightness.h"
+#include "watchers/ScreenBrightness.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"

@@ -10,7 +10,6 @@ target_sources(vantel_core PRIVATE
   watchers/KeptDays.h
   watchers/LogReader.h
   watchers/LidWatch.h watchers/LidWatch.cpp watchers/LidMotion.h watchers/LidMotion.cpp watchers/LidDays.cpp
-  watchers/PowerLog.h watchers/PowerLog.cpp
   watchers/ComputerNight.h watchers/ComputerNight.cpp
   watchers/NightWatch.h watchers/NightWatch.cpp
   watchers/PowerReader.h watchers/PowerReader.cpp
@@ -19,3 +18,7 @@ target_sources(vantel_core PRIVATE
   watchers/SoundWatch.h watchers/SoundWatch.cpp watchers/SoundDays.cpp
   watchers/SystemUpdateWatch.h watchers/SystemUpdateWatch.cpp
 )
+target_sources(vantel_core PRIVATE watchers/ScreenBrightness.h)
+target_sources(vantel_core PRIVATE watchers/ScreenBrightness.cpp)
+target_sources(vantel_core PRIVATE watchers/Updates.h)
+target_sources(vantel_core PRIVATE watchers/Updates.cpp)

@@ -4,7 +4,7 @@
 #include "dashboard/ActivityTab.h"
 #include "dashboard/ActivityTooltip.h"
 #include "dashboard/FavoriteAppCell.h"
-#include "menubar/ModalPresenter.h"
+#include "ui/ModalPresenter.h"
 #include "platform/DefaultsKey.h"
 #include "ui/ChartOverlay.h"
 #include "ui/StatCell.h"

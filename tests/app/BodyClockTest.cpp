@@ -1,4 +1,4 @@
-#include "app/BodyClock.h"
+#include "activity/BodyClock.h"
 #include "TestClock.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/DesktopSettings.h"
+#include "platform/DesktopSettings.h"
 
 #include <gtest/gtest.h>
 

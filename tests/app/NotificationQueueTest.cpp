@@ -1,5 +1,5 @@
 #include "app/NotificationQueue.h"
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"

@@ -1,5 +1,5 @@
 #include "support/WriteFile.h"
-#include "app/ScreenBrightness.h"
+#include "watchers/ScreenBrightness.h"
 #include "platform/fake/FakeBacklight.h"
 #include "platform/linux/SysfsBacklight.h"
 

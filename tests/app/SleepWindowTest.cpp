@@ -1,4 +1,4 @@
-#include "app/SleepWindow.h"
+#include "activity/SleepWindow.h"
 #include "TestClock.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/ScreenBrightness.h"
+#include "watchers/ScreenBrightness.h"
 #include "platform/ReferenceDate.h"
 #include "app/Tiredness.h"
 #include "platform/Defaults.h"

@@ -1,5 +1,5 @@
 #include "ChartRig.h"
-#include "dashboard/ChartLooks.h"
+#include "ui/ChartLooks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "ChartRig.h"
-#include "dashboard/ChartLooks.h"
+#include "ui/ChartLooks.h"
 #include "dashboard/DailyChart.h"
 #include "dashboard/Heatmap.h"
-#include "dashboard/HourlyChart.h"
+#include "ui/HourlyChart.h"
 #include "ui/ChartOverlay.h"
 #include "ui/HoverCard.h"
 

@@ -1,7 +1,7 @@
 #include "ViewsRig.h"
 
 #include "dashboard/HeaderView.h"
-#include "menubar/ModalPresenter.h"
+#include "ui/ModalPresenter.h"
 #include "ui/Buttons.h"
 
 using namespace viewstest;

@@ -1,3 +1,4 @@
+#include "activity/KeyNames.h"
 #include "dashboard/Keyboard.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeKeyLayout.h"

@@ -1,6 +1,6 @@
 #include "dashboard/BubbleShape.h"
-#include "dashboard/DashboardTab.h"
-#include "dashboard/HeaderLooks.h"
+#include "ui/DashboardTab.h"
+#include "mascot/HeaderLooks.h"
 #include "dashboard/WindowFit.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "ui/ThemeFixture.h"
 
 #include "activity/KeyStore.h"
-#include "app/Settings.h"
-#include "dashboard/Keyboard.h"
+#include "ui/Settings.h"
+#include "activity/KeyNames.h"
 #include "dashboard/ShareCard.h"
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"

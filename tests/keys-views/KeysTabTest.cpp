@@ -7,7 +7,7 @@
 #include "dashboard/ShortcutGrid.h"
 #include "dashboard/TopKeys.h"
 #include "games/HideAndSeek.h"
-#include "menubar/ModalPresenter.h"
+#include "ui/ModalPresenter.h"
 #include "platform/AppAliases.h"
 #include "ui/ChipPicker.h"
 #include "ui/RankedRow.h"

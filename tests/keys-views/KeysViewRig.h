@@ -1,6 +1,6 @@
 #pragma once
 #include "../ui/ThemeFixture.h"
-#include "dashboard/Keyboard.h"
+#include "activity/KeyNames.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeyLayout.h"
 #include "support/DelayedWork.h"

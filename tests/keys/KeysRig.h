@@ -1,5 +1,5 @@
 #pragma once
-#include "dashboard/Keyboard.h"
+#include "activity/KeyNames.h"
 #include "platform/fake/FakeKeyLayout.h"
 #include "text/Phrase.h"
 #include "text/Translations.h"

@@ -1,4 +1,4 @@
-#include "mascot/MascotAct.h"
+#include "economy/MascotAct.h"
 #include "mascot/MascotActBus.h"
 
 #include "MascotTestSupport.h"

@@ -1,4 +1,4 @@
-#include "mascot/MascotCharacter.h"
+#include "economy/MascotCharacter.h"
 
 #include "MascotTestSupport.h"
 

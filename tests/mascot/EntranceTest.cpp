@@ -1,4 +1,4 @@
-#include "mascot/Entrance.h"
+#include "economy/Entrance.h"
 
 #include "economy/Inventory.h"
 

@@ -1,6 +1,6 @@
-#include "menubar/MenuBarStyle.h"
+#include "ui/MenuBarStyle.h"
 #include "menubar/MenuBarViewModel.h"
-#include "menubar/Updates.h"
+#include "watchers/Updates.h"
 
 #include "app/AppModel.h"
 #include "platform/DefaultsKey.h"

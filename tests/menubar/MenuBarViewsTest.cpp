@@ -1,8 +1,8 @@
 #include "menubar/Logo.h"
-#include "menubar/MenuBarStyle.h"
+#include "ui/MenuBarStyle.h"
 #include "menubar/MenuBarView.h"
 #include "menubar/TrayFace.h"
-#include "menubar/Updates.h"
+#include "watchers/Updates.h"
 
 #include "app/AppModel.h"
 #include "dashboard/UpdateCallout.h"

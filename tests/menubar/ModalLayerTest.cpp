@@ -1,4 +1,4 @@
-#include "menubar/ModalLayer.h"
+#include "ui/ModalLayer.h"
 
 #include <gtest/gtest.h>
 

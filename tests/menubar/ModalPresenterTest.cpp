@@ -1,4 +1,4 @@
-#include "menubar/ModalPresenter.h"
+#include "ui/ModalPresenter.h"
 #include "platform/fake/FakeClock.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "menubar/RightClickMenu.h"
+#include "ui/RightClickMenu.h"
 #include "platform/Defaults.h"
 #include "support/WaitUntil.h"
 

@@ -1,4 +1,4 @@
-#include "menubar/Updates.h"
+#include "watchers/Updates.h"
 
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"

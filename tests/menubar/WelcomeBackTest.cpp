@@ -1,5 +1,5 @@
 #include "mascot/MascotMemory.h"
-#include "menubar/WelcomeBack.h"
+#include "talk/WelcomeBack.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"

@@ -1,7 +1,7 @@
 // The app core's queue delivering notices through the real D-Bus backend, on a private session bus
 // (dbus-run-session) where the test serves org.freedesktop.Notifications itself.
 #include "app/NotificationQueue.h"
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"

@@ -7,7 +7,7 @@
 #include "friends/Friends.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"
-#include "mascot/Reaction.h"
+#include "talk/Reaction.h"
 #include "mascot/ReactionKeys.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"

@@ -1,6 +1,6 @@
 #include "RigTestSupport.h"
 
-#include "mascot/MascotCharacter.h"
+#include "economy/MascotCharacter.h"
 
 using namespace rigtest;
 using Facing = MascotFigure::Facing;

@@ -1,7 +1,7 @@
 #include "Eventually.h"
 #include "ManualSoundQueue.h"
 
-#include "friends/Friends.h"
+#include "activity/QuietHours.h"
 #include "platform/fake/FakeAudioOut.h"
 #include "support/ModelRig.h"
 
@@ -245,14 +245,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChimesGate, QuietHoursEndWhereTheyShould)
 {
     const QDateTime late(QDate(2026, 3, 2), QTime(23, 30, 15), QTimeZone::utc());
-    EXPECT_EQ(Friends::quietEnds(22 * 60, 8 * 60, late), QDateTime(QDate(2026, 3, 3), QTime(8, 0), QTimeZone::utc()));
-    EXPECT_EQ(Friends::quietEnds(9 * 60, 17 * 60, late), std::nullopt);
+    EXPECT_EQ(QuietHours::ends(22 * 60, 8 * 60, late), QDateTime(QDate(2026, 3, 3), QTime(8, 0), QTimeZone::utc()));
+    EXPECT_EQ(QuietHours::ends(9 * 60, 17 * 60, late), std::nullopt);
     platform::Defaults defaults;
-    EXPECT_EQ(Friends::quietStart(defaults), 0);
+    EXPECT_EQ(QuietHours::start(defaults), 0);
     defaults.set(QStringLiteral("friendsQuietStart"), 1320);
     defaults.set(QStringLiteral("friendsQuietEnd"), QStringLiteral("eight"));
-    EXPECT_EQ(Friends::quietStart(defaults), 1320);
-    EXPECT_EQ(Friends::quietEnd(defaults), 0);
+    EXPECT_EQ(QuietHours::start(defaults), 1320);
+    EXPECT_EQ(QuietHours::end(defaults), 0);
 }
 
 TEST(ChimesPlayer, SoundsSettingReadsOnUnlessItHoldsFalse)

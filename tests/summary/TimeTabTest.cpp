@@ -6,7 +6,7 @@
 #include "dashboard/Heatmap.h"
 #include "dashboard/TimeTab.h"
 #include "games/HideAndSeek.h"
-#include "menubar/ModalPresenter.h"
+#include "ui/ModalPresenter.h"
 #include "platform/fake/FakeClock.h"
 #include "ui/Buttons.h"
 #include "ui/ChipPicker.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The chat line choice on fakes: neighbours and friends talk that answer what the test sets.
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"

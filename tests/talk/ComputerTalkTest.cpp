@@ -1,7 +1,7 @@
 #include "MacRig.h"
 
 #include "activity/KeyStore.h"
-#include "app/SleepWindow.h"
+#include "activity/SleepWindow.h"
 #include "mascot/MascotState.h"
 #include "support/WriteFile.h"
 

@@ -2,7 +2,7 @@
 // The talk about the computer's news on fakes: a display watcher staged from its saved log and a
 // display list, a night watcher from saved nights, an update reading, the sound output, the app in
 // front and an echo deck in which every line of the news tables answers with its own name and values.
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Defaults.h"

@@ -1,4 +1,4 @@
-#include "mascot/MascotCharacter.h"
+#include "economy/MascotCharacter.h"
 #include "platform/Random.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"

@@ -1,5 +1,5 @@
 // The launch's greeting, spoken durations, the bedtime test and the welcome-back wording of a length.
-#include "menubar/WelcomeBack.h"
+#include "talk/WelcomeBack.h"
 
 #include "ChatRig.h"
 

@@ -25,9 +25,9 @@ TEST(PressSound, WithoutASoundNeverCallsThePlayer)
     silent.pressedChanged(false);
     silent.pressedChanged(true);
     EXPECT_EQ(calls, 0);
-    PressSound noPlayer(Chime::tap, PressSound::through(nullptr));
+    PressSound noPlayer(Chime::tap, Chimes::pressPlayer(nullptr));
     noPlayer.pressedChanged(true);  // no player: quiet, no crash
     Chimes chimes;
-    PressSound real(Chime::flip, PressSound::through(&chimes));
+    PressSound real(Chime::flip, Chimes::pressPlayer(&chimes));
     real.pressedChanged(true);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Settings.h"
+#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeColorScheme.h"

@@ -1,6 +1,6 @@
 // The flash guard with a scripted capture and backlight, its course timer driven by hand on a
 // fake clock.
-#include "app/ScreenBrightness.h"
+#include "watchers/ScreenBrightness.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeBacklight.h"

@@ -1,4 +1,4 @@
-#include "watchers/PowerLog.h"
+#include "platform/PowerLogReading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The evening dimmer through nights on a fake clock and backlight, one tick a second.
-#include "app/ScreenBrightness.h"
+#include "watchers/ScreenBrightness.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "watchers/PowerLog.h"
+#include "platform/PowerLogReading.h"
 
 #include <QByteArray>
 

@@ -1,0 +1,141 @@
+#include "ui/ModalCard.h"
+
+#include "ui/Buttons.h"
+#include "ui/Fonts.h"
+#include "ui/Hairline.h"
+#include "ui/Icons.h"
+#include "ui/TextLine.h"
+#include "ui/ToolTip.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+// The close button's face: an "xmark" in a 26 px circle that fills with the track colour under the
+// pointer, the mark turning from secondary to text.
+class CloseMark final : public ThemedWidget {
+public:
+    explicit CloseMark(const Theme& theme, QWidget* parent = nullptr) : ThemedWidget(theme, parent)
+    {
+        setFixedSize(26, 26);
+    }
+    void setHovering(bool hovering)
+    {
+        if (hovering == m_hovering)
+            return;
+        m_hovering = hovering;
+        update();
+    }
+    QSize sizeHint() const override { return {26, 26}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (m_hovering) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(role(&Palette::track));
+            painter.drawEllipse(QRectF(rect()));
+        }
+        const qreal ratio = devicePixelRatioF();
+        const QColor tint = role(m_hovering ? &Palette::text : &Palette::secondary);
+        if (m_image.isNull() || m_tint != tint.rgba() || m_image.devicePixelRatio() != ratio) {
+            m_tint = tint.rgba();
+            // The icon set draws its cross in the middle half of the square: 15 px give the 11 px mark.
+            m_image = Icons::render(QStringLiteral("xmark"), QSizeF(15, 15), tint, ratio);
+        }
+        painter.drawImage(QPointF(5.5, 5.5), m_image);
+    }
+
+private:
+    bool m_hovering = false;
+    QImage m_image;
+    QRgb m_tint = 0;
+};
+
+ModalCard::ModalCard(const Theme& theme, const QString& title, qreal width, const QString& closeHelp,
+                     PressSound::Player sound, QWidget* parent)
+    : ThemedWidget(theme, parent), m_width(width)
+{
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(22, 14, 14, 14);
+    header->setSpacing(8);
+    auto* heading = new TextLine(theme, title, Fonts::ui(16, QFont::DemiBold), &Palette::text);
+    heading->setMinimumScale(0.8);
+    header->addWidget(heading, 1, Qt::AlignVCenter);
+    m_mark = new CloseMark(theme);
+    m_close = new BareButton(m_mark, Chime::back, std::move(sound));
+    m_close->setToolTip(ToolTip::plain(closeHelp));
+    m_close->setCursor(Qt::PointingHandCursor);
+    m_close->installEventFilter(this);
+    connect(m_close, &QAbstractButton::clicked, this, &ModalCard::closeClicked);
+    header->addWidget(m_close, 0, Qt::AlignVCenter);
+    rows->addLayout(header);
+
+    rows->addWidget(new Hairline(theme));
+
+    m_contentBox = new QVBoxLayout;
+    m_contentBox->setContentsMargins(contentInset, contentInset, contentInset, contentInset);
+    m_contentBox->setSpacing(0);
+    rows->addLayout(m_contentBox);
+
+    setFixedWidth(int(std::ceil(width)));
+}
+
+void ModalCard::setContent(QWidget* content)
+{
+    if (m_content) {
+        m_contentBox->removeWidget(m_content);
+        delete m_content;
+    }
+    m_content = content;
+    if (content)
+        m_contentBox->addWidget(content);
+    updateGeometry();
+}
+
+QAbstractButton* ModalCard::closeButton() const
+{
+    return m_close;
+}
+
+QSize ModalCard::sizeHint() const
+{
+    const int width = int(std::ceil(m_width));
+    const auto* rows = layout();
+    const int height = rows->hasHeightForWidth() ? rows->heightForWidth(width) : rows->sizeHint().height();
+    return {width, height};
+}
+
+void ModalCard::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_shape.update(QRectF(rect()), cornerRadius);
+    painter.fillPath(m_shape.fill(), role(&Palette::card));
+    painter.setPen(QPen(role(&Palette::border), 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(m_shape.outline());
+}
+
+void ModalCard::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+bool ModalCard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_close && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
+        m_hoveringClose = event->type() == QEvent::Enter;
+        m_mark->setHovering(m_hoveringClose);
+    }
+    return ThemedWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,341 @@
+#include "ui/ModalHost.h"
+
+#include "ui/ModalCard.h"
+#include "ui/ModalPresenter.h"
+#include "ui/ModalToast.h"
+#include "ui/SpringAnimation.h"
+#include "platform/Defaults.h"
+#include "text/Icu.h"
+#include "text/Language.h"
+#include "text/Rendering.h"
+#include "ui/Theme.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPainter>
+#include <QWindow>
+
+// Sees every key press of the program before it is delivered, only while a card is open.
+class ModalHost::EscapeWatch final : public QObject {
+public:
+    explicit EscapeWatch(ModalHost& host) : QObject(&host), m_host(host) { qApp->installEventFilter(this); }
+    ~EscapeWatch() override
+    {
+        if (qApp)
+            qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape)
+            return false;
+        QWidget* popup = QApplication::activePopupWidget();
+        switch (m_host.m_layer.key(key->key(), popup != nullptr, popup && isWithin(watched, popup))) {
+        case ModalLayer::Key::passOn: return false;
+        case ModalLayer::Key::toPopup: QCoreApplication::sendEvent(popup, event); return true;
+        case ModalLayer::Key::closeCard: m_host.closeCard(); return true;
+        }
+        return false;
+    }
+
+private:
+    static bool isWithin(QObject* target, QWidget* popup)
+    {
+        if (auto* widget = qobject_cast<QWidget*>(target))
+            return widget == popup || popup->isAncestorOf(widget);
+        return target == popup->windowHandle();
+    }
+
+    ModalHost& m_host;
+};
+
+namespace {
+
+// The card as a picture for its coming and going: its own drawing only, the corners left clear.
+QPixmap picture(QWidget& card)
+{
+    const qreal ratio = card.devicePixelRatioF();
+    QPixmap image(card.size() * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    card.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+} // namespace
+
+ModalHost::ModalHost(ModalPresenter& presenter, const Theme& theme, PressSound::Player sound,
+                     const platform::Defaults& defaults, Translations& translations, Words& words, QWidget* parent)
+    : QWidget(parent), m_presenter(presenter), m_theme(theme), m_sound(std::move(sound)), m_defaults(defaults),
+      m_translations(translations), m_words(words), m_layer(theme.palette().id),
+      m_toast(new ModalToast(theme, this)), m_backdrop(new SpringAnimation(0.28, 0.85, this)),
+      m_entering(new SpringAnimation(0.28, 0.85, this)), m_leaving(new QVariantAnimation(this)),
+      m_toastMotion(new SpringAnimation(0.35, 0.8, this))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    m_toast->hide();
+    m_leaving->setDuration(100);
+    m_leaving->setEasingCurve(QEasingCurve::OutQuad);
+    m_leaving->setStartValue(1.0);
+    m_leaving->setEndValue(0.0);
+
+    const auto repaint = [this] { update(); };
+    connect(m_backdrop, &QVariantAnimation::valueChanged, this, repaint);
+    connect(m_entering, &QVariantAnimation::valueChanged, this, repaint);
+    connect(m_entering, &QAbstractAnimation::finished, this, [this] {
+        m_cardPicture = QPixmap();
+        if (m_card)
+            m_card->show();
+        update();
+    });
+    connect(m_leaving, &QVariantAnimation::valueChanged, this, repaint);
+    connect(m_leaving, &QAbstractAnimation::finished, this, [this] {
+        m_leavingPicture = QPixmap();
+        update();
+    });
+    connect(m_toastMotion, &QVariantAnimation::valueChanged, this, &ModalHost::placeToast);
+    connect(m_toastMotion, &QAbstractAnimation::finished, this, &ModalHost::placeToast);
+
+    connect(&presenter, &ModalPresenter::modalChanged, this, &ModalHost::cardChanged);
+    connect(&presenter, &ModalPresenter::toastChanged, this, &ModalHost::toastChanged);
+    connect(&theme, &Theme::changed, this, &ModalHost::themeChanged);
+
+    if (parent) {
+        parent->installEventFilter(this);
+        setGeometry(parent->rect());
+    }
+    raise();
+    if (presenter.modal())
+        cardChanged();
+    if (presenter.toast())
+        toastChanged();
+}
+
+ModalHost::~ModalHost()
+{
+    setEscapeWatched(false);
+}
+
+QRectF ModalHost::cardFrame() const
+{
+    if (!m_card)
+        return {};
+    return QRectF(m_card->geometry());
+}
+
+QRectF ModalHost::toastFrame() const
+{
+    if (!m_presenter.toast() || !m_toast->isVisible())
+        return {};
+    const QMarginsF margins = m_toast->shadowMargins();
+    return QRectF(QPointF(m_toast->geometry().topLeft()) + QPointF(margins.left(), margins.top()),
+                  m_toast->capsuleSize());
+}
+
+bool ModalHost::isSettled() const
+{
+    for (const QAbstractAnimation* animation : {static_cast<const QAbstractAnimation*>(m_backdrop),
+                                                static_cast<const QAbstractAnimation*>(m_entering),
+                                                static_cast<const QAbstractAnimation*>(m_leaving),
+                                                static_cast<const QAbstractAnimation*>(m_toastMotion)})
+        if (animation->state() == QAbstractAnimation::Running)
+            return false;
+    return true;
+}
+
+QString ModalHost::lower(const QString& text) const
+{
+    // Everything in the dashboard window reads in lower case, by the interface language's rules.
+    return icu_bridge::lower(text, Language::interface(m_defaults).localeIdentifier().toUtf8().constData());
+}
+
+void ModalHost::cardChanged()
+{
+    const auto& modal = m_presenter.modal();
+    const ModalLayer::Change change = m_layer.cardChanged(modal ? std::optional(modal->title) : std::nullopt);
+    if (change == ModalLayer::Change::none)
+        return;
+
+    if (m_card) {
+        if (change != ModalLayer::Change::swap) {
+            // The old card leaves as a picture, so its content is let go at once.
+            m_leavingPicture = m_cardPicture.isNull() ? picture(*m_card) : m_cardPicture;
+            m_leavingFrame = cardFrame();
+            m_leaving->stop();
+            m_leaving->start();
+        }
+        // Later: the card may be closing from inside its own close button's click.
+        m_card->hide();
+        m_card->deleteLater();
+        m_card = nullptr;
+        m_cardPicture = QPixmap();
+    }
+
+    setAttribute(Qt::WA_TransparentForMouseEvents, !m_layer.takesClicks());
+    setEscapeWatched(m_layer.watchesEscape());
+    m_backdrop->moveTo(m_layer.cardOpen() ? 1 : 0);
+
+    if (!modal) {
+        m_entering->stop();
+        update();
+        return;
+    }
+    buildCard();
+    if (change == ModalLayer::Change::swap && m_entering->state() != QAbstractAnimation::Running) {
+        m_card->show();
+    } else {
+        m_cardPicture = picture(*m_card);
+        if (change != ModalLayer::Change::swap)
+            m_entering->run(0, 1);
+    }
+    update();
+}
+
+void ModalHost::buildCard()
+{
+    const ModalPresenter::Modal& modal = *m_presenter.modal();
+    const QString help = lower(translated(Phrase("close (esc)"), Language::interface(m_defaults), m_translations, m_words));
+    auto* card = new ModalCard(m_theme, lower(modal.title), modal.width, help, m_sound, this);
+    connect(card, &ModalCard::closeClicked, &m_presenter, &ModalPresenter::dismiss);
+    // Held apart from the record: the factory may present another card while it builds.
+    const auto factory = modal.content;
+    m_card = card;
+    card->hide();
+    if (factory)
+        card->setContent(factory());
+    if (m_card != card)
+        return;
+    placeCard();
+    m_toast->raise();
+}
+
+void ModalHost::placeCard()
+{
+    if (!m_card)
+        return;
+    m_card->ensurePolished();
+    if (m_card->layout())
+        m_card->layout()->activate();
+    const QSize hint = m_card->sizeHint();
+    const int height = std::min(hint.height(), this->height());
+    const QRect frame(QPoint((width() - hint.width()) / 2, (this->height() - height) / 2), QSize(hint.width(), height));
+    m_card->setGeometry(frame);
+    if (m_card->layout())
+        m_card->layout()->activate();
+}
+
+void ModalHost::toastChanged()
+{
+    if (const auto& toast = m_presenter.toast()) {
+        m_toast->setText(lower(*toast));
+        m_toast->show();
+        m_toast->raise();
+        m_toastMotion->moveTo(1);
+    } else {
+        m_toastMotion->moveTo(0);
+    }
+    placeToast();
+}
+
+void ModalHost::placeToast()
+{
+    const qreal shown = m_toastMotion->value();
+    const QSize size = m_toast->sizeHint();
+    const QMarginsF margins = m_toast->shadowMargins();
+    const qreal capsuleBottom = height() - toastBottom;
+    const qreal settledTop = capsuleBottom - m_toast->capsuleSize().height() - margins.top();
+    // Slides in from below the window's bottom edge as it fades in, and back out the same way.
+    const qreal travel = toastBottom + m_toast->capsuleSize().height();
+    const qreal top = settledTop + (1 - shown) * travel;
+    m_toast->setGeometry(QRectF(QPointF((width() - size.width()) / 2.0, top), QSizeF(size)).toRect());
+    m_toast->setOpacity(shown);
+    if (!m_presenter.toast() && m_toastMotion->state() != QAbstractAnimation::Running)
+        m_toast->hide();
+}
+
+void ModalHost::themeChanged()
+{
+    const auto& modal = m_presenter.modal();
+    if (m_layer.themeChanged(m_theme.palette().id, modal && modal->rebuildsItself) && m_card && modal->content) {
+        const auto factory = modal->content;
+        m_card->setContent(factory());
+        placeCard();
+    }
+    update();
+}
+
+void ModalHost::closeCard()
+{
+    if (m_sound)
+        m_sound(Chime::back);
+    m_presenter.dismiss();
+}
+
+void ModalHost::setEscapeWatched(bool watched)
+{
+    if (watched && !m_escape)
+        m_escape = new EscapeWatch(*this);
+    else if (!watched && m_escape) {
+        // Stops listening now; deleted later, as Escape itself may be closing the card.
+        if (qApp)
+            qApp->removeEventFilter(m_escape);
+        m_escape->deleteLater();
+        m_escape = nullptr;
+    }
+}
+
+void ModalHost::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_layer.takesClicks() && !cardFrame().contains(event->position()))
+        closeCard();
+}
+
+bool ModalHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        placeCard();
+        placeToast();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ModalHost::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal dim = std::clamp<qreal>(m_backdrop->value(), 0, 1);
+    if (dim > 0)
+        painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, float(backdropOpacity * dim)));
+    const qreal ratio = devicePixelRatioF();
+
+    const auto drawCard = [&](const QPixmap& picture, const QRectF& frame, qreal opacity, qreal scale) {
+        painter.save();
+        painter.setOpacity(std::clamp<qreal>(opacity, 0, 1));
+        painter.translate(frame.center());
+        painter.scale(scale, scale);
+        painter.translate(-frame.center());
+        m_cardShadow.paint(painter, frame, ModalCard::cornerRadius, ratio);
+        if (!picture.isNull())
+            painter.drawPixmap(frame, picture, QRectF(picture.rect()));
+        painter.restore();
+    };
+    if (!m_leavingPicture.isNull())
+        drawCard(m_leavingPicture, m_leavingFrame, m_leaving->currentValue().toReal(), 1);
+    if (m_card) {
+        if (!m_cardPicture.isNull()) {
+            const qreal shown = m_entering->value();
+            drawCard(m_cardPicture, cardFrame(), shown, 0.96 + 0.04 * shown);
+        } else {
+            drawCard({}, cardFrame(), 1, 1);  // the card draws itself; its shadow is ours
+        }
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+#include "ui/ModalLayer.h"
+#include "ui/SoftShadow.h"
+#include "ui/PressSound.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QVariantAnimation>
+#include <QWidget>
+
+namespace platform {
+class Defaults;
+}
+class ModalCard;
+class ModalPresenter;
+class ModalToast;
+class SpringAnimation;
+class Theme;
+class Translations;
+class Words;
+
+// The layer over the whole dashboard window that draws what its presenter holds: the dimmed
+// backdrop and the open card, and the toast line at the bottom. The card closes by its close
+// button, a click on the backdrop or Escape, always with the sound `back`. It lays itself over its
+// parent and follows the parent's size; while no card is open every click passes through it.
+class ModalHost final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qreal backdropOpacity = 0.14;
+    static constexpr qreal toastBottom = 28;  // from the window's bottom edge to the toast
+
+    ModalHost(ModalPresenter& presenter, const Theme& theme, PressSound::Player sound,
+              const platform::Defaults& defaults, Translations& translations, Words& words, QWidget* parent);
+    ~ModalHost() override;
+
+    ModalCard* card() const { return m_card; }
+    ModalToast* toastLine() const { return m_toast; }
+    QRectF cardFrame() const;   // the open card's place; empty when none
+    QRectF toastFrame() const;  // the toast's capsule; empty when none shows
+    bool isSettled() const;     // nothing is moving
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class EscapeWatch;
+
+    void cardChanged();
+    void toastChanged();
+    void themeChanged();
+    void buildCard();
+    void placeCard();
+    void placeToast();
+    void closeCard();  // by the backdrop or Escape: the sound, then the presenter's dismiss
+    void setEscapeWatched(bool watched);
+    QString lower(const QString& text) const;
+
+    ModalPresenter& m_presenter;
+    const Theme& m_theme;
+    PressSound::Player m_sound;
+    const platform::Defaults& m_defaults;
+    Translations& m_translations;
+    Words& m_words;
+    ModalLayer m_layer;
+
+    QPointer<ModalCard> m_card;
+    QPixmap m_cardPicture;      // the card while it comes in
+    QPixmap m_leavingPicture;   // the card that goes out
+    QRectF m_leavingFrame;
+    SoftShadow m_cardShadow{24, {0, 8}, 0.12};
+
+    ModalToast* m_toast;
+    SpringAnimation* m_backdrop;  // 0 clear ... 1 dimmed
+    SpringAnimation* m_entering;  // 0 ... 1 as the card comes in
+    QVariantAnimation* m_leaving; // 1 ... 0 as the closed card fades
+    SpringAnimation* m_toastMotion;
+    EscapeWatch* m_escape = nullptr;
+};
