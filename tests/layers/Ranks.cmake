@@ -15,7 +15,8 @@ set(ranks
   "mascot"
   "watchers"
   "talk sound"
-  "friends deck games"
+  "friends games"
+  "deck"
   "menubar dashboard friends-screen settings"
   "app")
 # Not a layer: the precompiled header only gathers outside headers.
