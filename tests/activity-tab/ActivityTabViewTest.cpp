@@ -4,9 +4,9 @@
 #include "dashboard/ActivityTab.h"
 #include "dashboard/ActivityTooltip.h"
 #include "dashboard/FavoriteAppCell.h"
-#include "ui/ModalPresenter.h"
 #include "platform/DefaultsKey.h"
 #include "ui/ChartOverlay.h"
+#include "ui/ModalPresenter.h"
 #include "ui/StatCell.h"
 
 #include <QAbstractButton>

@@ -7,9 +7,9 @@
 #include "dashboard/ShortcutGrid.h"
 #include "dashboard/TopKeys.h"
 #include "games/HideAndSeek.h"
-#include "ui/ModalPresenter.h"
 #include "platform/AppAliases.h"
 #include "ui/ChipPicker.h"
+#include "ui/ModalPresenter.h"
 #include "ui/RankedRow.h"
 #include "ui/TextLine.h"
 
