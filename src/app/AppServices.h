@@ -28,6 +28,8 @@
 #include "sound/Notifier.h"
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
+#include "talk/AppInfo.h"
+#include "talk/AppTalk.h"
 #include "talk/WeekdayWords.h"
 #include "text/Lines.h"
 #include "text/Translations.h"
@@ -94,10 +96,14 @@ struct AppServices {
     Translations translations;
     platform::native::NetworkReachability reachability;
     Friends friends;
+    // The apps the mascot knows, as the program ships them. Shared: the deck reads it on threads of
+    // its own, which may outlast these services at quit.
+    const std::shared_ptr<const AppTalk> appTalk = std::make_shared<const AppTalk>();
     Words words;
     Lines::WorkdayOnly workdayOnly = WeekdayWords::workdayOnly();  // the weekday lines' set, for every source
     platform::PortalColorScheme colorScheme;  // light or dark, for the pictures drawn outside the windows
     platform::native::DesktopApps desktopApps;  // the installed apps' names and icons
+    AppInfo appInfo{&desktopApps};              // every app named or drawn anywhere, main thread
     // What the sound and lid watchers read: the sound server (apps known by their desktop files) and the hinge.
     platform::native::PulseAudioDevices audioDevices{&desktopApps};
     platform::native::HingeSensors hingeSensors;

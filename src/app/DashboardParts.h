@@ -10,6 +10,7 @@
 #include "platform/linux/PortalMotion.h"
 #include "platform/linux/LinuxSystemFacts.h"
 #include "platform/linux/XkbKeyLayout.h"
+#include "talk/AppTalk.h"
 #include "talk/AppTips.h"
 #include "talk/FactsSources.h"
 #include "talk/ComputerTalk.h"
@@ -42,6 +43,8 @@ struct DashboardParts {
     Talk::Facts::Sources factsSources() const;
     // What the named local days and the everyday local lines are read with.
     LocalTalk::Services localTalk();
+    // An app's display name as every view shows it, for the talk that finds apps by name.
+    AppTalk::NameOf appName() const;
 
     AppServices& app;
     AppModel& model;
