@@ -101,7 +101,9 @@ struct AppServices {
     const std::shared_ptr<const AppTalk> appTalk = std::make_shared<const AppTalk>();
     Words words;
     Lines::WorkdayOnly workdayOnly = WeekdayWords::workdayOnly();  // the weekday lines' set, for every source
-    platform::PortalColorScheme colorScheme;  // light or dark, for the pictures drawn outside the windows
+    // Light or dark: the one the whole app follows, its windows, the tray and the pictures drawn
+    // outside them alike.
+    platform::PortalColorScheme colorScheme;
     platform::native::DesktopApps desktopApps;  // the installed apps' names and icons
     AppInfo appInfo{&desktopApps};              // every app named or drawn anywhere, main thread
     // What the sound and lid watchers read: the sound server (apps known by their desktop files) and the hinge.

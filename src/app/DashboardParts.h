@@ -6,7 +6,6 @@
 #include "talk/Reaction.h"
 #include "mascot/SeenActs.h"
 #include "platform/linux/BootAlarm.h"
-#include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/PortalMotion.h"
 #include "platform/linux/LinuxSystemFacts.h"
 #include "platform/linux/XkbKeyLayout.h"
@@ -53,8 +52,7 @@ struct DashboardParts {
     platform::Defaults& defaults;
     const Settings& settings;
     Inventory& inventory;
-    platform::PortalColorScheme scheme;
-    Theme theme;
+    Theme theme;  // over the app's one colour scheme
     platform::native::BootAlarms alarms;
     MascotActBus acts;
     Reaction reaction;
