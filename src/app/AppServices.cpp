@@ -95,7 +95,12 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
     QIcon::setThemeSearchPaths(iconFolders);
 }
 
-AppServices::~AppServices() = default;
+AppServices::~AppServices()
+{
+    // Ending the last subscription waits out an event in flight and stops the capture thread.
+    clickListener.stop();
+    monitor.stop();
+}
 
 void AppServices::watchDesktop(ModelParts& parts)
 {

@@ -52,6 +52,7 @@ class ModelParts;
 struct AppServices {
     AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
                 platform::Notifications& notifications, platform::Keychain& keychain);
+    // Stops the capture first, so that its thread never calls into a member already gone.
     ~AppServices();
 
     // The desktop's news for the model: the app in front, the session, displays, focus and activation.
@@ -77,6 +78,8 @@ struct AppServices {
     ScreenDimmer dimmer;
     platform::native::X11ScreenSampler sampler;
     FlashGuard flashGuard;
+    // The capture: its thread calls the monitor, the monitor's observers (the typing sounds and the
+    // tray's press mark) and the click listener, until the destructor stops it.
     platform::native::LinuxInputTap input;
     KeyStore store;
     KeyMonitor monitor;
