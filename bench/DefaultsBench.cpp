@@ -1,8 +1,8 @@
-#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeUserAccount.h"
 #include "platform/linux/FileDefaults.h"
+#include "ui/Settings.h"
 
 #include <QTemporaryDir>
 

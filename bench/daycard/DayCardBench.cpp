@@ -2,9 +2,8 @@
 // click on the share button makes it.
 #include "TenYears.h"
 
-#include "ui/Settings.h"
-#include "dashboard/DayRow.h"
 #include "activity/KeyNames.h"
+#include "dashboard/DayRow.h"
 #include "dashboard/ShareCard.h"
 #include "talk/AppInfo.h"
 #include "economy/Inventory.h"
@@ -17,6 +16,7 @@
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "ui/Fonts.h"
+#include "ui/Settings.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

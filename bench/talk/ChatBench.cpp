@@ -3,7 +3,6 @@
 #include "TenYears.h"
 #include "activity/DayFiles.h"
 #include "activity/KeyStore.h"
-#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"
@@ -23,6 +22,7 @@
 #include "text/Fmt.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "ui/Settings.h"
 
 #include <QDir>
 #include <QTemporaryDir>

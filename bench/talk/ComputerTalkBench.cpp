@@ -2,7 +2,6 @@
 // from the store (the typing split reads the last two weeks) and every noticed display and update
 // line, two of each offered (target: under 1 ms a call).
 #include "TenYears.h"
-#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Defaults.h"
@@ -15,11 +14,12 @@
 #include "platform/fake/FakeSystemUpdates.h"
 #include "platform/fake/FakeUserAccount.h"
 #include "platform/fake/FakeWorkspace.h"
-#include "talk/KeyedLines.h"
 #include "talk/ComputerNews.h"
 #include "talk/ComputerTalk.h"
+#include "talk/KeyedLines.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "ui/Settings.h"
 #include "watchers/DisplayWatch.h"
 #include "watchers/SystemUpdateWatch.h"
 

@@ -3,23 +3,23 @@
 // line (target: under 2 ms a call).
 #include "TenYears.h"
 #include "activity/DayFiles.h"
-#include "activity/KeyStore.h"
 #include "activity/KeyNames.h"
+#include "activity/KeyStore.h"
+#include "mascot/MascotState.h"
 #include "platform/Files.h"
 #include "platform/fake/FakeAppCategories.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeDisplays.h"
 #include "platform/fake/FakeKeyLayout.h"
-#include "mascot/MascotState.h"
 #include "platform/fake/FakeRandom.h"
 #include "talk/Calendar.h"
 #include "talk/Insights.h"
 #include "talk/SoundTalk.h"
 #include "talk/Today.h"
-#include "watchers/SoundWatch.h"
 #include "text/Fmt.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "watchers/SoundWatch.h"
 
 #include <QDir>
 #include <QTemporaryDir>

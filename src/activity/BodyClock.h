@@ -1,5 +1,4 @@
 #pragma once
-#include "activity/Fingers.h"
 #include "activity/SleepWindow.h"
 
 #include <QDateTime>
@@ -7,8 +6,18 @@
 
 #include <optional>
 
-// Last night's sleep and the body phase of a moment, from the sleep window and the away stretches.
+// Last night's sleep and the body phase of a moment, from the sleep window and the away stretches;
+// and today's recent typing against the usual, which the day store measures.
 namespace BodyClock {
+
+// Today's recent typing against the usual.
+struct Fingers {
+    int wpm = 0;
+    int usual = 0;
+    double fixes = 0;
+    double usualFixes = 0;
+    bool operator==(const Fingers&) const = default;
+};
 
 struct Sleep {
     QDateTime start;  // the end of the last activity before it

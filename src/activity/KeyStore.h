@@ -1,9 +1,9 @@
 #pragma once
+#include "activity/BodyClock.h"
 #include "activity/DayFiles.h"
 #include "activity/DayKey.h"
 #include "activity/DayPoint.h"
 #include "activity/DayRecord.h"
-#include "activity/Fingers.h"
 #include "activity/HistoryTotals.h"
 #include "activity/KeyMonitor.h"
 #include "activity/Typing.h"

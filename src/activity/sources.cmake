@@ -4,7 +4,6 @@ target_sources(vantel_core PRIVATE
   activity/DayKey.h activity/DayKey.cpp
   activity/DayPoint.h activity/DayPoint.cpp
   activity/DayRecord.h activity/DayRecord.cpp
-  activity/Fingers.h
   activity/HistoryTotals.h activity/HistoryTotals.cpp
   activity/JsonReader.h activity/JsonReader.cpp
   activity/KeyMonitor.h activity/KeyMonitor.cpp
@@ -12,10 +11,8 @@ target_sources(vantel_core PRIVATE
   activity/Shortcut.h activity/Shortcut.cpp
   activity/Typing.h activity/Typing.cpp
   activity/TypingMeter.h activity/TypingMeter.cpp
+  activity/SleepWindow.h activity/SleepWindow.cpp
+  activity/BodyClock.h activity/BodyClock.cpp
+  activity/KeyNames.h activity/KeyNames.cpp
+  activity/QuietHours.h activity/QuietHours.cpp
 )
-target_sources(vantel_core PRIVATE activity/SleepWindow.h)
-target_sources(vantel_core PRIVATE activity/SleepWindow.cpp)
-target_sources(vantel_core PRIVATE activity/BodyClock.h)
-target_sources(vantel_core PRIVATE activity/BodyClock.cpp)
-target_sources(vantel_core PRIVATE activity/KeyNames.h activity/KeyNames.cpp)
-target_sources(vantel_core PRIVATE activity/QuietHours.h activity/QuietHours.cpp)

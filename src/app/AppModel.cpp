@@ -4,13 +4,13 @@
 
 #include "activity/KeyMonitor.h"
 #include "app/ModelParts.h"
-#include "ui/Settings.h"
 #include "mascot/MascotNews.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "sound/TypingSounds.h"
 #include "text/Words.h"
+#include "ui/Settings.h"
 
 AppModel::AppModel(ModelParts& parts, const platform::Clock& clock, platform::Defaults& defaults,
                    const Settings& settings, KeyStore& store, MascotNews& news, TypingSounds& typingSounds)

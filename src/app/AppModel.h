@@ -1,8 +1,8 @@
 #pragma once
 #include "activity/BodyClock.h"
+#include "activity/SleepWindow.h"
 #include "app/Muting.h"
 #include "app/NotificationQueue.h"
-#include "activity/SleepWindow.h"
 #include "app/WorkSession.h"
 #include "platform/Notifications.h"
 #include "watchers/LidWatch.h"

@@ -2,13 +2,12 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
-#include "ui/Settings.h"
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/ShareCard.h"
 #include "economy/Inventory.h"
-#include "platform/AppAliases.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
+#include "platform/AppAliases.h"
 #include "platform/DefaultsKey.h"
 #include "platform/linux/LinuxSystemUpdates.h"
 #include "platform/linux/QtWindowState.h"
@@ -18,6 +17,7 @@
 #include "talk/Today.h"
 #include "ui/ModalPresenter.h"
 #include "ui/PressSound.h"
+#include "ui/Settings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

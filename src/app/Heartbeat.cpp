@@ -10,7 +10,6 @@
 #include "app/Permissions.h"
 #include "app/Reminders.h"
 #include "app/ScreenCare.h"
-#include "ui/Settings.h"
 #include "app/SleepRhythm.h"
 #include "app/WatcherNews.h"
 #include "app/WorkSession.h"
@@ -21,6 +20,7 @@
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/InputTap.h"
+#include "ui/Settings.h"
 #include "watchers/LidWatch.h"
 
 #include <QTimer>

@@ -3,13 +3,13 @@
 #include "activity/KeyStore.h"
 #include "app/DayCommit.h"
 #include "app/Muting.h"
-#include "watchers/ScreenBrightness.h"
 #include "app/ScreenCare.h"
-#include "ui/Settings.h"
 #include "app/SleepRhythm.h"
 #include "app/WatcherNews.h"
 #include "app/WorkSession.h"
 #include "platform/Clock.h"
+#include "ui/Settings.h"
+#include "watchers/ScreenBrightness.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,4 @@
 #pragma once
-#include "activity/Fingers.h"
 #include "activity/BodyClock.h"
 #include "activity/SleepWindow.h"
 #include "mascot/MascotFeelings.h"

@@ -1,8 +1,8 @@
 #include "app/NotificationQueue.h"
 
-#include "ui/Settings.h"
 #include "platform/Clock.h"
 #include "platform/DefaultsKey.h"
+#include "ui/Settings.h"
 
 #include <QLocale>
 

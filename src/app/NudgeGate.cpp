@@ -4,7 +4,6 @@
 #include "app/ModelMascot.h"
 #include "app/Muting.h"
 #include "app/Permissions.h"
-#include "ui/Settings.h"
 #include "app/SleepRhythm.h"
 #include "app/WatcherNews.h"
 #include "app/WorkSession.h"
@@ -12,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/DefaultsKey.h"
 #include "ui/Palette.h"
+#include "ui/Settings.h"
 #include "ui/Theme.h"
 
 NudgeGate::NudgeGate(const Muting& muting, const WorkSession& session, const WatcherNews& news,

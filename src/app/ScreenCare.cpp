@@ -1,15 +1,15 @@
 #include "app/ScreenCare.h"
 
 #include "activity/DayKey.h"
-#include "watchers/ScreenBrightness.h"
-#include "ui/Settings.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/Random.h"
 #include "platform/Session.h"
+#include "ui/Settings.h"
 #include "watchers/FlashGuard.h"
+#include "watchers/ScreenBrightness.h"
 
 #include <QPointer>
 #include <QTimer>

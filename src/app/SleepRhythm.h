@@ -1,8 +1,8 @@
 #pragma once
-#include "text/Lines.h"
 #include "activity/BodyClock.h"
-#include "app/ModelPart.h"
 #include "activity/SleepWindow.h"
+#include "app/ModelPart.h"
+#include "text/Lines.h"
 
 #include <optional>
 

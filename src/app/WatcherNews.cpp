@@ -1,9 +1,9 @@
 #include "app/WatcherNews.h"
 
-#include "ui/Settings.h"
 #include "app/WorkSession.h"
 #include "platform/Clock.h"
 #include "sound/TypingSounds.h"
+#include "ui/Settings.h"
 #include "watchers/DeviceWatch.h"
 
 namespace {

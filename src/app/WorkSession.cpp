@@ -1,10 +1,10 @@
 #include "app/WorkSession.h"
 
 #include "activity/KeyStore.h"
-#include "watchers/ScreenBrightness.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotMemory.h"
+#include "watchers/ScreenBrightness.h"
 
 #include <cmath>
 

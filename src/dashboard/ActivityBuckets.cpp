@@ -1,7 +1,7 @@
 #include "dashboard/ActivityBucket.h"
 
-#include "ui/ChartLooks.h"
 #include "text/Fmt.h"
+#include "ui/ChartLooks.h"
 
 #include <QTimeZone>
 

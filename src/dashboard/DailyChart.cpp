@@ -1,8 +1,8 @@
 #include "dashboard/DailyChart.h"
 
-#include "ui/ChartLooks.h"
 #include "text/Fmt.h"
 #include "ui/ChartKit.h"
+#include "ui/ChartLooks.h"
 #include "ui/ChartOverlay.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"

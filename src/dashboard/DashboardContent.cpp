@@ -10,9 +10,9 @@
 #include "dashboard/HeaderView.h"
 #include "dashboard/KeysTab.h"
 #include "dashboard/PermissionBanner.h"
-#include "dashboard/SummaryCard.h"
 #include "dashboard/SettingsView.h"
 #include "dashboard/SpotOpening.h"
+#include "dashboard/SummaryCard.h"
 #include "dashboard/TabBar.h"
 #include "dashboard/TimeTab.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "dashboard/DashboardServices.h"
-#include "ui/DashboardTab.h"
 #include "games/HideAndSeek.h"
+#include "ui/DashboardTab.h"
 #include "ui/InterfaceText.h"
 
 #include <QPointer>

@@ -1,20 +1,18 @@
 #include "dashboard/DashboardHeader.h"
 
 #include "activity/KeyStore.h"
-#include "mascot/HeaderLooks.h"
 #include "dashboard/HeaderParts.h"
 #include "dashboard/HeaderWatches.h"
+#include "mascot/HeaderLooks.h"
 #include "talk/Reaction.h"
 
 #include "app/AppModel.h"
-#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "economy/MascotAct.h"
+#include "mascot/MascotActBus.h"
 #include "mascot/MascotChat.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/Shush.h"
-#include "ui/ModalPresenter.h"
-#include "talk/WelcomeBack.h"
 #include "platform/Alarm.h"
 #include "platform/Clock.h"
 #include "platform/DefaultsKey.h"
@@ -23,7 +21,10 @@
 #include "sound/Nudge.h"
 #include "talk/TalkEngine.h"
 #include "talk/WeekdayWords.h"
+#include "talk/WelcomeBack.h"
 #include "text/Language.h"
+#include "ui/ModalPresenter.h"
+#include "ui/Settings.h"
 
 #include <QTextBoundaryFinder>
 

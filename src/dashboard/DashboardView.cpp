@@ -5,11 +5,11 @@
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/HeaderView.h"
 #include "dashboard/SettingsView.h"
-#include "ui/ModalCard.h"
-#include "ui/ModalHost.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "ui/InterfaceText.h"
+#include "ui/ModalCard.h"
+#include "ui/ModalHost.h"
 #include "ui/Theme.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "dashboard/DashboardWindow.h"
 
-#include "ui/DashboardTab.h"
 #include "dashboard/DashboardView.h"
 #include "dashboard/WindowFit.h"
+#include "ui/DashboardTab.h"
 
 #include <QAction>
 #include <QShowEvent>

@@ -2,7 +2,6 @@
 
 #include "activity/KeyStore.h"
 #include "app/AppModel.h"
-#include "ui/Settings.h"
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/HintBubble.h"
 #include "dashboard/SettingsAttention.h"
@@ -15,8 +14,6 @@
 #include "friends/Friends.h"
 #include "games/HideAndSeek.h"
 #include "mascot/MascotView.h"
-#include "ui/ModalPresenter.h"
-#include "ui/RightClickMenu.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
@@ -24,6 +21,9 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/ModalPresenter.h"
+#include "ui/RightClickMenu.h"
+#include "ui/Settings.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 

@@ -1,7 +1,7 @@
 #include "dashboard/Heatmap.h"
 
-#include "ui/ChartLooks.h"
 #include "text/Fmt.h"
+#include "ui/ChartLooks.h"
 #include "ui/ChartOverlay.h"
 #include "ui/Fonts.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/SoftShadow.h"
 #include "dashboard/HeaderBubble.h"
+#include "ui/SoftShadow.h"
 
 // The small accent bubble under the mascot that says what to do with it: say hi, or why it is
 // quiet. It reaches `margin` beyond the bubble on every side for the shadow.

@@ -1,6 +1,6 @@
 #pragma once
-#include "dashboard/KeyReplay.h"
 #include "activity/KeyNames.h"
+#include "dashboard/KeyReplay.h"
 #include "dashboard/Keyboard.h"
 #include "ui/ThemedWidget.h"
 

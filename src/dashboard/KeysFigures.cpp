@@ -1,7 +1,7 @@
 #include "dashboard/KeysFigures.h"
 
-#include "activity/KeyStore.h"
 #include "activity/KeyNames.h"
+#include "activity/KeyStore.h"
 #include "text/Fmt.h"
 #include "text/Phrase.h"
 

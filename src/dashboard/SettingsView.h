@@ -1,7 +1,7 @@
 #pragma once
 #include "dashboard/StandIn.h"
-#include "ui/ModalPresenter.h"
 #include "text/Phrase.h"
+#include "ui/ModalPresenter.h"
 
 // The settings card's content; its own issue fills it.
 class SettingsView final : public StandIn {

@@ -1,8 +1,8 @@
 #include "dashboard/ShortcutGrid.h"
 
+#include "activity/KeyNames.h"
 #include "activity/Shortcut.h"
 #include "dashboard/KeyChip.h"
-#include "activity/KeyNames.h"
 #include "dashboard/KeyRanking.h"
 #include "text/Fmt.h"
 #include "text/Phrase.h"

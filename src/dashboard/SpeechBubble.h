@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/SoftShadow.h"
 #include "dashboard/HeaderBubble.h"
+#include "ui/SoftShadow.h"
 
 // The bubble with the mascot's line: dark text on the card colour, a thin rim and a soft shadow.
 // The widget reaches `margin` beyond the bubble on every side for the shadow.

@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/DashboardTab.h"
 #include "games/HideAndSeek.h"
+#include "ui/DashboardTab.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "dashboard/TopKeys.h"
 
-#include "dashboard/KeyChip.h"
 #include "activity/KeyNames.h"
+#include "dashboard/KeyChip.h"
 #include "text/Fmt.h"
 #include "text/Phrase.h"
 #include "ui/Bar.h"

@@ -1,10 +1,10 @@
 #include "dashboard/UpdateCallout.h"
 
-#include "watchers/Updates.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/InterfaceText.h"
 #include "ui/ToolTip.h"
+#include "watchers/Updates.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -1,10 +1,10 @@
 #pragma once
 #include "economy/Costume.h"
-#include "economy/Rarity.h"
-#include "economy/Note.h"
 #include "economy/Entrance.h"
 #include "economy/MascotAct.h"
 #include "economy/MascotCharacter.h"
+#include "economy/Note.h"
+#include "economy/Rarity.h"
 
 #include <QByteArray>
 #include <QList>

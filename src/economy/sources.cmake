@@ -4,12 +4,8 @@ target_sources(vantel_core PRIVATE
   economy/Costume.h economy/Costume.cpp
   economy/Inventory.h economy/Inventory.cpp
   economy/Payouts.h economy/Payouts.cpp
+  economy/Entrance.h economy/Entrance.cpp
+  economy/MascotAct.h economy/MascotAct.cpp
+  economy/MascotCharacter.h economy/MascotCharacter.cpp
+  economy/Note.h economy/Note.cpp
 )
-target_sources(vantel_core PRIVATE economy/Entrance.h)
-target_sources(vantel_core PRIVATE economy/Entrance.cpp)
-target_sources(vantel_core PRIVATE economy/MascotAct.h)
-target_sources(vantel_core PRIVATE economy/MascotAct.cpp)
-target_sources(vantel_core PRIVATE economy/MascotCharacter.h)
-target_sources(vantel_core PRIVATE economy/MascotCharacter.cpp)
-target_sources(vantel_core PRIVATE economy/Note.h)
-target_sources(vantel_core PRIVATE economy/Note.cpp)

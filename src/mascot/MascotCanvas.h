@@ -1,8 +1,8 @@
 #pragma once
 #include "economy/Costume.h"
 #include "economy/MascotAct.h"
-#include "mascot/MascotBody.h"
 #include "economy/MascotCharacter.h"
+#include "mascot/MascotBody.h"
 #include "mascot/MascotPose.h"
 #include "mascot/MascotState.h"
 #include "ui/Color.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include "economy/Costume.h"
 #include "economy/MascotAct.h"
-#include "mascot/MascotBrain.h"
 #include "economy/MascotCharacter.h"
+#include "mascot/MascotBrain.h"
 #include "mascot/MascotRig.h"
 #include "mascot/MascotState.h"
 #include "motion/MediaClock.h"

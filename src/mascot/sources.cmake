@@ -27,6 +27,7 @@ target_sources(vantel_core PRIVATE
  mascot/ReactionKeys.h
   mascot/Shush.h mascot/Shush.cpp
   mascot/SpinWords.h mascot/SpinWords.cpp
+  mascot/HeaderLooks.h mascot/HeaderLooks.cpp
 )
 target_sources(vantel_core PRIVATE
   mascot/MascotFigure.h mascot/MascotFigure.cpp
@@ -57,5 +58,3 @@ target_sources(vantel_ui PRIVATE
   mascot/MascotOnStage.h mascot/MascotOnStage.cpp
   mascot/LampStage.h mascot/LampStage.cpp
 )
-target_sources(vantel_core PRIVATE mascot/HeaderLooks.h)
-target_sources(vantel_core PRIVATE mascot/HeaderLooks.cpp)

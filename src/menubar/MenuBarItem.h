@@ -1,8 +1,8 @@
 #pragma once
 #include "menubar/MarkLayers.h"
 #include "menubar/MenuBarPanel.h"
-#include "ui/MenuBarStyle.h"
 #include "motion/MediaClock.h"
+#include "ui/MenuBarStyle.h"
 
 #include <QIcon>
 #include <QObject>

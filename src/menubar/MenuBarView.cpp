@@ -2,19 +2,19 @@
 
 #include "activity/KeyStore.h"
 #include "app/AppModel.h"
-#include "watchers/Updates.h"
+#include "mascot/HeaderLooks.h"
 #include "platform/Defaults.h"
-#include "ui/HourlyChart.h"
+#include "text/Fmt.h"
 #include "ui/Bar.h"
 #include "ui/Buttons.h"
 #include "ui/CapsLabel.h"
 #include "ui/Fonts.h"
 #include "ui/Hairline.h"
+#include "ui/HourlyChart.h"
 #include "ui/InterfaceText.h"
 #include "ui/SymbolIcon.h"
 #include "ui/TextLine.h"
-#include "mascot/HeaderLooks.h"
-#include "text/Fmt.h"
+#include "watchers/Updates.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

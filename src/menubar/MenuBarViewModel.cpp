@@ -3,11 +3,11 @@
 #include "activity/DayRecord.h"
 #include "activity/KeyStore.h"
 #include "app/AppModel.h"
-#include "ui/Settings.h"
 #include "economy/MascotCharacter.h"
-#include "watchers/Updates.h"
 #include "platform/Clock.h"
 #include "platform/DefaultsKey.h"
+#include "ui/Settings.h"
+#include "watchers/Updates.h"
 
 #include <QLocale>
 

@@ -33,6 +33,8 @@ target_sources(vantel_core PRIVATE
   platform/Workspace.h
   platform/SystemFacts.h
   platform/DesktopEntry.h platform/DesktopEntry.cpp
+  platform/DesktopSettings.h platform/DesktopSettings.cpp
+  platform/PowerLogReading.h platform/PowerLogReading.cpp
 )
 target_sources(vantel_linux PRIVATE
   platform/linux/BootAlarm.h platform/linux/BootAlarm.cpp
@@ -135,7 +137,3 @@ target_sources(vantel_fakes PRIVATE
 target_sources(vantel_core PRIVATE platform/LunarCalendar.h)
 target_sources(vantel_linux PRIVATE platform/linux/IcuLunarCalendar.h platform/linux/IcuLunarCalendar.cpp)
 target_sources(vantel_fakes PRIVATE platform/fake/FakeLunarCalendar.h)
-target_sources(vantel_core PRIVATE platform/DesktopSettings.h)
-target_sources(vantel_core PRIVATE platform/DesktopSettings.cpp)
-target_sources(vantel_core PRIVATE platform/PowerLogReading.h)
-target_sources(vantel_core PRIVATE platform/PowerLogReading.cpp)

@@ -1,7 +1,7 @@
 #include "sound/Chimes.h"
 
-#include "app/AppModel.h"
 #include "activity/QuietHours.h"
+#include "app/AppModel.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "watchers/SoundWatch.h"

@@ -1,7 +1,7 @@
 #include "talk/AppTips.h"
 
-#include "activity/KeyStore.h"
 #include "activity/KeyNames.h"
+#include "activity/KeyStore.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/Random.h"

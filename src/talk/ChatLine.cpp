@@ -2,7 +2,6 @@
 
 #include "activity/KeyStore.h"
 #include "app/AppModel.h"
-#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"
@@ -14,6 +13,7 @@
 #include "text/Icu.h"
 #include "text/Rendering.h"
 #include "text/Words.h"
+#include "ui/Settings.h"
 
 #include <array>
 

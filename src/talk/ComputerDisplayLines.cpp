@@ -1,12 +1,12 @@
 #include "talk/ComputerTalk.h"
 
-#include "ui/Settings.h"
 #include "talk/AppKind.h"
 #include "talk/Talk.h"
 #include "talk/WeekdayWords.h"
 #include "text/Phrase.h"
 #include "text/Rendering.h"
 #include "text/Words.h"
+#include "ui/Settings.h"
 #include "watchers/DisplayWatch.h"
 #include "watchers/SoundWatch.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "watchers/DisplayWatch.h"
 #include "watchers/ComputerNight.h"
+#include "watchers/DisplayWatch.h"
 #include "watchers/SystemUpdateWatch.h"
 
 #include <QDateTime>

@@ -3,7 +3,6 @@
 #include "activity/KeyStore.h"
 #include "activity/Typing.h"
 #include "app/AppModel.h"
-#include "ui/Settings.h"
 #include "mascot/MascotMemory.h"
 #include "platform/AppAliases.h"
 #include "platform/AppCategories.h"
@@ -20,6 +19,7 @@
 #include "text/Rendering.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "ui/Settings.h"
 #include "watchers/DisplayWatch.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 #include "economy/MascotCharacter.h"
-#include "talk/KeyedLines.h"
 #include "talk/ComputerNews.h"
+#include "talk/KeyedLines.h"
 #include "text/Language.h"
 
 #include <QDateTime>

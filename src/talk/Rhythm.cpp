@@ -1,8 +1,8 @@
 #include "talk/Rhythm.h"
 
 #include "app/AppModel.h"
-#include "talk/WelcomeBack.h"
 #include "talk/RuleLines.h"
+#include "talk/WelcomeBack.h"
 
 #include <algorithm>
 #include <cmath>

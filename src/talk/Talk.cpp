@@ -3,9 +3,9 @@
 #include "activity/SleepWindow.h"
 #include "mascot/MascotState.h"
 
+#include "platform/Random.h"
 #include "talk/SenseTalk.h"
 #include "text/Phrase.h"
-#include "platform/Random.h"
 #include "text/Rendering.h"
 
 #include <cmath>

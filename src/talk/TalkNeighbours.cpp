@@ -1,7 +1,7 @@
 #include "talk/TalkNeighbours.h"
 
-#include "ui/Settings.h"
 #include "mascot/MascotMemory.h"
+#include "ui/Settings.h"
 #include "watchers/SoundWatch.h"
 
 QStringList TalkNeighbours::situations(const KeyStore& store, const QDateTime& now)

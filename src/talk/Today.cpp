@@ -1,7 +1,7 @@
 #include "talk/Today.h"
 
-#include "activity/KeyStore.h"
 #include "activity/KeyNames.h"
+#include "activity/KeyStore.h"
 #include "platform/AppCategories.h"
 #include "platform/Displays.h"
 

@@ -30,6 +30,9 @@ target_sources(vantel_core PRIVATE
   talk/Senses.h talk/SenseLines.h talk/SenseLines.cpp talk/SenseTalk.h talk/SenseTalk.cpp talk/SenseGather.cpp talk/SenseFeelings.cpp talk/SenseCalls.cpp talk/SenseNoticed.cpp
   talk/ComputerNightLines.cpp
   talk/WeekdayWords.cpp
+  talk/Reaction.h talk/Reaction.cpp
+  talk/ReactionNews.cpp
+  talk/WelcomeBack.h talk/WelcomeBack.cpp
 )
 # The keyed-line tables of the talk about the computer's news.
 qt_add_resources(vantel_core "talk" PREFIX "/talk" BASE "${PROJECT_SOURCE_DIR}/resources/talk"
@@ -52,8 +55,3 @@ qt_add_resources(vantel_core "senses" PREFIX "/talk" BASE "${PROJECT_SOURCE_DIR}
 # The catalogue of other makers' apps the mascot knows.
 qt_add_resources(vantel_core "apps" PREFIX "/apps" BASE "${PROJECT_SOURCE_DIR}/resources/apps"
   FILES ${PROJECT_SOURCE_DIR}/resources/apps/catalogue.json)
-target_sources(vantel_core PRIVATE talk/Reaction.h)
-target_sources(vantel_core PRIVATE talk/Reaction.cpp)
-target_sources(vantel_core PRIVATE talk/ReactionNews.cpp)
-target_sources(vantel_core PRIVATE talk/WelcomeBack.h)
-target_sources(vantel_core PRIVATE talk/WelcomeBack.cpp)

@@ -1,13 +1,13 @@
 #include "ui/ModalHost.h"
 
-#include "ui/ModalCard.h"
-#include "ui/ModalPresenter.h"
-#include "ui/ModalToast.h"
-#include "ui/SpringAnimation.h"
 #include "platform/Defaults.h"
 #include "text/Icu.h"
 #include "text/Language.h"
 #include "text/Rendering.h"
+#include "ui/ModalCard.h"
+#include "ui/ModalPresenter.h"
+#include "ui/ModalToast.h"
+#include "ui/SpringAnimation.h"
 #include "ui/Theme.h"
 
 #include <QApplication>

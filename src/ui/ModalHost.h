@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/ModalLayer.h"
-#include "ui/SoftShadow.h"
 #include "ui/PressSound.h"
+#include "ui/SoftShadow.h"
 
 #include <QPixmap>
 #include <QPointer>

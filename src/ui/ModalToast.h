@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/SoftShadow.h"
 #include "ui/ContinuousCorners.h"
+#include "ui/SoftShadow.h"
 #include "ui/ThemedWidget.h"
 
 #include <QFont>

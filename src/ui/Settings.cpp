@@ -1,9 +1,9 @@
 #include "ui/Settings.h"
 
 #include "economy/Inventory.h"
-#include "ui/MenuBarStyle.h"
 #include "platform/DefaultsKey.h"
 #include "platform/UserAccount.h"
+#include "ui/MenuBarStyle.h"
 
 // Each reads as the key's default when missing or of another type.
 bool Settings::breakReminders() const { return m_defaults.get(platform::keys::breakReminders); }

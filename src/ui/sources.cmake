@@ -6,6 +6,13 @@ target_sources(vantel_core PRIVATE
   ui/ContinuousCorners.h ui/ContinuousCorners.cpp
   ui/Palette.h ui/Palette.cpp
   ui/Theme.h ui/Theme.cpp
+  ui/DashboardTab.h ui/DashboardTab.cpp
+  ui/ModalPresenter.h ui/ModalPresenter.cpp
+  ui/ModalLayer.h ui/ModalLayer.cpp
+  ui/ChartLooks.h ui/ChartLooks.cpp
+  ui/MenuBarStyle.h ui/MenuBarStyle.cpp
+  ui/Chime.h
+  ui/Settings.h ui/Settings.cpp
 )
 # The shared widget kit.
 target_sources(vantel_ui PRIVATE
@@ -37,6 +44,13 @@ target_sources(vantel_ui PRIVATE
   ui/TextLine.h ui/TextLine.cpp
   ui/ThemedWidget.h
   ui/ToolTip.h ui/ToolTip.cpp
+  ui/ModalCard.h ui/ModalCard.cpp
+  ui/ModalHost.h ui/ModalHost.cpp
+  ui/ModalToast.h ui/ModalToast.cpp
+  ui/SoftShadow.h ui/SoftShadow.cpp
+  ui/SpringAnimation.h ui/SpringAnimation.cpp
+  ui/RightClickMenu.h ui/RightClickMenu.cpp
+  ui/HourlyChart.h ui/HourlyChart.cpp
 )
 qt_add_resources(vantel_ui "fonts" PREFIX "/fonts" BASE "${PROJECT_SOURCE_DIR}/resources/fonts"
   FILES
@@ -164,30 +178,3 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
 target_sources(vantel_ui PRIVATE
   ui/InterfaceText.h ui/InterfaceText.cpp
 )
-target_sources(vantel_core PRIVATE ui/DashboardTab.h)
-target_sources(vantel_core PRIVATE ui/DashboardTab.cpp)
-target_sources(vantel_core PRIVATE ui/ModalPresenter.h)
-target_sources(vantel_core PRIVATE ui/ModalPresenter.cpp)
-target_sources(vantel_ui PRIVATE ui/ModalCard.h)
-target_sources(vantel_ui PRIVATE ui/ModalCard.cpp)
-target_sources(vantel_ui PRIVATE ui/ModalHost.h)
-target_sources(vantel_ui PRIVATE ui/ModalHost.cpp)
-target_sources(vantel_core PRIVATE ui/ModalLayer.h)
-target_sources(vantel_core PRIVATE ui/ModalLayer.cpp)
-target_sources(vantel_ui PRIVATE ui/ModalToast.h)
-target_sources(vantel_ui PRIVATE ui/ModalToast.cpp)
-target_sources(vantel_ui PRIVATE ui/SoftShadow.h)
-target_sources(vantel_ui PRIVATE ui/SoftShadow.cpp)
-target_sources(vantel_ui PRIVATE ui/SpringAnimation.h)
-target_sources(vantel_ui PRIVATE ui/SpringAnimation.cpp)
-target_sources(vantel_ui PRIVATE ui/RightClickMenu.h)
-target_sources(vantel_ui PRIVATE ui/RightClickMenu.cpp)
-target_sources(vantel_ui PRIVATE ui/HourlyChart.h)
-target_sources(vantel_ui PRIVATE ui/HourlyChart.cpp)
-target_sources(vantel_core PRIVATE ui/ChartLooks.h)
-target_sources(vantel_core PRIVATE ui/ChartLooks.cpp)
-target_sources(vantel_core PRIVATE ui/MenuBarStyle.h)
-target_sources(vantel_core PRIVATE ui/MenuBarStyle.cpp)
-target_sources(vantel_core PRIVATE ui/Chime.h)
-target_sources(vantel_core PRIVATE ui/Settings.h)
-target_sources(vantel_core PRIVATE ui/Settings.cpp)

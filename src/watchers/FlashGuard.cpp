@@ -1,10 +1,10 @@
 #include "watchers/FlashGuard.h"
 
-#include "watchers/ScreenBrightness.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/ReferenceDate.h"
+#include "watchers/ScreenBrightness.h"
 
 #include <QTimer>
 

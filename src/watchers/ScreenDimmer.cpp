@@ -1,13 +1,13 @@
 #include "watchers/ScreenDimmer.h"
 
 #include "activity/DayKey.h"
-#include "watchers/ScreenBrightness.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/Random.h"
 #include "platform/ReferenceDate.h"
+#include "watchers/ScreenBrightness.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

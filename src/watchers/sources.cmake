@@ -17,8 +17,6 @@ target_sources(vantel_core PRIVATE
   watchers/ScreenDimmer.h watchers/ScreenDimmer.cpp
   watchers/SoundWatch.h watchers/SoundWatch.cpp watchers/SoundDays.cpp
   watchers/SystemUpdateWatch.h watchers/SystemUpdateWatch.cpp
+  watchers/ScreenBrightness.h watchers/ScreenBrightness.cpp
+  watchers/Updates.h watchers/Updates.cpp
 )
-target_sources(vantel_core PRIVATE watchers/ScreenBrightness.h)
-target_sources(vantel_core PRIVATE watchers/ScreenBrightness.cpp)
-target_sources(vantel_core PRIVATE watchers/Updates.h)
-target_sources(vantel_core PRIVATE watchers/Updates.cpp)

@@ -5,9 +5,9 @@
 #include "dashboard/ActivityTooltip.h"
 #include "talk/AppInfo.h"
 #include "dashboard/FavoriteAppCell.h"
-#include "ui/ModalPresenter.h"
 #include "platform/DefaultsKey.h"
 #include "ui/ChartOverlay.h"
+#include "ui/ModalPresenter.h"
 #include "ui/StatCell.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,4 @@
 #include "app/NotificationQueue.h"
-#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
@@ -8,6 +7,7 @@
 #include "platform/fake/FakeUserAccount.h"
 #include "support/NudgeDeck.h"
 #include "ui/Palette.h"
+#include "ui/Settings.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeUserAccount.h"
+#include "ui/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "watchers/ScreenBrightness.h"
-#include "platform/ReferenceDate.h"
 #include "app/Tiredness.h"
 #include "platform/Defaults.h"
+#include "platform/ReferenceDate.h"
+#include "watchers/ScreenBrightness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shortcut tips and app lines over a deck of the test's own, a scriptable layout and chance.
-#include "activity/RecordsTestSupport.h"
 #include "activity/KeyNames.h"
+#include "activity/RecordsTestSupport.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeKeyLayout.h"

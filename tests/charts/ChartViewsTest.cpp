@@ -1,9 +1,9 @@
 #include "ChartRig.h"
-#include "ui/ChartLooks.h"
 #include "dashboard/DailyChart.h"
 #include "dashboard/Heatmap.h"
-#include "ui/HourlyChart.h"
+#include "ui/ChartLooks.h"
 #include "ui/ChartOverlay.h"
+#include "ui/HourlyChart.h"
 #include "ui/HoverCard.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "ViewsRig.h"
 
 #include "dashboard/HeaderView.h"
-#include "ui/ModalPresenter.h"
 #include "ui/Buttons.h"
+#include "ui/ModalPresenter.h"
 
 using namespace viewstest;
 

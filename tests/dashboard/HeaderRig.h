@@ -6,13 +6,13 @@
 #include "dashboard/DashboardHeader.h"
 #include "games/HideAndSeek.h"
 #include "mascot/MascotActBus.h"
-#include "talk/Reaction.h"
-#include "ui/ModalPresenter.h"
 #include "platform/fake/FakeAlarm.h"
 #include "talk/ComputerTalk.h"
+#include "talk/Reaction.h"
 #include "talk/TalkEngine.h"
 #include "talk/WeekdayWords.h"
 #include "text/Translations.h"
+#include "ui/ModalPresenter.h"
 
 #include <memory>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "dashboard/BubbleShape.h"
-#include "ui/DashboardTab.h"
-#include "mascot/HeaderLooks.h"
 #include "dashboard/WindowFit.h"
+#include "mascot/HeaderLooks.h"
+#include "ui/DashboardTab.h"
 
 #include <gtest/gtest.h>
 

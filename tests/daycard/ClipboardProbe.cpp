@@ -5,9 +5,8 @@
 //   fail      copies with an encoding that cannot be made → "copied 1|0 <formats>"
 //   read      reads the clipboard as any other program    → "read <formats> text=<t> same=1|0 size=WxH"
 #include "activity/DayFiles.h"
-#include "activity/KeyStore.h"
-#include "ui/Settings.h"
 #include "activity/KeyNames.h"
+#include "activity/KeyStore.h"
 #include "dashboard/ShareCard.h"
 #include "talk/AppInfo.h"
 #include "economy/Inventory.h"
@@ -19,6 +18,7 @@
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "ui/Fonts.h"
+#include "ui/Settings.h"
 
 #include <QApplication>
 #include <QClipboard>

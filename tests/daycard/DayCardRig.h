@@ -3,9 +3,8 @@
 // and a theme that the day table and the card of the day are built on.
 #include "ui/ThemeFixture.h"
 
-#include "activity/KeyStore.h"
-#include "ui/Settings.h"
 #include "activity/KeyNames.h"
+#include "activity/KeyStore.h"
 #include "dashboard/ShareCard.h"
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"
@@ -22,6 +21,7 @@
 #include "text/Words.h"
 #include "ui/Fonts.h"
 #include "ui/InterfaceText.h"
+#include "ui/Settings.h"
 #include "ui/Theme.h"
 
 #include <QDir>

@@ -7,10 +7,10 @@
 #include "dashboard/ShortcutGrid.h"
 #include "dashboard/TopKeys.h"
 #include "games/HideAndSeek.h"
-#include "talk/AppInfo.h"
-#include "ui/ModalPresenter.h"
 #include "platform/AppAliases.h"
+#include "talk/AppInfo.h"
 #include "ui/ChipPicker.h"
+#include "ui/ModalPresenter.h"
 #include "ui/RankedRow.h"
 #include "ui/TextLine.h"
 

@@ -1,5 +1,5 @@
-#include "ui/MenuBarStyle.h"
 #include "menubar/MenuBarViewModel.h"
+#include "ui/MenuBarStyle.h"
 #include "watchers/Updates.h"
 
 #include "app/AppModel.h"

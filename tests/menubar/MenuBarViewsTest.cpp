@@ -1,7 +1,7 @@
 #include "menubar/Logo.h"
-#include "ui/MenuBarStyle.h"
 #include "menubar/MenuBarView.h"
 #include "menubar/TrayFace.h"
+#include "ui/MenuBarStyle.h"
 #include "watchers/Updates.h"
 
 #include "app/AppModel.h"

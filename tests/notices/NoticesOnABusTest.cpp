@@ -1,7 +1,6 @@
 // The app core's queue delivering notices through the real D-Bus backend, on a private session bus
 // (dbus-run-session) where the test serves org.freedesktop.Notifications itself.
 #include "app/NotificationQueue.h"
-#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
@@ -13,6 +12,7 @@
 #include "support/NudgeDeck.h"
 #include "support/WaitUntil.h"
 #include "ui/Palette.h"
+#include "ui/Settings.h"
 
 #include <gtest/gtest.h>
 

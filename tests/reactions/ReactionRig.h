@@ -7,13 +7,13 @@
 #include "friends/Friends.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"
-#include "talk/Reaction.h"
 #include "mascot/ReactionKeys.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeAppCategories.h"
 #include "platform/fake/FakeKeychain.h"
 #include "platform/fake/FakeRandom.h"
+#include "talk/Reaction.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 
@@ -134,8 +134,9 @@ protected:
     QString userName = QStringLiteral("Ana");
     Reaction::Services services()
     {
-        return Reaction::Services{clock, random, defaults, words,       translations, memory,
-                                  sound, lid,    apps,     workdayOnly, &friends,     [this] { return userName; }};
+        return Reaction::Services{clock, random, defaults, words, translations, memory, sound, lid, apps,
+                                  workdayOnly, [this] { return !friends.waiting().isEmpty(); },
+                                  [this] { return userName; }};
     }
     WatchedReaction reaction{services()};
     MascotState state;

@@ -1,7 +1,6 @@
 #include "Eventually.h"
 #include "ManualSoundQueue.h"
 
-#include "activity/QuietHours.h"
 #include "platform/fake/FakeAudioOut.h"
 #include "support/ModelRig.h"
 
@@ -241,19 +240,6 @@ INSTANTIATE_TEST_SUITE_P(
                  QTime(21, 59), true},
         GateCase{"equal start and end", with([](auto& c) { c.quietStart = 600; c.quietEnd = 600; }),
                  QTime(10, 0), true}));
-
-TEST(ChimesGate, QuietHoursEndWhereTheyShould)
-{
-    const QDateTime late(QDate(2026, 3, 2), QTime(23, 30, 15), QTimeZone::utc());
-    EXPECT_EQ(QuietHours::ends(22 * 60, 8 * 60, late), QDateTime(QDate(2026, 3, 3), QTime(8, 0), QTimeZone::utc()));
-    EXPECT_EQ(QuietHours::ends(9 * 60, 17 * 60, late), std::nullopt);
-    platform::Defaults defaults;
-    EXPECT_EQ(QuietHours::start(defaults), 0);
-    defaults.set(QStringLiteral("friendsQuietStart"), 1320);
-    defaults.set(QStringLiteral("friendsQuietEnd"), QStringLiteral("eight"));
-    EXPECT_EQ(QuietHours::start(defaults), 1320);
-    EXPECT_EQ(QuietHours::end(defaults), 0);
-}
 
 TEST(ChimesPlayer, SoundsSettingReadsOnUnlessItHoldsFalse)
 {

@@ -6,10 +6,10 @@
 #include "dashboard/Heatmap.h"
 #include "dashboard/TimeTab.h"
 #include "games/HideAndSeek.h"
-#include "ui/ModalPresenter.h"
 #include "platform/fake/FakeClock.h"
 #include "ui/Buttons.h"
 #include "ui/ChipPicker.h"
+#include "ui/ModalPresenter.h"
 
 #include <QScrollArea>
 

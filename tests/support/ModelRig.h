@@ -3,8 +3,6 @@
 #include "activity/KeyMonitor.h"
 #include "activity/KeyStore.h"
 #include "app/ModelParts.h"
-#include "watchers/ScreenBrightness.h"
-#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotMemory.h"
@@ -24,7 +22,9 @@
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
 #include "text/Words.h"
+#include "ui/Settings.h"
 #include "watchers/FlashGuard.h"
+#include "watchers/ScreenBrightness.h"
 
 #include <QDir>
 #include <QFileInfo>

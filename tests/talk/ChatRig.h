@@ -1,6 +1,5 @@
 #pragma once
 // The chat line choice on fakes: neighbours and friends talk that answer what the test sets.
-#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"
@@ -13,6 +12,7 @@
 #include "text/Fmt.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "ui/Settings.h"
 
 #include <memory>
 

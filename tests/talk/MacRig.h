@@ -2,7 +2,6 @@
 // The talk about the computer's news on fakes: a display watcher staged from its saved log and a
 // display list, a night watcher from saved nights, an update reading, the sound output, the app in
 // front and an echo deck in which every line of the news tables answers with its own name and values.
-#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Defaults.h"
@@ -16,11 +15,12 @@
 #include "platform/fake/FakeSystemUpdates.h"
 #include "platform/fake/FakeUserAccount.h"
 #include "platform/fake/FakeWorkspace.h"
-#include "talk/KeyedLines.h"
 #include "talk/ComputerNews.h"
 #include "talk/ComputerTalk.h"
+#include "talk/KeyedLines.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "ui/Settings.h"
 #include "watchers/DisplayWatch.h"
 #include "watchers/NightWatch.h"
 #include "watchers/SoundWatch.h"

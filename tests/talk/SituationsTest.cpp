@@ -1,5 +1,5 @@
-#include "activity/RecordsTestSupport.h"
 #include "activity/KeyNames.h"
+#include "activity/RecordsTestSupport.h"
 #include "platform/fake/FakeAppCategories.h"
 #include "platform/fake/FakeDisplays.h"
 #include "platform/fake/FakeKeyLayout.h"

@@ -1,6 +1,6 @@
 // The chat's neighbours answered by the rule tables, over an echo deck.
-#include "activity/KeyStore.h"
 #include "activity/KeyNames.h"
+#include "activity/KeyStore.h"
 #include "platform/fake/FakeAppCategories.h"
 #include "platform/fake/FakeDisplays.h"
 #include "platform/fake/FakeKeyLayout.h"

@@ -1,10 +1,10 @@
 #pragma once
-#include "ui/Settings.h"
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "platform/fake/FakeUserAccount.h"
 #include "ui/Fonts.h"
+#include "ui/Settings.h"
 #include "ui/Theme.h"
 
 #include <QEvent>

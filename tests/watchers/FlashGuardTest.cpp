@@ -1,12 +1,12 @@
 // The flash guard with a scripted capture and backlight, its course timer driven by hand on a
 // fake clock.
-#include "watchers/ScreenBrightness.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeBacklight.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeScreenSampler.h"
 #include "watchers/FlashGuard.h"
+#include "watchers/ScreenBrightness.h"
 
 #include <QCoreApplication>
 

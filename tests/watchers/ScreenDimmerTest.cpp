@@ -1,5 +1,4 @@
 // The evening dimmer through nights on a fake clock and backlight, one tick a second.
-#include "watchers/ScreenBrightness.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
@@ -7,6 +6,7 @@
 #include "platform/fake/FakeBacklight.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"
+#include "watchers/ScreenBrightness.h"
 #include "watchers/ScreenDimmer.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "ui/RightClickMenu.h"
 #include "platform/Defaults.h"
 #include "support/WaitUntil.h"
+#include "ui/RightClickMenu.h"
 
 #include <QMenu>
 #include <QMouseEvent>

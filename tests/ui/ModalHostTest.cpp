@@ -1,14 +1,14 @@
 #include "../ui/ThemeFixture.h"
-#include "ui/ModalCard.h"
-#include "ui/ModalHost.h"
-#include "ui/ModalPresenter.h"
-#include "ui/ModalToast.h"
 #include "platform/fake/FakeClock.h"
 #include "support/TestEnvironment.h"
 #include "support/WaitUntil.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "ui/Buttons.h"
+#include "ui/ModalCard.h"
+#include "ui/ModalHost.h"
+#include "ui/ModalPresenter.h"
+#include "ui/ModalToast.h"
 #include "ui/TextLine.h"
 
 #include <QDir>

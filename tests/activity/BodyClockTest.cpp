@@ -1,5 +1,5 @@
+#include "app/TestClock.h"
 #include "activity/BodyClock.h"
-#include "TestClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "support/WriteFile.h"
-#include "watchers/ScreenBrightness.h"
 #include "platform/fake/FakeBacklight.h"
 #include "platform/linux/SysfsBacklight.h"
+#include "support/WriteFile.h"
+#include "watchers/ScreenBrightness.h"
 
 #include <QDir>
 #include <QFile>

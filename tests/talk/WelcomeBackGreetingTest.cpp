@@ -1,8 +1,8 @@
 #include "mascot/MascotMemory.h"
-#include "talk/WelcomeBack.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"
+#include "talk/WelcomeBack.h"
 #include "text/Words.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 
 using Case = WelcomeBack::Case;
 
-QDateTime at(int hour, int minute, int day = 3)
+QDateTime greetingAt(int hour, int minute, int day = 3)
 {
     return QDateTime(QDate(2026, 3, day), QTime(hour, minute), QTimeZone::utc());
 }
@@ -21,7 +21,7 @@ QDateTime at(int hour, int minute, int day = 3)
 // The lines' world: a clock on a Tuesday, a deck never dealt, an English-speaking mascot that has
 // said nothing yet, and a random source the test scripts.
 struct World : ::testing::Test {
-    platform::fake::FakeClock clock{at(12, 0)};
+    platform::fake::FakeClock clock{greetingAt(12, 0)};
     platform::fake::FakeRandom random;
     Words words;
     platform::Defaults defaults;
@@ -70,16 +70,16 @@ TEST_F(World, CaseOnBothSidesOfEveryBoundary)
     const auto minutes = [](double m) { return m * 60; };
     // Returns that began at the given clock time: back is that time plus the absence.
     const auto leftAt = [](int hour, int minute, double awaySeconds) {
-        return at(hour, minute).addMSecs(qint64(awaySeconds * 1000));
+        return greetingAt(hour, minute).addMSecs(qint64(awaySeconds * 1000));
     };
     const Row rows[] = {
-        {299, at(12, 0), std::nullopt},
-        {300, at(12, 0), Case::quick},
-        {minutes(6) - 1, at(12, 0), Case::quick},  // whole minutes: 5
-        {minutes(6), at(12, 0), Case::teaOrLoo},
-        {minutes(15), at(12, 0), Case::teaOrLoo},
-        {minutes(16), at(12, 0), Case::properBreak},
-        {minutes(30), at(12, 0), Case::properBreak},
+        {299, greetingAt(12, 0), std::nullopt},
+        {300, greetingAt(12, 0), Case::quick},
+        {minutes(6) - 1, greetingAt(12, 0), Case::quick},  // whole minutes: 5
+        {minutes(6), greetingAt(12, 0), Case::teaOrLoo},
+        {minutes(15), greetingAt(12, 0), Case::teaOrLoo},
+        {minutes(16), greetingAt(12, 0), Case::properBreak},
+        {minutes(30), greetingAt(12, 0), Case::properBreak},
         {minutes(31), leftAt(12, 0, minutes(31)), Case::lunch},
         {minutes(31), leftAt(10, 59, minutes(31)), Case::meetingLength},
         {minutes(40), leftAt(11, 0, minutes(40)), Case::lunch},
@@ -103,12 +103,12 @@ TEST_F(World, CaseOnBothSidesOfEveryBoundary)
         {minutes(110), leftAt(18, 0, minutes(110)), Case::halfADay},
         {minutes(179), leftAt(14, 0, minutes(179)), Case::afternoonNap},
         {minutes(180), leftAt(14, 0, minutes(180)), Case::halfADay},
-        {minutes(359), at(8, 0), Case::halfADay},
-        {minutes(360), at(8, 0), Case::goodMorning},
-        {minutes(360), at(4, 59), Case::longAbsence},
-        {minutes(360), at(5, 0), Case::goodMorning},
-        {minutes(360), at(11, 59), Case::goodMorning},
-        {minutes(360), at(12, 0), Case::longAbsence},
+        {minutes(359), greetingAt(8, 0), Case::halfADay},
+        {minutes(360), greetingAt(8, 0), Case::goodMorning},
+        {minutes(360), greetingAt(4, 59), Case::longAbsence},
+        {minutes(360), greetingAt(5, 0), Case::goodMorning},
+        {minutes(360), greetingAt(11, 59), Case::goodMorning},
+        {minutes(360), greetingAt(12, 0), Case::longAbsence},
     };
     for (const Row& row : rows)
         EXPECT_EQ(welcome.caseOf(row.away, row.back), row.kind)
@@ -123,10 +123,10 @@ TEST_F(World, EachCaseHoldsItsNumberOfLinesInEachLanguage)
         int english, turkish;
     };
     const Row rows[] = {
-        {300, at(12, 0), 7, 7},        {600, at(12, 0), 8, 9},          {1500, at(12, 0), 7, 7},
-        {2400, at(12, 40), 7, 8},      {6600, at(15, 50), 4, 4},        {6600, at(20, 50), 7, 7},
-        {25200, at(8, 30), 7, 8},      {25200, at(14, 0), 4, 4},        {5700, at(20, 45), 5, 6},
-        {5700, at(16, 35), 6, 6},
+        {300, greetingAt(12, 0), 7, 7},        {600, greetingAt(12, 0), 8, 9},          {1500, greetingAt(12, 0), 7, 7},
+        {2400, greetingAt(12, 40), 7, 8},      {6600, greetingAt(15, 50), 4, 4},        {6600, greetingAt(20, 50), 7, 7},
+        {25200, greetingAt(8, 30), 7, 8},      {25200, greetingAt(14, 0), 4, 4},        {5700, greetingAt(20, 45), 5, 6},
+        {5700, greetingAt(16, 35), 6, 6},
     };
     for (const Row& row : rows) {
         speak("en");
@@ -145,15 +145,15 @@ TEST_F(World, LineByTheLengthAndTheHour)
         std::optional<QString> line;
     };
     const Row rows[] = {
-        {299, at(12, 0), 0, std::nullopt},
-        {300, at(12, 0), 0, "back already? that was a coffee-length break"},
-        {5700, at(20, 45), 0.5, "95 minutes. that was a proper dinner"},                   // left at 19:10
-        {5700, at(16, 35), 0, "95 minutes. a meeting, the gym or a very long shower?"},    // left at 15:00
-        {6600, at(15, 50), 0.25, "back after 1 hour. you've got pillow face. i can tell"}, // 110 min from 14:00
-        {10200, at(16, 50), 0.25, "back after 2 hours. you've got pillow face. i can tell"}, // 170 min
-        {4800, at(13, 20), 0.5, "80 minutes away. i held all your keystrokes. there were none"},
-        {25200, at(8, 30), 0, "good morning. slept well? you were out 7 hours"},
-        {25200, at(14, 0), 0.25, "you vanished for 7 hours. i was starting to worry"},
+        {299, greetingAt(12, 0), 0, std::nullopt},
+        {300, greetingAt(12, 0), 0, "back already? that was a coffee-length break"},
+        {5700, greetingAt(20, 45), 0.5, "95 minutes. that was a proper dinner"},                   // left at 19:10
+        {5700, greetingAt(16, 35), 0, "95 minutes. a meeting, the gym or a very long shower?"},    // left at 15:00
+        {6600, greetingAt(15, 50), 0.25, "back after 1 hour. you've got pillow face. i can tell"}, // 110 min from 14:00
+        {10200, greetingAt(16, 50), 0.25, "back after 2 hours. you've got pillow face. i can tell"}, // 170 min
+        {4800, greetingAt(13, 20), 0.5, "80 minutes away. i held all your keystrokes. there were none"},
+        {25200, greetingAt(8, 30), 0, "good morning. slept well? you were out 7 hours"},
+        {25200, greetingAt(14, 0), 0.25, "you vanished for 7 hours. i was starting to worry"},
     };
     for (const Row& row : rows) {
         random = platform::fake::FakeRandom({row.draw});
@@ -161,10 +161,10 @@ TEST_F(World, LineByTheLengthAndTheHour)
     }
     speak("tr");
     random = platform::fake::FakeRandom({0.5});
-    EXPECT_EQ(welcome.line(6600, at(15, 50), QStringLiteral("rubbie")),
+    EXPECT_EQ(welcome.line(6600, greetingAt(15, 50), QStringLiteral("rubbie")),
               "öğleden sonra 1 saat. şekerleme ya da film. ikisi de iyi karar");
     random = platform::fake::FakeRandom({0.2});
-    EXPECT_EQ(welcome.line(25200, at(8, 30), QStringLiteral("rubbie")),
+    EXPECT_EQ(welcome.line(25200, greetingAt(8, 30), QStringLiteral("rubbie")),
               "7 saat uyudun sanırım. dinlenmiş görünüyorsun. galiba");
 }
 
@@ -172,20 +172,20 @@ TEST_F(World, GermanWithoutADealtDeckSpeaksEnglish)
 {
     speak("de");
     random.push(0.5);
-    EXPECT_EQ(welcome.line(5700, at(20, 45), QStringLiteral("rubbie")), "95 minutes. that was a proper dinner");
+    EXPECT_EQ(welcome.line(5700, greetingAt(20, 45), QStringLiteral("rubbie")), "95 minutes. that was a proper dinner");
     EXPECT_EQ(welcome.length(148), "2 hours 30 minutes");
-    const auto lines = welcome.morningLines(28800, at(7, 0), std::nullopt);
+    const auto lines = welcome.morningLines(28800, greetingAt(7, 0), std::nullopt);
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->plain.first(), "good morning. 8 hours of sleep");
 }
 
 TEST_F(World, MorningOnlyAfterANightOfAtLeast3AndAHalfHours)
 {
-    EXPECT_FALSE(welcome.morning(12599, at(3, 29, 3), std::nullopt));  // from 00:00
-    EXPECT_TRUE(welcome.morning(12600, at(3, 30, 3), std::nullopt));
-    EXPECT_FALSE(welcome.morning(14400, at(16, 0), std::nullopt));     // an afternoon away is no night
+    EXPECT_FALSE(welcome.morning(12599, greetingAt(3, 29, 3), std::nullopt));  // from 00:00
+    EXPECT_TRUE(welcome.morning(12600, greetingAt(3, 30, 3), std::nullopt));
+    EXPECT_FALSE(welcome.morning(14400, greetingAt(16, 0), std::nullopt));     // an afternoon away is no night
     // A long night far from the usual hours still counts when it spans 03:00 to 05:00.
-    EXPECT_TRUE(welcome.morning(7 * 3600, at(6, 0), SleepWindow{18 * 60, 20 * 60, 10, {}}));
+    EXPECT_TRUE(welcome.morning(7 * 3600, greetingAt(6, 0), SleepWindow{18 * 60, 20 * 60, 10, {}}));
 }
 
 TEST_F(World, MorningRowsByTheNightAndTheRhythm)
@@ -201,35 +201,35 @@ TEST_F(World, MorningRowsByTheNightAndTheRhythm)
     const SleepWindow usual{60, 420, 10, {}};  // 01:00 to 07:00 over ten nights
     const SleepWindow lateRiser{420, 780, 3, {}};  // 07:00 to 13:00, too few nights to compare with
     const Row rows[] = {
-        {"a night like every other", 6 * 3600, at(7, 0), usual, {}},
-        {"back at 13:30", 6 * 3600, at(13, 30), lateRiser,
+        {"a night like every other", 6 * 3600, greetingAt(7, 0), usual, {}},
+        {"back at 13:30", 6 * 3600, greetingAt(13, 30), lateRiser,
          {"it's 13:30. on your clock that's morning, so: good morning",
           "the afternoon for everyone else, the morning for you. good morning"}},
-        {"back at 11:59", 6 * 3600, at(11, 59), lateRiser, {}},
-        {"9.5 hours", 34200, at(9, 30), std::nullopt,
+        {"back at 11:59", 6 * 3600, greetingAt(11, 59), lateRiser, {}},
+        {"9.5 hours", 34200, greetingAt(9, 30), std::nullopt,
          {"9 hours 30 minutes! were you hibernating? good morning",
           "9 hours 30 minutes of sleep. your body asked, you listened. respect"}},
-        {"just under 9.5 hours", 34199, at(9, 30), std::nullopt, {}},
-        {"just under 5 hours", 17999, at(5, 0), std::nullopt,
+        {"just under 9.5 hours", 34199, greetingAt(9, 30), std::nullopt, {}},
+        {"just under 5 hours", 17999, greetingAt(5, 0), std::nullopt,
          {"only 5 hours of sleep. go easy today; i will too",
           "5 hours. a short night. water, daylight, and no big decisions before lunch"}},
-        {"5 hours", 18000, at(5, 0), std::nullopt, {}},
-        {"up an hour early", 5 * 3600, at(6, 0), usual,
+        {"5 hours", 18000, greetingAt(5, 0), std::nullopt, {}},
+        {"up an hour early", 5 * 3600, greetingAt(6, 0), usual,
          {"up an hour earlier than usual. you're usually up around 07:00",
           "an early start: 06:00, when it's usually 07:00. on purpose, or did something wake you?"}},
-        {"up 59 minutes early", 5 * 3600, at(6, 1), usual, {}},
-        {"up an hour late", 6 * 3600, at(8, 0), usual,
+        {"up 59 minutes early", 5 * 3600, greetingAt(6, 1), usual, {}},
+        {"up an hour late", 6 * 3600, greetingAt(8, 0), usual,
          {"you slept in by an hour. the bed won this one",
           "up an hour later than usual. a shorter day, so let's make it a good one"}},
-        {"to bed 90 minutes early", 7.5 * 3600, at(7, 0), usual,
+        {"to bed 90 minutes early", 7.5 * 3600, greetingAt(7, 0), usual,
          {"an early night: to bed around 23:30, 2 hours before your usual 01:00. a new leaf?"}},
-        {"to bed 89 minutes early", 7.5 * 3600 - 60, at(7, 0), usual, {}},
-        {"to bed 90 minutes late", 4.5 * 3600, at(7, 0), usual,
+        {"to bed 89 minutes early", 7.5 * 3600 - 60, greetingAt(7, 0), usual, {}},
+        {"to bed 90 minutes late", 4.5 * 3600, greetingAt(7, 0), usual,
          {"only 4 hours 30 minutes of sleep. go easy today; i will too",
           "4 hours 30 minutes. a short night. water, daylight, and no big decisions before lunch",
           "to bed 2 hours later than usual last night. be kind to yourself today"}},
-        {"a window of 3 nights", 5 * 3600, at(6, 0), SleepWindow{60, 420, 3, {}}, {}},
-        {"no window", 5 * 3600, at(5, 0), std::nullopt, {}},
+        {"a window of 3 nights", 5 * 3600, greetingAt(6, 0), SleepWindow{60, 420, 3, {}}, {}},
+        {"no window", 5 * 3600, greetingAt(5, 0), std::nullopt, {}},
     };
     for (const Row& row : rows) {
         const auto lines = welcome.morningLines(row.away, row.back, row.window);
@@ -244,11 +244,11 @@ TEST_F(World, UsualWakeBeforeMidnightAndUpJustAfterIsTwentyMinutesLate)
     // Usual wake 23:50, up at 00:10: 20 minutes late, not 23 hours 40 minutes early. Twenty
     // minutes is under the hour that counts, so neither the early nor the late rows show.
     const SleepWindow lateSleeper{16 * 60, 23 * 60 + 50, 10, {}};
-    const auto lines = welcome.morningLines(8 * 3600, at(0, 10), lateSleeper);
+    const auto lines = welcome.morningLines(8 * 3600, greetingAt(0, 10), lateSleeper);
     ASSERT_TRUE(lines);
     EXPECT_TRUE(lines->special.isEmpty());
     // Up at 00:50 is an hour late.
-    const auto hourLate = welcome.morningLines(8 * 3600, at(0, 50), lateSleeper);
+    const auto hourLate = welcome.morningLines(8 * 3600, greetingAt(0, 50), lateSleeper);
     ASSERT_TRUE(hourLate);
     EXPECT_EQ(hourLate->special.value(0), "you slept in by an hour. the bed won this one");
 }
@@ -256,7 +256,7 @@ TEST_F(World, UsualWakeBeforeMidnightAndUpJustAfterIsTwentyMinutesLate)
 TEST_F(World, MorningPoolIsTheSpecialLinesThreeTimesInFour)
 {
     const double away = 6 * 3600;
-    const QDateTime back = at(13, 30);  // two special lines
+    const QDateTime back = greetingAt(13, 30);  // two special lines
     const std::optional<SleepWindow> lateRiser = SleepWindow{420, 780, 3, {}};
     const QString first = "it's 13:30. on your clock that's morning, so: good morning";
     random.push(0.7499);  // special alone
@@ -268,7 +268,7 @@ TEST_F(World, MorningPoolIsTheSpecialLinesThreeTimesInFour)
               "good morning. to bed around 07:30, up at 13:30. the keys missed you");
     // No special line: no coin is drawn, the first number picks among the plain lines.
     random.push(0.0);
-    EXPECT_EQ(welcome.morning(6 * 3600, at(7, 0), SleepWindow{60, 420, 10, {}}), "good morning. 6 hours of sleep");
+    EXPECT_EQ(welcome.morning(6 * 3600, greetingAt(7, 0), SleepWindow{60, 420, 10, {}}), "good morning. 6 hours of sleep");
 
     // Lines said lately are passed over; when all were said, one of them still comes.
     memory.said(first);

@@ -1,5 +1,5 @@
+#include "app/TestClock.h"
 #include "activity/SleepWindow.h"
-#include "TestClock.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "economy/Inventory.h"
 
-#include "MascotTestSupport.h"
+#include "mascot/MascotTestSupport.h"
 
 namespace {
 

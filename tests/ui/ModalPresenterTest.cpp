@@ -1,5 +1,5 @@
-#include "ui/ModalPresenter.h"
 #include "platform/fake/FakeClock.h"
+#include "ui/ModalPresenter.h"
 
 #include <gtest/gtest.h>
 
