@@ -26,7 +26,7 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                                platform::Random& random_, platform::Defaults& defaults_, const Settings& settings_,
                                Inventory& inventory_)
     : app(services), model(model_), clock(clock_), random(random_), defaults(defaults_), settings(settings_),
-      inventory(inventory_), theme(defaults_, scheme),
+      inventory(inventory_), theme(defaults_, services.colorScheme),
       reaction(Reaction::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
                                   .translations = services.translations, .memory = services.memory,
                                   .sound = services.soundWatch, .lid = services.lidWatch, .categories = services.desktopApps,
@@ -38,6 +38,7 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
           .clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
           .memory = services.memory, .workdayOnly = services.workdayOnly, .device = &services.deviceWatch,
           .sound = &services.soundWatch, .workspace = &services.workspace, .categories = &services.desktopApps,
+          .appInfo = &services.appInfo,
           .model = [&model_] {
               return std::optional(SenseTalk::Model{.fatigue = model_.fatigue(), .brightness = model_.brightness(),
                                                     .sessionStart = model_.sessionStart(),
@@ -49,9 +50,10 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
       keyNames(keyLayout, defaults_, services.translations, services.words),
       fmt(defaults_, services.translations, services.words),
       tips(AppTips::Services{.words = services.words, .fmt = fmt, .defaults = defaults_, .random = random_,
-                             .keyNames = keyNames, .said = [&services] { return services.memory.said(); },
+                             .keyNames = keyNames, .apps = *services.appTalk,
+                             .said = [&services] { return services.memory.said(); },
                              .frontApp = [&services] { return services.workspace.frontApp(); },
-                             .ownAppId = platform::ownAppId()}),
+                             .ownAppId = platform::ownAppId(), .appName = appName()}),
       neighbours(TalkNeighbours::Services{
           .senses = Talk::Senses{keyNames, services.desktopApps, services.displays, platform::ownAppId()},
           .sound = services.soundWatch,
@@ -67,11 +69,12 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
           .frontApp = [&services] { return services.workspace.frontApp(); },
           .region = Talk::Calendar::localRegion(),
           .apps = [this](const KeyStore& store) {
-              return AppTalk::line(store, AppTalk::Talking{.tips = tips, .words = app.words, .defaults = defaults,
-                                                           .clock = clock, .random = random,
-                                                           .workdayOnly = app.workdayOnly,
-                                                           .said = [this] { return app.memory.said(); },
-                                                           .ownAppId = platform::ownAppId()});
+              return app.appTalk->line(store, AppTalk::Talking{.tips = tips, .words = app.words,
+                                                               .defaults = defaults, .clock = clock,
+                                                               .random = random, .workdayOnly = app.workdayOnly,
+                                                               .said = [this] { return app.memory.said(); },
+                                                               .ownAppId = platform::ownAppId(),
+                                                               .appName = appName()});
           },
           .localDays = [this](const QDateTime& now) { return LocalTalk::occasions(now, localTalk()); },
           .everyday = [this](const QDateTime& now) { return LocalTalk::everyday(now, localTalk()); }}),
@@ -95,6 +98,11 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
     talk.setSenses(&senses);
 }
 
+AppTalk::NameOf DashboardParts::appName() const
+{
+    return [&info = app.appInfo](const QString& id) { return info.lookup(id).name; };
+}
+
 LocalTalk::Services DashboardParts::localTalk()
 {
     return LocalTalk::Services{.words = app.words, .clock = clock, .defaults = defaults,
@@ -106,7 +114,9 @@ Talk::Facts::Sources DashboardParts::factsSources() const
     return Talk::Facts::Sources{.language = Language::mascot(defaults),
                                 .zoneId = QString::fromUtf8(clock.timeZone().id()),
                                 .ownAppId = platform::ownAppId(),
-                                .appName = {},  // named as every view names apps
+                                .appName = [&info = app.appInfo](const QString& id) {
+                                    return std::optional(info.lookup(id).name);
+                                },
                                 .power = &app.power,
                                 .system = &system,
                                 .lid = &app.lidWatch,
@@ -127,6 +137,7 @@ DashboardServices DashboardParts::services()
         .translations = app.translations,
         .words = app.words,
         .settings = settings,
+        .apps = app.appInfo,
         .sound = Chimes::pressPlayer(&app.chimes),
         .makeHeader =
             [this](QObject* parent) {
@@ -152,7 +163,7 @@ DashboardServices DashboardParts::services()
                 auto* clipboard = QGuiApplication::clipboard();
                 return clipboard
                        && ShareCard::copy({model.store(), settings, defaults, app.translations, app.words, keyNames,
-                                           inventory, random, &acts, platform::ownAppId()},
+                                           app.appInfo, inventory, random, &acts, platform::ownAppId()},
                                           mascot, *clipboard);
             },
         .keyNames = &keyNames,

@@ -7,9 +7,9 @@
 #include "platform/linux/BootAlarm.h"
 #include "platform/linux/IcuLunarCalendar.h"
 #include "platform/linux/LinuxSystemFacts.h"
-#include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/PortalMotion.h"
 #include "platform/linux/XkbKeyLayout.h"
+#include "talk/AppTalk.h"
 #include "talk/AppTips.h"
 #include "talk/ComputerTalk.h"
 #include "talk/FactsSources.h"
@@ -42,6 +42,8 @@ struct DashboardParts {
     Talk::Facts::Sources factsSources() const;
     // What the named local days and the everyday local lines are read with.
     LocalTalk::Services localTalk();
+    // An app's display name as every view shows it, for the talk that finds apps by name.
+    AppTalk::NameOf appName() const;
 
     AppServices& app;
     AppModel& model;
@@ -50,8 +52,7 @@ struct DashboardParts {
     platform::Defaults& defaults;
     const Settings& settings;
     Inventory& inventory;
-    platform::PortalColorScheme scheme;
-    Theme theme;
+    Theme theme;  // over the app's one colour scheme
     platform::native::BootAlarms alarms;
     MascotActBus acts;
     Reaction reaction;

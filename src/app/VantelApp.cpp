@@ -140,7 +140,7 @@ void VantelApp::finishLaunching()
 
     AppServices& s = *m_services;
     m_menuBarItem = std::make_unique<MenuBarItem>(MenuBarItem::Services{
-        .model = *m_model, .defaults = *m_defaults, .clock = *m_clock, .scheme = m_dashboardParts->scheme,
+        .model = *m_model, .defaults = *m_defaults, .clock = *m_clock, .scheme = s.colorScheme,
         .motion = m_dashboardParts->motion, .press = s.menuBarPress, .opener = *m_opener,
         .translations = s.translations, .words = s.words, .makePanel = [this] { return makePanel(); }});
     connect(m_menuBarItem.get(), &MenuBarItem::quitRequested, this, &VantelApp::quitForReal);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class AppInfo;
 class AppModel;
 class DashboardHeader;
 class Duels;
@@ -33,6 +34,7 @@ struct DashboardServices {
     Translations& translations;
     Words& words;
     const Settings& settings;
+    const AppInfo& apps;       // every app's name and icon
     PressSound::Player sound;  // the interface sounds
     // The mascot's mind for one build of the header, owned by `parent`; none in views built alone.
     std::function<DashboardHeader*(QObject* parent)> makeHeader;

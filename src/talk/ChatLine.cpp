@@ -267,7 +267,7 @@ std::optional<QString> ChatLine::answer(Topic topic, Tone tone, const MascotStat
                                   now,
                                   s.neighbours.callsToday(),
                                   model ? model->sleepWindow() : std::nullopt,
-                                  Collectible::all(),
+                                  s.catalogue,
                                   {}};
         return Talk::unsaid(Talk::remembered(recall, voice()), said, s.random);
     }
@@ -278,7 +278,8 @@ std::optional<QString> ChatLine::answer(Topic topic, Tone tone, const MascotStat
         return Talk::fresh(texts(*lines), said, s.random);
     }
     case Topic::game:
-        return Talk::unsaid(Talk::gameLines(Talk::Game::of(s.inventory, now), voice()), said, s.random);
+        return Talk::unsaid(Talk::gameLines(Talk::Game::of(s.inventory, now, s.catalogue), voice()), said,
+                            s.random);
     case Topic::situation:
         if (!store)
             return std::nullopt;

@@ -1,4 +1,5 @@
 #pragma once
+#include "economy/Collectible.h"
 #include "economy/MascotCharacter.h"
 #include "talk/SocialTalk.h"
 #include "talk/Talk.h"
@@ -72,6 +73,7 @@ public:
         Neighbours& neighbours;
         SocialTalk& social;
         std::function<const AppModel*()> model = {};  // the running model; none once it is gone
+        QList<Collectible> catalogue = {};  // every collectible there is, in order; none listed yet
     };
 
     // One entry of the draw.

@@ -84,6 +84,10 @@ public:
     // Reads the kept deck; called at most once, by the first keyed look-up when no deck is in memory yet.
     using KeptReader = std::function<std::optional<Deck>()>;
 
+    // The key of an app's pools by its desktop-file id ("apps." and "tips." followed by the key);
+    // none for an app the app tables do not know. Called from any thread.
+    using AppKey = std::function<std::optional<QString>(const QString& appId)>;
+
     // What a deck that deals and keeps itself works with; all of it lives on the main thread.
     struct Services {
         const platform::Clock& clock;
@@ -93,7 +97,7 @@ public:
         platform::Reachability& reachability;   // offline spells
         QString file = defaultFile();           // deck.sealed
         QString ownAppId;                       // never turned into a bucket
-        std::function<QString(const QString&)> appName = {};  // an app's desktop name, from any thread
+        AppKey appKey = {};                     // none: no app has pools of its own
     };
 
     // Look-ups only, over whatever deck is installed.
@@ -140,9 +144,8 @@ public:
     static int bucket(QStringView appKey);
     // The bucket of the text after the first "." of a pool name ("apps.com.apple.safari").
     static int bucketOfPool(QStringView pool);
-    // The buckets of the apps that the app tables know, by their desktop-file ids; an app the ids
-    // miss is tried by the name `appName` gives (any thread), else by its id.
-    static QSet<int> buckets(const QStringList& appIds, const std::function<QString(const QString&)>& appName = {});
+    // The buckets of the apps that have a key, by their desktop-file ids.
+    static QSet<int> buckets(const QStringList& appIds, const AppKey& appKey);
 
     // Merges a deal into a deck: a general deal replaces the general pools, the phrases and (when
     // it brings them) the keyed lines; a change of language or of the app pools' version drops

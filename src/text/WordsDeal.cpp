@@ -11,7 +11,6 @@
 #include "platform/DefaultsKey.h"
 #include "platform/Keychain.h"
 #include "platform/Reachability.h"
-#include "talk/AppTalk.h"
 #include "text/SealedDeck.h"
 
 #include <QCoreApplication>
@@ -289,7 +288,7 @@ struct Words::Live {
             return;
         for (const QString& app : apps)
             looked.insert(app);
-        inBackground<QSet<int>>(&context, [apps, name = s.appName] { return buckets(apps, name); }, [this](QSet<int> found) { cameUp(found); });
+        inBackground<QSet<int>>(&context, [apps, key = s.appKey] { return buckets(apps, key); }, [this](QSet<int> found) { cameUp(found); });
     }
 
     void cameUp(const QSet<int>& found)
@@ -427,7 +426,7 @@ struct Words::Live {
         if (!general)
             return go(noted);
         const QStringList apps = recentApps();
-        inBackground<QSet<int>>(&context, [apps, name = s.appName] { return buckets(apps, name); },
+        inBackground<QSet<int>>(&context, [apps, key = s.appKey] { return buckets(apps, key); },
                                 [noted, go](QSet<int> found) { go(noted + found); });
     }
 
@@ -569,14 +568,14 @@ int Words::bucketOfPool(QStringView pool)
     return bucket(dot < 0 ? QStringView() : pool.sliced(dot + 1));
 }
 
-QSet<int> Words::buckets(const QStringList& appIds, const std::function<QString(const QString&)>& appName)
+QSet<int> Words::buckets(const QStringList& appIds, const AppKey& appKey)
 {
-    // Off the main thread: the name comes from the given function, never from AppInfo's cache.
-    const AppTalk::NameOf name = appName ? appName : [](const QString& id) { return id; };
     QSet<int> found;
+    if (!appKey)
+        return found;
     for (const QString& id : appIds)
-        if (const auto entry = AppTalk::entry(id, name))
-            found.insert(bucket(entry->key));
+        if (const std::optional<QString> key = appKey(id))
+            found.insert(bucket(*key));
     return found;
 }
 
@@ -622,7 +621,7 @@ void Words::inFront(const std::optional<QString>& appId)
     if (live.looked.contains(*appId))
         return;
     live.looked.insert(*appId);
-    inBackground<QSet<int>>(&live.context, [id = *appId, name = live.s.appName] { return buckets({id}, name); },
+    inBackground<QSet<int>>(&live.context, [id = *appId, key = live.s.appKey] { return buckets({id}, key); },
                             [&live](QSet<int> found) { live.cameUp(found); });
 }
 

@@ -8,6 +8,7 @@
 #include "dashboard/SpeechBubble.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "support/TestEnvironment.h"
+#include "talk/AppInfo.h"
 #include "ui/Fonts.h"
 #include "ui/Theme.h"
 
@@ -24,6 +25,7 @@ struct HeaderMindTest : HeaderTest {
     platform::fake::FakeColorScheme colorScheme;
     Theme theme{defaults, colorScheme};
     DashboardHeader* mind = nullptr;
+    const AppInfo appInfo{nullptr};
 
     HeaderMindTest() { Fonts::registerAll(); }
 
@@ -31,7 +33,7 @@ struct HeaderMindTest : HeaderTest {
     {
         return DashboardServices{
             .model = *model, .theme = theme, .defaults = defaults, .clock = clock, .translations = translations,
-            .words = words, .settings = settings, .sound = {},
+            .words = words, .settings = settings, .apps = appInfo, .sound = {},
             .makeHeader =
                 [this](QObject* parent) {
                     mind = new DashboardHeader(

@@ -39,25 +39,6 @@ inline QList<int> numbersOf(const QJsonValue& value)
     return numbers;
 }
 
-// App keys whose buckets differ, "app.<n>", as many as asked; the app tables list each under its
-// own id.
-inline QStringList appsInDistinctBuckets(int count)
-{
-    QStringList apps;
-    QSet<int> seen;
-    QList<AppTalk::Entry> entries;
-    for (int n = 0; apps.size() < count; ++n) {
-        const QString key = QStringLiteral("app.%1").arg(n);
-        if (seen.contains(Words::bucket(key)))
-            continue;
-        seen.insert(Words::bucket(key));
-        apps.append(key);
-        entries.append({{key}, {}, key});
-    }
-    AppTalk::setEntries(entries);
-    return apps;
-}
-
 // A deck that keeps itself in a folder of its own, deals with a test server over HTTPS on
 // loopback as a signed-in user, and reads the time from a fake clock.
 class DeckRig {
@@ -73,7 +54,6 @@ public:
                                      : replies.takeFirst()(request);
         });
     }
-    ~DeckRig() { AppTalk::setEntries({}); }
 
     // Time in front of an app today, as the store records it.
     void useApp(const QString& app)
@@ -88,7 +68,9 @@ public:
     {
         words = std::make_unique<Words>(Words::Services{.clock = clock, .defaults = defaults, .keychain = keychain,
                                                         .friends = friends, .reachability = reachability,
-                                                        .file = file(), .ownAppId = platform::ownAppId()});
+                                                        .file = file(), .ownAppId = platform::ownAppId(),
+                                                        .appKey = AppTalk::keyOf(
+                                                            std::make_shared<const AppTalk>(apps))});
         return *words;
     }
     // Made and started; returns once the kept deck is read and the first deal planned.
@@ -161,7 +143,25 @@ public:
     Friends friends{keychain, defaults};
     KeyStore store{dir.filePath(QStringLiteral("days.json")), clock};
     QList<std::function<testsupport::TestServer::Response(const testsupport::TestServer::Request&)>> replies;
+    QList<AppTalk::Entry> apps;  // the app tables the deck is made with; none unless a test lists some
     std::unique_ptr<Words> words;
 };
+
+// App keys whose buckets differ, "app.<n>", as many as asked; the rig's app tables list each under
+// its own id.
+inline QStringList appsInDistinctBuckets(DeckRig& rig, int count)
+{
+    QStringList apps;
+    QSet<int> seen;
+    for (int n = 0; apps.size() < count; ++n) {
+        const QString key = QStringLiteral("app.%1").arg(n);
+        if (seen.contains(Words::bucket(key)))
+            continue;
+        seen.insert(Words::bucket(key));
+        apps.append(key);
+        rig.apps.append({{key}, {}, key});
+    }
+    return apps;
+}
 
 } // namespace decktest

@@ -28,7 +28,7 @@ QStringList poolNames(const Words::Deck& deck)
 TEST(WordsDeal, TwoHundredWantedAsksForTheSmallest128)
 {
     DeckRig rig;
-    const QStringList apps = decktest::appsInDistinctBuckets(200);
+    const QStringList apps = decktest::appsInDistinctBuckets(rig, 200);
     for (const QString& app : apps)
         rig.useApp(app);
     Words& words = rig.started();
@@ -72,6 +72,7 @@ TEST(WordsDeal, ReplyTable)
         const char* name;
         std::function<void(DeckRig&, Words::Deck&)> arrange;  // the kept deck, settings, replies
         std::function<void(DeckRig&, const QList<QJsonObject>&)> check;
+        QList<AppTalk::Entry> apps = {};  // the app tables the deck is made with
     };
     const Case cases[] = {
         {"a 'de' general reply on an 'es' deck loses its buckets and asks for them again",
@@ -80,8 +81,6 @@ TEST(WordsDeal, ReplyTable)
              deck.language = QStringLiteral("es");
              deck.buckets = {kept1, kept2};
              deck.pools = {{QStringLiteral("apps.kept.one"), {}}, {QStringLiteral("apps.kept.two"), {}}};
-             AppTalk::setEntries({{{QStringLiteral("kept.one")}, {}, QStringLiteral("kept.one")},
-                                  {{QStringLiteral("kept.two")}, {}, QStringLiteral("kept.two")}});
              rig.useApp(QStringLiteral("kept.one"));
              rig.useApp(QStringLiteral("kept.two"));
              QJsonObject reply = DeckRig::general();
@@ -105,13 +104,14 @@ TEST(WordsDeal, ReplyTable)
              EXPECT_EQ(deck->language, QStringLiteral("de"));
              EXPECT_EQ(deck->buckets, (QSet<int>{kept1, kept2}));
              EXPECT_EQ(poolNames(*deck), (QStringList{"apps.kept.one", "apps.kept.two", "talk.offline"}));
-         }},
+         },
+         {{{QStringLiteral("kept.one")}, {}, QStringLiteral("kept.one")},
+          {{QStringLiteral("kept.two")}, {}, QStringLiteral("kept.two")}}},
         {"an app reply in another language is dropped",
          [&](DeckRig& rig, Words::Deck& deck) {
              rig.defaults.set(platform::keys::mascotLanguage, QStringLiteral("es"));
              deck.language = QStringLiteral("es");
              deck.saidIn = QStringLiteral("es");
-             AppTalk::setEntries({{{QStringLiteral("kept.one")}, {}, QStringLiteral("kept.one")}});
              rig.words->inFront(QStringLiteral("kept.one"));
              EXPECT_TRUE(testsupport::waitUntil([&] { return !rig.words->newBuckets().isEmpty(); }));
              QJsonObject reply = DeckRig::general(QStringLiteral("v2"));
@@ -126,7 +126,8 @@ TEST(WordsDeal, ReplyTable)
              EXPECT_EQ(rig.words->deck()->version, QStringLiteral("v1"));
              EXPECT_TRUE(rig.words->deck()->pools.isEmpty());
              EXPECT_FALSE(QFile::exists(rig.file()));  // nothing saved
-         }},
+         },
+         {{{QStringLiteral("kept.one")}, {}, QStringLiteral("kept.one")}}},
         {"a new appsVersion drops every app and tip pool first",
          [&](DeckRig&, Words::Deck& deck) {
              deck.dealt = deck.dealt.addSecs(-9 * 3600);
@@ -177,8 +178,6 @@ TEST(WordsDeal, ReplyTable)
              deck.dealt = deck.dealt.addSecs(-9 * 3600);
              deck.buckets = {kept1, kept2};
              deck.pools = {{QStringLiteral("apps.kept.one"), {}}, {QStringLiteral("tips.kept.two"), {}}};
-             AppTalk::setEntries({{{QStringLiteral("kept.one")}, {}, QStringLiteral("kept.one")},
-                                  {{QStringLiteral("kept.two")}, {}, QStringLiteral("kept.two")}});
              rig.useApp(QStringLiteral("kept.one"));
              rig.reply(DeckRig::general(QStringLiteral("v5")));
          },
@@ -187,11 +186,14 @@ TEST(WordsDeal, ReplyTable)
              EXPECT_EQ(numbersOf(bodies[0].value(QStringLiteral("buckets"))), QList<int>());  // kept1 is had
              EXPECT_EQ(rig.words->deck()->buckets, QSet<int>{kept1});
              EXPECT_EQ(poolNames(*rig.words->deck()), QStringList{"apps.kept.one"});
-         }},
+         },
+         {{{QStringLiteral("kept.one")}, {}, QStringLiteral("kept.one")},
+          {{QStringLiteral("kept.two")}, {}, QStringLiteral("kept.two")}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeckRig rig;
+        rig.apps = c.apps;
         Words& words = rig.started();
         Words::Deck deck = rig.currentDeck();
         if (std::string_view(c.name).starts_with("a new appsVersion")) {
@@ -245,9 +247,10 @@ TEST(WordsDeal, ServerRepliesAreData)
 TEST(WordsSchedule, Timeline)
 {
     DeckRig rig;
-    AppTalk::setEntries({{{QStringLiteral("one")}, {}, QStringLiteral("one")},
-                         {{QStringLiteral("two")}, {}, QStringLiteral("two")},
-                         {{platform::ownAppId()}, {}, platform::ownAppId()}});
+    rig.apps = {{{QStringLiteral("one")}, {}, QStringLiteral("one")},
+                {{QStringLiteral("two")}, {}, QStringLiteral("two")},
+                {{platform::ownAppId()}, {}, platform::ownAppId()},
+                {{QStringLiteral("three")}, {}, QStringLiteral("three")}};
     const QDateTime t0 = rig.clock.now();
     Words& words = rig.started();
     EXPECT_EQ(words.plannedAt(), t0.addSecs(20));  // no deck: 20 s after the start
@@ -321,7 +324,6 @@ TEST(WordsSchedule, Timeline)
 
     // Apps are not tracked: nothing is noted.
     rig.defaults.set(platform::keys::tracksApps, false);
-    AppTalk::setEntries({{{QStringLiteral("three")}, {}, QStringLiteral("three")}});
     words.inFront(QStringLiteral("three"));
     QTest::qWait(0);
     EXPECT_TRUE(words.newBuckets().isEmpty());
@@ -368,19 +370,22 @@ TEST(WordsSchedule, MissingLinesRefreshOncePerRunOnlyWhenStarted)
 
 TEST(WordsBuckets, AppsHashToTheirKeysBuckets)
 {
-    AppTalk::setEntries({{{QStringLiteral("com.apple.safari")}, {}, QStringLiteral("com.apple.safari")},
-                         {{QStringLiteral("org.mozilla.firefox")}, {}, QStringLiteral("org.mozilla.firefox")}});
+    const Words::AppKey keyOf = AppTalk::keyOf(std::make_shared<const AppTalk>(QList<AppTalk::Entry>{
+        {{QStringLiteral("com.apple.safari")}, {}, QStringLiteral("com.apple.safari")},
+        {{QStringLiteral("org.mozilla.firefox")}, {}, QStringLiteral("org.mozilla.firefox")}}));
     EXPECT_EQ(Words::bucket(u"com.apple.safari"), 126);
     EXPECT_EQ(Words::bucket(u"com.apple.finder"), 39);
     EXPECT_EQ(Words::bucketOfPool(u"apps.com.apple.safari"), 126);
     EXPECT_EQ(Words::bucketOfPool(u"tips.com.apple.finder"), 39);
     EXPECT_EQ(Words::bucketOfPool(u"nodot"), Words::bucket(u""));
-    EXPECT_EQ(Words::buckets({QStringLiteral("com.apple.safari")}), QSet<int>{126});
+    EXPECT_EQ(Words::buckets({QStringLiteral("com.apple.safari")}, keyOf), QSet<int>{126});
     // A Linux id takes its alias's bucket; the file manager is not Finder; an unknown app has none.
-    EXPECT_EQ(Words::buckets({QStringLiteral("firefox-esr")}), QSet<int>{Words::bucket(u"org.mozilla.firefox")});
+    EXPECT_EQ(Words::buckets({QStringLiteral("firefox-esr")}, keyOf),
+              QSet<int>{Words::bucket(u"org.mozilla.firefox")});
     EXPECT_EQ(platform::canonicalAppId(u"org.gnome.Nautilus"), QStringLiteral("org.gnome.Nautilus"));
-    EXPECT_TRUE(Words::buckets({QStringLiteral("org.gnome.Nautilus"), QStringLiteral("com.example.unknown")}).isEmpty());
-    AppTalk::setEntries({});
+    EXPECT_TRUE(Words::buckets({QStringLiteral("org.gnome.Nautilus"), QStringLiteral("com.example.unknown")}, keyOf)
+                    .isEmpty());
+    EXPECT_TRUE(Words::buckets({QStringLiteral("com.apple.safari")}, {}).isEmpty());  // no app tables: no buckets
 }
 
 } // namespace
