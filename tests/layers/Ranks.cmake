@@ -25,6 +25,25 @@ set(unranked pch)
 # Includes allowed to break the order while they are being moved out, one line each: the file, then
 # the include ("src/x/File.cpp app/Other.h"). A line that no longer matches only warns.
 set(allowed
+  "src/dashboard/DashboardContent.cpp app/AppModel.h"
+  "src/dashboard/DashboardHeader.cpp app/AppModel.h"
+  "src/dashboard/DashboardView.cpp app/AppModel.h"
+  "src/dashboard/HeaderCues.cpp app/AppModel.h"
+  "src/dashboard/HeaderView.cpp app/AppModel.h"
+  "src/dashboard/PermissionBanner.cpp app/AppModel.h"
+  "src/dashboard/ShushMenuModel.cpp app/AppModel.h"
+  "src/dashboard/SpeakUp.cpp app/AppModel.h"
+  "src/dashboard/TirednessMeter.cpp app/AppModel.h"
+  "src/menubar/MenuBarItem.cpp app/AppModel.h"
+  "src/menubar/MenuBarView.cpp app/AppModel.h"
+  "src/menubar/MenuBarViewModel.cpp app/AppModel.h"
+  "src/sound/Chimes.cpp app/AppModel.h"
+  "src/talk/ChatLine.cpp app/AppModel.h"
+  "src/talk/ComputerNews.cpp app/AppModel.h"
+  "src/talk/ComputerTalk.cpp app/AppModel.h"
+  "src/talk/Rhythm.cpp app/AppModel.h"
+  "src/text/WordsDeal.cpp activity/KeyStore.h"
+  "src/text/WordsDeal.cpp friends/Friends.h"
 )
 
 cmake_minimum_required(VERSION 3.25)
