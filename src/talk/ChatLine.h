@@ -1,5 +1,6 @@
 #pragma once
 #include "economy/MascotCharacter.h"
+#include "talk/Rhythm.h"
 #include "talk/SocialTalk.h"
 #include "talk/Talk.h"
 #include "talk/TopicTables.h"
@@ -12,7 +13,6 @@
 #include <functional>
 #include <optional>
 
-class AppModel;
 class Fmt;
 class Inventory;
 class KeyStore;
@@ -71,7 +71,9 @@ public:
         const Inventory& inventory;
         Neighbours& neighbours;
         SocialTalk& social;
-        std::function<const AppModel*()> model = {};  // the running model; none once it is gone
+        // The user's body as the model last published it (the typing, the sleep window, the last
+        // sleep); none: nothing known, and the rhythm stays quiet.
+        std::function<std::optional<Talk::Body>()> body = {};
     };
 
     // One entry of the draw.
