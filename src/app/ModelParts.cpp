@@ -2,7 +2,6 @@
 
 #include "activity/KeyStore.h"
 #include "economy/Inventory.h"
-#include "sound/Chimes.h"
 #include "text/Words.h"
 #include "watchers/FlashGuard.h"
 
@@ -35,7 +34,6 @@ ModelParts::ModelParts(const Services& s)
     QObject::connect(&commit, &DayCommit::nudge, &model, send);
     QObject::connect(&screen, &ScreenCare::nudge, &model, send);
     s.inventory.setStore(&s.store);
-    s.chimes.setModel(&model);
 }
 
 ModelParts::~ModelParts() = default;
