@@ -51,7 +51,7 @@ void AppModel::start()
 
     m_parts.screen.updateFlashGuard();
     // The computer's news: the display, night and system-update watchers, wired to its queue.
-    m_parts.computerNews.start(*this);
+    m_parts.computerNews.start();
     m_parts.watchers.start(now);
     m_parts.words.start(m_store);
     m_parts.heartbeat.start();

@@ -81,7 +81,11 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
       talk(ChatLine::Services{.random = random_, .clock = clock_, .defaults = defaults_, .words = services.words,
                               .fmt = fmt, .memory = services.memory, .workdayOnly = services.workdayOnly,
                               .settings = settings_, .inventory = inventory_, .neighbours = neighbours,
-                              .social = social, .model = [this]() -> const AppModel* { return &model; }}),
+                              .social = social,
+                              .body = [&model_] {
+                                  return std::optional(Talk::Body{model_.fingers(), model_.sleepWindow(),
+                                                                  model_.lastSleep()});
+                              }}),
       weekdays(services.words, defaults_),
       // The news lines are bound to the system facts built further down; they ask them only later.
       mac(ComputerTalk::Services{.news = model_.computerNews(), .clock = clock_, .random = random_, .defaults = defaults_,
@@ -90,7 +94,11 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                             .nights = &services.nightWatch, .updates = &services.updateWatch,
                             .sound = &services.soundWatch, .workspace = &services.workspace,
                             .categories = &services.desktopApps, .system = &system,
-                            .osId = platform::native::LinuxSystemUpdates::osId()}),
+                            .osId = platform::native::LinuxSystemUpdates::osId(),
+                            .sleepWindow = [&model_] { return model_.sleepWindow(); },
+                            .pastBedtime = [&model_](const QDateTime& at) { return model_.pastBedtime(at); },
+                            .fatigue = [&model_] { return model_.fatigue(); },
+                            .onCall = [&model_] { return model_.onCall(); }}),
       game(clock_),
       // The count of open apps from the window manager's client list.
       system(QStringLiteral("/proc/stat"), [&services] { return services.workspace.openApps().count; })

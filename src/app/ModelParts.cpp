@@ -2,7 +2,6 @@
 
 #include "activity/KeyStore.h"
 #include "economy/Inventory.h"
-#include "sound/Chimes.h"
 #include "text/Words.h"
 #include "watchers/FlashGuard.h"
 
@@ -28,14 +27,13 @@ ModelParts::ModelParts(const Services& s)
                 s.lidWatch, s.appActive),
       words(s.words), nightWatch(s.nightWatch), updateWatch(s.updateWatch), displayWatch(s.displayWatch),
       computerNews({.clock = s.clock, .displays = s.displayWatch, .nights = s.nightWatch, .updates = s.updateWatch,
-               .sound = &s.soundWatch}),
+                    .sound = &s.soundWatch, .sleepWindow = [this] { return rhythm.sleepWindow(); }}),
       ownAppId(s.ownAppId), model(*this, s.clock, s.defaults, s.settings, s.store, s.news, s.typingSounds)
 {
     const auto send = [this](const Nudge& nudge) { queue.send(nudge); };
     QObject::connect(&commit, &DayCommit::nudge, &model, send);
     QObject::connect(&screen, &ScreenCare::nudge, &model, send);
     s.inventory.setStore(&s.store);
-    s.chimes.setModel(&model);
 }
 
 ModelParts::~ModelParts() = default;

@@ -19,7 +19,6 @@
 
 #include <functional>
 
-class Chimes;
 class DeviceWatch;
 class DisplayWatch;
 class NightWatch;
@@ -67,7 +66,6 @@ public:
         ScreenBrightness& brightness;
         Inventory& inventory;
         TypingSounds& typingSounds;
-        Chimes& chimes;
         SystemSounds& systemSounds;
         MenuBarPress& menuBarPress;
         MascotNews& news;

@@ -67,7 +67,7 @@ void VantelApp::build()
     m_parts = std::make_unique<ModelParts>(ModelParts::Services{
         .clock = *m_clock, .random = *m_random, .defaults = *m_defaults, .settings = *m_settings,
         .notifications = *m_notifications, .notifier = s.notifier, .loginItem = *m_loginItem,
-        .brightness = s.brightness, .inventory = *m_inventory, .typingSounds = s.typingSounds, .chimes = s.chimes,
+        .brightness = s.brightness, .inventory = *m_inventory, .typingSounds = s.typingSounds,
         .systemSounds = s.systemSounds, .menuBarPress = s.menuBarPress, .news = s.news, .memory = s.memory,
         .feelings = s.feelings, .words = s.words, .workdayOnly = s.workdayOnly, .soundWatch = s.soundWatch, .lidWatch = s.lidWatch,
         .dimmer = s.dimmer, .flashGuard = s.flashGuard, .store = s.store, .monitor = s.monitor, .input = s.input,

@@ -1,7 +1,6 @@
 #include "talk/ChatLine.h"
 
 #include "activity/KeyStore.h"
-#include "app/AppModel.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"
@@ -145,8 +144,7 @@ ChatLine::Plan ChatLine::plan(Tone tone, bool prefersStatus, const KeyStore* sto
     if (Language::mascot(s.defaults).dealsMascot())
         plan.weights.append({Topic::local, localWeight[t]});
 
-    const AppModel* model = s.model ? s.model() : nullptr;
-    const std::optional<Talk::Body> body = model ? std::optional(Talk::Body::of(*model)) : std::nullopt;
+    const std::optional<Talk::Body> body = s.body ? s.body() : std::nullopt;
     const Talk::Rhythm rhythm = Talk::rhythm(body ? &*body : nullptr, now, voice());
     if (rhythm.weight > 0
         && std::any_of(rhythm.lines.begin(), rhythm.lines.end(), [&](const QString& line) { return !said.contains(line); })) {
@@ -261,12 +259,12 @@ std::optional<QString> ChatLine::answer(Topic topic, Tone tone, const MascotStat
     case Topic::memory: {
         if (!store)
             return std::nullopt;
-        const AppModel* model = s.model ? s.model() : nullptr;
+        const std::optional<Talk::Body> body = s.body ? s.body() : std::nullopt;
         const Talk::Recall recall{*store,
                                   s.memory,
                                   now,
                                   s.neighbours.callsToday(),
-                                  model ? model->sleepWindow() : std::nullopt,
+                                  body ? body->window : std::nullopt,
                                   s.catalogue,
                                   {}};
         return Talk::unsaid(Talk::remembered(recall, voice()), said, s.random);

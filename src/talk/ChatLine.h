@@ -1,6 +1,7 @@
 #pragma once
 #include "economy/Collectible.h"
 #include "economy/MascotCharacter.h"
+#include "talk/Rhythm.h"
 #include "talk/SocialTalk.h"
 #include "talk/Talk.h"
 #include "talk/TopicTables.h"
@@ -13,7 +14,6 @@
 #include <functional>
 #include <optional>
 
-class AppModel;
 class Fmt;
 class Inventory;
 class KeyStore;
@@ -72,7 +72,9 @@ public:
         const Inventory& inventory;
         Neighbours& neighbours;
         SocialTalk& social;
-        std::function<const AppModel*()> model = {};  // the running model; none once it is gone
+        // The user's body as the model last published it (the typing, the sleep window, the last
+        // sleep); none: nothing known, and the rhythm stays quiet.
+        std::function<std::optional<Talk::Body>()> body = {};
         QList<Collectible> catalogue = {};  // every collectible there is, in order; none listed yet
     };
 

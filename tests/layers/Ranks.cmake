@@ -37,11 +37,6 @@ set(allowed
   "src/menubar/MenuBarItem.cpp app/AppModel.h"
   "src/menubar/MenuBarView.cpp app/AppModel.h"
   "src/menubar/MenuBarViewModel.cpp app/AppModel.h"
-  "src/sound/Chimes.cpp app/AppModel.h"
-  "src/talk/ChatLine.cpp app/AppModel.h"
-  "src/talk/ComputerNews.cpp app/AppModel.h"
-  "src/talk/ComputerTalk.cpp app/AppModel.h"
-  "src/talk/Rhythm.cpp app/AppModel.h"
   "src/text/WordsDeal.cpp activity/KeyStore.h"
   "src/text/WordsDeal.cpp friends/Friends.h"
 )
