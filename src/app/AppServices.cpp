@@ -49,13 +49,13 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
       updateWatch(SystemUpdateWatch::Services{.clock = clock, .defaults = &defaults, .updates = systemUpdates,
                                               .session = &session}),
       friends(keychain, defaults),
-      words(Words::Services{.clock = clock, .defaults = defaults, .keychain = keychain, .friends = friends,
-                            .reachability = reachability, .file = Words::defaultFile(),
-                            .ownAppId = platform::ownAppId(),
-                            .appName = [dirs = platform::native::DesktopApps::defaultDataDirs(),
-                                        locale = platform::DesktopEntry::messagesLocale()](const QString& id) {
-                                return platform::native::DesktopApps::nameOf(id, dirs, locale);
-                            }})
+      dealer(words, DeckDealer::Services{.clock = clock, .defaults = defaults, .keychain = keychain,
+                                         .friends = friends, .reachability = reachability,
+                                         .file = DeckDealer::defaultFile(), .ownAppId = platform::ownAppId(),
+                                         .appName = [dirs = platform::native::DesktopApps::defaultDataDirs(),
+                                                     locale = platform::DesktopEntry::messagesLocale()](const QString& id) {
+                                             return platform::native::DesktopApps::nameOf(id, dirs, locale);
+                                         }})
 {
     // The sound watcher hears the sound server; the lid watcher reads the hinge while the session lets it.
     soundWatch.attach(SoundWatch::Services{
@@ -82,7 +82,7 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
     // The deck follows the languages the user picks.
     QObject::connect(&defaults, &platform::Defaults::changed, &friends, [this](const QString& key) {
         if (key == platform::keys::language.name || key == platform::keys::mascotLanguage.name)
-            words.languageChanged();
+            dealer.languageChanged();
     });
     // Every app named or drawn anywhere is named and drawn from the installed desktop files, with
     // the icons of Flatpak and Snap apps too when the session's data folders leave them out.

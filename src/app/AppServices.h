@@ -1,6 +1,7 @@
 #pragma once
 #include "activity/KeyMonitor.h"
 #include "activity/KeyStore.h"
+#include "deck/DeckDealer.h"
 #include "friends/Friends.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotMemory.h"
@@ -95,6 +96,7 @@ struct AppServices {
     platform::native::NetworkReachability reachability;
     Friends friends;
     Words words;
+    DeckDealer dealer;  // deals `words` and keeps them between runs
     Lines::WorkdayOnly workdayOnly = WeekdayWords::workdayOnly();  // the weekday lines' set, for every source
     platform::PortalColorScheme colorScheme;  // light or dark, for the pictures drawn outside the windows
     platform::native::DesktopApps desktopApps;  // the installed apps' names and icons
