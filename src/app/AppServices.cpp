@@ -48,16 +48,17 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
       updateWatch(SystemUpdateWatch::Services{.clock = clock, .defaults = &defaults, .updates = systemUpdates,
                                               .session = &session}),
       friends(keychain, defaults),
-      words(Words::Services{.clock = clock, .defaults = defaults, .keychain = keychain, .friends = friends,
-                            .reachability = reachability, .file = Words::defaultFile(),
-                            .ownAppId = platform::ownAppId(),
-                            // Off the main thread: the name comes from the desktop file itself,
-                            // never from the interface's cache.
-                            .appKey = AppTalk::keyOf(
-                                appTalk, [dirs = platform::native::DesktopApps::defaultDataDirs(),
-                                          locale = platform::DesktopEntry::messagesLocale()](const QString& id) {
-                                    return platform::native::DesktopApps::nameOf(id, dirs, locale);
-                                })})
+      dealer(words, DeckDealer::Services{.clock = clock, .defaults = defaults, .keychain = keychain,
+                                         .friends = friends, .reachability = reachability,
+                                         .file = DeckDealer::defaultFile(), .ownAppId = platform::ownAppId(),
+                                         // Off the main thread: the name comes from the desktop file
+                                         // itself, never from the interface's cache.
+                                         .appKey = AppTalk::keyOf(
+                                             appTalk, [dirs = platform::native::DesktopApps::defaultDataDirs(),
+                                                       locale = platform::DesktopEntry::messagesLocale()](
+                                                          const QString& id) {
+                                                 return platform::native::DesktopApps::nameOf(id, dirs, locale);
+                                             })})
 {
     // The sound watcher hears the sound server; the lid watcher reads the hinge while the session lets it.
     soundWatch.attach(SoundWatch::Services{
@@ -84,7 +85,7 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
     // The deck follows the languages the user picks.
     QObject::connect(&defaults, &platform::Defaults::changed, &friends, [this](const QString& key) {
         if (key == platform::keys::language.name || key == platform::keys::mascotLanguage.name)
-            words.languageChanged();
+            dealer.languageChanged();
     });
     // The apps' icons include those of Flatpak and Snap apps when the session's data folders
     // leave them out.

@@ -1,6 +1,7 @@
 #pragma once
 #include "activity/KeyMonitor.h"
 #include "activity/KeyStore.h"
+#include "deck/DeckDealer.h"
 #include "friends/Friends.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotMemory.h"
@@ -103,6 +104,7 @@ struct AppServices {
     // its own, which may outlast these services at quit.
     const std::shared_ptr<const AppTalk> appTalk = std::make_shared<const AppTalk>();
     Words words;
+    DeckDealer dealer;  // deals `words` and keeps them between runs
     Lines::WorkdayOnly workdayOnly = WeekdayWords::workdayOnly();  // the weekday lines' set, for every source
     // Light or dark: the one the whole app follows, its windows, the tray and the pictures drawn
     // outside them alike.

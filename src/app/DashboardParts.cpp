@@ -77,7 +77,10 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                                                                .appName = appName()});
           },
           .localDays = [this](const QDateTime& now) { return LocalTalk::occasions(now, localTalk()); },
-          .everyday = [this](const QDateTime& now) { return LocalTalk::everyday(now, localTalk()); }}),
+          .everyday = [this](const QDateTime& now) { return LocalTalk::everyday(now, localTalk()); },
+          .offlineSince = [&services] { return services.dealer.offlineSince(); },
+          .toldOffline = [&services] { return services.dealer.toldOffline(); },
+          .setToldOffline = [&services] { services.dealer.setToldOffline(true); }}),
       talk(ChatLine::Services{.random = random_, .clock = clock_, .defaults = defaults_, .words = services.words,
                               .fmt = fmt, .memory = services.memory, .workdayOnly = services.workdayOnly,
                               .settings = settings_, .inventory = inventory_, .neighbours = neighbours,

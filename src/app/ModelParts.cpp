@@ -25,7 +25,7 @@ ModelParts::ModelParts(const Services& s)
       heartbeat({muting, permissions, session, reminders, rhythm, commit, screen, watchers, payouts, queue, mascot},
                 s.clock, s.input, s.monitor, s.store, s.defaults, s.random, s.settings, s.inventory, s.menuBarPress,
                 s.lidWatch, s.appActive),
-      words(s.words), nightWatch(s.nightWatch), updateWatch(s.updateWatch), displayWatch(s.displayWatch),
+      dealer(s.dealer), nightWatch(s.nightWatch), updateWatch(s.updateWatch), displayWatch(s.displayWatch),
       computerNews({.clock = s.clock, .displays = s.displayWatch, .nights = s.nightWatch, .updates = s.updateWatch,
                     .sound = &s.soundWatch, .sleepWindow = [this] { return rhythm.sleepWindow(); }}),
       ownAppId(s.ownAppId), model(*this, s.clock, s.defaults, s.settings, s.store, s.news, s.typingSounds)

@@ -73,7 +73,7 @@ void VantelApp::build()
         .dimmer = s.dimmer, .flashGuard = s.flashGuard, .store = s.store, .monitor = s.monitor, .input = s.input,
         .appActive = &AppServices::appInFront, .deviceWatch = &s.deviceWatch,
         .nightWatch = &s.nightWatch, .updateWatch = &s.updateWatch, .displayWatch = &s.displayWatch,
-        .colorScheme = &s.colorScheme});
+        .colorScheme = &s.colorScheme, .dealer = &s.dealer});
     m_model = &m_parts->model;
     s.watchDesktop(*m_parts);
     // Written to disk before the computer sleeps, not on the next turn of the loop.

@@ -80,21 +80,6 @@ double weightOf(Topic topic, Tone tone)
 
 } // namespace
 
-std::optional<QDateTime> ChatLine::Neighbours::offlineSince(const Words& words)
-{
-    return words.offlineSince();
-}
-
-bool ChatLine::Neighbours::toldOffline(const Words& words)
-{
-    return words.toldOffline();
-}
-
-void ChatLine::Neighbours::setToldOffline(Words& words)
-{
-    words.setToldOffline(true);
-}
-
 ChatLine::ChatLine(const Services& services) : s(services), m_tables(services.words) {}
 
 Talk::Voice ChatLine::voice() const
@@ -160,8 +145,8 @@ ChatLine::Plan ChatLine::plan(Tone tone, bool prefersStatus, const KeyStore* sto
             plan.weights.append({Topic::occasion, tone == Tone::wrecked ? 0.15 : 0.45});
     }
 
-    if (s.neighbours.offlineSince(s.words))
-        plan.weights.append({Topic::offline, s.neighbours.toldOffline(s.words) ? offlineToldWeight : offlineWeight});
+    if (s.neighbours.offlineSince())
+        plan.weights.append({Topic::offline, s.neighbours.toldOffline() ? offlineToldWeight : offlineWeight});
 
     if (prefersStatus)
         for (Weight& entry : plan.weights)
@@ -307,7 +292,7 @@ std::optional<QString> ChatLine::answer(Topic topic, Tone tone, const MascotStat
     case Topic::offline: {
         auto line = Talk::unsaid(texts(Lines::pool(QStringLiteral("talk.offline"))), said, s.random);
         if (line)
-            s.neighbours.setToldOffline(s.words);
+            s.neighbours.setToldOffline();
         return line;
     }
     case Topic::rhythm:

@@ -54,10 +54,10 @@ public:
         virtual std::optional<QString> apps(const KeyStore&) { return {}; }
         virtual QStringList local(const QDateTime&) { return {}; }
         virtual qsizetype callsToday() { return 0; }
-        // The offline spell as the deck keeps it.
-        virtual std::optional<QDateTime> offlineSince(const Words& words);
-        virtual bool toldOffline(const Words& words);
-        virtual void setToldOffline(Words& words);
+        // The offline spell as the deck's dealing keeps it.
+        virtual std::optional<QDateTime> offlineSince() { return {}; }
+        virtual bool toldOffline() { return false; }
+        virtual void setToldOffline() {}
     };
 
     struct Services {

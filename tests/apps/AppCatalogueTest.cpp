@@ -1,6 +1,5 @@
 #include "platform/AppAliases.h"
 #include "talk/AppTalk.h"
-#include "text/Words.h"
 
 #include <QSet>
 
@@ -139,18 +138,4 @@ TEST(AppCatalogue, AliasRowsNameTheSameAppsEntry)
         ASSERT_TRUE(entry) << row.desktopId;
         EXPECT_EQ(entry->key, QString::fromUtf8(row.key)) << row.desktopId;
     }
-}
-
-TEST(AppCatalogue, TheDecksBucketsTakeTheNameFromTheirOwnFunction)
-{
-    // Off the main thread the deck names apps its own way, never through AppInfo's cache.
-    const auto named = [](const QString& id) {
-        return id == QLatin1String("org.example.papers") ? QStringLiteral("Papers, Please") : id;
-    };
-    const auto shipped = std::make_shared<const AppTalk>();
-    EXPECT_EQ(Words::buckets({QStringLiteral("org.example.papers")}, AppTalk::keyOf(shipped, named)),
-              QSet<int>{Words::bucket(u"papers-please")});
-    EXPECT_EQ(Words::buckets({QStringLiteral("org.example.papers")}, AppTalk::keyOf(shipped)), QSet<int>{});
-    EXPECT_EQ(Words::buckets({QStringLiteral("com.slack.Slack")}, AppTalk::keyOf(shipped)),
-              QSet<int>{Words::bucket(u"com.tinyspeck.slackmacgap")});
 }

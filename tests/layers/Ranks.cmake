@@ -37,8 +37,6 @@ set(allowed
   "src/menubar/MenuBarItem.cpp app/AppModel.h"
   "src/menubar/MenuBarView.cpp app/AppModel.h"
   "src/menubar/MenuBarViewModel.cpp app/AppModel.h"
-  "src/text/WordsDeal.cpp activity/KeyStore.h"
-  "src/text/WordsDeal.cpp friends/Friends.h"
 )
 
 cmake_minimum_required(VERSION 3.25)
