@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/HeaderWiring.h"
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/ShareCard.h"
 #include "economy/Inventory.h"
@@ -90,6 +91,7 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                                                                   model_.lastSleep()});
                               }}),
       weekdays(services.words, defaults_),
+      notices(model_.nudgeVoice()),
       // The news lines are bound to the system facts built further down; they ask them only later.
       mac(ComputerTalk::Services{.news = model_.computerNews(), .clock = clock_, .random = random_, .defaults = defaults_,
                             .settings = settings_, .words = services.words, .translations = services.translations,
@@ -152,19 +154,24 @@ DashboardServices DashboardParts::services()
         .sound = Chimes::pressPlayer(&app.chimes),
         .makeHeader =
             [this](QObject* parent) {
-                auto* header = new DashboardHeader(
-                    DashboardHeader::Services{model, clock, random, defaults, settings, inventory, app.news,
-                                              app.memory, app.feelings, app.words, app.translations,
-                                              app.workdayOnly, app.chimes, acts, alarms, app.soundWatch, reaction,
-                                              talk, weekdays, mac, game, &app.friends, &app.deviceWatch,
-                                              [this] { return factsSources(); },
-                                              [this]() -> std::optional<QDateTime> {
-                                                  const auto& latest = model.computerNews().latest();
-                                                  return latest ? std::optional(latest->at) : std::nullopt;
-                                              }},
+                HeaderTalk::Services talking{
+                    .clock = clock, .random = random, .defaults = defaults, .words = app.words,
+                    .workdayOnly = app.workdayOnly, .memory = app.memory, .feelings = app.feelings,
+                    .news = app.news, .inventory = inventory, .store = model.store(), .sound = app.soundWatch,
+                    .reaction = reaction, .talk = talk, .weekdays = weekdays, .weekdaySaid = weekdaySaid,
+                    .computer = mac, .notices = notices, .model = HeaderWiring::talk(model),
+                    .character = [this] { return settings.mascot(); },
+                    .factsSources = [this] { return factsSources(); },
+                    .deviceNewsAt = [this]() -> std::optional<QDateTime> {
+                        const auto& news = app.deviceWatch.news();
+                        return news ? std::optional(news->at) : std::nullopt;
+                    }};
+                return new DashboardHeader(
+                    DashboardHeader::Services{.clock = clock, .random = random, .alarms = alarms,
+                                              .chimes = app.chimes, .acts = acts, .game = game,
+                                              .friends = &app.friends, .talk = talking,
+                                              .changes = HeaderWiring::changes(model, app.news, defaults)},
                     parent);
-                QObject::connect(&model.computerNews(), &ComputerNews::latestChanged, header, &DashboardHeader::look);
-                return header;
             },
         .game = &game,
         .friends = &app.friends,
@@ -179,6 +186,7 @@ DashboardServices DashboardParts::services()
             },
         .keyNames = &keyNames,
         .keyLayout = &keyLayout,
+        .header = HeaderWiring::row(model),
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "activity/KeyNames.h"
 #include "dashboard/DashboardServices.h"
+#include "dashboard/HeaderNotices.h"
 #include "games/HideAndSeek.h"
 #include "mascot/MascotActBus.h"
 #include "mascot/SeenActs.h"
@@ -18,6 +19,7 @@
 #include "talk/SenseTalk.h"
 #include "talk/SocialTalk.h"
 #include "talk/TalkEngine.h"
+#include "talk/SaidLately.h"
 #include "talk/TalkNeighbours.h"
 #include "talk/WeekdayWords.h"
 #include "text/Fmt.h"
@@ -67,6 +69,9 @@ struct DashboardParts {
     SocialTalk social;  // nothing to say until the talk about friends comes
     TalkEngine talk;
     WeekdayWords weekdays;  // over the app's deck, made in the constructor
+    // The weekday lines said lately, kept for the run: a header built anew does not repeat them.
+    SaidLately weekdaySaid{HeaderTalk::weekdaySaidKept};
+    HeaderNotices notices;  // the bubble's notices in the notices' voice
     ComputerTalk mac;
     HideAndSeek game;
     platform::native::PortalMotion motion;

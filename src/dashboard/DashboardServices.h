@@ -1,4 +1,5 @@
 #pragma once
+#include "dashboard/HeaderSources.h"
 #include "mascot/MascotState.h"
 #include "ui/PressSound.h"
 
@@ -51,4 +52,6 @@ struct DashboardServices {
     const platform::KeyLayout* keyLayout = nullptr;
     // The app's own updates, for the callout over the settings button; none in views built alone.
     Updates* updates = nullptr;
+    // What the header row reads of the model beside its mind.
+    HeaderSources header = {};
 };

@@ -36,14 +36,11 @@ struct HeaderMindTest : HeaderTest {
             .words = words, .settings = settings, .apps = appInfo, .sound = {},
             .makeHeader =
                 [this](QObject* parent) {
-                    mind = new DashboardHeader(
-                        DashboardHeader::Services{*model, clock, random, defaults, settings, inventory, news, memory,
-                                                  feelings, words, translations, workdayOnly, chimes, acts, alarms,
-                                                  sound, reaction, talk, weekdays, mac, game, nullptr, nullptr},
-                        parent);
+                    mind = new DashboardHeader(HeaderTest::services(), parent);
                     return mind;
                 },
-            .game = &game, .friends = nullptr, .makeMascot = {}, .copyCard = {}};
+            .game = &game, .friends = nullptr, .makeMascot = {}, .copyCard = {},
+            .header = HeaderWiring::row(*model)};
     }
     // The same with the live mascot under its lamp.
     DashboardServices servicesWithMascot()

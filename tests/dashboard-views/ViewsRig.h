@@ -1,5 +1,6 @@
 #pragma once
 // The dashboard's views on the app core's model rig, with a theme over the rig's defaults.
+#include "app/HeaderWiring.h"
 #include "app/ModelFixture.h"
 #include "LiveMascotRig.h"
 
@@ -36,7 +37,7 @@ struct ViewsTest : ModelFixture {
                                  .apps = appInfo, .sound = [this](Chime chime) { sounds << chime; }, .makeHeader = {},
                                  .game = nullptr, .friends = nullptr,
                                  .makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *model, theme); },
-                                 .copyCard = {}};
+                                 .copyCard = {}, .header = HeaderWiring::row(*model)};
     }
     void setDark(bool dark)
     {
