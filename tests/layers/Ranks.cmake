@@ -26,13 +26,9 @@ set(unranked pch)
 # the include ("src/x/File.cpp app/Other.h"). A line that no longer matches only warns.
 set(allowed
   "src/dashboard/DashboardContent.cpp app/AppModel.h"
-  "src/dashboard/DashboardHeader.cpp app/AppModel.h"
   "src/dashboard/DashboardView.cpp app/AppModel.h"
-  "src/dashboard/HeaderCues.cpp app/AppModel.h"
-  "src/dashboard/HeaderView.cpp app/AppModel.h"
   "src/dashboard/PermissionBanner.cpp app/AppModel.h"
   "src/dashboard/ShushMenuModel.cpp app/AppModel.h"
-  "src/dashboard/SpeakUp.cpp app/AppModel.h"
   "src/dashboard/TirednessMeter.cpp app/AppModel.h"
   "src/menubar/MenuBarItem.cpp app/AppModel.h"
   "src/menubar/MenuBarView.cpp app/AppModel.h"
