@@ -1,6 +1,7 @@
 #pragma once
 // Ten years of day records for the benchmarks of whatever reads the whole history.
 #include "activity/DayFiles.h"
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "platform/Files.h"
 

@@ -46,6 +46,7 @@ struct World {
     QTemporaryDir dir;
     platform::fake::FakeClock clock{QDateTime(today, QTime(15, 0), QTimeZone::utc())};
     std::unique_ptr<KeyStore> store = bench::tenYearStore(dir.path(), today, clock, 11, busyDay);
+    std::unique_ptr<KeyHistory> history = std::make_unique<KeyHistory>(*store);
     Translations translations{dir.path()};
     Words words;
     Fmt fmt{Language::english, translations, words};
@@ -63,7 +64,7 @@ void BM_YearBuckets(benchmark::State& state)
 {
     World& w = world();
     for (auto _ : state) {
-        const QList<DayPoint> days = w.store->yearByMonth(w.clock.now());
+        const QList<DayPoint> days = w.history->yearByMonth(w.clock.now());
         const auto chart = ActivityTabLook::chart(365, days, DayRecord(), 15, w.fmt, w.say);
         benchmark::DoNotOptimize(chart.buckets.data());
     }
@@ -75,12 +76,12 @@ void BM_ThirtyDays(benchmark::State& state)
 {
     World& w = world();
     for (auto _ : state) {
-        const QList<DayPoint> days = w.store->points(30);
+        const QList<DayPoint> days = w.history->points(30);
         const auto chart = ActivityTabLook::chart(30, days, DayRecord(), 15, w.fmt, w.say);
         ActivityTabLook::StatsInput input;
         input.range = 30;
         input.days = &days;
-        input.rangeWpm = KeyStore::wpm(days);
+        input.rangeWpm = KeyHistory::wpm(days);
         const auto cells = ActivityTabLook::pressStats(input, QStringLiteral("wpm"), w.fmt, w.say);
         benchmark::DoNotOptimize(cells.data());
     }
@@ -93,7 +94,7 @@ void BM_TodayHours(benchmark::State& state)
     World& w = world();
     for (auto _ : state) {
         const DayRecord day = w.store->today();
-        const auto chart = ActivityTabLook::chart(1, w.store->points(1), day, 15, w.fmt, w.say);
+        const auto chart = ActivityTabLook::chart(1, w.history->points(1), day, 15, w.fmt, w.say);
         benchmark::DoNotOptimize(chart.buckets.data());
     }
 }

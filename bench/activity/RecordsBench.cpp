@@ -1,5 +1,6 @@
 // The day store's hot paths: committing presses, loading ten years of history, and every history
 // query over those ten years.
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "platform/Files.h"
 #include "platform/fake/FakeClock.h"
@@ -216,21 +217,23 @@ qint64 walkedTotal(const KeyStore& store)
     return total;
 }
 
-// Every history query over the ten years.
+// Every history query over the ten years, and the store's own reads of its records.
 template <typename Query>
 void query(benchmark::State& state, Query run)
 {
     TenYears& years = TenYears::shared();
     static platform::fake::FakeClock clock(start);
     static KeyStore store(years.file, clock);
+    static KeyHistory history(store);
     for (auto _ : state)
-        benchmark::DoNotOptimize(run(store));
+        benchmark::DoNotOptimize(run(history));
 }
 
 #define QUERY(name, expr) \
-    BENCHMARK_CAPTURE(query, name, [](KeyStore& s) { return expr; })->Unit(benchmark::kMicrosecond)
+    BENCHMARK_CAPTURE(query, name, [](const KeyHistory& s) { return expr; })->Unit(benchmark::kMicrosecond)
 
-QUERY(today, s.today().total());
+QUERY(today, s.store().today().total());
+QUERY(todayTotal, s.store().todayTotal());
 QUERY(lastDays30, s.lastDays(30).size());
 QUERY(lastDays3650, s.lastDays(3650).size());
 QUERY(todayDate, s.todayDate());
@@ -245,7 +248,7 @@ QUERY(streak, s.streak());
 QUERY(bestDay, s.bestDay()->key);
 QUERY(weekTotal, s.weekTotal());
 QUERY(allTimeTotal, s.allTimeTotal());
-QUERY(allTimeTotalWalked, walkedTotal(s));
+QUERY(allTimeTotalWalked, walkedTotal(s.store()));
 QUERY(dailyAverage, s.dailyAverage());
 QUERY(yesterdayUntilNow, s.yesterdayUntilNow(start));
 QUERY(keysCountedSince, s.keysCountedSince());
@@ -257,14 +260,14 @@ QUERY(appTotalsAll, s.appTotals(0).presses.size());
 QUERY(keyCountsAll, s.keyCounts(0).size());
 QUERY(shortcutCountsAll, s.shortcutCounts(0).size());
 // The same sums walked over every day, as any list of days is summed.
-QUERY(appTotalsAllWalked, KeyStore::appTotals(s.points(0)).presses.size());
-QUERY(keyCountsAllWalked, KeyStore::keyCounts(s.points(0)).size());
-QUERY(shortcutCountsAllWalked, KeyStore::shortcutCounts(s.points(0)).size());
+QUERY(appTotalsAllWalked, KeyHistory::appTotals(s.points(0)).presses.size());
+QUERY(keyCountsAllWalked, KeyHistory::keyCounts(s.points(0)).size());
+QUERY(shortcutCountsAllWalked, KeyHistory::shortcutCounts(s.points(0)).size());
 QUERY(usageSummaryAll, UsageSummary(s.points(0)).averageDay()->start);
-QUERY(keyHoursCached, s.keyHours(QStringLiteral("2026-03-01"))->size());
+QUERY(keyHoursCached, s.store().keyHours(QStringLiteral("2026-03-01"))->size());
 QUERY(usualWPM, s.usualWPM());
 QUERY(usualFixes, s.usualFixes());
-QUERY(wpmAll, KeyStore::wpm(s.points(0)));
+QUERY(wpmAll, KeyHistory::wpm(s.points(0)));
 QUERY(fastestEver, s.fastestEver()->wpm);
 
 // The first read of a day's hours file (each run asks for a day not read before).

@@ -43,6 +43,7 @@ struct World {
     QTemporaryDir dir;
     platform::fake::FakeClock clock;
     std::unique_ptr<KeyStore> store;
+    std::unique_ptr<KeyHistory> history;
     platform::Defaults defaults;
     platform::fake::FakeUserAccount account;
     Inventory inventory;
@@ -68,6 +69,7 @@ struct World {
             day.activeMinutes = qint64(r() % 400);
             return day;
         });
+        history = std::make_unique<KeyHistory>(*store);
     }
 };
 
@@ -80,7 +82,7 @@ void DayTableRows(benchmark::State& state)
     for (int i = 1; i < state.range(0) / DayTableModel::step; ++i)
         model.showMore();
     for (auto _ : state)
-        benchmark::DoNotOptimize(model.build(*world.store, fmt, say));
+        benchmark::DoNotOptimize(model.build(*world.history, fmt, say));
 }
 BENCHMARK(DayTableRows)->Arg(30)->Arg(3650)->Unit(benchmark::kMillisecond);
 
@@ -89,7 +91,7 @@ void CardRender(benchmark::State& state)
     application();
     World world;
     const AppInfo apps(nullptr);
-    const ShareCard::Sources sources{*world.store, world.settings, world.defaults, world.translations, world.words,
+    const ShareCard::Sources sources{*world.history, world.settings, world.defaults, world.translations, world.words,
                                      world.names, apps, world.inventory, world.random, nullptr,
                                      QStringLiteral("vantel")};
     for (auto _ : state)

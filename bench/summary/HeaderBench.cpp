@@ -20,6 +20,7 @@ struct World {
     QTemporaryDir dir;
     platform::fake::FakeClock clock{QDateTime(QDate(2026, 12, 15), QTime(15, 30), QTimeZone::utc())};
     std::unique_ptr<KeyStore> store;
+    std::unique_ptr<KeyHistory> history;
     Translations translations;
     Words words;
     Fmt fmt{Language::english, translations, words};
@@ -37,6 +38,7 @@ struct World {
             day.activeMinutes = 200;
             return day;
         });
+        history = std::make_unique<KeyHistory>(*store);
     }
 };
 
@@ -52,11 +54,11 @@ void HeaderCards(benchmark::State& state)
     World& w = world();
     for (auto _ : state) {
         const DayRecord today = w.store->today();
-        auto summary = HeaderFigures::summary(today, w.store->yesterdayUntilNow(w.clock.now()),
-                                              w.store->yesterday().total(), w.store->keysPerMinute(), w.fmt, w.say);
-        auto goal = HeaderFigures::goal(today.total(), w.store->weekTotal(), HeaderFigures::dailyGoal, w.fmt, w.say);
-        auto allTime = HeaderFigures::allTime(w.store->lastDays(14), w.store->bestDay(), w.store->streak(),
-                                              w.store->allTimeTotal(), w.fmt, w.say);
+        auto summary = HeaderFigures::summary(today, w.history->yesterdayUntilNow(w.clock.now()),
+                                              w.history->yesterday().total(), w.store->keysPerMinute(), w.fmt, w.say);
+        auto goal = HeaderFigures::goal(today.total(), w.history->weekTotal(), HeaderFigures::dailyGoal, w.fmt, w.say);
+        auto allTime = HeaderFigures::allTime(w.history->lastDays(14), w.history->bestDay(), w.history->streak(),
+                                              w.history->allTimeTotal(), w.fmt, w.say);
         benchmark::DoNotOptimize(summary);
         benchmark::DoNotOptimize(goal);
         benchmark::DoNotOptimize(allTime);
@@ -69,7 +71,7 @@ void BestDaysCard(benchmark::State& state)
 {
     World& w = world();
     for (auto _ : state) {
-        auto best = HeaderFigures::bestDays(w.store->history(), w.store->todayKey(), true, QStringLiteral("wpm"), w.fmt,
+        auto best = HeaderFigures::bestDays(w.history->history(), w.store->todayKey(), true, QStringLiteral("wpm"), w.fmt,
                                             w.say);
         benchmark::DoNotOptimize(best);
     }
@@ -81,9 +83,9 @@ void TimeTabFigures(benchmark::State& state)
 {
     World& w = world();
     for (auto _ : state) {
-        const auto points = w.store->lastDays(90);
+        const auto points = w.history->lastDays(90);
         auto cells = TimeFigures::cells(TimeFigures::totals(points), 90, w.fmt, w.say);
-        auto rhythm = w.store->weeklyRhythm(28);
+        auto rhythm = w.history->weeklyRhythm(28);
         benchmark::DoNotOptimize(cells);
         benchmark::DoNotOptimize(rhythm);
     }

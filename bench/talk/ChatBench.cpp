@@ -2,6 +2,7 @@
 // day's facts are gathered over the whole store (target: under 2 ms a call).
 #include "TenYears.h"
 #include "activity/DayFiles.h"
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
@@ -81,6 +82,7 @@ struct ChatYears {
     QTemporaryDir dir;
     platform::fake::FakeClock clock{chatNow};
     std::unique_ptr<KeyStore> store;
+    std::unique_ptr<KeyHistory> history;
     AimedRandom random;
     platform::Defaults defaults;
     platform::fake::FakeUserAccount account;
@@ -101,6 +103,7 @@ struct ChatYears {
     {
         defaults.set(platform::keys::mascotLanguage, QStringLiteral("en"));
         store = bench::tenYearStore(dir.path(), chatNow.date(), clock, 15, chatDay);
+        history = std::make_unique<KeyHistory>(*store);
 
         Words::Deck deck;
         deck.build = QStringLiteral("bench");
@@ -126,7 +129,7 @@ struct ChatYears {
                                                              workdayOnly, settings, inventory, neighbours, social});
         // Where in the range the noticed topic lies for a fresh tone.
         double total = 0, before = 0, weight = 0;
-        for (const ChatLine::Weight& entry : chat->plan(Talk::Tone::fresh, false, store.get(), chatNow).weights) {
+        for (const ChatLine::Weight& entry : chat->plan(Talk::Tone::fresh, false, history.get(), chatNow).weights) {
             if (entry.topic == Talk::Topic::noticed) {
                 before = total;
                 weight = entry.weight;
@@ -143,7 +146,7 @@ struct ChatYears {
         sources.ownAppId = QStringLiteral("vantel");
         sources.power = &power;
         sources.system = &system;
-        return Talk::Facts::gather(*store, clock.now(), sources);
+        return Talk::Facts::gather(*history, clock.now(), sources);
     }
 };
 
@@ -161,7 +164,7 @@ void BM_ChatLineNoticed(benchmark::State& state)
             return gathered;
         };
         const QString line = years.chat->line(MascotState{}, QStringLiteral("razare"), MascotCharacter::razare, false,
-                                              [] { return QStringLiteral("status"); }, facts, years.store.get());
+                                              [] { return QStringLiteral("status"); }, facts, years.history.get());
         noticed += years.chat->answered() == Talk::Topic::noticed;
         benchmark::DoNotOptimize(line);
     }

@@ -50,6 +50,7 @@ struct MacYears {
     QTemporaryDir dir;
     platform::fake::FakeClock clock{macNow};
     std::unique_ptr<KeyStore> store;
+    std::unique_ptr<KeyHistory> history;
     platform::fake::FakeRandom random;
     platform::Defaults defaults;
     platform::fake::FakeUserAccount account{QStringLiteral("Ada"), QStringLiteral("ada")};
@@ -71,6 +72,7 @@ struct MacYears {
     MacYears()
     {
         store = bench::tenYearStore(dir.path(), macNow.date(), clock, 7, typedDay);
+        history = std::make_unique<KeyHistory>(*store);
 
         // Every line of the news tables, in English and Turkish, echoing its key and values.
         Words::Deck deck;
@@ -139,7 +141,7 @@ void BM_MacNoticed(benchmark::State& state)
     years.defaults.set(platform::keys::mascotLanguage, state.range(0) ? QStringLiteral("tr") : QStringLiteral("en"));
     qint64 lines = 0;
     for (auto _ : state) {
-        const ComputerTalk::Facts facts = years.talk->gather(*years.store, macNow);
+        const ComputerTalk::Facts facts = years.talk->gather(*years.history, macNow);
         const QStringList said = years.talk->noticed(facts, {15, 30, 3}, macNow);
         lines = said.size();
         benchmark::DoNotOptimize(said);

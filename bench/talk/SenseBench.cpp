@@ -41,6 +41,7 @@ struct SenseYears {
     QTemporaryDir dir;
     platform::fake::FakeClock clock{senseNow};
     std::unique_ptr<KeyStore> store;
+    std::unique_ptr<KeyHistory> history;
     platform::Defaults defaults;
     platform::fake::FakePowerSource power;
     platform::fake::FakeCameras cameras;
@@ -68,6 +69,7 @@ struct SenseYears {
     SenseYears()
     {
         store = bench::tenYearStore(dir.path(), senseNow.date(), clock, 13, senseDay);
+        history = std::make_unique<KeyHistory>(*store);
         power.setBattery(18, false);
         device.start();
         categories.installed.insert(QStringLiteral("org.blender.Blender"), {QStringLiteral("Blender"), QString()});
@@ -106,7 +108,7 @@ void BM_SensesGather(benchmark::State& state)
 {
     SenseYears& years = SenseYears::shared();
     for (auto _ : state)
-        benchmark::DoNotOptimize(years.talk.gather(*years.store, senseNow));
+        benchmark::DoNotOptimize(years.talk.gather(*years.history, senseNow));
 }
 BENCHMARK(BM_SensesGather)->Unit(benchmark::kMicrosecond);
 
@@ -129,9 +131,9 @@ void BM_Sensed(benchmark::State& state)
     MascotState mascot;
     mascot.fatigue = 1.1;
     for (auto _ : state) {
-        talk::Senses senses = years.talk.gather(*years.store, senseNow);
+        talk::Senses senses = years.talk.gather(*years.history, senseNow);
         if (std::holds_alternative<DeviceWatch::News::CameraOff>(what))
-            years.talk.stretchOf(use, *years.store, senseNow, senses);
+            years.talk.stretchOf(use, *years.history, senseNow, senses);
         benchmark::DoNotOptimize(years.talk.reaction(what, senses, mascot));
     }
 }
@@ -188,11 +190,11 @@ void BM_SensesNoticed(benchmark::State& state)
         years.memory.said(QStringLiteral("a line said lately, number %1").arg(i));
     const bool gathered = state.range(0) == 0;
     Talk::Facts facts;
-    facts.senses = everythingNoticed(years.talk.gather(*years.store, senseNow));
+    facts.senses = everythingNoticed(years.talk.gather(*years.history, senseNow));
     qint64 lines = 0;
     for (auto _ : state) {
         if (gathered)
-            facts.senses = years.talk.gather(*years.store, senseNow);
+            facts.senses = years.talk.gather(*years.history, senseNow);
         const QStringList noticed = Talk::sensesNoticed(facts, &years.talk);
         lines += noticed.size();
         benchmark::DoNotOptimize(noticed);

@@ -3,6 +3,7 @@
 // line (target: under 2 ms a call).
 #include "TenYears.h"
 #include "activity/DayFiles.h"
+#include "activity/KeyHistory.h"
 #include "activity/KeyNames.h"
 #include "activity/KeyStore.h"
 #include "mascot/MascotState.h"
@@ -62,6 +63,7 @@ struct TenYears {
     QTemporaryDir dir;
     platform::fake::FakeClock clock{now};
     std::unique_ptr<KeyStore> store;
+    std::unique_ptr<KeyHistory> history;
     platform::fake::FakeKeyLayout layout;
     KeyNames names{layout};
     platform::fake::FakeAppCategories categories;
@@ -75,6 +77,7 @@ struct TenYears {
     {
         clock.setTimeZone(berlin);
         store = bench::tenYearStore(dir.path(), now.date(), clock, 11, busyDay);
+        history = std::make_unique<KeyHistory>(*store);
 
         QHash<int, QString> letters;
         for (int code = 0; code < 50; ++code)
@@ -113,7 +116,7 @@ void BM_Situations(benchmark::State& state)
     const Talk::Voice voice = years.voice(Language(Language::Value(state.range(0))));
     qint64 lines = 0;
     for (auto _ : state) {
-        const QStringList said = Talk::situations(*years.store, now, years.senses, facts, voice);
+        const QStringList said = Talk::situations(*years.history, now, years.senses, facts, voice);
         lines = said.size();
         benchmark::DoNotOptimize(said);
     }
@@ -127,7 +130,7 @@ void BM_Occasions(benchmark::State& state)
     const Talk::Voice voice = years.voice(Language(Language::Value(state.range(0))));
     qint64 lines = 0;
     for (auto _ : state) {
-        const QStringList said = Talk::occasions(*years.store, now, QStringLiteral("US"), voice);
+        const QStringList said = Talk::occasions(*years.history, now, QStringLiteral("US"), voice);
         lines = said.size();
         benchmark::DoNotOptimize(said);
     }
@@ -139,12 +142,12 @@ BENCHMARK(BM_Occasions)->Arg(Language::english)->Arg(Language::turkish)->Unit(be
 
 namespace {
 
-// What a situation call spends on the day records: the facts, and the store's own queries in them.
+// What a situation call spends on the day records: the facts, and the history's queries in them.
 void BM_TodayFacts(benchmark::State& state)
 {
     TenYears& years = TenYears::shared();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Talk::Today::gather(*years.store, now, years.senses));
+        benchmark::DoNotOptimize(Talk::Today::gather(*years.history, now, years.senses));
 }
 BENCHMARK(BM_TodayFacts)->Unit(benchmark::kMicrosecond);
 
@@ -152,7 +155,7 @@ void BM_Streak(benchmark::State& state)
 {
     TenYears& years = TenYears::shared();
     for (auto _ : state)
-        benchmark::DoNotOptimize(years.store->streak());
+        benchmark::DoNotOptimize(years.history->streak());
 }
 BENCHMARK(BM_Streak)->Unit(benchmark::kMicrosecond);
 
@@ -160,7 +163,7 @@ void BM_AllTimeTotal(benchmark::State& state)
 {
     TenYears& years = TenYears::shared();
     for (auto _ : state)
-        benchmark::DoNotOptimize(years.store->allTimeTotal());
+        benchmark::DoNotOptimize(years.history->allTimeTotal());
 }
 BENCHMARK(BM_AllTimeTotal)->Unit(benchmark::kMicrosecond);
 
@@ -209,7 +212,7 @@ void BM_Sounds(benchmark::State& state)
     const Talk::Voice voice = years.voice(Language(Language::Value(state.range(0))));
     qint64 lines = 0;
     for (auto _ : state) {
-        const QStringList said = Talk::sounds(*years.store, mascot, now, hearing, voice);
+        const QStringList said = Talk::sounds(*years.history, mascot, now, hearing, voice);
         lines = said.size();
         benchmark::DoNotOptimize(said);
     }
@@ -231,8 +234,8 @@ void BM_InsightLine(benchmark::State& state)
     const QStringList said(90, QStringLiteral("A line said lately."));
     qint64 good = 0, ideas = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(insights.line(*years.store, mascot, now, said, apps, voice));
-    const Insights::Found found = Insights::lines(*years.store, mascot, now, apps, voice);
+        benchmark::DoNotOptimize(insights.line(*years.history, mascot, now, said, apps, voice));
+    const Insights::Found found = Insights::lines(*years.history, mascot, now, apps, voice);
     good = found.good.size();
     ideas = found.ideas.size();
     state.counters["good"] = double(good);
@@ -245,7 +248,7 @@ void BM_InsightHabits(benchmark::State& state)
     TenYears& years = TenYears::shared();
     const Insights::Apps apps{years.categories, QStringLiteral("vantel")};
     for (auto _ : state)
-        benchmark::DoNotOptimize(Insights::habits(*years.store, apps));
+        benchmark::DoNotOptimize(Insights::habits(*years.history, apps));
 }
 BENCHMARK(BM_InsightHabits)->Unit(benchmark::kMicrosecond);
 

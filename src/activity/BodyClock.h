@@ -7,7 +7,7 @@
 #include <optional>
 
 // Last night's sleep and the body phase of a moment, from the sleep window and the away stretches;
-// and today's recent typing against the usual, which the day store measures.
+// and today's recent typing against the usual, which the key history measures.
 namespace BodyClock {
 
 // Today's recent typing against the usual.

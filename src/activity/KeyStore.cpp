@@ -164,6 +164,59 @@ bool KeyStore::save()
     return true;
 }
 
+// ---------------------------------------------------------------- the records
+
+DayRecord KeyStore::today() const
+{
+    const auto it = m_days.find(m_todayKey);
+    return it == m_days.end() ? DayRecord() : *it->second;
+}
+
+qint64 KeyStore::todayTotal() const
+{
+    const auto it = m_days.find(m_todayKey);
+    return it == m_days.end() ? 0 : it->second->total();
+}
+
+std::optional<KeyHours> KeyStore::keyHours(const QString& day) const
+{
+    if (const auto it = m_hourlyKeys.find(day); it != m_hourlyKeys.end())
+        return it->second;
+    // Only a real day names a file: nothing else may reach outside the hours folder.
+    if (m_missingHours.contains(day) || !DayKey::parse(day))
+        return std::nullopt;
+    DayFiles::HoursResult read = DayFiles::readHours(hoursFile(day), nowMs() / 1000);
+    if (!read.hours) {
+        m_missingHours.insert(day);
+        if (read.keepUntouched)
+            m_keptHours.insert(day);
+        return std::nullopt;
+    }
+    m_hourlyKeys.emplace(day, *read.hours);
+    return read.hours;
+}
+
+bool KeyStore::listed(const QString& day, const DayRecord& record)
+{
+    return record.total() >= 1 && DayKey::parse(day);   // as KeyHistory lists the days with presses
+}
+
+const HistoryTotals& KeyStore::totals() const
+{
+    if (!m_totals) {
+        m_totals.emplace();
+        for (const auto& [day, record] : m_days)
+            m_totals->add(*record, listed(day, *record));
+        m_openDays.clear();
+    }
+    // The open days are done changing for now: they join the sums as they are.
+    for (const QString& day : std::as_const(m_openDays))
+        if (const auto it = m_days.find(day); it != m_days.end())
+            m_totals->add(*it->second, listed(day, *it->second));
+    m_openDays.clear();
+    return *m_totals;
+}
+
 // ---------------------------------------------------------------- key presses
 
 KeyHours& KeyStore::hourlyFor(const QString& day)

@@ -1,12 +1,10 @@
 #pragma once
-#include "activity/BodyClock.h"
 #include "activity/DayFiles.h"
 #include "activity/DayKey.h"
 #include "activity/DayPoint.h"
 #include "activity/DayRecord.h"
 #include "activity/HistoryTotals.h"
 #include "activity/KeyMonitor.h"
-#include "activity/Typing.h"
 #include "activity/TypingMeter.h"
 
 #include <QObject>
@@ -24,7 +22,8 @@ class Clock;
 
 // The one store of day records: one DayRecord per local day, kept in days.json, today.json and
 // hours/<day>.json in one folder. Lives on the main thread. Recording is cheap per press; the
-// per-second samples wait in pending tallies and reach the records at most 30 s late.
+// per-second samples wait in pending tallies and reach the records at most 30 s late. The
+// questions over many days are KeyHistory's, which reads the store.
 class KeyStore : public QObject {
     Q_OBJECT
 public:
@@ -47,10 +46,6 @@ public:
         qint64 millis = 0;
         qint64 fixes = 0;
     };
-    struct Fastest {
-        int wpm = 0;
-        QDateTime date;
-    };
 
     // ---- observed state (changed() tells of every change) ----
     const DayMap& days() const { return m_days; }
@@ -61,6 +56,7 @@ public:
     std::optional<SpeedRecord> takeSpeedNews();
 
     QString fileName() const { return m_fileName; }
+    const platform::Clock& clock() const { return m_clock; }
     // Typed stretches of the last 20 minutes, oldest first.
     const std::deque<Typed>& lately() const { return m_lately; }
     const TypingMeter& meter() const { return m_meter; }
@@ -86,52 +82,23 @@ public:
     // Folds the live usage span and the pending tallies into the records.
     void publishPending();
 
-    // ---- queries ----
+    // ---- the records ----
+    // A copy of today's record (empty while none is stored).
     DayRecord today() const;
-    QList<DayPoint> lastDays(int n) const;     // oldest first, ending today
-    QDateTime todayDate() const;
-    QString yesterdayKey() const;
-    DayRecord yesterday() const;
-    QList<DayPoint> history() const;           // days with presses, newest first
-    QList<DayPoint> points(int range) const;   // -1 yesterday, 0 all history (oldest first), n last days
-    QList<DayPoint> yearByMonth(const QDateTime& now) const;
-    int streak() const;
-    std::optional<DayPoint> bestDay() const;
-    qint64 weekTotal() const;
-    qint64 allTimeTotal() const;
-    double dailyAverage() const;
-    double yesterdayUntilNow(const QDateTime& now) const;
-    std::optional<QDateTime> keysCountedSince() const;
-    int weekdayIndex() const;                  // of today: 0 Monday ... 6 Sunday
-    qint64 secondOfDay(const QDateTime& date) const;
-    WeeklyRhythm weeklyRhythm(int days) const;
-    static AppTotals appTotals(const QList<DayPoint>& points);
-    static QHash<qint64, qint64> keyCounts(const QList<DayPoint>& points);
-    static QHash<qint64, qint64> shortcutCounts(const QList<DayPoint>& points);
-    // The same over the days of `range` as points(range) lists them; the whole history (0) is
-    // answered from running sums, not by walking every day.
-    AppTotals appTotals(int range) const;
-    QHash<qint64, qint64> keyCounts(int range) const;
-    QHash<qint64, qint64> shortcutCounts(int range) const;
+    // Today's presses, read in place: the tray and the milestones ask at every beat.
+    qint64 todayTotal() const;
     // A day's presses per key in each hour, from memory or its hours file; nothing when absent.
     std::optional<KeyHours> keyHours(const QString& day) const;
-
-    // ---- typing speed ----
-    std::optional<int> usualWPM() const;
-    std::optional<double> usualFixes() const;
-    // Today's typing of the last 20 minutes against the usual; nothing while there is too little to compare.
-    std::optional<BodyClock::Fingers> fingers(const QDateTime& now) const;
-    static std::optional<int> wpm(const QList<DayPoint>& points);
-    std::optional<Fastest> fastestEver() const;
+    // Sums over every stored day, kept in step with each change of a record, so that questions
+    // about the whole history need not walk years of days.
+    const HistoryTotals& totals() const;
 
 signals:
     void changed();
 
 private:
     DayRecord& touch(const QString& day);
-    QList<DayPoint> daysWithPresses(bool newestFirst) const;
     static bool listed(const QString& day, const DayRecord& record);
-    const HistoryTotals& totals() const;
     void typed(const TypingMeter::Finished& finished);
     void noteFastest(int wpm, const QString& day);
     void closeIdleStretch(qint64 nowMs);
@@ -142,7 +109,6 @@ private:
     QString hoursFile(const QString& day) const;
     KeyHours& hourlyFor(const QString& day);
     void setKeysPerMinute(int value);
-    int weekdayOf(const QDate& date) const { return date.dayOfWeek() - 1; }
 
     struct BestBefore {
         QString day;

@@ -6,8 +6,9 @@ target_sources(vantel_core PRIVATE
   activity/DayRecord.h activity/DayRecord.cpp
   activity/HistoryTotals.h activity/HistoryTotals.cpp
   activity/JsonReader.h activity/JsonReader.cpp
+  activity/KeyHistory.h activity/KeyHistory.cpp
   activity/KeyMonitor.h activity/KeyMonitor.cpp
-  activity/KeyStore.h activity/KeyStore.cpp activity/KeyStoreQueries.cpp
+  activity/KeyStore.h activity/KeyStore.cpp
   activity/Shortcut.h activity/Shortcut.cpp
   activity/Typing.h activity/Typing.cpp
   activity/TypingMeter.h activity/TypingMeter.cpp

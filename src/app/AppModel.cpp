@@ -58,6 +58,11 @@ void AppModel::start()
     m_parts.heartbeat.start();
 }
 
+const KeyHistory& AppModel::history() const
+{
+    return m_parts.history;
+}
+
 ComputerNews& AppModel::computerNews() const
 {
     return m_parts.computerNews;
@@ -99,6 +104,7 @@ bool AppModel::isResting() const { return m_parts.session.isResting(); }
 double AppModel::fatigue() const { return m_parts.session.fatigue(); }
 std::optional<QDateTime> AppModel::celebrateUntil() const { return m_parts.commit.celebrateUntil(); }
 int AppModel::pendingPresses() const { return m_parts.commit.pendingPresses(); }
+qint64 AppModel::countedAndHeld() const { return m_parts.commit.countedAndHeld(); }
 std::optional<QDateTime> AppModel::thousandAt() const { return m_parts.commit.thousandAt(); }
 const std::optional<SleepWindow>& AppModel::sleepWindow() const { return m_parts.rhythm.sleepWindow(); }
 const std::optional<BodyClock::Sleep>& AppModel::lastSleep() const { return m_parts.rhythm.lastSleep(); }

@@ -14,6 +14,7 @@
 
 #include <optional>
 
+class KeyHistory;
 class KeyStore;
 class ComputerNews;
 class MascotNews;
@@ -64,6 +65,7 @@ public:
     void commit(const QDateTime& now);
 
     KeyStore& store() const { return m_store; }
+    const KeyHistory& history() const;
     // The computer's news waiting to be told.
     ComputerNews& computerNews() const;
 
@@ -80,6 +82,7 @@ public:
     double fatigue() const;
     std::optional<QDateTime> celebrateUntil() const;
     int pendingPresses() const;
+    qint64 countedAndHeld() const;  // today's presses, recorded and still held
     std::optional<QDateTime> thousandAt() const;
     bool wantsSettings() const { return m_wantsSettings; }
     void setWantsSettings(bool wants);

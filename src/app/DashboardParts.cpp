@@ -1,5 +1,6 @@
 #include "app/DashboardParts.h"
 
+#include "activity/KeyHistory.h"
 #include "app/AppModel.h"
 #include "app/AppServices.h"
 #include "app/HeaderWiring.h"
@@ -64,13 +65,13 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
           .random = random_,
           .voice = [this] { return Talk::Voice{Language::mascot(defaults), app.words, fmt}; },
           .facts = [this] {
-              return Talk::Facts::gather(model.store(), clock.local(clock.now()), factsSources());
+              return Talk::Facts::gather(model.history(), clock.local(clock.now()), factsSources());
           },
           .brightness = [&services] { return services.brightness.current(); },
           .frontApp = [&services] { return services.workspace.frontApp(); },
           .region = Talk::Calendar::localRegion(),
-          .apps = [this](const KeyStore& store) {
-              return app.appTalk->line(store, AppTalk::Talking{.tips = tips, .words = app.words,
+          .apps = [this](const KeyHistory& history) {
+              return app.appTalk->line(history, AppTalk::Talking{.tips = tips, .words = app.words,
                                                                .defaults = defaults, .clock = clock,
                                                                .random = random, .workdayOnly = app.workdayOnly,
                                                                .said = [this] { return app.memory.said(); },
@@ -134,8 +135,8 @@ Talk::Facts::Sources DashboardParts::factsSources() const
                                 .system = &system,
                                 .lid = &app.lidWatch,
                                 .darkMode = theme.shade() == Shade::dark,
-                                .senses = [this] { return senses.gather(model.store(), clock.now()); },
-                                .mac = [this] { return mac.gather(model.store(), clock.now()); },
+                                .senses = [this] { return senses.gather(model.history(), clock.now()); },
+                                .mac = [this] { return mac.gather(model.history(), clock.now()); },
                                 .computerNoticed = [this](const ComputerTalk::Facts& facts, const ComputerTalk::Moment& moment,
                                                      const QDateTime& now) { return mac.noticed(facts, moment, now); }};
 }
@@ -157,7 +158,8 @@ DashboardServices DashboardParts::services()
                 HeaderTalk::Services talking{
                     .clock = clock, .random = random, .defaults = defaults, .words = app.words,
                     .workdayOnly = app.workdayOnly, .memory = app.memory, .feelings = app.feelings,
-                    .news = app.news, .inventory = inventory, .store = model.store(), .sound = app.soundWatch,
+                    .news = app.news, .inventory = inventory, .store = model.store(), .history = model.history(),
+                    .sound = app.soundWatch,
                     .reaction = reaction, .talk = talk, .weekdays = weekdays, .weekdaySaid = weekdaySaid,
                     .computer = mac, .notices = notices, .model = HeaderWiring::talk(model),
                     .character = [this] { return settings.mascot(); },
@@ -180,7 +182,7 @@ DashboardServices DashboardParts::services()
             [this](const std::optional<MascotState>& mascot) {
                 auto* clipboard = QGuiApplication::clipboard();
                 return clipboard
-                       && ShareCard::copy({model.store(), settings, defaults, app.translations, app.words, keyNames,
+                       && ShareCard::copy({model.history(), settings, defaults, app.translations, app.words, keyNames,
                                            app.appInfo, inventory, random, &acts, platform::ownAppId()},
                                           mascot, *clipboard);
             },
@@ -199,7 +201,7 @@ MascotView* DashboardParts::makeMascot(QWidget* parent, qreal size, bool showsLa
                              .inventory = inventory, .theme = theme,
                              .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}},
         MascotView::Sources{
-            .state = [this](const QDateTime& at) { return model.mascotNow(at, model.store().streak()); },
+            .state = [this](const QDateTime& at) { return model.mascotNow(at, model.history().streak()); },
             .describe = [this](const MascotState& state) {
                 return state.description(defaults, app.translations, app.words);
             },

@@ -1,6 +1,7 @@
 #include "app/DayCommit.h"
 
 #include "activity/DayKey.h"
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Clock.h"
@@ -11,10 +12,10 @@
 
 #include <algorithm>
 
-DayCommit::DayCommit(KeyStore& store, const platform::Clock& clock, platform::Defaults& defaults,
-                     SystemSounds& sounds, MascotMemory& memory)
-    : m_store(store), m_clock(clock), m_defaults(defaults), m_sounds(sounds), m_memory(memory),
-      m_chimesAtMilestones(defaults.get(platform::keys::milestoneChime))
+DayCommit::DayCommit(KeyStore& store, const KeyHistory& history, const platform::Clock& clock,
+                     platform::Defaults& defaults, SystemSounds& sounds, MascotMemory& memory)
+    : m_store(store), m_history(history), m_clock(clock), m_defaults(defaults), m_sounds(sounds),
+      m_memory(memory), m_chimesAtMilestones(defaults.get(platform::keys::milestoneChime))
 {
 }
 
@@ -26,28 +27,21 @@ void DayCommit::hold(const std::vector<KeyMonitor::Press>& presses, const QDateT
     assign(m_pendingPresses, int(m_held.size()));
 }
 
-qint64 DayCommit::todayTotal() const
+qint64 DayCommit::countedAndHeld() const
 {
-    const auto& days = m_store.days();
-    const auto it = days.find(m_store.todayKey());
-    if (it == days.end() || !it->second)
-        return 0;
-    qint64 total = 0;
-    for (qint64 n : it->second->hours)
-        total += n;
-    return total;
+    return m_store.todayTotal() + m_pendingPresses;
 }
 
 void DayCommit::commit(const QDateTime& now, bool quiet)
 {
     m_lastCommit = now;
     const QString day = m_store.todayKey();
-    qint64 before = todayTotal();
+    qint64 before = m_store.todayTotal();
     m_store.record(std::span<const KeyMonitor::Press>(m_held), now);
     if (m_store.todayKey() != day)
         before = 0;
     m_held.clear();  // keeps its storage
-    const qint64 after = todayTotal();
+    const qint64 after = m_store.todayTotal();
 
     const bool crossed = before / 10000 < after / 10000;
     if (m_chimesAtMilestones && !quiet && crossed && Chimes::enabled(m_defaults))
@@ -67,7 +61,7 @@ void DayCommit::noteThousands(const QDateTime& now)
         m_lastLive.reset();
         return;
     }
-    const qint64 live = todayTotal() + m_pendingPresses;
+    const qint64 live = countedAndHeld();
     if (m_lastLive && m_lastLive->day == day && m_lastLive->count / 1000 < live / 1000)
         assign(m_thousandAt, std::optional(now));
     m_lastLive = Live{day, live};
@@ -80,7 +74,7 @@ void DayCommit::playMilestone()
 
 void DayCommit::celebrateStreak(const QDateTime& now)
 {
-    const int streak = m_store.streak();
+    const int streak = m_history.streak();
     const qint64 celebrated = m_defaults.get(platform::keys::celebratedStreak);
     if (streak < celebrated)
         m_defaults.set(platform::keys::celebratedStreak, 0);

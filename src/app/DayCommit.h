@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+class KeyHistory;
 class KeyStore;
 class MascotMemory;
 class SystemSounds;
@@ -20,12 +21,14 @@ class Defaults;
 class DayCommit : public ModelPart {
     Q_OBJECT
 public:
-    DayCommit(KeyStore& store, const platform::Clock& clock, platform::Defaults& defaults, SystemSounds& sounds,
-              MascotMemory& memory);
+    DayCommit(KeyStore& store, const KeyHistory& history, const platform::Clock& clock,
+              platform::Defaults& defaults, SystemSounds& sounds, MascotMemory& memory);
 
     bool chimesAtMilestones() const { return m_chimesAtMilestones; }
     std::optional<QDateTime> celebrateUntil() const { return m_celebrateUntil; }
     int pendingPresses() const { return m_pendingPresses; }
+    // Today's presses as counted so far: those recorded and those still held here.
+    qint64 countedAndHeld() const;
     std::optional<QDateTime> thousandAt() const { return m_thousandAt; }
 
     // The drained presses wait here; in the background they reach the store at most 5 s late,
@@ -41,10 +44,10 @@ signals:
     void nudge(const Nudge& nudge);
 
 private:
-    qint64 todayTotal() const;
     void playMilestone();
 
     KeyStore& m_store;
+    const KeyHistory& m_history;
     const platform::Clock& m_clock;
     platform::Defaults& m_defaults;
     SystemSounds& m_sounds;

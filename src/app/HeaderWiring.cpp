@@ -1,5 +1,6 @@
 #include "app/HeaderWiring.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "app/AppModel.h"
 #include "mascot/MascotNews.h"
@@ -21,7 +22,7 @@ HeaderTalk::Model HeaderWiring::talk(AppModel& model)
 {
     AppModel* m = &model;
     return HeaderTalk::Model{
-        .state = [m](const QDateTime& at) { return m->mascotNow(at, m->store().streak()); },
+        .state = [m](const QDateTime& at) { return m->mascotNow(at, m->history().streak()); },
         .mutedUntil = [m] { return m->mutedUntil(); },
         .onCall = [m] { return m->onCall(); },
         .returned = [m] { return asTold(m->returned()); },
@@ -55,7 +56,7 @@ HeaderSources HeaderWiring::row(AppModel& model)
 {
     AppModel* m = &model;
     return HeaderSources{
-        .state = [m](const QDateTime& at) { return m->mascotNow(at, m->store().streak()); },
+        .state = [m](const QDateTime& at) { return m->mascotNow(at, m->history().streak()); },
         .mutedUntil = [m] { return m->mutedUntil(); },
         .endMute = [m] { m->endMute(); },
         .changes = [m](QObject* context, std::function<void()> again) {

@@ -6,11 +6,12 @@
 #include "watchers/FlashGuard.h"
 
 ModelParts::ModelParts(const Services& s)
-    : reminders(s.defaults),
+    : history(s.store),
+      reminders(s.defaults),
       muting(s.clock, s.defaults, s.typingSounds, s.memory, s.feelings),
-      session(s.store, s.defaults, s.inventory, s.memory, s.feelings),
-      rhythm(s.store, s.clock, s.defaults, s.words, s.workdayOnly, s.news),
-      commit(s.store, s.clock, s.defaults, s.systemSounds, s.memory),
+      session(history, s.defaults, s.inventory, s.memory, s.feelings),
+      rhythm(history, s.clock, s.defaults, s.words, s.workdayOnly, s.news),
+      commit(s.store, history, s.clock, s.defaults, s.systemSounds, s.memory),
       screen(s.brightness, s.dimmer, s.flashGuard, s.clock, s.random, s.defaults, s.settings, s.memory,
              s.flashGuard.canCapture()),
       watchers(s.soundWatch, s.lidWatch, s.typingSounds, s.clock, s.settings, session, s.ownAppId,
@@ -19,7 +20,7 @@ ModelParts::ModelParts(const Services& s)
       payouts(s.inventory, s.clock),
       mascot({session, commit, muting, screen, rhythm, watchers, s.feelings, s.store, s.clock, s.settings}),
       voice({s.words, s.defaults, s.clock, s.random, s.workdayOnly}),
-      gate(muting, session, watchers, permissions, rhythm, s.inventory, mascot, s.store, s.clock, s.settings,
+      gate(muting, session, watchers, permissions, rhythm, s.inventory, mascot, history, s.clock, s.settings,
            s.colorScheme),
       queue(gate, s.clock, s.defaults, s.settings, s.notifier, voice),
       heartbeat({muting, permissions, session, reminders, rhythm, commit, screen, watchers, payouts, queue, mascot},

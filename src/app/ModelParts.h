@@ -1,4 +1,5 @@
 #pragma once
+#include "activity/KeyHistory.h"
 #include "app/AppModel.h"
 #include "app/DayCommit.h"
 #include "app/Heartbeat.h"
@@ -98,6 +99,7 @@ public:
     ModelParts(const ModelParts&) = delete;
     ModelParts& operator=(const ModelParts&) = delete;
 
+    KeyHistory history;  // the questions over the store's days, for the parts and the views
     Reminders reminders;
     Muting muting;
     WorkSession session;

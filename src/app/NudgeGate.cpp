@@ -1,6 +1,6 @@
 #include "app/NudgeGate.h"
 
-#include "activity/KeyStore.h"
+#include "activity/KeyHistory.h"
 #include "app/ModelMascot.h"
 #include "app/Muting.h"
 #include "app/Permissions.h"
@@ -16,10 +16,10 @@
 
 NudgeGate::NudgeGate(const Muting& muting, const WorkSession& session, const WatcherNews& news,
                      const Permissions& permissions, const SleepRhythm& rhythm, const Inventory& inventory,
-                     const ModelMascot& mascot, const KeyStore& store, const platform::Clock& clock,
+                     const ModelMascot& mascot, const KeyHistory& history, const platform::Clock& clock,
                      const Settings& settings, const platform::ColorScheme* scheme)
     : m_muting(muting), m_session(session), m_news(news), m_permissions(permissions), m_rhythm(rhythm),
-      m_inventory(inventory), m_mascot(mascot), m_store(store), m_clock(clock), m_settings(settings), m_scheme(scheme)
+      m_inventory(inventory), m_mascot(mascot), m_history(history), m_clock(clock), m_settings(settings), m_scheme(scheme)
 {
 }
 
@@ -60,7 +60,7 @@ bool NudgeGate::notificationsDenied() const
 
 MascotState NudgeGate::mascotNow() const
 {
-    return m_mascot.at(m_clock.now(), m_store.streak());
+    return m_mascot.at(m_clock.now(), m_history.streak());
 }
 
 const Palette& NudgeGate::palette() const

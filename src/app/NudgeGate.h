@@ -2,7 +2,7 @@
 #include "app/NotificationQueue.h"
 
 class Inventory;
-class KeyStore;
+class KeyHistory;
 class ModelMascot;
 class Muting;
 class Permissions;
@@ -21,7 +21,7 @@ class NudgeGate final : public NotificationQueue::Host {
 public:
     NudgeGate(const Muting& muting, const WorkSession& session, const WatcherNews& news,
               const Permissions& permissions, const SleepRhythm& rhythm, const Inventory& inventory,
-              const ModelMascot& mascot, const KeyStore& store, const platform::Clock& clock,
+              const ModelMascot& mascot, const KeyHistory& history, const platform::Clock& clock,
               const Settings& settings, const platform::ColorScheme* scheme);
 
     bool muted() const override;
@@ -42,7 +42,7 @@ private:
     const SleepRhythm& m_rhythm;
     const Inventory& m_inventory;
     const ModelMascot& m_mascot;
-    const KeyStore& m_store;
+    const KeyHistory& m_history;
     const platform::Clock& m_clock;
     const Settings& m_settings;
     const platform::ColorScheme* m_scheme;  // none: the desktop gives no hint

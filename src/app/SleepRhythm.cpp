@@ -1,5 +1,6 @@
 #include "app/SleepRhythm.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "mascot/MascotNews.h"
 #include "platform/Clock.h"
@@ -11,18 +12,18 @@
 #include "text/Rendering.h"
 #include "text/Words.h"
 
-SleepRhythm::SleepRhythm(const KeyStore& store, const platform::Clock& clock, platform::Defaults& defaults,
+SleepRhythm::SleepRhythm(const KeyHistory& history, const platform::Clock& clock, platform::Defaults& defaults,
                          Words& words, const Lines::WorkdayOnly& workdayOnly, MascotNews& news)
-    : m_store(store), m_clock(clock), m_defaults(defaults), m_words(words), m_workdayOnly(workdayOnly), m_news(news)
+    : m_history(history), m_clock(clock), m_defaults(defaults), m_words(words), m_workdayOnly(workdayOnly), m_news(news)
 {
 }
 
 void SleepRhythm::learnIfDue()
 {
-    if (m_learnedOn == m_store.todayKey())
+    if (m_learnedOn == m_history.store().todayKey())
         return;
-    m_learnedOn = m_store.todayKey();
-    const auto learned = SleepWindow::learn(SleepWindow::usageDays(m_store.lastDays(15)), m_clock.timeZone());
+    m_learnedOn = m_history.store().todayKey();
+    const auto learned = SleepWindow::learn(SleepWindow::usageDays(m_history.lastDays(15)), m_clock.timeZone());
     if (learned == m_sleepWindow)
         return;
     assign(m_sleepWindow, learned);
@@ -52,10 +53,10 @@ void SleepRhythm::readClock(const QDateTime& now, double idle)
     QList<SleepWindow::Span> extra;
     if (idle < 120)
         extra.append({now, now});
-    const auto stretches = SleepWindow::stretchesAway(SleepWindow::usageDays(m_store.lastDays(3)), extra);
+    const auto stretches = SleepWindow::stretchesAway(SleepWindow::usageDays(m_history.lastDays(3)), extra);
     assign(m_lastSleep, BodyClock::nextLastSleep(stretches, window, m_lastSleep, now, m_clock.timeZone()));
 
-    assign(m_fingers, m_store.fingers(now));
+    assign(m_fingers, m_history.fingers(now));
 }
 
 std::optional<int> SleepRhythm::pastBedtime(const QDateTime& at) const

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class KeyStore;
+class KeyHistory;
 class MascotNews;
 class Words;
 namespace platform {
@@ -19,7 +19,7 @@ class Defaults;
 class SleepRhythm : public ModelPart {
     Q_OBJECT
 public:
-    SleepRhythm(const KeyStore& store, const platform::Clock& clock, platform::Defaults& defaults, Words& words,
+    SleepRhythm(const KeyHistory& history, const platform::Clock& clock, platform::Defaults& defaults, Words& words,
                 const Lines::WorkdayOnly& workdayOnly, MascotNews& news);
 
     const std::optional<SleepWindow>& sleepWindow() const { return m_sleepWindow; }
@@ -40,7 +40,7 @@ public:
     void tellRhythm(const SleepWindow& window);
 
 private:
-    const KeyStore& m_store;
+    const KeyHistory& m_history;
     const platform::Clock& m_clock;
     platform::Defaults& m_defaults;
     Words& m_words;

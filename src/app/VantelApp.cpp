@@ -1,5 +1,6 @@
 #include "app/VantelApp.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "app/AppModel.h"
 #include "app/AppServices.h"
@@ -187,7 +188,7 @@ MenuBarView* VantelApp::makePanel()
                       .compact = [this](qint64 n) {
                           return Fmt(*m_defaults, m_services->translations, m_services->words).compact(n);
                       },
-                      .copyCard = [this] { return m_dashboardParts->services().copyCard(m_model->mascotNow(m_clock->now(), m_model->store().streak())); },
+                      .copyCard = [this] { return m_dashboardParts->services().copyCard(m_model->mascotNow(m_clock->now(), m_model->history().streak())); },
                       .openDashboard = [this] { m_opener->request(); },
                       .checkUpdates = [this] { m_updates->check(); },
                       .quit = [this] { m_menuBarItem->quit(); }},
@@ -195,7 +196,7 @@ MenuBarView* VantelApp::makePanel()
             .sound = Chimes::pressPlayer(&s.chimes),
             .makeMascot = [this](QWidget* parent) -> QWidget* { return m_dashboardParts->makeMascot(parent, 46, false); },
             .statusLine = [this](const QString& name) {
-                return m_model->mascotNow(m_clock->now(), m_model->store().streak())
+                return m_model->mascotNow(m_clock->now(), m_model->history().streak())
                     .line(name, *m_defaults, m_services->translations, m_services->words);
             },
             .openSilenceMenu = [this](QWidget* anchor, const QString& name) {

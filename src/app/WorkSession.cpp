@@ -1,5 +1,6 @@
 #include "app/WorkSession.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotFeelings.h"
@@ -8,9 +9,9 @@
 
 #include <cmath>
 
-WorkSession::WorkSession(KeyStore& store, platform::Defaults& defaults, Inventory& inventory, MascotMemory& memory,
+WorkSession::WorkSession(const KeyHistory& history, platform::Defaults& defaults, Inventory& inventory, MascotMemory& memory,
                          MascotFeelings& feelings)
-    : m_store(store), m_defaults(defaults), m_inventory(inventory), m_memory(memory), m_feelings(feelings)
+    : m_history(history), m_defaults(defaults), m_inventory(inventory), m_memory(memory), m_feelings(feelings)
 {
 }
 
@@ -48,7 +49,7 @@ WorkSession::Step WorkSession::update(const QDateTime& now, double idle, std::op
 
     // A real break earns its points once.
     if (m_tiredness.creditRest(idle, now, m_defaults)) {
-        m_inventory.creditBreak(m_store.todayKey());
+        m_inventory.creditBreak(m_history.store().todayKey());
         m_feelings.treated(0.03, now);
     }
     return step;
@@ -79,7 +80,7 @@ double WorkSession::paceFactor(const QDateTime& now)
 {
     if (since(m_typicalPaceChecked, now) >= 3600) {
         m_typicalPaceChecked = now;
-        QList<DayPoint> days = m_store.lastDays(15);
+        QList<DayPoint> days = m_history.lastDays(15);
         if (!days.isEmpty())
             days.removeLast();  // today is still going
         QList<std::pair<qint64, int>> past;
@@ -87,7 +88,7 @@ double WorkSession::paceFactor(const QDateTime& now)
             past.append({day.total(), int(day.record().activeMinutes)});
         m_typicalPace = Tiredness::typicalPace(past);
     }
-    return Tiredness::paceFactor(m_typicalPace, m_store.keysPerMinute());
+    return Tiredness::paceFactor(m_typicalPace, m_history.store().keysPerMinute());
 }
 
 double WorkSession::loadFactor(const QDateTime& now)
@@ -95,7 +96,7 @@ double WorkSession::loadFactor(const QDateTime& now)
     if (since(m_loadChecked, now) < 60)
         return m_load;
     m_loadChecked = now;
-    const QList<DayPoint> days = m_store.lastDays(2);  // yesterday and today
+    const QList<DayPoint> days = m_history.lastDays(2);  // yesterday and today
     m_load = Tiredness::loadFactor(Tiredness::usedSeconds(SleepWindow::usageDays(days), now.addSecs(-10800), now));
     return m_load;
 }

@@ -7,7 +7,7 @@
 #include <optional>
 
 class Inventory;
-class KeyStore;
+class KeyHistory;
 class MascotFeelings;
 class MascotMemory;
 namespace platform {
@@ -32,7 +32,7 @@ public:
         bool sessionEnded = false;        // two steps lay too far apart
     };
 
-    WorkSession(KeyStore& store, platform::Defaults& defaults, Inventory& inventory, MascotMemory& memory,
+    WorkSession(const KeyHistory& history, platform::Defaults& defaults, Inventory& inventory, MascotMemory& memory,
                 MascotFeelings& feelings);
 
     std::optional<QDateTime> sessionStart() const { return m_sessionStart; }
@@ -70,7 +70,7 @@ private:
     void setFreshness(double value);
     void noteRest(double seconds, const QDateTime& now);
 
-    KeyStore& m_store;
+    const KeyHistory& m_history;
     platform::Defaults& m_defaults;
     Inventory& m_inventory;
     MascotMemory& m_memory;

@@ -1,6 +1,6 @@
 #include "dashboard/ActiveTiles.h"
 
-#include "activity/KeyStore.h"
+#include "activity/KeyHistory.h"
 #include "text/Fmt.h"
 #include "text/Phrase.h"
 
@@ -17,7 +17,7 @@ QString clock(qint64 second)
     return QString::asprintf("%02d:%02d", int(second / 3600), int((second % 3600) / 60));
 }
 
-QList<Tile> tiles(const KeyStore& store, int range, const QDateTime& now, const Fmt& fmt,
+QList<Tile> tiles(const KeyHistory& history, int range, const QDateTime& now, const Fmt& fmt,
                   const std::function<QString(const Phrase&)>& render)
 {
     auto say = [&render](const Phrase& p) { return render ? render(p) : p.written(); };
@@ -25,11 +25,11 @@ QList<Tile> tiles(const KeyStore& store, int range, const QDateTime& now, const 
     const int n = yesterday ? 1 : std::max(1, range);
     QList<DayPoint> list;
     if (yesterday) {
-        list = store.lastDays(3);
+        list = history.lastDays(3);
         if (list.size() >= 3)
             list = list.mid(0, 2);
     } else {
-        list = store.lastDays(2 * n);
+        list = history.lastDays(2 * n);
     }
     const QList<DayPoint> current = list.mid(std::max<qsizetype>(0, list.size() - n));
     const QList<DayPoint> previous = list.mid(0, std::min<qsizetype>(n, list.size()));
@@ -37,8 +37,8 @@ QList<Tile> tiles(const KeyStore& store, int range, const QDateTime& now, const 
 
     qint64 baseline = 0;
     if (today) {
-        const qint64 nowSecond = store.secondOfDay(now);
-        for (const UsageSpan& span : store.yesterday().usage)
+        const qint64 nowSecond = history.secondOfDay(now);
+        for (const UsageSpan& span : history.yesterday().usage)
             baseline += std::max<qint64>(0, std::min(nowSecond, span.end) - span.start);
     } else {
         baseline = UsageSummary(previous).total();

@@ -7,7 +7,7 @@
 #include <optional>
 
 class Fmt;
-class KeyStore;
+class KeyHistory;
 class Phrase;
 
 // The five tiles of time at the computer over a range (−1 yesterday, 1 today, n the last n days):
@@ -31,7 +31,7 @@ struct Tile {
     bool operator==(const Tile&) const = default;
 };
 
-QList<Tile> tiles(const KeyStore& store, int range, const QDateTime& now, const Fmt& fmt,
+QList<Tile> tiles(const KeyHistory& history, int range, const QDateTime& now, const Fmt& fmt,
                   const std::function<QString(const Phrase&)>& render);
 
 // A second of the day as "%02d:%02d", truncated.

@@ -1,5 +1,6 @@
 #include "dashboard/ActivityTab.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "activity/Typing.h"
 #include "dashboard/ActivityChart.h"
@@ -30,11 +31,11 @@ namespace {
 // The typing card over its own copy of the texts, so it outlives the tab that opened it.
 class TypingCardHolder final : public QWidget {
 public:
-    TypingCardHolder(const Theme& theme, const KeyStore& store, InterfaceText texts) : m_texts(std::move(texts))
+    TypingCardHolder(const Theme& theme, const KeyHistory& history, InterfaceText texts) : m_texts(std::move(texts))
     {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new TypingCard(theme, store, m_texts));
+        layout->addWidget(new TypingCard(theme, history, m_texts));
     }
 
 private:
@@ -104,7 +105,7 @@ ActivityTab::ActivityTab(const Theme& theme, Services services, QWidget* parent)
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     column->addWidget(card, 1);
 
-    connect(&m_s.store, &KeyStore::changed, this, &ActivityTab::reread);
+    connect(&m_s.history.store(), &KeyStore::changed, this, &ActivityTab::reread);
     reread();
 }
 
@@ -127,8 +128,8 @@ QString ActivityTab::title() const
 void ActivityTab::reread()
 {
     const QDateTime now = m_s.clock.now();
-    const QList<DayPoint> days = m_range == 365 ? m_s.store.yearByMonth(now) : m_s.store.points(m_range);
-    const DayRecord day = m_range == -1 ? m_s.store.yesterday() : m_s.store.today();
+    const QList<DayPoint> days = m_range == 365 ? m_s.history.yearByMonth(now) : m_s.history.points(m_range);
+    const DayRecord day = m_range == -1 ? m_s.history.yesterday() : m_s.history.store().today();
     const Fmt fmt(m_s.texts.defaults(), m_s.texts.translations(), m_s.texts.words());
     const auto render = [this](const Phrase& p) { return say(p); };
     m_header->setTitle(say(ActivityTabLook::title(m_range)));
@@ -139,9 +140,9 @@ void ActivityTab::reread()
     input.range = m_range;
     input.days = &days;
     input.day = &day;
-    input.dailyAverage = m_s.store.dailyAverage();
+    input.dailyAverage = m_s.history.dailyAverage();
     if (m_range != 1 && m_range != -1)
-        input.rangeWpm = KeyStore::wpm(days);
+        input.rangeWpm = KeyHistory::wpm(days);
     input.tracksApps = m_s.texts.defaults().get(platform::keys::tracksApps);
     m_cells = ActivityTabLook::pressStats(
         input, Typing::unit(m_s.texts.defaults(), m_s.texts.translations(), m_s.texts.words()), fmt, render);
@@ -173,11 +174,11 @@ void ActivityTab::rebuildCells(const DayRecord& day)
             button->setToolTip(say("words a minute while you type \u00B7 click for all of it"));
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
             const QPointer<ModalPresenter> modals = m_s.modals;
-            const KeyStore* store = &m_s.store;
+            const KeyHistory* history = &m_s.history;
             const Theme* look = &theme();
             const InterfaceText* texts = &m_s.texts;
             connect(button, &QAbstractButton::clicked, this,
-                    [modals, store, look, texts] { openTypingCard(modals.data(), *look, *store, *texts); });
+                    [modals, history, look, texts] { openTypingCard(modals.data(), *look, *history, *texts); });
             widget = button;
             break;
         }
@@ -194,14 +195,14 @@ void ActivityTab::rebuildCells(const DayRecord& day)
     }
 }
 
-void ActivityTab::openTypingCard(ModalPresenter* modals, const Theme& theme, const KeyStore& store,
+void ActivityTab::openTypingCard(ModalPresenter* modals, const Theme& theme, const KeyHistory& history,
                                  const InterfaceText& texts)
 {
     if (!modals)
         return;
     const InterfaceText copy = texts;
     const Theme* look = &theme;
-    const KeyStore* records = &store;
+    const KeyHistory* records = &history;
     modals->setModal(ModalPresenter::Modal{texts("Typing speed"), typingCardWidth,
                                            [look, records, copy] { return new TypingCardHolder(*look, *records, copy); },
                                            false, {}});
@@ -215,12 +216,12 @@ void ActivityTab::showEvent(QShowEvent* event)
     // The wait belongs to the window, not to the tab: leaving the tab meanwhile still opens the
     // card; a window gone by then opens nothing.
     const QPointer<ModalPresenter> modals = m_s.modals;
-    const KeyStore* store = &m_s.store;
+    const KeyHistory* history = &m_s.history;
     const Theme* look = &theme();
     const InterfaceText texts = m_s.texts;
-    auto open = [modals, store, look, texts] {
+    auto open = [modals, history, look, texts] {
         if (modals)
-            openTypingCard(modals.data(), *look, *store, texts);
+            openTypingCard(modals.data(), *look, *history, texts);
     };
     if (m_s.later)
         m_s.later(typingDelay, std::move(open));
@@ -241,7 +242,7 @@ Phrase ActivityTab::recorded(qsizetype days)
     return Phrase::of(qint64(days), " days recorded.");
 }
 
-QString ActivityTab::recorded(const KeyStore& store, const InterfaceText& texts)
+QString ActivityTab::recorded(const KeyHistory& history, const InterfaceText& texts)
 {
-    return texts(recorded(qsizetype(store.days().size())));
+    return texts(recorded(qsizetype(history.store().days().size())));
 }

@@ -17,7 +17,7 @@ class ActivityChart;
 class AppInfo;
 class Fmt;
 class ChipPicker;
-class KeyStore;
+class KeyHistory;
 class ModalPresenter;
 class QHBoxLayout;
 class SectionHeader;
@@ -34,7 +34,7 @@ class ActivityTab final : public ThemedWidget {
 public:
     using Later = std::function<void(std::chrono::milliseconds, std::function<void()>)>;
     struct Services {
-        KeyStore& store;
+        const KeyHistory& history;
         const platform::Clock& clock;
         // Outlives the tab (the window's), so a card the tab opens may keep using it.
         const InterfaceText& texts;
@@ -59,11 +59,11 @@ public:
     static QList<ActivityBucket::AppSlice> apps(const QList<ActivityBucket::AppSlice>& entries,
                                                 const QString& ownAppId = platform::ownAppId());
     // The caption of how many days the store holds, today's included once it has a record.
-    static QString recorded(const KeyStore& store, const InterfaceText& texts);
+    static QString recorded(const KeyHistory& history, const InterfaceText& texts);
     static Phrase recorded(qsizetype days);
 
     // Opens the "Typing speed" card; nothing without a modal layer.
-    static void openTypingCard(ModalPresenter* modals, const Theme& theme, const KeyStore& store,
+    static void openTypingCard(ModalPresenter* modals, const Theme& theme, const KeyHistory& history,
                                const InterfaceText& texts);
 
     // What the tab shows, for tests.

@@ -48,7 +48,7 @@ struct StatsInput {
     const QList<DayPoint>* days = nullptr;
     const DayRecord* day = nullptr;  // today or yesterday, for single days
     double dailyAverage = 0;
-    std::optional<int> rangeWpm;     // KeyStore::wpm of the days, for several days
+    std::optional<int> rangeWpm;     // KeyHistory::wpm of the days, for several days
     bool tracksApps = true;
 };
 // The cells, in order; the typing cell and the favourite-app cell carry only their kind (and

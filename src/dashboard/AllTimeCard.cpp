@@ -1,5 +1,6 @@
 #include "dashboard/AllTimeCard.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "ui/Chip.h"
 #include "ui/DetailRow.h"
@@ -24,7 +25,7 @@ AllTimeCard::AllTimeCard(const Theme& theme, HeaderCardServices services, QWidge
     m_average = new DetailRow(theme, s.say("Last 14 days"), std::nullopt, {}, &Palette::text, content);
     m_bars = new MiniBars(theme, {}, &Palette::highlight, 16, content);
     HeaderCard::ringCard(this, theme, content, head, ring, {m_best, m_average, m_bars});
-    connect(&s.store, &KeyStore::changed, this, &AllTimeCard::refresh);
+    connect(&s.history.store(), &KeyStore::changed, this, &AllTimeCard::refresh);
     refresh();
 }
 
@@ -43,8 +44,8 @@ QString AllTimeCard::ringText() const
 
 void AllTimeCard::refresh()
 {
-    m_figures = HeaderFigures::allTime(s.store.lastDays(14), s.store.bestDay(), s.store.streak(),
-                                       s.store.allTimeTotal(), s.fmt(), [this](const Phrase& p) { return s.say(p); });
+    m_figures = HeaderFigures::allTime(s.history.lastDays(14), s.history.bestDay(), s.history.streak(),
+                                       s.history.allTimeTotal(), s.fmt(), [this](const Phrase& p) { return s.say(p); });
     // Compact with a fraction digit when it fits the ring, else without, shrinking if it must.
     QStringList labels;
     for (const QString& label : m_figures.ringLabels)

@@ -1,6 +1,6 @@
 #include "dashboard/AppsSection.h"
 
-#include "activity/KeyStore.h"
+#include "activity/KeyHistory.h"
 #include "dashboard/AppList.h"
 #include "platform/AppAliases.h"
 #include "platform/Defaults.h"
@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 AppsSection::AppsSection(const Theme& theme, const QList<DayPoint>& points, Services services, QWidget* parent)
-    : ThemedWidget(theme, parent), m_totals(KeyStore::appTotals(points)), m_s(std::move(services))
+    : ThemedWidget(theme, parent), m_totals(KeyHistory::appTotals(points)), m_s(std::move(services))
 {
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);

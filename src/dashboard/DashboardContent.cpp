@@ -1,7 +1,7 @@
 #include "dashboard/DashboardContent.h"
 #include "ui/ModalPresenter.h"
 
-#include "activity/KeyStore.h"
+#include "activity/KeyHistory.h"
 #include "app/AppModel.h"
 #include "dashboard/ActivityTab.h"
 #include "dashboard/AllTimeCard.h"
@@ -79,7 +79,7 @@ void DashboardContent::rebuild()
     // The three cards share one height whichever tab shows below them.
     auto* cards = new QHBoxLayout;
     cards->setSpacing(16);
-    const HeaderCardServices header{s.model.store(), s.clock, m_texts};
+    const HeaderCardServices header{s.model.history(), s.clock, m_texts};
     auto* summary = new SummaryCard(s.theme, header, m_inner);
     auto* goal = new GoalCard(s.theme, header, HeaderFigures::dailyGoal, m_inner);
     auto* allTime = new AllTimeCard(s.theme, header, m_inner);
@@ -113,19 +113,19 @@ void DashboardContent::buildTabArea()
     switch (m_tab) {
     case DashboardTab::activity:
         m_body = new ActivityTab(s.theme,
-                                 ActivityTab::Services{s.model.store(), s.clock, m_texts, s.apps, m_modals, s.sound,
+                                 ActivityTab::Services{s.model.history(), s.clock, m_texts, s.apps, m_modals, s.sound,
                                                        QCoreApplication::arguments(), {}},
                                  m_tabArea);
         break;
     case DashboardTab::keys:
         m_body = new KeysTab(s.theme,
-                             KeysTab::Services{s.model.store(), s.defaults, s.clock, s.translations, s.words,
+                             KeysTab::Services{s.model.history(), s.defaults, s.clock, s.translations, s.words,
                                                s.apps, s.keyNames, s.keyLayout, m_modals, s.game, s.sound, {}},
                              m_tabArea);
         break;
     case DashboardTab::time:
         m_body = new TimeTab(s.theme,
-                             TimeTab::Services{s.model.store(), s.defaults, s.clock, s.translations, s.words, m_modals,
+                             TimeTab::Services{s.model.history(), s.defaults, s.clock, s.translations, s.words, m_modals,
                                                s.game, s.sound},
                              m_tabArea);
         break;

@@ -1,5 +1,6 @@
 #include "dashboard/DayRow.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "text/Fmt.h"
 
@@ -54,16 +55,16 @@ std::optional<int> DayRow::at(qreal y, qsizetype rows)
     return int(index);
 }
 
-DayTableModel::Built DayTableModel::build(const KeyStore& store, const Fmt& fmt, const DayRow::Say& say) const
+DayTableModel::Built DayTableModel::build(const KeyHistory& days, const Fmt& fmt, const DayRow::Say& say) const
 {
-    const QList<DayPoint> history = store.history();
-    const auto best = store.bestDay();
-    const double average = store.dailyAverage();
-    const QString today = store.todayKey();
+    const QList<DayPoint> history = days.history();
+    const auto best = days.bestDay();
+    const double average = days.dailyAverage();
+    const QString today = days.store().todayKey();
 
     Built built;
     built.days = history.size();
-    built.allTime = store.allTimeTotal();
+    built.allTime = days.allTimeTotal();
     const qsizetype shown = std::min<qsizetype>(m_limit, history.size());
     built.rows.reserve(shown);
     for (qsizetype i = 0; i < shown; ++i) {

@@ -10,7 +10,7 @@
 #include <optional>
 
 class Fmt;
-class KeyStore;
+class KeyHistory;
 
 // One day of the day history table with its six finished cells, in the order of the columns.
 struct DayRow {
@@ -64,7 +64,7 @@ public:
         qint64 allTime = 0;       // presses over all stored days
         std::optional<int> more;  // how many the button offers; none: no button
     };
-    Built build(const KeyStore& store, const Fmt& fmt, const DayRow::Say& say) const;
+    Built build(const KeyHistory& days, const Fmt& fmt, const DayRow::Say& say) const;
 
     int limit() const { return m_limit; }
     void showMore() { m_limit += step; }

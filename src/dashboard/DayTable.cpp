@@ -1,5 +1,6 @@
 #include "dashboard/DayTable.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "text/Fmt.h"
 #include "ui/Buttons.h"
@@ -218,9 +219,9 @@ void DayRows::placeBand()
     m_band->show();
 }
 
-DayTable::DayTable(const Theme& theme, const KeyStore& store, InterfaceText texts, PressSound::Player sound,
+DayTable::DayTable(const Theme& theme, const KeyHistory& history, InterfaceText texts, PressSound::Player sound,
                    bool showsTitle, QWidget* parent)
-    : ThemedWidget(theme, parent), m_store(store), m_texts(std::move(texts)), m_sound(std::move(sound))
+    : ThemedWidget(theme, parent), m_history(history), m_texts(std::move(texts)), m_sound(std::move(sound))
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -283,14 +284,14 @@ DayTable::DayTable(const Theme& theme, const KeyStore& store, InterfaceText text
     more->addLayout(button);
     m_column->addWidget(m_moreArea);
 
-    connect(&m_store, &KeyStore::changed, this, &DayTable::refresh);
+    connect(&m_history.store(), &KeyStore::changed, this, &DayTable::refresh);
     refresh();
 }
 
 void DayTable::refresh()
 {
     const Fmt fmt(m_texts.defaults(), m_texts.translations(), m_texts.words());
-    m_built = m_model.build(m_store, fmt, [this](const Phrase& phrase) { return m_texts(phrase); });
+    m_built = m_model.build(m_history, fmt, [this](const Phrase& phrase) { return m_texts(phrase); });
     m_count->setText(m_texts(DayTableModel::countLine(m_built.days, fmt.integer(m_built.allTime))));
 
     auto* body = static_cast<QVBoxLayout*>(m_body->layout());

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QPointer>
 
-class KeyStore;
+class KeyHistory;
 class PillButton;
 class QVBoxLayout;
 class TextLine;
@@ -75,7 +75,7 @@ private:
 // button. It reads the store again whenever the store changes.
 class DayTable final : public ThemedWidget {
 public:
-    DayTable(const Theme& theme, const KeyStore& store, InterfaceText texts, PressSound::Player sound,
+    DayTable(const Theme& theme, const KeyHistory& history, InterfaceText texts, PressSound::Player sound,
              bool showsTitle, QWidget* parent = nullptr);
 
     void refresh();
@@ -86,7 +86,7 @@ public:
     TextLine* countLine() const { return m_count; }
 
 private:
-    const KeyStore& m_store;
+    const KeyHistory& m_history;
     InterfaceText m_texts;
     PressSound::Player m_sound;
     DayTableModel m_model;

@@ -1,5 +1,6 @@
 #include "dashboard/GoalCard.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "ui/Bar.h"
 #include "ui/Chip.h"
@@ -26,13 +27,13 @@ GoalCard::GoalCard(const Theme& theme, HeaderCardServices services, qint64 goal,
     m_weekBar = new ProgressBar(theme, 0, &Palette::accent, content);
     m_weekBar->setFixedHeight(5);
     HeaderCard::ringCard(this, theme, content, head, m_ring, {m_today, m_week, m_weekBar});
-    connect(&s.store, &KeyStore::changed, this, &GoalCard::refresh);
+    connect(&s.history.store(), &KeyStore::changed, this, &GoalCard::refresh);
     refresh();
 }
 
 void GoalCard::refresh()
 {
-    m_figures = HeaderFigures::goal(s.store.today().total(), s.store.weekTotal(), m_goal, s.fmt(),
+    m_figures = HeaderFigures::goal(s.history.store().today().total(), s.history.weekTotal(), m_goal, s.fmt(),
                                     [this](const Phrase& p) { return s.say(p); });
     m_ring->setProgress(m_figures.dayProgress);
     m_ringLabel->setText(s.shown(m_figures.ringLabel));

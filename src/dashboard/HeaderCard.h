@@ -3,7 +3,7 @@
 #include "ui/InterfaceText.h"
 #include "ui/ThemedWidget.h"
 
-class KeyStore;
+class KeyHistory;
 namespace platform {
 class Clock;
 }
@@ -11,7 +11,7 @@ class Clock;
 // What the three cards above the tabs read: the day store, the clock for the time of day, and
 // the window's texts.
 struct HeaderCardServices {
-    KeyStore& store;
+    const KeyHistory& history;
     const platform::Clock& clock;
     const InterfaceText& texts;
 

@@ -1,5 +1,6 @@
 #include "dashboard/KeysFigures.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyNames.h"
 #include "activity/KeyStore.h"
 #include "text/Fmt.h"
@@ -15,16 +16,16 @@ QString say(const Render& render, const Phrase& phrase)
 const QString emDash = QStringLiteral("\u2014");
 } // namespace
 
-Data read(const KeyStore& store, int range)
+Data read(const KeyHistory& history, int range)
 {
     Data data;
-    data.points = store.points(range);
-    data.counts = KeyStore::keyCounts(data.points);
-    data.shortcuts = KeyStore::shortcutCounts(data.points);
+    data.points = history.points(range);
+    data.counts = KeyHistory::keyCounts(data.points);
+    data.shortcuts = KeyHistory::shortcutCounts(data.points);
     if (range == 1)
-        data.hours = store.keyHours(store.todayKey());
+        data.hours = history.store().keyHours(history.store().todayKey());
     else if (range == -1)
-        data.hours = store.keyHours(store.yesterdayKey());
+        data.hours = history.store().keyHours(history.yesterdayKey());
     return data;
 }
 

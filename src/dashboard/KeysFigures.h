@@ -12,7 +12,7 @@
 
 class Fmt;
 class KeyNames;
-class KeyStore;
+class KeyHistory;
 class Phrase;
 
 // The keys tab's decisions: what it reads for a range, its four figures, its subtitle and the texts
@@ -28,7 +28,7 @@ struct Data {
     std::optional<KeyHours> hours;      // today or yesterday only, when stored
     QHash<qint64, qint64> shortcuts;    // presses per shortcut code
 };
-Data read(const KeyStore& store, int range);
+Data read(const KeyHistory& history, int range);
 
 // The range picker: yesterday, today, 7 and 30 days, and every stored day (0).
 struct RangeOption {

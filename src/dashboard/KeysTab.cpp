@@ -1,5 +1,6 @@
 #include "dashboard/KeysTab.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyNames.h"
 #include "activity/KeyStore.h"
 #include "dashboard/AppsSection.h"
@@ -195,7 +196,7 @@ KeysTab::KeysTab(const Theme& theme, Services services, QWidget* parent)
     column->addLayout(m_row, 1);
 
     connect(&m_replay, &KeyReplay::changed, this, &KeysTab::showFrame);
-    connect(&m_s.store, &KeyStore::changed, this, &KeysTab::reread);
+    connect(&m_s.history.store(), &KeyStore::changed, this, &KeysTab::reread);
     if (m_s.game) {
         connect(m_s.game, &HideAndSeek::changed, this, &KeysTab::followNook);
     }
@@ -234,7 +235,7 @@ void KeysTab::setRange(int range)
 
 QString KeysTab::subtitle() const
 {
-    return KeysFigures::subtitle(m_range, m_s.store.keysCountedSince(), *m_fmt,
+    return KeysFigures::subtitle(m_range, m_s.history.keysCountedSince(), *m_fmt,
                                  [this](const Phrase& p) { return say(p); });
 }
 
@@ -246,7 +247,7 @@ bool KeysTab::replayEnabled() const
 void KeysTab::reread()
 {
     auto render = [this](const Phrase& p) { return say(p); };
-    m_data = KeysFigures::read(m_s.store, m_range);
+    m_data = KeysFigures::read(m_s.history, m_range);
     m_header->setSubtitle(subtitle());
     m_stats = KeysFigures::stats(m_data.counts, *m_names, *m_fmt, render);
     const KeysFigures::Stat* stats[] = {&m_stats.presses, &m_stats.keysUsed, &m_stats.mostUsed, &m_stats.deleteRate};

@@ -14,7 +14,7 @@ class HideAndSeek;
 class KeyboardHeatmap;
 class KeyboardReplayBar;
 class KeyNames;
-class KeyStore;
+class KeyHistory;
 class ModalPresenter;
 class QHBoxLayout;
 class SectionHeader;
@@ -34,7 +34,7 @@ class KeyLayout;
 class KeysTab final : public ThemedWidget {
 public:
     struct Services {
-        KeyStore& store;
+        const KeyHistory& history;
         platform::Defaults& defaults;
         const platform::Clock& clock;
         Translations& translations;

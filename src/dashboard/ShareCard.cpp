@@ -1,5 +1,6 @@
 #include "dashboard/ShareCard.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyNames.h"
 #include "activity/KeyStore.h"
 #include "activity/Shortcut.h"
@@ -304,8 +305,8 @@ QWidget* build(const Sources& sources, const Theme& theme, int goal, const std::
     const Language language = Language::interface(sources.defaults);
     const CardTexts say{sources, language, language.localeIdentifier().toUtf8()};
     const Fmt fmt(language, sources.translations, sources.words);
-    const DayRecord day = sources.store.today();
-    const DayCardFigures figures = DayCardFigures::of(day, goal, sources.store.streak());
+    const DayRecord day = sources.history.store().today();
+    const DayCardFigures figures = DayCardFigures::of(day, goal, sources.history.streak());
 
     auto* card = new Frame(theme);
     card->setFixedWidth(width);
@@ -334,7 +335,7 @@ QWidget* build(const Sources& sources, const Theme& theme, int goal, const std::
     who->setSpacing(4);
     who->addWidget(new TextLine(theme, say.lower(name), Fonts::ui(22, QFont::Bold), &Palette::text));
     // Not a translated text: the name of the app and the date.
-    who->addWidget(new TextLine(theme, say.lower(QStringLiteral("Vantel · ") + fmt.day(sources.store.todayDate())),
+    who->addWidget(new TextLine(theme, say.lower(QStringLiteral("Vantel · ") + fmt.day(sources.history.todayDate())),
                                 Fonts::ui(13, QFont::Medium), &Palette::secondary));
     if (mascot) {
         const QString written = icu_bridge::lower(::Mascot::written(mascot->character), "en_US");

@@ -12,7 +12,7 @@
 class AppInfo;
 class Inventory;
 class KeyNames;
-class KeyStore;
+class KeyHistory;
 class MascotActBus;
 class QClipboard;
 class QWidget;
@@ -39,7 +39,7 @@ struct Mascot {
 
 // What the card and its copy read.
 struct Sources {
-    const KeyStore& store;
+    const KeyHistory& history;
     const Settings& settings;  // the user's name, the mascot, whether apps are counted
     platform::Defaults& defaults;  // the interface language and the palette
     Translations& translations;

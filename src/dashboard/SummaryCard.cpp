@@ -1,5 +1,6 @@
 #include "dashboard/SummaryCard.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "activity/Typing.h"
 #include "dashboard/BestDays.h"
@@ -132,7 +133,7 @@ SummaryCard::SummaryCard(const Theme& theme, HeaderCardServices services, QWidge
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(card);
-    connect(&s.store, &KeyStore::changed, this, &SummaryCard::refresh);
+    connect(&s.history.store(), &KeyStore::changed, this, &SummaryCard::refresh);
     refresh();
 }
 
@@ -143,10 +144,10 @@ SummaryCard::~SummaryCard()
 
 void SummaryCard::refresh()
 {
-    const DayRecord today = s.store.today();
-    const double soFar = s.store.yesterdayUntilNow(s.clock.now());
+    const DayRecord today = s.history.store().today();
+    const double soFar = s.history.yesterdayUntilNow(s.clock.now());
     const auto say = [this](const Phrase& p) { return s.say(p); };
-    m_figures = HeaderFigures::summary(today, soFar, s.store.yesterday().total(), s.store.keysPerMinute(), s.fmt(), say);
+    m_figures = HeaderFigures::summary(today, soFar, s.history.yesterday().total(), s.history.store().keysPerMinute(), s.fmt(), say);
     m_todayValue->setText(m_figures.todayValue);
     QList<TextRuns::Run> runs;
     if (m_figures.change)
@@ -194,7 +195,7 @@ bool SummaryCard::eventFilter(QObject* watched, QEvent* event)
 void SummaryCard::setHovering(bool hovering)
 {
     // Only a store with a day of presses has best days to show.
-    hovering = hovering && s.store.bestDay().has_value();
+    hovering = hovering && s.history.bestDay().has_value();
     if (hovering == m_hovering)
         return;
     m_hovering = hovering;
@@ -206,7 +207,7 @@ void SummaryCard::setHovering(bool hovering)
     delete m_layer;
     const auto say = [this](const Phrase& p) { return s.say(p); };
     auto figures = HeaderFigures::bestDays(
-        s.store.history(), s.store.todayKey(), m_figures.comparesWithYesterday,
+        s.history.history(), s.history.store().todayKey(), m_figures.comparesWithYesterday,
         Typing::unit(s.texts.defaults(), s.texts.translations(), s.texts.words()), s.fmt(), say);
     for (HeaderFigures::BestRow& row : figures.rows)
         row.date = s.shown(row.date);

@@ -1,5 +1,6 @@
 #include "dashboard/TimeTab.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "dashboard/ActiveStats.h"
 #include "dashboard/ActiveTiles.h"
@@ -40,7 +41,7 @@ TimeTab::TimeTab(const Theme& theme, Services services, QWidget* parent)
         m_range = now.range.value_or(m_range);
         m_days = now.days.value_or(m_days);
     }
-    m_points = s.store.lastDays(m_days);
+    m_points = s.history.lastDays(m_days);
     m_totals = TimeFigures::totals(m_points);
     m_cells = TimeFigures::cells(m_totals, m_days, *m_fmt, [this](const Phrase& p) { return say(p); });
     m_column = new QVBoxLayout(this);
@@ -106,8 +107,8 @@ TimeTab::TimeTab(const Theme& theme, Services services, QWidget* parent)
     m_reader->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* readerColumn = new QVBoxLayout(m_reader);
     readerColumn->setContentsMargins(0, 0, 0, 0);
-    m_heatmap = new Heatmap(theme, InterfaceText(s.defaults, s.translations, s.words), s.store.weeklyRhythm(28),
-                            s.store.weekdayIndex(), TimeFigures::heatmapRowHeight(TimeFigures::heatmapMinimumHeight), 3);
+    m_heatmap = new Heatmap(theme, InterfaceText(s.defaults, s.translations, s.words), s.history.weeklyRhythm(28),
+                            s.history.weekdayIndex(), TimeFigures::heatmapRowHeight(TimeFigures::heatmapMinimumHeight), 3);
     readerColumn->addWidget(m_heatmap, 0, Qt::AlignTop);
     readerColumn->addStretch(1);
     m_reader->installEventFilter(this);
@@ -122,7 +123,7 @@ TimeTab::TimeTab(const Theme& theme, Services services, QWidget* parent)
     row->addWidget(rhythmCard, 1);
     m_column->addLayout(row, 1);
 
-    connect(&s.store, &KeyStore::changed, this, &TimeTab::refresh);
+    connect(&s.history.store(), &KeyStore::changed, this, &TimeTab::refresh);
     refresh();
 }
 
@@ -176,7 +177,7 @@ void TimeTab::rebuildTiles()
     const int at = m_tiles ? m_column->indexOf(m_tiles) : 1;
     delete m_tiles;
     m_tiles = new ActiveStats(theme(),
-                              ActiveTiles::tiles(s.store, m_range, s.clock.now(), *m_fmt,
+                              ActiveTiles::tiles(s.history, m_range, s.clock.now(), *m_fmt,
                                                  [this](const Phrase& p) { return say(p); }),
                               Language::interface(s.defaults), this);
     m_column->insertWidget(at, m_tiles);
@@ -184,17 +185,17 @@ void TimeTab::rebuildTiles()
 
 void TimeTab::refresh()
 {
-    m_points = s.store.lastDays(m_days);
+    m_points = s.history.lastDays(m_days);
     m_totals = TimeFigures::totals(m_points);
     m_cells = TimeFigures::cells(m_totals, m_days, *m_fmt, [this](const Phrase& p) { return say(p); });
     if (auto* chart = static_cast<DailyChart*>(m_chart))
         chart->setPoints(m_points, m_totals.average);
-    if (auto* heatmap = static_cast<Heatmap*>(m_heatmap); heatmap && sender() == &s.store)
-        heatmap->setRhythm(s.store.weeklyRhythm(28), s.store.weekdayIndex());
+    if (auto* heatmap = static_cast<Heatmap*>(m_heatmap); heatmap && sender() == &s.history.store())
+        heatmap->setRhythm(s.history.weeklyRhythm(28), s.history.weekdayIndex());
     for (int i = 0; i < m_statCells.size() && i < m_cells.size(); ++i)
         m_statCells[i]->setValue(shown(m_cells[i].value),
                                  m_cells[i].detail ? std::optional(shown(*m_cells[i].detail)) : std::nullopt);
-    if (sender() == &s.store)
+    if (sender() == &s.history.store())
         rebuildTiles();
 }
 
@@ -227,7 +228,7 @@ void TimeTab::openHistory()
             auto* inside = new QWidget;
             auto* layout = new QVBoxLayout(inside);
             layout->setContentsMargins(0, 0, 10, 0);
-            layout->addWidget(new DayTable(theme(), s.store, texts, s.sound, false));
+            layout->addWidget(new DayTable(theme(), s.history, texts, s.sound, false));
             scroll->setWidget(inside);
             return scroll;
         },

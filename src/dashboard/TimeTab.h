@@ -9,7 +9,7 @@
 class ActiveStats;
 class ChipPicker;
 class Fmt;
-class KeyStore;
+class KeyHistory;
 class ModalPresenter;
 class PillButton;
 class QVBoxLayout;
@@ -27,7 +27,7 @@ class Defaults;
 class TimeTab final : public ThemedWidget {
 public:
     struct Services {
-        KeyStore& store;
+        const KeyHistory& history;
         platform::Defaults& defaults;
         const platform::Clock& clock;
         Translations& translations;

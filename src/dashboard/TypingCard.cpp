@@ -1,5 +1,6 @@
 #include "dashboard/TypingCard.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "activity/Typing.h"
 #include "dashboard/TypingCardLook.h"
@@ -44,12 +45,12 @@ QList<int> ints(auto values)
 
 } // namespace
 
-TypingCard::TypingCard(const Theme& theme, const KeyStore& store, const InterfaceText& texts, QWidget* parent)
-    : QWidget(parent), m_theme(theme), m_store(store), m_texts(texts)
+TypingCard::TypingCard(const Theme& theme, const KeyHistory& history, const InterfaceText& texts, QWidget* parent)
+    : QWidget(parent), m_theme(theme), m_history(history), m_texts(texts)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    connect(&store, &KeyStore::changed, this, &TypingCard::rebuild);
+    connect(&history.store(), &KeyStore::changed, this, &TypingCard::rebuild);
     rebuild();
 }
 
@@ -65,10 +66,10 @@ void TypingCard::rebuild()
         return Typing::text(wpm, defaults, m_texts.translations(), m_texts.words());
     };
     std::optional<TypingCardLook::Fastest> fastest;
-    if (const auto ever = m_store.fastestEver())
+    if (const auto ever = m_history.fastestEver())
         fastest = TypingCardLook::Fastest{ever->wpm, ever->date};
     const TypingCardLook look =
-        TypingCardLook::of(m_store.today(), m_store.usualWPM(), fastest, m_store.lastDays(14), fmt, speed);
+        TypingCardLook::of(m_history.store().today(), m_history.usualWPM(), fastest, m_history.lastDays(14), fmt, speed);
     const Theme& theme = m_theme;
     const auto lower = [this](const QString& text) { return m_texts.lower(text); };
 

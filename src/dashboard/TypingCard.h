@@ -2,7 +2,7 @@
 #include <QWidget>
 
 class InterfaceText;
-class KeyStore;
+class KeyHistory;
 class Theme;
 class TextLine;
 
@@ -12,13 +12,13 @@ class TypingCard final : public QWidget {
 public:
     static constexpr int width = 600;
 
-    TypingCard(const Theme& theme, const KeyStore& store, const InterfaceText& texts, QWidget* parent = nullptr);
+    TypingCard(const Theme& theme, const KeyHistory& history, const InterfaceText& texts, QWidget* parent = nullptr);
 
 private:
     void rebuild();
 
     const Theme& m_theme;
-    const KeyStore& m_store;
+    const KeyHistory& m_history;
     const InterfaceText& m_texts;
     QWidget* m_body = nullptr;
 };

@@ -3,6 +3,7 @@
 // thread pool and the file to its own worker, each handing back to the main thread.
 #include "deck/DeckDealer.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "deck/SealedDeck.h"
 #include "friends/Friends.h"
@@ -95,6 +96,7 @@ struct DeckDealer::Dealing {
     // The schedule.
     bool started = false;
     QPointer<KeyStore> store;
+    std::optional<KeyHistory> history;   // over `store`
     QDateTime launched;
     std::optional<QDateTime> planned;
     bool asking = false;
@@ -267,7 +269,7 @@ struct DeckDealer::Dealing {
             return {};
         QSet<QString> seen;
         QStringList apps;
-        for (const DayPoint& day : store->lastDays(14))
+        for (const DayPoint& day : history->lastDays(14))
             for (const auto& [app, seconds] : day.record().appSeconds)
                 if (app != s.ownAppId && !seen.contains(app)) {
                     seen.insert(app);
@@ -540,6 +542,7 @@ void DeckDealer::start(KeyStore& store)
         return;
     d.started = true;
     d.store = &store;
+    d.history.emplace(store);
     d.launched = d.now();
     QObject::connect(&d.s.reachability, &platform::Reachability::changed, &d.context,
                      [&d](bool online) { d.network(online); });

@@ -79,7 +79,7 @@ bool MenuBarItem::isTapping() const
 
 qint64 MenuBarItem::count() const
 {
-    return s.model.store().today().total() + s.model.pendingPresses();
+    return s.model.countedAndHeld();
 }
 
 void MenuBarItem::applyPressSetting()

@@ -1,6 +1,6 @@
 #include "talk/AppTalk.h"
 
-#include "activity/KeyStore.h"
+#include "activity/KeyHistory.h"
 #include "platform/AppAliases.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -137,11 +137,11 @@ QString AppTalk::spoken(qint64 seconds, Language language, Words& words)
     return mascotLineIn(english, turkish, language, words).value_or(english.written());
 }
 
-std::optional<QString> AppTalk::line(const KeyStore& store, const Talking& talking) const
+std::optional<QString> AppTalk::line(const KeyHistory& history, const Talking& talking) const
 {
-    if (auto tip = talking.tips.line(store, talking.clock.now()))
+    if (auto tip = talking.tips.line(history, talking.clock.now()))
         return tip;
-    const QList<DayPoint> days = store.lastDays(3);
+    const QList<DayPoint> days = history.lastDays(3);
     if (days.isEmpty())
         return std::nullopt;
     std::map<QString, qint64> weights;

@@ -13,7 +13,7 @@
 #include <optional>
 
 class AppTips;
-class KeyStore;
+class KeyHistory;
 class Words;
 namespace platform {
 class Clock;
@@ -69,7 +69,7 @@ public:
     // A shortcut tip when one is due, else a line about an app of the last three days drawn by
     // time in front (today's counting twice), from the app's own pool, not said lately, with its
     // time today put in for "{time}"; none after four apps without a line.
-    std::optional<QString> line(const KeyStore& store, const Talking& talking) const;
+    std::optional<QString> line(const KeyHistory& history, const Talking& talking) const;
     // One key drawn with the chance of its weight among all; none when they sum below 1.
     static std::optional<QString> pick(const std::map<QString, qint64>& weights, platform::Random& random);
     // Seconds as the mascot says them: "1 min" below two minutes, "59 min", "1 h", "1 h 1 min"

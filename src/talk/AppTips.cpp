@@ -1,5 +1,6 @@
 #include "talk/AppTips.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyNames.h"
 #include "activity/KeyStore.h"
 #include "platform/Defaults.h"
@@ -407,9 +408,9 @@ bool AppTips::passes(const Tip& tip, const Layout& layout, const QSet<qint64>& u
     return !shortcuts.first().id || !used.contains(*shortcuts.first().id);
 }
 
-QStringList AppTips::apps(const KeyStore& store, const QDateTime& now) const
+QStringList AppTips::apps(const KeyHistory& history, const QDateTime& now) const
 {
-    const DayRecord today = store.today();
+    const DayRecord today = history.store().today();
     QStringList ids;
     if (s.frontApp)
         if (const auto front = s.frontApp())
@@ -435,7 +436,7 @@ QStringList AppTips::apps(const KeyStore& store, const QDateTime& now) const
     return kept;
 }
 
-std::optional<QString> AppTips::line(const KeyStore& store, const QDateTime& now)
+std::optional<QString> AppTips::line(const KeyHistory& history, const QDateTime& now)
 {
     if (const auto last = s.defaults.find(platform::keys::appTipLast)) {
         const qint64 since = last->msecsTo(now);
@@ -445,13 +446,13 @@ std::optional<QString> AppTips::line(const KeyStore& store, const QDateTime& now
     if (!s.random.chance(0.25))
         return std::nullopt;
 
-    const DayRecord today = store.today();
+    const DayRecord today = history.store().today();
     const Layout layout = layoutKeys(s.keyNames);
     QSet<qint64> usedToday, usedWeek;
     for (const auto& [code, count] : today.shortcuts)
         if (count > 0)
             usedToday.insert(code);
-    for (const DayPoint& day : store.lastDays(7))
+    for (const DayPoint& day : history.lastDays(7))
         for (const auto& [code, count] : day.record().shortcuts)
             if (count > 0)
                 usedWeek.insert(code);
@@ -478,7 +479,7 @@ std::optional<QString> AppTips::line(const KeyStore& store, const QDateTime& now
     }
 
     QList<Tip> forApps;
-    for (const QString& app : apps(store, now)) {
+    for (const QString& app : apps(history, now)) {
         const auto entry = s.apps.entry(app, s.appName);
         if (!entry)
             continue;

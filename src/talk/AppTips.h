@@ -15,7 +15,7 @@ class AppTalk;
 struct DayRecord;
 class Fmt;
 class KeyNames;
-class KeyStore;
+class KeyHistory;
 class Words;
 namespace platform {
 class Defaults;
@@ -62,7 +62,7 @@ public:
     explicit AppTips(Services services);
 
     // A tip in the mascot's language, or none; a tip given is remembered.
-    std::optional<QString> line(const KeyStore& store, const QDateTime& now);
+    std::optional<QString> line(const KeyHistory& history, const QDateTime& now);
 
     // The tips of a pool; in a language the deck deals, and once the deck is dealt in it, only
     // those with a text in it.
@@ -72,7 +72,7 @@ public:
     // The tip's text in the mascot's language, any shortcut glyph left in it said in key words.
     QString lineOf(const Tip& tip) const;
     // The apps to offer tips for, best first: the app in front, this hour's top app, today's.
-    QStringList apps(const KeyStore& store, const QDateTime& now) const;
+    QStringList apps(const KeyHistory& history, const QDateTime& now) const;
 
     // 64-bit FNV-1a of the English text's UTF-8, read as signed: the same in every language.
     static qint64 id(const Tip& tip);

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class KeyStore;
+class KeyHistory;
 
 // The calendar facts the occasion lines are judged by, worked out once per call in the time zone
 // the moment carries. A fact the calendar cannot give takes its default.
@@ -24,7 +24,7 @@ struct Talk::Calendar {
     std::optional<qint64> clockChangeIn;       // seconds to the next change of daylight time
     std::optional<qint64> sinceFirst;          // whole calendar days since the first recorded day
 
-    static Calendar at(const KeyStore& store, const QDateTime& now, const QString& region);
+    static Calendar at(const KeyHistory& history, const QDateTime& now, const QString& region);
 
     // The moon's age in its synodic month as a share of it, in [0, 1).
     static double moonPhaseAt(const QDateTime& at);

@@ -1,6 +1,6 @@
 #include "talk/ChatLine.h"
 
-#include "activity/KeyStore.h"
+#include "activity/KeyHistory.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"
@@ -109,15 +109,15 @@ QList<ChatLine::Weight> ChatLine::baseWeights(Tone tone, bool tracksApps)
     return list;
 }
 
-ChatLine::Plan ChatLine::plan(Tone tone, bool prefersStatus, const KeyStore* store, const QDateTime& now)
+ChatLine::Plan ChatLine::plan(Tone tone, bool prefersStatus, const KeyHistory* history, const QDateTime& now)
 {
     Plan plan;
     plan.weights = baseWeights(tone, s.settings.tracksApps());
     const QStringList& said = s.memory.said();
     const size_t t = size_t(tone);
 
-    if (store) {
-        if (auto ready = s.social.ready(*store, tone, now)) {
+    if (history) {
+        if (auto ready = s.social.ready(*history, tone, now)) {
             const double weight = ready->reaction ? (tone == Tone::wrecked ? reactionWhenWrecked : reactionWeight)
                                                   : socialFactor[t] * ready->weight;
             if (weight > 0) {
@@ -137,8 +137,8 @@ ChatLine::Plan ChatLine::plan(Tone tone, bool prefersStatus, const KeyStore* sto
         plan.rhythm = rhythm.lines;
     }
 
-    if (store) {
-        for (const QString& line : s.neighbours.occasions(*store, now))
+    if (history) {
+        for (const QString& line : s.neighbours.occasions(*history, now))
             if (!said.contains(line))
                 plan.occasions.append(line);
         if (!plan.occasions.isEmpty())
@@ -156,15 +156,15 @@ ChatLine::Plan ChatLine::plan(Tone tone, bool prefersStatus, const KeyStore* sto
 }
 
 QString ChatLine::line(const MascotState& state, const QString& name, MascotCharacter character, bool prefersStatus,
-                       const Status& status, const FactsMaker& facts, const KeyStore* store)
+                       const Status& status, const FactsMaker& facts, const KeyHistory* history)
 {
-    QString said = choose(state, name, character, prefersStatus, status, facts, store);
+    QString said = choose(state, name, character, prefersStatus, status, facts, history);
     s.memory.said(said);
     return said;
 }
 
 QString ChatLine::choose(const MascotState& state, const QString& name, MascotCharacter character, bool prefersStatus,
-                         const Status& status, const FactsMaker& facts, const KeyStore* store)
+                         const Status& status, const FactsMaker& facts, const KeyHistory* history)
 {
     m_asked.clear();
     m_answered.reset();
@@ -182,7 +182,7 @@ QString ChatLine::choose(const MascotState& state, const QString& name, MascotCh
     }
 
     const QDateTime now = s.clock.local(s.clock.now());
-    Plan plan = this->plan(tone, prefersStatus, store, now);
+    Plan plan = this->plan(tone, prefersStatus, history, now);
     for (int draw = 0; draw < draws; ++draw) {
         if (plan.weights.isEmpty())
             continue;
@@ -200,7 +200,7 @@ QString ChatLine::choose(const MascotState& state, const QString& name, MascotCh
         }
         const Topic topic = plan.weights.takeAt(taken).topic;
         m_asked.append(topic);
-        if (auto line = answer(topic, tone, state, character, status, facts, store, plan)) {
+        if (auto line = answer(topic, tone, state, character, status, facts, history, plan)) {
             m_answered = topic;
             return finish(*std::move(line), name);
         }
@@ -217,7 +217,7 @@ QString ChatLine::choose(const MascotState& state, const QString& name, MascotCh
 }
 
 std::optional<QString> ChatLine::answer(Topic topic, Tone tone, const MascotState& state, MascotCharacter character,
-                                        const Status& status, const FactsMaker& facts, const KeyStore* store,
+                                        const Status& status, const FactsMaker& facts, const KeyHistory* history,
                                         Plan& plan)
 {
     const QStringList& said = s.memory.said();
@@ -242,10 +242,10 @@ std::optional<QString> ChatLine::answer(Topic topic, Tone tone, const MascotStat
     case Topic::noticed:
         return Talk::unsaid(Talk::noticed(facts ? facts() : Talk::Facts{}, voice(), m_senses), said, s.random);
     case Topic::memory: {
-        if (!store)
+        if (!history)
             return std::nullopt;
         const std::optional<Talk::Body> body = s.body ? s.body() : std::nullopt;
-        const Talk::Recall recall{*store,
+        const Talk::Recall recall{*history,
                                   s.memory,
                                   now,
                                   s.neighbours.callsToday(),
@@ -264,9 +264,9 @@ std::optional<QString> ChatLine::answer(Topic topic, Tone tone, const MascotStat
         return Talk::unsaid(Talk::gameLines(Talk::Game::of(s.inventory, now, s.catalogue), voice()), said,
                             s.random);
     case Topic::situation:
-        if (!store)
+        if (!history)
             return std::nullopt;
-        return Talk::unsaid(s.neighbours.situations(*store, now), said, s.random);
+        return Talk::unsaid(s.neighbours.situations(*history, now), said, s.random);
     case Topic::occasion:
         if (plan.occasions.isEmpty())
             return std::nullopt;
@@ -274,17 +274,17 @@ std::optional<QString> ChatLine::answer(Topic topic, Tone tone, const MascotStat
     case Topic::trivia:
         return Talk::fresh(texts(m_tables.trivia()), said, s.random);
     case Topic::insight:
-        if (!store)
+        if (!history)
             return std::nullopt;
-        return s.neighbours.insight(*store, state, now);
+        return s.neighbours.insight(*history, state, now);
     case Topic::apps:
-        if (!store)
+        if (!history)
             return std::nullopt;
-        return s.neighbours.apps(*store);
+        return s.neighbours.apps(*history);
     case Topic::sound:
-        if (!store)
+        if (!history)
             return std::nullopt;
-        return Talk::unsaid(s.neighbours.sounds(*store, state, now), said, s.random);
+        return Talk::unsaid(s.neighbours.sounds(*history, state, now), said, s.random);
     case Topic::social:
         if (!plan.social)
             return std::nullopt;

@@ -16,7 +16,7 @@
 
 class Fmt;
 class Inventory;
-class KeyStore;
+class KeyHistory;
 class MascotMemory;
 class SenseTalk;
 class Settings;
@@ -47,11 +47,11 @@ public:
         {
             return Talk::persona(character, tone, random);
         }
-        virtual QStringList situations(const KeyStore&, const QDateTime&) { return {}; }
-        virtual QStringList occasions(const KeyStore&, const QDateTime&) { return {}; }
-        virtual QStringList sounds(const KeyStore&, const MascotState&, const QDateTime&) { return {}; }
-        virtual std::optional<QString> insight(const KeyStore&, const MascotState&, const QDateTime&) { return {}; }
-        virtual std::optional<QString> apps(const KeyStore&) { return {}; }
+        virtual QStringList situations(const KeyHistory&, const QDateTime&) { return {}; }
+        virtual QStringList occasions(const KeyHistory&, const QDateTime&) { return {}; }
+        virtual QStringList sounds(const KeyHistory&, const MascotState&, const QDateTime&) { return {}; }
+        virtual std::optional<QString> insight(const KeyHistory&, const MascotState&, const QDateTime&) { return {}; }
+        virtual std::optional<QString> apps(const KeyHistory&) { return {}; }
         virtual QStringList local(const QDateTime&) { return {}; }
         virtual qsizetype callsToday() { return 0; }
         // The offline spell as the deck's dealing keeps it.
@@ -96,13 +96,13 @@ public:
 
     // The line, recorded as said. Always a line: the status line is the last resort.
     QString line(const MascotState& state, const QString& name, MascotCharacter character, bool prefersStatus,
-                 const Status& status, const FactsMaker& facts, const KeyStore* store);
+                 const Status& status, const FactsMaker& facts, const KeyHistory* history);
     // The same, not recorded: the caller records the line it keeps.
     QString choose(const MascotState& state, const QString& name, MascotCharacter character, bool prefersStatus,
-                   const Status& status, const FactsMaker& facts, const KeyStore* store);
+                   const Status& status, const FactsMaker& facts, const KeyHistory* history);
 
-    // The weights for a tone, in the order of the draw; `store` enters the social and occasion topics.
-    Plan plan(Talk::Tone tone, bool prefersStatus, const KeyStore* store, const QDateTime& now);
+    // The weights for a tone, in the order of the draw; `history` enters the social and occasion topics.
+    Plan plan(Talk::Tone tone, bool prefersStatus, const KeyHistory* history, const QDateTime& now);
     // The base weights of a tone, before social, local, rhythm, occasion and offline.
     static QList<Weight> baseWeights(Talk::Tone tone, bool tracksApps);
 
@@ -124,7 +124,7 @@ private:
     QStringList texts(const Lines& lines) const;
     std::optional<QString> answer(Talk::Topic topic, Talk::Tone tone, const MascotState& state,
                                   MascotCharacter character, const Status& status, const FactsMaker& facts,
-                                  const KeyStore* store, Plan& plan);
+                                  const KeyHistory* history, Plan& plan);
     QString finish(QString line, const QString& name);
 
     Services s;

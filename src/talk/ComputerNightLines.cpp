@@ -1,6 +1,7 @@
 #include "talk/ComputerTalk.h"
 
 #include "activity/DayKey.h"
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "text/Phrase.h"
 #include "text/Rendering.h"
@@ -83,7 +84,7 @@ QString ComputerTalk::whenWord(const ComputerNight& night) const
     return written("today", QStringLiteral("bugün"));
 }
 
-void ComputerTalk::nightNews(const ComputerNight& night, const KeyStore& store, const Facts& facts, const QDateTime& now,
+void ComputerTalk::nightNews(const ComputerNight& night, const KeyHistory& history, const Facts& facts, const QDateTime& now,
                         Pool& pool) const
 {
     if (!s)
@@ -166,7 +167,7 @@ void ComputerTalk::nightNews(const ComputerNight& night, const KeyStore& store, 
         line(pool.specific, "E1", {leftAt});
     if (backHour >= 12)
         line(pool.specific, "E2", {backAt});
-    lastKey(night, store, pool);
+    lastKey(night, history, pool);
     if (facts.bedtime) {
         const int bedtime = *facts.bedtime;
         const int offset = ((leftHour * 60 + leftMinute - bedtime + 2160) % 1440 + 1440) % 1440 - 720;
@@ -236,12 +237,12 @@ void ComputerTalk::keptUp(const ComputerNight& night, const QDateTime&, Pool& po
     }
 }
 
-void ComputerTalk::lastKey(const ComputerNight& night, const KeyStore& store, Pool& pool) const
+void ComputerTalk::lastKey(const ComputerNight& night, const KeyHistory& history, Pool& pool) const
 {
     if (!s)
         return;
     DayKey dayKey(s->clock);
-    const DayMap& days = store.days();
+    const DayMap& days = history.store().days();
     std::optional<QDateTime> last;
     const QDateTime latest = night.left.addSecs(60);
     for (const QDateTime& candidate : {night.left, night.left.addSecs(-86400)}) {

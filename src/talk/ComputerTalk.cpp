@@ -1,6 +1,6 @@
 #include "talk/ComputerTalk.h"
 
-#include "activity/KeyStore.h"
+#include "activity/KeyHistory.h"
 #include "activity/Typing.h"
 #include "mascot/MascotMemory.h"
 #include "platform/AppAliases.h"
@@ -107,18 +107,18 @@ QStringList ComputerTalk::Pool::unsaid(int count, const QStringList& saidList, p
 // ---------------------------------------------------------------------------------------------
 // The dispatcher and the facts
 
-std::optional<QString> ComputerTalk::news(const KeyStore& store, const MascotState&, const QDateTime& now)
+std::optional<QString> ComputerTalk::news(const KeyHistory& history, const MascotState&, const QDateTime& now)
 {
     if (!s)
         return std::nullopt;
     const std::optional<ComputerNews::Item> item = s->news.take(now);
     if (!item)
         return std::nullopt;
-    const Facts facts = gather(store, now);
+    const Facts facts = gather(history, now);
     Pool pool;
     std::visit(Overloaded{
                    [&](const DisplayWatch::News::What& what) { displayNews(what, facts, now, pool); },
-                   [&](const ComputerNight& night) { nightNews(night, store, facts, now, pool); },
+                   [&](const ComputerNight& night) { nightNews(night, history, facts, now, pool); },
                    [&](const SystemUpdateWatch::News::What& what) { updateNews(what, facts, now, pool); },
                },
                item->what);
@@ -126,11 +126,11 @@ std::optional<QString> ComputerTalk::news(const KeyStore& store, const MascotSta
     return pool.pick(s->memory, s->random);
 }
 
-ComputerTalk::Facts ComputerTalk::gather(const KeyStore& store, const QDateTime& now) const
+ComputerTalk::Facts ComputerTalk::gather(const KeyHistory& history, const QDateTime& now) const
 {
     Facts facts;
-    facts.streak = store.streak();
-    facts.typing = typing(store, now);
+    facts.streak = history.streak();
+    facts.typing = typing(history, now);
     if (s) {
         if (s->sleepWindow)
             facts.bedtime = learnedBedtime(s->sleepWindow());
@@ -153,7 +153,7 @@ std::optional<int> ComputerTalk::learnedBedtime(const std::optional<SleepWindow>
     return window && window->nights >= 4 ? std::optional<int>(window->bedtime) : std::nullopt;
 }
 
-std::optional<ComputerTalk::Facts::Typing> ComputerTalk::typing(const KeyStore& store, const QDateTime& now) const
+std::optional<ComputerTalk::Facts::Typing> ComputerTalk::typing(const KeyHistory& history, const QDateTime& now) const
 {
     if (!s || !s->displays || !s->displays->log().hasBuiltIn)
         return std::nullopt;
@@ -162,7 +162,7 @@ std::optional<ComputerTalk::Facts::Typing> ComputerTalk::typing(const KeyStore& 
     for (const DisplayLog::Day& day : log.days)
         logged.insert(day.day);
     qint64 bigChars = 0, bigMillis = 0, laptopChars = 0, laptopMillis = 0;
-    for (const DayPoint& point : store.lastDays(14)) {
+    for (const DayPoint& point : history.lastDays(14)) {
         if (!logged.contains(point.key))
             continue;
         const DayRecord& record = point.record();

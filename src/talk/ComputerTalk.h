@@ -12,7 +12,7 @@
 #include <optional>
 #include <variant>
 
-class KeyStore;
+class KeyHistory;
 class MascotMemory;
 class Settings;
 class Translations;
@@ -102,12 +102,12 @@ public:
 
     // The line about the newest fresh news, recorded as said; none when nothing fresh waits or
     // nothing fits. The news is taken from the queue either way.
-    virtual std::optional<QString> news(const KeyStore& store, const MascotState& state, const QDateTime& now);
+    virtual std::optional<QString> news(const KeyHistory& history, const MascotState& state, const QDateTime& now);
 
-    Facts gather(const KeyStore& store, const QDateTime& now) const;
+    Facts gather(const KeyHistory& history, const QDateTime& now) const;
     // Words a minute with an external display and on the built-in panel alone over the last two
     // weeks; none without a built-in panel or with too little typing on either side.
-    std::optional<Facts::Typing> typing(const KeyStore& store, const QDateTime& now) const;
+    std::optional<Facts::Typing> typing(const KeyHistory& history, const QDateTime& now) const;
     // At most two unsaid lines each about the displays, the nights and the updates; none during a call.
     QStringList noticed(const Facts& facts, const Moment& moment, const QDateTime& now) const;
 
@@ -126,12 +126,12 @@ public:
     void displayNews(const DisplayWatch::News::What& what, const Facts& facts, const QDateTime& now, Pool& pool) const;
     // A stretch away from the computer: how it went, what kept it up, the last use before it and
     // how it stands against the week's other nights.
-    void nightNews(const ComputerNight& night, const KeyStore& store, const Facts& facts, const QDateTime& now,
+    void nightNews(const ComputerNight& night, const KeyHistory& history, const Facts& facts, const QDateTime& now,
                    Pool& pool) const;
     // What held the computer awake, by the first holder's name only.
     void keptUp(const ComputerNight& night, const QDateTime& now, Pool& pool) const;
     // The last use of the computer on the day it was left or the day before, against when it was left.
-    void lastKey(const ComputerNight& night, const KeyStore& store, Pool& pool) const;
+    void lastKey(const ComputerNight& night, const KeyHistory& history, Pool& pool) const;
     // Dark wakes, sleeping at all and length against the earlier nights of the week.
     void unusual(const ComputerNight& night, const QString& when, const QDateTime& now, Pool& pool) const;
     void updateNews(const SystemUpdateWatch::News::What& what, const Facts& facts, const QDateTime& now,

@@ -1,5 +1,6 @@
 #include "talk/FactsSources.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "platform/PowerSource.h"
 #include "platform/SystemFacts.h"
@@ -58,10 +59,10 @@ std::optional<QString> Talk::Facts::cityOf(const QString& zoneId, Language langu
     return name;
 }
 
-Talk::Facts Talk::Facts::gather(const KeyStore& store, const QDateTime& now, const Sources& sources)
+Talk::Facts Talk::Facts::gather(const KeyHistory& history, const QDateTime& now, const Sources& sources)
 {
     Facts facts;
-    const DayRecord today = store.today();
+    const DayRecord today = history.store().today();
     facts.keys = today.hours.sum();
     facts.backspaces = today.keys.value(deleteKey);
     facts.undos = today.shortcuts.value(undoCode);
@@ -73,7 +74,7 @@ Talk::Facts Talk::Facts::gather(const KeyStore& store, const QDateTime& now, con
     facts.clicks = today.leftClicks.sum() + today.rightClicks.sum();
 
     facts.wpm = today.wpm();
-    facts.usualWPM = store.usualWPM();
+    facts.usualWPM = history.usualWPM();
     facts.fastestWPM = today.fastestWPM;
     facts.accuracy = today.accuracy();
     facts.madeUp = today.madeUp;
@@ -117,7 +118,7 @@ Talk::Facts Talk::Facts::gather(const KeyStore& store, const QDateTime& now, con
         const bool fresh = reading.readAt && reading.readAt->secsTo(now) < freshReading;
         facts.lidAngle = fresh ? reading.angle : std::nullopt;
         facts.lidUsual = lid.usual();
-        if (lid.todayKey() == store.todayKey())
+        if (lid.todayKey() == history.store().todayKey())
             facts.lidDay = lid.today();
         facts.lidStill = fresh && reading.angle ? int(reading.restSeconds / 60) : 0;
     }

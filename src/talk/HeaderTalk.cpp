@@ -1,5 +1,6 @@
 #include "talk/HeaderTalk.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "activity/Typing.h"
 #include "mascot/HeaderLooks.h"
@@ -197,10 +198,10 @@ QString HeaderTalk::chatter(const MascotState& state, bool prefersStatus)
         return s.notices.status(state, name, s.clock.now(), window ? std::optional(window->bedtime) : std::nullopt);
     };
     const auto facts = [this] {
-        return Talk::Facts::gather(s.store, s.clock.local(s.clock.now()),
+        return Talk::Facts::gather(s.history, s.clock.local(s.clock.now()),
                                    s.factsSources ? s.factsSources() : Talk::Facts::Sources{});
     };
-    return s.talk.line(state, name, character(), prefersStatus, status, facts, &s.store, accept);
+    return s.talk.line(state, name, character(), prefersStatus, status, facts, &s.history, accept);
 }
 
 std::optional<QString> HeaderTalk::cue(const MascotState& state)
@@ -231,6 +232,7 @@ std::optional<HeaderTalk::Line> HeaderTalk::speakUp(const Moment& moment)
     const QDateTime now = s.clock.now();
     const Model& model = s.model;
     KeyStore& store = s.store;
+    const KeyHistory& history = s.history;
     const std::optional<QString>& about = moment.cue;
     const QString cue = about.value_or(QString());
     const bool loop = !about;
@@ -279,7 +281,7 @@ std::optional<HeaderTalk::Line> HeaderTalk::speakUp(const Moment& moment)
         if (waiting && waiting->what == LidWatch::Moment::opened) {
             if (const auto lid = model.takeLidNews()) {
                 m_squealedAt.reset();
-                if (const auto line = s.reaction.lid(*lid, character(), store, state(), now))
+                if (const auto line = s.reaction.lid(*lid, character(), history, state(), now))
                     return chat(*line, MascotAct::sigh);
             }
         }
@@ -296,7 +298,7 @@ std::optional<HeaderTalk::Line> HeaderTalk::speakUp(const Moment& moment)
             if (news->what == SoundWatch::News::What::callEnded && news->call && returned && !returned->said
                 && returned->seconds * 0.5 <= double(news->call->minutes()) * 60)
                 model.takeReturn(returnWithin);
-            if (const auto line = s.reaction.heard(*news, store, state(), now))
+            if (const auto line = s.reaction.heard(*news, history, state(), now))
                 return chat(*line);
         }
     }
@@ -359,7 +361,7 @@ std::optional<HeaderTalk::Line> HeaderTalk::speakUp(const Moment& moment)
     }
     // 13. The computer's news.
     if (loop || is("mac")) {
-        if (const auto line = s.computer.news(store, state(), now))
+        if (const auto line = s.computer.news(history, state(), now))
             return chat(*line);
         if (is("mac"))
             return std::nullopt;
@@ -367,14 +369,14 @@ std::optional<HeaderTalk::Line> HeaderTalk::speakUp(const Moment& moment)
     // 14. Other sound news.
     if (loop || is("sound")) {
         if (const auto news = model.takeSoundNews(false)) {
-            if (const auto line = s.reaction.heard(*news, store, state(), now))
+            if (const auto line = s.reaction.heard(*news, history, state(), now))
                 return chat(*line);
         }
     }
     // 15. Devices.
     if (loop || is("device") || is("sound")) {
         if (loop || is("device")) {
-            if (const auto line = s.talk.sensed(store, state(), now))
+            if (const auto line = s.talk.sensed(history, state(), now))
                 return chat(*line);
         }
         if (!loop)
@@ -386,7 +388,7 @@ std::optional<HeaderTalk::Line> HeaderTalk::speakUp(const Moment& moment)
             const QString key = QStringLiteral("lid-") + lidKind(lid->what);
             const auto last = m_spokenCues.constFind(key);
             if (last == m_spokenCues.cend() || secondsBetween(*last, now) >= cueCoolDown) {
-                if (const auto line = s.reaction.lid(*lid, character(), store, state(), now)) {
+                if (const auto line = s.reaction.lid(*lid, character(), history, state(), now)) {
                     m_spokenCues.insert(key, now);
                     std::optional<MascotAct> act;
                     if (lid->what == LidWatch::Moment::squeezed) {

@@ -23,6 +23,7 @@
 #include <optional>
 
 class ComputerTalk;
+class KeyHistory;
 class KeyStore;
 class MascotFeelings;
 class MascotMemory;
@@ -102,7 +103,8 @@ public:
         MascotFeelings& feelings;
         MascotNews& news;
         Inventory& inventory;
-        KeyStore& store;
+        KeyStore& store;            // its speed news
+        const KeyHistory& history;  // over `store`
         const SoundWatch& sound;  // whether the call going on is recorded
         Reaction& reaction;
         TalkEngine& talk;
@@ -113,7 +115,7 @@ public:
         Model model;
         // The character shown and heard: the chosen one while it is owned, else razare.
         std::function<MascotCharacter()> character;
-        // Where the chat's facts of the moment come from; without it, the day store alone.
+        // Where the chat's facts of the moment come from; without it, the stored days alone.
         std::function<Talk::Facts::Sources()> factsSources = {};
         // When the newest device news came; none without a device watcher.
         std::function<std::optional<QDateTime>()> deviceNewsAt = {};

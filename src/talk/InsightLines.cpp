@@ -2,6 +2,7 @@
 #include "talk/RuleLines.h"
 
 #include "activity/DayKey.h"
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "mascot/MascotState.h"
 #include "platform/Random.h"
@@ -278,12 +279,12 @@ private:
     LineSayer m_ideas;
 };
 
-const DayRecord* recordOn(const KeyStore& store, const QDate& date)
+const DayRecord* recordOn(const KeyHistory& history, const QDate& date)
 {
     if (!date.isValid())
         return nullptr;
-    const auto it = store.days().find(DayKey::format(date));
-    return it == store.days().end() ? nullptr : it->second.get();
+    const auto it = history.store().days().find(DayKey::format(date));
+    return it == history.store().days().end() ? nullptr : it->second.get();
 }
 
 int weekdayOf(const QDate& date)
@@ -347,13 +348,13 @@ std::span<const Talk::LinePair> Insights::insightLines()
     return insightTable;
 }
 
-Insights::Found Insights::lines(const KeyStore& store, const MascotState& state, const QDateTime& now, const Apps& apps,
+Insights::Found Insights::lines(const KeyHistory& history, const MascotState& state, const QDateTime& now, const Apps& apps,
                                 const Talk::Voice& voice)
 {
-    return lines(habits(store, apps), store, state, now, voice);
+    return lines(habits(history, apps), history, state, now, voice);
 }
 
-Insights::Found Insights::lines(const Habits& h, const KeyStore& store, const MascotState& state, const QDateTime& now,
+Insights::Found Insights::lines(const Habits& h, const KeyHistory& history, const MascotState& state, const QDateTime& now,
                                 const Talk::Voice& voice)
 {
     Sayers say(voice);
@@ -364,8 +365,8 @@ Insights::Found Insights::lines(const Habits& h, const KeyStore& store, const Ma
 
     const int hour = now.time().hour();
     const int weekday = weekdayOf(now.date());
-    const qint64 s = store.secondOfDay(now);
-    const DayRecord today = store.today();
+    const qint64 s = history.secondOfDay(now);
+    const DayRecord today = history.store().today();
     const qint64 sec = today.usageSeconds();
     std::optional<qint64> t;
     for (const UsageSpan& span : today.usage)
@@ -377,15 +378,15 @@ Insights::Found Insights::lines(const Habits& h, const KeyStore& store, const Ma
     for (qsizetype i = 1; i < today.usage.size(); ++i)
         if (today.usage[i].start - today.usage[i - 1].end >= 300)
             ++breaksToday;
-    const QDate todayDate = DayKey::parse(store.todayKey()).value_or(store.todayDate().date());
-    const DayRecord* y = recordOn(store, todayDate.addDays(-1));
-    const DayRecord* y2 = recordOn(store, todayDate.addDays(-2));
+    const QDate todayDate = DayKey::parse(history.store().todayKey()).value_or(history.todayDate().date());
+    const DayRecord* y = recordOn(history, todayDate.addDays(-1));
+    const DayRecord* y2 = recordOn(history, todayDate.addDays(-2));
     // The days of a week with 1800 s of use or more, newest first.
     const auto week = [&](int from, int to) {
         std::vector<std::pair<QDate, const DayRecord*>> kept;
         for (int n = from; n <= to; ++n) {
             const QDate date = todayDate.addDays(-n);
-            if (const DayRecord* r = recordOn(store, date); r && r->usageSeconds() >= 1800)
+            if (const DayRecord* r = recordOn(history, date); r && r->usageSeconds() >= 1800)
                 kept.emplace_back(date, r);
         }
         return kept;
@@ -658,11 +659,11 @@ Insights::Found Insights::lines(const Habits& h, const KeyStore& store, const Ma
     return say.take();
 }
 
-std::optional<QString> Insights::line(const KeyStore& store, const MascotState& state, const QDateTime& now,
+std::optional<QString> Insights::line(const KeyHistory& history, const MascotState& state, const QDateTime& now,
                                       const QStringList& said, const Apps& apps, const Talk::Voice& voice)
 {
     // Plain variables, not a structured binding: the lambdas below capture them.
-    auto [goodLines, ideaLines] = lines(store, state, now, apps, voice);
+    auto [goodLines, ideaLines] = lines(history, state, now, apps, voice);
     QStringList good = std::move(goodLines);
     QStringList ideas = std::move(ideaLines);
     const auto unsaid = [&said](QStringList& lines) {

@@ -1,6 +1,7 @@
 #include "talk/Insights.h"
 
 #include "activity/DayKey.h"
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 
 #include <algorithm>
@@ -22,12 +23,12 @@ constexpr qint64 appSwitch = (8 << 8) + 48;
 
 } // namespace
 
-Insights::Habits Insights::habits(const KeyStore& store, const Apps& apps)
+Insights::Habits Insights::habits(const KeyHistory& history, const Apps& apps)
 {
     Habits h;
-    const DayMap& days = store.days();
+    const DayMap& days = history.store().days();
     h.storedDays = int(days.size());
-    const QDate today = DayKey::parse(store.todayKey()).value_or(store.todayDate().date());
+    const QDate today = DayKey::parse(history.store().todayKey()).value_or(history.todayDate().date());
     const auto dateOf = [&](int n) { return today.addDays(-n); };
     const auto record = [&](int n) -> const DayRecord* {
         const QDate date = dateOf(n);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <span>
 
-class KeyStore;
+class KeyHistory;
 struct MascotState;
 namespace platform {
 class AppCategories;
@@ -70,13 +70,13 @@ public:
     explicit Insights(platform::Random& random) : m_random(random) {}
 
     // Condensed afresh from the store at every call; the window hangs on the store's current day.
-    static Habits habits(const KeyStore& store, const Apps& apps);
+    static Habits habits(const KeyHistory& history, const Apps& apps);
     // Every good line and every idea that fits now, in rule order; only the six getting-to-know
     // lines while there is too little to go on. Reads only.
-    static Found lines(const KeyStore& store, const MascotState& state, const QDateTime& now, const Apps& apps,
+    static Found lines(const KeyHistory& history, const MascotState& state, const QDateTime& now, const Apps& apps,
                        const Talk::Voice& voice);
     // The same over habits already condensed; the store gives today and the days just before.
-    static Found lines(const Habits& habits, const KeyStore& store, const MascotState& state, const QDateTime& now,
+    static Found lines(const Habits& habits, const KeyHistory& history, const MascotState& state, const QDateTime& now,
                        const Talk::Voice& voice);
     // A span of seconds as the mascot says it: minutes under the hour, "an hour", an hour and a
     // half (a deck line: empty in English without it), then whole hours.
@@ -85,7 +85,7 @@ public:
 
     // One line not said lately, a good one more often than an idea, and ideas at least 45 minutes
     // apart; nothing when nothing fits.
-    std::optional<QString> line(const KeyStore& store, const MascotState& state, const QDateTime& now,
+    std::optional<QString> line(const KeyHistory& history, const MascotState& state, const QDateTime& now,
                                 const QStringList& said, const Apps& apps, const Talk::Voice& voice);
 
 private:

@@ -2,6 +2,7 @@
 #include "talk/RuleLines.h"
 
 #include "activity/DayKey.h"
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 
 #include <QLocale>
@@ -165,7 +166,7 @@ std::span<const Talk::LinePair> Talk::occasionLines()
     return occasionTable;
 }
 
-Talk::Calendar Talk::Calendar::at(const KeyStore& store, const QDateTime& now, const QString& region)
+Talk::Calendar Talk::Calendar::at(const KeyHistory& history, const QDateTime& now, const QString& region)
 {
     Calendar calendar;
     const QDate date = now.date();
@@ -185,10 +186,10 @@ Talk::Calendar Talk::Calendar::at(const KeyStore& store, const QDateTime& now, c
     calendar.moonPhase = moonPhaseAt(now);
     calendar.clockChangeIn = nextClockChange(now);
     // Calendar days, not elapsed seconds: a day of 23 or 25 hours is still one day.
-    const DayMap& days = store.days();
+    const DayMap& days = history.store().days();
     if (!days.empty())
         if (const auto first = DayKey::parse(days.begin()->first))
-            calendar.sinceFirst = first->daysTo(store.todayDate().date());
+            calendar.sinceFirst = first->daysTo(history.todayDate().date());
     return calendar;
 }
 
@@ -234,9 +235,9 @@ QString Talk::Calendar::regionOf(const QLocale& locale)
     return QLocale::territoryToCode(locale.territory());
 }
 
-QStringList Talk::occasions(const KeyStore& store, const QDateTime& now, const QString& region, const Voice& voice)
+QStringList Talk::occasions(const KeyHistory& history, const QDateTime& now, const QString& region, const Voice& voice)
 {
-    return occasions(Calendar::at(store, now, region), voice);
+    return occasions(Calendar::at(history, now, region), voice);
 }
 
 QStringList Talk::occasions(const Calendar& c, const Voice& voice)

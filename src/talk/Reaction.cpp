@@ -1,5 +1,6 @@
 #include "talk/Reaction.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/ReactionKeys.h"
@@ -236,13 +237,13 @@ std::optional<QString> Reaction::whisperedAboutLid(bool recording) const
                                      m_s.words)));
 }
 
-std::optional<int> Reaction::breakBefore(const QDateTime& date, const KeyStore& store) const
+std::optional<int> Reaction::breakBefore(const QDateTime& date, const KeyHistory& history) const
 {
-    const QDate today = DayKey::parse(store.todayKey()).value_or(m_s.clock.now().date());
+    const QDate today = DayKey::parse(history.store().todayKey()).value_or(m_s.clock.now().date());
     if (date.toTimeZone(m_s.clock.timeZone()).date() != today)
         return std::nullopt;
-    const qint64 s = store.secondOfDay(date);
-    const QList<UsageSpan> usage = store.today().usage;
+    const qint64 s = history.secondOfDay(date);
+    const QList<UsageSpan> usage = history.store().today().usage;
     for (qsizetype i = 1; i < usage.size(); ++i) {
         const qint64 gap = usage[i].start - usage[i - 1].end;
         if (usage[i].start >= s - 600 && usage[i].start <= s + 120 && gap >= 2700)

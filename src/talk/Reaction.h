@@ -15,7 +15,7 @@
 #include <optional>
 
 class SenseTalk;
-class KeyStore;
+class KeyHistory;
 class MascotMemory;
 class Phrase;
 class Translations;
@@ -87,7 +87,7 @@ public:
     virtual QString whispered(bool recording) const;
     std::optional<QString> whisperedAboutLid(bool recording) const;
     // The break that ended just before `date`, in seconds, when it was at least 45 minutes long.
-    std::optional<int> breakBefore(const QDateTime& date, const KeyStore& store) const;
+    std::optional<int> breakBefore(const QDateTime& date, const KeyHistory& history) const;
 
     // --- prizes, darts and costumes (kept for when the card closes) ---
     void found(const Collectible& item);
@@ -96,9 +96,9 @@ public:
     Lines quips(Costume costume) const;
 
     // --- news ---
-    virtual std::optional<QString> heard(const SoundWatch::News& news, const KeyStore& store, const MascotState& state,
+    virtual std::optional<QString> heard(const SoundWatch::News& news, const KeyHistory& history, const MascotState& state,
                                          const QDateTime& now);
-    virtual std::optional<QString> lid(const LidWatch::News& news, MascotCharacter character, const KeyStore& store,
+    virtual std::optional<QString> lid(const LidWatch::News& news, MascotCharacter character, const KeyHistory& history,
                                        const MascotState& state, const QDateTime& now);
 
     struct Kept {
@@ -114,7 +114,7 @@ private:
     struct Quiet;
     class Gather;
 
-    void callLines(const SoundWatch::Call& call, const std::optional<SoundWatch::Call>& before, const KeyStore& store,
+    void callLines(const SoundWatch::Call& call, const std::optional<SoundWatch::Call>& before, const KeyHistory& history,
                    const MascotState& state, Gather& gather) const;
     QStringList candidates(const Lines& table) const;
     std::optional<QString> pick(const QStringList& lines) const;

@@ -2,7 +2,7 @@
 // Each gathers fitting and plain candidates and lets `choose` pick one.
 #include "talk/Reaction.h"
 
-#include "activity/KeyStore.h"
+#include "activity/KeyHistory.h"
 #include "mascot/MascotState.h"
 #include "mascot/ReactionKeys.h"
 #include "platform/Clock.h"
@@ -80,7 +80,7 @@ QString percentOf(double level) { return digits(std::lround(level * 100)); }
 // --- calls ---------------------------------------------------------------------------------
 
 void Reaction::callLines(const SoundWatch::Call& call, const std::optional<SoundWatch::Call>& before,
-                         const KeyStore& store, const MascotState& state, Gather& gather) const
+                         const KeyHistory& history, const MascotState& state, Gather& gather) const
 {
     using namespace reaction_keys;
     // Truncated toward zero: a call last seen before it started has negative minutes.
@@ -141,7 +141,7 @@ void Reaction::callLines(const SoundWatch::Call& call, const std::optional<Sound
         gather.fits(callsToday[0], {digits(calls), spoken(today.callMinutes())});
 
     // The time of day it started.
-    const qint64 s = store.secondOfDay(call.start);
+    const qint64 s = history.secondOfDay(call.start);
     const QString clock = Talk::clockText(s);
     if (s >= 18000 && s <= 32399)
         gather.fits(earlyCall[0], {clock});
@@ -158,7 +158,7 @@ void Reaction::callLines(const SoundWatch::Call& call, const std::optional<Sound
         gather.fits(weekendCall[0], {QStringLiteral("sunday")}, {QStringLiteral("pazar")});
 
     // A long break before it.
-    if (const auto seconds = breakBefore(call.start, store))
+    if (const auto seconds = breakBefore(call.start, history))
         gather.fits(afterBreak[0], {spoken(*seconds / 60)});
 
     // Busy at the keys through it, or still.
@@ -199,7 +199,7 @@ void Reaction::callLines(const SoundWatch::Call& call, const std::optional<Sound
 
 // --- sound news ----------------------------------------------------------------------------
 
-std::optional<QString> Reaction::heard(const SoundWatch::News& news, const KeyStore& store, const MascotState& state,
+std::optional<QString> Reaction::heard(const SoundWatch::News& news, const KeyHistory& history, const MascotState& state,
                                        const QDateTime& now)
 {
     using namespace reaction_keys;
@@ -207,7 +207,7 @@ std::optional<QString> Reaction::heard(const SoundWatch::News& news, const KeySt
     using Kind = SoundOutput::Kind;
     Gather gather(language(), m_s.words);
     const int hour = now.time().hour();
-    const QString clock = Talk::clockText(store.secondOfDay(now));
+    const QString clock = Talk::clockText(history.secondOfDay(now));
     const bool late = hour == 23 || hour <= 4;
     const SoundOutput none;
     const SoundOutput& output = news.output ? *news.output : none;
@@ -255,7 +255,7 @@ std::optional<QString> Reaction::heard(const SoundWatch::News& news, const KeySt
         break;
     case What::callEnded:
         if (news.call)
-            callLines(*news.call, news.before, store, state, gather);
+            callLines(*news.call, news.before, history, state, gather);
         break;
     case What::switched: {
         const SoundOutput& to = output;
@@ -327,7 +327,7 @@ std::optional<QString> Reaction::heard(const SoundWatch::News& news, const KeySt
 
 // --- lid moments ---------------------------------------------------------------------------
 
-std::optional<QString> Reaction::lid(const LidWatch::News& news, MascotCharacter character, const KeyStore& store,
+std::optional<QString> Reaction::lid(const LidWatch::News& news, MascotCharacter character, const KeyHistory& history,
                                      const MascotState& state, const QDateTime& now)
 {
     using Moment = LidWatch::Moment;
@@ -336,7 +336,7 @@ std::optional<QString> Reaction::lid(const LidWatch::News& news, MascotCharacter
     Gather gather(language(), m_s.words);
 
     const int hour = now.time().hour();
-    const QString clock = Talk::clockText(store.secondOfDay(now));
+    const QString clock = Talk::clockText(history.secondOfDay(now));
     const bool late = hour >= 23 || hour <= 4 || state.lateNight;
     const bool morning = hour >= 5 && hour <= 9;
     const std::optional<AppKind> kind = context.app ? AppKind::ofApp(*context.app, m_s.categories) : std::nullopt;

@@ -1,5 +1,6 @@
 #include "talk/Remembered.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "mascot/MascotMemory.h"
 #include "talk/RuleLines.h"
@@ -102,7 +103,7 @@ std::span<const Talk::LinePair> Talk::rememberedLines()
 QStringList Talk::remembered(const Recall& recall, const Voice& voice)
 {
     LineSayer say(rememberedRules(), voice);
-    const KeyStore& store = recall.store;
+    const KeyHistory& history = recall.history;
     const int hour = recall.now.time().hour();
     const auto grouped = [&voice](qint64 n) { return voice.fmt.integer(n); };
     const auto spokenMinutes = [&voice](qint64 minutes) { return spoken(int(minutes), voice.language, voice.words); };
@@ -112,9 +113,9 @@ QStringList Talk::remembered(const Recall& recall, const Voice& voice)
     };
 
     const Day days[] = {
-        {store.yesterdayKey(), false, said(Phrase("yesterday"), QStringLiteral("dün"), voice),
+        {history.yesterdayKey(), false, said(Phrase("yesterday"), QStringLiteral("dün"), voice),
          QStringLiteral("yesterday's"), QStringLiteral("dünkü")},
-        {store.todayKey(), true,
+        {history.store().todayKey(), true,
          said(Phrase("earlier today"), voice.words.said(QString::fromLatin1(earlierTodayTr)).value_or(QString()), voice),
          QStringLiteral("this morning's"), QStringLiteral("bugünkü")},
     };
@@ -200,9 +201,9 @@ QStringList Talk::remembered(const Recall& recall, const Voice& voice)
         }
     }
 
-    if (!store.days().empty()) {
-        const auto y = store.days().find(store.yesterdayKey());
-        if (y == store.days().end()) {
+    if (!history.store().days().empty()) {
+        const auto y = history.store().days().find(history.yesterdayKey());
+        if (y == history.store().days().end()) {
             say.all("noRecord");
         } else {
             const DayRecord& record = *y->second;
@@ -218,9 +219,9 @@ QStringList Talk::remembered(const Recall& recall, const Voice& voice)
                 say.all("quietDay");
             if (used >= 28800)
                 say.all("longDay", {number(used / 3600)});
-            if (total >= 1 && store.days().size() >= 5) {
+            if (total >= 1 && history.store().days().size() >= 5) {
                 qint64 best = 0;
-                for (const auto& entry : store.days())
+                for (const auto& entry : history.store().days())
                     best = std::max(best, entry.second->hours.sum());
                 if (total >= best)
                     say.all("recordDay");
@@ -238,14 +239,14 @@ QStringList Talk::remembered(const Recall& recall, const Voice& voice)
         }
     }
 
-    for (const UsageSpan& span : store.today().usage) {
+    for (const UsageSpan& span : history.store().today().usage) {
         if (span.end > 18000)
             continue;
         if (hour >= 8 && pastYourBedtime(int(span.end / 60), recall.window))
             say.all("smallHours", {clockText(span.end)});
         break;
     }
-    if (store.days().size() <= 1)
+    if (history.store().days().size() <= 1)
         say.all("firstDay");
     return say.take();
 }

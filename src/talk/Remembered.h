@@ -13,7 +13,7 @@ class MascotMemory;
 // What the remembered lines read: the store's days, the mascot's memory of events, today's calls,
 // the learned sleep window and the catalogue.
 struct Talk::Recall {
-    const KeyStore& store;
+    const KeyHistory& history;
     const MascotMemory& memory;
     QDateTime now;                            // local time; only its hour is read
     qsizetype callsToday = 0;                 // the calls in today's sound log

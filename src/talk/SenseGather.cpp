@@ -1,6 +1,7 @@
 #include "talk/SenseTalk.h"
 
 #include "activity/DayKey.h"
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "platform/AppAliases.h"
 #include "platform/AppCategories.h"
@@ -115,7 +116,7 @@ int Senses::cameraMinutesToday() const
 
 } // namespace talk
 
-SenseTalk::Senses SenseTalk::gather(const KeyStore& store, const QDateTime& now) const
+SenseTalk::Senses SenseTalk::gather(const KeyHistory& history, const QDateTime& now) const
 {
     Senses senses;
     senses.now = now;
@@ -128,7 +129,7 @@ SenseTalk::Senses SenseTalk::gather(const KeyStore& store, const QDateTime& now)
     const QDateTime midnight = local.date().startOfDay(zone);
 
     if (DeviceWatch* device = s.device) {
-        const bool today = device->today().day == store.todayKey();
+        const bool today = device->today().day == history.store().todayKey();
         if (device->cameraOn())
             senses.camera = device->camera();
         if (today)
@@ -168,7 +169,7 @@ SenseTalk::Senses SenseTalk::gather(const KeyStore& store, const QDateTime& now)
                 int(std::max<qint64>(0, firstDay->startOfDay(zone).secsTo(now)) / 86400)};
         }
     }
-    senses.daysTogether = int(store.days().size());
+    senses.daysTogether = int(history.store().days().size());
 
     const std::optional<Model> model = s.model ? s.model() : std::nullopt;
     if (model) {
@@ -176,7 +177,7 @@ SenseTalk::Senses SenseTalk::gather(const KeyStore& store, const QDateTime& now)
         senses.brightness = model->brightness;
         if (model->sessionStart)
             senses.stretch = int(std::max<qint64>(0, model->sessionStart->secsTo(now)) / 60);
-        senses.typing = !model->resting && store.keysPerMinute() > 0;
+        senses.typing = !model->resting && history.store().keysPerMinute() > 0;
         if (model->sleepWindow && !model->sleepWindow->minutesPastBedtime(now, zone)) {
             const int d = ((model->sleepWindow->bedtime - (senses.hour * 60 + senses.minute)) % 1440 + 1440) % 1440;
             if (d <= 360)
@@ -209,10 +210,10 @@ SenseTalk::Senses SenseTalk::gather(const KeyStore& store, const QDateTime& now)
         }
     }
 
-    const DayRecord day = store.today();
-    senses.keysPerMinute = store.keysPerMinute();
+    const DayRecord day = history.store().today();
+    senses.keysPerMinute = history.store().keysPerMinute();
     senses.wpm = day.wpm();
-    senses.usualWPM = store.usualWPM();
+    senses.usualWPM = history.usualWPM();
     const qint64 presses = std::accumulate(day.hours.begin(), day.hours.end(), qint64(0));
     if (presses < 10000)
         senses.toGoal = int(10000 - presses);
@@ -236,7 +237,7 @@ SenseTalk::Senses SenseTalk::gather(const KeyStore& store, const QDateTime& now)
         const qint64 gap = after.start - before.end;
         if (gap < 600)
             continue;
-        if (after.start >= store.secondOfDay(now) - 1800) {
+        if (after.start >= history.secondOfDay(now) - 1800) {
             Senses::Break pause;
             pause.minutes = int(gap / 60);
             std::optional<DeviceWatch::LevelAt> levelBefore, levelAfter;
@@ -258,15 +259,15 @@ SenseTalk::Senses SenseTalk::gather(const KeyStore& store, const QDateTime& now)
     return senses;
 }
 
-void SenseTalk::stretchOf(const CameraUse& use, const KeyStore& store, const QDateTime& now, Senses& senses) const
+void SenseTalk::stretchOf(const CameraUse& use, const KeyHistory& history, const QDateTime& now, Senses& senses) const
 {
     const QTimeZone zone = s.clock.timeZone();
     if (use.start.toTimeZone(zone).date() != now.toTimeZone(zone).date())
         return;
-    const qint64 a = store.secondOfDay(use.start);
-    const qint64 b = store.secondOfDay(use.end);
+    const qint64 a = history.secondOfDay(use.start);
+    const qint64 b = history.secondOfDay(use.end);
     qint64 typed = 0;
-    for (const UsageSpan& span : store.today().usage)
+    for (const UsageSpan& span : history.store().today().usage)
         typed += std::max<qint64>(0, std::min(span.end, b) - std::max({span.start, a, qint64(0)}));
     senses.stretchTyped = int(typed / 60);
     if (!s.device)

@@ -624,15 +624,15 @@ std::optional<QString> SenseTalk::reaction(const What& what, const Senses& gathe
     return pool.pick(s.memory, s.random);
 }
 
-std::optional<QString> SenseTalk::sensed(const KeyStore& store, const MascotState& state, const QDateTime& now)
+std::optional<QString> SenseTalk::sensed(const KeyHistory& history, const MascotState& state, const QDateTime& now)
 {
     if (!s.device)
         return std::nullopt;
     const auto news = s.device->takeNews(now);
     if (!news)
         return std::nullopt;
-    Senses senses = gather(store, now);
+    Senses senses = gather(history, now);
     if (const auto* off = std::get_if<DeviceWatch::News::CameraOff>(&news->what))
-        stretchOf(off->use, store, now, senses);
+        stretchOf(off->use, history, now, senses);
     return reaction(news->what, senses, state);
 }

@@ -18,7 +18,7 @@
 #include <optional>
 
 class AppInfo;
-class KeyStore;
+class KeyHistory;
 class MascotMemory;
 class Phrase;
 class Words;
@@ -71,13 +71,13 @@ public:
     explicit SenseTalk(Services services) : s(std::move(services)) {}
 
     // The snapshot of now; every source that is missing leaves its fields at their defaults.
-    Senses gather(const KeyStore& store, const QDateTime& now) const;
+    Senses gather(const KeyHistory& history, const QDateTime& now) const;
     // The waiting device event, taken once, answered with one line recorded as said; nothing when
     // no fresh event waits or no line fits (the event is gone either way).
-    std::optional<QString> sensed(const KeyStore& store, const MascotState& state, const QDateTime& now);
+    std::optional<QString> sensed(const KeyHistory& history, const MascotState& state, const QDateTime& now);
     // The minutes of use and the battery lost during a camera session that just ended; nothing for a
     // session that began on an earlier day.
-    void stretchOf(const CameraUse& use, const KeyStore& store, const QDateTime& now, Senses& senses) const;
+    void stretchOf(const CameraUse& use, const KeyHistory& history, const QDateTime& now, Senses& senses) const;
     // One line for an event, seen with the mascot's own tiredness.
     std::optional<QString> reaction(const What& what, const Senses& senses, const MascotState& state);
 

@@ -161,10 +161,10 @@ std::span<const Talk::LinePair> Talk::situationLines()
     return situationTable;
 }
 
-QStringList Talk::situations(const KeyStore& store, const QDateTime& now, const Senses& senses, const Facts& facts,
+QStringList Talk::situations(const KeyHistory& history, const QDateTime& now, const Senses& senses, const Facts& facts,
                              const Voice& voice)
 {
-    return situations(Today::gather(store, now, senses), facts, now, voice);
+    return situations(Today::gather(history, now, senses), facts, now, voice);
 }
 
 QStringList Talk::situations(const Today& t, const Facts& facts, const QDateTime& now, const Voice& voice)

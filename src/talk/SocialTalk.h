@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class KeyStore;
+class KeyHistory;
 
 // The mascot's talk about friends: the line it could say now and what saying it records. The
 // families of friends lines come with the talk about friends; until then there is nothing to say.
@@ -21,7 +21,7 @@ public:
     };
 
     virtual ~SocialTalk() = default;
-    virtual std::optional<Ready> ready(const KeyStore&, Talk::Tone, const QDateTime&) { return std::nullopt; }
+    virtual std::optional<Ready> ready(const KeyHistory&, Talk::Tone, const QDateTime&) { return std::nullopt; }
     // Records on the friends side that the candidate was said, and gives its line.
     virtual QString say(const Ready& ready) { return ready.line; }
 };

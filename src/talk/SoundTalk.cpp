@@ -3,6 +3,7 @@
 #include "talk/SoundTalk.h"
 #include "talk/Today.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "mascot/MascotState.h"
 #include "text/Fmt.h"
@@ -181,7 +182,7 @@ std::optional<QString> Talk::someoneElses(const SoundOutput& output, const QStri
     return icu_bridge::lowerName(owner);
 }
 
-QStringList Talk::sounds(const KeyStore& store, const MascotState& state, const QDateTime& now, const Hearing& hearing,
+QStringList Talk::sounds(const KeyHistory& history, const MascotState& state, const QDateTime& now, const Hearing& hearing,
                          const Voice& voice)
 {
     if (state.onCall)
@@ -191,9 +192,9 @@ QStringList Talk::sounds(const KeyStore& store, const MascotState& state, const 
     const SoundWatch& watch = hearing.watch;
     const int hour = now.time().hour();
     const int weekday = now.date().dayOfWeek() % 7 + 1;  // 1 Sunday ... 7 Saturday
-    const QString clock = clockText(store.secondOfDay(now));
-    const DayRecord record = store.today();
-    const QString todayKey = store.todayKey();
+    const QString clock = clockText(history.secondOfDay(now));
+    const DayRecord record = history.store().today();
+    const QString todayKey = history.store().todayKey();
     // An earlier day's log is never spoken of as today's.
     SoundWatch::Day todaySound;
     todaySound.day = todayKey;
@@ -336,8 +337,8 @@ QStringList Talk::sounds(const KeyStore& store, const MascotState& state, const 
                 say.all("lateNightState");
             if (state.fatigue >= 1.0)
                 say.all("wornOut", {number(std::llround(state.fatigue * 100))});
-            if (state.mood == MascotState::Mood::typing && store.keysPerMinute() >= 100) {
-                say.line("fastTyping", 0, {number(store.keysPerMinute())});
+            if (state.mood == MascotState::Mood::typing && history.store().keysPerMinute() >= 100) {
+                say.line("fastTyping", 0, {number(history.store().keysPerMinute())});
                 say.line("fastTyping", 1);
                 say.line("fastTyping", 2);
             }
@@ -369,7 +370,7 @@ QStringList Talk::sounds(const KeyStore& store, const MascotState& state, const 
     if ((!output || !output->playing) && watch.silentSince() && state.mood != MascotState::Mood::sleeping) {
         const QDateTime& since = *watch.silentSince();
         const qint64 seconds = secondsBetween(since, now);
-        if (seconds >= 7200 && Today::activeSeconds(record, since, store, now) >= 5400)
+        if (seconds >= 7200 && Today::activeSeconds(record, since, history, now) >= 5400)
             say.all("longSilence", {spokenMinutes(seconds / 60)});
     }
 
@@ -454,17 +455,17 @@ QStringList Talk::sounds(const KeyStore& store, const MascotState& state, const 
             away += call.minutes() - call.activeMinutes;
             if (!longest || call.minutes() > longest->minutes())
                 longest = &call;
-            if (store.secondOfDay(call.start) >= 68400)
+            if (history.secondOfDay(call.start) >= 68400)
                 evening = &call;
         }
         if (away >= 30)
             say.all("awayDuringCalls");
         if (longest->minutes() >= 90)
             say.all("longestCall", {spokenMinutes(longest->minutes())});
-        if (const qint64 start = store.secondOfDay(calls.first().start); start >= 18000 && start <= 32399)
+        if (const qint64 start = history.secondOfDay(calls.first().start); start >= 18000 && start <= 32399)
             say.all("earlyCall", {clockText(start)});
         if (evening)
-            say.all("eveningCall", {clockText(store.secondOfDay(evening->start))});
+            say.all("eveningCall", {clockText(history.secondOfDay(evening->start))});
         // The smallest gap under five minutes between one call and the next.
         std::optional<qint64> gap;
         for (qsizetype i = 1; i < n; ++i) {

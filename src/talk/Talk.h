@@ -23,7 +23,7 @@ class Fmt;
 class MascotMemory;
 class SenseTalk;
 struct SleepWindow;
-class KeyStore;
+class KeyHistory;
 class Words;
 struct MascotState;
 struct SoundOutput;
@@ -105,7 +105,7 @@ public:
 
         struct Sources;  // talk/FactsSources.h
         // The day's facts from the store and the computer; every read that fails keeps its default.
-        static Facts gather(const KeyStore& store, const QDateTime& now, const Sources& sources);
+        static Facts gather(const KeyHistory& history, const QDateTime& now, const Sources& sources);
         // The city of a time zone id: its last piece, "_" as spaces, lower case; in Turkish the
         // Turkish name of a few cities. None for an id with fewer than two pieces.
         static std::optional<QString> cityOf(const QString& zoneId, Language language);
@@ -138,7 +138,7 @@ public:
 
     // Every remark that fits the day so far, in rule order; a line the language has no text for
     // is left out. `now` is the clock's local time; the facts are the caller's. Reads only.
-    static QStringList situations(const KeyStore& store, const QDateTime& now, const Senses& senses,
+    static QStringList situations(const KeyHistory& history, const QDateTime& now, const Senses& senses,
                                   const Facts& facts, const Voice& voice);
     static QStringList situations(const Today& today, const Facts& facts, const QDateTime& now, const Voice& voice);
     static std::span<const LinePair> situationLines();
@@ -146,14 +146,14 @@ public:
     // The lines of the moment's occasions (dates, clock times, the moon, a clock change, days since
     // the first record); the chat adds the named local days (LocalTalk). `now` carries the clock's time zone;
     // `region` is Calendar::localRegion() in the app. Reads only; no chance involved.
-    static QStringList occasions(const KeyStore& store, const QDateTime& now, const QString& region,
+    static QStringList occasions(const KeyHistory& history, const QDateTime& now, const QString& region,
                                  const Voice& voice);
     static QStringList occasions(const Calendar& calendar, const Voice& voice);
     static std::span<const LinePair> occasionLines();
 
     // Every remark about the sound output, late and early listening, a long silence, the day's
     // listening and its calls, in rule order; nothing at all during a call. Reads only.
-    static QStringList sounds(const KeyStore& store, const MascotState& state, const QDateTime& now,
+    static QStringList sounds(const KeyHistory& history, const MascotState& state, const QDateTime& now,
                               const Hearing& hearing, const Voice& voice);
     static std::span<const LinePair> soundLines();
     // The lower-cased name of whoever the device seems to belong to ("Ayşe's AirPods"); nothing

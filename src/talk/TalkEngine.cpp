@@ -20,12 +20,12 @@ Talk::Facts TalkEngine::gather(const QDateTime& now)
 }
 
 QString TalkEngine::line(const MascotState& state, const QString& name, MascotCharacter character, bool prefersStatus,
-                         const Status& status, const FactsMaker& facts, const KeyStore* store, const Accept& accept)
+                         const Status& status, const FactsMaker& facts, const KeyHistory* history, const Accept& accept)
 {
     QString said;
     m_name = name;
     for (int draws = 1; draws <= mostDraws; ++draws) {
-        said = draw(state, character, prefersStatus, status, facts, store);
+        said = draw(state, character, prefersStatus, status, facts, history);
         // The chat puts the name in itself, and leaves a hurt or fond line as it is.
         if (!m_chat)
             said.replace(QStringLiteral("{n}"), name);
@@ -37,16 +37,16 @@ QString TalkEngine::line(const MascotState& state, const QString& name, MascotCh
 }
 
 QString TalkEngine::draw(const MascotState& state, MascotCharacter character, bool prefersStatus, const Status& status,
-                         const FactsMaker& facts, const KeyStore* store)
+                         const FactsMaker& facts, const KeyHistory* history)
 {
     if (m_chat)
-        return m_chat->choose(state, m_name, character, prefersStatus, status, facts, store);
+        return m_chat->choose(state, m_name, character, prefersStatus, status, facts, history);
     return status ? status() : QString();
 }
 
-std::optional<QString> TalkEngine::sensed(const KeyStore& store, const MascotState& state, const QDateTime& now)
+std::optional<QString> TalkEngine::sensed(const KeyHistory& history, const MascotState& state, const QDateTime& now)
 {
-    return m_senses ? m_senses->sensed(store, state, now) : std::nullopt;
+    return m_senses ? m_senses->sensed(history, state, now) : std::nullopt;
 }
 
 QString TalkEngine::makingUp(const MascotFeelings::MakingUp& stage)

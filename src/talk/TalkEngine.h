@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-class KeyStore;
+class KeyHistory;
 class MascotMemory;
 class SenseTalk;
 struct MascotState;
@@ -46,7 +46,7 @@ public:
     // The next chat line with every "{n}" made `name`, recorded as said. With `accept`, up to six
     // draws, the sixth kept whatever it is: only the line returned is recorded.
     QString line(const MascotState& state, const QString& name, MascotCharacter character, bool prefersStatus,
-                 const Status& status, const FactsMaker& facts, const KeyStore* store, const Accept& accept = {});
+                 const Status& status, const FactsMaker& facts, const KeyHistory* history, const Accept& accept = {});
 
     // At most once a run, a line about how long the mascot was not seen.
     virtual std::optional<QString> welcomeBack() { return m_chat ? m_chat->welcomeBack() : std::nullopt; }
@@ -55,7 +55,7 @@ public:
     // stage, whose written lines always have one.
     virtual QString makingUp(const MascotFeelings::MakingUp& stage);
     // A line about a device event or what the mascot senses now; none until the senses are given.
-    virtual std::optional<QString> sensed(const KeyStore& store, const MascotState& state, const QDateTime& now);
+    virtual std::optional<QString> sensed(const KeyHistory& history, const MascotState& state, const QDateTime& now);
     // The talk about the senses that answers device events and tells the chat what the mascot
     // noticed of the computer; the caller keeps it alive.
     void setSenses(SenseTalk* senses)
@@ -71,7 +71,7 @@ public:
 protected:
     // One candidate, neither named nor recorded.
     virtual QString draw(const MascotState& state, MascotCharacter character, bool prefersStatus, const Status& status,
-                         const FactsMaker& facts, const KeyStore* store);
+                         const FactsMaker& facts, const KeyHistory* history);
 
 private:
     MascotMemory& m_memory;

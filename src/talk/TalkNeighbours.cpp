@@ -4,14 +4,14 @@
 #include "ui/Settings.h"
 #include "watchers/SoundWatch.h"
 
-QStringList TalkNeighbours::situations(const KeyStore& store, const QDateTime& now)
+QStringList TalkNeighbours::situations(const KeyHistory& history, const QDateTime& now)
 {
-    return Talk::situations(store, now, s.senses, s.facts ? s.facts() : Talk::Facts{}, s.voice());
+    return Talk::situations(history, now, s.senses, s.facts ? s.facts() : Talk::Facts{}, s.voice());
 }
 
-QStringList TalkNeighbours::occasions(const KeyStore& store, const QDateTime& now)
+QStringList TalkNeighbours::occasions(const KeyHistory& history, const QDateTime& now)
 {
-    QStringList lines = Talk::occasions(store, now, s.region, s.voice());
+    QStringList lines = Talk::occasions(history, now, s.region, s.voice());
     if (s.localDays)
         lines += s.localDays(now);
     return lines;
@@ -22,7 +22,7 @@ QStringList TalkNeighbours::local(const QDateTime& now)
     return s.everyday ? s.everyday(now) : QStringList{};
 }
 
-QStringList TalkNeighbours::sounds(const KeyStore& store, const MascotState& state, const QDateTime& now)
+QStringList TalkNeighbours::sounds(const KeyHistory& history, const MascotState& state, const QDateTime& now)
 {
     const Talk::Hearing hearing{s.sound,
                                 s.settings.userName(),
@@ -30,18 +30,18 @@ QStringList TalkNeighbours::sounds(const KeyStore& store, const MascotState& sta
                                 s.brightness ? s.brightness() : std::nullopt,
                                 s.frontApp ? s.frontApp() : std::nullopt,
                                 s.categories};
-    return Talk::sounds(store, state, now, hearing, s.voice());
+    return Talk::sounds(history, state, now, hearing, s.voice());
 }
 
-std::optional<QString> TalkNeighbours::insight(const KeyStore& store, const MascotState& state, const QDateTime& now)
+std::optional<QString> TalkNeighbours::insight(const KeyHistory& history, const MascotState& state, const QDateTime& now)
 {
-    return m_insights.line(store, state, now, s.memory.said(), Insights::Apps{s.categories, s.senses.ownAppId},
+    return m_insights.line(history, state, now, s.memory.said(), Insights::Apps{s.categories, s.senses.ownAppId},
                            s.voice());
 }
 
-std::optional<QString> TalkNeighbours::apps(const KeyStore& store)
+std::optional<QString> TalkNeighbours::apps(const KeyHistory& history)
 {
-    return s.apps ? s.apps(store) : std::nullopt;
+    return s.apps ? s.apps(history) : std::nullopt;
 }
 
 qsizetype TalkNeighbours::callsToday()

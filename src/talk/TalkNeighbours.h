@@ -30,7 +30,7 @@ public:
         std::function<std::optional<QString>()> frontApp = {};
         QString region = {};                   // Calendar::localRegion() in the app
         // The line about the apps in use (AppTalk::line over the app's tips and deck); none unwired.
-        std::function<std::optional<QString>(const KeyStore&)> apps = {};
+        std::function<std::optional<QString>(const KeyHistory&)> apps = {};
         // The named local days and the everyday local lines of a moment (LocalTalk); none unwired.
         std::function<QStringList(const QDateTime&)> localDays = {};
         std::function<QStringList(const QDateTime&)> everyday = {};
@@ -42,11 +42,11 @@ public:
 
     explicit TalkNeighbours(Services services) : s(std::move(services)), m_insights(s.random) {}
 
-    QStringList situations(const KeyStore& store, const QDateTime& now) override;
-    QStringList occasions(const KeyStore& store, const QDateTime& now) override;
-    QStringList sounds(const KeyStore& store, const MascotState& state, const QDateTime& now) override;
-    std::optional<QString> insight(const KeyStore& store, const MascotState& state, const QDateTime& now) override;
-    std::optional<QString> apps(const KeyStore& store) override;
+    QStringList situations(const KeyHistory& history, const QDateTime& now) override;
+    QStringList occasions(const KeyHistory& history, const QDateTime& now) override;
+    QStringList sounds(const KeyHistory& history, const MascotState& state, const QDateTime& now) override;
+    std::optional<QString> insight(const KeyHistory& history, const MascotState& state, const QDateTime& now) override;
+    std::optional<QString> apps(const KeyHistory& history) override;
     QStringList local(const QDateTime& now) override;
     qsizetype callsToday() override;
     Lines hurtLines(double hurt) override { return Talk::hurtLines(hurt, s.voice().words); }

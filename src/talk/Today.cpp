@@ -1,5 +1,6 @@
 #include "talk/Today.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyNames.h"
 #include "activity/KeyStore.h"
 #include "platform/AppCategories.h"
@@ -73,10 +74,10 @@ std::optional<Talk::Today::KindTime> leadingKind(const AppCounts& apps, const Ta
 
 } // namespace
 
-Talk::Today Talk::Today::gather(const KeyStore& store, const QDateTime& now, const Senses& senses)
+Talk::Today Talk::Today::gather(const KeyHistory& history, const QDateTime& now, const Senses& senses)
 {
     Today today;
-    const DayRecord day = store.today();
+    const DayRecord day = history.store().today();
     today.keys = sum(day.hours);
 
     today.enters = counts(day.keys, {36, 76});
@@ -125,28 +126,28 @@ Talk::Today Talk::Today::gather(const KeyStore& store, const QDateTime& now, con
     today.clicks = addCapped(sum(day.leftClicks), today.rightClicks);
     today.pointer = sum(day.pointerSeconds);
 
-    const qint64 second = store.secondOfDay(now);
+    const qint64 second = history.secondOfDay(now);
     const int hours = second < 3600 ? 0 : second >= 86400 ? 23 : int(second / 3600);
-    const DayRecord yesterday = store.yesterday();
+    const DayRecord yesterday = history.yesterday();
     for (int hour = 0; hour < hours; ++hour)
         today.yesterdayByNow = addCapped(today.yesterdayByNow, yesterday.hours[hour]);
 
-    const QString todayKey = store.todayKey();
-    for (const auto& [key, record] : store.days())
+    const QString todayKey = history.store().todayKey();
+    for (const auto& [key, record] : history.store().days())
         if (record && key != todayKey)
             today.best = std::max(today.best, record->total());
-    today.allTime = store.allTimeTotal();
-    today.streak = store.streak();
-    today.daysKnown = qint64(store.days().size());
+    today.allTime = history.allTimeTotal();
+    today.streak = history.streak();
+    today.daysKnown = qint64(history.store().days().size());
     today.kind = leadingKind(day.appSeconds, senses);
     today.screens = senses.displays.count();
     return today;
 }
 
-qint64 Talk::Today::activeSeconds(const DayRecord& record, const QDateTime& since, const KeyStore& store,
+qint64 Talk::Today::activeSeconds(const DayRecord& record, const QDateTime& since, const KeyHistory& history,
                                   const QDateTime& now)
 {
-    const qint64 from = since.toTimeZone(now.timeZone()).date() == now.date() ? store.secondOfDay(since) : 0;
+    const qint64 from = since.toTimeZone(now.timeZone()).date() == now.date() ? history.secondOfDay(since) : 0;
     const QTime clock = now.time();
     const qint64 nowSecond = clock.hour() * 3600 + clock.minute() * 60 + clock.second();
     qint64 total = 0;

@@ -7,7 +7,7 @@
 #include <optional>
 
 class KeyNames;
-class KeyStore;
+class KeyHistory;
 struct DayRecord;
 namespace platform {
 class AppCategories;
@@ -79,9 +79,9 @@ struct Talk::Today {
     std::optional<KindTime> kind;
     qint64 screens = 0;
 
-    static Today gather(const KeyStore& store, const QDateTime& now, const Senses& senses);
+    static Today gather(const KeyHistory& history, const QDateTime& now, const Senses& senses);
 
     // Seconds of the record's use between `since` (from midnight when it is on another day) and now.
-    static qint64 activeSeconds(const DayRecord& record, const QDateTime& since, const KeyStore& store,
+    static qint64 activeSeconds(const DayRecord& record, const QDateTime& since, const KeyHistory& history,
                                 const QDateTime& now);
 };

@@ -133,7 +133,7 @@ TEST_F(ActivityBuckets_, TheYearRangeGroupsByMonth)
         days[daysAgo(d)] = record;
     }
     keep(days);
-    const QList<DayPoint> year = store->yearByMonth(clock.now());
+    const QList<DayPoint> year = history->yearByMonth(clock.now());
     const auto months = ActivityBuckets::monthBuckets(year, fmt);
     ASSERT_EQ(months.size(), 12);
     EXPECT_EQ(months[0].title, QStringLiteral("April 2025"));

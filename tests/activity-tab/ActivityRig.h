@@ -2,6 +2,7 @@
 #include "../ui/ThemeFixture.h"
 #include "activity/DayFiles.h"
 #include "activity/DayKey.h"
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "platform/fake/FakeClock.h"
 #include "support/DelayedWork.h"
@@ -28,6 +29,7 @@ struct ActivityRig : ThemeTestBase {
     platform::fake::FakeClock clock;
     testsupport::DelayedWork work{clock};
     std::unique_ptr<KeyStore> store = open();
+    std::unique_ptr<KeyHistory> history = std::make_unique<KeyHistory>(*store);
 
     std::function<QString(const Phrase&)> say = [](const Phrase& p) { return p.written(); };
 
@@ -46,8 +48,10 @@ struct ActivityRig : ThemeTestBase {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(DayFiles::encode(shared));
         file.close();
+        history.reset();
         store.reset();
         store = open();
+        history = std::make_unique<KeyHistory>(*store);
     }
     static DayRecord presses(qint64 count, int hour = 9)
     {

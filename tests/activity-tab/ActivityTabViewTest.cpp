@@ -22,7 +22,7 @@ struct ActivityTabView : ActivityRig {
 
     ActivityTab::Services services(QStringList arguments = {})
     {
-        return ActivityTab::Services{*store,
+        return ActivityTab::Services{*history,
                                      clock,
                                      texts,
                                      appInfo,
@@ -240,7 +240,7 @@ TEST_F(ActivityTabView, TypingCardOpensByClickAndOnLaunch)
     EXPECT_DOUBLE_EQ(modals->modal()->width, 600);
     std::unique_ptr<QWidget> card(modals->modal()->content());
     EXPECT_TRUE(card);
-    ActivityTab::openTypingCard(nullptr, theme, *store, texts);  // no modal layer: nothing
+    ActivityTab::openTypingCard(nullptr, theme, *history, texts);  // no modal layer: nothing
 }
 
 TEST_F(ActivityTabView, TypingLaunchOptionWaitsAndSurvivesLeavingTheTab)

@@ -36,18 +36,18 @@ protected:
     void expectSameAsWalk(const char* when)
     {
         SCOPED_TRACE(when);
-        const KeyStore& s = store();
-        const QList<DayPoint> all = s.points(0);
-        EXPECT_EQ(s.keyCounts(0), KeyStore::keyCounts(all));
-        EXPECT_EQ(s.shortcutCounts(0), KeyStore::shortcutCounts(all));
-        const AppTotals sums = s.appTotals(0);
-        const AppTotals walked = KeyStore::appTotals(all);
+        const KeyHistory& h = history();
+        const QList<DayPoint> all = h.points(0);
+        EXPECT_EQ(h.keyCounts(0), KeyHistory::keyCounts(all));
+        EXPECT_EQ(h.shortcutCounts(0), KeyHistory::shortcutCounts(all));
+        const AppTotals sums = h.appTotals(0);
+        const AppTotals walked = KeyHistory::appTotals(all);
         EXPECT_EQ(sums.presses, walked.presses);
         EXPECT_EQ(sums.seconds, walked.seconds);
         qint64 total = 0;
-        for (const auto& entry : s.days())
+        for (const auto& entry : store().days())
             total = addCapped(total, entry.second->total());
-        EXPECT_EQ(s.allTimeTotal(), total);
+        EXPECT_EQ(h.allTimeTotal(), total);
     }
     QDateTime dayAgo(int days, int hour) const
     {
@@ -113,32 +113,32 @@ TEST_F(RunningSums, DayGainingItsFirstPressJoinsTheLists)
 {
     store().recordApp(apps[1], 0, 0, 60, dayAgo(3, 10));
     store().publishPending();
-    EXPECT_TRUE(store().appTotals(0).seconds.isEmpty());   // a day without presses is not listed
+    EXPECT_TRUE(history().appTotals(0).seconds.isEmpty());   // a day without presses is not listed
     store().record({press(dayAgo(3, 11), 5, 8)}, clock.now());
-    EXPECT_EQ(store().appTotals(0).seconds, (QHash<QString, qint64>{{apps[1], 60}}));
-    EXPECT_EQ(store().keyCounts(0), (QHash<qint64, qint64>{{5, 1}}));
-    EXPECT_EQ(store().shortcutCounts(0), (QHash<qint64, qint64>{{5 | 8 << 8, 1}}));
-    EXPECT_EQ(store().allTimeTotal(), 1);
+    EXPECT_EQ(history().appTotals(0).seconds, (QHash<QString, qint64>{{apps[1], 60}}));
+    EXPECT_EQ(history().keyCounts(0), (QHash<qint64, qint64>{{5, 1}}));
+    EXPECT_EQ(history().shortcutCounts(0), (QHash<qint64, qint64>{{5 | 8 << 8, 1}}));
+    EXPECT_EQ(history().allTimeTotal(), 1);
 }
 
 // A negative count (only a hand-edited file has one) makes the capped sum depend on the order of
 // the days: the answer is then the walk's, in the days' order.
 TEST_F(RunningSums, NegativeCountsAnswerAsTheWalk)
 {
-    std::map<QString, DayRecord> history;
+    std::map<QString, DayRecord> days;
     DayRecord top = withPresses(std::numeric_limits<qint64>::max());
     top.keys[1] = std::numeric_limits<qint64>::max();
     DayRecord more = withPresses(5);
     more.keys[1] = 5;
     DayRecord below = withPresses(3);
     below.keys[1] = -10;
-    history[QStringLiteral("2026-02-01")] = top;
-    history[QStringLiteral("2026-02-02")] = more;
-    history[QStringLiteral("2026-02-03")] = withPresses(-10);
-    history[QStringLiteral("2026-02-04")] = below;
-    writeDays(history);
+    days[QStringLiteral("2026-02-01")] = top;
+    days[QStringLiteral("2026-02-02")] = more;
+    days[QStringLiteral("2026-02-03")] = withPresses(-10);
+    days[QStringLiteral("2026-02-04")] = below;
+    writeDays(days);
     // The limit, +5 held there, -10, +3: not the exact sum (the limit - 2).
-    EXPECT_EQ(store().allTimeTotal(), std::numeric_limits<qint64>::max() - 7);
-    EXPECT_EQ(store().keyCounts(0).value(1), std::numeric_limits<qint64>::max() - 10);
+    EXPECT_EQ(history().allTimeTotal(), std::numeric_limits<qint64>::max() - 7);
+    EXPECT_EQ(history().keyCounts(0).value(1), std::numeric_limits<qint64>::max() - 10);
     expectSameAsWalk("negative counts");
 }

@@ -234,7 +234,7 @@ TEST_F(KeyStoreFiles, RecordsWithShortHourlyArraysAreSafeToRecordInto)
     store().record({press(clock.now(), 0)}, clock.now());
     EXPECT_EQ(store().today().hours[23], 1);
     EXPECT_EQ(store().today().total(), 4);
-    EXPECT_EQ(store().yesterdayUntilNow(clock.now()), 0);
+    EXPECT_EQ(history().yesterdayUntilNow(clock.now()), 0);
     store().save();
     EXPECT_EQ(reopen().today().total(), 4);
 }

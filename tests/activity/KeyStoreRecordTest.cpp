@@ -6,17 +6,6 @@ namespace {
 
 class KeyStoreRecord : public StoreTest {
 protected:
-    // 60 characters over 12 s with uneven gaps, starting at `from`.
-    static std::vector<KeyMonitor::Press> sixtyCharacters(const QDateTime& from)
-    {
-        std::vector<KeyMonitor::Press> presses{press(from)};
-        qint64 ms = 0;
-        for (int i = 0; i < 59; ++i) {
-            ms += i < 30 ? 150 : (i == 58 ? 12000 - ms : 259);
-            presses.push_back(press(from.addMSecs(ms)));
-        }
-        return presses;
-    }
     static DayRecord fastDay(qint64 wpm)
     {
         DayRecord r = withPresses(10);
@@ -57,6 +46,20 @@ TEST_F(KeyStoreRecord, PressesAroundMidnightLandInTheirOwnDays)
     // The peak belongs to the day of the commit.
     EXPECT_EQ(monday.peakKPM, 0);
     EXPECT_EQ(tuesday.peakKPM, 2);
+}
+
+TEST_F(KeyStoreRecord, TodaysTotalCountsTheOpenDayOnlyAndStartsAgainAtMidnight)
+{
+    EXPECT_EQ(store().todayTotal(), 0);  // no record yet
+    const QDateTime now = clock.now();
+    store().record({press(now), press(now), press(now, 8, 0, true)}, now);
+    EXPECT_EQ(store().todayTotal(), 2);  // the made-up press is not counted
+    EXPECT_EQ(store().todayTotal(), store().today().total());
+    clock.setNow(utc(2026, 3, 3, 0, 0, 5));
+    store().record({press(utc(2026, 3, 2, 23, 59, 59))}, clock.now());  // a late press of Monday's
+    EXPECT_EQ(store().todayTotal(), 0);
+    store().record({press(clock.now())}, clock.now());
+    EXPECT_EQ(store().todayTotal(), 1);
 }
 
 TEST_F(KeyStoreRecord, ActiveMinutesCountEachMinuteOnceAndRestartAtMidnight)
@@ -194,11 +197,11 @@ TEST_F(KeyStoreRecord, PressesFollowTheClocksTimeZone)
 TEST_F(KeyStoreRecord, DayPointsKeepTheDayAsItWasWhenMade)
 {
     store().record({press(clock.now(), 1)}, clock.now());
-    const QList<DayPoint> before = store().lastDays(1);
+    const QList<DayPoint> before = history().lastDays(1);
     store().record({press(clock.now(), 1), press(clock.now(), 2)}, clock.now());
     EXPECT_EQ(before[0].total(), 1);
     EXPECT_EQ(store().today().total(), 3);
-    EXPECT_EQ(store().lastDays(1)[0].total(), 3);
+    EXPECT_EQ(history().lastDays(1)[0].total(), 3);
 }
 
 TEST_F(KeyStoreRecord, DatesNoDayFileCouldNameAreDropped)
@@ -210,32 +213,4 @@ TEST_F(KeyStoreRecord, DatesNoDayFileCouldNameAreDropped)
     store().save();
     EXPECT_EQ(store().days().size(), 1u);
     EXPECT_EQ(reopen().today().total(), 1);
-}
-
-TEST_F(KeyStoreRecord, FingersCompareTheLastTwentyMinutesWithTheUsualOnceThereIsEnoughTyping)
-{
-    DayRecord usual = withPresses(1);
-    usual.typedChars[9] = 600;  // the least the usual speed is judged on
-    usual.typedMillis[9] = 120000;
-    usual.typedFixes = 60;
-    writeDays({{QStringLiteral("2026-03-01"), usual}});
-    KeyStore& s = reopen();
-
-    const QDateTime from = utc(2026, 3, 2, 9, 0);
-    for (int stretch = 0; stretch < 2; ++stretch) {
-        s.record(sixtyCharacters(from.addSecs(stretch * 60)), from.addSecs(stretch * 60 + 12));
-        s.record({}, from.addSecs(stretch * 60 + 30));  // idle: the stretch is booked
-    }
-    EXPECT_FALSE(s.fingers(from.addSecs(200)));  // 120 characters: too few to compare
-
-    s.record(sixtyCharacters(from.addSecs(120)), from.addSecs(132));
-    s.record({}, from.addSecs(150));
-    const auto fingers = s.fingers(from.addSecs(200));
-    ASSERT_TRUE(fingers);
-    EXPECT_GT(fingers->wpm, 0);
-    EXPECT_GE(fingers->usual, 1);
-    EXPECT_DOUBLE_EQ(fingers->fixes, 0.0);
-    EXPECT_GT(fingers->usualFixes, 0.0);
-    // Twenty minutes later the stretches have aged out of the comparison.
-    EXPECT_FALSE(s.fingers(from.addSecs(150 + 1201)));
 }

@@ -117,7 +117,7 @@ TEST_F(KeyStoreTallies, AppCountsAddUpPerDayAndPerHour)
     EXPECT_EQ(hours.presses[9], 5);
     EXPECT_EQ(hours.presses[14], 7);
     EXPECT_EQ(hours.clicks[9], 1);
-    const AppTotals totals = KeyStore::appTotals(store().lastDays(1));
+    const AppTotals totals = KeyHistory::appTotals(history().lastDays(1));
     EXPECT_EQ(totals.presses.value(firefox), 12);
     EXPECT_EQ(totals.seconds.value(firefox), 90);
 }

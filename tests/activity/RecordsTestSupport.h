@@ -1,4 +1,5 @@
 #pragma once
+#include "activity/KeyHistory.h"
 #include "activity/KeyMonitor.h"
 #include "activity/KeyStore.h"
 #include "platform/fake/FakeClock.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace records {
 
@@ -46,6 +48,18 @@ inline KeyMonitor::Press press(const QDateTime& at, qint64 keyCode = 0, int modi
     return KeyMonitor::Press{at.toMSecsSinceEpoch(), keyCode, modifiers, madeUp};
 }
 
+// 60 characters over 12 s with uneven gaps, starting at `from`.
+inline std::vector<KeyMonitor::Press> sixtyCharacters(const QDateTime& from)
+{
+    std::vector<KeyMonitor::Press> presses{press(from)};
+    qint64 ms = 0;
+    for (int i = 0; i < 59; ++i) {
+        ms += i < 30 ? 150 : (i == 58 ? 12000 - ms : 259);
+        presses.push_back(press(from.addMSecs(ms)));
+    }
+    return presses;
+}
+
 inline QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -60,7 +74,8 @@ inline void writeFile(const QString& path, const QByteArray& data)
     file.write(data);
 }
 
-// A store over a private folder and a clock the test owns (09:00 UTC on Monday 2 March 2026).
+// A store over a private folder and a clock the test owns (09:00 UTC on Monday 2 March 2026), and
+// the history that reads it.
 class StoreTest : public ::testing::Test {
 protected:
     QString folder() const { return m_dir.path(); }
@@ -71,11 +86,23 @@ protected:
             m_store = std::make_unique<KeyStore>(path(QStringLiteral("days.json")), clock);
         return *m_store;
     }
+    KeyHistory& history()
+    {
+        if (!m_history)
+            m_history = std::make_unique<KeyHistory>(store());
+        return *m_history;
+    }
     // A fresh store over the same folder, as the next launch would make.
     KeyStore& reopen()
     {
+        m_history.reset();
         m_store.reset();
         return store();
+    }
+    KeyHistory& reopenedHistory()
+    {
+        reopen();
+        return history();
     }
     // A record with `presses` presses in hour 9.
     static DayRecord withPresses(qint64 presses)
@@ -107,6 +134,7 @@ protected:
     platform::fake::FakeClock clock;
     QTemporaryDir m_dir;
     std::unique_ptr<KeyStore> m_store;
+    std::unique_ptr<KeyHistory> m_history;   // dropped before the store it reads
 };
 
 } // namespace records

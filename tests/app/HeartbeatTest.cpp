@@ -111,6 +111,21 @@ TEST_F(HeartbeatTicks, TheThousandMarkCountsHeldPresses)
     EXPECT_FALSE(model->thousandAt());
 }
 
+TEST_F(HeartbeatTicks, TodaysCountIsTheRecordedPressesAndThoseStillHeld)
+{
+    model->start();
+    preload(40);
+    pause(5);
+    clock.advance(1s);
+    pressMany(3);
+    model->tick();  // in the background: held
+    EXPECT_EQ(todayCount(), 40);
+    EXPECT_EQ(model->countedAndHeld(), 43);
+    pause(5);
+    EXPECT_EQ(todayCount(), 43);
+    EXPECT_EQ(model->countedAndHeld(), 43);
+}
+
 TEST_F(HeartbeatTicks, AStreakMilestoneIsCelebratedOnce)
 {
     // Six earlier days with presses, then the first press of today makes seven.

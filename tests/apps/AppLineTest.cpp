@@ -17,8 +17,8 @@ protected:
     }
     std::optional<QString> line(const std::map<QString, DayRecord>& days)
     {
-        KeyStore& store = storeWith(days);
-        return catalogue.line(store, {tips, words, defaults, clock, random, workdayOnly, [this] { return saidLately; },
+        const KeyHistory& history = historyWith(days);
+        return catalogue.line(history, {tips, words, defaults, clock, random, workdayOnly, [this] { return saidLately; },
                                           QStringLiteral("vantel")});
     }
     static DayRecord inFront(std::initializer_list<std::pair<const char*, qint64>> apps)

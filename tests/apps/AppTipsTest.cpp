@@ -158,40 +158,40 @@ protected:
 
 TEST_F(TipChoice, AtMostOneTipInNinetyMinutes)
 {
-    KeyStore& store = storeWith({});
+    const KeyHistory& history = historyWith({});
     clock.setNow(records::utc(2026, 3, 2, 10, 0));
     random.setFallback(0.1);
-    ASSERT_TRUE(tips.line(store, clock.now()));
+    ASSERT_TRUE(tips.line(history, clock.now()));
     EXPECT_EQ(defaults.get(platform::keys::appTipLast), clock.now());
-    EXPECT_EQ(tips.line(store, records::utc(2026, 3, 2, 11, 29, 59)), std::nullopt);
-    EXPECT_TRUE(tips.line(store, records::utc(2026, 3, 2, 11, 30, 0)));
+    EXPECT_EQ(tips.line(history, records::utc(2026, 3, 2, 11, 29, 59)), std::nullopt);
+    EXPECT_TRUE(tips.line(history, records::utc(2026, 3, 2, 11, 30, 0)));
     // A stored time in the future does not block.
     front = QStringLiteral("us.zoom.xos");
     defaults.set(platform::keys::appTipLast, records::utc(2026, 3, 3, 0, 0));
-    EXPECT_TRUE(tips.line(store, records::utc(2026, 3, 2, 11, 31)));
+    EXPECT_TRUE(tips.line(history, records::utc(2026, 3, 2, 11, 31)));
 }
 
 TEST_F(TipChoice, OnlyOneAskInFourGetsOne)
 {
-    KeyStore& store = storeWith({});
+    const KeyHistory& history = historyWith({});
     random.push(0.25);
-    EXPECT_EQ(tips.line(store, clock.now()), std::nullopt);
+    EXPECT_EQ(tips.line(history, clock.now()), std::nullopt);
     random.push(0.2499);
     random.push(0.0);
-    EXPECT_EQ(tips.line(store, clock.now()), "ctrl+space finds apps");
+    EXPECT_EQ(tips.line(history, clock.now()), "ctrl+space finds apps");
 }
 
 TEST_F(TipChoice, AHabitTriggersAtItsMinimumWithItsCountGrouped)
 {
     random.setFallback(0.0);
-    EXPECT_EQ(tips.line(storeWith({{dayKey(), copies(149)}}), clock.now()), "ctrl+space finds apps");
+    EXPECT_EQ(tips.line(historyWith({{dayKey(), copies(149)}}), clock.now()), "ctrl+space finds apps");
     defaults.remove(platform::keys::appTipLast);
-    EXPECT_EQ(tips.line(storeWith({{dayKey(), copies(150)}}), clock.now()),
+    EXPECT_EQ(tips.line(historyWith({{dayKey(), copies(150)}}), clock.now()),
               "ctrl+alt+shift+v pastes plain. 150 copies today");
     defaults.remove(platform::keys::appTipLast);
     DayRecord backspaces;
     backspaces.keys = {{51, 1234}};
-    EXPECT_EQ(tips.line(storeWith({{dayKey(), backspaces}}), clock.now()), "alt+backspace takes a word. 1,234 backspaces");
+    EXPECT_EQ(tips.line(historyWith({{dayKey(), backspaces}}), clock.now()), "alt+backspace takes a word. 1,234 backspaces");
     // Each tip is given once, in any language, and remembered by its id.
     const QVariantList said = defaults.get(platform::keys::appTipsSaid);
     EXPECT_EQ(said.size(), 3);
@@ -199,29 +199,29 @@ TEST_F(TipChoice, AHabitTriggersAtItsMinimumWithItsCountGrouped)
 
 TEST_F(TipChoice, TheHabitTipTakesTheFourInTenDraw)
 {
-    KeyStore& store = storeWith({{dayKey(), copies(200)}});
+    const KeyHistory& history = historyWith({{dayKey(), copies(200)}});
     random.push(0.1);   // the chance gate
     random.push(0.4);   // not the habit
     random.push(0.0);   // the first tip everywhere
-    EXPECT_EQ(tips.line(store, clock.now()), "ctrl+space finds apps");
+    EXPECT_EQ(tips.line(history, clock.now()), "ctrl+space finds apps");
     defaults.remove(platform::keys::appTipLast);
     random.push(0.1);
     random.push(0.39);
-    EXPECT_EQ(tips.line(store, clock.now()), "ctrl+alt+shift+v pastes plain. 200 copies today");
+    EXPECT_EQ(tips.line(history, clock.now()), "ctrl+alt+shift+v pastes plain. 200 copies today");
 }
 
 TEST_F(TipChoice, AppTipsComeSevenTimesInTen)
 {
     front = QStringLiteral("us.zoom.xos");
-    KeyStore& store = storeWith({});
+    const KeyHistory& history = historyWith({});
     random.push(0.1);
     random.push(0.7);
     random.push(0.0);
-    EXPECT_EQ(tips.line(store, clock.now()), "ctrl+space finds apps");
+    EXPECT_EQ(tips.line(history, clock.now()), "ctrl+space finds apps");
     defaults.remove(platform::keys::appTipLast);
     random.push(0.1);
     random.push(0.69);
-    EXPECT_EQ(tips.line(store, clock.now()), "ctrl+d mutes you");
+    EXPECT_EQ(tips.line(history, clock.now()), "ctrl+d mutes you");
 }
 
 TEST_F(TipChoice, AShortcutInUseRulesItsTipOutUnlessItIsATwist)
@@ -230,13 +230,13 @@ TEST_F(TipChoice, AShortcutInUseRulesItsTipOutUnlessItIsATwist)
     // shortcut counts only when pressed today.
     DayRecord yesterday;
     yesterday.shortcuts = {{49 + 2048, 3}, {2 + 2048, 4}};
-    KeyStore& store = storeWith({{dayKey(1), yesterday}});
+    const KeyHistory& history = historyWith({{dayKey(1), yesterday}});
     random.setFallback(0.1);
-    EXPECT_EQ(tips.line(store, clock.now()), "ctrl+space does math too");
+    EXPECT_EQ(tips.line(history, clock.now()), "ctrl+space does math too");
     defaults.remove(platform::keys::appTipLast);
     front = QStringLiteral("us.zoom.xos");
     random.setFallback(0.0);
-    EXPECT_EQ(tips.line(store, clock.now()), "ctrl+d mutes you");
+    EXPECT_EQ(tips.line(history, clock.now()), "ctrl+d mutes you");
 }
 
 TEST_F(TipChoice, ALineSaidLatelyOrAShortcutThatCannotBeTypedIsNoTip)
@@ -245,20 +245,20 @@ TEST_F(TipChoice, ALineSaidLatelyOrAShortcutThatCannotBeTypedIsNoTip)
     layout.setLayout(appstest::azertyLike());
     saidLately = {"ctrl+h hides"};
     random.setFallback(0.0);
-    EXPECT_EQ(tips.line(storeWith({}), clock.now()), "fn+backspace deletes forward");
+    EXPECT_EQ(tips.line(historyWith({}), clock.now()), "fn+backspace deletes forward");
     defaults.remove(platform::keys::appTipLast);
-    EXPECT_EQ(tips.line(storeWith({}), clock.now()), std::nullopt);  // said once: never again
+    EXPECT_EQ(tips.line(historyWith({}), clock.now()), std::nullopt);  // said once: never again
 }
 
 TEST_F(TipChoice, TheStoredIdsSurviveAndAnythingElseReadsAsNone)
 {
     defaults.set(platform::keys::appTipsSaid, QVariantList{QVariant(AppTips::id({QString::fromUtf8("⌘space finds apps"), {}, false, {}}))});
     random.setFallback(0.0);
-    EXPECT_EQ(tips.line(storeWith({}), clock.now()), "ctrl+space does math too");
+    EXPECT_EQ(tips.line(historyWith({}), clock.now()), "ctrl+space does math too");
     AppTips fresh{{words, fmt, defaults, random, names, catalogue, {}, {}, QStringLiteral("vantel")}};
     defaults.set(platform::keys::appTipsSaid, QVariantList{QVariant(1), QVariant(QStringLiteral("two"))});
     defaults.remove(platform::keys::appTipLast);
-    EXPECT_EQ(fresh.line(storeWith({}), clock.now()), "ctrl+space finds apps");
+    EXPECT_EQ(fresh.line(historyWith({}), clock.now()), "ctrl+space finds apps");
 }
 
 TEST_F(TipChoice, TheAppsToTipForSkipOurOwn)
@@ -268,19 +268,19 @@ TEST_F(TipChoice, TheAppsToTipForSkipOurOwn)
     today.appHours["vantel"].seconds[9] = 3000;
     today.appHours["org.gnome.Terminal"].seconds[9] = 500;
     today.appHours["firefox"].seconds[8] = 900;
-    KeyStore& store = storeWith({{dayKey(), today}});
+    const KeyHistory& history = historyWith({{dayKey(), today}});
     front = QStringLiteral("vantel");
-    EXPECT_EQ(tips.apps(store, clock.now()), (QStringList{"org.gnome.Terminal", "firefox"}));
+    EXPECT_EQ(tips.apps(history, clock.now()), (QStringList{"org.gnome.Terminal", "firefox"}));
     front = QStringLiteral("firefox");
-    EXPECT_EQ(tips.apps(store, clock.now()), (QStringList{"firefox", "org.gnome.Terminal"}));
+    EXPECT_EQ(tips.apps(history, clock.now()), (QStringList{"firefox", "org.gnome.Terminal"}));
 }
 
 TEST_F(TipChoice, OnlyTheFirstTipOfAHabitPoolIsEverConsidered)
 {
     usePools({{"noticed.paste-plain", Words::Pool{{"ctrl+alt+shift+v pastes plain. {count}", "ctrl+shift+v too. {count}"}, {}, {}, {}}}});
     random.setFallback(0.0);
-    KeyStore& store = storeWith({{dayKey(), copies(300)}});
-    EXPECT_EQ(tips.line(store, clock.now()), "ctrl+alt+shift+v pastes plain. 300");
+    const KeyHistory& history = historyWith({{dayKey(), copies(300)}});
+    EXPECT_EQ(tips.line(history, clock.now()), "ctrl+alt+shift+v pastes plain. 300");
     defaults.remove(platform::keys::appTipLast);
-    EXPECT_EQ(tips.line(store, clock.now()), std::nullopt);  // the second line never stands in
+    EXPECT_EQ(tips.line(history, clock.now()), std::nullopt);  // the second line never stands in
 }

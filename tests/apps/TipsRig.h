@@ -59,10 +59,11 @@ protected:
                 deck.pools.insert(QString::fromLatin1(name), Words::Pool{});
         words.install(deck);
     }
-    KeyStore& storeWith(const std::map<QString, DayRecord>& days)
+    const KeyHistory& historyWith(const std::map<QString, DayRecord>& days)
     {
         writeDays(days);
-        return reopen();
+        reopen();
+        return history();
     }
     QString dayKey(int daysAgo = 0) const { return DayKey::format(clock.now().date().addDays(-daysAgo)); }
 

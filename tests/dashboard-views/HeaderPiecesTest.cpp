@@ -118,7 +118,7 @@ TEST_F(ViewsTest, TheCapsuleCountsTheVisitorsWaitingOutsideAsTheyCome)
 
 TEST_F(ViewsTest, TheTypingCardOnADayWithoutTyping)
 {
-    TypingCard card(theme, model->store(), texts);
+    TypingCard card(theme, model->history(), texts);
     card.setFixedWidth(TypingCard::width);
     save(snapshot(card, QSize(TypingCard::width, card.sizeHint().height())), QStringLiteral("dashboard-typing-card"));
 }

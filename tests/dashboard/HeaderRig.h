@@ -85,8 +85,9 @@ struct HeaderTest : ModelFixture {
             .friends = friends,
             .talk = {.clock = clock, .random = random, .defaults = defaults, .words = words,
                      .workdayOnly = workdayOnly, .memory = memory, .feelings = feelings, .news = news,
-                     .inventory = inventory, .store = model->store(), .sound = sound, .reaction = reaction,
-                     .talk = talk, .weekdays = weekdays, .weekdaySaid = weekdaySaid, .computer = mac,
+                     .inventory = inventory, .store = model->store(), .history = model->history(),
+                     .sound = sound, .reaction = reaction, .talk = talk, .weekdays = weekdays,
+                     .weekdaySaid = weekdaySaid, .computer = mac,
                      .notices = *notices, .model = told, .character = [this] { return settings.mascot(); }},
             .changes = HeaderWiring::changes(*model, news, defaults)};
     }

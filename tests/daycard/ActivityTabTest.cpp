@@ -38,11 +38,11 @@ TEST(ActivityTabApps, OrderByPressesThenSecondsThenIdCapitalsFirst)
 
 TEST_F(DayCardRig, RecordedCountsEveryStoredDayInPlainDigits)
 {
-    EXPECT_EQ(ActivityTab::recorded(*store, texts()), "0 days recorded.");
+    EXPECT_EQ(ActivityTab::recorded(*history, texts()), "0 days recorded.");
     keep({{today(), presses(0)}});  // today's record counts as soon as it exists
-    EXPECT_EQ(ActivityTab::recorded(*store, texts()), "1 day recorded.");
+    EXPECT_EQ(ActivityTab::recorded(*history, texts()), "1 day recorded.");
     keep({{today(), presses(3)}, {daysAgo(1), presses(5)}});
-    EXPECT_EQ(ActivityTab::recorded(*store, texts()), "2 days recorded.");
+    EXPECT_EQ(ActivityTab::recorded(*history, texts()), "2 days recorded.");
 
     const Phrase many = ActivityTab::recorded(qsizetype(1500));
     EXPECT_EQ(many.written(), "1500 days recorded.");  // no digit grouping

@@ -5,6 +5,7 @@
 //   fail      copies with an encoding that cannot be made → "copied 1|0 <formats>"
 //   read      reads the clipboard as any other program    → "read <formats> text=<t> same=1|0 size=WxH"
 #include "activity/DayFiles.h"
+#include "activity/KeyHistory.h"
 #include "activity/KeyNames.h"
 #include "activity/KeyStore.h"
 #include "dashboard/ShareCard.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
         file.write(DayFiles::encode(days));
     }
     KeyStore store(QDir(dir.path()).filePath(QStringLiteral("days.json")), clock);
+    KeyHistory history{store};
     platform::Defaults defaults;
     platform::fake::FakeUserAccount account;
     Inventory inventory;
@@ -77,7 +79,7 @@ int main(int argc, char** argv)
     KeyNames names(layout, defaults, translations, words);
     platform::fake::FakeRandom random;
     const AppInfo apps(nullptr);
-    const ShareCard::Sources sources{store, settings, defaults, translations, words, names, apps, inventory, random,
+    const ShareCard::Sources sources{history, settings, defaults, translations, words, names, apps, inventory, random,
                                      nullptr, QStringLiteral("vantel")};
 
     QClipboard* clipboard = QApplication::clipboard();

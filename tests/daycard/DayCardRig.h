@@ -3,6 +3,7 @@
 // and a theme that the day table and the card of the day are built on.
 #include "ui/ThemeFixture.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyNames.h"
 #include "activity/KeyStore.h"
 #include "dashboard/ShareCard.h"
@@ -79,6 +80,7 @@ struct DayCardRig : ::testing::Test {
     AppInfo appInfo{&apps};
     std::unique_ptr<KeyNames> keyNames;
     std::unique_ptr<KeyStore> store;
+    std::unique_ptr<KeyHistory> history;
 
     DayCardRig()
     {
@@ -103,8 +105,10 @@ struct DayCardRig : ::testing::Test {
     }
     void open()
     {
+        history.reset();
         store.reset();
         store = std::make_unique<KeyStore>(QDir(dir.path()).filePath(QStringLiteral("days.json")), clock);
+        history = std::make_unique<KeyHistory>(*store);
     }
     static DayRecord presses(qint64 count, int hour = 9)
     {
@@ -132,7 +136,7 @@ struct DayCardRig : ::testing::Test {
     Fmt fmt() { return Fmt(defaults, *translations, words); }
     ShareCard::Sources sources(MascotActBus* acts = nullptr)
     {
-        return ShareCard::Sources{*store, settings, defaults, *translations, words, *keyNames, appInfo, inventory,
+        return ShareCard::Sources{*history, settings, defaults, *translations, words, *keyNames, appInfo, inventory,
                                   random, acts, QStringLiteral("vantel")};
     }
     static QString gallery(const QString& name)

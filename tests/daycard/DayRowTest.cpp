@@ -9,7 +9,7 @@ namespace {
 
 struct DayRowsTest : DayCardRig {
     DayRow::Say say = [this](const Phrase& phrase) { return texts()(phrase); };
-    DayTableModel::Built build(const DayTableModel& model = DayTableModel()) { return model.build(*store, fmt(), say); }
+    DayTableModel::Built build(const DayTableModel& model = DayTableModel()) { return model.build(*history, fmt(), say); }
     DayRow row(const DayRecord& record, bool isToday, double average)
     {
         return DayRow::make(DayPoint(QDateTime(QDate(2026, 3, 1), QTime(0, 0), QTimeZone::utc()), daysAgo(1), record),

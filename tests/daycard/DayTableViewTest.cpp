@@ -16,7 +16,7 @@ struct DayTableView : DayCardRig {
     QList<Chime> sounds;
     std::unique_ptr<DayTable> table(bool showsTitle = true)
     {
-        auto made = std::make_unique<DayTable>(theme, *store, texts(), [this](Chime chime) { sounds << chime; },
+        auto made = std::make_unique<DayTable>(theme, *history, texts(), [this](Chime chime) { sounds << chime; },
                                                showsTitle);
         made->setAttribute(Qt::WA_DontShowOnScreen);
         made->resize(1000, made->sizeHint().height());

@@ -1,4 +1,5 @@
 #include "KeysViewRig.h"
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "dashboard/AppsSection.h"
 #include "dashboard/KeyboardHeatmap.h"
@@ -23,6 +24,7 @@ namespace {
 
 struct KeysTabRig : KeysViewRig {
     KeyStore store{dir.filePath(QStringLiteral("days.json")), clock};
+    KeyHistory history{store};
     ModalPresenter modals{clock};
     HideAndSeek game{clock};
     const AppInfo appInfo{nullptr};  // no app installed: each is named by its id
@@ -57,7 +59,7 @@ struct KeysTabRig : KeysViewRig {
     }
     KeysTab::Services services()
     {
-        return KeysTab::Services{store, world.defaults, clock, translations, words, appInfo, &names, &layout,
+        return KeysTab::Services{history, world.defaults, clock, translations, words, appInfo, &names, &layout,
                                  &modals, &game, {}, work.later()};
     }
     KeyViewTexts texts() { return KeyViewTexts{names, fmt, render}; }
@@ -84,7 +86,7 @@ TEST_F(KeysTabRig, FiguresSubtitleAndRanges)
     EXPECT_EQ(tab.stats().mostUsed.value, QStringLiteral("Space"));
     EXPECT_TRUE(tab.replayEnabled());
     tab.setRange(30);
-    const QString since = fmt.shortDay(*store.keysCountedSince()).toLower();
+    const QString since = fmt.shortDay(*history.keysCountedSince()).toLower();
     EXPECT_TRUE(tab.subtitle().endsWith(QStringLiteral(" \u00B7 counted since ") + since));
     EXPECT_FALSE(tab.replayEnabled());
     EXPECT_EQ(tab.replayBar()->toolTip(), QStringLiteral("replay is for today and yesterday"));
@@ -224,7 +226,7 @@ TEST_F(KeysTabRig, KeyListsAndTheAppsSection)
                                    AppListModel::Texts{fmt, translations, words, Language::english, appInfo},
                                    render, {}};
     world.defaults.set(QStringLiteral("tracksApps"), false);
-    AppsSection off(theme, store.points(1), services);
+    AppsSection off(theme, history.points(1), services);
     EXPECT_EQ(off.shows(), AppsSection::Shows::prompt);
     off.findChild<QAbstractButton*>(QStringLiteral("turnOn"))->click();
     EXPECT_TRUE(world.defaults.value(QStringLiteral("tracksApps")).toBool());
@@ -245,7 +247,7 @@ TEST_F(KeysTabRig, Gallery)
             QCoreApplication::processEvents();
         save(renderWidget(tab, 1, tab.size(), theme.color(theme.palette().background)),
              QStringLiteral("keys-tab-%1.png").arg(shade));
-        ShortcutGrid grid(theme, KeyStore::shortcutCounts(store.points(1)), 20, 3, texts());
+        ShortcutGrid grid(theme, KeyHistory::shortcutCounts(history.points(1)), 20, 3, texts());
         grid.show();
         save(renderWidget(grid, 2, QSize(720, grid.sizeHint().height()), theme.color(theme.palette().card)),
              QStringLiteral("keys-shortcut-grid-%1.png").arg(shade));

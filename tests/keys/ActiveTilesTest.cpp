@@ -1,5 +1,6 @@
 #include "activity/DayFiles.h"
 #include "activity/DayKey.h"
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "dashboard/ActiveTiles.h"
 #include "platform/fake/FakeClock.h"
@@ -40,7 +41,7 @@ struct TilesRig : ::testing::Test {
         file.write(DayFiles::encode(map));
         file.close();
         store = std::make_unique<KeyStore>(dir.filePath(QStringLiteral("days.json")), clock);
-        return ActiveTiles::tiles(*store, range, clock.now(), fmt, {});
+        return ActiveTiles::tiles(KeyHistory(*store), range, clock.now(), fmt, {});
     }
 };
 
@@ -101,7 +102,7 @@ TEST_F(TilesRig, SeveralDays)
     EXPECT_EQ(t[1].label, QStringLiteral("Daily average"));
     EXPECT_EQ(t[1].value, QStringLiteral("2h 0m"));  // 6 hours over 3 active days
     EXPECT_EQ(t[1].detail.text, QStringLiteral("3 of 7 days at the computer"));
-    EXPECT_EQ(t[2].detail.text, fmt.shortDay(store->lastDays(7)[1].date) + QStringLiteral(" \u00B7 10:00\u201312:00"));
+    EXPECT_EQ(t[2].detail.text, fmt.shortDay(KeyHistory(*store).lastDays(7)[1].date) + QStringLiteral(" \u00B7 10:00\u201312:00"));
     EXPECT_EQ(t[3].label, QStringLiteral("Average day"));
     EXPECT_EQ(t[4].value, QStringLiteral("\u2014"));
     EXPECT_EQ(t[4].detail.text, QStringLiteral("not reported by this display"));

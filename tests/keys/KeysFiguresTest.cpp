@@ -1,4 +1,5 @@
 #include "KeysRig.h"
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "dashboard/KeysFigures.h"
 #include "platform/Defaults.h"
@@ -17,6 +18,7 @@ struct FiguresRig : ::testing::Test {
     platform::fake::FakeClock clock;  // 09:00 UTC, Monday 2 March 2026
     QTemporaryDir dir;
     KeyStore store{dir.filePath(QStringLiteral("days.json")), clock};
+    KeyHistory history{store};
     Translations translations{dir.path()};
     Words words;
     Fmt fmt{Language::english, translations, words};
@@ -40,16 +42,16 @@ TEST_F(FiguresRig, ReadsTheRangeFromTheStore)
     press(today.addDays(-1).addSecs(-3600), 0, 3);   // yesterday 08:00
     press(today.addSecs(-1800), 51, 2);               // today 08:30: Backspace
     press(today.addSecs(-1800), 8, 4, 8);             // Ctrl+C
-    KeysFigures::Data t = KeysFigures::read(store, 1);
+    KeysFigures::Data t = KeysFigures::read(history, 1);
     EXPECT_EQ(t.counts, (QHash<qint64, qint64>{{51, 2}, {8, 4}}));
     EXPECT_EQ(t.shortcuts, (QHash<qint64, qint64>{{2056, 4}}));
     ASSERT_TRUE(t.hours);
     EXPECT_EQ((*t.hours)[8], (QHash<qint64, qint64>{{51, 2}, {8, 4}}));
-    KeysFigures::Data y = KeysFigures::read(store, -1);
+    KeysFigures::Data y = KeysFigures::read(history, -1);
     EXPECT_EQ(y.counts, (QHash<qint64, qint64>{{0, 3}}));
     ASSERT_TRUE(y.hours);
-    EXPECT_FALSE(KeysFigures::read(store, 7).hours);
-    EXPECT_EQ(KeysFigures::read(store, 0).counts.value(0), 3);
+    EXPECT_FALSE(KeysFigures::read(history, 7).hours);
+    EXPECT_EQ(KeysFigures::read(history, 0).counts.value(0), 3);
 
     // The figures of a seeded day: the delete rate counts key 51, as capture stores Backspace.
     const KeysFigures::Stats s = KeysFigures::stats(t.counts, rig.names, fmt, render);
@@ -60,7 +62,7 @@ TEST_F(FiguresRig, ReadsTheRangeFromTheStore)
     EXPECT_EQ(s.deleteRate.detail, QStringLiteral("of presses"));
 
     // Counted since the first stored day with per-key counts, for ranges of several days only.
-    const auto since = store.keysCountedSince();
+    const auto since = history.keysCountedSince();
     ASSERT_TRUE(since);
     const QString base = QStringLiteral("Presses per key \u00B7 hover a key for its count");
     EXPECT_EQ(KeysFigures::subtitle(1, since, fmt, render), base);

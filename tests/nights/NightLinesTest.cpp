@@ -233,7 +233,7 @@ TEST_F(NightLines, TheLastUseBeforeLeaving)
         ComputerNight night = slept(stretch(10, hm(23, 30), 11, hm(7)), c.why, std::nullopt);
         rig.usedUntil(night.left.addSecs(-c.secondsBefore));
         ComputerTalk::Pool pool;
-        rig.talk().lastKey(night, rig.store, pool);
+        rig.talk().lastKey(night, rig.history, pool);
         EXPECT_EQ(rows(pool.specific), c.row ? QStringList{*c.row} : QStringList{}) << c.secondsBefore;
     }
 }
@@ -243,17 +243,17 @@ TEST_F(NightLines, TheLastUseMayBeOnTheDayBefore)
     ComputerNight night = slept(stretch(11, hm(0, 5), 11, hm(7)), Why::idle, std::nullopt);
     usedUntil(QDateTime(QDate(2026, 3, 10), hm(23, 58), QTimeZone::utc()));
     ComputerTalk::Pool pool;
-    talk().lastKey(night, store, pool);
+    talk().lastKey(night, history, pool);
     EXPECT_EQ(rows(pool.specific), (QStringList{"L2|23:58|00:05|7"}));
 
     // A use on the day it was left wins, and the day before is not looked at.
     usedUntil(QDateTime(QDate(2026, 3, 11), hm(0, 3), QTimeZone::utc()));
     ComputerTalk::Pool again;
-    talk().lastKey(night, store, again);
+    talk().lastKey(night, history, again);
     EXPECT_TRUE(again.specific.isEmpty());  // 2 minutes before leaving by idle says nothing
     night.why = Why::lid;
     ComputerTalk::Pool lid;
-    talk().lastKey(night, store, lid);
+    talk().lastKey(night, history, lid);
     EXPECT_EQ(rows(lid.specific), (QStringList{"L1|00:03"}));
 }
 

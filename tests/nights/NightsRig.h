@@ -3,6 +3,7 @@
 // row and values ("S4|last night|01:10|3|...") and the Turkish ones with "tr:" in front.
 #include "../talk/MacRig.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 
 #include <QTemporaryDir>
@@ -77,7 +78,7 @@ struct NightsRig : mactest::MacRig {
     ComputerTalk::Pool news(const ComputerNight& night, const ComputerTalk::Facts& facts = {})
     {
         ComputerTalk::Pool pool;
-        talk().nightNews(night, store, facts, clock.now(), pool);
+        talk().nightNews(night, history, facts, clock.now(), pool);
         return pool;
     }
     QStringList all(const ComputerNight& night, const ComputerTalk::Facts& facts = {})
@@ -110,6 +111,7 @@ struct NightsRig : mactest::MacRig {
 
     QTemporaryDir folder;
     KeyStore store{folder.filePath(QStringLiteral("days.json")), clock};
+    KeyHistory history{store};
 };
 
 } // namespace nightstest

@@ -26,7 +26,7 @@ protected:
     {
         SoundWatch::News news{SoundWatch::News::What::callEnded, call.lastSeen, call};
         news.before = std::move(before);
-        reaction.heard(news, store(), state, clock.now());
+        reaction.heard(news, history(), state, clock.now());
     }
     QString spoken(int minutes) { return Talk::spoken(minutes, Language::mascot(defaults), words); }
     void callsToday(std::initializer_list<SoundWatch::Call> calls)
@@ -279,7 +279,7 @@ TEST_F(CallLines, OneOfTheLinesIsChosenAndRecorded)
 
     words.install(Words::Deck{});
     EXPECT_EQ(
-        reaction.heard({SoundWatch::News::What::callEnded, clock.now(), minutesLong(5)}, store(), state, clock.now()),
+        reaction.heard({SoundWatch::News::What::callEnded, clock.now(), minutesLong(5)}, history(), state, clock.now()),
         std::nullopt)
         << "no deck, nothing to say";
 }

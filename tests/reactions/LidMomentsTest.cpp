@@ -23,7 +23,7 @@ protected:
     std::optional<QString> moment(const LidWatch::News& news, const QDateTime& now,
                                   MascotCharacter character = MascotCharacter::razare)
     {
-        return reaction.lid(news, character, store(), state, now);
+        return reaction.lid(news, character, history(), state, now);
     }
     static LidWatch::News news(Moment what)
     {

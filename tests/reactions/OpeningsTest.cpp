@@ -184,7 +184,7 @@ TEST_F(Openings, TheBreakBeforeAMoment)
     DayRecord record;
     record.usage = {UsageSpan{30000, 36000}, UsageSpan{38700, 40000}};
     writeDays({{DayKey::format(clock.now().date()), record}});
-    KeyStore& days = reopen();
+    const KeyHistory& days = reopenedHistory();
     const QDate date = clock.now().date();
     auto second = [&](int s) { return QDateTime(date, QTime(0, 0).addSecs(s), QTimeZone::utc()); };
 
@@ -198,5 +198,5 @@ TEST_F(Openings, TheBreakBeforeAMoment)
 
     record.usage = {UsageSpan{30000, 36001}, UsageSpan{38700, 40000}};
     writeDays({{DayKey::format(date), record}});
-    EXPECT_EQ(reaction.breakBefore(second(38800), reopen()), std::nullopt) << "2,699 s";
+    EXPECT_EQ(reaction.breakBefore(second(38800), reopenedHistory()), std::nullopt) << "2,699 s";
 }

@@ -23,7 +23,7 @@ protected:
     {
         SoundWatch::News news{SoundWatch::News::What::switched, today(15), std::nullopt};
         news.output = SoundOutput{name, kind, 0.3, false, true};
-        return reaction.heard(news, store(), state, today(15));
+        return reaction.heard(news, history(), state, today(15));
     }
 };
 

@@ -27,7 +27,7 @@ protected:
         news.percent = percent;
         news.times = times;
         news.minutes = minutes;
-        return reaction.heard(news, store(), state, now);
+        return reaction.heard(news, history(), state, now);
     }
     std::optional<QString> switched(const SoundOutput& to, std::optional<SoundOutput> from, const QDateTime& now)
     {

@@ -38,10 +38,10 @@ TEST(SenseAnswer, AnEventIsAnsweredWhileFreshAndTakenOnce)
         cameraCameOn(rig);
         ASSERT_TRUE(rig.device.watch->news());
         const QDateTime told = rig.device.watch->news()->at;
-        KeyStore& store = rig.store();
-        EXPECT_EQ(rig.talk().sensed(store, {}, told.addSecs(age)).has_value(), answered) << age;
+        const KeyHistory& history = rig.history();
+        EXPECT_EQ(rig.talk().sensed(history, {}, told.addSecs(age)).has_value(), answered) << age;
         EXPECT_FALSE(rig.device.watch->news()) << age;
-        EXPECT_FALSE(rig.talk().sensed(store, {}, told.addSecs(age)));
+        EXPECT_FALSE(rig.talk().sensed(history, {}, told.addSecs(age)));
     }
 }
 
@@ -54,7 +54,7 @@ TEST(SenseAnswer, ALowBatteryIsAnsweredLongerAndOnlyOffTheCharger)
     rig.device.power.setBattery(20, false);
     ASSERT_TRUE(rig.device.watch->news());
     const QDateTime told = rig.device.watch->news()->at;
-    const auto line = rig.talk().sensed(rig.store(), {}, told.addSecs(1100));
+    const auto line = rig.talk().sensed(rig.history(), {}, told.addSecs(1100));
     ASSERT_TRUE(line);
     EXPECT_TRUE(named(*line).startsWith(u"low.1") || named(*line).startsWith(u"low.8") ||
                 named(*line).startsWith(u"touch.razare.battery"))
@@ -72,14 +72,14 @@ TEST(SenseAnswer, AnEventNoLongerTrueOrWithoutAnyLineIsGoneAllTheSame)
     rig.device.advance(7);
     ASSERT_TRUE(rig.device.watch->news());
     rig.device.power.setBattery(50, false);  // the charger was pulled again
-    EXPECT_FALSE(rig.talk().sensed(rig.store(), {}, rig.device.now()));
+    EXPECT_FALSE(rig.talk().sensed(rig.history(), {}, rig.device.now()));
     EXPECT_FALSE(rig.device.watch->news());
 
     SenseRig quiet;
     cameraCameOn(quiet);
     quiet.words.install(Words::Deck{});
     ASSERT_TRUE(quiet.device.watch->news());
-    EXPECT_FALSE(quiet.talk().sensed(quiet.store(), {}, quiet.device.now()));
+    EXPECT_FALSE(quiet.talk().sensed(quiet.history(), {}, quiet.device.now()));
     EXPECT_FALSE(quiet.device.watch->news());
     EXPECT_TRUE(quiet.memory.said().isEmpty());
 }
@@ -93,19 +93,19 @@ TEST(SenseAnswer, MinutesTypedAndBatteryLostDuringACameraSessionOfToday)
     rig.device.power.setBattery(74, false);
     DayRecord day;
     day.usage = {{secondsAt(8, 50), secondsAt(9, 10)}, {secondsAt(9, 20), secondsAt(9, 40)}};
-    KeyStore& store = rig.store({{rig.todayKey(), day}});
+    const KeyHistory& history = rig.history({{rig.todayKey(), day}});
     CameraUse use;
     use.start = at(2026, 3, 3, 9, 0);
     use.end = at(2026, 3, 3, 9, 30);
     SenseTalk talk = rig.talk();
-    talk::Senses senses = talk.gather(store, rig.device.now());
-    talk.stretchOf(use, store, rig.device.now(), senses);
+    talk::Senses senses = talk.gather(history, rig.device.now());
+    talk.stretchOf(use, history, rig.device.now(), senses);
     EXPECT_EQ(senses.stretchTyped, 20);
     EXPECT_EQ(senses.stretchDrop, 7);
 
     rig.device.power.setBattery(74, true, true);  // now on the charger
-    senses = talk.gather(store, rig.device.now());
-    talk.stretchOf(use, store, rig.device.now(), senses);
+    senses = talk.gather(history, rig.device.now());
+    talk.stretchOf(use, history, rig.device.now(), senses);
     EXPECT_EQ(senses.stretchTyped, 20);
     EXPECT_EQ(senses.stretchDrop, std::nullopt);
 }
@@ -114,13 +114,13 @@ TEST(SenseAnswer, ACameraSessionAcrossMidnightLeavesTheStretchUnknown)
 {
     SenseRig rig(at(2026, 3, 4, 0, 20));
     rig.device.watch->start();
-    KeyStore& store = rig.store();
+    const KeyHistory& history = rig.history();
     CameraUse use;
     use.start = at(2026, 3, 3, 23, 50);
     use.end = at(2026, 3, 4, 0, 10);
     SenseTalk talk = rig.talk();
-    talk::Senses senses = talk.gather(store, rig.device.now());
-    talk.stretchOf(use, store, rig.device.now(), senses);
+    talk::Senses senses = talk.gather(history, rig.device.now());
+    talk.stretchOf(use, history, rig.device.now(), senses);
     EXPECT_EQ(senses.stretchTyped, std::nullopt);
     EXPECT_EQ(senses.stretchDrop, std::nullopt);
 }

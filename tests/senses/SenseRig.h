@@ -5,6 +5,7 @@
 #include "../watchers/DeviceRig.h"
 
 #include "activity/DayFiles.h"
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"
@@ -127,16 +128,18 @@ struct SenseRig {
 
     void speak(const char* language) { defaults.set(platform::keys::mascotLanguage, QString::fromLatin1(language)); }
 
-    // The day store on the given records (today's among them under today's key).
-    KeyStore& store(const std::map<QString, DayRecord>& days = {})
+    // The day store on the given records (today's among them under today's key), as its history reads it.
+    const KeyHistory& history(const std::map<QString, DayRecord>& days = {})
     {
         DayMap shared;
         for (const auto& [key, record] : days)
             shared[key] = std::make_shared<DayRecord>(record);
         const QString path = folder.filePath(QStringLiteral("days-%1.json").arg(++files));
         testsupport::writeFile(path, DayFiles::encode(shared));
+        m_history.reset();
         m_store = std::make_unique<KeyStore>(path, device.clock);
-        return *m_store;
+        m_history = std::make_unique<KeyHistory>(*m_store);
+        return *m_history;
     }
     QString todayKey() const { return DayKey::format(device.now().date()); }
 
@@ -166,6 +169,7 @@ struct SenseRig {
     QTemporaryDir folder;
     int files = 0;
     std::unique_ptr<KeyStore> m_store;
+    std::unique_ptr<KeyHistory> m_history;
 };
 
 // Every line a builder offers, both lists, named: specific after general.

@@ -37,7 +37,7 @@ TEST(Snapshot, BedtimeIsMinutesAwayOnlyWithinSixHoursAndNotPastIt)
         SenseRig rig(QDateTime(QDate(2026, 3, 3), row.now, QTimeZone::utc()));
         rig.model = SenseTalk::Model{};
         rig.model->sleepWindow = SleepWindow{row.bedtime, 450, 7, std::nullopt};
-        EXPECT_EQ(rig.talk().gather(rig.store(), rig.device.now()).toBed, row.toBed) << row.now.toString().toStdString();
+        EXPECT_EQ(rig.talk().gather(rig.history(), rig.device.now()).toBed, row.toBed) << row.now.toString().toStdString();
     }
 }
 
@@ -86,7 +86,7 @@ TEST(Snapshot, TheAppInFrontByNameIdentifierAndKind)
         rig.categories.installed.insert(id, {QString::fromUtf8(row.name), QString()});
         rig.categories.apps.insert(id, row.categories);
         rig.workspace.setFrontApp(id);
-        const auto senses = rig.talk().gather(rig.store(), rig.device.now());
+        const auto senses = rig.talk().gather(rig.history(), rig.device.now());
         EXPECT_EQ(senses.app, row.app) << row.front;
         EXPECT_EQ(senses.appID, row.appID) << row.front;
         EXPECT_EQ(senses.heavy, row.heavy) << row.front;
@@ -104,15 +104,15 @@ TEST(Snapshot, NoAppWhileTrackingIsOffOrNothingIsKnown)
     rig.categories.installed.insert(QStringLiteral("com.ea.games"), {QStringLiteral("Games"), QString()});
     rig.workspace.setFrontApp(QStringLiteral("com.ea.games"));
     rig.tracksApps = false;
-    auto senses = rig.talk().gather(rig.store(), rig.device.now());
+    auto senses = rig.talk().gather(rig.history(), rig.device.now());
     EXPECT_FALSE(senses.app || senses.appID || senses.heavy);
     rig.tracksApps = true;
     rig.workspace.setFrontApp(std::nullopt);  // Wayland: the app in front cannot be known
-    senses = rig.talk().gather(rig.store(), rig.device.now());
+    senses = rig.talk().gather(rig.history(), rig.device.now());
     EXPECT_FALSE(senses.app || senses.appID || senses.heavy);
     EXPECT_EQ(senses.openApps, 0);
     rig.workspace.setOpenApps({{QStringLiteral("a")}, 3});
-    EXPECT_EQ(rig.talk().gather(rig.store(), rig.device.now()).openApps, 3);
+    EXPECT_EQ(rig.talk().gather(rig.history(), rig.device.now()).openApps, 3);
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
@@ -135,7 +135,7 @@ TEST(Snapshot, TypingGoalPaceAndFirstActivity)
     };
     for (const auto& row : rows) {
         SenseRig rig;
-        const auto senses = rig.talk().gather(rig.store({{rig.todayKey(), dayWith(row.presses, row.usage)}}), rig.device.now());
+        const auto senses = rig.talk().gather(rig.history({{rig.todayKey(), dayWith(row.presses, row.usage)}}), rig.device.now());
         EXPECT_EQ(senses.toGoal, row.toGoal) << row.presses;
         EXPECT_EQ(senses.pace, row.pace) << row.presses;
         EXPECT_EQ(senses.firstActive, row.firstActive) << row.presses;
@@ -158,7 +158,7 @@ TEST(Snapshot, TheLastBreakOnlyWhileItIsFresh)
     };
     for (const auto& row : rows) {
         SenseRig rig(QDateTime(QDate(2026, 3, 3), row.now, QTimeZone::utc()));
-        const auto senses = rig.talk().gather(rig.store({{rig.todayKey(), dayWith(10, row.usage)}}), rig.device.now());
+        const auto senses = rig.talk().gather(rig.history({{rig.todayKey(), dayWith(10, row.usage)}}), rig.device.now());
         EXPECT_EQ(senses.lastBreak ? std::optional(senses.lastBreak->minutes) : std::nullopt, row.minutes)
             << row.now.toString().toStdString();
     }
@@ -169,7 +169,7 @@ TEST(Snapshot, ACallOfFiveHoursNoLongerCounts)
     for (const auto& [age, onCall] : {std::pair{5 * 3600, false}, std::pair{5 * 3600 - 1, true}}) {
         SenseRig rig;
         rig.device.sound.startCall(rig.device.now().addSecs(-age));
-        EXPECT_EQ(rig.talk().gather(rig.store(), rig.device.now()).onCall, onCall) << age;
+        EXPECT_EQ(rig.talk().gather(rig.history(), rig.device.now()).onCall, onCall) << age;
     }
 }
 
@@ -179,7 +179,7 @@ TEST(Snapshot, TirednessAndScreenRoundHalfAwayFromZero)
     rig.model = SenseTalk::Model{};
     rig.model->fatigue = 0.125;
     rig.model->brightness = 0.125;
-    const auto senses = rig.talk().gather(rig.store(), rig.device.now());
+    const auto senses = rig.talk().gather(rig.history(), rig.device.now());
     EXPECT_EQ(senses.tired(), 13);
     EXPECT_EQ(senses.screen(), 13);
     EXPECT_EQ(senses.time(), "09:00");
@@ -190,7 +190,7 @@ TEST(Snapshot, TirednessAndScreenRoundHalfAwayFromZero)
 TEST(Snapshot, WithoutAModelTheModelsFieldsKeepTheirDefaults)
 {
     SenseRig rig;
-    const auto senses = rig.talk().gather(rig.store(), rig.device.now());
+    const auto senses = rig.talk().gather(rig.history(), rig.device.now());
     EXPECT_EQ(senses.fatigue, 0);
     EXPECT_FALSE(senses.brightness || senses.toBed);
     EXPECT_FALSE(senses.typing);

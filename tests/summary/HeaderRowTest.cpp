@@ -1,5 +1,6 @@
 #include "SummaryRig.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "dashboard/AllTimeCard.h"
 #include "dashboard/BestDays.h"
@@ -25,8 +26,9 @@ namespace {
 struct HeaderRowRig : SummaryRig {
     platform::fake::FakeClock clock;  // Monday 2 March 2026, 09:00
     KeyStore store{dir.filePath(QStringLiteral("days.json")), clock};
+    KeyHistory history{store};
     InterfaceText texts{world.defaults, translations, words};
-    HeaderCardServices services{store, clock, texts};
+    HeaderCardServices services{history, clock, texts};
 
     void press(const QDateTime& at, int n)
     {

@@ -1,5 +1,6 @@
 #include "SummaryRig.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "dashboard/ActiveStats.h"
 #include "dashboard/DailyChart.h"
@@ -20,12 +21,13 @@ namespace {
 struct TimeTabRig : SummaryRig {
     platform::fake::FakeClock clock;  // Monday 2 March 2026, 09:00
     KeyStore store{dir.filePath(QStringLiteral("days.json")), clock};
+    KeyHistory history{store};
     ModalPresenter modals{clock};
     HideAndSeek game{clock};
 
     TimeTab::Services services(ModalPresenter* presenter = nullptr)
     {
-        return TimeTab::Services{store, world.defaults, clock, translations, words, presenter, &game, {}};
+        return TimeTab::Services{history, world.defaults, clock, translations, words, presenter, &game, {}};
     }
     void typeOn(const QDateTime& at, int n)
     {

@@ -1,7 +1,7 @@
 #pragma once
 // The line sources the header's talk asks, scripted: each says which source spoke, so a test reads
 // off the decision.
-#include "activity/KeyStore.h"
+#include "activity/KeyHistory.h"
 #include "mascot/MascotState.h"
 #include "talk/ComputerTalk.h"
 #include "talk/HeaderTalk.h"
@@ -40,13 +40,13 @@ struct ScriptedReaction : Reaction {
 
     QString openedAgain(int count) const override { return QStringLiteral("opened %1 times").arg(count); }
     std::optional<QString> greeting(const QDateTime&) override { return std::exchange(greetingLine, std::nullopt); }
-    std::optional<QString> heard(const SoundWatch::News& news, const KeyStore&, const MascotState&,
+    std::optional<QString> heard(const SoundWatch::News& news, const KeyHistory&, const MascotState&,
                                  const QDateTime&) override
     {
         heardAsked << (news.what == SoundWatch::News::What::callEnded ? QStringLiteral("callEnded") : QStringLiteral("other"));
         return heardLine;
     }
-    std::optional<QString> lid(const LidWatch::News& news, MascotCharacter, const KeyStore&, const MascotState&,
+    std::optional<QString> lid(const LidWatch::News& news, MascotCharacter, const KeyHistory&, const MascotState&,
                                const QDateTime&) override
     {
         if (!lidLine)
@@ -77,14 +77,14 @@ struct ScriptedTalk : TalkEngine {
         return std::holds_alternative<MascotFeelings::Forgiven>(stage) ? QStringLiteral("forgiven")
                                                                        : QStringLiteral("making up");
     }
-    std::optional<QString> sensed(const KeyStore&, const MascotState&, const QDateTime&) override
+    std::optional<QString> sensed(const KeyHistory&, const MascotState&, const QDateTime&) override
     {
         return std::exchange(sensedLine, std::nullopt);
     }
 
 protected:
     QString draw(const MascotState&, MascotCharacter, bool prefers, const Status&, const FactsMaker&,
-                 const KeyStore*) override
+                 const KeyHistory*) override
     {
         ++draws;
         prefersStatus << prefers;
@@ -101,7 +101,7 @@ struct ScriptedWeekdays : WeekdayWords {
 
 struct ScriptedMac : ComputerTalk {
     std::optional<QString> line;
-    std::optional<QString> news(const KeyStore&, const MascotState&, const QDateTime&) override
+    std::optional<QString> news(const KeyHistory&, const MascotState&, const QDateTime&) override
     {
         return std::exchange(line, std::nullopt);
     }

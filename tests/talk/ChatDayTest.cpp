@@ -1,5 +1,6 @@
 // The chat over a whole simulated day with every text in the deck; the keys of the chat's tables;
 // the talk engine the mascot header asks.
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "talk/GameLines.h"
 #include "talk/TalkEngine.h"
@@ -127,6 +128,7 @@ struct ChatDay : ::testing::Test, chattest::ChatParts {
     }
     QTemporaryDir folder;
     KeyStore store{folder.filePath(QStringLiteral("days.json")), clock};
+    KeyHistory history{store};
 };
 
 } // namespace chatdaytest
@@ -159,7 +161,7 @@ TEST_F(ChatDay, NoLineSaidLatelyComesBackFromAnUnsaidTopic)
         facts.weekday = 4;
         const QString line = day.line(state, QStringLiteral("razare"), MascotCharacter::razare, i % 4 == 0,
                                       [] { return QStringLiteral("status line"); }, [facts] { return facts; },
-                                      i % 10 == 9 ? nullptr : &store);
+                                      i % 10 == 9 ? nullptr : &history);
         ASSERT_FALSE(line.isEmpty());
         if (day.answered()) {
             ++answered[*day.answered()];
@@ -187,7 +189,7 @@ TEST_F(ChatDay, TheEngineTheHeaderAsks)
     random.push(1.5);
     random.push(0.5);
     const QString said = engine.line(MascotState{}, QStringLiteral("razare"), MascotCharacter::razare, true,
-                                     [] { return QStringLiteral("{n} is here"); }, {}, &store);
+                                     [] { return QStringLiteral("{n} is here"); }, {}, &history);
     EXPECT_EQ(said, "razare is here");
     EXPECT_EQ(memory.said().count(said), 1);
 
@@ -198,7 +200,7 @@ TEST_F(ChatDay, TheEngineTheHeaderAsks)
     random.push(0.5);
     int asked = 0;
     const QString kept = engine.line(MascotState{}, QStringLiteral("indy"), MascotCharacter::razare, true,
-                                     [&asked] { return QStringLiteral("take %1").arg(++asked); }, {}, &store,
+                                     [&asked] { return QStringLiteral("take %1").arg(++asked); }, {}, &history,
                                      [](const QString& line) { return line != u"take 1"; });
     EXPECT_EQ(kept, "take 2");
     EXPECT_FALSE(memory.said().contains(u"take 1"));

@@ -1,5 +1,6 @@
 // The chat line choice: the weights per tone, the scripted draw, hurt and fond lines first, the
 // name put in and the user addressed.
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "talk/SenseLines.h"
 #include "talk/SenseTalk.h"
@@ -42,13 +43,14 @@ QList<Topic> topics(const QList<ChatLine::Weight>& weights)
 }
 
 struct Chat : ::testing::Test, chattest::ChatParts {
-    QString line(const MascotState& state = calm(), bool prefersStatus = false, const KeyStore* store = nullptr)
+    QString line(const MascotState& state = calm(), bool prefersStatus = false, const KeyHistory* history = nullptr)
     {
         return chat.line(state, QStringLiteral("razare"), MascotCharacter::razare, prefersStatus,
-                         [] { return QStringLiteral("status line"); }, {}, store);
+                         [] { return QStringLiteral("status line"); }, {}, history);
     }
     QTemporaryDir folder;
     KeyStore store{folder.filePath(QStringLiteral("days.json")), clock};
+    KeyHistory history{store};
 };
 
 } // namespace chatlinetest
@@ -108,18 +110,18 @@ TEST_F(Chat, SocialLocalOccasionAndOfflineEntries)
     EXPECT_EQ(weightOf(chat.plan(Tone::fresh, false, nullptr, now), Topic::social), std::nullopt);
     EXPECT_EQ(weightOf(chat.plan(Tone::fresh, false, nullptr, now), Topic::occasion), std::nullopt);
 
-    EXPECT_EQ(weightOf(chat.plan(Tone::fresh, false, &store, now), Topic::social), 4.0);
-    EXPECT_EQ(weightOf(chat.plan(Tone::wrecked, false, &store, now), Topic::social), 0.3);
+    EXPECT_EQ(weightOf(chat.plan(Tone::fresh, false, &history, now), Topic::social), 4.0);
+    EXPECT_EQ(weightOf(chat.plan(Tone::wrecked, false, &history, now), Topic::social), 0.3);
     social.candidate = SocialTalk::Ready{QStringLiteral("ana typed a lot"), QStringLiteral("typing"), false, 0.5};
-    EXPECT_DOUBLE_EQ(*weightOf(chat.plan(Tone::fresh, false, &store, now), Topic::social), 0.05);
-    EXPECT_EQ(weightOf(chat.plan(Tone::wrecked, false, &store, now), Topic::social), std::nullopt);
+    EXPECT_DOUBLE_EQ(*weightOf(chat.plan(Tone::fresh, false, &history, now), Topic::social), 0.05);
+    EXPECT_EQ(weightOf(chat.plan(Tone::wrecked, false, &history, now), Topic::social), std::nullopt);
 
-    EXPECT_EQ(weightOf(chat.plan(Tone::fresh, false, &store, now), Topic::occasion), 0.45);
-    EXPECT_EQ(weightOf(chat.plan(Tone::wrecked, false, &store, now), Topic::occasion), 0.15);
+    EXPECT_EQ(weightOf(chat.plan(Tone::fresh, false, &history, now), Topic::occasion), 0.45);
+    EXPECT_EQ(weightOf(chat.plan(Tone::wrecked, false, &history, now), Topic::occasion), 0.15);
     memory.said(QStringLiteral("a"));
-    EXPECT_EQ(chat.plan(Tone::fresh, false, &store, now).occasions, QStringList{"b"});
+    EXPECT_EQ(chat.plan(Tone::fresh, false, &history, now).occasions, QStringList{"b"});
     memory.said(QStringLiteral("b"));
-    EXPECT_EQ(weightOf(chat.plan(Tone::fresh, false, &store, now), Topic::occasion), std::nullopt);
+    EXPECT_EQ(weightOf(chat.plan(Tone::fresh, false, &history, now), Topic::occasion), std::nullopt);
 
     EXPECT_EQ(weightOf(chat.plan(Tone::busy, false, nullptr, now), Topic::local), std::nullopt);
     defaults.set(platform::keys::mascotLanguage, QStringLiteral("de"));
@@ -251,9 +253,9 @@ TEST_F(Chat, FreshAndUnsaid)
 TEST_F(Chat, SocialAndOfflineRecordOnTheirSide)
 {
     social.candidate = SocialTalk::Ready{QStringLiteral("a friend waved"), std::nullopt, true, 1.0};
-    auto weights = chat.plan(Tone::fresh, false, &store, clock.now()).weights;
+    auto weights = chat.plan(Tone::fresh, false, &history, clock.now()).weights;
     random.push(chattest::ChatParts::aim(weights, Topic::social));
-    EXPECT_EQ(line(chatlinetest::calm(), false, &store), "a friend waved");
+    EXPECT_EQ(line(chatlinetest::calm(), false, &history), "a friend waved");
     EXPECT_EQ(social.said, QStringList{"a friend waved"});
 
     social.candidate.reset();

@@ -35,7 +35,7 @@ struct ScriptedNeighbours : ChatLine::Neighbours {
     }
     Lines hurtLines(double) override { return literal(hurt); }
     Lines fondLines() override { return literal(fond); }
-    QStringList occasions(const KeyStore&, const QDateTime&) override { return occasionLines; }
+    QStringList occasions(const KeyHistory&, const QDateTime&) override { return occasionLines; }
     QStringList local(const QDateTime&) override { return localLines; }
     std::optional<QDateTime> offlineSince() override { return offline; }
     bool toldOffline() override { return told; }
@@ -45,7 +45,7 @@ struct ScriptedNeighbours : ChatLine::Neighbours {
 struct ScriptedSocial : SocialTalk {
     std::optional<Ready> candidate;
     QStringList said;
-    std::optional<Ready> ready(const KeyStore&, Talk::Tone, const QDateTime&) override { return candidate; }
+    std::optional<Ready> ready(const KeyHistory&, Talk::Tone, const QDateTime&) override { return candidate; }
     QString say(const Ready& ready) override
     {
         said << ready.line;

@@ -1,5 +1,6 @@
 #include "MacRig.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "activity/SleepWindow.h"
 #include "mascot/MascotState.h"
@@ -31,12 +32,15 @@ DayRecord typedDay(int bigWpm, qint64 bigChars, int laptopWpm, qint64 laptopChar
 struct MacFacts : ::testing::Test, MacRig {
     QTemporaryDir folder;
     std::unique_ptr<KeyStore> store;
+    std::unique_ptr<KeyHistory> history;
 
     void keep(const QString& key, const DayRecord& record)
     {
         testsupport::writeFile(folder.filePath(QStringLiteral("days.json")),
                                "{\"" + key.toUtf8() + "\":" + record.toJson() + "}");
+        history.reset();
         store = std::make_unique<KeyStore>(folder.filePath(QStringLiteral("days.json")), clock);
+        history = std::make_unique<KeyHistory>(*store);
     }
     // Yesterday's log: an external display through the ninth hour and twenty minutes of the tenth.
     void deskYesterday(bool hasBuiltIn)
@@ -55,7 +59,7 @@ TEST_F(MacFacts, WithoutAModelOnlyTheStoreAndTheComputerSpeak)
     keep(QStringLiteral("2026-03-02"), typedDay(52, 2000, 49, 2000));
     system.boot = clock.now().toSecsSinceEpoch() - 47 * 3600;
     deskYesterday(true);
-    const ComputerTalk::Facts facts = talk().gather(*store, clock.now());
+    const ComputerTalk::Facts facts = talk().gather(*history, clock.now());
     EXPECT_EQ(facts.bedtime, std::nullopt);
     EXPECT_FALSE(facts.lateNight);
     EXPECT_EQ(facts.fatigue, 0);
@@ -68,10 +72,10 @@ TEST_F(MacFacts, NoTypingSplitWithoutABuiltInPanelOrWithTooLittleTyping)
 {
     keep(QStringLiteral("2026-03-02"), typedDay(52, 2000, 49, 2000));
     deskYesterday(false);
-    EXPECT_EQ(talk().typing(*store, clock.now()), std::nullopt);
+    EXPECT_EQ(talk().typing(*history, clock.now()), std::nullopt);
     keep(QStringLiteral("2026-03-02"), typedDay(52, 2000, 49, 1499));
     deskYesterday(true);
-    EXPECT_EQ(talk().typing(*store, clock.now()), std::nullopt);
+    EXPECT_EQ(talk().typing(*history, clock.now()), std::nullopt);
 }
 
 TEST(MacFactsBedtime, OnlyFromFourNights)
@@ -205,16 +209,17 @@ TEST(ComputerNewsLine, TheTakenItemIsGoneEvenWhenNoLineComes)
     ComputerTalk talk = rig.talk();
     QTemporaryDir folder;
     KeyStore store(folder.filePath(QStringLiteral("days.json")), rig.clock);
+    const KeyHistory history(store);
     rig.random.setFallback(0.9);  // no persona take
     rig.news.post(ComputerNight{}, rig.clock.now());  // the rig's deck has no night lines: nothing to say
-    EXPECT_EQ(talk.news(store, MascotState{}, rig.clock.now()), std::nullopt);
+    EXPECT_EQ(talk.news(history, MascotState{}, rig.clock.now()), std::nullopt);
     EXPECT_TRUE(rig.news.waiting().isEmpty());
     EXPECT_TRUE(rig.news.latest());  // never cleared
 
     rig.news.post(SystemUpdateWatch::News::Installed{QStringLiteral("12.4"), QStringLiteral("12.5")}, rig.clock.now());
-    const auto line = talk.news(store, MascotState{}, rig.clock.now());
+    const auto line = talk.news(history, MascotState{}, rig.clock.now());
     ASSERT_TRUE(line);
     EXPECT_TRUE(mactest::fired({*line}).first().startsWith(u"installed")) << line->toStdString();
     EXPECT_EQ(rig.memory.said().last(), *line);
-    EXPECT_EQ(talk.news(store, MascotState{}, rig.clock.now()), std::nullopt);  // nothing waits
+    EXPECT_EQ(talk.news(history, MascotState{}, rig.clock.now()), std::nullopt);  // nothing waits
 }

@@ -29,7 +29,7 @@ protected:
         sources.system = &system;
         sources.lid = &lid;
         sources.darkMode = true;
-        return Talk::Facts::gather(reopen(), now, sources);
+        return Talk::Facts::gather(reopenedHistory(), now, sources);
     }
 
     Language language = Language::english;

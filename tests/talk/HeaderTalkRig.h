@@ -3,6 +3,7 @@
 // the line sources are scripted.
 #include "support/HeaderTalkFakes.h"
 
+#include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotFeelings.h"
@@ -41,6 +42,7 @@ struct HeaderTalkTest : ::testing::Test {
     Inventory inventory;
     QTemporaryDir folder;
     KeyStore store{folder.filePath(QStringLiteral("days.json")), clock};
+    KeyHistory history{store};
     ScriptedSound sound;
     ScriptedReaction reaction{clock};
     ScriptedTalk talk{memory};
@@ -98,7 +100,7 @@ struct HeaderTalkTest : ::testing::Test {
         return HeaderTalk::Services{
             .clock = clock, .random = random, .defaults = defaults, .words = words, .workdayOnly = workdayOnly,
             .memory = memory, .feelings = feelings, .news = news, .inventory = inventory, .store = store,
-            .sound = sound, .reaction = reaction, .talk = talk, .weekdays = weekdays, .weekdaySaid = weekdaySaid,
+            .history = history, .sound = sound, .reaction = reaction, .talk = talk, .weekdays = weekdays, .weekdaySaid = weekdaySaid,
             .computer = mac, .notices = notices, .model = model,
             .character = [] { return MascotCharacter::razare; }};
     }

@@ -44,7 +44,7 @@ protected:
     Fired lines(const Insights::Habits& h, Language language = Language::english)
     {
         talktest::EchoVoice echo(language, more);
-        const Insights::Found found = Insights::lines(h, reopen(), state, clock.now(), echo.voice());
+        const Insights::Found found = Insights::lines(h, reopenedHistory(), state, clock.now(), echo.voice());
         return {fired(found.good), fired(found.ideas)};
     }
     QString duration(qint64 seconds, Language language = Language::english)
@@ -238,16 +238,16 @@ protected:
         for (int n = 1; n <= 8; ++n) {
             DayRecord day;
             day.usage.append(UsageSpan{8 * 3600, 18 * 3600});
-            history[DayKey::format(clock.now().date().addDays(-n))] = day;
+            longDays[DayKey::format(clock.now().date().addDays(-n))] = day;
         }
-        writeDays(history);
+        writeDays(longDays);
         reopen();
         linesAt(at(9, 0));
     }
     // The lists at a moment, as the pick sees them.
     void linesAt(const QDateTime& now)
     {
-        const Insights::Found found = Insights::lines(store(), state, now, apps, echo.voice());
+        const Insights::Found found = Insights::lines(history(), state, now, apps, echo.voice());
         good = found.good;
         ideas = found.ideas;
     }
@@ -269,7 +269,7 @@ protected:
     {
         linesAt(now);
         random = platform::fake::FakeRandom(std::move(chance));
-        return insights.line(store(), state, now, said, apps, echo.voice());
+        return insights.line(history(), state, now, said, apps, echo.voice());
     }
     static QDateTime at(int hour, int minute, int second = 0)
     {
@@ -282,7 +282,7 @@ protected:
     MascotState state;
     platform::fake::FakeRandom random;
     Insights insights{random};
-    std::map<QString, DayRecord> history;
+    std::map<QString, DayRecord> longDays;
     QStringList good, ideas;
 };
 
@@ -333,7 +333,7 @@ TEST_F(InsightPick, GettingToKnowNeverGivesAnIdeaNorSpendsOne)
         EXPECT_EQ(fired({*line}), QStringList{"gettingToKnow"});
     }
     // No idea was spent: with the long days back, one may come at once.
-    writeDays(history);
+    writeDays(longDays);
     reopen();
     EXPECT_EQ(picked(at(10, 1), {0.0, 0.0}), "idea first");
 }

@@ -31,7 +31,7 @@ protected:
     Insights::Habits habits(const std::map<int, DayRecord>& days)
     {
         write(days);
-        return Insights::habits(reopen(), apps);
+        return Insights::habits(reopenedHistory(), apps);
     }
     void write(const std::map<int, DayRecord>& days)
     {

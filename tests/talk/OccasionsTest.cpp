@@ -25,7 +25,7 @@ protected:
         clock.setTimeZone(now.timeZone());
         clock.setNow(now);
         talktest::EchoVoice echo(language);
-        return fired(Talk::occasions(reopen(), clock.now(), region, echo.voice()));
+        return fired(Talk::occasions(reopenedHistory(), clock.now(), region, echo.voice()));
     }
     QStringList of(const Talk::Calendar& calendar, Language language = Language::english)
     {
@@ -207,7 +207,7 @@ TEST(Calendar, TheRegionOfALocale)
 
 TEST_F(Occasions, AMomentTheCalendarCannotReadTakesTheDefaults)
 {
-    const Talk::Calendar calendar = Talk::Calendar::at(store(), QDateTime(), QString());
+    const Talk::Calendar calendar = Talk::Calendar::at(history(), QDateTime(), QString());
     EXPECT_EQ(calendar.month, 1);
     EXPECT_EQ(calendar.day, 1);
     EXPECT_EQ(calendar.hour, 12);

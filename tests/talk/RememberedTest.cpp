@@ -30,7 +30,7 @@ protected:
     QStringList lines(Language language = Language::english)
     {
         chattest::Echo echo({Talk::rememberedLines()}, language);
-        const Talk::Recall recall{store(), memory, clock.now(), callsToday, window, catalogue, {}};
+        const Talk::Recall recall{history(), memory, clock.now(), callsToday, window, catalogue, {}};
         return chattest::fired(Talk::remembered(recall, echo.voice()));
     }
     // The lines of the events alone.
@@ -79,7 +79,7 @@ TEST_F(Remembered, AShushTellsItsLengthAndItsDay)
         MascotMemory fresh(clock, defaults);
         fresh.note(Event::shushed(row.minutes), clock.now().addDays(-1));
         chattest::Echo echo({Talk::rememberedLines()});
-        const Talk::Recall recall{store(), fresh, clock.now(), 0, std::nullopt, {}, {}};
+        const Talk::Recall recall{history(), fresh, clock.now(), 0, std::nullopt, {}, {}};
         QStringList fired = chattest::fired(Talk::remembered(recall, echo.voice()));
         fired.removeAll(QStringLiteral("firstDay"));
         EXPECT_EQ(fired, row.lines) << row.minutes;
@@ -142,7 +142,7 @@ TEST_F(Remembered, YesterdaysCalls)
         MascotMemory fresh(clock, defaults);
         fresh.note(Event::calls(row.count, row.minutes), clock.now().addDays(-1));
         chattest::Echo echo({Talk::rememberedLines()});
-        const Talk::Recall recall{store(), fresh, clock.now(), row.today, std::nullopt, {}, {}};
+        const Talk::Recall recall{history(), fresh, clock.now(), row.today, std::nullopt, {}, {}};
         QStringList fired = chattest::fired(Talk::remembered(recall, echo.voice()));
         fired.removeAll(QStringLiteral("firstDay"));
         EXPECT_EQ(fired, row.lines) << row.count << ' ' << row.minutes;

@@ -63,6 +63,7 @@ TEST(Situations, AQuietFirstMondayInJanuaryHasOnlyTheCalendarsLines)
     platform::fake::FakeClock clock(QDateTime(QDate(2026, 1, 5), QTime(12, 0), QTimeZone::utc()));
     QTemporaryDir dir;
     KeyStore store(dir.filePath(QStringLiteral("days.json")), clock);
+    KeyHistory history{store};
     platform::fake::FakeKeyLayout layout;
     KeyNames names{layout};
     platform::fake::FakeAppCategories categories;
@@ -76,7 +77,7 @@ TEST(Situations, AQuietFirstMondayInJanuaryHasOnlyTheCalendarsLines)
     facts.freeGB = 100;
     facts.macName = QStringLiteral("desk");
     talktest::EchoVoice echo;
-    EXPECT_EQ(fired(Talk::situations(store, clock.now(), senses, facts, echo.voice())),
+    EXPECT_EQ(fired(Talk::situations(history, clock.now(), senses, facts, echo.voice())),
               (QStringList{"weekdayLines.monday", "weekdayLines.monday", "seasonLines.winter", "seasonLines.winter",
                            "seasonLines.winter"}));
 }

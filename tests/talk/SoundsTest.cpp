@@ -40,7 +40,7 @@ protected:
         writeDays({{todayKey(), today}});
         talktest::EchoVoice echo(language);
         const Talk::Hearing hearing{watch, userName, tracksApps, brightness, frontApp, categories};
-        return fired(Talk::sounds(reopen(), state, clock.now(), hearing, echo.voice()));
+        return fired(Talk::sounds(reopenedHistory(), state, clock.now(), hearing, echo.voice()));
     }
     QString todayKey() const { return DayKey::format(clock.now().date()); }
     // Today's log, dated today.
@@ -398,7 +398,7 @@ TEST_F(SoundLines, AWeekendCallSaysTheEnglishDayInEveryLanguageButTurkish)
     const Fmt fmt(Language::german, translations, words);
     writeDays({{todayKey(), {}}});
     const Talk::Hearing hearing{watch, userName, tracksApps, brightness, frontApp, categories};
-    EXPECT_EQ(Talk::sounds(reopen(), state, clock.now(), hearing, Talk::Voice{Language::german, words, fmt}),
+    EXPECT_EQ(Talk::sounds(reopenedHistory(), state, clock.now(), hearing, Talk::Voice{Language::german, words, fmt}),
               QStringList{"Ein Anruf am sunday?"});
 }
 
@@ -433,6 +433,6 @@ TEST_F(SoundLines, WithoutADeckTextALineIsLeftOut)
     Translations translations;
     const Fmt fmt(Language::english, translations, words);
     const Talk::Hearing hearing{watch, userName, tracksApps, brightness, frontApp, categories};
-    EXPECT_EQ(Talk::sounds(reopen(), state, clock.now(), hearing, Talk::Voice{Language::english, words, fmt}),
+    EXPECT_EQ(Talk::sounds(reopenedHistory(), state, clock.now(), hearing, Talk::Voice{Language::english, words, fmt}),
               QStringList());
 }

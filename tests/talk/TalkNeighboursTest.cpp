@@ -1,4 +1,5 @@
 // The chat's neighbours answered by the rule tables, over an echo deck.
+#include "activity/KeyHistory.h"
 #include "activity/KeyNames.h"
 #include "activity/KeyStore.h"
 #include "platform/fake/FakeAppCategories.h"
@@ -23,6 +24,7 @@ struct Neighbours : ::testing::Test, chattest::ChatParts {
 
     QTemporaryDir folder;
     KeyStore store{folder.filePath(QStringLiteral("days.json")), clock};
+    KeyHistory history{store};
     platform::fake::FakeKeyLayout layout;
     KeyNames names{layout};
     platform::fake::FakeAppCategories categories;
@@ -40,10 +42,10 @@ TEST_F(Neighbours, TheRuleTablesAnswer)
 {
     const QDateTime now = clock.now();
     const Talk::Senses senses{names, categories, displays, QStringLiteral("vantel")};
-    EXPECT_EQ(talk.occasions(store, now), Talk::occasions(store, now, QStringLiteral("US"), voice()));
-    EXPECT_EQ(talk.situations(store, now), Talk::situations(store, now, senses, Talk::Facts{}, voice()));
+    EXPECT_EQ(talk.occasions(history, now), Talk::occasions(history, now, QStringLiteral("US"), voice()));
+    EXPECT_EQ(talk.situations(history, now), Talk::situations(history, now, senses, Talk::Facts{}, voice()));
     const Talk::Hearing hearing{sound, settings.userName(), settings.tracksApps(), std::nullopt, std::nullopt, categories};
-    EXPECT_EQ(talk.sounds(store, MascotState{}, now), Talk::sounds(store, MascotState{}, now, hearing, voice()));
+    EXPECT_EQ(talk.sounds(history, MascotState{}, now), Talk::sounds(history, MascotState{}, now, hearing, voice()));
     EXPECT_EQ(talk.callsToday(), 0);
 }
 
@@ -62,7 +64,7 @@ TEST_F(Neighbours, TheLocalTalkFollowsTheOccasionsAndAnswersTheLocalTopic)
     };
     TalkNeighbours local(wired);
     const QDateTime now = clock.now();
-    EXPECT_EQ(local.occasions(store, now), Talk::occasions(store, now, QStringLiteral("US"), voice()) + QStringList{"local day"});
+    EXPECT_EQ(local.occasions(history, now), Talk::occasions(history, now, QStringLiteral("US"), voice()) + QStringList{"local day"});
     EXPECT_EQ(local.local(now), (QStringList{"lunch time", "monday"}));
     EXPECT_EQ(asked, (QList<QDateTime>{now, now}));
     EXPECT_TRUE(talk.local(now).isEmpty());  // unwired: nothing

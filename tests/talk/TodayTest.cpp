@@ -31,7 +31,7 @@ protected:
     Talk::Today gather(const std::map<QString, DayRecord>& days = {})
     {
         writeDays(days);
-        return Talk::Today::gather(reopen(), clock.now(), senses);
+        return Talk::Today::gather(reopenedHistory(), clock.now(), senses);
     }
     QString todayKey() const { return DayKey::format(clock.now().date()); }
     QString daysAgo(int n) const { return DayKey::format(clock.now().date().addDays(-n)); }
@@ -122,7 +122,7 @@ TEST_F(TodayFacts, KeysLettersAndShortcuts)
 
     // Another layout names other keys: the same day, another favourite.
     layout.setLayout({{14, "ö"}, {0, "1"}});
-    const Talk::Today other = Talk::Today::gather(store(), clock.now(), senses);
+    const Talk::Today other = Talk::Today::gather(history(), clock.now(), senses);
     EXPECT_EQ(other.favourite, (Talk::Today::Letter{"ö", 40}));
     EXPECT_EQ(other.letters, 40);
 }
@@ -176,7 +176,7 @@ TEST_F(TodayFacts, ActiveSecondsSinceAMoment)
     DayRecord day;
     day.usage = {span(8, 0, 8, 30), span(8, 50, 9, 30)};
     clock.setNow(records::utc(2026, 3, 2, 9, 10));
-    KeyStore& s = store();
+    const KeyHistory& s = history();
     const QDateTime now = clock.now();
     EXPECT_EQ(Talk::Today::activeSeconds(day, records::utc(2026, 3, 1, 23, 0), s, now), 1800 + 1200);
     EXPECT_EQ(Talk::Today::activeSeconds(day, records::utc(2026, 3, 2, 8, 20), s, now), 600 + 1200);

@@ -4,7 +4,7 @@ using namespace records;
 
 namespace {
 
-class KeyStoreQueries : public StoreTest {
+class KeyHistoryQueries : public StoreTest {
 protected:
     // Stores the given days (relative to today, 2 March 2026: 0 today, 1 yesterday ...).
     void keep(const std::vector<std::pair<int, DayRecord>>& days)
@@ -26,29 +26,29 @@ protected:
 
 } // namespace
 
-TEST_F(KeyStoreQueries, LastDaysAreConsecutiveAndOldestFirst)
+TEST_F(KeyHistoryQueries, LastDaysAreConsecutiveAndOldestFirst)
 {
     keep({{0, withPresses(5)}});
-    EXPECT_TRUE(store().lastDays(0).isEmpty());
-    const QList<DayPoint> three = store().lastDays(3);
+    EXPECT_TRUE(history().lastDays(0).isEmpty());
+    const QList<DayPoint> three = history().lastDays(3);
     EXPECT_EQ(keys(three), (QStringList{"2026-02-28", "2026-03-01", "2026-03-02"}));
     EXPECT_EQ(three[0].record(), DayRecord());
     EXPECT_EQ(three[2].total(), 5);
     EXPECT_EQ(three[0].date, utc(2026, 2, 28));
-    EXPECT_EQ(store().yesterdayKey(), QStringLiteral("2026-03-01"));
+    EXPECT_EQ(history().yesterdayKey(), QStringLiteral("2026-03-01"));
 }
 
-TEST_F(KeyStoreQueries, LastDaysAcrossADaylightSavingChange)
+TEST_F(KeyHistoryQueries, LastDaysAcrossADaylightSavingChange)
 {
     clock.setTimeZone(QTimeZone("Europe/Berlin"));
     clock.setNow(utc(2026, 3, 30, 12));
     store().record({}, clock.now());
-    const QList<DayPoint> days = store().lastDays(3);
+    const QList<DayPoint> days = history().lastDays(3);
     EXPECT_EQ(keys(days), (QStringList{"2026-03-28", "2026-03-29", "2026-03-30"}));
     EXPECT_EQ(days[2].date.toMSecsSinceEpoch() - days[1].date.toMSecsSinceEpoch(), 23 * 3'600'000);
 }
 
-TEST_F(KeyStoreQueries, Streak)
+TEST_F(KeyHistoryQueries, Streak)
 {
     DayRecord madeUpOnly;
     madeUpOnly.madeUp = 40;
@@ -67,81 +67,81 @@ TEST_F(KeyStoreQueries, Streak)
     };
     for (const Case& c : cases) {
         keep(c.days);
-        EXPECT_EQ(store().streak(), c.streak) << c.name;
+        EXPECT_EQ(history().streak(), c.streak) << c.name;
     }
 }
 
-TEST_F(KeyStoreQueries, BestDayHistoryAndPoints)
+TEST_F(KeyHistoryQueries, BestDayHistoryAndPoints)
 {
     keep({{0, withPresses(3)}, {2, withPresses(9)}, {3, DayRecord()}, {5, withPresses(9)}});
-    EXPECT_EQ(store().bestDay()->key, QStringLiteral("2026-02-28"));
-    EXPECT_EQ(keys(store().history()), (QStringList{"2026-03-02", "2026-02-28", "2026-02-25"}));
-    EXPECT_EQ(keys(store().points(0)), (QStringList{"2026-02-25", "2026-02-28", "2026-03-02"}));
-    const QList<DayPoint> yesterday = store().points(-1);
+    EXPECT_EQ(history().bestDay()->key, QStringLiteral("2026-02-28"));
+    EXPECT_EQ(keys(history().history()), (QStringList{"2026-03-02", "2026-02-28", "2026-02-25"}));
+    EXPECT_EQ(keys(history().points(0)), (QStringList{"2026-02-25", "2026-02-28", "2026-03-02"}));
+    const QList<DayPoint> yesterday = history().points(-1);
     ASSERT_EQ(yesterday.size(), 1);
     EXPECT_EQ(yesterday[0].key, QStringLiteral("2026-03-01"));
     EXPECT_EQ(yesterday[0].record(), DayRecord());
-    EXPECT_EQ(store().points(7).size(), 7);
-    EXPECT_EQ(store().allTimeTotal(), 21);
+    EXPECT_EQ(history().points(7).size(), 7);
+    EXPECT_EQ(history().allTimeTotal(), 21);
 
     keep({{1, DayRecord()}});
-    EXPECT_FALSE(store().bestDay());
-    EXPECT_TRUE(store().history().isEmpty());
+    EXPECT_FALSE(history().bestDay());
+    EXPECT_TRUE(history().history().isEmpty());
 }
 
-TEST_F(KeyStoreQueries, YearByMonth)
+TEST_F(KeyHistoryQueries, YearByMonth)
 {
     clock.setNow(utc(2026, 3, 1, 12));
     store().record({}, clock.now());
-    const QList<DayPoint> fromFirst = store().yearByMonth(clock.now());
+    const QList<DayPoint> fromFirst = history().yearByMonth(clock.now());
     EXPECT_EQ(fromFirst.first().key, QStringLiteral("2025-04-01"));
     EXPECT_EQ(fromFirst.last().key, QStringLiteral("2026-03-01"));
 
     clock.setNow(utc(2025, 3, 15, 12));
     store().record({}, clock.now());
-    const QList<DayPoint> midMonth = store().yearByMonth(clock.now());
+    const QList<DayPoint> midMonth = history().yearByMonth(clock.now());
     EXPECT_EQ(midMonth.size(), 349);
     EXPECT_EQ(midMonth.first().key, QStringLiteral("2024-04-01"));
 }
 
-TEST_F(KeyStoreQueries, WeekTotalsAndDailyAverage)
+TEST_F(KeyHistoryQueries, WeekTotalsAndDailyAverage)
 {
     // 2 March 2026 is a Monday.
     keep({{0, withPresses(4)}, {1, withPresses(100)}, {2, withPresses(50)}, {3, DayRecord()}, {30, withPresses(30)},
           {31, withPresses(1000)}});
-    EXPECT_EQ(store().weekdayIndex(), 0);
-    EXPECT_EQ(store().weekTotal(), 4);
-    EXPECT_DOUBLE_EQ(store().dailyAverage(), 60.0);
+    EXPECT_EQ(history().weekdayIndex(), 0);
+    EXPECT_EQ(history().weekTotal(), 4);
+    EXPECT_DOUBLE_EQ(history().dailyAverage(), 60.0);
     clock.setNow(utc(2026, 3, 8, 9));   // Sunday
     store().record({}, clock.now());
-    EXPECT_EQ(store().weekdayIndex(), 6);
-    EXPECT_EQ(store().weekTotal(), 4);
+    EXPECT_EQ(history().weekdayIndex(), 6);
+    EXPECT_EQ(history().weekTotal(), 4);
 
     clock.setNow(utc(2026, 3, 2, 9));
     keep({{0, withPresses(4)}});
-    EXPECT_EQ(store().dailyAverage(), 0.0);
+    EXPECT_EQ(history().dailyAverage(), 0.0);
 }
 
-TEST_F(KeyStoreQueries, YesterdayUntilNow)
+TEST_F(KeyHistoryQueries, YesterdayUntilNow)
 {
     DayRecord yesterday;
     for (int h = 0; h < 24; ++h)
         yesterday.hours[h] = 10 * (h + 1);
     keep({{1, yesterday}});
-    EXPECT_DOUBLE_EQ(store().yesterdayUntilNow(utc(2026, 3, 2, 0, 30)), 5.0);
+    EXPECT_DOUBLE_EQ(history().yesterdayUntilNow(utc(2026, 3, 2, 0, 30)), 5.0);
     double until14 = 0;
     for (int h = 0; h < 14; ++h)
         until14 += 10 * (h + 1);
-    EXPECT_DOUBLE_EQ(store().yesterdayUntilNow(utc(2026, 3, 2, 14, 0)), until14);
+    EXPECT_DOUBLE_EQ(history().yesterdayUntilNow(utc(2026, 3, 2, 14, 0)), until14);
 }
 
-TEST_F(KeyStoreQueries, WeeklyRhythmCountsDaysWithPressesOrUse)
+TEST_F(KeyHistoryQueries, WeeklyRhythmCountsDaysWithPressesOrUse)
 {
     DayRecord usageOnly;
     usageOnly.usage = {{36000, 37800}};   // 10:00-10:30
     DayRecord busy = withPresses(40);
     keep({{0, busy}, {7, withPresses(20)}, {1, usageOnly}, {2, DayRecord()}});
-    const WeeklyRhythm rhythm = store().weeklyRhythm(28);
+    const WeeklyRhythm rhythm = history().weeklyRhythm(28);
     EXPECT_EQ(rhythm.days[0], 2);           // two Mondays
     EXPECT_DOUBLE_EQ(rhythm.presses[0][9], 30.0);
     EXPECT_EQ(rhythm.days[6], 1);           // Sunday: use without presses
@@ -150,7 +150,7 @@ TEST_F(KeyStoreQueries, WeeklyRhythmCountsDaysWithPressesOrUse)
     EXPECT_EQ(rhythm.presses[5], (std::array<double, 24>{}));
 }
 
-TEST_F(KeyStoreQueries, UsageSummary)
+TEST_F(KeyHistoryQueries, UsageSummary)
 {
     EXPECT_EQ(UsageSummary({DayPoint()}).total(), 0);
     EXPECT_FALSE(UsageSummary({DayPoint()}).longest());
@@ -172,7 +172,7 @@ TEST_F(KeyStoreQueries, UsageSummary)
               (UsageSpan{100, 200}));
 }
 
-TEST_F(KeyStoreQueries, SumsOverDays)
+TEST_F(KeyHistoryQueries, SumsOverDays)
 {
     DayRecord a = withPresses(3), b = withPresses(4);
     a.keys = {{0, 2}, {1, 1}};
@@ -180,18 +180,18 @@ TEST_F(KeyStoreQueries, SumsOverDays)
     a.shortcuts = {{2056, 1}};
     b.shortcuts = {{2056, 2}, {3093, 1}};
     keep({{0, a}, {3, b}});
-    const QList<DayPoint> week = store().lastDays(7);
-    EXPECT_EQ(KeyStore::keyCounts(week), (QHash<qint64, qint64>{{0, 2}, {1, 5}}));
-    EXPECT_EQ(KeyStore::shortcutCounts(week), (QHash<qint64, qint64>{{2056, 3}, {3093, 1}}));
-    EXPECT_EQ(store().keysCountedSince(), utc(2026, 2, 27));
+    const QList<DayPoint> week = history().lastDays(7);
+    EXPECT_EQ(KeyHistory::keyCounts(week), (QHash<qint64, qint64>{{0, 2}, {1, 5}}));
+    EXPECT_EQ(KeyHistory::shortcutCounts(week), (QHash<qint64, qint64>{{2056, 3}, {3093, 1}}));
+    EXPECT_EQ(history().keysCountedSince(), utc(2026, 2, 27));
 }
 
-TEST_F(KeyStoreQueries, TypingSpeeds)
+TEST_F(KeyHistoryQueries, TypingSpeeds)
 {
     keep({{1, DayRecord()}});
-    EXPECT_FALSE(store().fastestEver());
-    EXPECT_FALSE(store().usualWPM());
-    EXPECT_FALSE(store().usualFixes());
+    EXPECT_FALSE(history().fastestEver());
+    EXPECT_FALSE(history().usualWPM());
+    EXPECT_FALSE(history().usualFixes());
 
     DayRecord a, b;
     a.typedChars[9] = 300;
@@ -205,12 +205,40 @@ TEST_F(KeyStoreQueries, TypingSpeeds)
     old.typedChars[0] = 1000;
     old.fastestWPM = 90;
     keep({{0, a}, {12, b}, {40, old}});
-    EXPECT_EQ(store().usualWPM(), 40);                 // 120 words in 3 minutes
-    EXPECT_DOUBLE_EQ(*store().usualFixes(), 30.0 / 600.0);
-    EXPECT_EQ(KeyStore::wpm(store().lastDays(1)), 60);
-    EXPECT_FALSE(KeyStore::wpm({}));
-    const auto fastest = store().fastestEver();
+    EXPECT_EQ(history().usualWPM(), 40);               // 120 words in 3 minutes
+    EXPECT_DOUBLE_EQ(*history().usualFixes(), 30.0 / 600.0);
+    EXPECT_EQ(KeyHistory::wpm(history().lastDays(1)), 60);
+    EXPECT_FALSE(KeyHistory::wpm({}));
+    const auto fastest = history().fastestEver();
     ASSERT_TRUE(fastest);
     EXPECT_EQ(fastest->wpm, 90);
     EXPECT_EQ(fastest->date, utc(2026, 1, 21));
+}
+
+TEST_F(KeyHistoryQueries, FingersCompareTheLastTwentyMinutesWithTheUsualOnceThereIsEnoughTyping)
+{
+    DayRecord usual = withPresses(1);
+    usual.typedChars[9] = 600;  // the least the usual speed is judged on
+    usual.typedMillis[9] = 120000;
+    usual.typedFixes = 60;
+    writeDays({{QStringLiteral("2026-03-01"), usual}});
+    KeyStore& s = reopen();
+
+    const QDateTime from = utc(2026, 3, 2, 9, 0);
+    for (int stretch = 0; stretch < 2; ++stretch) {
+        s.record(sixtyCharacters(from.addSecs(stretch * 60)), from.addSecs(stretch * 60 + 12));
+        s.record({}, from.addSecs(stretch * 60 + 30));  // idle: the stretch is booked
+    }
+    EXPECT_FALSE(history().fingers(from.addSecs(200)));  // 120 characters: too few to compare
+
+    s.record(sixtyCharacters(from.addSecs(120)), from.addSecs(132));
+    s.record({}, from.addSecs(150));
+    const auto fingers = history().fingers(from.addSecs(200));
+    ASSERT_TRUE(fingers);
+    EXPECT_GT(fingers->wpm, 0);
+    EXPECT_GE(fingers->usual, 1);
+    EXPECT_DOUBLE_EQ(fingers->fixes, 0.0);
+    EXPECT_GT(fingers->usualFixes, 0.0);
+    // Twenty minutes later the stretches have aged out of the comparison.
+    EXPECT_FALSE(history().fingers(from.addSecs(150 + 1201)));
 }

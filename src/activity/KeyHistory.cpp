@@ -1,59 +1,59 @@
-// The read side of KeyStore: every question asked of the stored days.
-#include "activity/KeyStore.h"
+#include "activity/KeyHistory.h"
 
+#include "activity/KeyStore.h"
+#include "activity/Typing.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
 
-DayRecord KeyStore::today() const
-{
-    const auto it = m_days.find(m_todayKey);
-    return it == m_days.end() ? DayRecord() : *it->second;
-}
+KeyHistory::KeyHistory(const KeyStore& store) : m_store(store), m_dayKey(store.clock()) {}
 
-QDateTime KeyStore::todayDate() const
+QDateTime KeyHistory::todayDate() const
 {
     m_dayKey.checkZone();
-    if (std::optional<QDateTime> date = m_dayKey.date(m_todayKey))
+    if (std::optional<QDateTime> date = m_dayKey.date(m_store.todayKey()))
         return *date;
-    return m_dayKey.day(nowMs()).startTime;
+    return m_dayKey.day(m_store.clock().now().toMSecsSinceEpoch()).startTime;
 }
 
-QList<DayPoint> KeyStore::lastDays(int n) const
+QList<DayPoint> KeyHistory::lastDays(int n) const
 {
     QList<DayPoint> points;
     if (n <= 0)
         return points;
     m_dayKey.checkZone();
     const QDate today = todayDate().toTimeZone(m_dayKey.zone()).date();
+    const DayMap& days = m_store.days();
     points.reserve(n);
     for (int k = n - 1; k >= 0; --k) {
         const QDate date = today.addDays(-k);
         if (!date.isValid())
             continue;
         const DayKey::Day& day = m_dayKey.day(date);
-        const auto it = m_days.find(day.key);
-        points.append(DayPoint{day.startTime, day.key, it == m_days.end() ? DayRecord::empty() : it->second});
+        const auto it = days.find(day.key);
+        points.append(DayPoint{day.startTime, day.key, it == days.end() ? DayRecord::empty() : it->second});
     }
     return points;
 }
 
-QString KeyStore::yesterdayKey() const
+QString KeyHistory::yesterdayKey() const
 {
     const QList<DayPoint> two = lastDays(2);
-    return two.isEmpty() ? m_todayKey : two.first().key;
+    return two.isEmpty() ? m_store.todayKey() : two.first().key;
 }
 
-DayRecord KeyStore::yesterday() const
+DayRecord KeyHistory::yesterday() const
 {
     const QList<DayPoint> two = lastDays(2);
     return two.isEmpty() ? DayRecord() : two.first().record();
 }
 
-QList<DayPoint> KeyStore::daysWithPresses(bool newestFirst) const
+QList<DayPoint> KeyHistory::daysWithPresses(bool newestFirst) const
 {
     m_dayKey.checkZone();
+    const DayMap& days = m_store.days();
     QList<DayPoint> points;
-    points.reserve(qsizetype(m_days.size()));
+    points.reserve(qsizetype(days.size()));
     const auto add = [&](const DayMap::value_type& entry) {
         if (entry.second->total() < 1)
             return;
@@ -61,18 +61,18 @@ QList<DayPoint> KeyStore::daysWithPresses(bool newestFirst) const
             points.append(DayPoint{*date, entry.first, entry.second});
     };
     if (newestFirst)
-        std::for_each(m_days.rbegin(), m_days.rend(), add);
+        std::for_each(days.rbegin(), days.rend(), add);
     else
-        std::for_each(m_days.begin(), m_days.end(), add);
+        std::for_each(days.begin(), days.end(), add);
     return points;
 }
 
-QList<DayPoint> KeyStore::history() const
+QList<DayPoint> KeyHistory::history() const
 {
     return daysWithPresses(true);
 }
 
-QList<DayPoint> KeyStore::points(int range) const
+QList<DayPoint> KeyHistory::points(int range) const
 {
     if (range == 0)
         return daysWithPresses(false);
@@ -83,7 +83,7 @@ QList<DayPoint> KeyStore::points(int range) const
     return lastDays(range);
 }
 
-QList<DayPoint> KeyStore::yearByMonth(const QDateTime& now) const
+QList<DayPoint> KeyHistory::yearByMonth(const QDateTime& now) const
 {
     m_dayKey.checkZone();
     const QDate day = now.toTimeZone(m_dayKey.zone()).date();
@@ -92,30 +92,32 @@ QList<DayPoint> KeyStore::yearByMonth(const QDateTime& now) const
     return lastDays(int(n + 1));
 }
 
-int KeyStore::streak() const
+int KeyHistory::streak() const
 {
     m_dayKey.checkZone();
     const QDate today = todayDate().toTimeZone(m_dayKey.zone()).date();
-    const auto todays = m_days.find(m_todayKey);
-    QDate date = todays == m_days.end() || todays->second->total() < 1 ? today.addDays(-1) : today;
+    const DayMap& days = m_store.days();
+    const auto todays = days.find(m_store.todayKey());
+    QDate date = todays == days.end() || todays->second->total() < 1 ? today.addDays(-1) : today;
     if (!date.isValid())
         return 0;
     // Day keys sort in date order: step back through the map while each entry is the day before.
     int count = 0;
-    for (auto it = m_days.find(m_dayKey.day(date).key); it != m_days.end() && it->second->total() >= 1;) {
+    for (auto it = days.find(m_dayKey.day(date).key); it != days.end() && it->second->total() >= 1;) {
         ++count;
         date = date.addDays(-1);
-        if (it == m_days.begin() || !date.isValid() || (--it)->first != m_dayKey.day(date).key)
+        if (it == days.begin() || !date.isValid() || (--it)->first != m_dayKey.day(date).key)
             break;
     }
     return count;
 }
 
-std::optional<DayPoint> KeyStore::bestDay() const
+std::optional<DayPoint> KeyHistory::bestDay() const
 {
+    m_dayKey.checkZone();
     const DayMap::value_type* best = nullptr;
     qint64 bestTotal = 0;
-    for (const auto& entry : m_days) {
+    for (const auto& entry : m_store.days()) {
         const qint64 total = entry.second->total();
         // Keys ascend, so ">=" lets the later of two equal days win.
         if (total >= 1 && total >= bestTotal) {
@@ -131,12 +133,12 @@ std::optional<DayPoint> KeyStore::bestDay() const
     return DayPoint{*date, best->first, best->second};
 }
 
-int KeyStore::weekdayIndex() const
+int KeyHistory::weekdayIndex() const
 {
     return weekdayOf(todayDate().toTimeZone(m_dayKey.zone()).date());
 }
 
-qint64 KeyStore::weekTotal() const
+qint64 KeyHistory::weekTotal() const
 {
     qint64 total = 0;
     for (const DayPoint& point : lastDays(weekdayIndex() + 1))
@@ -144,38 +146,17 @@ qint64 KeyStore::weekTotal() const
     return total;
 }
 
-bool KeyStore::listed(const QString& day, const DayRecord& record)
+qint64 KeyHistory::allTimeTotal() const
 {
-    return record.total() >= 1 && DayKey::parse(day);   // as daysWithPresses lists days
-}
-
-const HistoryTotals& KeyStore::totals() const
-{
-    if (!m_totals) {
-        m_totals.emplace();
-        for (const auto& [day, record] : m_days)
-            m_totals->add(*record, listed(day, *record));
-        m_openDays.clear();
-    }
-    // The open days are done changing for now: they join the sums as they are.
-    for (const QString& day : std::as_const(m_openDays))
-        if (const auto it = m_days.find(day); it != m_days.end())
-            m_totals->add(*it->second, listed(day, *it->second));
-    m_openDays.clear();
-    return *m_totals;
-}
-
-qint64 KeyStore::allTimeTotal() const
-{
-    if (std::optional<qint64> presses = totals().presses())
+    if (std::optional<qint64> presses = m_store.totals().presses())
         return *presses;
     qint64 total = 0;
-    for (const auto& entry : m_days)
+    for (const auto& entry : m_store.days())
         total = addCapped(total, entry.second->total());
     return total;
 }
 
-double KeyStore::dailyAverage() const
+double KeyHistory::dailyAverage() const
 {
     const QList<DayPoint> days = lastDays(31);
     qint64 sum = 0, count = 0;
@@ -189,7 +170,7 @@ double KeyStore::dailyAverage() const
     return count == 0 ? 0.0 : double(sum) / double(count);
 }
 
-double KeyStore::yesterdayUntilNow(const QDateTime& now) const
+double KeyHistory::yesterdayUntilNow(const QDateTime& now) const
 {
     const DayRecord record = yesterday();
     const qint64 second = secondOfDay(now);
@@ -201,21 +182,22 @@ double KeyStore::yesterdayUntilNow(const QDateTime& now) const
     return sum + double(m) / 60.0 * double(record.hours[h]);
 }
 
-std::optional<QDateTime> KeyStore::keysCountedSince() const
+std::optional<QDateTime> KeyHistory::keysCountedSince() const
 {
-    for (const auto& entry : m_days)
+    m_dayKey.checkZone();
+    for (const auto& entry : m_store.days())
         if (!entry.second->keys.isEmpty())
             return m_dayKey.date(entry.first);
     return std::nullopt;
 }
 
-qint64 KeyStore::secondOfDay(const QDateTime& date) const
+qint64 KeyHistory::secondOfDay(const QDateTime& date) const
 {
     m_dayKey.checkZone();
     return m_dayKey.secondOfDay(date.toMSecsSinceEpoch());
 }
 
-WeeklyRhythm KeyStore::weeklyRhythm(int days) const
+WeeklyRhythm KeyHistory::weeklyRhythm(int days) const
 {
     WeeklyRhythm rhythm;
     std::array<std::array<qint64, 24>, 7> presses{};
@@ -327,7 +309,7 @@ QHash<qint64, qint64> sumCodes(const QList<DayPoint>& points, CodeCounts DayReco
 
 } // namespace
 
-AppTotals KeyStore::appTotals(const QList<DayPoint>& points)
+AppTotals KeyHistory::appTotals(const QList<DayPoint>& points)
 {
     AppSums presses, seconds;
     for (const DayPoint& point : points) {
@@ -338,56 +320,38 @@ AppTotals KeyStore::appTotals(const QList<DayPoint>& points)
     return AppTotals{presses.result(), seconds.result()};
 }
 
-QHash<qint64, qint64> KeyStore::keyCounts(const QList<DayPoint>& points)
+QHash<qint64, qint64> KeyHistory::keyCounts(const QList<DayPoint>& points)
 {
     return sumCodes<256>(points, &DayRecord::keys);
 }
 
-QHash<qint64, qint64> KeyStore::shortcutCounts(const QList<DayPoint>& points)
+QHash<qint64, qint64> KeyHistory::shortcutCounts(const QList<DayPoint>& points)
 {
     return sumCodes<4096>(points, &DayRecord::shortcuts);   // key codes below 256, four modifier bits
 }
 
-AppTotals KeyStore::appTotals(int range) const
+AppTotals KeyHistory::appTotals(int range) const
 {
     if (range == 0)
-        if (std::optional<AppTotals> sums = totals().apps())
+        if (std::optional<AppTotals> sums = m_store.totals().apps())
             return std::move(*sums);
     return appTotals(points(range));
 }
 
-QHash<qint64, qint64> KeyStore::keyCounts(int range) const
+QHash<qint64, qint64> KeyHistory::keyCounts(int range) const
 {
     if (range == 0)
-        if (std::optional<QHash<qint64, qint64>> sums = totals().keys())
+        if (std::optional<QHash<qint64, qint64>> sums = m_store.totals().keys())
             return std::move(*sums);
     return keyCounts(points(range));
 }
 
-QHash<qint64, qint64> KeyStore::shortcutCounts(int range) const
+QHash<qint64, qint64> KeyHistory::shortcutCounts(int range) const
 {
     if (range == 0)
-        if (std::optional<QHash<qint64, qint64>> sums = totals().shortcuts())
+        if (std::optional<QHash<qint64, qint64>> sums = m_store.totals().shortcuts())
             return std::move(*sums);
     return shortcutCounts(points(range));
-}
-
-std::optional<KeyHours> KeyStore::keyHours(const QString& day) const
-{
-    if (const auto it = m_hourlyKeys.find(day); it != m_hourlyKeys.end())
-        return it->second;
-    // Only a real day names a file: nothing else may reach outside the hours folder.
-    if (m_missingHours.contains(day) || !DayKey::parse(day))
-        return std::nullopt;
-    DayFiles::HoursResult read = DayFiles::readHours(hoursFile(day), nowMs() / 1000);
-    if (!read.hours) {
-        m_missingHours.insert(day);
-        if (read.keepUntouched)
-            m_keptHours.insert(day);
-        return std::nullopt;
-    }
-    m_hourlyKeys.emplace(day, *read.hours);
-    return read.hours;
 }
 
 // ---------------------------------------------------------------- typing speed
@@ -412,7 +376,7 @@ TypedSums typedSums(const QList<DayPoint>& points)
 }
 } // namespace
 
-std::optional<int> KeyStore::usualWPM() const
+std::optional<int> KeyHistory::usualWPM() const
 {
     const QList<DayPoint> days = lastDays(30);
     if (days.isEmpty())
@@ -421,7 +385,7 @@ std::optional<int> KeyStore::usualWPM() const
     return Typing::wpm(sums.characters, sums.millis, 600);
 }
 
-std::optional<double> KeyStore::usualFixes() const
+std::optional<double> KeyHistory::usualFixes() const
 {
     const QList<DayPoint> days = lastDays(30);
     const TypedSums sums = typedSums(days);
@@ -430,7 +394,7 @@ std::optional<double> KeyStore::usualFixes() const
     return double(sums.fixes) / double(sums.characters);
 }
 
-std::optional<int> KeyStore::wpm(const QList<DayPoint>& points)
+std::optional<int> KeyHistory::wpm(const QList<DayPoint>& points)
 {
     if (points.isEmpty())
         return std::nullopt;
@@ -438,10 +402,11 @@ std::optional<int> KeyStore::wpm(const QList<DayPoint>& points)
     return Typing::wpm(sums.characters, sums.millis, 150);
 }
 
-std::optional<KeyStore::Fastest> KeyStore::fastestEver() const
+std::optional<KeyHistory::Fastest> KeyHistory::fastestEver() const
 {
+    m_dayKey.checkZone();
     const DayMap::value_type* best = nullptr;
-    for (const auto& entry : m_days)
+    for (const auto& entry : m_store.days())
         if (!best || entry.second->fastestWPM > best->second->fastestWPM)
             best = &entry;
     if (!best || best->second->fastestWPM < 1)
@@ -452,11 +417,11 @@ std::optional<KeyStore::Fastest> KeyStore::fastestEver() const
     return Fastest{int(best->second->fastestWPM), *date};
 }
 
-std::optional<BodyClock::Fingers> KeyStore::fingers(const QDateTime& now) const
+std::optional<BodyClock::Fingers> KeyHistory::fingers(const QDateTime& now) const
 {
     qint64 chars = 0, millis = 0, fixes = 0;
     const qint64 nowMs = now.toMSecsSinceEpoch();
-    for (const Typed& typed : m_lately) {
+    for (const KeyStore::Typed& typed : m_store.lately()) {
         if (nowMs - typed.at <= 1'200'000) {  // a stretch dated after now belongs too
             chars += typed.characters;
             millis += typed.millis;
