@@ -2,6 +2,8 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/ModelParts.h"
+#include "app/ViewSources.h"
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/ShareCard.h"
 #include "economy/Inventory.h"
@@ -22,11 +24,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform::Clock& clock_,
+DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platform::Clock& clock_,
                                platform::Random& random_, platform::Defaults& defaults_, const Settings& settings_,
                                Inventory& inventory_)
-    : app(services), model(model_), clock(clock_), random(random_), defaults(defaults_), settings(settings_),
-      inventory(inventory_), theme(defaults_, scheme),
+    : app(services), parts(parts_), model(parts_.model), clock(clock_), random(random_), defaults(defaults_),
+      settings(settings_), inventory(inventory_), theme(defaults_, scheme),
       reaction(Reaction::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
                                   .translations = services.translations, .memory = services.memory,
                                   .sound = services.soundWatch, .lid = services.lidWatch, .categories = services.desktopApps,
@@ -38,11 +40,12 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
           .clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
           .memory = services.memory, .workdayOnly = services.workdayOnly, .device = &services.deviceWatch,
           .sound = &services.soundWatch, .workspace = &services.workspace, .categories = &services.desktopApps,
-          .model = [&model_] {
-              return std::optional(SenseTalk::Model{.fatigue = model_.fatigue(), .brightness = model_.brightness(),
-                                                    .sessionStart = model_.sessionStart(),
-                                                    .resting = model_.isResting(),
-                                                    .sleepWindow = model_.sleepWindow()});
+          .model = [&parts_] {
+              return std::optional(SenseTalk::Model{.fatigue = parts_.session.fatigue(),
+                                                    .brightness = parts_.screen.brightness(),
+                                                    .sessionStart = parts_.session.sessionStart(),
+                                                    .resting = parts_.session.isResting(),
+                                                    .sleepWindow = parts_.rhythm.sleepWindow()});
           },
           .tracksApps = [&settings_] { return settings_.tracksApps(); },
           .character = [&settings_] { return settings_.mascot(); }}),
@@ -61,7 +64,7 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
           .random = random_,
           .voice = [this] { return Talk::Voice{Language::mascot(defaults), app.words, fmt}; },
           .facts = [this] {
-              return Talk::Facts::gather(model.store(), clock.local(clock.now()), factsSources());
+              return Talk::Facts::gather(app.store, clock.local(clock.now()), factsSources());
           },
           .brightness = [&services] { return services.brightness.current(); },
           .frontApp = [&services] { return services.workspace.frontApp(); },
@@ -81,8 +84,9 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                               .social = social, .model = [this]() -> const AppModel* { return &model; }}),
       weekdays(services.words, defaults_),
       // The news lines are bound to the system facts built further down; they ask them only later.
-      mac(ComputerTalk::Services{.news = model_.computerNews(), .clock = clock_, .random = random_, .defaults = defaults_,
-                            .settings = settings_, .words = services.words, .translations = services.translations,
+      mac(ComputerTalk::Services{.news = parts_.computerNews, .clock = clock_, .random = random_,
+                            .defaults = defaults_, .settings = settings_, .words = services.words,
+                            .translations = services.translations,
                             .memory = services.memory, .displays = &services.displayWatch,
                             .nights = &services.nightWatch, .updates = &services.updateWatch,
                             .sound = &services.soundWatch, .workspace = &services.workspace,
@@ -111,8 +115,8 @@ Talk::Facts::Sources DashboardParts::factsSources() const
                                 .system = &system,
                                 .lid = &app.lidWatch,
                                 .darkMode = theme.shade() == Shade::dark,
-                                .senses = [this] { return senses.gather(model.store(), clock.now()); },
-                                .mac = [this] { return mac.gather(model.store(), clock.now()); },
+                                .senses = [this] { return senses.gather(app.store, clock.now()); },
+                                .mac = [this] { return mac.gather(app.store, clock.now()); },
                                 .computerNoticed = [this](const ComputerTalk::Facts& facts, const ComputerTalk::Moment& moment,
                                                      const QDateTime& now) { return mac.noticed(facts, moment, now); }};
 }
@@ -121,6 +125,7 @@ DashboardServices DashboardParts::services()
 {
     return DashboardServices{
         .model = model,
+        .store = app.store,
         .theme = theme,
         .defaults = defaults,
         .clock = clock,
@@ -137,11 +142,11 @@ DashboardServices DashboardParts::services()
                                               talk, weekdays, mac, game, &app.friends, &app.deviceWatch,
                                               [this] { return factsSources(); },
                                               [this]() -> std::optional<QDateTime> {
-                                                  const auto& latest = model.computerNews().latest();
+                                                  const auto& latest = parts.computerNews.latest();
                                                   return latest ? std::optional(latest->at) : std::nullopt;
                                               }},
                     parent);
-                QObject::connect(&model.computerNews(), &ComputerNews::latestChanged, header, &DashboardHeader::look);
+                QObject::connect(&parts.computerNews, &ComputerNews::latestChanged, header, &DashboardHeader::look);
                 return header;
             },
         .game = &game,
@@ -151,12 +156,16 @@ DashboardServices DashboardParts::services()
             [this](const std::optional<MascotState>& mascot) {
                 auto* clipboard = QGuiApplication::clipboard();
                 return clipboard
-                       && ShareCard::copy({model.store(), settings, defaults, app.translations, app.words, keyNames,
+                       && ShareCard::copy({app.store, settings, defaults, app.translations, app.words, keyNames,
                                            inventory, random, &acts, platform::ownAppId()},
                                           mascot, *clipboard);
             },
         .keyNames = &keyNames,
         .keyLayout = &keyLayout,
+        .permission = ViewSources::permission(parts),
+        .tiredness = ViewSources::tiredness(parts),
+        .silence = ViewSources::silence(parts),
+        .settingsRequest = ViewSources::settingsRequest(parts),
     };
 }
 
@@ -169,7 +178,7 @@ MascotView* DashboardParts::makeMascot(QWidget* parent, qreal size, bool showsLa
                              .inventory = inventory, .theme = theme,
                              .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}},
         MascotView::Sources{
-            .state = [this](const QDateTime& at) { return model.mascotNow(at, model.store().streak()); },
+            .state = [this](const QDateTime& at) { return parts.mascot.at(at, app.store.streak()); },
             .describe = [this](const MascotState& state) {
                 return state.description(defaults, app.translations, app.words);
             },
@@ -182,7 +191,7 @@ MascotView* DashboardParts::makeMascot(QWidget* parent, qreal size, bool showsLa
     QObject::connect(&view->layerView(), &MascotLayerView::windowChanged, window,
                      &platform::native::QtWindowState::setWindow);
     view->layerView().host().listen(acts);
-    QObject::connect(&model, &AppModel::changed, view, &MascotView::refresh);
+    ViewSources::mascotChanges(parts)(view, [view] { view->refresh(); });
     QObject::connect(&inventory, &Inventory::changed, view, &MascotView::refresh);
     QObject::connect(&defaults, &platform::Defaults::changed, view, [view](const QString& key) {
         if (key == platform::keys::mascot.name)

@@ -26,12 +26,13 @@
 struct AppServices;
 class AppModel;
 class Inventory;
+class ModelParts;
 class Settings;
 
 // What the dashboard window is built on beyond the model's services: the theme, and the mascot
 // header's line makers and game, made once for the life of the program.
 struct DashboardParts {
-    DashboardParts(AppServices& services, AppModel& model, platform::Clock& clock, platform::Random& random,
+    DashboardParts(AppServices& services, ModelParts& parts, platform::Clock& clock, platform::Random& random,
                    platform::Defaults& defaults, const Settings& settings, Inventory& inventory);
 
     DashboardServices services();
@@ -44,7 +45,8 @@ struct DashboardParts {
     LocalTalk::Services localTalk();
 
     AppServices& app;
-    AppModel& model;
+    ModelParts& parts;
+    AppModel& model;  // what the mascot header and the talk still read
     platform::Clock& clock;
     platform::Random& random;
     platform::Defaults& defaults;

@@ -1,4 +1,7 @@
 #pragma once
+#include "dashboard/PermissionBanner.h"
+#include "dashboard/ShushMenuModel.h"
+#include "dashboard/TirednessMeter.h"
 #include "mascot/MascotState.h"
 #include "ui/PressSound.h"
 
@@ -10,6 +13,7 @@ class Duels;
 class Friends;
 class HideAndSeek;
 class KeyNames;
+class KeyStore;
 class QObject;
 class QWidget;
 class MascotView;
@@ -26,7 +30,15 @@ class KeyLayout;
 
 // What the dashboard window's views are built on, handed down from the composition root.
 struct DashboardServices {
-    AppModel& model;
+    // A request for the settings card, from the tray's panel or the window's menu: `take` is true
+    // once per request. `onAsk` connects `asked`, for the receiver's life, to new requests.
+    struct SettingsRequest {
+        std::function<bool()> take = [] { return false; };
+        std::function<void(QObject* receiver, std::function<void()> asked)> onAsk = {};
+    };
+
+    AppModel& model;  // what the mascot header still reads
+    KeyStore& store;
     const Theme& theme;
     platform::Defaults& defaults;
     const platform::Clock& clock;
@@ -49,4 +61,9 @@ struct DashboardServices {
     const platform::KeyLayout* keyLayout = nullptr;
     // The app's own updates, for the callout over the settings button; none in views built alone.
     Updates* updates = nullptr;
+    // The parts of the model the views read, with their changes.
+    PermissionBanner::Permission permission = {};  // key capture, for the banner
+    TirednessMeter::Session tiredness = {};        // the work session, for the header's meter
+    ShushMenuModel::Silence silence = {};          // for the header's silence menu
+    SettingsRequest settingsRequest = {};
 };

@@ -2,6 +2,7 @@
 #include "LiveMascotRig.h"
 #include "support/WaitUntil.h"
 
+#include "app/ViewSources.h"
 #include "dashboard/DashboardServices.h"
 #include "dashboard/HeaderView.h"
 #include "dashboard/HintBubble.h"
@@ -30,8 +31,8 @@ struct HeaderMindTest : HeaderTest {
     DashboardServices services()
     {
         return DashboardServices{
-            .model = *model, .theme = theme, .defaults = defaults, .clock = clock, .translations = translations,
-            .words = words, .settings = settings, .sound = {},
+            .model = *model, .store = store, .theme = theme, .defaults = defaults, .clock = clock,
+            .translations = translations, .words = words, .settings = settings, .sound = {},
             .makeHeader =
                 [this](QObject* parent) {
                     mind = new DashboardHeader(
@@ -41,7 +42,8 @@ struct HeaderMindTest : HeaderTest {
                         parent);
                     return mind;
                 },
-            .game = &game, .friends = nullptr, .makeMascot = {}, .copyCard = {}};
+            .game = &game, .friends = nullptr, .makeMascot = {}, .copyCard = {},
+            .tiredness = ViewSources::tiredness(*parts), .silence = ViewSources::silence(*parts)};
     }
     // The same with the live mascot under its lamp.
     DashboardServices servicesWithMascot()

@@ -54,7 +54,7 @@ TEST_F(ViewsTest, MeterStatesOnOneSheet)
     QPainter painter(&sheet);
     int y = 6;
     for (const State& state : states) {
-        TirednessMeter meter(theme, *model, 50, texts);
+        TirednessMeter meter(theme, ViewSources::tiredness(*parts), 50, texts);
         meter.show(MeterLook::of(state.fatigue, state.resting, state.freshness, 50));
         EXPECT_EQ(meter.look().percent, qint64(std::round(state.fatigue * 100)));
         painter.drawImage(8, y, snapshot(meter));
@@ -94,7 +94,7 @@ TEST_F(ViewsTest, TheSilenceButtonFollowsTheSilenceAndTheSwitches)
     EXPECT_TRUE(actions.at(3)->font().bold());
 
     header.capsule()->click();
-    EXPECT_FALSE(model->isMuted());
+    EXPECT_FALSE(parts->muting.isMuted());
     EXPECT_EQ(sounds.last(), Chime::switchOn);
 }
 
@@ -118,7 +118,7 @@ TEST_F(ViewsTest, TheCapsuleCountsTheVisitorsWaitingOutsideAsTheyCome)
 
 TEST_F(ViewsTest, TheTypingCardOnADayWithoutTyping)
 {
-    TypingCard card(theme, model->store(), texts);
+    TypingCard card(theme, store, texts);
     card.setFixedWidth(TypingCard::width);
     save(snapshot(card, QSize(TypingCard::width, card.sizeHint().height())), QStringLiteral("dashboard-typing-card"));
 }

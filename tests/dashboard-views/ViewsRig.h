@@ -3,6 +3,7 @@
 #include "app/ModelFixture.h"
 #include "LiveMascotRig.h"
 
+#include "app/ViewSources.h"
 #include "dashboard/DashboardServices.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "support/TestEnvironment.h"
@@ -29,12 +30,16 @@ struct ViewsTest : ModelFixture {
 
     DashboardServices services()
     {
-        return DashboardServices{.model = *model, .theme = theme, .defaults = defaults, .clock = clock,
-                                 .translations = translations, .words = words, .settings = settings,
+        return DashboardServices{.model = *model, .store = store, .theme = theme, .defaults = defaults,
+                                 .clock = clock, .translations = translations, .words = words, .settings = settings,
                                  .sound = [this](Chime chime) { sounds << chime; }, .makeHeader = {},
                                  .game = nullptr, .friends = nullptr,
                                  .makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *model, theme); },
-                                 .copyCard = {}};
+                                 .copyCard = {},
+                                 .permission = ViewSources::permission(*parts),
+                                 .tiredness = ViewSources::tiredness(*parts),
+                                 .silence = ViewSources::silence(*parts),
+                                 .settingsRequest = ViewSources::settingsRequest(*parts)};
     }
     void setDark(bool dark)
     {
