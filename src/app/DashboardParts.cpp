@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/HeaderWiring.h"
 #include "app/ModelParts.h"
 #include "app/ViewSources.h"
 #include "dashboard/DashboardHeader.h"
@@ -28,7 +29,7 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
                                platform::Random& random_, platform::Defaults& defaults_, const Settings& settings_,
                                Inventory& inventory_)
     : app(services), parts(parts_), model(parts_.model), clock(clock_), random(random_), defaults(defaults_),
-      settings(settings_), inventory(inventory_), theme(defaults_, scheme),
+      settings(settings_), inventory(inventory_), theme(defaults_, services.colorScheme),
       reaction(Reaction::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
                                   .translations = services.translations, .memory = services.memory,
                                   .sound = services.soundWatch, .lid = services.lidWatch, .categories = services.desktopApps,
@@ -40,6 +41,7 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
           .clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
           .memory = services.memory, .workdayOnly = services.workdayOnly, .device = &services.deviceWatch,
           .sound = &services.soundWatch, .workspace = &services.workspace, .categories = &services.desktopApps,
+          .appInfo = &services.appInfo,
           .model = [&parts_] {
               return std::optional(SenseTalk::Model{.fatigue = parts_.session.fatigue(),
                                                     .brightness = parts_.screen.brightness(),
@@ -52,9 +54,10 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
       keyNames(keyLayout, defaults_, services.translations, services.words),
       fmt(defaults_, services.translations, services.words),
       tips(AppTips::Services{.words = services.words, .fmt = fmt, .defaults = defaults_, .random = random_,
-                             .keyNames = keyNames, .said = [&services] { return services.memory.said(); },
+                             .keyNames = keyNames, .apps = *services.appTalk,
+                             .said = [&services] { return services.memory.said(); },
                              .frontApp = [&services] { return services.workspace.frontApp(); },
-                             .ownAppId = platform::ownAppId()}),
+                             .ownAppId = platform::ownAppId(), .appName = appName()}),
       neighbours(TalkNeighbours::Services{
           .senses = Talk::Senses{keyNames, services.desktopApps, services.displays, platform::ownAppId()},
           .sound = services.soundWatch,
@@ -70,19 +73,28 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
           .frontApp = [&services] { return services.workspace.frontApp(); },
           .region = Talk::Calendar::localRegion(),
           .apps = [this](const KeyStore& store) {
-              return AppTalk::line(store, AppTalk::Talking{.tips = tips, .words = app.words, .defaults = defaults,
-                                                           .clock = clock, .random = random,
-                                                           .workdayOnly = app.workdayOnly,
-                                                           .said = [this] { return app.memory.said(); },
-                                                           .ownAppId = platform::ownAppId()});
+              return app.appTalk->line(store, AppTalk::Talking{.tips = tips, .words = app.words,
+                                                               .defaults = defaults, .clock = clock,
+                                                               .random = random, .workdayOnly = app.workdayOnly,
+                                                               .said = [this] { return app.memory.said(); },
+                                                               .ownAppId = platform::ownAppId(),
+                                                               .appName = appName()});
           },
           .localDays = [this](const QDateTime& now) { return LocalTalk::occasions(now, localTalk()); },
-          .everyday = [this](const QDateTime& now) { return LocalTalk::everyday(now, localTalk()); }}),
+          .everyday = [this](const QDateTime& now) { return LocalTalk::everyday(now, localTalk()); },
+          .offlineSince = [&services] { return services.dealer.offlineSince(); },
+          .toldOffline = [&services] { return services.dealer.toldOffline(); },
+          .setToldOffline = [&services] { services.dealer.setToldOffline(true); }}),
       talk(ChatLine::Services{.random = random_, .clock = clock_, .defaults = defaults_, .words = services.words,
                               .fmt = fmt, .memory = services.memory, .workdayOnly = services.workdayOnly,
                               .settings = settings_, .inventory = inventory_, .neighbours = neighbours,
-                              .social = social, .model = [this]() -> const AppModel* { return &model; }}),
+                              .social = social,
+                              .body = [&rhythm = parts_.rhythm] {
+                                  return std::optional(Talk::Body{rhythm.fingers(), rhythm.sleepWindow(),
+                                                                  rhythm.lastSleep()});
+                              }}),
       weekdays(services.words, defaults_),
+      notices(parts_.voice),
       // The news lines are bound to the system facts built further down; they ask them only later.
       mac(ComputerTalk::Services{.news = parts_.computerNews, .clock = clock_, .random = random_,
                             .defaults = defaults_, .settings = settings_, .words = services.words,
@@ -91,12 +103,21 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
                             .nights = &services.nightWatch, .updates = &services.updateWatch,
                             .sound = &services.soundWatch, .workspace = &services.workspace,
                             .categories = &services.desktopApps, .system = &system,
-                            .osId = platform::native::LinuxSystemUpdates::osId()}),
+                            .osId = platform::native::LinuxSystemUpdates::osId(),
+                            .sleepWindow = [&parts_] { return parts_.rhythm.sleepWindow(); },
+                            .pastBedtime = [&parts_](const QDateTime& at) { return parts_.rhythm.pastBedtime(at); },
+                            .fatigue = [&parts_] { return parts_.session.fatigue(); },
+                            .onCall = [&parts_] { return parts_.watchers.onCall(); }}),
       game(clock_),
       // The count of open apps from the window manager's client list.
       system(QStringLiteral("/proc/stat"), [&services] { return services.workspace.openApps().count; })
 {
     talk.setSenses(&senses);
+}
+
+AppTalk::NameOf DashboardParts::appName() const
+{
+    return [&info = app.appInfo](const QString& id) { return info.lookup(id).name; };
 }
 
 LocalTalk::Services DashboardParts::localTalk()
@@ -110,7 +131,9 @@ Talk::Facts::Sources DashboardParts::factsSources() const
     return Talk::Facts::Sources{.language = Language::mascot(defaults),
                                 .zoneId = QString::fromUtf8(clock.timeZone().id()),
                                 .ownAppId = platform::ownAppId(),
-                                .appName = {},  // named as every view names apps
+                                .appName = [&info = app.appInfo](const QString& id) {
+                                    return std::optional(info.lookup(id).name);
+                                },
                                 .power = &app.power,
                                 .system = &system,
                                 .lid = &app.lidWatch,
@@ -124,7 +147,6 @@ Talk::Facts::Sources DashboardParts::factsSources() const
 DashboardServices DashboardParts::services()
 {
     return DashboardServices{
-        .model = model,
         .store = app.store,
         .theme = theme,
         .defaults = defaults,
@@ -132,22 +154,28 @@ DashboardServices DashboardParts::services()
         .translations = app.translations,
         .words = app.words,
         .settings = settings,
+        .apps = app.appInfo,
         .sound = Chimes::pressPlayer(&app.chimes),
         .makeHeader =
             [this](QObject* parent) {
-                auto* header = new DashboardHeader(
-                    DashboardHeader::Services{model, clock, random, defaults, settings, inventory, app.news,
-                                              app.memory, app.feelings, app.words, app.translations,
-                                              app.workdayOnly, app.chimes, acts, alarms, app.soundWatch, reaction,
-                                              talk, weekdays, mac, game, &app.friends, &app.deviceWatch,
-                                              [this] { return factsSources(); },
-                                              [this]() -> std::optional<QDateTime> {
-                                                  const auto& latest = parts.computerNews.latest();
-                                                  return latest ? std::optional(latest->at) : std::nullopt;
-                                              }},
+                HeaderTalk::Services talking{
+                    .clock = clock, .random = random, .defaults = defaults, .words = app.words,
+                    .workdayOnly = app.workdayOnly, .memory = app.memory, .feelings = app.feelings,
+                    .news = app.news, .inventory = inventory, .store = app.store, .sound = app.soundWatch,
+                    .reaction = reaction, .talk = talk, .weekdays = weekdays, .weekdaySaid = weekdaySaid,
+                    .computer = mac, .notices = notices, .model = HeaderWiring::talk(parts, app.store, clock),
+                    .character = [this] { return settings.mascot(); },
+                    .factsSources = [this] { return factsSources(); },
+                    .deviceNewsAt = [this]() -> std::optional<QDateTime> {
+                        const auto& news = app.deviceWatch.news();
+                        return news ? std::optional(news->at) : std::nullopt;
+                    }};
+                return new DashboardHeader(
+                    DashboardHeader::Services{.clock = clock, .random = random, .alarms = alarms,
+                                              .chimes = app.chimes, .acts = acts, .game = game,
+                                              .friends = &app.friends, .talk = talking,
+                                              .changes = HeaderWiring::changes(parts, app.store, app.news, defaults)},
                     parent);
-                QObject::connect(&parts.computerNews, &ComputerNews::latestChanged, header, &DashboardHeader::look);
-                return header;
             },
         .game = &game,
         .friends = &app.friends,
@@ -157,7 +185,7 @@ DashboardServices DashboardParts::services()
                 auto* clipboard = QGuiApplication::clipboard();
                 return clipboard
                        && ShareCard::copy({app.store, settings, defaults, app.translations, app.words, keyNames,
-                                           inventory, random, &acts, platform::ownAppId()},
+                                           app.appInfo, inventory, random, &acts, platform::ownAppId()},
                                           mascot, *clipboard);
             },
         .keyNames = &keyNames,
@@ -166,6 +194,7 @@ DashboardServices DashboardParts::services()
         .tiredness = ViewSources::tiredness(parts),
         .silence = ViewSources::silence(parts),
         .settingsRequest = ViewSources::settingsRequest(parts),
+        .header = HeaderWiring::row(parts, app.store),
     };
 }
 
@@ -191,7 +220,7 @@ MascotView* DashboardParts::makeMascot(QWidget* parent, qreal size, bool showsLa
     QObject::connect(&view->layerView(), &MascotLayerView::windowChanged, window,
                      &platform::native::QtWindowState::setWindow);
     view->layerView().host().listen(acts);
-    ViewSources::mascotChanges(parts)(view, [view] { view->refresh(); });
+    parts.mascot.changes()(view, [view] { view->refresh(); });
     QObject::connect(&inventory, &Inventory::changed, view, &MascotView::refresh);
     QObject::connect(&defaults, &platform::Defaults::changed, view, [view](const QString& key) {
         if (key == platform::keys::mascot.name)

@@ -66,12 +66,6 @@ MenuBarItem::Held held(const ModelParts& parts)
             .onChange = ModelPart::follow({&commit})};
 }
 
-ModelPart::Follow mascotChanges(const ModelParts& parts)
-{
-    return ModelPart::follow(
-        {&parts.session, &parts.commit, &parts.muting, &parts.screen, &parts.rhythm, &parts.watchers});
-}
-
 ModelPart::Follow panelChanges(const ModelParts& parts)
 {
     return ModelPart::follow({&parts.permissions, &parts.session, &parts.commit, &parts.muting, &parts.screen,

@@ -24,8 +24,6 @@ MenuBarViewModel::App panel(ModelParts& parts);
 // The presses held back from the store, for the tray's count.
 MenuBarItem::Held held(const ModelParts& parts);
 
-// The parts the mascot's state is read from: the live mascot and its status line follow them.
-ModelPart::Follow mascotChanges(const ModelParts& parts);
 // What the tray panel shows: its rows and the mascot's status line.
 ModelPart::Follow panelChanges(const ModelParts& parts);
 

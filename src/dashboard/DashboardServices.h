@@ -1,4 +1,5 @@
 #pragma once
+#include "dashboard/HeaderSources.h"
 #include "dashboard/PermissionBanner.h"
 #include "dashboard/ShushMenuModel.h"
 #include "dashboard/TirednessMeter.h"
@@ -7,7 +8,7 @@
 
 #include <functional>
 
-class AppModel;
+class AppInfo;
 class DashboardHeader;
 class Duels;
 class Friends;
@@ -37,7 +38,6 @@ struct DashboardServices {
         std::function<void(QObject* receiver, std::function<void()> asked)> onAsk = {};
     };
 
-    AppModel& model;  // what the mascot header still reads
     KeyStore& store;
     const Theme& theme;
     platform::Defaults& defaults;
@@ -45,6 +45,7 @@ struct DashboardServices {
     Translations& translations;
     Words& words;
     const Settings& settings;
+    const AppInfo& apps;       // every app's name and icon
     PressSound::Player sound;  // the interface sounds
     // The mascot's mind for one build of the header, owned by `parent`; none in views built alone.
     std::function<DashboardHeader*(QObject* parent)> makeHeader;
@@ -66,4 +67,6 @@ struct DashboardServices {
     TirednessMeter::Session tiredness = {};        // the work session, for the header's meter
     ShushMenuModel::Silence silence = {};          // for the header's silence menu
     SettingsRequest settingsRequest = {};
+    // What the header row reads of the model beside its mind.
+    HeaderSources header = {};
 };

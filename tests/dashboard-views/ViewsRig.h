@@ -1,5 +1,6 @@
 #pragma once
 // The dashboard's views on the app core's model rig, with a theme over the rig's defaults.
+#include "app/HeaderWiring.h"
 #include "app/ModelFixture.h"
 #include "LiveMascotRig.h"
 
@@ -7,6 +8,7 @@
 #include "dashboard/DashboardServices.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "support/TestEnvironment.h"
+#include "talk/AppInfo.h"
 #include "text/Translations.h"
 #include "ui/Fonts.h"
 #include "ui/InterfaceText.h"
@@ -25,21 +27,23 @@ struct ViewsTest : ModelFixture {
     InterfaceText texts{defaults, translations, words};
     QList<Chime> sounds;
     LiveMascotRig live{defaults};
+    const AppInfo appInfo{nullptr};  // no app installed: each is named by its id
 
     ViewsTest() { Fonts::registerAll(); }
 
     DashboardServices services()
     {
-        return DashboardServices{.model = *model, .store = store, .theme = theme, .defaults = defaults,
-                                 .clock = clock, .translations = translations, .words = words, .settings = settings,
-                                 .sound = [this](Chime chime) { sounds << chime; }, .makeHeader = {},
+        return DashboardServices{.store = store, .theme = theme, .defaults = defaults, .clock = clock,
+                                 .translations = translations, .words = words, .settings = settings,
+                                 .apps = appInfo, .sound = [this](Chime chime) { sounds << chime; }, .makeHeader = {},
                                  .game = nullptr, .friends = nullptr,
                                  .makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *model, theme); },
                                  .copyCard = {},
                                  .permission = ViewSources::permission(*parts),
                                  .tiredness = ViewSources::tiredness(*parts),
                                  .silence = ViewSources::silence(*parts),
-                                 .settingsRequest = ViewSources::settingsRequest(*parts)};
+                                 .settingsRequest = ViewSources::settingsRequest(*parts),
+                                 .header = HeaderWiring::row(*parts, store)};
     }
     void setDark(bool dark)
     {
