@@ -17,10 +17,6 @@ AppModel::AppModel(ModelParts& parts, const platform::Clock& clock, platform::De
     : m_parts(parts), m_clock(clock), m_defaults(defaults), m_settings(settings), m_store(store), m_news(news),
       m_typingSounds(typingSounds)
 {
-    for (ModelPart* part : std::initializer_list<ModelPart*>{&parts.muting, &parts.session, &parts.rhythm,
-                                                              &parts.commit, &parts.screen, &parts.watchers,
-                                                              &parts.permissions})
-        connect(part, &ModelPart::changed, this, &AppModel::changed);
 }
 
 AppModel::~AppModel() = default;
@@ -99,47 +95,4 @@ bool AppModel::takeSettingsRequest()
         return false;
     setWantsSettings(false);
     return true;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Still read here by the mascot header, the talk and the sounds
-
-std::optional<QDateTime> AppModel::mutedUntil() const { return m_parts.muting.mutedUntil(); }
-void AppModel::mute(std::optional<int> minutes) { m_parts.muting.mute(minutes); }
-void AppModel::endMute() { m_parts.muting.endMute(); }
-void AppModel::endSulk() { m_parts.muting.endSulk(); }
-int AppModel::sulkLevel(const QDateTime& at) const { return m_parts.muting.sulkLevel(at); }
-std::optional<AppModel::Unmuted> AppModel::takeUnmuted() { return m_parts.muting.takeUnmuted(); }
-double AppModel::fatigue() const { return m_parts.session.fatigue(); }
-double AppModel::freshness() const { return m_parts.session.freshness(); }
-const std::optional<AppModel::Return>& AppModel::returned() const { return m_parts.session.returned(); }
-std::optional<AppModel::Return> AppModel::takeReturn(double withinSeconds)
-{
-    return m_parts.session.takeReturn(withinSeconds, m_clock.now());
-}
-const std::optional<SleepWindow>& AppModel::sleepWindow() const { return m_parts.rhythm.sleepWindow(); }
-const std::optional<BodyClock::Sleep>& AppModel::lastSleep() const { return m_parts.rhythm.lastSleep(); }
-const std::optional<BodyClock::Fingers>& AppModel::fingers() const { return m_parts.rhythm.fingers(); }
-std::optional<int> AppModel::pastBedtime(const QDateTime& at) const { return m_parts.rhythm.pastBedtime(at); }
-bool AppModel::onCall() const { return m_parts.watchers.onCall(); }
-const std::optional<SoundWatch::News>& AppModel::soundNews() const { return m_parts.watchers.soundNews(); }
-const std::optional<LidWatch::News>& AppModel::lidNews() const { return m_parts.watchers.lidNews(); }
-std::optional<SoundWatch::News> AppModel::takeSoundNews(bool call)
-{
-    return m_parts.watchers.takeSoundNews(call);
-}
-std::optional<LidWatch::News> AppModel::takeLidNews() { return m_parts.watchers.takeLidNews(); }
-const std::optional<ScreenDimmer::Report>& AppModel::dimNote() const { return m_parts.screen.dimNote(); }
-std::optional<int> AppModel::flashNote() const { return m_parts.screen.flashNote(); }
-std::optional<int> AppModel::takeFlashNote() { return m_parts.screen.takeFlashNote(); }
-std::optional<ScreenDimmer::Report> AppModel::takeDimNote() { return m_parts.screen.takeDimNote(); }
-MascotState AppModel::mascotNow(const QDateTime& now, int streak) const
-{
-    return m_parts.mascot.at(now, streak);
-}
-Nudge::Voice& AppModel::nudgeVoice() const { return m_parts.voice; }
-
-void AppModel::send(const Nudge& nudge, NotificationQueue::Completion completion)
-{
-    m_parts.queue.send(nudge, std::move(completion));
 }

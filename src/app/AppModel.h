@@ -1,15 +1,7 @@
 #pragma once
-#include "activity/BodyClock.h"
-#include "activity/SleepWindow.h"
-#include "app/Muting.h"
-#include "app/NotificationQueue.h"
-#include "app/WorkSession.h"
-#include "watchers/LidWatch.h"
-#include "watchers/ScreenDimmer.h"
-#include "watchers/SoundWatch.h"
-
 #include <QDateTime>
 #include <QObject>
+#include <QString>
 
 #include <optional>
 
@@ -44,9 +36,6 @@ struct MissingPermissions {
 class AppModel : public QObject {
     Q_OBJECT
 public:
-    using Return = WorkSession::Return;
-    using Unmuted = Muting::Unmuted;
-
     AppModel(ModelParts& parts, const platform::Clock& clock, platform::Defaults& defaults, const Settings& settings,
              KeyStore& store, MascotNews& news, TypingSounds& typingSounds);
     ~AppModel() override;
@@ -69,42 +58,7 @@ public:
     void setWantsSettings(bool wants);
     bool takeSettingsRequest();  // true once per request
 
-    // --- still read here by the mascot header, the talk and the sounds ---
-    KeyStore& store() const { return m_store; }
-    std::optional<QDateTime> mutedUntil() const;
-    void mute(std::optional<int> minutes);  // nothing: the rest of the day
-    void endMute();
-    void endSulk();
-    int sulkLevel(const QDateTime& at) const;
-    std::optional<Unmuted> takeUnmuted();
-    double fatigue() const;
-    double freshness() const;
-    const std::optional<Return>& returned() const;
-    std::optional<Return> takeReturn(double withinSeconds);
-    const std::optional<SleepWindow>& sleepWindow() const;
-    const std::optional<BodyClock::Sleep>& lastSleep() const;
-    const std::optional<BodyClock::Fingers>& fingers() const;
-    std::optional<int> pastBedtime(const QDateTime& at) const;
-    bool onCall() const;
-    const std::optional<SoundWatch::News>& soundNews() const;
-    const std::optional<LidWatch::News>& lidNews() const;
-    std::optional<SoundWatch::News> takeSoundNews(bool call);
-    std::optional<LidWatch::News> takeLidNews();
-    const std::optional<ScreenDimmer::Report>& dimNote() const;
-    std::optional<int> flashNote() const;
-    std::optional<int> takeFlashNote();
-    std::optional<ScreenDimmer::Report> takeDimNote();
-    // The mascot's state for the moment `now` (the live mascot asks on every animation tick); the
-    // streak as the caller has it. Reads fields only.
-    MascotState mascotNow(const QDateTime& now, int streak) const;
-    // The notices' wording and its memory of the last line per kind, shared by every caller.
-    Nudge::Voice& nudgeVoice() const;
-    // Every notification of the app passes here.
-    void send(const Nudge& nudge, NotificationQueue::Completion completion = {});
-
 signals:
-    // Any part's change, for the readers of many parts at once.
-    void changed();
     void wantsSettingsChanged();
 
 private:

@@ -1,6 +1,5 @@
 #include "app/DashboardParts.h"
 
-#include "app/AppModel.h"
 #include "app/AppServices.h"
 #include "app/HeaderWiring.h"
 #include "app/ModelParts.h"
@@ -28,7 +27,7 @@
 DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platform::Clock& clock_,
                                platform::Random& random_, platform::Defaults& defaults_, const Settings& settings_,
                                Inventory& inventory_)
-    : app(services), parts(parts_), model(parts_.model), clock(clock_), random(random_), defaults(defaults_),
+    : app(services), parts(parts_), clock(clock_), random(random_), defaults(defaults_),
       settings(settings_), inventory(inventory_), theme(defaults_, services.colorScheme),
       reaction(Reaction::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
                                   .translations = services.translations, .memory = services.memory,

@@ -26,7 +26,6 @@
 #include "ui/Theme.h"
 
 struct AppServices;
-class AppModel;
 class Inventory;
 class ModelParts;
 class Settings;
@@ -50,7 +49,6 @@ struct DashboardParts {
 
     AppServices& app;
     ModelParts& parts;
-    AppModel& model;  // what the mascot header and the talk still read
     platform::Clock& clock;
     platform::Random& random;
     platform::Defaults& defaults;

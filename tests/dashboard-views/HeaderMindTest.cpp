@@ -48,7 +48,7 @@ struct HeaderMindTest : HeaderTest {
     DashboardServices servicesWithMascot()
     {
         DashboardServices with = services();
-        with.makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *model, theme, &acts); };
+        with.makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *parts, theme, &acts); };
         return with;
     }
     LiveMascotRig live{defaults};

@@ -74,8 +74,7 @@ TEST_F(ViewsTest, TheSilenceButtonFollowsTheSilenceAndTheSwitches)
     defaults.set(platform::keys::typingSounds, false);
     EXPECT_EQ(header.silenceButton()->symbol(), QStringLiteral("speaker.wave.1"));
     EXPECT_TRUE(header.silenceButton()->hasDot());
-    model->mute(30);
-    emit model->changed();
+    parts->muting.mute(30);
     EXPECT_EQ(header.silenceButton()->symbol(), QStringLiteral("speaker.slash.fill"));
     EXPECT_FALSE(header.silenceButton()->hasDot());
     EXPECT_TRUE(header.capsule()->isVisible());
@@ -105,8 +104,7 @@ TEST_F(ViewsTest, TheCapsuleCountsTheVisitorsWaitingOutsideAsTheyCome)
     DashboardServices withFriends = services();
     withFriends.friends = &friends;
     HeaderView header(withFriends, nullptr);
-    model->mute(30);
-    emit model->changed();
+    parts->muting.mute(30);
     EXPECT_FALSE(header.capsule()->text().contains(QStringLiteral("visitors")));
     friends.setWaiting({{"1", "a"}, {"2", "b"}, {"3", "c"}});
     EXPECT_TRUE(header.capsule()->text().startsWith(QStringLiteral("silent till ")));

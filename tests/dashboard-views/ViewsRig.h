@@ -37,7 +37,7 @@ struct ViewsTest : ModelFixture {
                                  .translations = translations, .words = words, .settings = settings,
                                  .apps = appInfo, .sound = [this](Chime chime) { sounds << chime; }, .makeHeader = {},
                                  .game = nullptr, .friends = nullptr,
-                                 .makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *model, theme); },
+                                 .makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *parts, theme); },
                                  .copyCard = {},
                                  .permission = ViewSources::permission(*parts),
                                  .tiredness = ViewSources::tiredness(*parts),

@@ -54,7 +54,7 @@ struct HeaderTest : ModelFixture {
         lidWatch.setLidMotion(shut);
         parts = std::make_unique<ModelParts>(ModelRig::services([this] { return active; }, &sound));
         model = &parts->model;
-        notices = std::make_unique<HeaderNotices>(model->nudgeVoice());
+        notices = std::make_unique<HeaderNotices>(parts->voice);
         header = std::make_unique<DashboardHeader>(services());
         header->setModals(&modals);
         QObject::connect(header.get(), &DashboardHeader::speechChanged, [this] {
