@@ -1,9 +1,9 @@
 #include "app/DashboardParts.h"
 
-#include "activity/KeyHistory.h"
-#include "app/AppModel.h"
 #include "app/AppServices.h"
 #include "app/HeaderWiring.h"
+#include "app/ModelParts.h"
+#include "app/ViewSources.h"
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/ShareCard.h"
 #include "economy/Inventory.h"
@@ -24,11 +24,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform::Clock& clock_,
+DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platform::Clock& clock_,
                                platform::Random& random_, platform::Defaults& defaults_, const Settings& settings_,
                                Inventory& inventory_)
-    : app(services), model(model_), clock(clock_), random(random_), defaults(defaults_), settings(settings_),
-      inventory(inventory_), theme(defaults_, services.colorScheme),
+    : app(services), parts(parts_), clock(clock_), random(random_), defaults(defaults_),
+      settings(settings_), inventory(inventory_), theme(defaults_, services.colorScheme),
       reaction(Reaction::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
                                   .translations = services.translations, .memory = services.memory,
                                   .sound = services.soundWatch, .lid = services.lidWatch, .categories = services.desktopApps,
@@ -41,11 +41,12 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
           .memory = services.memory, .workdayOnly = services.workdayOnly, .device = &services.deviceWatch,
           .sound = &services.soundWatch, .workspace = &services.workspace, .categories = &services.desktopApps,
           .appInfo = &services.appInfo,
-          .model = [&model_] {
-              return std::optional(SenseTalk::Model{.fatigue = model_.fatigue(), .brightness = model_.brightness(),
-                                                    .sessionStart = model_.sessionStart(),
-                                                    .resting = model_.isResting(),
-                                                    .sleepWindow = model_.sleepWindow()});
+          .model = [&parts_] {
+              return std::optional(SenseTalk::Model{.fatigue = parts_.session.fatigue(),
+                                                    .brightness = parts_.screen.brightness(),
+                                                    .sessionStart = parts_.session.sessionStart(),
+                                                    .resting = parts_.session.isResting(),
+                                                    .sleepWindow = parts_.rhythm.sleepWindow()});
           },
           .tracksApps = [&settings_] { return settings_.tracksApps(); },
           .character = [&settings_] { return settings_.mascot(); }}),
@@ -65,7 +66,7 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
           .random = random_,
           .voice = [this] { return Talk::Voice{Language::mascot(defaults), app.words, fmt}; },
           .facts = [this] {
-              return Talk::Facts::gather(model.history(), clock.local(clock.now()), factsSources());
+              return Talk::Facts::gather(parts.history, clock.local(clock.now()), factsSources());
           },
           .brightness = [&services] { return services.brightness.current(); },
           .frontApp = [&services] { return services.workspace.frontApp(); },
@@ -87,24 +88,25 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                               .fmt = fmt, .memory = services.memory, .workdayOnly = services.workdayOnly,
                               .settings = settings_, .inventory = inventory_, .neighbours = neighbours,
                               .social = social,
-                              .body = [&model_] {
-                                  return std::optional(Talk::Body{model_.fingers(), model_.sleepWindow(),
-                                                                  model_.lastSleep()});
+                              .body = [&rhythm = parts_.rhythm] {
+                                  return std::optional(Talk::Body{rhythm.fingers(), rhythm.sleepWindow(),
+                                                                  rhythm.lastSleep()});
                               }}),
       weekdays(services.words, defaults_),
-      notices(model_.nudgeVoice()),
+      notices(parts_.voice),
       // The news lines are bound to the system facts built further down; they ask them only later.
-      mac(ComputerTalk::Services{.news = model_.computerNews(), .clock = clock_, .random = random_, .defaults = defaults_,
-                            .settings = settings_, .words = services.words, .translations = services.translations,
+      mac(ComputerTalk::Services{.news = parts_.computerNews, .clock = clock_, .random = random_,
+                            .defaults = defaults_, .settings = settings_, .words = services.words,
+                            .translations = services.translations,
                             .memory = services.memory, .displays = &services.displayWatch,
                             .nights = &services.nightWatch, .updates = &services.updateWatch,
                             .sound = &services.soundWatch, .workspace = &services.workspace,
                             .categories = &services.desktopApps, .system = &system,
                             .osId = platform::native::LinuxSystemUpdates::osId(),
-                            .sleepWindow = [&model_] { return model_.sleepWindow(); },
-                            .pastBedtime = [&model_](const QDateTime& at) { return model_.pastBedtime(at); },
-                            .fatigue = [&model_] { return model_.fatigue(); },
-                            .onCall = [&model_] { return model_.onCall(); }}),
+                            .sleepWindow = [&parts_] { return parts_.rhythm.sleepWindow(); },
+                            .pastBedtime = [&parts_](const QDateTime& at) { return parts_.rhythm.pastBedtime(at); },
+                            .fatigue = [&parts_] { return parts_.session.fatigue(); },
+                            .onCall = [&parts_] { return parts_.watchers.onCall(); }}),
       game(clock_),
       // The count of open apps from the window manager's client list.
       system(QStringLiteral("/proc/stat"), [&services] { return services.workspace.openApps().count; })
@@ -135,8 +137,8 @@ Talk::Facts::Sources DashboardParts::factsSources() const
                                 .system = &system,
                                 .lid = &app.lidWatch,
                                 .darkMode = theme.shade() == Shade::dark,
-                                .senses = [this] { return senses.gather(model.history(), clock.now()); },
-                                .mac = [this] { return mac.gather(model.history(), clock.now()); },
+                                .senses = [this] { return senses.gather(parts.history, clock.now()); },
+                                .mac = [this] { return mac.gather(parts.history, clock.now()); },
                                 .computerNoticed = [this](const ComputerTalk::Facts& facts, const ComputerTalk::Moment& moment,
                                                      const QDateTime& now) { return mac.noticed(facts, moment, now); }};
 }
@@ -144,7 +146,8 @@ Talk::Facts::Sources DashboardParts::factsSources() const
 DashboardServices DashboardParts::services()
 {
     return DashboardServices{
-        .model = model,
+        .store = app.store,
+        .history = parts.history,
         .theme = theme,
         .defaults = defaults,
         .clock = clock,
@@ -158,10 +161,9 @@ DashboardServices DashboardParts::services()
                 HeaderTalk::Services talking{
                     .clock = clock, .random = random, .defaults = defaults, .words = app.words,
                     .workdayOnly = app.workdayOnly, .memory = app.memory, .feelings = app.feelings,
-                    .news = app.news, .inventory = inventory, .store = model.store(), .history = model.history(),
-                    .sound = app.soundWatch,
+                    .news = app.news, .inventory = inventory, .store = app.store, .history = parts.history, .sound = app.soundWatch,
                     .reaction = reaction, .talk = talk, .weekdays = weekdays, .weekdaySaid = weekdaySaid,
-                    .computer = mac, .notices = notices, .model = HeaderWiring::talk(model),
+                    .computer = mac, .notices = notices, .model = HeaderWiring::talk(parts, clock),
                     .character = [this] { return settings.mascot(); },
                     .factsSources = [this] { return factsSources(); },
                     .deviceNewsAt = [this]() -> std::optional<QDateTime> {
@@ -172,7 +174,7 @@ DashboardServices DashboardParts::services()
                     DashboardHeader::Services{.clock = clock, .random = random, .alarms = alarms,
                                               .chimes = app.chimes, .acts = acts, .game = game,
                                               .friends = &app.friends, .talk = talking,
-                                              .changes = HeaderWiring::changes(model, app.news, defaults)},
+                                              .changes = HeaderWiring::changes(parts, app.store, app.news, defaults)},
                     parent);
             },
         .game = &game,
@@ -182,13 +184,17 @@ DashboardServices DashboardParts::services()
             [this](const std::optional<MascotState>& mascot) {
                 auto* clipboard = QGuiApplication::clipboard();
                 return clipboard
-                       && ShareCard::copy({model.history(), settings, defaults, app.translations, app.words, keyNames,
+                       && ShareCard::copy({parts.history, settings, defaults, app.translations, app.words, keyNames,
                                            app.appInfo, inventory, random, &acts, platform::ownAppId()},
                                           mascot, *clipboard);
             },
         .keyNames = &keyNames,
         .keyLayout = &keyLayout,
-        .header = HeaderWiring::row(model),
+        .permission = ViewSources::permission(parts),
+        .tiredness = ViewSources::tiredness(parts),
+        .silence = ViewSources::silence(parts),
+        .settingsRequest = ViewSources::settingsRequest(parts),
+        .header = HeaderWiring::row(parts),
     };
 }
 
@@ -201,7 +207,7 @@ MascotView* DashboardParts::makeMascot(QWidget* parent, qreal size, bool showsLa
                              .inventory = inventory, .theme = theme,
                              .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}},
         MascotView::Sources{
-            .state = [this](const QDateTime& at) { return model.mascotNow(at, model.history().streak()); },
+            .state = [this](const QDateTime& at) { return parts.mascot.at(at, parts.history.streak()); },
             .describe = [this](const MascotState& state) {
                 return state.description(defaults, app.translations, app.words);
             },
@@ -214,7 +220,7 @@ MascotView* DashboardParts::makeMascot(QWidget* parent, qreal size, bool showsLa
     QObject::connect(&view->layerView(), &MascotLayerView::windowChanged, window,
                      &platform::native::QtWindowState::setWindow);
     view->layerView().host().listen(acts);
-    QObject::connect(&model, &AppModel::changed, view, &MascotView::refresh);
+    parts.mascot.changes()(view, [view] { view->refresh(); });
     QObject::connect(&inventory, &Inventory::changed, view, &MascotView::refresh);
     QObject::connect(&defaults, &platform::Defaults::changed, view, [view](const QString& key) {
         if (key == platform::keys::mascot.name)

@@ -26,14 +26,14 @@
 #include "ui/Theme.h"
 
 struct AppServices;
-class AppModel;
 class Inventory;
+class ModelParts;
 class Settings;
 
 // What the dashboard window is built on beyond the model's services: the theme, and the mascot
 // header's line makers and game, made once for the life of the program.
 struct DashboardParts {
-    DashboardParts(AppServices& services, AppModel& model, platform::Clock& clock, platform::Random& random,
+    DashboardParts(AppServices& services, ModelParts& parts, platform::Clock& clock, platform::Random& random,
                    platform::Defaults& defaults, const Settings& settings, Inventory& inventory);
 
     DashboardServices services();
@@ -48,7 +48,7 @@ struct DashboardParts {
     AppTalk::NameOf appName() const;
 
     AppServices& app;
-    AppModel& model;
+    ModelParts& parts;
     platform::Clock& clock;
     platform::Random& random;
     platform::Defaults& defaults;

@@ -2,14 +2,15 @@
 
 #include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
-#include "app/AppModel.h"
+#include "app/ModelParts.h"
 #include "mascot/MascotNews.h"
+#include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "talk/ComputerNews.h"
 
 namespace {
 
-std::optional<HeaderTalk::Return> asTold(const std::optional<AppModel::Return>& back)
+std::optional<HeaderTalk::Return> asTold(const std::optional<WorkSession::Return>& back)
 {
     if (!back)
         return std::nullopt;
@@ -18,64 +19,66 @@ std::optional<HeaderTalk::Return> asTold(const std::optional<AppModel::Return>& 
 
 } // namespace
 
-HeaderTalk::Model HeaderWiring::talk(AppModel& model)
+HeaderTalk::Model HeaderWiring::talk(ModelParts& parts, const platform::Clock& clock)
 {
-    AppModel* m = &model;
+    ModelParts* p = &parts;
+    const platform::Clock* time = &clock;
     return HeaderTalk::Model{
-        .state = [m](const QDateTime& at) { return m->mascotNow(at, m->history().streak()); },
-        .mutedUntil = [m] { return m->mutedUntil(); },
-        .onCall = [m] { return m->onCall(); },
-        .returned = [m] { return asTold(m->returned()); },
-        .takeReturn = [m](double within) { return asTold(m->takeReturn(within)); },
-        .takeUnmuted = [m]() -> std::optional<HeaderTalk::Unmuted> {
-            const auto unmuted = m->takeUnmuted();
+        .state = [p](const QDateTime& at) { return p->mascot.at(at, p->history.streak()); },
+        .mutedUntil = [p] { return p->muting.mutedUntil(); },
+        .onCall = [p] { return p->watchers.onCall(); },
+        .returned = [p] { return asTold(p->session.returned()); },
+        .takeReturn = [p, time](double within) { return asTold(p->session.takeReturn(within, time->now())); },
+        .takeUnmuted = [p]() -> std::optional<HeaderTalk::Unmuted> {
+            const auto unmuted = p->muting.takeUnmuted();
             if (!unmuted)
                 return std::nullopt;
             return HeaderTalk::Unmuted{.minutes = unmuted->minutes, .level = unmuted->level};
         },
-        .soundNews = [m] { return m->soundNews(); },
-        .takeSoundNews = [m](bool call) { return m->takeSoundNews(call); },
-        .lidNews = [m] { return m->lidNews(); },
-        .takeLidNews = [m] { return m->takeLidNews(); },
-        .dimNoteWaits = [m] { return m->dimNote().has_value(); },
-        .takeDimNote = [m] { return m->takeDimNote(); },
-        .flashNoteWaits = [m] { return m->flashNote().has_value(); },
-        .takeFlashNote = [m] { return m->takeFlashNote(); },
-        .sulkLevel = [m](const QDateTime& at) { return m->sulkLevel(at); },
-        .endSulk = [m] { m->endSulk(); },
-        .freshness = [m] { return m->freshness(); },
-        .sleepWindow = [m] { return m->sleepWindow(); },
-        .computerNewsAt = [m]() -> std::optional<QDateTime> {
-            const auto& latest = m->computerNews().latest();
+        .soundNews = [p] { return p->watchers.soundNews(); },
+        .takeSoundNews = [p](bool call) { return p->watchers.takeSoundNews(call); },
+        .lidNews = [p] { return p->watchers.lidNews(); },
+        .takeLidNews = [p] { return p->watchers.takeLidNews(); },
+        .dimNoteWaits = [p] { return p->screen.dimNote().has_value(); },
+        .takeDimNote = [p] { return p->screen.takeDimNote(); },
+        .flashNoteWaits = [p] { return p->screen.flashNote().has_value(); },
+        .takeFlashNote = [p] { return p->screen.takeFlashNote(); },
+        .sulkLevel = [p](const QDateTime& at) { return p->muting.sulkLevel(at); },
+        .endSulk = [p] { p->muting.endSulk(); },
+        .freshness = [p] { return p->session.freshness(); },
+        .sleepWindow = [p] { return p->rhythm.sleepWindow(); },
+        .computerNewsAt = [p]() -> std::optional<QDateTime> {
+            const auto& latest = p->computerNews.latest();
             return latest ? std::optional(latest->at) : std::nullopt;
         },
     };
 }
 
-HeaderSources HeaderWiring::row(AppModel& model)
+HeaderSources HeaderWiring::row(ModelParts& parts)
 {
-    AppModel* m = &model;
+    ModelParts* p = &parts;
     return HeaderSources{
-        .state = [m](const QDateTime& at) { return m->mascotNow(at, m->history().streak()); },
-        .mutedUntil = [m] { return m->mutedUntil(); },
-        .endMute = [m] { m->endMute(); },
-        .changes = [m](QObject* context, std::function<void()> again) {
-            QObject::connect(m, &AppModel::changed, context, std::move(again));
-        },
+        .state = [p](const QDateTime& at) { return p->mascot.at(at, p->history.streak()); },
+        .mutedUntil = [p] { return p->muting.mutedUntil(); },
+        .endMute = [p] { p->muting.endMute(); },
+        .changes = parts.mascot.changes(),
     };
 }
 
-std::function<void(QObject*, std::function<void()>)> HeaderWiring::changes(AppModel& model, MascotNews& news,
+std::function<void(QObject*, std::function<void()>)> HeaderWiring::changes(ModelParts& parts, KeyStore& store,
+                                                                           MascotNews& news,
                                                                            platform::Defaults& defaults)
 {
-    AppModel* m = &model;
+    const ModelPart::Follow followParts = parts.mascot.changes();
+    ComputerNews* computer = &parts.computerNews;
+    KeyStore* days = &store;
     MascotNews* mascotNews = &news;
     platform::Defaults* settings = &defaults;
-    return [m, mascotNews, settings](QObject* context, std::function<void()> look) {
-        QObject::connect(m, &AppModel::changed, context, look);
-        QObject::connect(&m->store(), &KeyStore::changed, context, look);
+    return [followParts, computer, days, mascotNews, settings](QObject* context, std::function<void()> look) {
+        followParts(context, look);
+        QObject::connect(days, &KeyStore::changed, context, look);
         QObject::connect(mascotNews, &MascotNews::changed, context, look);
         QObject::connect(settings, &platform::Defaults::changed, context, look);
-        QObject::connect(&m->computerNews(), &ComputerNews::latestChanged, context, look);
+        QObject::connect(computer, &ComputerNews::latestChanged, context, look);
     };
 }

@@ -15,6 +15,11 @@
 #include <cmath>
 #include <limits>
 
+ModelPart::Follow ModelMascot::changes() const
+{
+    return ModelPart::follow({&m.session, &m.commit, &m.muting, &m.screen, &m.rhythm, &m.watchers});
+}
+
 MascotState ModelMascot::at(const QDateTime& now, int streak) const
 {
     return derive(read(now, streak));

@@ -1,6 +1,7 @@
 #pragma once
 #include "activity/BodyClock.h"
 #include "activity/SleepWindow.h"
+#include "app/ModelPart.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotState.h"
 
@@ -64,6 +65,8 @@ public:
     explicit ModelMascot(const Sources& sources) : m(sources) {}
 
     MascotState at(const QDateTime& now, int streak) const;
+    // Follows every part the state is read from, so a view of the state is redrawn on their changes.
+    ModelPart::Follow changes() const;
     Reading read(const QDateTime& now, int streak) const;
     static MascotState derive(const Reading& reading);
 

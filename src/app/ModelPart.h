@@ -2,8 +2,10 @@
 #include <QDateTime>
 #include <QObject>
 
+#include <functional>
 #include <limits>
 #include <optional>
+#include <vector>
 
 // A piece of the central model's published state. A field notifies through `changed()` only
 // when the new value differs from the stored one, so the once-a-second heartbeat can assign freely.
@@ -11,6 +13,17 @@ class ModelPart : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
+
+    // How a view that may not know the parts follows some of them: `changed` is connected, for
+    // the receiver's life, to each part's own change.
+    using Follow = std::function<void(QObject* receiver, std::function<void()> changed)>;
+    static Follow follow(std::vector<const ModelPart*> parts)
+    {
+        return [parts = std::move(parts)](QObject* receiver, const std::function<void()>& changed) {
+            for (const ModelPart* part : parts)
+                QObject::connect(part, &ModelPart::changed, receiver, changed);
+        };
+    }
 
     // Seconds from `from` to `to`; an invalid `from` is the distant past.
     static double since(const QDateTime& from, const QDateTime& to)

@@ -34,7 +34,6 @@ ModelParts::ModelParts(const Services& s)
     const auto send = [this](const Nudge& nudge) { queue.send(nudge); };
     QObject::connect(&commit, &DayCommit::nudge, &model, send);
     QObject::connect(&screen, &ScreenCare::nudge, &model, send);
-    s.inventory.setStore(&s.store);
 }
 
 ModelParts::~ModelParts() = default;

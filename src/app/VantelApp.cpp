@@ -9,6 +9,7 @@
 #include "app/Launch.h"
 #include "app/ModelParts.h"
 #include "app/TerminationSignal.h"
+#include "app/ViewSources.h"
 #include "dashboard/DashboardView.h"
 #include "dashboard/DashboardWindow.h"
 #include "dashboard/ShushMenu.h"
@@ -80,7 +81,7 @@ void VantelApp::build()
     // Written to disk before the computer sleeps, not on the next turn of the loop.
     connect(&s.session, &platform::Session::aboutToSleep, this, [this] { m_defaults->sync(); });
     m_opener = std::make_unique<DashboardOpener>();
-    m_dashboardParts = std::make_unique<DashboardParts>(s, *m_model, *m_clock, *m_random, *m_defaults, *m_settings,
+    m_dashboardParts = std::make_unique<DashboardParts>(s, *m_parts, *m_clock, *m_random, *m_defaults, *m_settings,
                                                         *m_inventory);
     m_feed = std::make_unique<platform::native::FeedAppUpdates>();
     m_updates = std::make_unique<Updates>(Updates::Services{
@@ -141,9 +142,10 @@ void VantelApp::finishLaunching()
 
     AppServices& s = *m_services;
     m_menuBarItem = std::make_unique<MenuBarItem>(MenuBarItem::Services{
-        .model = *m_model, .defaults = *m_defaults, .clock = *m_clock, .scheme = s.colorScheme,
-        .motion = m_dashboardParts->motion, .press = s.menuBarPress, .opener = *m_opener,
-        .translations = s.translations, .words = s.words, .makePanel = [this] { return makePanel(); }});
+        .store = s.store, .held = ViewSources::held(*m_parts), .defaults = *m_defaults, .clock = *m_clock,
+        .scheme = s.colorScheme, .motion = m_dashboardParts->motion, .press = s.menuBarPress,
+        .opener = *m_opener, .translations = s.translations, .words = s.words,
+        .makePanel = [this] { return makePanel(); }});
     connect(m_menuBarItem.get(), &MenuBarItem::quitRequested, this, &VantelApp::quitForReal);
 
     QTimer::singleShot(0, this, &VantelApp::deferredStart);
@@ -166,7 +168,7 @@ void VantelApp::deferredStart()
     // room goes back to the system at once instead of counting against it.
     malloc_trim(0);
     m_updates->start();
-    if (!(m_launchedAtLogin && m_model->hasPermission()))
+    if (!(m_launchedAtLogin && m_parts->permissions.hasPermission()))
         m_opener->request();
 }
 
@@ -180,15 +182,18 @@ MenuBarView* VantelApp::makePanel()
     auto* view = new MenuBarView(
         parts.theme,
         MenuBarView::Services{
-            .model = {.model = *m_model, .defaults = *m_defaults, .settings = *m_settings, .clock = *m_clock,
-                      .updates = m_updates.get(),
+            .model = {.store = s.store, .defaults = *m_defaults, .settings = *m_settings, .clock = *m_clock,
+                      .updates = m_updates.get(), .app = ViewSources::panel(*m_parts),
                       .later = [](std::chrono::milliseconds delay, std::function<void()> work) {
                           QTimer::singleShot(delay, qApp, std::move(work));
                       },
                       .compact = [this](qint64 n) {
                           return Fmt(*m_defaults, m_services->translations, m_services->words).compact(n);
                       },
-                      .copyCard = [this] { return m_dashboardParts->services().copyCard(m_model->mascotNow(m_clock->now(), m_model->history().streak())); },
+                      .copyCard = [this] {
+                          return m_dashboardParts->services().copyCard(
+                              m_parts->mascot.at(m_clock->now(), m_parts->history.streak()));
+                      },
                       .openDashboard = [this] { m_opener->request(); },
                       .checkUpdates = [this] { m_updates->check(); },
                       .quit = [this] { m_menuBarItem->quit(); }},
@@ -196,16 +201,17 @@ MenuBarView* VantelApp::makePanel()
             .sound = Chimes::pressPlayer(&s.chimes),
             .makeMascot = [this](QWidget* parent) -> QWidget* { return m_dashboardParts->makeMascot(parent, 46, false); },
             .statusLine = [this](const QString& name) {
-                return m_model->mascotNow(m_clock->now(), m_model->history().streak())
+                return m_parts->mascot.at(m_clock->now(), m_parts->history.streak())
                     .line(name, *m_defaults, m_services->translations, m_services->words);
             },
             .openSilenceMenu = [this](QWidget* anchor, const QString& name) {
-                auto* menu = new ShushMenu(ShushMenuModel::Services{*m_model, *m_defaults, *m_clock,
-                                                                    Chimes::pressPlayer(&m_services->chimes)},
-                                           name, *m_panelTexts, anchor);
+                const ShushMenuModel::Services menuServices{ViewSources::silence(*m_parts), *m_defaults,
+                                                            *m_clock, Chimes::pressPlayer(&m_services->chimes)};
+                auto* menu = new ShushMenu(menuServices, name, *m_panelTexts, anchor);
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
-            }});
+            },
+            .onChange = ViewSources::panelChanges(*m_parts)});
     return view;
 }
 
@@ -251,7 +257,7 @@ void VantelApp::willTerminate()
     m_terminated = true;
     m_instance->release();
     m_model->commit(m_clock->now());
-    m_model->saveAtQuit(m_clock->now());
+    m_parts->heartbeat.saveAll(m_clock->now());
     m_services->deviceWatch.quitting(m_clock->now());
     m_services->displayWatch.terminating(m_clock->now());
     m_defaults->sync();

@@ -2,7 +2,6 @@
 #include "ui/ModalPresenter.h"
 
 #include "activity/KeyHistory.h"
-#include "app/AppModel.h"
 #include "dashboard/ActivityTab.h"
 #include "dashboard/AllTimeCard.h"
 #include "dashboard/FriendsTab.h"
@@ -27,7 +26,8 @@ DashboardContent::DashboardContent(const DashboardServices& services, DashboardT
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    connect(&s.model, &AppModel::changed, this, &DashboardContent::permissionChanged);
+    if (s.permission.onChange)
+        s.permission.onChange(this, [this] { permissionChanged(); });
     if (s.game) {
         m_revealing = s.game->revealing();
         connect(s.game, &HideAndSeek::changed, this, &DashboardContent::gameChanged);
@@ -79,7 +79,7 @@ void DashboardContent::rebuild()
     // The three cards share one height whichever tab shows below them.
     auto* cards = new QHBoxLayout;
     cards->setSpacing(16);
-    const HeaderCardServices header{s.model.history(), s.clock, m_texts};
+    const HeaderCardServices header{s.history, s.clock, m_texts};
     auto* summary = new SummaryCard(s.theme, header, m_inner);
     auto* goal = new GoalCard(s.theme, header, HeaderFigures::dailyGoal, m_inner);
     auto* allTime = new AllTimeCard(s.theme, header, m_inner);
@@ -113,19 +113,19 @@ void DashboardContent::buildTabArea()
     switch (m_tab) {
     case DashboardTab::activity:
         m_body = new ActivityTab(s.theme,
-                                 ActivityTab::Services{s.model.history(), s.clock, m_texts, s.apps, m_modals, s.sound,
+                                 ActivityTab::Services{s.history, s.clock, m_texts, s.apps, m_modals, s.sound,
                                                        QCoreApplication::arguments(), {}},
                                  m_tabArea);
         break;
     case DashboardTab::keys:
         m_body = new KeysTab(s.theme,
-                             KeysTab::Services{s.model.history(), s.defaults, s.clock, s.translations, s.words,
+                             KeysTab::Services{s.history, s.defaults, s.clock, s.translations, s.words,
                                                s.apps, s.keyNames, s.keyLayout, m_modals, s.game, s.sound, {}},
                              m_tabArea);
         break;
     case DashboardTab::time:
         m_body = new TimeTab(s.theme,
-                             TimeTab::Services{s.model.history(), s.defaults, s.clock, s.translations, s.words, m_modals,
+                             TimeTab::Services{s.history, s.defaults, s.clock, s.translations, s.words, m_modals,
                                                s.game, s.sound},
                              m_tabArea);
         break;
@@ -151,7 +151,7 @@ void DashboardContent::select(DashboardTab tab)
 
 void DashboardContent::permissionChanged()
 {
-    const bool wanted = !s.model.hasPermission();
+    const bool wanted = !s.permission.granted();
     if (wanted == (m_banner != nullptr))
         return;
     if (!wanted) {
@@ -159,6 +159,6 @@ void DashboardContent::permissionChanged()
         m_banner = nullptr;
         return;
     }
-    m_banner = new PermissionBanner(s.theme, s.model, m_texts, s.sound, m_inner);
+    m_banner = new PermissionBanner(s.theme, s.permission, m_texts, s.sound, m_inner);
     m_stack->insertWidget(1, m_banner);
 }

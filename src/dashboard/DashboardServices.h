@@ -1,17 +1,21 @@
 #pragma once
 #include "dashboard/HeaderSources.h"
+#include "dashboard/PermissionBanner.h"
+#include "dashboard/ShushMenuModel.h"
+#include "dashboard/TirednessMeter.h"
 #include "mascot/MascotState.h"
 #include "ui/PressSound.h"
 
 #include <functional>
 
 class AppInfo;
-class AppModel;
 class DashboardHeader;
 class Duels;
 class Friends;
 class HideAndSeek;
 class KeyNames;
+class KeyHistory;
+class KeyStore;
 class QObject;
 class QWidget;
 class MascotView;
@@ -28,7 +32,15 @@ class KeyLayout;
 
 // What the dashboard window's views are built on, handed down from the composition root.
 struct DashboardServices {
-    AppModel& model;
+    // A request for the settings card, from the tray's panel or the window's menu: `take` is true
+    // once per request. `onAsk` connects `asked`, for the receiver's life, to new requests.
+    struct SettingsRequest {
+        std::function<bool()> take = [] { return false; };
+        std::function<void(QObject* receiver, std::function<void()> asked)> onAsk = {};
+    };
+
+    KeyStore& store;
+    const KeyHistory& history;  // the questions over the store's days
     const Theme& theme;
     platform::Defaults& defaults;
     const platform::Clock& clock;
@@ -52,6 +64,11 @@ struct DashboardServices {
     const platform::KeyLayout* keyLayout = nullptr;
     // The app's own updates, for the callout over the settings button; none in views built alone.
     Updates* updates = nullptr;
+    // The parts of the model the views read, with their changes.
+    PermissionBanner::Permission permission = {};  // key capture, for the banner
+    TirednessMeter::Session tiredness = {};        // the work session, for the header's meter
+    ShushMenuModel::Silence silence = {};          // for the header's silence menu
+    SettingsRequest settingsRequest = {};
     // What the header row reads of the model beside its mind.
     HeaderSources header = {};
 };

@@ -1,6 +1,5 @@
 #include "dashboard/DashboardView.h"
 
-#include "app/AppModel.h"
 #include "dashboard/DashboardContent.h"
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/HeaderView.h"
@@ -39,7 +38,8 @@ DashboardView::DashboardView(const DashboardServices& services, DashboardTab tab
         }
     });
     connect(&s.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
-    connect(&s.model, &AppModel::changed, this, &DashboardView::takeSettingsRequest);
+    if (s.settingsRequest.onAsk)
+        s.settingsRequest.onAsk(this, [this] { takeSettingsRequest(); });
     takeSettingsRequest();
 }
 
@@ -52,10 +52,8 @@ DashboardView::~DashboardView()
 
 void DashboardView::takeSettingsRequest()
 {
-    if (!s.model.wantsSettings())
-        return;
-    s.model.setWantsSettings(false);
-    presentSettings();
+    if (s.settingsRequest.take())
+        presentSettings();
 }
 
 void DashboardView::presentSettings()

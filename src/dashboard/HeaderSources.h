@@ -14,6 +14,6 @@ struct HeaderSources {
     std::function<MascotState(const QDateTime& at)> state;  // the mascot's state at a moment
     std::function<std::optional<QDateTime>()> mutedUntil;
     std::function<void()> endMute;
-    // Calls `again` on every change of the model, while `context` lives.
+    // Calls `again` on every change of what the state and the mute are read from, while `context` lives.
     std::function<void(QObject* context, std::function<void()> again)> changes;
 };

@@ -140,7 +140,7 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     m_heading->setTextFormat(Qt::RichText);  // three runs; the name in it is escaped
     m_heading->setFont(Fonts::ui(26, QFont::DemiBold));
     first->addWidget(m_heading, 0, Qt::AlignVCenter);
-    m_meter = new TirednessMeter(s.theme, s.model, s.defaults.get(platform::keys::breakMinutes), m_texts, this);
+    m_meter = new TirednessMeter(s.theme, s.tiredness, s.defaults.get(platform::keys::breakMinutes), m_texts, this);
     first->addWidget(m_meter, 0, Qt::AlignVCenter);
     first->addStretch(1);
     column->addLayout(first);
@@ -185,7 +185,7 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
 
     m_silence = new PillButton(s.theme, PillButton::Symbol{QStringLiteral("speaker.wave.2")}, Chime::tap, s.sound, this);
     const QString name = HeaderLooks::mascotName(s.settings.mascot());
-    m_menu = new ShushMenu({s.model, s.defaults, s.clock, s.sound}, name, m_texts, this);
+    m_menu = new ShushMenu({s.silence, s.defaults, s.clock, s.sound}, name, m_texts, this);
     connect(m_silence, &QAbstractButton::clicked, this,
             [this] { m_menu->popup(m_silence->mapToGlobal(QPoint(0, m_silence->height() + 4))); });
     row->addWidget(m_silence, 0, Qt::AlignVCenter);

@@ -1,6 +1,5 @@
 #include "dashboard/PermissionBanner.h"
 
-#include "app/AppModel.h"
 #include "ui/Buttons.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
@@ -28,7 +27,7 @@ QLabel* plainLabel(const QString& text, const QFont& font, const QColor& color, 
 
 } // namespace
 
-PermissionBanner::PermissionBanner(const Theme& theme, AppModel& model, const InterfaceText& texts,
+PermissionBanner::PermissionBanner(const Theme& theme, const Permission& permission, const InterfaceText& texts,
                                    PressSound::Player sound, QWidget* parent)
     : ThemedWidget(theme, parent)
 {
@@ -54,8 +53,9 @@ PermissionBanner::PermissionBanner(const Theme& theme, AppModel& model, const In
     m_button = new PillButton(theme, texts("Show how to allow it"), true, Chime::press, std::move(sound), this);
     row->addWidget(m_button, 0, Qt::AlignVCenter);
 
-    connect(&model, &AppModel::permissionHelp, this, &PermissionBanner::showHelp);
-    connect(m_button, &QAbstractButton::clicked, &model, &AppModel::openPermissionSettings);
+    if (permission.onHelp)
+        permission.onHelp(this, [this](const QString& explanation) { showHelp(explanation); });
+    connect(m_button, &QAbstractButton::clicked, this, [ask = permission.ask] { ask(); });
 }
 
 QString PermissionBanner::help() const

@@ -2,7 +2,8 @@
 #include "ui/PressSound.h"
 #include "ui/ThemedWidget.h"
 
-class AppModel;
+#include <functional>
+
 class InterfaceText;
 class PillButton;
 class QLabel;
@@ -11,11 +12,21 @@ class QLabel;
 // itself: the heartbeat finds the grant and the dashboard then stops building the banner.
 class PermissionBanner final : public ThemedWidget {
 public:
-    PermissionBanner(const Theme& theme, AppModel& model, const InterfaceText& texts, PressSound::Player sound,
-                     QWidget* parent = nullptr);
+    // The keyboard permission as the dashboard shows it: whether keys may be counted, asking for
+    // it, and what the user must do, as the desktop's answer says. Each `on...` connects its
+    // function, for the receiver's life, to that change.
+    struct Permission {
+        std::function<bool()> granted = [] { return true; };
+        std::function<void(QObject* receiver, std::function<void()> changed)> onChange = {};
+        std::function<void()> ask = [] {};
+        std::function<void(QObject* receiver, std::function<void(const QString&)> help)> onHelp = {};
+    };
+
+    PermissionBanner(const Theme& theme, const Permission& permission, const InterfaceText& texts,
+                     PressSound::Player sound, QWidget* parent = nullptr);
 
     PillButton* button() const { return m_button; }
-    QString help() const;  // what the model said the user must do; empty until asked
+    QString help() const;  // what the user must do, as last told; empty until asked
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,5 @@
 #include "dashboard/ShushMenuModel.h"
 
-#include "app/AppModel.h"
 #include "mascot/HeaderLooks.h"
 #include "mascot/Shush.h"
 #include "platform/Clock.h"
@@ -11,7 +10,7 @@ QList<ShushMenuModel::Entry> ShushMenuModel::entries(const std::function<QString
 {
     using Kind = Entry::Kind;
     QList<Entry> entries;
-    const auto until = s.model.mutedUntil();
+    const auto until = s.silence.until();
     if (HeaderLooks::silenced(until, s.clock.now())) {
         entries << Entry{Kind::button, Phrase::of("let ", m_name, " talk again"), Action::letTalk};
         entries << Entry{Kind::text, Phrase::of("silent until ", endTime(*until))};
@@ -40,7 +39,7 @@ void ShushMenuModel::perform(const Entry& entry) const
     // silence ends before its sound, and the shush sound starts before the silence does.
     switch (entry.action) {
     case Action::letTalk:
-        s.model.endMute();
+        s.silence.end();
         s.play(Chime::switchOn);
         return;
     case Action::timed: {
@@ -48,7 +47,7 @@ void ShushMenuModel::perform(const Entry& entry) const
         if (entry.choice < 0 || entry.choice >= choices.size())
             return;
         s.play(Chime::shush);
-        s.model.mute(choices.at(entry.choice).minutes);
+        s.silence.start(choices.at(entry.choice).minutes);
         return;
     }
     case Action::typingSounds: {

@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 
-class AppModel;
 namespace platform {
 class Clock;
 class Defaults;
@@ -20,8 +19,16 @@ class Defaults;
 // opening; keeps nothing between them.
 class ShushMenuModel {
 public:
+    // The app's silence: when it ends, starting one and ending it.
+    struct Silence {
+        std::function<std::optional<QDateTime>()> until = [] { return std::optional<QDateTime>(); };
+        // For so many minutes; nothing: the rest of the day.
+        std::function<void(std::optional<int> minutes)> start = [](std::optional<int>) {};
+        std::function<void()> end = [] {};
+    };
+
     struct Services {
-        AppModel& model;
+        Silence silence;
         platform::Defaults& defaults;
         const platform::Clock& clock;
         std::function<void(Chime)> play;  // an interface sound, now

@@ -1,6 +1,5 @@
 #include "dashboard/TirednessMeter.h"
 
-#include "app/AppModel.h"
 #include "dashboard/HeaderBubble.h"
 #include "text/Fmt.h"
 #include "ui/Bar.h"
@@ -43,9 +42,9 @@ Dress dressOf(const Theme& theme, bool resting)
 }
 } // namespace
 
-TirednessMeter::TirednessMeter(const Theme& theme, AppModel& model, int breakMinutes, const InterfaceText& texts,
+TirednessMeter::TirednessMeter(const Theme& theme, Session session, int breakMinutes, const InterfaceText& texts,
                                QWidget* parent)
-    : ThemedWidget(theme, parent), m_model(model), m_breakMinutes(breakMinutes), m_texts(texts),
+    : ThemedWidget(theme, parent), m_session(std::move(session)), m_breakMinutes(breakMinutes), m_texts(texts),
       m_labelFont(Fonts::ui(12, QFont::Medium)),
       m_percentFont(Fonts::ui(12.5, QFont::DemiBold, Fonts::Design::monospaced)),
       m_leafFont(Fonts::ui(10, QFont::DemiBold))
@@ -59,7 +58,8 @@ TirednessMeter::TirednessMeter(const Theme& theme, AppModel& model, int breakMin
         move->animation.setEndValue(1.0);
         connect(&move->animation, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     }
-    connect(&model, &AppModel::changed, this, &TirednessMeter::reread);
+    if (m_session.onChange)
+        m_session.onChange(this, [this] { reread(); });
     reread();
 }
 
@@ -79,7 +79,7 @@ void TirednessMeter::settle()
 
 void TirednessMeter::reread()
 {
-    show(MeterLook::of(m_model.fatigue(), m_model.isResting(), m_model.freshness(), m_breakMinutes));
+    show(MeterLook::of(m_session.fatigue(), m_session.resting(), m_session.freshness(), m_breakMinutes));
 }
 
 void TirednessMeter::show(const MeterLook& look)

@@ -4,18 +4,29 @@
 
 #include <QVariantAnimation>
 
-class AppModel;
+#include <functional>
+
 class InterfaceText;
 
 // The tiredness capsule of the mascot header: rising or resting, a short bar, the rested-start
-// leaf and the level in percent. It reads the model and redraws on its changes; it never writes.
+// leaf and the level in percent. It reads the work session and redraws on its changes; it never
+// writes.
 class TirednessMeter final : public ThemedWidget {
 public:
-    TirednessMeter(const Theme& theme, AppModel& model, int breakMinutes, const InterfaceText& texts,
+    // What the meter reads of the user at the keys. `onChange` connects `changed`, for the
+    // receiver's life, to the session's changes.
+    struct Session {
+        std::function<double()> fatigue = [] { return 0.0; };
+        std::function<bool()> resting = [] { return false; };
+        std::function<double()> freshness = [] { return 0.0; };
+        std::function<void(QObject* receiver, std::function<void()> changed)> onChange = {};
+    };
+
+    TirednessMeter(const Theme& theme, Session session, int breakMinutes, const InterfaceText& texts,
                    QWidget* parent = nullptr);
 
     const MeterLook& look() const { return m_look; }
-    // Draws a reading; the model's changes bring their own.
+    // Draws a reading; the session's changes bring their own.
     void show(const MeterLook& look);
     QSize sizeHint() const override;
     // Changes move only while the window can be seen: the level eases out over 0.3 s (the bar
@@ -42,7 +53,7 @@ private:
         qreal at() const { return animation.state() == QAbstractAnimation::Running ? animation.currentValue().toReal() : 1; }
     };
 
-    AppModel& m_model;
+    Session m_session;
     int m_breakMinutes;
     const InterfaceText& m_texts;
     MeterLook m_look;

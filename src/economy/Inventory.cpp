@@ -61,11 +61,6 @@ void Inventory::setEquipped(Equipped equipped)
     emit equippedChanged();
 }
 
-void Inventory::setStore(KeyStore* store)
-{
-    m_store = store;
-}
-
 void Inventory::checkPace(const KeyStore&, const QDateTime&)
 {
 }

@@ -20,8 +20,7 @@ class Random;
 }
 
 // The points wallet and the collection of owned collectibles. For now it holds what the rest of
-// the app reads of it: the owned ids, the day store the points rules will read, the breaks
-// credited per day and the payout of finished days.
+// the app reads of it: the owned ids, the breaks credited per day and the payout of finished days.
 class Inventory : public QObject {
     Q_OBJECT
 public:
@@ -63,9 +62,6 @@ public:
     const Equipped& equipped() const { return m_equipped; }
     void setEquipped(Equipped equipped);
 
-    KeyStore* store() const { return m_store; }
-    void setStore(KeyStore* store);
-
     // Watches the typing pace for the hour's points; nothing until the wallet is built.
     void checkPace(const KeyStore& store, const QDateTime& now);
 
@@ -106,7 +102,6 @@ signals:
 private:
     QSet<QString> m_owned;
     Equipped m_equipped;
-    KeyStore* m_store = nullptr;
     QHash<QString, int> m_breaks;
     Payer m_payer;
     std::optional<Payout> m_announcement;

@@ -2,7 +2,6 @@
 
 #include "activity/DayRecord.h"
 #include "activity/KeyStore.h"
-#include "app/AppModel.h"
 #include "menubar/DashboardOpener.h"
 #include "menubar/MenuBarPanel.h"
 #include "menubar/MenuBarPress.h"
@@ -35,8 +34,9 @@ MenuBarItem::MenuBarItem(Services services, QObject* parent)
     });
 
     // The count follows every change of today's record, the held presses and the thousand flag.
-    connect(&s.model.store(), &KeyStore::changed, this, &MenuBarItem::draw);
-    connect(&s.model, &AppModel::changed, this, &MenuBarItem::draw);
+    connect(&s.store, &KeyStore::changed, this, &MenuBarItem::draw);
+    if (s.held.onChange)
+        s.held.onChange(this, [this] { draw(); });
     connect(&s.scheme, &platform::ColorScheme::schemeChanged, this, &MenuBarItem::draw);
     connect(&s.defaults, &platform::Defaults::changed, this, [this](const QString& key) {
         if (key == platform::keys::menuBarStyle.name || key == platform::keys::language.name)
@@ -79,7 +79,7 @@ bool MenuBarItem::isTapping() const
 
 qint64 MenuBarItem::count() const
 {
-    return s.model.countedAndHeld();
+    return s.held.count ? s.held.count() : s.store.todayTotal();
 }
 
 void MenuBarItem::applyPressSetting()
@@ -108,7 +108,7 @@ void MenuBarItem::draw()
 {
     const Fmt fmt(s.defaults, s.translations, s.words);
     const qint64 today = count();
-    const QString text = MenuBarStyles::text(MenuBarStyles::stored(s.defaults), today, s.model.thousandAt().has_value(), fmt);
+    const QString text = MenuBarStyles::text(MenuBarStyles::stored(s.defaults), today, s.held.thousand(), fmt);
     const QColor ink = TrayFace::ink(s.scheme.scheme());
     const bool tapping = m_frames->isActive() && m_mark.running();
     if (m_frames->isActive() && !tapping)

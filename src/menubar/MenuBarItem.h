@@ -10,8 +10,8 @@
 
 #include <functional>
 
-class AppModel;
 class DashboardOpener;
+class KeyStore;
 class MenuBarPanel;
 class MenuBarPress;
 class MenuBarView;
@@ -32,8 +32,18 @@ class Motion;
 class MenuBarItem final : public QObject {
     Q_OBJECT
 public:
+    // Today's count, the presses in the store and those captured but not yet in it (nothing: the
+    // store's alone), and whether the thousand mark shows. `onChange` connects `changed`, for the
+    // receiver's life, to their changes.
+    struct Held {
+        std::function<qint64()> count = {};
+        std::function<bool()> thousand = [] { return false; };
+        std::function<void(QObject* receiver, std::function<void()> changed)> onChange = {};
+    };
+
     struct Services {
-        AppModel& model;
+        const KeyStore& store;
+        Held held;
         platform::Defaults& defaults;
         const platform::Clock& clock;
         const platform::ColorScheme& scheme;

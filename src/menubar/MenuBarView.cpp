@@ -1,7 +1,6 @@
 #include "menubar/MenuBarView.h"
 
 #include "activity/KeyStore.h"
-#include "app/AppModel.h"
 #include "mascot/HeaderLooks.h"
 #include "platform/Defaults.h"
 #include "text/Fmt.h"
@@ -149,7 +148,7 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
 
     auto* allow = new PillButton(theme, text("Allow input access…"), true, Chime::press, s.sound, this);
     allow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(allow, &QAbstractButton::clicked, this, [this] { s.model.model.openPermissionSettings(); });
+    connect(allow, &QAbstractButton::clicked, this, [this] { s.model.app.openPermissionSettings(); });
     m_permission = allow;
     column->addWidget(allow);
 
@@ -177,14 +176,14 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
 
     m_model.onChanged([this] { refresh(); });
     // Live while open: a committed press, a permission, a setting, the silence, the update state.
-    AppModel& model = s.model.model;
-    connect(&model, &AppModel::changed, this, &MenuBarView::refresh);
-    connect(&model.store(), &KeyStore::changed, this, &MenuBarView::refresh);
+    if (s.onChange)
+        s.onChange(this, [this] { refresh(); });
+    connect(&s.model.store, &KeyStore::changed, this, &MenuBarView::refresh);
     connect(&s.model.defaults, &platform::Defaults::changed, this, &MenuBarView::refresh);
     if (s.model.updates)
         connect(s.model.updates, &Updates::availableChanged, this, &MenuBarView::refresh);
     refresh();
-    s.model.model.refreshPermissions();
+    s.model.app.refreshPermissions();
 }
 
 MenuBarView::~MenuBarView()

@@ -28,6 +28,10 @@ public:
         std::function<std::optional<QString>(const QString& name)> statusLine;
         // The silence menu for the row, filled when it opens; none in views built alone.
         std::function<void(QWidget* anchor, const QString& name)> openSilenceMenu;
+        // Connects `changed`, for the receiver's life, to the changes of the app's state the panel
+        // shows (its switches, the silence, the permission, the mascot's status); none: the panel
+        // follows the day's presses, the settings and the updates only.
+        std::function<void(QObject* receiver, std::function<void()> changed)> onChange = {};
     };
 
     static constexpr int panelWidth = 300;

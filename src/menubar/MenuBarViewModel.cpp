@@ -2,7 +2,6 @@
 
 #include "activity/DayRecord.h"
 #include "activity/KeyStore.h"
-#include "app/AppModel.h"
 #include "economy/MascotCharacter.h"
 #include "platform/Clock.h"
 #include "platform/DefaultsKey.h"
@@ -24,12 +23,12 @@ Phrase MenuBarViewModel::goalPhrase(qint64 presses, int goal, const QString& com
 
 MenuBarViewModel::Day MenuBarViewModel::day() const
 {
-    const DayRecord today = s.model.store().today();
+    const DayRecord today = s.store.today();
     Day day;
     for (int hour = 0; hour < 24; ++hour)
         day.hours[size_t(hour)] = today.hours[hour];
     day.presses = today.total();
-    day.perMinute = s.model.store().keysPerMinute();
+    day.perMinute = s.store.keysPerMinute();
     day.progress = double(day.presses) / goal;
     day.goalText = goalPhrase(day.presses, goal, s.compact(goal));
     day.activeMinutes = today.usageSeconds() / 60;
@@ -39,12 +38,12 @@ MenuBarViewModel::Day MenuBarViewModel::day() const
 
 bool MenuBarViewModel::asksPermission() const
 {
-    return !s.model.hasPermission();
+    return !s.app.hasPermission();
 }
 
 bool MenuBarViewModel::silenced() const
 {
-    const auto until = s.model.mutedUntil();
+    const auto until = s.app.mutedUntil();
     return until && *until > s.clock.now();
 }
 
@@ -65,13 +64,13 @@ QList<MenuBarViewModel::Row> MenuBarViewModel::rows(const std::function<QString(
     const std::optional<QString> update = s.updates ? s.updates->available() : std::nullopt;
     QList<Row> rows;
     rows << Row{Action::openDashboard, "Open dashboard", QStringLiteral("chart.bar.xaxis")};
-    rows << Row{Action::launchAtLogin, "Launch at login", QStringLiteral("sunrise"), s.model.launchesAtLogin()};
+    rows << Row{Action::launchAtLogin, "Launch at login", QStringLiteral("sunrise"), s.app.launchAtLogin.on()};
     rows << Row{Action::chime, Phrase::of("Chime every ", s.compact(goal)), QStringLiteral("bell"),
-                s.model.chimesAtMilestones() && sounds};
+                s.app.chime.on() && sounds};
     rows << Row{Action::breakReminder,
                 Phrase::of("Break reminder every ", qint64(s.defaults.get(platform::keys::breakMinutes)), "m"),
                 QStringLiteral("figure.walk"), s.defaults.get(platform::keys::breakReminders)};
-    rows << (silent ? Row{Action::silence, Phrase::of("Silent till ", endTime(s.clock.local(*s.model.mutedUntil()))),
+    rows << (silent ? Row{Action::silence, Phrase::of("Silent till ", endTime(s.clock.local(*s.app.mutedUntil()))),
                           QStringLiteral("speaker.slash.fill")}
                     : Row{Action::silence, "stfu for…", QStringLiteral("speaker.slash")});
     rows << (copied() ? Row{Action::copyCard, "Copied — paste it anywhere", QStringLiteral("square.and.arrow.up"), true}
@@ -94,27 +93,27 @@ void MenuBarViewModel::perform(Action action)
 {
     switch (action) {
     case Action::openDashboard: s.openDashboard(); return;
-    case Action::launchAtLogin: s.model.setLaunchesAtLogin(!s.model.launchesAtLogin()); return;
+    case Action::launchAtLogin: s.app.launchAtLogin.set(!s.app.launchAtLogin.on()); return;
     case Action::chime: {
         const bool sounds = s.defaults.get(platform::keys::sounds);
-        const bool on = s.model.chimesAtMilestones() && sounds;
+        const bool on = s.app.chime.on() && sounds;
         // Sounds first, so that switching the chime on is heard.
         if (!sounds)
             s.defaults.set(platform::keys::sounds, true);
-        s.model.setChimesAtMilestones(!on);
+        s.app.chime.set(!on);
         return;
     }
     case Action::breakReminder: {
         const bool was = s.defaults.get(platform::keys::breakReminders);
         s.defaults.set(platform::keys::breakReminders, !was);
         if (!was)
-            s.model.requestNotifications();
+            s.app.requestNotifications();
         return;
     }
     case Action::silence: return;
     case Action::copyCard: copyCard(); return;
     case Action::settings:
-        s.model.setWantsSettings(true);
+        s.app.wantSettings();
         s.openDashboard();
         return;
     case Action::update: s.checkUpdates(); return;

@@ -15,7 +15,7 @@
 #include <memory>
 #include <optional>
 
-class AppModel;
+class KeyStore;
 class Settings;
 class Updates;
 namespace platform {
@@ -31,12 +31,32 @@ public:
     static constexpr int goal = 10000;  // the same for every user
     static constexpr std::chrono::milliseconds copiedFor{1800};
 
+    // A switch of the app's that a row shows checked and flips.
+    struct Switch {
+        std::function<bool()> on = [] { return false; };
+        std::function<void(bool)> set = [](bool) {};
+    };
+    // What the panel reads of the app's state and asks of it, read from the model's parts by
+    // whoever builds the panel.
+    struct App {
+        std::function<bool()> hasPermission = [] { return true; };  // keys may be counted
+        std::function<std::optional<QDateTime>()> mutedUntil = [] { return std::optional<QDateTime>(); };
+        Switch launchAtLogin;
+        Switch chime;  // at every 10,000 presses of a day
+        std::function<void()> requestNotifications = [] {};
+        // Asks for key capture again; where the user must act, the desktop's answer says how.
+        std::function<void()> openPermissionSettings = [] {};
+        std::function<void()> refreshPermissions = [] {};
+        std::function<void()> wantSettings = [] {};  // the dashboard opens on its settings card
+    };
+
     struct Services {
-        AppModel& model;
+        const KeyStore& store;
         platform::Defaults& defaults;
         const Settings& settings;
         const platform::Clock& clock;
         const Updates* updates = nullptr;  // none: no update row detail but "dev"
+        App app;
         // Runs work later on the main thread (a timer in the app, the fake clock in tests).
         std::function<void(std::chrono::milliseconds, std::function<void()>)> later;
         // The compact notation of the interface language (10K); plain digits when not given.

@@ -50,10 +50,10 @@ TEST_F(ModelFixture, StartStartsTheNightAndSystemUpdateWatchersWiredToTheCompute
     ASSERT_TRUE(nights.heard);
     ASSERT_TRUE(updateWatch.heard);
     EXPECT_EQ(nights.window(), (NightWatch::Window{0, 420}));  // no sleep window learned yet
-    EXPECT_TRUE(model->computerNews().started());
+    EXPECT_TRUE(parts->computerNews.started());
     updateWatch.heard({SystemUpdateWatch::News::Installed{QStringLiteral("12.4"), QStringLiteral("12.5")}, clock.now()});
-    ASSERT_TRUE(model->computerNews().latest());
-    EXPECT_EQ(model->computerNews().waiting().size(), 1);
+    ASSERT_TRUE(parts->computerNews.latest());
+    EXPECT_EQ(parts->computerNews.waiting().size(), 1);
     EXPECT_TRUE(soundWatch.started);
 }
 
@@ -61,11 +61,11 @@ TEST_F(ModelFixture, RestingAfterFiveSecondsAwayAfterSixtySessionEndsAfterThreeH
 {
     model->start();
     int resting = 0, away = 0;
-    QObject::connect(model, &AppModel::restingChanged, [&] { ++resting; });
-    QObject::connect(model, &AppModel::awayChanged, [&] { ++away; });
+    QObject::connect(&parts->session, &WorkSession::restingChanged, [&] { ++resting; });
+    QObject::connect(&parts->session, &WorkSession::awayChanged, [&] { ++away; });
     type(10);
-    ASSERT_TRUE(model->sessionStart());
-    const QDateTime started = *model->sessionStart();
+    ASSERT_TRUE(parts->session.sessionStart());
+    const QDateTime started = *parts->session.sessionStart();
 
     struct Row {
         int idle;
@@ -77,60 +77,60 @@ TEST_F(ModelFixture, RestingAfterFiveSecondsAwayAfterSixtySessionEndsAfterThreeH
     for (const Row& row : rows) {
         pause(row.idle - idle);
         idle = row.idle;
-        EXPECT_EQ(model->isResting(), row.resting) << row.idle;
-        EXPECT_EQ(model->isAway(), row.away) << row.idle;
-        EXPECT_EQ(model->sessionStart().has_value(), row.session) << row.idle;
+        EXPECT_EQ(parts->session.isResting(), row.resting) << row.idle;
+        EXPECT_EQ(parts->session.isAway(), row.away) << row.idle;
+        EXPECT_EQ(parts->session.sessionStart().has_value(), row.session) << row.idle;
     }
     EXPECT_EQ(resting, 1);
     EXPECT_EQ(away, 1);
     type(1);
-    EXPECT_FALSE(model->isResting());
+    EXPECT_FALSE(parts->session.isResting());
     EXPECT_EQ(resting, 2);
     EXPECT_EQ(away, 2);
-    EXPECT_NE(model->sessionStart(), started);
-    ASSERT_TRUE(model->returned());
-    EXPECT_DOUBLE_EQ(model->returned()->seconds, 301);
+    EXPECT_NE(parts->session.sessionStart(), started);
+    ASSERT_TRUE(parts->session.returned());
+    EXPECT_DOUBLE_EQ(parts->session.returned()->seconds, 301);
 }
 
 TEST_F(ModelFixture, SleepEndsTheSessionAndCountsAsRest)
 {
     model->start();
     type(50 * 60);
-    EXPECT_GT(model->fatigue(), 0.5);
+    EXPECT_GT(parts->session.fatigue(), 0.5);
     sleep(7199);
     type(1);
-    ASSERT_TRUE(model->returned());
-    EXPECT_DOUBLE_EQ(model->returned()->seconds, 7200);
-    EXPECT_DOUBLE_EQ(model->freshness(), 0.25);
-    EXPECT_LT(model->fatigue(), 0.01);
-    EXPECT_EQ(model->sessionStart(), clock.now());  // a new stretch of work
+    ASSERT_TRUE(parts->session.returned());
+    EXPECT_DOUBLE_EQ(parts->session.returned()->seconds, 7200);
+    EXPECT_DOUBLE_EQ(parts->session.freshness(), 0.25);
+    EXPECT_LT(parts->session.fatigue(), 0.01);
+    EXPECT_EQ(parts->session.sessionStart(), clock.now());  // a new stretch of work
     // The return is handed over once.
-    EXPECT_TRUE(model->takeReturn(60));
-    EXPECT_FALSE(model->takeReturn(60));
+    EXPECT_TRUE(parts->session.takeReturn(60, clock.now()));
+    EXPECT_FALSE(parts->session.takeReturn(60, clock.now()));
 }
 
 TEST_F(ModelFixture, TirednessMuteAndRemindersSurviveARestart)
 {
     model->start();
     type(120 * 60);
-    const double level = model->fatigueLevel();
-    const QList<QDateTime> breaks = model->reminders().breakRemindersSent();
+    const double level = parts->session.tiredness().level();
+    const QList<QDateTime> breaks = parts->reminders.breakRemindersSent();
     ASSERT_FALSE(breaks.isEmpty());
-    model->mute(60);
+    parts->muting.mute(60);
     restart();
-    EXPECT_NEAR(model->fatigueLevel(), level, 0.001);  // a moment's rest since the save
-    EXPECT_EQ(model->mutedUntil(), clock.now().addSecs(3600));
-    EXPECT_EQ(typingSounds.quiet().shushedUntil, model->mutedUntil());
-    EXPECT_EQ(model->reminders().breakRemindersSent(), breaks);
-    ASSERT_TRUE(model->reminders().lastBreakReminder());
-    EXPECT_GE(*model->reminders().lastBreakReminder(), 1.0);
+    EXPECT_NEAR(parts->session.tiredness().level(), level, 0.001);  // a moment's rest since the save
+    EXPECT_EQ(parts->muting.mutedUntil(), clock.now().addSecs(3600));
+    EXPECT_EQ(typingSounds.quiet().shushedUntil, parts->muting.mutedUntil());
+    EXPECT_EQ(parts->reminders.breakRemindersSent(), breaks);
+    ASSERT_TRUE(parts->reminders.lastBreakReminder());
+    EXPECT_GE(*parts->reminders.lastBreakReminder(), 1.0);
 
     // Quit while muted, back after the planned end: the first tick ends it at its planned length.
-    model->persistFatigue(clock.now());
+    parts->session.persist(clock.now());
     sleep(3 * 3600);
     restart();
-    EXPECT_FALSE(model->mutedUntil());
-    const auto told = model->takeUnmuted();
+    EXPECT_FALSE(parts->muting.mutedUntil());
+    const auto told = parts->muting.takeUnmuted();
     ASSERT_TRUE(told);
     EXPECT_EQ(told->minutes, 60);
     EXPECT_EQ(told->level, 1);
@@ -140,15 +140,15 @@ TEST_F(ModelFixture, TirednessMuteAndRemindersSurviveARestart)
 TEST_F(ModelFixture, MuteGatesNotificationsAndTheMilestoneChime)
 {
     model->start();
-    model->mute(30);
-    model->send(Nudge::Streak{7});
+    parts->muting.mute(30);
+    parts->queue.send(Nudge::Streak{7});
     EXPECT_TRUE(posted().isEmpty());
-    EXPECT_EQ(model->sulkLevel(clock.now().addSecs(4 * 60)), 1);
-    model->endMute();
-    EXPECT_FALSE(model->mutedUntil());
+    EXPECT_EQ(parts->muting.sulkLevel(clock.now().addSecs(4 * 60)), 1);
+    parts->muting.endMute();
+    EXPECT_FALSE(parts->muting.mutedUntil());
     EXPECT_EQ(typingSounds.quiet().shushedUntil, std::nullopt);
     EXPECT_DOUBLE_EQ(feelings.decayed(clock.now()).hurt, 0);  // a 0-minute shush still tells the feelings
-    model->send(Nudge::Streak{7});
+    parts->queue.send(Nudge::Streak{7});
     EXPECT_EQ(posted(), QStringList{QStringLiteral("streak")});
 }
 
@@ -184,23 +184,23 @@ TEST_F(ModelFixture, LoginItemIsSetUpOncePerInstallation)
     model->start();
     settle();
     EXPECT_EQ(loginItem.calls, 1);
-    EXPECT_TRUE(model->launchesAtLogin());
+    EXPECT_TRUE(parts->permissions.launchesAtLogin());
     EXPECT_EQ(defaults.boolValue(QStringLiteral("didSetUpLaunchAtLogin")), true);
-    model->setLaunchesAtLogin(false);
+    parts->permissions.setLaunchesAtLogin(false);
     settle();
-    EXPECT_FALSE(model->launchesAtLogin());
+    EXPECT_FALSE(parts->permissions.launchesAtLogin());
     restart();
     EXPECT_EQ(loginItem.calls, 2);
-    EXPECT_FALSE(model->launchesAtLogin());
+    EXPECT_FALSE(parts->permissions.launchesAtLogin());
 }
 
 TEST_F(ModelFixture, FailedLoginItemShowsTheRealState)
 {
     loginItem.failWith(QStringLiteral("read-only folder"));
-    model->setLaunchesAtLogin(true);
+    parts->permissions.setLaunchesAtLogin(true);
     settle();
-    EXPECT_FALSE(model->launchesAtLogin());
-    EXPECT_FALSE(model->loginItemNeedsApproval());
+    EXPECT_FALSE(parts->permissions.launchesAtLogin());
+    EXPECT_FALSE(parts->permissions.loginItemNeedsApproval());
 }
 
 // The autostart entry is written where the state is read: the state that follows is the one
@@ -208,17 +208,17 @@ TEST_F(ModelFixture, FailedLoginItemShowsTheRealState)
 TEST_F(ModelFixture, TheLoginItemIsWrittenOnTheCallersThread)
 {
     int told = 0;
-    QObject::connect(model, &AppModel::changed, [&] { ++told; });
-    model->setLaunchesAtLogin(true);
+    QObject::connect(&parts->permissions, &ModelPart::changed, [&] { ++told; });
+    parts->permissions.setLaunchesAtLogin(true);
     EXPECT_EQ(loginItem.calls, 1);
-    EXPECT_TRUE(model->launchesAtLogin());
+    EXPECT_TRUE(parts->permissions.launchesAtLogin());
     EXPECT_EQ(told, 1);
-    model->setLaunchesAtLogin(false);
+    parts->permissions.setLaunchesAtLogin(false);
     rebuild();  // the old model is gone before any event is handled
     settle();
     EXPECT_EQ(loginItem.calls, 2);
     EXPECT_FALSE(loginItem.isEnabled());
-    EXPECT_FALSE(model->launchesAtLogin());
+    EXPECT_FALSE(parts->permissions.launchesAtLogin());
 }
 
 TEST_F(ModelFixture, NotificationPermissionIsAskedOnlyWhenSomethingWouldNotify)
@@ -229,28 +229,28 @@ TEST_F(ModelFixture, NotificationPermissionIsAskedOnlyWhenSomethingWouldNotify)
     model->start();
     settle();
     EXPECT_EQ(desktop.requests, 0);
-    EXPECT_EQ(model->notificationStatus(), platform::Notifications::Authorization::notDetermined);
+    EXPECT_EQ(parts->permissions.notificationStatus(), platform::Notifications::Authorization::notDetermined);
     defaults.set(QStringLiteral("eyeReminders"), true);
     restart();
     EXPECT_EQ(desktop.requests, 1);
-    EXPECT_EQ(model->notificationStatus(), platform::Notifications::Authorization::authorized);
+    EXPECT_EQ(parts->permissions.notificationStatus(), platform::Notifications::Authorization::authorized);
 }
 
 TEST_F(ModelFixture, MilestoneChimePreviewedWhenSwitchedOnWithSounds)
 {
     QList<std::pair<QString, double>> played;
     QObject::connect(&systemSounds, &SystemSounds::played, [&](const QString& n, double v) { played.append({n, v}); });
-    model->setChimesAtMilestones(false);
+    parts->commit.setChimesAtMilestones(false);
     EXPECT_EQ(defaults.boolValue(QStringLiteral("milestoneChime")), false);
     defaults.set(QStringLiteral("sounds"), false);
-    model->setChimesAtMilestones(true);
+    parts->commit.setChimesAtMilestones(true);
     EXPECT_EQ(played.size(), 0);
     defaults.set(QStringLiteral("sounds"), true);
-    model->setChimesAtMilestones(true);
+    parts->commit.setChimesAtMilestones(true);
     ASSERT_EQ(played.size(), 1);
     EXPECT_EQ(played.first().first, QStringLiteral("Glass"));
     EXPECT_DOUBLE_EQ(played.first().second, 0.5);
-    EXPECT_TRUE(model->chimesAtMilestones());
+    EXPECT_TRUE(parts->commit.chimesAtMilestones());
 }
 
 TEST(MissingPermissions, Counts)

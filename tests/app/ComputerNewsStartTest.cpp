@@ -29,7 +29,7 @@ struct NewsStart : ModelFixture {
 TEST_F(NewsStart, WiresAndStartsEachWatcherOnceAndASecondStartChangesNothing)
 {
     model->start();
-    ComputerNews& news = model->computerNews();
+    ComputerNews& news = parts->computerNews;
     EXPECT_TRUE(displayWatch.started());
     EXPECT_TRUE(nights.started());
     EXPECT_TRUE(updateWatch.started());
@@ -49,7 +49,7 @@ TEST_F(NewsStart, WiresAndStartsEachWatcherOnceAndASecondStartChangesNothing)
 TEST_F(NewsStart, ANightIsDatedWhenItIsToldAndDisplaysAndUpdatesByTheirOwnTime)
 {
     model->start();
-    ComputerNews& news = model->computerNews();
+    ComputerNews& news = parts->computerNews;
     ComputerNight night;
     night.left = clock.now().addSecs(-9 * 3600);
     night.back = clock.now().addSecs(-2 * 3600);  // ended two hours before it was told

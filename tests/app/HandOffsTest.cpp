@@ -11,20 +11,20 @@ TEST_F(ModelFixture, ACallEndIsKeptFromLesserSoundNewsForHalfAnHour)
     const QDateTime ended = clock.now();
     parts->watchers.heard({What::callEnded, ended, {}});
     parts->watchers.heard({What::headphonesIn, ended.addSecs(600), {}});
-    EXPECT_EQ(model->soundNews()->what, What::callEnded);
+    EXPECT_EQ(parts->watchers.soundNews()->what, What::callEnded);
     parts->watchers.heard({What::headphonesIn, ended.addSecs(31 * 60), {}});
-    EXPECT_EQ(model->soundNews()->what, What::headphonesIn);
+    EXPECT_EQ(parts->watchers.soundNews()->what, What::headphonesIn);
 
     parts->watchers.heard({What::callEnded, ended, {}});
-    EXPECT_FALSE(model->takeSoundNews(false));  // of the other sort: stays
-    EXPECT_TRUE(model->soundNews());
+    EXPECT_FALSE(parts->watchers.takeSoundNews(false));  // of the other sort: stays
+    EXPECT_TRUE(parts->watchers.soundNews());
     clock.advance(1800s);
-    EXPECT_TRUE(model->takeSoundNews(true));
+    EXPECT_TRUE(parts->watchers.takeSoundNews(true));
 
     parts->watchers.heard({What::loud, clock.now(), {}});
     clock.advance(601s);
-    EXPECT_FALSE(model->takeSoundNews(false));  // late: nothing, and gone
-    EXPECT_FALSE(model->soundNews());
+    EXPECT_FALSE(parts->watchers.takeSoundNews(false));  // late: nothing, and gone
+    EXPECT_FALSE(parts->watchers.soundNews());
 }
 
 TEST_F(ModelFixture, LidMomentsByRank)
@@ -32,14 +32,14 @@ TEST_F(ModelFixture, LidMomentsByRank)
     const QDateTime t = clock.now();
     parts->watchers.lidMoved({Moment::fiddled, t, {}});
     parts->watchers.lidMoved({Moment::lowered, t.addSecs(10), {}});
-    EXPECT_EQ(model->lidNews()->what, Moment::fiddled);
+    EXPECT_EQ(parts->watchers.lidNews()->what, Moment::fiddled);
     parts->watchers.lidMoved({Moment::squeezed, t.addSecs(10), {}});
-    EXPECT_EQ(model->lidNews()->what, Moment::squeezed);
+    EXPECT_EQ(parts->watchers.lidNews()->what, Moment::squeezed);
     parts->watchers.lidMoved({Moment::lowered, t.addSecs(35), {}});
-    EXPECT_EQ(model->lidNews()->what, Moment::lowered);
+    EXPECT_EQ(parts->watchers.lidNews()->what, Moment::lowered);
     clock.advance(336s);
-    EXPECT_FALSE(model->takeLidNews());  // over 300 s old
-    EXPECT_FALSE(model->lidNews());
+    EXPECT_FALSE(parts->watchers.takeLidNews());  // over 300 s old
+    EXPECT_FALSE(parts->watchers.lidNews());
 }
 
 TEST_F(ModelFixture, LidContext)
@@ -65,16 +65,16 @@ TEST_F(ModelFixture, BrightnessMovesOnlyByTwoHundredths)
 {
     backlight.setPanel(0.50);
     parts->screen.readBrightness();
-    EXPECT_EQ(model->brightness(), 0.50);
+    EXPECT_EQ(parts->screen.brightness(), 0.50);
     backlight.setPanel(0.51);
     EXPECT_EQ(parts->screen.readBrightness(), 0.51);
-    EXPECT_EQ(model->brightness(), 0.50);
+    EXPECT_EQ(parts->screen.brightness(), 0.50);
     backlight.setPanel(0.52);
     parts->screen.readBrightness();
-    EXPECT_EQ(model->brightness(), 0.52);
+    EXPECT_EQ(parts->screen.brightness(), 0.52);
     backlight.setPanel(std::nullopt);  // no backlight: unknown, as without a display service
     parts->screen.readBrightness();
-    EXPECT_FALSE(model->brightness());
+    EXPECT_FALSE(parts->screen.brightness());
 }
 
 TEST_F(ModelFixture, FlashGuardRunsOnlyWhenAllowedAndNothingPausesIt)
@@ -133,11 +133,11 @@ TEST_F(ModelFixture, CallsOlderThanFiveHoursAreNotCalls)
     ModelParts withSound(ModelRig::services([] { return false; }, &sound));
     sound.setCall(SoundWatch::Call{clock.now().addSecs(-17999), false});
     withSound.watchers.callChanged();
-    EXPECT_TRUE(withSound.model.onCall());
+    EXPECT_TRUE(withSound.watchers.onCall());
     EXPECT_TRUE(typingSounds.quiet().call);
     sound.setCall(SoundWatch::Call{clock.now().addSecs(-18000), false});
     withSound.watchers.callChanged();
-    EXPECT_FALSE(withSound.model.onCall());
+    EXPECT_FALSE(withSound.watchers.onCall());
     EXPECT_FALSE(typingSounds.quiet().call);
 
     // A held hearing nudge matters only while loud listening goes on in the ears.
@@ -199,6 +199,6 @@ TEST_F(ModelFixture, ARhythmWithoutWordsIsStillMarkedTold)
 TEST_F(ModelFixture, PastBedtime)
 {
     const QDateTime one(QDate(2026, 3, 3), QTime(1, 0), QTimeZone::utc());
-    EXPECT_EQ(model->pastBedtime(one), 60);
-    EXPECT_EQ(model->pastBedtime(one.addSecs(6 * 3600)), std::nullopt);
+    EXPECT_EQ(parts->rhythm.pastBedtime(one), 60);
+    EXPECT_EQ(parts->rhythm.pastBedtime(one.addSecs(6 * 3600)), std::nullopt);
 }

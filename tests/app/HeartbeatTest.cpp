@@ -49,7 +49,7 @@ TEST_F(HeartbeatTicks, TheTenThousandthPressRingsAndCelebrates)
     EXPECT_EQ(todayCount(), 10010);
     ASSERT_EQ(played.size(), 1);
     EXPECT_EQ(played.first(), (std::pair{QStringLiteral("Glass"), 0.5}));
-    EXPECT_EQ(model->celebrateUntil(), clock.now().addSecs(8));
+    EXPECT_EQ(parts->commit.celebrateUntil(), clock.now().addSecs(8));
 
     preload(19990);
     clock.advance(1s);
@@ -62,13 +62,13 @@ TEST_F(HeartbeatTicks, NoMilestoneSoundWhileMutedOrSwitchedOff)
 {
     model->start();
     active = true;
-    model->mute(30);
+    parts->muting.mute(30);
     preload(9999);
     clock.advance(1s);
     press();
     model->tick();
     EXPECT_TRUE(played.isEmpty());
-    EXPECT_TRUE(model->celebrateUntil());  // the mascot still celebrates
+    EXPECT_TRUE(parts->commit.celebrateUntil());  // the mascot still celebrates
 }
 
 TEST_F(HeartbeatTicks, InTheBackgroundPressesWaitUpToFiveSeconds)
@@ -79,19 +79,19 @@ TEST_F(HeartbeatTicks, InTheBackgroundPressesWaitUpToFiveSeconds)
     clock.advance(1s);
     pressMany(3);
     model->tick();
-    EXPECT_EQ(model->pendingPresses(), 3);
+    EXPECT_EQ(parts->commit.pendingPresses(), 3);
     EXPECT_EQ(todayCount(), 0);
     clock.advance(1s);
     pressMany(4);
     model->tick();
-    EXPECT_EQ(model->pendingPresses(), 7);
+    EXPECT_EQ(parts->commit.pendingPresses(), 7);
     pause(3);
-    EXPECT_EQ(model->pendingPresses(), 0);
+    EXPECT_EQ(parts->commit.pendingPresses(), 0);
     EXPECT_EQ(todayCount(), 7);
     // In front, every tick commits.
     active = true;
     type(1);
-    EXPECT_EQ(model->pendingPresses(), 0);
+    EXPECT_EQ(parts->commit.pendingPresses(), 0);
     EXPECT_EQ(todayCount(), 8);
 }
 
@@ -104,11 +104,11 @@ TEST_F(HeartbeatTicks, TheThousandMarkCountsHeldPresses)
     pressMany(3);
     model->tick();  // held: the store still says 998
     EXPECT_EQ(todayCount(), 998);
-    EXPECT_EQ(model->thousandAt(), clock.now());
+    EXPECT_EQ(parts->commit.thousandAt(), clock.now());
     pause(2);
-    EXPECT_TRUE(model->thousandAt());
+    EXPECT_TRUE(parts->commit.thousandAt());
     pause(1);
-    EXPECT_FALSE(model->thousandAt());
+    EXPECT_FALSE(parts->commit.thousandAt());
 }
 
 TEST_F(HeartbeatTicks, TodaysCountIsTheRecordedPressesAndThoseStillHeld)
@@ -120,10 +120,10 @@ TEST_F(HeartbeatTicks, TodaysCountIsTheRecordedPressesAndThoseStillHeld)
     pressMany(3);
     model->tick();  // in the background: held
     EXPECT_EQ(todayCount(), 40);
-    EXPECT_EQ(model->countedAndHeld(), 43);
+    EXPECT_EQ(parts->commit.countedAndHeld(), 43);
     pause(5);
     EXPECT_EQ(todayCount(), 43);
-    EXPECT_EQ(model->countedAndHeld(), 43);
+    EXPECT_EQ(parts->commit.countedAndHeld(), 43);
 }
 
 TEST_F(HeartbeatTicks, AStreakMilestoneIsCelebratedOnce)
@@ -147,20 +147,20 @@ TEST_F(HeartbeatTicks, PermissionIsReCheckedEveryTwoSeconds)
 {
     input.setAccess(platform::InputTap::Access::missing, QStringLiteral("Add yourself to the input group."));
     rebuild();
-    EXPECT_FALSE(model->hasPermission());
+    EXPECT_FALSE(parts->permissions.hasPermission());
     model->start();
-    EXPECT_FALSE(model->isListening());
+    EXPECT_FALSE(parts->permissions.isListening());
     QString help;
-    QObject::connect(model, &AppModel::permissionHelp, [&](const QString& text) { help = text; });
-    model->openPermissionSettings();
+    QObject::connect(&parts->permissions, &Permissions::permissionHelp, [&](const QString& text) { help = text; });
+    parts->permissions.openPermissionSettings();
     EXPECT_EQ(help, QStringLiteral("Add yourself to the input group."));
 
     input.setAccess(platform::InputTap::Access::granted);
     pause(1);
-    EXPECT_FALSE(model->hasPermission());  // checked 1 s ago
+    EXPECT_FALSE(parts->permissions.hasPermission());  // checked 1 s ago
     pause(1);
-    EXPECT_TRUE(model->hasPermission());
-    EXPECT_TRUE(model->isListening());
+    EXPECT_TRUE(parts->permissions.hasPermission());
+    EXPECT_TRUE(parts->permissions.isListening());
     EXPECT_TRUE(input.running());
 }
 
@@ -202,7 +202,7 @@ TEST_F(HeartbeatTicks, AtRestTheDefaultsAreLeftAlone)
     type(15);
     EXPECT_EQ(defaults.date(QStringLiteral("mascotLastSeen")), clock.now());
     clock.advance(std::chrono::seconds(3));
-    model->saveAtQuit(clock.now());
+    parts->heartbeat.saveAll(clock.now());
     EXPECT_EQ(defaults.date(QStringLiteral("mascotLastSeen")), clock.now());
 }
 

@@ -175,13 +175,13 @@ struct MascotSnapshotModel : ModelFixture {};
 TEST_F(MascotSnapshotModel, TheModelReadsItsOwnFields)
 {
     model->start();
-    const MascotState state = model->mascotNow(clock.now(), 4);
+    const MascotState state = parts->mascot.at(clock.now(), 4);
     EXPECT_EQ(state.streak, 4);
     EXPECT_EQ(state.mood, Mood::calm);
     EXPECT_FALSE(state.glare || state.dim || state.flagging || state.muted);
-    model->mute(30);
-    EXPECT_TRUE(model->mascotNow(clock.now(), 4).muted);
-    EXPECT_TRUE(MascotPose::resting(model->mascotNow(clock.now(), 4)).taped);
+    parts->muting.mute(30);
+    EXPECT_TRUE(parts->mascot.at(clock.now(), 4).muted);
+    EXPECT_TRUE(MascotPose::resting(parts->mascot.at(clock.now(), 4)).taped);
 }
 
 } // namespace

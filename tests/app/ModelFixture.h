@@ -70,7 +70,7 @@ struct ModelFixture : ::testing::Test, ModelRig {
     // A fresh process on the same stored state.
     void restart()
     {
-        model->persistFatigue(clock.now());
+        parts->session.persist(clock.now());
         rebuild();
         model->start();
         settle();

@@ -63,14 +63,14 @@ TEST_F(WorkingDay, RemindersAndNotificationsThroughADay)
     workUntil(12, 30);
     const auto morning = between(8, 12);
     awayUntil(13, 30);   // lunch: the level falls under 0.5 and the ladder starts again
-    EXPECT_LT(model->fatigueLevel(), 0.5);
-    EXPECT_FALSE(model->reminders().lastBreakReminder());
+    EXPECT_LT(parts->session.tiredness().level(), 0.5);
+    EXPECT_FALSE(parts->reminders.lastBreakReminder());
     workUntil(15, 30);
     awayUntil(15, 40);
     workUntil(18);
     awayUntil(21);       // dinner
     workUntil(23, 59);
-    const int breaksToday = int(model->reminders().breakRemindersSent().size());
+    const int breaksToday = int(parts->reminders.breakRemindersSent().size());
     // Past midnight, and past the usual bedtime of the default window.
     while (clock.now().date() == QDate(2026, 3, 2))
         beat(true);
@@ -95,7 +95,7 @@ TEST_F(WorkingDay, RemindersAndNotificationsThroughADay)
     }
     // One bedtime nudge, made half an hour past midnight; a fresh nudge that finds the spacing
     // passed goes out before the held ones, so it may wait a while.
-    EXPECT_EQ(model->reminders().lastBedtimeNudge(), QDateTime(QDate(2026, 3, 3), QTime(0, 30), QTimeZone::utc()));
+    EXPECT_EQ(parts->reminders.lastBedtimeNudge(), QDateTime(QDate(2026, 3, 3), QTime(0, 30), QTimeZone::utc()));
     ASSERT_EQ(count(QStringLiteral("bedtime")), 1);
     for (const Posted& p : out) {
         if (p.kind == QLatin1String("bedtime")) {

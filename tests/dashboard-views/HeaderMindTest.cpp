@@ -2,6 +2,7 @@
 #include "LiveMascotRig.h"
 #include "support/WaitUntil.h"
 
+#include "app/ViewSources.h"
 #include "dashboard/DashboardServices.h"
 #include "dashboard/HeaderView.h"
 #include "dashboard/HintBubble.h"
@@ -32,7 +33,7 @@ struct HeaderMindTest : HeaderTest {
     DashboardServices services()
     {
         return DashboardServices{
-            .model = *model, .theme = theme, .defaults = defaults, .clock = clock, .translations = translations,
+            .store = store, .history = parts->history, .theme = theme, .defaults = defaults, .clock = clock, .translations = translations,
             .words = words, .settings = settings, .apps = appInfo, .sound = {},
             .makeHeader =
                 [this](QObject* parent) {
@@ -40,13 +41,14 @@ struct HeaderMindTest : HeaderTest {
                     return mind;
                 },
             .game = &game, .friends = nullptr, .makeMascot = {}, .copyCard = {},
-            .header = HeaderWiring::row(*model)};
+            .tiredness = ViewSources::tiredness(*parts), .silence = ViewSources::silence(*parts),
+            .header = HeaderWiring::row(*parts)};
     }
     // The same with the live mascot under its lamp.
     DashboardServices servicesWithMascot()
     {
         DashboardServices with = services();
-        with.makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *model, theme, &acts); };
+        with.makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *parts, theme, &acts); };
         return with;
     }
     LiveMascotRig live{defaults};

@@ -54,7 +54,7 @@ TEST_F(ViewsTest, MeterStatesOnOneSheet)
     QPainter painter(&sheet);
     int y = 6;
     for (const State& state : states) {
-        TirednessMeter meter(theme, *model, 50, texts);
+        TirednessMeter meter(theme, ViewSources::tiredness(*parts), 50, texts);
         meter.show(MeterLook::of(state.fatigue, state.resting, state.freshness, 50));
         EXPECT_EQ(meter.look().percent, qint64(std::round(state.fatigue * 100)));
         painter.drawImage(8, y, snapshot(meter));
@@ -74,8 +74,7 @@ TEST_F(ViewsTest, TheSilenceButtonFollowsTheSilenceAndTheSwitches)
     defaults.set(platform::keys::typingSounds, false);
     EXPECT_EQ(header.silenceButton()->symbol(), QStringLiteral("speaker.wave.1"));
     EXPECT_TRUE(header.silenceButton()->hasDot());
-    model->mute(30);
-    emit model->changed();
+    parts->muting.mute(30);
     EXPECT_EQ(header.silenceButton()->symbol(), QStringLiteral("speaker.slash.fill"));
     EXPECT_FALSE(header.silenceButton()->hasDot());
     EXPECT_TRUE(header.capsule()->isVisible());
@@ -94,7 +93,7 @@ TEST_F(ViewsTest, TheSilenceButtonFollowsTheSilenceAndTheSwitches)
     EXPECT_TRUE(actions.at(3)->font().bold());
 
     header.capsule()->click();
-    EXPECT_FALSE(model->isMuted());
+    EXPECT_FALSE(parts->muting.isMuted());
     EXPECT_EQ(sounds.last(), Chime::switchOn);
 }
 
@@ -105,8 +104,7 @@ TEST_F(ViewsTest, TheCapsuleCountsTheVisitorsWaitingOutsideAsTheyCome)
     DashboardServices withFriends = services();
     withFriends.friends = &friends;
     HeaderView header(withFriends, nullptr);
-    model->mute(30);
-    emit model->changed();
+    parts->muting.mute(30);
     EXPECT_FALSE(header.capsule()->text().contains(QStringLiteral("visitors")));
     friends.setWaiting({{"1", "a"}, {"2", "b"}, {"3", "c"}});
     EXPECT_TRUE(header.capsule()->text().startsWith(QStringLiteral("silent till ")));
@@ -118,7 +116,7 @@ TEST_F(ViewsTest, TheCapsuleCountsTheVisitorsWaitingOutsideAsTheyCome)
 
 TEST_F(ViewsTest, TheTypingCardOnADayWithoutTyping)
 {
-    TypingCard card(theme, model->history(), texts);
+    TypingCard card(theme, parts->history, texts);
     card.setFixedWidth(TypingCard::width);
     save(snapshot(card, QSize(TypingCard::width, card.sizeHint().height())), QStringLiteral("dashboard-typing-card"));
 }

@@ -3,7 +3,7 @@
 // desktop's motion setting.
 #include "support/ModelRig.h"
 
-#include "app/AppModel.h"
+#include "app/ModelParts.h"
 #include "mascot/MascotActBus.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
@@ -14,7 +14,7 @@
 struct LiveMascotRig {
     explicit LiveMascotRig(platform::Defaults& defaults) : seen{defaults} {}
 
-    MascotView* make(QWidget* parent, ModelRig& rig, const AppModel& model, const Theme& theme,
+    MascotView* make(QWidget* parent, ModelRig& rig, const ModelParts& parts, const Theme& theme,
                      MascotActBus* acts = nullptr)
     {
         auto* view = new MascotView(
@@ -22,7 +22,7 @@ struct LiveMascotRig {
                                  .inventory = rig.inventory, .theme = theme,
                                  .brain = {.random = rig.random, .defaults = rig.defaults, .inventory = rig.inventory,
                                            .seen = seen}},
-            MascotView::Sources{.state = [&model](const QDateTime& at) { return model.mascotNow(at, 0); },
+            MascotView::Sources{.state = [&parts](const QDateTime& at) { return parts.mascot.at(at, 0); },
                                 .describe = [](const MascotState&) { return QStringLiteral("calm"); },
                                 .defaults = rig.defaults, .inventory = rig.inventory, .clock = rig.clock,
                                 .brightness = [] { return std::optional(0.6); }},

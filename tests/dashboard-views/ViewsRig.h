@@ -4,6 +4,7 @@
 #include "app/ModelFixture.h"
 #include "LiveMascotRig.h"
 
+#include "app/ViewSources.h"
 #include "dashboard/DashboardServices.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "support/TestEnvironment.h"
@@ -32,12 +33,17 @@ struct ViewsTest : ModelFixture {
 
     DashboardServices services()
     {
-        return DashboardServices{.model = *model, .theme = theme, .defaults = defaults, .clock = clock,
+        return DashboardServices{.store = store, .history = parts->history, .theme = theme, .defaults = defaults, .clock = clock,
                                  .translations = translations, .words = words, .settings = settings,
                                  .apps = appInfo, .sound = [this](Chime chime) { sounds << chime; }, .makeHeader = {},
                                  .game = nullptr, .friends = nullptr,
-                                 .makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *model, theme); },
-                                 .copyCard = {}, .header = HeaderWiring::row(*model)};
+                                 .makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *parts, theme); },
+                                 .copyCard = {},
+                                 .permission = ViewSources::permission(*parts),
+                                 .tiredness = ViewSources::tiredness(*parts),
+                                 .silence = ViewSources::silence(*parts),
+                                 .settingsRequest = ViewSources::settingsRequest(*parts),
+                                 .header = HeaderWiring::row(*parts)};
     }
     void setDark(bool dark)
     {

@@ -33,7 +33,7 @@ TEST_F(ViewsTest, TheBannerSitsBetweenTheHeaderAndTheCardsWhileCountingIsNotAllo
 {
     input.setAccess(platform::InputTap::Access::missing, QStringLiteral("join the input group"));
     rebuild();
-    ASSERT_FALSE(model->hasPermission());
+    ASSERT_FALSE(parts->permissions.hasPermission());
     DashboardView view(services(), DashboardTab::activity);
     snapshot(view, QSize(1180, 880));
     DashboardContent* content = view.content();
@@ -52,8 +52,7 @@ TEST_F(ViewsTest, TheBannerSitsBetweenTheHeaderAndTheCardsWhileCountingIsNotAllo
     save(view.grab().toImage(), QStringLiteral("dashboard-window-banner"));
     input.setAccess(platform::InputTap::Access::granted);
     clock.advance(std::chrono::seconds(3));
-    parts->permissions.checkIfDue(clock.now());
-    emit model->changed();
+    parts->permissions.checkIfDue(clock.now());  // the permission's own change takes the banner away
     EXPECT_FALSE(content->banner());
 }
 
@@ -92,7 +91,6 @@ TEST_F(ViewsTest, ASettingsRequestAlreadyWaitingOpensTheCardAtOnce)
     // Asked again while a card shows: the settings card replaces it.
     view.modals().setModal(ModalPresenter::Modal{QStringLiteral("Other"), 400, [] { return new QWidget; }, false, {}});
     model->setWantsSettings(true);
-    emit model->changed();
     EXPECT_EQ(view.modals().modal()->title, QStringLiteral("Settings"));
 }
 

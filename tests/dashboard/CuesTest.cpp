@@ -111,14 +111,14 @@ TEST_F(CuesTest, ASilenceHidesTheHintMuffledAtOnceAndItsEndSpeaksASecondLater)
 {
     header->setShowsHint(true);
     const qsizetype before = said.size();
-    model->mute(30);
+    parts->muting.mute(30);
     header->look();
     EXPECT_FALSE(header->showsHint());
     EXPECT_TRUE(played.contains(QStringLiteral("mmph")));
     ASSERT_EQ(said.size(), before + 1);  // the muffled line, at once
 
     wait(30s);
-    model->endMute();
+    parts->muting.endMute();
     header->look();
     const qsizetype ended = said.size();
     wait(999ms);
@@ -239,9 +239,9 @@ TEST_F(CuesTest, AClickHidesTheHintAndGetsNoReplyDuringAGame)
 TEST_F(CuesTest, PendingStepsGoWithTheHeader)
 {
     header->pointerOver(true);
-    model->mute(30);
+    parts->muting.mute(30);
     header->look();
-    model->endMute();
+    parts->muting.endMute();
     header->look();
     header.reset();
     wait(5s);  // nothing runs on a header that is gone

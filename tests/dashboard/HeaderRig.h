@@ -54,7 +54,7 @@ struct HeaderTest : ModelFixture {
         lidWatch.setLidMotion(shut);
         parts = std::make_unique<ModelParts>(ModelRig::services([this] { return active; }, &sound));
         model = &parts->model;
-        notices = std::make_unique<HeaderNotices>(model->nudgeVoice());
+        notices = std::make_unique<HeaderNotices>(parts->voice);
         header = std::make_unique<DashboardHeader>(services());
         header->setModals(&modals);
         QObject::connect(header.get(), &DashboardHeader::speechChanged, [this] {
@@ -78,18 +78,18 @@ struct HeaderTest : ModelFixture {
     DashboardHeader::Services services(const Friends* friends = nullptr,
                                        std::function<std::optional<QDateTime>()> computerNewsAt = {})
     {
-        HeaderTalk::Model told = HeaderWiring::talk(*model);
+        HeaderTalk::Model told = HeaderWiring::talk(*parts, clock);
         told.computerNewsAt = std::move(computerNewsAt);
         return DashboardHeader::Services{
             .clock = clock, .random = random, .alarms = alarms, .chimes = chimes, .acts = acts, .game = game,
             .friends = friends,
             .talk = {.clock = clock, .random = random, .defaults = defaults, .words = words,
                      .workdayOnly = workdayOnly, .memory = memory, .feelings = feelings, .news = news,
-                     .inventory = inventory, .store = model->store(), .history = model->history(),
-                     .sound = sound, .reaction = reaction, .talk = talk, .weekdays = weekdays,
-                     .weekdaySaid = weekdaySaid, .computer = mac,
+                     .inventory = inventory, .store = store, .history = parts->history, .sound = sound,
+                     .reaction = reaction,
+                     .talk = talk, .weekdays = weekdays, .weekdaySaid = weekdaySaid, .computer = mac,
                      .notices = *notices, .model = told, .character = [this] { return settings.mascot(); }},
-            .changes = HeaderWiring::changes(*model, news, defaults)};
+            .changes = HeaderWiring::changes(*parts, store, news, defaults)};
     }
 
     // Time passes, every alarm firing at its moment; the heartbeat does not beat.

@@ -53,9 +53,9 @@ TEST_F(HeaderTest, ASimulatedHour)
     at(7min);
     parts->watchers.lidMoved({LidWatch::Moment::lowered, clock.now(), {}});  // again within 900 s: chat
     at(10min);
-    model->mute(20);
+    parts->muting.mute(20);
     at(30min);
-    model->endMute();
+    parts->muting.endMute();
     at(40min);
     mac.line = QStringLiteral("a new update");
     at(41min);

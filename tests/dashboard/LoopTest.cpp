@@ -39,14 +39,14 @@ TEST_F(HeaderTest, AFreshReturnMakesTheFirstWait1point5s)
     header->setAppearsActive(true);
     wait(1500ms);
     ASSERT_EQ(said.size(), 1);
-    EXPECT_TRUE(model->returned()->said);
+    EXPECT_TRUE(parts->session.returned()->said);
     EXPECT_FALSE(said.first().startsWith(QStringLiteral("chat")));  // the welcome back
 }
 
 TEST_F(HeaderTest, AGreetedReturnGivesTheLongFirstWait)
 {
     comeBackAfter(20 * 60);
-    model->takeReturn(600);
+    parts->session.takeReturn(600, clock.now());
     header->setAppearsActive(true);
     wait(1500ms);
     EXPECT_TRUE(said.isEmpty());
@@ -100,7 +100,7 @@ TEST_F(HeaderTest, AStrollOneTurnInTenAtMostOnceIn600sBehindItsGates)
 {
     int strolls = 0;
     QObject::connect(&game, &HideAndSeek::strolled, [&] { ++strolls; });
-    model->mute(std::nullopt);  // silent turns, so no bubble stands in the way
+    parts->muting.mute(std::nullopt);  // silent turns, so no bubble stands in the way
     random.setFallback(0);      // 25-s periods, and every draw would stroll
     header->setAppearsActive(true);
     wait(40s);                  // the first wait and one turn

@@ -82,8 +82,8 @@ TEST_F(HeaderTest, TapsSixToNineWithinTwelveSeconds)
 
 TEST_F(HeaderTest, ATapWhileMutedIsMuffled)
 {
-    model->mute(30);
-    MascotState state = model->mascotNow(clock.now(), 0);
+    parts->muting.mute(30);
+    MascotState state = parts->mascot.at(clock.now(), 0);
     ASSERT_TRUE(state.muted);
     for (int i = 0; i < 3; ++i)
         header->talk(state);

@@ -12,10 +12,13 @@ using Kind = ShushMenuModel::Entry::Kind;
 struct ShushMenuTest : ModelFixture {
     QList<Chime> heard;
     QList<Chime> asked;
-    ShushMenuModel menu{{*model, defaults, clock,
+    ShushMenuModel menu{{{.until = [this] { return parts->muting.mutedUntil(); },
+                          .start = [this](std::optional<int> minutes) { parts->muting.mute(minutes); },
+                          .end = [this] { parts->muting.endMute(); }},
+                         defaults, clock,
                          [this](Chime chime) {
                              asked << chime;
-                             if (!model->isMuted())
+                             if (!parts->muting.isMuted())
                                  heard << chime;
                          }},
                         QStringLiteral("razare")};
@@ -60,15 +63,15 @@ TEST_F(ShushMenuTest, NoSilenceShowsTheTwoSectionsOnly)
 
 TEST_F(ShushMenuTest, AnEndThatPassedHidesTheFirstGroup)
 {
-    model->mute(30);
+    parts->muting.mute(30);
     clock.advance(std::chrono::minutes(31));  // the heartbeat has not cleared it yet
-    ASSERT_TRUE(model->mutedUntil());
+    ASSERT_TRUE(parts->muting.mutedUntil());
     EXPECT_EQ(titles(), sections);
 }
 
 TEST_F(ShushMenuTest, DuringASilenceTheEndLeadsTheMenu)
 {
-    model->mute(30);
+    parts->muting.mute(30);
     const QStringList titles = this->titles();
     ASSERT_GE(titles.size(), 3);
     EXPECT_EQ(titles.mid(0, 3), (QStringList{QStringLiteral("let razare talk again"), QStringLiteral("silent until 08:30"),
@@ -81,10 +84,10 @@ TEST_F(ShushMenuTest, DuringASilenceTheEndLeadsTheMenu)
 TEST_F(ShushMenuTest, ShushIsHeardBeforeTheSilenceAndSwitchOnAfterItEnds)
 {
     menu.perform(entry(QStringLiteral("stfu for 1 hour")));
-    ASSERT_TRUE(model->mutedUntil());
-    EXPECT_EQ(*model->mutedUntil(), clock.now().addSecs(3600));
+    ASSERT_TRUE(parts->muting.mutedUntil());
+    EXPECT_EQ(*parts->muting.mutedUntil(), clock.now().addSecs(3600));
     menu.perform(entry(QStringLiteral("let razare talk again")));
-    EXPECT_FALSE(model->isMuted());
+    EXPECT_FALSE(parts->muting.isMuted());
     EXPECT_EQ(heard, (QList<Chime>{Chime::shush, Chime::switchOn}));
 }
 
@@ -93,7 +96,7 @@ TEST_F(ShushMenuTest, ANewChoiceReplacesTheEndAndKeepsSettingsAlone)
     menu.perform(entry(QStringLiteral("stfu for 3 hours")));
     clock.advance(std::chrono::minutes(10));
     menu.perform(entry(QStringLiteral("stfu for 30 minutes")));
-    EXPECT_EQ(*model->mutedUntil(), clock.now().addSecs(1800));  // earlier than the old end
+    EXPECT_EQ(*parts->muting.mutedUntil(), clock.now().addSecs(1800));  // earlier than the old end
     EXPECT_TRUE(defaults.get(platform::keys::typingSounds));
     EXPECT_FALSE(defaults.get(platform::keys::notificationsOff));
 }
@@ -101,8 +104,8 @@ TEST_F(ShushMenuTest, ANewChoiceReplacesTheEndAndKeepsSettingsAlone)
 TEST_F(ShushMenuTest, RestOfTheDayRunsToMidnight)
 {
     menu.perform(entry(QStringLiteral("stfu for the rest of the day")));
-    ASSERT_TRUE(model->mutedUntil());
-    EXPECT_EQ(clock.local(*model->mutedUntil()).time(), QTime(0, 0));
+    ASSERT_TRUE(parts->muting.mutedUntil());
+    EXPECT_EQ(clock.local(*parts->muting.mutedUntil()).time(), QTime(0, 0));
     EXPECT_EQ(titles().at(1), QStringLiteral("silent until 00:00"));
 }
 
@@ -117,7 +120,7 @@ TEST_F(ShushMenuTest, SwitchesFlipTheirSettingsAndAreSilentDuringASilence)
     EXPECT_EQ(heard, (QList<Chime>{Chime::switchOff, Chime::switchOff}));
 
     heard.clear();
-    model->mute(30);
+    parts->muting.mute(30);
     menu.perform(entry(QStringLiteral("Turn the typing sounds back on")));
     menu.perform(entry(QStringLiteral("Turn notifications back on")));
     EXPECT_TRUE(defaults.get(platform::keys::typingSounds));

@@ -35,21 +35,21 @@ const Row rows[] = {
     // A game's reaction over a bubble and during a call, never over a card or a mute.
     {"gameOverBubbleAndCall", [](HeaderTest& t) { t.reaction.keep("well played"); t.call(SoundWatch::Call{t.clock.now(), false}); t.header->say("just now"); }, "game", false, "well played"},
     {"gameNotUnderACard", [](HeaderTest& t) { t.reaction.keep("well played"); t.modals.setModal(ModalPresenter::Modal{"Keys", 600, {}, false, {}}); }, "game", false, ""},
-    {"gameNotMuted", [](HeaderTest& t) { t.reaction.keep("well played"); t.model->mute(30); }, "game", false, ""},
+    {"gameNotMuted", [](HeaderTest& t) { t.reaction.keep("well played"); t.parts->muting.mute(30); }, "game", false, ""},
     {"gameNothingKept", [](HeaderTest& t) { t.quietFor(99s); }, "game", false, ""},
     {"gameKeptTooLong", [](HeaderTest& t) { t.reaction.keep("well played"); t.wait(240s); }, "game", false, ""},
     // The gate: a card, a mute, a call or a bubble silence everything past it.
     {"gateCard", [](HeaderTest& t) { t.quietFor(99s); t.modals.setModal(ModalPresenter::Modal{"Keys", 600, {}, false, {}}); }, std::nullopt, true, ""},
-    {"gateMuted", [](HeaderTest& t) { t.quietFor(99s); t.model->mute(30); }, std::nullopt, true, ""},
+    {"gateMuted", [](HeaderTest& t) { t.quietFor(99s); t.parts->muting.mute(30); }, std::nullopt, true, ""},
     {"gateCall", [](HeaderTest& t) { t.quietFor(99s); t.call(SoundWatch::Call{t.clock.now(), false}); }, std::nullopt, true, ""},
     {"gateBubble", [](HeaderTest& t) { t.header->say("still up"); }, "tired", false, ""},
     // The end of a mute skips every gate but a bubble, the trip and hide-and-seek.
     {"unmuteOverCardAndCall", [](HeaderTest& t) {
-         t.model->mute(30); t.clock.advance(30min); t.model->endMute();
+         t.parts->muting.mute(30); t.clock.advance(30min); t.parts->muting.endMute();
          t.header->say("x"); t.wait(5s); t.call(SoundWatch::Call{t.clock.now(), false});
          t.modals.setModal(ModalPresenter::Modal{"Keys", 600, {}, false, {}}); }, "unmuted", false, "unmuted"},
-    {"unmuteNotOverBubble", [](HeaderTest& t) { t.model->mute(30); t.clock.advance(30min); t.model->endMute(); t.header->say("up"); }, "unmuted", false, ""},
-    {"unmuteNotWhileHiding", [](HeaderTest& t) { t.model->mute(30); t.clock.advance(30min); t.model->endMute(); t.game.setPhase(HideAndSeek::Phase::hiding); }, "unmuted", false, ""},
+    {"unmuteNotOverBubble", [](HeaderTest& t) { t.parts->muting.mute(30); t.clock.advance(30min); t.parts->muting.endMute(); t.header->say("up"); }, "unmuted", false, ""},
+    {"unmuteNotWhileHiding", [](HeaderTest& t) { t.parts->muting.mute(30); t.clock.advance(30min); t.parts->muting.endMute(); t.game.setPhase(HideAndSeek::Phase::hiding); }, "unmuted", false, ""},
     {"nothingWhileStrolling", [](HeaderTest& t) { t.quietFor(99s); t.game.setPhase(HideAndSeek::Phase::strolling); }, std::nullopt, true, ""},
     // Cue-only news: never on a loop turn.
     {"dimmedCueWithoutNote", [](HeaderTest& t) { t.quietFor(99s); }, "dimmed", false, ""},
@@ -115,7 +115,7 @@ TEST_F(HeaderTest, TheSameLidMomentTwiceWithin900sGetsChatInstead)
     parts->watchers.lidMoved({Moment::lowered, clock.now(), {}});
     header->speakUp(std::nullopt, true);
     EXPECT_EQ(said, (QStringList{"lid (other)", "chat 1", "lid (other)"}));
-    EXPECT_FALSE(model->lidNews());  // the ignored moment was taken all the same
+    EXPECT_FALSE(parts->watchers.lidNews());  // the ignored moment was taken all the same
 }
 
 TEST_F(HeaderTest, ASqueezeIsAnsweredWhenTheLidOpensWithin120s)
@@ -148,7 +148,7 @@ TEST_F(HeaderTest, After130sTheOpenedLidGoesThroughTheGate)
     parts->watchers.lidMoved({Moment::opened, clock.now(), {}});
     header->speakUp(QStringLiteral("lid"));
     EXPECT_EQ(said.last(), QStringLiteral("other"));
-    EXPECT_TRUE(model->lidNews());  // left for a later turn
+    EXPECT_TRUE(parts->watchers.lidNews());  // left for a later turn
     EXPECT_TRUE(header->lines().squealedAt());
 }
 
@@ -161,8 +161,8 @@ TEST_F(HeaderTest, AFortyMinuteCallSwallowsAnHourAwayButNotAHundredMinutes)
     parts->watchers.heard({What::callEnded, clock.now(), SoundWatch::Call{clock.now().addSecs(-40 * 60), false, clock.now()}});
     header->speakUp(QStringLiteral("back"));
     EXPECT_EQ(said, QStringList{"how was the call"});
-    ASSERT_TRUE(model->returned());
-    EXPECT_TRUE(model->returned()->said);  // swallowed: no welcome back later
+    ASSERT_TRUE(parts->session.returned());
+    EXPECT_TRUE(parts->session.returned()->said);  // swallowed: no welcome back later
 
     said.clear();
     reaction.heardLine.reset();
@@ -171,11 +171,11 @@ TEST_F(HeaderTest, AFortyMinuteCallSwallowsAnHourAwayButNotAHundredMinutes)
     wait(61s);
     header->speakUp(QStringLiteral("sound"));
     EXPECT_TRUE(said.isEmpty());  // the call gave no line, and the sound cue does not greet
-    ASSERT_TRUE(model->returned());
-    EXPECT_FALSE(model->returned()->said);  // left for a later call within 600 s
+    ASSERT_TRUE(parts->session.returned());
+    EXPECT_FALSE(parts->session.returned()->said);  // left for a later call within 600 s
     header->speakUp(QStringLiteral("back"));
     ASSERT_EQ(said.size(), 1);
-    EXPECT_TRUE(model->returned()->said);
+    EXPECT_TRUE(parts->session.returned()->said);
     EXPECT_FALSE(said.first().startsWith(QStringLiteral("chat")));  // the welcome back
 }
 
@@ -191,15 +191,15 @@ TEST_F(HeaderTest, AReturnWithoutALineStaysSaid)
     comeBackAfter(20 * 60);
     wait(61s);
     header->speakUp(QStringLiteral("back"));
-    ASSERT_TRUE(model->returned());
-    EXPECT_TRUE(model->returned()->said);
+    ASSERT_TRUE(parts->session.returned());
+    EXPECT_TRUE(parts->session.returned()->said);
     EXPECT_EQ(said, QStringList{"chat 1"});
 }
 
 TEST_F(HeaderTest, ASleepingMascotStopsAfterTheFlashNote)
 {
     pause(400);  // away: asleep
-    ASSERT_EQ(model->mascotNow(clock.now(), 0).mood, MascotState::Mood::sleeping);
+    ASSERT_EQ(parts->mascot.at(clock.now(), 0).mood, MascotState::Mood::sleeping);
     mac.line = QStringLiteral("a new update");
     inventory.setPayer([](Inventory::PayoutDone done) { done({true, Inventory::Payout{120, 12000, false, {}, {}, {}}}); });
     inventory.payOutDays([](Inventory::PayoutResult) {});
@@ -220,8 +220,8 @@ TEST_F(HeaderTest, NewsIsTakenEvenWhenItsSourceGivesNoLine)
     parts->watchers.lidMoved({Moment::lowered, clock.now(), {}});
     header->speakUp(std::nullopt, true);
     EXPECT_EQ(said, QStringList{"chat 1"});
-    EXPECT_FALSE(model->soundNews());
-    EXPECT_FALSE(model->lidNews());
+    EXPECT_FALSE(parts->watchers.soundNews());
+    EXPECT_FALSE(parts->watchers.lidNews());
     EXPECT_EQ(reaction.heardAsked, QStringList{"other"});
 }
 
@@ -231,9 +231,9 @@ TEST_F(HeaderTest, DuringAFriendsTripNothingIsSaid)
     Friends friends{keychain, defaults};
     friends.setTrip(Friends::Trip{"id", "max", "id", "off to max"});
     DashboardHeader away(services(&friends));
-    model->mute(30);
+    parts->muting.mute(30);
     clock.advance(30min);
-    model->endMute();
+    parts->muting.endMute();
     away.speakUp(QStringLiteral("unmuted"));
     away.speakUp(std::nullopt, true);
     EXPECT_FALSE(away.speech());

@@ -25,14 +25,6 @@ set(unranked pch)
 # Includes allowed to break the order while they are being moved out, one line each: the file, then
 # the include ("src/x/File.cpp app/Other.h"). A line that no longer matches only warns.
 set(allowed
-  "src/dashboard/DashboardContent.cpp app/AppModel.h"
-  "src/dashboard/DashboardView.cpp app/AppModel.h"
-  "src/dashboard/PermissionBanner.cpp app/AppModel.h"
-  "src/dashboard/ShushMenuModel.cpp app/AppModel.h"
-  "src/dashboard/TirednessMeter.cpp app/AppModel.h"
-  "src/menubar/MenuBarItem.cpp app/AppModel.h"
-  "src/menubar/MenuBarView.cpp app/AppModel.h"
-  "src/menubar/MenuBarViewModel.cpp app/AppModel.h"
 )
 
 cmake_minimum_required(VERSION 3.25)

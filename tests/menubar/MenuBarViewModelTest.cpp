@@ -2,7 +2,7 @@
 #include "ui/MenuBarStyle.h"
 #include "watchers/Updates.h"
 
-#include "app/AppModel.h"
+#include "app/ViewSources.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeAppUpdates.h"
 #include "support/DelayedWork.h"
@@ -25,8 +25,8 @@ struct PanelRig : ModelRig {
     }
     MenuBarViewModel viewModel(const Updates* updates = nullptr)
     {
-        return MenuBarViewModel({.model = parts.model, .defaults = defaults, .settings = settings, .clock = clock,
-                                 .updates = updates, .later = work.later(),
+        return MenuBarViewModel({.store = store, .defaults = defaults, .settings = settings, .clock = clock,
+                                 .updates = updates, .app = ViewSources::panel(parts), .later = work.later(),
                                  .compact = [this](qint64 n) { return Fmt(Language(Language::english), translations, words).compact(n); },
                                  .copyCard = [this] { ++copies; return copyWorks; },
                                  .openDashboard = [this] { ++dashboards; }});
@@ -142,21 +142,21 @@ TEST(MenuBarViewModel, ChimeWithSoundsOffTurnsSoundsOnAndKeepsTheChime)
     PanelRig rig;
     rig.defaults.set(platform::keys::sounds, false);
     auto model = rig.viewModel();
-    ASSERT_TRUE(rig.parts.model.chimesAtMilestones());
+    ASSERT_TRUE(rig.parts.commit.chimesAtMilestones());
     EXPECT_FALSE(rig.row(model, Action::chime).checked) << "no sounds, no chime";
     model.perform(Action::chime);
     EXPECT_TRUE(rig.defaults.get(platform::keys::sounds));
-    EXPECT_TRUE(rig.parts.model.chimesAtMilestones());
+    EXPECT_TRUE(rig.parts.commit.chimesAtMilestones());
     EXPECT_TRUE(rig.row(model, Action::chime).checked);
     model.perform(Action::chime);
-    EXPECT_FALSE(rig.parts.model.chimesAtMilestones());
+    EXPECT_FALSE(rig.parts.commit.chimesAtMilestones());
 }
 
 TEST(MenuBarViewModel, SilenceRowOnlyWhileTheSilenceRuns)
 {
     PanelRig rig;
     auto model = rig.viewModel();
-    rig.parts.model.mute(30);
+    rig.parts.muting.mute(30);
     ASSERT_TRUE(model.silenced());
     auto row = rig.row(model, Action::silence);
     EXPECT_EQ(row.title.written(), QStringLiteral("Silent till ") + rig.clock.now().addSecs(1800).toString(QStringLiteral("HH:mm")));

@@ -4,7 +4,7 @@
 #include "ui/MenuBarStyle.h"
 #include "watchers/Updates.h"
 
-#include "app/AppModel.h"
+#include "app/ViewSources.h"
 #include "dashboard/UpdateCallout.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
@@ -48,8 +48,8 @@ struct PanelViewRig : ModelRig {
         return new MenuBarView(
             theme,
             MenuBarView::Services{
-                .model = {.model = parts.model, .defaults = defaults, .settings = settings, .clock = clock,
-                          .updates = &updates,
+                .model = {.store = store, .defaults = defaults, .settings = settings, .clock = clock,
+                          .updates = &updates, .app = ViewSources::panel(parts),
                           .later = [](std::chrono::milliseconds, std::function<void()>) {},
                           .compact = [this](qint64 n) { return Fmt(defaults, translations, words).compact(n); }},
                 .texts = texts,
@@ -60,15 +60,16 @@ struct PanelViewRig : ModelRig {
                                              .inventory = inventory, .theme = theme,
                                              .brain = {.random = random, .defaults = defaults, .inventory = inventory,
                                                        .seen = seen}},
-                        MascotView::Sources{.state = [this](const QDateTime& at) { return parts.model.mascotNow(at, 0); },
+                        MascotView::Sources{.state = [this](const QDateTime& at) { return parts.mascot.at(at, 0); },
                                             .describe = [](const MascotState&) { return QStringLiteral("calm"); },
                                             .defaults = defaults, .inventory = inventory, .clock = clock},
                         46, false, parent);
                 },
-                    .statusLine = [](const QString& name) {
+                .statusLine = [](const QString& name) {
                     return std::optional(name + QStringLiteral(" is watching you type <b>fast</b>, no sign of a break yet."));
                 },
-                .openSilenceMenu = {}});
+                .openSilenceMenu = {},
+                .onChange = ViewSources::panelChanges(parts)});
     }
 
     Translations translations;
@@ -90,7 +91,7 @@ TEST(MenuBarView, PanelInLightAndDark)
     for (const bool dark : {false, true}) {
         PanelViewRig rig;
         rig.defaults.set(platform::keys::appearance, dark ? QStringLiteral("dark") : QStringLiteral("light"));
-        rig.parts.model.mute(45);
+        rig.parts.muting.mute(45);
         std::unique_ptr<MenuBarView> view(rig.make());
         view->adjustSize();
         EXPECT_EQ(view->width(), MenuBarView::panelWidth);

@@ -52,13 +52,13 @@ TEST(NoticeLook, TheModelsVoiceIsTheOneItsNoticesSpeakWith)
     rig.words.install(testsupport::nudgeDeck(twoLines));
     ModelParts parts(rig.services());
 
-    parts.model.send(Nudge::Rested{5});
+    parts.queue.send(Nudge::Rested{5});
     ASSERT_TRUE(testsupport::waitUntil([&] { return !rig.desktop.posted.isEmpty(); }));
     const QString posted = rig.desktop.posted.first().body;
     EXPECT_TRUE(posted == u"back 0" || posted == u"back 1") << posted.toStdString();
     EXPECT_EQ(rig.desktop.posted.first().title, QStringLiteral("razare"));
     const auto bubble = [&] {
-        return Nudge(Nudge::Rested{5}).message(QStringLiteral("razare"), parts.model.nudgeVoice()).second;
+        return Nudge(Nudge::Rested{5}).message(QStringLiteral("razare"), parts.voice).second;
     };
     const QString next = bubble();
     EXPECT_NE(next, posted);

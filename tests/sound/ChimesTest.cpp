@@ -152,16 +152,16 @@ TEST(ChimesPlayer, TheGateIsWeighedWhenTheSoundIsDue)
     ChimesRig r;
     // The model's mute, as it stores it in the defaults the chimes read.
     ModelParts parts(r.rig.services());
-    AppModel& model = parts.model;
+    Muting& muting = parts.muting;
     r.chimes->play(Chime::tick, 1.0);
     ASSERT_EQ(r.laters.size(), 1u);
     EXPECT_EQ(r.laters.front().first, std::chrono::milliseconds(1000));
     r.rig.clock.advance(std::chrono::milliseconds(500));
-    model.mute(30);
+    muting.mute(30);
     r.fireLaters();
     EXPECT_TRUE(r.out.played.empty());
     // Out of front, a plain chime is dropped; one over a window needs that window on screen.
-    model.mute(std::nullopt);
+    muting.mute(std::nullopt);
     r.rig.clock.advance(std::chrono::hours(24));
     r.front = false;
     r.chimes->play(Chime::tick);

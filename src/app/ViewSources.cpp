@@ -1,0 +1,75 @@
+#include "app/ViewSources.h"
+
+#include "app/ModelParts.h"
+
+namespace ViewSources {
+
+PermissionBanner::Permission permission(ModelParts& parts)
+{
+    Permissions& permissions = parts.permissions;
+    return {.granted = [&permissions] { return permissions.hasPermission(); },
+            .onChange = ModelPart::follow({&permissions}),
+            .ask = [&permissions] { permissions.openPermissionSettings(); },
+            .onHelp = [&permissions](QObject* receiver, std::function<void(const QString&)> help) {
+                QObject::connect(&permissions, &Permissions::permissionHelp, receiver, std::move(help));
+            }};
+}
+
+TirednessMeter::Session tiredness(const ModelParts& parts)
+{
+    const WorkSession& session = parts.session;
+    return {.fatigue = [&session] { return session.fatigue(); },
+            .resting = [&session] { return session.isResting(); },
+            .freshness = [&session] { return session.freshness(); },
+            .onChange = ModelPart::follow({&session})};
+}
+
+ShushMenuModel::Silence silence(ModelParts& parts)
+{
+    Muting& muting = parts.muting;
+    return {.until = [&muting] { return muting.mutedUntil(); },
+            .start = [&muting](std::optional<int> minutes) { muting.mute(minutes); },
+            .end = [&muting] { muting.endMute(); }};
+}
+
+DashboardServices::SettingsRequest settingsRequest(ModelParts& parts)
+{
+    AppModel& model = parts.model;
+    return {.take = [&model] { return model.takeSettingsRequest(); },
+            .onAsk = [&model](QObject* receiver, std::function<void()> asked) {
+                QObject::connect(&model, &AppModel::wantsSettingsChanged, receiver, std::move(asked));
+            }};
+}
+
+MenuBarViewModel::App panel(ModelParts& parts)
+{
+    Permissions& permissions = parts.permissions;
+    DayCommit& commit = parts.commit;
+    AppModel& model = parts.model;
+    return {.hasPermission = [&permissions] { return permissions.hasPermission(); },
+            .mutedUntil = [&muting = parts.muting] { return muting.mutedUntil(); },
+            .launchAtLogin = {.on = [&permissions] { return permissions.launchesAtLogin(); },
+                              .set = [&permissions](bool on) { permissions.setLaunchesAtLogin(on); }},
+            .chime = {.on = [&commit] { return commit.chimesAtMilestones(); },
+                      .set = [&commit](bool on) { commit.setChimesAtMilestones(on); }},
+            .requestNotifications = [&model] { model.requestNotifications(); },
+            .openPermissionSettings = [&permissions] { permissions.openPermissionSettings(); },
+            .refreshPermissions = [&model] { model.refreshPermissions(); },
+            .wantSettings = [&model] { model.setWantsSettings(true); }};
+}
+
+MenuBarItem::Held held(const ModelParts& parts)
+{
+    const DayCommit& commit = parts.commit;
+    return {.count = [&commit] { return commit.countedAndHeld(); },
+            .thousand = [&commit] { return commit.thousandAt().has_value(); },
+            .onChange = ModelPart::follow({&commit})};
+}
+
+ModelPart::Follow panelChanges(const ModelParts& parts)
+{
+    return ModelPart::follow({&parts.permissions, &parts.session, &parts.commit, &parts.muting, &parts.screen,
+                              &parts.rhythm, &parts.watchers});
+}
+
+} // namespace ViewSources

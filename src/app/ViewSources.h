@@ -1,0 +1,30 @@
+#pragma once
+#include "app/ModelPart.h"
+#include "dashboard/DashboardServices.h"
+#include "menubar/MenuBarItem.h"
+#include "menubar/MenuBarViewModel.h"
+
+class ModelParts;
+
+// What the views read of the model: each view is handed the part it shows, through the narrow
+// services it declares, and follows that part's own signal. The composition root builds the views
+// with these, and so do the views' tests.
+namespace ViewSources {
+
+// Key capture, for the dashboard's banner.
+PermissionBanner::Permission permission(ModelParts& parts);
+// The work session, for the header's tiredness meter.
+TirednessMeter::Session tiredness(const ModelParts& parts);
+// The mute, for the silence menu.
+ShushMenuModel::Silence silence(ModelParts& parts);
+// A request for the settings card, taken by the dashboard.
+DashboardServices::SettingsRequest settingsRequest(ModelParts& parts);
+// The tray panel's switches, the permission and the silence.
+MenuBarViewModel::App panel(ModelParts& parts);
+// The presses held back from the store, for the tray's count.
+MenuBarItem::Held held(const ModelParts& parts);
+
+// What the tray panel shows: its rows and the mascot's status line.
+ModelPart::Follow panelChanges(const ModelParts& parts);
+
+} // namespace ViewSources
