@@ -33,7 +33,7 @@ GoalCard::GoalCard(const Theme& theme, HeaderCardServices services, qint64 goal,
 
 void GoalCard::refresh()
 {
-    m_figures = HeaderFigures::goal(s.history.store().today().total(), s.history.weekTotal(), m_goal, s.fmt(),
+    m_figures = HeaderFigures::goal(s.history.store().todayTotal(), s.history.weekTotal(), m_goal, s.fmt(),
                                     [this](const Phrase& p) { return s.say(p); });
     m_ring->setProgress(m_figures.dayProgress);
     m_ringLabel->setText(s.shown(m_figures.ringLabel));
