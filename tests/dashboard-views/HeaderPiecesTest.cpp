@@ -1,4 +1,5 @@
 #include "ViewsRig.h"
+#include "../ui/ThemeFixture.h"
 
 #include "dashboard/HeaderView.h"
 #include "friends/Friends.h"
@@ -10,6 +11,7 @@
 #include "dashboard/TypingCard.h"
 #include "platform/DefaultsKey.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 
@@ -57,7 +59,12 @@ TEST_F(ViewsTest, MeterStatesOnOneSheet)
         TirednessMeter meter(theme, *model, 50, texts);
         meter.show(MeterLook::of(state.fatigue, state.resting, state.freshness, 50));
         EXPECT_EQ(meter.look().percent, qint64(std::round(state.fatigue * 100)));
-        painter.drawImage(8, y, snapshot(meter));
+        const QImage image = snapshot(meter);
+        // Any tiredness at all shows a sliver of level at the bar's start; none leaves the bare track.
+        const QRectF bar = meter.layout().bar;
+        const QColor start = pixelAt(image, QPointF(bar.left() + bar.height() / 2, bar.center().y()));
+        EXPECT_EQ(near(start, theme.color(theme.palette().track), 8), state.fatigue == 0) << state.fatigue;
+        painter.drawImage(8, y, image);
         y += 44;
     }
     painter.end();
@@ -121,6 +128,9 @@ TEST_F(ViewsTest, TheTypingCardOnADayWithoutTyping)
     TypingCard card(theme, model->store(), texts);
     card.setFixedWidth(TypingCard::width);
     save(snapshot(card, QSize(TypingCard::width, card.sizeHint().height())), QStringLiteral("dashboard-typing-card"));
+    // The note's last wrapped line is whole: the card is as tall as its words need.
+    const QLabel* last = card.findChildren<QLabel*>().last();
+    EXPECT_LE(last->mapTo(&card, QPoint(0, last->heightForWidth(last->width()))).y(), card.height());
 }
 
 } // namespace

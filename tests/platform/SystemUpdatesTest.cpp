@@ -6,6 +6,7 @@
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeClock.h"
 #include "support/BusServices.h"
+#include "support/Prerequisite.h"
 #include "support/WaitUntil.h"
 #include "watchers/UpdateState.h"
 
@@ -178,8 +179,9 @@ TEST_F(SystemUpdatesTest, AReleaseUpgradeTheSystemKnowsOfIsTheOneSystemEntry)
 
 TEST_F(SystemUpdatesTest, ThisComputersOwnFilesAndApt)
 {
-    if (!QFile::exists(QStringLiteral("/etc/os-release")) && !QFile::exists(QStringLiteral("/usr/lib/os-release")))
-        GTEST_SKIP() << "no os-release here";
+    VANTEL_REQUIRE(QFile::exists(QStringLiteral("/etc/os-release"))
+                       || QFile::exists(QStringLiteral("/usr/lib/os-release")),
+                   "this system's os-release");
     LinuxSystemUpdates updates(clock, &defaults, QDBusConnection(QStringLiteral("none")));
     const auto reading = read(updates);
     EXPECT_FALSE(reading.running.isEmpty());
