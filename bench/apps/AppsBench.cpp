@@ -47,21 +47,20 @@ void warmLookup(benchmark::State& state)
     bench::ensureOffscreenApplication();
     Installed installed;
     platform::native::DesktopApps apps({installed.dir.path()}, QString());
-    AppInfo::setApps(&apps);
+    const AppInfo info(&apps);
     const QString id = QStringLiteral("org.example.App42");
-    AppInfo::lookup(id);
+    info.lookup(id);
     for (auto _ : state)
-        benchmark::DoNotOptimize(AppInfo::lookup(id));
-    AppInfo::setApps(nullptr);
+        benchmark::DoNotOptimize(info.lookup(id));
 }
 BENCHMARK(warmLookup);
 
 void catalogueEntryByPrefix(benchmark::State& state)
 {
-    AppTalk::all();
+    const AppTalk apps;
     const QString id = QStringLiteral("com.google.chrome.canary");
     for (auto _ : state)
-        benchmark::DoNotOptimize(AppTalk::entry(id, [](const QString& name) { return name; }));
+        benchmark::DoNotOptimize(apps.entry(id, [](const QString& name) { return name; }));
 }
 BENCHMARK(catalogueEntryByPrefix);
 

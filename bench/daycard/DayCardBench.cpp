@@ -5,6 +5,7 @@
 #include "activity/KeyNames.h"
 #include "dashboard/DayRow.h"
 #include "dashboard/ShareCard.h"
+#include "talk/AppInfo.h"
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
@@ -87,8 +88,10 @@ void CardRender(benchmark::State& state)
 {
     application();
     World world;
+    const AppInfo apps(nullptr);
     const ShareCard::Sources sources{*world.store, world.settings, world.defaults, world.translations, world.words,
-                                     world.names, world.inventory, world.random, nullptr, QStringLiteral("vantel")};
+                                     world.names, apps, world.inventory, world.random, nullptr,
+                                     QStringLiteral("vantel")};
     for (auto _ : state)
         benchmark::DoNotOptimize(ShareCard::render(sources, std::nullopt));
 }

@@ -41,8 +41,8 @@ void frameAtRest(benchmark::State& state)
     LiveFrame live;
     int frame = 0;
     for (auto _ : state) {
-        live.host.brain().nextAct = 1e12;
-        live.host.brain().act.reset();
+        live.host.brain().setNextAct(1e12);
+        live.host.brain().stop();
         live.clock.advance(33ms);
         if (++frame % 8 == 0)
             live.host.tick();
@@ -58,7 +58,7 @@ void frameActing(benchmark::State& state)
     LiveFrame live;
     int frame = 0;
     for (auto _ : state) {
-        if (!live.host.brain().act)
+        if (!live.host.brain().act())
             live.host.request(QStringLiteral("bounce"), true, std::nullopt);
         live.clock.advance(16ms);
         if (++frame % 5 == 0)

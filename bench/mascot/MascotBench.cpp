@@ -30,26 +30,37 @@ MascotState calm()
 }
 
 // An act runs (one that turns and changes the face all along) while the pointer circles near the
-// figure: gaze, startle, face and pointer reaction all do their work.
+// figure: gaze, startle, face and pointer reaction all do their work. Shortly before the act would
+// end it starts again, untimed and uncounted: starting an act is the next bench's.
 void poseWithoutANewAct(benchmark::State& state)
 {
     LiveMascot mascot;
     MascotBrain& brain = mascot.brain;
     const MascotState now = calm();
     double t = 800'000'000;
-    brain.start(MascotAct::booty, t, false);
-    brain.act->length = 1e9;  // never ends during the bench
-    brain.startedBody.reset();
+    const auto restart = [&] {
+        brain.start(MascotAct::booty, t, false);
+        brain.takeStartedBody();
+        return t + 0.9 * brain.act()->length;
+    };
+    double restartAt = restart();
     brain.pose(now, t, MascotPoint{40, 0}, 200);
-    const long before = bench::allocationsOnThisThread();
+    long allocations = 0;
     long ticks = 0;
     for (auto _ : state) {
         t += 1.0 / 12;
+        if (t >= restartAt) {
+            state.PauseTiming();
+            restartAt = restart();
+            state.ResumeTiming();
+        }
         const double a = double(ticks++) * 0.3;
+        const long before = bench::allocationsOnThisThread();
         benchmark::DoNotOptimize(brain.pose(now, t, MascotPoint{60 * std::cos(a), 60 * std::sin(a)}, 200));
+        allocations += bench::allocationsOnThisThread() - before;
     }
     state.counters["allocations per tick"] =
-        benchmark::Counter(static_cast<double>(bench::allocationsOnThisThread() - before) / static_cast<double>(ticks));
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(ticks));
 }
 BENCHMARK(poseWithoutANewAct);
 
@@ -61,9 +72,9 @@ void startingTheLongestAct(benchmark::State& state)
     for (auto _ : state) {
         mascot.brain.start(MascotAct::sulk, t, false);
         t += 20;
-        benchmark::DoNotOptimize(mascot.brain.startedBody->frames.data());
+        benchmark::DoNotOptimize(mascot.brain.startedBody()->frames.data());
     }
-    state.counters["frames"] = double(mascot.brain.startedBody->frames.size());
+    state.counters["frames"] = double(mascot.brain.startedBody()->frames.size());
 }
 BENCHMARK(startingTheLongestAct)->Unit(benchmark::kMicrosecond);
 

@@ -49,6 +49,7 @@ struct SenseYears {
                                              .later = [](std::chrono::milliseconds, std::function<void()>) {}}};
     platform::fake::FakeWorkspace workspace;
     platform::fake::FakeAppCategories categories;
+    AppInfo appInfo{&categories};
     platform::fake::FakeRandom random{{}, 0.3};
     Words words;
     MascotMemory memory{clock, defaults};
@@ -56,6 +57,7 @@ struct SenseYears {
     SenseTalk talk{SenseTalk::Services{.clock = clock, .random = random, .defaults = defaults, .words = words,
                                        .memory = memory, .workdayOnly = workdayOnly, .device = &device,
                                        .sound = nullptr, .workspace = &workspace, .categories = &categories,
+                                       .appInfo = &appInfo,
                                        .model = [] { return std::optional(SenseTalk::Model{.fatigue = 1.1, .brightness = 0.8,
                                                                                            .sessionStart = senseNow.addSecs(-5400),
                                                                                            .resting = false,
@@ -69,7 +71,6 @@ struct SenseYears {
         power.setBattery(18, false);
         device.start();
         categories.installed.insert(QStringLiteral("org.blender.Blender"), {QStringLiteral("Blender"), QString()});
-        AppInfo::setApps(&categories);
         workspace.setFrontApp(QStringLiteral("org.blender.Blender"));
         Words::Deck deck;
         deck.build = QStringLiteral("bench");

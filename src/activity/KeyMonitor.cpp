@@ -34,8 +34,7 @@ KeyMonitor::KeyMonitor(platform::InputTap& tap, QObject* parent)
 
 KeyMonitor::~KeyMonitor()
 {
-    // Stops the capture thread (when this was its last listener) before the monitor goes.
-    m_subscription.reset();
+    stop();
 }
 
 void KeyMonitor::addObserver(PressObserver& observer)
@@ -49,6 +48,13 @@ bool KeyMonitor::start()
     if (!m_subscription)
         m_subscription = m_tap.subscribe(*this);
     return bool(m_subscription);
+}
+
+void KeyMonitor::stop()
+{
+    // Ending the subscription waits out an event in flight, and stops the capture thread when this
+    // was its last listener.
+    m_subscription.reset();
 }
 
 std::vector<KeyMonitor::Press> KeyMonitor::drain()

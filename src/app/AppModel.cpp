@@ -4,12 +4,12 @@
 
 #include "activity/KeyMonitor.h"
 #include "app/ModelParts.h"
+#include "deck/DeckDealer.h"
 #include "mascot/MascotNews.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "sound/TypingSounds.h"
-#include "text/Words.h"
 #include "ui/Settings.h"
 
 AppModel::AppModel(ModelParts& parts, const platform::Clock& clock, platform::Defaults& defaults,
@@ -51,9 +51,10 @@ void AppModel::start()
 
     m_parts.screen.updateFlashGuard();
     // The computer's news: the display, night and system-update watchers, wired to its queue.
-    m_parts.computerNews.start(*this);
+    m_parts.computerNews.start();
     m_parts.watchers.start(now);
-    m_parts.words.start(m_store);
+    if (m_parts.dealer)
+        m_parts.dealer->start(m_store);
     m_parts.heartbeat.start();
 }
 
@@ -194,8 +195,8 @@ void AppModel::frontAppChanged(const std::optional<QString>& app, double idle)
 {
     const QDateTime now = m_clock.now();
     m_parts.watchers.frontAppChanged(app, now);
-    if (app != m_parts.ownAppId)
-        m_parts.words.inFront(app);
+    if (app != m_parts.ownAppId && m_parts.dealer)
+        m_parts.dealer->inFront(app);
     m_parts.screen.switched(now, idle);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/DefaultsKey.h"
 #include "platform/linux/AudioOutChoice.h"
 #include "sound/SoundQueue.h"
-#include "talk/AppInfo.h"
 #include "talk/UpdateWords.h"
 
 #include <QGuiApplication>
@@ -49,13 +48,17 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
       updateWatch(SystemUpdateWatch::Services{.clock = clock, .defaults = &defaults, .updates = systemUpdates,
                                               .session = &session}),
       friends(keychain, defaults),
-      words(Words::Services{.clock = clock, .defaults = defaults, .keychain = keychain, .friends = friends,
-                            .reachability = reachability, .file = Words::defaultFile(),
-                            .ownAppId = platform::ownAppId(),
-                            .appName = [dirs = platform::native::DesktopApps::defaultDataDirs(),
-                                        locale = platform::DesktopEntry::messagesLocale()](const QString& id) {
-                                return platform::native::DesktopApps::nameOf(id, dirs, locale);
-                            }})
+      dealer(words, DeckDealer::Services{.clock = clock, .defaults = defaults, .keychain = keychain,
+                                         .friends = friends, .reachability = reachability,
+                                         .file = DeckDealer::defaultFile(), .ownAppId = platform::ownAppId(),
+                                         // Off the main thread: the name comes from the desktop file
+                                         // itself, never from the interface's cache.
+                                         .appKey = AppTalk::keyOf(
+                                             appTalk, [dirs = platform::native::DesktopApps::defaultDataDirs(),
+                                                       locale = platform::DesktopEntry::messagesLocale()](
+                                                          const QString& id) {
+                                                 return platform::native::DesktopApps::nameOf(id, dirs, locale);
+                                             })})
 {
     // The sound watcher hears the sound server; the lid watcher reads the hinge while the session lets it.
     soundWatch.attach(SoundWatch::Services{
@@ -82,11 +85,10 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
     // The deck follows the languages the user picks.
     QObject::connect(&defaults, &platform::Defaults::changed, &friends, [this](const QString& key) {
         if (key == platform::keys::language.name || key == platform::keys::mascotLanguage.name)
-            words.languageChanged();
+            dealer.languageChanged();
     });
-    // Every app named or drawn anywhere is named and drawn from the installed desktop files, with
-    // the icons of Flatpak and Snap apps too when the session's data folders leave them out.
-    AppInfo::setApps(&desktopApps);
+    // The apps' icons include those of Flatpak and Snap apps when the session's data folders
+    // leave them out.
     QStringList iconFolders = QIcon::themeSearchPaths();
     for (const QString& data : platform::native::DesktopApps::defaultDataDirs())
         if (const QString icons = data + QStringLiteral("/icons"); !iconFolders.contains(icons))
@@ -96,7 +98,9 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
 
 AppServices::~AppServices()
 {
-    AppInfo::setApps(nullptr);
+    // Ending the last subscription waits out an event in flight and stops the capture thread.
+    clickListener.stop();
+    monitor.stop();
 }
 
 void AppServices::watchDesktop(ModelParts& parts)

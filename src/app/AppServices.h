@@ -1,6 +1,7 @@
 #pragma once
 #include "activity/KeyMonitor.h"
 #include "activity/KeyStore.h"
+#include "deck/DeckDealer.h"
 #include "friends/Friends.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotMemory.h"
@@ -27,6 +28,8 @@
 #include "sound/Notifier.h"
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
+#include "talk/AppInfo.h"
+#include "talk/AppTalk.h"
 #include "talk/WeekdayWords.h"
 #include "text/Lines.h"
 #include "text/Translations.h"
@@ -50,6 +53,7 @@ class ModelParts;
 struct AppServices {
     AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
                 platform::Notifications& notifications, platform::Keychain& keychain);
+    // Stops the capture first, so that its thread never calls into a member already gone.
     ~AppServices();
 
     // The desktop's news for the model: the app in front, the session, displays, focus and activation.
@@ -75,6 +79,8 @@ struct AppServices {
     ScreenDimmer dimmer;
     platform::native::X11ScreenSampler sampler;
     FlashGuard flashGuard;
+    // The capture: its thread calls the monitor, the monitor's observers (the typing sounds and the
+    // tray's press mark) and the click listener, until the destructor stops it.
     platform::native::LinuxInputTap input;
     KeyStore store;
     KeyMonitor monitor;
@@ -94,10 +100,17 @@ struct AppServices {
     Translations translations;
     platform::native::NetworkReachability reachability;
     Friends friends;
+    // The apps the mascot knows, as the program ships them. Shared: the deck reads it on threads of
+    // its own, which may outlast these services at quit.
+    const std::shared_ptr<const AppTalk> appTalk = std::make_shared<const AppTalk>();
     Words words;
+    DeckDealer dealer;  // deals `words` and keeps them between runs
     Lines::WorkdayOnly workdayOnly = WeekdayWords::workdayOnly();  // the weekday lines' set, for every source
-    platform::PortalColorScheme colorScheme;  // light or dark, for the pictures drawn outside the windows
+    // Light or dark: the one the whole app follows, its windows, the tray and the pictures drawn
+    // outside them alike.
+    platform::PortalColorScheme colorScheme;
     platform::native::DesktopApps desktopApps;  // the installed apps' names and icons
+    AppInfo appInfo{&desktopApps};              // every app named or drawn anywhere, main thread
     // What the sound and lid watchers read: the sound server (apps known by their desktop files) and the hinge.
     platform::native::PulseAudioDevices audioDevices{&desktopApps};
     platform::native::HingeSensors hingeSensors;

@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/HeaderWiring.h"
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/ShareCard.h"
 #include "economy/Inventory.h"
@@ -26,7 +27,7 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                                platform::Random& random_, platform::Defaults& defaults_, const Settings& settings_,
                                Inventory& inventory_)
     : app(services), model(model_), clock(clock_), random(random_), defaults(defaults_), settings(settings_),
-      inventory(inventory_), theme(defaults_, scheme),
+      inventory(inventory_), theme(defaults_, services.colorScheme),
       reaction(Reaction::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
                                   .translations = services.translations, .memory = services.memory,
                                   .sound = services.soundWatch, .lid = services.lidWatch, .categories = services.desktopApps,
@@ -38,6 +39,7 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
           .clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
           .memory = services.memory, .workdayOnly = services.workdayOnly, .device = &services.deviceWatch,
           .sound = &services.soundWatch, .workspace = &services.workspace, .categories = &services.desktopApps,
+          .appInfo = &services.appInfo,
           .model = [&model_] {
               return std::optional(SenseTalk::Model{.fatigue = model_.fatigue(), .brightness = model_.brightness(),
                                                     .sessionStart = model_.sessionStart(),
@@ -49,9 +51,10 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
       keyNames(keyLayout, defaults_, services.translations, services.words),
       fmt(defaults_, services.translations, services.words),
       tips(AppTips::Services{.words = services.words, .fmt = fmt, .defaults = defaults_, .random = random_,
-                             .keyNames = keyNames, .said = [&services] { return services.memory.said(); },
+                             .keyNames = keyNames, .apps = *services.appTalk,
+                             .said = [&services] { return services.memory.said(); },
                              .frontApp = [&services] { return services.workspace.frontApp(); },
-                             .ownAppId = platform::ownAppId()}),
+                             .ownAppId = platform::ownAppId(), .appName = appName()}),
       neighbours(TalkNeighbours::Services{
           .senses = Talk::Senses{keyNames, services.desktopApps, services.displays, platform::ownAppId()},
           .sound = services.soundWatch,
@@ -67,19 +70,28 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
           .frontApp = [&services] { return services.workspace.frontApp(); },
           .region = Talk::Calendar::localRegion(),
           .apps = [this](const KeyStore& store) {
-              return AppTalk::line(store, AppTalk::Talking{.tips = tips, .words = app.words, .defaults = defaults,
-                                                           .clock = clock, .random = random,
-                                                           .workdayOnly = app.workdayOnly,
-                                                           .said = [this] { return app.memory.said(); },
-                                                           .ownAppId = platform::ownAppId()});
+              return app.appTalk->line(store, AppTalk::Talking{.tips = tips, .words = app.words,
+                                                               .defaults = defaults, .clock = clock,
+                                                               .random = random, .workdayOnly = app.workdayOnly,
+                                                               .said = [this] { return app.memory.said(); },
+                                                               .ownAppId = platform::ownAppId(),
+                                                               .appName = appName()});
           },
           .localDays = [this](const QDateTime& now) { return LocalTalk::occasions(now, localTalk()); },
-          .everyday = [this](const QDateTime& now) { return LocalTalk::everyday(now, localTalk()); }}),
+          .everyday = [this](const QDateTime& now) { return LocalTalk::everyday(now, localTalk()); },
+          .offlineSince = [&services] { return services.dealer.offlineSince(); },
+          .toldOffline = [&services] { return services.dealer.toldOffline(); },
+          .setToldOffline = [&services] { services.dealer.setToldOffline(true); }}),
       talk(ChatLine::Services{.random = random_, .clock = clock_, .defaults = defaults_, .words = services.words,
                               .fmt = fmt, .memory = services.memory, .workdayOnly = services.workdayOnly,
                               .settings = settings_, .inventory = inventory_, .neighbours = neighbours,
-                              .social = social, .model = [this]() -> const AppModel* { return &model; }}),
+                              .social = social,
+                              .body = [&model_] {
+                                  return std::optional(Talk::Body{model_.fingers(), model_.sleepWindow(),
+                                                                  model_.lastSleep()});
+                              }}),
       weekdays(services.words, defaults_),
+      notices(model_.nudgeVoice()),
       // The news lines are bound to the system facts built further down; they ask them only later.
       mac(ComputerTalk::Services{.news = model_.computerNews(), .clock = clock_, .random = random_, .defaults = defaults_,
                             .settings = settings_, .words = services.words, .translations = services.translations,
@@ -87,12 +99,21 @@ DashboardParts::DashboardParts(AppServices& services, AppModel& model_, platform
                             .nights = &services.nightWatch, .updates = &services.updateWatch,
                             .sound = &services.soundWatch, .workspace = &services.workspace,
                             .categories = &services.desktopApps, .system = &system,
-                            .osId = platform::native::LinuxSystemUpdates::osId()}),
+                            .osId = platform::native::LinuxSystemUpdates::osId(),
+                            .sleepWindow = [&model_] { return model_.sleepWindow(); },
+                            .pastBedtime = [&model_](const QDateTime& at) { return model_.pastBedtime(at); },
+                            .fatigue = [&model_] { return model_.fatigue(); },
+                            .onCall = [&model_] { return model_.onCall(); }}),
       game(clock_),
       // The count of open apps from the window manager's client list.
       system(QStringLiteral("/proc/stat"), [&services] { return services.workspace.openApps().count; })
 {
     talk.setSenses(&senses);
+}
+
+AppTalk::NameOf DashboardParts::appName() const
+{
+    return [&info = app.appInfo](const QString& id) { return info.lookup(id).name; };
 }
 
 LocalTalk::Services DashboardParts::localTalk()
@@ -106,7 +127,9 @@ Talk::Facts::Sources DashboardParts::factsSources() const
     return Talk::Facts::Sources{.language = Language::mascot(defaults),
                                 .zoneId = QString::fromUtf8(clock.timeZone().id()),
                                 .ownAppId = platform::ownAppId(),
-                                .appName = {},  // named as every view names apps
+                                .appName = [&info = app.appInfo](const QString& id) {
+                                    return std::optional(info.lookup(id).name);
+                                },
                                 .power = &app.power,
                                 .system = &system,
                                 .lid = &app.lidWatch,
@@ -127,22 +150,28 @@ DashboardServices DashboardParts::services()
         .translations = app.translations,
         .words = app.words,
         .settings = settings,
+        .apps = app.appInfo,
         .sound = Chimes::pressPlayer(&app.chimes),
         .makeHeader =
             [this](QObject* parent) {
-                auto* header = new DashboardHeader(
-                    DashboardHeader::Services{model, clock, random, defaults, settings, inventory, app.news,
-                                              app.memory, app.feelings, app.words, app.translations,
-                                              app.workdayOnly, app.chimes, acts, alarms, app.soundWatch, reaction,
-                                              talk, weekdays, mac, game, &app.friends, &app.deviceWatch,
-                                              [this] { return factsSources(); },
-                                              [this]() -> std::optional<QDateTime> {
-                                                  const auto& latest = model.computerNews().latest();
-                                                  return latest ? std::optional(latest->at) : std::nullopt;
-                                              }},
+                HeaderTalk::Services talking{
+                    .clock = clock, .random = random, .defaults = defaults, .words = app.words,
+                    .workdayOnly = app.workdayOnly, .memory = app.memory, .feelings = app.feelings,
+                    .news = app.news, .inventory = inventory, .store = model.store(), .sound = app.soundWatch,
+                    .reaction = reaction, .talk = talk, .weekdays = weekdays, .weekdaySaid = weekdaySaid,
+                    .computer = mac, .notices = notices, .model = HeaderWiring::talk(model),
+                    .character = [this] { return settings.mascot(); },
+                    .factsSources = [this] { return factsSources(); },
+                    .deviceNewsAt = [this]() -> std::optional<QDateTime> {
+                        const auto& news = app.deviceWatch.news();
+                        return news ? std::optional(news->at) : std::nullopt;
+                    }};
+                return new DashboardHeader(
+                    DashboardHeader::Services{.clock = clock, .random = random, .alarms = alarms,
+                                              .chimes = app.chimes, .acts = acts, .game = game,
+                                              .friends = &app.friends, .talk = talking,
+                                              .changes = HeaderWiring::changes(model, app.news, defaults)},
                     parent);
-                QObject::connect(&model.computerNews(), &ComputerNews::latestChanged, header, &DashboardHeader::look);
-                return header;
             },
         .game = &game,
         .friends = &app.friends,
@@ -152,11 +181,12 @@ DashboardServices DashboardParts::services()
                 auto* clipboard = QGuiApplication::clipboard();
                 return clipboard
                        && ShareCard::copy({model.store(), settings, defaults, app.translations, app.words, keyNames,
-                                           inventory, random, &acts, platform::ownAppId()},
+                                           app.appInfo, inventory, random, &acts, platform::ownAppId()},
                                           mascot, *clipboard);
             },
         .keyNames = &keyNames,
         .keyLayout = &keyLayout,
+        .header = HeaderWiring::row(model),
     };
 }
 

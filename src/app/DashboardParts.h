@@ -1,15 +1,16 @@
 #pragma once
 #include "activity/KeyNames.h"
 #include "dashboard/DashboardServices.h"
+#include "dashboard/HeaderNotices.h"
 #include "games/HideAndSeek.h"
 #include "mascot/MascotActBus.h"
 #include "mascot/SeenActs.h"
 #include "platform/linux/BootAlarm.h"
 #include "platform/linux/IcuLunarCalendar.h"
 #include "platform/linux/LinuxSystemFacts.h"
-#include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/PortalMotion.h"
 #include "platform/linux/XkbKeyLayout.h"
+#include "talk/AppTalk.h"
 #include "talk/AppTips.h"
 #include "talk/ComputerTalk.h"
 #include "talk/FactsSources.h"
@@ -18,6 +19,7 @@
 #include "talk/SenseTalk.h"
 #include "talk/SocialTalk.h"
 #include "talk/TalkEngine.h"
+#include "talk/SaidLately.h"
 #include "talk/TalkNeighbours.h"
 #include "talk/WeekdayWords.h"
 #include "text/Fmt.h"
@@ -42,6 +44,8 @@ struct DashboardParts {
     Talk::Facts::Sources factsSources() const;
     // What the named local days and the everyday local lines are read with.
     LocalTalk::Services localTalk();
+    // An app's display name as every view shows it, for the talk that finds apps by name.
+    AppTalk::NameOf appName() const;
 
     AppServices& app;
     AppModel& model;
@@ -50,8 +54,7 @@ struct DashboardParts {
     platform::Defaults& defaults;
     const Settings& settings;
     Inventory& inventory;
-    platform::PortalColorScheme scheme;
-    Theme theme;
+    Theme theme;  // over the app's one colour scheme
     platform::native::BootAlarms alarms;
     MascotActBus acts;
     Reaction reaction;
@@ -66,6 +69,9 @@ struct DashboardParts {
     SocialTalk social;  // nothing to say until the talk about friends comes
     TalkEngine talk;
     WeekdayWords weekdays;  // over the app's deck, made in the constructor
+    // The weekday lines said lately, kept for the run: a header built anew does not repeat them.
+    SaidLately weekdaySaid{HeaderTalk::weekdaySaidKept};
+    HeaderNotices notices;  // the bubble's notices in the notices' voice
     ComputerTalk mac;
     HideAndSeek game;
     platform::native::PortalMotion motion;

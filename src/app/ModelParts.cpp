@@ -2,7 +2,6 @@
 
 #include "activity/KeyStore.h"
 #include "economy/Inventory.h"
-#include "sound/Chimes.h"
 #include "text/Words.h"
 #include "watchers/FlashGuard.h"
 
@@ -26,16 +25,15 @@ ModelParts::ModelParts(const Services& s)
       heartbeat({muting, permissions, session, reminders, rhythm, commit, screen, watchers, payouts, queue, mascot},
                 s.clock, s.input, s.monitor, s.store, s.defaults, s.random, s.settings, s.inventory, s.menuBarPress,
                 s.lidWatch, s.appActive),
-      words(s.words), nightWatch(s.nightWatch), updateWatch(s.updateWatch), displayWatch(s.displayWatch),
+      dealer(s.dealer), nightWatch(s.nightWatch), updateWatch(s.updateWatch), displayWatch(s.displayWatch),
       computerNews({.clock = s.clock, .displays = s.displayWatch, .nights = s.nightWatch, .updates = s.updateWatch,
-               .sound = &s.soundWatch}),
+                    .sound = &s.soundWatch, .sleepWindow = [this] { return rhythm.sleepWindow(); }}),
       ownAppId(s.ownAppId), model(*this, s.clock, s.defaults, s.settings, s.store, s.news, s.typingSounds)
 {
     const auto send = [this](const Nudge& nudge) { queue.send(nudge); };
     QObject::connect(&commit, &DayCommit::nudge, &model, send);
     QObject::connect(&screen, &ScreenCare::nudge, &model, send);
     s.inventory.setStore(&s.store);
-    s.chimes.setModel(&model);
 }
 
 ModelParts::~ModelParts() = default;

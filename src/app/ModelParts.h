@@ -20,6 +20,7 @@
 #include <functional>
 
 class Chimes;
+class DeckDealer;
 class DeviceWatch;
 class DisplayWatch;
 class NightWatch;
@@ -67,7 +68,6 @@ public:
         ScreenBrightness& brightness;
         Inventory& inventory;
         TypingSounds& typingSounds;
-        Chimes& chimes;
         SystemSounds& systemSounds;
         MenuBarPress& menuBarPress;
         MascotNews& news;
@@ -90,6 +90,7 @@ public:
         SystemUpdateWatch* updateWatch = nullptr;  // the system's updates, started with the nights
         DisplayWatch* displayWatch = nullptr;      // the displays, started with the model when given
         const platform::ColorScheme* colorScheme = nullptr;  // light or dark for the pictures; none: light
+        DeckDealer* dealer = nullptr;              // deals the phrase deck; started with the model when given
     };
 
     explicit ModelParts(const Services& services);
@@ -111,7 +112,7 @@ public:
     NudgeGate gate;
     NotificationQueue queue;
     Heartbeat heartbeat;
-    Words& words;     // the phrase deck, started with the model
+    DeckDealer* dealer;  // deals the phrase deck, started with the model
     NightWatch* nightWatch;
     SystemUpdateWatch* updateWatch;
     DisplayWatch* displayWatch;

@@ -67,13 +67,13 @@ void VantelApp::build()
     m_parts = std::make_unique<ModelParts>(ModelParts::Services{
         .clock = *m_clock, .random = *m_random, .defaults = *m_defaults, .settings = *m_settings,
         .notifications = *m_notifications, .notifier = s.notifier, .loginItem = *m_loginItem,
-        .brightness = s.brightness, .inventory = *m_inventory, .typingSounds = s.typingSounds, .chimes = s.chimes,
+        .brightness = s.brightness, .inventory = *m_inventory, .typingSounds = s.typingSounds,
         .systemSounds = s.systemSounds, .menuBarPress = s.menuBarPress, .news = s.news, .memory = s.memory,
         .feelings = s.feelings, .words = s.words, .workdayOnly = s.workdayOnly, .soundWatch = s.soundWatch, .lidWatch = s.lidWatch,
         .dimmer = s.dimmer, .flashGuard = s.flashGuard, .store = s.store, .monitor = s.monitor, .input = s.input,
         .appActive = &AppServices::appInFront, .deviceWatch = &s.deviceWatch,
         .nightWatch = &s.nightWatch, .updateWatch = &s.updateWatch, .displayWatch = &s.displayWatch,
-        .colorScheme = &s.colorScheme});
+        .colorScheme = &s.colorScheme, .dealer = &s.dealer});
     m_model = &m_parts->model;
     s.watchDesktop(*m_parts);
     // Written to disk before the computer sleeps, not on the next turn of the loop.
@@ -140,7 +140,7 @@ void VantelApp::finishLaunching()
 
     AppServices& s = *m_services;
     m_menuBarItem = std::make_unique<MenuBarItem>(MenuBarItem::Services{
-        .model = *m_model, .defaults = *m_defaults, .clock = *m_clock, .scheme = m_dashboardParts->scheme,
+        .model = *m_model, .defaults = *m_defaults, .clock = *m_clock, .scheme = s.colorScheme,
         .motion = m_dashboardParts->motion, .press = s.menuBarPress, .opener = *m_opener,
         .translations = s.translations, .words = s.words, .makePanel = [this] { return makePanel(); }});
     connect(m_menuBarItem.get(), &MenuBarItem::quitRequested, this, &VantelApp::quitForReal);

@@ -64,6 +64,8 @@ private:
     std::unique_ptr<platform::SingleInstance> m_instance;
     std::unique_ptr<Inventory> m_inventory;
     std::unique_ptr<Settings> m_settings;
+    // The parts, the dashboard's parts and the tray hold references into the services and are
+    // declared after them, so that they go first; the services stop the capture before the rest.
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<ModelParts> m_parts;
     AppModel* m_model = nullptr;

@@ -137,9 +137,10 @@ Fmt chartFmt(const InterfaceText& texts)
 
 } // namespace
 
-ActivityChart::ActivityChart(const Theme& theme, InterfaceText texts, QList<ActivityBucket> buckets, QString title,
-                             std::optional<int> currentIndex, qint64 activeScale, QWidget* parent)
-    : ThemedWidget(theme, parent), m_texts(std::move(texts)), m_activeScale(activeScale)
+ActivityChart::ActivityChart(const Theme& theme, InterfaceText texts, const AppInfo& apps,
+                             QList<ActivityBucket> buckets, QString title, std::optional<int> currentIndex,
+                             qint64 activeScale, QWidget* parent)
+    : ThemedWidget(theme, parent), m_texts(std::move(texts)), m_apps(apps), m_activeScale(activeScale)
 {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -276,7 +277,7 @@ void ActivityChart::placeTooltip()
         return;
     }
     const bool tracksApps = m_texts.defaults().get(platform::keys::tracksApps);
-    m_tooltip = new ActivityTooltip(theme(), m_texts, m_buckets[*m_hovered], tracksApps);
+    m_tooltip = new ActivityTooltip(theme(), m_texts, m_apps, m_buckets[*m_hovered], tracksApps);
     m_tooltipLayout->addWidget(m_tooltip);
     const QSize card = m_overlay->cardSize();
     const auto geometry = Look::geometry(m_plot->size(), m_buckets.size());

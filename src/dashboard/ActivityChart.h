@@ -6,6 +6,7 @@
 #include <optional>
 
 class ActivityTooltip;
+class AppInfo;
 class ChartOverlay;
 class QVariantAnimation;
 class QVBoxLayout;
@@ -16,8 +17,9 @@ class TextLine;
 // the computer below it. Hovering a column emphasises it, fades the totals out and shows its card.
 class ActivityChart final : public ThemedWidget {
 public:
-    ActivityChart(const Theme& theme, InterfaceText texts, QList<ActivityBucket> buckets, QString title,
-                  std::optional<int> currentIndex, qint64 activeScale, QWidget* parent = nullptr);
+    // The hovered column's card names its apps through `apps`, which outlives the chart.
+    ActivityChart(const Theme& theme, InterfaceText texts, const AppInfo& apps, QList<ActivityBucket> buckets,
+                  QString title, std::optional<int> currentIndex, qint64 activeScale, QWidget* parent = nullptr);
     ~ActivityChart() override;
 
     void set(QList<ActivityBucket> buckets, QString title, std::optional<int> currentIndex, qint64 activeScale);
@@ -53,6 +55,7 @@ private:
     void placeTooltip();
 
     InterfaceText m_texts;
+    const AppInfo& m_apps;
     QList<ActivityBucket> m_buckets;
     std::optional<int> m_currentIndex;
     qint64 m_activeScale;

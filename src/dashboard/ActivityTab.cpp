@@ -93,7 +93,7 @@ ActivityTab::ActivityTab(const Theme& theme, Services services, QWidget* parent)
     auto* stack = new QVBoxLayout(body);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(20);
-    m_chart = new ActivityChart(theme, m_s.texts, {}, {}, std::nullopt, 3600);
+    m_chart = new ActivityChart(theme, m_s.texts, m_s.apps, {}, {}, std::nullopt, 3600);
     m_chart->setMinimumHeight(180 + 40);  // the plot at least 180 under its header row
     stack->addWidget(m_chart, 1);
     stack->addWidget(new Hairline(theme));
@@ -183,7 +183,8 @@ void ActivityTab::rebuildCells(const DayRecord& day)
         }
         case ActivityTabLook::Cell::Kind::favouriteApp:
             widget = new FavoriteAppCell(theme(), day,
-                                         FavoriteAppCell::Texts{*m_fmt, [this](const Phrase& p) { return say(p); }});
+                                         FavoriteAppCell::Texts{*m_fmt, [this](const Phrase& p) { return say(p); },
+                                                                m_s.apps});
             break;
         }
         if (!widget)

@@ -14,6 +14,7 @@
 #include <memory>
 
 class ActivityChart;
+class AppInfo;
 class Fmt;
 class ChipPicker;
 class KeyStore;
@@ -37,6 +38,7 @@ public:
         const platform::Clock& clock;
         // Outlives the tab (the window's), so a card the tab opens may keep using it.
         const InterfaceText& texts;
+        const AppInfo& apps;  // the apps' names and icons; outlives the tab
         ModalPresenter* modals = nullptr;
         PressSound::Player sound;
         QStringList arguments;  // the process's command line

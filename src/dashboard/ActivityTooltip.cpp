@@ -112,8 +112,8 @@ QString ActivityTooltip::appName(const QString& name)
     return icu_bridge::lowerName(name);
 }
 
-ActivityTooltip::ActivityTooltip(const Theme& theme, InterfaceText texts, const ActivityBucket& bucket,
-                                 bool tracksApps, QWidget* parent)
+ActivityTooltip::ActivityTooltip(const Theme& theme, InterfaceText texts, const AppInfo& appInfo,
+                                 const ActivityBucket& bucket, bool tracksApps, QWidget* parent)
     : ThemedWidget(theme, parent), m_texts(std::move(texts))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -169,7 +169,7 @@ ActivityTooltip::ActivityTooltip(const Theme& theme, InterfaceText texts, const 
                             Qt::AlignRight);
         for (qsizetype i = 0; i < std::min<qsizetype>(bucket.apps.size(), listedApps); ++i) {
             const ActivityBucket::AppSlice& slice = bucket.apps[i];
-            const AppInfo::Info info = AppInfo::lookup(slice.id);
+            const AppInfo::Info info = appInfo.lookup(slice.id);
             // Names come from desktop files: drawn as plain text, one line, at most 130 px.
             auto* label = new TextLine(theme, appName(info.name), Fonts::ui(12.5, QFont::Medium), &Palette::text);
             label->setMaximumWidth(130);

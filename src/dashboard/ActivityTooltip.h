@@ -3,6 +3,7 @@
 #include "ui/InterfaceText.h"
 #include "ui/ThemedWidget.h"
 
+class AppInfo;
 class QPainter;
 class QPainterPath;
 
@@ -26,8 +27,8 @@ protected:
 // time, clicks, mouse movement and brightness, and up to four apps.
 class ActivityTooltip final : public ThemedWidget {
 public:
-    ActivityTooltip(const Theme& theme, InterfaceText texts, const ActivityBucket& bucket, bool tracksApps,
-                    QWidget* parent = nullptr);
+    ActivityTooltip(const Theme& theme, InterfaceText texts, const AppInfo& apps, const ActivityBucket& bucket,
+                    bool tracksApps, QWidget* parent = nullptr);
 
     // Whether a bucket counts as active: presses, clicks or time at the computer (pointer
     // movement alone does not).

@@ -46,7 +46,7 @@ QList<AppListModel::Row> AppListModel::rows(const QHash<QString, qint64>& presse
     scale = std::max<qint64>(scale, 1);
     QList<Row> list;
     for (const QString& id : ids) {
-        const AppInfo::Info info = AppInfo::lookup(id);
+        const AppInfo::Info info = texts.apps.lookup(id);
         Row row;
         row.id = id;
         row.name = Talk::Facts::Sources::lowerName(info.name);

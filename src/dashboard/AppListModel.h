@@ -6,13 +6,14 @@
 #include <QList>
 #include <QString>
 
+class AppInfo;
 class Fmt;
 class Translations;
 class Words;
 
 // The rows of a list of apps the user worked in, from finished totals: more presses first, then
 // more seconds, then the id; our own app left out; at most `limit` rows. Main thread (it names
-// the apps through AppInfo).
+// the apps through the texts' AppInfo).
 class AppListModel {
 public:
     struct Row {
@@ -30,6 +31,7 @@ public:
         Translations& translations;
         Words& words;
         Language language;  // the interface's
+        const AppInfo& apps;  // the apps' names and icons
     };
 
     // The ids shown, in order.

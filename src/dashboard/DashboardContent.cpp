@@ -113,14 +113,14 @@ void DashboardContent::buildTabArea()
     switch (m_tab) {
     case DashboardTab::activity:
         m_body = new ActivityTab(s.theme,
-                                 ActivityTab::Services{s.model.store(), s.clock, m_texts, m_modals, s.sound,
+                                 ActivityTab::Services{s.model.store(), s.clock, m_texts, s.apps, m_modals, s.sound,
                                                        QCoreApplication::arguments(), {}},
                                  m_tabArea);
         break;
     case DashboardTab::keys:
         m_body = new KeysTab(s.theme,
                              KeysTab::Services{s.model.store(), s.defaults, s.clock, s.translations, s.words,
-                                               s.keyNames, s.keyLayout, m_modals, s.game, s.sound, {}},
+                                               s.apps, s.keyNames, s.keyLayout, m_modals, s.game, s.sound, {}},
                              m_tabArea);
         break;
     case DashboardTab::time:

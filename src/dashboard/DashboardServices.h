@@ -1,9 +1,11 @@
 #pragma once
+#include "dashboard/HeaderSources.h"
 #include "mascot/MascotState.h"
 #include "ui/PressSound.h"
 
 #include <functional>
 
+class AppInfo;
 class AppModel;
 class DashboardHeader;
 class Duels;
@@ -33,6 +35,7 @@ struct DashboardServices {
     Translations& translations;
     Words& words;
     const Settings& settings;
+    const AppInfo& apps;       // every app's name and icon
     PressSound::Player sound;  // the interface sounds
     // The mascot's mind for one build of the header, owned by `parent`; none in views built alone.
     std::function<DashboardHeader*(QObject* parent)> makeHeader;
@@ -49,4 +52,6 @@ struct DashboardServices {
     const platform::KeyLayout* keyLayout = nullptr;
     // The app's own updates, for the callout over the settings button; none in views built alone.
     Updates* updates = nullptr;
+    // What the header row reads of the model beside its mind.
+    HeaderSources header = {};
 };

@@ -16,7 +16,8 @@
 
 FavoriteAppCell::TopApps::TopApps(const Theme& theme, const QList<FavoriteApps::Ranked>& apps, const Texts& texts,
                                   QWidget* parent)
-    : ThemedWidget(theme, parent), m_rows(FavoriteApps::rows(FavoriteApps::top(apps), texts.fmt, texts.say))
+    : ThemedWidget(theme, parent),
+      m_rows(FavoriteApps::rows(texts.apps, FavoriteApps::top(apps), texts.fmt, texts.say))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -79,8 +80,8 @@ void FavoriteAppCell::fill()
         auto* row = new QHBoxLayout(m_value);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
-        row->addWidget(new Picture(AppInfo::lookup(id).icon, 17, m_value), 0, Qt::AlignVCenter);
-        m_name = new TextLine(theme(), FavoriteApps::name(id), font, &Palette::text, m_value);
+        row->addWidget(new Picture(m_texts.apps.lookup(id).icon, 17, m_value), 0, Qt::AlignVCenter);
+        m_name = new TextLine(theme(), FavoriteApps::name(m_texts.apps, id), font, &Palette::text, m_value);
         m_name->setMinimumWidth(0);
         m_name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         row->addWidget(m_name, 1, Qt::AlignVCenter);

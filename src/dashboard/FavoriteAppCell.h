@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class AppInfo;
 class Fmt;
 class Phrase;
 class TextLine;
@@ -19,6 +20,7 @@ public:
     struct Texts {
         const Fmt& fmt;
         std::function<QString(const Phrase&)> say;  // an interface text in the interface language
+        const AppInfo& apps;                        // the apps' names and icons
     };
 
     // The day's top apps with their time in front and presses, the card over the cell.

@@ -45,18 +45,18 @@ QList<FavoriteApps::Ranked> FavoriteApps::top(const QList<Ranked>& ranked)
     return ranked.mid(0, topCount);
 }
 
-QString FavoriteApps::name(const QString& id)
+QString FavoriteApps::name(const AppInfo& info, const QString& id)
 {
-    return icu_bridge::lowerName(AppInfo::lookup(id).name);
+    return icu_bridge::lowerName(info.lookup(id).name);
 }
 
-QList<FavoriteApps::Row> FavoriteApps::rows(const QList<Ranked>& apps, const Fmt& fmt,
+QList<FavoriteApps::Row> FavoriteApps::rows(const AppInfo& appInfo, const QList<Ranked>& apps, const Fmt& fmt,
                                             const std::function<QString(const Phrase&)>& say)
 {
     QList<Row> rows;
     for (qsizetype i = 0; i < apps.size(); ++i) {
         const Ranked& app = apps[i];
-        const AppInfo::Info info = AppInfo::lookup(app.id);
+        const AppInfo::Info info = appInfo.lookup(app.id);
         rows.append({fmt.integer(i + 1), app.id, icu_bridge::lowerName(info.name), info.icon,
                      fmt.duration(app.seconds / 60), say(Phrase::of(fmt.integer(app.presses), " keys")), i == 0});
     }

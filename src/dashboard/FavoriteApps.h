@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class AppInfo;
 struct DayRecord;
 class Fmt;
 class Phrase;
@@ -37,8 +38,9 @@ inline constexpr int topCount = 5;
 QList<Ranked> ranked(const DayRecord& day);
 // The first five of a ranking.
 QList<Ranked> top(const QList<Ranked>& ranked);
-// The name an app is shown under in the dashboard's lists. Main thread (it asks AppInfo).
-QString name(const QString& id);
-QList<Row> rows(const QList<Ranked>& apps, const Fmt& fmt, const std::function<QString(const Phrase&)>& say);
+// The name an app is shown under in the dashboard's lists. Main thread (it asks `info`).
+QString name(const AppInfo& info, const QString& id);
+QList<Row> rows(const AppInfo& info, const QList<Ranked>& apps, const Fmt& fmt,
+                const std::function<QString(const Phrase&)>& say);
 
 } // namespace FavoriteApps

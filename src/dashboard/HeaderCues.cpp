@@ -2,23 +2,13 @@
 // changes elsewhere in the app and the remark on a screenshot.
 #include "dashboard/DashboardHeader.h"
 
-#include "activity/KeyStore.h"
-#include "app/AppModel.h"
-#include "dashboard/HeaderParts.h"
 #include "dashboard/HeaderWatches.h"
 #include "economy/MascotAct.h"
-#include "mascot/MascotActBus.h"
 #include "friends/Friends.h"
 #include "games/HideAndSeek.h"
-#include "mascot/HeaderLooks.h"
-#include "mascot/MascotNews.h"
-#include "mascot/ShotWords.h"
 #include "platform/Alarm.h"
 #include "platform/Clock.h"
-#include "platform/Defaults.h"
-#include "talk/Reaction.h"
 #include "ui/ModalPresenter.h"
-#include "watchers/DeviceWatch.h"
 
 void DashboardHeader::later(int ms, std::function<void()> step)
 {
@@ -60,7 +50,7 @@ void DashboardHeader::pointerOver(bool over)
 void DashboardHeader::mascotClicked(const MascotState& state, bool away)
 {
     setHint(false);
-    if (away || s.hideAndSeek.phase() != HideAndSeek::Phase::idle)
+    if (away || s.game.phase() != HideAndSeek::Phase::idle)
         return;
     talk(state);
 }
@@ -71,22 +61,20 @@ void DashboardHeader::watch()
         m_watches = std::make_unique<HeaderWatches>(HeaderWatches::Actions{
             .cue = [this](const QString& cue) { speakUp(cue); },
             // The new character's hello waits in the kept slot for the next "game" cue.
-            .newCharacter = [this](MascotCharacter character) { s.reaction.keep(s.reaction.hello(character)); },
+            .newCharacter = [this](MascotCharacter character) { m_talk.newCharacter(character); },
             .silenced =
                 [this] {
                     setHint(false);
-                    Mascot::play(MascotAct::mmph, s.acts, std::nullopt, false);
-                    say(m_parts->shush.muffled());
+                    play(MascotAct::mmph, false);
+                    say(m_talk.muffled());
                 },
             .unsilenced = [this] { later(1000, [this] { speakUp(QStringLiteral("unmuted")); }); },
             .newsCame = [this] { later(1200, [this] { speakUp(QStringLiteral("news")); }); },
         });
         auto again = [this] { look(); };
-        connect(&s.model, &AppModel::changed, this, again);
-        connect(&s.model.store(), &KeyStore::changed, this, again);
-        connect(&s.news, &MascotNews::changed, this, again);
-        connect(&s.defaults, &platform::Defaults::changed, this, again);
-        connect(&s.hideAndSeek, &HideAndSeek::changed, this, again);
+        if (s.changes)
+            s.changes(this, again);
+        connect(&s.game, &HideAndSeek::changed, this, again);
         if (s.friends)
             connect(s.friends, &Friends::tripChanged, this, again);
         if (m_modals)
@@ -101,27 +89,21 @@ void DashboardHeader::look()
     if (!m_watches)
         return;
     const QDateTime now = s.clock.now();
-    const MascotState state = stateAt(now);
+    const HeaderTalk::Waiting waiting = m_talk.waiting(now);
     HeaderWatches::Seen seen;
-    seen.moodCue = cue(state);
+    seen.moodCue = HeaderTalk::cue(m_talk.stateAt(now));
     seen.mascot = mascot();
     seen.noModal = !m_modals || !m_modals->modal();
-    seen.muted = HeaderLooks::silenced(s.model.mutedUntil(), now);
-    if (const auto& back = s.model.returned())
-        seen.returned = back->at;
-    seen.dimNote = s.model.dimNote().has_value();
-    seen.flashNote = s.model.flashNote().has_value();
-    if (const auto& news = s.model.soundNews())
-        seen.sound = news->at;
-    if (const auto& news = s.model.lidNews())
-        seen.lid = news->at;
-    if (s.computerNewsAt)
-        seen.mac = s.computerNewsAt();
-    if (const auto& news = s.model.store().speedNews())
-        seen.speed = news->at;
-    if (s.deviceWatch && s.deviceWatch->news())
-        seen.device = s.deviceWatch->news()->at;
-    seen.news = s.news.latest();
+    seen.muted = waiting.muted;
+    seen.returned = waiting.returned;
+    seen.dimNote = waiting.dimNote;
+    seen.flashNote = waiting.flashNote;
+    seen.sound = waiting.sound;
+    seen.lid = waiting.lid;
+    seen.mac = waiting.computer;
+    seen.speed = waiting.speed;
+    seen.device = waiting.device;
+    seen.news = waiting.news;
     m_watches->see(seen, m_appearsActive);
 }
 
@@ -135,5 +117,5 @@ void DashboardHeader::screenshotTaken()
     if (m_snappedSaid.msecsTo(now) <= qint64(snappedEvery * 1000))
         return;
     m_snappedSaid = now;
-    later(2500, [this] { s.news.tell(QStringLiteral("snapped"), 60, ShotWords::snapped(s.words, s.defaults)); });
+    later(2500, [this] { m_talk.snapped(); });
 }

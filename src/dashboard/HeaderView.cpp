@@ -1,7 +1,5 @@
 #include "dashboard/HeaderView.h"
 
-#include "activity/KeyStore.h"
-#include "app/AppModel.h"
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/HintBubble.h"
 #include "dashboard/SettingsAttention.h"
@@ -168,7 +166,7 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     });
     m_capsule = new SilenceCapsule(s.theme, s.sound, this);
     connect(m_capsule, &QAbstractButton::clicked, this, [this] {
-        s.model.endMute();
+        s.header.endMute();
         if (s.sound)
             s.sound(Chime::switchOn);
     });
@@ -221,7 +219,7 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
         connect(m_header, &DashboardHeader::hintChanged, this, &HeaderView::showBubble);
     }
     auto again = [this] { refresh(); };
-    connect(&s.model, &AppModel::changed, this, again);
+    s.header.changes(this, again);
     connect(&s.defaults, &platform::Defaults::changed, this, again);
     if (s.game)
         connect(s.game, &HideAndSeek::changed, this, again);
@@ -268,7 +266,7 @@ QString HeaderView::headingText() const
 
 MascotState HeaderView::state() const
 {
-    return s.model.mascotNow(s.clock.now(), s.model.store().streak());
+    return s.header.state(s.clock.now());
 }
 
 HeaderLooks::Round HeaderView::round() const
@@ -324,10 +322,11 @@ void HeaderView::refresh()
                !m_strip);
 
     // The silence capsule and the silence button.
-    const bool silenced = HeaderLooks::silenced(s.model.mutedUntil(), now);
+    const auto mutedUntil = s.header.mutedUntil();
+    const bool silenced = HeaderLooks::silenced(mutedUntil, now);
     if (silenced) {
         QStringList parts;
-        for (const Phrase& part : HeaderLooks::capsule(HeaderLooks::shortTime(*s.model.mutedUntil(), language),
+        for (const Phrase& part : HeaderLooks::capsule(HeaderLooks::shortTime(*mutedUntil, language),
                                                                s.friends ? int(s.friends->waiting().size()) : 0))
             parts << m_texts(part);
         m_capsule->setText(parts.join(QStringLiteral(" · ")));

@@ -363,7 +363,7 @@ void KeysTab::openApps()
     const QList<DayPoint> points = m_data.points;
     AppsSection::Services services{m_s.defaults,
                                    AppListModel::Texts{*m_fmt, m_s.translations, m_s.words,
-                                                       Language::interface(m_s.defaults)},
+                                                       Language::interface(m_s.defaults), m_s.apps},
                                    [this](const Phrase& p) { return say(p); }, m_s.sound};
     m_s.modals->setModal(ModalPresenter::Modal{
         KeysFigures::appsTitle(m_range, [this](const Phrase& p) { return say(p); }), 760,

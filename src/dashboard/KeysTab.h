@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+class AppInfo;
 class ChipPicker;
 class Fmt;
 class HideAndSeek;
@@ -38,6 +39,7 @@ public:
         const platform::Clock& clock;
         Translations& translations;
         Words& words;
+        const AppInfo& apps;                          // the apps' names and icons; outlives the tab
         const KeyNames* names = nullptr;              // none: keys named without a layout
         const platform::KeyLayout* layout = nullptr;  // none: the ANSI board
         ModalPresenter* modals = nullptr;

@@ -421,7 +421,7 @@ QWidget* build(const Sources& sources, const Theme& theme, int goal, const std::
         if (!tops.apps.isEmpty()) {
             auto* apps = block("Top apps");
             for (const auto& [id, count] : tops.apps) {
-                const AppInfo::Info info = AppInfo::lookup(id);
+                const AppInfo::Info info = sources.apps.lookup(id);
                 // The app's own case rules, exempt from the card's lower-casing.
                 auto* appName = new TextLine(theme, icu_bridge::lowerName(info.name), Fonts::ui(13, QFont::Medium), &Palette::text);
                 line(apps, {new Picture(info.icon, 22), appName}, count, 8);

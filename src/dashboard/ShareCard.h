@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class AppInfo;
 class Inventory;
 class KeyNames;
 class KeyStore;
@@ -44,6 +45,7 @@ struct Sources {
     Translations& translations;
     Words& words;
     const KeyNames& keyNames;
+    const AppInfo& apps;         // the top apps' names and icons
     const Inventory& inventory;  // what the mascot wears and the moves owned
     platform::Random& random;
     MascotActBus* acts = nullptr;  // the live mascots; none: no move is played

@@ -17,7 +17,8 @@ target_sources(vantel_ui PRIVATE
 # Dashboard logic that needs no widgets: key names and the keyboard shapes, the mascot header.
 target_sources(vantel_core PRIVATE
   dashboard/Keyboard.h dashboard/Keyboard.cpp
-  dashboard/DashboardHeader.h dashboard/DashboardHeader.cpp dashboard/HeaderParts.h dashboard/SpeakUp.cpp
+  dashboard/DashboardHeader.h dashboard/DashboardHeader.cpp dashboard/SpeakUp.cpp
+  dashboard/HeaderNotices.h dashboard/HeaderNotices.cpp dashboard/HeaderSources.h
 )
 # What the header row, the silence menu, the tiredness capsule, the window and the typing card show.
 target_sources(vantel_core PRIVATE

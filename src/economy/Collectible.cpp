@@ -205,21 +205,3 @@ QByteArray Collectible::catalog()
     // QJsonObject keeps its members sorted by key, as the document wants them.
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
-
-namespace {
-QList<Collectible>& catalogue()
-{
-    static QList<Collectible> list;
-    return list;
-}
-} // namespace
-
-const QList<Collectible>& Collectible::all()
-{
-    return catalogue();
-}
-
-void Collectible::setAll(QList<Collectible> items)
-{
-    catalogue() = std::move(items);
-}

@@ -43,10 +43,6 @@ public:
     // The whole catalogue of collectibles as one JSON document (pretty-printed, keys sorted).
     static QByteArray catalog();
 
-    // Every collectible of the catalogue, in order; the catalogue fills it as it is written.
-    static const QList<Collectible>& all();
-    static void setAll(QList<Collectible> items);
-
 private:
     Payload m_payload;
 };

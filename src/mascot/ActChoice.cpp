@@ -214,8 +214,8 @@ std::optional<MascotAct> MascotBrain::pick(const Options& options, platform::Ran
 void MascotBrain::requestEntrance(const MascotState& state)
 {
     if (const auto chosen = pick(entranceOptions(state), m_random)) {
-        requested = chosen;
-        showsOffNext = isEntrance(*chosen);
+        m_requested = chosen;
+        m_showsOffNext = isEntrance(*chosen);
     }
 }
 
@@ -248,7 +248,7 @@ MascotBrain::Options MascotBrain::entranceOptions(const MascotState& state) cons
     for (const QVariant& name : m_defaults.get(platform::keys::mascotRecentEntrances))
         if (const auto act = name.typeId() == QMetaType::QString ? Mascot::actFromRaw(name.toString()) : std::nullopt)
             avoid.push_back(*act);
-    const auto recentActs = recent.view();
+    const auto recentActs = m_recent.view();
     avoid.insert(avoid.end(), recentActs.begin(), recentActs.end());
 
     return freshened(std::move(list), avoid, m_seen);

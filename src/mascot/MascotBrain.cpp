@@ -23,6 +23,19 @@ MascotBrain::MascotBrain(const Services& services)
 {
 }
 
+void MascotBrain::ask(MascotAct act, bool interrupt)
+{
+    m_requested = act;
+    if (interrupt && !(m_act && m_act->kind == act))
+        m_act.reset();
+}
+
+void MascotBrain::stop()
+{
+    m_act.reset();
+    m_requested.reset();
+}
+
 double MascotBrain::uniform(double low, double high)
 {
     return low + (high - low) * m_random.unit();
@@ -104,26 +117,26 @@ double attentionOf(const MascotState& state)
 MascotPose MascotBrain::pose(const MascotState& state, double t, std::optional<MascotPoint> pointer, double size)
 {
     // A first tick or a long gap counts as half a second; a clock set back as no time at all.
-    const double dt = std::clamp(t - lastTime, 0.0, 0.5);
-    if (t < lastTime)
-        moveTimesBy(t - lastTime);
-    lastTime = t;
+    const double dt = std::clamp(t - m_lastTime, 0.0, 0.5);
+    if (t < m_lastTime)
+        moveTimesBy(t - m_lastTime);
+    m_lastTime = t;
 
     MascotPose p = MascotPose::resting(state);
     const MascotPose atRest = p;
 
     // A change of mood: the act that marks it waits for the running act to end; without one, the
     // next idle act comes sooner.
-    if (lastState) {
+    if (m_lastState) {
         std::optional<MascotAct> marking;
-        if (!onStage)
-            marking = transition(*lastState, state, m_inventory, m_random);
+        if (!m_onStage)
+            marking = transition(*m_lastState, state, m_inventory, m_random);
         if (marking && isUsable(*marking, m_inventory))
-            pendingTransition = marking;
-        else if (lastState->mood != state.mood && !act)
-            nextAct = std::min(nextAct, t + 0.6);
+            m_pendingTransition = marking;
+        else if (m_lastState->mood != state.mood && !m_act)
+            m_nextAct = std::min(m_nextAct, t + 0.6);
     }
-    lastState = state;
+    m_lastState = state;
 
     // The pointer.
     double r = std::numeric_limits<double>::infinity(), v = 0;
@@ -132,12 +145,12 @@ MascotPose MascotBrain::pose(const MascotState& state, double t, std::optional<M
         r = std::hypot(pointer->x, pointer->y);
         if (r > 1)
             pull = *pointer * (std::min(r / 190, 1.0) / r);
-        if (lastPointer && dt > 0) {
-            v = length(*pointer - *lastPointer) / dt;
+        if (m_lastPointer && dt > 0) {
+            v = length(*pointer - *m_lastPointer) / dt;
             if (v > 5)
-                pointerMoved = t;
+                m_pointerMoved = t;
         }
-        lastPointer = pointer;
+        m_lastPointer = pointer;
     }
 
     const double attention = attentionOf(state);
@@ -146,60 +159,60 @@ MascotPose MascotBrain::pose(const MascotState& state, double t, std::optional<M
         target.y = 0.75;  // eyes on the keys
 
     // A wandering glance now and then while the pointer rests.
-    if (wander && wander->until <= t)
-        wander.reset();
-    if (state.mood != Mood::sleeping && !wander && !act && nextWander <= t && t - pointerMoved > 1.5) {
+    if (m_wander && m_wander->until <= t)
+        m_wander.reset();
+    if (state.mood != Mood::sleeping && !m_wander && !m_act && m_nextWander <= t && t - m_pointerMoved > 1.5) {
         if (m_random.chance(0.6)) {
             const double x = uniform(-0.6, 0.6), y = uniform(-0.5, 0.3);
-            wander = Wander{{x, y}, t + uniform(0.5, 1.1)};
+            m_wander = Wander{{x, y}, t + uniform(0.5, 1.1)};
         }
-        nextWander = t + uniform(1.4, 3.8);
+        m_nextWander = t + uniform(1.4, 3.8);
     }
-    if (wander)
-        target = target * 0.3 + wander->look * attention;
+    if (m_wander)
+        target = target * 0.3 + m_wander->look * attention;
 
-    if (!act) {
-        if (const auto asked = requested ? requested : pendingTransition) {
-            requested.reset();
-            pendingTransition.reset();
+    if (!m_act) {
+        if (const auto asked = m_requested ? m_requested : m_pendingTransition) {
+            m_requested.reset();
+            m_pendingTransition.reset();
             start(*asked, t, false);
-            actIsIdle = false;
-        } else if (!onStage && nextAct <= t) {
+            m_actIsIdle = false;
+        } else if (!m_onStage && m_nextAct <= t) {
             chooseIdle(state, t);
-            actIsIdle = act.has_value();
+            m_actIsIdle = m_act.has_value();
         }
     }
 
     double q = 0;
-    if (act) {
-        q = std::max((t - act->start) / act->length, 0.0);
+    if (m_act) {
+        q = std::max((t - m_act->start) / m_act->length, 0.0);
         if (q >= 1) {
-            act.reset();
-            const Pause pause = showsOffNext ? Pause{0.8, 1.8} : rest(state, t);  // after an entrance: soon
-            nextAct = t + uniform(pause.low, pause.high);
+            m_act.reset();
+            const Pause pause = m_showsOffNext ? Pause{0.8, 1.8} : rest(state, t);  // after an entrance: soon
+            m_nextAct = t + uniform(pause.low, pause.high);
         } else {
-            target = actGaze(*act, q, target);
+            target = actGaze(*m_act, q, target);
         }
     }
 
     // The eyes ease toward their target; the body leans a little after them.
     const double k = 1 - std::exp(-7 * dt);
-    gaze = gaze + (target - gaze) * k;
-    p.look = gaze;
-    p.lean = atRest.lean + 9 * gaze.x;
-    p.shift = {atRest.shift.x + 3.6 * gaze.x, atRest.shift.y + 1.8 * gaze.y};
+    m_gaze = m_gaze + (target - m_gaze) * k;
+    p.look = m_gaze;
+    p.lean = atRest.lean + 9 * m_gaze.x;
+    p.shift = {atRest.shift.x + 3.6 * m_gaze.x, atRest.shift.y + 1.8 * m_gaze.y};
 
     // A fast flick startles a mascot that is fresh enough to notice.
     if (v > 2200 && (state.mood == Mood::calm || state.mood == Mood::typing) && state.fatigue < 0.75)
-        startled = t;
-    const double sinceStartle = t - startled;
+        m_startled = t;
+    const double sinceStartle = t - m_startled;
     const double u = sinceStartle >= 0 && sinceStartle < 0.8 ? std::sin(pi * sinceStartle / 0.8) : 0;
     p.brows = atRest.brows + 0.9 * u;
     p.lids = atRest.lids - 0.25 * u;
     p.mouthOpen = std::max(atRest.mouthOpen, 0.28 * u);
 
-    if (act)
-        face(*act, q, p);
+    if (m_act)
+        face(*m_act, q, p);
 
     // The pointer up close.
     const bool near = r < 0.42 * size;
@@ -209,7 +222,7 @@ MascotPose MascotBrain::pose(const MascotState& state, double t, std::optional<M
         p.smile = std::min(p.smile, -0.4);
     };
     bool reacted = false;
-    isTickled = false;
+    m_isTickled = false;
     if (state.mood == Mood::sleeping) {
         // asleep: the pointer goes unnoticed
     } else if (state.muted || state.sulking > 0) {
@@ -234,7 +247,7 @@ MascotPose MascotBrain::pose(const MascotState& state, double t, std::optional<M
         p.eyes = Eyes::happy;  // tickled
         p.smile = 1.0;
         p.mouthOpen = std::max(p.mouthOpen, 0.35);
-        isTickled = true;
+        m_isTickled = true;
         reacted = true;
     }
 
@@ -243,7 +256,7 @@ MascotPose MascotBrain::pose(const MascotState& state, double t, std::optional<M
     p.lids = std::clamp(p.lids, 0.0, 1.0);
     p.mouthOpen = std::clamp(p.mouthOpen, 0.0, 1.0);
 
-    isBusy = reacted || v > 20 || u > 0 || act.has_value() || length(target - gaze) > 0.015;
+    m_isBusy = reacted || v > 20 || u > 0 || m_act.has_value() || length(target - m_gaze) > 0.015;
     return p;
 }
 
@@ -251,15 +264,15 @@ void MascotBrain::moveTimesBy(double seconds)
 {
     // The wall clock was set back: every time the model keeps moves with it, so that a running act
     // goes on where it was and the next act is as near as it was, instead of waiting out the jump.
-    if (act)
-        act->start += seconds;
-    nextAct += seconds;
-    startled += seconds;
-    pointerMoved += seconds;
-    nextWander += seconds;
-    if (wander)
-        wander->until += seconds;
-    showcaseUntil += seconds;
+    if (m_act)
+        m_act->start += seconds;
+    m_nextAct += seconds;
+    m_startled += seconds;
+    m_pointerMoved += seconds;
+    m_nextWander += seconds;
+    if (m_wander)
+        m_wander->until += seconds;
+    m_showcaseUntil += seconds;
 }
 
 void MascotBrain::chooseIdle(const MascotState& state, double t)
@@ -268,22 +281,22 @@ void MascotBrain::chooseIdle(const MascotState& state, double t)
     for (const Option& option : options(state))
         if (isUsable(option.act, m_inventory))
             list.push_back(option);
-    list = withCollection(std::move(list), state, t < showcaseUntil, m_inventory);
-    if (showsOffNext) {
+    list = withCollection(std::move(list), state, t < m_showcaseUntil, m_inventory);
+    if (m_showsOffNext) {
         Options showing;
         for (const Option& option : list)
             if (isShowOff(option.act))
                 showing.push_back(option);
         if (!showing.empty())
             list = std::move(showing);
-        showsOffNext = false;
+        m_showsOffNext = false;
     }
-    list = freshened(std::move(list), recent.view(), m_seen);
+    list = freshened(std::move(list), m_recent.view(), m_seen);
     if (const auto chosen = pick(list, m_random)) {
         start(*chosen, t, state.mood == Mood::tired || state.mood == Mood::exhausted);
     } else {
         const Pause pause = rest(state, t);
-        nextAct = t + uniform(pause.low, pause.high);
+        m_nextAct = t + uniform(pause.low, pause.high);
     }
 }
 
@@ -294,9 +307,9 @@ void MascotBrain::start(MascotAct kind, double t, bool wear)
     const double side = kind == MascotAct::sneakIn ? -1 : m_random.chance(0.5) ? 1 : -1;
     const double size = uniform(0.7, 1.3) * (worn ? 0.8 : 1.0);
     const double angle = 2 * pi * m_random.unit();
-    act = Playing{.kind = kind, .start = t, .length = length, .side = side, .size = size,
-                  .aim = {std::cos(angle), 0.6 * std::sin(angle)}, .drop = lyingDrop};
-    recent.push(kind);
+    m_act = Playing{.kind = kind, .start = t, .length = length, .side = side, .size = size,
+                    .aim = {std::cos(angle), 0.6 * std::sin(angle)}, .drop = m_lyingDrop};
+    m_recent.push(kind);
     m_seen.add(kind);
     if (isEntrance(kind)) {
         QVariantList entrances{Mascot::rawValue(kind)};
@@ -310,15 +323,15 @@ void MascotBrain::start(MascotAct kind, double t, bool wear)
     }
     const int n = bodyFrames(length) - 1;
     if (kind == MascotAct::smooch)
-        startedPartner = partnerFrames(n);
+        m_startedPartner = partnerFrames(n);
     else
-        startedPartner.reset();
-    wander.reset();
+        m_startedPartner.reset();
+    m_wander.reset();
     StartedBody started{.frames = {}, .length = length};
     started.frames.reserve(size_t(n) + 1);
     for (int i = 0; i <= n; ++i)
-        started.frames.push_back(body(*act, double(i) / n));
-    startedBody = std::move(started);
+        started.frames.push_back(body(*m_act, double(i) / n));
+    m_startedBody = std::move(started);
 }
 
 int MascotBrain::bodyFrames(double length)
@@ -355,7 +368,7 @@ std::vector<MascotBody> MascotBrain::partnerFrames(int n)
 MascotBrain::Pause MascotBrain::rest(const MascotState& state, double t) const
 {
     const bool content = !state.muted && state.sulking <= 0 && state.hurt <= 0.3;
-    if (content && t < showcaseUntil && state.mood != Mood::sleeping && state.mood != Mood::celebrating)
+    if (content && t < m_showcaseUntil && state.mood != Mood::sleeping && state.mood != Mood::celebrating)
         return {0.6, 1.6};
     switch (state.mood) {
     case Mood::calm: return {1.0, 2.8};

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 class Inventory;
@@ -84,29 +85,53 @@ public:
 
     explicit MascotBrain(const Services& services);
 
-    // --- state, read and set by the host ---
-    std::optional<Playing> act;                // the act in progress
-    bool actIsIdle = false;                    // it chose the act itself, at rest
-    RecentActs recent;
-    std::optional<MascotAct> requested;        // asked for from outside; starts when no act runs
-    bool onStage = false;                      // acts cued from outside: no idle or mood-change acts
-    std::optional<MascotState> lastState;
-    double nextAct = 0;                        // when the next idle act may start
-    double startled = -10;                     // when the last startle began
-    MascotPoint gaze;                          // where the eyes look now
-    double lastTime = 0;
-    std::optional<MascotPoint> lastPointer;
-    double pointerMoved = 0;                   // last time the pointer moved faster than 5 points a second
-    std::optional<Wander> wander;
-    double nextWander = 0;
-    std::optional<StartedBody> startedBody;    // frames of the act just started, for the host to take
-    bool isBusy = true;                        // the host ticks fast
-    bool isTickled = false;                    // the host runs the wobble
-    double lyingDrop = 4.0;                    // the character's; set by the host
-    std::optional<std::vector<MascotBody>> startedPartner;  // the partner's frames of a smooch
-    std::optional<MascotAct> pendingTransition;             // a mood-change act waiting for the act to end
-    bool showsOffNext = false;                 // after an entrance, the next idle act shows off
-    double showcaseUntil = 0;                  // set by the host when it resumes
+    // --- what the host asks of it ---
+    // On a stage, acts come only when asked for: no idle act and no act marking a change of mood.
+    void setOnStage(bool onStage) { m_onStage = onStage; }
+    // How far the character's body drops when it lies down; every act started from now on uses it.
+    void setLyingDrop(double drop) { m_lyingDrop = drop; }
+    // Asks for an act, which starts at the next tick with no act running; `interrupt` ends a
+    // running act of another kind first.
+    void ask(MascotAct act, bool interrupt);
+    // Ends the running act now and forgets an act asked for; the next idle act keeps its time.
+    void stop();
+    // Until `t` the mascot shows off: short pauses and the owned moves weighed up.
+    void setShowcaseUntil(double t) { m_showcaseUntil = t; }
+    // No idle act of its own before `t`.
+    void setNextAct(double t) { m_nextAct = t; }
+    // No wandering glance before `t`.
+    void setNextWander(double t) { m_nextWander = t; }
+    // The next idle act is a show-off move, as after an entrance.
+    void showOffNext() { m_showsOffNext = true; }
+    // The frames of the act started since the last take, and the smooch partner's, for the host to
+    // play; each is handed over once.
+    std::optional<StartedBody> takeStartedBody() { return std::exchange(m_startedBody, std::nullopt); }
+    std::optional<std::vector<MascotBody>> takeStartedPartner()
+    {
+        return std::exchange(m_startedPartner, std::nullopt);
+    }
+
+    // --- what it is doing, read by the host ---
+    const std::optional<Playing>& act() const { return m_act; }  // the act in progress
+    bool actIsIdle() const { return m_actIsIdle; }            // it chose the act itself, at rest
+    const RecentActs& recent() const { return m_recent; }
+    const std::optional<MascotAct>& requested() const { return m_requested; }  // starts when no act runs
+    bool onStage() const { return m_onStage; }
+    const std::optional<MascotState>& lastState() const { return m_lastState; }
+    double nextAct() const { return m_nextAct; }                 // when the next idle act may start
+    double startled() const { return m_startled; }               // when the last startle began
+    MascotPoint gaze() const { return m_gaze; }                  // where the eyes look now
+    double lastTime() const { return m_lastTime; }
+    const std::optional<Wander>& wander() const { return m_wander; }
+    double nextWander() const { return m_nextWander; }
+    const std::optional<StartedBody>& startedBody() const { return m_startedBody; }
+    const std::optional<std::vector<MascotBody>>& startedPartner() const { return m_startedPartner; }
+    bool isBusy() const { return m_isBusy; }                     // the host ticks fast
+    bool isTickled() const { return m_isTickled; }               // the host runs the wobble
+    double lyingDrop() const { return m_lyingDrop; }
+    const std::optional<MascotAct>& pendingTransition() const { return m_pendingTransition; }
+    bool showsOffNext() const { return m_showsOffNext; }
+    double showcaseUntil() const { return m_showcaseUntil; }
 
     // One tick at `t` (seconds since the reference date). `pointer`: the pointer's offset from the
     // middle of the view in screen points, y downward; none without a window. `size`: the view's width.
@@ -162,4 +187,27 @@ private:
     platform::Defaults& m_defaults;
     const Inventory& m_inventory;
     SeenActs& m_seen;
+
+    std::optional<Playing> m_act;
+    bool m_actIsIdle = false;
+    RecentActs m_recent;
+    std::optional<MascotAct> m_requested;
+    bool m_onStage = false;
+    std::optional<MascotState> m_lastState;
+    double m_nextAct = 0;
+    double m_startled = -10;
+    MascotPoint m_gaze;
+    double m_lastTime = 0;
+    std::optional<MascotPoint> m_lastPointer;
+    double m_pointerMoved = 0;  // last time the pointer moved faster than 5 points a second
+    std::optional<Wander> m_wander;
+    double m_nextWander = 0;
+    std::optional<StartedBody> m_startedBody;
+    bool m_isBusy = true;
+    bool m_isTickled = false;
+    double m_lyingDrop = 4.0;
+    std::optional<std::vector<MascotBody>> m_startedPartner;
+    std::optional<MascotAct> m_pendingTransition;  // a mood-change act waiting for the act to end
+    bool m_showsOffNext = false;
+    double m_showcaseUntil = 0;
 };

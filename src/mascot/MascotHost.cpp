@@ -39,7 +39,7 @@ MascotState MascotHost::stateAt(const QDateTime& at) const
 void MascotHost::setOnStage(bool onStage)
 {
     m_onStage = onStage;
-    m_brain.onStage = onStage;
+    m_brain.setOnStage(onStage);
 }
 
 void MascotHost::update(MascotCharacter character, const QList<Costume>& costumes, const MascotState& current,
@@ -52,7 +52,7 @@ void MascotHost::update(MascotCharacter character, const QList<Costume>& costume
             m_rig->root->removeFromSuperlayer();
         m_rig = std::make_unique<MascotRig>(MascotFigure(character), m_media);
         m_scene->addSublayer(m_rig->root);
-        m_brain.lyingDrop = Mascot::lyingDrop(character);
+        m_brain.setLyingDrop(Mascot::lyingDrop(character));
         m_rig->fit(m_size, m_window.devicePixelRatio());
         m_rig->applyColors(m_theme.palette(), m_theme.shade(), false);
         m_costumes = costumes;
@@ -86,9 +86,7 @@ void MascotHost::cue(MascotAct act, qint64 take)
     m_take = take;
     if (!m_running)
         return;
-    m_brain.requested = act;
-    if (!(m_brain.act && m_brain.act->kind == act))
-        m_brain.act.reset();
+    m_brain.ask(act, true);
     tick();
 }
 
@@ -104,9 +102,7 @@ void MascotHost::request(const QString& raw, bool now, std::optional<QColor> glo
     const std::optional<MascotAct> act = Mascot::actFromRaw(raw);
     if (!act)
         return;
-    m_brain.requested = *act;
-    if (now && !(m_brain.act && m_brain.act->kind == *act))
-        m_brain.act.reset();
+    m_brain.ask(*act, now);
     if (glow && glow->isValid() && m_rig)
         m_rig->glow(*glow, 1.15 * Mascot::length(*act));
     tick();
@@ -159,7 +155,7 @@ void MascotHost::updateAnimation()
         m_brain.requestEntrance(state);
         ++m_entrancesAsked;
     }
-    m_brain.showcaseUntil = ReferenceDate::seconds(now) + showcase;
+    m_brain.setShowcaseUntil(ReferenceDate::seconds(now) + showcase);
     m_running = true;
     schedule(1.0 / 12);
     if (m_rig)
@@ -190,30 +186,26 @@ void MascotHost::tick()
     const MascotPose pose = m_brain.pose(state, seconds, pointer, m_size.width());
     m_rig->apply(pose, 1.3 * m_interval);
 
-    if (m_brain.startedBody) {
-        const MascotBrain::StartedBody started = std::move(*m_brain.startedBody);
-        m_brain.startedBody.reset();
-        m_rig->play(started.frames, started.length);
-        if (m_brain.startedPartner) {
-            const std::vector<MascotBody> frames = std::move(*m_brain.startedPartner);
-            m_brain.startedPartner.reset();
-            showPartner(frames, started.length);
-        }
-    } else {
-        m_brain.startedPartner.reset();
+    // A partner's frames come only with the body of the act just started.
+    const std::optional<MascotBrain::StartedBody> started = m_brain.takeStartedBody();
+    const std::optional<std::vector<MascotBody>> partnerFrames = m_brain.takeStartedPartner();
+    if (started) {
+        m_rig->play(started->frames, started->length);
+        if (partnerFrames)
+            showPartner(*partnerFrames, started->length);
     }
 
     if (m_partner) {
-        if (m_brain.act && m_brain.act->kind == MascotAct::smooch) {
-            const double progress = (seconds - m_brain.act->start) / m_brain.act->length;
+        if (m_brain.act() && m_brain.act()->kind == MascotAct::smooch) {
+            const double progress = (seconds - m_brain.act()->start) / m_brain.act()->length;
             m_partner->apply(partnerPose(progress), 1.3 * m_interval);
         } else {
             dropPartner();
         }
     }
 
-    setClips(m_brain.act && clipsDuring(m_brain.act->kind));
-    m_rig->jiggle(m_brain.isTickled);
+    setClips(m_brain.act() && clipsDuring(m_brain.act()->kind));
+    m_rig->jiggle(m_brain.isTickled());
 
     if (now >= m_nextBlink && pose.eyes == MascotPose::Eyes::open && pose.lids < 0.85) {
         const bool slow = state.fatigue >= 0.75;
@@ -224,7 +216,7 @@ void MascotHost::tick()
         m_nextBlink = now.addMSecs(qint64(std::lround(wait * 1000)));
     }
 
-    const double wanted = m_brain.isBusy ? 1.0 / 12 : 0.25;
+    const double wanted = m_brain.isBusy() ? 1.0 / 12 : 0.25;
     if (m_running && wanted != m_interval)
         schedule(wanted);
     emit frameNeeded();
@@ -322,7 +314,7 @@ MascotHost::Pace MascotHost::pace() const
     // the mascot picks by itself at rest are gentle and their bodies are sampled 30 times a second:
     // drawing them faster only adds frames in between, at the idle pace's cost twice over. An act
     // that only changes the face does so tick by tick, gliding like any other pose.
-    const bool idleAct = m_running && m_brain.act && m_brain.actIsIdle;
+    const bool idleAct = m_running && m_brain.act() && m_brain.actIsIdle();
     if (idleAct ? m_scene->runs(t, Running::finite, {m_rig->actFeet.get(), m_rig->actSpin.get()})
                 : m_scene->runsFinite(t))
         return Pace::display;

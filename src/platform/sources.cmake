@@ -40,6 +40,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/BootAlarm.h platform/linux/BootAlarm.cpp
   platform/linux/AutostartLoginItem.h platform/linux/AutostartLoginItem.cpp
   platform/linux/ChildRun.h platform/linux/ChildRun.cpp
+  platform/linux/ChildWorker.h platform/linux/ChildWorker.cpp
   platform/linux/FeedAppUpdates.h platform/linux/FeedAppUpdates.cpp
   platform/linux/JournalNights.h platform/linux/JournalNights.cpp
   platform/linux/QtAudioOut.h platform/linux/QtAudioOut.cpp

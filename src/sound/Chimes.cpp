@@ -1,9 +1,10 @@
 #include "sound/Chimes.h"
 
 #include "activity/QuietHours.h"
-#include "app/AppModel.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
+#include "platform/ReferenceDate.h"
 #include "watchers/SoundWatch.h"
 
 #include <QGuiApplication>
@@ -46,11 +47,6 @@ Chimes::~Chimes()
     m_s->queue->finish();
 }
 
-void Chimes::setModel(AppModel* model)
-{
-    m_model = model;
-}
-
 bool Chimes::allowed(const Conditions& c, const QDateTime& now)
 {
     if (!c.enabled)
@@ -68,8 +64,9 @@ bool Chimes::allowedNow() const
         return false;
     Conditions c;
     c.enabled = enabled(m_s->defaults);
-    if (m_model)
-        c.mutedUntil = m_model->mutedUntil();
+    // The model stores each change of the mute as it makes it: the stored end is the live one.
+    if (const auto until = m_s->defaults.find(platform::keys::mutedUntil))
+        c.mutedUntil = ReferenceDate::date(*until);
     if (m_s->soundWatch && m_s->soundWatch->call())
         c.callStart = m_s->soundWatch->call()->start;
     c.quietStart = QuietHours::start(m_s->defaults);

@@ -20,7 +20,6 @@
 #include <optional>
 #include <vector>
 
-class AppModel;
 class SoundWatch;
 
 namespace platform {
@@ -28,10 +27,10 @@ class Clock;
 }
 
 // The one player of the interface sounds, the mascot's babble and the prize wheel's clapper. Whether
-// a sound may play is decided when it is due (after any delay): the sound setting, a mute, a call
-// younger than five hours and the user's own quiet hours silence it, and it is heard only while the
-// app is in front or the given window is on screen. Refused sounds are dropped. The stream is opened
-// on demand and closed three seconds after the last sound ends.
+// a sound may play is decided when it is due (after any delay): the sound setting, a mute (as the
+// model stores it), a call younger than five hours and the user's own quiet hours silence it, and it
+// is heard only while the app is in front or the given window is on screen. Refused sounds are
+// dropped. The stream is opened on demand and closed three seconds after the last sound ends.
 class Chimes : public QObject {
     Q_OBJECT
 public:
@@ -68,7 +67,6 @@ public:
         return defaults.get(platform::keys::sounds);
     }
     static bool allowed(const Conditions& conditions, const QDateTime& now);
-    void setModel(AppModel* model);  // read for the mute
 
     // Main thread.
     void play(Chime chime, double after = 0);
@@ -103,7 +101,6 @@ private:
 
     std::optional<Services> m_s;
     std::unique_ptr<SoundStream> m_stream;
-    QPointer<AppModel> m_model;
 
     // Sound thread only.
     std::map<Chime, Buffer> m_made;

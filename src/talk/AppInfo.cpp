@@ -13,17 +13,6 @@ namespace {
 
 constexpr int iconPoints = 32;
 
-struct Cache {
-    platform::AppCategories* apps = nullptr;
-    QHash<QString, AppInfo::Info> answers;
-};
-
-Cache& cache()
-{
-    static Cache shared;
-    return shared;
-}
-
 // Drawn when not even the theme has a generic application icon: a plain rounded tile.
 QImage drawnGeneric()
 {
@@ -56,11 +45,7 @@ QImage rendered(const QIcon& icon)
 
 } // namespace
 
-void AppInfo::setApps(platform::AppCategories* apps)
-{
-    cache().apps = apps;
-    cache().answers.clear();
-}
+AppInfo::AppInfo(platform::AppCategories* apps) : m_apps(apps) {}
 
 QImage AppInfo::icon(const QString& iconName)
 {
@@ -78,17 +63,16 @@ QImage AppInfo::icon(const QString& iconName)
     return rendered(icon);
 }
 
-AppInfo::Info AppInfo::lookup(const QString& id)
+AppInfo::Info AppInfo::lookup(const QString& id) const
 {
-    Cache& shared = cache();
-    if (const auto it = shared.answers.constFind(id); it != shared.answers.constEnd())
+    if (const auto it = m_answers.constFind(id); it != m_answers.constEnd())
         return *it;
     // An id from a day file that could name another file is no app at all.
     std::optional<platform::AppCategories::App> app;
-    if (shared.apps && platform::isSafeAppId(id))
-        app = shared.apps->app(id);
+    if (m_apps && platform::isSafeAppId(id))
+        app = m_apps->app(id);
     Info info{app ? app->name : id, icon(app ? app->icon : QString())};
-    shared.answers.insert(id, info);
+    m_answers.insert(id, info);
     return info;
 }
 

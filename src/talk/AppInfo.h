@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -7,7 +8,8 @@ class AppCategories;
 }
 
 // Every app the interface or the mascot names goes through here: its display name and a small
-// flattened copy of its icon, by desktop-file id.
+// flattened copy of its icon, by desktop-file id. The composition root makes one over the installed
+// apps and hands it to whoever names apps; a test makes its own over the apps it fakes.
 class AppInfo {
 public:
     struct Info {
@@ -15,13 +17,12 @@ public:
         QImage icon;   // 64 × 64 pixels, premultiplied ARGB, shown at 32 × 32
     };
 
-    // Where names and icons come from; set once by the composition root. Without it every app is
-    // missing. Setting it starts the cache afresh.
-    static void setApps(platform::AppCategories* apps);
+    // Names and icons come from `apps`, which outlives this; without it every app is missing.
+    explicit AppInfo(platform::AppCategories* apps);
 
-    // The app's name and icon. The first answer for an exact id is kept for the whole run, a
+    // The app's name and icon. The first answer for an exact id is kept for this one's life, a
     // missing app's included, so a view may ask at every redraw. Main thread.
-    static Info lookup(const QString& id);
+    Info lookup(const QString& id) const;
 
     // An app's name from its desktop file (the file's path): the localised Name, else Name, even an
     // empty one; else the file's name without a trailing ".desktop". Holds no state: any thread.
@@ -33,4 +34,8 @@ public:
     // The icon that a theme name or an absolute path names, else the generic application icon,
     // flattened at 32 points. Main thread.
     static QImage icon(const QString& iconName);
+
+private:
+    platform::AppCategories* m_apps;
+    mutable QHash<QString, Info> m_answers;  // the answers kept, by exact id
 };

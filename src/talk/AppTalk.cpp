@@ -7,7 +7,6 @@
 #include "talk/AppTips.h"
 #include "text/Phrase.h"
 #include "text/Rendering.h"
-#include "talk/AppInfo.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -16,43 +15,7 @@
 
 #include <QDateTime>
 
-#include <memory>
-#include <mutex>
-
 namespace {
-
-// The rows and their two indexes, replaced whole and read without a lock once taken.
-struct Tables {
-    QList<AppTalk::Entry> rows;
-    QHash<QString, qsizetype> byId;    // first entry listing the id wins
-    QHash<QString, qsizetype> byName;  // first entry listing the name wins
-
-    explicit Tables(QList<AppTalk::Entry> entries) : rows(std::move(entries))
-    {
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            for (const QString& id : std::as_const(rows[i].ids))
-                if (!byId.contains(id))
-                    byId.insert(id, i);
-            for (const QString& name : std::as_const(rows[i].names))
-                if (!byName.contains(name))
-                    byName.insert(name, i);
-        }
-    }
-};
-
-std::mutex tablesLock;
-
-std::shared_ptr<const Tables>& installed()
-{
-    static std::shared_ptr<const Tables> tables = std::make_shared<const Tables>(AppTalk::catalogue());
-    return tables;
-}
-
-std::shared_ptr<const Tables> current()
-{
-    std::lock_guard guard(tablesLock);
-    return installed();
-}
 
 QStringList strings(const QJsonValue& value)
 {
@@ -88,58 +51,60 @@ const QList<AppTalk::Entry>& AppTalk::catalogue()
     return entries;
 }
 
-QList<AppTalk::Entry> AppTalk::all()
+AppTalk::AppTalk(QList<Entry> entries) : m_rows(std::move(entries))
 {
-    return current()->rows;
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        for (const QString& id : std::as_const(m_rows[i].ids))
+            if (!m_byId.contains(id))
+                m_byId.insert(id, i);
+        for (const QString& name : std::as_const(m_rows[i].names))
+            if (!m_byName.contains(name))
+                m_byName.insert(name, i);
+    }
 }
 
-void AppTalk::setEntries(QList<Entry> entries)
-{
-    auto next = std::make_shared<const Tables>(std::move(entries));
-    std::lock_guard guard(tablesLock);
-    installed() = std::move(next);
-}
-
-namespace {
-
-std::optional<AppTalk::Entry> byIdSteps(const Tables& tables, const QString& id)
+std::optional<AppTalk::Entry> AppTalk::byIdSteps(const QString& id) const
 {
     // QString::toLower is the same in every locale.
     const QString lowered = id.toLower();
-    if (const auto it = tables.byId.constFind(lowered); it != tables.byId.constEnd())
-        return tables.rows[*it];
+    if (const auto it = m_byId.constFind(lowered); it != m_byId.constEnd())
+        return m_rows[*it];
     QStringList pieces = lowered.split(QLatin1Char('.'), Qt::SkipEmptyParts);
     while (pieces.size() >= 2) {
         pieces.removeLast();
-        if (const auto it = tables.byId.constFind(pieces.join(QLatin1Char('.'))); it != tables.byId.constEnd())
-            return tables.rows[*it];
+        if (const auto it = m_byId.constFind(pieces.join(QLatin1Char('.'))); it != m_byId.constEnd())
+            return m_rows[*it];
     }
     return std::nullopt;
 }
 
-std::optional<AppTalk::Entry> byName(const Tables& tables, const QString& name)
+std::optional<AppTalk::Entry> AppTalk::byName(const QString& name) const
 {
-    if (const auto it = tables.byName.constFind(name.toLower()); it != tables.byName.constEnd())
-        return tables.rows[*it];
+    if (const auto it = m_byName.constFind(name.toLower()); it != m_byName.constEnd())
+        return m_rows[*it];
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<AppTalk::Entry> AppTalk::entry(const QString& id, const NameOf& name)
+std::optional<AppTalk::Entry> AppTalk::entry(const QString& id, const NameOf& name) const
 {
-    const auto tables = current();
-    if (auto found = byIdSteps(*tables, platform::canonicalAppId(id)))
+    if (auto found = byIdSteps(platform::canonicalAppId(id)))
         return found;
-    return byName(*tables, name ? name(id) : AppInfo::lookup(id).name);
+    return byName(name ? name(id) : id);
 }
 
-std::optional<AppTalk::Entry> AppTalk::entryNamed(const QString& id, const std::optional<QString>& name)
+std::optional<AppTalk::Entry> AppTalk::entryNamed(const QString& id, const std::optional<QString>& name) const
 {
-    const auto tables = current();
-    if (auto found = byIdSteps(*tables, platform::canonicalAppId(id)))
+    if (auto found = byIdSteps(platform::canonicalAppId(id)))
         return found;
-    return name ? byName(*tables, *name) : std::nullopt;
+    return name ? byName(*name) : std::nullopt;
+}
+
+AppTalk::KeyOf AppTalk::keyOf(std::shared_ptr<const AppTalk> apps, NameOf name)
+{
+    return [apps = std::move(apps), name = std::move(name)](const QString& id) -> std::optional<QString> {
+        const auto found = apps->entry(id, name);
+        return found ? std::optional(found->key) : std::nullopt;
+    };
 }
 
 std::optional<QString> AppTalk::pick(const std::map<QString, qint64>& weights, platform::Random& random)
@@ -172,7 +137,7 @@ QString AppTalk::spoken(qint64 seconds, Language language, Words& words)
     return mascotLineIn(english, turkish, language, words).value_or(english.written());
 }
 
-std::optional<QString> AppTalk::line(const KeyStore& store, const Talking& talking)
+std::optional<QString> AppTalk::line(const KeyStore& store, const Talking& talking) const
 {
     if (auto tip = talking.tips.line(store, talking.clock.now()))
         return tip;
@@ -195,7 +160,7 @@ std::optional<QString> AppTalk::line(const KeyStore& store, const Talking& talki
         if (!app)
             return std::nullopt;
         weights.erase(*app);
-        const auto found = entry(*app);
+        const auto found = entry(*app, talking.appName);
         if (!found)
             continue;
         QStringList lines = Lines::pool(QStringLiteral("apps.") + found->key)

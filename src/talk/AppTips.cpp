@@ -479,7 +479,7 @@ std::optional<QString> AppTips::line(const KeyStore& store, const QDateTime& now
 
     QList<Tip> forApps;
     for (const QString& app : apps(store, now)) {
-        const auto entry = AppTalk::entry(app);
+        const auto entry = s.apps.entry(app, s.appName);
         if (!entry)
             continue;
         for (const Tip& tip : tips(QStringLiteral("tips.") + entry->key))

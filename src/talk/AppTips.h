@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class AppTalk;
 struct DayRecord;
 class Fmt;
 class KeyNames;
@@ -51,9 +52,11 @@ public:
         platform::Defaults& defaults;          // the mascot's language, the tips given
         platform::Random& random;
         const KeyNames& keyNames;              // the layout's key caps
+        const AppTalk& apps;                   // the apps that have tips of their own
         std::function<QStringList()> said;     // the lines said lately
         std::function<std::optional<QString>()> frontApp = {};
         QString ownAppId;
+        std::function<QString(const QString& id)> appName = {};  // the apps' display names; none: their ids
     };
 
     explicit AppTips(Services services);

@@ -1,7 +1,6 @@
 #include "talk/ChatLine.h"
 
 #include "activity/KeyStore.h"
-#include "app/AppModel.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"
@@ -81,21 +80,6 @@ double weightOf(Topic topic, Tone tone)
 
 } // namespace
 
-std::optional<QDateTime> ChatLine::Neighbours::offlineSince(const Words& words)
-{
-    return words.offlineSince();
-}
-
-bool ChatLine::Neighbours::toldOffline(const Words& words)
-{
-    return words.toldOffline();
-}
-
-void ChatLine::Neighbours::setToldOffline(Words& words)
-{
-    words.setToldOffline(true);
-}
-
 ChatLine::ChatLine(const Services& services) : s(services), m_tables(services.words) {}
 
 Talk::Voice ChatLine::voice() const
@@ -145,8 +129,7 @@ ChatLine::Plan ChatLine::plan(Tone tone, bool prefersStatus, const KeyStore* sto
     if (Language::mascot(s.defaults).dealsMascot())
         plan.weights.append({Topic::local, localWeight[t]});
 
-    const AppModel* model = s.model ? s.model() : nullptr;
-    const std::optional<Talk::Body> body = model ? std::optional(Talk::Body::of(*model)) : std::nullopt;
+    const std::optional<Talk::Body> body = s.body ? s.body() : std::nullopt;
     const Talk::Rhythm rhythm = Talk::rhythm(body ? &*body : nullptr, now, voice());
     if (rhythm.weight > 0
         && std::any_of(rhythm.lines.begin(), rhythm.lines.end(), [&](const QString& line) { return !said.contains(line); })) {
@@ -162,8 +145,8 @@ ChatLine::Plan ChatLine::plan(Tone tone, bool prefersStatus, const KeyStore* sto
             plan.weights.append({Topic::occasion, tone == Tone::wrecked ? 0.15 : 0.45});
     }
 
-    if (s.neighbours.offlineSince(s.words))
-        plan.weights.append({Topic::offline, s.neighbours.toldOffline(s.words) ? offlineToldWeight : offlineWeight});
+    if (s.neighbours.offlineSince())
+        plan.weights.append({Topic::offline, s.neighbours.toldOffline() ? offlineToldWeight : offlineWeight});
 
     if (prefersStatus)
         for (Weight& entry : plan.weights)
@@ -261,13 +244,13 @@ std::optional<QString> ChatLine::answer(Topic topic, Tone tone, const MascotStat
     case Topic::memory: {
         if (!store)
             return std::nullopt;
-        const AppModel* model = s.model ? s.model() : nullptr;
+        const std::optional<Talk::Body> body = s.body ? s.body() : std::nullopt;
         const Talk::Recall recall{*store,
                                   s.memory,
                                   now,
                                   s.neighbours.callsToday(),
-                                  model ? model->sleepWindow() : std::nullopt,
-                                  Collectible::all(),
+                                  body ? body->window : std::nullopt,
+                                  s.catalogue,
                                   {}};
         return Talk::unsaid(Talk::remembered(recall, voice()), said, s.random);
     }
@@ -278,7 +261,8 @@ std::optional<QString> ChatLine::answer(Topic topic, Tone tone, const MascotStat
         return Talk::fresh(texts(*lines), said, s.random);
     }
     case Topic::game:
-        return Talk::unsaid(Talk::gameLines(Talk::Game::of(s.inventory, now), voice()), said, s.random);
+        return Talk::unsaid(Talk::gameLines(Talk::Game::of(s.inventory, now, s.catalogue), voice()), said,
+                            s.random);
     case Topic::situation:
         if (!store)
             return std::nullopt;
@@ -308,7 +292,7 @@ std::optional<QString> ChatLine::answer(Topic topic, Tone tone, const MascotStat
     case Topic::offline: {
         auto line = Talk::unsaid(texts(Lines::pool(QStringLiteral("talk.offline"))), said, s.random);
         if (line)
-            s.neighbours.setToldOffline(s.words);
+            s.neighbours.setToldOffline();
         return line;
     }
     case Topic::rhythm:

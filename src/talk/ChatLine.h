@@ -1,5 +1,7 @@
 #pragma once
+#include "economy/Collectible.h"
 #include "economy/MascotCharacter.h"
+#include "talk/Rhythm.h"
 #include "talk/SocialTalk.h"
 #include "talk/Talk.h"
 #include "talk/TopicTables.h"
@@ -12,7 +14,6 @@
 #include <functional>
 #include <optional>
 
-class AppModel;
 class Fmt;
 class Inventory;
 class KeyStore;
@@ -53,10 +54,10 @@ public:
         virtual std::optional<QString> apps(const KeyStore&) { return {}; }
         virtual QStringList local(const QDateTime&) { return {}; }
         virtual qsizetype callsToday() { return 0; }
-        // The offline spell as the deck keeps it.
-        virtual std::optional<QDateTime> offlineSince(const Words& words);
-        virtual bool toldOffline(const Words& words);
-        virtual void setToldOffline(Words& words);
+        // The offline spell as the deck's dealing keeps it.
+        virtual std::optional<QDateTime> offlineSince() { return {}; }
+        virtual bool toldOffline() { return false; }
+        virtual void setToldOffline() {}
     };
 
     struct Services {
@@ -71,7 +72,10 @@ public:
         const Inventory& inventory;
         Neighbours& neighbours;
         SocialTalk& social;
-        std::function<const AppModel*()> model = {};  // the running model; none once it is gone
+        // The user's body as the model last published it (the typing, the sleep window, the last
+        // sleep); none: nothing known, and the rhythm stays quiet.
+        std::function<std::optional<Talk::Body>()> body = {};
+        QList<Collectible> catalogue = {};  // every collectible there is, in order; none listed yet
     };
 
     // One entry of the draw.

@@ -1,17 +1,18 @@
 #include "talk/ComputerNews.h"
 
-#include "app/AppModel.h"
 #include "platform/Clock.h"
 #include "watchers/NightWatch.h"
 #include "watchers/SoundWatch.h"
 
+#include <QPointer>
+
 ComputerNews::ComputerNews(const Services& services, QObject* parent) : QObject(parent), m_services(services) {}
 
-void ComputerNews::start(AppModel& model)
+void ComputerNews::start()
 {
-    if (m_model)
+    if (m_started)
         return;
-    m_model = &model;
+    m_started = true;
     const QPointer<ComputerNews> self(this);
     if (DisplayWatch* displays = m_services.displays) {
         displays->airplay = [self] { return self ? self->airplay() : std::nullopt; };
@@ -49,8 +50,8 @@ std::optional<QString> ComputerNews::airplay() const
 
 ComputerNight::Window ComputerNews::window() const
 {
-    if (m_model && m_model->sleepWindow())
-        return {m_model->sleepWindow()->bedtime, m_model->sleepWindow()->wake};
+    if (const std::optional<SleepWindow> learned = m_services.sleepWindow ? m_services.sleepWindow() : std::nullopt)
+        return {learned->bedtime, learned->wake};
     return {0, 420};
 }
 
@@ -83,9 +84,4 @@ std::optional<ComputerNews::Item> ComputerNews::take(const QDateTime& now)
     if (m_waiting.isEmpty())
         return std::nullopt;
     return m_waiting.takeLast();
-}
-
-AppModel* ComputerNews::model() const
-{
-    return m_model.data();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "activity/SleepWindow.h"
 #include "watchers/ComputerNight.h"
 #include "watchers/DisplayWatch.h"
 #include "watchers/SystemUpdateWatch.h"
@@ -6,12 +7,11 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
-class AppModel;
 class NightWatch;
 class SoundWatch;
 namespace platform {
@@ -38,21 +38,22 @@ public:
         NightWatch* nights = nullptr;
         SystemUpdateWatch* updates = nullptr;
         const SoundWatch* sound = nullptr;  // names a network display by its sound output
+        // The learned sleep window the nights are judged by; none (or left out): 0:00 to 7:00.
+        std::function<std::optional<SleepWindow>()> sleepWindow = {};
     };
 
     static constexpr int kept = 4;
 
     explicit ComputerNews(const Services& services, QObject* parent = nullptr);
 
-    // Wires the watchers' callbacks and starts them; once for the life of a model.
-    void start(AppModel& model);
+    // Wires the watchers' callbacks and starts them; once: a second start changes nothing.
+    void start();
+    bool started() const { return m_started; }
     // Drops what has gone stale and hands out the newest of the rest, which leaves the queue.
     std::optional<Item> take(const QDateTime& now);
 
     const std::optional<Item>& latest() const { return m_latest; }
     const QList<Item>& waiting() const { return m_waiting; }
-    // The running model; none before start or once it is gone.
-    AppModel* model() const;
 
     // How long news of each kind stays worth telling, in seconds.
     static qint64 freshFor(const What& what);
@@ -63,7 +64,7 @@ public:
     void post(What what, const QDateTime& at);
     // The network display's name: the sound output's when it is a network (AirPlay-like) sink.
     std::optional<QString> airplay() const;
-    // The sleep window the night watcher judges nights by: the model's learned one, else 0:00 to 7:00.
+    // The sleep window the night watcher judges nights by: the learned one, else 0:00 to 7:00.
     ComputerNight::Window window() const;
 
 signals:
@@ -71,7 +72,7 @@ signals:
 
 private:
     Services m_services;
-    QPointer<AppModel> m_model;
+    bool m_started = false;
     std::optional<Item> m_latest;
     QList<Item> m_waiting;
 };

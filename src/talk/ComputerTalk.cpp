@@ -2,7 +2,6 @@
 
 #include "activity/KeyStore.h"
 #include "activity/Typing.h"
-#include "app/AppModel.h"
 #include "mascot/MascotMemory.h"
 #include "platform/AppAliases.h"
 #include "platform/AppCategories.h"
@@ -132,11 +131,15 @@ ComputerTalk::Facts ComputerTalk::gather(const KeyStore& store, const QDateTime&
     Facts facts;
     facts.streak = store.streak();
     facts.typing = typing(store, now);
-    if (const AppModel* model = s ? s->news.model() : nullptr) {
-        facts.bedtime = learnedBedtime(model->sleepWindow());
-        facts.lateNight = model->pastBedtime(now).has_value();
-        facts.fatigue = model->fatigue();
-        facts.onCall = model->onCall();
+    if (s) {
+        if (s->sleepWindow)
+            facts.bedtime = learnedBedtime(s->sleepWindow());
+        if (s->pastBedtime)
+            facts.lateNight = s->pastBedtime(now).has_value();
+        if (s->fatigue)
+            facts.fatigue = s->fatigue();
+        if (s->onCall)
+            facts.onCall = s->onCall();
     }
     if (s && s->system)
         if (const auto boot = s->system->bootTime())

@@ -88,6 +88,12 @@ public:
         platform::AppCategories* categories = nullptr;   // an unaliased app's kind
         const platform::SystemFacts* system = nullptr;   // the boot time
         QString osId = QStringLiteral("linux");           // the distribution's os-release ID
+        // What the facts read of the user at the computer, as the model has it; each left out
+        // reads as nothing known.
+        std::function<std::optional<SleepWindow>()> sleepWindow = {};
+        std::function<std::optional<int>(const QDateTime&)> pastBedtime = {};  // minutes past it
+        std::function<double()> fatigue = {};
+        std::function<bool()> onCall = {};
     };
 
     ComputerTalk() = default;

@@ -3,7 +3,6 @@
 #include "activity/KeyStore.h"
 #include "platform/PowerSource.h"
 #include "platform/SystemFacts.h"
-#include "talk/AppInfo.h"
 #include "talk/WeekdayWords.h"
 #include "text/Icu.h"
 #include "watchers/LidWatch.h"
@@ -86,9 +85,7 @@ Talk::Facts Talk::Facts::gather(const KeyStore& store, const QDateTime& now, con
         if (app != sources.ownAppId && (!top || seconds > top->second))
             top = std::pair{app, seconds};
     if (top) {
-        // Named as every view names it, unless the caller names apps its own way.
-        const QString name = sources.appName ? sources.appName(top->first).value_or(top->first)
-                                             : AppInfo::lookup(top->first).name;
+        const QString name = sources.appName ? sources.appName(top->first).value_or(top->first) : top->first;
         facts.topApp = TopApp{Sources::lowerName(name), top->second};
     }
 

@@ -18,7 +18,8 @@ struct Talk::Facts::Sources {
     Language language = Language::english;  // the mascot's
     QString zoneId;                          // the clock's time zone, such as "Europe/Istanbul"
     QString ownAppId;                        // never the top app
-    std::function<std::optional<QString>(const QString& appId)> appName;  // a desktop entry's Name
+    // A desktop entry's Name; none: the id stands for the name.
+    std::function<std::optional<QString>(const QString& appId)> appName;
     const platform::PowerSource* power = nullptr;
     const platform::SystemFacts* system = nullptr;
     const LidWatch* lid = nullptr;

@@ -55,14 +55,15 @@ QString number(qint64 n)
 
 } // namespace
 
-Talk::Game Talk::Game::of(const Inventory& inventory, const QDateTime& now)
+Talk::Game Talk::Game::of(const Inventory& inventory, const QDateTime& now,
+                          const QList<Collectible>& catalogue)
 {
     Game game;
     game.points = inventory.points();
     game.interest = inventory.interestDue();
     game.darts = inventory.hand(now).darts;
     game.found = inventory.found();
-    game.catalogue = Collectible::all();
+    game.catalogue = catalogue;
     game.equipped = inventory.equipped();
     return game;
 }

@@ -20,8 +20,8 @@ struct Talk::Game {
     // A costume's display title in the mascot's language.
     std::function<QString(Costume)> title;
 
-    // The wallet and the collection as they are at `now`, with the whole catalogue.
-    static Game of(const Inventory& inventory, const QDateTime& now);
+    // The wallet and the collection as they are at `now`, against the whole catalogue.
+    static Game of(const Inventory& inventory, const QDateTime& now, const QList<Collectible>& catalogue);
     // The head costume, else eyes, face, neck; the lamp is never looked at.
     std::optional<Costume> worn() const;
 };

@@ -1,6 +1,5 @@
 #include "talk/Rhythm.h"
 
-#include "app/AppModel.h"
 #include "talk/RuleLines.h"
 #include "talk/WelcomeBack.h"
 
@@ -37,11 +36,6 @@ QString number(qint64 n)
 }
 
 } // namespace
-
-Talk::Body Talk::Body::of(const AppModel& model)
-{
-    return Body{model.fingers(), model.sleepWindow(), model.lastSleep()};
-}
 
 std::span<const Talk::LinePair> Talk::rhythmLines()
 {

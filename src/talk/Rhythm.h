@@ -9,6 +9,4 @@ struct Talk::Body {
     std::optional<BodyClock::Fingers> fingers;
     std::optional<SleepWindow> window;
     std::optional<BodyClock::Sleep> lastSleep;
-
-    static Body of(const AppModel& model);
 };

@@ -189,7 +189,7 @@ SenseTalk::Senses SenseTalk::gather(const KeyStore& store, const QDateTime& now)
         if (front && !front->isEmpty() && *front != platform::ownAppId()) {
             const QString id = platform::canonicalAppId(*front);
             senses.appID = id;
-            const QString name = AppInfo::lookup(*front).name;
+            const QString name = s.appInfo ? s.appInfo->lookup(*front).name : *front;
             if (!name.isEmpty())
                 senses.app = icu_bridge::lowerName(name);
             senses.heavy = talk::heavyOf(id);

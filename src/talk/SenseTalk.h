@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+class AppInfo;
 class KeyStore;
 class MascotMemory;
 class Phrase;
@@ -61,6 +62,7 @@ public:
         const SoundWatch* sound = nullptr;
         const platform::Workspace* workspace = nullptr;
         platform::AppCategories* categories = nullptr;  // an unaliased app's kind
+        const AppInfo* appInfo = nullptr;                // the app's display name; none: its id
         std::function<std::optional<Model>()> model = {};
         std::function<bool()> tracksApps = [] { return true; };
         std::function<MascotCharacter()> character = [] { return MascotCharacter::razare; };

@@ -19,7 +19,6 @@
 namespace platform {
 class Random;
 }
-class AppModel;
 class Fmt;
 class MascotMemory;
 class SenseTalk;

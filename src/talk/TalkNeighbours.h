@@ -34,6 +34,10 @@ public:
         // The named local days and the everyday local lines of a moment (LocalTalk); none unwired.
         std::function<QStringList(const QDateTime&)> localDays = {};
         std::function<QStringList(const QDateTime&)> everyday = {};
+        // The offline spell the deck's dealing keeps, and the note that the mascot spoke of it; none unwired.
+        std::function<std::optional<QDateTime>()> offlineSince = {};
+        std::function<bool()> toldOffline = {};
+        std::function<void()> setToldOffline = {};
     };
 
     explicit TalkNeighbours(Services services) : s(std::move(services)), m_insights(s.random) {}
@@ -47,6 +51,13 @@ public:
     qsizetype callsToday() override;
     Lines hurtLines(double hurt) override { return Talk::hurtLines(hurt, s.voice().words); }
     Lines fondLines() override { return Talk::fondLines(s.voice().words); }
+    std::optional<QDateTime> offlineSince() override { return s.offlineSince ? s.offlineSince() : std::nullopt; }
+    bool toldOffline() override { return s.toldOffline && s.toldOffline(); }
+    void setToldOffline() override
+    {
+        if (s.setToldOffline)
+            s.setToldOffline();
+    }
 
 private:
     Services s;

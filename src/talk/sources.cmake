@@ -55,3 +55,6 @@ qt_add_resources(vantel_core "senses" PREFIX "/talk" BASE "${PROJECT_SOURCE_DIR}
 # The catalogue of other makers' apps the mascot knows.
 qt_add_resources(vantel_core "apps" PREFIX "/apps" BASE "${PROJECT_SOURCE_DIR}/resources/apps"
   FILES ${PROJECT_SOURCE_DIR}/resources/apps/catalogue.json)
+# What the dashboard header's mascot says: the news that wins a moment, a tap's answer, the chat.
+target_sources(vantel_core PRIVATE talk/HeaderTalk.h talk/HeaderTalk.cpp talk/ChatMood.h talk/ChatMood.cpp
+  talk/SaidLately.h)

@@ -71,6 +71,14 @@ void Words::setKeyReady(bool ready)
     m_keyReady = ready;
 }
 
+void Words::setKeptReader(KeptReader readKept)
+{
+    // After this no look-up calls the reader it had, not even one that began before.
+    std::lock_guard reading(m_reading);
+    std::lock_guard guard(m_lock);
+    m_readKept = std::move(readKept);
+}
+
 std::optional<Words::Deck> Words::deck() const
 {
     const auto deck = current();

@@ -15,21 +15,13 @@
 #include <mutex>
 #include <optional>
 
-class Friends;
-class KeyStore;
 class Phrase;
-namespace platform {
-class Clock;
-class Defaults;
-class Keychain;
-class Reachability;
-}
 
 // The phrase deck: the texts of the mascot's keyed lines, the translations of phrase templates
 // into the language the server deals, and named pools of lines, with a few pools built in for
 // before the first deal. Any thread may look a text up; every look-up holds the lock only to take
-// the current deck, never across I/O. Once started, the deck is dealt by the server on its own
-// schedule and kept between runs sealed under a key of its own in the keychain.
+// the current deck, never across I/O. Whoever deals the deck installs what it deals and hands
+// over how the kept deck is read.
 class Words {
 public:
     // A named pool of lines.
@@ -84,22 +76,8 @@ public:
     // Reads the kept deck; called at most once, by the first keyed look-up when no deck is in memory yet.
     using KeptReader = std::function<std::optional<Deck>()>;
 
-    // What a deck that deals and keeps itself works with; all of it lives on the main thread.
-    struct Services {
-        const platform::Clock& clock;
-        const platform::Defaults& defaults;     // the mascot's language, whether apps are tracked
-        platform::Keychain& keychain;           // the sealing key
-        Friends& friends;                       // the deal requests
-        platform::Reachability& reachability;   // offline spells
-        QString file = defaultFile();           // deck.sealed
-        QString ownAppId;                       // never turned into a bucket
-        std::function<QString(const QString&)> appName = {};  // an app's desktop name, from any thread
-    };
-
-    // Look-ups only, over whatever deck is installed.
+    // Look-ups over whatever deck is installed.
     explicit Words(KeptReader readKept = {});
-    // The real deck: kept in `file`, dealt once started.
-    explicit Words(const Services& services);
     ~Words();
     Words(const Words&) = delete;
     Words& operator=(const Words&) = delete;
@@ -120,6 +98,8 @@ public:
     std::optional<Pool> pool(const QString& name) const;
     // A copy of the deck in memory.
     std::optional<Deck> deck() const;
+    // The deck in memory itself, shared: it is replaced whole, never changed in place.
+    std::shared_ptr<const Deck> current() const;
 
     // The first 8 bytes of the SHA-256 of the text's UTF-8, as 16 lower-case hex digits.
     static QString phraseKey(QStringView text);
@@ -133,16 +113,18 @@ public:
     // Called (on the look-up's thread) when the deck holds a pool without lines in the asked
     // language; whoever schedules deals decides whether to ask for a fresh one.
     void setMissingLines(std::function<void()> onMissing);
+    // How the first keyed look-up reads the kept deck. Replacing it waits for a read under way.
+    void setKeptReader(KeptReader readKept);
+    // Whether that read may run: only once its key is in memory, so that a look-up never waits
+    // for the keychain. Until then a keyed look-up finds no deck.
+    void setKeyReady(bool ready);
 
-    // ---- Buckets: the deck asks for and keeps the pools of apps by the first byte of the SHA-256
-    // of the app's key, so the server learns no app names.
+    // ---- Buckets: the deck holds the pools of apps by the first byte of the SHA-256 of the app's
+    // key, so the server learns no app names.
 
     static int bucket(QStringView appKey);
     // The bucket of the text after the first "." of a pool name ("apps.com.apple.safari").
     static int bucketOfPool(QStringView pool);
-    // The buckets of the apps that the app tables know, by their desktop-file ids; an app the ids
-    // miss is tried by the name `appName` gives (any thread), else by its id.
-    static QSet<int> buckets(const QStringList& appIds, const std::function<QString(const QString&)>& appName = {});
 
     // Merges a deal into a deck: a general deal replaces the general pools, the phrases and (when
     // it brings them) the keyed lines; a change of language or of the app pools' version drops
@@ -152,39 +134,11 @@ public:
     static std::optional<QSet<int>> merge(Deck& deck, const Dealt& reply, const std::optional<QSet<int>>& wanted,
                                           const QDateTime& now);
 
-    static QString defaultFile();     // <AppDataLocation>/deck.sealed, beside the day files
     static QString build();           // this build, never empty; a deck of another build is stale
     static QDateTime distantPast();   // the "dealt" of a deck that has taken app deals only
 
-    // ---- The schedule (main thread; only for a deck made with Services)
-
-    // Reads the kept deck in the background, notes the apps of the last 14 days and plans the
-    // first deal. Once per run.
-    void start(KeyStore& store);
-    // The user joined, recovered a profile or the live channel came up: deal now if one is due.
-    void tryDeal();
-    // The interface or the mascot's language changed.
-    void languageChanged();
-    // An app came to the front (its desktop-file id).
-    void inFront(const std::optional<QString>& appId);
-    // What the deal timer calls: decides whether a deal is due and starts the exchange.
-    void fire();
-
-    bool started() const;
-    bool asking() const;
-    std::optional<QDateTime> plannedAt() const;     // when the deal timer fires; nothing without one
-    std::optional<QDateTime> notBefore() const;
-    QSet<int> newBuckets() const;
-    std::optional<QDateTime> offlineSince() const;  // set during an offline spell
-    bool toldOffline() const;                       // the mascot said an offline line this spell
-    void setToldOffline(bool told);
-
 private:
-    struct Live;
-    std::shared_ptr<const Deck> current() const;
     void readKeptOnce();
-    void setKeyReady(bool ready);
-    friend struct Live;
 
     mutable std::mutex m_lock;
     std::shared_ptr<const Deck> m_deck;  // replaced whole, never changed in place
@@ -193,6 +147,4 @@ private:
     KeptReader m_readKept;
     std::mutex m_reading;                // one lazy read at a time; the others wait for its deck
     std::function<void()> m_onMissing;
-    // The sealed file, the key and the schedule; none for a deck of look-ups only.
-    std::unique_ptr<Live, void (*)(Live*)> m_live{nullptr, nullptr};
 };

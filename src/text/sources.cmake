@@ -7,15 +7,14 @@ target_sources(vantel_core PRIVATE
   text/Lines.h text/Lines.cpp
   text/Phrase.h text/Phrase.cpp
   text/Rendering.h text/Rendering.cpp
-  text/SealedDeck.h text/SealedDeck.cpp
   text/Translations.h text/Translations.cpp
   text/Words.h text/Words.cpp
-  text/WordsDeal.cpp
+  text/WordsMerge.cpp
   text/WordsRecords.cpp
 )
 # The build a dealt deck belongs to: a deck of another build is stale and dealt anew.
 set(VANTEL_BUILD "${PROJECT_VERSION}" CACHE STRING "The build string the phrase deck is dealt for")
-set_source_files_properties(text/WordsDeal.cpp PROPERTIES COMPILE_DEFINITIONS "VANTEL_BUILD=\"${VANTEL_BUILD}\"")
+set_source_files_properties(text/WordsMerge.cpp PROPERTIES COMPILE_DEFINITIONS "VANTEL_BUILD=\"${VANTEL_BUILD}\"")
 
 # The translation tables go beside the program ("Strings" next to it), where Translations looks
 # first, and to share/vantel/Strings when installed.

@@ -3,6 +3,7 @@
 #include "dashboard/ActivityChartLook.h"
 #include "dashboard/ActivityTab.h"
 #include "dashboard/ActivityTooltip.h"
+#include "talk/AppInfo.h"
 #include "dashboard/FavoriteAppCell.h"
 #include "platform/DefaultsKey.h"
 #include "ui/ChartOverlay.h"
@@ -17,12 +18,14 @@ namespace {
 
 struct ActivityTabView : ActivityRig {
     std::unique_ptr<ModalPresenter> modals = std::make_unique<ModalPresenter>(clock);
+    const AppInfo appInfo{nullptr};  // no app installed: each is named by its id
 
     ActivityTab::Services services(QStringList arguments = {})
     {
         return ActivityTab::Services{*store,
                                      clock,
                                      texts,
+                                     appInfo,
                                      modals.get(),
                                      {},
                                      std::move(arguments),
@@ -217,7 +220,7 @@ TEST_F(ActivityTabView, TooltipNotesAndApps)
         bucket.apps.append({QStringLiteral("org.app%1").arg(i), 100 - i, i == 0 ? 0 : 3, i == 0 ? 45 : 600});
     bucket.apps.append({QStringLiteral("../../../etc/passwd"), 1, 0, 0});
     bucket.brightness = 0.5;
-    ActivityTooltip tooltip(theme, texts, bucket, true);
+    ActivityTooltip tooltip(theme, texts, appInfo, bucket, true);
     ASSERT_EQ(tooltip.appRows().size(), ActivityTooltip::listedApps);
     EXPECT_EQ(tooltip.appRows()[0], QStringLiteral("org.app0|100|\u2014|\u2014"));
     EXPECT_TRUE(tooltip.readings().contains(QStringLiteral("50% brightness")));

@@ -54,6 +54,20 @@ TEST_F(KeyMonitorTest, StartsOnceAndRetriesWithoutAccess)
     EXPECT_TRUE(tap.running());
 }
 
+TEST_F(KeyMonitorTest, AfterStoppingTheObserversHearNoMore)
+{
+    ASSERT_TRUE(monitor.start());
+    keyDown(1);
+    monitor.stop();
+    EXPECT_FALSE(monitor.listening());
+    EXPECT_FALSE(tap.running());  // it was the last listener
+    keyDown(2);
+    EXPECT_EQ(heard.keys, std::vector<int>{1});
+    EXPECT_EQ(monitor.drain().size(), 1u);
+    EXPECT_TRUE(monitor.start());
+    EXPECT_EQ(tap.starts, 2);
+}
+
 TEST_F(KeyMonitorTest, RecordsKeyDownsWithShortcutBitsAndSkipsRepeats)
 {
     ASSERT_TRUE(monitor.start());

@@ -50,7 +50,7 @@ TEST_F(ModelFixture, StartStartsTheNightAndSystemUpdateWatchersWiredToTheCompute
     ASSERT_TRUE(nights.heard);
     ASSERT_TRUE(updateWatch.heard);
     EXPECT_EQ(nights.window(), (NightWatch::Window{0, 420}));  // no sleep window learned yet
-    EXPECT_EQ(model->computerNews().model(), model);
+    EXPECT_TRUE(model->computerNews().started());
     updateWatch.heard({SystemUpdateWatch::News::Installed{QStringLiteral("12.4"), QStringLiteral("12.5")}, clock.now()});
     ASSERT_TRUE(model->computerNews().latest());
     EXPECT_EQ(model->computerNews().waiting().size(), 1);

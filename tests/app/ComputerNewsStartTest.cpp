@@ -33,16 +33,14 @@ TEST_F(NewsStart, WiresAndStartsEachWatcherOnceAndASecondStartChangesNothing)
     EXPECT_TRUE(displayWatch.started());
     EXPECT_TRUE(nights.started());
     EXPECT_TRUE(updateWatch.started());
-    EXPECT_EQ(news.model(), model);
+    EXPECT_TRUE(news.started());
     EXPECT_EQ(nights.window(), (ComputerNight::Window{0, 420}));  // nothing learned yet
 
-    // A second start, even for another model, keeps the first wiring.
+    // A second start keeps the first wiring.
     bool replaced = false;
     updateWatch.heard = [&](const SystemUpdateWatch::News&) { replaced = true; };
-    ModelRig otherRig;
-    ModelParts otherParts(otherRig.services());
-    news.start(otherParts.model);
-    EXPECT_EQ(news.model(), model);
+    news.start();
+    EXPECT_TRUE(news.started());
     updateWatch.heard({SystemUpdateWatch::News::Installed{QStringLiteral("12.4"), QStringLiteral("12.5")}, clock.now()});
     EXPECT_TRUE(replaced);
     EXPECT_TRUE(news.waiting().isEmpty());

@@ -22,14 +22,12 @@ protected:
         apps.installed.insert("firefox", {"Firefox Web Browser", "firefox"});
         apps.installed.insert("org.example.Istanbul", {QString::fromUtf8("İSTANBUL Haritası"), {}});
         apps.installed.insert("org.example.Inbox", {"INBOX", {}});
-        AppInfo::setApps(&apps);
     }
-    ~AppRows() override { AppInfo::setApps(nullptr); }
     QList<AppListModel::Row> rows(const QHash<QString, qint64>& presses, const QHash<QString, qint64>& seconds,
                                   int limit = 60)
     {
         return AppListModel::rows(presses, seconds, limit, QStringLiteral("vantel"),
-                                  {fmt, translations, words, Language::english});
+                                  {fmt, translations, words, Language::english, appInfo});
     }
     static QStringList ids(const QList<AppListModel::Row>& list)
     {
@@ -40,6 +38,7 @@ protected:
     }
 
     platform::fake::FakeAppCategories apps;
+    AppInfo appInfo{&apps};
     Words words;
     Translations translations;
     Fmt fmt{Language::english, translations, words};

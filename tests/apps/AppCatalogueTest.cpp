@@ -1,6 +1,5 @@
 #include "platform/AppAliases.h"
 #include "talk/AppTalk.h"
-#include "text/Words.h"
 
 #include <QSet>
 
@@ -11,11 +10,12 @@ namespace {
 // The key an id or a name finds, "" for none; the name function answers from a small table and
 // counts its calls.
 struct Lookup {
+    const AppTalk apps;  // as shipped
     QHash<QString, QString> names;
     int asked = 0;
     QString keyOf(const QString& id)
     {
-        const auto entry = AppTalk::entry(id, [this](const QString& asked_for) {
+        const auto entry = apps.entry(id, [this](const QString& asked_for) {
             ++asked;
             return names.value(asked_for, asked_for);
         });
@@ -27,7 +27,7 @@ struct Lookup {
 
 TEST(AppCatalogue, HoldsEveryEntryOnceInLowerCase)
 {
-    const QList<AppTalk::Entry> all = AppTalk::all();
+    const QList<AppTalk::Entry> all = AppTalk().all();
     ASSERT_EQ(all.size(), 945);
     int ids = 0, names = 0, nameKeys = 0, secondListings = 0;
     QSet<QString> keys;
@@ -105,6 +105,7 @@ TEST(AppCatalogue, TheNameIsAskedOnlyWhenEveryIdStepMissed)
 
 TEST(AppCatalogue, AliasRowsNameTheSameAppsEntry)
 {
+    const AppTalk shipped;
     const struct {
         const char* desktopId;
         const char* key;
@@ -133,20 +134,8 @@ TEST(AppCatalogue, AliasRowsNameTheSameAppsEntry)
         {"io.dbeaver.DBeaverCommunity", "org.jkiss.dbeaver.core.product"},
     };
     for (const auto& row : rows) {
-        const auto entry = AppTalk::entry(QString::fromUtf8(row.desktopId), [](const QString&) { return QString(); });
+        const auto entry = shipped.entry(QString::fromUtf8(row.desktopId), [](const QString&) { return QString(); });
         ASSERT_TRUE(entry) << row.desktopId;
         EXPECT_EQ(entry->key, QString::fromUtf8(row.key)) << row.desktopId;
     }
-}
-
-TEST(AppCatalogue, TheDecksBucketsTakeTheNameFromTheirOwnFunction)
-{
-    // Off the main thread the deck names apps its own way, never through AppInfo's cache.
-    const auto named = [](const QString& id) {
-        return id == QLatin1String("org.example.papers") ? QStringLiteral("Papers, Please") : id;
-    };
-    EXPECT_EQ(Words::buckets({QStringLiteral("org.example.papers")}, named),
-              QSet<int>{Words::bucket(u"papers-please")});
-    EXPECT_EQ(Words::buckets({QStringLiteral("org.example.papers")}), QSet<int>{});
-    EXPECT_EQ(Words::buckets({QStringLiteral("com.slack.Slack")}), QSet<int>{Words::bucket(u"com.tinyspeck.slackmacgap")});
 }

@@ -52,7 +52,6 @@ protected:
     }
     void TearDown() override
     {
-        AppInfo::setApps(nullptr);
         QIcon::setThemeSearchPaths(searchPaths);
         QIcon::setThemeName(themeName);
     }
@@ -68,21 +67,21 @@ protected:
 TEST_F(AppInfoTree, NamesAndDrawsInstalledApps)
 {
     DesktopApps apps({data.path()}, QStringLiteral("tr_TR.UTF-8"));
-    AppInfo::setApps(&apps);
+    const AppInfo info(&apps);
 
-    const AppInfo::Info editor = AppInfo::lookup(QStringLiteral("org.example.Editor"));
+    const AppInfo::Info editor = info.lookup(QStringLiteral("org.example.Editor"));
     EXPECT_EQ(editor.name, QString::fromUtf8("Metin Düzenleyici"));  // the closest locale wins
     EXPECT_EQ(editor.icon.size(), QSize(64, 64));
     EXPECT_EQ(editor.icon.deviceIndependentSize(), QSizeF(32, 32));
     EXPECT_EQ(editor.icon.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(middle(editor.icon), QColor(Qt::red));
 
-    const AppInfo::Info viewer = AppInfo::lookup(QStringLiteral("org.example.Viewer"));
+    const AppInfo::Info viewer = info.lookup(QStringLiteral("org.example.Viewer"));
     EXPECT_EQ(viewer.name, "Viewer");
     EXPECT_EQ(middle(viewer.icon), QColor(Qt::blue));
 
-    EXPECT_EQ(AppInfo::lookup(QStringLiteral("org.example.Blank")).name, "");  // empty, as written
-    EXPECT_EQ(AppInfo::lookup(QStringLiteral("kde-konsole")).name, "Konsole");
+    EXPECT_EQ(info.lookup(QStringLiteral("org.example.Blank")).name, "");  // empty, as written
+    EXPECT_EQ(info.lookup(QStringLiteral("kde-konsole")).name, "Konsole");
 }
 
 TEST_F(AppInfoTree, NamesFollowTheLocaleFallbacks)
@@ -103,8 +102,8 @@ TEST_F(AppInfoTree, NamesFollowTheLocaleFallbacks)
 TEST_F(AppInfoTree, AMissingAppIsItsIdWithTheGenericIcon)
 {
     DesktopApps apps({data.path()}, QString());
-    AppInfo::setApps(&apps);
-    const AppInfo::Info missing = AppInfo::lookup(QStringLiteral("org.example.Missing"));
+    const AppInfo info(&apps);
+    const AppInfo::Info missing = info.lookup(QStringLiteral("org.example.Missing"));
     EXPECT_EQ(missing.name, "org.example.Missing");
     EXPECT_EQ(missing.icon.size(), QSize(64, 64));
     EXPECT_EQ(missing.icon.deviceIndependentSize(), QSizeF(32, 32));
@@ -115,9 +114,9 @@ TEST_F(AppInfoTree, AnIdThatCouldNameAnotherFileIsNeverLookedFor)
 {
     platform::fake::FakeAppCategories apps;
     apps.installed.insert(QStringLiteral("../../etc/passwd"), {QStringLiteral("Leaked"), QString()});
-    AppInfo::setApps(&apps);
+    const AppInfo info(&apps);
     for (const char* hostile : {"../../etc/passwd", "a/b", ".hidden", "x..y", "tab\tid"}) {
-        EXPECT_EQ(AppInfo::lookup(QString::fromLatin1(hostile)).name, QString::fromLatin1(hostile));
+        EXPECT_EQ(info.lookup(QString::fromLatin1(hostile)).name, QString::fromLatin1(hostile));
         EXPECT_FALSE(platform::isSafeAppId(QString::fromLatin1(hostile))) << hostile;
         EXPECT_EQ(DesktopApps::fileOf(QString::fromLatin1(hostile), {data.path()}), std::nullopt);
     }
@@ -129,15 +128,18 @@ TEST_F(AppInfoTree, AnIdThatCouldNameAnotherFileIsNeverLookedFor)
 TEST_F(AppInfoTree, TheFirstAnswerIsKeptForTheWholeRunAMissIncluded)
 {
     platform::fake::FakeAppCategories apps;
-    AppInfo::setApps(&apps);
-    EXPECT_EQ(AppInfo::lookup(QStringLiteral("org.example.Late")).name, "org.example.Late");
+    const AppInfo info(&apps);
+    EXPECT_EQ(info.lookup(QStringLiteral("org.example.Late")).name, "org.example.Late");
     apps.installed.insert(QStringLiteral("org.example.Late"), {QStringLiteral("Late"), QString()});
-    EXPECT_EQ(AppInfo::lookup(QStringLiteral("org.example.Late")).name, "org.example.Late");
+    EXPECT_EQ(info.lookup(QStringLiteral("org.example.Late")).name, "org.example.Late");
     EXPECT_EQ(apps.asked, 1);
     // Ids differing in case are apps of their own.
     apps.installed.insert(QStringLiteral("org.example.late"), {QStringLiteral("late one"), QString()});
-    EXPECT_EQ(AppInfo::lookup(QStringLiteral("org.example.late")).name, "late one");
+    EXPECT_EQ(info.lookup(QStringLiteral("org.example.late")).name, "late one");
     EXPECT_EQ(apps.asked, 2);
+    // The answers are this one's own: another, made later, asks afresh.
+    EXPECT_EQ(AppInfo(&apps).lookup(QStringLiteral("org.example.Late")).name, "Late");
+    EXPECT_EQ(AppInfo(nullptr).lookup(QStringLiteral("org.example.Late")).name, "org.example.Late");
 }
 
 TEST_F(AppInfoTree, DisplayNameWithoutANameTakesTheFileNameLessItsDesktopEnding)

@@ -18,8 +18,8 @@ protected:
     std::optional<QString> line(const std::map<QString, DayRecord>& days)
     {
         KeyStore& store = storeWith(days);
-        return AppTalk::line(store, {tips, words, defaults, clock, random, workdayOnly, [this] { return saidLately; },
-                                     QStringLiteral("vantel")});
+        return catalogue.line(store, {tips, words, defaults, clock, random, workdayOnly, [this] { return saidLately; },
+                                          QStringLiteral("vantel")});
     }
     static DayRecord inFront(std::initializer_list<std::pair<const char*, qint64>> apps)
     {

@@ -255,7 +255,7 @@ TEST_F(TipChoice, TheStoredIdsSurviveAndAnythingElseReadsAsNone)
     defaults.set(platform::keys::appTipsSaid, QVariantList{QVariant(AppTips::id({QString::fromUtf8("⌘space finds apps"), {}, false, {}}))});
     random.setFallback(0.0);
     EXPECT_EQ(tips.line(storeWith({}), clock.now()), "ctrl+space does math too");
-    AppTips fresh{{words, fmt, defaults, random, names, {}, {}, QStringLiteral("vantel")}};
+    AppTips fresh{{words, fmt, defaults, random, names, catalogue, {}, {}, QStringLiteral("vantel")}};
     defaults.set(platform::keys::appTipsSaid, QVariantList{QVariant(1), QVariant(QStringLiteral("two"))});
     defaults.remove(platform::keys::appTipLast);
     EXPECT_EQ(fresh.line(storeWith({}), clock.now()), "ctrl+space finds apps");

@@ -6,6 +6,7 @@
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeKeyLayout.h"
 #include "platform/fake/FakeRandom.h"
+#include "talk/AppTalk.h"
 #include "talk/AppTips.h"
 #include "text/Fmt.h"
 #include "text/Translations.h"
@@ -74,8 +75,9 @@ protected:
     platform::fake::FakeRandom random;
     QStringList saidLately;
     std::optional<QString> front;
-    AppTips tips{{words, fmt, defaults, random, names, [this] { return saidLately; }, [this] { return front; },
-                  QStringLiteral("vantel")}};
+    const AppTalk catalogue;  // as shipped
+    AppTips tips{{words, fmt, defaults, random, names, catalogue, [this] { return saidLately; },
+                  [this] { return front; }, QStringLiteral("vantel")}};
 };
 
 } // namespace appstest

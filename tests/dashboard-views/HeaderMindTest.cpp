@@ -8,6 +8,7 @@
 #include "dashboard/SpeechBubble.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "support/TestEnvironment.h"
+#include "talk/AppInfo.h"
 #include "ui/Fonts.h"
 #include "ui/Theme.h"
 
@@ -24,6 +25,7 @@ struct HeaderMindTest : HeaderTest {
     platform::fake::FakeColorScheme colorScheme;
     Theme theme{defaults, colorScheme};
     DashboardHeader* mind = nullptr;
+    const AppInfo appInfo{nullptr};
 
     HeaderMindTest() { Fonts::registerAll(); }
 
@@ -31,17 +33,14 @@ struct HeaderMindTest : HeaderTest {
     {
         return DashboardServices{
             .model = *model, .theme = theme, .defaults = defaults, .clock = clock, .translations = translations,
-            .words = words, .settings = settings, .sound = {},
+            .words = words, .settings = settings, .apps = appInfo, .sound = {},
             .makeHeader =
                 [this](QObject* parent) {
-                    mind = new DashboardHeader(
-                        DashboardHeader::Services{*model, clock, random, defaults, settings, inventory, news, memory,
-                                                  feelings, words, translations, workdayOnly, chimes, acts, alarms,
-                                                  sound, reaction, talk, weekdays, mac, game, nullptr, nullptr},
-                        parent);
+                    mind = new DashboardHeader(HeaderTest::services(), parent);
                     return mind;
                 },
-            .game = &game, .friends = nullptr, .makeMascot = {}, .copyCard = {}};
+            .game = &game, .friends = nullptr, .makeMascot = {}, .copyCard = {},
+            .header = HeaderWiring::row(*model)};
     }
     // The same with the live mascot under its lamp.
     DashboardServices servicesWithMascot()

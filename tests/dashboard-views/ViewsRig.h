@@ -1,11 +1,13 @@
 #pragma once
 // The dashboard's views on the app core's model rig, with a theme over the rig's defaults.
+#include "app/HeaderWiring.h"
 #include "app/ModelFixture.h"
 #include "LiveMascotRig.h"
 
 #include "dashboard/DashboardServices.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "support/TestEnvironment.h"
+#include "talk/AppInfo.h"
 #include "text/Translations.h"
 #include "ui/Fonts.h"
 #include "ui/InterfaceText.h"
@@ -24,6 +26,7 @@ struct ViewsTest : ModelFixture {
     InterfaceText texts{defaults, translations, words};
     QList<Chime> sounds;
     LiveMascotRig live{defaults};
+    const AppInfo appInfo{nullptr};  // no app installed: each is named by its id
 
     ViewsTest() { Fonts::registerAll(); }
 
@@ -31,10 +34,10 @@ struct ViewsTest : ModelFixture {
     {
         return DashboardServices{.model = *model, .theme = theme, .defaults = defaults, .clock = clock,
                                  .translations = translations, .words = words, .settings = settings,
-                                 .sound = [this](Chime chime) { sounds << chime; }, .makeHeader = {},
+                                 .apps = appInfo, .sound = [this](Chime chime) { sounds << chime; }, .makeHeader = {},
                                  .game = nullptr, .friends = nullptr,
                                  .makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *model, theme); },
-                                 .copyCard = {}};
+                                 .copyCard = {}, .header = HeaderWiring::row(*model)};
     }
     void setDark(bool dark)
     {

@@ -142,9 +142,7 @@ TEST_F(CuesTest, ANewCharacterKeepsItsHelloEvenWhileTheWindowIsInactive)
 TEST_F(CuesTest, TheComputersNewestNewsIsHandedAsTheMacCueButNotItsFirstValue)
 {
     std::optional<QDateTime> macAt = clock.now();
-    DashboardHeader told({*model, clock, random, defaults, settings, inventory, news, memory, feelings, words,
-                          translations, workdayOnly, chimes, acts, alarms, sound, reaction, talk, weekdays, mac, game,
-                          nullptr, nullptr, {}, [&macAt] { return macAt; }});
+    DashboardHeader told(services(nullptr, [&macAt] { return macAt; }));
     told.setAppearsActive(true);
     told.watch();  // before the loop's first turn: nothing said yet, so no silence holds the cue back
     mac.line = QStringLiteral("a screen came along");

@@ -77,7 +77,7 @@ TEST_F(HeaderTest, TapsSixToNineWithinTwelveSeconds)
     EXPECT_EQ(played, (QStringList{"headShake", "headShake"}));
     wait(12s);
     header->talk(state);  // the old taps are gone
-    EXPECT_EQ(header->taps().size(), 1);
+    EXPECT_EQ(header->lines().taps().size(), 1);
 }
 
 TEST_F(HeaderTest, ATapWhileMutedIsMuffled)
@@ -133,74 +133,7 @@ TEST_F(HeaderTest, AHurtMascotMakesUp)
     EXPECT_EQ(memory.chat()->mood, QStringLiteral("makingUp"));
 }
 
-// --- chat ---
-
-TEST(DashboardHeaderChat, MoodStrings)
-{
-    MascotState calm;
-    EXPECT_EQ(DashboardHeader::chatMood(calm), QStringLiteral("calm-false-false-false"));
-    MascotState late;
-    late.mood = MascotState::Mood::sleeping;
-    late.lateNight = true;
-    late.resting = true;
-    late.hurt = 0.15;
-    EXPECT_EQ(DashboardHeader::chatMood(late), QStringLiteral("sleeping-true-true-true"));
-    late.hurt = 0.149;
-    late.mood = MascotState::Mood::celebrating;
-    EXPECT_EQ(DashboardHeader::chatMood(late), QStringLiteral("celebrating-true-true-false"));
-}
-
-TEST_F(HeaderTest, OneChatInNineIsAWeekdayLineNotRepeatedForTwelve)
-{
-    for (int i = 0; i < 13; ++i)
-        weekdays.table << QStringLiteral("weekday %1").arg(i);
-    MascotState state;
-    random.push(1.0 / 9 - 1e-9);  // 0 of 0...8: a weekday line
-    random.push(0);               // the first of them
-    EXPECT_EQ(header->chatter(state, false), QStringLiteral("weekday 0"));
-    random.push(1.0 / 9);  // 1 of 0...8: the talk engine
-    EXPECT_EQ(header->chatter(state, false), QStringLiteral("chat 1"));
-    EXPECT_EQ(header->chatter(state, true), QStringLiteral("chat 2"));  // a cue never takes weekday lines
-
-    for (int i = 1; i < 13; ++i) {
-        random.push(0);
-        random.push(0);  // always the first line not said lately
-        EXPECT_EQ(header->chatter(state, false), QStringLiteral("weekday %1").arg(i));
-    }
-    EXPECT_EQ(DashboardHeader::weekdaySaid().size(), 12);
-    EXPECT_EQ(DashboardHeader::weekdaySaid().first(), QStringLiteral("weekday 1"));
-    random.push(0);
-    random.push(0);
-    EXPECT_EQ(header->chatter(state, false), QStringLiteral("weekday 0"));  // twelve others since
-
-    weekdays.table = {QStringLiteral("weekday 5")};  // all said: the talk engine instead
-    random.push(0);
-    EXPECT_EQ(header->chatter(state, false), QStringLiteral("chat 3"));
-}
-
-TEST_F(HeaderTest, OnASaturdayWorkdayLinesAreDrawnAgainAndOnlyTheOneSaidIsRecorded)
-{
-    clock.setNow(QDateTime(QDate(2026, 3, 7), QTime(11, 0), QTimeZone::utc()));  // a Saturday
-    for (int i = 1; i <= 5; ++i) {
-        talk.script << QStringLiteral("workday %1").arg(i);
-        workdayOnly.insert(WeekdayWords::hash(talk.script.last()));
-    }
-    talk.script << QStringLiteral("any day");
-    const qsizetype before = memory.said().size();
-    EXPECT_EQ(header->chatter(MascotState{}, true), QStringLiteral("any day"));
-    EXPECT_EQ(memory.said().size(), before + 1);
-    EXPECT_EQ(memory.said().last(), QStringLiteral("any day"));
-
-    for (int i = 1; i <= 6; ++i)
-        talk.script << QStringLiteral("workday %1").arg(i % 5 + 1);
-    EXPECT_EQ(header->chatter(MascotState{}, true), QStringLiteral("workday 2"));  // the sixth, as it is
-    EXPECT_EQ(talk.draws, 12);
-
-    clock.setNow(QDateTime(QDate(2026, 3, 9), QTime(11, 0), QTimeZone::utc()));  // Monday: taken at once
-    talk.script << QStringLiteral("workday 1");
-    EXPECT_EQ(header->chatter(MascotState{}, true), QStringLiteral("workday 1"));
-    EXPECT_EQ(talk.draws, 13);
-}
+// --- the character ---
 
 TEST_F(HeaderTest, ACharacterNoLongerOwnedSpeaksAsRazare)
 {
@@ -209,7 +142,7 @@ TEST_F(HeaderTest, ACharacterNoLongerOwnedSpeaksAsRazare)
     EXPECT_EQ(header->mascot(), MascotCharacter::knox);
     inventory.setOwned({});
     EXPECT_EQ(header->mascot(), MascotCharacter::razare);
-    EXPECT_EQ(header->chosen(), MascotCharacter::knox);  // the setting stays
+    EXPECT_EQ(Mascot::characterFromRaw(defaults.get(platform::keys::mascot)), MascotCharacter::knox);  // the setting stays
 }
 
 // --- the walk deal ---

@@ -88,42 +88,6 @@ TEST_P(SpeakUpTable, SaysExactlyThis)
 INSTANTIATE_TEST_SUITE_P(Rows, SpeakUpTable, ::testing::ValuesIn(rows),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// --- the cue of a mood ---
-
-TEST(DashboardHeaderCue, ByPrecedence)
-{
-    using Mood = MascotState::Mood;
-    struct Case {
-        Mood mood;
-        double fatigue;
-        bool resting;
-        bool late;
-        std::optional<QString> cue;
-    };
-    const Case cases[] = {
-        {Mood::calm, 0.74, true, false, std::nullopt},   // resting below 0.75: the later rules decide
-        {Mood::tired, 0.74, true, false, "tired"},
-        {Mood::tired, 0.75, true, false, "resting"},
-        {Mood::exhausted, 1.6, true, false, "resting"},  // resting wins even above 1.5
-        {Mood::calm, 1.5, false, false, "fried"},
-        {Mood::typing, 1.5, false, false, "fried"},
-        {Mood::exhausted, 1.5, false, false, "fried"},
-        {Mood::celebrating, 1.5, false, false, "party"},
-        {Mood::sleeping, 1.5, false, true, std::nullopt},  // asleep: no cue, even late at night
-        {Mood::exhausted, 1.2, false, false, "exhausted"},
-        {Mood::calm, 0.2, false, true, "late"},
-        {Mood::calm, 0.2, false, false, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        MascotState state;
-        state.mood = c.mood;
-        state.fatigue = c.fatigue;
-        state.resting = c.resting;
-        state.lateNight = c.late;
-        EXPECT_EQ(DashboardHeader::cue(state), c.cue) << int(c.mood) << ' ' << c.fatigue << ' ' << c.resting;
-    }
-}
-
 // --- cool-downs ---
 
 TEST_F(HeaderTest, AMoodCueChatsOncePerFifteenMinutes)
@@ -160,7 +124,7 @@ TEST_F(HeaderTest, ASqueezeIsAnsweredWhenTheLidOpensWithin120s)
     parts->watchers.lidMoved({Moment::squeezed, clock.now(), {}});
     header->speakUp(std::nullopt, true);
     EXPECT_EQ(played, QStringList{"headShake"});
-    ASSERT_TRUE(header->squealedAt());
+    ASSERT_TRUE(header->lines().squealedAt());
 
     // 60 s later, 10 s after another line that is still up: the reply skips the gate.
     wait(50s);
@@ -170,7 +134,7 @@ TEST_F(HeaderTest, ASqueezeIsAnsweredWhenTheLidOpensWithin120s)
     header->speakUp(QStringLiteral("lid"));
     EXPECT_EQ(said.last(), QStringLiteral("lid (opened)"));
     EXPECT_EQ(played.last(), QStringLiteral("sigh"));
-    EXPECT_FALSE(header->squealedAt());
+    EXPECT_FALSE(header->lines().squealedAt());
 }
 
 TEST_F(HeaderTest, After130sTheOpenedLidGoesThroughTheGate)
@@ -185,7 +149,7 @@ TEST_F(HeaderTest, After130sTheOpenedLidGoesThroughTheGate)
     header->speakUp(QStringLiteral("lid"));
     EXPECT_EQ(said.last(), QStringLiteral("other"));
     EXPECT_TRUE(model->lidNews());  // left for a later turn
-    EXPECT_TRUE(header->squealedAt());
+    EXPECT_TRUE(header->lines().squealedAt());
 }
 
 // --- a return, a call and sleep ---
@@ -266,9 +230,7 @@ TEST_F(HeaderTest, DuringAFriendsTripNothingIsSaid)
     platform::fake::FakeKeychain keychain;
     Friends friends{keychain, defaults};
     friends.setTrip(Friends::Trip{"id", "max", "id", "off to max"});
-    DashboardHeader away({*model, clock, random, defaults, settings, inventory, news, memory, feelings, words,
-                          translations, workdayOnly, chimes, acts, alarms, sound, reaction, talk, weekdays, mac, game,
-                          &friends});
+    DashboardHeader away(services(&friends));
     model->mute(30);
     clock.advance(30min);
     model->endMute();

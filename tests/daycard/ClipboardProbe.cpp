@@ -8,6 +8,7 @@
 #include "activity/KeyNames.h"
 #include "activity/KeyStore.h"
 #include "dashboard/ShareCard.h"
+#include "talk/AppInfo.h"
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
@@ -75,7 +76,8 @@ int main(int argc, char** argv)
     platform::fake::FakeKeyLayout layout;
     KeyNames names(layout, defaults, translations, words);
     platform::fake::FakeRandom random;
-    const ShareCard::Sources sources{store, settings, defaults, translations, words, names, inventory, random,
+    const AppInfo apps(nullptr);
+    const ShareCard::Sources sources{store, settings, defaults, translations, words, names, apps, inventory, random,
                                      nullptr, QStringLiteral("vantel")};
 
     QClipboard* clipboard = QApplication::clipboard();

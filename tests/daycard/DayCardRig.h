@@ -8,12 +8,14 @@
 #include "dashboard/ShareCard.h"
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"
+#include "platform/fake/FakeAppCategories.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "platform/fake/FakeKeyLayout.h"
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeUserAccount.h"
 #include "support/TestEnvironment.h"
+#include "talk/AppInfo.h"
 #include "text/Fmt.h"
 #include "text/Translations.h"
 #include "text/Words.h"
@@ -73,6 +75,8 @@ struct DayCardRig : ::testing::Test {
     Words words;
     platform::fake::FakeKeyLayout layout;
     platform::fake::FakeRandom random;
+    platform::fake::FakeAppCategories apps;  // none installed unless a test installs them
+    AppInfo appInfo{&apps};
     std::unique_ptr<KeyNames> keyNames;
     std::unique_ptr<KeyStore> store;
 
@@ -128,7 +132,7 @@ struct DayCardRig : ::testing::Test {
     Fmt fmt() { return Fmt(defaults, *translations, words); }
     ShareCard::Sources sources(MascotActBus* acts = nullptr)
     {
-        return ShareCard::Sources{*store, settings, defaults, *translations, words, *keyNames, inventory,
+        return ShareCard::Sources{*store, settings, defaults, *translations, words, *keyNames, appInfo, inventory,
                                   random, acts, QStringLiteral("vantel")};
     }
     static QString gallery(const QString& name)

@@ -14,17 +14,13 @@ using daycard::DayCardRig;
 namespace {
 
 struct ShareCardTest : DayCardRig {
-    platform::fake::FakeAppCategories apps;
-
     ShareCardTest()
     {
         apps.installed = {{"org.gnome.Maps", {QStringLiteral("İZMİR HARİTASI"), {}}},
                           {"com.adobe.Illustrator", {QStringLiteral("ILLUSTRATOR"), {}}},
                           {"org.mozilla.firefox", {QStringLiteral("Firefox"), {}}}};
-        AppInfo::setApps(&apps);
         account.setFullName(QStringLiteral("Irmak Işık"));
     }
-    ~ShareCardTest() override { AppInfo::setApps(nullptr); }
 
     void keepBusyDay()
     {

@@ -1,4 +1,6 @@
 #include "activity/KeyStore.h"
+#include "deck/DeckDealer.h"
+#include "deck/SealedDeck.h"
 #include "friends/Friends.h"
 #include "platform/AppAliases.h"
 #include "platform/Defaults.h"
@@ -9,7 +11,6 @@
 #include "support/Prerequisite.h"
 #include "support/TestServer.h"
 #include "support/WaitUntil.h"
-#include "text/SealedDeck.h"
 #include "text/Words.h"
 
 #include <QDBusConnection>
@@ -116,14 +117,15 @@ TEST(DeckEndToEnd, SignedGeneralDealIsSealedAndReadBackUnderTheRealKeychain)
     friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
     KeyStore store(dir.filePath(QStringLiteral("days.json")), clock);
     const QString file = dir.filePath(QStringLiteral("deck.sealed"));
-    const Words::Services services{.clock = clock, .defaults = defaults, .keychain = keychain, .friends = friends,
+    const DeckDealer::Services services{.clock = clock, .defaults = defaults, .keychain = keychain, .friends = friends,
                                    .reachability = reachability, .file = file, .ownAppId = platform::ownAppId()};
     {
-        Words words(services);
-        words.start(store);
-        ASSERT_TRUE(testsupport::waitUntil([&] { return words.plannedAt().has_value(); }, std::chrono::seconds(30)));
-        words.fire();
-        ASSERT_TRUE(testsupport::waitUntil([&] { return !words.asking() && QFile::exists(file); }, std::chrono::seconds(30)));
+        Words words;
+        DeckDealer dealer(words, services);
+        dealer.start(store);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return dealer.plannedAt().has_value(); }, std::chrono::seconds(30)));
+        dealer.fire();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !dealer.asking() && QFile::exists(file); }, std::chrono::seconds(30)));
         const auto requests = server.requests(QStringLiteral("/v1/deck"));
         ASSERT_EQ(requests.size(), 1);
         EXPECT_EQ(requests[0].headers.value("authorization"), QByteArray("Bearer real-t0ken"));
@@ -138,8 +140,9 @@ TEST(DeckEndToEnd, SignedGeneralDealIsSealedAndReadBackUnderTheRealKeychain)
 
     // A fresh deck, as at the next start, reads it back with the key from the keyring.
     {
-        Words words(services);
-        words.start(store);
+        Words words;
+        DeckDealer dealer(words, services);
+        dealer.start(store);
         ASSERT_TRUE(testsupport::waitUntil([&] { return words.deck().has_value(); }, std::chrono::seconds(30)));
         EXPECT_EQ(words.said(QStringLiteral("00000000000000aa")), QStringLiteral("hi {0}"));
         EXPECT_EQ(words.lines(QStringLiteral("talk.offline"), Language::english), QStringList{QStringLiteral("offline, dealt")});
@@ -151,9 +154,10 @@ TEST(DeckEndToEnd, SignedGeneralDealIsSealedAndReadBackUnderTheRealKeychain)
     ASSERT_TRUE(locked);
     EXPECT_EQ(locked->status, Keychain::Status::unavailable);
     {
-        Words words(services);
-        words.start(store);
-        ASSERT_TRUE(testsupport::waitUntil([&] { return words.plannedAt().has_value(); }, std::chrono::seconds(60)));
+        Words words;
+        DeckDealer dealer(words, services);
+        dealer.start(store);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return dealer.plannedAt().has_value(); }, std::chrono::seconds(60)));
         EXPECT_FALSE(words.deck());
         EXPECT_FALSE(words.said(QStringLiteral("00000000000000aa")));
     }

@@ -9,6 +9,7 @@
 #include "dashboard/TopKeys.h"
 #include "games/HideAndSeek.h"
 #include "platform/AppAliases.h"
+#include "talk/AppInfo.h"
 #include "ui/ChipPicker.h"
 #include "ui/ModalPresenter.h"
 #include "ui/RankedRow.h"
@@ -25,6 +26,7 @@ struct KeysTabRig : KeysViewRig {
     KeyStore store{dir.filePath(QStringLiteral("days.json")), clock};
     ModalPresenter modals{clock};
     HideAndSeek game{clock};
+    const AppInfo appInfo{nullptr};  // no app installed: each is named by its id
 
     void press(const QDateTime& at, int code, int n = 1, int modifiers = 0)
     {
@@ -56,7 +58,7 @@ struct KeysTabRig : KeysViewRig {
     }
     KeysTab::Services services()
     {
-        return KeysTab::Services{store, world.defaults, clock, translations, words, &names, &layout,
+        return KeysTab::Services{store, world.defaults, clock, translations, words, appInfo, &names, &layout,
                                  &modals, &game, {}, work.later()};
     }
     KeyViewTexts texts() { return KeyViewTexts{names, fmt, render}; }
@@ -219,7 +221,8 @@ TEST_F(KeysTabRig, KeyListsAndTheAppsSection)
     EXPECT_EQ(::texts<TextLine>(none, QStringLiteral("empty")), QStringList{QStringLiteral("Nothing yet \u2014 start typing.")});
 
     seed();
-    AppsSection::Services services{world.defaults, AppListModel::Texts{fmt, translations, words, Language::english},
+    AppsSection::Services services{world.defaults,
+                                   AppListModel::Texts{fmt, translations, words, Language::english, appInfo},
                                    render, {}};
     world.defaults.set(QStringLiteral("tracksApps"), false);
     AppsSection off(theme, store.points(1), services);

@@ -98,21 +98,21 @@ TEST_F(StageBench, TheMascotKeepsTheStateItWasGivenAndActsOnlyOnItsCue)
     EXPECT_EQ(host.entrancesAsked(), 0);  // no entrance on a stage
     clock.advance(3600s);
     host.tick();
-    ASSERT_TRUE(host.brain().lastState.has_value());
-    EXPECT_EQ(*host.brain().lastState, given);  // an hour on, the same state
+    ASSERT_TRUE(host.brain().lastState().has_value());
+    EXPECT_EQ(*host.brain().lastState(), given);  // an hour on, the same state
 
     // Acts asked of every mascot pass a stage by; its cue plays once per take.
     host.request(Mascot::rawValue(MascotAct::twirl), true, std::nullopt);
-    EXPECT_FALSE(host.brain().act && host.brain().act->kind == MascotAct::twirl);
+    EXPECT_FALSE(host.brain().act() && host.brain().act()->kind == MascotAct::twirl);
     const MascotState awake;
     host.showOnStage(MascotCharacter::razare, {}, awake, MascotHost::Cue{MascotAct::hop, 7});
-    ASSERT_TRUE(host.brain().act.has_value());
-    EXPECT_EQ(host.brain().act->kind, MascotAct::hop);
-    EXPECT_EQ(*host.brain().lastState, awake);  // a new state from the caller shows at once
+    ASSERT_TRUE(host.brain().act().has_value());
+    EXPECT_EQ(host.brain().act()->kind, MascotAct::hop);
+    EXPECT_EQ(*host.brain().lastState(), awake);  // a new state from the caller shows at once
     clock.advance(10s);
     host.tick();
     host.showOnStage(MascotCharacter::razare, {}, awake, MascotHost::Cue{MascotAct::hop, 7});
-    EXPECT_FALSE(host.brain().act.has_value());  // the same take is not played again
+    EXPECT_FALSE(host.brain().act().has_value());  // the same take is not played again
 }
 
 TEST_F(StageBench, TheBeamGlidesToANewLevelAndGoesDarkAtOnce)

@@ -22,6 +22,19 @@ set(ranks
 # Not a layer: the precompiled header only gathers outside headers.
 set(unranked pch)
 
+# Includes allowed to break the order while they are being moved out, one line each: the file, then
+# the include ("src/x/File.cpp app/Other.h"). A line that no longer matches only warns.
+set(allowed
+  "src/dashboard/DashboardContent.cpp app/AppModel.h"
+  "src/dashboard/DashboardView.cpp app/AppModel.h"
+  "src/dashboard/PermissionBanner.cpp app/AppModel.h"
+  "src/dashboard/ShushMenuModel.cpp app/AppModel.h"
+  "src/dashboard/TirednessMeter.cpp app/AppModel.h"
+  "src/menubar/MenuBarItem.cpp app/AppModel.h"
+  "src/menubar/MenuBarView.cpp app/AppModel.h"
+  "src/menubar/MenuBarViewModel.cpp app/AppModel.h"
+)
+
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT SOURCE_DIR)
@@ -61,6 +74,7 @@ foreach(list IN LISTS lists)
 endforeach()
 
 set(failed FALSE)
+set(allowedFound "")
 set(edges "")
 file(GLOB folders RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*")
 foreach(folder IN LISTS folders)
@@ -86,6 +100,10 @@ foreach(folder IN LISTS folders)
           message(NOTICE "src/${file} includes ${included}: vantel_core may not include a header of vantel_ui")
           set(failed TRUE)
         endif()
+        continue()
+      endif()
+      if("src/${file} ${included}" IN_LIST allowed)
+        list(APPEND allowedFound "src/${file} ${included}")
         continue()
       endif()
       list(APPEND edges "${folder}>${other}")
@@ -115,8 +133,15 @@ foreach(edge IN LISTS edges)
   endif()
 endforeach()
 
+foreach(entry IN LISTS allowed)
+  if(NOT entry IN_LIST allowedFound)
+    message(WARNING "allowed but no longer found, remove it from the list: ${entry}")
+  endif()
+endforeach()
+
 if(failed)
   message(FATAL_ERROR "the folders' ranks are broken")
 endif()
 list(LENGTH edges count)
-message(STATUS "ranks kept: ${count} folder-to-folder includes, every one downward")
+list(LENGTH allowed waiting)
+message(STATUS "ranks kept: ${count} folder-to-folder includes, every one downward (${waiting} allowed for now)")

@@ -1,12 +1,18 @@
 #include "platform/linux/ChildRun.h"
 
+#include "support/ChildPid.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using platform::native::ChildRun;
+using platform::native::ChildStop;
 using namespace std::chrono_literals;
 
 namespace {
@@ -87,4 +93,26 @@ TEST_F(ChildRunTest, TheEnvironmentIsReducedAndNoShellReadsTheArguments)
     EXPECT_EQ(out, "|/usr/bin:/bin|$(touch nope); *");
     EXPECT_FALSE(run({QStringLiteral("journalctl"), {}}).first) << "a bare name is never looked up";
     EXPECT_FALSE(run({dir.filePath(QStringLiteral("missing")), {}}).first);
+}
+
+TEST_F(ChildRunTest, AStopFromAnotherThreadKillsTheChildAndRefusesLaterRuns)
+{
+    const QString pidFile = dir.filePath(QStringLiteral("pid"));
+    const ChildRun hangs{script("hangs", testsupport::notePidThenHang(pidFile)), {}, 60s};
+    ChildStop stop;
+    std::atomic<bool> ok = true;
+    std::thread runner([&] { ok = hangs.run([](const char*, qsizetype) {}, &stop); });
+    const pid_t pid = testsupport::notedPid(pidFile);
+    QElapsedTimer took;
+    took.start();
+    stop.stop();
+    runner.join();
+    EXPECT_FALSE(ok);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(testsupport::processGone(pid)) << "killed and reaped before the run returned";
+    EXPECT_LT(took.elapsed(), 5'000) << "the stop, not the watchdog, ended it";
+
+    const QString touched = dir.filePath(QStringLiteral("touched"));
+    EXPECT_FALSE(ChildRun({script("touches", "touch \"$1\""), {touched}}).run([](const char*, qsizetype) {}, &stop));
+    EXPECT_FALSE(QFile::exists(touched)) << "a stopped run starts no child";
 }

@@ -7,12 +7,14 @@
 #include "platform/fake/FakeSession.h"
 #include "platform/linux/JournalNights.h"
 #include "support/BusServices.h"
+#include "support/ChildPid.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMetaType>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -172,6 +174,55 @@ TEST_F(SystemPowerLogTest, AJournalThatRefusesUsGivesNoReading)
     script("echo 'No journal files were opened due to insufficient permissions.' >&2\nexit 1");
     SystemPowerLog log(clock, &defaults, &session, QDBusConnection(QStringLiteral("none")), paths);
     EXPECT_EQ(read(log, clock.now().addDays(-1)), std::nullopt);
+}
+
+TEST_F(SystemPowerLogTest, AReadWhileOneRunsWaitsItsTurnOffTheMainThread)
+{
+    openJournal();
+    const QByteArray go = QFile::encodeName(dir.filePath(QStringLiteral("go")));
+    script("while [ ! -e '" + go + "' ]; do sleep 0.05; done\ncat '" JOURNAL_FIXTURES "/lid.json'");
+    SystemPowerLog log(clock, &defaults, &session, QDBusConnection(QStringLiteral("none")), paths);
+    QList<std::optional<PowerLog::Reading>> readings;
+    for (int i = 0; i < 2; ++i)
+        log.read(clock.now().addDays(-8), 10s, [&](std::optional<PowerLog::Reading> reading, double) {
+            readings.append(std::move(reading));
+        });
+    // Only now may journalctl answer: a read that held the main thread for the one before would
+    // have left that one to the watchdog.
+    QFile(QFile::decodeName(go)).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return readings.size() == 2; }));
+    ASSERT_TRUE(readings[0].has_value());
+    ASSERT_TRUE(readings[1].has_value());
+    EXPECT_FALSE(readings[0]->events.isEmpty());
+    EXPECT_EQ(readings[0]->events, readings[1]->events);
+}
+
+TEST_F(SystemPowerLogTest, GoingAwayMidReadKillsJournalctlAndDropsEveryReadLeft)
+{
+    openJournal();
+    const QString pidFile = dir.filePath(QStringLiteral("pid"));
+    script(testsupport::notePidThenHang(pidFile));
+    auto log = std::make_unique<SystemPowerLog>(clock, &defaults, &session, QDBusConnection(QStringLiteral("none")),
+                                                paths);
+    auto token = std::make_shared<int>();  // held by every copy of the callbacks
+    const std::weak_ptr<int> held = token;
+    int called = 0;
+    for (int i = 0; i < 2; ++i)
+        log->read(clock.now().addDays(-1), 60s,
+                  [&called, token](std::optional<PowerLog::Reading>, double) { ++called; });
+    token.reset();
+    const pid_t pid = testsupport::notedPid(pidFile);
+    ASSERT_GT(pid, 0);
+
+    QElapsedTimer took;
+    took.start();
+    log.reset();
+    EXPECT_LT(took.elapsed(), 5'000) << "going away never waits for journalctl";
+    EXPECT_TRUE(testsupport::waitUntil([&] { return testsupport::processGone(pid); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return held.expired(); })) << "both reads are let go";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(arguments().count(QStringLiteral("--system")), 1) << "the queued read never started journalctl";
 }
 
 TEST_F(SystemPowerLogTest, WithTheJournalClosedOurOwnLogOfLogindsSleepsIsRead)

@@ -6,13 +6,16 @@
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeClock.h"
 #include "support/BusServices.h"
+#include "support/ChildPid.h"
 #include "support/Prerequisite.h"
 #include "support/WaitUntil.h"
 #include "watchers/UpdateState.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -175,6 +178,31 @@ TEST_F(SystemUpdatesTest, AReleaseUpgradeTheSystemKnowsOfIsTheOneSystemEntry)
 
     for (const char* note : {"", "New release 'x' available.", "New release '' available."})
         EXPECT_EQ(LinuxSystemUpdates::releaseUpgrade(note, QStringLiteral("Ubuntu")), std::nullopt) << note;
+}
+
+TEST_F(SystemUpdatesTest, GoingAwayMidReadKillsAptConfigAndDropsTheReading)
+{
+    write(paths.osRelease[0], "NAME=\"Debian GNU/Linux\"\nVERSION_ID=\"12\"\n");
+    const QString pidFile = dir.filePath(QStringLiteral("pid"));
+    write(paths.aptConfig, "#!/bin/sh\n" + testsupport::notePidThenHang(pidFile) + "\n", true);
+    auto updates = std::make_unique<LinuxSystemUpdates>(clock, &defaults, QDBusConnection(QStringLiteral("none")),
+                                                        paths);
+    auto token = std::make_shared<int>();  // held by every copy of the callback
+    const std::weak_ptr<int> held = token;
+    bool called = false;
+    updates->read([&called, token](const platform::SystemUpdates::Reading&) { called = true; });
+    token.reset();
+    const pid_t pid = testsupport::notedPid(pidFile);
+    ASSERT_GT(pid, 0);
+
+    QElapsedTimer took;
+    took.start();
+    updates.reset();
+    EXPECT_LT(took.elapsed(), 5'000) << "going away never waits for apt-config";
+    EXPECT_TRUE(testsupport::waitUntil([&] { return testsupport::processGone(pid); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return held.expired(); })) << "the read is let go";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(called);
 }
 
 TEST_F(SystemUpdatesTest, ThisComputersOwnFilesAndApt)

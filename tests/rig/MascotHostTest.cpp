@@ -68,13 +68,13 @@ TEST_F(HostBench, EntersOnTheFirstStartAndAfterTwoMinutesAwayButAlwaysShowsOff)
     host.setEntersOnFocus(true);
     show();
     EXPECT_EQ(host.entrancesAsked(), 1);
-    EXPECT_DOUBLE_EQ(host.brain().showcaseUntil, seconds() + 40);
+    EXPECT_DOUBLE_EQ(host.brain().showcaseUntil(), seconds() + 40);
 
     window.setKey(false);
     clock.advance(119s);
     window.setKey(true);
     EXPECT_EQ(host.entrancesAsked(), 1);
-    EXPECT_DOUBLE_EQ(host.brain().showcaseUntil, seconds() + 40);
+    EXPECT_DOUBLE_EQ(host.brain().showcaseUntil(), seconds() + 40);
 
     window.setKey(false);
     clock.advance(120s);
@@ -95,18 +95,18 @@ TEST_F(HostBench, TheTimerStartsFastAndSlowsWhenTheBrainIsIdle)
     show();
     ASSERT_GE(periods.size(), 1);
     EXPECT_DOUBLE_EQ(periods.front(), 1.0 / 12);
-    EXPECT_DOUBLE_EQ(host.interval(), host.brain().isBusy ? 1.0 / 12 : 0.25);
+    EXPECT_DOUBLE_EQ(host.interval(), host.brain().isBusy() ? 1.0 / 12 : 0.25);
     // An act keeps it fast; idle again, it slows to four a second.
     perform(MascotAct::hop);
-    EXPECT_TRUE(host.brain().isBusy);
+    EXPECT_TRUE(host.brain().isBusy());
     EXPECT_DOUBLE_EQ(host.interval(), 1.0 / 12);
-    host.brain().act.reset();
-    host.brain().nextAct = seconds() + 1000;
-    for (int i = 0; i < 40 && host.brain().isBusy; ++i) {
+    host.brain().stop();
+    host.brain().setNextAct(seconds() + 1000);
+    for (int i = 0; i < 40 && host.brain().isBusy(); ++i) {
         clock.advance(250ms);
         host.tick();
     }
-    EXPECT_FALSE(host.brain().isBusy);
+    EXPECT_FALSE(host.brain().isBusy());
     EXPECT_DOUBLE_EQ(host.interval(), 0.25);
 }
 
@@ -117,7 +117,7 @@ TEST_F(HostBench, ReducedMotionMidActReturnsToRestOverAThirdOfASecond)
     perform(MascotAct::yawn);
     clock.advance(700ms);
     host.tick();
-    ASSERT_TRUE(host.brain().act);
+    ASSERT_TRUE(host.brain().act());
     host.rig()->jiggle(true);
     clock.advance(10ms);
     motion.setReduced(true);
@@ -148,36 +148,36 @@ TEST_F(HostBench, CuesPlayOncePerTakeAndNeverWhilePaused)
     EXPECT_EQ(host.take(), 1);
     show();
     host.cue(MascotAct::twirl, 1);  // the same take again, now running: still never performed
-    EXPECT_FALSE(host.brain().act && host.brain().act->kind == MascotAct::twirl);
+    EXPECT_FALSE(host.brain().act() && host.brain().act()->kind == MascotAct::twirl);
     host.cue(MascotAct::twirl, 2);
-    ASSERT_TRUE(host.brain().act);
-    EXPECT_EQ(host.brain().act->kind, MascotAct::twirl);
-    const double started = host.brain().act->start;
+    ASSERT_TRUE(host.brain().act());
+    EXPECT_EQ(host.brain().act()->kind, MascotAct::twirl);
+    const double started = host.brain().act()->start;
     clock.advance(300ms);
     host.cue(MascotAct::twirl, 3);  // the act in progress is not restarted
-    EXPECT_EQ(host.brain().act->start, started);
+    EXPECT_EQ(host.brain().act()->start, started);
     host.cue(MascotAct::hop, 4);
-    EXPECT_EQ(host.brain().act->kind, MascotAct::hop);
+    EXPECT_EQ(host.brain().act()->kind, MascotAct::hop);
 }
 
 TEST_F(HostBench, RequestsWithNowDropAnotherActButKeepTheSame)
 {
     show();
     perform(MascotAct::bounce);
-    ASSERT_TRUE(host.brain().act);
-    const double started = host.brain().act->start;
+    ASSERT_TRUE(host.brain().act());
+    const double started = host.brain().act()->start;
     clock.advance(200ms);
     perform(MascotAct::bounce);
-    EXPECT_EQ(host.brain().act->start, started);
+    EXPECT_EQ(host.brain().act()->start, started);
     perform(MascotAct::nod);
-    EXPECT_EQ(host.brain().act->kind, MascotAct::nod);
+    EXPECT_EQ(host.brain().act()->kind, MascotAct::nod);
     // Not an act, paused, or on a stage: ignored.
     host.request(QStringLiteral("Nod"), true, std::nullopt);
     host.request(QStringLiteral("moonwalkk"), true, std::nullopt);
-    EXPECT_EQ(host.brain().act->kind, MascotAct::nod);
+    EXPECT_EQ(host.brain().act()->kind, MascotAct::nod);
     host.setOnStage(true);
     perform(MascotAct::hop);
-    EXPECT_EQ(host.brain().act->kind, MascotAct::nod);
+    EXPECT_EQ(host.brain().act()->kind, MascotAct::nod);
 }
 
 TEST_F(HostBench, AGlowOutlastsItsActByAFifteenth)
@@ -228,9 +228,8 @@ TEST_F(HostBench, BlinksByChanceSlowerWhenTired)
         state = MascotState{};
         state.fatigue = row.fatigue;
         show();
-        host.brain().act.reset();
-        host.brain().requested.reset();
-        host.brain().nextAct = seconds() + 1000;
+        host.brain().stop();
+        host.brain().setNextAct(seconds() + 1000);
         clock.advance(10s);
         random.push(row.twiceDraw);
         random.push(row.waitDraw);
@@ -251,7 +250,7 @@ TEST_F(HostBench, NoBlinkWhileTheEyesAreClosed)
 {
     state.mood = Mood::sleeping;
     show();
-    host.brain().act.reset();
+    host.brain().stop();
     clock.advance(10s);
     host.tick();
     if (host.rig()->lastPose->eyes != MascotPose::Eyes::open) {
@@ -263,15 +262,15 @@ TEST_F(HostBench, ASmoochBringsAPartnerWhoseHeartsRiseEveryTwelfthOfTheAct)
 {
     show();
     perform(MascotAct::smooch);
-    ASSERT_TRUE(host.brain().act);
-    ASSERT_EQ(host.brain().act->kind, MascotAct::smooch);
+    ASSERT_TRUE(host.brain().act());
+    ASSERT_EQ(host.brain().act()->kind, MascotAct::smooch);
     ASSERT_NE(host.partner(), nullptr);
     // Owning no other character, indy's partner is razare, drawn behind the mascot.
     EXPECT_EQ(host.partner()->figure.character(), MascotCharacter::razare);
     EXPECT_EQ(host.scene().sublayers().front().get(), host.partner()->root.get());
     ASSERT_EQ(host.partner()->hearts.size(), 3);
     // One every 0.12 of the act's length: 0, 0.96 and 1.92 s for eight seconds.
-    const double length = host.brain().act->length;
+    const double length = host.brain().act()->length;
     const double t0 = host.partner()->hearts[0]->animation(QStringLiteral("float"))->beginTime;
     EXPECT_NEAR(host.partner()->hearts[1]->animation(QStringLiteral("float"))->beginTime - t0, 0.12 * length, 1e-9);
     EXPECT_NEAR(host.partner()->hearts[2]->animation(QStringLiteral("float"))->beginTime - t0, 0.24 * length, 1e-9);
@@ -309,8 +308,8 @@ TEST_F(HostBench, APartnerIsRazareOrAnOwnedCharacterNeverTheMascotItself)
         show();
         random.push(row.draw);
         perform(MascotAct::smooch);
-        ASSERT_TRUE(host.brain().act);
-        EXPECT_EQ(host.brain().act->kind, MascotAct::smooch);
+        ASSERT_TRUE(host.brain().act());
+        EXPECT_EQ(host.brain().act()->kind, MascotAct::smooch);
         ASSERT_NE(host.partner(), nullptr);
         EXPECT_EQ(host.partner()->figure.character(), row.partner);
         window.setKey(false);
@@ -336,7 +335,7 @@ TEST_F(HostBench, CostumesRedressAndACharacterRebuilds)
     host.update(MascotCharacter::gramps, {hat}, state, [this](const QDateTime&) { return state; });
     EXPECT_NE(host.rig()->figure.character(), MascotCharacter::indy);
     EXPECT_TRUE(host.rig()->wearsHat);
-    EXPECT_EQ(host.brain().lyingDrop, Mascot::lyingDrop(MascotCharacter::gramps));
+    EXPECT_EQ(host.brain().lyingDrop(), Mascot::lyingDrop(MascotCharacter::gramps));
     EXPECT_EQ(host.scene().sublayers().size(), 1u);
 }
 
@@ -353,7 +352,7 @@ TEST_F(HostBench, APausedMascotAsksForNoFrames)
 
 TEST_F(HostBench, FramesComeOnlyAsFastAsWhatMovesNeeds)
 {
-    host.brain().nextAct = seconds() + 1000;  // no act of its own for now
+    host.brain().setNextAct(seconds() + 1000);  // no act of its own for now
     show();
     host.tick();
     clock.advance(2s);  // the first tick's glide and blink are over: only the breath moves
@@ -370,11 +369,11 @@ TEST_F(HostBench, FramesComeOnlyAsFastAsWhatMovesNeeds)
     EXPECT_EQ(host.pace(), MascotHost::Pace::display);
     clock.advance(5s);
     host.tick();
-    ASSERT_FALSE(host.brain().act.has_value());
-    host.brain().nextAct = 0;
+    ASSERT_FALSE(host.brain().act().has_value());
+    host.brain().setNextAct(0);
     host.tick();
-    ASSERT_TRUE(host.brain().act.has_value());
-    EXPECT_TRUE(host.brain().actIsIdle);
+    ASSERT_TRUE(host.brain().act().has_value());
+    EXPECT_TRUE(host.brain().actIsIdle());
     clock.advance(200ms);  // past the blink that came with the tick, which still wants every frame
     EXPECT_EQ(host.pace(), MascotHost::Pace::idle);
     window.setKey(false);
@@ -384,7 +383,7 @@ TEST_F(HostBench, FramesComeOnlyAsFastAsWhatMovesNeeds)
 
 TEST_F(HostBench, ATickWhosePoseLooksTheSameAddsNoGlide)
 {
-    host.brain().nextAct = seconds() + 1000;
+    host.brain().setNextAct(seconds() + 1000);
     show();
     host.tick();
     clock.advance(2s);

@@ -122,10 +122,8 @@ struct SenseRig {
     explicit SenseRig(QDateTime start = at(2026, 3, 3, 9, 0)) : device(start)
     {
         words.install(echoDeck());
-        AppInfo::setApps(&categories);
         device.make();
     }
-    ~SenseRig() { AppInfo::setApps(nullptr); }
 
     void speak(const char* language) { defaults.set(platform::keys::mascotLanguage, QString::fromLatin1(language)); }
 
@@ -147,7 +145,7 @@ struct SenseRig {
         return SenseTalk(SenseTalk::Services{
             .clock = device.clock, .random = random, .defaults = defaults, .words = words, .memory = memory,
             .workdayOnly = workdayOnly, .device = device.watch.get(), .sound = &device.sound,
-            .workspace = &workspace, .categories = &categories,
+            .workspace = &workspace, .categories = &categories, .appInfo = &appInfo,
             .model = [this] { return model; },
             .tracksApps = [this] { return tracksApps; },
             .character = [this] { return character; }});
@@ -161,6 +159,7 @@ struct SenseRig {
     Lines::WorkdayOnly workdayOnly;
     platform::fake::FakeWorkspace workspace;
     platform::fake::FakeAppCategories categories;
+    AppInfo appInfo{&categories};
     std::optional<SenseTalk::Model> model;
     bool tracksApps = true;
     MascotCharacter character = MascotCharacter::razare;

@@ -150,9 +150,9 @@ TEST(ChimesPlayer, AStreamThatFailsIsReopenedAndARefusedOneDropsTheSound)
 TEST(ChimesPlayer, TheGateIsWeighedWhenTheSoundIsDue)
 {
     ChimesRig r;
+    // The model's mute, as it stores it in the defaults the chimes read.
     ModelParts parts(r.rig.services());
     AppModel& model = parts.model;
-    r.chimes->setModel(&model);
     r.chimes->play(Chime::tick, 1.0);
     ASSERT_EQ(r.laters.size(), 1u);
     EXPECT_EQ(r.laters.front().first, std::chrono::milliseconds(1000));

@@ -23,7 +23,7 @@ struct FavouriteCellRig : SummaryRig {
         window.resize(520, 330);
         auto* column = new QVBoxLayout(&window);
         column->setContentsMargins(24, 200, 24, 24);
-        cell = new FavoriteAppCell(theme, day, {fmt, say}, &window);
+        cell = new FavoriteAppCell(theme, day, {fmt, say, appInfo}, &window);
         column->addWidget(cell, 0, Qt::AlignLeft | Qt::AlignBottom);
         window.show();
         window.layout()->activate();

@@ -75,7 +75,7 @@ TEST_F(FavouriteRig, RowsNameTimeAndPresses)
                                                           {"org.example.Harita", 600, 0},
                                                           {"org.example.Inbox", 300, 0},
                                                           {"not.installed", 120, 3}}));
-    const auto rows = FavoriteApps::rows(ranked, fmt, say);
+    const auto rows = FavoriteApps::rows(appInfo, ranked, fmt, say);
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[0].rank, "1");
     EXPECT_EQ(rows[0].name, "firefox web browser");
@@ -92,5 +92,5 @@ TEST_F(FavouriteRig, RowsNameTimeAndPresses)
     EXPECT_EQ(rows[4].time, "0m");
     EXPECT_EQ(rows[4].keys, "12 keys");
     EXPECT_FALSE(rows[4].first);
-    EXPECT_EQ(FavoriteApps::name("org.example.Harita"), QString::fromUtf8("ışık haritası"));
+    EXPECT_EQ(FavoriteApps::name(appInfo, "org.example.Harita"), QString::fromUtf8("ışık haritası"));
 }

@@ -19,6 +19,7 @@ struct SummaryRig : ThemeTestBase {
     Fmt fmt{Language::english, translations, words};
     std::function<QString(const Phrase&)> say = [](const Phrase& p) { return p.written(); };
     platform::fake::FakeAppCategories apps;
+    AppInfo appInfo{&apps};
 
     SummaryRig()
     {
@@ -27,9 +28,7 @@ struct SummaryRig : ThemeTestBase {
         apps.installed.insert("org.example.Harita", {QString::fromUtf8("IŞIK HARİTASI"), {}});
         apps.installed.insert("org.example.Inbox", {"INBOX IDEAS", {}});
         apps.installed.insert("org.example.Markup", {"<b>Bold</b> & co", {}});
-        AppInfo::setApps(&apps);
     }
-    ~SummaryRig() override { AppInfo::setApps(nullptr); }
 
     void save(const QImage& image, const QString& name)
     {

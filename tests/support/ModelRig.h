@@ -87,7 +87,7 @@ struct ModelRig {
     {
         return {.clock = clock, .random = random, .defaults = defaults, .settings = settings,
                 .notifications = desktop, .notifier = notifier, .loginItem = loginItem,
-                .brightness = brightness, .inventory = inventory, .typingSounds = typingSounds, .chimes = chimes,
+                .brightness = brightness, .inventory = inventory, .typingSounds = typingSounds,
                 .systemSounds = systemSounds, .menuBarPress = menuBarPress, .news = news, .memory = mind ? *mind : memory,
                 .feelings = feelings, .words = words, .workdayOnly = workdayOnly, .soundWatch = sound ? *sound : soundWatch,
                 .lidWatch = lidWatch, .dimmer = dimmer, .flashGuard = flashGuard, .store = store,

@@ -4,6 +4,7 @@
 #include "talk/SenseLines.h"
 #include "talk/SenseTalk.h"
 
+#include "ChatDeck.h"
 #include "ChatRig.h"
 
 #include <QTemporaryDir>
@@ -129,6 +130,26 @@ TEST_F(Chat, SocialLocalOccasionAndOfflineEntries)
     EXPECT_EQ(weightOf(chat.plan(Tone::busy, false, nullptr, now), Topic::offline), 0.5);
     neighbours.told = true;
     EXPECT_EQ(weightOf(chat.plan(Tone::busy, false, nullptr, now), Topic::offline), 0.04);
+}
+
+TEST_F(Chat, TheRhythmEntryComesFromTheBodyItIsGiven)
+{
+    chattest::Echo echo({Talk::rhythmLines()});
+    std::optional<Talk::Body> body;
+    ChatLine bodied({.random = random, .clock = clock, .defaults = defaults, .words = echo.words, .fmt = echo.fmt,
+                     .memory = memory, .workdayOnly = workdayOnly, .settings = settings, .inventory = inventory,
+                     .neighbours = neighbours, .social = social, .body = [&body] { return body; }});
+    const QDateTime now = clock.now();
+    const auto rhythmOf = [&] {
+        const ChatLine::Plan plan = bodied.plan(Tone::fresh, false, nullptr, now);
+        const auto entry = std::find_if(plan.weights.begin(), plan.weights.end(),
+                                        [](const ChatLine::Weight& w) { return w.topic == Topic::rhythm; });
+        return std::pair{chattest::fired(plan.rhythm), entry == plan.weights.end() ? 0.0 : entry->weight};
+    };
+    EXPECT_EQ(rhythmOf(), (std::pair{QStringList{}, 0.0}));  // nothing known of the body
+    body = Talk::Body{BodyClock::Fingers{50, 50, 0.02, 0.02}, std::nullopt,
+                      BodyClock::Sleep{now.addSecs(-8 * 3600 - 300), now.addSecs(-300)}};
+    EXPECT_EQ(rhythmOf(), (std::pair{QStringList{"freshStart|5|50"}, 0.35}));
 }
 
 TEST_F(Chat, AWalkWithoutAHitTakesTheFirstEntry)

@@ -37,9 +37,9 @@ struct ScriptedNeighbours : ChatLine::Neighbours {
     Lines fondLines() override { return literal(fond); }
     QStringList occasions(const KeyStore&, const QDateTime&) override { return occasionLines; }
     QStringList local(const QDateTime&) override { return localLines; }
-    std::optional<QDateTime> offlineSince(const Words&) override { return offline; }
-    bool toldOffline(const Words&) override { return told; }
-    void setToldOffline(Words&) override { told = true; }
+    std::optional<QDateTime> offlineSince() override { return offline; }
+    bool toldOffline() override { return told; }
+    void setToldOffline() override { told = true; }
 };
 
 struct ScriptedSocial : SocialTalk {

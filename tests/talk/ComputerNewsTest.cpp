@@ -117,3 +117,13 @@ TEST_F(NewsQueue, AnEqualPostNotifiesNoOne)
     news.post(plugged(1), newsT0.addSecs(1));
     EXPECT_EQ(changes.count(), 2);
 }
+
+TEST_F(NewsQueue, NightsAreJudgedByTheLearnedSleepWindowElseMidnightToSeven)
+{
+    EXPECT_EQ(news.window(), (ComputerNight::Window{0, 420}));  // no window given
+    std::optional<SleepWindow> learned;
+    ComputerNews judged({.clock = clock, .sleepWindow = [&learned] { return learned; }});
+    EXPECT_EQ(judged.window(), (ComputerNight::Window{0, 420}));  // nothing learned yet
+    learned = SleepWindow{95, 480, 10, std::nullopt};
+    EXPECT_EQ(judged.window(), (ComputerNight::Window{95, 480}));
+}

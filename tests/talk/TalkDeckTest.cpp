@@ -2,7 +2,7 @@
 // our English and Turkish texts of every line, and a German deal that translates only a few.
 #include "talk/Calendar.h"
 #include "talk/Today.h"
-#include "text/DeckRig.h"
+#include "deck/DeckRig.h"
 #include "text/Fmt.h"
 #include "text/Translations.h"
 
@@ -52,7 +52,8 @@ protected:
     Words& dealtFor(Language language)
     {
         rig.defaults.set(platform::keys::mascotLanguage, language.rawValue());
-        Words& words = rig.started();
+        rig.started();
+        Words& words = rig.words;
         rig.fireAndWait();
         EXPECT_TRUE(words.deck().has_value());
         return words;

@@ -85,12 +85,6 @@ LinuxSystemUpdates::LinuxSystemUpdates(const Clock& clock, Defaults* defaults, Q
 {
 }
 
-LinuxSystemUpdates::~LinuxSystemUpdates()
-{
-    if (m_worker && m_worker->joinable())
-        m_worker->join();
-}
-
 std::optional<QDateTime> LinuxSystemUpdates::bootTime() const
 {
     return SystemPowerLog::bootTime(m_paths.procStat);
@@ -263,22 +257,18 @@ void LinuxSystemUpdates::finish(Reading reading, std::optional<QVariantList> upd
             reading.preferences.insert(QStringLiteral("FirstOfferDateDictionary"), offers);
     }
 
-    if (m_worker && m_worker->joinable())
-        m_worker->join();
     ChildRun child;
     child.program = m_paths.aptConfig;
     child.arguments = {QStringLiteral("dump")};
     child.byteCap = 4 * 1024 * 1024;
-    // The destructor waits for this thread, so `this` outlives it.
-    m_worker = std::make_unique<std::thread>([this, child, reading = std::move(reading), done]() mutable {
+    m_children.run([child, reading = std::move(reading), done](ChildStop& stop) mutable -> ChildWorker::Result {
         QByteArray dump;
-        if (child.run([&](const char* data, qsizetype size) { dump.append(data, size); })) {
+        if (child.run([&](const char* data, qsizetype size) { dump.append(data, size); }, &stop)) {
             const auto [installs, downloads] = periodic(dump);
             reading.preferences.insert(QStringLiteral("AutomaticallyInstallMacOSUpdates"), installs);
             reading.preferences.insert(QStringLiteral("AutomaticDownload"), downloads);
         }
-        QMetaObject::invokeMethod(
-            this, [done, reading = std::move(reading)]() { done(reading); }, Qt::QueuedConnection);
+        return [done, reading = std::move(reading)]() { done(reading); };
     });
 }
 

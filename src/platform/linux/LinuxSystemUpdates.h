@@ -1,11 +1,9 @@
 #pragma once
 #include "platform/SystemUpdates.h"
+#include "platform/linux/ChildWorker.h"
 
 #include <QDBusConnection>
 #include <QStringList>
-
-#include <memory>
-#include <thread>
 
 namespace platform {
 class Clock;
@@ -27,14 +25,14 @@ struct SystemUpdatePaths {
 // The system's updates as a Linux desktop knows them, read only and never from the network:
 // os-release for the running version (refined by Debian's point release), PackageKit's cached
 // update list (GetUpdates, no refresh) as the recommended updates, apt's periodic switches from
-// `apt-config dump` (run by absolute path, no shell, on a thread of its own), and the first time we
-// saw each system update offered, kept by us ("updateOffers") since the package manager keeps none.
+// `apt-config dump` (run by absolute path, no shell, through a ChildWorker: a read while one runs
+// waits its turn off the main thread, and going away kills the tool), and the first time we saw
+// each system update offered, kept by us ("updateOffers") since the package manager keeps none.
 class LinuxSystemUpdates final : public SystemUpdates {
     Q_OBJECT
 public:
     LinuxSystemUpdates(const Clock& clock, Defaults* defaults, QDBusConnection systemBus = QDBusConnection::systemBus(),
                        SystemUpdatePaths paths = {}, QObject* parent = nullptr);
-    ~LinuxSystemUpdates() override;
 
     void read(Done done) override;
     std::optional<QDateTime> bootTime() const override;
@@ -63,7 +61,7 @@ private:
     Defaults* m_defaults;
     QDBusConnection m_bus;
     SystemUpdatePaths m_paths;
-    std::unique_ptr<std::thread> m_worker;
+    ChildWorker m_children{this};
 };
 
 } // namespace platform::native

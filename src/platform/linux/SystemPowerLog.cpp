@@ -79,12 +79,6 @@ SystemPowerLog::SystemPowerLog(const Clock& clock, Defaults* defaults, Session* 
     }
 }
 
-SystemPowerLog::~SystemPowerLog()
-{
-    if (m_worker && m_worker->joinable())
-        m_worker->join();
-}
-
 void SystemPowerLog::asleep()
 {
     const QDateTime now = m_clock.now();
@@ -247,8 +241,6 @@ void SystemPowerLog::read(const QDateTime& since, std::chrono::seconds limit, Do
 void SystemPowerLog::readJournal(const QDateTime& since, std::chrono::seconds limit, QList<Holder> holders, Done done,
                                  qint64 startedMs)
 {
-    if (m_worker && m_worker->joinable())
-        m_worker->join();  // the night watcher never overlaps reads; this only tidies the last one
     ChildRun child;
     child.program = m_paths.journalctl;
     // Only logind's, systemd-sleep's and the kernel's lines, as JSON, from our own cut-off on.
@@ -262,20 +254,17 @@ void SystemPowerLog::readJournal(const QDateTime& since, std::chrono::seconds li
                        QStringLiteral("SYSLOG_IDENTIFIER=systemd-sleep"),
                        QStringLiteral("SYSLOG_IDENTIFIER=kernel")};
     child.limit = limit;
-    // The destructor waits for this thread, so `this` outlives it; a result queued to a gone object
-    // is dropped by Qt.
-    m_worker = std::make_unique<std::thread>([this, child, holders = std::move(holders), done, startedMs]() mutable {
+    m_children.run([child, holders = std::move(holders), done,
+                    startedMs](ChildStop& stop) mutable -> ChildWorker::Result {
         JournalNights nights;
-        const bool ok = child.run([&](const char* data, qsizetype size) { nights.feed(data, size); });
+        const bool ok = child.run([&](const char* data, qsizetype size) { nights.feed(data, size); }, &stop);
         std::optional<::PowerLog::Reading> reading;
         if (ok) {
             nights.finish();
             reading = ::PowerLog::Reading{std::move(nights.events), std::move(holders), false};
         }
         const double seconds = double(QDateTime::currentMSecsSinceEpoch() - startedMs) / 1000.0;
-        QMetaObject::invokeMethod(
-            this, [done, reading = std::move(reading), seconds]() mutable { done(std::move(reading), seconds); },
-            Qt::QueuedConnection);
+        return [done, reading = std::move(reading), seconds]() mutable { done(std::move(reading), seconds); };
     });
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 #include "platform/PowerLog.h"
+#include "platform/linux/ChildWorker.h"
 
 #include <QDBusConnection>
 #include <QStringList>
-
-#include <memory>
-#include <thread>
 
 namespace platform {
 class Clock;
@@ -24,9 +22,10 @@ struct PowerLogPaths {
 
 // The computer's nights as Linux records them. The system journal's suspend and resume lines come
 // from journalctl, run by absolute path with our own argument list (the cut-off is a number we
-// format) through ChildRun on a thread of its own. Debian opens the journal only to the adm and
-// systemd-journal groups, so this also keeps a small log of its own from logind's PrepareForSleep
-// while the app runs, and reads that when no system journal is readable. What holds the computer
+// format) through a ChildWorker, so neither a quit nor the next read waits for it. Debian opens
+// the journal only to the adm and systemd-journal groups, so this also keeps a small log of its
+// own from logind's PrepareForSleep while the app runs, and reads that when no system journal is
+// readable. What holds the computer
 // awake comes from logind's blocking inhibitors; the boot time from /proc/stat.
 class SystemPowerLog final : public PowerLog {
     Q_OBJECT
@@ -38,7 +37,6 @@ public:
     SystemPowerLog(const Clock& clock, Defaults* defaults, Session* session,
                    QDBusConnection systemBus = QDBusConnection::systemBus(), Paths paths = {},
                    QObject* parent = nullptr);
-    ~SystemPowerLog() override;
 
     void read(const QDateTime& since, std::chrono::seconds limit, Done done) override;
     std::optional<QDateTime> bootTime() const override;
@@ -68,7 +66,7 @@ private:
     QDBusConnection m_bus;
     Paths m_paths;
     QList<Sleep> m_sleeps;
-    std::unique_ptr<std::thread> m_worker;
+    ChildWorker m_children{this};
 };
 
 } // namespace platform::native

@@ -1,5 +1,6 @@
 #pragma once
 #include "activity/KeyStore.h"
+#include "deck/DeckDealer.h"
 #include "friends/Friends.h"
 #include "platform/AppAliases.h"
 #include "platform/Defaults.h"
@@ -39,27 +40,8 @@ inline QList<int> numbersOf(const QJsonValue& value)
     return numbers;
 }
 
-// App keys whose buckets differ, "app.<n>", as many as asked; the app tables list each under its
-// own id.
-inline QStringList appsInDistinctBuckets(int count)
-{
-    QStringList apps;
-    QSet<int> seen;
-    QList<AppTalk::Entry> entries;
-    for (int n = 0; apps.size() < count; ++n) {
-        const QString key = QStringLiteral("app.%1").arg(n);
-        if (seen.contains(Words::bucket(key)))
-            continue;
-        seen.insert(Words::bucket(key));
-        apps.append(key);
-        entries.append({{key}, {}, key});
-    }
-    AppTalk::setEntries(entries);
-    return apps;
-}
-
-// A deck that keeps itself in a folder of its own, deals with a test server over HTTPS on
-// loopback as a signed-in user, and reads the time from a fake clock.
+// A deck dealt and kept in a folder of its own, dealing with a test server over HTTPS on loopback
+// as a signed-in user, and reading the time from a fake clock.
 class DeckRig {
 public:
     DeckRig()
@@ -73,7 +55,6 @@ public:
                                      : replies.takeFirst()(request);
         });
     }
-    ~DeckRig() { AppTalk::setEntries({}); }
 
     // Time in front of an app today, as the store records it.
     void useApp(const QString& app)
@@ -84,17 +65,21 @@ public:
 
     QString file() const { return dir.filePath(QStringLiteral("deck.sealed")); }
 
-    Words& make()
+    DeckDealer& make(std::function<QString(const QString&)> appName = {})
     {
-        words = std::make_unique<Words>(Words::Services{.clock = clock, .defaults = defaults, .keychain = keychain,
-                                                        .friends = friends, .reachability = reachability,
-                                                        .file = file(), .ownAppId = platform::ownAppId()});
-        return *words;
+        dealer = std::make_unique<DeckDealer>(words, DeckDealer::Services{.clock = clock, .defaults = defaults,
+                                                                          .keychain = keychain, .friends = friends,
+                                                                          .reachability = reachability, .file = file(),
+                                                                          .ownAppId = platform::ownAppId(),
+                                                                          .appKey = AppTalk::keyOf(
+                                                                              std::make_shared<const AppTalk>(apps),
+                                                                              std::move(appName))});
+        return *dealer;
     }
     // Made and started; returns once the kept deck is read and the first deal planned.
-    Words& started()
+    DeckDealer& started()
     {
-        Words& deck = words ? *words : make();
+        DeckDealer& deck = dealer ? *dealer : make();
         deck.start(store);
         EXPECT_TRUE(testsupport::waitUntil([&] { return deck.plannedAt().has_value() || reachability.online() == false; }));
         return deck;
@@ -103,8 +88,8 @@ public:
     void fireAndWait()
     {
         const qsizetype before = server.requests().size();
-        words->fire();
-        EXPECT_TRUE(testsupport::waitUntil([&] { return !words->asking(); }));
+        dealer->fire();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !dealer->asking(); }));
         (void)before;
     }
     QList<QJsonObject> deckRequests() const
@@ -161,7 +146,26 @@ public:
     Friends friends{keychain, defaults};
     KeyStore store{dir.filePath(QStringLiteral("days.json")), clock};
     QList<std::function<testsupport::TestServer::Response(const testsupport::TestServer::Request&)>> replies;
-    std::unique_ptr<Words> words;
+    QList<AppTalk::Entry> apps;  // the app tables the deck is made with; none unless a test lists some
+    Words words;                          // outlives the dealer, as in the app
+    std::unique_ptr<DeckDealer> dealer;
 };
+
+// App keys whose buckets differ, "app.<n>", as many as asked; the rig's app tables list each under
+// its own id.
+inline QStringList appsInDistinctBuckets(DeckRig& rig, int count)
+{
+    QStringList apps;
+    QSet<int> seen;
+    for (int n = 0; apps.size() < count; ++n) {
+        const QString key = QStringLiteral("app.%1").arg(n);
+        if (seen.contains(Words::bucket(key)))
+            continue;
+        seen.insert(Words::bucket(key));
+        apps.append(key);
+        rig.apps.append({{key}, {}, key});
+    }
+    return apps;
+}
 
 } // namespace decktest

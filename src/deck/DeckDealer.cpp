@@ -1,9 +1,10 @@
-// The deck that deals and keeps itself: its sealing key, its file, its deal schedule and the
-// exchanges with the server. Everything here runs on the main thread; hashing and decoding go to
-// the thread pool and the file to its own worker, each handing back to the main thread.
-#include "text/Words.h"
+// The deck's dealing: its sealing key, its file, its deal schedule and the exchanges with the
+// server. Everything here runs on the main thread; hashing and decoding go to the dealer's own
+// thread pool and the file to its own worker, each handing back to the main thread.
+#include "deck/DeckDealer.h"
 
 #include "activity/KeyStore.h"
+#include "deck/SealedDeck.h"
 #include "friends/Friends.h"
 #include "platform/AppAliases.h"
 #include "platform/Clock.h"
@@ -11,10 +12,7 @@
 #include "platform/DefaultsKey.h"
 #include "platform/Keychain.h"
 #include "platform/Reachability.h"
-#include "talk/AppTalk.h"
-#include "text/SealedDeck.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QPointer>
@@ -22,9 +20,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include <openssl/sha.h>
-
 #include <climits>
+#include <shared_mutex>
 
 namespace {
 
@@ -54,52 +51,36 @@ QList<int> sortedFirst(const QSet<int>& set, QSet<int>* rest = nullptr)
     return sorted;
 }
 
-bool isAppPool(const QString& name)
-{
-    return name.startsWith(QLatin1StringView("apps.")) || name.startsWith(QLatin1StringView("tips."));
-}
-
-// Runs `work` on the thread pool and hands its result to `then` on the main thread, unless
-// `context` is gone by then.
-template <typename Result>
-void inBackground(QObject* context, std::function<Result()> work, std::function<void(Result)> then)
-{
-    QPointer<QObject> alive(context);
-    QThreadPool::globalInstance()->start([work = std::move(work), then = std::move(then), alive]() mutable {
-        Result result = work();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [then = std::move(then), alive = std::move(alive), result = std::move(result)]() mutable {
-                if (alive)
-                    then(std::move(result));
-            },
-            Qt::QueuedConnection);
-    });
-}
-
 } // namespace
 
-struct Words::Live {
+struct DeckDealer::Dealing {
+    using Deck = Words::Deck;
+    using Dealt = Words::Dealt;
     enum class Key { unknown, asking, found, absent, unavailable, making };
 
-    Live(Words& words, const Services& services) : w(words), s(services), file(services.file)
+    Dealing(Words& words, const Services& services) : w(words), s(services), file(services.file)
     {
         timer.setSingleShot(true);
         timer.setTimerType(Qt::CoarseTimer);
         QObject::connect(&timer, &QTimer::timeout, &context, [this] {
             planned.reset();
-            w.fire();
+            if (started)
+                fire();
         });
         keyRetry.setSingleShot(true);
         keyRetry.setInterval(keyRetryMs);
         QObject::connect(&keyRetry, &QTimer::timeout, &context, [this] { askKey(); });
     }
+    // Nothing on the pool outlives the dealing; what it handed back and is still queued goes
+    // with `context`.
+    ~Dealing() { pool.waitForDone(); }
 
     Words& w;
     Services s;
-    QObject context;  // main-thread receiver of every answer; gone with the deck
+    QObject context;  // main-thread receiver of every answer; gone with the dealer
     QTimer timer;     // the one deal timer
     QTimer keyRetry;
+    QThreadPool pool;  // hashing and decoding
 
     // The sealing key. Only a confirmed "not found" (or an item of another length) removes the
     // file and later makes a new key; "unavailable" touches neither and asks again.
@@ -119,14 +100,27 @@ struct Words::Live {
     bool asking = false;
     std::optional<QDateTime> notBefore;
     QSet<int> newBuckets;
-    QDateTime newSince = distantPast();
-    QDateTime lastAppsAsk = distantPast();
+    QDateTime newSince = Words::distantPast();
+    QDateTime lastAppsAsk = Words::distantPast();
     QSet<QString> looked;
     bool askedForLanguage = false;
     std::optional<QDateTime> offlineSince;
     bool toldOffline = false;
 
     DeckFile file;  // last: finishes its work before the rest goes
+
+    // Runs `work` on the pool and hands its result to `then` on the main thread. The pool is
+    // waited for before `context` goes, and a result still queued then goes with it.
+    template <typename Result>
+    void inBackground(std::function<Result()> work, std::function<void(Result)> then)
+    {
+        pool.start([work = std::move(work), then = std::move(then), context = &context]() mutable {
+            Result result = work();
+            QMetaObject::invokeMethod(
+                context, [then = std::move(then), result = std::move(result)]() mutable { then(std::move(result)); },
+                Qt::QueuedConnection);
+        });
+    }
 
     QDateTime now() const { return s.clock.now(); }
     Language mascot() const { return Language::mascot(s.defaults); }
@@ -136,7 +130,7 @@ struct Words::Live {
         return language.dealsMascot() ? std::optional(language.rawValue()) : std::nullopt;
     }
     bool matchesLanguage(const Deck& deck) const { return deck.language == dealtLanguage(); }
-    bool currentForTimer(const Deck& deck) const { return deck.build == build() && matchesLanguage(deck); }
+    bool currentForTimer(const Deck& deck) const { return deck.build == Words::build() && matchesLanguage(deck); }
     bool currentToFire(const Deck& deck) const
     {
         return currentForTimer(deck) && deck.saidIn == std::optional(mascot().rawValue());
@@ -289,7 +283,7 @@ struct Words::Live {
             return;
         for (const QString& app : apps)
             looked.insert(app);
-        inBackground<QSet<int>>(&context, [apps, name = s.appName] { return buckets(apps, name); }, [this](QSet<int> found) { cameUp(found); });
+        inBackground<QSet<int>>([apps, key = s.appKey] { return buckets(apps, key); }, [this](QSet<int> found) { cameUp(found); });
     }
 
     void cameUp(const QSet<int>& found)
@@ -427,7 +421,7 @@ struct Words::Live {
         if (!general)
             return go(noted);
         const QStringList apps = recentApps();
-        inBackground<QSet<int>>(&context, [apps, name = s.appName] { return buckets(apps, name); },
+        inBackground<QSet<int>>([apps, key = s.appKey] { return buckets(apps, key); },
                                 [noted, go](QSet<int> found) { go(noted + found); });
     }
 
@@ -453,7 +447,7 @@ struct Words::Live {
                              }
                              QByteArray bytes = std::get<QByteArray>(std::move(answer));
                              inBackground<std::optional<Dealt>>(
-                                 &context, [bytes] { return Dealt::fromJson(bytes); },
+                                 [bytes] { return Dealt::fromJson(bytes); },
                                  [this, done](std::optional<Dealt> dealt) {
                                      if (dealt)
                                          notBefore.reset();
@@ -474,10 +468,10 @@ struct Words::Live {
         } else {
             deck.version = reply.version;
             deck.appsVersion = reply.appsVersion;
-            deck.dealt = distantPast();
-            deck.build = build();
+            deck.dealt = Words::distantPast();
+            deck.build = Words::build();
         }
-        const auto lost = merge(deck, reply, wanted, now());
+        const auto lost = Words::merge(deck, reply, wanted, now());
         if (!lost)
             return {};
         w.install(deck);
@@ -486,162 +480,116 @@ struct Words::Live {
     }
 };
 
-Words::Words(const Services& services)
-    : m_keyReady(false), m_live(new Live(*this, services), [](Live* live) { delete live; })
+// Look-ups on any thread read the kept deck lazily and ask for a refresh of missing lines; they
+// reach the dealing only through this, which the dealer cuts, waiting for a read under way,
+// before the dealing goes.
+struct DeckDealer::Reach {
+    std::shared_mutex lock;
+    Dealing* dealing = nullptr;
+};
+
+DeckDealer::DeckDealer(Words& words, const Services& services)
+    : m_words(words), m_dealing(std::make_unique<Dealing>(words, services)), m_reach(std::make_shared<Reach>())
 {
-    m_readKept = [live = m_live.get()] { return live->readLazily(); };
+    m_reach->dealing = m_dealing.get();
+    // The kept deck is read lazily only once its key is in memory.
+    words.setKeyReady(false);
+    words.setKeptReader([reach = m_reach]() -> std::optional<Words::Deck> {
+        std::shared_lock guard(reach->lock);
+        return reach->dealing ? reach->dealing->readLazily() : std::nullopt;
+    });
     // A look-up on any thread may find a pool without lines; the refresh runs on the main thread.
-    m_onMissing = [live = m_live.get()] {
-        QMetaObject::invokeMethod(&live->context, [live] { live->refreshForMissingLines(); }, Qt::QueuedConnection);
-    };
+    words.setMissingLines([reach = m_reach] {
+        std::shared_lock guard(reach->lock);
+        if (Dealing* dealing = reach->dealing)
+            QMetaObject::invokeMethod(&dealing->context, [dealing] { dealing->refreshForMissingLines(); },
+                                      Qt::QueuedConnection);
+    });
 }
 
-std::optional<QSet<int>> Words::merge(Deck& deck, const Dealt& reply, const std::optional<QSet<int>>& wanted,
-                                      const QDateTime& now)
+DeckDealer::~DeckDealer()
 {
-    QSet<int> lost;
-    if (reply.language != deck.language) {
-        if (!reply.general)
-            return std::nullopt;  // an app deal in another language is of no use to this deck
-        lost = deck.buckets - reply.buckets;
-        deck.pools.clear();
-        deck.buckets.clear();
-        deck.language = reply.language;
+    {
+        std::unique_lock guard(m_reach->lock);
+        m_reach->dealing = nullptr;
     }
-    if (reply.appsVersion != deck.appsVersion) {
-        lost = deck.buckets - reply.buckets;
-        deck.pools.removeIf([](const auto& pool) { return isAppPool(pool.key()); });
-        deck.buckets.clear();
-        deck.appsVersion = reply.appsVersion;
-    }
-    if (reply.general) {
-        deck.pools.removeIf([](const auto& pool) { return !isAppPool(pool.key()); });
-        deck.phrases = reply.phrases;
-        if (reply.said) {
-            deck.said = reply.said;
-            deck.saidIn = reply.saidIn;
-        }
-        deck.dealt = now;
-        deck.version = reply.version;
-        deck.build = build();
-    }
-    if (wanted) {
-        const QSet<int> gone = deck.buckets - *wanted;
-        if (!gone.isEmpty()) {
-            deck.pools.removeIf([&](const auto& pool) {
-                return isAppPool(pool.key()) && gone.contains(bucketOfPool(pool.key()));
-            });
-            deck.buckets.subtract(gone);
-            lost.subtract(gone);
-        }
-    }
-    for (auto it = reply.pools.cbegin(); it != reply.pools.cend(); ++it)
-        deck.pools.insert(it.key(), *it);
-    deck.buckets.unite(reply.buckets);
-    return lost;
+    m_words.setMissingLines({});
+    m_words.setKeptReader({});
 }
 
-QString Words::defaultFile()
+QString DeckDealer::defaultFile()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("deck.sealed"));
 }
 
-QString Words::build()
+QSet<int> DeckDealer::buckets(const QStringList& appIds, const AppKey& appKey)
 {
-    static const QString value = [] {
-        const QString configured = QStringLiteral(VANTEL_BUILD).trimmed();
-        return configured.isEmpty() ? QStringLiteral("0") : configured;
-    }();
-    return value;
-}
-
-int Words::bucket(QStringView appKey)
-{
-    const QByteArray utf8 = appKey.toUtf8();
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(utf8.constData()), static_cast<size_t>(utf8.size()), digest);
-    return digest[0];
-}
-
-int Words::bucketOfPool(QStringView pool)
-{
-    const qsizetype dot = pool.indexOf(u'.');
-    return bucket(dot < 0 ? QStringView() : pool.sliced(dot + 1));
-}
-
-QSet<int> Words::buckets(const QStringList& appIds, const std::function<QString(const QString&)>& appName)
-{
-    // Off the main thread: the name comes from the given function, never from AppInfo's cache.
-    const AppTalk::NameOf name = appName ? appName : [](const QString& id) { return id; };
     QSet<int> found;
+    if (!appKey)
+        return found;
     for (const QString& id : appIds)
-        if (const auto entry = AppTalk::entry(id, name))
-            found.insert(bucket(entry->key));
+        if (const std::optional<QString> key = appKey(id))
+            found.insert(Words::bucket(*key));
     return found;
 }
 
-void Words::start(KeyStore& store)
+void DeckDealer::start(KeyStore& store)
 {
-    if (!m_live || m_live->started)
+    Dealing& d = *m_dealing;
+    if (d.started)
         return;
-    Live& live = *m_live;
-    live.started = true;
-    live.store = &store;
-    live.launched = live.now();
-    QObject::connect(&live.s.reachability, &platform::Reachability::changed, &live.context,
-                     [&live](bool online) { live.network(online); });
-    if (!live.s.reachability.online())
-        live.network(false);
-    if (live.keyState == Live::Key::unknown || live.keyState == Live::Key::unavailable)
-        live.askKey();
-    else if (live.keptRead)
-        live.afterKeptRead();
+    d.started = true;
+    d.store = &store;
+    d.launched = d.now();
+    QObject::connect(&d.s.reachability, &platform::Reachability::changed, &d.context,
+                     [&d](bool online) { d.network(online); });
+    if (!d.s.reachability.online())
+        d.network(false);
+    if (d.keyState == Dealing::Key::unknown || d.keyState == Dealing::Key::unavailable)
+        d.askKey();
+    else if (d.keptRead)
+        d.afterKeptRead();
 }
 
-void Words::tryDeal()
+void DeckDealer::tryDeal()
 {
-    if (m_live && m_live->started)
-        m_live->fire();
+    if (m_dealing->started)
+        m_dealing->fire();
 }
 
-void Words::languageChanged()
+void DeckDealer::languageChanged()
 {
-    if (!m_live || !m_live->started)
+    if (!m_dealing->started)
         return;
-    m_live->plan();
-    m_live->fire();
+    m_dealing->plan();
+    m_dealing->fire();
 }
 
-void Words::inFront(const std::optional<QString>& appId)
+void DeckDealer::inFront(const std::optional<QString>& appId)
 {
-    if (!m_live || !m_live->started || !appId || appId->isEmpty())
+    Dealing& d = *m_dealing;
+    if (!d.started || !appId || appId->isEmpty())
         return;
-    Live& live = *m_live;
-    if (*appId == live.s.ownAppId || !live.s.defaults.get(platform::keys::tracksApps))
+    if (*appId == d.s.ownAppId || !d.s.defaults.get(platform::keys::tracksApps))
         return;
-    if (live.looked.contains(*appId))
+    if (d.looked.contains(*appId))
         return;
-    live.looked.insert(*appId);
-    inBackground<QSet<int>>(&live.context, [id = *appId, name = live.s.appName] { return buckets({id}, name); },
-                            [&live](QSet<int> found) { live.cameUp(found); });
+    d.looked.insert(*appId);
+    d.inBackground<QSet<int>>([id = *appId, key = d.s.appKey] { return buckets({id}, key); },
+                              [&d](QSet<int> found) { d.cameUp(found); });
 }
 
-void Words::fire()
+void DeckDealer::fire()
 {
-    if (m_live && m_live->started)
-        m_live->fire();
+    if (m_dealing->started)
+        m_dealing->fire();
 }
 
-bool Words::started() const { return m_live && m_live->started; }
-bool Words::asking() const { return m_live && m_live->asking; }
-std::optional<QDateTime> Words::plannedAt() const { return m_live ? m_live->planned : std::nullopt; }
-std::optional<QDateTime> Words::notBefore() const { return m_live ? m_live->notBefore : std::nullopt; }
-QSet<int> Words::newBuckets() const { return m_live ? m_live->newBuckets : QSet<int>(); }
-std::optional<QDateTime> Words::offlineSince() const { return m_live ? m_live->offlineSince : std::nullopt; }
-bool Words::toldOffline() const { return m_live && m_live->toldOffline; }
-
-void Words::setToldOffline(bool told)
-{
-    if (m_live)
-        m_live->toldOffline = told;
-}
+bool DeckDealer::started() const { return m_dealing->started; }
+bool DeckDealer::asking() const { return m_dealing->asking; }
+std::optional<QDateTime> DeckDealer::plannedAt() const { return m_dealing->planned; }
+std::optional<QDateTime> DeckDealer::notBefore() const { return m_dealing->notBefore; }
+QSet<int> DeckDealer::newBuckets() const { return m_dealing->newBuckets; }
+std::optional<QDateTime> DeckDealer::offlineSince() const { return m_dealing->offlineSince; }
+bool DeckDealer::toldOffline() const { return m_dealing->toldOffline; }
+void DeckDealer::setToldOffline(bool told) { m_dealing->toldOffline = told; }

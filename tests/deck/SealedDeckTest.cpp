@@ -1,4 +1,4 @@
-#include "text/SealedDeck.h"
+#include "deck/SealedDeck.h"
 
 #include "DeckRig.h"
 
@@ -39,33 +39,6 @@ QByteArray sealed(const QByteArray& json, const QByteArray& key)
     return *SealedDeck::seal(json, key);
 }
 
-TEST(SealedDeck, RecordsRoundTripAndLeaveAbsentOptionalsOut)
-{
-    const Words::Deck full = sampleDeck();
-    EXPECT_EQ(Words::Deck::fromJson(full.toJson()), full);
-
-    Words::Deck bare = full;
-    bare.language.reset();
-    bare.phrases.reset();
-    bare.said.reset();
-    bare.saidIn.reset();
-    bare.dealt = Words::distantPast();
-    const QJsonObject json = QJsonDocument::fromJson(bare.toJson()).object();
-    for (const char* key : {"language", "phrases", "said", "saidIn"})
-        EXPECT_FALSE(json.contains(QLatin1StringView(key))) << key;
-    EXPECT_DOUBLE_EQ(json.value(QStringLiteral("dealt")).toDouble(), -63114076800.0);
-    EXPECT_EQ(Words::Deck::fromJson(bare.toJson()), bare);
-}
-
-TEST(SealedDeck, OddBucketsAreDroppedOneByOne)
-{
-    QJsonObject json = QJsonDocument::fromJson(sampleDeck().toJson()).object();
-    json.insert(QStringLiteral("buckets"), QJsonArray{3, 256, -1, 2.5, QStringLiteral("7"), 0, 255});
-    const auto deck = Words::Deck::fromJson(QJsonDocument(json).toJson());
-    ASSERT_TRUE(deck);
-    EXPECT_EQ(deck->buckets, (QSet<int>{0, 3, 255}));
-}
-
 // Each case lays a file and a key down, starts a fresh deck on them, and says what the start-up
 // read leaves: the deck installed, the file, the key.
 TEST(SealedDeck, StartUpReadTable)
@@ -104,7 +77,8 @@ TEST(SealedDeck, StartUpReadTable)
         writeFile(rig.file(), c.file);
         if (c.key)
             rig.keychain.write(decktest::keyService, decktest::keyAccount, *c.key, {});
-        Words& words = rig.started();
+        rig.started();
+        Words& words = rig.words;
         EXPECT_EQ(words.deck().has_value(), c.installs);
         if (c.installs) {
             EXPECT_EQ(words.deck(), sampleDeck());
@@ -121,7 +95,7 @@ TEST(SealedDeck, WithoutAUsableKeyTheNextSaveStoresA32ByteKey)
         writeFile(rig.file(), QByteArray(64, 'x'));
         if (old)
             rig.keychain.write(decktest::keyService, decktest::keyAccount, *old, {});
-        Words& words = rig.started();
+        rig.started();
         ASSERT_TRUE(testsupport::waitUntil([&] { return !QFile::exists(rig.file()); }));
         rig.reply(DeckRig::general());
         rig.fireAndWait();
@@ -132,7 +106,7 @@ TEST(SealedDeck, WithoutAUsableKeyTheNextSaveStoresA32ByteKey)
         EXPECT_EQ(QFileInfo(rig.file()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
         const auto read = SealedDeck::read(rig.file(), made);
         ASSERT_TRUE(read.deck);
-        EXPECT_EQ(read.deck, words.deck());
+        EXPECT_EQ(read.deck, rig.words.deck());
     }
 }
 
@@ -144,13 +118,14 @@ TEST(SealedDeck, ALockedKeychainTouchesNeitherAndInstallsOnItsAnswer)
     const QByteArray good = sealed(sampleDeck().toJson(), key);
     writeFile(rig.file(), good);
     rig.keychain.setAvailable(false);
-    Words& words = rig.started();
+    DeckDealer& dealer = rig.started();
+    Words& words = rig.words;
     EXPECT_FALSE(words.deck());
     EXPECT_FALSE(words.said(QStringLiteral("00000000000000aa")));  // no key in memory: no wait, no read
     // The token is out of reach too: the deal counts as offline and nothing is touched.
     rig.clock.advance(std::chrono::seconds(20));
     rig.fireAndWait();
-    EXPECT_EQ(words.notBefore(), rig.clock.now().addSecs(900));
+    EXPECT_EQ(dealer.notBefore(), rig.clock.now().addSecs(900));
     QFile file(rig.file());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), good);
@@ -160,8 +135,8 @@ TEST(SealedDeck, ALockedKeychainTouchesNeitherAndInstallsOnItsAnswer)
     rig.keychain.setAvailable(true);
     rig.clock.advance(std::chrono::seconds(900));
     rig.replyAsked(DeckRig::general(QStringLiteral("v10")));
-    words.fire();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return words.deck() && !words.asking(); }));
+    dealer.fire();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return words.deck() && !dealer.asking(); }));
     EXPECT_EQ(rig.storedKey(), key);
     ASSERT_TRUE(testsupport::waitUntil([&] {
         const auto read = SealedDeck::read(rig.file(), key);
@@ -177,8 +152,8 @@ TEST(SealedDeck, AKeyAnsweredLateInstallsTheKeptDeck)
     rig.keychain.write(decktest::keyService, decktest::keyAccount, key, {});
     writeFile(rig.file(), sealed(sampleDeck().toJson(), key));
     rig.keychain.hold();
-    Words& words = rig.make();
-    words.start(rig.store);
+    rig.make().start(rig.store);
+    Words& words = rig.words;
     EXPECT_FALSE(words.said(QStringLiteral("00000000000000aa")));
     EXPECT_FALSE(words.deck());
     rig.keychain.release();

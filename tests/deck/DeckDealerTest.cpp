@@ -1,6 +1,10 @@
 // Dealing and the deal schedule, against the test server over HTTPS on loopback.
 #include "DeckRig.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using decktest::arrayOf;
 using decktest::DeckRig;
 using decktest::numbersOf;
@@ -25,13 +29,14 @@ QStringList poolNames(const Words::Deck& deck)
 
 // Part of a deal: each row starts a deck (optionally from a kept deck and noted apps), fires one
 // exchange and checks what was asked and what the deck holds afterwards.
-TEST(WordsDeal, TwoHundredWantedAsksForTheSmallest128)
+TEST(DeckDeal, TwoHundredWantedAsksForTheSmallest128)
 {
     DeckRig rig;
-    const QStringList apps = decktest::appsInDistinctBuckets(200);
+    const QStringList apps = decktest::appsInDistinctBuckets(rig, 200);
     for (const QString& app : apps)
         rig.useApp(app);
-    Words& words = rig.started();
+    DeckDealer& dealer = rig.started();
+    Words& words = rig.words;
     rig.replyAsked(DeckRig::general());
     rig.fireAndWait();
     const auto bodies = rig.deckRequests();
@@ -45,14 +50,15 @@ TEST(WordsDeal, TwoHundredWantedAsksForTheSmallest128)
     EXPECT_EQ(bodies[0].value(QStringLiteral("said")), QJsonValue(QStringLiteral("en")));
     EXPECT_FALSE(bodies[0].contains(QStringLiteral("lang")));
     const QList<int> rest = all.mid(128);
-    EXPECT_EQ(words.newBuckets(), QSet<int>(rest.cbegin(), rest.cend()));
+    EXPECT_EQ(dealer.newBuckets(), QSet<int>(rest.cbegin(), rest.cend()));
     EXPECT_EQ(words.deck()->buckets.size(), 128);
 }
 
-TEST(WordsDeal, SignedGeneralDealWithNoAppsSendsAnEmptyList)
+TEST(DeckDeal, SignedGeneralDealWithNoAppsSendsAnEmptyList)
 {
     DeckRig rig;
-    Words& words = rig.started();
+    DeckDealer& dealer = rig.started();
+    Words& words = rig.words;
     rig.reply(DeckRig::general());
     rig.fireAndWait();
     const auto requests = rig.server.requests(QStringLiteral("/v1/deck"));
@@ -61,10 +67,10 @@ TEST(WordsDeal, SignedGeneralDealWithNoAppsSendsAnEmptyList)
     EXPECT_EQ(requests[0].headers.value("x-vantel-version"), QByteArray("dev"));
     EXPECT_EQ(requests[0].json().value(QStringLiteral("buckets")), QJsonValue(QJsonArray()));
     EXPECT_EQ(words.said(QStringLiteral("00000000000000aa")), QStringLiteral("hi"));
-    EXPECT_FALSE(words.notBefore());
+    EXPECT_FALSE(dealer.notBefore());
 }
 
-TEST(WordsDeal, ReplyTable)
+TEST(DeckDeal, ReplyTable)
 {
     const int kept1 = Words::bucketOfPool(u"apps.kept.one");
     const int kept2 = Words::bucketOfPool(u"apps.kept.two");
@@ -72,6 +78,7 @@ TEST(WordsDeal, ReplyTable)
         const char* name;
         std::function<void(DeckRig&, Words::Deck&)> arrange;  // the kept deck, settings, replies
         std::function<void(DeckRig&, const QList<QJsonObject>&)> check;
+        QList<AppTalk::Entry> apps = {};  // the app tables the deck is made with
     };
     const Case cases[] = {
         {"a 'de' general reply on an 'es' deck loses its buckets and asks for them again",
@@ -80,8 +87,6 @@ TEST(WordsDeal, ReplyTable)
              deck.language = QStringLiteral("es");
              deck.buckets = {kept1, kept2};
              deck.pools = {{QStringLiteral("apps.kept.one"), {}}, {QStringLiteral("apps.kept.two"), {}}};
-             AppTalk::setEntries({{{QStringLiteral("kept.one")}, {}, QStringLiteral("kept.one")},
-                                  {{QStringLiteral("kept.two")}, {}, QStringLiteral("kept.two")}});
              rig.useApp(QStringLiteral("kept.one"));
              rig.useApp(QStringLiteral("kept.two"));
              QJsonObject reply = DeckRig::general();
@@ -101,19 +106,20 @@ TEST(WordsDeal, ReplyTable)
              EXPECT_EQ(bodies[0].value(QStringLiteral("lang")), QJsonValue(QStringLiteral("de")));
              EXPECT_EQ(bodies[1].value(QStringLiteral("general")), QJsonValue(false));
              EXPECT_EQ(numbersOf(bodies[1].value(QStringLiteral("buckets"))), QList<int>{kept2});
-             const auto deck = rig.words->deck();
+             const auto deck = rig.words.deck();
              EXPECT_EQ(deck->language, QStringLiteral("de"));
              EXPECT_EQ(deck->buckets, (QSet<int>{kept1, kept2}));
              EXPECT_EQ(poolNames(*deck), (QStringList{"apps.kept.one", "apps.kept.two", "talk.offline"}));
-         }},
+         },
+         {{{QStringLiteral("kept.one")}, {}, QStringLiteral("kept.one")},
+          {{QStringLiteral("kept.two")}, {}, QStringLiteral("kept.two")}}},
         {"an app reply in another language is dropped",
          [&](DeckRig& rig, Words::Deck& deck) {
              rig.defaults.set(platform::keys::mascotLanguage, QStringLiteral("es"));
              deck.language = QStringLiteral("es");
              deck.saidIn = QStringLiteral("es");
-             AppTalk::setEntries({{{QStringLiteral("kept.one")}, {}, QStringLiteral("kept.one")}});
-             rig.words->inFront(QStringLiteral("kept.one"));
-             EXPECT_TRUE(testsupport::waitUntil([&] { return !rig.words->newBuckets().isEmpty(); }));
+             rig.dealer->inFront(QStringLiteral("kept.one"));
+             EXPECT_TRUE(testsupport::waitUntil([&] { return !rig.dealer->newBuckets().isEmpty(); }));
              QJsonObject reply = DeckRig::general(QStringLiteral("v2"));
              reply.insert(QStringLiteral("general"), false);
              reply.insert(QStringLiteral("language"), QStringLiteral("de"));
@@ -123,18 +129,19 @@ TEST(WordsDeal, ReplyTable)
          [&](DeckRig& rig, const QList<QJsonObject>& bodies) {
              ASSERT_EQ(bodies.size(), 1);
              EXPECT_EQ(bodies[0].value(QStringLiteral("general")), QJsonValue(false));
-             EXPECT_EQ(rig.words->deck()->version, QStringLiteral("v1"));
-             EXPECT_TRUE(rig.words->deck()->pools.isEmpty());
+             EXPECT_EQ(rig.words.deck()->version, QStringLiteral("v1"));
+             EXPECT_TRUE(rig.words.deck()->pools.isEmpty());
              EXPECT_FALSE(QFile::exists(rig.file()));  // nothing saved
-         }},
+         },
+         {{{QStringLiteral("kept.one")}, {}, QStringLiteral("kept.one")}}},
         {"a new appsVersion drops every app and tip pool first",
          [&](DeckRig&, Words::Deck& deck) {
              deck.dealt = deck.dealt.addSecs(-9 * 3600);
              deck.pools = {{QStringLiteral("apps.old"), {}}, {QStringLiteral("tips.old"), {}}, {QStringLiteral("talk.x"), {}}};
          },
          [&](DeckRig& rig, const QList<QJsonObject>&) {
-             EXPECT_EQ(poolNames(*rig.words->deck()), (QStringList{"apps.new", "talk.y"}));
-             EXPECT_EQ(rig.words->deck()->appsVersion, QStringLiteral("a2"));
+             EXPECT_EQ(poolNames(*rig.words.deck()), (QStringList{"apps.new", "talk.y"}));
+             EXPECT_EQ(rig.words.deck()->appsVersion, QStringLiteral("a2"));
          }},
         {"a general reply without said keeps the kept said",
          [&](DeckRig& rig, Words::Deck& deck) {
@@ -145,9 +152,9 @@ TEST(WordsDeal, ReplyTable)
              rig.reply(reply);
          },
          [&](DeckRig& rig, const QList<QJsonObject>&) {
-             EXPECT_EQ(rig.words->deck()->version, QStringLiteral("v3"));
-             EXPECT_EQ(rig.words->said(QStringLiteral("00000000000000aa")), QStringLiteral("hi"));
-             EXPECT_EQ(rig.words->deck()->saidIn, QStringLiteral("en"));
+             EXPECT_EQ(rig.words.deck()->version, QStringLiteral("v3"));
+             EXPECT_EQ(rig.words.said(QStringLiteral("00000000000000aa")), QStringLiteral("hi"));
+             EXPECT_EQ(rig.words.deck()->saidIn, QStringLiteral("en"));
          }},
         {"a reply without made does not decode: 900 s",
          [&](DeckRig& rig, Words::Deck& deck) {
@@ -157,8 +164,8 @@ TEST(WordsDeal, ReplyTable)
              rig.reply(reply);
          },
          [&](DeckRig& rig, const QList<QJsonObject>&) {
-             EXPECT_EQ(rig.words->deck()->version, QStringLiteral("v1"));
-             EXPECT_EQ(rig.words->notBefore(), rig.clock.now().addSecs(900));
+             EXPECT_EQ(rig.words.deck()->version, QStringLiteral("v1"));
+             EXPECT_EQ(rig.dealer->notBefore(), rig.clock.now().addSecs(900));
          }},
         {"a refusal: 3600 s",
          [&](DeckRig& rig, Words::Deck& deck) {
@@ -168,31 +175,33 @@ TEST(WordsDeal, ReplyTable)
              });
          },
          [&](DeckRig& rig, const QList<QJsonObject>&) {
-             EXPECT_EQ(rig.words->deck()->version, QStringLiteral("v1"));
-             EXPECT_EQ(rig.words->notBefore(), rig.clock.now().addSecs(3600));
-             EXPECT_EQ(rig.words->plannedAt(), rig.clock.now().addSecs(3600));
+             EXPECT_EQ(rig.words.deck()->version, QStringLiteral("v1"));
+             EXPECT_EQ(rig.dealer->notBefore(), rig.clock.now().addSecs(3600));
+             EXPECT_EQ(rig.dealer->plannedAt(), rig.clock.now().addSecs(3600));
          }},
         {"a general deal prunes the pools of apps no longer used",
          [&](DeckRig& rig, Words::Deck& deck) {
              deck.dealt = deck.dealt.addSecs(-9 * 3600);
              deck.buckets = {kept1, kept2};
              deck.pools = {{QStringLiteral("apps.kept.one"), {}}, {QStringLiteral("tips.kept.two"), {}}};
-             AppTalk::setEntries({{{QStringLiteral("kept.one")}, {}, QStringLiteral("kept.one")},
-                                  {{QStringLiteral("kept.two")}, {}, QStringLiteral("kept.two")}});
              rig.useApp(QStringLiteral("kept.one"));
              rig.reply(DeckRig::general(QStringLiteral("v5")));
          },
          [&](DeckRig& rig, const QList<QJsonObject>& bodies) {
              ASSERT_EQ(bodies.size(), 1);
              EXPECT_EQ(numbersOf(bodies[0].value(QStringLiteral("buckets"))), QList<int>());  // kept1 is had
-             EXPECT_EQ(rig.words->deck()->buckets, QSet<int>{kept1});
-             EXPECT_EQ(poolNames(*rig.words->deck()), QStringList{"apps.kept.one"});
-         }},
+             EXPECT_EQ(rig.words.deck()->buckets, QSet<int>{kept1});
+             EXPECT_EQ(poolNames(*rig.words.deck()), QStringList{"apps.kept.one"});
+         },
+         {{{QStringLiteral("kept.one")}, {}, QStringLiteral("kept.one")},
+          {{QStringLiteral("kept.two")}, {}, QStringLiteral("kept.two")}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeckRig rig;
-        Words& words = rig.started();
+        rig.apps = c.apps;
+        rig.started();
+        Words& words = rig.words;
         Words::Deck deck = rig.currentDeck();
         if (std::string_view(c.name).starts_with("a new appsVersion")) {
             QJsonObject reply = DeckRig::general();
@@ -210,7 +219,7 @@ TEST(WordsDeal, ReplyTable)
 
 // Whatever the server sends is data: a reply that is not the server's JSON, or too long to be
 // one, is "offline" (900 s); a refusal is the server's word (3600 s).
-TEST(WordsDeal, ServerRepliesAreData)
+TEST(DeckDeal, ServerRepliesAreData)
 {
     using Response = testsupport::TestServer::Response;
     // A good deal, padded out past the limit: only its length is wrong.
@@ -231,39 +240,41 @@ TEST(WordsDeal, ServerRepliesAreData)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeckRig rig;
-        Words& words = rig.started();
+        DeckDealer& dealer = rig.started();
+        Words& words = rig.words;
         rig.replies.append([response = c.response](const testsupport::TestServer::Request&) { return response; });
         rig.fireAndWait();
         EXPECT_EQ(rig.deckRequests().size(), 1);
         EXPECT_FALSE(words.deck());
-        EXPECT_EQ(words.notBefore(), rig.clock.now().addSecs(c.pause));
+        EXPECT_EQ(dealer.notBefore(), rig.clock.now().addSecs(c.pause));
     }
 }
 
 // The schedule on one fake-clock timeline: each step moves the clock and checks when the deal
 // timer is set to fire; the test fires it by hand.
-TEST(WordsSchedule, Timeline)
+TEST(DeckSchedule, Timeline)
 {
     DeckRig rig;
-    AppTalk::setEntries({{{QStringLiteral("one")}, {}, QStringLiteral("one")},
-                         {{QStringLiteral("two")}, {}, QStringLiteral("two")},
-                         {{platform::ownAppId()}, {}, platform::ownAppId()}});
+    rig.apps = {{{QStringLiteral("one")}, {}, QStringLiteral("one")},
+                {{QStringLiteral("two")}, {}, QStringLiteral("two")},
+                {{platform::ownAppId()}, {}, platform::ownAppId()},
+                {{QStringLiteral("three")}, {}, QStringLiteral("three")}};
     const QDateTime t0 = rig.clock.now();
-    Words& words = rig.started();
-    EXPECT_EQ(words.plannedAt(), t0.addSecs(20));  // no deck: 20 s after the start
+    DeckDealer& dealer = rig.started();
+    EXPECT_EQ(dealer.plannedAt(), t0.addSecs(20));  // no deck: 20 s after the start
 
     rig.clock.advance(std::chrono::seconds(20));
     rig.reply(DeckRig::general());
     rig.fireAndWait();
     const QDateTime dealt = rig.clock.now();
-    EXPECT_EQ(words.plannedAt(), dealt.addSecs(8 * 3600));
+    EXPECT_EQ(dealer.plannedAt(), dealt.addSecs(8 * 3600));
 
     // Three hours on, a new app: its bucket waits 30 s for company (the last app deal is long ago).
     rig.clock.advance(std::chrono::hours(3));
-    words.inFront(QStringLiteral("one"));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !words.newBuckets().isEmpty(); }));
+    dealer.inFront(QStringLiteral("one"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !dealer.newBuckets().isEmpty(); }));
     const QDateTime noted = rig.clock.now();
-    EXPECT_EQ(words.plannedAt(), noted.addSecs(30));
+    EXPECT_EQ(dealer.plannedAt(), noted.addSecs(30));
     rig.clock.advance(std::chrono::seconds(30));
     const QJsonObject appReply{{QStringLiteral("version"), QStringLiteral("v1")},
                                {QStringLiteral("appsVersion"), QStringLiteral("a1")},
@@ -272,77 +283,77 @@ TEST(WordsSchedule, Timeline)
     rig.replyAsked(appReply);
     rig.fireAndWait();
     EXPECT_EQ(rig.deckRequests().last().value(QStringLiteral("general")), QJsonValue(false));
-    EXPECT_TRUE(words.newBuckets().isEmpty());
+    EXPECT_TRUE(dealer.newBuckets().isEmpty());
     const QDateTime appDeal = rig.clock.now();
-    EXPECT_EQ(words.plannedAt(), dealt.addSecs(8 * 3600));
+    EXPECT_EQ(dealer.plannedAt(), dealt.addSecs(8 * 3600));
 
     // Two minutes after that app deal, another app: 600 s after the app deal.
     rig.clock.advance(std::chrono::minutes(2));
-    words.inFront(QStringLiteral("two"));
-    words.inFront(platform::ownAppId());  // never a bucket
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !words.newBuckets().isEmpty(); }));
-    EXPECT_EQ(words.newBuckets(), QSet<int>{Words::bucket(u"two")});
-    EXPECT_EQ(words.plannedAt(), appDeal.addSecs(600));
+    dealer.inFront(QStringLiteral("two"));
+    dealer.inFront(platform::ownAppId());  // never a bucket
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !dealer.newBuckets().isEmpty(); }));
+    EXPECT_EQ(dealer.newBuckets(), QSet<int>{Words::bucket(u"two")});
+    EXPECT_EQ(dealer.plannedAt(), appDeal.addSecs(600));
 
     // A deal that cannot reach the server: not before 900 s.
     rig.clock.setNow(appDeal.addSecs(600));
     rig.defaults.set(platform::keys::primaryHost, QStringLiteral("https://127.0.0.1:1"));
     rig.fireAndWait();
     const QDateTime failed = rig.clock.now();
-    EXPECT_EQ(words.notBefore(), failed.addSecs(900));
-    EXPECT_EQ(words.plannedAt(), failed.addSecs(900));
+    EXPECT_EQ(dealer.notBefore(), failed.addSecs(900));
+    EXPECT_EQ(dealer.plannedAt(), failed.addSecs(900));
     rig.defaults.set(platform::keys::primaryHost, rig.server.base());
 
     // Offline: no timer. Online again: not before 20 s.
     rig.clock.advance(std::chrono::seconds(1000));
     rig.reachability.setOnline(false);
-    EXPECT_FALSE(words.plannedAt());
-    EXPECT_TRUE(words.offlineSince());
+    EXPECT_FALSE(dealer.plannedAt());
+    EXPECT_TRUE(dealer.offlineSince());
     const qsizetype asked = rig.deckRequests().size();
-    words.fire();
+    dealer.fire();
     EXPECT_EQ(rig.deckRequests().size(), asked);
     rig.clock.advance(std::chrono::seconds(100));
     rig.reachability.setOnline(true);
-    EXPECT_FALSE(words.offlineSince());
-    EXPECT_EQ(words.notBefore(), rig.clock.now().addSecs(20));
-    EXPECT_EQ(words.plannedAt(), rig.clock.now().addSecs(20));
+    EXPECT_FALSE(dealer.offlineSince());
+    EXPECT_EQ(dealer.notBefore(), rig.clock.now().addSecs(20));
+    EXPECT_EQ(dealer.plannedAt(), rig.clock.now().addSecs(20));
 
     // English to Turkish: still current for the timer, but firing asks for a general deal.
     rig.clock.advance(std::chrono::seconds(20));
     rig.replyAsked(appReply);
     rig.fireAndWait();  // the app deal for "two"
     rig.defaults.set(platform::keys::mascotLanguage, QStringLiteral("tr"));
-    EXPECT_EQ(words.plannedAt(), dealt.addSecs(8 * 3600));
+    EXPECT_EQ(dealer.plannedAt(), dealt.addSecs(8 * 3600));
     rig.reply(DeckRig::general());
-    words.languageChanged();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !words.asking(); }));
+    dealer.languageChanged();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !dealer.asking(); }));
     EXPECT_EQ(rig.deckRequests().last().value(QStringLiteral("general")), QJsonValue(true));
     EXPECT_EQ(rig.deckRequests().last().value(QStringLiteral("said")), QJsonValue(QStringLiteral("tr")));
 
     // Apps are not tracked: nothing is noted.
     rig.defaults.set(platform::keys::tracksApps, false);
-    AppTalk::setEntries({{{QStringLiteral("three")}, {}, QStringLiteral("three")}});
-    words.inFront(QStringLiteral("three"));
+    dealer.inFront(QStringLiteral("three"));
     QTest::qWait(0);
-    EXPECT_TRUE(words.newBuckets().isEmpty());
+    EXPECT_TRUE(dealer.newBuckets().isEmpty());
 }
 
-TEST(WordsSchedule, WithoutAProfileNothingIsSent)
+TEST(DeckSchedule, WithoutAProfileNothingIsSent)
 {
     DeckRig rig;
     rig.friends.setMe(std::nullopt);
-    Words& words = rig.started();
+    DeckDealer& dealer = rig.started();
     rig.clock.advance(std::chrono::minutes(1));
-    words.fire();
-    words.tryDeal();
+    dealer.fire();
+    dealer.tryDeal();
     EXPECT_TRUE(rig.server.requests().isEmpty());
-    EXPECT_FALSE(words.plannedAt());  // nothing planned until something plans again
+    EXPECT_FALSE(dealer.plannedAt());  // nothing planned until something plans again
 }
 
-TEST(WordsSchedule, MissingLinesRefreshOncePerRunOnlyWhenStarted)
+TEST(DeckSchedule, MissingLinesRefreshOncePerRunOnlyWhenStarted)
 {
     DeckRig rig;
-    Words& words = rig.make();
+    DeckDealer& dealer = rig.make();
+    Words& words = rig.words;
     Words::Deck deck = rig.currentDeck();
     deck.pools.insert(QStringLiteral("talk.offline"), Words::Pool{{}, {QStringLiteral("yok")}, {}, {}});
     words.install(deck);
@@ -350,8 +361,8 @@ TEST(WordsSchedule, MissingLinesRefreshOncePerRunOnlyWhenStarted)
     QTest::qWait(0);
     EXPECT_EQ(words.deck()->build, Words::build());  // not started: no refresh
 
-    words.start(rig.store);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return words.plannedAt().has_value(); }));
+    dealer.start(rig.store);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return dealer.plannedAt().has_value(); }));
     QJsonObject reply = DeckRig::general();
     reply.insert(QStringLiteral("pools"), QJsonObject{{QStringLiteral("talk.offline"),
                                                        QJsonObject{{QStringLiteral("en"), QJsonArray()},
@@ -359,28 +370,70 @@ TEST(WordsSchedule, MissingLinesRefreshOncePerRunOnlyWhenStarted)
     rig.reply(reply);
     for (int i = 0; i < 3; ++i)
         words.lines(QStringLiteral("talk.offline"), Language::english);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.deckRequests().size() == 1 && !words.asking(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.deckRequests().size() == 1 && !dealer.asking(); }));
     EXPECT_EQ(rig.deckRequests()[0].value(QStringLiteral("general")), QJsonValue(true));
     words.lines(QStringLiteral("talk.offline"), Language::english);  // still empty: not asked again
     QTest::qWait(50);
     EXPECT_EQ(rig.deckRequests().size(), 1);
 }
 
-TEST(WordsBuckets, AppsHashToTheirKeysBuckets)
+// The dealer's background work ends with it: destroyed while an app's bucket is being worked out,
+// it waits for that work, and the answer reaches nothing afterwards (no deal is asked for).
+TEST(DeckDealer, DestroyedWhileHashingWaitsForItAndDeliversNothing)
 {
-    AppTalk::setEntries({{{QStringLiteral("com.apple.safari")}, {}, QStringLiteral("com.apple.safari")},
-                         {{QStringLiteral("org.mozilla.firefox")}, {}, QStringLiteral("org.mozilla.firefox")}});
+    DeckRig rig;
+    std::atomic<bool> entered{false};
+    std::atomic<bool> finished{false};
+    DeckDealer& dealer = rig.make([&](const QString& id) {
+        entered = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        finished = true;
+        return id;
+    });
+    rig.started();
+    rig.useApp(QStringLiteral("slow.app"));
+    rig.reply(DeckRig::general());
+    dealer.fire();  // a general deal first works out the buckets of the recent apps
+    ASSERT_TRUE(testsupport::waitUntil([&] { return entered.load(); }));
+    rig.dealer.reset();
+    EXPECT_TRUE(finished);
+    QTest::qWait(100);
+    EXPECT_TRUE(rig.server.requests(QStringLiteral("/v1/deck")).isEmpty());
+    EXPECT_FALSE(rig.words.deck());
+}
+
+TEST(DeckBuckets, AppsHashToTheirKeysBuckets)
+{
+    const DeckDealer::AppKey keyOf = AppTalk::keyOf(std::make_shared<const AppTalk>(QList<AppTalk::Entry>{
+        {{QStringLiteral("com.apple.safari")}, {}, QStringLiteral("com.apple.safari")},
+        {{QStringLiteral("org.mozilla.firefox")}, {}, QStringLiteral("org.mozilla.firefox")}}));
     EXPECT_EQ(Words::bucket(u"com.apple.safari"), 126);
     EXPECT_EQ(Words::bucket(u"com.apple.finder"), 39);
     EXPECT_EQ(Words::bucketOfPool(u"apps.com.apple.safari"), 126);
     EXPECT_EQ(Words::bucketOfPool(u"tips.com.apple.finder"), 39);
     EXPECT_EQ(Words::bucketOfPool(u"nodot"), Words::bucket(u""));
-    EXPECT_EQ(Words::buckets({QStringLiteral("com.apple.safari")}), QSet<int>{126});
+    EXPECT_EQ(DeckDealer::buckets({QStringLiteral("com.apple.safari")}, keyOf), QSet<int>{126});
     // A Linux id takes its alias's bucket; the file manager is not Finder; an unknown app has none.
-    EXPECT_EQ(Words::buckets({QStringLiteral("firefox-esr")}), QSet<int>{Words::bucket(u"org.mozilla.firefox")});
+    EXPECT_EQ(DeckDealer::buckets({QStringLiteral("firefox-esr")}, keyOf),
+              QSet<int>{Words::bucket(u"org.mozilla.firefox")});
     EXPECT_EQ(platform::canonicalAppId(u"org.gnome.Nautilus"), QStringLiteral("org.gnome.Nautilus"));
-    EXPECT_TRUE(Words::buckets({QStringLiteral("org.gnome.Nautilus"), QStringLiteral("com.example.unknown")}).isEmpty());
-    AppTalk::setEntries({});
+    EXPECT_TRUE(DeckDealer::buckets({QStringLiteral("org.gnome.Nautilus"), QStringLiteral("com.example.unknown")}, keyOf)
+                    .isEmpty());
+    EXPECT_TRUE(DeckDealer::buckets({QStringLiteral("com.apple.safari")}, {}).isEmpty());  // no app tables: no buckets
+}
+
+TEST(DeckBuckets, TheDecksBucketsTakeTheNameFromTheirOwnFunction)
+{
+    // Off the main thread the deck names apps its own way, never through AppInfo's cache.
+    const auto named = [](const QString& id) {
+        return id == QLatin1String("org.example.papers") ? QStringLiteral("Papers, Please") : id;
+    };
+    const auto shipped = std::make_shared<const AppTalk>();
+    EXPECT_EQ(DeckDealer::buckets({QStringLiteral("org.example.papers")}, AppTalk::keyOf(shipped, named)),
+              QSet<int>{Words::bucket(u"papers-please")});
+    EXPECT_EQ(DeckDealer::buckets({QStringLiteral("org.example.papers")}, AppTalk::keyOf(shipped)), QSet<int>{});
+    EXPECT_EQ(DeckDealer::buckets({QStringLiteral("com.slack.Slack")}, AppTalk::keyOf(shipped)),
+              QSet<int>{Words::bucket(u"com.tinyspeck.slackmacgap")});
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "text/SealedDeck.h"
+#include "deck/SealedDeck.h"
 
 #include "platform/Files.h"
 
