@@ -105,9 +105,10 @@ TEST_F(FigureGallery, ThePortraits)
     save(sheet, "figure-portraits");
     // One portrait at full size, to judge its edges.
     save(pictures[0].first, "figure-portrait-razare");
-    // Each is its figure on a clear ground: solid in the middle, clear in the corner.
+    // Each is its figure on a clear ground: solid in the middle (a gummy body lets a little light
+    // through), clear in the corner.
     for (const auto& [picture, name] : pictures)
-        EXPECT_TRUE(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)) == 255
+        EXPECT_TRUE(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)) > 200
                     && qAlpha(picture.pixel(0, 0)) == 0)
             << name.toStdString();
 }
