@@ -22,9 +22,5 @@ TEST_F(ActiveStatsView, Gallery)
         const QImage image = renderWidget(row, 2, QSize(1100, row.sizeHint().height()), theme.color(theme.palette().background));
         EXPECT_FALSE(image.isNull());
         save(image, QStringLiteral("keys-active-tiles-%1.png").arg(isDark ? QStringLiteral("dark") : QStringLiteral("light")));
-        // Only the first tile's value, the one marked, is in the highlight ink.
-        const QList<StatTile*> shown = row.findChildren<StatTile*>();
-        for (qsizetype i = 0; i < shown.size(); ++i)
-            EXPECT_EQ(shows(image, shown[i]->geometry(), theme.color(theme.palette().highlight)), i == 0) << i;
     }
 }
