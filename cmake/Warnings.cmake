@@ -29,12 +29,29 @@ endfunction()
 # Which files share a batch follows the order of the lists, so file-local names (anonymous
 # namespaces, statics, macros) must be unique within the whole target.
 function(vantel_unity target)
-  if(NOT VANTEL_UNITY_BATCH EQUAL 1)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VANTEL_UNITY_BATCH})
-    # An anonymous-namespace type used by a type outside it is fine in a source file; the warning is
-    # meant for headers, and in a batch every source is one.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-    endif()
+  if(VANTEL_UNITY_BATCH EQUAL 1)
+    return()
   endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VANTEL_UNITY_BATCH})
+  # An anonymous-namespace type used by a type outside it is fine in a source file; the warning is
+  # meant for headers, and in a batch every source is one.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  # Xlib's headers define plain names (Screen, Window, None, Bool ...) that clash with whatever the
+  # files before them in a batch declare or bring in with using: a file that includes them compiles
+  # on its own.
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(source ${sources})
+    if(source MATCHES "\\.cpp$" AND NOT source MATCHES "^\\$<")
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+      if(EXISTS ${path})
+        file(STRINGS ${path} x11_includes REGEX "^#include <X11/")
+        if(x11_includes)
+          set_source_files_properties(${path} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endif()
+    endif()
+  endforeach()
 endfunction()

@@ -11,9 +11,9 @@ build=${VANTEL_ASAN_BUILD_DIR:-build-asan}
 jobs=${VANTEL_JOBS:-$(nproc)}
 if [ ! -f "$build/build.ninja" ]; then
   # -O1 and line tables only keep the instrumented build and its tests quick; reports still name
-  # file and line.
+  # file and line. Warnings stop this build as they stop the plain one.
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DVANTEL_ASAN=ON -DVANTEL_BENCH=OFF
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DVANTEL_ASAN=ON -DVANTEL_BENCH=OFF -DVANTEL_WERROR=ON
 fi
 cmake --build "$build" --parallel "$jobs"
 

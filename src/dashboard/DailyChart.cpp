@@ -18,7 +18,7 @@ namespace {
 QFont tooltipTitleFont() { return Fonts::ui(13, QFont::DemiBold); }
 QFont tooltipValueFont() { return Fonts::ui(13, QFont::Medium, Fonts::Design::monospaced); }
 QFont tooltipLabelFont() { return Fonts::ui(12); }
-QFont axisFont() { return Fonts::ui(10.5, QFont::Normal, Fonts::Design::monospaced); }
+QFont dailyAxisFont() { return Fonts::ui(10.5, QFont::Normal, Fonts::Design::monospaced); }
 QFont averageFont() { return Fonts::ui(10.5, QFont::Medium, Fonts::Design::monospaced); }
 
 constexpr double tooltipSpacing = 6, swatch = 8;
@@ -142,7 +142,7 @@ void DailyChart::resizeEvent(QResizeEvent*)
 
 double DailyChart::axisWidth() const
 {
-    const QFontMetricsF metrics(axisFont());
+    const QFontMetricsF metrics(dailyAxisFont());
     double widest = 0;
     for (const QString& label : markLabels())
         widest = std::max(widest, metrics.horizontalAdvance(label));
@@ -233,7 +233,7 @@ void DailyChart::paintEvent(QPaintEvent*)
     for (qsizetype i = 0; i < values.size(); ++i) {
         const double y = std::round(DailyChartLook::y(frame, values[i], top)) + 0.5;
         ChartKit::rule(painter, QLineF(frame.left(), y, frame.right(), y), divider, 1);
-        ChartKit::text(painter, labels[i], axisFont(), tertiary, QPointF(frame.left() - DailyChartLook::markGap, y),
+        ChartKit::text(painter, labels[i], dailyAxisFont(), tertiary, QPointF(frame.left() - DailyChartLook::markGap, y),
                        Qt::AlignRight | Qt::AlignVCenter);
     }
 
@@ -247,10 +247,10 @@ void DailyChart::paintEvent(QPaintEvent*)
         ChartKit::fillBar(painter, bar, ChartKit::faded(accent, opacity), DailyChartLook::radius);
         if (dates[i].isEmpty())
             continue;
-        const QRectF box = ChartKit::textBox(dates[i], axisFont(), QPointF(bar.center().x(), frame.bottom() + 4),
+        const QRectF box = ChartKit::textBox(dates[i], dailyAxisFont(), QPointF(bar.center().x(), frame.bottom() + 4),
                                              Qt::AlignHCenter | Qt::AlignTop);
         const double left = ChartKit::fitted(box.center().x(), box.width(), 0, width());
-        ChartKit::text(painter, dates[i], axisFont(), tertiary, QPointF(left, box.top()), Qt::AlignLeft | Qt::AlignTop);
+        ChartKit::text(painter, dates[i], dailyAxisFont(), tertiary, QPointF(left, box.top()), Qt::AlignLeft | Qt::AlignTop);
     }
 
     // The average, dashed, its label above the line's leading end.

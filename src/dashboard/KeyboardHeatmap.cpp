@@ -19,8 +19,8 @@
 #include <cmath>
 
 namespace {
-constexpr qreal legendGap = 16;
-qreal legendHeight()
+constexpr qreal keyLegendGap = 16;
+qreal keyLegendHeight()
 {
     return TextFit::lineHeight(Fonts::ui(11));
 }
@@ -74,7 +74,7 @@ bool KeyboardHeatmap::dark() const
 
 QRectF KeyboardHeatmap::board() const
 {
-    const qreal room = std::max<qreal>(0, height() - legendGap - legendHeight());
+    const qreal room = std::max<qreal>(0, height() - keyLegendGap - keyLegendHeight());
     qreal w = width();
     qreal h = w * HeatmapLook::boardRatio;
     if (m_fillsHeight && h > room) {  // held to 75 : 28 inside the room left
@@ -93,7 +93,7 @@ void KeyboardHeatmap::setFillsHeight(bool fills)
 
 int KeyboardHeatmap::heightForWidth(int width) const
 {
-    return int(std::ceil(width * HeatmapLook::boardRatio + legendGap + legendHeight()));
+    return int(std::ceil(width * HeatmapLook::boardRatio + keyLegendGap + keyLegendHeight()));
 }
 
 QSize KeyboardHeatmap::sizeHint() const
@@ -103,7 +103,7 @@ QSize KeyboardHeatmap::sizeHint() const
 
 QSize KeyboardHeatmap::minimumSizeHint() const
 {
-    return {300, m_fillsHeight ? int(120 * HeatmapLook::boardRatio + legendGap + legendHeight()) : heightForWidth(300)};
+    return {300, m_fillsHeight ? int(120 * HeatmapLook::boardRatio + keyLegendGap + keyLegendHeight()) : heightForWidth(300)};
 }
 
 void KeyboardHeatmap::resizeEvent(QResizeEvent*)
@@ -225,7 +225,7 @@ void KeyboardHeatmap::paintEvent(QPaintEvent*)
         painter.drawPath(HeatmapLook::capShape(spots()[size_t(*m_hovered)], unit()).translated(b.topLeft()));
     }
     paintLabels(painter, b);
-    paintLegend(painter, QRectF(0, b.bottom() + legendGap, width(), legendHeight()));
+    paintLegend(painter, QRectF(0, b.bottom() + keyLegendGap, width(), keyLegendHeight()));
 }
 
 void KeyboardHeatmap::paintCaps(QPainter& painter, const QRectF& b)

@@ -68,7 +68,7 @@ QVBoxLayout* column(QWidget* owner, int spacing, QMargins margins = {})
     return layout;
 }
 
-QHBoxLayout* row(int spacing, QMargins margins = {})
+QHBoxLayout* cardRow(int spacing, QMargins margins = {})
 {
     auto* layout = new QHBoxLayout;
     layout->setSpacing(spacing);
@@ -313,7 +313,7 @@ QWidget* build(const Sources& sources, const Theme& theme, int goal, const std::
     auto* sections = column(card, 20, QMargins(30, 30, 30, 30));
 
     // The header: mascot, name, date and sentence, streak.
-    auto* header = row(16);
+    auto* header = cardRow(16);
     if (mascot)
         header->addWidget(new PortraitTile(theme, MascotPortrait(sources.inventory, mascot->character, mascot->state,
                                                                  mascot->act, 0.72, 80)),
@@ -352,7 +352,7 @@ QWidget* build(const Sources& sources, const Theme& theme, int goal, const std::
     sections->addLayout(header);
 
     // Today's presses against the goal.
-    auto* presses = row(16);
+    auto* presses = cardRow(16);
     presses->addWidget(new Presses(theme, say.lower(fmt.integer(figures.total)), say("keys today")), 0, Qt::AlignVCenter);
     presses->addStretch(1);
     auto* ringLabel = new QWidget;
@@ -370,7 +370,7 @@ QWidget* build(const Sources& sources, const Theme& theme, int goal, const std::
     sections->addWidget(new HourBars(theme, day, figures));
 
     // The figures of the day.
-    auto* stats = row(0);
+    auto* stats = cardRow(0);
     const QString topKey = figures.topKey ? sources.keyNames.name(int(*figures.topKey)) : QStringLiteral("\u2014");
     const std::pair<Phrase, QString> cells[] = {
         {"Active", fmt.duration(figures.activeMinutes)},
@@ -391,7 +391,7 @@ QWidget* build(const Sources& sources, const Theme& theme, int goal, const std::
     // The top three keys, apps and shortcuts, on a day with presses.
     const auto tops = DayCardFigures::tops(day, sources.settings.tracksApps(), sources.ownAppId);
     if (!tops.isEmpty()) {
-        auto* blocks = row(12);
+        auto* blocks = cardRow(12);
         auto block = [&](const Phrase& title) {
             auto* box = new Backing(theme, &Palette::background, 14);
             auto* inside = column(box, 10, QMargins(14, 14, 14, 14));
@@ -443,7 +443,7 @@ QWidget* build(const Sources& sources, const Theme& theme, int goal, const std::
     }
 
     // The footer.
-    auto* footer = row(6);
+    auto* footer = cardRow(6);
     footer->addWidget(new TextLine(theme, say("Counts presses, never what you type."), Fonts::ui(11.5), &Palette::tertiary));
     footer->addStretch(1);
     footer->addWidget(new Picture(AppIcon::image(18, ratio), 18), 0, Qt::AlignVCenter);

@@ -14,7 +14,7 @@
 #include <cmath>
 
 namespace {
-constexpr int padX = 11, padY = 6, gap = 6, tailWidth = 10, tailHeight = 6, tailIn = 13, tailDown = 5;
+constexpr int calloutPadX = 11, padY = 6, calloutGap = 6, tailWidth = 10, tailHeight = 6, tailIn = 13, tailDown = 5;
 constexpr qreal symbolSize = 12;
 }
 
@@ -58,8 +58,8 @@ void UpdateCallout::follow()
 QSize UpdateCallout::sizeHint() const
 {
     const QFontMetricsF sans(m_font), mono(m_mono);
-    const qreal width = 2 * padX + symbolSize + gap + sans.horizontalAdvance(m_ready) + gap
-                        + mono.horizontalAdvance(text()) + gap + sans.horizontalAdvance(m_install);
+    const qreal width = 2 * calloutPadX + symbolSize + calloutGap + sans.horizontalAdvance(m_ready) + calloutGap
+                        + mono.horizontalAdvance(text()) + calloutGap + sans.horizontalAdvance(m_install);
     const qreal height = 2 * padY + std::max(sans.height(), symbolSize);
     return {int(std::ceil(width)), int(std::ceil(height)) + tailHeight};
 }
@@ -106,12 +106,12 @@ void UpdateCallout::paintEvent(QPaintEvent*)
     tail.closeSubpath();
     painter.fillPath(shape.united(tail), accent);
 
-    qreal x = padX;
+    qreal x = calloutPadX;
     const qreal middle = capsule.center().y();
     const QImage symbol = Icons::render(QStringLiteral("arrow.down.circle.fill"), QSizeF(symbolSize, symbolSize), Qt::white,
                                         devicePixelRatioF());
     painter.drawImage(QPointF(x, middle - symbolSize / 2), symbol);
-    x += symbolSize + gap;
+    x += symbolSize + calloutGap;
     const auto write = [&](const QString& words, const QFont& font, qreal opacity) {
         const qreal w = QFontMetricsF(font).horizontalAdvance(words);
         painter.save();
@@ -120,7 +120,7 @@ void UpdateCallout::paintEvent(QPaintEvent*)
         painter.setPen(Qt::white);
         painter.drawText(QRectF(x, capsule.top(), w + 1, capsule.height()), Qt::AlignLeft | Qt::AlignVCenter, words);
         painter.restore();
-        x += w + gap;
+        x += w + calloutGap;
     };
     write(m_ready, m_font, 1);
     write(text(), m_mono, 0.85);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<const char*, Entrance::count> raws{"beam", "puff", "door", "portal"};
+constexpr std::array<const char*, Entrance::count> entranceRaws{"beam", "puff", "door", "portal"};
 constexpr std::array<const char*, Entrance::count> titles{"Light", "Puff of smoke", "Door", "Portal"};
 
 double clamp01(double x)
@@ -29,7 +29,7 @@ double smooth(double x)
 
 QString Entrance::rawValue() const
 {
-    return QString::fromLatin1(raws[m_value]);
+    return QString::fromLatin1(entranceRaws[m_value]);
 }
 
 QString Entrance::englishTitle() const
@@ -45,7 +45,7 @@ QString Entrance::title(Language language, Translations& translations, Words& wo
 std::optional<Entrance> Entrance::fromRawValue(const QString& raw)
 {
     for (const Entrance entrance : allCases())
-        if (raw == QLatin1String(raws[entrance.m_value]))
+        if (raw == QLatin1String(entranceRaws[entrance.m_value]))
             return entrance;
     return std::nullopt;
 }

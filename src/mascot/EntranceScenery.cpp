@@ -23,12 +23,12 @@ QColor withAlpha(QColor colour, double alpha)
     return colour;
 }
 
-QColor white(double level, double alpha = 1)
+QColor sceneryWhite(double level, double alpha = 1)
 {
     return QColor::fromRgbF(float(level), float(level), float(level), float(alpha));
 }
 
-QColor rgb(double r, double g, double b, double alpha = 1)
+QColor sceneryRgb(double r, double g, double b, double alpha = 1)
 {
     return QColor::fromRgbF(float(r), float(g), float(b), float(alpha));
 }
@@ -121,7 +121,7 @@ void quarter(QPolygonF& points, QPointF centre, double ru, double rv, double fro
 
 QColor ArrivalLight::warm()
 {
-    static const QColor colour = rgb(1.0, 0.95, 0.78);
+    static const QColor colour = sceneryRgb(1.0, 0.95, 0.78);
     return colour;
 }
 
@@ -152,8 +152,8 @@ void ArrivalLight::paint(QPainter& painter, const QRectF& frame) const
     const QRectF core = onBottom(frame, {0.16 * m, frame.height()});
     paintBlurred(painter, core, 4, [&](QPainter& p) {
         QLinearGradient up(core.bottomLeft(), core.topLeft());
-        up.setColorAt(0, white(1, 0.7));
-        up.setColorAt(1, white(1, 0));
+        up.setColorAt(0, sceneryWhite(1, 0.7));
+        up.setColorAt(1, sceneryWhite(1, 0));
         p.fillRect(core, up);
     });
     // The pool on the floor.
@@ -202,21 +202,21 @@ void Smoke::paint(QPainter& painter, const QRectF& frame) const
         const QRectF circle(centre + puff.offset - QPointF(d / 2, d / 2), QSizeF(d, d));
         painter.setOpacity(puff.opacity);
         painter.setPen(Qt::NoPen);
-        QRadialGradient shade = fading(circle.topLeft() + QPointF(0.4 * d, 0.35 * d), 0.6 * d, white(1), white(0.86));
+        QRadialGradient shade = fading(circle.topLeft() + QPointF(0.4 * d, 0.35 * d), 0.6 * d, sceneryWhite(1), sceneryWhite(0.86));
         painter.setBrush(shade);
         painter.drawEllipse(circle);
-        strokeInside(painter, circle, 1, white(0.7, 0.5));
+        strokeInside(painter, circle, 1, sceneryWhite(0.7, 0.5));
     }
     painter.restore();
 }
 
 // --- the door ---
 
-QColor Doorway::wood() { return rgb(0.71, 0.45, 0.24); }
-QColor Doorway::woodDark() { return rgb(0.52, 0.31, 0.16); }
-QColor Doorway::frame() { return rgb(0.4, 0.24, 0.13); }
-QColor Doorway::brass() { return rgb(0.93, 0.77, 0.36); }
-QColor Doorway::glow() { return rgb(1.0, 0.86, 0.6); }
+QColor Doorway::wood() { return sceneryRgb(0.71, 0.45, 0.24); }
+QColor Doorway::woodDark() { return sceneryRgb(0.52, 0.31, 0.16); }
+QColor Doorway::frame() { return sceneryRgb(0.4, 0.24, 0.13); }
+QColor Doorway::brass() { return sceneryRgb(0.93, 0.77, 0.36); }
+QColor Doorway::glow() { return sceneryRgb(1.0, 0.86, 0.6); }
 
 double Doorway::Leaf::angle() const
 {
@@ -297,7 +297,7 @@ void Doorway::Leaf::paint(QPainter& painter, QSizeF size) const
     painter.setPen(Qt::NoPen);
     painter.setBrush(brass);
     painter.drawEllipse(knob(size));
-    painter.setBrush(white(1, 0.55));
+    painter.setBrush(sceneryWhite(1, 0.55));
     painter.drawEllipse(highlight(size));
     painter.restore();
 }
@@ -336,8 +336,8 @@ void Doorway::paint(QPainter& painter, const QRectF& frame) const
     painter.drawPath(archedTop(d, 0.18 * W));
     const QRectF opening = d.adjusted(k, k, -k, -k);
     QLinearGradient dusk(opening.topLeft(), opening.bottomLeft());
-    dusk.setColorAt(0, white(0.06));
-    dusk.setColorAt(1, rgb(0.24, 0.17, 0.1));
+    dusk.setColorAt(0, sceneryWhite(0.06));
+    dusk.setColorAt(1, sceneryRgb(0.24, 0.17, 0.1));
     painter.setBrush(dusk);
     painter.drawPath(archedTop(opening, 0.18 * W - k));
     const QRectF l = leaf(frame);
@@ -350,8 +350,8 @@ void Doorway::paint(QPainter& painter, const QRectF& frame) const
 
 const std::array<QColor, 5>& Portal::colors()
 {
-    static const std::array<QColor, 5> colours = {rgb(0.36, 0.82, 1.0), rgb(0.55, 0.36, 1.0), rgb(0.86, 0.42, 1.0),
-                                                  rgb(0.3, 0.49, 1.0), rgb(0.36, 0.82, 1.0)};
+    static const std::array<QColor, 5> colours = {sceneryRgb(0.36, 0.82, 1.0), sceneryRgb(0.55, 0.36, 1.0), sceneryRgb(0.86, 0.42, 1.0),
+                                                  sceneryRgb(0.3, 0.49, 1.0), sceneryRgb(0.36, 0.82, 1.0)};
     return colours;
 }
 
@@ -377,7 +377,7 @@ void Portal::paint(QPainter& painter, const QRectF& frame) const
     QConicalGradient swirl(centre, -160 * phase);
     for (size_t i = 0; i < colors().size(); ++i)
         swirl.setColorAt(1 - double(i) / double(colors().size() - 1), colors()[i]);
-    painter.setBrush(fading(centre, 0.55 * W, rgb(0.1, 0.04, 0.24, 0.92), rgb(0.3, 0.16, 0.62, 0.75)));
+    painter.setBrush(fading(centre, 0.55 * W, sceneryRgb(0.1, 0.04, 0.24, 0.92), sceneryRgb(0.3, 0.16, 0.62, 0.75)));
     painter.drawEllipse(ring);
     paintBlurred(painter, ring, 6, [&](QPainter& p) {
         p.setPen(Qt::NoPen);

@@ -46,7 +46,7 @@ constexpr std::array<QPointF, Mascot::characterCount> sweatPoints{{
     {76, 28}, {79, 28}, {78, 28}, {79, 30}, {78, 32}, {80, 34}, {78, 32}, {78, 26}, {79, 30},
 }};
 
-const Face& of(MascotCharacter character)
+const Face& faceOf(MascotCharacter character)
 {
     return faces[size_t(character)];
 }
@@ -64,19 +64,19 @@ QColor grey(qreal v, qreal a = 1)
 
 std::array<qreal, 2> MascotFigure::eyeXs() const
 {
-    const qreal d = of(m_character).d;
+    const qreal d = faceOf(m_character).d;
     return {50 - d, 50 + d};
 }
 
 QRectF MascotFigure::eyeWhite(qreal x, double s) const
 {
-    const Face& f = of(m_character);
+    const Face& f = faceOf(m_character);
     return {x - f.w / 2, f.cy - f.h / 2 + s * f.h, f.w, std::max(0.6, (1 - s) * f.h)};
 }
 
 QRectF MascotFigure::pupil(const QRectF& eye, qreal x, QPointF look, double dull) const
 {
-    const Face& f = of(m_character);
+    const Face& f = faceOf(m_character);
     const double k = 1 - 0.6 * dull;  // a dull stare follows the gaze less
     const double r = std::min(eye.height() / 2, 0.3 * f.w * (1 - 0.28 * dull));
     const double e = x < 50 ? 0.55 : -0.55;  // ... drifts toward the centre line
@@ -89,21 +89,21 @@ QRectF MascotFigure::pupil(const QRectF& eye, qreal x, QPointF look, double dull
 
 QPainterPath MascotFigure::shutEye(qreal x, bool happy) const
 {
-    const Face& f = of(m_character);
+    const Face& f = faceOf(m_character);
     const qreal y = f.cy + 2, q = f.w / 2.4;
     return Q(x - q, y, x + q, y, x, happy ? y - 8 : y + 4.5);
 }
 
 QPainterPath MascotFigure::bag(qreal x) const
 {
-    const Face& f = of(m_character);
+    const Face& f = faceOf(m_character);
     const qreal y = f.cy + f.h / 2 + 1.5, q = 0.38 * f.w;
     return Q(x - q, y, x + q, y, x, y + 3.5);
 }
 
 QPainterPath MascotFigure::brow(qreal side, double raise) const
 {
-    const Face& f = of(m_character);
+    const Face& f = faceOf(m_character);
     const qreal cx = 50 + side * f.d, base = f.cy - f.h / 2 - 3.5;
     const qreal lift = raise > 0 ? 3 * raise : 0, arch = raise > 0 ? 2 * raise : 0;
     // A frown turns the inner ends up and the outer ends down.
@@ -114,13 +114,13 @@ QPainterPath MascotFigure::brow(qreal side, double raise) const
 
 QPainterPath MascotFigure::mouthLine(double smile) const
 {
-    const Face& f = of(m_character);
+    const Face& f = faceOf(m_character);
     return Q(50 - f.mw, f.my, 50 + f.mw, f.my, 50, f.my + 7 * smile);
 }
 
 QPainterPath MascotFigure::mouthOpen(double smile, double open) const
 {
-    const Face& f = of(m_character);
+    const Face& f = faceOf(m_character);
     const qreal q = (0.7 + 0.3 * open) * f.mw;
     QPainterPath path;
     path.moveTo(50 - q, f.my);
@@ -132,13 +132,13 @@ QPainterPath MascotFigure::mouthOpen(double smile, double open) const
 
 QRectF MascotFigure::blush(qreal side) const
 {
-    const Face& f = of(m_character);
+    const Face& f = faceOf(m_character);
     return {50 + side * (f.d + 4) - 5, f.bY, 10, 5};
 }
 
 QPainterPath MascotFigure::crown() const
 {
-    const qreal b = of(m_character).cB;
+    const qreal b = faceOf(m_character).cB;
     QPainterPath path;
     path.moveTo(36, b);
     path.lineTo(38, b - 13);
@@ -153,7 +153,7 @@ QPainterPath MascotFigure::crown() const
 
 QPainterPath MascotFigure::backCrease() const
 {
-    const Face& f = of(m_character);
+    const Face& f = faceOf(m_character);
     const qreal L = f.L, W = f.W, Y = f.Y;
     QPainterPath path;
     if (m_character != MascotCharacter::pixel) {
@@ -178,7 +178,7 @@ QPainterPath MascotFigure::backCrease() const
 
 QPainterPath MascotFigure::tape() const
 {
-    const Face& f = of(m_character);
+    const Face& f = faceOf(m_character);
     const qreal n = std::max(19.0, 2.9 * f.mw);
     const QPainterPath strip = RR(-n / 2, -3.4, n, 6.8, 1.2);
     QPainterPath path;
@@ -193,7 +193,7 @@ QPainterPath MascotFigure::tape() const
 
 QPointF MascotFigure::droolStart() const
 {
-    const Face& f = of(m_character);
+    const Face& f = faceOf(m_character);
     return {50 + 0.55 * f.mw, f.my + 3};
 }
 

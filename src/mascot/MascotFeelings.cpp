@@ -19,7 +19,7 @@ const std::array<std::pair<const char*, std::optional<QDateTime> MascotFeelings:
     {"walkDealAt", &MascotFeelings::Saved::walkDealAt},
 }};
 
-double seconds(const QDateTime& from, const QDateTime& to)
+double feltSeconds(const QDateTime& from, const QDateTime& to)
 {
     return double(from.msecsTo(to)) / 1000.0;
 }
@@ -60,7 +60,7 @@ MascotFeelings::MascotFeelings(const platform::Clock& clock, platform::Defaults&
 MascotFeelings::Saved MascotFeelings::decayed(const QDateTime& at) const
 {
     Saved saved = m_saved;
-    const double elapsed = std::max(0.0, seconds(m_saved.at, at));  // a clock set back adds nothing
+    const double elapsed = std::max(0.0, feltSeconds(m_saved.at, at));  // a clock set back adds nothing
     saved.hurt = m_saved.hurt * std::exp2(-elapsed / hurtHalfLife);
     saved.warmth = 0.5 + (m_saved.warmth - 0.5) * std::exp2(-elapsed / warmthHalfLife);
     saved.at = at;
@@ -81,7 +81,7 @@ void MascotFeelings::shushEnded(qint64 minutes, const QDateTime& now)
 {
     // A negative length (the clock set back during the mute) counts as no mute at all.
     double amount = std::min(double(std::max<qint64>(minutes, 0)) / 150.0, 1.0) * 0.85;
-    if (m_saved.unmutedAt && seconds(*m_saved.unmutedAt, now) < 2700)
+    if (m_saved.unmutedAt && feltSeconds(*m_saved.unmutedAt, now) < 2700)
         amount += 0.15;
     m_saved.unmutedAt = now;
     change(now, [amount](Saved& s) {
@@ -106,7 +106,7 @@ std::optional<MascotFeelings::MakingUp> MascotFeelings::tapped(const QDateTime& 
     }
     // Too quick to count; a last tap in the future (clock set back) never blocks the next.
     if (m_saved.lastTap) {
-        const double since = seconds(*m_saved.lastTap, now);
+        const double since = feltSeconds(*m_saved.lastTap, now);
         if (since >= 0 && since < 6)
             return Step{std::max<qint64>(m_saved.steps - 1, 0)};
     }
@@ -145,7 +145,7 @@ bool MascotFeelings::walkDealStands(const QDateTime& breakStart) const
 {
     if (!m_saved.walkDealAt)
         return false;
-    const double after = seconds(*m_saved.walkDealAt, breakStart);
+    const double after = feltSeconds(*m_saved.walkDealAt, breakStart);
     return after >= -60 && after < 10800;
 }
 

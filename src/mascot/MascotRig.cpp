@@ -40,14 +40,14 @@ void pivotAt(Layer& layer, QPointF at)
     layer.setPosition(at);
 }
 
-QPainterPath ellipse(const QRectF& rect)
+QPainterPath rigEllipse(const QRectF& rect)
 {
     QPainterPath path;
     path.addEllipse(rect);
     return path;
 }
 
-QColor faded(QColor colour, qreal opacity)
+QColor rigFaded(QColor colour, qreal opacity)
 {
     colour.setAlphaF(float(colour.alphaF() * opacity));
     return colour;
@@ -139,7 +139,7 @@ MascotRig::MascotRig(MascotFigure figure, const motion::MediaClock& clock)
         brows[size_t(i)] = prepared(*breathing);
         brows[size_t(i)]->setLineWidth(2.1);
         blush[size_t(i)] = prepared(*breathing);
-        blush[size_t(i)]->setPath(ellipse(figure.blush(s)));
+        blush[size_t(i)]->setPath(rigEllipse(figure.blush(s)));
     }
 
     mouthLine = prepared(*breathing);
@@ -185,7 +185,7 @@ MascotRig::MascotRig(MascotFigure figure, const motion::MediaClock& clock)
     hanging.quadTo(-3.15, 4.5, 0, 0);
     droolDrop->setPath(hanging);
 
-    puddle->setPath(ellipse(QRectF(d.x() - 6, 92.5, 26, 6)));
+    puddle->setPath(rigEllipse(QRectF(d.x() - 6, 92.5, 26, 6)));
 
     for (int i = 0; i < 2; ++i) {
         snores[size_t(i)] = heavyText(QStringLiteral("z"), i == 0 ? 9 : 12, QRectF(74 + 9 * i, 14 - 6 * i, 12, 16));
@@ -283,11 +283,11 @@ void MascotRig::applyColors(const Palette& palette, Shade shade, bool partner)
     mouthLine->setStroke(MascotFigure::ink());
     mouthFill->setFill(MascotFigure::mouthColor());
     crown->setFill(MascotFigure::gold());
-    crown->setStroke(faded(MascotFigure::gold(), 0.6));
-    sweat->setFill(faded(MascotFigure::water(), 0.9));
+    crown->setStroke(rigFaded(MascotFigure::gold(), 0.6));
+    sweat->setFill(rigFaded(MascotFigure::water(), 0.9));
     droolStrand->setStroke(MascotFigure::drool());
     droolDrop->setFill(MascotFigure::drool());
-    puddle->setFill(faded(MascotFigure::drool(), 0.45));
+    puddle->setFill(rigFaded(MascotFigure::drool(), 0.45));
     for (const TextPtr& snore : snores)
         snore->setColour(palette.secondary.resolve(shade));
     for (const ShapePtr& sparkle : sparkles)

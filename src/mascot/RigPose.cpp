@@ -31,7 +31,7 @@ Animation fades(QList<double> keyTimes)
     return a;
 }
 
-QPainterPath ellipse(const QRectF& rect)
+QPainterPath poseEllipse(const QRectF& rect)
 {
     QPainterPath path;
     path.addEllipse(rect);
@@ -153,10 +153,10 @@ void MascotRig::apply(const MascotPose& pose, double duration)
         const bool open = pose.eyes == MascotPose::Eyes::open && lid < 0.9;
         const QRectF w = figure.eyeWhite(eye.x, open ? lid : 0.9);
         const QRectF p = figure.pupil(w, eye.x, look, pose.dull);
-        eye.white->setPath(ellipse(w));
-        eye.pupil->setPath(ellipse(p));
+        eye.white->setPath(poseEllipse(w));
+        eye.pupil->setPath(poseEllipse(p));
         const qreal r = p.width() / 2;
-        eye.shine->setPath(ellipse(QRectF(p.center().x() - 0.65 * r, p.center().y() - 0.7 * r, 0.6 * r, 0.6 * r)));
+        eye.shine->setPath(poseEllipse(QRectF(p.center().x() - 0.65 * r, p.center().y() - 0.7 * r, 0.6 * r, 0.6 * r)));
         QPainterPath lidLine;
         lidLine.moveTo(w.left() - 0.5, w.top() + 1);
         lidLine.quadTo(eye.x, w.top() - 1, w.right() + 0.5, w.top() + 1);

@@ -17,7 +17,7 @@
 
 namespace {
 
-QStringList strings(const QJsonValue& value)
+QStringList stringItems(const QJsonValue& value)
 {
     QStringList list;
     for (const QJsonValue& item : value.toArray())
@@ -42,7 +42,7 @@ const QList<AppTalk::Entry>& AppTalk::catalogue()
             for (const QJsonValue& table : group.toObject().value(QLatin1String("tables")).toArray())
                 for (const QJsonValue& row : table.toObject().value(QLatin1String("entries")).toArray()) {
                     const QJsonArray cells = row.toArray();
-                    Entry entry{strings(cells.at(0)), strings(cells.at(1)), cells.at(2).toString()};
+                    Entry entry{stringItems(cells.at(0)), stringItems(cells.at(1)), cells.at(2).toString()};
                     if (!entry.key.isEmpty())
                         read.append(std::move(entry));
                 }

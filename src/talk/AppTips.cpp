@@ -36,7 +36,7 @@ const QHash<QString, int>& namedGlyphs()
     return table;
 }
 
-const QHash<int, int>& functionKeys()
+const QHash<int, int>& tipFunctionKeys()
 {
     static const QHash<int, int> table{{1, 122}, {2, 120}, {3, 99},  {4, 118},  {5, 96},   {6, 97},
                                        {7, 98},  {8, 100}, {9, 101}, {10, 109}, {11, 103}, {12, 111}};
@@ -258,12 +258,12 @@ QList<AppTips::Written> AppTips::written(QStringView text, const Layout& layout)
                 number = 10 * number + *second;
                 next = j + 3;
             }
-            if (!functionKeys().contains(number)) {
+            if (!tipFunctionKeys().contains(number)) {
                 found.append({std::nullopt, true});
                 i = next;
                 continue;
             }
-            key = functionKeys().value(number);
+            key = tipFunctionKeys().value(number);
         } else {
             if (!isVisible(c) || (j + 1 < n && isLetter(chars[j + 1]))) {
                 i = j + 1;

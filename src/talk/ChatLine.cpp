@@ -20,12 +20,12 @@ namespace {
 
 using Topic = Talk::Topic;
 using Tone = Talk::Tone;
-using Row = std::array<double, Talk::toneCount>;  // fresh, busy, tired, wrecked, party, late; 0: left out
+using ToneRow = std::array<double, Talk::toneCount>;  // fresh, busy, tired, wrecked, party, late; 0: left out
 
 // The weight of each topic per tone.
 struct TopicRow {
     Topic topic;
-    Row weights;
+    ToneRow weights;
 };
 const TopicRow topicRows[] = {
     {Topic::status, {0.07, 0.08, 0.34, 0.45, 0.26, 0.28}},
@@ -47,8 +47,8 @@ const TopicRow topicRows[] = {
     {Topic::insight, {0.14, 0.08, 0.12, 0.06, 0.05, 0.12}},
     {Topic::apps, {0.18, 0.18, 0.04, 0.02, 0.08, 0.06}},
 };
-constexpr Row socialFactor{0.10, 0.06, 0.02, 0, 0.10, 0.04};
-constexpr Row localWeight{0.10, 0.08, 0.04, 0.02, 0.10, 0.08};
+constexpr ToneRow socialFactor{0.10, 0.06, 0.02, 0, 0.10, 0.04};
+constexpr ToneRow localWeight{0.10, 0.08, 0.04, 0.02, 0.10, 0.08};
 constexpr double reactionWeight = 4.0;
 constexpr double reactionWhenWrecked = 0.3;
 constexpr double offlineWeight = 0.5;

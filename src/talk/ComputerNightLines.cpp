@@ -33,7 +33,7 @@ QString digits(qint64 n)
 
 // The middle of a list sorted ascending, the upper one of an even count.
 template <typename T>
-T middle(std::vector<T> values)
+T middleOf(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -290,7 +290,7 @@ void ComputerTalk::unusual(const ComputerNight& night, const QString& when, cons
         if (!other.neverSlept() && other.darkWakes)
             wakes.push_back(*other.darkWakes);
     if (night.darkWakes && wakes.size() >= 3) {
-        const int usual = middle(wakes);
+        const int usual = middleOf(wakes);
         const int x = *night.darkWakes;
         if (x >= std::max(usual + 10, 2 * usual))
             line("U1", {digits(x), when, digits(usual)}, QStringList{when, digits(x), digits(usual)});
@@ -306,7 +306,7 @@ void ComputerTalk::unusual(const ComputerNight& night, const QString& when, cons
     std::vector<double> lengths;
     for (const ComputerNight& other : earlier)
         lengths.push_back(double(other.left.secsTo(other.back)) / 3600.0);
-    const double usualLength = middle(lengths);
+    const double usualLength = middleOf(lengths);
     const qint64 seconds = night.left.secsTo(night.back);
     const double tonight = double(seconds) / 3600.0;
     if (tonight < 4.5 && usualLength >= 6.0)

@@ -12,7 +12,7 @@ namespace {
 
 using Kind = watchers::Display::Kind;
 
-QString number(qint64 n)
+QString noticeNumber(qint64 n)
 {
     return QString::number(n);
 }
@@ -45,16 +45,16 @@ void ComputerTalk::noticeDisplays(const Moment& moment, const Facts& facts, cons
         line(pool.general, "N2", {spoken});
     }
     if (log.today.connects >= 3)
-        line(pool.general, "N3", {number(log.today.connects)});
+        line(pool.general, "N3", {noticeNumber(log.today.connects)});
     if (watch.clamshell())
         line(pool.general, "N4");
     if (const auto& typing = facts.typing) {
         if (typing->big >= typing->laptop + 4)
-            line(pool.specific, "N5", {number(typing->big), number(typing->laptop)});
+            line(pool.specific, "N5", {noticeNumber(typing->big), noticeNumber(typing->laptop)});
         else if (typing->laptop >= typing->big + 4)
-            line(pool.specific, "N6", {number(typing->laptop), number(typing->big)});
+            line(pool.specific, "N6", {noticeNumber(typing->laptop), noticeNumber(typing->big)});
         else
-            line(pool.specific, "N7", {number(typing->big), number(typing->laptop)});
+            line(pool.specific, "N7", {noticeNumber(typing->big), noticeNumber(typing->laptop)});
     }
     const auto& displays = watch.displays();
     if (displays.size() >= 2
@@ -64,7 +64,7 @@ void ComputerTalk::noticeDisplays(const Moment& moment, const Facts& facts, cons
     for (const watchers::Display& display : watch.externals()) {
         if (display.kind == Kind::monitor && display.hertz >= 100) {
             const QString name = displayName(display);
-            line(pool.general, "N9", {number(display.hertz), name}, QStringList{name, number(display.hertz)});
+            line(pool.general, "N9", {noticeNumber(display.hertz), name}, QStringList{name, noticeNumber(display.hertz)});
         } else if (display.kind == Kind::tv && (hour >= 20 || hour <= 2)) {
             line(pool.general, "N10");
         } else if (display.kind == Kind::sidecar) {
@@ -75,7 +75,7 @@ void ComputerTalk::noticeDisplays(const Moment& moment, const Facts& facts, cons
     for (qsizetype i = std::max<qsizetype>(0, log.days.size() - 6); i < log.days.size(); ++i)
         bigDays += log.days[i].spans.isEmpty() ? 0 : 1;
     if (bigDays >= 4) {
-        line(pool.general, "N12", {number(bigDays)});
+        line(pool.general, "N12", {noticeNumber(bigDays)});
         return;
     }
     // The usual big screen missing on a working afternoon.
@@ -106,7 +106,7 @@ void ComputerTalk::noticeUpdates(const Moment& moment, const Facts& facts, const
     const KeyedLines& keys = KeyedLines::table(QStringLiteral("mac-noticedUpdates"));
     const auto row = [&](QStringList& list, int r, const QStringList& values,
                          const std::optional<QStringList>& turkish = std::nullopt) {
-        add(list, keys[number(r)], values, turkish);
+        add(list, keys[noticeNumber(r)], values, turkish);
     };
 
     if (!state.pending) {
@@ -127,7 +127,7 @@ void ComputerTalk::noticeUpdates(const Moment& moment, const Facts& facts, const
     const std::optional<int> days = p.waiting(now, s->clock.timeZone());
     const int d = days.value_or(0);
     if (days && *days >= 2)
-        row(pool.general, 1, {v, number(*days), path});
+        row(pool.general, 1, {v, noticeNumber(*days), path});
     else
         row(pool.general, 2, {v, path});
     if (state.installedOn) {
@@ -135,9 +135,9 @@ void ComputerTalk::noticeUpdates(const Moment& moment, const Facts& facts, const
         row(pool.general, 3, {state.installed, date, v, path}, QStringList{date, state.installed, v, path});
     }
     if (p.putOff >= 1 && p.putOff <= 4)
-        row(pool.specific, 4, {v, number(p.putOff)});
+        row(pool.specific, 4, {v, noticeNumber(p.putOff)});
     else if (p.putOff >= 5)
-        row(pool.specific, 5, {number(p.putOff), v}, QStringList{v, number(p.putOff)});
+        row(pool.specific, 5, {noticeNumber(p.putOff), v}, QStringList{v, noticeNumber(p.putOff)});
     if (!state.automatic)
         row(pool.general, 6, {v, path});
     else if (d >= 3)
@@ -149,7 +149,7 @@ void ComputerTalk::noticeUpdates(const Moment& moment, const Facts& facts, const
     if (facts.fatigue >= 1.0)
         row(pool.specific, 10, {v});
     if (facts.upDays >= 7)
-        row(pool.specific, 11, {number(facts.upDays), v});
+        row(pool.specific, 11, {noticeNumber(facts.upDays), v});
     // Where Linux desktops show updates: their settings app or a package manager in front.
     if (const auto front = rawFrontApp(); front && s->categories) {
         const QStringList categories = s->categories->categories(*front);
@@ -157,15 +157,15 @@ void ComputerTalk::noticeUpdates(const Moment& moment, const Facts& facts, const
             row(pool.specific, 12, {v});
     }
     if (facts.streak >= 3)
-        row(pool.general, 13, {number(facts.streak), v, path});
+        row(pool.general, 13, {noticeNumber(facts.streak), v, path});
     if (moment.weekday == 7 || moment.weekday == 1)
         row(pool.general, 14, {v, path});
     else if (moment.weekday == 6)
         row(pool.general, 15, {v});
     if (state.lastTook && *state.lastTook >= 5 && d >= 1)
-        row(pool.general, 16, {number(*state.lastTook), v, number(d)});
+        row(pool.general, 16, {noticeNumber(*state.lastTook), v, noticeNumber(d)});
     if (state.putOffEver >= 10 && state.putOffSince)
-        row(pool.general, 17, {monthYear(*state.putOffSince), number(state.putOffEver)});
+        row(pool.general, 17, {monthYear(*state.putOffSince), noticeNumber(state.putOffEver)});
     if (p.putOff >= 1) {
         const auto night = s->nights ? s->nights->lastNight(18, now) : std::nullopt;
         if (night && night->neverSlept())

@@ -7,7 +7,7 @@
 
 namespace {
 
-const KeyedLines& lines()
+const KeyedLines& personaLines()
 {
     return KeyedLines::table(QStringLiteral("mac-personas"));
 }
@@ -22,7 +22,7 @@ void ComputerTalk::persona(MascotCharacter character, const ComputerNews::What& 
     if (!(s->random.unit() < 0.4))
         return;
     const QString who = Mascot::rawValue(character);
-    const KeyedLines& keys = lines();
+    const KeyedLines& keys = personaLines();
     if (const auto* display = std::get_if<DisplayWatch::News::What>(&what)) {
         const auto* connected = std::get_if<DisplayWatch::News::Connected>(display);
         if (!connected)

@@ -28,11 +28,11 @@
 namespace {
 
 template <class... Ts>
-struct Overloaded : Ts... {
+struct Handlers : Ts... {
     using Ts::operator()...;
 };
 template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
+Handlers(Ts...) -> Handlers<Ts...>;
 
 // Lines not said lately, in their order.
 QStringList notIn(const QStringList& lines, const QSet<QString>& said)
@@ -116,7 +116,7 @@ std::optional<QString> ComputerTalk::news(const KeyHistory& history, const Masco
         return std::nullopt;
     const Facts facts = gather(history, now);
     Pool pool;
-    std::visit(Overloaded{
+    std::visit(Handlers{
                    [&](const DisplayWatch::News::What& what) { displayNews(what, facts, now, pool); },
                    [&](const ComputerNight& night) { nightNews(night, history, facts, now, pool); },
                    [&](const SystemUpdateWatch::News::What& what) { updateNews(what, facts, now, pool); },

@@ -9,12 +9,12 @@
 
 namespace {
 
-const KeyedLines& lines()
+const KeyedLines& updateLines()
 {
     return KeyedLines::table(QStringLiteral("mac-updates"));
 }
 
-QString number(qint64 n)
+QString updateNumber(qint64 n)
 {
     return QString::number(n);
 }
@@ -25,7 +25,7 @@ QString ComputerTalk::updatePath() const
 {
     if (!s)
         return {};
-    const KeyedLines::Keys& keys = lines()[QStringLiteral("path")];
+    const KeyedLines::Keys& keys = updateLines()[QStringLiteral("path")];
     QStringList said;
     add(said, keys, {});
     if (!said.isEmpty())
@@ -57,7 +57,7 @@ void ComputerTalk::updateNews(const SystemUpdateWatch::News::What& what, const F
 {
     if (!s)
         return;
-    const KeyedLines& keys = lines();
+    const KeyedLines& keys = updateLines();
     const auto [hour, minute, weekday] = momentAt(now);
     const std::optional<UpdateState> state = s->updates ? s->updates->state() : std::nullopt;
     const QString path = updatePath();
@@ -83,7 +83,7 @@ void ComputerTalk::updateNews(const SystemUpdateWatch::News::What& what, const F
         if (p.major)
             row(pool.specific, 6, {v, path});
         if (state && state->lastTook && *state->lastTook >= 7)
-            row(pool.specific, 7, {v, number(*state->lastTook), path});
+            row(pool.specific, 7, {v, updateNumber(*state->lastTook), path});
         if (state && state->automatic)
             row(pool.specific, 8, {v, path});
         if (weekday == 7 || weekday == 1)
@@ -95,7 +95,7 @@ void ComputerTalk::updateNews(const SystemUpdateWatch::News::What& what, const F
     if (const auto* putOff = std::get_if<SystemUpdateWatch::News::PutOff>(&what)) {
         const PendingUpdate& p = putOff->update;
         const QString& v = p.version;
-        const QString n = number(p.putOff);
+        const QString n = updateNumber(p.putOff);
         const auto row = [&](QStringList& list, int r, const QStringList& values,
                              const std::optional<QStringList>& turkish = std::nullopt) {
             line(list, QStringLiteral("putOff%1").arg(r), values, turkish);
@@ -123,9 +123,9 @@ void ComputerTalk::updateNews(const SystemUpdateWatch::News::What& what, const F
     row(pool.general, 2, {to});
     row(pool.general, 3, {to});
     if (facts.streak >= 2)
-        row(pool.specific, 4, {to, number(facts.streak)});
+        row(pool.specific, 4, {to, updateNumber(facts.streak)});
     if (state && state->lastTook && *state->lastTook >= 3)
-        row(pool.specific, 5, {to, number(*state->lastTook)});
+        row(pool.specific, 5, {to, updateNumber(*state->lastTook)});
     if (majorOf(installed.from) < majorOf(to))
         row(pool.specific, 6, {to});
     if (state && state->pending && UpdateState::compareVersions(state->pending->version, to) > 0)

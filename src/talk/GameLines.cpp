@@ -48,7 +48,7 @@ const RuleLines& gameRules()
     return rules;
 }
 
-QString number(qint64 n)
+QString gameNumber(qint64 n)
 {
     return QString::number(n);
 }
@@ -101,54 +101,54 @@ QStringList Talk::gameLines(const Game& game, const Voice& voice)
     const bool spinReady = p >= 150 && p <= 299;
 
     if (p >= 300)
-        say.all("spins", {number(spins)});
+        say.all("spins", {gameNumber(spins)});
     else if (spinReady)
         say.all("oneSpin");
     else if (p <= 24)
-        say.all("fewPoints", {number(p)});
+        say.all("fewPoints", {gameNumber(p)});
     if (i >= 1)
-        say.all("interest", {number(i)});
+        say.all("interest", {gameNumber(i)});
     if (p >= 300) {
-        say.line("points", 0, {number(p)});
+        say.line("points", 0, {gameNumber(p)});
         say.line("points", 1);
-        say.line("points", 2, {number(p), number(spins)});
+        say.line("points", 2, {gameNumber(p), gameNumber(spins)});
     }
     if (p >= 500)
         say.all("interestLimit");
     if (p >= 501) {
-        say.line("aboveLimit", 0, {number(p), number(500)});
-        say.line("aboveLimit", 1, {number(500)});
+        say.line("aboveLimit", 0, {gameNumber(p), gameNumber(500)});
+        say.line("aboveLimit", 1, {gameNumber(500)});
     }
     if (spinReady && i >= 1)
-        say.all("spinInterest", {number(i)});
+        say.all("spinInterest", {gameNumber(i)});
     if (spinReady)
-        say.all("spinPoints", {number(p)});
+        say.all("spinPoints", {gameNumber(p)});
     if (p >= 25 && p <= 149) {
-        say.line("missing", 0, {number(150 - p)});
+        say.line("missing", 0, {gameNumber(150 - p)});
         say.line("missing", 1);
     }
     if (d == 10) {
-        say.line("fullHand", 0, {number(10)});
+        say.line("fullHand", 0, {gameNumber(10)});
         say.line("fullHand", 1);
     } else if (d >= 1) {
-        say.say(say.of("darts")[0], {number(d), d == 1 ? QString() : QStringLiteral("s")}, {number(d)});
+        say.say(say.of("darts")[0], {gameNumber(d), d == 1 ? QString() : QStringLiteral("s")}, {gameNumber(d)});
     } else {
         say.all("noDarts");
     }
     if (f < a)
-        say.all("collection", {number(f), number(a), number(a - f)});
+        say.all("collection", {gameNumber(f), gameNumber(a), gameNumber(a - f)});
     if (f == a)
         say.all("wholeCollection");
     else if (a <= 2 * f)
         say.all("halfCollection");
     if (legendaries >= 2)
-        say.all("legendaries", {number(legendaries)});
+        say.all("legendaries", {gameNumber(legendaries)});
     if (moves >= 8)
-        say.all("manyMoves", {number(moves)});
+        say.all("manyMoves", {gameNumber(moves)});
     if (moves == 0)
         say.all("noMoves");
     if (characters >= 3)
-        say.all("characters", {number(characters)});
+        say.all("characters", {gameNumber(characters)});
     if (p == 0)
         say.all("noPoints");
     else if (p >= 250 && d == 10)

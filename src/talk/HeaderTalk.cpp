@@ -34,7 +34,7 @@ QString lidKind(LidWatch::Moment moment)
     return QString::fromLatin1(kinds[int(moment)]);
 }
 
-double secondsBetween(const QDateTime& from, const QDateTime& to)
+double secondsApart(const QDateTime& from, const QDateTime& to)
 {
     return double(from.msecsTo(to)) / 1000.0;
 }
@@ -86,7 +86,7 @@ void HeaderTalk::opened()
 bool HeaderTalk::justBack(const QDateTime& now) const
 {
     const auto returned = s.model.returned();
-    return returned && !returned->said && secondsBetween(returned->at, now) < returnWithin;
+    return returned && !returned->said && secondsApart(returned->at, now) < returnWithin;
 }
 
 HeaderTalk::Waiting HeaderTalk::waiting(const QDateTime& now) const
@@ -243,7 +243,7 @@ std::optional<HeaderTalk::Line> HeaderTalk::speakUp(const Moment& moment)
     const auto mutedUntil = model.mutedUntil();
     const bool muted = mutedUntil && *mutedUntil > now;
     const bool onCall = model.onCall();
-    const double silence = secondsBetween(moment.lastSpoke, now);
+    const double silence = secondsApart(moment.lastSpoke, now);
     std::optional<MascotState> built;
     auto state = [&]() -> const MascotState& {
         if (!built)
@@ -275,7 +275,7 @@ std::optional<HeaderTalk::Line> HeaderTalk::speakUp(const Moment& moment)
         return std::nullopt;
     }
     // 4. The reply to a squeal: the lid opened again soon after.
-    if (is("lid") && m_squealedAt && secondsBetween(*m_squealedAt, now) < squealReplyWithin && !modal && !muted
+    if (is("lid") && m_squealedAt && secondsApart(*m_squealedAt, now) < squealReplyWithin && !modal && !muted
         && !onCall) {
         const auto waiting = model.lidNews();
         if (waiting && waiting->what == LidWatch::Moment::opened) {
@@ -387,7 +387,7 @@ std::optional<HeaderTalk::Line> HeaderTalk::speakUp(const Moment& moment)
         if (const auto lid = model.takeLidNews()) {
             const QString key = QStringLiteral("lid-") + lidKind(lid->what);
             const auto last = m_spokenCues.constFind(key);
-            if (last == m_spokenCues.cend() || secondsBetween(*last, now) >= cueCoolDown) {
+            if (last == m_spokenCues.cend() || secondsApart(*last, now) >= cueCoolDown) {
                 if (const auto line = s.reaction.lid(*lid, character(), history, state(), now)) {
                     m_spokenCues.insert(key, now);
                     std::optional<MascotAct> act;
@@ -405,7 +405,7 @@ std::optional<HeaderTalk::Line> HeaderTalk::speakUp(const Moment& moment)
     // 17. Chat: on the loop always, on a cue at most once per cool-down.
     if (!loop) {
         const auto last = m_spokenCues.constFind(cue);
-        if (last != m_spokenCues.cend() && secondsBetween(*last, now) < cueCoolDown)
+        if (last != m_spokenCues.cend() && secondsApart(*last, now) < cueCoolDown)
             return std::nullopt;
         m_spokenCues.insert(cue, now);
     }

@@ -217,13 +217,13 @@ const RuleLines& insightRules()
     return rules;
 }
 
-QString number(qint64 n)
+QString insightNumber(qint64 n)
 {
     return QString::number(n);
 }
 
 // Rounded to the nearest whole number, halves away from zero.
-qint64 rounded(double x)
+qint64 nearestWhole(double x)
 {
     return std::llround(x);
 }
@@ -424,9 +424,9 @@ Insights::Found Insights::lines(const Habits& h, const KeyHistory& history, cons
         if (n == 0)
             say.all("noLateNights", false);
         if (n >= 1 && n <= 4)
-            say.rule("someLateNights", {good(), idea(), idea({number(n)}), good(), idea()});
+            say.rule("someLateNights", {good(), idea(), idea({insightNumber(n)}), good(), idea()});
         if (n >= 5)
-            say.firstWith("manyLateNights", true, 2, {number(n)});
+            say.firstWith("manyLateNights", true, 2, {insightNumber(n)});
         if (h.lateNightsLastWeek >= 2 && h.lateNightsThisWeek < h.lateNightsLastWeek)
             say.all("fewerLateNights", false);
         else if (h.lateNightsThisWeek >= h.lateNightsLastWeek + 2)
@@ -467,7 +467,7 @@ Insights::Found Insights::lines(const Habits& h, const KeyHistory& history, cons
         const double target = h.hoursPerDay * 3600;
         if (h.hoursPerDay >= 2.0) {
             if (target <= double(sec) && hour < 17)
-                say.rule("usualDayDone", {good(), idea({number(rounded(h.hoursPerDay))})});
+                say.rule("usualDayDone", {good(), idea({insightNumber(nearestWhole(h.hoursPerDay))})});
             else if (hour >= 18 && sec >= 1 && double(sec) <= 0.3 * target)
                 say.all("lightDay", false);
             if (sec >= 7200 && breaksToday == 0 && h.breaksPerHour >= 0.5)
@@ -490,7 +490,7 @@ Insights::Found Insights::lines(const Habits& h, const KeyHistory& history, cons
         const auto k = std::count_if(thisWeek.begin(), thisWeek.end(),
                                      [](const auto& day) { return day.second->usage.last().end <= 68400; });
         if (k >= 4)
-            say.all("earlyEvenings", false, {number(k)});
+            say.all("earlyEvenings", false, {insightNumber(k)});
         std::vector<double> workdays;
         for (const auto& [date, r] : thisWeek)
             if (const int day = weekdayOf(date); day != 1 && day != 7)
@@ -514,8 +514,8 @@ Insights::Found Insights::lines(const Habits& h, const KeyHistory& history, cons
         say.all("fewerBreaksThisWeek", true);
 
     {
-        const QString hours = number(rounded(h.hoursPerDay));
-        const qint64 dd = rounded(h.hoursThisWeek - h.hoursLastWeek);
+        const QString hours = insightNumber(nearestWhole(h.hoursPerDay));
+        const qint64 dd = nearestWhole(h.hoursThisWeek - h.hoursLastWeek);
         if (h.hoursPerDay >= 9.0)
             say.firstWith("longDays", true, 3, {hours});
         if (h.hoursPerDay >= 4.0 && h.hoursPerDay < 9.0)
@@ -524,9 +524,9 @@ Insights::Found Insights::lines(const Habits& h, const KeyHistory& history, cons
             say.all("shortDays", false, {hours});
         if (h.hoursThisWeek >= 5.0 && h.hoursLastWeek >= 5.0) {
             if (dd >= 4)
-                say.all("moreHoursThisWeek", true, {number(dd)});
+                say.all("moreHoursThisWeek", true, {insightNumber(dd)});
             if (dd <= -4)
-                say.all("fewerHoursThisWeek", false, {number(-dd)});
+                say.all("fewerHoursThisWeek", false, {insightNumber(-dd)});
         }
     }
 
@@ -584,12 +584,12 @@ Insights::Found Insights::lines(const Habits& h, const KeyHistory& history, cons
     }
 
     if (h.switchesPerHour >= 40.0)
-        say.firstWith("manySwitches", true, 1, {number(qint64(h.switchesPerHour))});
+        say.firstWith("manySwitches", true, 1, {insightNumber(qint64(h.switchesPerHour))});
     else if (h.hoursPerDay >= 3.0 && h.switchesPerHour > 0 && h.switchesPerHour < 8.0)
         say.all("fewSwitches", false);
 
     if (h.topKind && h.topKindShare >= 0.3) {
-        const QString p = number(rounded(h.topKindShare * 100));
+        const QString p = insightNumber(nearestWhole(h.topKindShare * 100));
         switch (*h.topKind) {
         case Talk::AppKind::browser: say.rule("browserDays", {good({p}), idea({p})}); break;
         case Talk::AppKind::code: say.all("codeDays", false, {p}); break;
@@ -645,7 +645,7 @@ Insights::Found Insights::lines(const Habits& h, const KeyHistory& history, cons
             say.all("slowerPeak", false);
         if (weekday == 2 && hour <= 13 && (h.hoursLastWeek > 0 || h.hoursThisWeek > 0))
             say.all("mondayRecap", false,
-                    {number(rounded(h.hoursThisWeek)), number(h.lateNightsThisWeek), number(h.breaksThisWeek)});
+                    {insightNumber(nearestWhole(h.hoursThisWeek)), insightNumber(h.lateNightsThisWeek), insightNumber(h.breaksThisWeek)});
         const int balance = int(h.usualStart && *h.usualStart <= 37799) + int(h.activeDays >= 7 && h.lateNights < 2)
                             + int(h.breaksPerHour >= 0.6) + int(h.usualStretch >= 1800 && h.usualStretch <= 5999)
                             + int(h.hoursPerDay < 9.0);

@@ -77,7 +77,7 @@ const RuleLines& lidRules()
     return rules;
 }
 
-QString number(qint64 n)
+QString lidNumber(qint64 n)
 {
     return QString::number(n);
 }
@@ -108,17 +108,17 @@ QStringList Talk::lid(const Facts& facts, const Voice& voice)
         if (a == 90)
             say.all("rightAngle");
         else if (facts.lidUsual && std::abs(a - usual) <= 1)
-            say.all("usualAngle", {number(a)});
+            say.all("usualAngle", {lidNumber(a)});
         else if (a >= wide - 4 && night)
             say.all("wideAtNight", {QString::asprintf("%02d:%02d", facts.hour, facts.minute)});
         else if (a >= wide)
-            say.all("wideAngle", {number(a)});
+            say.all("wideAngle", {lidNumber(a)});
         else if (a >= 35 && a <= 84)
-            say.all("narrowAngle", {number(a)});
+            say.all("narrowAngle", {lidNumber(a)});
         else if (a >= 100 && a <= 132)
-            say.all("midAngle", {number(a)});
+            say.all("midAngle", {lidNumber(a)});
         else
-            say.all("otherAngle", {number(a)});
+            say.all("otherAngle", {lidNumber(a)});
         if (facts.lidStill >= 120)
             say.all("longStill", {spokenMinutes(facts.lidStill)});
     }
@@ -129,16 +129,16 @@ QStringList Talk::lid(const Facts& facts, const Voice& voice)
         const auto median = LidWatch::median(day.minutes);
         if (used >= 30 && median && facts.lidUsual) {
             if (*median >= *facts.lidUsual + 8)
-                say.all("dayWider", {number(*median), number(*facts.lidUsual)});
+                say.all("dayWider", {lidNumber(*median), lidNumber(*facts.lidUsual)});
             else if (*median <= *facts.lidUsual - 8)
-                say.all("dayNarrower", {number(*median), number(*facts.lidUsual)});
+                say.all("dayNarrower", {lidNumber(*median), lidNumber(*facts.lidUsual)});
         }
         if (day.moves >= 15)
-            say.all("manyMoves", {number(day.moves)});
+            say.all("manyMoves", {lidNumber(day.moves)});
         if (day.squeezes >= 3)
-            say.all("manySqueezes", {number(day.squeezes)});
+            say.all("manySqueezes", {lidNumber(day.squeezes)});
         if (day.fiddles >= 3)
-            say.all("manyFiddles", {number(day.fiddles)});
+            say.all("manyFiddles", {lidNumber(day.fiddles)});
         if (day.reclinedMinutes >= 60)
             say.all("longReclined", {spokenMinutes(day.reclinedMinutes)});
         if (day.uprightMinutes >= 60)
@@ -147,7 +147,7 @@ QStringList Talk::lid(const Facts& facts, const Voice& voice)
             const int smallest = day.minutes.begin()->first;
             const int largest = day.minutes.rbegin()->first;
             if (largest - smallest >= 60 && used >= 60)
-                say.all("wideSwing", {number(smallest), number(largest)});
+                say.all("wideSwing", {lidNumber(smallest), lidNumber(largest)});
         }
         if (used >= 120)
             say.all("longLidDay");

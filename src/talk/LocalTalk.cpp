@@ -15,41 +15,41 @@
 
 namespace {
 
-using Kind = LocalTalk::Rule::Kind;
+using RuleKind = LocalTalk::Rule::Kind;
 
 // The five dealt languages' codes, which name their pools.
 constexpr std::array<Language::Value, 5> withDays{Language::german, Language::spanish, Language::japanese,
                                                   Language::korean, Language::chinese};
 
-struct Tables {
+struct LocalTables {
     std::array<QList<LocalTalk::Day>, Language::count> days;
     QSet<QString> southern;
 };
 
-std::optional<Kind> kindOf(const QString& name)
+std::optional<RuleKind> kindOf(const QString& name)
 {
-    static const QHash<QString, Kind> kinds{
-        {QStringLiteral("on"), Kind::on},         {QStringLiteral("span"), Kind::span},
-        {QStringLiteral("nth"), Kind::nth},       {QStringLiteral("last"), Kind::last},
-        {QStringLiteral("easter"), Kind::easter}, {QStringLiteral("lunar"), Kind::lunar},
-        {QStringLiteral("lunarEve"), Kind::lunarEve},
+    static const QHash<QString, RuleKind> kinds{
+        {QStringLiteral("on"), RuleKind::on},         {QStringLiteral("span"), RuleKind::span},
+        {QStringLiteral("nth"), RuleKind::nth},       {QStringLiteral("last"), RuleKind::last},
+        {QStringLiteral("easter"), RuleKind::easter}, {QStringLiteral("lunar"), RuleKind::lunar},
+        {QStringLiteral("lunarEve"), RuleKind::lunarEve},
     };
     const auto it = kinds.constFind(name);
     return it == kinds.constEnd() ? std::nullopt : std::optional(*it);
 }
 
-Tables readTables()
+LocalTables readTables()
 {
-    Tables tables;
+    LocalTables localTables;
     QFile file(QStringLiteral(":/talk/local-days.json"));
     if (!file.open(QIODevice::ReadOnly))
         qWarning("Vantel: could not read the line table local-days");
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     for (const QJsonValue& code : root.value(QStringLiteral("southern")).toArray())
-        tables.southern.insert(code.toString());
+        localTables.southern.insert(code.toString());
     const QJsonObject days = root.value(QStringLiteral("days")).toObject();
     for (const Language::Value language : withDays) {
-        QList<LocalTalk::Day>& list = tables.days[size_t(language)];
+        QList<LocalTalk::Day>& list = localTables.days[size_t(language)];
         for (const QJsonValue& entry : days.value(Language(language).rawValue()).toArray()) {
             const QJsonObject row = entry.toObject();
             const auto kind = kindOf(row.value(QStringLiteral("rule")).toString());
@@ -70,12 +70,12 @@ Tables readTables()
             list.append(day);
         }
     }
-    return tables;
+    return localTables;
 }
 
-const Tables& tables()
+const LocalTables& localTables()
 {
-    static const Tables read = readTables();  // thread-safe once
+    static const LocalTables read = readTables();  // thread-safe once
     return read;
 }
 
@@ -94,12 +94,12 @@ QString codeOf(Language language)
 
 const QList<LocalTalk::Day>& LocalTalk::days(Language language)
 {
-    return tables().days[size_t(language.id())];
+    return localTables().days[size_t(language.id())];
 }
 
 const QSet<QString>& LocalTalk::southern()
 {
-    return tables().southern;
+    return localTables().southern;
 }
 
 std::optional<QDate> LocalTalk::easter(int year)
@@ -120,31 +120,31 @@ bool LocalTalk::falls(const Rule& rule, QDate day, const platform::LunarCalendar
     const auto& v = rule.values;
     const int month = day.month(), date = day.day(), weekday = WeekdayWords::weekday(day);
     switch (rule.kind) {
-    case Kind::on:
+    case RuleKind::on:
         return month == v[0] && date == v[1];
-    case Kind::span: {
+    case RuleKind::span: {
         const int today = month * 100 + date, start = v[0] * 100 + v[1], end = v[2] * 100 + v[3];
         return start <= today && today <= end;
     }
-    case Kind::nth:
+    case RuleKind::nth:
         return month == v[0] && weekday == v[1] && (date - 1) / 7 + 1 == v[2];
-    case Kind::last:
+    case RuleKind::last:
         return month == v[0] && weekday == v[1] && date + 7 > day.daysInMonth();
-    case Kind::easter: {
+    case RuleKind::easter: {
         const auto sunday = easter(day.year());
         if (!sunday)
             return false;
         const qint64 diff = sunday->daysTo(day);
         return v[0] <= diff && diff <= v[1];
     }
-    case Kind::lunar:
+    case RuleKind::lunar:
         for (int i = 0; i <= v[2]; ++i) {
             const QDate back = day.addDays(-i);
             if (back.isValid() && lunarOn(lunar, back, v[0], v[1]))
                 return true;
         }
         return false;
-    case Kind::lunarEve: {
+    case RuleKind::lunarEve: {
         const QDate next = day.addDays(1);
         return next.isValid() && lunarOn(lunar, next, 1, 1);
     }

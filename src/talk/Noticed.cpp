@@ -56,7 +56,7 @@ const RuleLines& noticedRules()
     return rules;
 }
 
-QString number(qint64 n)
+QString noticedNumber(qint64 n)
 {
     return QString::number(n);
 }
@@ -83,45 +83,45 @@ QStringList Talk::noticed(const Facts& facts, const Voice& voice, const SenseTal
     if (facts.backspaces >= 200 && facts.keys >= 1 && double(facts.backspaces) / double(facts.keys) >= 0.05)
         say.all("corrections", {grouped(facts.backspaces)});
     if (facts.undos >= 20)
-        say.all("undos", {number(facts.undos)});
+        say.all("undos", {noticedNumber(facts.undos)});
     if (facts.copies >= 10 && facts.pastes >= 2 * facts.copies)
-        say.say(say.of("pastesOverCopies")[0], {number(facts.pastes), number(facts.copies)},
-                {number(facts.copies), number(facts.pastes)});
+        say.say(say.of("pastesOverCopies")[0], {noticedNumber(facts.pastes), noticedNumber(facts.copies)},
+                {noticedNumber(facts.copies), noticedNumber(facts.pastes)});
     if (facts.copies >= 10 && facts.pastes < 2 * facts.copies)
-        say.all("copiesAndPastes", {number(facts.copies), number(facts.pastes)});
+        say.all("copiesAndPastes", {noticedNumber(facts.copies), noticedNumber(facts.pastes)});
     if (facts.saves >= 30)
-        say.all("saves", {number(facts.saves)});
+        say.all("saves", {noticedNumber(facts.saves)});
     if (facts.switches >= 50)
-        say.all("switches", {number(facts.switches)});
+        say.all("switches", {noticedNumber(facts.switches)});
     if (facts.keys >= 2000) {
         const qint64 pages = facts.keys < 3600 ? 1 : facts.keys / 1800;
         const QString suffix = facts.keys >= 3600 ? QStringLiteral("s") : QString();
-        say.say(say.of("pages")[0], {grouped(facts.keys), number(pages), suffix}, {grouped(facts.keys), number(pages)});
+        say.say(say.of("pages")[0], {grouped(facts.keys), noticedNumber(pages), suffix}, {grouped(facts.keys), noticedNumber(pages)});
     }
     if (facts.peak >= 150)
-        say.all("peak", {number(facts.peak)});
+        say.all("peak", {noticedNumber(facts.peak)});
     const bool faster = facts.wpm && facts.usualWPM && *facts.usualWPM >= 1 && *facts.usualWPM * 1.1 <= *facts.wpm;
     if (faster)
-        say.all("faster", {number(*facts.wpm), number(*facts.usualWPM)});
+        say.all("faster", {noticedNumber(*facts.wpm), noticedNumber(*facts.usualWPM)});
     else if (facts.wpm && facts.usualWPM && *facts.usualWPM * 0.88 >= *facts.wpm)
-        say.all("slower", {number(*facts.wpm), number(*facts.usualWPM)});
+        say.all("slower", {noticedNumber(*facts.wpm), noticedNumber(*facts.usualWPM)});
     if (facts.wpm) {
         const int wpm = *facts.wpm;
         if (wpm >= 90)
-            say.all("fastTypist", {number(wpm)});
+            say.all("fastTypist", {noticedNumber(wpm)});
         else if (wpm >= 31)
-            say.all("pageTime", {number(wpm), number(250 / wpm)});
+            say.all("pageTime", {noticedNumber(wpm), noticedNumber(250 / wpm)});
         else
-            say.all("steadyPace", {number(wpm)});
+            say.all("steadyPace", {noticedNumber(wpm)});
     }
     if (facts.fastestWPM >= 100)
-        say.all("fastest", {number(facts.fastestWPM)});
+        say.all("fastest", {noticedNumber(facts.fastestWPM)});
     if (facts.accuracy) {
         const double accuracy = *facts.accuracy;
         if (accuracy >= 0.97)
-            say.all("accurate", {number(std::lround(accuracy * 100))});
+            say.all("accurate", {noticedNumber(std::lround(accuracy * 100))});
         else if (accuracy <= 0.86)
-            say.all("errorEvery", {number(std::max<qint64>(2, std::lround(1 / (1 - accuracy))))});
+            say.all("errorEvery", {noticedNumber(std::max<qint64>(2, std::lround(1 / (1 - accuracy))))});
     }
     if (facts.madeUp >= 50)
         say.all("madeUp", {grouped(facts.madeUp)});
@@ -130,7 +130,7 @@ QStringList Talk::noticed(const Facts& facts, const Voice& voice, const SenseTal
     if (facts.clicks >= 500)
         say.all("clicks", {grouped(facts.clicks)});
     if (facts.battery && facts.battery->percent <= 20 && !facts.battery->charging)
-        say.all("lowBattery", {number(facts.battery->percent)});
+        say.all("lowBattery", {noticedNumber(facts.battery->percent)});
     else if (facts.battery && facts.battery->percent >= 100 && facts.battery->charging)
         say.all("fullCharging");
 
@@ -138,11 +138,11 @@ QStringList Talk::noticed(const Facts& facts, const Voice& voice, const SenseTal
     lines += sensesNoticed(facts, senses);
 
     if (facts.upDays >= 7)
-        say.all("upDays", {number(facts.upDays)});
+        say.all("upDays", {noticedNumber(facts.upDays)});
     if (facts.openApps >= 15)
-        say.all("openApps", {number(facts.openApps)});
+        say.all("openApps", {noticedNumber(facts.openApps)});
     if (facts.freeGB && *facts.freeGB <= 19)
-        say.all("lowDisk", {number(*facts.freeGB)});
+        say.all("lowDisk", {noticedNumber(*facts.freeGB)});
     if (facts.macName && !facts.macName->isEmpty())
         say.all("macName", {*facts.macName});
     lines += say.take();

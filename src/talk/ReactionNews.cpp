@@ -70,10 +70,10 @@ private:
 
 namespace {
 
-QString digits(qint64 value) { return QString::number(value); }
+QString newsDigits(qint64 value) { return QString::number(value); }
 
 // A share of 1.0 as a whole percent, a half going away from zero.
-QString percentOf(double level) { return digits(std::lround(level * 100)); }
+QString percentOf(double level) { return newsDigits(std::lround(level * 100)); }
 
 } // namespace
 
@@ -85,7 +85,7 @@ void Reaction::callLines(const SoundWatch::Call& call, const std::optional<Sound
     using namespace reaction_keys;
     // Truncated toward zero: a call last seen before it started has negative minutes.
     const qint64 minutes = call.start.msecsTo(call.lastSeen) / 60'000;
-    const QString shown = digits(std::max<qint64>(minutes, 0));
+    const QString shown = newsDigits(std::max<qint64>(minutes, 0));
     auto spoken = [&](qint64 count) { return Talk::spoken(int(std::max<qint64>(count, 0)), gather.language(), m_s.words); };
 
     if (call.recording) {
@@ -127,7 +127,7 @@ void Reaction::callLines(const SoundWatch::Call& call, const std::optional<Sound
             if (gapMinutes <= 0)
                 gather.fits(rightAfter[0]);
             else
-                gather.fits(minutesAfter[0], {digits(gapMinutes)});
+                gather.fits(minutesAfter[0], {newsDigits(gapMinutes)});
         }
     }
 
@@ -138,7 +138,7 @@ void Reaction::callLines(const SoundWatch::Call& call, const std::optional<Sound
     if (calls == 1 && minutes >= 10)
         gather.fits(firstCall[0]);
     else if (calls >= 3)
-        gather.fits(callsToday[0], {digits(calls), spoken(today.callMinutes())});
+        gather.fits(callsToday[0], {newsDigits(calls), spoken(today.callMinutes())});
 
     // The time of day it started.
     const qint64 s = history.secondOfDay(call.start);
@@ -176,7 +176,7 @@ void Reaction::callLines(const SoundWatch::Call& call, const std::optional<Sound
     // The lid during it.
     const QList<QDateTime> moves = m_s.lid.moves(call.start, call.lastSeen);
     if (moves.size() >= 2)
-        gather.fits(lidMoves[0], {shown, digits(moves.size())});
+        gather.fits(lidMoves[0], {shown, newsDigits(moves.size())});
     else if (moves.size() == 1 && call.start.msecsTo(moves.first()) < 120'000)
         gather.fits(lidAtStart[0]);
 
@@ -214,8 +214,8 @@ std::optional<QString> Reaction::heard(const SoundWatch::News& news, const KeyHi
 
     switch (news.what) {
     case What::fiddled: {
-        const QString times = digits(news.times);
-        const QString minutes = digits(news.minutes);
+        const QString times = newsDigits(news.times);
+        const QString minutes = newsDigits(news.minutes);
         gather.say(fiddled[0], {times, minutes}, {minutes, times});
         gather.say(fiddled[1], {times});
         gather.say(fiddled[2], {times, minutes}, {minutes, times});
@@ -251,7 +251,7 @@ std::optional<QString> Reaction::heard(const SoundWatch::News& news, const KeyHi
             gather.fits(hushedLate[0], {clock});
         break;
     case What::leftPlaying:
-        gather.sayEach(leftPlaying, [&](int) { return QStringList{digits(news.minutes)}; });
+        gather.sayEach(leftPlaying, [&](int) { return QStringList{newsDigits(news.minutes)}; });
         break;
     case What::callEnded:
         if (news.call)
@@ -301,7 +301,7 @@ std::optional<QString> Reaction::heard(const SoundWatch::News& news, const KeyHi
                     gather.fits(outOfEarsLate[0], {clock});
                     const auto percent = to.percent();
                     if (percent && *percent >= 60 && !to.muted && to.volume && *to.volume > 0.01)
-                        gather.fits(outOfEarsLoud[0], {clock, digits(*percent)});
+                        gather.fits(outOfEarsLoud[0], {clock, newsDigits(*percent)});
                 } else if (sounding) {
                     gather.fits(outOfEarsSounding[0]);
                 }
@@ -312,7 +312,7 @@ std::optional<QString> Reaction::heard(const SoundWatch::News& news, const KeyHi
             gather.fits(intoEarsLate[0], {clock});
         const auto percent = to.percent();
         if (to.inEars() && percent && *percent >= 90 && !to.muted && to.volume && *to.volume > 0.01)
-            gather.fits(loudInEars[0], {digits(*percent)});
+            gather.fits(loudInEars[0], {newsDigits(*percent)});
         if (const auto owner = Talk::someoneElses(to, m_s.userName ? m_s.userName() : QString()))
             gather.fits(someoneElses[0], {name, *owner, *owner}, {name});
         break;
@@ -350,9 +350,9 @@ std::optional<QString> Reaction::lid(const LidWatch::News& news, MascotCharacter
     const bool longAbsence = context.backAfter && *context.backAfter >= 300;
     auto spoken = [&](int minutes) { return Talk::spoken(minutes, gather.language(), m_s.words); };
 
-    const QString angle = digits(news.angle);
-    const QString from = digits(news.from);
-    const QString to = digits(news.to);
+    const QString angle = newsDigits(news.angle);
+    const QString from = newsDigits(news.from);
+    const QString to = newsDigits(news.to);
     // A plain line, or a fitting one when its condition holds, the values in English order and,
     // where they differ, in Turkish order.
     std::span<const Pair> lines;
@@ -380,7 +380,7 @@ std::optional<QString> Reaction::lid(const LidWatch::News& news, MascotCharacter
         if (tired)
             fits(true, 17, {*tired});
         const int squeezes = m_s.lid.today().squeezes;
-        fits(squeezes >= 3, 18, {digits(squeezes)});
+        fits(squeezes >= 3, 18, {newsDigits(squeezes)});
         persona = Talk::lidPersonas(m_s.words)[std::size_t(character)].squeezed;
         break;
     }
@@ -403,7 +403,7 @@ std::optional<QString> Reaction::lid(const LidWatch::News& news, MascotCharacter
     }
     case Moment::lowered: {
         lines = reaction_keys::lowered;
-        const QString drop = digits(news.from - news.to);
+        const QString drop = newsDigits(news.from - news.to);
         plain(1, {drop});
         plain(2, {to});
         plain(3);
@@ -421,7 +421,7 @@ std::optional<QString> Reaction::lid(const LidWatch::News& news, MascotCharacter
     }
     case Moment::raised: {
         lines = reaction_keys::raised;
-        const QString rise = digits(news.to - news.from);
+        const QString rise = newsDigits(news.to - news.from);
         plain(1, {rise});
         plain(2, {from, to});
         plain(3, {rise});
@@ -471,14 +471,14 @@ std::optional<QString> Reaction::lid(const LidWatch::News& news, MascotCharacter
         fits(onCall, line(14));
         fits(context.inEars, line(15));
         const auto usual = m_s.lid.usual();
-        fits(usual && *usual - news.angle >= 15, line(16), {usual ? digits(*usual) : QString()});
+        fits(usual && *usual - news.angle >= 15, line(16), {usual ? newsDigits(*usual) : QString()});
         fits(morning, line(17));
         break;
     }
     case Moment::fiddled: {
         lines = reaction_keys::fiddledLid;
-        const QString swings = digits(news.swings);
-        const QString seconds = digits(news.seconds);
+        const QString swings = newsDigits(news.swings);
+        const QString seconds = newsDigits(news.seconds);
         plain(1);
         gather.say(lines[1], {swings, seconds}, {seconds, swings});
         plain(3);
@@ -504,7 +504,7 @@ std::optional<QString> Reaction::lid(const LidWatch::News& news, MascotCharacter
             plain(5, {held});
         fits(news.angle <= 94, 6);
         if (const auto usual = m_s.lid.usual())
-            fitsTurned(true, 7, {angle, digits(*usual)}, {digits(*usual), angle});
+            fitsTurned(true, 7, {angle, newsDigits(*usual)}, {newsDigits(*usual), angle});
         break;
     }
     case Moment::slouched: {

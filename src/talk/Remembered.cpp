@@ -55,7 +55,7 @@ const RuleLines& rememberedRules()
     return rules;
 }
 
-QString number(qint64 n)
+QString rememberedNumber(qint64 n)
 {
     return QString::number(n);
 }
@@ -72,9 +72,9 @@ QString said(const Phrase& phrase, const QString& turkish, const Talk::Voice& vo
 QString shushLength(qint64 minutes, const Talk::Voice& voice)
 {
     if (minutes < 120)
-        return said(Phrase::of(minutes, " minutes"), number(minutes) + QStringLiteral(" dakika"), voice);
+        return said(Phrase::of(minutes, " minutes"), rememberedNumber(minutes) + QStringLiteral(" dakika"), voice);
     const qint64 hours = minutes / 60;
-    return said(Phrase::of(hours, " hours"), number(hours) + QStringLiteral(" saat"), voice);
+    return said(Phrase::of(hours, " hours"), rememberedNumber(hours) + QStringLiteral(" saat"), voice);
 }
 
 // A costume's English title; any other collectible's name.
@@ -146,10 +146,10 @@ QStringList Talk::remembered(const Recall& recall, const Voice& voice)
             }
             case Kind::gambled:
                 if (a <= -31) {
-                    say.all("gambleLost", {day.label, number(-a)});
+                    say.all("gambleLost", {day.label, rememberedNumber(-a)});
                 } else if (a >= 31) {
-                    say.line("gambleWon", 0, {day.label, number(a)});
-                    say.say(say.of("gambleWon")[1], {number(a), day.label}, {day.label, number(a)});
+                    say.line("gambleWon", 0, {day.label, rememberedNumber(a)});
+                    say.say(say.of("gambleWon")[1], {rememberedNumber(a), day.label}, {day.label, rememberedNumber(a)});
                 }
                 break;
             case Kind::dimmed:
@@ -165,7 +165,7 @@ QStringList Talk::remembered(const Recall& recall, const Voice& voice)
                 const Phrase english = Phrase::of("that ", a, "-hour break ", day.label, " did you good");
                 const QString turkish = voice.language == Language::turkish
                                             ? deckLine(QString::fromLatin1(say.of("longBreak")[0].turkish),
-                                                       {day.label, number(a)}, voice.words)
+                                                       {day.label, rememberedNumber(a)}, voice.words)
                                             : QString();
                 if (auto text = mascotLineIn(english, turkish, voice.language, voice.words))
                     say.add(*std::move(text));
@@ -173,21 +173,21 @@ QStringList Talk::remembered(const Recall& recall, const Voice& voice)
             }
             case Kind::streak:
                 if (day.today)
-                    say.all("streak", {number(a)});
+                    say.all("streak", {rememberedNumber(a)});
                 break;
             case Kind::calls:
                 if (yesterday && (a >= 3 || b >= 90)) {
                     if (recall.callsToday < a)
-                        say.line("calls", 0, {day.label, number(a), spokenMinutes(b)});
-                    say.line("calls", 1, {number(a)});
+                        say.line("calls", 0, {day.label, rememberedNumber(a), spokenMinutes(b)});
+                    say.line("calls", 1, {rememberedNumber(a)});
                     if (b >= 180)
                         say.line("calls", 2, {spokenMinutes(b)});
                 }
                 break;
             case Kind::loudEars:
                 if (yesterday) {
-                    say.line("loudEars", 0, {day.label, number(a), number(b)});
-                    say.line("loudEars", 1, {number(b)});
+                    say.line("loudEars", 0, {day.label, rememberedNumber(a), rememberedNumber(b)});
+                    say.line("loudEars", 1, {rememberedNumber(b)});
                 }
                 break;
             case Kind::loudLate:
@@ -218,7 +218,7 @@ QStringList Talk::remembered(const Recall& recall, const Voice& voice)
             else if (total >= 1 && total <= 1999)
                 say.all("quietDay");
             if (used >= 28800)
-                say.all("longDay", {number(used / 3600)});
+                say.all("longDay", {rememberedNumber(used / 3600)});
             if (total >= 1 && history.store().days().size() >= 5) {
                 qint64 best = 0;
                 for (const auto& entry : history.store().days())

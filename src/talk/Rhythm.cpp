@@ -30,7 +30,7 @@ const RuleLines& rhythmRules()
     return rules;
 }
 
-QString number(qint64 n)
+QString rhythmNumber(qint64 n)
 {
     return QString::number(n);
 }
@@ -63,8 +63,8 @@ Talk::Rhythm Talk::rhythm(const Body* body, const QDateTime& now, const Voice& v
     switch (phase.kind) {
     case BodyClock::Phase::Kind::late: {
         if (slow) {
-            say.line("slowLate", 0, {number(fingers->wpm), number(fingers->usual), clock});
-            say.line("slowLate", 1, {number(slower)});
+            say.line("slowLate", 0, {rhythmNumber(fingers->wpm), rhythmNumber(fingers->usual), clock});
+            say.line("slowLate", 1, {rhythmNumber(slower)});
         }
         if (manyFixes)
             say.all("manyFixesLate");
@@ -72,29 +72,29 @@ Talk::Rhythm Talk::rhythm(const Body* body, const QDateTime& now, const Voice& v
             say.all("pastBedtime", {SleepWindow::spoken(body->window ? body->window->bedtime : 0),
                                     spokenMinutes(phase.minutes)});
         else
-            say.all("upForHours", {number(sleepEnd.secsTo(now) / 3600), spokenMinutes(phase.minutes)});
+            say.all("upForHours", {rhythmNumber(sleepEnd.secsTo(now) / 3600), spokenMinutes(phase.minutes)});
         return {say.take(), slow || manyFixes ? 0.4 : 0.1};
     }
     case BodyClock::Phase::Kind::justWoke:
         if (fingers && slow) {
-            say.line("slowStart", 0, {number(fingers->wpm), number(fingers->usual)});
-            say.line("slowStart", 1, {number(fingers->wpm)});
+            say.line("slowStart", 0, {rhythmNumber(fingers->wpm), rhythmNumber(fingers->usual)});
+            say.line("slowStart", 1, {rhythmNumber(fingers->wpm)});
         } else if (fingers && manyFixes) {
             say.all("sloppyStart");
         } else if (fingers) {
-            say.all("freshStart", {number(awakeMinutes), number(fingers->wpm)});
+            say.all("freshStart", {rhythmNumber(awakeMinutes), rhythmNumber(fingers->wpm)});
         }
         if (body->lastSleep && awakeMinutes >= 10) {
             const QString length = WelcomeBack::length(int(body->lastSleep->start.secsTo(sleepEnd) / 60),
                                                        voice.language, voice.words);
-            say.say(say.of("slept")[0], {number(awakeMinutes), length}, {length, number(awakeMinutes)});
+            say.say(say.of("slept")[0], {rhythmNumber(awakeMinutes), length}, {length, rhythmNumber(awakeMinutes)});
         }
         return {say.take(), 0.35};
     case BodyClock::Phase::Kind::awake:
         if (!slow)
             return {};
-        say.line("slowDay", 0, {number(fingers->wpm), number(fingers->usual)});
-        say.line("slowDay", 1, {number(slower)});
+        say.line("slowDay", 0, {rhythmNumber(fingers->wpm), rhythmNumber(fingers->usual)});
+        say.line("slowDay", 1, {rhythmNumber(slower)});
         return {say.take(), 0.1};
     }
     return {};

@@ -24,7 +24,7 @@ bool fail(QString* why, const QString& reason)
     return false;
 }
 
-std::optional<QStringList> strings(const QJsonValue& value)
+std::optional<QStringList> lineStrings(const QJsonValue& value)
 {
     if (!value.isArray())
         return std::nullopt;
@@ -56,7 +56,7 @@ bool readLine(const QJsonValue& value, SenseLines::Line& line, QString* why)
     line.written = object.value(QStringLiteral("written")).toString();
     line.turkishText = object.value(QStringLiteral("turkishText")).toString();
     if (object.contains(QStringLiteral("values"))) {
-        line.values = strings(object.value(QStringLiteral("values")));
+        line.values = lineStrings(object.value(QStringLiteral("values")));
         if (!line.values)
             return fail(why, QStringLiteral("a line's values are not a list of names"));
     }
@@ -114,13 +114,13 @@ std::optional<QList<SenseLines::Group>> SenseLines::parseGroups(const QByteArray
         if (group.when.isEmpty())
             return fail(why, QStringLiteral("a group has no condition")), std::nullopt;
         if (object.contains(QStringLiteral("values"))) {
-            const auto values = strings(object.value(QStringLiteral("values")));
+            const auto values = lineStrings(object.value(QStringLiteral("values")));
             if (!values)
                 return fail(why, QStringLiteral("a group's values are not a list of names")), std::nullopt;
             group.values = *values;
         }
         if (object.contains(QStringLiteral("turkishValues"))) {
-            group.turkishValues = strings(object.value(QStringLiteral("turkishValues")));
+            group.turkishValues = lineStrings(object.value(QStringLiteral("turkishValues")));
             if (!group.turkishValues)
                 return fail(why, QStringLiteral("a group's Turkish values are not a list of names")), std::nullopt;
         }

@@ -55,7 +55,7 @@ bool onBattery(const Senses& senses)
     return senses.power && !senses.power->plugged;
 }
 
-QString number(qint64 value)
+QString senseNumber(qint64 value)
 {
     return QString::number(value);
 }
@@ -147,27 +147,27 @@ std::optional<QString> SenseTalk::common(const QString& id, const Senses& senses
     if (id == u"time")
         return senses.time();
     if (id == u"tired")
-        return number(senses.tired());
+        return senseNumber(senses.tired());
     if (id == u"screen")
-        return senses.screen() ? std::optional(number(*senses.screen())) : std::nullopt;
+        return senses.screen() ? std::optional(senseNumber(*senses.screen())) : std::nullopt;
     if (id == u"app")
         return senses.app;
     if (id == u"percent")
-        return senses.power ? std::optional(number(senses.power->percent)) : std::nullopt;
+        return senses.power ? std::optional(senseNumber(senses.power->percent)) : std::nullopt;
     if (id == u"plugIns")
-        return number(senses.plugIns);
+        return senseNumber(senses.plugIns);
     if (id == u"unplugs")
-        return number(senses.unplugs);
+        return senseNumber(senses.unplugs);
     if (id == u"keysPerMinute")
-        return number(senses.keysPerMinute);
+        return senseNumber(senses.keysPerMinute);
     if (id == u"openApps")
-        return number(senses.openApps);
+        return senseNumber(senses.openApps);
     if (id == u"wpm")
-        return senses.wpm ? std::optional(number(*senses.wpm)) : std::nullopt;
+        return senses.wpm ? std::optional(senseNumber(*senses.wpm)) : std::nullopt;
     if (id == u"cycles")
-        return senses.battery && senses.battery->cycles ? std::optional(number(*senses.battery->cycles)) : std::nullopt;
+        return senses.battery && senses.battery->cycles ? std::optional(senseNumber(*senses.battery->cycles)) : std::nullopt;
     if (id == u"hottestEver")
-        return senses.battery && senses.battery->hottestEver ? std::optional(number(*senses.battery->hottestEver))
+        return senses.battery && senses.battery->hottestEver ? std::optional(senseNumber(*senses.battery->hottestEver))
                                                              : std::nullopt;
     if (id == u"stretch")
         return spoken(senses.stretch);
@@ -197,10 +197,10 @@ std::optional<QString> SenseTalk::touch(Touch situation, const Senses& senses) c
         return mascotLineIn(phrase, QString::fromUtf8(inTurkish), shown, s.words).value_or(phrase.written());
     };
     const auto& battery = senses.battery;
-    const QString cycles = battery && battery->cycles ? number(*battery->cycles) : inWords("a few hundred", "birkaç yüz");
+    const QString cycles = battery && battery->cycles ? senseNumber(*battery->cycles) : inWords("a few hundred", "birkaç yüz");
     QString health = inWords("decent", "makul");
     if (battery && battery->health)
-        health = turkish ? QStringLiteral("%") + number(*battery->health) : number(*battery->health) + QStringLiteral("%");
+        health = turkish ? QStringLiteral("%") + senseNumber(*battery->health) : senseNumber(*battery->health) + QStringLiteral("%");
     const auto valuesOf = [&](const SenseLines::Line& line) {
         QStringList values;
         for (const QString& id : line.values.value_or(QStringList()))
@@ -299,11 +299,11 @@ void SenseTalk::cameraOff(const CameraUse& use, const std::optional<CameraUse>& 
     offer(QStringLiteral("cameraOff"), when,
           [&](const QString& id) -> std::optional<QString> {
               if (id == u"m")
-                  return number(m);
+                  return senseNumber(m);
               if (id == u"s")
                   return spoken(m);
               if (id == u"stretchDrop")
-                  return senses.stretchDrop ? std::optional(number(*senses.stretchDrop)) : std::nullopt;
+                  return senses.stretchDrop ? std::optional(senseNumber(*senses.stretchDrop)) : std::nullopt;
               return common(id, senses);
           },
           pool);
@@ -317,7 +317,7 @@ void SenseTalk::cameraFlicker(int times, const Senses& senses, Pool& pool) const
         {QStringLiteral("appNotPhotoBooth"), senses.app && senses.appID && !appBegins(senses, {"com.apple.photobooth"})},
     };
     offer(QStringLiteral("cameraFlicker"), when,
-          [&](const QString& id) { return id == u"t" ? std::optional(number(times)) : common(id, senses); }, pool);
+          [&](const QString& id) { return id == u"t" ? std::optional(senseNumber(times)) : common(id, senses); }, pool);
 }
 
 // ---- The charger
@@ -367,9 +367,9 @@ void SenseTalk::pluggedIn(const PowerState& power, std::optional<int> watts, std
     offer(QStringLiteral("pluggedIn"), when,
           [&](const QString& id) -> std::optional<QString> {
               if (id == u"p")
-                  return number(p);
+                  return senseNumber(p);
               if (id == u"w")
-                  return watts ? std::optional(number(*watts)) : std::nullopt;
+                  return watts ? std::optional(senseNumber(*watts)) : std::nullopt;
               if (id == u"onBattery")
                   return onBattery ? std::optional(spoken(int(*onBattery / 60))) : std::nullopt;
               return common(id, senses);
@@ -412,13 +412,13 @@ void SenseTalk::unplugged(const PowerState& power, std::optional<double> charged
     offer(QStringLiteral("unplugged"), when,
           [&](const QString& id) -> std::optional<QString> {
               if (id == u"p")
-                  return number(p);
+                  return senseNumber(p);
               if (id == u"day")
                   return senses.weekday == 7 ? QStringLiteral("saturday") : QStringLiteral("sunday");
               if (id == u"dayTr")
                   return senses.weekday == 7 ? QStringLiteral("cumartesi") : QStringLiteral("pazar");
               if (id == u"chargedDays")
-                  return charged ? std::optional(number(qint64(*charged / 86400))) : std::nullopt;
+                  return charged ? std::optional(senseNumber(qint64(*charged / 86400))) : std::nullopt;
               if (id == u"chargedSpoken")
                   return charged ? std::optional(spoken(int(*charged / 60))) : std::nullopt;
               return common(id, senses);
@@ -453,7 +453,7 @@ void SenseTalk::low(int level, int percent, const Senses& senses, const MascotSt
     offer(QStringLiteral("low"), when,
           [&](const QString& id) -> std::optional<QString> {
               if (id == u"p")
-                  return number(percent);
+                  return senseNumber(percent);
               if (id == u"offCharger")
                   return offCharger ? std::optional(spoken(int(*offCharger / 60))) : std::nullopt;
               return common(id, senses);
@@ -481,11 +481,11 @@ void SenseTalk::full(std::optional<int> from, std::optional<double> after, const
     offer(QStringLiteral("full"), when,
           [&](const QString& id) -> std::optional<QString> {
               if (id == u"gained")
-                  return number(gained);
+                  return senseNumber(gained);
               if (id == u"minutes")
-                  return number(minutes);
+                  return senseNumber(minutes);
               if (id == u"from")
-                  return from ? std::optional(number(*from)) : std::nullopt;
+                  return from ? std::optional(senseNumber(*from)) : std::nullopt;
               if (id == u"spoken")
                   return spoken(minutes);
               return common(id, senses);
@@ -502,7 +502,7 @@ void SenseTalk::held(int percent, const Senses& senses, Pool& pool) const
         {QStringLiteral("evening"), senses.hour >= 20 || senses.hour <= 4},
     };
     offer(QStringLiteral("held"), when,
-          [&](const QString& id) { return id == u"p" ? std::optional(number(percent)) : common(id, senses); }, pool);
+          [&](const QString& id) { return id == u"p" ? std::optional(senseNumber(percent)) : common(id, senses); }, pool);
     addTouch(Touch::charger, senses, pool);
 }
 
@@ -520,7 +520,7 @@ void SenseTalk::weakCharger(std::optional<int> watts, const Senses& senses, Pool
     offer(QStringLiteral("weakCharger"), when,
           [&](const QString& id) -> std::optional<QString> {
               if (id == u"w")
-                  return watts ? std::optional(number(*watts)) : std::nullopt;
+                  return watts ? std::optional(senseNumber(*watts)) : std::nullopt;
               return common(id, senses);
           },
           pool);
@@ -542,7 +542,7 @@ void SenseTalk::hot(int celsius, const Senses& senses, Pool& pool) const
         {QStringLiteral("belowHottest"), battery && battery->hottestEver && celsius < *battery->hottestEver},
     };
     offer(QStringLiteral("hot"), when,
-          [&](const QString& id) { return id == u"c" ? std::optional(number(celsius)) : common(id, senses); }, pool);
+          [&](const QString& id) { return id == u"c" ? std::optional(senseNumber(celsius)) : common(id, senses); }, pool);
     addTouch(Touch::heat, senses, pool);
 }
 

@@ -149,12 +149,12 @@ QString firstFoldedWord(QStringView text)
     return words.isEmpty() ? QString() : words.first();
 }
 
-qint64 secondsBetween(const QDateTime& from, const QDateTime& to)
+qint64 wholeSecondsBetween(const QDateTime& from, const QDateTime& to)
 {
     return from.secsTo(to);
 }
 
-QString number(qint64 n)
+QString soundNumber(qint64 n)
 {
     return QString::number(n);
 }
@@ -216,9 +216,9 @@ QStringList Talk::sounds(const KeyHistory& history, const MascotState& state, co
         const SoundOutput& out = *output;
         using Kind = SoundOutput::Kind;
         const QString outputName = icu_bridge::lowerName(trimmedBlanks(out.name));
-        const bool playingLong = watch.playingSince() && secondsBetween(*watch.playingSince(), now) / 60 >= 20;
+        const bool playingLong = watch.playingSince() && wholeSecondsBetween(*watch.playingSince(), now) / 60 >= 20;
         const bool audiblePlaying = out.playing && !out.muted && (!out.volume || *out.volume > 0.005);
-        const QString percentText = percent ? number(*percent) : QString();
+        const QString percentText = percent ? soundNumber(*percent) : QString();
 
         // The volume's own number.
         if (audible) {
@@ -251,7 +251,7 @@ QStringList Talk::sounds(const KeyHistory& history, const MascotState& state, co
             const double sixteenths = *out.volume * 16;
             const double steps = std::round(sixteenths);
             if (std::abs(sixteenths - steps) < 0.02)
-                say.all("keySteps", {percentText, number(qint64(steps))});
+                say.all("keySteps", {percentText, soundNumber(qint64(steps))});
             else
                 say.all("oddVolume", {percentText});
         }
@@ -267,9 +267,9 @@ QStringList Talk::sounds(const KeyHistory& history, const MascotState& state, co
         if (out.playing && !out.muted && out.volume && *out.volume < 0.005)
             say.all("zeroPlaying");
         if (out.muted && watch.mutedSince()) {
-            const qint64 seconds = secondsBetween(*watch.mutedSince(), now);
+            const qint64 seconds = wholeSecondsBetween(*watch.mutedSince(), now);
             if (seconds >= 7200)
-                say.all("mutedForHours", {number(seconds / 3600)});
+                say.all("mutedForHours", {soundNumber(seconds / 3600)});
         }
 
         switch (out.kind) {
@@ -336,14 +336,14 @@ QStringList Talk::sounds(const KeyHistory& history, const MascotState& state, co
             if (state.lateNight)
                 say.all("lateNightState");
             if (state.fatigue >= 1.0)
-                say.all("wornOut", {number(std::llround(state.fatigue * 100))});
+                say.all("wornOut", {soundNumber(std::llround(state.fatigue * 100))});
             if (state.mood == MascotState::Mood::typing && history.store().keysPerMinute() >= 100) {
-                say.line("fastTyping", 0, {number(history.store().keysPerMinute())});
+                say.line("fastTyping", 0, {soundNumber(history.store().keysPerMinute())});
                 say.line("fastTyping", 1);
                 say.line("fastTyping", 2);
             }
             if (hearing.brightness && *hearing.brightness <= 0.3 && percent >= 75)
-                say.all("dimScreenLoud", {number(std::llround(*hearing.brightness * 100)), percentText});
+                say.all("dimScreenLoud", {soundNumber(std::llround(*hearing.brightness * 100)), percentText});
             if (hearing.tracksApps && hearing.frontApp) {
                 if (const auto kind = AppKind::ofApp(*hearing.frontApp, hearing.categories)) {
                     switch (*kind) {
@@ -362,14 +362,14 @@ QStringList Talk::sounds(const KeyHistory& history, const MascotState& state, co
                 }
             }
             if (const auto& loud = watch.loudNow(); loud && loud->minutes >= 20 && out.inEars())
-                say.all("loudInEars", {number(loud->minutes), number(loud->percent)});
+                say.all("loudInEars", {soundNumber(loud->minutes), soundNumber(loud->percent)});
         }
     }
 
     // A long silence while the user kept working.
     if ((!output || !output->playing) && watch.silentSince() && state.mood != MascotState::Mood::sleeping) {
         const QDateTime& since = *watch.silentSince();
-        const qint64 seconds = secondsBetween(since, now);
+        const qint64 seconds = wholeSecondsBetween(since, now);
         if (seconds >= 7200 && Today::activeSeconds(record, since, history, now) >= 5400)
             say.all("longSilence", {spokenMinutes(seconds / 60)});
     }
@@ -385,15 +385,15 @@ QStringList Talk::sounds(const KeyHistory& history, const MascotState& state, co
         say.line("loudEarsToday", 2);
     }
     if (todaySound.volumeChanges == 0 && record.usageSeconds() >= 10800 && output && audible)
-        say.all("volumeUntouched", {number(*percent)});
+        say.all("volumeUntouched", {soundNumber(*percent)});
     if (todaySound.volumeChanges >= 40)
-        say.all("volumeFiddled", {number(todaySound.volumeChanges)});
+        say.all("volumeFiddled", {soundNumber(todaySound.volumeChanges)});
     if (todaySound.switches >= 6)
-        say.all("manyOutputSwitches", {number(todaySound.switches)});
+        say.all("manyOutputSwitches", {soundNumber(todaySound.switches)});
     if (todaySound.mutedMinutes >= 240)
         say.all("mutedForLong", {spokenMinutes(todaySound.mutedMinutes)});
     if (todaySound.awayPlayingMinutes >= 30)
-        say.all("playedWhileAway", {number(todaySound.awayPlayingMinutes)});
+        say.all("playedWhileAway", {soundNumber(todaySound.awayPlayingMinutes)});
 
     // Volume habits: the kept days are the days the watcher ran, so a skipped day is no gap.
     const QList<SoundWatch::Day>& kept = watch.days();
@@ -402,7 +402,7 @@ QStringList Talk::sounds(const KeyHistory& history, const MascotState& state, co
         for (auto day = kept.crbegin(); day != kept.crend() && day->usualVolume() == usual; ++day)
             ++streak;
         if (streak >= 3)
-            say.all("sameVolumeStreak", {number(streak), number(*usual)});
+            say.all("sameVolumeStreak", {soundNumber(streak), soundNumber(*usual)});
         std::vector<int> usuals;
         for (const SoundWatch::Day& day : kept)
             if (const auto volume = day.usualVolume())
@@ -411,9 +411,9 @@ QStringList Talk::sounds(const KeyHistory& history, const MascotState& state, co
             std::sort(usuals.begin(), usuals.end());
             const int median = usuals[usuals.size() / 2];
             if (*usual - median >= 25)
-                say.all("louderThanUsual", {number(median), number(*usual)});
+                say.all("louderThanUsual", {soundNumber(median), soundNumber(*usual)});
             else if (median - *usual >= 25)
-                say.all("quieterThanUsual", {number(median), number(*usual)});
+                say.all("quieterThanUsual", {soundNumber(median), soundNumber(*usual)});
         }
     }
 
@@ -439,11 +439,11 @@ QStringList Talk::sounds(const KeyHistory& history, const MascotState& state, co
         const QString spokenCallTime = spokenMinutes(callTime);
         const qint64 total = record.total();
         if (n >= 3) {
-            say.line("manyCalls", 0, {number(n), spokenCallTime});
-            say.line("manyCalls", 1, {number(n)});
+            say.line("manyCalls", 0, {soundNumber(n), spokenCallTime});
+            say.line("manyCalls", 1, {soundNumber(n)});
         }
         if (n == 1 && callTime >= 20)
-            say.all("oneLongCall", {number(callTime)});
+            say.all("oneLongCall", {soundNumber(callTime)});
         if (callTime >= 120 && total < 3000)
             say.all("callsFewKeys", {spokenCallTime, voice.fmt.integer(total)});
         if ((callTime >= 60 && callTime <= 119) || (callTime >= 120 && total >= 3000))
@@ -469,14 +469,14 @@ QStringList Talk::sounds(const KeyHistory& history, const MascotState& state, co
         // The smallest gap under five minutes between one call and the next.
         std::optional<qint64> gap;
         for (qsizetype i = 1; i < n; ++i) {
-            const qint64 minutes = secondsBetween(calls[i - 1].lastSeen, calls[i].start) / 60;
+            const qint64 minutes = wholeSecondsBetween(calls[i - 1].lastSeen, calls[i].start) / 60;
             if (minutes < 5 && (!gap || minutes < *gap))
                 gap = minutes;
         }
         if (gap && *gap < 1)
             say.all("backToBack");
         else if (gap)
-            say.all("shortGap", {number(*gap)});
+            say.all("shortGap", {soundNumber(*gap)});
         if (weekday == 7 || weekday == 1) {
             // The English word goes to every language but Turkish, which has its own.
             const bool saturday = weekday == 7;
@@ -485,20 +485,20 @@ QStringList Talk::sounds(const KeyHistory& history, const MascotState& state, co
         }
     }
     if (recorded >= 3)
-        say.all("recordedToday", {number(recorded)});
+        say.all("recordedToday", {soundNumber(recorded)});
 
     // The week's calls.
     qint64 week = todaySound.callMinutes();
     for (qsizetype i = std::max<qsizetype>(0, kept.size() - 6); i < kept.size(); ++i)
         week += kept[i].callMinutes();
     if (week >= 300)
-        say.all("callWeek", {number(week / 60)});
+        say.all("callWeek", {soundNumber(week / 60)});
 
     // A microphone held for five hours or more: a call left open, most likely.
     if (const auto& open = watch.call(); open && open->start.isValid()) {
-        const qint64 seconds = secondsBetween(open->start, now);
+        const qint64 seconds = wholeSecondsBetween(open->start, now);
         if (seconds >= 18000)
-            say.all("callLeftOpen", {number(seconds / 3600)});
+            say.all("callLeftOpen", {soundNumber(seconds / 3600)});
     }
     return say.take();
 }

@@ -15,7 +15,7 @@
 namespace {
 
 // Capped rather than wrapped: a hand-edited day file may hold counts near the 64-bit limit.
-qint64 sum(const HourSlots& perHour)
+qint64 daySum(const HourSlots& perHour)
 {
     return std::accumulate(perHour.begin(), perHour.end(), qint64(0), addCapped);
 }
@@ -78,7 +78,7 @@ Talk::Today Talk::Today::gather(const KeyHistory& history, const QDateTime& now,
 {
     Today today;
     const DayRecord day = history.store().today();
-    today.keys = sum(day.hours);
+    today.keys = daySum(day.hours);
 
     today.enters = counts(day.keys, {36, 76});
     today.escapes = counts(day.keys, {53});
@@ -122,9 +122,9 @@ Talk::Today Talk::Today::gather(const KeyHistory& history, const QDateTime& now,
 
     pace(day.usage, today);
 
-    today.rightClicks = sum(day.rightClicks);
-    today.clicks = addCapped(sum(day.leftClicks), today.rightClicks);
-    today.pointer = sum(day.pointerSeconds);
+    today.rightClicks = daySum(day.rightClicks);
+    today.clicks = addCapped(daySum(day.leftClicks), today.rightClicks);
+    today.pointer = daySum(day.pointerSeconds);
 
     const qint64 second = history.secondOfDay(now);
     const int hours = second < 3600 ? 0 : second >= 86400 ? 23 : int(second / 3600);

@@ -441,11 +441,11 @@ struct Cell {
     std::span<const char* const> en;
     std::span<const char* const> tr;
 };
-struct Table {
+struct TopicTable {
     Talk::Topic topic;
     std::array<Cell, Talk::toneCount> cells;
 };
-const Table tables[] = {
+const TopicTable topicTables[] = {
     {Talk::Topic::water, {{{water_fresh_en, water_fresh_tr}, {water_busy_en, water_busy_tr}, {water_tired_en, water_tired_tr}, {water_wrecked_en, water_wrecked_tr}, {water_party_en, water_party_tr}, {water_late_en, water_late_tr}}}},
     {Talk::Topic::kindness, {{{kindness_fresh_en, kindness_fresh_tr}, {kindness_busy_en, kindness_busy_tr}, {kindness_tired_en, kindness_tired_tr}, {kindness_wrecked_en, kindness_wrecked_tr}, {kindness_party_en, kindness_party_tr}, {kindness_late_en, kindness_late_tr}}}},
     {Talk::Topic::letGo, {{{letGo_fresh_en, letGo_fresh_tr}, {letGo_busy_en, letGo_busy_tr}, {letGo_tired_en, letGo_tired_tr}, {letGo_wrecked_en, letGo_wrecked_tr}, {letGo_party_en, letGo_party_tr}, {letGo_late_en, letGo_late_tr}}}},
@@ -500,7 +500,7 @@ Lines written(Words& words, std::span<const char* const> en, std::span<const cha
 
 TopicTables::TopicTables(Words& words)
 {
-    for (const Table& table : tables) {
+    for (const TopicTable& table : topicTables) {
         Cells cells;
         for (int tone = 0; tone < Talk::toneCount; ++tone)
             cells[size_t(tone)] = written(words, table.cells[size_t(tone)].en, table.cells[size_t(tone)].tr);
@@ -532,7 +532,7 @@ std::optional<QString> TopicTables::poolName(Talk::Topic topic, Talk::Tone tone)
 
 std::span<const char* const> TopicTables::keys(Talk::Topic topic, Talk::Tone tone, bool turkish)
 {
-    for (const Table& table : tables)
+    for (const TopicTable& table : topicTables)
         if (table.topic == topic) {
             const Cell& cell = table.cells[size_t(tone)];
             return turkish ? cell.tr : cell.en;

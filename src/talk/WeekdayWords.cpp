@@ -15,7 +15,7 @@ namespace {
 // The keys of one language's table, by weekday, in the order any, morning, afternoon, evening, night.
 using Keys = QMap<int, std::array<QStringList, 5>>;
 
-struct Table {
+struct WeekdayTable {
     Keys en;
     Keys tr;
     Lines::WorkdayOnly workdayOnly;
@@ -40,10 +40,10 @@ Keys keysOf(const QJsonObject& language)
     return keys;
 }
 
-const Table& table()
+const WeekdayTable& weekdayTable()
 {
-    static const Table read = [] {
-        Table made;
+    static const WeekdayTable read = [] {
+        WeekdayTable made;
         QFile file(QStringLiteral(":/talk/weekday-lines.json"));
         if (!file.open(QIODevice::ReadOnly))
             qWarning("Vantel: could not read the line table weekday-lines");
@@ -96,17 +96,17 @@ QList<Line> chosen(const QMap<int, WeekdayWords::Day<Line>>& days, int weekday, 
 
 QMap<int, WeekdayWords::Day<Phrase>> WeekdayWords::en()
 {
-    return build<Phrase>(table().en, [](const QString& key) { return Phrase::keyed(key); });
+    return build<Phrase>(weekdayTable().en, [](const QString& key) { return Phrase::keyed(key); });
 }
 
 QMap<int, WeekdayWords::Day<QString>> WeekdayWords::tr(Words& words)
 {
-    return build<QString>(table().tr, [&](const QString& key) { return deckLine(key, {}, words); });
+    return build<QString>(weekdayTable().tr, [&](const QString& key) { return deckLine(key, {}, words); });
 }
 
 const Lines::WorkdayOnly& WeekdayWords::workdayOnly()
 {
-    return table().workdayOnly;
+    return weekdayTable().workdayOnly;
 }
 
 QStringList WeekdayWords::lines(int weekday, int hour, bool turkish) const

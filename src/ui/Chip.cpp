@@ -11,12 +11,12 @@
 #include <cmath>
 
 namespace {
-constexpr qreal sidePadding = 8, topPadding = 3, gap = 4, iconSize = 9.5;
+constexpr qreal sidePadding = 8, topPadding = 3, chipGap = 4, chipIconSize = 9.5;
 }
 
 Chip::Chip(const Theme& theme, QString text, std::optional<QString> icon, Style style, QWidget* parent)
     : ThemedWidget(theme, parent), m_text(std::move(text)), m_icon(std::move(icon)), m_style(style),
-      m_font(Fonts::ui(11.5, QFont::Medium)), m_iconFont(Fonts::ui(iconSize, QFont::DemiBold))
+      m_font(Fonts::ui(11.5, QFont::Medium)), m_iconFont(Fonts::ui(chipIconSize, QFont::DemiBold))
 {
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
@@ -32,8 +32,8 @@ QSizeF Chip::contentSize() const
 {
     qreal width = TextFit::width(m_font, m_text);
     if (m_icon)
-        width += iconSize + gap;
-    return {width, std::max(TextFit::lineHeight(m_font), iconSize)};
+        width += chipIconSize + chipGap;
+    return {width, std::max(TextFit::lineHeight(m_font), chipIconSize)};
 }
 
 QSize Chip::sizeHint() const
@@ -80,13 +80,13 @@ void Chip::paintEvent(QPaintEvent*)
     if (m_icon) {
         const qreal ratio = devicePixelRatioF();
         if (m_iconImage.isNull() || m_iconTint != ink.rgba() || m_iconImage.devicePixelRatio() != ratio) {
-            m_iconImage = Icons::render(*m_icon, QSizeF(iconSize, iconSize), ink, ratio);
+            m_iconImage = Icons::render(*m_icon, QSizeF(chipIconSize, chipIconSize), ink, ratio);
             m_iconTint = ink.rgba();
         }
         // On the device pixel grid, so the symbol is not resampled.
-        const QPointF corner(inner.left(), inner.center().y() - iconSize / 2);
+        const QPointF corner(inner.left(), inner.center().y() - chipIconSize / 2);
         painter.drawImage(QPointF(std::round(corner.x() * ratio), std::round(corner.y() * ratio)) / ratio, m_iconImage);
-        inner.setLeft(inner.left() + iconSize + gap);
+        inner.setLeft(inner.left() + chipIconSize + chipGap);
     }
     painter.setPen(ink);
     TextFit::draw(painter, inner, m_text, m_font, Qt::AlignLeft, 0.8);

@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace {
-constexpr qreal gap = 3, radius = 1.5, emptyHeight = 3, shortest = 4;
+constexpr qreal barGap = 3, barRadius = 1.5, emptyHeight = 3, shortest = 4;
 }
 
 MiniBars::MiniBars(const Theme& theme, QList<int> values, ThemeColor color, qreal height, QWidget* parent)
@@ -36,11 +36,11 @@ QList<MiniBars::Column> MiniBars::columns(const QList<int>& values, qreal width,
     const int largest = *std::max_element(values.begin(), values.end());
     const int top = largest >= 2 ? largest : 1;
     const qsizetype count = values.size();
-    const qreal columnWidth = std::max<qreal>(0, (width - gap * qreal(count - 1)) / qreal(count));
+    const qreal columnWidth = std::max<qreal>(0, (width - barGap * qreal(count - 1)) / qreal(count));
     for (qsizetype i = 0; i < count; ++i) {
         const int v = values[i];
         const qreal h = v <= 0 ? emptyHeight : std::max(shortest, height * qreal(v) / qreal(top));
-        const qreal x = qreal(i) * (columnWidth + gap);
+        const qreal x = qreal(i) * (columnWidth + barGap);
         result.push_back({QRectF(x, height - h, columnWidth, h), v <= 0, i == count - 1 ? 1.0 : 0.5});
     }
     return result;
@@ -58,6 +58,6 @@ void MiniBars::paintEvent(QPaintEvent*)
         QColor fill = column.empty ? track : ink;
         if (!column.empty)
             fill.setAlphaF(float(ink.alphaF() * column.opacity));
-        painter.fillPath(ContinuousCorners::rect(column.rect.translated(0, offset), radius), fill);
+        painter.fillPath(ContinuousCorners::rect(column.rect.translated(0, offset), barRadius), fill);
     }
 }

@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace {
-constexpr qreal insetX = 16, insetY = 10, iconSize = 15, iconGap = 6;
+constexpr qreal insetX = 16, insetY = 10, iconSize = 15, toastIconGap = 6;
 }
 
 ModalToast::ModalToast(const Theme& theme, QWidget* parent)
@@ -41,7 +41,7 @@ void ModalToast::setOpacity(qreal opacity)
 QSizeF ModalToast::capsuleSize() const
 {
     const qreal line = std::max(TextFit::lineHeight(m_font), iconSize);
-    return {std::ceil(insetX + iconSize + iconGap + TextFit::width(m_font, m_text) + insetX), line + 2 * insetY};
+    return {std::ceil(insetX + iconSize + toastIconGap + TextFit::width(m_font, m_text) + insetX), line + 2 * insetY};
 }
 
 QMarginsF ModalToast::shadowMargins() const
@@ -82,7 +82,7 @@ void ModalToast::paintEvent(QPaintEvent*)
     const qreal middle = capsule.center().y();
     painter.drawImage(QPointF(capsule.left() + insetX, middle - iconSize / 2), m_icon);
     painter.setPen(tint);
-    const qreal textLeft = capsule.left() + insetX + iconSize + iconGap;
+    const qreal textLeft = capsule.left() + insetX + iconSize + toastIconGap;
     TextFit::draw(painter, QRectF(textLeft, capsule.top(), capsule.right() - insetX - textLeft, capsule.height()),
                   m_text, m_font);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 // A fixed-width column that holds one widget at one side.
-QWidget* column(QWidget* content, int width, Qt::Alignment alignment)
+QWidget* rankedColumn(QWidget* content, int width, Qt::Alignment alignment)
 {
     auto* frame = new QWidget;
     frame->setFixedWidth(width);
@@ -33,8 +33,8 @@ RankedRow::RankedRow(const Theme& theme, int rank, const QString& count, std::op
     auto* place = new TextLine(theme, QString::number(rank), Fonts::ui(11, QFont::Normal, Fonts::Design::monospaced),
                                &Palette::tertiary);
     place->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(column(place, rankWidth, Qt::AlignRight));
-    row->addWidget(column(label, labelWidth, Qt::AlignLeft));
+    row->addWidget(rankedColumn(place, rankWidth, Qt::AlignRight));
+    row->addWidget(rankedColumn(label, labelWidth, Qt::AlignLeft));
     if (middle) {
         middle->setSizePolicy(QSizePolicy::Expanding, middle->sizePolicy().verticalPolicy());
         row->addWidget(middle, 1, Qt::AlignVCenter);
@@ -44,12 +44,12 @@ RankedRow::RankedRow(const Theme& theme, int rank, const QString& count, std::op
     m_count = new TextLine(theme, count,
                            Fonts::ui(12.5, QFont::Medium, Fonts::Design::monospaced), &Palette::text);
     m_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(column(m_count, countWidth, Qt::AlignRight));
+    row->addWidget(rankedColumn(m_count, countWidth, Qt::AlignRight));
     if (share) {
         m_share = new TextLine(theme, *share, Fonts::ui(11, QFont::Normal, Fonts::Design::monospaced),
                                &Palette::tertiary);
         m_share->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        row->addWidget(column(m_share, shareWidth, Qt::AlignRight));
+        row->addWidget(rankedColumn(m_share, shareWidth, Qt::AlignRight));
     }
     setFixedHeight(rowHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -22,7 +22,7 @@ const QFont& figureFont()
     static const QFont font = Fonts::ui(15, QFont::Medium, Fonts::Design::monospaced);
     return font;
 }
-const QFont& detailFont()
+const QFont& cellDetailFont()
 {
     static const QFont font = Fonts::ui(12);
     return font;
@@ -51,7 +51,7 @@ qreal StatCell::besideWidth() const
 {
     qreal width = TextFit::width(figureFont(), m_value);
     if (m_detail)
-        width += besideGap + TextFit::width(detailFont(), *m_detail);
+        width += besideGap + TextFit::width(cellDetailFont(), *m_detail);
     return width;
 }
 
@@ -63,14 +63,14 @@ bool StatCell::detailBeside(qreal width) const
 qreal StatCell::tallestHeight()
 {
     return TextFit::lineHeight(captionFont()) + captionGap + TextFit::lineHeight(figureFont()) + underGap
-           + TextFit::lineHeight(detailFont());
+           + TextFit::lineHeight(cellDetailFont());
 }
 
 int StatCell::heightForWidth(int width) const
 {
     qreal height = TextFit::lineHeight(captionFont()) + captionGap + TextFit::lineHeight(figureFont());
     if (m_detail && !detailBeside(width))
-        height += underGap + TextFit::lineHeight(detailFont());
+        height += underGap + TextFit::lineHeight(cellDetailFont());
     return int(std::ceil(height));
 }
 
@@ -102,15 +102,15 @@ void StatCell::paintEvent(QPaintEvent*)
     if (!m_detail)
         return;
     painter.setPen(role(&Palette::tertiary));
-    const QFontMetricsF figure(figureFont()), detail(detailFont());
+    const QFontMetricsF figure(figureFont()), detail(cellDetailFont());
     if (detailBeside(w)) {
         // On the figure's baseline.
         const qreal baseline = top + (figureHeight - (figure.ascent() + figure.descent())) / 2 + figure.ascent();
-        painter.setFont(detailFont());
+        painter.setFont(cellDetailFont());
         painter.drawText(QPointF(figureWidth + besideGap, baseline), *m_detail);
     } else {
         const qreal detailTop = top + figureHeight + underGap;
-        TextFit::draw(painter, QRectF(0, detailTop, w, TextFit::lineHeight(detailFont())), *m_detail, detailFont());
+        TextFit::draw(painter, QRectF(0, detailTop, w, TextFit::lineHeight(cellDetailFont())), *m_detail, cellDetailFont());
     }
 }
 

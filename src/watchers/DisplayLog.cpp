@@ -13,7 +13,7 @@ namespace {
 
 using watchers::Display;
 
-QJsonObject toJson(const DisplayLog::Day& d)
+QJsonObject displayDayJson(const DisplayLog::Day& d)
 {
     QJsonArray spans, kinds;
     for (const auto& s : d.spans)
@@ -77,8 +77,8 @@ QByteArray DisplayLog::Saved::encode() const
 {
     QJsonArray kept;
     for (const Day& d : days)
-        kept.append(toJson(d));
-    return QJsonDocument(QJsonObject{{QStringLiteral("today"), toJson(today)}, {QStringLiteral("days"), kept}})
+        kept.append(displayDayJson(d));
+    return QJsonDocument(QJsonObject{{QStringLiteral("today"), displayDayJson(today)}, {QStringLiteral("days"), kept}})
         .toJson(QJsonDocument::Compact);
 }
 

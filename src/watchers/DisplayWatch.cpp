@@ -26,7 +26,7 @@ bool hasId(const std::vector<Display>& list, quint32 id)
 }
 
 // How much a new display is worth telling: televisions first, plain monitors last.
-int rank(const Display& d)
+int displayRank(const Display& d)
 {
     switch (d.kind) {
     case Display::Kind::tv:
@@ -46,7 +46,7 @@ int rank(const Display& d)
     return remarkable ? 2 : 1;
 }
 
-std::chrono::milliseconds ms(double seconds)
+std::chrono::milliseconds fromSeconds(double seconds)
 {
     return std::chrono::milliseconds(std::llround(std::max(0.0, seconds) * 1000));
 }
@@ -144,7 +144,7 @@ void DisplayWatch::changed()
     // Every change restarts a 0.6-second wait; a burst is read at most 2 seconds after it began.
     const double delay = std::min(std::max(0.0, 2.0 - double(m_pendingSince->msecsTo(now)) / 1000.0), 0.6);
     const quint64 item = m_pending = ++m_scheduled;
-    m_services.later(ms(delay), [this, item] {
+    m_services.later(fromSeconds(delay), [this, item] {
         if (m_pending != item)
             return;
         m_pending = 0;
@@ -175,7 +175,7 @@ void DisplayWatch::refresh(const QDateTime& now)
     const double wait = lostExternal ? 8.0 : 4.0;
     const double delay = std::max(wait, double(now.msecsTo(m_settleUntil)) / 1000.0 + 1.0);
     const quint64 item = m_deciding = ++m_scheduled;
-    m_services.later(ms(delay), [this, item] {
+    m_services.later(fromSeconds(delay), [this, item] {
         if (m_deciding == item)
             decide();
     });
@@ -229,7 +229,7 @@ void DisplayWatch::decide()
     if (!added.empty()) {
         const Display* chosen = &added.front();
         for (const Display& d : added)
-            if (rank(d) > rank(*chosen))
+            if (displayRank(d) > displayRank(*chosen))
                 chosen = &d;
         if (coolingDown(QStringLiteral("connected-") + chosen->identity(), 900, now))
             return;

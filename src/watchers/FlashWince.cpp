@@ -8,12 +8,12 @@
 
 namespace {
 
-double seconds(const QDateTime& from, const QDateTime& to)
+double winceSeconds(const QDateTime& from, const QDateTime& to)
 {
     return double(from.msecsTo(to)) / 1000.0;
 }
 
-double smooth(double x)
+double eased(double x)
 {
     return x * x * (3 - 2 * x);
 }
@@ -27,7 +27,7 @@ std::optional<FlashGuard::Wince::Step> FlashGuard::Wince::saw(double luma, const
     history.push_back({now, luma});
     // Keep back to the newest sample that is at least half a second old.
     for (size_t i = history.size(); i-- > 0;) {
-        if (seconds(history[i].at, now) >= 0.5) {
+        if (winceSeconds(history[i].at, now) >= 0.5) {
             history.erase(history.begin(), history.begin() + ptrdiff_t(i));
             break;
         }
@@ -71,7 +71,7 @@ std::optional<FlashGuard::Wince::Step> FlashGuard::Wince::saw(double luma, const
         return step(now, old.set);
     }
 
-    if (seconds(lastFlash, now) < 3.0)
+    if (winceSeconds(lastFlash, now) < 3.0)
         return std::nullopt;
     lastFlash = now;
     const auto b = screen();
@@ -95,23 +95,23 @@ std::optional<FlashGuard::Wince::Step> FlashGuard::Wince::saw(double luma, const
 std::optional<double> FlashGuard::Wince::levelAt(const Dip& d, const QDateTime& now)
 {
     if (d.home) {
-        const double u = seconds(d.home->at, now);
+        const double u = winceSeconds(d.home->at, now);
         if (u < 1)
-            return d.home->from + smooth(std::max(u, 0.0)) * (d.baseline - d.home->from);
+            return d.home->from + eased(std::max(u, 0.0)) * (d.baseline - d.home->from);
         return std::nullopt;
     }
-    const double t = seconds(d.began, now);
+    const double t = winceSeconds(d.began, now);
     if (t < 0.15)
         return d.top - std::min((t + 0.05) / 0.15, 1.0) * (d.top - d.low);
     if (t < 0.55)
         return d.low;
     if (t < 3.05)
-        return d.low + smooth((t - 0.55) / 2.5) * (d.rest - d.low);
+        return d.low + eased((t - 0.55) / 2.5) * (d.rest - d.low);
     if (t < 300)
         return d.rest;
     const double r = (t - 300) / 120;
     if (r < 1)
-        return d.rest + smooth(r) * (d.baseline - d.rest);
+        return d.rest + eased(r) * (d.baseline - d.rest);
     return std::nullopt;
 }
 
@@ -119,7 +119,7 @@ std::optional<FlashGuard::Wince::Step> FlashGuard::Wince::step(const QDateTime& 
 {
     if (!dip)
         return std::nullopt;
-    const double t = seconds(dip->began, now);
+    const double t = winceSeconds(dip->began, now);
     if (screen && t >= 0.55 && std::abs(*screen - dip->set) > 0.04) {
         dip.reset();  // the user took the brightness over
         return Step::drop();

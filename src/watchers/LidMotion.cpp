@@ -7,7 +7,7 @@
 
 namespace {
 
-double secondsBetween(const QDateTime& from, const QDateTime& to)
+double motionSeconds(const QDateTime& from, const QDateTime& to)
 {
     return double(from.msecsTo(to)) / 1000.0;
 }
@@ -55,14 +55,14 @@ std::optional<LidMotion::Moment> LidMotion::read(int degrees, const QDateTime& a
 {
     std::optional<int> previous;
     double gap = std::numeric_limits<double>::infinity();
-    if (angle && readAt && secondsBetween(*readAt, at) <= 5) {
+    if (angle && readAt && motionSeconds(*readAt, at) <= 5) {
         previous = angle;
-        gap = secondsBetween(*readAt, at);
+        gap = motionSeconds(*readAt, at);
     }
     angle = degrees;
     readAt = at;
-    swings.removeIf([&](const Swing& s) { return secondsBetween(s.at, at) > 60; });
-    turns.removeIf([&](const QDateTime& t) { return secondsBetween(t, at) > 60; });
+    swings.removeIf([&](const Swing& s) { return motionSeconds(s.at, at) > 60; });
+    turns.removeIf([&](const QDateTime& t) { return motionSeconds(t, at) > 60; });
 
     if (!previous) {
         if (auto moment = fiddled(at))
@@ -113,7 +113,7 @@ std::optional<LidMotion::Moment> LidMotion::fiddled(const QDateTime& now)
         return std::nullopt;
     Moment moment{.kind = Kind::fiddled};
     moment.swings = int(swings.size());
-    moment.seconds = std::max(1, int(std::lround(secondsBetween(swings.first().at, now))));
+    moment.seconds = std::max(1, int(std::lround(motionSeconds(swings.first().at, now))));
     swings.clear();
     turns.clear();
     fiddledAt = now;
@@ -151,7 +151,7 @@ std::optional<LidMotion::Moment> LidMotion::moved(std::optional<int> from, int t
     if (dip && to >= 60) {
         const Dip ended = *dip;
         dip.reset();
-        const double after = secondsBetween(ended.since, now);
+        const double after = motionSeconds(ended.since, now);
         if (ended.slept && after > 1800)
             return std::nullopt;  // a long sleep is no reopening
         return Moment{.kind = Kind::opened, .from = ended.angle, .to = to, .after = after, .slept = ended.slept};
@@ -177,9 +177,9 @@ std::optional<LidMotion::Moment> LidMotion::moved(std::optional<int> from, int t
         return Moment{.kind = Kind::reclined, .angle = to, .from = *from};
     int recentTurns = 0;
     for (const QDateTime& t : turns)
-        if (secondsBetween(t, now) < 30)
+        if (motionSeconds(t, now) < 30)
             ++recentTurns;
-    if (recentTurns > 1 || (fiddledAt.isValid() && secondsBetween(fiddledAt, now) < 20))
+    if (recentTurns > 1 || (fiddledAt.isValid() && motionSeconds(fiddledAt, now) < 20))
         return std::nullopt;
     const int d = to - *from;
     if (d > 24)

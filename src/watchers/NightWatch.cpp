@@ -34,7 +34,7 @@ qint64 ms(const QDateTime& from, const QDateTime& to)
     return from.msecsTo(to);
 }
 
-std::optional<double> number(const QJsonObject& object, const char* key, bool* ok)
+std::optional<double> numberAt(const QJsonObject& object, const char* key, bool* ok)
 {
     const QJsonValue value = object.value(QLatin1String(key));
     if (value.isUndefined())
@@ -83,9 +83,9 @@ std::optional<NightWatch::Saved> NightWatch::Saved::decode(const QByteArray& dat
         saved.nights.append(std::move(*night));
     }
     bool ok = true;
-    if (const auto at = number(object, "lastRead", &ok))
+    if (const auto at = numberAt(object, "lastRead", &ok))
         saved.lastRead = ReferenceDate::date(*at);
-    if (const auto at = number(object, "told", &ok))
+    if (const auto at = numberAt(object, "told", &ok))
         saved.told = ReferenceDate::date(*at);
     if (!ok)
         return std::nullopt;

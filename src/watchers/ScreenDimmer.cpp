@@ -21,7 +21,7 @@ namespace {
 constexpr double kOwnTolerance = 0.005;
 
 // JSON numbers as the shortest text that reads back the same.
-QByteArray number(double value)
+QByteArray decimal(double value)
 {
     return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
 }
@@ -32,7 +32,7 @@ QByteArray string(const QString& text)
     return array.mid(1, array.size() - 2);
 }
 
-int percent(double level)
+int wholePercent(double level)
 {
     return int(std::lround(level * 100.0));  // halves away from zero
 }
@@ -52,15 +52,15 @@ QByteArray ScreenDimmer::Saved::encode() const
     };
     if (own) {
         key("own");
-        out += number(*own);
+        out += decimal(*own);
     }
     if (set) {
         key("set");
-        out += number(*set);
+        out += decimal(*set);
     }
     if (pausedUntil) {
         key("pausedUntil");
-        out += number(ReferenceDate::seconds(*pausedUntil));
+        out += decimal(ReferenceDate::seconds(*pausedUntil));
     }
     if (night) {
         key("night");
@@ -70,11 +70,11 @@ QByteArray ScreenDimmer::Saved::encode() const
     out += QByteArray::number(raises);
     if (from) {
         key("from");
-        out += number(*from);
+        out += decimal(*from);
     }
     if (settled) {
         key("settled");
-        out += number(ReferenceDate::seconds(*settled));
+        out += decimal(ReferenceDate::seconds(*settled));
     }
     key("reported");
     out += reported ? "true" : "false";
@@ -291,7 +291,7 @@ std::optional<ScreenDimmer::Report> ScreenDimmer::update(const QDateTime& now, b
             && s.settled->msecsTo(now) >= 900'000 && comfortable < 0.6) {
             s.reported = true;
             persistIfChanged(before);
-            return Report{percent(*s.from), percent(*s.set)};
+            return Report{wholePercent(*s.from), wholePercent(*s.set)};
         }
         persistIfChanged(before);
         return std::nullopt;

@@ -26,7 +26,7 @@ QJsonObject callJson(const SoundWatch::Call& call)
     return o;
 }
 
-QJsonObject dayJson(const SoundWatch::Day& day)
+QJsonObject soundDayJson(const SoundWatch::Day& day)
 {
     QJsonArray calls;
     for (const auto& call : day.calls)
@@ -111,7 +111,7 @@ struct SoundReader : LogReader {
 
 QByteArray SoundWatch::Saved::encode() const
 {
-    return KeptDays::encode(today, days, dayJson);
+    return KeptDays::encode(today, days, soundDayJson);
 }
 
 std::optional<SoundWatch::Saved> SoundWatch::Saved::decode(const QByteArray& data, QString* why)

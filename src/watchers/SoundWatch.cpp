@@ -19,7 +19,7 @@
 
 namespace {
 
-using Kind = SoundOutput::Kind;
+using OutputKind = SoundOutput::Kind;
 using std::chrono::milliseconds;
 using platform::fourCC;
 
@@ -41,10 +41,10 @@ bool speakerWord(const QString& name)
                           "flip ", "charge ", "bose home"});
 }
 
-const std::array<std::pair<Kind, const char*>, 11> kindNames{{
-    {Kind::speakers, "speakers"}, {Kind::wired, "wired"}, {Kind::airpods, "airpods"}, {Kind::headphones, "headphones"},
-    {Kind::bluetooth, "bluetooth"}, {Kind::speaker, "speaker"}, {Kind::display, "display"}, {Kind::airplay, "airplay"},
-    {Kind::interface, "interface"}, {Kind::virtual_, "virtual"}, {Kind::other, "other"},
+const std::array<std::pair<OutputKind, const char*>, 11> kindNames{{
+    {OutputKind::speakers, "speakers"}, {OutputKind::wired, "wired"}, {OutputKind::airpods, "airpods"}, {OutputKind::headphones, "headphones"},
+    {OutputKind::bluetooth, "bluetooth"}, {OutputKind::speaker, "speaker"}, {OutputKind::display, "display"}, {OutputKind::airplay, "airplay"},
+    {OutputKind::interface, "interface"}, {OutputKind::virtual_, "virtual"}, {OutputKind::other, "other"},
 }};
 
 struct CallApp {
@@ -92,36 +92,36 @@ SoundOutput::Kind SoundOutput::kindOf(std::uint32_t transport, std::optional<std
     const QString lowered = name.toLower();
     switch (transport) {
     case fourCC("bltn"):
-        return (source == fourCC("hdpn") || headphoneWord(lowered)) ? Kind::wired : Kind::speakers;
+        return (source == fourCC("hdpn") || headphoneWord(lowered)) ? OutputKind::wired : OutputKind::speakers;
     case fourCC("blue"):
     case fourCC("blea"):
         if (lowered.contains(QLatin1String("airpods")))
-            return Kind::airpods;
+            return OutputKind::airpods;
         if (headphoneWord(lowered))
-            return Kind::headphones;
-        return speakerWord(lowered) ? Kind::speaker : Kind::bluetooth;
+            return OutputKind::headphones;
+        return speakerWord(lowered) ? OutputKind::speaker : OutputKind::bluetooth;
     case fourCC("hdmi"):
     case fourCC("dprt"):
-        return Kind::display;
+        return OutputKind::display;
     case fourCC("airp"):
-        return Kind::airplay;
+        return OutputKind::airplay;
     case fourCC("usb "):
     case fourCC("pci "):
     case fourCC("thun"):
     case fourCC("1394"):
         if (headphoneWord(lowered))
-            return Kind::headphones;
-        return hasWord(lowered, {"display", "monitor", "ekran"}) ? Kind::display : Kind::interface;
+            return OutputKind::headphones;
+        return hasWord(lowered, {"display", "monitor", "ekran"}) ? OutputKind::display : OutputKind::interface;
     case fourCC("virt"):
     case fourCC("grup"):
     case fourCC("fgrp"):
-        return Kind::virtual_;
+        return OutputKind::virtual_;
     default:
-        return Kind::other;
+        return OutputKind::other;
     }
 }
 
-QString SoundOutput::kindName(Kind kind)
+QString SoundOutput::kindName(OutputKind kind)
 {
     for (const auto& [k, name] : kindNames)
         if (k == kind)

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool isInteger(const QVariant& value)
+bool isWholeNumber(const QVariant& value)
 {
     const int type = value.typeId();
     return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt
@@ -131,7 +131,7 @@ UpdateState UpdateState::read(const QVariantMap& preferences, const QString& ins
 
     const QVariantMap firstOffers = mapOf(preferences, "FirstOfferDateDictionary", isDate);
     const QVariantMap tonight = mapOf(preferences, "FirstInstallTonightDateDictionary", isDate);
-    const QVariantMap counts = mapOf(preferences, "DoItLaterTonightAttemptsCount", isInteger);
+    const QVariantMap counts = mapOf(preferences, "DoItLaterTonightAttemptsCount", isWholeNumber);
     const QVariantMap installs = mapOf(preferences, "InstallDateDictionary", isDate);
     state.automatic = flag(preferences, "AutomaticallyInstallMacOSUpdates");
     state.downloads = flag(preferences, "AutomaticDownload");
@@ -222,7 +222,7 @@ UpdateState UpdateState::read(const QVariantMap& preferences, const QString& ins
     }
     if (!listed) {
         const QVariant gate = preferences.value(QLatin1String("LastRecommendedUpdatesAvailable"));
-        if (isInteger(gate) && gate.toLongLong() >= 1) {
+        if (isWholeNumber(gate) && gate.toLongLong() >= 1) {
             for (auto it = firstOffers.cbegin(); it != firstOffers.cend(); ++it) {
                 const auto key = split(it.key());
                 if (key && it.value().toDateTime().msecsTo(now) < 5'184'000'000LL)

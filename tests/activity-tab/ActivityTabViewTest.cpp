@@ -194,7 +194,13 @@ TEST_F(ActivityTabView, Pictures)
             save(picture(tab, size), name + QStringLiteral(".png"));
             const int n = int(tab.chart()->buckets().size());
             point(*tab.chart(), range == 1 ? 9 : range == 365 ? n - 3 : n / 3);
-            save(picture(tab, size), name + QStringLiteral("-hovered.png"));
+            const QImage hovered = picture(tab, size);
+            save(hovered, name + QStringLiteral("-hovered.png"));
+            // The pointed column's card stands over the chart.
+            const ChartOverlay& overlay = *tab.chart()->overlay();
+            const QRect card = overlay.cardGeometry();
+            const QPoint inside = overlay.mapTo(&tab, QPoint(card.left() + 4, card.center().y()));
+            EXPECT_TRUE(near(pixelAt(hovered, inside), theme.color(theme.palette().card))) << name.toStdString();
         }
 }
 

@@ -1,4 +1,5 @@
 #include "RecordsTestSupport.h"
+#include "support/Prerequisite.h"
 #include "support/SmallDisk.h"
 
 #include <QDirIterator>
@@ -366,8 +367,7 @@ TEST_F(KeyStoreFiles, KeyCodesAtTheEndsOfTheRangeSurviveASaveAndAStart)
 TEST_F(KeyStoreFiles, AFullDiskKeepsEveryFileAsItWasAndTheNextSaveCatchesUp)
 {
     testsupport::SmallDisk disk;
-    if (!disk.mounted())
-        GTEST_SKIP() << "no tmpfs can be mounted here; the file-size limit test covers the failing write";
+    VANTEL_WHERE_PRESENT(disk.mounted(), "no tmpfs can be mounted here; the file-size limit test covers the failing write");
     const QString days = disk.filePath(QStringLiteral("Vantel/days.json"));
     auto store = std::make_unique<KeyStore>(days, clock);
     store->record({press(clock.now(), 4), press(clock.now(), 5)}, clock.now());

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ranges>
+
 namespace {
 
 struct ChartViews : ThemeTestBase, ChartTexts {
@@ -113,8 +116,16 @@ TEST_F(ChartViews, DailyChartPictures)
                 chart.hoverAt(chart.plot().topLeft() + QPointF(chart.plot().width() * (count == 14 ? 0.55 : 0.98), 50));
                 chart.overlay()->settle();
             }
-            saveToGallery(picture(chart, QSize(640, 220)),
-                          QStringLiteral("daily-chart-%1-%2.png").arg(count).arg(dark ? "dark" : "light"));
+            const QImage image = picture(chart, QSize(640, 220));
+            saveToGallery(image, QStringLiteral("daily-chart-%1-%2.png").arg(count).arg(dark ? "dark" : "light"));
+            if (count != 30)
+                continue;
+            // Without a card over them, the bars stand in the order of the days' presses.
+            std::map<qint64, qreal> heights;
+            for (qsizetype i = 0; i < count; ++i)
+                heights[chart.points()[i].total()] =
+                    barHeight(image, DailyChartLook::bar(chart.plot(), i, count, 0, 1).left() + 1, chart.plot());
+            EXPECT_TRUE(std::ranges::is_sorted(heights | std::views::values)) << (dark ? "dark" : "light");
         }
 }
 
@@ -159,7 +170,12 @@ TEST_F(ChartViews, HeatmapPictures)
         Heatmap heatmap(theme, texts, sampleRhythm(), 2, 18, 3);
         const QSize size(640, heatmap.sizeHint().height());
         heatmap.resize(size);
-        saveToGallery(picture(heatmap, size), QStringLiteral("heatmap-%1.png").arg(dark ? "dark" : "light"));
+        const QImage image = picture(heatmap, size);
+        saveToGallery(image, QStringLiteral("heatmap-%1.png").arg(dark ? "dark" : "light"));
+        // The quiet Saturday is bare track where a Tuesday's working morning is shaded.
+        const auto cell = [&](int row) { return pixelAt(image, RhythmLook::cell(row, 10, heatmap.cellWidth(), 18, 3).center()); };
+        const QColor track = theme.color(theme.palette().track);
+        EXPECT_TRUE(near(cell(5), track) && !near(cell(1), track, 8)) << (dark ? "dark" : "light");
         heatmap.hoverAt(RhythmLook::cell(4, 15, heatmap.cellWidth(), 18, 3).center());
         heatmap.overlay()->settle();
         saveToGallery(picture(heatmap, size), QStringLiteral("heatmap-hovered-%1.png").arg(dark ? "dark" : "light"));

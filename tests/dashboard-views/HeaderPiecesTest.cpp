@@ -1,4 +1,5 @@
 #include "ViewsRig.h"
+#include "../ui/ThemeFixture.h"
 
 #include "dashboard/HeaderView.h"
 #include "friends/Friends.h"
@@ -10,6 +11,7 @@
 #include "dashboard/TypingCard.h"
 #include "platform/DefaultsKey.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 
@@ -119,6 +121,9 @@ TEST_F(ViewsTest, TheTypingCardOnADayWithoutTyping)
     TypingCard card(theme, parts->history, texts);
     card.setFixedWidth(TypingCard::width);
     save(snapshot(card, QSize(TypingCard::width, card.sizeHint().height())), QStringLiteral("dashboard-typing-card"));
+    // The note's last wrapped line is whole: the card is as tall as its words need.
+    const QLabel* last = card.findChildren<QLabel*>().last();
+    EXPECT_LE(last->mapTo(&card, QPoint(0, last->heightForWidth(last->width()))).y(), card.height());
 }
 
 } // namespace

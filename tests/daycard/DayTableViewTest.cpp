@@ -136,5 +136,9 @@ TEST_F(DayTableView, GalleryInLightAndDark)
         move(*view->rows(), {400, 47 * 2 + 10});
         const QImage image = grab(*view, theme);
         EXPECT_TRUE(image.save(gallery(dark ? QStringLiteral("day-table-dark") : QStringLiteral("day-table-light"))));
+        // Today, the best day too, carries the best chip in the highlight ink.
+        const QRectF today(view->rows()->mapTo(view.get(), QPointF(0, 0)),
+                           QSizeF(view->rows()->width(), DayRow::height));
+        EXPECT_TRUE(shows(image, today, theme.color(theme.palette().highlight)));
     }
 }

@@ -146,6 +146,8 @@ TEST_F(ShareCardTest, GalleryOfEmptyAndBusyDaysInEnglishAndTurkish)
             ShareCard::render(sources(), ShareCard::Mascot{MascotCharacter::razare, state, MascotAct::twirl});
         ASSERT_FALSE(busy.isNull());
         EXPECT_TRUE(busy.save(gallery(QStringLiteral("day-card-busy-%1").arg(QLatin1StringView(language)))));
+        // The busy day's card is longer: its top keys, apps and shortcuts come under the figures.
+        EXPECT_GT(busy.height(), empty.height()) << language;
     }
 }
 

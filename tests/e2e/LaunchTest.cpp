@@ -20,7 +20,7 @@ class LaunchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(xvfb.isRunning()) << "Xvfb did not start";
+        VANTEL_REQUIRE(xvfb.isRunning(), "Xvfb did not start");
         ASSERT_TRUE(screen.isOpen());
         ASSERT_FALSE(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) << "run under dbus-run-session";
     }

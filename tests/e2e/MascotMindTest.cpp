@@ -19,7 +19,7 @@ using namespace e2e;
 TEST(MascotMind, MemoryAndFeelingsOutliveARunEndedBySigterm)
 {
     testsupport::Xvfb xvfb;
-    ASSERT_TRUE(xvfb.isRunning()) << "Xvfb did not start";
+    VANTEL_REQUIRE(xvfb.isRunning(), "Xvfb did not start");
     Screen screen(xvfb.display());
     Home home(xvfb.display());
     const QString path = home.path(QStringLiteral("config/Vantel/defaults.json"));

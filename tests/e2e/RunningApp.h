@@ -1,4 +1,5 @@
 #pragma once
+#include "support/Prerequisite.h"
 #include "support/WaitUntil.h"
 #include "support/Xvfb.h"
 
@@ -61,7 +62,7 @@ protected:
     explicit OneApp(const QString& screenSize = QStringLiteral("1600x1000")) : xvfb(screenSize) {}
     void SetUp() override
     {
-        ASSERT_TRUE(xvfb.isRunning()) << "Xvfb did not start";
+        VANTEL_REQUIRE(xvfb.isRunning(), "Xvfb did not start");
         ASSERT_TRUE(screen.isOpen());
     }
     void TearDown() override

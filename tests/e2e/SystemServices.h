@@ -68,7 +68,7 @@ class DeviceWatchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(xvfb.isRunning()) << "Xvfb did not start";
+        VANTEL_REQUIRE(xvfb.isRunning(), "Xvfb did not start");
         ASSERT_TRUE(bus().isConnected()) << "run under dbus-run-session";
         ASSERT_TRUE(services.serve(QStringLiteral("org.freedesktop.UPower"), QStringLiteral("/org/freedesktop/UPower"),
                                    &upower));

@@ -56,6 +56,12 @@ struct Sheet {
         painter.end();
         return image;
     }
+    // Whether a cell's middle shows something other than the sheet: the figure standing there.
+    bool filled(int column, int row) const
+    {
+        const QPointF middle((column + 0.5) * cell, row * (cell + 16) + cell / 2);
+        return image.pixel((middle * image.devicePixelRatio()).toPoint()) != Palette::mint().background.resolve(shade).rgb();
+    }
 
     qreal cell;
     Shade shade;
@@ -99,6 +105,12 @@ TEST_F(FigureGallery, ThePortraits)
     save(sheet, "figure-portraits");
     // One portrait at full size, to judge its edges.
     save(pictures[0].first, "figure-portrait-razare");
+    // Each is its figure on a clear ground: solid in the middle (a gummy body lets a little light
+    // through), clear in the corner.
+    for (const auto& [picture, name] : pictures)
+        EXPECT_TRUE(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)) > 200
+                    && qAlpha(picture.pixel(0, 0)) == 0)
+            << name.toStdString();
 }
 
 // Every character in every mood, light and dark, and a few acts and costumes.
@@ -119,6 +131,11 @@ TEST_F(FigureGallery, EveryCharacterInEveryMood)
             }
         }
         save(sheet.done(), shade == Shade::light ? "figure-moods-light" : "figure-moods-dark");
+        // Every character stands in every cell, whatever its mood.
+        for (int r = 0; r < Mascot::characterCount; ++r)
+            for (int c = 0; c < 6; ++c)
+                EXPECT_TRUE(sheet.filled(c, r)) << Mascot::rawValue(Mascot::allCharacters()[size_t(r)]).toStdString()
+                                                << " " << moodName(moods[c]).toStdString();
     }
 }
 
@@ -163,5 +180,8 @@ TEST_F(FigureGallery, ActsCostumesAndSizes)
             small.put(i, 0, canvas, {});
         }
         save(small.done(), QStringLiteral("figure-size-%1").arg(size).toLatin1().constData());
+        // Down to the smallest size, every character still shows in its square.
+        for (int i = 0; i < Mascot::characterCount; ++i)
+            EXPECT_TRUE(small.filled(i, 0)) << size << " " << i;
     }
 }

@@ -4,6 +4,7 @@
 #include "SoundRig.h"
 
 #include "platform/linux/PulseAudioDevices.h"
+#include "support/Prerequisite.h"
 #include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -49,11 +50,7 @@ struct Client {
 TEST(RealPulse, VolumeMutePlayingAndARecorderAreReadAsTheyAre)
 {
     PulseServer server;
-    if (!server.isRunning()) {
-        if (testsupport::inCi())
-            FAIL() << "pulseaudio did not start (scripts/setup.sh installs it)";
-        GTEST_SKIP() << "no PulseAudio server can run here";
-    }
+    VANTEL_REQUIRE(server.isRunning(), "a PulseAudio server of its own (scripts/setup.sh installs pulseaudio)");
     ASSERT_TRUE(pactl(server, {QStringLiteral("load-module"), QStringLiteral("module-null-source"),
                                QStringLiteral("source_name=vantel_mic")}));
     ASSERT_TRUE(pactl(server, {QStringLiteral("set-default-source"), QStringLiteral("vantel_mic")}));

@@ -107,6 +107,10 @@ TEST_F(HeatmapView, Gallery)
             view.hoverAt(spot->rects.first().center() * view.unit());
             ASSERT_TRUE(testsupport::waitUntil([&] { return view.reveal() >= 1; }));
             QImage image = renderWidget(view, 2, view.size(), theme.color(theme.palette().background));
+            // The hovered key's card shows over the board.
+            const QWidget& card = *view.tooltip()->parentWidget();
+            EXPECT_TRUE(near(pixelAt(image, card.mapTo(&view, QPointF(4, card.height() / 2.0))),
+                             theme.color(theme.palette().card)));
             save(image, QStringLiteral("keys-heatmap-%1-%2.png")
                             .arg(iso ? QStringLiteral("iso") : QStringLiteral("ansi"),
                                  isDark ? QStringLiteral("dark") : QStringLiteral("light")));

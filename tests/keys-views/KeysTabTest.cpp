@@ -2,6 +2,7 @@
 #include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "dashboard/AppsSection.h"
+#include "dashboard/Heat.h"
 #include "dashboard/KeyboardHeatmap.h"
 #include "dashboard/KeyboardReplayBar.h"
 #include "dashboard/KeysTab.h"
@@ -245,8 +246,13 @@ TEST_F(KeysTabRig, Gallery)
         tab.show();
         for (int i = 0; i < 3; ++i)  // the side cards' rows are built once their height is known
             QCoreApplication::processEvents();
-        save(renderWidget(tab, 1, tab.size(), theme.color(theme.palette().background)),
-             QStringLiteral("keys-tab-%1.png").arg(shade));
+        const QImage image = renderWidget(tab, 1, tab.size(), theme.color(theme.palette().background));
+        save(image, QStringLiteral("keys-tab-%1.png").arg(shade));
+        // Space, the key pressed most, is the board's hottest.
+        const KeyboardHeatmap& map = *tab.heatmap();
+        const auto space = std::ranges::find(KeyboardLayout::ansi(), std::optional<int>(49), &KeySpot::code);
+        const QPointF onSpace = map.board().topLeft() + space->rects.first().center() * map.unit() + QPointF(40, 0);
+        EXPECT_TRUE(near(pixelAt(image, map.mapTo(&tab, onSpace)), Heat::fill(1, isDark).color)) << shade.toStdString();
         ShortcutGrid grid(theme, KeyHistory::shortcutCounts(history.points(1)), 20, 3, texts());
         grid.show();
         save(renderWidget(grid, 2, QSize(720, grid.sizeHint().height()), theme.color(theme.palette().card)),

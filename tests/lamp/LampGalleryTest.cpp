@@ -40,6 +40,14 @@ TEST(LampGallery, EveryHeadLitAndUnlitInBothSchemes)
     painter.end();
     const QString folder = testsupport::TestEnvironment::galleryFolder();
     EXPECT_TRUE(sheet.save(folder + QStringLiteral("/lamp-heads.png")));
+    // Every head, the plain post's too, sheds light where its unlit self shows none.
+    for (const int shadeRow : {0, 2})
+        for (int column = 0; column < 12; ++column) {
+            const auto cell = [&](int r) {
+                return sheet.copy(QRect(QPoint(column * cellSize.width(), r * cellSize.height()), cellSize));
+            };
+            EXPECT_NE(cell(shadeRow), cell(shadeRow + 1)) << "column " << column << (shadeRow ? " dark" : " light");
+        }
 
     // A hat is no lamp: the same picture as none.
     auto draw = [&](std::optional<Costume> style) {

@@ -72,15 +72,26 @@ void drawDressed(QPainter& painter, Costume costume, MascotCharacter character, 
             drawPart(painter, part);
 }
 
-// A sheet: one row per costume, one column per character, each cell the 100 × 100 box with a
-// margin, the costume's name on the left and the characters' names on top.
+// A sheet's grid: each cell the 100 × 100 box with a margin, the costume's name on the left and the
+// characters' names on top, on paper.
+struct SheetGrid {
+    static constexpr int cell = 124, label = 110, header = 24;
+    static QColor paper() { return {0xF7, 0xF5, 0xF0}; }
+    // Where a point of the box in `row` and `column` lies on the sheet.
+    static QPointF at(int row, int column, QPointF inBox)
+    {
+        return QPointF(label + column * cell + 12, header + row * cell + 20) + inBox;
+    }
+};
+
+// A sheet: one row per costume, one column per character.
 QImage sheet(const QList<Costume>& costumes, const QList<MascotCharacter>& characters, bool turnedAway, qreal ratio)
 {
-    constexpr int cell = 124, label = 110, header = 24;
+    constexpr int cell = SheetGrid::cell, label = SheetGrid::label, header = SheetGrid::header;
     const QSize size(label + cell * int(characters.size()), header + cell * int(costumes.size()));
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(QColor(0xF7, 0xF5, 0xF0));
+    image.fill(SheetGrid::paper());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::black);
@@ -92,7 +103,7 @@ QImage sheet(const QList<Costume>& costumes, const QList<MascotCharacter>& chara
                          costumes[r].rawValue());
         for (int c = 0; c < characters.size(); ++c) {
             painter.save();
-            painter.translate(label + c * cell + 12, header + r * cell + 20);
+            painter.translate(SheetGrid::at(r, c, {}));
             painter.setPen(QPen(QColor(0xDD, 0xDA, 0xD2), 0.5));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(QRectF(0, 0, 100, 100));  // the mascot box
@@ -134,6 +145,12 @@ TEST(CostumeSheet, EveryCostumeOnEveryCharacter)
         const QImage image = sheet(s.costumes, everyone, s.turnedAway, 1.5);
         const QString file = folder + QStringLiteral("/") + QLatin1String(s.name) + QStringLiteral(".png");
         EXPECT_TRUE(image.save(file)) << file.toStdString();
+        // The top hat stands on every head, seen from the front or from behind.
+        if (const int row = int(s.costumes.indexOf(Costume(Costume::topHat))); row >= 0)
+            for (int c = 0; c < everyone.size(); ++c) {
+                const QPointF crown = SheetGrid::at(row, c, {50, CostumeFit(everyone[c]).hatY - 3}) * 1.5;
+                EXPECT_NE(image.pixel(crown.toPoint()), SheetGrid::paper().rgb()) << s.name << " " << c;
+            }
     }
     const QList<MascotCharacter> ends{MascotCharacter::razare, MascotCharacter::indy, MascotCharacter::pinky,
                                       MascotCharacter::knox, MascotCharacter::tiny};

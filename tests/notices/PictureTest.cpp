@@ -126,6 +126,8 @@ TEST(NotificationPicture, GallerySheet)
     const QString folder = testsupport::TestEnvironment::galleryFolder();
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(sheet.save(folder + QStringLiteral("/notification-pictures.png")));
+    // The lower row is in the dark shade: its first picture lies on mint's dark soft accent.
+    EXPECT_EQ(sheet.pixel(QPoint(4, 2 * (cell + label) + 4)), Palette::mint().accentSoft.resolve(Shade::dark).rgb());
     // One picture alone, at its own pixels, as a server receives it.
     EXPECT_TRUE(Nudge::picture(MascotCharacter::pinky, pictureState(PictureMood::celebrating, 0, 30), Palette::mint(),
                                Shade::dark, {Costume::cape, Costume::clownNose, Costume::threeDGlasses, Costume::halo})

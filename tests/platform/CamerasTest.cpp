@@ -1,4 +1,5 @@
 #include "platform/linux/LinuxCameras.h"
+#include "support/Prerequisite.h"
 #include "support/WaitUntil.h"
 
 #include <QDir>
@@ -54,8 +55,7 @@ TEST(LinuxCameras, OpeningAndClosingANodeIsToldAndSeenFromTheHoldersLinks)
 TEST(LinuxCameras, ThisMachinesCameras)
 {
     const QList<LinuxCameras::Node> nodes = LinuxCameras::list();
-    if (nodes.isEmpty())
-        GTEST_SKIP() << "this machine lists no capture camera";
+    VANTEL_WHERE_PRESENT(!nodes.isEmpty(), "this machine lists no capture camera");
     LinuxCameras cameras;
     const auto listed = cameras.cameras();
     ASSERT_EQ(listed.size(), nodes.size());

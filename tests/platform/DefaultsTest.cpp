@@ -1,5 +1,6 @@
 #include "platform/Defaults.h"
 #include "platform/linux/FileDefaults.h"
+#include "support/Prerequisite.h"
 #include "support/SmallDisk.h"
 
 #include <QCoreApplication>
@@ -170,8 +171,7 @@ TEST(FileDefaults, AnIntegerOutOfRangeReadsAsAbsentAndIsNotWrittenBack)
 TEST(FileDefaults, AFullDiskKeepsTheSettingsFileAndSaysWhy)
 {
     testsupport::SmallDisk disk;
-    if (!disk.mounted())
-        GTEST_SKIP() << "no tmpfs can be mounted here; the file-size limit test covers the failing write";
+    VANTEL_WHERE_PRESENT(disk.mounted(), "no tmpfs can be mounted here; the file-size limit test covers the failing write");
     const QString path = disk.filePath(QStringLiteral("Vantel/defaults.json"));
     FileDefaults d(path);
     d.set(QStringLiteral("breakMinutes"), 50);

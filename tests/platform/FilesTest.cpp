@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "support/Prerequisite.h"
 #include "support/SmallDisk.h"
 
 #include <QDir>
@@ -101,8 +102,7 @@ TEST(Files, TightenTakesAccessFromOthersButFollowsNoLink)
 TEST(Files, OnAFullDiskTheOldFileSurvivesAndTheReasonIsTold)
 {
     testsupport::SmallDisk disk;
-    if (!disk.mounted())
-        GTEST_SKIP() << "no tmpfs can be mounted here; the file-size limit test covers the failing write";
+    VANTEL_WHERE_PRESENT(disk.mounted(), "no tmpfs can be mounted here; the file-size limit test covers the failing write");
     const QString path = disk.filePath(QStringLiteral("today.json"));
     const QByteArray old = "{\"2026-03-02\":{}}";
     for (const qsizetype size : sizes) {

@@ -4,6 +4,7 @@
 #include "platform/linux/SysfsPower.h"
 #include "support/BusRoundTrip.h"
 #include "support/BusServices.h"
+#include "support/Prerequisite.h"
 #include "support/WaitUntil.h"
 #include "watchers/PowerReader.h"
 
@@ -396,8 +397,7 @@ TEST(SysfsPower, DesignFromEnergyOverTheLowestVoltage)
 TEST(SysfsPower, ThisMachinesBattery)
 {
     const auto power = PowerReader::power(platform::native::SysfsPower::sources(QStringLiteral("/sys")));
-    if (!power)
-        GTEST_SKIP() << "this machine has no internal battery to read";
+    VANTEL_WHERE_PRESENT(power, "this machine has no internal battery to read");
     EXPECT_GE(power->percent, 0);
     EXPECT_LE(power->percent, 100);
     EXPECT_TRUE(PowerReader::battery(platform::native::SysfsPower::battery(QStringLiteral("/sys")), std::nullopt,

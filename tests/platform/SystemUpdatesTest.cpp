@@ -7,6 +7,7 @@
 #include "platform/fake/FakeClock.h"
 #include "support/BusServices.h"
 #include "support/ChildPid.h"
+#include "support/Prerequisite.h"
 #include "support/WaitUntil.h"
 #include "watchers/UpdateState.h"
 
@@ -206,8 +207,9 @@ TEST_F(SystemUpdatesTest, GoingAwayMidReadKillsAptConfigAndDropsTheReading)
 
 TEST_F(SystemUpdatesTest, ThisComputersOwnFilesAndApt)
 {
-    if (!QFile::exists(QStringLiteral("/etc/os-release")) && !QFile::exists(QStringLiteral("/usr/lib/os-release")))
-        GTEST_SKIP() << "no os-release here";
+    VANTEL_REQUIRE(QFile::exists(QStringLiteral("/etc/os-release"))
+                       || QFile::exists(QStringLiteral("/usr/lib/os-release")),
+                   "this system's os-release");
     LinuxSystemUpdates updates(clock, &defaults, QDBusConnection(QStringLiteral("none")));
     const auto reading = read(updates);
     EXPECT_FALSE(reading.running.isEmpty());

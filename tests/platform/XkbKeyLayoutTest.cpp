@@ -47,8 +47,7 @@ TEST(XkbKeyLayout, CharactersOfAUsLayout)
     NamedLayout session("us");
     XkbKeyLayout layout;
     const auto chars = layout.characters();
-    if (chars.isEmpty())
-        GTEST_SKIP() << "no XKB data on this system";
+    VANTEL_REQUIRE(!chars.isEmpty(), "XKB keyboard data (xkb-data)");
     EXPECT_FALSE(layout.isIso());
     EXPECT_EQ(chars.value(0), QStringLiteral("a"));
     EXPECT_EQ(chars.value(18), QStringLiteral("1"));
@@ -65,8 +64,7 @@ TEST(XkbKeyLayout, CharactersOfAnIsoLayoutWithDeadKeys)
     NamedLayout session("de");
     XkbKeyLayout layout;
     const auto chars = layout.characters();
-    if (chars.isEmpty())
-        GTEST_SKIP() << "no XKB data on this system";
+    VANTEL_REQUIRE(!chars.isEmpty(), "XKB keyboard data (xkb-data)");
     EXPECT_TRUE(layout.isIso());
     EXPECT_EQ(chars.value(6), QStringLiteral("y"));   // the Z position types y
     EXPECT_EQ(chars.value(16), QStringLiteral("z"));
@@ -94,8 +92,7 @@ TEST(XkbKeyLayout, FollowsTheXServersLayout)
         return QProcess::execute(QStringLiteral("setxkbmap"),
                                  {QStringLiteral("-display"), server.display(), name});
     };
-    if (setLayout(QStringLiteral("us")) != 0)
-        GTEST_SKIP() << "setxkbmap is missing";
+    VANTEL_REQUIRE(setLayout(QStringLiteral("us")) == 0, "setxkbmap (x11-xkb-utils, which Xvfb brings)");
     XkbKeyLayout layout;
     int changes = 0;
     QObject::connect(&layout, &platform::KeyLayout::changed, [&] { ++changes; });

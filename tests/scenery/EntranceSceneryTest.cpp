@@ -232,4 +232,10 @@ TEST(EntranceScenery, GalleryOfTheFourEntrancesAtKeyMoments)
     }
     painter.end();
     EXPECT_TRUE(sheet.save(testsupport::TestEnvironment::galleryFolder() + QStringLiteral("/entrance-scenery.png")));
+    // At the end of each coming the visitor has arrived: its middle stands over its foot.
+    for (int entrance = 0; entrance < int(Entrance::count); ++entrance) {
+        const int foot = 2 * entrance * cell.height() + cell.height() - 14;
+        EXPECT_NE(sheet.pixel((columns - 1) * cell.width() + cell.width() / 2, foot - int(m / 2)), qRgb(58, 62, 74))
+            << entrance;
+    }
 }

@@ -11,6 +11,7 @@
 #include "sound/Pcm.h"
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
+#include "support/Prerequisite.h"
 
 #include "Peak.h"
 
@@ -58,8 +59,8 @@ protected:
     }
     void SetUp() override
     {
-        ASSERT_TRUE(server.isRunning()) << "pulseaudio did not start (scripts/setup.sh installs it)";
-        ASSERT_TRUE(s_recording) << "parec did not record";
+        VANTEL_REQUIRE(server.isRunning(), "a PulseAudio server of its own (scripts/setup.sh installs pulseaudio)");
+        VANTEL_REQUIRE(s_recording, "parec recording that server (pulseaudio-utils)");
         // Each test starts on a quiet server: no stream, and 0.1 s of silence recorded.
         ASSERT_TRUE(eventually([&] { return server.streams() == 0; }));
         server.clearRecording();

@@ -135,6 +135,9 @@ TEST_F(FavouriteCellRig, Pictures)
         image.fill(theme.color(theme.palette().background));
         window.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         save(image, dark ? "favourite-app-dark.png" : "favourite-app-light.png");
+        // The top five stand on a card of their own above the cell.
+        const QRect top = cell->layer()->cardFrame().translated(cell->mapTo(&window, QPoint()));
+        EXPECT_TRUE(near(pixelAt(image, QPointF(top.left() + 4, top.center().y())), theme.color(theme.palette().card)));
         delete window.layout();
         delete cell;
         delete card;

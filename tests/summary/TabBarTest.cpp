@@ -86,5 +86,9 @@ TEST_F(TabBarRig, Pictures)
         QImage image = renderWidget(*tabs, 2, QSize(700, tabs->sizeHint().height()),
                                     theme.color(theme.palette().background));
         save(image, dark ? "tab-bar-dark.png" : "tab-bar-light.png");
+        // The chosen tab is underlined in the accent.
+        const QWidget* chosen = tabs->label(DashboardTab::time);
+        const QPointF under = chosen->mapTo(tabs.get(), QPointF(chosen->width() / 2.0, chosen->height() - 1));
+        EXPECT_TRUE(near(pixelAt(image, under), theme.color(theme.palette().accent)));
     }
 }

@@ -9,10 +9,14 @@
 #include "games/HideAndSeek.h"
 #include "platform/fake/FakeClock.h"
 #include "ui/Buttons.h"
+#include "ui/ChartLooks.h"
 #include "ui/ChipPicker.h"
 #include "ui/ModalPresenter.h"
 
 #include <QScrollArea>
+
+#include <map>
+#include <ranges>
 
 #include <gtest/gtest.h>
 
@@ -157,5 +161,14 @@ TEST_F(TimeTabRig, Pictures)
         const QImage image = renderWidget(tab, 2, QSize(1124, 640), theme.color(theme.palette().background));
         save(image, dark ? "time-tab-dark.png" : "time-tab-light.png");
         EXPECT_EQ(tab.points().size(), 90);
+        // The chart's bars stand in the order of the days' presses.
+        const auto& chart = dynamic_cast<const DailyChart&>(*tab.chart());
+        const QRectF plot = chart.plot().translated(chart.mapTo(&tab, QPointF()));
+        const qsizetype count = chart.points().size();
+        std::map<qint64, qreal> heights;
+        for (qsizetype i = 0; i < count; ++i)
+            if (const qint64 total = chart.points()[i].total())
+                heights[total] = barHeight(image, DailyChartLook::bar(plot, i, count, 0, 1).left() + 1, plot);
+        EXPECT_TRUE(std::ranges::is_sorted(heights | std::views::values));
     }
 }

@@ -13,3 +13,11 @@
             GTEST_SKIP() << what;                                         \
         }                                                                 \
     } while (false)
+
+// For what no setup script can give a machine (a camera, a battery, /dev/uinput, the right to mount):
+// the test runs where the machine has it and skips everywhere else, CI included.
+#define VANTEL_WHERE_PRESENT(condition, what)                             \
+    do {                                                                  \
+        if (!(condition))                                                 \
+            GTEST_SKIP() << what;                                         \
+    } while (false)

@@ -53,12 +53,17 @@ TEST(Gallery, CoinsCloseUp)
     image.fill(QColor(0xF0, 0xF7, 0xF4));
     QPainter painter(&image);
     qreal x = 10;
+    QPointF face;  // the middle of the largest gold coin's face, between its eyes
     for (const qreal size : {14.0, 16.0, 20.0, 32.0, 64.0}) {
         Coin::draw(painter, QRectF(x, 10, size, size), Coin::Metal::gold);
         Coin::draw(painter, QRectF(x, 80, size, size), Coin::Metal::silver);
+        face = QPointF(x + size / 2, 10 + size * 0.48);
         x += size + 14;
     }
     painter.end();
     EXPECT_TRUE(image.save(folder + QStringLiteral("/gallery-coins.png")));
+    // The metals tell apart: the gold face is warm where the silver one below it is grey.
+    const auto warmth = [](const QColor& c) { return c.red() - c.blue(); };
+    EXPECT_GT(warmth(pixelAt(image, face)) - warmth(pixelAt(image, face + QPointF(0, 70))), 100);
 }
 

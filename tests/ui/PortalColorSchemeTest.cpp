@@ -1,5 +1,6 @@
 #include "platform/linux/PortalColorScheme.h"
 #include "support/BusRoundTrip.h"
+#include "support/Prerequisite.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -70,8 +71,8 @@ struct PrivateBus : ::testing::Test {
     void SetUp() override
     {
         daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
-        if (!daemon.waitForStarted(5000) || !daemon.waitForReadyRead(5000))
-            GTEST_SKIP() << "no dbus-daemon here";
+        VANTEL_REQUIRE(daemon.waitForStarted(5000) && daemon.waitForReadyRead(5000),
+                       "dbus-daemon for a private session bus");
         address = QString::fromLatin1(daemon.readLine()).trimmed();
     }
     void TearDown() override

@@ -66,6 +66,29 @@ inline bool near(const QColor& a, const QColor& b, int tolerance = 3)
            && std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
 }
 
+// How tall a chart's bar stands in a picture of it: from the plot's bottom up to the highest pixel of
+// the bar's own colour (as it shows near its foot) in the column at `x`. Logical pixels.
+inline qreal barHeight(const QImage& image, qreal x, const QRectF& plot)
+{
+    const QColor bar = pixelAt(image, {x, plot.bottom() - 2});
+    for (qreal y = plot.top(); y < plot.bottom(); y += 1 / image.devicePixelRatio())
+        if (near(pixelAt(image, {x, y}), bar, 6))
+            return plot.bottom() - y;
+    return 0;
+}
+
+// Whether a colour shows anywhere in a logical area of the image: text or a small mark in its ink.
+inline bool shows(const QImage& image, const QRectF& area, const QColor& color, int tolerance = 3)
+{
+    const qreal r = image.devicePixelRatio();
+    const QRect pixels = QRectF(area.topLeft() * r, area.size() * r).toAlignedRect() & image.rect();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (near(image.pixelColor(x, y), color, tolerance))
+                return true;
+    return false;
+}
+
 // Widgets drawn in light and dark at device pixel ratios 1 and 2.
 struct RenderTest : ::testing::TestWithParam<std::tuple<Shade, qreal>> {
     ThemeWorld world;

@@ -22,7 +22,7 @@ std::optional<QByteArray> readFile(const QString& path)
     return file.readAll();
 }
 
-std::optional<double> readNumber(const QString& path)
+std::optional<double> readDecimal(const QString& path)
 {
     const auto text = readFile(path);
     if (!text)
@@ -38,7 +38,7 @@ public:
     IioHinge(QString raw, double scale) : m_raw(std::move(raw)), m_scale(scale) {}
     std::optional<int> read() override
     {
-        const auto raw = readNumber(m_raw);
+        const auto raw = readDecimal(m_raw);
         if (!raw)
             return std::nullopt;
         const long degrees = std::lround(*raw * m_scale);
@@ -96,8 +96,8 @@ std::unique_ptr<LidSensor> HingeSensors::openIio()
             const QString raw = dir + QLatin1Char('/') + channel + QStringLiteral("_raw");
             if (!QFile::exists(raw))
                 continue;
-            const double scale = readNumber(dir + QLatin1Char('/') + channel + QStringLiteral("_scale"))
-                                     .value_or(readNumber(dir + QStringLiteral("/in_angl_scale")).value_or(1.0));
+            const double scale = readDecimal(dir + QLatin1Char('/') + channel + QStringLiteral("_scale"))
+                                     .value_or(readDecimal(dir + QStringLiteral("/in_angl_scale")).value_or(1.0));
             auto sensor = std::make_unique<IioHinge>(raw, scale);
             if (sensor->read())
                 return sensor;

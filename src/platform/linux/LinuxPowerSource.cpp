@@ -21,7 +21,7 @@ namespace {
 const QString kUPower = QStringLiteral("org.freedesktop.UPower");
 const QString kUPowerPath = QStringLiteral("/org/freedesktop/UPower");
 const QString kDevice = QStringLiteral("org.freedesktop.UPower.Device");
-const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 
 struct Profiles {
     const char* service;
@@ -118,7 +118,7 @@ void LinuxPowerSource::enumerate()
         m_devices = kept;
         for (const QDBusObjectPath& path : paths) {
             if (!m_watched.contains(path.path())) {
-                m_bus.connect(m_upower, path.path(), kProperties, QStringLiteral("PropertiesChanged"), this,
+                m_bus.connect(m_upower, path.path(), propertiesInterface, QStringLiteral("PropertiesChanged"), this,
                               SLOT(onDevicePropertiesChanged(QString, QVariantMap, QStringList, QDBusMessage)));
                 m_watched.insert(path.path());
             }
@@ -132,7 +132,7 @@ void LinuxPowerSource::enumerate()
 
 void LinuxPowerSource::readDevice(const QString& path)
 {
-    auto message = QDBusMessage::createMethodCall(m_upower, path, kProperties, QStringLiteral("GetAll"));
+    auto message = QDBusMessage::createMethodCall(m_upower, path, propertiesInterface, QStringLiteral("GetAll"));
     message << kDevice;
     ask(m_bus, message, this, [this, path, askedAt = m_deviceTold[path].now()](const QDBusMessage& reply) {
         if (!answered(reply) || !m_devices.contains(path))
@@ -235,9 +235,9 @@ void LinuxPowerSource::findProfiles(int which)
         m_profiles = owner;
         m_profilesInterface = QString::fromLatin1(profiles.service);
         const QString path = QString::fromLatin1(profiles.path);
-        m_bus.connect(m_profiles, path, kProperties, QStringLiteral("PropertiesChanged"), this,
+        m_bus.connect(m_profiles, path, propertiesInterface, QStringLiteral("PropertiesChanged"), this,
                       SLOT(onProfilesChanged(QString, QVariantMap, QStringList)));
-        auto message = QDBusMessage::createMethodCall(m_profiles, path, kProperties, QStringLiteral("GetAll"));
+        auto message = QDBusMessage::createMethodCall(m_profiles, path, propertiesInterface, QStringLiteral("GetAll"));
         message << m_profilesInterface;
         ask(m_bus, message, this, [this, askedAt = m_profilesTold.now()](const QDBusMessage& reply) {
             if (answered(reply)) {

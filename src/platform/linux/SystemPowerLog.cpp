@@ -42,7 +42,7 @@ QDateTime unixDate(double seconds)
     return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000.0)), QTimeZone::utc());
 }
 
-QByteArray readSmall(const QString& path)
+QByteArray readSmallFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -145,7 +145,7 @@ bool SystemPowerLog::journalOpen() const
 
 std::optional<QDateTime> SystemPowerLog::bootTime(const QString& procStat)
 {
-    const QByteArray text = readSmall(procStat);
+    const QByteArray text = readSmallFile(procStat);
     for (const QByteArray& line : text.split('\n')) {
         if (!line.startsWith("btime "))
             continue;
@@ -191,13 +191,13 @@ QList<Holder> SystemPowerLog::holders(const QVariant& inhibitors) const
         else
             continue;
         const QString process = m_paths.proc + QLatin1Char('/') + QString::number(pid);
-        QString name = QString::fromUtf8(readSmall(process + QStringLiteral("/comm"))).trimmed();
+        QString name = QString::fromUtf8(readSmallFile(process + QStringLiteral("/comm"))).trimmed();
         if (name.isEmpty())
             name = who;  // a process we may not look at still names itself to logind
         qint64 hours = 0;
         // The process's start, in clock ticks after boot, is the 22nd field; the name before it may
         // hold spaces and parentheses, so fields are counted after its closing one.
-        const QByteArray stat = readSmall(process + QStringLiteral("/stat"));
+        const QByteArray stat = readSmallFile(process + QStringLiteral("/stat"));
         const qsizetype close = stat.lastIndexOf(')');
         if (boot && ticks > 0 && close >= 0) {
             const QList<QByteArray> fields = stat.mid(close + 1).simplified().split(' ');
