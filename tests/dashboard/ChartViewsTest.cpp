@@ -1,4 +1,4 @@
-#include "ChartRig.h"
+#include "ui/ChartRig.h"
 #include "dashboard/DailyChart.h"
 #include "dashboard/Heatmap.h"
 #include "ui/ChartLooks.h"

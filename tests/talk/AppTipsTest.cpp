@@ -1,4 +1,4 @@
-#include "apps/TipsRig.h"
+#include "TipsRig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The sound watcher on a real PulseAudio server of the test's own, with a null sink and a null
 // source; the watcher's own timing runs on the fake clock.
 #include "../sound/PulseServer.h"
-#include "SoundRig.h"
+#include "watchers/SoundRig.h"
 
 #include "platform/linux/PulseAudioDevices.h"
 #include "support/Prerequisite.h"
