@@ -20,7 +20,15 @@ TEST_F(ActiveStatsView, Gallery)
         ActiveStats row(theme, tiles, Language::english);
         row.show();
         const QImage image = renderWidget(row, 2, QSize(1100, row.sizeHint().height()), theme.color(theme.palette().background));
-        EXPECT_FALSE(image.isNull());
         save(image, QStringLiteral("keys-active-tiles-%1.png").arg(isDark ? QStringLiteral("dark") : QStringLiteral("light")));
+        // Only the first tile's value, the one marked, is in the highlight ink. (A tile has no meta
+        // object of its own, so the row's children are sorted out by their type.)
+        QList<const StatTile*> shown;
+        for (const QObject* child : row.children())
+            if (const auto* tile = dynamic_cast<const StatTile*>(child))
+                shown << tile;
+        ASSERT_EQ(shown.size(), tiles.size());
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shows(image, shown[i]->geometry(), theme.color(theme.palette().highlight)), i == 0) << i;
     }
 }

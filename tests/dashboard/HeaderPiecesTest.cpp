@@ -59,7 +59,12 @@ TEST_F(ViewsTest, MeterStatesOnOneSheet)
         TirednessMeter meter(theme, ViewSources::tiredness(*parts), 50, texts);
         meter.show(MeterLook::of(state.fatigue, state.resting, state.freshness, 50));
         EXPECT_EQ(meter.look().percent, qint64(std::round(state.fatigue * 100)));
-        painter.drawImage(8, y, snapshot(meter));
+        const QImage image = snapshot(meter);
+        // Any tiredness at all shows a sliver of level at the bar's start; none leaves the bare track.
+        const QRectF bar = meter.layout().bar;
+        const QColor start = pixelAt(image, QPointF(bar.left() + 1, bar.center().y()));
+        EXPECT_EQ(near(start, theme.color(theme.palette().track), 8), state.fatigue == 0) << state.fatigue;
+        painter.drawImage(8, y, image);
         y += 44;
     }
     painter.end();
