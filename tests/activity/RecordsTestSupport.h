@@ -1,4 +1,5 @@
 #pragma once
+#include "activity/DayFiles.h"
 #include "activity/KeyHistory.h"
 #include "activity/KeyMonitor.h"
 #include "activity/KeyStore.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -74,6 +76,15 @@ inline void writeFile(const QString& path, const QByteArray& data)
     file.write(data);
 }
 
+// Day records written to a days file (days.json) as a launch finds them.
+inline void writeDays(const QString& path, const std::map<QString, DayRecord>& days)
+{
+    DayMap shared;
+    for (const auto& [key, record] : days)
+        shared[key] = std::make_shared<DayRecord>(record);
+    writeFile(path, DayFiles::encode(shared));
+}
+
 // A store over a private folder and a clock the test owns (09:00 UTC on Monday 2 March 2026), and
 // the history that reads it.
 class StoreTest : public ::testing::Test {
@@ -125,10 +136,7 @@ protected:
     }
     void writeDays(const std::map<QString, DayRecord>& days, const QString& name = QStringLiteral("days.json"))
     {
-        DayMap shared;
-        for (const auto& [key, record] : days)
-            shared[key] = std::make_shared<DayRecord>(record);
-        writeFile(path(name), DayFiles::encode(shared));
+        records::writeDays(path(name), days);
     }
 
     platform::fake::FakeClock clock;

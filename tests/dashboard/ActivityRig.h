@@ -1,6 +1,6 @@
 #pragma once
 #include "../ui/ThemeFixture.h"
-#include "activity/DayFiles.h"
+#include "activity/RecordsTestSupport.h"
 #include "activity/DayKey.h"
 #include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
@@ -13,7 +13,6 @@
 #include "ui/InterfaceText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <map>
@@ -41,13 +40,7 @@ struct ActivityRig : ThemeTestBase {
     // The store over these records, as the next launch reads them.
     void keep(const std::map<QString, DayRecord>& days)
     {
-        DayMap shared;
-        for (const auto& [key, record] : days)
-            shared[key] = std::make_shared<DayRecord>(record);
-        QFile file(QDir(dir.path()).filePath(QStringLiteral("days.json")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(DayFiles::encode(shared));
-        file.close();
+        records::writeDays(QDir(dir.path()).filePath(QStringLiteral("days.json")), days);
         history.reset();
         store.reset();
         store = open();

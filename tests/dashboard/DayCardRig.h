@@ -4,6 +4,7 @@
 #include "ui/ThemeFixture.h"
 
 #include "activity/KeyHistory.h"
+#include "activity/RecordsTestSupport.h"
 #include "activity/KeyNames.h"
 #include "activity/KeyStore.h"
 #include "dashboard/ShareCard.h"
@@ -94,13 +95,7 @@ struct DayCardRig : ::testing::Test {
     // The store over these records (days.json), as the next launch reads it.
     void keep(const std::map<QString, DayRecord>& days)
     {
-        DayMap shared;
-        for (const auto& [key, record] : days)
-            shared[key] = std::make_shared<DayRecord>(record);
-        QFile file(QDir(dir.path()).filePath(QStringLiteral("days.json")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(DayFiles::encode(shared));
-        file.close();
+        records::writeDays(QDir(dir.path()).filePath(QStringLiteral("days.json")), days);
         open();
     }
     void open()
