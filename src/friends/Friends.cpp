@@ -2,6 +2,7 @@
 
 #include "Version.h"
 
+#include "friends/ServerAttempt.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/Keychain.h"
@@ -14,28 +15,52 @@
 #include <QUrl>
 
 namespace {
-constexpr int timeoutMs = 15000;
 
-// A refusal is a JSON object naming an error; anything else that is not a success is offline.
-Friends::Problem refusalOr(const QByteArray& body)
+// The two hosts, primary first, from the settings as they are now. A base is "https://host" with
+// an optional port and nothing else; an unset fallback, or one equal to the primary, is none.
+QStringList hostsIn(const platform::Defaults& defaults)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    const QJsonValue error = document.object().value(QLatin1StringView("error"));
-    if (!document.isObject() || !error.isString() || error.toString().isEmpty())
-        return Friends::Problem::offline();
-    Friends::Problem problem{error.toString(), std::nullopt, error.toString()};
-    const QJsonValue suggestion = document.object().value(QLatin1StringView("suggestion"));
-    if (suggestion.isString())
-        problem.suggestion = suggestion.toString();
-    return problem;
+    QStringList hosts{defaults.get(platform::keys::primaryHost).trimmed()};
+    const QString fallback = defaults.get(platform::keys::fallbackHost).trimmed();
+    if (!fallback.isEmpty() && fallback != hosts.first())
+        hosts.append(fallback);
+    return hosts;
 }
+
+// A base's URL for a path: empty when the text does not make one. Anything but a bare scheme,
+// host and port is a setting gone wrong, not a server.
+QUrl urlFor(const QString& base, const QString& path)
+{
+    const QUrl root(base, QUrl::StrictMode);
+    if (!root.isValid() || root.host().isEmpty() || !root.path().isEmpty() || root.hasQuery() || root.hasFragment()
+        || !root.userInfo().isEmpty())
+        return {};
+    const QUrl url(base + path, QUrl::StrictMode);
+    return url.isValid() ? url : QUrl();
+}
+
 } // namespace
 
-Friends::Friends(platform::Keychain& keychain, const platform::Defaults& defaults, QObject* parent)
-    : QObject(parent), m_keychain(keychain), m_defaults(defaults), m_network(new QNetworkAccessManager(this))
+// One call on its way: what it sends, and what it reports to.
+struct Friends::Call {
+    QByteArray method;
+    QString path;
+    QByteArray body;
+    QByteArray token;  // empty for the unsigned calls
+    int generation = 0;
+    QStringList hosts;
+    std::function<void(Answer)> done;
+};
+
+Friends::Friends(Services services, QObject* parent)
+    : QObject(parent), s(services), m_token(services.keychain), m_network(new QNetworkAccessManager(this))
 {
+    // Redirects are judged, never followed: the token must not go to an address the settings don't
+    // name. Nothing is kept between requests.
+    m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_network->setCookieJar(nullptr);
-    m_network->setTransferTimeout(timeoutMs);
+    m_network->setCache(nullptr);
+    m_movedAt = s.defaults.find(platform::keys::profileMovedAt);
 }
 
 Friends::~Friends() = default;
@@ -56,69 +81,166 @@ void Friends::setMe(std::optional<Profile> me)
 void Friends::answer(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
                      bool isSigned, std::function<void(Answer)> done)
 {
-    const auto fail = [this, done](Problem problem) {
-        QTimer::singleShot(0, this, [done, problem] { done(problem); });
-    };
-    const QString base = m_defaults.get(platform::keys::primaryHost).trimmed();
-    const QUrl url(base + path, QUrl::StrictMode);
-    if (base.isEmpty() || !url.isValid() || url.scheme() != QLatin1StringView("https") || url.host().isEmpty()
-        || !path.startsWith(QLatin1StringView("/v1/")))
-        return fail(Problem::offline());
-    const QByteArray bytes = body ? QJsonDocument(*body).toJson(QJsonDocument::Compact) : QByteArray();
+    auto call = std::make_shared<Call>();
+    call->method = method.toUtf8();
+    call->path = path;
+    call->body = body ? QJsonDocument(*body).toJson(QJsonDocument::Compact) : QByteArray();
+    call->generation = m_generation;
+    call->hosts = hostsIn(s.defaults);
+    call->done = std::move(done);
+    // Without a primary host there is no server to ask; a malformed path is never sent.
+    if (call->hosts.first().isEmpty() || !path.startsWith(QLatin1StringView("/v1/"))) {
+        QTimer::singleShot(0, this, [this, call] { fail(call, Failure::offline()); });
+        return;
+    }
+    const int first = call->method == "GET" && m_current < call->hosts.size() ? m_current : 0;
     if (!isSigned)
-        return send(method, url, bytes, {}, std::move(done));
-    m_keychain.read(QStringLiteral("com.tesk.Vantel.friends"), QStringLiteral("token"),
-                    [this, method, url, bytes, done = std::move(done)](platform::Keychain::Read read) {
-                        switch (read.status) {
-                        case platform::Keychain::Status::found:
-                            if (!read.secret.isEmpty())
-                                return send(method, url, bytes, read.secret, done);
-                            return done(Problem::signedOut());
-                        case platform::Keychain::Status::notFound: return done(Problem::signedOut());
-                        case platform::Keychain::Status::unavailable: return done(Problem::offline());
-                        }
-                    });
+        return QTimer::singleShot(0, this, [this, call, first] { fetch(call, first); });
+    m_token.read([this, call, first](BearerToken::Read read) {
+        switch (read.status) {
+        case BearerToken::Status::found: call->token = read.token; return fetch(call, first);
+        case BearerToken::Status::missing: return fail(call, Failure::signedOut());
+        case BearerToken::Status::unavailable: return fail(call, Failure::offline());
+        }
+    });
 }
 
-void Friends::send(const QString& method, const QUrl& url, const QByteArray& body, const QByteArray& token,
-                   std::function<void(Answer)> done)
+void Friends::fetch(std::shared_ptr<Call> call, int host)
 {
+    const QUrl url = urlFor(call->hosts.at(host), call->path);
+    if (url.isEmpty())
+        return fail(call, Failure::offline());
+    if (url.scheme() != QLatin1StringView("https")) {
+        // Refused here, as if the connection had been: the token and the body never go in the clear.
+        if (ServerAttempt::judge(call->method, 0, {}, ServerAttempt::Trouble::neverReached)
+            == ServerAttempt::Verdict::nextHost && host + 1 < call->hosts.size())
+            return fetch(call, host + 1);
+        return fail(call, Failure::offline());
+    }
+
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setRawHeader(QByteArrayLiteral("x-vantel-version"), versionHeader().toUtf8());
-    if (!token.isEmpty())
-        request.setRawHeader(QByteArrayLiteral("authorization"), QByteArrayLiteral("Bearer ") + token);
-    request.setTransferTimeout(timeoutMs);
+    if (!call->token.isEmpty())
+        request.setRawHeader(QByteArrayLiteral("authorization"), QByteArrayLiteral("Bearer ") + call->token);
+    request.setTransferTimeout(int(m_transferTimeout.count()));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    QNetworkReply* reply = m_network->sendCustomRequest(request, method.toUtf8(), body);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    QNetworkReply* reply = m_network->sendCustomRequest(request, call->method, call->body);
 
     // A reply that says or turns out to be over the limit is dropped before it is all in memory.
-    auto tooLong = std::make_shared<bool>(false);
-    const auto over = [reply, tooLong] {
+    const auto over = [reply] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (reply->bytesAvailable() > largestReply || (length.isValid() && length.toLongLong() > largestReply)) {
-            *tooLong = true;
+            reply->setProperty("tooLong", true);
             reply->abort();
         }
     };
     connect(reply, &QNetworkReply::metaDataChanged, reply, over);
     connect(reply, &QNetworkReply::readyRead, reply, over);
-    connect(reply, &QNetworkReply::finished, this, [reply, tooLong, done = std::move(done)] {
-        reply->deleteLater();
-        if (*tooLong)
-            return done(Problem::offline());
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status == 0)
-            return done(Problem::offline());  // no HTTP reply at all
-        const QByteArray bytes = reply->readAll();
-        if (bytes.size() > largestReply)
-            return done(Problem::offline());
-        const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString().toLower();
-        if (!type.contains(QLatin1StringView("json")) && status != 204)
-            return done(Problem::offline());  // not the server's
-        if (status >= 200 && status < 300)
-            return reply->error() == QNetworkReply::NoError ? done(bytes) : done(Problem::offline());  // cut short
-        done(refusalOr(bytes));
-    });
+    connect(reply, &QNetworkReply::finished, this, [this, call, reply, host] { settle(call, reply, host); });
+}
+
+void Friends::settle(std::shared_ptr<Call> call, QNetworkReply* reply, int host)
+{
+    reply->deleteLater();
+    if (reply->property("tooLong").toBool())
+        return fail(call, Failure::offline());
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const ServerAttempt::Trouble trouble = ServerAttempt::troubleOf(reply->error());
+    const QByteArray type = reply->rawHeader(QByteArrayLiteral("content-type"));
+    switch (ServerAttempt::judge(call->method, status, type, trouble)) {
+    case ServerAttempt::Verdict::nextHost:
+        if (host + 1 < call->hosts.size())
+            return fetch(call, host + 1);
+        return fail(call, Failure::offline());
+    case ServerAttempt::Verdict::offline:
+        return fail(call, Failure::offline());
+    case ServerAttempt::Verdict::final: break;
+    }
+    m_current = host;
+    const QByteArray body = reply->readAll();
+    // A success cut short is no success.
+    if (status >= 200 && status < 300 && reply->error() != QNetworkReply::NoError)
+        return fail(call, Failure::offline());
+    finish(call, status, body);
+}
+
+void Friends::finish(const std::shared_ptr<Call>& call, int status, const QByteArray& body)
+{
+    if (status == 401) {
+        // A recovery stored a new token while this was under way: the refusal was of the old one.
+        if (call->generation != m_generation)
+            return fail(call, Failure::offline());
+        const std::optional<Refusal> refusal = Refusal::read(body);
+        if (refusal && refusal->error == QLatin1StringView("moved"))
+            movedAway();
+        return fail(call, Failure::signedOut());
+    }
+    if (status >= 200 && status < 300)
+        return call->done(body);
+    const std::optional<Refusal> refusal = Refusal::read(body);
+    if (!refusal)
+        return fail(call, Failure::offline());
+    fail(call, Failure::refused(refusal->error, refusal->suggestion));
+}
+
+void Friends::fail(const std::shared_ptr<Call>& call, const Failure& failure)
+{
+    call->done(problem(failure));
+}
+
+std::optional<Friends::Refusal> Friends::Refusal::read(const QByteArray& body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonValue error = document.object().value(QLatin1StringView("error"));
+    if (!error.isString())
+        return std::nullopt;
+    Refusal refusal{error.toString(), std::nullopt};
+    const QJsonValue suggestion = document.object().value(QLatin1StringView("suggestion"));
+    if (suggestion.isString())
+        refusal.suggestion = suggestion.toString();
+    else if (!suggestion.isUndefined() && !suggestion.isNull())
+        return std::nullopt;  // a suggestion of another type: not a refusal this client reads
+    return refusal;
+}
+
+Friends::Problem Friends::problem(const Failure& failure) const
+{
+    switch (failure.kind) {
+    case Failure::Kind::refused: return problem(failure.code, failure.suggestion);
+    case Failure::Kind::signedOut: return problem(QStringLiteral("signed_out"));
+    case Failure::Kind::offline: break;
+    }
+    return problem(QStringLiteral("offline"));
+}
+
+Friends::Problem Friends::problem(const QString& reason, const std::optional<QString>& suggestion) const
+{
+    return {reason, suggestion,
+            Problem::messageFor(reason, suggestion, Language::interface(s.defaults), s.translations, s.words)};
+}
+
+void Friends::forget()
+{
+    m_token.write(std::nullopt);
+    setMe(std::nullopt);
+    setTrip(std::nullopt);
+    setWaiting({});
+    setIncoming({});
+}
+
+void Friends::movedAway()
+{
+    if (!m_me)
+        return;
+    forget();
+    m_movedAt = QDateTime::currentDateTimeUtc();
+    s.defaults.set(platform::keys::profileMovedAt, *m_movedAt);
+    s.defaults.set(platform::keys::friendsLeft, true);
+    emit movedAtChanged();
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include "friends/BearerToken.h"
+#include "text/Language.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
@@ -6,28 +9,70 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 
 class QNetworkAccessManager;
+class QNetworkReply;
+class Translations;
+class Words;
 namespace platform {
 class Defaults;
 class Keychain;
 }
 
-// The friends client: the one way to the Vantel server.
+// The friends client: the one way to the Vantel server, for every feature that talks to it.
 class Friends : public QObject {
     Q_OBJECT
 public:
-    // Why a server operation failed: the server's refusal code, "offline" or "signed_out".
+    struct Services {
+        platform::Keychain& keychain;
+        platform::Defaults& defaults;
+        Translations& translations;  // the problems' messages
+        Words& words;
+    };
+
+    // How a server call failed.
+    struct Failure {
+        enum class Kind {
+            refused,    // the server said no, with its snake_case reason
+            offline,    // out of reach, or an answer that could not be read
+            signedOut,  // the server does not know this computer's token, or there is none
+        };
+        Kind kind = Kind::offline;
+        QString code;                        // the refusal's reason
+        std::optional<QString> suggestion;   // the refusal's proposal ("nickname_taken": a free name)
+
+        static Failure refused(QString code, std::optional<QString> suggestion = std::nullopt)
+        {
+            return {Kind::refused, std::move(code), std::move(suggestion)};
+        }
+        static Failure offline() { return {}; }
+        static Failure signedOut() { return {Kind::signedOut, {}, {}}; }
+    };
+
+    // The body of every reply whose status is not a success: {"error": reason, "suggestion": ...}.
+    // A body without an "error" text is not one.
+    struct Refusal {
+        QString error;
+        std::optional<QString> suggestion;
+
+        static std::optional<Refusal> read(const QByteArray& body);
+    };
+
+    // What every caller keeps and shows of a failure: the server's reason, "offline" or
+    // "signed_out", and the user's message in the interface language when it was made.
     struct Problem {
         QString reason;
         std::optional<QString> suggestion;
-        QString message;  // for the user; the refusal's own words until messages are translated
+        QString message;
 
-        static Problem offline() { return {QStringLiteral("offline"), std::nullopt, {}}; }
-        static Problem signedOut() { return {QStringLiteral("signed_out"), std::nullopt, {}}; }
+        // The message for a reason, in a language; the suggestion is said only for "nickname_taken".
+        static QString messageFor(const QString& reason, const std::optional<QString>& suggestion, Language language,
+                               Translations& translations, Words& words);
     };
     // This computer's profile on the server.
     struct Profile {
@@ -38,16 +83,40 @@ public:
     using Answer = std::variant<QByteArray, Problem>;
 
     static constexpr qint64 largestReply = 16 * 1024 * 1024;  // anything longer is not the server's
+    static constexpr std::chrono::milliseconds transferTimeout{15000};
 
-    Friends(platform::Keychain& keychain, const platform::Defaults& defaults, QObject* parent = nullptr);
+    explicit Friends(Services services, QObject* parent = nullptr);
     ~Friends() override;
 
-    // One request to the server (method, a path under "/v1/", a JSON body or none), signed with
-    // the bearer token when asked; `done` runs once, on the main thread. Without a server set, a
-    // transport failure, a reply that is not JSON or one over 16 MiB: offline. Without a token:
-    // signed_out, and nothing is sent. A JSON {error, suggestion} reply is a refusal.
+    // One request to the server: a method, a path under "/v1/" (with any query), a JSON body or
+    // none, signed with the bearer token when asked. `done` runs once, on the main thread, with
+    // the body of a 2xx reply (possibly empty) or the problem. A signed call without a usable token
+    // sends nothing. Reads that the current host cannot answer go on to the other host; every
+    // other request goes only to the primary host and is never sent twice.
     void answer(const QString& method, const QString& path, const std::optional<QJsonObject>& body, bool isSigned,
                 std::function<void(Answer)> done);
+
+    // A failure as the problem callers keep, its message in the interface language of this moment.
+    Problem problem(const Failure& failure) const;
+    Problem problem(const QString& reason, const std::optional<QString>& suggestion = std::nullopt) const;
+
+    // The bearer token in the keyring.
+    BearerToken& token() { return m_token; }
+    // Grows each time a recovery stores a new token: a 401 to a request made under an older
+    // generation is not about the token now held.
+    int generation() const { return m_generation; }
+    void newGeneration() { ++m_generation; }
+
+    // The server's news that this computer's profile now lives on another computer: the account is
+    // forgotten here and the user told when they come back.
+    void movedAway();
+    // Forgets the account on this computer: the token, the profile and what came with it.
+    void forget();
+    // When the profile was last moved away from this computer.
+    const std::optional<QDateTime>& movedAt() const { return m_movedAt; }
+
+    // Tests shorten the wait for a reply.
+    void setTransferTimeout(std::chrono::milliseconds timeout) { m_transferTimeout = timeout; }
 
     // Absent until the user has joined or recovered a profile, and again after signing out.
     const std::optional<Profile>& me() const { return m_me; }
@@ -105,17 +174,25 @@ public:
 
 signals:
     void meChanged();
+    void movedAtChanged();
     void tripChanged();
     void waitingChanged();
     void incomingChanged();
 
 private:
-    void send(const QString& method, const QUrl& url, const QByteArray& body, const QByteArray& token,
-              std::function<void(Answer)> done);
+    struct Call;
+    void fetch(std::shared_ptr<Call> call, int host);
+    void settle(std::shared_ptr<Call> call, QNetworkReply* reply, int host);
+    void finish(const std::shared_ptr<Call>& call, int status, const QByteArray& body);
+    void fail(const std::shared_ptr<Call>& call, const Failure& failure);
 
-    platform::Keychain& m_keychain;
-    const platform::Defaults& m_defaults;
+    Services s;
+    BearerToken m_token;
     QNetworkAccessManager* m_network;
+    std::chrono::milliseconds m_transferTimeout = transferTimeout;
+    int m_current = 0;  // the host reads go to first: the one that gave the latest final reply
+    int m_generation = 0;
+    std::optional<QDateTime> m_movedAt;
     std::optional<Profile> m_me;
     std::optional<Trip> m_trip;
     QList<Hello> m_waiting;

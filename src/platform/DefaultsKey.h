@@ -47,8 +47,11 @@ inline const DefaultsKey<QString> appearance{QStringLiteral("appearance")};  // 
 inline const DefaultsKey<QString> palette{QStringLiteral("palette")};        // a palette's id
 inline const DefaultsKey<QString> language{QStringLiteral("language")};      // the interface language's raw value
 inline const DefaultsKey<QString> mascotLanguage{QStringLiteral("mascotLanguage")};
-// The Vantel server's base ("https://host"); none is built in, and without one it reads as offline.
+// The Vantel server's bases ("https://host" or "https://host:port"); none is built in. Without a
+// primary every server call reads as offline; the fallback, serving the same interface, is asked
+// only by reads the primary could not answer.
 inline const DefaultsKey<QString> primaryHost{QStringLiteral("primaryHost")};
+inline const DefaultsKey<QString> fallbackHost{QStringLiteral("fallbackHost")};
 // The app's own release feed ("https://host/…/release.json"); none is built in, and without one the
 // app never checks for its updates.
 inline const DefaultsKey<QString> updateFeed{QStringLiteral("updateFeed")};
@@ -96,6 +99,10 @@ inline const DefaultsKey<QByteArray> sleepLog{QStringLiteral("sleepLog")};
 inline const DefaultsKey<QVariantMap> updateOffers{QStringLiteral("updateOffers")};
 inline const DefaultsKey<QByteArray> soundDays{QStringLiteral("soundDays")};  // the sound log as JSON
 inline const DefaultsKey<QByteArray> lidDays{QStringLiteral("lidDays")};      // the lid log as JSON
+// When the server said this computer's profile had moved to another computer, and whether the user
+// has left the friends features (by leaving, or by that move).
+inline const DefaultsKey<QDateTime> profileMovedAt{QStringLiteral("profileMovedAt")};
+inline const DefaultsKey<bool> friendsLeft{QStringLiteral("friendsLeft"), false};
 // The shortcut tips: when the last was given, and the ids of every tip ever given.
 inline const DefaultsKey<QDateTime> appTipLast{QStringLiteral("appTipLast")};
 inline const DefaultsKey<QVariantList> appTipsSaid{QStringLiteral("appTipsSaid")};

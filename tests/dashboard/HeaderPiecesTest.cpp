@@ -107,7 +107,7 @@ TEST_F(ViewsTest, TheSilenceButtonFollowsTheSilenceAndTheSwitches)
 TEST_F(ViewsTest, TheCapsuleCountsTheVisitorsWaitingOutsideAsTheyCome)
 {
     platform::fake::FakeKeychain keychain;
-    Friends friends{keychain, defaults};
+    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words}};
     DashboardServices withFriends = services();
     withFriends.friends = &friends;
     HeaderView header(withFriends, nullptr);

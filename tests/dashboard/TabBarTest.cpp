@@ -13,7 +13,7 @@ namespace {
 
 struct TabBarRig : SummaryRig {
     platform::fake::FakeKeychain keychain;
-    Friends friends{keychain, world.defaults};
+    Friends friends{{.keychain = keychain, .defaults = world.defaults, .translations = translations, .words = words}};
     Duels duels;
     InterfaceText texts{world.defaults, translations, words};
     QList<Chime> played;

@@ -8,19 +8,15 @@
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeReachability.h"
 #include "platform/linux/SecretKeychain.h"
+#include "support/KeyringDaemon.h"
 #include "support/Prerequisite.h"
 #include "support/TestServer.h"
 #include "support/WaitUntil.h"
+#include "text/Translations.h"
 #include "text/Words.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusReply>
 #include <QFile>
 #include <QJsonArray>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,55 +24,6 @@
 namespace {
 
 using platform::Keychain;
-
-// gnome-keyring's secret service on this test's own session bus, with a login keyring unlocked
-// by a password of the test's.
-class KeyringDaemon {
-public:
-    bool start()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty())
-            return false;
-        m_process.setProgram(QStringLiteral("gnome-keyring-daemon"));
-        m_process.setArguments({QStringLiteral("--foreground"), QStringLiteral("--unlock"),
-                                QStringLiteral("--components=secrets")});
-        m_process.start();
-        if (!m_process.waitForStarted(10000))
-            return false;
-        m_process.write("vantel-test");
-        m_process.closeWriteChannel();
-        return testsupport::waitUntil([] {
-            return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"));
-        }, std::chrono::seconds(20));
-    }
-    ~KeyringDaemon()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-    }
-    // Locks every collection, as the keyring is at login before the user unlocks it.
-    bool lockAll()
-    {
-        // Plain messages: a QDBusInterface would introspect the service, and QtDBus keeps what it
-        // builds from that until the process ends.
-        const QString name = QStringLiteral("org.freedesktop.secrets");
-        const QString path = QStringLiteral("/org/freedesktop/secrets");
-        QDBusMessage get = QDBusMessage::createMethodCall(name, path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                          QStringLiteral("Get"));
-        get << QStringLiteral("org.freedesktop.Secret.Service") << QStringLiteral("Collections");
-        QDBusReply<QDBusVariant> collections = QDBusConnection::sessionBus().call(get);
-        if (!collections.isValid())
-            return false;
-        QDBusMessage lock = QDBusMessage::createMethodCall(name, path, QStringLiteral("org.freedesktop.Secret.Service"),
-                                                           QStringLiteral("Lock"));
-        lock << collections.value().variant();
-        const QDBusMessage reply = QDBusConnection::sessionBus().call(lock);
-        return reply.type() == QDBusMessage::ReplyMessage;
-    }
-
-private:
-    QProcess m_process;
-};
 
 std::optional<Keychain::Read> readNow(Keychain& keychain, const QString& service, const QString& account)
 {
@@ -88,7 +35,7 @@ std::optional<Keychain::Read> readNow(Keychain& keychain, const QString& service
 
 TEST(DeckEndToEnd, SignedGeneralDealIsSealedAndReadBackUnderTheRealKeychain)
 {
-    KeyringDaemon daemon;
+    testsupport::KeyringDaemon daemon;
     VANTEL_REQUIRE(daemon.start(), "gnome-keyring-daemon on the session bus");
 
     QTemporaryDir dir;
@@ -113,7 +60,9 @@ TEST(DeckEndToEnd, SignedGeneralDealIsSealedAndReadBackUnderTheRealKeychain)
             {QStringLiteral("said"), QJsonObject{{QStringLiteral("00000000000000aa"), QStringLiteral("hi {0}")}}},
             {QStringLiteral("saidIn"), QStringLiteral("en")}});
     });
-    Friends friends(keychain, defaults);
+    Translations translations;
+    Words problemWords;  // the problems' messages
+    Friends friends({.keychain = keychain, .defaults = defaults, .translations = translations, .words = problemWords});
     friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
     KeyStore store(dir.filePath(QStringLiteral("days.json")), clock);
     const QString file = dir.filePath(QStringLiteral("deck.sealed"));

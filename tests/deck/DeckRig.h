@@ -11,6 +11,7 @@
 #include "support/TestServer.h"
 #include "support/WaitUntil.h"
 #include "talk/AppTalk.h"
+#include "text/Translations.h"
 #include "text/Words.h"
 
 #include <QJsonArray>
@@ -143,7 +144,8 @@ public:
     platform::fake::FakeKeychain keychain;
     platform::fake::FakeReachability reachability;
     testsupport::TestServer server;
-    Friends friends{keychain, defaults};
+    Translations translations;
+    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words}};
     KeyStore store{dir.filePath(QStringLiteral("days.json")), clock};
     QList<std::function<testsupport::TestServer::Response(const testsupport::TestServer::Request&)>> replies;
     QList<AppTalk::Entry> apps;  // the app tables the deck is made with; none unless a test lists some

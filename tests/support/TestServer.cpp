@@ -6,6 +6,7 @@
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QTcpServer>
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -93,6 +94,7 @@ QByteArray reason(int status)
     switch (status) {
     case 200: return "OK";
     case 204: return "No Content";
+    case 302: return "Found";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
     case 404: return "Not Found";
@@ -109,12 +111,17 @@ QJsonObject TestServer::Request::json() const
 
 TestServer::Response TestServer::Response::json(const QJsonObject& object, int status)
 {
-    return {status, QJsonDocument(object).toJson(QJsonDocument::Compact), "application/json", std::nullopt};
+    return raw(status, "application/json", QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
 TestServer::Response TestServer::Response::refusal(const QString& error, int status)
 {
     return json(QJsonObject{{QStringLiteral("error"), error}}, status);
+}
+
+TestServer::Response TestServer::Response::raw(int status, const QByteArray& contentType, const QByteArray& body)
+{
+    return Response(status, body, contentType);
 }
 
 TestServer::TestServer(QObject* parent) : QObject(parent), m_server(new QSslServer(this))
@@ -154,6 +161,15 @@ QString TestServer::base() const
 void TestServer::route(const QByteArray& method, const QString& path, Handler handler)
 {
     m_routes.insert(QString::fromLatin1(method) + u' ' + path, std::move(handler));
+}
+
+QString TestServer::closedBase()
+{
+    QTcpServer probe;
+    check(probe.listen(QHostAddress::LocalHost, 0), "listen");
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("https://127.0.0.1:%1").arg(port);
 }
 
 QList<TestServer::Request> TestServer::requests(const QString& path) const
@@ -207,10 +223,16 @@ void TestServer::answer(QTcpSocket* socket, const Request& request)
     const auto route = m_routes.constFind(QString::fromLatin1(request.method) + u' ' + path);
     const Response response = route == m_routes.cend() ? Response::refusal(QStringLiteral("not_found"), 404)
                                                        : (*route)(request);
+    if (response.way == Response::Way::stall)
+        return;
+    if (response.way == Response::Way::reset)
+        return socket->abort();
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
     if (!response.contentType.isEmpty())
         head += "Content-Type: " + response.contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(response.declaredLength.value_or(response.body.size())) + "\r\n";
+    for (const auto& [name, value] : response.headers)
+        head += name + ": " + value + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
     socket->write(response.body);

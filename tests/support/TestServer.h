@@ -19,7 +19,12 @@ namespace testsupport {
 // A small HTTPS server on loopback that speaks the Vantel server's interface as far as a test
 // needs: the test registers a handler per method and path, and reads back every request it got.
 // Its certificate is signed by a CA made when the server starts; trust() makes this process's
-// HTTPS clients accept it, and nothing else changes.
+// HTTPS clients accept it, and nothing else changes. One instance is one host: a second one
+// serves as the fallback host, an untrusted one as a stranger's.
+//
+// Answers are scripted whole, the way a real server, a proxy or a broken network gives them: any
+// status, headers and raw bytes, no content type at all, no answer (a stall), or a dropped
+// connection. JSON bodies are written by hand in the tests, never with the client's own records.
 class TestServer : public QObject {
     Q_OBJECT
 public:
@@ -31,13 +36,35 @@ public:
         QJsonObject json() const;            // the body as a JSON object; empty when it is not one
     };
     struct Response {
-        int status = 200;
+        enum class Way {
+            answer,
+            stall,  // keeps the connection open and says nothing
+            reset,  // drops the connection without a word
+        };
+        Response(int status = 200, QByteArray body = {}, QByteArray contentType = "application/json",
+                 std::optional<qint64> declaredLength = std::nullopt)
+            : status(status), body(std::move(body)), contentType(std::move(contentType)), declaredLength(declaredLength)
+        {
+        }
+        int status;
         QByteArray body;
-        QByteArray contentType = "application/json";
+        QByteArray contentType;                // empty: no content type header at all
         std::optional<qint64> declaredLength;  // a Content-Length other than the body's (a lying server)
+        QList<std::pair<QByteArray, QByteArray>> headers;  // any others, as given ("Location", ...)
+        Way way = Way::answer;
 
         static Response json(const QJsonObject& object, int status = 200);
         static Response refusal(const QString& error, int status = 400);
+        // Bytes exactly as given, under a content type or none.
+        static Response raw(int status, const QByteArray& contentType, const QByteArray& body);
+        static Response stall() { return ending(Way::stall); }
+        static Response reset() { return ending(Way::reset); }
+        static Response ending(Way way)
+        {
+            Response response;
+            response.way = way;
+            return response;
+        }
     };
     using Handler = std::function<Response(const Request&)>;
 
@@ -46,6 +73,8 @@ public:
 
     // "https://127.0.0.1:<port>"
     QString base() const;
+    // The base of a loopback port that nothing listens on: every connection is refused.
+    static QString closedBase();
     void route(const QByteArray& method, const QString& path, Handler handler);
     QList<Request> requests() const { return m_requests; }
     // The requests for one path, in the order they came.

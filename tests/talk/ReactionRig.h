@@ -130,7 +130,7 @@ protected:
     platform::fake::FakeAppCategories apps;
     Lines::WorkdayOnly workdayOnly;
     platform::fake::FakeKeychain keychain;
-    Friends friends{keychain, defaults};
+    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words}};
     QString userName = QStringLiteral("Ana");
     Reaction::Services services()
     {

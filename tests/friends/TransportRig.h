@@ -1,0 +1,65 @@
+#pragma once
+// A friends client against three test servers over HTTPS on loopback: the primary host, the
+// fallback host and a stranger's host whose authority this process does not trust.
+#include "friends/BearerToken.h"
+#include "friends/Friends.h"
+#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
+#include "platform/fake/FakeKeychain.h"
+#include "support/TestServer.h"
+#include "support/WaitUntil.h"
+#include "text/Translations.h"
+#include "text/Words.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace friendstest {
+
+using testsupport::TestServer;
+using Response = TestServer::Response;
+
+inline const QByteArray token = "t0ken-of-ana";
+
+struct TransportRig {
+    QTemporaryDir dir;
+    platform::Defaults defaults;
+    platform::fake::FakeKeychain keychain;
+    Translations translations{dir.path()};  // no tables: English
+    Words words;
+    TestServer primary;
+    TestServer fallback;
+    TestServer stranger;
+    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words}};
+
+    TransportRig()
+    {
+        primary.trust();
+        fallback.trust();
+        defaults.set(platform::keys::language, QStringLiteral("en"));
+        defaults.set(platform::keys::primaryHost, primary.base());
+        defaults.set(platform::keys::fallbackHost, fallback.base());
+        keychain.write(BearerToken::service, BearerToken::account, token, {});
+        friends.setTransferTimeout(std::chrono::milliseconds(600));
+    }
+
+    Friends::Answer ask(const QString& method, const QString& path, const std::optional<QJsonObject>& body = {},
+                        bool isSigned = true)
+    {
+        std::optional<Friends::Answer> answer;
+        friends.answer(method, path, body, isSigned, [&](Friends::Answer given) { answer = std::move(given); });
+        EXPECT_TRUE(testsupport::waitUntil([&] { return answer.has_value(); }));
+        return answer.value_or(Friends::Problem{QStringLiteral("no answer"), std::nullopt, {}});
+    }
+
+    // "ok:" and the body of a success, else the problem's reason.
+    static QString outcome(const Friends::Answer& answer)
+    {
+        if (const auto* body = std::get_if<QByteArray>(&answer))
+            return QStringLiteral("ok:") + QString::fromUtf8(*body);
+        return std::get<Friends::Problem>(answer).reason;
+    }
+};
+
+} // namespace friendstest

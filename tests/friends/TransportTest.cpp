@@ -1,0 +1,261 @@
+// Every way a call can end, against the test servers over HTTPS on loopback.
+#include "TransportRig.h"
+
+#include <QJsonDocument>
+
+#include <functional>
+
+namespace {
+
+using friendstest::Response;
+using friendstest::TransportRig;
+
+const QString path = QStringLiteral("/v1/thing");
+
+Response jsonBytes(int status, const QByteArray& json)
+{
+    return Response::raw(status, "application/json", json);
+}
+
+// One call through a scripted primary host; the fallback answers JSON to anything it is asked.
+TEST(FriendsTransport, EveryEndingOfACall)
+{
+    using Script = std::function<void(TransportRig&)>;
+    const auto primaryAnswers = [](Response response) -> Script {
+        return [response](TransportRig& rig) {
+            for (const char* method : {"GET", "POST"})
+                rig.primary.route(method, path, [response](const auto&) { return response; });
+        };
+    };
+    const auto primaryAt = [](std::function<QString(TransportRig&)> base) -> Script {
+        return [base](TransportRig& rig) { rig.defaults.set(platform::keys::primaryHost, base(rig)); };
+    };
+    const Response html = Response::raw(200, "text/html", "<html><body>Welcome to the hotel network</body></html>");
+    const auto redirect = [](TransportRig& rig) {
+        Response moved = Response::raw(302, "", "");
+        moved.headers.append({"Location", (rig.stranger.base() + path).toUtf8()});
+        for (const char* method : {"GET", "POST"})
+            rig.primary.route(method, path, [moved](const auto&) { return moved; });
+    };
+    const struct {
+        const char* name;
+        const char* method;
+        Script script;
+        QString outcome;
+        std::optional<QString> suggestion = std::nullopt;
+        int fallbackSaw = 0;
+    } rows[] = {
+        {"JSON 4xx naming an error", "POST",
+         primaryAnswers(jsonBytes(409, R"({"error":"nickname_taken","suggestion":"ayla2"})")), "nickname_taken", "ayla2"},
+        {"JSON 4xx with a null suggestion", "POST",
+         primaryAnswers(jsonBytes(403, R"({"error":"limit","suggestion":null})")), "limit"},
+        {"JSON 4xx naming none", "POST", primaryAnswers(jsonBytes(400, R"({"message":"no"})")), "offline"},
+        {"JSON 4xx naming none, read", "GET", primaryAnswers(jsonBytes(400, R"({"message":"no"})")), "offline"},
+        {"401 moved", "POST", primaryAnswers(jsonBytes(401, R"({"error":"moved"})")), "signed_out"},
+        {"401 empty", "GET", primaryAnswers(jsonBytes(401, "")), "signed_out"},
+        {"204 without a content type", "POST", primaryAnswers(Response::raw(204, "", "")), "ok:"},
+        {"200 JSON", "GET", primaryAnswers(jsonBytes(200, R"({"from":"primary"})")), R"(ok:{"from":"primary"})"},
+        {"an HTML 200, read", "GET", primaryAnswers(html), R"(ok:{"from":"fallback"})", std::nullopt, 1},
+        {"an HTML 200, sent", "POST", primaryAnswers(html), "offline"},
+        {"a redirect elsewhere, read", "GET", redirect, R"(ok:{"from":"fallback"})", std::nullopt, 1},
+        {"a redirect elsewhere, sent", "POST", redirect, "offline"},
+        {"a stall, read", "GET", primaryAnswers(Response::stall()), R"(ok:{"from":"fallback"})", std::nullopt, 1},
+        {"a stall, sent", "POST", primaryAnswers(Response::stall()), "offline"},
+        {"a dropped connection, read", "GET", primaryAnswers(Response::reset()), "offline"},
+        {"a JSON 500, read", "GET", primaryAnswers(jsonBytes(500, R"({"error":"down"})")), "down"},
+        {"no such name, read", "GET", primaryAt([](auto&) { return QStringLiteral("https://vantel-test.invalid"); }),
+         R"(ok:{"from":"fallback"})", std::nullopt, 1},
+        {"no such name, sent", "POST", primaryAt([](auto&) { return QStringLiteral("https://vantel-test.invalid"); }),
+         "offline"},
+        {"a closed port, read", "GET", primaryAt([](auto&) { return testsupport::TestServer::closedBase(); }),
+         R"(ok:{"from":"fallback"})", std::nullopt, 1},
+        {"a closed port, sent", "POST", primaryAt([](auto&) { return testsupport::TestServer::closedBase(); }), "offline"},
+        {"an unknown authority, read", "GET", primaryAt([](TransportRig& rig) { return rig.stranger.base(); }),
+         R"(ok:{"from":"fallback"})", std::nullopt, 1},
+        {"an unknown authority, sent", "PUT", primaryAt([](TransportRig& rig) { return rig.stranger.base(); }),
+         "offline"},
+        {"plain http, read", "GET",
+         primaryAt([](TransportRig& rig) { return QString(rig.primary.base()).replace("https:", "http:"); }),
+         R"(ok:{"from":"fallback"})", std::nullopt, 1},
+        {"plain http, sent", "DELETE",
+         primaryAt([](TransportRig& rig) { return QString(rig.primary.base()).replace("https:", "http:"); }),
+         "offline"},
+        {"a base with a path", "GET", primaryAt([](TransportRig& rig) { return rig.primary.base() + "/api"; }),
+         "offline"},
+        {"no fallback set", "GET",
+         [html](TransportRig& rig) {
+             rig.primary.route("GET", path, [html](const auto&) { return html; });
+             rig.defaults.set(platform::keys::fallbackHost, QString());
+         },
+         "offline"},
+        {"no primary set", "GET", primaryAt([](auto&) { return QString(); }), "offline"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TransportRig rig;
+        rig.friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
+        for (const char* method : {"GET", "POST", "PUT", "DELETE"})
+            rig.fallback.route(method, path, [](const auto&) { return jsonBytes(200, R"({"from":"fallback"})"); });
+        row.script(rig);
+        const Friends::Answer answer = rig.ask(QString::fromLatin1(row.method), path);
+        EXPECT_EQ(TransportRig::outcome(answer), row.outcome);
+        if (const auto* problem = std::get_if<Friends::Problem>(&answer)) {
+            EXPECT_EQ(problem->suggestion, row.suggestion);
+        }
+        EXPECT_EQ(rig.fallback.requests().size(), row.fallbackSaw);
+        EXPECT_TRUE(rig.stranger.requests().isEmpty());  // a redirect is judged, never followed
+    }
+}
+
+TEST(FriendsTransport, AFallbackThatAnsweredStaysCurrentForReadsOnly)
+{
+    TransportRig rig;
+    rig.primary.route("GET", path, [](const auto&) { return Response::raw(200, "text/html", "<html></html>"); });
+    rig.primary.route("POST", path, [](const auto&) { return jsonBytes(200, R"({"from":"primary"})"); });
+    rig.fallback.route("GET", path, [](const auto&) { return jsonBytes(200, R"({"from":"fallback"})"); });
+    rig.fallback.route("POST", path, [](const auto&) { return jsonBytes(200, R"({"from":"fallback"})"); });
+
+    EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), R"(ok:{"from":"fallback"})");
+    EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), R"(ok:{"from":"fallback"})");
+    EXPECT_EQ(rig.primary.requests().size(), 1);  // the second read went straight to the fallback
+
+    // A request that is not a read goes to the primary, whichever host answered last...
+    EXPECT_EQ(TransportRig::outcome(rig.ask("POST", path)), R"(ok:{"from":"primary"})");
+    EXPECT_TRUE(rig.fallback.requests(path).size() == 2);
+    // ...and the primary's answer makes it current again.
+    EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), R"(ok:{"from":"fallback"})");
+    EXPECT_EQ(rig.primary.requests().size(), 3);
+}
+
+TEST(FriendsTransport, HeadersAndBodyAsTheServerExpectsThem)
+{
+    TransportRig rig;
+    rig.primary.route("GET", QStringLiteral("/v1/me"), [](const auto&) { return jsonBytes(200, "{}"); });
+    rig.primary.route("POST", QStringLiteral("/v1/register"), [](const auto&) { return jsonBytes(200, "{}"); });
+    rig.primary.route("POST", QStringLiteral("/v1/recover"), [](const auto&) { return jsonBytes(200, "{}"); });
+    ASSERT_EQ(TransportRig::outcome(rig.ask("GET", QStringLiteral("/v1/me?keep=1"))), "ok:{}");
+    ASSERT_EQ(TransportRig::outcome(rig.ask("POST", QStringLiteral("/v1/register"),
+                                            QJsonObject{{QStringLiteral("name"), QStringLiteral("ana")}}, false)),
+              "ok:{}");
+    ASSERT_EQ(TransportRig::outcome(rig.ask("POST", QStringLiteral("/v1/recover"), QJsonObject{}, false)), "ok:{}");
+
+    const auto requests = rig.primary.requests();
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests[0].path, "/v1/me?keep=1");
+    EXPECT_EQ(requests[0].headers.value("authorization"), "Bearer " + friendstest::token);
+    EXPECT_TRUE(requests[0].body.isEmpty());
+    EXPECT_EQ(requests[1].body, R"({"name":"ana"})");
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.headers.value("content-type"), "application/json");
+        EXPECT_EQ(request.headers.value("x-vantel-version"), Friends::versionHeader().toUtf8());
+        EXPECT_FALSE(request.headers.contains("cookie"));
+    }
+    EXPECT_FALSE(requests[1].headers.contains("authorization"));
+    EXPECT_FALSE(requests[2].headers.contains("authorization"));
+}
+
+// A signed call sends nothing without a token it can use, and tells a missing token from one out of
+// reach: only the first signs the account out.
+TEST(FriendsTransport, ASignedCallWithoutAUsableTokenSendsNothing)
+{
+    const struct {
+        const char* name;
+        std::function<void(platform::fake::FakeKeychain&)> keychain;
+        QString outcome;
+    } rows[] = {
+        {"no token item", [](auto& keychain) { keychain.remove(BearerToken::service, BearerToken::account, {}); },
+         "signed_out"},
+        {"a locked keyring", [](auto& keychain) { keychain.setAvailable(false); }, "offline"},
+        {"not UTF-8", [](auto& keychain) { keychain.write(BearerToken::service, BearerToken::account, "\xff\xfe", {}); },
+         "offline"},
+        {"a header in the token",
+         [](auto& keychain) {
+             keychain.write(BearerToken::service, BearerToken::account, "t0ken\r\nx-evil: 1", {});
+         },
+         "offline"},
+        {"an empty item", [](auto& keychain) { keychain.write(BearerToken::service, BearerToken::account, "", {}); },
+         "offline"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TransportRig rig;
+        rig.friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
+        row.keychain(rig.keychain);
+        EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), row.outcome);
+        EXPECT_TRUE(rig.primary.requests().isEmpty());
+        EXPECT_TRUE(rig.fallback.requests().isEmpty());
+        EXPECT_TRUE(rig.friends.me().has_value());  // the transport alone never forgets the account
+    }
+}
+
+TEST(FriendsTransport, MovedAwayForgetsTheAccountHere)
+{
+    TransportRig rig;
+    rig.primary.route("POST", path, [](const auto&) { return jsonBytes(401, R"({"error":"moved"})"); });
+    // Without a profile held, the news changes nothing.
+    EXPECT_EQ(TransportRig::outcome(rig.ask("POST", path)), "signed_out");
+    EXPECT_FALSE(rig.defaults.find(platform::keys::friendsLeft));
+    EXPECT_FALSE(rig.friends.movedAt());
+
+    rig.friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
+    rig.friends.setWaiting({Friends::Hello{QStringLiteral("h1"), QStringLiteral("p2")}});
+    EXPECT_EQ(TransportRig::outcome(rig.ask("POST", path)), "signed_out");
+    EXPECT_FALSE(rig.friends.me());
+    EXPECT_TRUE(rig.friends.waiting().isEmpty());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !rig.keychain.contains(BearerToken::service, BearerToken::account); }));
+    EXPECT_EQ(rig.defaults.find(platform::keys::friendsLeft), true);
+    ASSERT_TRUE(rig.friends.movedAt());
+    EXPECT_EQ(rig.defaults.find(platform::keys::profileMovedAt), rig.friends.movedAt());
+}
+
+TEST(FriendsTransport, A401OtherThanMovedSignsOutWithoutForgetting)
+{
+    TransportRig rig;
+    rig.friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
+    rig.primary.route("GET", path, [](const auto&) { return jsonBytes(401, R"({"error":"expired"})"); });
+    EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), "signed_out");
+    EXPECT_TRUE(rig.friends.me());
+    EXPECT_TRUE(rig.keychain.contains(BearerToken::service, BearerToken::account));
+}
+
+// A recovery stored a new token while the call was under way: the 401 was about the old one.
+TEST(FriendsTransport, A401UnderAnOlderGenerationIsOffline)
+{
+    TransportRig rig;
+    rig.friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
+    rig.primary.route("GET", path, [&rig](const auto&) {
+        rig.friends.newGeneration();
+        return jsonBytes(401, R"({"error":"moved"})");
+    });
+    EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), "offline");
+    EXPECT_TRUE(rig.friends.me());
+    EXPECT_EQ(rig.keychain.secret(BearerToken::service, BearerToken::account), friendstest::token);
+    EXPECT_FALSE(rig.defaults.find(platform::keys::friendsLeft));
+}
+
+// The token and the bodies of the calls that carry secrets never reach the log, whatever happens.
+TEST(FriendsTransport, NoSecretReachesTheLog)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        logged.append(text);
+    });
+    {
+        TransportRig rig;
+        rig.primary.route("POST", QStringLiteral("/v1/recover"), [](const auto&) { return jsonBytes(200, R"({"token":"n3w"})"); });
+        rig.primary.route("GET", path, [](const auto&) { return Response::reset(); });
+        rig.ask("POST", QStringLiteral("/v1/recover"), QJsonObject{{QStringLiteral("key"), QStringLiteral("s3cret-key")}}, false);
+        rig.ask("GET", path);
+        rig.defaults.set(platform::keys::primaryHost, rig.stranger.base());
+        rig.ask("GET", path);
+    }
+    qInstallMessageHandler(previous);
+    for (const QString& line : logged) {
+        EXPECT_FALSE(line.contains(QString::fromUtf8(friendstest::token))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("s3cret-key"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("n3w"))) << line.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#pragma once
+#include "support/WaitUntil.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace testsupport {
+
+// gnome-keyring's secret service on this test's own session bus, with a login keyring unlocked
+// by a password of the test's.
+class KeyringDaemon {
+public:
+    bool start()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty())
+            return false;
+        m_process.setProgram(QStringLiteral("gnome-keyring-daemon"));
+        m_process.setArguments({QStringLiteral("--foreground"), QStringLiteral("--unlock"),
+                                QStringLiteral("--components=secrets")});
+        m_process.start();
+        if (!m_process.waitForStarted(10000))
+            return false;
+        m_process.write("vantel-test");
+        m_process.closeWriteChannel();
+        return waitUntil([] {
+            return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"));
+        }, std::chrono::seconds(20));
+    }
+    ~KeyringDaemon()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(5000);
+    }
+    // Locks every collection, as the keyring is at login before the user unlocks it.
+    bool lockAll()
+    {
+        // Plain messages: a QDBusInterface would introspect the service, and QtDBus keeps what it
+        // builds from that until the process ends.
+        const QString name = QStringLiteral("org.freedesktop.secrets");
+        const QString path = QStringLiteral("/org/freedesktop/secrets");
+        QDBusMessage get = QDBusMessage::createMethodCall(name, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Get"));
+        get << QStringLiteral("org.freedesktop.Secret.Service") << QStringLiteral("Collections");
+        QDBusReply<QDBusVariant> collections = QDBusConnection::sessionBus().call(get);
+        if (!collections.isValid())
+            return false;
+        QDBusMessage lock = QDBusMessage::createMethodCall(name, path, QStringLiteral("org.freedesktop.Secret.Service"),
+                                                           QStringLiteral("Lock"));
+        lock << collections.value().variant();
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(lock);
+        return reply.type() == QDBusMessage::ReplyMessage;
+    }
+
+    // How many items the default collection holds; -1 when it cannot be asked.
+    int itemCount()
+    {
+        const QString name = QStringLiteral("org.freedesktop.secrets");
+        QDBusMessage alias = QDBusMessage::createMethodCall(name, QStringLiteral("/org/freedesktop/secrets"),
+                                                            QStringLiteral("org.freedesktop.Secret.Service"),
+                                                            QStringLiteral("ReadAlias"));
+        alias << QStringLiteral("default");
+        QDBusReply<QDBusObjectPath> collection = QDBusConnection::sessionBus().call(alias);
+        if (!collection.isValid() || collection.value().path() == QLatin1StringView("/"))
+            return -1;
+        QDBusMessage get = QDBusMessage::createMethodCall(name, collection.value().path(),
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Get"));
+        get << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Items");
+        QDBusReply<QDBusVariant> items = QDBusConnection::sessionBus().call(get);
+        if (!items.isValid())
+            return -1;
+        const QDBusArgument argument = items.value().variant().value<QDBusArgument>();
+        QList<QDBusObjectPath> paths;
+        argument >> paths;
+        return int(paths.size());
+    }
+    // Ends the service, as when the keyring daemon quits with the session.
+    void stop()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(5000);
+        waitUntil([] {
+            return !QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"));
+        }, std::chrono::seconds(10));
+    }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace testsupport
