@@ -7,6 +7,7 @@
 #include "platform/DefaultsKey.h"
 #include "platform/Keychain.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -190,6 +191,18 @@ void Friends::finish(const std::shared_ptr<Call>& call, int status, const QByteA
 void Friends::fail(const std::shared_ptr<Call>& call, const Failure& failure)
 {
     call->done(problem(failure));
+}
+
+std::optional<QJsonValue> Friends::replyValue(const QByteArray& body)
+{
+    if (body.trimmed().isEmpty())
+        return QJsonValue(QJsonObject());
+    // Wrapped, so that a bare null, number or text reads as well as an object or a list does.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson("[" + body + "]", &error);
+    if (error.error != QJsonParseError::NoError || document.array().size() != 1)
+        return std::nullopt;
+    return document.array().first();
 }
 
 std::optional<Friends::Refusal> Friends::Refusal::read(const QByteArray& body)

@@ -96,6 +96,14 @@ public:
     void answer(const QString& method, const QString& path, const std::optional<QJsonObject>& body, bool isSigned,
                 std::function<void(Answer)> done);
 
+    // The same request with its reply read as a record: any type with
+    //     static std::optional<T> fromJson(const QJsonValue&)
+    // (nothing for a value that does not read whole), or an optional of one, where a JSON null
+    // reads as no record. An empty body reads as {}; a reply that does not read is offline.
+    template <typename T>
+    void call(const QString& method, const QString& path, const std::optional<QJsonObject>& body, bool isSigned,
+              std::function<void(std::variant<T, Problem>)> done);
+
     // A failure as the problem callers keep, its message in the interface language of this moment.
     Problem problem(const Failure& failure) const;
     Problem problem(const QString& reason, const std::optional<QString>& suggestion = std::nullopt) const;
@@ -180,6 +188,24 @@ signals:
     void incomingChanged();
 
 private:
+    template <typename T>
+    struct Reader {
+        static std::optional<T> read(const QJsonValue& value) { return T::fromJson(value); }
+    };
+    template <typename T>
+    struct Reader<std::optional<T>> {
+        static std::optional<std::optional<T>> read(const QJsonValue& value)
+        {
+            if (value.isNull())
+                return std::optional<T>();
+            if (auto record = T::fromJson(value))
+                return std::optional<T>(std::move(*record));
+            return std::nullopt;
+        }
+    };
+    // The reply's JSON value, the empty body as {}; nothing when it is not JSON.
+    static std::optional<QJsonValue> replyValue(const QByteArray& body);
+
     struct Call;
     void fetch(std::shared_ptr<Call> call, int host);
     void settle(std::shared_ptr<Call> call, QNetworkReply* reply, int host);
@@ -198,3 +224,18 @@ private:
     QList<Hello> m_waiting;
     QList<Request> m_incoming;
 };
+
+template <typename T>
+void Friends::call(const QString& method, const QString& path, const std::optional<QJsonObject>& body, bool isSigned,
+                   std::function<void(std::variant<T, Problem>)> done)
+{
+    answer(method, path, body, isSigned, [this, done = std::move(done)](Answer answer) {
+        if (auto* problem = std::get_if<Problem>(&answer))
+            return done(std::move(*problem));
+        const std::optional<QJsonValue> value = replyValue(std::get<QByteArray>(answer));
+        std::optional<T> record = value ? Reader<T>::read(*value) : std::nullopt;
+        if (!record)
+            return done(problem(Failure::offline()));
+        done(std::move(*record));
+    });
+}

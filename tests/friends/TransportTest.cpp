@@ -258,4 +258,58 @@ TEST(FriendsTransport, NoSecretReachesTheLog)
     }
 }
 
+// A reply read as a record: what a required field's absence, an empty body and a null come to.
+struct Joined {
+    QString id;
+    static std::optional<Joined> fromJson(const QJsonValue& value)
+    {
+        const QJsonValue id = value.toObject().value(QStringLiteral("id"));
+        if (!id.isString())
+            return std::nullopt;
+        return Joined{id.toString()};
+    }
+};
+
+template <typename T>
+std::variant<T, Friends::Problem> callFor(TransportRig& rig, Response reply)
+{
+    rig.primary.route("GET", path, [reply](const auto&) { return reply; });
+    std::optional<std::variant<T, Friends::Problem>> result;
+    rig.friends.call<T>(QStringLiteral("GET"), path, std::nullopt, true,
+                        [&](std::variant<T, Friends::Problem> given) { result = std::move(given); });
+    EXPECT_TRUE(testsupport::waitUntil([&] { return result.has_value(); }));
+    return result.value_or(Friends::Problem{QStringLiteral("no answer"), std::nullopt, {}});
+}
+
+TEST(FriendsTransport, TypedCallsReadTheReplyWhole)
+{
+    {
+        TransportRig rig;
+        const auto read = callFor<Joined>(rig, jsonBytes(200, R"({"id":"p1","more":[1,2]})"));
+        ASSERT_TRUE(std::holds_alternative<Joined>(read));
+        EXPECT_EQ(std::get<Joined>(read).id, "p1");
+    }
+    const struct {
+        const char* name;
+        Response reply;
+    } unread[] = {
+        {"a required field missing", jsonBytes(200, R"({"name":"p1"})")},
+        {"an empty body, read as {}", Response::raw(204, "", "")},
+        {"not JSON at all", jsonBytes(200, "<html>")},
+        {"two values", jsonBytes(200, R"({"id":"a"},{"id":"b"})")},
+    };
+    for (const auto& row : unread) {
+        TransportRig rig;
+        const auto read = callFor<Joined>(rig, row.reply);
+        ASSERT_TRUE(std::holds_alternative<Friends::Problem>(read)) << row.name;
+        EXPECT_EQ(std::get<Friends::Problem>(read).reason, "offline") << row.name;
+    }
+    {
+        TransportRig rig;
+        const auto none = callFor<std::optional<Joined>>(rig, jsonBytes(200, "null"));
+        ASSERT_TRUE(std::holds_alternative<std::optional<Joined>>(none));
+        EXPECT_FALSE(std::get<std::optional<Joined>>(none).has_value());
+    }
+}
+
 } // namespace
