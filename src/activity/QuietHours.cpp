@@ -3,6 +3,8 @@
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 
+#include <QTimeZone>
+
 namespace QuietHours {
 
 int start(const platform::Defaults& defaults)
@@ -24,6 +26,14 @@ std::optional<QDateTime> ends(int start, int end, const QDateTime& at)
     const bool inside = start < end ? (minute >= start && minute < end) : (minute >= start || minute < end);
     if (!inside)
         return std::nullopt;
+    // The next time the clock on the wall reads `end`: on a night the clocks change, that is an
+    // hour more or less than counting the minutes.
+    if (end >= 0 && end < 1440) {
+        const QDate day = end > minute ? at.date() : at.date().addDays(1);
+        const QDateTime wall(day, QTime(end / 60, end % 60), at.timeZone());
+        if (wall.isValid() && wall > at)
+            return wall;
+    }
     const QDateTime minuteStart = at.addMSecs(-(time.second() * 1000 + time.msec()));
     return minuteStart.addSecs(((end - minute + 1440) % 1440) * 60);
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <QDateTime>
 #include <QHash>
+#include <QJsonValue>
 #include <QObject>
 #include <QSet>
+#include <QStringList>
 
 #include "economy/Collectible.h"
 #include "economy/Costume.h"
@@ -42,6 +44,42 @@ public:
     using PayoutDone = std::function<void(PayoutResult)>;
     // Sends the finished days to the wallet and reports on the main thread.
     using Payer = std::function<void(PayoutDone)>;
+
+    // The server's records of the wallet, as replies carry them. Each reads strictly from its JSON
+    // object and fails whole, failing the reply that carries it.
+    struct Wallet {
+        qint64 points = 0;
+        QStringList owned;  // collectible ids
+        qint64 spinsSinceEpic = 0;
+        QString paidThrough;
+        qint64 tossesLeft = 0;
+        std::optional<qint64> darts;
+        std::optional<double> nextDartAt;  // ms since 1970
+        std::optional<qint64> freeTosses;
+        std::optional<qint64> freeWonToday;
+        std::optional<qint64> dartsDayLeft;
+        bool operator==(const Wallet&) const = default;
+        static std::optional<Wallet> fromJson(const QJsonValue& value);
+    };
+    struct Paid {
+        qint64 amount = 0;
+        std::optional<qint64> keys;
+        std::optional<bool> isWelcome;
+        std::optional<qint64> interest;
+        std::optional<qint64> bonus;
+        std::optional<qint64> days;
+        std::optional<qint64> flagged;
+        std::optional<qint64> hourly;
+        bool operator==(const Paid&) const = default;
+        static std::optional<Paid> fromJson(const QJsonValue& value);
+    };
+    // The short wallet update several friends replies carry.
+    struct Brief {
+        std::optional<qint64> points;
+        std::optional<QStringList> owned;
+        bool operator==(const Brief&) const = default;
+        static std::optional<Brief> fromJson(const QJsonValue& value);
+    };
 
     using QObject::QObject;
 

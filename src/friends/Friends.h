@@ -1,5 +1,7 @@
 #pragma once
 #include "friends/BearerToken.h"
+#include "friends/FriendsReplies.h"
+#include "friends/FriendsSaved.h"
 #include "text/Language.h"
 
 #include <QByteArray>
@@ -74,11 +76,30 @@ public:
         static QString messageFor(const QString& reason, const std::optional<QString>& suggestion, Language language,
                                Translations& translations, Words& words);
     };
-    // This computer's profile on the server.
-    struct Profile {
-        QString id;
-        QString name;
-    };
+    // The records of the wire and of the saved state.
+    using Profile = friendsrecords::Profile;
+    using Person = friendsrecords::Person;
+    using Hello = friendsrecords::Hello;
+    using Visit = friendsrecords::Visit;
+    using Sent = friendsrecords::Sent;
+    using Look = friendsrecords::Look;
+    using GiftOutcome = friendsrecords::GiftOutcome;
+    using Status = friendsrecords::Status;
+    using Saved = friendsrecords::Saved;
+    using Joined = friendsrecords::Joined;
+    using MeReply = friendsrecords::MeReply;
+    using Lists = friendsrecords::Lists;
+    using AddReply = friendsrecords::AddReply;
+    using Added = friendsrecords::Added;
+    using Delivery = friendsrecords::Delivery;
+    using Receipt = friendsrecords::Receipt;
+    using Inbox = friendsrecords::Inbox;
+    using Acked = friendsrecords::Acked;
+    // When the quiet span holding `at` ends, on the wall clock; none outside it.
+    static std::optional<QDateTime> quietEnds(qint64 start, qint64 end, const QDateTime& at)
+    {
+        return friendsrecords::quietEnds(start, end, at);
+    }
     // The body of a successful reply, or why there is none.
     using Answer = std::variant<QByteArray, Problem>;
 
@@ -147,12 +168,7 @@ public:
     }
     void setMe(std::optional<Profile> me);
 
-    // A hello or a gift from a friend, waiting to be shown on this computer.
-    struct Hello {
-        QString id;
-        QString from;  // the friend's id
-        bool operator==(const Hello&) const = default;
-    };
+    // Hellos and gifts from friends, waiting to be shown on this computer, oldest first.
     const QList<Hello>& waiting() const { return m_waiting; }
     void setWaiting(QList<Hello> waiting)
     {
@@ -162,14 +178,9 @@ public:
         emit waitingChanged();
     }
 
-    // A friend request someone sent the user that is not answered yet.
-    struct Request {
-        QString id;    // the asker's profile id
-        QString name;  // as the asker gave it: outside text
-        bool operator==(const Request&) const = default;
-    };
-    const QList<Request>& incoming() const { return m_incoming; }
-    void setIncoming(QList<Request> incoming)
+    // People who asked to be the user's friend and wait for an answer.
+    const QList<Person>& incoming() const { return m_incoming; }
+    void setIncoming(QList<Person> incoming)
     {
         if (incoming == m_incoming)
             return;
@@ -222,7 +233,7 @@ private:
     std::optional<Profile> m_me;
     std::optional<Trip> m_trip;
     QList<Hello> m_waiting;
-    QList<Request> m_incoming;
+    QList<Person> m_incoming;
 };
 
 template <typename T>

@@ -5,6 +5,7 @@
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/ReferenceDate.h"
+#include "platform/Saturating.h"
 
 #include <QJsonArray>
 
@@ -200,10 +201,7 @@ void MascotMemory::note(const Event& event, const QDateTime& now)
                 continue;
             if (summed) {
                 // Saturating, so that no run of throws can wrap the day's result around.
-                qint64 sum = 0;
-                if (__builtin_add_overflow(it->event.values[0], event.values[0], &sum))
-                    sum = event.values[0] > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-                it->event.values[0] = sum;
+                it->event.values[0] = saturating::add(it->event.values[0], event.values[0]);
             } else {
                 it->event = event;
             }

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
+#include "platform/JsonRecord.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -14,7 +15,6 @@ std::optional<QJsonObject> read(platform::Defaults& defaults, const QString& key
 {
     if (!defaults.contains(key))
         return std::nullopt;
-    const QVariant stored = defaults.value(key);
     QString error;
     if (const auto bytes = defaults.data(key)) {
         QJsonParseError parse;
@@ -28,10 +28,20 @@ std::optional<QJsonObject> read(platform::Defaults& defaults, const QString& key
     } else {
         error = QStringLiteral("not a data value");
     }
-    const QString aside = QStringLiteral("%1.unreadable-%2").arg(key).arg(clock.now().toSecsSinceEpoch());
-    defaults.set(aside, stored);
-    qWarning().noquote() << QStringLiteral("Vantel: could not read %1: %2").arg(key, error);
+    setAside(defaults, key, clock, error);
     return std::nullopt;
+}
+
+void setAside(platform::Defaults& defaults, const QString& key, const platform::Clock& clock, const QString& why)
+{
+    const QVariant stored = defaults.value(key);
+    // The same value kept aside at an earlier start is not kept, nor told of, twice.
+    const QString prefix = key + QStringLiteral(".unreadable-");
+    for (const QString& other : defaults.keys())
+        if (other.startsWith(prefix) && defaults.value(other) == stored)
+            return;
+    defaults.set(prefix + QString::number(clock.now().toSecsSinceEpoch()), stored);
+    qWarning().noquote() << QStringLiteral("Vantel: could not read %1, kept it aside: %2").arg(key, why);
 }
 
 void write(platform::Defaults& defaults, const QString& key, const QJsonObject& object)
@@ -41,16 +51,7 @@ void write(platform::Defaults& defaults, const QString& key, const QJsonObject& 
 
 std::optional<qint64> integer(const QJsonValue& value)
 {
-    if (!value.isDouble())
-        return std::nullopt;
-    // A whole number written as an integer reads exactly (toInteger gives its default otherwise).
-    if (const qint64 exact = value.toInteger(0); exact == value.toInteger(1))
-        return exact;
-    const double d = value.toDouble();
-    // 2^63 itself is out of range; every double below it in magnitude converts exactly.
-    if (!std::isfinite(d) || std::trunc(d) != d || d >= 9223372036854775808.0 || d < -9223372036854775808.0)
-        return std::nullopt;
-    return qint64(d);
+    return JsonRecord::exactInteger(value);
 }
 
 std::optional<double> seconds(const QJsonValue& value)

@@ -16,6 +16,9 @@ namespace StoredRecord {
 
 // The object under `key`; nothing when absent, or when unreadable (then kept aside and logged).
 std::optional<QJsonObject> read(platform::Defaults& defaults, const QString& key, const platform::Clock& clock);
+// Keeps the value under `key` as "<key>.unreadable-<unix seconds>" and logs why, once: a value
+// already kept aside is not kept again.
+void setAside(platform::Defaults& defaults, const QString& key, const platform::Clock& clock, const QString& why);
 // Writes the object compactly under `key`.
 void write(platform::Defaults& defaults, const QString& key, const QJsonObject& object);
 

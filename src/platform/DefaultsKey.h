@@ -101,6 +101,7 @@ inline const DefaultsKey<QByteArray> soundDays{QStringLiteral("soundDays")};  //
 inline const DefaultsKey<QByteArray> lidDays{QStringLiteral("lidDays")};      // the lid log as JSON
 // When the server said this computer's profile had moved to another computer, and whether the user
 // has left the friends features (by leaving, or by that move).
+inline const DefaultsKey<QByteArray> friends{QStringLiteral("friends")};  // the friends state as JSON
 inline const DefaultsKey<QDateTime> profileMovedAt{QStringLiteral("profileMovedAt")};
 inline const DefaultsKey<bool> friendsLeft{QStringLiteral("friendsLeft"), false};
 // The shortcut tips: when the last was given, and the ids of every tip ever given.

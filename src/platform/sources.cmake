@@ -15,6 +15,7 @@ target_sources(vantel_core PRIVATE
   platform/DefaultsKey.h
   platform/Files.h platform/Files.cpp
   platform/InputTap.h platform/InputTap.cpp
+  platform/JsonRecord.h platform/JsonRecord.cpp
   platform/KeyLayout.h
   platform/Keychain.h
   platform/Lease.h
@@ -24,6 +25,7 @@ target_sources(vantel_core PRIVATE
   platform/PowerSource.h
   platform/Random.h platform/Random.cpp
   platform/ReferenceDate.h
+  platform/Saturating.h
   platform/Reachability.h
   platform/Session.h
   platform/ScreenSampler.h

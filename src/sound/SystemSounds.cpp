@@ -4,6 +4,8 @@
 #include "sound/KeyVoice.h"
 #include "sound/Pcm.h"
 
+SystemSounds::SystemSounds(Chimes* player, QObject* parent) : QObject(parent), m_player(player) {}
+
 QString SystemSounds::resource(const QString& name)
 {
     if (name == QLatin1String("Glass"))

@@ -14,7 +14,7 @@ class SystemSounds : public QObject {
     Q_OBJECT
 public:
     explicit SystemSounds(QObject* parent = nullptr) : QObject(parent) {}  // announces, plays nothing
-    explicit SystemSounds(Chimes* player, QObject* parent = nullptr) : QObject(parent), m_player(player) {}
+    explicit SystemSounds(Chimes* player, QObject* parent = nullptr);
 
     // Plays the named sound once at the volume (0...1); an unknown name plays nothing.
     void play(const QString& name, double volume);

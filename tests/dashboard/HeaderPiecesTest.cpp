@@ -1,15 +1,16 @@
-#include "ViewsRig.h"
 #include "../ui/ThemeFixture.h"
+#include "ViewsRig.h"
+#include "friends/FriendsSamples.h"
 
 #include "dashboard/HeaderView.h"
-#include "friends/Friends.h"
-#include "platform/fake/FakeKeychain.h"
 #include "dashboard/HintBubble.h"
-#include "ui/Buttons.h"
 #include "dashboard/SpeechBubble.h"
 #include "dashboard/TirednessMeter.h"
 #include "dashboard/TypingCard.h"
+#include "friends/Friends.h"
 #include "platform/DefaultsKey.h"
+#include "platform/fake/FakeKeychain.h"
+#include "ui/Buttons.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -113,7 +114,7 @@ TEST_F(ViewsTest, TheCapsuleCountsTheVisitorsWaitingOutsideAsTheyCome)
     HeaderView header(withFriends, nullptr);
     parts->muting.mute(30);
     EXPECT_FALSE(header.capsule()->text().contains(QStringLiteral("visitors")));
-    friends.setWaiting({{"1", "a"}, {"2", "b"}, {"3", "c"}});
+    friends.setWaiting({friendstest::hello("1", "a"), friendstest::hello("2", "b"), friendstest::hello("3", "c")});
     EXPECT_TRUE(header.capsule()->text().startsWith(QStringLiteral("silent till ")));
     EXPECT_TRUE(header.capsule()->text().endsWith(QStringLiteral(" · visitors waiting outside: 3")))
         << header.capsule()->text().toStdString();

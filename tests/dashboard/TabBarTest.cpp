@@ -1,4 +1,5 @@
 #include "SummaryRig.h"
+#include "friends/FriendsSamples.h"
 
 #include "dashboard/TabBar.h"
 #include "friends/Friends.h"
@@ -33,7 +34,7 @@ TEST_F(TabBarRig, TheFriendsBadgeCountsRequestsAndDuels)
     EXPECT_EQ(tabs->badgeCount(), 0);
     for (DashboardTab tab : Dashboard::allTabs)
         EXPECT_EQ(tabs->label(tab)->badge(), 0);
-    friends.setIncoming({{"p1", "Ana"}});
+    friends.setIncoming({friendstest::person("p1", "Ana")});
     duels.setWaitingOnYou({"p2", "p3"});
     EXPECT_EQ(tabs->badgeCount(), 3);
     EXPECT_EQ(tabs->label(DashboardTab::friends)->badge(), 3);
@@ -78,7 +79,7 @@ TEST_F(TabBarRig, AClickTellsTheTabAndFlips)
 
 TEST_F(TabBarRig, Pictures)
 {
-    friends.setIncoming({{"p1", "Ana"}});
+    friends.setIncoming({friendstest::person("p1", "Ana")});
     duels.setWaitingOnYou({"p2", "p3"});
     for (bool dark : {false, true}) {
         world.setDark(dark);

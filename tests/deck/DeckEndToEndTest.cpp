@@ -2,6 +2,7 @@
 #include "deck/DeckDealer.h"
 #include "deck/SealedDeck.h"
 #include "friends/Friends.h"
+#include "friends/FriendsSamples.h"
 #include "platform/AppAliases.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
@@ -63,7 +64,7 @@ TEST(DeckEndToEnd, SignedGeneralDealIsSealedAndReadBackUnderTheRealKeychain)
     Translations translations;
     Words problemWords;  // the problems' messages
     Friends friends({.keychain = keychain, .defaults = defaults, .translations = translations, .words = problemWords});
-    friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
+    friends.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
     KeyStore store(dir.filePath(QStringLiteral("days.json")), clock);
     const QString file = dir.filePath(QStringLiteral("deck.sealed"));
     const DeckDealer::Services services{.clock = clock, .defaults = defaults, .keychain = keychain, .friends = friends,

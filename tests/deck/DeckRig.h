@@ -2,6 +2,7 @@
 #include "activity/KeyStore.h"
 #include "deck/DeckDealer.h"
 #include "friends/Friends.h"
+#include "friends/FriendsSamples.h"
 #include "platform/AppAliases.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
@@ -50,7 +51,7 @@ public:
         server.trust();
         defaults.set(platform::keys::primaryHost, server.base());
         keychain.write(QStringLiteral("com.tesk.Vantel.friends"), QStringLiteral("token"), "t0ken", {});
-        friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
+        friends.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
         server.route("POST", QStringLiteral("/v1/deck"), [this](const testsupport::TestServer::Request& request) {
             return replies.isEmpty() ? testsupport::TestServer::Response::refusal(QStringLiteral("no_reply"), 500)
                                      : replies.takeFirst()(request);

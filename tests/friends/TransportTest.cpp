@@ -1,4 +1,5 @@
 // Every way a call can end, against the test servers over HTTPS on loopback.
+#include "FriendsSamples.h"
 #include "TransportRig.h"
 
 #include <QJsonDocument>
@@ -93,7 +94,7 @@ TEST(FriendsTransport, EveryEndingOfACall)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         TransportRig rig;
-        rig.friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
+        rig.friends.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
         for (const char* method : {"GET", "POST", "PUT", "DELETE"})
             rig.fallback.route(method, path, [](const auto&) { return jsonBytes(200, R"({"from":"fallback"})"); });
         row.script(rig);
@@ -179,7 +180,7 @@ TEST(FriendsTransport, ASignedCallWithoutAUsableTokenSendsNothing)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         TransportRig rig;
-        rig.friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
+        rig.friends.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
         row.keychain(rig.keychain);
         EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), row.outcome);
         EXPECT_TRUE(rig.primary.requests().isEmpty());
@@ -197,8 +198,8 @@ TEST(FriendsTransport, MovedAwayForgetsTheAccountHere)
     EXPECT_FALSE(rig.defaults.find(platform::keys::friendsLeft));
     EXPECT_FALSE(rig.friends.movedAt());
 
-    rig.friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
-    rig.friends.setWaiting({Friends::Hello{QStringLiteral("h1"), QStringLiteral("p2")}});
+    rig.friends.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
+    rig.friends.setWaiting({friendstest::hello(QStringLiteral("h1"), QStringLiteral("p2"))});
     EXPECT_EQ(TransportRig::outcome(rig.ask("POST", path)), "signed_out");
     EXPECT_FALSE(rig.friends.me());
     EXPECT_TRUE(rig.friends.waiting().isEmpty());
@@ -211,7 +212,7 @@ TEST(FriendsTransport, MovedAwayForgetsTheAccountHere)
 TEST(FriendsTransport, A401OtherThanMovedSignsOutWithoutForgetting)
 {
     TransportRig rig;
-    rig.friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
+    rig.friends.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
     rig.primary.route("GET", path, [](const auto&) { return jsonBytes(401, R"({"error":"expired"})"); });
     EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), "signed_out");
     EXPECT_TRUE(rig.friends.me());
@@ -222,7 +223,7 @@ TEST(FriendsTransport, A401OtherThanMovedSignsOutWithoutForgetting)
 TEST(FriendsTransport, A401UnderAnOlderGenerationIsOffline)
 {
     TransportRig rig;
-    rig.friends.setMe(Friends::Profile{QStringLiteral("p1"), QStringLiteral("ana")});
+    rig.friends.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
     rig.primary.route("GET", path, [&rig](const auto&) {
         rig.friends.newGeneration();
         return jsonBytes(401, R"({"error":"moved"})");

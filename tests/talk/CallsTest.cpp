@@ -1,6 +1,7 @@
 // The lines offered about a call just ended: plain ones about its length, fitting ones about the
 // rest, read off the echo deck.
 #include "ReactionRig.h"
+#include "friends/FriendsSamples.h"
 
 #include "activity/DayRecord.h"
 #include "talk/Talk.h"
@@ -266,7 +267,7 @@ TEST_F(CallLines, TirednessAndFriendsWaiting)
     EXPECT_EQ(fitting(), QStringList{en(keys::tiredCall[0], {"123"})});
 
     state.fatigue = 0;
-    friends.setWaiting({Friends::Hello{QStringLiteral("h1"), QStringLiteral("f1")}});
+    friends.setWaiting({friendstest::hello(QStringLiteral("h1"), QStringLiteral("f1"))});
     ended(minutesLong(5));
     EXPECT_EQ(fitting(), QStringList{en(keys::friendsWaiting[0])});
 }

@@ -1,0 +1,40 @@
+#include "economy/Inventory.h"
+
+#include "platform/JsonRecord.h"
+
+std::optional<Inventory::Wallet> Inventory::Wallet::fromJson(const QJsonValue& value)
+{
+    JsonRecord r(value);
+    Wallet wallet{.points = r.integer(u"points"),
+                  .owned = r.texts(u"owned"),
+                  .spinsSinceEpic = r.integer(u"spinsSinceEpic"),
+                  .paidThrough = r.text(u"paidThrough"),
+                  .tossesLeft = r.integer(u"tossesLeft"),
+                  .darts = r.optInteger(u"darts"),
+                  .nextDartAt = r.optNumber(u"nextDartAt"),
+                  .freeTosses = r.optInteger(u"freeTosses"),
+                  .freeWonToday = r.optInteger(u"freeWonToday"),
+                  .dartsDayLeft = r.optInteger(u"dartsDayLeft")};
+    return r.ok() ? std::optional(std::move(wallet)) : std::nullopt;
+}
+
+std::optional<Inventory::Paid> Inventory::Paid::fromJson(const QJsonValue& value)
+{
+    JsonRecord r(value);
+    Paid paid{.amount = r.integer(u"amount"),
+              .keys = r.optInteger(u"keys"),
+              .isWelcome = r.optBoolean(u"isWelcome"),
+              .interest = r.optInteger(u"interest"),
+              .bonus = r.optInteger(u"bonus"),
+              .days = r.optInteger(u"days"),
+              .flagged = r.optInteger(u"flagged"),
+              .hourly = r.optInteger(u"hourly")};
+    return r.ok() ? std::optional(paid) : std::nullopt;
+}
+
+std::optional<Inventory::Brief> Inventory::Brief::fromJson(const QJsonValue& value)
+{
+    JsonRecord r(value);
+    Brief brief{.points = r.optInteger(u"points"), .owned = r.optTexts(u"owned")};
+    return r.ok() ? std::optional(std::move(brief)) : std::nullopt;
+}
