@@ -8,6 +8,7 @@
 #include "dashboard/KeysTab.h"
 #include "dashboard/ShortcutGrid.h"
 #include "dashboard/TopKeys.h"
+#include "ui/Buttons.h"
 #include "games/HideAndSeek.h"
 #include "platform/AppAliases.h"
 #include "talk/AppInfo.h"
@@ -103,6 +104,9 @@ TEST_F(KeysTabRig, AnEmptyStore)
     EXPECT_EQ(tab.shortcutsSubtitle(), QStringLiteral("keys pressed with ctrl, super or alt"));
     EXPECT_FALSE(tab.findChild<QAbstractButton*>(QStringLiteral("allKeys"))->isEnabled());
     EXPECT_FALSE(tab.findChild<QAbstractButton*>(QStringLiteral("allShortcuts"))->isEnabled());
+    auto* all = dynamic_cast<PillButton*>(tab.findChild<QAbstractButton*>(QStringLiteral("allShortcuts")));
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(all->symbol(), QStringLiteral("keyboard"));  // no Mac command glyph
 }
 
 TEST_F(KeysTabRig, ARangeChangeEndsTheReplay)
