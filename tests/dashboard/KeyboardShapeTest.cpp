@@ -88,6 +88,8 @@ TEST_F(KeyboardShape, TheTwoKeysCountUnderTheirOwnNamesFromCaptureToTheCard)
 
     // One layout and one capture for the whole table: each row switches the layout while they run.
     XkbKeyLayout layout;
+    int changes = 0;
+    QObject::connect(&layout, &platform::KeyLayout::changed, [&] { ++changes; });
     LinuxInputTap input;
     input.followLayout(layout);
     KeyMonitor monitor(input);
@@ -108,9 +110,10 @@ TEST_F(KeyboardShape, TheTwoKeysCountUnderTheirOwnNamesFromCaptureToTheCard)
         store.reset();
         QFile::remove(QDir(dir.path()).filePath(QStringLiteral("days.json")));
         open();
+        const int before = changes;
         ASSERT_EQ(setLayout(shape.layout), 0);
-        ASSERT_TRUE(testsupport::waitUntil([&] { return layout.isIso() == shape.iso; }));
-        // The layout's change reaches the capture before the next key.
+        // Told of the change (each row's layout differs from the last), the capture has its shape.
+        ASSERT_TRUE(testsupport::waitUntil([&] { return changes > before && layout.isIso() == shape.iso; }));
         QCoreApplication::processEvents();
 
         const QHash<qint64, qint64> counts = typeBothKeys(dpy, monitor);
