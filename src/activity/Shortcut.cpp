@@ -86,29 +86,37 @@ std::optional<QString> meaning(int code, const KeyNaming& names, const Render& r
 {
     struct Row {
         const char* key;
-        const char* text;
+        const char* text;  // none: Linux desktops give the chord no meaning they agree on
     };
-    // By modifier set: control (Super), option (Alt), command (Ctrl), shift-command (Ctrl+Shift).
-    static const Row control[] = {{"C", "Interrupt"}, {"D", "End of input"}, {"A", "Line start"},
-                                  {"E", "Line end"},  {"Tab", "Next tab"}};
-    static const Row option[] = {{"\u2190", "Word left"}, {"\u2192", "Word right"}, {"Backspace", "Delete word"}};
-    // "Space" opens the desktop's search, which a Linux user knows by that name.
+    // By modifier set: control (Super, and Ctrl+Tab), option (Alt), command (Ctrl, and Alt+Tab),
+    // shift-command (Ctrl+Shift, and Print). Each meaning is what GNOME, KDE and the common toolkits
+    // make of the chord the user pressed.
+    static const Row control[] = {{"C", nullptr}, {"D", nullptr}, {"A", nullptr},
+                                  {"E", nullptr}, {"Tab", "Next tab"}};
+    // Alt+Backspace deletes a word in the shells; Alt+arrows go back and forward in browsers and
+    // file managers.
+    static const Row option[] = {{"\u2190", "Back"}, {"\u2192", "Forward"}, {"Backspace", "Delete word"}};
+    // Ctrl+H (history, hidden files, replace), Ctrl+K and Ctrl+Space mean something else in each app.
     static const Row command[] = {
         {"C", "Copy"},          {"V", "Paste"},       {"X", "Cut"},         {"Z", "Undo"},
         {"A", "Select all"},    {"S", "Save"},        {"F", "Find"},        {"T", "New tab"},
         {"W", "Close"},         {"Q", "Quit"},        {"N", "New"},         {"R", "Reload"},
-        {"P", "Print"},         {"O", "Open"},        {"L", "Address bar"}, {"K", "Clear / link"},
-        {"H", "Hide"},          {"M", "Minimize"},    {"Space", "Search"},  {"Tab", "Switch app"},
-        {"Backspace", "Delete to line start"},        {"\u2190", "Line start"}, {"\u2192", "Line end"}};
+        {"P", "Print"},         {"O", "Open"},        {"L", "Address bar"}, {"K", nullptr},
+        {"H", nullptr},         {"M", nullptr},       {"Space", nullptr},   {"Tab", "Switch app"},
+        {"Backspace", "Delete word"},                 {"\u2190", "Word left"}, {"\u2192", "Word right"}};
+    // Print opens the desktop's screenshot tool, Shift+Print shoots the whole screen.
     static const Row shiftCommand[] = {{"Z", "Redo"},           {"T", "Reopen tab"},
-                                       {"3", "Screenshot"},     {"4", "Screenshot area"},
-                                       {"5", "Screenshot tools"}, {"N", "New folder / window"},
+                                       {"3", "Screenshot tools"}, {"4", "Screenshot"},
+                                       {"5", nullptr},          {"N", "New folder / window"},
                                        {"P", "Command palette"}, {"F", "Find in files"}};
     auto find = [&](const auto& group) -> std::optional<QString> {
         const QString label = lookupLabel(code & 0xFF, names);
         for (const Row& row : group) {
-            if (label == QString::fromUtf8(row.key))
-                return render ? render(Phrase(row.text)) : QString::fromUtf8(row.text);
+            if (label != QString::fromUtf8(row.key))
+                continue;
+            if (!row.text)
+                return std::nullopt;
+            return render ? render(Phrase(row.text)) : QString::fromUtf8(row.text);
         }
         return std::nullopt;
     };

@@ -70,6 +70,7 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
                                        .session = &session});
     // The capture thread tells these of each press as it happens.
     monitor.addObserver(typingSounds);
+    input.followLayout(keyLayout);
     monitor.addObserver(menuBarPress);
     // Click sounds follow their settings; the settings screen changes them through the defaults.
     // Only a press that sounds needs the capture to hand it over the moment it happens.

@@ -23,6 +23,7 @@
 #include "platform/linux/SystemPowerLog.h"
 #include "platform/linux/X11ScreenSampler.h"
 #include "platform/linux/X11Workspace.h"
+#include "platform/linux/XkbKeyLayout.h"
 #include "sound/Chimes.h"
 #include "sound/ClickListener.h"
 #include "sound/Notifier.h"
@@ -79,6 +80,9 @@ struct AppServices {
     ScreenDimmer dimmer;
     platform::native::X11ScreenSampler sampler;
     FlashGuard flashGuard;
+    // The layout in use: its shape decides both how the capture counts the keys that differ between
+    // ISO and ANSI keyboards and which board the views draw.
+    platform::native::XkbKeyLayout keyLayout;
     // The capture: its thread calls the monitor, the monitor's observers (the typing sounds and the
     // tray's press mark) and the click listener, until the destructor stops it.
     platform::native::LinuxInputTap input;

@@ -50,7 +50,7 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
           },
           .tracksApps = [&settings_] { return settings_.tracksApps(); },
           .character = [&settings_] { return settings_.mascot(); }}),
-      keyNames(keyLayout, defaults_, services.translations, services.words),
+      keyLayout(services.keyLayout), keyNames(keyLayout, defaults_, services.translations, services.words),
       fmt(defaults_, services.translations, services.words),
       tips(AppTips::Services{.words = services.words, .fmt = fmt, .defaults = defaults_, .random = random_,
                              .keyNames = keyNames, .apps = *services.appTalk,

@@ -9,7 +9,7 @@
 #include "platform/linux/IcuLunarCalendar.h"
 #include "platform/linux/LinuxSystemFacts.h"
 #include "platform/linux/PortalMotion.h"
-#include "platform/linux/XkbKeyLayout.h"
+#include "platform/KeyLayout.h"
 #include "talk/AppTalk.h"
 #include "talk/AppTips.h"
 #include "talk/ComputerTalk.h"
@@ -61,7 +61,7 @@ struct DashboardParts {
     SenseTalk senses;
     // What the chat draws its lines from: the key caps under the user's layout, numbers in the
     // interface language, the shortcut tips, the rule tables' answers and the friends' talk.
-    platform::native::XkbKeyLayout keyLayout;
+    platform::KeyLayout& keyLayout;  // the app's one, which the capture follows too
     KeyNames keyNames;
     Fmt fmt;
     AppTips tips;

@@ -100,6 +100,17 @@ void VantelApp::build()
                     box.setInformativeText(texts.rendered("Checked a moment ago: there's nothing newer yet."));
             }
             box.exec();
+        },
+        // The window the check was asked from (the dashboard, or the tray's panel) comes forward,
+        // so that the note that may follow shows over it.
+        .activate = [this] {
+            QWidget* window = QApplication::activeWindow();
+            if (!window && m_dashboard && m_dashboard->isVisible())
+                window = m_dashboard;
+            if (window) {
+                window->raise();
+                window->activateWindow();
+            }
         }});
     connect(&s.monitor, &KeyMonitor::screenshotKeys, this, [this] {
         if (m_dashboard && m_dashboard->view())

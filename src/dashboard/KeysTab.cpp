@@ -343,7 +343,8 @@ void KeysTab::buildSide()
     titles->addWidget(sub);
     top->addLayout(titles);
     top->addStretch(1);
-    auto* all = new PillButton(theme(), PillButton::Symbol{QStringLiteral("command")}, Chime::tap, m_s.sound);
+    // A keyboard, not a modifier's glyph: no one key stands for every shortcut on Linux.
+    auto* all = new PillButton(theme(), PillButton::Symbol{QStringLiteral("keyboard")}, Chime::tap, m_s.sound);
     all->setObjectName(QStringLiteral("allShortcuts"));
     all->setToolTip(say(Phrase::of("all shortcuts \u00B7 ", qint64(m_data.shortcuts.size()))));
     all->setEnabled(!m_data.shortcuts.isEmpty());

@@ -45,9 +45,12 @@ void UpdateCallout::follow()
         hide();
         return;
     }
-    m_ready = m_texts("Update ready");
-    m_install = m_texts("· install");
+    // Announced, never installed here: the click opens the release's page and the package manager
+    // does the rest.
+    m_ready = m_texts("New version");
+    m_install = m_texts("· see what's new");
     setText(*version);
+    setAccessibleName(m_ready + QLatin1Char(' ') + *version + QLatin1Char(' ') + m_install);
     setToolTip(ToolTip::plain(m_texts(Phrase::of("Vantel ", *version, " is out: see what's new and update"))));
     resize(sizeHint());
     place();

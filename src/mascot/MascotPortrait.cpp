@@ -1,6 +1,9 @@
 #include "mascot/MascotPortrait.h"
 
 #include "economy/Inventory.h"
+#include "mascot/StreetLamp.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -36,5 +39,26 @@ MascotCanvas MascotPortrait::canvas() const
 
 void MascotPortrait::paint(QPainter& painter, const Palette& palette, Shade shade) const
 {
+    // The lamp's frame is 1.5 × size by 1.2 × size with the picture at its bottom-trailing corner:
+    // it reaches half a size past the leading edge and a fifth above, into the caller's margin.
+    const auto lampPart = [&](StreetLamp::Part part) {
+        painter.save();
+        if (painter.layoutDirection() == Qt::RightToLeft) {
+            painter.translate(1.5 * size, -0.2 * size);
+            painter.scale(-1, 1);
+        } else {
+            painter.translate(-0.5 * size, -0.2 * size);
+        }
+        StreetLamp::paint(painter, 1.5 * size, part, light, lamp, palette, shade);
+        painter.restore();
+    };
+    lampPart(StreetLamp::Part::post);
     canvas().paint(painter, QSizeF(size, size), palette, shade);
+    lampPart(StreetLamp::Part::light);
+}
+
+QRectF MascotPortrait::lampFrame(Qt::LayoutDirection direction) const
+{
+    const qreal x = direction == Qt::RightToLeft ? 0 : -0.5 * size;
+    return {x, -0.2 * size, 1.5 * size, 1.2 * size};
 }

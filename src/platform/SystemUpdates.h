@@ -21,6 +21,7 @@ public:
         QString running;  // the running system's version, "12" or "12.5"
         QString build;    // the running system's build
         std::optional<QDateTime> fileDate;  // when the system's version file last changed
+        QString system;   // the system's own name ("Debian GNU/Linux"); empty when unknown
     };
     using Done = std::function<void(Reading)>;
 

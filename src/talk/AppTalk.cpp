@@ -15,6 +15,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
 
 QStringList stringItems(const QJsonValue& value)
@@ -24,6 +26,16 @@ QStringList stringItems(const QJsonValue& value)
         if (item.isString())
             list.append(item.toString());
     return list;
+}
+
+// An app of the Mac's own system: its name ("Console", "Calendar", "Photos") is on Linux the name of
+// another app altogether, so it is known by its identifiers alone.
+bool ofTheMacItself(const AppTalk::Entry& entry)
+{
+    if (entry.ids.isEmpty())
+        return false;
+    return std::all_of(entry.ids.begin(), entry.ids.end(),
+                       [](const QString& id) { return id.startsWith(QLatin1String("com.apple.")); });
 }
 
 } // namespace
@@ -57,6 +69,8 @@ AppTalk::AppTalk(QList<Entry> entries) : m_rows(std::move(entries))
         for (const QString& id : std::as_const(m_rows[i].ids))
             if (!m_byId.contains(id))
                 m_byId.insert(id, i);
+        if (ofTheMacItself(m_rows[i]))
+            continue;
         for (const QString& name : std::as_const(m_rows[i].names))
             if (!m_byName.contains(name))
                 m_byName.insert(name, i);

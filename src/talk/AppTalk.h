@@ -44,7 +44,7 @@ public:
 
     // The entry of an app by its desktop-file id, read through the alias table: its lower-cased id,
     // then ever shorter dotted prefixes of it (the longest first), then its display name,
-    // lower-cased. Without a name function the id stands for the name, as for an app that is not
+    // lower-cased, among the apps that may run here (the Mac's own apps are known by id alone). Without a name function the id stands for the name, as for an app that is not
     // installed.
     std::optional<Entry> entry(const QString& id, const NameOf& name = {}) const;
     // The same, for a name already known (or none): no name function is needed.

@@ -252,13 +252,32 @@ std::optional<QString> ComputerTalk::slides() const
 {
     if (!s || !s->workspace || !s->settings.tracksApps())
         return std::nullopt;
+    // The presentation apps of a Linux desktop by their desktop-file ids (packaged and Flatpak),
+    // each with the name the lines put in.
+    static const std::pair<const char*, const char*> presenters[] = {
+        {"org.libreoffice.libreoffice.impress", "impress"},
+        {"org.kde.calligrastage", "calligra stage"},
+        {"wps-office-wpp", "wps presentation"},
+        {"com.wps.office.wpp", "wps presentation"},
+    };
     bool powerpoint = false;
+    std::optional<QString> presenter;
     for (const QString& id : s->workspace->openApps().ids) {
         const QString app = platform::canonicalAppId(id).toLower();
         if (app.startsWith(u"com.apple.iwork.keynote"))
             return QStringLiteral("keynote");
         powerpoint = powerpoint || app.startsWith(u"com.microsoft.powerpoint");
+        // By the desktop file's own id: the alias table gives every LibreOffice part one entry.
+        // LibreOffice's own packages put their version in it: libreoffice24.8-impress.
+        const QString desktopFile = id.toLower();
+        if (!presenter && desktopFile.startsWith(u"libreoffice") && desktopFile.endsWith(u"-impress"))
+            presenter = QStringLiteral("impress");
+        for (const auto& [desktopId, name] : presenters)
+            if (!presenter && desktopFile == QLatin1String(desktopId))
+                presenter = QString::fromLatin1(name);
     }
+    if (presenter)
+        return presenter;
     return powerpoint ? std::optional<QString>(QStringLiteral("powerpoint")) : std::nullopt;
 }
 

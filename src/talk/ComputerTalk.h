@@ -114,7 +114,7 @@ public:
     // ---- The values the lines carry, in the mascot's language
     static QString time(const QDateTime& at);  // "07:05"
     std::optional<QString> frontApp() const;   // the app in front's identifier, lower case
-    std::optional<QString> slides() const;     // "keynote" or "powerpoint" when one is open
+    std::optional<QString> slides() const;     // the open presentation app's name ("impress", "keynote")
     QString weekday(const QDateTime& at) const;
     QString hours(qint64 seconds) const;
     QString dayMonth(const QDateTime& at) const;

@@ -81,8 +81,9 @@ const QHash<QString, Words::Pool>& Words::builtIn()
              {"ctrl+shift+z yineler, ctrl+z bir adım fazla gidince lazım olur. bugün {count} geri alma"}},
             {"noticed.switcher-quit", {"in the alt+tab switcher, q can close an app on some desktops. {count} switches today"},
              {"alt+tab seçicisinde q, bazı masaüstlerinde uygulamayı kapatır. bugün {count} geçiş"}},
-            {"noticed.word-jump", {"ctrl+arrow keys jump a word at a time. {count} jumps today"},
-             {"ctrl+ok tuşları kelime kelime atlar. bugün {count} atlama"}},
+            // Noticed from plain arrow presses, which the line counts as such.
+            {"noticed.word-jump", {"ctrl+arrow keys jump a word at a time. {count} arrow presses today"},
+             {"ctrl+ok tuşları kelime kelime atlar. bugün {count} kez ok tuşuna bastın"}},
 
             // Each character's own lines, by mood.
             {"persona.boo.any", {"boo. did i scare you? no? fine"}, {"böö. korkuttum mu? hayır mı? peki"}},

@@ -124,7 +124,8 @@ void SystemUpdateWatch::readDone(const QDateTime& now, const platform::SystemUpd
     if (changed)
         m_saved.since = m_services.updates.bootTime();
     const std::optional<QDateTime> systemDate = m_saved.since ? m_saved.since : reading.fileDate;
-    m_state = UpdateState::read(reading.preferences, running, reading.build, systemDate, now, m_clock.timeZone());
+    m_state = UpdateState::read(reading.preferences, running, reading.build, systemDate, now, m_clock.timeZone(),
+                                reading.system);
 
     const auto tell = [&](News::What what) {
         if (heard)

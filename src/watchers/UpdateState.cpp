@@ -124,7 +124,8 @@ int UpdateState::compareVersions(const QString& a, const QString& b)
 }
 
 UpdateState UpdateState::read(const QVariantMap& preferences, const QString& installed, const QString& build,
-                              const std::optional<QDateTime>& systemDate, const QDateTime& now, const QTimeZone& zone)
+                              const std::optional<QDateTime>& systemDate, const QDateTime& now, const QTimeZone& zone,
+                              const QString& system)
 {
     UpdateState state;
     state.installed = installed;
@@ -226,7 +227,7 @@ UpdateState UpdateState::read(const QVariantMap& preferences, const QString& ins
             for (auto it = firstOffers.cbegin(); it != firstOffers.cend(); ++it) {
                 const auto key = split(it.key());
                 if (key && it.value().toDateTime().msecsTo(now) < 5'184'000'000LL)
-                    candidates.append({key->version, QStringLiteral("macOS ") + key->version, key->major});
+                    candidates.append({key->version, {}, key->major});
             }
         }
     }
@@ -248,7 +249,9 @@ UpdateState UpdateState::read(const QVariantMap& preferences, const QString& ins
     }
     PendingUpdate pending;
     pending.version = best->version;
-    pending.name = best->name.isEmpty() ? QStringLiteral("macOS ") + best->version : best->name;
+    pending.name = !best->name.isEmpty() ? best->name
+                   : system.isEmpty()    ? QString()
+                                         : system + QLatin1Char(' ') + best->version;
     pending.major = best->major || leading(installed) < leading(best->version);
     const QString lower = pending.name.toLower();
     pending.beta = lower.contains(QLatin1String("beta")) || lower.contains(QLatin1String("release candidate"))

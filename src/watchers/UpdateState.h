@@ -35,9 +35,11 @@ struct UpdateState {
     std::optional<int> lastTook;  // days from the first offer of the running version to its install
     bool operator==(const UpdateState&) const = default;
 
+    // `system` names an update listed without a name of its own ("Fedora Linux 41"); with no
+    // system name such an update has no name either.
     static UpdateState read(const QVariantMap& preferences, const QString& installed, const QString& build,
                             const std::optional<QDateTime>& systemDate, const QDateTime& now,
-                            const QTimeZone& zone = QTimeZone::systemTimeZone());
+                            const QTimeZone& zone = QTimeZone::systemTimeZone(), const QString& system = {});
 
     struct Key {
         QString build;

@@ -13,8 +13,8 @@ struct KeysRig {
     QString language = QStringLiteral("en");
     QHash<QString, QString> german{
         {QStringLiteral("Copy"), QStringLiteral("Kopieren")},
-        {QStringLiteral("Screenshot area"), QStringLiteral("Bildschirmfoto Bereich")},
-        {QStringLiteral("Search"), QStringLiteral("Suche")},
+        {QStringLiteral("Screenshot"), QStringLiteral("Bildschirmfoto")},
+        {QStringLiteral("Back"), QStringLiteral("Zur\u00FCck")},
         {QStringLiteral("Space"), QStringLiteral("Leertaste")},
         {QStringLiteral("Yesterday"), QStringLiteral("Gestern")},
         {QStringLiteral("Today"), QStringLiteral("Heute")},

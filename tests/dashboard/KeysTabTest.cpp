@@ -8,6 +8,7 @@
 #include "dashboard/KeysTab.h"
 #include "dashboard/ShortcutGrid.h"
 #include "dashboard/TopKeys.h"
+#include "ui/Buttons.h"
 #include "games/HideAndSeek.h"
 #include "platform/AppAliases.h"
 #include "talk/AppInfo.h"
@@ -103,6 +104,9 @@ TEST_F(KeysTabRig, AnEmptyStore)
     EXPECT_EQ(tab.shortcutsSubtitle(), QStringLiteral("keys pressed with ctrl, super or alt"));
     EXPECT_FALSE(tab.findChild<QAbstractButton*>(QStringLiteral("allKeys"))->isEnabled());
     EXPECT_FALSE(tab.findChild<QAbstractButton*>(QStringLiteral("allShortcuts"))->isEnabled());
+    auto* all = dynamic_cast<PillButton*>(tab.findChild<QAbstractButton*>(QStringLiteral("allShortcuts")));
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(all->symbol(), QStringLiteral("keyboard"));  // no Mac command glyph
 }
 
 TEST_F(KeysTabRig, ARangeChangeEndsTheReplay)
@@ -188,11 +192,11 @@ TEST_F(KeysTabRig, SideCardsOpenTheirModals)
 TEST_F(KeysTabRig, ShortcutViews)
 {
     // Four shortcuts in three columns: a second row of one card and two fillers.
-    ShortcutGrid grid(theme, {{2056, 40}, {2057, 30}, {2054, 20}, {264, 10}}, 4, 3, texts());
+    ShortcutGrid grid(theme, {{2056, 40}, {2057, 30}, {2054, 20}, {0x200 + 123, 10}}, 4, 3, texts());
     EXPECT_EQ(grid.findChildren<QWidget*>(QStringLiteral("filler")).size(), 2);
     EXPECT_EQ(::texts<TextLine>(grid, QStringLiteral("meaning")),
               (QStringList{QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Undo"),
-                           QStringLiteral("Interrupt")}));
+                           QStringLiteral("Back")}));
     // A shortcut without a meaning shows its share of all shortcut presses.
     ShortcutGrid shares(theme, {{2048 + 122, 10}, {2056, 70}}, 1, 3, texts());
     ShortcutGrid second(theme, {{2048 + 122, 10}, {2056, 70}}, 2, 3, texts());

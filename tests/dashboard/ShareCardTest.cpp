@@ -2,6 +2,7 @@
 
 #include "activity/Shortcut.h"
 #include "dashboard/KeyChip.h"
+#include "mascot/MascotPortrait.h"
 #include "platform/fake/FakeAppCategories.h"
 #include "talk/AppInfo.h"
 #include "ui/CapsLabel.h"
@@ -175,4 +176,54 @@ TEST_F(ShareCardTest, ThePaletteOfTheMomentColoursTheNextCopy)
     EXPECT_NE(mint, grape);
     const QColor accent = Palette::grape().accent.resolve(Shade::light);
     EXPECT_NEAR(grape.red(), 255 * 0.55 + accent.red() * 0.45, 4);
+}
+
+TEST_F(ShareCardTest, TheMascotStandsUnderItsLampLightAndDark)
+{
+    keepBusyDay();
+    MascotState state;
+    state.mood = MascotState::Mood::typing;
+    for (const std::optional<Costume> lamp : {std::optional<Costume>(), std::optional<Costume>(Costume::neonLamp)}) {
+        inventory.setEquipped(lamp ? Inventory::Equipped{{Costume::Slot::lamp, *lamp}} : Inventory::Equipped{});
+        for (const bool dark : {false, true}) {
+            const QString name = QStringLiteral("day-card-lamp-%1-%2")
+                                     .arg(lamp ? lamp->rawValue() : QStringLiteral("plain"),
+                                          dark ? QStringLiteral("dark") : QStringLiteral("light"));
+            SCOPED_TRACE(name.toStdString());
+            scheme.setScheme(dark ? platform::ColorScheme::Scheme::dark : platform::ColorScheme::Scheme::light);
+            defaults.set(QStringLiteral("appearance"), dark ? QStringLiteral("dark") : QStringLiteral("light"));
+            ASSERT_EQ(theme.shade(), dark ? Shade::dark : Shade::light);
+
+            // The portrait alone: the lamp of the slot (or the plain one) stands in the half size
+            // beside the figure, where the figure itself never reaches, and its light falls over it.
+            const MascotPortrait portrait(inventory, MascotCharacter::razare, state, std::nullopt, 0.72, 80);
+            EXPECT_EQ(portrait.lamp, lamp);
+            const QRectF frame = portrait.lampFrame();
+            EXPECT_EQ(frame, QRectF(-40, -16, 120, 96));
+            QImage picture(240, 192, QImage::Format_ARGB32_Premultiplied);
+            picture.setDevicePixelRatio(2);
+            picture.fill(Qt::transparent);
+            {
+                QPainter painter(&picture);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.translate(-frame.topLeft());
+                portrait.paint(painter, theme.palette(), theme.shade());
+            }
+            int beside = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < 2 * 36; ++x)
+                    beside += qAlpha(picture.pixel(x, y)) > 40 ? 1 : 0;
+            EXPECT_GT(beside, 400) << "no post beside the figure";
+
+            // The card as the dashboard shows it, in the scheme of the moment, for the gallery.
+            std::unique_ptr<QWidget> built(
+                ShareCard::build(sources(), theme, ShareCard::goal,
+                                 ShareCard::Mascot{MascotCharacter::razare, state, std::nullopt}, settings.userName()));
+            built->layout()->activate();
+            built->adjustSize();
+            const QImage shown = built->grab().toImage();
+            ASSERT_FALSE(shown.isNull());
+            EXPECT_TRUE(shown.save(gallery(name)));
+        }
+    }
 }

@@ -120,6 +120,7 @@ TEST(MenuBarView, UpdateRowAndCalloutWithAVersionFound)
     auto* callout = new UpdateCallout(rig.theme, &updates, rig.texts, {}, gear, &host);
     EXPECT_FALSE(callout->isHidden());
     EXPECT_EQ(callout->text(), QStringLiteral("2.10"));
+    EXPECT_EQ(callout->accessibleName(), QStringLiteral("new version 2.10 \u00B7 see what's new"));  // no install promised
     EXPECT_EQ(callout->toolTip(), ToolTip::plain(QStringLiteral("vantel 2.10 is out: see what's new and update")));
     const QPoint at = UpdateCallout::placeFor(gear->geometry(), callout->size());
     EXPECT_EQ(callout->pos(), at);

@@ -4,7 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <map>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -62,5 +66,39 @@ TEST(LinuxCameras, ThisMachinesCameras)
     for (const auto& camera : listed) {
         EXPECT_NE(camera.id, 0u);
         EXPECT_TRUE(camera.running.has_value());
+    }
+}
+
+// A laptop's camera reads as built in by any of the kernel's signs; a camera on an ordinary port
+// with none of them as external. Each row is a USB device's sysfs folder.
+TEST(LinuxCameras, BuiltInByTheKernelsSigns)
+{
+    struct Row {
+        const char* what;
+        std::map<std::string, std::string> files;
+        const char* name;
+        bool builtIn;
+    } rows[] = {
+        {"a fixed port", {{"removable", "fixed\n"}}, "USB Camera", true},
+        {"a hard-wired port", {{"removable", "unknown\n"}, {"port/connect_type", "hardwired\n"}}, "USB Camera", true},
+        {"placed on the lid", {{"removable", "unknown\n"}, {"port/physical_location/lid", "yes\n"}}, "HD Webcam", true},
+        {"on the lid, by its own node", {{"physical_location/lid", "yes\n"}}, "HD Webcam", true},
+        {"an integrated camera's name", {{"removable", "unknown\n"}}, "Integrated Camera: Integrated C", true},
+        {"its product string", {{"removable", "unknown\n"}, {"product", "Integrated_Webcam_HD\n"}}, "Webcam", true},
+        {"an ordinary port", {{"removable", "removable\n"}, {"port/connect_type", "hotplug\n"},
+                              {"physical_location/lid", "no\n"}, {"product", "C920 HD Pro Webcam\n"}},
+         "HD Pro Webcam C920", false},
+        {"nothing known", {}, "USB2.0 Camera", false},
+    };
+    for (const Row& row : rows) {
+        QTemporaryDir usb;
+        for (const auto& [file, text] : row.files) {
+            const QString path = usb.filePath(QString::fromStdString(file));
+            QDir().mkpath(QFileInfo(path).path());
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(text.c_str());
+        }
+        EXPECT_EQ(LinuxCameras::builtInUsb(usb.path(), QString::fromUtf8(row.name)), row.builtIn) << row.what;
     }
 }

@@ -123,6 +123,7 @@ TEST_F(SystemUpdatesTest, DebianWithPackageKitAndUnattendedUpgrades)
     const auto reading = read(updates);
     EXPECT_EQ(reading.running, QStringLiteral("12.5"));
     EXPECT_EQ(reading.build, QStringLiteral("bookworm"));
+    EXPECT_EQ(reading.system, QStringLiteral("Debian GNU/Linux"));
     ASSERT_TRUE(reading.fileDate.has_value());
     EXPECT_LT(qAbs(reading.fileDate->secsTo(QDateTime::currentDateTimeUtc())), 600);
     EXPECT_EQ(transaction.filter, 2u);      // "none": every update
@@ -148,6 +149,7 @@ TEST_F(SystemUpdatesTest, WithoutPackageKitOrAptTheSwitchesAndListStayAbsent)
     EXPECT_EQ(reading.running, QStringLiteral("24.04.1"));
     EXPECT_EQ(reading.build, QStringLiteral("rolling"));
     EXPECT_TRUE(reading.preferences.isEmpty());
+    EXPECT_EQ(reading.system, QStringLiteral("Ubuntu"));
 }
 
 TEST_F(SystemUpdatesTest, AReleaseUpgradeTheSystemKnowsOfIsTheOneSystemEntry)

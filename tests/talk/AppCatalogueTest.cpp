@@ -76,13 +76,42 @@ TEST(AppCatalogue, FindsAnAppByIdPrefixAndName)
         {"com.apple.sfsymbols", "com.apple.sfsymbols"},          // the first of two listings
         {"com.apple.sfsymbols.beta", "com.apple.sfsymbols"},
         {"flashcards", "net.ankiweb"},                           // a name listed twice: the first
-        {"symbols", "com.apple.sfsymbols"},
+        {"symbols", ""},                                         // the Mac's own app: by id alone
         {"org.example.papers", "papers-please"},
-        {"org.example.fonts", "com.apple.fontbook#2"},
+        {"org.example.fonts", ""},                               // likewise
         {"com.slack.Slack", "com.tinyspeck.slackmacgap"},        // through its alias
         {"org.mozilla.firefox", "org.mozilla.firefox"},          // needs none
         {"nothing.known.here", ""},
         {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lookup.keyOf(QString::fromUtf8(c.id)), QString::fromUtf8(c.key)) << c.id;
+}
+
+TEST(AppCatalogue, LinuxAppsNeverTakeTheMacsOwnAppsByName)
+{
+    Lookup lookup;
+    // The display names GNOME and KDE apps go by, under their desktop-file ids.
+    lookup.names = {{"org.gnome.Console", "Console"},       {"org.gnome.Calendar", "Calendar"},
+                    {"org.gnome.Screenshot", "Screenshot"}, {"org.gnome.Photos", "Photos"},
+                    {"org.gnome.Maps", "Maps"},             {"org.gnome.Music", "Music"},
+                    {"org.gnome.Terminal", "Terminal"},     {"org.kde.konsole", "Konsole"},
+                    {"obsidian", "Obsidian"},               {"some-player", "Spotify"}};
+    const struct {
+        const char* id;
+        const char* key;
+    } cases[] = {
+        {"org.gnome.Console", ""},      // a terminal, not the Mac's log viewer
+        {"org.gnome.Calendar", ""},
+        {"org.gnome.Screenshot", ""},
+        {"org.gnome.Photos", ""},
+        {"org.gnome.Maps", ""},
+        {"org.gnome.Music", ""},
+        {"org.gnome.Terminal", ""},     // nor the Mac's terminal
+        {"org.kde.konsole", ""},
+        {"obsidian", "md.obsidian"},    // an app of every system still found by its name
+        {"some-player", "com.spotify.client"},
+        {"com.apple.Console", "com.apple.console"},  // and the Mac's own by their ids
     };
     for (const auto& c : cases)
         EXPECT_EQ(lookup.keyOf(QString::fromUtf8(c.id)), QString::fromUtf8(c.key)) << c.id;

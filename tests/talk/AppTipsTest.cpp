@@ -284,3 +284,13 @@ TEST_F(TipChoice, OnlyTheFirstTipOfAHabitPoolIsEverConsidered)
     defaults.remove(platform::keys::appTipLast);
     EXPECT_EQ(tips.line(history, clock.now()), std::nullopt);  // the second line never stands in
 }
+
+TEST_F(TipsRig, TheWordJumpTipSaysItCountedArrowPresses)
+{
+    // The built-in line, noticed from plain arrow presses: it names what it counted.
+    random.setFallback(0.0);
+    DayRecord arrows;
+    arrows.keys = {{123, 500}, {124, 400}};
+    EXPECT_EQ(tips.line(historyWith({{dayKey(), arrows}}), clock.now()),
+              "ctrl+arrow keys jump a word at a time. 900 arrow presses today");
+}

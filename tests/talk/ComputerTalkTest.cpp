@@ -138,13 +138,39 @@ TEST(MacFormatters, TheFrontAppThroughTheAliasTableAndNoneWithoutAppTracking)
     rig.workspace.setFrontApp(QStringLiteral("org.example.Editor"));
     EXPECT_EQ(talk.frontApp(), QStringLiteral("org.example.editor"));
     rig.workspace.setOpenApps({{QStringLiteral("org.example.Editor")}, 1});
-    EXPECT_EQ(talk.slides(), std::nullopt);  // no presentation app of its own on Linux
+    EXPECT_EQ(talk.slides(), std::nullopt);  // no presentation app open
     rig.defaults.set(QStringLiteral("tracksApps"), false);
     EXPECT_EQ(talk.frontApp(), std::nullopt);
     EXPECT_EQ(talk.slides(), std::nullopt);
     rig.workspace.setFrontApp(std::nullopt);
     rig.defaults.set(QStringLiteral("tracksApps"), true);
     EXPECT_EQ(talk.frontApp(), std::nullopt);
+}
+
+TEST(MacFormatters, APresentationAppOfALinuxDesktopCountsAsSlides)
+{
+    MacRig rig;
+    const ComputerTalk talk = rig.talk();
+    const struct {
+        QStringList open;
+        std::optional<QString> slides;
+    } cases[] = {
+        {{QStringLiteral("libreoffice-impress")}, QStringLiteral("impress")},
+        {{QStringLiteral("org.libreoffice.LibreOffice.impress")}, QStringLiteral("impress")},  // Flatpak
+        {{QStringLiteral("libreoffice24.8-impress")}, QStringLiteral("impress")},  // LibreOffice's own package
+        {{QStringLiteral("org.mozilla.firefox"), QStringLiteral("org.kde.calligrastage")},
+         QStringLiteral("calligra stage")},
+        {{QStringLiteral("wps-office-wpp")}, QStringLiteral("wps presentation")},
+        {{QStringLiteral("libreoffice-writer"), QStringLiteral("libreoffice-calc")}, std::nullopt},
+        {{QStringLiteral("org.libreoffice.LibreOffice")}, std::nullopt},  // the start centre: no deck yet
+    };
+    for (const auto& c : cases) {
+        rig.workspace.setOpenApps({c.open, 1});
+        EXPECT_EQ(talk.slides(), c.slides) << c.open.join(u' ').toStdString();
+    }
+    rig.defaults.set(QStringLiteral("tracksApps"), false);
+    rig.workspace.setOpenApps({{QStringLiteral("libreoffice-impress")}, 1});
+    EXPECT_EQ(talk.slides(), std::nullopt);
 }
 
 TEST(MacPool, PrefersUnsaidSpecificLinesSevenTimesInTenAndRecordsThePick)

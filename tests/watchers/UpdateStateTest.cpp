@@ -21,7 +21,7 @@ QVariantMap entry(const QString& key, const QString& name, const QVariant& versi
 UpdateState read(const QVariantMap& preferences, const QString& installed = QStringLiteral("15.3.1"),
                  const QString& build = QStringLiteral("24D70"))
 {
-    return UpdateState::read(preferences, installed, build, kSystemDate, kNow, kZone);
+    return UpdateState::read(preferences, installed, build, kSystemDate, kNow, kZone, QStringLiteral("Debian GNU/Linux"));
 }
 
 QVariantMap recommending(const QVariantList& updates) { return {{QStringLiteral("RecommendedUpdates"), updates}}; }
@@ -86,10 +86,15 @@ TEST(UpdateState, RecommendedUpdatesGiveTheSystemUpdateAndCountTheOthers)
     EXPECT_FALSE(state.pending->major);
     EXPECT_EQ(state.others, 1);
 
-    // The shown version wins over the key's; an empty name is made from the version.
+    // The shown version wins over the key's; an empty name is made from the system's own name and
+    // the version, and stays empty where the system's name is not known.
     state = read(recommending({entry(QStringLiteral("MSU_UPDATE_24E248_patch_15.4"), {}, QStringLiteral("15.4.1"))}));
     EXPECT_EQ(state.pending->version, QStringLiteral("15.4.1"));
-    EXPECT_EQ(state.pending->name, QStringLiteral("macOS 15.4.1"));
+    EXPECT_EQ(state.pending->name, QStringLiteral("Debian GNU/Linux 15.4.1"));
+    state = UpdateState::read(recommending({entry(QStringLiteral("MSU_UPDATE_24E248_patch_15.4"), {})}),
+                              QStringLiteral("15.3.1"), QStringLiteral("24D70"), kSystemDate, kNow, kZone);
+    EXPECT_EQ(state.pending->version, QStringLiteral("15.4"));
+    EXPECT_EQ(state.pending->name, QString());
 
     // The newest wins; of equal ones the first listed.
     state = read(recommending({entry(QStringLiteral("MSU_UPDATE_A_patch_15.4"), QStringLiteral("first")),
@@ -156,7 +161,7 @@ TEST(UpdateState, WithoutAListFirstOffersUnder60DaysOldAreCandidates)
         const UpdateState state = read(preferences);
         EXPECT_EQ(state.pending.has_value(), pending) << age << " " << gate;
         if (pending) {
-            EXPECT_EQ(state.pending->name, QStringLiteral("macOS 15.4"));
+            EXPECT_EQ(state.pending->name, QStringLiteral("Debian GNU/Linux 15.4"));
             EXPECT_EQ(state.pending->offered, kNow.addDays(-age));
         }
         EXPECT_EQ(state.others, 0);

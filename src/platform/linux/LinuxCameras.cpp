@@ -3,6 +3,7 @@
 #include "platform/linux/UdevMonitor.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -31,6 +32,14 @@ QString udevProperty(udev_device* device, const char* name)
     return value ? QString::fromUtf8(value) : QString();
 }
 
+QString sysfsText(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(in.read(256)).trimmed();
+}
+
 std::optional<quint32> transport(udev_device* device)
 {
     const char* driver = nullptr;
@@ -42,14 +51,34 @@ std::optional<quint32> transport(udev_device* device)
     if (path.contains(QLatin1String("/virtual/")))
         return fourCC("virt");
     if (udev_device* usb = udev_device_get_parent_with_subsystem_devtype(device, "usb", "usb_device")) {
-        const char* removable = udev_device_get_sysattr_value(usb, "removable");
-        if (removable && qstrcmp(removable, "fixed") == 0)
+        const char* name = udev_device_get_sysattr_value(device, "name");
+        if (LinuxCameras::builtInUsb(QString::fromUtf8(udev_device_get_syspath(usb)),
+                                     name ? QString::fromUtf8(name) : QString()))
             return fourCC("bltn");
     }
     return std::nullopt;
 }
 
 } // namespace
+
+bool LinuxCameras::builtInUsb(const QString& usbDevice, const QString& name)
+{
+    const auto read = [&usbDevice](const char* file) { return sysfsText(usbDevice + u'/' + QLatin1String(file)); };
+    // The port as the hub and the firmware describe it: "fixed" (or a hard-wired port) is inside
+    // the computer. Many laptops leave their camera's port "unknown", hence the signs below.
+    if (read("removable") == QLatin1String("fixed") || read("port/connect_type") == QLatin1String("hardwired"))
+        return true;
+    // The firmware's (ACPI) placement of the device or its port: a camera in the lid is the screen's.
+    if (read("physical_location/lid") == QLatin1String("yes")
+        || read("port/physical_location/lid") == QLatin1String("yes"))
+        return true;
+    // What makers name their laptop cameras ("Integrated Camera", "Integrated_Webcam_HD"), in the
+    // video device's name or the USB product string.
+    for (const QString& text : {name, read("product")})
+        if (text.contains(QLatin1String("integrated"), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 
 LinuxCameras::LinuxCameras(QString proc, Lister lister, QObject* parent)
     : Cameras(parent), m_proc(std::move(proc)), m_lister(std::move(lister))

@@ -14,7 +14,7 @@ namespace platform::native {
 class UdevMonitor;
 
 // The capture cameras udev lists under video4linux (metadata nodes left out), with their name from
-// sysfs and a transport code: "virt" for a loopback camera, "bltn" for a USB camera fixed inside
+// sysfs and a transport code: "virt" for a loopback camera, "bltn" for a USB camera built into
 // the computer. A camera is in use while one of the user's own processes holds its node open: the
 // kernel tells of opens and closes through inotify, the holders are confirmed from /proc, and a
 // slow look every minute while one runs catches what was missed. Never opens a camera.
@@ -36,6 +36,10 @@ public:
 
     // The capture nodes udev knows now.
     static QList<Node> list();
+    // Whether the USB device at the sysfs folder `usbDevice`, a camera called `name`, is built into
+    // the computer: by its port's removable and connection type, the firmware's placement of it on
+    // the lid, or "Integrated" in its name or product string.
+    static bool builtInUsb(const QString& usbDevice, const QString& name);
     // The nodes among `paths` that a process of this user holds open.
     static QSet<QString> held(const QString& proc, const QSet<QString>& paths);
 

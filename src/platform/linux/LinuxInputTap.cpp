@@ -124,6 +124,12 @@ void LinuxInputTap::setIsoLayout(bool iso)
     m_evdev->setIsoLayout(iso);
 }
 
+void LinuxInputTap::followLayout(const KeyLayout& layout)
+{
+    setIsoLayout(layout.isIso());
+    connect(&layout, &KeyLayout::changed, this, [this, &layout] { setIsoLayout(layout.isIso()); });
+}
+
 double LinuxInputTap::secondsSinceMotion() const
 {
     if (m_backend == Backend::x11)

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/InputTap.h"
+#include "platform/KeyLayout.h"
 #include "platform/linux/CaptureCore.h"
 
 #include <memory>
@@ -31,6 +32,9 @@ public:
     // The keyboard layout's shape: on an ISO layout, a keyboard with the key beside left shift has its
     // key left of 1 counted as the ISO key. Main thread; takes effect at once.
     void setIsoLayout(bool iso);
+    // Takes the shape from `layout` now and each time it changes, so that capture counts the two keys
+    // that differ between the shapes where the views draw them. Main thread; `layout` outlives the tap.
+    void followLayout(const KeyLayout& layout);
     void setPrompt(bool prompt) override;
 
 protected:

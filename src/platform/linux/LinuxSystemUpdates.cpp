@@ -183,6 +183,7 @@ void LinuxSystemUpdates::read(Done done)
                 reading.running = finer;
         }
         distribution = fields.value(QStringLiteral("NAME"), distribution).toString();
+        reading.system = fields.value(QStringLiteral("NAME")).toString();
         reading.build = fields.value(QStringLiteral("BUILD_ID")).toString();
         if (reading.build.isEmpty())
             reading.build = fields.value(QStringLiteral("VERSION_CODENAME")).toString();
