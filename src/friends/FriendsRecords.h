@@ -1,6 +1,7 @@
 #pragma once
 #include "economy/Costume.h"
 #include "mascot/MascotState.h"
+#include "text/Phrase.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -12,7 +13,6 @@
 
 #include <optional>
 
-class Phrase;
 
 // What the friends client exchanges with the server and keeps of it: plain value records, read
 // strictly from JSON objects whose keys are the field names (a record that fails to read fails

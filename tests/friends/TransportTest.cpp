@@ -260,14 +260,14 @@ TEST(FriendsTransport, NoSecretReachesTheLog)
 }
 
 // A reply read as a record: what a required field's absence, an empty body and a null come to.
-struct Joined {
+struct IdOnly {
     QString id;
-    static std::optional<Joined> fromJson(const QJsonValue& value)
+    static std::optional<IdOnly> fromJson(const QJsonValue& value)
     {
         const QJsonValue id = value.toObject().value(QStringLiteral("id"));
         if (!id.isString())
             return std::nullopt;
-        return Joined{id.toString()};
+        return IdOnly{id.toString()};
     }
 };
 
@@ -286,9 +286,9 @@ TEST(FriendsTransport, TypedCallsReadTheReplyWhole)
 {
     {
         TransportRig rig;
-        const auto read = callFor<Joined>(rig, jsonBytes(200, R"({"id":"p1","more":[1,2]})"));
-        ASSERT_TRUE(std::holds_alternative<Joined>(read));
-        EXPECT_EQ(std::get<Joined>(read).id, "p1");
+        const auto read = callFor<IdOnly>(rig, jsonBytes(200, R"({"id":"p1","more":[1,2]})"));
+        ASSERT_TRUE(std::holds_alternative<IdOnly>(read));
+        EXPECT_EQ(std::get<IdOnly>(read).id, "p1");
     }
     const struct {
         const char* name;
@@ -301,15 +301,15 @@ TEST(FriendsTransport, TypedCallsReadTheReplyWhole)
     };
     for (const auto& row : unread) {
         TransportRig rig;
-        const auto read = callFor<Joined>(rig, row.reply);
+        const auto read = callFor<IdOnly>(rig, row.reply);
         ASSERT_TRUE(std::holds_alternative<Friends::Problem>(read)) << row.name;
         EXPECT_EQ(std::get<Friends::Problem>(read).reason, "offline") << row.name;
     }
     {
         TransportRig rig;
-        const auto none = callFor<std::optional<Joined>>(rig, jsonBytes(200, "null"));
-        ASSERT_TRUE(std::holds_alternative<std::optional<Joined>>(none));
-        EXPECT_FALSE(std::get<std::optional<Joined>>(none).has_value());
+        const auto none = callFor<std::optional<IdOnly>>(rig, jsonBytes(200, "null"));
+        ASSERT_TRUE(std::holds_alternative<std::optional<IdOnly>>(none));
+        EXPECT_FALSE(std::get<std::optional<IdOnly>>(none).has_value());
     }
 }
 
