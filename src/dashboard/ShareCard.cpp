@@ -231,9 +231,9 @@ private:
 };
 
 // An image at a fixed size: the app icons and our own.
-class Picture final : public QWidget {
+class CardPicture final : public QWidget {
 public:
-    Picture(QImage image, qreal side) : m_image(std::move(image)) { setFixedSize(int(side), int(side)); }
+    CardPicture(QImage image, qreal side) : m_image(std::move(image)) { setFixedSize(int(side), int(side)); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -326,7 +326,7 @@ QWidget* build(const Sources& sources, const Theme& theme, int goal, const std::
         inside->setSpacing(6);
         const QFont font = Fonts::ui(13, QFont::DemiBold);
         const qreal side = QFontMetricsF(font).height() * 0.85;
-        inside->addWidget(new Picture(Icons::render(QStringLiteral("flame.fill"), QSizeF(side, side),
+        inside->addWidget(new CardPicture(Icons::render(QStringLiteral("flame.fill"), QSizeF(side, side),
                                                     theme.color(theme.palette().accent), ratio),
                                       side));
         inside->addWidget(new TextLine(theme, say(Phrase::of(figures.streak, "-day streak")), font, &Palette::accent));
@@ -425,7 +425,7 @@ QWidget* build(const Sources& sources, const Theme& theme, int goal, const std::
                 const AppInfo::Info info = sources.apps.lookup(id);
                 // The app's own case rules, exempt from the card's lower-casing.
                 auto* appName = new TextLine(theme, icu_bridge::lowerName(info.name), Fonts::ui(13, QFont::Medium), &Palette::text);
-                line(apps, {new Picture(info.icon, 22), appName}, count, 8);
+                line(apps, {new CardPicture(info.icon, 22), appName}, count, 8);
             }
             apps->addStretch(1);
         }
@@ -446,7 +446,7 @@ QWidget* build(const Sources& sources, const Theme& theme, int goal, const std::
     auto* footer = cardRow(6);
     footer->addWidget(new TextLine(theme, say("Counts presses, never what you type."), Fonts::ui(11.5), &Palette::tertiary));
     footer->addStretch(1);
-    footer->addWidget(new Picture(AppIcon::image(18, ratio), 18), 0, Qt::AlignVCenter);
+    footer->addWidget(new CardPicture(AppIcon::image(18, ratio), 18), 0, Qt::AlignVCenter);
     footer->addWidget(new TextLine(theme, QStringLiteral("vantel"), Fonts::ui(13, QFont::DemiBold, Fonts::Design::rounded),
                                    &Palette::secondary),
                       0, Qt::AlignVCenter);

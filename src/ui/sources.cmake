@@ -25,6 +25,7 @@ target_sources(vantel_ui PRIVATE
   ui/ChartOverlay.h ui/ChartOverlay.cpp
   ui/Chip.h ui/Chip.cpp
   ui/ChipPicker.h ui/ChipPicker.cpp
+  ui/NoteBubble.h ui/NoteBubble.cpp
   ui/Coin.h ui/Coin.cpp
   ui/CoinAmount.h ui/CoinAmount.cpp
   ui/DetailRow.h ui/DetailRow.cpp
