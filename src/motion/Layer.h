@@ -109,6 +109,8 @@ public:
         double hue = 0;
     };
     Raster& raster() const { return m_raster; }
+    // The kept picture of the sublayers at the bottom that stand still while those above them move.
+    Raster& stillRaster() const { return m_stillRaster; }
     double contentsScale() const { return m_contentsScale; }
     void setContentsScale(double scale) { m_contentsScale = scale; }
 
@@ -158,6 +160,7 @@ private:
     bool m_rasterized = false;
     quint64 m_version = 1;
     mutable Raster m_raster;
+    mutable Raster m_stillRaster;
     std::vector<Named> m_animations;
 };
 

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace motion {
 
@@ -142,11 +144,10 @@ void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props
     }
 }
 
-void paintSelfAndBelow(QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue)
+// The sublayers from `from` up to `to` (leaving out the rest), through the layer's sublayer transform.
+void paintSublayers(QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue,
+                    size_t from, size_t to)
 {
-    paintContent(painter, layer, props, hue);
-    if (layer.sublayers().empty())
-        return;
     const Transform& s = props.sublayerTransform;
     if (!(s == Transform{})) {
         const QPointF pivot(props.bounds.x() + props.anchor.x() * props.bounds.width(),
@@ -155,14 +156,25 @@ void paintSelfAndBelow(QPainter& painter, const Layer& layer, const LayerProps& 
                                  * QTransform::fromTranslate(pivot.x(), pivot.y()),
                              true);
     }
-    for (const std::shared_ptr<Layer>& sub : layer.sublayers())
-        paintTree(painter, *sub, t, hue);
+    const auto& sublayers = layer.sublayers();
+    for (size_t i = from; i < std::min(to, sublayers.size()); ++i)
+        paintTree(painter, *sublayers[i], t, hue);
+}
+
+// The layer's own content and its first `count` sublayers.
+void paintSelfAndBelow(QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue,
+                       size_t count = std::numeric_limits<size_t>::max())
+{
+    paintContent(painter, layer, props, hue);
+    if (layer.sublayers().empty() || count == 0)
+        return;
+    paintSublayers(painter, layer, props, t, hue, 0, count);
 }
 
 // The layer and its sublayers drawn apart into a picture of `area` at `pixels` per point; null when
 // the picture would be empty or absurdly large.
 QImage offscreen(const QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue,
-                 const QRectF& area, double pixels)
+                 const QRectF& area, double pixels, size_t count = std::numeric_limits<size_t>::max())
 {
     const QSize size = (area.size() * pixels).toSize();
     if (size.isEmpty() || qint64(size.width()) * size.height() > 16'000'000)
@@ -173,7 +185,7 @@ QImage offscreen(const QPainter& painter, const Layer& layer, const LayerProps& 
     apart.setRenderHints(painter.renderHints());
     apart.scale(pixels, pixels);
     apart.translate(-area.topLeft());
-    paintSelfAndBelow(apart, layer, props, t, hue);
+    paintSelfAndBelow(apart, layer, props, t, hue, count);
     return image;
 }
 
@@ -205,22 +217,51 @@ void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image)
 // Draws a rasterized layer's content from its kept picture, drawing the picture anew when something
 // in it changed or moves. The picture is made at twice the pixels the layer covers untransformed, so
 // a gentle scale of its own (a breath) stays sharp.
+//
+// While some sublayers move (a blink, the eyes gliding after the pointer), those below the first
+// that moves still come from a picture of their own, and only the rest are drawn live over it: the
+// large still shapes at the bottom (a body) are drawn once, not on every frame of a small motion.
 bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue, double scale)
 {
-    if (layer.sublayersRun(t) || layer.animatesContent(t))
+    if (layer.animatesContent(t))
         return false;
-    Layer::Raster& raster = layer.raster();
+    const auto& sublayers = layer.sublayers();
+    size_t still = 0;
+    while (still < sublayers.size() && !sublayers[still]->runsAny(t))
+        ++still;
+    const bool whole = still == sublayers.size();
+    if (!whole && (still == 0 || layer.kind() != Layer::Kind::plain))
+        return false;
+    // The still part's count: which sublayers, at which of their versions, under which transform.
+    quint64 version = layer.version();
+    if (!whole) {
+        version = still;
+        for (size_t i = 0; i < still; ++i)
+            version = version * 1'000'003 + (quintptr(sublayers[i].get()) ^ sublayers[i]->version());
+        const Transform& s = props.sublayerTransform;
+        for (const double v : {s.tx, s.ty, s.rotation, s.sx, s.sy})
+            version = version * 31 + std::hash<double>{}(v);
+    }
+    Layer::Raster& raster = whole ? layer.raster() : layer.stillRaster();
     const double pixels = 2 * scale;
-    if (raster.image.isNull() || raster.version != layer.version() || raster.scale != pixels || raster.hue != hue) {
-        const QRectF area = props.bounds.adjusted(-0.3 * props.bounds.width(), -0.3 * props.bounds.height(),
-                                                  0.3 * props.bounds.width(), 0.3 * props.bounds.height());
-        QImage image = offscreen(painter, layer, props, t, hue, area, pixels);
+    const QRectF area = props.bounds.adjusted(-0.3 * props.bounds.width(), -0.3 * props.bounds.height(),
+                                              0.3 * props.bounds.width(), 0.3 * props.bounds.height());
+    if (raster.image.isNull() || raster.version != version || raster.scale != pixels || raster.hue != hue
+        || (!whole && raster.area != area)) {
+        QImage image = offscreen(painter, layer, props, t, hue, area, pixels, still);
         if (image.isNull())
             return false;
-        raster = {std::move(image), area, layer.version(), pixels, hue};
+        raster = {std::move(image), area, version, pixels, hue};
     }
+    painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     drawInStrips(painter, raster.area, raster.image);
+    painter.restore();
+    if (!whole) {
+        painter.save();
+        paintSublayers(painter, layer, props, t, hue, still, sublayers.size());
+        painter.restore();
+    }
     return true;
 }
 
