@@ -3,7 +3,7 @@
 session with a throwaway home, every thread of the process counted from /proc over a window.
 
   outside.py cost BINARY [--window 20] [--settle 50] [--states shown,acting,covered,unmapped]
-  outside.py start BINARY [BINARY_OR_HOME ...] [--runs 5] [--history DIR]
+  outside.py start BINARY [--runs 5] [--history HOME]
 
 `cost` starts the app (which opens the dashboard), focuses the dashboard, lets the start's entrance
 and showing off pass, then measures each state in turn: shown while acts run (the entrance and the
@@ -11,7 +11,8 @@ showing off of the first 40 s after the dashboard is focused), shown at rest, co
 window, and unmapped.
 `start` times a start at login (tray only) from exec to the first idle of the event loop, seen as
 the moment the process stops using processor time, for an empty home and, with --history, a home
-holding that history, alternating the two in one run.
+holding that history (bench_ten_year_home makes one), alternating the two in one run. The
+dbus-run-session wrapper's own start is in the figure for both.
 Every figure is printed with the load average of the machine at that moment."""
 
 import argparse
@@ -168,7 +169,7 @@ def start_once(binary, home_template, display):
     env = environment(home)
     env["DISPLAY"] = display
     began = time.monotonic()
-    runner = subprocess.Popen(["dbus-run-session", "--", binary, "--autostart"], env=env,
+    runner = subprocess.Popen(["dbus-run-session", "--", binary, "--login"], env=env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
     pid = child_pid(runner.pid)
     # The first idle: processor time stands still for 150 ms.

@@ -107,6 +107,7 @@ public:
         quint64 version = 0;
         double scale = 0;
         double hue = 0;
+        qsizetype count = 0;  // how many sublayers it holds, from the bottom
     };
     Raster& raster() const { return m_raster; }
     // The kept picture of the sublayers at the bottom that stand still while those above them move.

@@ -221,38 +221,69 @@ void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image)
 // While some sublayers move (a blink, the eyes gliding after the pointer), those below the first
 // that moves still come from a picture of their own, and only the rest are drawn live over it: the
 // large still shapes at the bottom (a body) are drawn once, not on every frame of a small motion.
+// The count of a picture of the first `count` sublayers: which they are, at which of their
+// versions, under which transform.
+quint64 stillCount(const Layer& layer, const LayerProps& props, size_t count)
+{
+    const auto& sublayers = layer.sublayers();
+    quint64 version = count;
+    for (size_t i = 0; i < count; ++i)
+        version = version * 1'000'003 + (quintptr(sublayers[i].get()) ^ sublayers[i]->version());
+    const Transform& s = props.sublayerTransform;
+    for (const double v : {s.tx, s.ty, s.rotation, s.sx, s.sy})
+        version = version * 31 + std::hash<double>{}(v);
+    return version;
+}
+
 bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue, double scale)
 {
     if (layer.animatesContent(t))
         return false;
     const auto& sublayers = layer.sublayers();
-    size_t still = 0;
-    while (still < sublayers.size() && !sublayers[still]->runsAny(t))
-        ++still;
-    const bool whole = still == sublayers.size();
-    if (!whole && (still == 0 || layer.kind() != Layer::Kind::plain))
-        return false;
-    // The still part's count: which sublayers, at which of their versions, under which transform.
-    quint64 version = layer.version();
-    if (!whole) {
-        version = still;
-        for (size_t i = 0; i < still; ++i)
-            version = version * 1'000'003 + (quintptr(sublayers[i].get()) ^ sublayers[i]->version());
-        const Transform& s = props.sublayerTransform;
-        for (const double v : {s.tx, s.ty, s.rotation, s.sx, s.sy})
-            version = version * 31 + std::hash<double>{}(v);
-    }
-    Layer::Raster& raster = whole ? layer.raster() : layer.stillRaster();
+    size_t moving = 0;
+    while (moving < sublayers.size() && !sublayers[moving]->runsAny(t))
+        ++moving;
     const double pixels = 2 * scale;
     const QRectF area = props.bounds.adjusted(-0.3 * props.bounds.width(), -0.3 * props.bounds.height(),
                                               0.3 * props.bounds.width(), 0.3 * props.bounds.height());
-    if (raster.image.isNull() || raster.version != version || raster.scale != pixels || raster.hue != hue
-        || (!whole && raster.area != area)) {
-        QImage image = offscreen(painter, layer, props, t, hue, area, pixels, still);
+    const auto holds = [&](const Layer::Raster& raster, quint64 version) {
+        return !raster.image.isNull() && raster.version == version && raster.scale == pixels && raster.hue == hue
+            && raster.area == area;
+    };
+    // The whole picture while nothing moves and nothing changed since it was made.
+    bool whole = moving == sublayers.size() && holds(layer.raster(), layer.version());
+    size_t still = moving;
+    if (!whole && layer.kind() == Layer::Kind::plain) {
+        // A picture of fewer sublayers that still holds is kept rather than drawn anew: after a blink
+        // or a glide the body stays in its picture and only the face is drawn live, until the next
+        // change of what lies in the picture.
+        const Layer::Raster& kept = layer.stillRaster();
+        if (kept.count > 0 && size_t(kept.count) <= moving && holds(kept, stillCount(layer, props, kept.count)))
+            still = size_t(kept.count);
+    } else if (!whole && moving < sublayers.size()) {
+        return false;
+    }
+    if (!whole && still == sublayers.size()) {
+        whole = true;
+        Layer::Raster& raster = layer.raster();
+        QImage image = offscreen(painter, layer, props, t, hue, area, pixels);
         if (image.isNull())
             return false;
-        raster = {std::move(image), area, version, pixels, hue};
+        raster = {std::move(image), area, layer.version(), pixels, hue, qsizetype(still)};
     }
+    if (!whole) {
+        if (still == 0)
+            return false;
+        Layer::Raster& raster = layer.stillRaster();
+        const quint64 version = stillCount(layer, props, still);
+        if (!holds(raster, version)) {
+            QImage image = offscreen(painter, layer, props, t, hue, area, pixels, still);
+            if (image.isNull())
+                return false;
+            raster = {std::move(image), area, version, pixels, hue, qsizetype(still)};
+        }
+    }
+    const Layer::Raster& raster = whole ? layer.raster() : layer.stillRaster();
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     drawInStrips(painter, raster.area, raster.image);
