@@ -246,9 +246,11 @@ bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, d
     const double pixels = 2 * scale;
     const QRectF area = props.bounds.adjusted(-0.3 * props.bounds.width(), -0.3 * props.bounds.height(),
                                               0.3 * props.bounds.width(), 0.3 * props.bounds.height());
+    // A picture made for a slightly different scale still serves: the pose's stretch changes the
+    // scale a little with every glide, and made at twice the pixels the picture stays sharp.
     const auto holds = [&](const Layer::Raster& raster, quint64 version) {
-        return !raster.image.isNull() && raster.version == version && raster.scale == pixels && raster.hue == hue
-            && raster.area == area;
+        return !raster.image.isNull() && raster.version == version && raster.scale >= 0.8 * pixels
+            && raster.scale <= 1.6 * pixels && raster.hue == hue && raster.area == area;
     };
     // The whole picture while nothing moves and nothing changed since it was made.
     bool whole = moving == sublayers.size() && holds(layer.raster(), layer.version());
