@@ -172,12 +172,14 @@ def start_once(binary, home_template, display):
     runner = subprocess.Popen(["dbus-run-session", "--", binary, "--login"], env=env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
     pid = child_pid(runner.pid)
-    # The first idle: processor time stands still for 150 ms.
+    # The first idle: processor time stands still for 150 ms once the app's own threads run (a
+    # pause while the process is still loading or waiting on the bus does not count).
     last, still_since = None, None
     while True:
         now = time.monotonic()
-        t = sum(v[1] for v in threads(pid).values())
-        if t != last:
+        running = threads(pid)
+        t = sum(v[1] for v in running.values())
+        if t != last or len(running) < 4:
             last, still_since = t, now
         elif now - still_since >= 0.15:
             break
