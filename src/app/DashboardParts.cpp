@@ -217,6 +217,8 @@ MascotView* DashboardParts::makeMascot(QWidget* parent, qreal size, bool showsLa
             .brightness = [this] { return app.brightness.current(); }},
         size, showsLamp, parent);
     window->setParent(view);
+    // Locked, or with its screens asleep, nobody sees the mascot: it draws nothing then.
+    window->setSession(&app.session);
     QObject::connect(&view->layerView(), &MascotLayerView::windowChanged, window,
                      &platform::native::QtWindowState::setWindow);
     view->layerView().host().listen(acts);

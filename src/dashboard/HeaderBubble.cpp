@@ -2,6 +2,7 @@
 
 #include "ui/SpringAnimation.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,6 +13,32 @@ void HeaderBubble::setPresence(qreal presence)
         return;
     m_presence = presence;
     update();
+}
+
+void HeaderBubble::paintBubble(QPaintEvent* event, const std::function<void(QPainter&)>& draw)
+{
+    QPainter painter(this);
+    if (m_presence != 1) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        applyPresence(painter);
+        draw(painter);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const Theme& theme = this->theme();
+    if (m_kept.isNull() || m_kept.devicePixelRatio() != ratio || m_kept.deviceIndependentSize() != QSizeF(size())
+        || m_keptPalette != &theme.palette() || m_keptShade != int(theme.shade())) {
+        m_kept = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_kept.setDevicePixelRatio(ratio);
+        m_kept.fill(Qt::transparent);
+        QPainter apart(&m_kept);
+        apart.setRenderHint(QPainter::Antialiasing);
+        draw(apart);
+        m_keptPalette = &theme.palette();
+        m_keptShade = int(theme.shade());
+    }
+    painter.setClipRect(event->rect());
+    painter.drawImage(QPointF(0, 0), m_kept);
 }
 
 QTransform HeaderBubble::grown(const QRectF& bubble, qreal smallest, qreal presence)

@@ -2,9 +2,13 @@
 #include "ui/ThemedWidget.h"
 
 #include <QEasingCurve>
+#include <QImage>
 #include <QTransform>
 
+#include <functional>
+
 class QPainter;
+class QPaintEvent;
 class QVariantAnimation;
 
 // A bubble over the mascot. It comes and goes by growing from part of its size about the bubble's
@@ -32,10 +36,18 @@ protected:
     // Sets the painter's opacity and scale for the presence; what is painted after it comes and
     // goes with the bubble.
     void applyPresence(QPainter& painter) const;
+    // Paints the bubble by `draw` (antialiased, the presence applied). Settled (presence 1), it comes
+    // from a picture kept at the screen's pixel ratio and drawn anew only when the size, the ratio or
+    // the theme changed: the live mascot beneath repaints it with each of its frames. What a bubble
+    // shows is fixed when it is made.
+    void paintBubble(QPaintEvent* event, const std::function<void(QPainter&)>& draw);
 
 private:
     qreal m_smallest;
     qreal m_presence = 1;
+    QImage m_kept;
+    const void* m_keptPalette = nullptr;
+    int m_keptShade = -1;
 };
 
 // The curves the header's looks move on: the standard ease-out and ease-in-out.

@@ -130,6 +130,9 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     if (s.makeMascot) {
         m_mascot = s.makeMascot(m_area);
         m_mascot->move(0, 0);
+        // The dashboard's own colour lies under the header: standing on it, the figure's frames
+        // repaint nothing of the window beneath.
+        m_mascot->setGround([&theme = s.theme] { return theme.color(theme.palette().background); });
     }
 
     auto* column = new QVBoxLayout;

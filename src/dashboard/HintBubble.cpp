@@ -31,11 +31,13 @@ QSize HintBubble::sizeHint() const
     return QSizeF(bubble.width() + 2 * margin, bubble.height() + 2 * margin).toSize();
 }
 
-void HintBubble::paintEvent(QPaintEvent*)
+void HintBubble::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    applyPresence(painter);
+    paintBubble(event, [this](QPainter& painter) { draw(painter); });
+}
+
+void HintBubble::draw(QPainter& painter)
+{
     const QRectF bubble = bubbleRect();
     const BubbleShape shape;
     m_shadow.setColor(role(&Palette::accent));

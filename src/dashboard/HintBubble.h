@@ -20,6 +20,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void draw(QPainter& painter);
     QString m_text;
     QString m_symbol;
     QFont m_font;

@@ -44,11 +44,13 @@ QSize SpeechBubble::sizeHint() const
     return QSizeF(bubble.width() + 2 * margin, bubble.height() + 2 * margin).toSize();
 }
 
-void SpeechBubble::paintEvent(QPaintEvent*)
+void SpeechBubble::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    applyPresence(painter);
+    paintBubble(event, [this](QPainter& painter) { draw(painter); });
+}
+
+void SpeechBubble::draw(QPainter& painter)
+{
     const QRectF bubble = bubbleRect();
     const BubbleShape shape{.tailRight = m_tailRight};
     m_shadow.paint(painter, shape.body(bubble), BubbleShape::cornerRadius, devicePixelRatioF());

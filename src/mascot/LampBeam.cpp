@@ -3,6 +3,7 @@
 #include "mascot/StreetLamp.h"
 #include "ui/Theme.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 LampBeam::LampBeam(const Theme& theme, const platform::Clock& clock, QWidget* parent)
@@ -13,7 +14,10 @@ LampBeam::LampBeam(const Theme& theme, const platform::Clock& clock, QWidget* pa
     m_frames.setTimerType(Qt::PreciseTimer);
     m_frames.setInterval(16);
     connect(&m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&theme, &Theme::changed, this, [this] {
+        m_still.picture = {};
+        update();
+    });
 }
 
 void LampBeam::set(std::optional<double> level, std::optional<Costume> style)
@@ -25,12 +29,43 @@ void LampBeam::set(std::optional<double> level, std::optional<Costume> style)
     update();
 }
 
-void LampBeam::paintEvent(QPaintEvent*)
+const QImage& LampBeam::still()
+{
+    Still wanted;
+    wanted.ratio = devicePixelRatioF();
+    wanted.size = size();
+    wanted.level = shownLevel();
+    wanted.style = m_style;
+    wanted.palette = &m_theme.palette();
+    wanted.shade = int(m_theme.shade());
+    if (m_still.picture.isNull() || !(m_still == wanted)) {
+        QImage picture(size() * wanted.ratio, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(wanted.ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        // Screen and source-over both combine in any grouping: drawn apart and laid down the same
+        // way, the light comes out as if drawn in place.
+        StreetLamp::paint(painter, width(), StreetLamp::Part::light, wanted.level, m_style, m_theme.palette(),
+                          m_theme.shade());
+        painter.end();
+        wanted.picture = std::move(picture);
+        m_still = std::move(wanted);
+    }
+    return m_still.picture;
+}
+
+void LampBeam::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    StreetLamp::paint(painter, width(), StreetLamp::Part::light, shownLevel(), m_style, m_theme.palette(),
-                      m_theme.shade());
+    if (gliding()) {
+        StreetLamp::paint(painter, width(), StreetLamp::Part::light, shownLevel(), m_style, m_theme.palette(),
+                          m_theme.shade());
+        return;
+    }
     // The last frame of a glide draws the target; then the frames stop.
-    if (!gliding())
-        m_frames.stop();
+    m_frames.stop();
+    painter.setClipRect(event->rect());
+    if (m_theme.shade() == Shade::dark)
+        painter.setCompositionMode(QPainter::CompositionMode_Screen);
+    painter.drawImage(QPointF(0, 0), still());
 }

@@ -3,6 +3,7 @@
 #include "mascot/LampGlide.h"
 #include "motion/MediaClock.h"
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,7 +13,9 @@ class Theme;
 
 // The lamp's light alone, the light half of the street lamp, laid over the mascot where the lamp
 // stands still. A new level glides in over 0.35 s; frames run only while it glides. It takes no
-// mouse events. Its drawing fills 1.5 s by 1.2 s of the mascot's square s, from its top left.
+// mouse events. Its drawing fills 1.5 s by 1.2 s of the mascot's square s, from its top left. A light
+// that stands still is drawn once into a picture at the screen's pixel ratio: the mascot's frames
+// under it then only copy that picture, never the light's gradients again.
 class LampBeam : public QWidget {
     Q_OBJECT
 public:
@@ -27,9 +30,27 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The still light as last drawn, and what it was drawn for.
+    struct Still {
+        QImage picture;
+        qreal ratio = 0;
+        QSize size;
+        std::optional<double> level;
+        std::optional<Costume> style;
+        const void* palette = nullptr;
+        int shade = -1;
+        bool operator==(const Still& other) const
+        {
+            return ratio == other.ratio && size == other.size && level == other.level && style == other.style
+                && palette == other.palette && shade == other.shade;
+        }
+    };
+    const QImage& still();
+
     const Theme& m_theme;
     motion::MediaClock m_media;
     LampGlide m_glide;
     std::optional<Costume> m_style;
     QTimer m_frames;
+    Still m_still;
 };

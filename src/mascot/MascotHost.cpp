@@ -318,8 +318,12 @@ MascotHost::Pace MascotHost::pace() const
     if (idleAct ? m_scene->runs(t, Running::finite, {m_rig->actFeet.get(), m_rig->actSpin.get()})
                 : m_scene->runsFinite(t))
         return Pace::display;
-    if (idleAct || m_scene->runs(t, Running::endless, {m_rig->breathing.get()}))
+    if (idleAct)
         return Pace::idle;
+    // The mood's loops (a drip of sweat, the snores' letters, the sparkles) move a few points a
+    // second: the glide's pace shows them smoothly, at two thirds of the idle pace's frames.
+    if (m_scene->runs(t, Running::endless, {m_rig->breathing.get()}))
+        return Pace::glide;
     if (m_scene->runs(t, Running::ending))
         return Pace::glide;
     // The breath alone moves the figure by a fraction of a point a frame even at a few frames a

@@ -48,8 +48,9 @@ public:
     };
     // How often the picture must be drawn again: not at all; 10 a second while only the breath moves
     // the figure (a few points a second at most); 20 a second while it glides from one tick's pose
-    // to the next (a few points in a third of a second); 30 a second while an act of its own or an
-    // idle loop runs; at the display's rate while an act asked for, a blink, a glow or hearts move.
+    // to the next (a few points in a third of a second) or a mood's loop runs; 30 a second while an
+    // act of its own runs; at the display's rate while an act asked for, a blink, a glow or hearts
+    // move.
     enum class Pace { none, breath, glide, idle, display };
 
     static constexpr double pauseForEntrance = 120;  // seconds away before a mascot enters again

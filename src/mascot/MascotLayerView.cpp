@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -28,9 +29,21 @@ MascotLayerView::MascotLayerView(const MascotHost::Services& services, QWidget* 
 
 MascotLayerView::~MascotLayerView() = default;
 
-void MascotLayerView::paintEvent(QPaintEvent*)
+void MascotLayerView::setBackdrop(Backdrop backdrop)
+{
+    m_backdrop = std::move(backdrop);
+    setAttribute(Qt::WA_OpaquePaintEvent, bool(m_backdrop));
+    update();
+}
+
+void MascotLayerView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (m_backdrop) {
+        painter.save();
+        m_backdrop(painter, event->rect());
+        painter.restore();
+    }
     const double t = m_host.mediaNow();
     motion::paint(painter, m_host.scene(), t);
     ++m_frames;

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class QWindow;
 
 // The widget of one live mascot: it paints the host's layers at the engine's time and paces its
@@ -17,11 +19,15 @@ public:
     ~MascotLayerView() override;
 
     // Milliseconds between frames at the slower paces.
-    static constexpr int idleEvery = 33;     // an act of its own, idle loops
-    static constexpr int glideEvery = 50;    // the glide between two ticks' poses
+    static constexpr int idleEvery = 33;     // an act of its own
+    static constexpr int glideEvery = 50;    // the glide between two ticks' poses, a mood's loops
     static constexpr int breathEvery = 100;  // only the breath
 
     MascotHost& host() { return m_host; }
+    // What lies under the figure, drawn first into the repainted rectangle (the view's coordinates).
+    // With one the view is opaque: its frames repaint nothing beneath it.
+    using Backdrop = std::function<void(QPainter& painter, const QRect& area)>;
+    void setBackdrop(Backdrop backdrop);
     // Sent away: transparent and shrunk to 0.8 about the bottom centre, over 0.45 s; it keeps
     // animating.
     void setAway(bool away);
@@ -45,6 +51,7 @@ private:
     std::optional<QPointF> pointer() const;
 
     MascotHost m_host;
+    Backdrop m_backdrop;
     QTimer m_idle;
     // Once a refresh of the screen: a plain timer and update(); QWindow::requestUpdate on xcb adds a
     // timer of its own and a second round through the event loop to every frame, about a third of

@@ -12,6 +12,7 @@
 #include "motion/LayerPainter.h"
 #include "ui/Theme.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -153,8 +154,56 @@ QSize MascotView::sizeHint() const
     return m_showsLamp ? QSize(int(std::lround(1.5 * m_size)), int(std::lround(1.2 * m_size))) : QSize(s, s);
 }
 
-void MascotView::paintEvent(QPaintEvent*)
+void MascotView::setGround(std::function<QColor()> colour)
 {
+    m_ground = std::move(colour);
+    m_still = {};
+    setAttribute(Qt::WA_OpaquePaintEvent, bool(m_ground));
+    if (m_ground && !m_showsLamp)
+        connect(m_theme, &Theme::changed, this, qOverload<>(&QWidget::update), Qt::UniqueConnection);
+    if (m_ground) {
+        m_layer->setBackdrop([this](QPainter& painter, const QRect& area) {
+            painter.setClipRect(area);
+            painter.drawImage(QPointF(-m_layer->pos()), still());
+        });
+    } else {
+        m_layer->setBackdrop({});
+    }
+    update();
+}
+
+const QImage& MascotView::still()
+{
+    Still wanted;
+    wanted.ratio = devicePixelRatioF();
+    wanted.ground = m_ground().rgba();
+    wanted.level = m_showsLamp ? m_sources.brightness() : std::nullopt;
+    wanted.lamp = m_showsLamp ? lampCostume(m_sources.inventory) : std::nullopt;
+    wanted.palette = &m_theme->palette();
+    wanted.shade = int(m_theme->shade());
+    if (m_still.picture.isNull() || m_still.picture.deviceIndependentSize() != QSizeF(size()) || !(m_still == wanted)) {
+        QImage picture(size() * wanted.ratio, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(wanted.ratio);
+        picture.fill(m_ground());
+        if (m_showsLamp) {
+            QPainter painter(&picture);
+            StreetLamp::paint(painter, width(), StreetLamp::Part::post, wanted.level, wanted.lamp, m_theme->palette(),
+                              m_theme->shade());
+        }
+        wanted.picture = std::move(picture);
+        m_still = std::move(wanted);
+    }
+    return m_still.picture;
+}
+
+void MascotView::paintEvent(QPaintEvent* event)
+{
+    if (m_ground) {
+        QPainter painter(this);
+        painter.setClipRect(event->rect());
+        painter.drawImage(QPointF(0, 0), still());
+        return;
+    }
     if (!m_showsLamp)
         return;
     // The post and head stand behind the mascot, whether or not the lamp is lit.

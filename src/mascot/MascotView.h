@@ -1,6 +1,7 @@
 #pragma once
 #include "mascot/MascotHost.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -36,6 +37,10 @@ public:
 
     void refresh();
     void setAway(bool away);
+    // The colour of the ground it stands on. With one the view is opaque: it paints that colour and
+    // the lamp's post from a picture kept at the screen's pixel ratio, so the figure's frames repaint
+    // nothing beneath the view and draw nothing that stood still.
+    void setGround(std::function<QColor()> colour);
     MascotLayerView& layerView() { return *m_layer; }
     QSize sizeHint() const override;
 
@@ -45,10 +50,29 @@ protected:
 private:
     class Light;
 
+    // The ground and the post as last drawn, and what they were drawn for.
+    struct Still {
+        QImage picture;
+        qreal ratio = 0;
+        QRgb ground = 0;
+        std::optional<double> level;
+        std::optional<Costume> lamp;
+        const void* palette = nullptr;
+        int shade = -1;
+        bool operator==(const Still& other) const
+        {
+            return ratio == other.ratio && ground == other.ground && level == other.level && lamp == other.lamp
+                && palette == other.palette && shade == other.shade;
+        }
+    };
+    const QImage& still();
+
     Sources m_sources;
     const Theme* m_theme;
     qreal m_size;
     bool m_showsLamp;
     MascotLayerView* m_layer;
     Light* m_light = nullptr;
+    std::function<QColor()> m_ground;
+    Still m_still;
 };

@@ -107,8 +107,11 @@ public:
         quint64 version = 0;
         double scale = 0;
         double hue = 0;
+        qsizetype count = 0;  // how many sublayers it holds, from the bottom
     };
     Raster& raster() const { return m_raster; }
+    // The kept picture of the sublayers at the bottom that stand still while those above them move.
+    Raster& stillRaster() const { return m_stillRaster; }
     double contentsScale() const { return m_contentsScale; }
     void setContentsScale(double scale) { m_contentsScale = scale; }
 
@@ -158,6 +161,7 @@ private:
     bool m_rasterized = false;
     quint64 m_version = 1;
     mutable Raster m_raster;
+    mutable Raster m_stillRaster;
     std::vector<Named> m_animations;
 };
 

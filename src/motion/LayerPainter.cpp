@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace motion {
 
@@ -142,11 +144,10 @@ void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props
     }
 }
 
-void paintSelfAndBelow(QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue)
+// The sublayers from `from` up to `to` (leaving out the rest), through the layer's sublayer transform.
+void paintSublayers(QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue,
+                    size_t from, size_t to)
 {
-    paintContent(painter, layer, props, hue);
-    if (layer.sublayers().empty())
-        return;
     const Transform& s = props.sublayerTransform;
     if (!(s == Transform{})) {
         const QPointF pivot(props.bounds.x() + props.anchor.x() * props.bounds.width(),
@@ -155,14 +156,25 @@ void paintSelfAndBelow(QPainter& painter, const Layer& layer, const LayerProps& 
                                  * QTransform::fromTranslate(pivot.x(), pivot.y()),
                              true);
     }
-    for (const std::shared_ptr<Layer>& sub : layer.sublayers())
-        paintTree(painter, *sub, t, hue);
+    const auto& sublayers = layer.sublayers();
+    for (size_t i = from; i < std::min(to, sublayers.size()); ++i)
+        paintTree(painter, *sublayers[i], t, hue);
+}
+
+// The layer's own content and its first `count` sublayers.
+void paintSelfAndBelow(QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue,
+                       size_t count = std::numeric_limits<size_t>::max())
+{
+    paintContent(painter, layer, props, hue);
+    if (layer.sublayers().empty() || count == 0)
+        return;
+    paintSublayers(painter, layer, props, t, hue, 0, count);
 }
 
 // The layer and its sublayers drawn apart into a picture of `area` at `pixels` per point; null when
 // the picture would be empty or absurdly large.
 QImage offscreen(const QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue,
-                 const QRectF& area, double pixels)
+                 const QRectF& area, double pixels, size_t count = std::numeric_limits<size_t>::max())
 {
     const QSize size = (area.size() * pixels).toSize();
     if (size.isEmpty() || qint64(size.width()) * size.height() > 16'000'000)
@@ -173,29 +185,116 @@ QImage offscreen(const QPainter& painter, const Layer& layer, const LayerProps& 
     apart.setRenderHints(painter.renderHints());
     apart.scale(pixels, pixels);
     apart.translate(-area.topLeft());
-    paintSelfAndBelow(apart, layer, props, t, hue);
+    paintSelfAndBelow(apart, layer, props, t, hue, count);
     return image;
+}
+
+// Draws a picture into `area` in strips of 48 device rows. Qt's raster engine hands any blend of 96
+// spans or more to the global thread pool and waits for it: for a picture of a few hundred rows
+// that wakes four workers for less work than the hand-off costs. A strip stays under that, and the
+// strips together lay down exactly the pixels of one draw.
+void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image)
+{
+    const QTransform world = painter.worldTransform();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    const QRectF covered = world.mapRect(area);
+    const qreal strip = 48 / ratio;
+    if (covered.height() <= strip || !world.isAffine()) {
+        painter.drawImage(area, image);
+        return;
+    }
+    const qreal left = std::floor(covered.left()) - 1, right = std::ceil(covered.right()) + 1;
+    for (qreal top = std::floor(covered.top() / strip) * strip; top < covered.bottom(); top += strip) {
+        painter.save();
+        painter.setWorldTransform(QTransform());
+        painter.setClipRect(QRectF(left, top, right - left, strip), Qt::IntersectClip);
+        painter.setWorldTransform(world);
+        painter.drawImage(area, image);
+        painter.restore();
+    }
 }
 
 // Draws a rasterized layer's content from its kept picture, drawing the picture anew when something
 // in it changed or moves. The picture is made at twice the pixels the layer covers untransformed, so
 // a gentle scale of its own (a breath) stays sharp.
+//
+// While some sublayers move (a blink, the eyes gliding after the pointer), those below the first
+// that moves still come from a picture of their own, and only the rest are drawn live over it: the
+// large still shapes at the bottom (a body) are drawn once, not on every frame of a small motion.
+// The count of a picture of the first `count` sublayers: which they are, at which of their
+// versions, under which transform.
+quint64 stillCount(const Layer& layer, const LayerProps& props, size_t count)
+{
+    const auto& sublayers = layer.sublayers();
+    quint64 version = count;
+    for (size_t i = 0; i < count; ++i)
+        version = version * 1'000'003 + (quintptr(sublayers[i].get()) ^ sublayers[i]->version());
+    const Transform& s = props.sublayerTransform;
+    for (const double v : {s.tx, s.ty, s.rotation, s.sx, s.sy})
+        version = version * 31 + std::hash<double>{}(v);
+    return version;
+}
+
 bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue, double scale)
 {
-    if (layer.sublayersRun(t) || layer.animatesContent(t))
+    if (layer.animatesContent(t))
         return false;
-    Layer::Raster& raster = layer.raster();
+    const auto& sublayers = layer.sublayers();
+    size_t moving = 0;
+    while (moving < sublayers.size() && !sublayers[moving]->runsAny(t))
+        ++moving;
     const double pixels = 2 * scale;
-    if (raster.image.isNull() || raster.version != layer.version() || raster.scale != pixels || raster.hue != hue) {
-        const QRectF area = props.bounds.adjusted(-0.3 * props.bounds.width(), -0.3 * props.bounds.height(),
-                                                  0.3 * props.bounds.width(), 0.3 * props.bounds.height());
+    const QRectF area = props.bounds.adjusted(-0.3 * props.bounds.width(), -0.3 * props.bounds.height(),
+                                              0.3 * props.bounds.width(), 0.3 * props.bounds.height());
+    // A picture made for a slightly different scale still serves: the pose's stretch changes the
+    // scale a little with every glide, and made at twice the pixels the picture stays sharp.
+    const auto holds = [&](const Layer::Raster& raster, quint64 version) {
+        return !raster.image.isNull() && raster.version == version && raster.scale >= 0.8 * pixels
+            && raster.scale <= 1.6 * pixels && raster.hue == hue && raster.area == area;
+    };
+    // The whole picture while nothing moves and nothing changed since it was made.
+    bool whole = moving == sublayers.size() && holds(layer.raster(), layer.version());
+    size_t still = moving;
+    if (!whole && layer.kind() == Layer::Kind::plain) {
+        // A picture of fewer sublayers that still holds is kept rather than drawn anew: after a blink
+        // or a glide the body stays in its picture and only the face is drawn live, until the next
+        // change of what lies in the picture.
+        const Layer::Raster& kept = layer.stillRaster();
+        if (kept.count > 0 && size_t(kept.count) <= moving && holds(kept, stillCount(layer, props, kept.count)))
+            still = size_t(kept.count);
+    } else if (!whole && moving < sublayers.size()) {
+        return false;
+    }
+    if (!whole && still == sublayers.size()) {
+        whole = true;
+        Layer::Raster& raster = layer.raster();
         QImage image = offscreen(painter, layer, props, t, hue, area, pixels);
         if (image.isNull())
             return false;
-        raster = {std::move(image), area, layer.version(), pixels, hue};
+        raster = {std::move(image), area, layer.version(), pixels, hue, qsizetype(still)};
     }
+    if (!whole) {
+        if (still == 0)
+            return false;
+        Layer::Raster& raster = layer.stillRaster();
+        const quint64 version = stillCount(layer, props, still);
+        if (!holds(raster, version)) {
+            QImage image = offscreen(painter, layer, props, t, hue, area, pixels, still);
+            if (image.isNull())
+                return false;
+            raster = {std::move(image), area, version, pixels, hue, qsizetype(still)};
+        }
+    }
+    const Layer::Raster& raster = whole ? layer.raster() : layer.stillRaster();
+    painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(raster.area, raster.image);
+    drawInStrips(painter, raster.area, raster.image);
+    painter.restore();
+    if (!whole) {
+        painter.save();
+        paintSublayers(painter, layer, props, t, hue, still, sublayers.size());
+        painter.restore();
+    }
     return true;
 }
 

@@ -32,12 +32,27 @@ void QtWindowState::setWindow(QWindow* window)
     check();
 }
 
+void QtWindowState::setSession(const Session* session)
+{
+    if (m_session)
+        disconnect(m_session, nullptr, this, nullptr);
+    m_session = session;
+    if (session) {
+        connect(session, &Session::lockedChanged, this, &QtWindowState::check);
+        connect(session, &Session::screensAsleepChanged, this, &QtWindowState::check);
+    }
+    check();
+}
+
 void QtWindowState::askForVisibility()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !m_window)
         return;
+    // The offscreen platform answers to X11 too, without a connection.
     xcb_connection_t* connection = x11->connection();
+    if (!connection)
+        return;
     m_id = m_window->winId();
     // Add the visibility events to those Qt already asked for.
     const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(connection, xcb_window_t(m_id));

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Session.h"
 #include "platform/WindowState.h"
 
 #include <QAbstractNativeEventFilter>
@@ -9,18 +10,24 @@ namespace platform::native {
 
 // The state of one Qt window: key is QWindow::isActive; visible is isExposed (false when minimised
 // or hidden) and, on X11, not covered whole by other windows, which the X server tells through
-// visibility events. The view hands over its window once it has one (and again when it moves).
+// visibility events; and nothing is visible while the session is locked or its screens sleep. The
+// view hands over its window once it has one (and again when it moves).
 class QtWindowState final : public WindowState, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     explicit QtWindowState(QObject* parent = nullptr) : WindowState(parent) {}
     ~QtWindowState() override;
     void setWindow(QWindow* window);
+    void setSession(const Session* session);
     QWindow* window() const { return m_window; }
 
     bool hasWindow() const override { return m_window; }
     bool isKey() const override { return m_window && m_window->isActive(); }
-    bool isVisible() const override { return m_window && m_window->isExposed() && !m_obscured; }
+    bool isVisible() const override
+    {
+        return m_window && m_window->isExposed() && !m_obscured
+            && !(m_session && (m_session->locked() || m_session->screensAsleep()));
+    }
     qreal devicePixelRatio() const override { return m_window ? m_window->devicePixelRatio() : 2; }
 
 protected:
@@ -32,6 +39,7 @@ private:
     void askForVisibility();
 
     QPointer<QWindow> m_window;
+    const Session* m_session = nullptr;
     bool m_key = false, m_visible = false, m_has = false;
     bool m_obscured = false;
     bool m_filtering = false;

@@ -1,0 +1,244 @@
+#!/usr/bin/env python3
+"""What the running program costs, seen from outside: the real app under a private Xvfb and D-Bus
+session with a throwaway home, every thread of the process counted from /proc over a window.
+
+  outside.py cost BINARY [--window 20] [--settle 50] [--states shown,acting,covered,unmapped]
+  outside.py start BINARY [--runs 5] [--history HOME]
+
+`cost` starts the app (which opens the dashboard), focuses the dashboard, lets the start's entrance
+and showing off pass, then measures each state in turn: shown while acts run (the entrance and the
+showing off of the first 40 s after the dashboard is focused), shown at rest, covered by another
+window, and unmapped.
+`start` times a start at login (tray only) from exec to the first idle of the event loop, seen as
+the moment the process stops using processor time, for an empty home and, with --history, a home
+holding that history (bench_ten_year_home makes one), alternating the two in one run. The
+dbus-run-session wrapper's own start is in the figure for both.
+Every figure is printed with the load average of the machine at that moment."""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HZ = os.sysconf("SC_CLK_TCK")
+
+
+def load():
+    with open("/proc/loadavg") as f:
+        return f.read().split()[0]
+
+
+def threads(pid):
+    out = {}
+    base = f"/proc/{pid}/task"
+    for tid in os.listdir(base):
+        try:
+            with open(f"{base}/{tid}/stat") as f:
+                stat = f.read()
+            name = stat[stat.index("(") + 1:stat.rindex(")")]
+            fields = stat[stat.rindex(")") + 2:].split()
+            ticks = int(fields[11]) + int(fields[12])
+            vol = nonvol = 0
+            with open(f"{base}/{tid}/status") as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches"):
+                        vol = int(line.split()[1])
+                    elif line.startswith("nonvoluntary_ctxt_switches"):
+                        nonvol = int(line.split()[1])
+            out[tid] = (name, ticks, vol, nonvol)
+        except (FileNotFoundError, ProcessLookupError, ValueError):
+            pass
+    return out
+
+
+def window(pid, seconds):
+    before, start = threads(pid), time.monotonic()
+    time.sleep(seconds)
+    after, wall = threads(pid), time.monotonic() - start
+    total_ticks = total_wakes = 0
+    rows = []
+    for tid, (name, ticks, vol, nonvol) in after.items():
+        b = before.get(tid, (name, 0, 0, 0))
+        dt, dv, dn = ticks - b[1], vol - b[2], nonvol - b[3]
+        total_ticks += dt
+        total_wakes += dv + dn
+        rows.append((name, tid, dt / HZ / wall * 100, (dv + dn) / wall))
+    rows.sort(key=lambda r: -r[3])
+    return total_ticks / HZ / wall * 100, total_wakes / wall, rows, len(after)
+
+
+def environment(home):
+    env = dict(os.environ)
+    for key in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
+        env.pop(key, None)
+    env["HOME"] = home
+    env["XDG_RUNTIME_DIR"] = os.path.join(home, ".run")
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+    env.pop("QT_QPA_PLATFORM", None)
+    return env
+
+
+class Xvfb:
+    def __init__(self):
+        self.display = f":{200 + os.getpid() % 500}"
+        self.proc = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1.0)
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+def xdotool(display, *args):
+    env = dict(os.environ, DISPLAY=display)
+    return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True).stdout.split()
+
+
+def child_pid(parent):
+    # The app runs inside dbus-run-session: find it among the children.
+    for _ in range(100):
+        out = subprocess.run(["pgrep", "-P", str(parent)], capture_output=True, text=True).stdout.split()
+        for pid in out:
+            with open(f"/proc/{pid}/comm") as f:
+                if f.read().strip() not in ("dbus-daemon",):
+                    return int(pid)
+        time.sleep(0.1)
+    raise RuntimeError("the app did not start")
+
+
+def cost(args):
+    server = Xvfb()
+    home = tempfile.mkdtemp(prefix="vantel-home-")
+    env = environment(home)
+    env["DISPLAY"] = server.display
+    runner = subprocess.Popen(["dbus-run-session", "--", args.binary], env=env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    try:
+        pid = child_pid(runner.pid)
+        time.sleep(3)
+        wins = xdotool(server.display, "search", "--onlyvisible", "--name", "Vantel")
+        if not wins:
+            wins = xdotool(server.display, "search", "--onlyvisible", "--class", "vantel")
+        dash = wins[-1] if wins else None
+        if dash:
+            xdotool(server.display, "windowfocus", "--sync", dash)
+        focused = time.monotonic()
+        for state in args.states.split(","):
+            if state != "acting":
+                time.sleep(max(0.0, focused + args.settle - time.monotonic()))
+            other = None
+            if state == "covered" and dash:
+                other = subprocess.Popen(["xmessage", "-geometry", "1600x1000+0+0", "cover"],
+                                         env=dict(os.environ, DISPLAY=server.display),
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                time.sleep(2)
+                xdotool(server.display, "windowfocus", dash)
+                time.sleep(1)
+            if state == "unmapped" and dash:
+                xdotool(server.display, "windowunmap", "--sync", dash)
+                time.sleep(1)
+            l = load()
+            share, wakes, rows, count = window(pid, args.window)
+            print(f"{state}: {share:.2f} % of a core, {wakes:.0f} wake-ups/s, {count} threads, load {l}")
+            for name, tid, s, w in rows[:8]:
+                print(f"    {name:<18} {s:6.2f} %  {w:7.1f}/s")
+            if other:
+                other.terminate()
+                other.wait()
+            if state == "unmapped" and dash:
+                xdotool(server.display, "windowmap", "--sync", dash)
+                xdotool(server.display, "windowfocus", dash)
+                time.sleep(1)
+            sys.stdout.flush()
+    finally:
+        os.killpg(runner.pid, signal.SIGTERM)
+        runner.wait()
+        server.close()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def start_once(binary, home_template, display):
+    home = tempfile.mkdtemp(prefix="vantel-home-")
+    if home_template:
+        shutil.copytree(home_template, home, dirs_exist_ok=True, symlinks=True)
+    env = environment(home)
+    env["DISPLAY"] = display
+    began = time.monotonic()
+    runner = subprocess.Popen(["dbus-run-session", "--", binary, "--login"], env=env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    pid = child_pid(runner.pid)
+    # The first idle: processor time stands still for 150 ms once the app's own threads run (a
+    # pause while the process is still loading or waiting on the bus does not count).
+    last, still_since = None, None
+    while True:
+        now = time.monotonic()
+        running = threads(pid)
+        t = sum(v[1] for v in running.values())
+        if t != last or len(running) < 4:
+            last, still_since = t, now
+        elif now - still_since >= 0.15:
+            break
+        if now - began > 20:
+            break
+        time.sleep(0.01)
+    elapsed = still_since - began
+    pss = 0
+    try:
+        with open(f"/proc/{pid}/smaps_rollup") as f:
+            for line in f:
+                if line.startswith("Pss:"):
+                    pss = int(line.split()[1]) / 1024
+    except FileNotFoundError:
+        pass
+    count = len(os.listdir(f"/proc/{pid}/task"))
+    with open(f"/proc/{pid}/maps") as f:
+        libs = {line.split()[-1] for line in f if ".so" in line}
+    os.killpg(runner.pid, signal.SIGTERM)
+    runner.wait()
+    shutil.rmtree(home, ignore_errors=True)
+    return elapsed, pss, count, len(libs)
+
+
+def start(args):
+    server = Xvfb()
+    try:
+        homes = [None] + ([args.history] if args.history else [])
+        results = {h: [] for h in homes}
+        for _ in range(args.runs):
+            for h in homes:
+                results[h].append((start_once(args.binary, h, server.display), load()))
+        for h in homes:
+            times = sorted(r[0][0] for r in results[h])
+            median = times[len(times) // 2]
+            r = results[h][-1][0]
+            loads = " ".join(x[1] for x in results[h])
+            print(f"{'history ' + h if h else 'empty'}: start {median:.3f} s (median of {len(times)}: "
+                  f"{', '.join(f'{t:.3f}' for t in times)}), PSS {r[1]:.1f} MiB, {r[2]} threads, "
+                  f"{r[3]} shared objects; load {loads}")
+    finally:
+        server.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    sub = parser.add_subparsers(dest="what", required=True)
+    c = sub.add_parser("cost")
+    c.add_argument("binary")
+    c.add_argument("--window", type=float, default=20)
+    c.add_argument("--settle", type=float, default=50)
+    c.add_argument("--states", default="acting,shown,covered,unmapped")
+    s = sub.add_parser("start")
+    s.add_argument("binary")
+    s.add_argument("--runs", type=int, default=5)
+    s.add_argument("--history")
+    args = parser.parse_args()
+    cost(args) if args.what == "cost" else start(args)
+
+
+if __name__ == "__main__":
+    main()

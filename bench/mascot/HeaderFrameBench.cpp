@@ -1,0 +1,167 @@
+// One resting frame of the dashboard header's mascot, as the window system sees it: the figure's
+// view marked dirty and repainted through the widget stack of a header-sized window, then flushed
+// to its backing store; on an offscreen screen of device pixel ratio 1 and one of 2. Beside the
+// cost of a frame stand the frames per second the view asks for while it rests (over two simulated
+// minutes after its start's showing off) and the cost of a second at rest that follows from both.
+#include "mascot/MascotLayerView.h"
+#include "mascot/MascotView.h"
+#include "ui/Fonts.h"
+#include "ui/Theme.h"
+
+#include "support/MascotFakes.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Two offscreen screens side by side: the first at ratio 1, the second at ratio 2.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    static const QApplication* app = [] {
+        const QString config = QDir::temp().filePath(QStringLiteral("vantel-bench-screens.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(R"({"screens": [
+                {"name": "one", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96},
+                {"name": "two", "x": 1600, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+        // The ratio as X11 gets it: Qt's own scaling of each screen.
+        qputenv("QT_SCREEN_SCALE_FACTORS", "one=1;two=2");
+        auto* created = new QApplication(argc, argv);
+        Fonts::registerAll();
+        return created;
+    }();
+    benchmark::DoNotOptimize(app);
+}
+
+// The header's ground: the dashboard paints its whole face in the background colour.
+class Ground : public QWidget {
+public:
+    explicit Ground(const Theme& theme) : m_theme(theme) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), m_theme.color(m_theme.palette().background));
+    }
+
+private:
+    const Theme& m_theme;
+};
+
+struct Header : testsupport::MascotFakes {
+    Ground ground{theme};
+    QWidget* area = nullptr;
+    MascotView* view = nullptr;
+
+    explicit Header(qreal ratio)
+    {
+        ground.resize(760, 174);
+        area = new QWidget(&ground);
+        area->setGeometry(30, 40, 132, 106);
+        view = new MascotView(services(),
+                              MascotView::Sources{.state = [](const QDateTime&) { return MascotState{}; },
+                                                  .describe = [](const MascotState&) { return QStringLiteral("calm"); },
+                                                  .defaults = defaults, .inventory = inventory, .clock = clock,
+                                                  .brightness = [] { return std::optional<double>(0.6); }},
+                              88, true, area);
+        view->setGround([this] { return theme.color(theme.palette().background); });
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        QScreen* screen = screens.value(ratio > 1 ? 1 : 0, QGuiApplication::primaryScreen());
+        ground.setScreen(screen);
+        ground.move(screen->geometry().topLeft() + QPoint(40, 40));
+        ground.show();
+        QCoreApplication::processEvents();
+        window.set(true, true, true, ground.devicePixelRatioF());
+        view->layerView().host().setEntersOnFocus(false);
+        rest(50s);  // past the start's showing off
+        QCoreApplication::processEvents();
+    }
+
+    MascotHost& host() { return view->layerView().host(); }
+
+    // Lets simulated time pass at rest, ticking as the host's timer would; returns the frames the
+    // view asked for in that time.
+    double rest(std::chrono::milliseconds span)
+    {
+        double frames = 0;
+        const auto step = 5ms;
+        double sinceTick = 0, sinceFrame = 1e9;
+        for (auto passed = 0ms; passed < span; passed += step) {
+            clock.advance(step);
+            sinceTick += 0.005;
+            sinceFrame += 0.005;
+            host().brain().setNextAct(1e12);
+            if (sinceTick >= std::max(host().interval(), 0.01)) {
+                sinceTick = 0;
+                host().tick();
+            }
+            const double every = pacedEvery(host().pace());
+            if (every > 0 && sinceFrame >= every) {
+                sinceFrame = 0;
+                frames += 1;
+                host().scene().prune(host().mediaNow());
+            }
+        }
+        return frames;
+    }
+
+    static double pacedEvery(MascotHost::Pace pace)
+    {
+        switch (pace) {
+        case MascotHost::Pace::none: return 0;
+        case MascotHost::Pace::breath: return MascotLayerView::breathEvery / 1000.0;
+        case MascotHost::Pace::glide: return MascotLayerView::glideEvery / 1000.0;
+        case MascotHost::Pace::idle: return MascotLayerView::idleEvery / 1000.0;
+        case MascotHost::Pace::display: return 1.0 / 60;
+        }
+        return 0;
+    }
+};
+
+void restingFrame(benchmark::State& state)
+{
+    ensureApplication();
+    Header header(qreal(state.range(0)));
+    int frame = 0;
+    QElapsedTimer spent;
+    spent.start();
+    for (auto _ : state) {
+        header.clock.advance(100ms);
+        header.host().brain().setNextAct(1e12);
+        if (++frame % 3 == 0)
+            header.host().tick();
+        header.view->layerView().repaint();
+    }
+    const double frameUs = double(spent.nsecsElapsed()) / 1000.0 / double(state.iterations());
+    // What the view asks for at rest, as it would be counted over two minutes.
+    const double asked = header.rest(120s) / 120.0;
+    state.counters["ratio"] = header.ground.devicePixelRatioF();
+    state.counters["storeWidth"] = header.ground.backingStore()->paintDevice()->width();
+    state.counters["restingFps"] = asked;
+    state.counters["breathFps"] = 1000.0 / MascotLayerView::breathEvery;
+    state.counters["glideFps"] = 1000.0 / MascotLayerView::glideEvery;
+    state.counters["idleFps"] = 1000.0 / MascotLayerView::idleEvery;
+    state.counters["displayFps"] = 60;
+    // Microseconds of painting in each second at rest.
+    state.counters["restingUsPerSecond"] = frameUs * asked;
+}
+BENCHMARK(restingFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+} // namespace
