@@ -35,7 +35,7 @@ std::optional<MascotFeelings::Saved> decode(const QJsonObject& object)
         return std::nullopt;
     // Kept in range whatever was stored, so no later step can leave 0 to 1.
     MascotFeelings::Saved saved{std::clamp(*hurt, 0.0, 1.0), std::clamp(*warmth, 0.0, 1.0), ReferenceDate::date(*at),
-                                std::max<qint64>(*steps, 0), {}, {}, {}, {}};
+                                std::clamp<qint64>(*steps, 0, MascotFeelings::mostSteps), {}, {}, {}, {}};
     for (const auto& [name, field] : optionalDates)
         if (const auto date = StoredRecord::seconds(object.value(QLatin1String(name))))
             saved.*field = ReferenceDate::date(*date);

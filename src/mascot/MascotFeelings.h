@@ -45,6 +45,9 @@ public:
     static constexpr double hurtHalfLife = 10800;
     static constexpr double warmthHalfLife = 259200;
     static constexpr double hurtThreshold = 0.15;  // below it the mascot is not hurt
+    // Each counted tap takes 0.05 more than the last: by the twentieth any hurt is gone, so no
+    // count ever passes this one; a stored count above it is damage.
+    static constexpr qint64 mostSteps = 20;
 
     MascotFeelings(const platform::Clock& clock, platform::Defaults& defaults, MascotMemory& memory,
                    QObject* parent = nullptr);
