@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QJsonObject>
 #include <QObject>
 
 #include <functional>
@@ -65,6 +66,11 @@ public:
 
     // The record with hurt and warmth decayed to `at`; stores nothing.
     Saved decayed(const QDateTime& at) const;
+
+    // The stored record as kept under "mascotFeelings", every value brought into range; nothing
+    // when a required value is missing or of the wrong kind.
+    static std::optional<Saved> decode(const QJsonObject& object);
+    static QJsonObject encode(const Saved& saved);
 
 signals:
     void changed();

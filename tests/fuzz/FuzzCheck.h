@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,17 +20,6 @@ namespace fuzz {
 inline QByteArray bytes(const unsigned char* data, size_t size)
 {
     return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-}
-
-// Drops the log lines the code under test writes for bad input: millions of them would slow the
-// run and bury its report.
-inline void quiet()
-{
-    static const bool done = [] {
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        return true;
-    }();
-    (void)done;
 }
 
 } // namespace fuzz

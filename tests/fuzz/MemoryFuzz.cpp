@@ -1,30 +1,26 @@
-// The mascot's stored memory: any stored value gives a memory that takes new events and lines,
-// and that a restart reads back equal.
+// The mascot's stored memory: any stored text reads part by part, and what it keeps writes and
+// reads back the same.
 #include "FuzzCheck.h"
 
 #include "mascot/MascotMemory.h"
-#include "platform/Defaults.h"
-#include "platform/fake/FakeClock.h"
+
+#include <QJsonDocument>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzz::quiet();
-    platform::fake::FakeClock clock;
-    platform::Defaults defaults;
-    defaults.set(QStringLiteral("mascotMemory"), QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    MascotMemory memory(clock, defaults);
-    const QDateTime now = clock.now();
-    FUZZ_CHECK(memory.said().size() <= MascotMemory::saidKept, "more lines kept than the memory keeps");
-    FUZZ_CHECK(memory.awayBeforeLaunch().value_or(0) >= 0, "a negative time away");
-    (void)memory.events(QStringLiteral("2026-03-02"));
-    memory.note(MascotMemory::Event::gambled(7), now);
-    memory.note(MascotMemory::Event::calls(2, 30), now);
-    memory.said(QStringLiteral("hello"));
-    memory.persist();
-
-    MascotMemory again(clock, defaults);
-    FUZZ_CHECK(again.entries() == memory.entries(), "the entries read back differ from those written");
-    FUZZ_CHECK(again.said() == memory.said(), "the lines read back differ from those written");
-    FUZZ_CHECK(again.chat() == memory.chat(), "the chat read back differs from the one written");
+    const QJsonDocument document = QJsonDocument::fromJson(fuzz::bytes(data, size));
+    if (!document.isObject())
+        return 0;
+    const MascotMemory::Stored stored = MascotMemory::decode(document.object());
+    FUZZ_CHECK(stored.said.size() <= MascotMemory::saidKept, "more lines kept than the memory keeps");
+    FUZZ_CHECK(stored.said.size() == QSet<QString>(stored.said.cbegin(), stored.said.cend()).size(),
+               "a said line kept twice");
+    const QJsonObject written = MascotMemory::encode(stored);
+    QStringList problems;
+    const MascotMemory::Stored again = MascotMemory::decode(written, &problems);
+    FUZZ_CHECK(problems.isEmpty(), "the written memory does not read back whole: " + problems.value(0));
+    FUZZ_CHECK(MascotMemory::encode(again) == written,
+               QStringLiteral("the memory read back writes differently:\n")
+                   + QString::fromUtf8(QJsonDocument(written).toJson(QJsonDocument::Compact)));
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -20,7 +21,9 @@ const char* const zoneFiles[] = {"temp", "trip_point_0_type", "trip_point_0_temp
                                  "trip_point_1_temp"};
 
 struct Tree {
-    QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/vantel-sysfs-fuzz-XXXXXX")};
+    // In memory where the system offers it: the files are rewritten for every input.
+    QTemporaryDir dir{(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath())
+                      + QStringLiteral("/vantel-sysfs-fuzz-XXXXXX")};
     QString battery = dir.filePath(QStringLiteral("class/power_supply/BAT0"));
     QString adapter = dir.filePath(QStringLiteral("class/power_supply/ucsi-source-psy-1"));
     QString zone = dir.filePath(QStringLiteral("class/thermal/thermal_zone0"));
@@ -34,7 +37,7 @@ struct Tree {
 void write(const QString& folder, const char* name, const QByteArray& value)
 {
     QFile file(folder + QLatin1Char('/') + QLatin1String(name));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         file.write(value);
 }
 
