@@ -17,9 +17,10 @@ if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*cla
 fi
 if [ ! -f "$build/build.ninja" ]; then
   # -O1 and line tables only keep the instrumented build and its tests quick; reports still name
-  # file and line. Warnings stop this build as they stop the plain one.
+  # file and line. Warnings stop the plain build (g++); clang's own extra ones are shown here but,
+  # as in the fuzz build, do not stop the sanitizer run.
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DVANTEL_ASAN=ON -DVANTEL_BENCH=OFF -DVANTEL_WERROR=ON
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DVANTEL_ASAN=ON -DVANTEL_BENCH=OFF -DVANTEL_WERROR=OFF
 fi
 cmake --build "$build" --parallel "$jobs"
 
