@@ -192,9 +192,10 @@ struct DeckDealer::Dealing {
         // No key, or one of another length: nothing can open the file any more. It is kept aside
         // all the same, should the old key come back.
         keyState = Key::absent;
-        file.setAside(read.status == Status::found ? QStringLiteral("the kept key is not %1 bytes long").arg(SealedDeck::keyBytes)
-                                                   : QStringLiteral("the keyring no longer holds its key"),
-                      now().toSecsSinceEpoch());
+        const QString why = read.status == Status::found
+                                ? QStringLiteral("the kept key is not %1 bytes long").arg(SealedDeck::keyBytes)
+                                : QStringLiteral("the keyring no longer holds its key");
+        file.setAside(why, now().toSecsSinceEpoch());
         keptRead = true;
         w.installKept(std::nullopt);
         if (!waitingSaves.isEmpty())

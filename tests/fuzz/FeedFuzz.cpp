@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (Updates::isVersion(version) && Updates::isVersion(other))
                 FUZZ_CHECK(sign(Updates::compare(version, other)) == -sign(Updates::compare(other, version)),
                            "the update comparison is not antisymmetric: " + version + " " + other);
-            FUZZ_CHECK(sign(MascotNews::compareVersions(version, other)) == -sign(MascotNews::compareVersions(other, version)),
+            FUZZ_CHECK(sign(MascotNews::compareVersions(version, other))
+                           == -sign(MascotNews::compareVersions(other, version)),
                        "the news comparison is not antisymmetric: " + version + " " + other);
         }
         if (Updates::isVersion(version))

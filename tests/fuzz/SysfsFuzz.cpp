@@ -22,8 +22,9 @@ const char* const zoneFiles[] = {"temp", "trip_point_0_type", "trip_point_0_temp
 
 struct Tree {
     // In memory where the system offers it: the files are rewritten for every input.
-    QTemporaryDir dir{(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath())
-                      + QStringLiteral("/vantel-sysfs-fuzz-XXXXXX")};
+    QTemporaryDir dir{
+        (QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath())
+        + QStringLiteral("/vantel-sysfs-fuzz-XXXXXX")};
     QString battery = dir.filePath(QStringLiteral("class/power_supply/BAT0"));
     QString adapter = dir.filePath(QStringLiteral("class/power_supply/ucsi-source-psy-1"));
     QString zone = dir.filePath(QStringLiteral("class/thermal/thermal_zone0"));

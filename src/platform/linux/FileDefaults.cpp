@@ -153,9 +153,10 @@ void FileDefaults::load()
     // every start and every quit, so it is set aside unread.
     const QFileInfo info(m_path);
     if (info.isFile() && info.size() > largestFile) {
-        m_readOnly = !Files::setAside(
-            m_path, Files::Fault::corrupt,
-            QStringLiteral("%1 bytes, more than the %2 a settings file may hold").arg(info.size()).arg(largestFile), now);
+        const QString why = QStringLiteral("%1 bytes, more than the %2 a settings file may hold")
+                                .arg(info.size())
+                                .arg(largestFile);
+        m_readOnly = !Files::setAside(m_path, Files::Fault::corrupt, why, now);
         return;
     }
     Files::Loaded loaded = Files::load(m_path, now);

@@ -67,8 +67,9 @@ SystemPowerLog::SystemPowerLog(const Clock& clock, Defaults* defaults, Session* 
         } else {
             // Kept aside before the next sleep writes a fresh log over it.
             qWarning().noquote() << QStringLiteral("Vantel: could not read %1: %2").arg(keys::sleepLog.name, why);
-            m_defaults->set(QStringLiteral("%1.unreadable-%2").arg(keys::sleepLog.name).arg(clock.now().toSecsSinceEpoch()),
-                            m_defaults->value(keys::sleepLog.name));
+            const QString aside =
+                QStringLiteral("%1.unreadable-%2").arg(keys::sleepLog.name).arg(clock.now().toSecsSinceEpoch());
+            m_defaults->set(aside, m_defaults->value(keys::sleepLog.name));
         }
         // A sleep whose wake we never heard ended while we were not running: when, nobody knows.
         if (!m_sleeps.isEmpty() && !m_sleeps.last().awake)
