@@ -13,9 +13,48 @@ ReadResult read(const QString& path, qint64 unixSeconds)
         return {std::nullopt, loaded.keepUntouched};
     QString error;
     std::optional<DayMap> days = decode(*loaded.data, &error);
-    if (!days)
-        return {std::nullopt, !platform::Files::setAside(path, platform::Files::Fault::corrupt, error, unixSeconds)};
-    return {std::move(days), false};
+    if (days)
+        return {std::move(days), false};
+    // One bad number must not hide years: the days that read whole still load, and the file is
+    // kept aside as it was, the days left out with it.
+    QStringList left;
+    days = decodeEachDay(*loaded.data, &left);
+    if (days && !days->empty()) {
+        constexpr qsizetype named = 10;
+        const QString names = left.mid(0, named).join(QStringLiteral(", "))
+            + (left.size() > named ? QStringLiteral(" and %1 more").arg(left.size() - named) : QString());
+        error = QStringLiteral("%1; left out %2, loaded the other %3 days").arg(error, names).arg(days->size());
+    } else {
+        days.reset();
+    }
+    const bool keep = !platform::Files::setAside(path, platform::Files::Fault::corrupt, error, unixSeconds);
+    return {std::move(days), keep};
+}
+
+std::optional<DayMap> decodeEachDay(const QByteArray& data, QStringList* left)
+{
+    JsonReader in(data);
+    DayMap days;
+    std::string_view name;
+    std::string_view value;
+    if (!in.beginObject())
+        return std::nullopt;
+    for (bool first = true; in.nextMember(first); first = false) {
+        if (!in.memberName(name))
+            return std::nullopt;
+        const QString key = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        if (!in.rawValue(value))
+            return std::nullopt;
+        JsonReader one(QByteArrayView(value.data(), qsizetype(value.size())));
+        auto record = std::make_shared<DayRecord>();
+        if (DayKey::parse(key) && readDayRecord(one, *record) && one.atEnd())
+            days.insert_or_assign(key, std::move(record));
+        else if (left)
+            left->append(key);
+    }
+    if (in.failed() || !in.atEnd())
+        return std::nullopt;
+    return days;
 }
 
 std::optional<DayMap> decode(const QByteArray& data, QString* error)

@@ -25,12 +25,17 @@ struct ReadResult {
 };
 
 // Reads days.json or today.json. An unreadable or undecodable file is renamed aside
-// ("<base>.unreadable-<unix>.json" or "<base>.corrupt-<unix>.json") and logged.
+// ("<base>.unreadable-<unix>.json" or "<base>.corrupt-<unix>.json") and logged. When only some
+// of its days do not decode (a number beyond 64 bits, say) and the text around them is sound, every
+// other day still loads; the log line names the days left out, and the copy aside keeps them.
 // Every day file is saved through platform::Files::save.
 ReadResult read(const QString& path, qint64 unixSeconds);
 
 // Every member name must be a real "yyyy-MM-dd" date and every record must decode.
 std::optional<DayMap> decode(const QByteArray& data, QString* error = nullptr);
+// The days of a file that decode() refuses: each member that is a real date and decodes whole;
+// the names of the others go to `left`. Nothing when the text is no JSON object at all.
+std::optional<DayMap> decodeEachDay(const QByteArray& data, QStringList* left);
 QByteArray encode(const DayMap& days);
 void appendMember(QByteArray& out, const QString& key, const DayRecord& record);
 

@@ -57,6 +57,16 @@ public:
         return readNumber(out);
     }
     bool skipValue(int depth = 0);
+    // Skips the next value and gives its text, a view into the text read.
+    bool rawValue(std::string_view& out)
+    {
+        ws();
+        const char* start = m_p;
+        if (!skipValue())
+            return false;
+        out = std::string_view(start, size_t(m_p - start));
+        return true;
+    }
     // The same text always as the same shared string, so the days of one file share their app ids.
     QString intern(std::string_view utf8);
 

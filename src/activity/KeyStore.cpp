@@ -86,20 +86,25 @@ bool KeyStore::save()
     if (m_unsavedDays.isEmpty())
         return false;
 
+    const QString todayFile = QDir(m_folder).filePath(QStringLiteral("today.json"));
+    // The file the write under way goes to: a failure names it.
+    QString writing;
     // A full disk fails every save until room is made: one line for the whole run of failures.
     const auto fail = [&](const QString& error) {
         if (!m_saveFailing)
-            qWarning().noquote() << QStringLiteral("Vantel: could not save %1: %2").arg(m_fileName, error);
+            qWarning().noquote() << QStringLiteral("Vantel: could not save %1: %2").arg(writing, error);
         m_saveFailing = true;
     };
     if (!platform::Files::makeFolder(m_folder + QStringLiteral("/hours"))) {
+        writing = m_fileName;
         fail(QStringLiteral("could not create the folder %1/hours").arg(m_folder));
         return false;
     }
     if ((m_keepDaysFile || m_keepTodayFile) && !m_toldKept) {
         m_toldKept = true;
         qWarning().noquote() << QStringLiteral("Vantel: could not save %1: %2")
-                                    .arg(m_fileName, QStringLiteral("an unreadable day file is kept untouched this run"));
+                                    .arg(m_keepDaysFile ? m_fileName : todayFile,
+                                         QStringLiteral("an unreadable day file is kept untouched this run"));
     }
 
     const bool onlyToday = m_unsavedDays.size() == 1 && m_unsavedDays.contains(m_todayKey);
@@ -109,17 +114,18 @@ bool KeyStore::save()
     // days.json before today.json is overwritten. Otherwise today.json goes first, so a failed
     // days.json never leaves an older today.json to win at the next load.
     const bool daysFirst = needsDays && m_separateDay && *m_separateDay != m_todayKey;
-    const QString todayFile = QDir(m_folder).filePath(QStringLiteral("today.json"));
     QString error;
 
     const auto writeDays = [&]() -> bool {
         if (!needsDays || m_keepDaysFile)
             return true;
+        writing = m_fileName;
         return platform::Files::save(m_fileName, DayFiles::encode(m_days), &error);
     };
     const auto writeToday = [&]() -> bool {
         if (m_keepTodayFile)
             return true;
+        writing = todayFile;
         QByteArray body = "{";
         if (const auto it = m_days.find(m_todayKey); it != m_days.end())
             DayFiles::appendMember(body, it->first, *it->second);
@@ -153,7 +159,8 @@ bool KeyStore::save()
         const auto it = m_hourlyKeys.find(day);
         if (it == m_hourlyKeys.end() || m_keptHours.contains(day))
             continue;
-        if (!platform::Files::save(hoursFile(day), DayFiles::encodeHours(it->second), &error)) {
+        writing = hoursFile(day);
+        if (!platform::Files::save(writing, DayFiles::encodeHours(it->second), &error)) {
             fail(error);
             return false;
         }

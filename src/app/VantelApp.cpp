@@ -127,6 +127,10 @@ int VantelApp::run()
 {
     if (handOffIfRunning())
         return 0;
+    // Watched before anything is read: a SIGTERM during a slow start waits in its pipe for the
+    // event loop and ends the run cleanly instead of killing it halfway.
+    m_termination = std::make_unique<TerminationSignal>();
+    connect(m_termination.get(), &TerminationSignal::received, this, &VantelApp::quitForReal);
     build();
     m_launchedAtLogin = Launch::atLogin(QCoreApplication::arguments(), Launch::systemUptime());
     Fonts::registerAll();
@@ -163,9 +167,6 @@ void VantelApp::finishLaunching()
 
     connect(m_instance.get(), &platform::SingleInstance::openDashboardRequested, m_opener.get(),
             &DashboardOpener::request);
-
-    m_termination = std::make_unique<TerminationSignal>();
-    connect(m_termination.get(), &TerminationSignal::received, this, &VantelApp::quitForReal);
 
     // Logging out, restarting or shutting down quits for real; save while the session still waits.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { quitForReal(); });

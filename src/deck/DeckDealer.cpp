@@ -83,8 +83,8 @@ struct DeckDealer::Dealing {
     QTimer keyRetry;
     QThreadPool pool;  // hashing and decoding
 
-    // The sealing key. Only a confirmed "not found" (or an item of another length) removes the
-    // file and later makes a new key; "unavailable" touches neither and asks again.
+    // The sealing key. Only a confirmed "not found" (or an item of another length) sets the
+    // file aside and later makes a new key; "unavailable" touches neither and asks again.
     Key keyState = Key::unknown;
     QByteArray key;
     std::mutex keyLock;          // sharedKey is read by the lazy read, on any thread
@@ -181,7 +181,7 @@ struct DeckDealer::Dealing {
         if (read.status == Status::found && read.secret.size() == SealedDeck::keyBytes) {
             setKey(read.secret);
             if (!keptRead) {
-                file.read(key, &context, [this](std::optional<Deck> deck) {
+                file.read(key, now().toSecsSinceEpoch(), &context, [this](std::optional<Deck> deck) {
                     keptRead = true;
                     w.installKept(std::move(deck));
                     afterKeptRead();
@@ -189,9 +189,13 @@ struct DeckDealer::Dealing {
             }
             return;
         }
-        // No key, or one of another length: nothing can open the file any more.
+        // No key, or one of another length: nothing can open the file any more. It is kept aside
+        // all the same, should the old key come back.
         keyState = Key::absent;
-        file.remove();
+        const QString why = read.status == Status::found
+                                ? QStringLiteral("the kept key is not %1 bytes long").arg(SealedDeck::keyBytes)
+                                : QStringLiteral("the keyring no longer holds its key");
+        file.setAside(why, now().toSecsSinceEpoch());
         keptRead = true;
         w.installKept(std::nullopt);
         if (!waitingSaves.isEmpty())

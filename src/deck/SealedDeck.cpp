@@ -2,7 +2,9 @@
 
 #include "platform/Files.h"
 
+#include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QSemaphore>
 
 #include <openssl/evp.h>
@@ -113,24 +115,34 @@ void DeckFile::save(Words::Deck deck, QByteArray key)
 {
     post([path = m_path, deck = std::move(deck), key = std::move(key)] {
         const auto sealed = SealedDeck::seal(deck.toJson(), key);
-        if (sealed)
-            platform::Files::save(path, *sealed);  // whole and atomic, 0600; a failure keeps the old file
+        QString error;
+        if (!sealed)
+            error = QStringLiteral("could not seal the deck");
+        else if (platform::Files::save(path, *sealed, &error))  // whole and atomic, 0600
+            return;
+        // The old file stays as it was; the next deal saves again.
+        qWarning().noquote() << QStringLiteral("Vantel: could not save %1: %2").arg(path, error);
     });
 }
 
-void DeckFile::read(QByteArray key, QObject* context, std::function<void(std::optional<Words::Deck>)> done)
+void DeckFile::read(QByteArray key, qint64 unixSeconds, QObject* context,
+                    std::function<void(std::optional<Words::Deck>)> done)
 {
-    post([path = m_path, key = std::move(key), context, done = std::move(done)] {
+    post([path = m_path, key = std::move(key), unixSeconds, context, done = std::move(done)] {
         SealedDeck::Read read = SealedDeck::read(path, key);
         if (read.outcome == SealedDeck::Opened::bad)
-            QFile::remove(path);
+            platform::Files::setAside(path, platform::Files::Fault::unreadable,
+                                      QStringLiteral("not a deck sealed under the kept key"), unixSeconds);
         QMetaObject::invokeMethod(context, [done, deck = std::move(read.deck)] { done(deck); }, Qt::QueuedConnection);
     });
 }
 
-void DeckFile::remove()
+void DeckFile::setAside(QString why, qint64 unixSeconds)
 {
-    post([path = m_path] { QFile::remove(path); });
+    post([path = m_path, why = std::move(why), unixSeconds] {
+        if (QFileInfo::exists(path))
+            platform::Files::setAside(path, platform::Files::Fault::unreadable, why, unixSeconds);
+    });
 }
 
 void DeckFile::flush()

@@ -47,13 +47,17 @@ public:
 
     const QString& path() const { return m_path; }
 
-    // Seals and writes the deck whole (mode 0600); a failure leaves the old file as it was.
+    // Seals and writes the deck whole (mode 0600); a failure leaves the old file as it was and
+    // logs the system's reason.
     void save(Words::Deck deck, QByteArray key);
-    // Opens the file; removes one that is not a deck sealed under the key. `done` runs on
-    // `context`'s thread with the deck, or nothing.
-    void read(QByteArray key, QObject* context, std::function<void(std::optional<Words::Deck>)> done);
-    // Removes the file (its key is gone, so nothing can open it any more).
-    void remove();
+    // Opens the file; one that is not a deck sealed under the key is set aside
+    // ("deck.unreadable-<unixSeconds>.sealed") and logged. `done` runs on `context`'s thread with
+    // the deck, or nothing.
+    void read(QByteArray key, qint64 unixSeconds, QObject* context,
+              std::function<void(std::optional<Words::Deck>)> done);
+    // Sets the file aside the same way, saying `why` (its key is gone, so nothing here can open it
+    // any more); nothing when there is no file.
+    void setAside(QString why, qint64 unixSeconds);
     // Waits until everything asked before has been done.
     void flush();
 

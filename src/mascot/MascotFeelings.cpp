@@ -24,24 +24,6 @@ double feltSeconds(const QDateTime& from, const QDateTime& to)
     return double(from.msecsTo(to)) / 1000.0;
 }
 
-// The stored record, or nothing when a required value is missing or of the wrong kind.
-std::optional<MascotFeelings::Saved> decode(const QJsonObject& object)
-{
-    const auto hurt = StoredRecord::seconds(object.value(QStringLiteral("hurt")));
-    const auto warmth = StoredRecord::seconds(object.value(QStringLiteral("warmth")));
-    const auto at = StoredRecord::seconds(object.value(QStringLiteral("at")));
-    const auto steps = StoredRecord::integer(object.value(QStringLiteral("steps")));
-    if (!hurt || !warmth || !at || !steps)
-        return std::nullopt;
-    // Kept in range whatever was stored, so no later step can leave 0 to 1.
-    MascotFeelings::Saved saved{std::clamp(*hurt, 0.0, 1.0), std::clamp(*warmth, 0.0, 1.0), ReferenceDate::date(*at),
-                                std::max<qint64>(*steps, 0), {}, {}, {}, {}};
-    for (const auto& [name, field] : optionalDates)
-        if (const auto date = StoredRecord::seconds(object.value(QLatin1String(name))))
-            saved.*field = ReferenceDate::date(*date);
-    return saved;
-}
-
 } // namespace
 
 MascotFeelings::MascotFeelings(const platform::Clock& clock, platform::Defaults& defaults, MascotMemory& memory,
@@ -160,15 +142,37 @@ void MascotFeelings::keptWalk(const QDateTime& now)
     });
 }
 
+std::optional<MascotFeelings::Saved> MascotFeelings::decode(const QJsonObject& object)
+{
+    const auto hurt = StoredRecord::seconds(object.value(QStringLiteral("hurt")));
+    const auto warmth = StoredRecord::seconds(object.value(QStringLiteral("warmth")));
+    const auto at = StoredRecord::seconds(object.value(QStringLiteral("at")));
+    const auto steps = StoredRecord::integer(object.value(QStringLiteral("steps")));
+    if (!hurt || !warmth || !at || !steps)
+        return std::nullopt;
+    // Kept in range whatever was stored, so no later step can leave 0 to 1.
+    Saved saved{std::clamp(*hurt, 0.0, 1.0), std::clamp(*warmth, 0.0, 1.0), ReferenceDate::date(*at),
+                std::clamp<qint64>(*steps, 0, mostSteps), {}, {}, {}, {}};
+    for (const auto& [name, field] : optionalDates)
+        if (const auto date = StoredRecord::seconds(object.value(QLatin1String(name))))
+            saved.*field = ReferenceDate::date(*date);
+    return saved;
+}
+
+QJsonObject MascotFeelings::encode(const Saved& saved)
+{
+    QJsonObject record{{QStringLiteral("hurt"), saved.hurt},
+                       {QStringLiteral("warmth"), saved.warmth},
+                       {QStringLiteral("at"), ReferenceDate::seconds(saved.at)},
+                       {QStringLiteral("steps"), QJsonValue(saved.steps)}};
+    for (const auto& [name, field] : optionalDates)
+        if (const auto& date = saved.*field)
+            record.insert(QLatin1String(name), ReferenceDate::seconds(*date));
+    return record;
+}
+
 void MascotFeelings::write()
 {
-    QJsonObject record{{QStringLiteral("hurt"), m_saved.hurt},
-                       {QStringLiteral("warmth"), m_saved.warmth},
-                       {QStringLiteral("at"), ReferenceDate::seconds(m_saved.at)},
-                       {QStringLiteral("steps"), QJsonValue(m_saved.steps)}};
-    for (const auto& [name, field] : optionalDates)
-        if (const auto& date = m_saved.*field)
-            record.insert(QLatin1String(name), ReferenceDate::seconds(*date));
-    StoredRecord::write(m_defaults, feelingsKey, record);
+    StoredRecord::write(m_defaults, feelingsKey, encode(m_saved));
     emit changed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QJsonObject>
 #include <QObject>
 
 #include <functional>
@@ -45,6 +46,9 @@ public:
     static constexpr double hurtHalfLife = 10800;
     static constexpr double warmthHalfLife = 259200;
     static constexpr double hurtThreshold = 0.15;  // below it the mascot is not hurt
+    // Each counted tap takes 0.05 more than the last: by the twentieth any hurt is gone, so no
+    // count ever passes this one; a stored count above it is damage.
+    static constexpr qint64 mostSteps = 20;
 
     MascotFeelings(const platform::Clock& clock, platform::Defaults& defaults, MascotMemory& memory,
                    QObject* parent = nullptr);
@@ -62,6 +66,11 @@ public:
 
     // The record with hurt and warmth decayed to `at`; stores nothing.
     Saved decayed(const QDateTime& at) const;
+
+    // The stored record as kept under "mascotFeelings", every value brought into range; nothing
+    // when a required value is missing or of the wrong kind.
+    static std::optional<Saved> decode(const QJsonObject& object);
+    static QJsonObject encode(const Saved& saved);
 
 signals:
     void changed();

@@ -36,7 +36,7 @@ constexpr std::array<CaseForm, 11> caseForms{{
 
 using Event = MascotMemory::Event;
 
-QJsonObject encode(const Event& event)
+QJsonObject encodeEvent(const Event& event)
 {
     const CaseForm& form = caseForms[size_t(event.kind)];
     QJsonObject values;
@@ -147,41 +147,54 @@ MascotMemory::MascotMemory(const platform::Clock& clock, platform::Defaults& def
         m_away = std::max(0.0, double(seen->msecsTo(now)) / 1000.0);
 }
 
-// Each part reads on its own: a bad entry is dropped alone, and the said lines and the chat stay
-// when they read, so one damaged event never costs the whole memory.
+MascotMemory::Stored MascotMemory::decode(const QJsonObject& object, QStringList* problems)
+{
+    Stored stored;
+    QStringList found;
+    const QJsonValue entries = object.value(QStringLiteral("entries"));
+    if (!entries.isArray())
+        found << QStringLiteral("no list of entries");
+    for (const QJsonValue& value : entries.toArray()) {
+        QString error;
+        if (auto entry = decodeEntry(value, error))
+            stored.entries.append(std::move(*entry));
+        else
+            found << error;
+    }
+    const QJsonValue said = object.value(QStringLiteral("said"));
+    if (!said.isArray())
+        found << QStringLiteral("no list of said lines");
+    for (const QJsonValue& line : said.toArray()) {
+        if (line.isString() && !stored.said.contains(line.toString()))
+            stored.said.append(line.toString());
+        else if (!line.isString())
+            found << QStringLiteral("a said line is not a text");
+    }
+    if (stored.said.size() > saidKept)
+        stored.said.remove(0, stored.said.size() - saidKept);
+    if (object.contains(QStringLiteral("chat"))) {
+        stored.chat = decodeChat(object.value(QStringLiteral("chat")));
+        if (!stored.chat)
+            found << QStringLiteral("an unreadable chat");
+    }
+    stored.lastSeen = StoredRecord::seconds(object.value(QStringLiteral("lastSeen")));
+    if (problems)
+        *problems = found;
+    return stored;
+}
+
+// One damaged event never costs the whole memory.
 void MascotMemory::load()
 {
     const auto object = StoredRecord::read(m_defaults, memoryKey, m_clock);
     if (!object)
         return;
     QStringList problems;
-    const QJsonValue entries = object->value(QStringLiteral("entries"));
-    if (!entries.isArray())
-        problems << QStringLiteral("no list of entries");
-    for (const QJsonValue& value : entries.toArray()) {
-        QString error;
-        if (auto entry = decodeEntry(value, error))
-            m_entries.append(std::move(*entry));
-        else
-            problems << error;
-    }
-    const QJsonValue said = object->value(QStringLiteral("said"));
-    if (!said.isArray())
-        problems << QStringLiteral("no list of said lines");
-    for (const QJsonValue& line : said.toArray()) {
-        if (line.isString() && !m_said.contains(line.toString()))
-            m_said.append(line.toString());
-        else if (!line.isString())
-            problems << QStringLiteral("a said line is not a text");
-    }
-    if (m_said.size() > saidKept)
-        m_said.remove(0, m_said.size() - saidKept);
-    if (object->contains(QStringLiteral("chat"))) {
-        m_chat = decodeChat(object->value(QStringLiteral("chat")));
-        if (!m_chat)
-            problems << QStringLiteral("an unreadable chat");
-    }
-    m_lastSeen = StoredRecord::seconds(object->value(QStringLiteral("lastSeen")));
+    Stored stored = decode(*object, &problems);
+    m_entries = std::move(stored.entries);
+    m_said = std::move(stored.said);
+    m_chat = std::move(stored.chat);
+    m_lastSeen = stored.lastSeen;
     if (!problems.isEmpty())
         qWarning().noquote() << QStringLiteral("Vantel: dropped %1 unreadable part(s) of %2: %3")
                                     .arg(problems.size())
@@ -234,21 +247,26 @@ void MascotMemory::said(const QString& line)
     persist();
 }
 
-void MascotMemory::persist()
+QJsonObject MascotMemory::encode(const Stored& stored)
 {
     QJsonArray entries;
-    for (const Entry& entry : m_entries)
+    for (const Entry& entry : stored.entries)
         entries.append(QJsonObject{{QStringLiteral("day"), entry.day},
                                    {QStringLiteral("at"), ReferenceDate::seconds(entry.at)},
-                                   {QStringLiteral("event"), encode(entry.event)}});
-    QJsonObject record{{QStringLiteral("entries"), entries}, {QStringLiteral("said"), QJsonArray::fromStringList(m_said)}};
-    if (m_chat)
-        record.insert(QStringLiteral("chat"), QJsonObject{{QStringLiteral("lines"), QJsonArray::fromStringList(m_chat->lines)},
-                                                          {QStringLiteral("next"), QJsonValue(m_chat->next)},
-                                                          {QStringLiteral("at"), ReferenceDate::seconds(m_chat->at)},
-                                                          {QStringLiteral("mood"), m_chat->mood}});
-    if (m_lastSeen)
-        record.insert(QStringLiteral("lastSeen"), *m_lastSeen);
-    StoredRecord::write(m_defaults, memoryKey, record);
+                                   {QStringLiteral("event"), encodeEvent(entry.event)}});
+    QJsonObject record{{QStringLiteral("entries"), entries}, {QStringLiteral("said"), QJsonArray::fromStringList(stored.said)}};
+    if (stored.chat)
+        record.insert(QStringLiteral("chat"), QJsonObject{{QStringLiteral("lines"), QJsonArray::fromStringList(stored.chat->lines)},
+                                                          {QStringLiteral("next"), QJsonValue(stored.chat->next)},
+                                                          {QStringLiteral("at"), ReferenceDate::seconds(stored.chat->at)},
+                                                          {QStringLiteral("mood"), stored.chat->mood}});
+    if (stored.lastSeen)
+        record.insert(QStringLiteral("lastSeen"), *stored.lastSeen);
+    return record;
+}
+
+void MascotMemory::persist()
+{
+    StoredRecord::write(m_defaults, memoryKey, encode(Stored{m_entries, m_said, m_chat, m_lastSeen}));
     emit changed();
 }

@@ -2,6 +2,7 @@
 #include "activity/DayKey.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -58,6 +59,19 @@ public:
 
     static constexpr int saidKept = 90;
     static constexpr qint64 keptSeconds = 21 * 24 * 3600;
+
+    // The record kept under "mascotMemory".
+    struct Stored {
+        QList<Entry> entries;
+        QStringList said;            // each line once, the last saidKept
+        std::optional<Chat> chat;
+        std::optional<double> lastSeen;
+        bool operator==(const Stored&) const = default;
+    };
+    // Each part reads on its own: a bad entry is dropped alone (and named in `problems`), and the
+    // said lines and the chat stay when they read.
+    static Stored decode(const QJsonObject& object, QStringList* problems = nullptr);
+    static QJsonObject encode(const Stored& stored);
 
     MascotMemory(const platform::Clock& clock, platform::Defaults& defaults, QObject* parent = nullptr);
 

@@ -19,15 +19,17 @@ namespace {
 
 constexpr mode_t privateMask = S_IRWXG | S_IRWXO;
 
-// "days.json" -> "days.corrupt-1767225600.json"; a name already taken gets "-2", "-3"...
+// "days.json" -> "days.corrupt-1767225600.json", "deck.sealed" -> "deck.unreadable-1767225600.sealed";
+// a name already taken gets "-2", "-3"...
 QString asideName(const QFileInfo& file, Fault fault, qint64 unixSeconds)
 {
     const QString base = file.completeBaseName()
         + (fault == Fault::corrupt ? QStringLiteral(".corrupt-") : QStringLiteral(".unreadable-"))
         + QString::number(unixSeconds);
-    QString name = base + QStringLiteral(".json");
+    const QString extension = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    QString name = base + extension;
     for (int n = 2; QFileInfo::exists(file.dir().filePath(name)) && n < 100; ++n)
-        name = base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".json");
+        name = base + QLatin1Char('-') + QString::number(n) + extension;
     return name;
 }
 
@@ -172,7 +174,13 @@ bool setAside(const QString& path, Fault fault, const QString& reason, qint64 un
     const QFileInfo info(path);
     const QString name = asideName(info, fault, unixSeconds);
     QFile file(path);
-    if (file.rename(info.dir().filePath(name))) {
+    const QString moved = info.dir().filePath(name);
+    if (file.rename(moved)) {
+        // The copy is as private as the kept files, whatever mode the old file had.
+        struct stat mode {};
+        const QByteArray native = QFile::encodeName(moved);
+        if (::lstat(native.constData(), &mode) == 0 && S_ISREG(mode.st_mode) && (mode.st_mode & privateMask))
+            ::chmod(native.constData(), mode.st_mode & ~privateMask & 07777);
         qWarning().noquote() << QStringLiteral("Vantel: could not read %1, moved it to %2: %3").arg(path, name, reason);
         return true;
     }

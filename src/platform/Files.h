@@ -35,8 +35,9 @@ enum class Fault {
 };
 
 // Renames an unusable file in its own folder to its name without the extension, a point,
-// "unreadable-" or "corrupt-", the Unix time and ".json" ("days.json" -> "days.corrupt-1767225600.json";
-// a taken name gets "-2", "-3"...), and logs "Vantel: could not read <path>, moved it to <name>: <reason>".
+// "unreadable-" or "corrupt-", the Unix time and its extension ("days.json" -> "days.corrupt-1767225600.json",
+// "deck.sealed" -> "deck.unreadable-1767225600.sealed"; a taken name gets "-2", "-3"...), owner-only
+// whatever the old file's mode, and logs "Vantel: could not read <path>, moved it to <name>: <reason>".
 // A rename needs no read of the file, so it works where a copy would fail the same way. When the file
 // cannot be moved that is logged too and false is returned: the caller must then never write over it.
 bool setAside(const QString& path, Fault fault, const QString& reason, qint64 unixSeconds);

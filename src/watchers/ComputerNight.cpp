@@ -135,9 +135,11 @@ QJsonObject ComputerNight::toJson() const
 
 namespace {
 
+// A whole number within 64 bits: a larger one, from a damaged record, has no qint64 to become.
 bool isInteger(const QJsonValue& value)
 {
-    return value.isDouble() && value.toDouble() == std::trunc(value.toDouble());
+    const double d = value.toDouble();
+    return value.isDouble() && d == std::trunc(d) && d >= -9223372036854775808.0 && d < 9223372036854775808.0;
 }
 
 } // namespace

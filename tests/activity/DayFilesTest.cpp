@@ -139,7 +139,7 @@ TEST_F(DayFilesOnAFullDisk, OldFilesStayWholeMemoryKeepsEverythingAndARunOfFailu
 {
     const QStringList lines = full(8, "stay");
     std::cout << lines.join(u'\n').toStdString() << std::endl;
-    EXPECT_EQ(failures(lines, QStringLiteral("days.json")), 1);
+    EXPECT_EQ(failures(lines, QStringLiteral("today.json")), 1);   // written first, so the one that fails
     EXPECT_EQ(failures(lines, QStringLiteral("defaults.json")), 1);
     EXPECT_EQ(lines.filter(QStringLiteral("log: ")).size(), 2);
     EXPECT_TRUE(lines.contains(QStringLiteral("kept 9 7")));   // one press saved before, eight here

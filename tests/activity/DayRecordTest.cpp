@@ -246,7 +246,7 @@ TEST(DayRecord, WhateverTheWriterWritesTheReaderReadsBack)
     }
     for (qint64 v : extremes) {
         r.keys.insert(v, v);
-        r.shortcuts.insert(v, -v - 1);
+        r.shortcuts.insert(v, -1 - v);  // the mirror image, without negating the lowest value
         r.usage.append({v, v});
     }
     r.activeMinutes = most;

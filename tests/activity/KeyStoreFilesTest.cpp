@@ -172,13 +172,78 @@ TEST_F(KeyStoreFiles, AFailedSaveLogsKeepsItsMarksAndTheNextSaveRetries)
     LogCapture log;
     store().save();
     ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_TRUE(log.lines()[0].startsWith(QStringLiteral("Vantel: could not save %1: ").arg(path(QStringLiteral("days.json")))));
+    EXPECT_TRUE(log.lines()[0].startsWith(QStringLiteral("Vantel: could not save %1: ").arg(path(QStringLiteral("today.json")))));
     // today.json goes first: its failure leaves days.json unwritten rather than ahead of it.
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("days.json"))));
     QDir(path(QStringLiteral("today.json"))).removeRecursively();
     store().save();
     EXPECT_EQ(reopen().today().total(), 3);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("hours/2026-03-02.json"))));
+}
+
+TEST_F(KeyStoreFiles, TheSaveLogNamesTheFileThatFailed)
+{
+    const struct {
+        const char* blocked;
+        bool yesterdayChanged;  // days.json is due only when another day changed
+    } cases[] = {
+        {"today.json", false},
+        {"days.json", true},
+        {"hours/2026-03-02.json", false},
+    };
+    for (const auto& c : cases) {
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        reopen();
+        typeToday();
+        store().save();   // today.json now stands apart from days.json
+        typeToday();
+        if (c.yesterdayChanged)
+            store().recordPointer(1, 0, 0, clock.now().addDays(-1));
+        // A folder holding a file, where the file should go: no save can replace it.
+        const QString inTheWay = path(QLatin1String(c.blocked));
+        QFile::remove(inTheWay);
+        ASSERT_TRUE(QDir().mkpath(inTheWay + QStringLiteral("/in-the-way")));
+        LogCapture log;
+        store().save();
+        ASSERT_EQ(log.lines().size(), 1) << c.blocked;
+        EXPECT_TRUE(log.lines()[0].startsWith(QStringLiteral("Vantel: could not save %1: ").arg(inTheWay)))
+            << log.lines()[0].toStdString();
+    }
+}
+
+TEST_F(KeyStoreFiles, ADayBeyondTheNumberLimitIsLeftOutAndEveryOtherDayLoads)
+{
+    const QByteArray good = DayFiles::encode({{QStringLiteral("2026-02-27"), std::make_shared<DayRecord>(withPresses(1))}});
+    const QByteArray record = good.mid(14, good.size() - 15);  // {...} of one day with 1 press
+    QByteArray bad = record;
+    bad.replace("\"keys\":{}", "\"keys\":{\"99999999999999999999\":3}");
+    ASSERT_NE(bad, record);
+    const QByteArray daysJson = "{\"2026-02-26\":" + record + ",\"2026-02-27\":" + bad + ",\"2026-02-28\":" + record
+        + ",\"2026-02-30\":" + record + "}";
+    writeFile(path(QStringLiteral("days.json")), daysJson);
+    LogCapture log;
+    KeyStore& s = store();
+    EXPECT_EQ(s.days().size(), 2u);
+    EXPECT_TRUE(s.days().contains(QStringLiteral("2026-02-26")));
+    EXPECT_TRUE(s.days().contains(QStringLiteral("2026-02-28")));
+    // The file as it was is kept aside, the day left out with it; the log names it.
+    const QString aside = QStringLiteral("days.corrupt-%1.json").arg(unixNow());
+    EXPECT_EQ(setAside(), QStringList{aside});
+    EXPECT_EQ(readFile(path(aside)), daysJson);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].startsWith(
+        QStringLiteral("Vantel: could not read %1, moved it to %2: ").arg(path(QStringLiteral("days.json")), aside)));
+    EXPECT_TRUE(log.lines()[0].endsWith(QStringLiteral("; left out 2026-02-27, 2026-02-30, loaded the other 2 days")))
+        << log.lines()[0].toStdString();
+    // The next save writes the days that loaded, in the format they always had.
+    typeToday();
+    store().recordPointer(1, 0, 0, clock.now().addDays(-1));
+    s.save();
+    const auto saved = DayFiles::decode(readFile(path(QStringLiteral("days.json"))));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), 4u);
+    EXPECT_EQ(saved->at(QStringLiteral("2026-02-28"))->total(), 1);
 }
 
 TEST_F(KeyStoreFiles, ARunOfFailedSavesLogsOnceAndTheNextRunLogsAgain)
@@ -385,7 +450,9 @@ TEST_F(KeyStoreFiles, AFullDiskKeepsEveryFileAsItWasAndTheNextSaveCatchesUp)
     store->recordPointer(1, 0, 0, clock.now().addDays(-1));
     store->save();
     ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_EQ(log.lines()[0], QStringLiteral("Vantel: could not save %1: No space left on device").arg(days));
+    // today.json is written first, and is the one the full disk stops.
+    EXPECT_EQ(log.lines()[0], QStringLiteral("Vantel: could not save %1: No space left on device")
+                                  .arg(disk.filePath(QStringLiteral("Vantel/today.json"))));
     for (const QString& name : files)
         EXPECT_EQ(readFile(disk.filePath(QStringLiteral("Vantel/") + name)), before[name]) << name.toStdString();
     EXPECT_EQ(KeyStore(days, clock).today().total(), 2);   // a start now still finds the saved presses

@@ -3,9 +3,12 @@
 #include "DeckRig.h"
 #include "text/SampleDeck.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+
+#include <mutex>
 
 using decktest::DeckRig;
 using texttest::sampleDeck;
@@ -23,6 +26,37 @@ QByteArray sealed(const QByteArray& json, const QByteArray& key)
 {
     return *SealedDeck::seal(json, key);
 }
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The lines logged while it lives, from any thread (the file's worker logs too).
+class DeckLog {
+public:
+    DeckLog() { s_log = this; m_previous = qInstallMessageHandler(&DeckLog::handle); }
+    ~DeckLog() { qInstallMessageHandler(m_previous); s_log = nullptr; }
+    QStringList lines() const
+    {
+        std::lock_guard guard(m_lock);
+        return m_lines;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (DeckLog* log = s_log) {
+            std::lock_guard guard(log->m_lock);
+            log->m_lines.append(message);
+        }
+    }
+    inline static DeckLog* s_log = nullptr;
+    mutable std::mutex m_lock;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
 
 // Each case lays a file and a key down, starts a fresh deck on them, and says what the start-up
 // read leaves: the deck installed, the file, the key.
@@ -70,7 +104,61 @@ TEST(SealedDeck, StartUpReadTable)
         }
         EXPECT_TRUE(testsupport::waitUntil([&] { return QFile::exists(rig.file()) == c.fileStays; }));
         EXPECT_EQ(words.said(QStringLiteral("00000000000000aa")).has_value(), c.installs);
+        // A file that cannot be used is kept aside, bytes and all, never deleted.
+        const QStringList aside = QDir(rig.dir.path()).entryList({QStringLiteral("deck.unreadable-*.sealed")});
+        EXPECT_EQ(aside.size(), c.fileStays ? 0 : 1);
+        if (!aside.isEmpty()) {
+            EXPECT_EQ(contents(rig.dir.filePath(aside.first())), c.file);
+        }
     }
+}
+
+TEST(SealedDeck, AnUnusableFileIsSetAsideWithOneLineSayingWhy)
+{
+    const QByteArray key(32, '\x5a');
+    const QByteArray other = sealed(sampleDeck().toJson(), QByteArray(32, '\x5b'));
+    const struct {
+        const char* name;
+        std::optional<QByteArray> key;
+        const char* why;
+    } cases[] = {
+        {"another key", key, "not a deck sealed under the kept key"},
+        {"no key", std::nullopt, "the keyring no longer holds its key"},
+        {"a 16-byte key", QByteArray(16, '\x5a'), "the kept key is not 32 bytes long"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeckLog log;
+        DeckRig rig;
+        writeFile(rig.file(), other);
+        if (c.key)
+            rig.keychain.write(decktest::keyService, decktest::keyAccount, *c.key, {});
+        rig.started();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !QFile::exists(rig.file()); }));
+        const QStringList aside = QDir(rig.dir.path()).entryList({QStringLiteral("deck.unreadable-*.sealed")});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(aside.first(), QStringLiteral("deck.unreadable-%1.sealed").arg(rig.clock.now().toSecsSinceEpoch()));
+        EXPECT_EQ(QFileInfo(rig.dir.filePath(aside.first())).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+                  QFile::Permissions());
+        EXPECT_EQ(log.lines(), QStringList{QStringLiteral("Vantel: could not read %1, moved it to %2: %3")
+                                               .arg(rig.file(), aside.first(), QString::fromUtf8(c.why))});
+    }
+}
+
+TEST(SealedDeck, AFailedSaveLogsTheSystemsReason)
+{
+    QTemporaryDir dir;
+    // A plain file where the deck's folder should be: no save can make it.
+    writeFile(dir.filePath(QStringLiteral("data")), "x");
+    const QString path = dir.filePath(QStringLiteral("data/deck.sealed"));
+    DeckLog log;
+    {
+        DeckFile file(path);
+        file.save(sampleDeck(), QByteArray(32, '\x44'));
+        file.flush();
+    }
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("Vantel: could not save %1: could not create the folder %2")
+                                           .arg(path, dir.filePath(QStringLiteral("data")))});
 }
 
 TEST(SealedDeck, WithoutAUsableKeyTheNextSaveStoresA32ByteKey)

@@ -120,6 +120,23 @@ TEST_F(FeelingsTest, AClockSetBackNeverLeavesTheRange)
     EXPECT_LE(feelings.decayed(t0).hurt, 1.0);
 }
 
+TEST_F(FeelingsTest, AStoredTapCountIsBoundedFromAboveAsFromBelow)
+{
+    // The count of a damaged record: a quick tap repeats it, a counted one adds to it.
+    for (const char* steps : {"9223372036854775807", "1000000", "-9223372036854775808"}) {
+        defaults.set(QStringLiteral("mascotFeelings"),
+                     QStringLiteral(R"({"hurt":1,"warmth":0.5,"at":%1,"lastTap":%1,"steps":%2})")
+                         .arg(ReferenceDate::seconds(t0), 0, 'f', 3).arg(QLatin1String(steps)).toUtf8());
+        MascotFeelings feelings(clock, defaults, memory);
+        EXPECT_GE(feelings.decayed(t0).steps, 0) << steps;
+        EXPECT_LE(feelings.decayed(t0).steps, MascotFeelings::mostSteps) << steps;
+        const auto quick = feelings.tapped(at(1));
+        ASSERT_TRUE(quick && std::holds_alternative<Step>(*quick)) << steps;
+        EXPECT_LE(std::get<Step>(*quick).counted, MascotFeelings::mostSteps) << steps;
+        EXPECT_TRUE(feelings.tapped(at(7)).has_value()) << steps;  // counts on from the bound
+    }
+}
+
 TEST_F(FeelingsTest, ARecordWithoutStepsGivesTheDefaults)
 {
     defaults.set(QStringLiteral("mascotFeelings"), QByteArray(R"({"hurt":0.9,"warmth":0.9,"at":1})"));

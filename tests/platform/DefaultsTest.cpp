@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPoint>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include <sys/stat.h>
 
 using platform::Defaults;
 using platform::native::FileDefaults;
@@ -116,6 +119,53 @@ TEST(FileDefaults, SetsACorruptFileAsideAndStartsEmpty)
     QFile old(dir.filePath(aside.first()));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_TRUE(old.readAll().contains("broken"));
+}
+
+TEST(FileDefaults, AnExistingFolderAndItsFilesAreClosedToOthers)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Vantel"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/defaults.json");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"language": {"string": "de"}})");
+    }
+    const QString aside = folder + QStringLiteral("/defaults.corrupt-1767225600.json");
+    QFile(path).copy(aside);
+    const auto modeOf = [](const QString& p) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(p).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    };
+    for (const auto& [p, mode] : {std::pair{folder, 0755}, std::pair{path, 0644}, std::pair{aside, 0644}})
+        ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), mode_t(mode)), 0);
+
+    FileDefaults d(path);
+    EXPECT_EQ(d.string(QStringLiteral("language")), QStringLiteral("de"));
+    EXPECT_EQ(modeOf(folder), 0700);
+    EXPECT_EQ(modeOf(path), 0600);
+    EXPECT_EQ(modeOf(aside), 0600);
+}
+
+TEST(FileDefaults, AFileBeyondTheLimitIsSetAsideUnread)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("defaults.json"));
+    const QByteArray head = R"({"language": {"string": "de"}, "pad": {"string": ")";
+    const QByteArray tail = "\"}}";
+    for (const qint64 size : {FileDefaults::largestFile, FileDefaults::largestFile + 1}) {
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(head + QByteArray(size - head.size() - tail.size(), 'x') + tail);
+        }
+        ASSERT_EQ(QFileInfo(path).size(), size);
+        const bool fits = size <= FileDefaults::largestFile;
+        FileDefaults d(path);
+        EXPECT_EQ(d.string(QStringLiteral("language")).has_value(), fits) << size;
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("defaults.corrupt-*.json")}).size(), fits ? 0 : 1) << size;
+    }
 }
 
 TEST(FileDefaults, DropsOnlyTheMembersItCannotRead)

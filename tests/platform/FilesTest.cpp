@@ -99,6 +99,29 @@ TEST(Files, TightenTakesAccessFromOthersButFollowsNoLink)
     EXPECT_EQ(modeOf(elsewhere), 0644);
 }
 
+TEST(Files, ASetAsideCopyKeepsItsExtensionAndIsTheOwnersAlone)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        Files::Fault fault;
+        const char* aside;
+    } cases[] = {
+        {"days.json", Files::Fault::corrupt, "days.corrupt-1767225600.json"},
+        {"deck.sealed", Files::Fault::unreadable, "deck.unreadable-1767225600.sealed"},
+        {"plain", Files::Fault::corrupt, "plain.corrupt-1767225600"},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QLatin1String(c.name));
+        writePlain(path, c.name, 0644);
+        ASSERT_TRUE(Files::setAside(path, c.fault, QStringLiteral("test"), 1767225600)) << c.name;
+        const QString aside = dir.filePath(QLatin1String(c.aside));
+        EXPECT_EQ(contentOf(aside), QByteArray(c.name));
+        EXPECT_EQ(modeOf(aside), 0600) << c.name;
+        EXPECT_FALSE(QFile::exists(path)) << c.name;
+    }
+}
+
 TEST(Files, OnAFullDiskTheOldFileSurvivesAndTheReasonIsTold)
 {
     testsupport::SmallDisk disk;

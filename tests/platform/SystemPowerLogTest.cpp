@@ -261,6 +261,44 @@ TEST_F(SystemPowerLogTest, WithTheJournalClosedOurOwnLogOfLogindsSleepsIsRead)
     EXPECT_EQ(again.ownEvents(clock.now().addDays(-30)).size(), 2);
 }
 
+namespace {
+QStringList* powerLogLines = nullptr;
+} // namespace
+
+TEST_F(SystemPowerLogTest, AnUnreadableOwnLogIsKeptAsideWithOneLineNotWrittenOver)
+{
+    const struct {
+        const char* name;
+        QVariant stored;
+        const char* why;
+    } cases[] = {
+        {"not JSON", QVariant(QByteArray("[{\"asleep\": 1")), "invalid termination by number"},
+        {"an object", QVariant(QByteArray("{\"asleep\": 1}")), "not a JSON array"},
+        {"not data", QVariant(qint64(7)), "not data"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Defaults kept;
+        kept.set(QStringLiteral("sleepLog"), c.stored);
+        QStringList lines;
+        powerLogLines = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+            if (powerLogLines)
+                powerLogLines->append(m);
+        });
+        SystemPowerLog log(clock, &kept, &session, QDBusConnection(QStringLiteral("none")), paths);
+        qInstallMessageHandler(previous);
+        powerLogLines = nullptr;
+        EXPECT_EQ(lines, QStringList{QStringLiteral("Vantel: could not read sleepLog: %1").arg(QLatin1String(c.why))});
+        const QString aside = QStringLiteral("sleepLog.unreadable-%1").arg(clock.now().toSecsSinceEpoch());
+        EXPECT_EQ(kept.value(aside), c.stored);
+        session.sleep();
+        session.wake();
+        EXPECT_EQ(kept.value(aside), c.stored);  // the next sleep writes a fresh log beside it
+        EXPECT_EQ(log.ownEvents(clock.now().addDays(-1)).size(), 2);
+    }
+}
+
 TEST_F(SystemPowerLogTest, BootTimeComesFromProcStat)
 {
     QFile stat(dir.filePath(QStringLiteral("stat")));

@@ -38,20 +38,37 @@ QString AutostartLoginItem::execQuoted(const QString& program)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QString AutostartLoginItem::entryFor(const QString& program)
+{
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=Vantel\n"
+                          "Comment=Your keyboard companion\n"
+                          "Exec=%1 %2\n"
+                          "Icon=vantel\n"
+                          "Terminal=false\n"
+                          "X-GNOME-Autostart-enabled=true\n")
+        .arg(execQuoted(program), QLatin1String(loginArgument));
+}
+
 bool AutostartLoginItem::isEnabled() const
 {
     QFile file(path());
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    return enabledIn(file.readAll());
+}
+
+bool AutostartLoginItem::enabledIn(const QByteArray& entry)
+{
     // An entry the user turned off in the desktop's own settings says so with Hidden or a false
     // X-GNOME-Autostart-enabled.
-    bool enabled = true;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
+    for (const QByteArray& raw : entry.split('\n')) {
+        const QByteArray line = raw.trimmed();
         if (line == "Hidden=true" || line == "X-GNOME-Autostart-enabled=false")
-            enabled = false;
+            return false;
     }
-    return enabled;
+    return true;
 }
 
 QString AutostartLoginItem::setEnabled(bool enabled)
@@ -61,15 +78,7 @@ QString AutostartLoginItem::setEnabled(bool enabled)
             return QStringLiteral("could not remove %1").arg(path());
         return {};
     }
-    const QString entry = QStringLiteral("[Desktop Entry]\n"
-                                         "Type=Application\n"
-                                         "Name=Vantel\n"
-                                         "Comment=Your keyboard companion\n"
-                                         "Exec=%1 %2\n"
-                                         "Icon=vantel\n"
-                                         "Terminal=false\n"
-                                         "X-GNOME-Autostart-enabled=true\n")
-                              .arg(execQuoted(m_program), QLatin1String(loginArgument));
+    const QString entry = entryFor(m_program);
     QString error;
     if (!Files::save(path(), entry.toUtf8(), &error))
         return error;

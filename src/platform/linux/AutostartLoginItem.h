@@ -17,6 +17,10 @@ public:
     static QString defaultFolder();
     // A program path quoted for the Exec key of a desktop entry.
     static QString execQuoted(const QString& program);
+    // Whether an autostart entry's text leaves it on (neither hidden nor switched off).
+    static bool enabledIn(const QByteArray& entry);
+    // The entry setEnabled(true) writes for `program`.
+    static QString entryFor(const QString& program);
 
 private:
     QString m_program;

@@ -106,7 +106,10 @@ std::optional<QVariant> decodeValue(const QJsonValue& json)
 FileDefaults::FileDefaults(QString path, QObject* parent)
     : Defaults(parent), m_path(std::move(path))
 {
-    Files::removeLeftovers(QFileInfo(m_path).absolutePath(), 0);
+    const QString folder = QFileInfo(m_path).absolutePath();
+    // A folder made by an older run or by hand may still be open to others, as may its files.
+    Files::tighten(folder, 0);
+    Files::removeLeftovers(folder, 0);
     load();
 }
 
@@ -146,6 +149,16 @@ std::optional<QVariantMap> FileDefaults::decode(const QJsonObject& file)
 void FileDefaults::load()
 {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
+    // Read, decoded and written back whole: a file far beyond what the app writes would hold up
+    // every start and every quit, so it is set aside unread.
+    const QFileInfo info(m_path);
+    if (info.isFile() && info.size() > largestFile) {
+        const QString why = QStringLiteral("%1 bytes, more than the %2 a settings file may hold")
+                                .arg(info.size())
+                                .arg(largestFile);
+        m_readOnly = !Files::setAside(m_path, Files::Fault::corrupt, why, now);
+        return;
+    }
     Files::Loaded loaded = Files::load(m_path, now);
     m_readOnly = loaded.keepUntouched;
     if (!loaded.data)

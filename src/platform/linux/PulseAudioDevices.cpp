@@ -29,6 +29,42 @@ double level(pa_volume_t v)
 
 } // namespace
 
+PulseAudioDevices::SinkFacts PulseAudioDevices::sinkFacts(const pa_proplist* properties, const char* driver,
+                                                          const char* port, const char* portText, bool hardware)
+{
+    return SinkFacts{prop(properties, "device.bus"),
+                     prop(properties, "device.api"),
+                     QString::fromUtf8(driver ? driver : ""),
+                     prop(properties, "device.form_factor"),
+                     port ? QString::fromUtf8(port) : QString(),
+                     port && portText ? QString::fromUtf8(portText) : QString(),
+                     hardware};
+}
+
+bool PulseAudioDevices::ownStream(const pa_proplist* properties)
+{
+    bool ok = false;
+    const qint64 pid = prop(properties, "application.process.id").toLongLong(&ok);
+    return ok && pid == QCoreApplication::applicationPid();
+}
+
+AudioDevices::MicUse PulseAudioDevices::micUse(const pa_proplist* properties, const char* resampleMethod)
+{
+    MicUse use;
+    bool ok = false;
+    const qint64 pid = prop(properties, "application.process.id").toLongLong(&ok);
+    if (ok)
+        use.pid = pid;
+    use.appId = prop(properties, "application.id");
+    if (use.appId.isEmpty())
+        use.appId = prop(properties, "pipewire.access.portal.app_id");
+    use.program = prop(properties, "application.process.binary");
+    // A level meter asks for peaks only; pavucontrol also names its meters so.
+    use.peak = (resampleMethod && qstrcmp(resampleMethod, "peaks") == 0)
+               || prop(properties, "media.name") == QLatin1String("Peak detect");
+    return use;
+}
+
 PulseAudioDevices::Transport PulseAudioDevices::transportOf(const SinkFacts& sink)
 {
     const QString port = sink.port.toLower();
@@ -177,13 +213,10 @@ struct PulseAudioDevices::Connection {
         Output& out = s.output;
         out.id = info->index + 1;  // 0 stands for no device
         out.name = QString::fromUtf8(info->description ? info->description : "");
-        SinkFacts facts{prop(info->proplist, "device.bus"), prop(info->proplist, "device.api"),
-                        QString::fromUtf8(info->driver ? info->driver : ""),
-                        prop(info->proplist, "device.form_factor"),
-                        info->active_port ? QString::fromUtf8(info->active_port->name) : QString(),
-                        info->active_port && info->active_port->description
-                            ? QString::fromUtf8(info->active_port->description) : QString(),
-                        (info->flags & PA_SINK_HARDWARE) != 0};
+        const SinkFacts facts = sinkFacts(info->proplist, info->driver,
+                                          info->active_port ? info->active_port->name : nullptr,
+                                          info->active_port ? info->active_port->description : nullptr,
+                                          (info->flags & PA_SINK_HARDWARE) != 0);
         const Transport transport = transportOf(facts);
         out.transport = transport.code;
         out.source = transport.source;
@@ -215,9 +248,7 @@ struct PulseAudioDevices::Connection {
             c->done();
             return;
         }
-        bool ok = false;
-        const qint64 pid = prop(info->proplist, "application.process.id").toLongLong(&ok);
-        if (!info->corked && !(ok && pid == QCoreApplication::applicationPid()))
+        if (!info->corked && !ownStream(info->proplist))
             c->othersPlaying = true;
     }
 
@@ -230,19 +261,7 @@ struct PulseAudioDevices::Connection {
         }
         if (info->corked)
             return;
-        MicUse use;
-        bool ok = false;
-        const qint64 pid = prop(info->proplist, "application.process.id").toLongLong(&ok);
-        if (ok)
-            use.pid = pid;
-        use.appId = prop(info->proplist, "application.id");
-        if (use.appId.isEmpty())
-            use.appId = prop(info->proplist, "pipewire.access.portal.app_id");
-        use.program = prop(info->proplist, "application.process.binary");
-        // A level meter asks for peaks only; pavucontrol also names its meters so.
-        use.peak = (info->resample_method && qstrcmp(info->resample_method, "peaks") == 0)
-                   || prop(info->proplist, "media.name") == QLatin1String("Peak detect");
-        c->recordings.append(Recording{info->source, use});
+        c->recordings.append(Recording{info->source, micUse(info->proplist, info->resample_method)});
     }
 };
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 
+struct pa_proplist;
+
 namespace platform::native {
 
 class DesktopApps;
@@ -44,6 +46,15 @@ public:
         bool operator==(const Transport&) const = default;
     };
     static Transport transportOf(const SinkFacts& sink);
+
+    // What the property lists of the server's objects say, as read here.
+    // A sink's facts from its list and the few fields beside it.
+    static SinkFacts sinkFacts(const pa_proplist* properties, const char* driver, const char* port,
+                               const char* portText, bool hardware);
+    // Whether a playing stream is this process's own.
+    static bool ownStream(const pa_proplist* properties);
+    // A recording stream's program; `resampleMethod` is the stream's own ("peaks" for a meter).
+    static MicUse micUse(const pa_proplist* properties, const char* resampleMethod);
 
     struct Snapshot {
         bool listed = false;

@@ -11,10 +11,14 @@ namespace {
 
 QString text(const QString& folder, const char* name)
 {
+    // Unbuffered into a buffer of its own: these files hold a word or a number, and they are read
+    // by the dozen.
     QFile file(folder + QLatin1Char('/') + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
-    return QString::fromUtf8(file.read(4096)).trimmed();
+    char buffer[4096];
+    const qint64 size = file.read(buffer, sizeof buffer);
+    return size > 0 ? QString::fromUtf8(buffer, qsizetype(size)).trimmed() : QString();
 }
 
 std::optional<qint64> number(const QString& folder, const char* name)

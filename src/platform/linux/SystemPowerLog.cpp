@@ -10,6 +10,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -56,18 +57,19 @@ SystemPowerLog::SystemPowerLog(const Clock& clock, Defaults* defaults, Session* 
                                Paths paths, QObject* parent)
     : PowerLog(parent), m_clock(clock), m_defaults(defaults), m_bus(std::move(systemBus)), m_paths(std::move(paths))
 {
-    if (m_defaults) {
-        const QJsonArray list = QJsonDocument::fromJson(m_defaults->get(keys::sleepLog)).array();
-        for (const QJsonValue& value : list) {
-            const QJsonObject entry = value.toObject();
-            const QJsonValue asleep = entry.value(QLatin1String("asleep"));
-            const QJsonValue awake = entry.value(QLatin1String("awake"));
-            if (!asleep.isDouble() || !(awake.isDouble() || awake.isUndefined()))
-                continue;
-            Sleep sleep{unixDate(asleep.toDouble()), std::nullopt};
-            if (awake.isDouble())
-                sleep.awake = unixDate(awake.toDouble());
-            m_sleeps.append(sleep);
+    if (m_defaults && m_defaults->contains(keys::sleepLog.name)) {
+        QString why = QStringLiteral("not data");
+        std::optional<QList<Sleep>> kept;
+        if (const auto data = m_defaults->find(keys::sleepLog))
+            kept = decodeOwnLog(*data, &why);
+        if (kept) {
+            m_sleeps = std::move(*kept);
+        } else {
+            // Kept aside before the next sleep writes a fresh log over it.
+            qWarning().noquote() << QStringLiteral("Vantel: could not read %1: %2").arg(keys::sleepLog.name, why);
+            const QString aside =
+                QStringLiteral("%1.unreadable-%2").arg(keys::sleepLog.name).arg(clock.now().toSecsSinceEpoch());
+            m_defaults->set(aside, m_defaults->value(keys::sleepLog.name));
         }
         // A sleep whose wake we never heard ended while we were not running: when, nobody knows.
         if (!m_sleeps.isEmpty() && !m_sleeps.last().awake)
@@ -103,16 +105,44 @@ void SystemPowerLog::store()
     m_sleeps.removeIf([&](const Sleep& sleep) { return sleep.asleep < oldest; });
     if (m_sleeps.size() > kOwnLogMost)
         m_sleeps.remove(0, m_sleeps.size() - kOwnLogMost);
-    if (!m_defaults)
-        return;
+    if (m_defaults)
+        m_defaults->set(keys::sleepLog, encodeOwnLog(m_sleeps));
+}
+
+std::optional<QList<SystemPowerLog::Sleep>> SystemPowerLog::decodeOwnLog(const QByteArray& data, QString* why)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray()) {
+        if (why)
+            *why = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not a JSON array");
+        return std::nullopt;
+    }
+    QList<Sleep> sleeps;
+    for (const QJsonValue& value : document.array()) {
+        const QJsonObject entry = value.toObject();
+        const QJsonValue asleep = entry.value(QLatin1String("asleep"));
+        const QJsonValue awake = entry.value(QLatin1String("awake"));
+        if (!asleep.isDouble() || !(awake.isDouble() || awake.isUndefined()))
+            continue;
+        Sleep sleep{unixDate(asleep.toDouble()), std::nullopt};
+        if (awake.isDouble())
+            sleep.awake = unixDate(awake.toDouble());
+        sleeps.append(sleep);
+    }
+    return sleeps;
+}
+
+QByteArray SystemPowerLog::encodeOwnLog(const QList<Sleep>& sleeps)
+{
     QJsonArray list;
-    for (const Sleep& sleep : std::as_const(m_sleeps)) {
+    for (const Sleep& sleep : sleeps) {
         QJsonObject entry{{QStringLiteral("asleep"), unixSeconds(sleep.asleep)}};
         if (sleep.awake)
             entry.insert(QStringLiteral("awake"), unixSeconds(*sleep.awake));
         list.append(entry);
     }
-    m_defaults->set(keys::sleepLog, QJsonDocument(list).toJson(QJsonDocument::Compact));
+    return QJsonDocument(list).toJson(QJsonDocument::Compact);
 }
 
 QList<Event> SystemPowerLog::ownEvents(const QDateTime& since) const

@@ -33,7 +33,8 @@ public:
     using Paths = PowerLogPaths;
 
     // `session` gives the sleeps and wakes of our own log (logind's, as DBusSession hears them
-    // only from logind); `defaults` keeps that log ("sleepLog"). Either may be absent.
+    // only from logind); `defaults` keeps that log ("sleepLog"). Either may be absent. A kept log
+    // that does not read is logged and kept aside as "sleepLog.unreadable-<unix seconds>".
     SystemPowerLog(const Clock& clock, Defaults* defaults, Session* session,
                    QDBusConnection systemBus = QDBusConnection::systemBus(), Paths paths = {},
                    QObject* parent = nullptr);
@@ -50,11 +51,18 @@ public:
 
     static std::optional<QDateTime> bootTime(const QString& procStat);
 
-private:
+    // One sleep of our own log; the last may still lack its wake.
     struct Sleep {
         QDateTime asleep;
         std::optional<QDateTime> awake;
+        bool operator==(const Sleep&) const = default;
     };
+    // Our own log as kept in the defaults: a JSON array of {"asleep": s, "awake": s} in Unix
+    // seconds. A malformed entry is skipped; nothing (and `why`) when it is no array at all.
+    static std::optional<QList<Sleep>> decodeOwnLog(const QByteArray& data, QString* why = nullptr);
+    static QByteArray encodeOwnLog(const QList<Sleep>& sleeps);
+
+private:
     void asleep();
     void awoke();
     void store();

@@ -53,14 +53,21 @@ QString trimmed(QString text)
     return text.mid(begin, end - begin);
 }
 
-// "KEY=value" lines of /etc/default/keyboard, quotes removed.
-QString keyboardSetting(const QByteArray& name)
+// A setting of /etc/default/keyboard; empty when the file or the setting is missing.
+QString keyboardFileSetting(const QByteArray& name)
 {
     QFile file(QStringLiteral("/etc/default/keyboard"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
+    return XkbKeyLayout::keyboardSetting(file.read(64 * 1024), name);
+}
+
+} // namespace
+
+QString XkbKeyLayout::keyboardSetting(const QByteArray& text, const QByteArray& name)
+{
+    for (const QByteArray& raw : text.split('\n')) {
+        const QByteArray line = raw.trimmed();
         if (!line.startsWith(name + '='))
             continue;
         QByteArray value = line.mid(name.size() + 1);
@@ -70,8 +77,6 @@ QString keyboardSetting(const QByteArray& name)
     }
     return {};
 }
-
-} // namespace
 
 XkbKeyLayout::XkbKeyLayout(QObject* parent) : KeyLayout(parent)
 {
@@ -166,9 +171,9 @@ void XkbKeyLayout::loadFromNames()
 {
     // Unset names fall back to XKB_DEFAULT_* and then to the built-in defaults.
     const QByteArray layout = qEnvironmentVariableIsEmpty("XKB_DEFAULT_LAYOUT")
-        ? keyboardSetting("XKBLAYOUT").toUtf8() : QByteArray();
-    const QByteArray variant = layout.isEmpty() ? QByteArray() : keyboardSetting("XKBVARIANT").toUtf8();
-    const QByteArray model = layout.isEmpty() ? QByteArray() : keyboardSetting("XKBMODEL").toUtf8();
+        ? keyboardFileSetting("XKBLAYOUT").toUtf8() : QByteArray();
+    const QByteArray variant = layout.isEmpty() ? QByteArray() : keyboardFileSetting("XKBVARIANT").toUtf8();
+    const QByteArray model = layout.isEmpty() ? QByteArray() : keyboardFileSetting("XKBMODEL").toUtf8();
     xkb_rule_names names{};
     names.layout = layout.isEmpty() ? nullptr : layout.constData();
     names.variant = variant.isEmpty() ? nullptr : variant.constData();

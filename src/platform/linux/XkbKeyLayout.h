@@ -25,6 +25,9 @@ public:
     static bool isIsoLayout(const QString& layout);
     // The text a key sym types, for the labels of keys: dead keys give their spacing mark.
     static QString keySymText(unsigned keySym);
+    // The value of `name` in the "NAME=value" lines of /etc/default/keyboard's `text`, its quotes
+    // removed; empty when it is not set.
+    static QString keyboardSetting(const QByteArray& text, const QByteArray& name);
 
 private:
     void load();
