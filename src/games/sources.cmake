@@ -1,4 +1,5 @@
 target_sources(vantel_core PRIVATE
   games/HideAndSeek.h games/HideAndSeek.cpp
   games/Duels.h
+  games/Visitor.h
 )

@@ -1,5 +1,6 @@
 // The records the server sends and the client keeps: strict reading, what is derived from them.
 #include "friends/Friends.h"
+#include "games/Visitor.h"
 #include "platform/JsonRecord.h"
 #include "platform/ReferenceDate.h"
 #include "platform/Saturating.h"
@@ -214,6 +215,10 @@ TEST(FriendsRecords, VisitsAndLooks)
     ASSERT_TRUE(hello);
     EXPECT_TRUE(hello->isGift());
     EXPECT_FALSE(hello->outcome);
+    // Where the visitor pops up: a place that names none, or none at all, is the bottom right.
+    EXPECT_EQ(Visitor::placeOf(hello->place), Visitor::Place::bottomRight);
+    EXPECT_EQ(Visitor::placeOf(QStringLiteral("topLeft")), Visitor::Place::topLeft);
+    EXPECT_EQ(Visitor::placeOf(QStringLiteral("TopLeft")), Visitor::Place::bottomRight);
 }
 
 } // namespace
