@@ -125,7 +125,10 @@ TEST_F(ChartViews, DailyChartPictures)
             for (qsizetype i = 0; i < count; ++i)
                 heights[chart.points()[i].total()] =
                     barHeight(image, DailyChartLook::bar(chart.plot(), i, count, 0, 1).left() + 1, chart.plot());
-            EXPECT_TRUE(std::ranges::is_sorted(heights | std::views::values)) << (dark ? "dark" : "light");
+            std::vector<qreal> tallness;  // in the order of the totals
+            for (const auto& [total, height] : heights)
+                tallness.push_back(height);
+            EXPECT_TRUE(std::is_sorted(tallness.begin(), tallness.end())) << (dark ? "dark" : "light");
         }
 }
 

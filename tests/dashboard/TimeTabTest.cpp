@@ -169,6 +169,9 @@ TEST_F(TimeTabRig, Pictures)
         for (qsizetype i = 0; i < count; ++i)
             if (const qint64 total = chart.points()[i].total())
                 heights[total] = barHeight(image, DailyChartLook::bar(plot, i, count, 0, 1).left() + 1, plot);
-        EXPECT_TRUE(std::ranges::is_sorted(heights | std::views::values));
+        std::vector<qreal> tallness;  // in the order of the totals
+        for (const auto& [total, height] : heights)
+            tallness.push_back(height);
+        EXPECT_TRUE(std::is_sorted(tallness.begin(), tallness.end()));
     }
 }
