@@ -28,4 +28,17 @@ std::unique_ptr<KeyStore> tenYearStore(const QString& folder, const QDate& today
     return std::make_unique<KeyStore>(file, clock);
 }
 
+// An office day: typing from eight to seven, a morning at the keys, a few fast minutes.
+inline DayRecord officeDay(std::mt19937& random)
+{
+    DayRecord day;
+    for (int hour = 8; hour < 19; ++hour)
+        day.hours[size_t(hour)] = std::uniform_int_distribution<qint64>(0, 1800)(random);
+    day.peakKPM = std::uniform_int_distribution<qint64>(0, 400)(random);
+    day.fastestWPM = std::uniform_int_distribution<qint64>(0, 110)(random);
+    day.usage.append({8 * 3600, 12 * 3600});
+    day.activeMinutes = 200;
+    return day;
+}
+
 } // namespace bench

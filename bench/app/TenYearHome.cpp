@@ -18,15 +18,6 @@ int main(int argc, char** argv)
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral(".local/share/Vantel"));
     QDir().mkpath(folder);
     const platform::fake::FakeClock clock(QDateTime::currentDateTimeUtc());
-    bench::tenYearStore(folder, QDate::currentDate(), clock, 28, [](std::mt19937& random) {
-        DayRecord day;
-        for (int hour = 8; hour < 19; ++hour)
-            day.hours[size_t(hour)] = std::uniform_int_distribution<qint64>(0, 1800)(random);
-        day.peakKPM = std::uniform_int_distribution<qint64>(0, 400)(random);
-        day.fastestWPM = std::uniform_int_distribution<qint64>(0, 110)(random);
-        day.usage.append({8 * 3600, 12 * 3600});
-        day.activeMinutes = 200;
-        return day;
-    });
+    bench::tenYearStore(folder, QDate::currentDate(), clock, 28, bench::officeDay);
     return 0;
 }

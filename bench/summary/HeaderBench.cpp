@@ -28,16 +28,7 @@ struct World {
 
     World()
     {
-        store = bench::tenYearStore(dir.path(), clock.now().date(), clock, 28, [](std::mt19937& random) {
-            DayRecord day;
-            for (int hour = 8; hour < 19; ++hour)
-                day.hours[size_t(hour)] = std::uniform_int_distribution<qint64>(0, 1800)(random);
-            day.peakKPM = std::uniform_int_distribution<qint64>(0, 400)(random);
-            day.fastestWPM = std::uniform_int_distribution<qint64>(0, 110)(random);
-            day.usage.append({8 * 3600, 12 * 3600});
-            day.activeMinutes = 200;
-            return day;
-        });
+        store = bench::tenYearStore(dir.path(), clock.now().date(), clock, 28, bench::officeDay);
         history = std::make_unique<KeyHistory>(*store);
     }
 };
