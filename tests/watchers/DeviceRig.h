@@ -16,9 +16,11 @@ class CallingSoundWatch : public SoundWatch {
 public:
     void startCall(const QDateTime& at)
     {
-        // Built in place: g++ 12 at -O1 with the sanitizers takes a moved-in Call for uninitialised.
-        m_call.emplace();
-        m_call->start = at;
+        // Copied in whole: clang 14 judges the nested Call not default-constructible for emplace(),
+        // and g++ 12 at -O1 with the sanitizers took a moved-in one for uninitialised.
+        Call call;
+        call.start = at;
+        m_call = call;
     }
     void endCall() { m_call.reset(); }
 };
