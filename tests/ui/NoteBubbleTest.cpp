@@ -102,6 +102,13 @@ TEST(NoteBubbleGallery, EveryKindOfBubble)
         // The long note wraps in its column; on one line it grows past the panel to fit itself.
         EXPECT_GT(legendary->height(), wide.sizeHint().height());
         EXPECT_EQ(legendary->height(), legendary->heightForWidth(legendary->width()));  // no more than its lines
+
+        // In a narrow column: three lines, the last cut short.
+        NoteBubble narrow(world.theme, texts, Note::ofAllTheScreens, Language::english);
+        const QImage three = renderWidget(narrow, 2, QSize(130, narrow.heightForWidth(130)), colours.color(QPalette::Window));
+        EXPECT_TRUE(three.save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-narrow.png"))));
+        EXPECT_GT(narrow.heightForWidth(130), legendary->height());
+        EXPECT_EQ(narrow.heightForWidth(60), narrow.heightForWidth(130));  // never more than three
         EXPECT_GT(wide.sizeHint().width(), 240);
         EXPECT_EQ(wide.sizeHint().height(), NoteBubble(world.theme, texts, Note::gg, Language::english, false, true).sizeHint().height());
         // The legendary bubble is washed in gold, not the background.
