@@ -50,6 +50,7 @@ struct Friends::Call {
     QByteArray token;  // empty for the unsigned calls
     int generation = 0;
     QStringList hosts;
+    int tries = 0;  // hosts asked so far: each at most once
     std::function<void(Answer)> done;
 };
 
@@ -106,16 +107,27 @@ void Friends::answer(const QString& method, const QString& path, const std::opti
     });
 }
 
+bool Friends::moveOn(const std::shared_ptr<Call>& call, int host)
+{
+    // The current host first, then the other: from the fallback back to the primary too.
+    if (call->tries >= call->hosts.size())
+        return false;
+    fetch(call, (host + 1) % int(call->hosts.size()));
+    return true;
+}
+
 void Friends::fetch(std::shared_ptr<Call> call, int host)
 {
+    ++call->tries;
     const QUrl url = urlFor(call->hosts.at(host), call->path);
     if (url.isEmpty())
         return fail(call, Failure::offline());
     if (url.scheme() != QLatin1StringView("https")) {
         // Refused here, as if the connection had been: the token and the body never go in the clear.
         if (ServerAttempt::judge(call->method, 0, {}, ServerAttempt::Trouble::neverReached)
-            == ServerAttempt::Verdict::nextHost && host + 1 < call->hosts.size())
-            return fetch(call, host + 1);
+                == ServerAttempt::Verdict::nextHost
+            && moveOn(call, host))
+            return;
         return fail(call, Failure::offline());
     }
 
@@ -154,8 +166,8 @@ void Friends::settle(std::shared_ptr<Call> call, QNetworkReply* reply, int host)
     const QByteArray type = reply->rawHeader(QByteArrayLiteral("content-type"));
     switch (ServerAttempt::judge(call->method, status, type, trouble)) {
     case ServerAttempt::Verdict::nextHost:
-        if (host + 1 < call->hosts.size())
-            return fetch(call, host + 1);
+        if (moveOn(call, host))
+            return;
         return fail(call, Failure::offline());
     case ServerAttempt::Verdict::offline:
         return fail(call, Failure::offline());

@@ -219,6 +219,7 @@ private:
 
     struct Call;
     void fetch(std::shared_ptr<Call> call, int host);
+    bool moveOn(const std::shared_ptr<Call>& call, int host);
     void settle(std::shared_ptr<Call> call, QNetworkReply* reply, int host);
     void finish(const std::shared_ptr<Call>& call, int status, const QByteArray& body);
     void fail(const std::shared_ptr<Call>& call, const Failure& failure);

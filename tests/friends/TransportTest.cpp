@@ -126,6 +126,13 @@ TEST(FriendsTransport, AFallbackThatAnsweredStaysCurrentForReadsOnly)
     // ...and the primary's answer makes it current again.
     EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), R"(ok:{"from":"fallback"})");
     EXPECT_EQ(rig.primary.requests().size(), 3);
+
+    // With the fallback current, a read it cannot answer goes back to the primary.
+    rig.primary.route("GET", path, [](const auto&) { return jsonBytes(200, R"({"from":"primary"})"); });
+    rig.fallback.route("GET", path, [](const auto&) { return Response::raw(502, "text/html", "<html>bad gateway</html>"); });
+    EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), R"(ok:{"from":"primary"})");
+    EXPECT_EQ(rig.fallback.requests(path).size(), 4);
+    EXPECT_EQ(rig.primary.requests().size(), 4);
 }
 
 TEST(FriendsTransport, HeadersAndBodyAsTheServerExpectsThem)
