@@ -19,22 +19,6 @@ inline qint64 add(qint64 a, qint64 b)
     return sum;
 }
 
-inline qint64 sub(qint64 a, qint64 b)
-{
-    qint64 difference;
-    if (__builtin_sub_overflow(a, b, &difference))
-        return b < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-    return difference;
-}
-
-inline qint64 mul(qint64 a, qint64 b)
-{
-    qint64 product;
-    if (__builtin_mul_overflow(a, b, &product))
-        return (a < 0) != (b < 0) ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-    return product;
-}
-
 // Any time from outside lies in years 1 to 9999: anything further is taken to that end.
 inline constexpr qint64 earliestMs = -62135596800000LL;  // 0001-01-01 00:00:00 UTC
 inline constexpr qint64 latestMs = 253402300799000LL;    // 9999-12-31 23:59:59 UTC
