@@ -128,6 +128,22 @@ public:
     };
     Hand hand(const QDateTime& at) const;
     void setDarts(int stored, const QDateTime& refilled) { m_darts = stored; m_refilled = refilled; }
+    // Whether the server holds the wallet: its points and collection are then the user's.
+    bool serverBacked() const { return m_serverBacked; }
+    bool syncing() const { return m_syncing; }
+    // Fetches the wallet from the server and pays out finished days; reports nothing.
+    void sync();
+    // Asks the server for the hour's points so far, at most once in 50 minutes; reports nothing.
+    void payOutHour();
+    // The server's wallet becomes the user's points and collection; a payout of a point or more is
+    // to be announced.
+    void opened(const Wallet& wallet, const std::optional<Paid>& payout);
+    // Costumes received as gifts, held back until their gift is shown.
+    const QSet<QString>& unrevealed() const { return m_unrevealed; }
+    // A held-back gift becomes owned; nothing for a costume that was not held back.
+    void reveal(Costume costume);
+    // Writes the collection now.
+    void save();
     // The collectibles owned, in the order they were found.
     const QList<Collectible>& found() const { return m_found; }
     void setFound(QList<Collectible> found) { m_found = std::move(found); }
@@ -136,6 +152,7 @@ signals:
     void ownedChanged();
     void equippedChanged();
     void changed();
+    void serverBackedChanged();
 
 private:
     QSet<QString> m_owned;
@@ -147,4 +164,7 @@ private:
     int m_darts = 0;
     QDateTime m_refilled;  // the last refill counted into m_darts
     QList<Collectible> m_found;
+    QSet<QString> m_unrevealed;
+    bool m_serverBacked = false;
+    bool m_syncing = false;
 };

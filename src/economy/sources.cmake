@@ -2,7 +2,7 @@ target_sources(vantel_core PRIVATE
   economy/Collectible.h economy/Collectible.cpp
   economy/Rarity.h
   economy/Costume.h economy/Costume.cpp
-  economy/Inventory.h economy/Inventory.cpp economy/InventoryRecords.cpp
+  economy/Inventory.h economy/Inventory.cpp economy/InventoryRecords.cpp economy/InventoryWallet.cpp
   economy/Payouts.h economy/Payouts.cpp
   economy/Entrance.h economy/Entrance.cpp
   economy/MascotAct.h economy/MascotAct.cpp
