@@ -5,6 +5,7 @@
 #include "activity/KeyMonitor.h"
 #include "app/ModelParts.h"
 #include "deck/DeckDealer.h"
+#include "friends/Friends.h"
 #include "mascot/MascotNews.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
@@ -48,6 +49,9 @@ void AppModel::start()
     m_parts.watchers.start(now);
     if (m_parts.dealer)
         m_parts.dealer->start(m_store);
+    // The friends client's own periodic work, last before the heartbeat.
+    if (m_parts.friends)
+        m_parts.friends->start(&m_parts.forFriends);
     m_parts.heartbeat.start();
 }
 

@@ -47,7 +47,7 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
       nightWatch(NightWatch::Services{.clock = clock, .defaults = &defaults, .log = powerLog, .session = &session}),
       updateWatch(SystemUpdateWatch::Services{.clock = clock, .defaults = &defaults, .updates = systemUpdates,
                                               .session = &session}),
-      friends({.keychain = keychain, .defaults = defaults, .translations = translations, .words = words}),
+      friends({.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock}),
       dealer(words, DeckDealer::Services{.clock = clock, .defaults = defaults, .keychain = keychain,
                                          .friends = friends, .reachability = reachability,
                                          .file = DeckDealer::defaultFile(), .ownAppId = platform::ownAppId(),
@@ -83,11 +83,16 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
             input.setPrompt(TypingSounds::enabled(defaults));
         }
     });
-    // The deck follows the languages the user picks.
+    // The deck follows the languages the user picks; friends hear of the user's new name and favourite move.
     QObject::connect(&defaults, &platform::Defaults::changed, &friends, [this](const QString& key) {
         if (key == platform::keys::language.name || key == platform::keys::mascotLanguage.name)
             dealer.languageChanged();
+        if (key == platform::keys::userName.name)
+            friends.nameChanged();
+        if (key == platform::keys::favoriteMove.name)
+            friends.profileChanged();
     });
+
     // The apps' icons include those of Flatpak and Snap apps when the session's data folders
     // leave them out.
     QStringList iconFolders = QIcon::themeSearchPaths();

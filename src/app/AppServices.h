@@ -8,6 +8,7 @@
 #include "mascot/MascotNews.h"
 #include "menubar/MenuBarPress.h"
 #include "platform/AudioOut.h"
+#include "platform/linux/BootAlarm.h"
 #include "platform/linux/DBusSession.h"
 #include "platform/linux/DesktopApps.h"
 #include "platform/linux/HingeSensors.h"
@@ -103,6 +104,7 @@ struct AppServices {
     SystemUpdateWatch updateWatch;
     Translations translations;
     platform::native::NetworkReachability reachability;
+    platform::native::BootAlarms alarms;  // the friends client's waits, which run on through a suspend
     Friends friends;
     // The apps the mascot knows, as the program ships them. Shared: the deck reads it on threads of
     // its own, which may outlast these services at quit.

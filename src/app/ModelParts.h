@@ -14,6 +14,7 @@
 #include "app/WatcherNews.h"
 #include "app/WorkSession.h"
 #include "economy/Payouts.h"
+#include "friends/FriendsModel.h"
 #include "platform/AppAliases.h"
 #include "talk/ComputerNews.h"
 #include "text/Lines.h"
@@ -22,6 +23,7 @@
 
 class Chimes;
 class DeckDealer;
+class Friends;
 class DeviceWatch;
 class DisplayWatch;
 class NightWatch;
@@ -92,6 +94,7 @@ public:
         DisplayWatch* displayWatch = nullptr;      // the displays, started with the model when given
         const platform::ColorScheme* colorScheme = nullptr;  // light or dark for the pictures; none: light
         DeckDealer* dealer = nullptr;              // deals the phrase deck; started with the model when given
+        Friends* friends = nullptr;                // the friends client, started last when given
     };
 
     explicit ModelParts(const Services& services);
@@ -119,6 +122,13 @@ public:
     SystemUpdateWatch* updateWatch;
     DisplayWatch* displayWatch;
     ComputerNews computerNews;  // wires and starts the three watchers above when the model starts
+    Friends* friends;           // started at the end of the model's start
+    // What the friends client reads of the model: whether the user is away.
+    struct ForFriends final : FriendsModel {
+        explicit ForFriends(const WorkSession& session) : session(session) {}
+        bool isAway() const override { return session.isAway(); }
+        const WorkSession& session;
+    } forFriends{session};
     QString ownAppId;
     AppModel model;
 };

@@ -75,8 +75,12 @@ void VantelApp::build()
         .dimmer = s.dimmer, .flashGuard = s.flashGuard, .store = s.store, .monitor = s.monitor, .input = s.input,
         .appActive = &AppServices::appInFront, .deviceWatch = &s.deviceWatch,
         .nightWatch = &s.nightWatch, .updateWatch = &s.updateWatch, .displayWatch = &s.displayWatch,
-        .colorScheme = &s.colorScheme, .dealer = &s.dealer});
+        .colorScheme = &s.colorScheme, .dealer = &s.dealer, .friends = &s.friends});
     m_model = &m_parts->model;
+    s.friends.attach(Friends::Life{.alarms = s.alarms, .session = s.session, .inventory = *m_inventory,
+                                   .settings = *m_settings, .appActive = &AppServices::appInFront});
+    // What the mascot wears reaches friends a moment after it changes.
+    connect(m_inventory.get(), &Inventory::equippedChanged, &s.friends, &Friends::profileChanged);
     s.watchDesktop(*m_parts);
     // Written to disk before the computer sleeps, not on the next turn of the loop.
     connect(&s.session, &platform::Session::aboutToSleep, this, [this] { m_defaults->sync(); });

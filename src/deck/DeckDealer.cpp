@@ -498,6 +498,8 @@ DeckDealer::DeckDealer(Words& words, const Services& services)
     : m_words(words), m_dealing(std::make_unique<Dealing>(words, services)), m_reach(std::make_shared<Reach>())
 {
     m_reach->dealing = m_dealing.get();
+    // Deals are signed: a profile that comes to this computer may bring one that is due.
+    QObject::connect(&services.friends, &Friends::profileArrived, &m_dealing->context, [this] { tryDeal(); });
     // The kept deck is read lazily only once its key is in memory.
     words.setKeyReady(false);
     words.setKeptReader([reach = m_reach]() -> std::optional<Words::Deck> {

@@ -140,6 +140,8 @@ public:
     void opened(const Wallet& wallet, const std::optional<Paid>& payout);
     // Costumes received as gifts, held back until their gift is shown.
     const QSet<QString>& unrevealed() const { return m_unrevealed; }
+    // A costume received as a gift is held back until its gift is shown.
+    void hold(Costume costume);
     // A held-back gift becomes owned; nothing for a costume that was not held back.
     void reveal(Costume costume);
     // Writes the collection now.

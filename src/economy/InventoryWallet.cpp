@@ -32,6 +32,19 @@ void Inventory::opened(const Wallet& wallet, const std::optional<Paid>& payout)
     save();
 }
 
+void Inventory::hold(Costume costume)
+{
+    const QString id = Collectible(costume).id();
+    m_unrevealed.insert(id);
+    QSet<QString> owned = m_owned;
+    owned.remove(id);
+    setOwned(std::move(owned));
+    Equipped worn = m_equipped;
+    std::erase_if(worn, [&](const auto& slot) { return Collectible(slot.second).id() == id; });
+    setEquipped(std::move(worn));
+    save();
+}
+
 void Inventory::reveal(Costume costume)
 {
     const QString id = Collectible(costume).id();

@@ -63,6 +63,22 @@ Friends::Friends(Services services, QObject* parent)
     m_network->setCookieJar(nullptr);
     m_network->setCache(nullptr);
     m_movedAt = s.defaults.find(platform::keys::profileMovedAt);
+    // What the last run kept; a blob that does not read is set aside and the client starts empty.
+    using friendsrecords::SavedRead;
+    if (SavedRead read = SavedRead::load(s.defaults, s.clock); read.kind == SavedRead::Kind::read) {
+        Saved& saved = read.saved;
+        m_me = std::move(saved.me);
+        m_friends = std::move(saved.friends);
+        m_incoming = std::move(saved.incoming);
+        m_outgoing = std::move(saved.outgoing);
+        m_waiting = std::move(saved.waiting);
+        m_guestbook = std::move(saved.guestbook);
+        m_sentLog = std::move(saved.sent);
+        m_seenToReport = std::move(saved.seenToReport);
+    }
+    m_quietStart = s.defaults.get(platform::keys::friendsQuietStart);
+    m_quietEnd = s.defaults.get(platform::keys::friendsQuietEnd);
+    checkToken();
 }
 
 Friends::~Friends() = default;
@@ -74,10 +90,7 @@ QString Friends::versionHeader()
 
 void Friends::setMe(std::optional<Profile> me)
 {
-    const bool had = m_me.has_value();
-    m_me = std::move(me);
-    if (had || m_me)
-        emit meChanged();
+    change(m_me, std::move(me), &Friends::meChanged);
 }
 
 void Friends::answer(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
@@ -250,21 +263,12 @@ Friends::Problem Friends::problem(const QString& reason, const std::optional<QSt
             Problem::messageFor(reason, suggestion, Language::interface(s.defaults), s.translations, s.words)};
 }
 
-void Friends::forget()
-{
-    m_token.write(std::nullopt);
-    setMe(std::nullopt);
-    setTrip(std::nullopt);
-    setWaiting({});
-    setIncoming({});
-}
-
 void Friends::movedAway()
 {
     if (!m_me)
         return;
     forget();
-    m_movedAt = QDateTime::currentDateTimeUtc();
+    m_movedAt = now();
     s.defaults.set(platform::keys::profileMovedAt, *m_movedAt);
     s.defaults.set(platform::keys::friendsLeft, true);
     emit movedAtChanged();

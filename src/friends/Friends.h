@@ -1,5 +1,6 @@
 #pragma once
 #include "friends/BearerToken.h"
+#include "friends/FriendsModel.h"
 #include "friends/FriendsReplies.h"
 #include "friends/FriendsSaved.h"
 #include "text/Language.h"
@@ -9,6 +10,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <chrono>
@@ -17,13 +19,20 @@
 #include <optional>
 #include <variant>
 
+class Inventory;
 class QNetworkAccessManager;
 class QNetworkReply;
+class Settings;
 class Translations;
 class Words;
+enum class MascotAct;
 namespace platform {
+class Alarm;
+class Alarms;
+class Clock;
 class Defaults;
 class Keychain;
+class Session;
 }
 
 // The friends client: the one way to the Vantel server, for every feature that talks to it.
@@ -35,6 +44,16 @@ public:
         platform::Defaults& defaults;
         Translations& translations;  // the problems' messages
         Words& words;
+        const platform::Clock& clock;
+    };
+    // What the account and the periodic work need beyond talking to the server, given once by the
+    // composition root before the client starts.
+    struct Life {
+        platform::Alarms& alarms;
+        platform::Session& session;  // sleep and wake
+        Inventory& inventory;
+        const Settings& settings;  // the user's name and mascot
+        std::function<bool()> appActive;  // the app is in front
     };
 
     // How a server call failed.
@@ -139,16 +158,65 @@ public:
     // The server's news that this computer's profile now lives on another computer: the account is
     // forgotten here and the user told when they come back.
     void movedAway();
-    // Forgets the account on this computer: the token, the profile and what came with it.
-    void forget();
     // When the profile was last moved away from this computer.
     const std::optional<QDateTime>& movedAt() const { return m_movedAt; }
 
     // Tests shorten the wait for a reply.
     void setTransferTimeout(std::chrono::milliseconds timeout) { m_transferTimeout = timeout; }
 
+    // ---- The client: its life, the tick and the account ----
+
+    void attach(Life life);
+    // Starts the periodic work: the first tick 5 s from now, then one every 30 s for the life of the
+    // program. A second call only replaces the model.
+    void start(FriendsModel* model);
+    // A profile is here and has not left friends.
+    bool isJoined() const { return m_me && !m_me->isHidden(); }
+
+    // Registers a new profile, or brings a hidden one back; nothing on success, else the problem.
+    void join(const QString& nickname, bool orSimilar, bool hidden,
+              std::function<void(std::optional<Problem>)> done = {});
+    // The nickname this computer would use: the user's name cut to 16 characters, else the mascot's.
+    QString nickname() const;
+    // The user's name changed: the server hears of it 1.5 s after the last change.
+    void nameChanged();
+    void rename(const QString& name, std::function<void(std::optional<Problem>)> done = {});
+    // Leaves friends and keeps the profile, hidden; the failure's message, or nothing when done.
+    void leave(std::function<void(std::optional<QString>)> done = {});
+    // Forgets the account on this computer: the token, the profile and what came with it.
+    void forget();
+    void refreshMe();
+
+    // Something friends see of the mascot changed: the server hears of it 3 s after the last change.
+    void profileChanged();
+    // Tells the server what differs from the profile it holds; reports nothing.
+    void syncProfile(std::function<void()> done = {});
+    // The costumes worn, neck, face, eyes, head, without the lamp.
+    QStringList wearing() const;
+    // The favourite move while the user may still perform it.
+    std::optional<MascotAct> favorite() const;
+    // What a profile sync would send now: the keys whose value differs from `held`.
+    QJsonObject profileDifference(const Profile& held) const;
+
+    // The periodic work the tick drives (each grows with the features it serves).
+    void keepLive();
+    void closeLive();
+    void poll();
+    void refresh(std::function<void()> done = {});
+    void showNextVisit();
+    void sayPresence(bool away);
+    void shareStats(bool now);
+
+    // Seconds until the inbox is asked again, by the first rule that holds.
+    double pollGap() const;
+    // One turn of the periodic work; the client's own timer calls it (public for benchmarks).
+    void tick();
+    // Between the computer's going to sleep and its waking.
+    bool asleep() const { return m_asleep; }
+
     // Absent until the user has joined or recovered a profile, and again after signing out.
     const std::optional<Profile>& me() const { return m_me; }
+    void setMe(std::optional<Profile> me);
 
     // The user's mascot away on a friend's screen or on its way there; `line` is shown meanwhile.
     struct Trip {
@@ -159,44 +227,64 @@ public:
         bool operator==(const Trip&) const = default;
     };
     const std::optional<Trip>& trip() const { return m_trip; }
-    void setTrip(std::optional<Trip> trip)
-    {
-        if (trip == m_trip)
-            return;
-        m_trip = std::move(trip);
-        emit tripChanged();
-    }
-    void setMe(std::optional<Profile> me);
+    void setTrip(std::optional<Trip> trip) { change(m_trip, std::move(trip), &Friends::tripChanged); }
+
+    // Friends, and the requests either way.
+    const QList<Person>& friends() const { return m_friends; }
+    void setFriends(QList<Person> friends) { change(m_friends, std::move(friends), &Friends::friendsChanged); }
+    const QList<Person>& incoming() const { return m_incoming; }
+    void setIncoming(QList<Person> incoming) { change(m_incoming, std::move(incoming), &Friends::incomingChanged); }
+    const QList<Person>& outgoing() const { return m_outgoing; }
+    void setOutgoing(QList<Person> outgoing) { change(m_outgoing, std::move(outgoing), &Friends::outgoingChanged); }
 
     // Hellos and gifts from friends, waiting to be shown on this computer, oldest first.
     const QList<Hello>& waiting() const { return m_waiting; }
-    void setWaiting(QList<Hello> waiting)
-    {
-        if (waiting == m_waiting)
-            return;
-        m_waiting = std::move(waiting);
-        emit waitingChanged();
-    }
+    void setWaiting(QList<Hello> waiting) { change(m_waiting, std::move(waiting), &Friends::waitingChanged); }
+    const QList<Visit>& guestbook() const { return m_guestbook; }
+    void setGuestbook(QList<Visit> visits) { change(m_guestbook, std::move(visits), &Friends::guestbookChanged); }
+    const QList<Sent>& sentLog() const { return m_sentLog; }
+    void setSentLog(QList<Sent> sent) { change(m_sentLog, std::move(sent), &Friends::sentLogChanged); }
+    const QStringList& seenToReport() const { return m_seenToReport; }
 
-    // People who asked to be the user's friend and wait for an answer.
-    const QList<Person>& incoming() const { return m_incoming; }
-    void setIncoming(QList<Person> incoming)
-    {
-        if (incoming == m_incoming)
-            return;
-        m_incoming = std::move(incoming);
-        emit incomingChanged();
-    }
+    // The state of the last account operation.
+    const Status& status() const { return m_status; }
+    void setStatus(Status status) { change(m_status, std::move(status), &Friends::statusChanged); }
+
+    // Own quiet hours, minutes of the day; equal means none.
+    int quietStart() const { return m_quietStart; }
+    int quietEnd() const { return m_quietEnd; }
+
+    // The nickname the server last refused, and the free one it proposed.
+    struct NameTaken {
+        QString name;
+        QString suggestion;
+        bool operator==(const NameTaken&) const = default;
+    };
+    const std::optional<NameTaken>& nameTaken() const { return m_nameTaken; }
+
+    // The friends screen is on show: the inbox is asked more often.
+    void setLooking(bool looking) { m_looking = looking; }
 
     // The version the requests carry: the project version in a release build, else "dev".
     static QString versionHeader();
+
+    // Registrations this computer makes on its own in a day, at most.
+    static constexpr int joinsADay = 3;
 
 signals:
     void meChanged();
     void movedAtChanged();
     void tripChanged();
-    void waitingChanged();
+    void friendsChanged();
     void incomingChanged();
+    void outgoingChanged();
+    void waitingChanged();
+    void guestbookChanged();
+    void sentLogChanged();
+    void statusChanged();
+    void nameTakenChanged();
+    // A profile came to this computer, registered or found again behind its token.
+    void profileArrived();
 
 private:
     template <typename T>
@@ -217,6 +305,44 @@ private:
     // The reply's JSON value, the empty body as {}; nothing when it is not JSON.
     static std::optional<QJsonValue> replyValue(const QByteArray& body);
 
+    template <typename T>
+    void change(T& field, T value, void (Friends::*changed)())
+    {
+        if (value == field)
+            return;
+        field = std::move(value);
+        emit(this->*changed)();
+    }
+
+    // What a token this computer may hold says of the account.
+    enum class AccountCheck {
+        recovered,      // the server's profile for the token is here now
+        gone,           // no token, or the server holds no profile for it: a new one may be registered
+        keyringClosed,  // the keyring cannot say: nothing is registered meanwhile
+        unreachable,    // a token is here and the server could not be asked
+    };
+    void checkAccount(std::function<void(AccountCheck)> done);
+    void rejoin(const QString& nickname, std::function<void(std::optional<Problem>)> done);
+    QString mascotLang() const;
+    void checkToken();
+    void joinOnYourOwn();
+    bool mayJoinOnYourOwn();
+    void registerProfile(const QString& nickname, bool orSimilar, bool hidden,
+                         std::function<void(std::optional<Problem>)> done);
+    void recoverMe();
+    void heardMe(const Profile& fresh);
+    void save();
+    void syncName(std::function<void()> done);
+    void setNameTaken(std::optional<NameTaken> taken)
+    {
+        change(m_nameTaken, std::move(taken), &Friends::nameTakenChanged);
+    }
+    bool hasServer() const;
+    bool quietNow() const;
+    double secondsSince(const QDateTime& at) const;
+    QDateTime now() const;
+    QJsonObject registerBody(const QString& nickname, bool orSimilar, bool hidden) const;
+
     struct Call;
     void fetch(std::shared_ptr<Call> call, int host);
     bool moveOn(const std::shared_ptr<Call>& call, int host);
@@ -233,8 +359,38 @@ private:
     std::optional<QDateTime> m_movedAt;
     std::optional<Profile> m_me;
     std::optional<Trip> m_trip;
-    QList<Hello> m_waiting;
+    QList<Person> m_friends;
     QList<Person> m_incoming;
+    QList<Person> m_outgoing;
+    QList<Hello> m_waiting;
+    QList<Visit> m_guestbook;
+    QList<Sent> m_sentLog;
+    QStringList m_seenToReport;
+    Status m_status;
+    int m_quietStart = 0;
+    int m_quietEnd = 0;
+    std::optional<NameTaken> m_nameTaken;
+
+    std::optional<Life> m_life;
+    QPointer<FriendsModel> m_model;
+    platform::Alarm* m_tick = nullptr;     // every 30 s once started
+    platform::Alarm* m_first = nullptr;    // the first tick, 5 s after the start
+    platform::Alarm* m_wake = nullptr;     // the live channel's reopening, 5 s after a wake
+    platform::Alarm* m_name = nullptr;     // the name sync, 1.5 s after the last change
+    platform::Alarm* m_profile = nullptr;  // the profile sync, 3 s after the last change
+    // When each was last done; invalid is the distant past.
+    QDateTime m_lastPoll, m_lastJoinTry, m_lastRefresh, m_lastExchange, m_lastWalletSync;
+    QList<QDateTime> m_joinsOnOwn;  // this computer's own registrations, the last day's
+    bool m_polling = false;
+    bool m_pollAgain = false;
+    bool m_looking = false;
+    bool m_wasQuiet = false;
+    bool m_asleep = false;
+    // The live channel: none yet, so every tick is settled.
+    bool m_liveOpen = false;  // a socket is there
+    bool m_isLive = false;    // and confirmed
+    std::optional<std::pair<QString, QDateTime>> m_sharedSent;  // the shared numbers last sent, and when
+    BearerToken::Status m_tokenAtStart = BearerToken::Status::unavailable;
 };
 
 template <typename T>

@@ -43,6 +43,9 @@ Phrase phraseFor(const QString& reason, const std::optional<QString>& suggestion
         {QStringLiteral("signed_out"), "The server doesn't know this computer any more. Join again."},
         {QStringLiteral("words"), "That file's profile is gone, or the file was replaced by a newer one."},
         {QStringLiteral("words_taken"), "That didn't take. Try again."},
+        // This computer's own: the keyring would not keep the sign-in the server gave.
+        {QStringLiteral("sign_in_unstored"),
+         "Vantel couldn't keep your sign-in in the keyring. Unlock it, and Vantel will try again."},
     };
     return Phrase(plain.value(reason, "Something went wrong. Try again in a bit."));
 }

@@ -104,6 +104,11 @@ inline const DefaultsKey<QByteArray> lidDays{QStringLiteral("lidDays")};      //
 inline const DefaultsKey<QByteArray> friends{QStringLiteral("friends")};  // the friends state as JSON
 inline const DefaultsKey<QDateTime> profileMovedAt{QStringLiteral("profileMovedAt")};
 inline const DefaultsKey<bool> friendsLeft{QStringLiteral("friendsLeft"), false};
+// Linux only: when this computer last registered a friends profile on its own, so that a damaged
+// keyring cannot make it register one after another.
+inline const DefaultsKey<QVariantList> friendsJoins{QStringLiteral("friendsJoins")};
+// The favourite move's raw value; empty when cleared.
+inline const DefaultsKey<QString> favoriteMove{QStringLiteral("favoriteMove")};
 // The shortcut tips: when the last was given, and the ids of every tip ever given.
 inline const DefaultsKey<QDateTime> appTipLast{QStringLiteral("appTipLast")};
 inline const DefaultsKey<QVariantList> appTipsSaid{QStringLiteral("appTipsSaid")};

@@ -44,6 +44,29 @@ qsizetype graphemes(QStringView text)
     return count;
 }
 
+QString firstGraphemes(QStringView text, qsizetype count)
+{
+    if (count <= 0)
+        return {};
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !breaks)
+        return text.left(count).toString();
+    const icu::UnicodeString value = toIcu(text);
+    breaks->setText(value);
+    breaks->first();
+    qsizetype taken = 0;
+    int32_t end = 0;
+    while (taken < count) {
+        const int32_t next = breaks->next();
+        if (next == icu::BreakIterator::DONE)
+            break;
+        end = next;
+        ++taken;
+    }
+    return text.left(end).toString();
+}
+
 QString folded(QStringView text)
 {
     UErrorCode status = U_ZERO_ERROR;

@@ -19,6 +19,8 @@ QString lower(QStringView text, const char* locale);
 QString lowerName(QStringView text);
 // User-perceived characters (grapheme clusters).
 qsizetype graphemes(QStringView text);
+// The first `count` user-perceived characters of a text.
+QString firstGraphemes(QStringView text, qsizetype count);
 // Case and diacritics folded away without a locale: decomposed, marks dropped, case folded.
 QString folded(QStringView text);
 } // namespace icu_bridge

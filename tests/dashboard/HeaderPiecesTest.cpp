@@ -108,7 +108,7 @@ TEST_F(ViewsTest, TheSilenceButtonFollowsTheSilenceAndTheSwitches)
 TEST_F(ViewsTest, TheCapsuleCountsTheVisitorsWaitingOutsideAsTheyCome)
 {
     platform::fake::FakeKeychain keychain;
-    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words}};
+    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock}};
     DashboardServices withFriends = services();
     withFriends.friends = &friends;
     HeaderView header(withFriends, nullptr);

@@ -228,7 +228,7 @@ TEST_F(HeaderTest, NewsIsTakenEvenWhenItsSourceGivesNoLine)
 TEST_F(HeaderTest, DuringAFriendsTripNothingIsSaid)
 {
     platform::fake::FakeKeychain keychain;
-    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words}};
+    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock}};
     friends.setTrip(Friends::Trip{"id", "max", "id", "off to max"});
     DashboardHeader away(services(&friends));
     parts->muting.mute(30);

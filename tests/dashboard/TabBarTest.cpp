@@ -4,6 +4,7 @@
 #include "dashboard/TabBar.h"
 #include "friends/Friends.h"
 #include "games/Duels.h"
+#include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeychain.h"
 #include "ui/Buttons.h"
 #include "ui/InterfaceText.h"
@@ -13,8 +14,9 @@
 namespace {
 
 struct TabBarRig : SummaryRig {
+    platform::fake::FakeClock clock;
     platform::fake::FakeKeychain keychain;
-    Friends friends{{.keychain = keychain, .defaults = world.defaults, .translations = translations, .words = words}};
+    Friends friends{{.keychain = keychain, .defaults = world.defaults, .translations = translations, .words = words, .clock = clock}};
     Duels duels;
     InterfaceText texts{world.defaults, translations, words};
     QList<Chime> played;

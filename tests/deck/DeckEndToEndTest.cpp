@@ -63,7 +63,7 @@ TEST(DeckEndToEnd, SignedGeneralDealIsSealedAndReadBackUnderTheRealKeychain)
     });
     Translations translations;
     Words problemWords;  // the problems' messages
-    Friends friends({.keychain = keychain, .defaults = defaults, .translations = translations, .words = problemWords});
+    Friends friends({.keychain = keychain, .defaults = defaults, .translations = translations, .words = problemWords, .clock = clock});
     friends.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
     KeyStore store(dir.filePath(QStringLiteral("days.json")), clock);
     const QString file = dir.filePath(QStringLiteral("deck.sealed"));

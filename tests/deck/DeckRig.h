@@ -146,7 +146,7 @@ public:
     platform::fake::FakeReachability reachability;
     testsupport::TestServer server;
     Translations translations;
-    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words}};
+    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock}};
     KeyStore store{dir.filePath(QStringLiteral("days.json")), clock};
     QList<std::function<testsupport::TestServer::Response(const testsupport::TestServer::Request&)>> replies;
     QList<AppTalk::Entry> apps;  // the app tables the deck is made with; none unless a test lists some

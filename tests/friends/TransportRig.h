@@ -5,6 +5,7 @@
 #include "friends/Friends.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
+#include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeychain.h"
 #include "support/TestServer.h"
 #include "support/WaitUntil.h"
@@ -25,13 +26,14 @@ inline const QByteArray token = "t0ken-of-ana";
 struct TransportRig {
     QTemporaryDir dir;
     platform::Defaults defaults;
+    platform::fake::FakeClock clock;
     platform::fake::FakeKeychain keychain;
     Translations translations{dir.path()};  // no tables: English
     Words words;
     TestServer primary;
     TestServer fallback;
     TestServer stranger;
-    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words}};
+    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock}};
 
     TransportRig()
     {

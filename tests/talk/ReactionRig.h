@@ -130,7 +130,7 @@ protected:
     platform::fake::FakeAppCategories apps;
     Lines::WorkdayOnly workdayOnly;
     platform::fake::FakeKeychain keychain;
-    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words}};
+    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock}};
     QString userName = QStringLiteral("Ana");
     Reaction::Services services()
     {

@@ -32,9 +32,10 @@ public:
     void write(const QString& service, const QString& account, const QByteArray& secret,
                std::function<void(bool)> done) override
     {
-        if (m_available)
+        const bool ok = m_available && !m_writesFail;
+        if (ok)
             m_items.insert({service, account}, secret);
-        later([done, ok = m_available] { if (done) done(ok); });
+        later([done, ok] { if (done) done(ok); });
     }
     void remove(const QString& service, const QString& account, std::function<void(bool)> done) override
     {
@@ -44,6 +45,8 @@ public:
     }
 
     void setAvailable(bool available) { m_available = available; }
+    // Reads still answer, but nothing written is kept, as a keyring that refuses new items does.
+    void setWritesFail(bool fail) { m_writesFail = fail; }
     // Holds every read back until released, as a keychain slow to answer at login does.
     void hold() { m_held = true; }
     void release()
@@ -61,6 +64,7 @@ private:
     void later(std::function<void()> work) { QTimer::singleShot(0, this, std::move(work)); }
     QMap<std::pair<QString, QString>, QByteArray> m_items;
     bool m_available = true;
+    bool m_writesFail = false;
     bool m_held = false;
     QList<std::function<void()>> m_heldReads;
 };

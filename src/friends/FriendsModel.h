@@ -1,0 +1,12 @@
+#pragma once
+#include <QObject>
+
+// What the friends client reads of the app's central model. The client keeps it weakly: when the
+// model is gone, the user counts as present nowhere and nothing waits on them.
+class FriendsModel : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // The user has not touched the keys or the pointer for a minute or more.
+    virtual bool isAway() const = 0;
+};

@@ -1,0 +1,5 @@
+#include "friends/Friends.h"
+
+// Presence: said over the live channel once it is here.
+
+void Friends::sayPresence(bool) {}

@@ -1,0 +1,117 @@
+#pragma once
+// The friends client on a fake clock, with its account kept by the account side of a test server
+// over HTTPS on loopback.
+#include "economy/Inventory.h"
+#include "friends/BearerToken.h"
+#include "friends/Friends.h"
+#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
+#include "platform/fake/FakeAlarm.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeKeychain.h"
+#include "platform/fake/FakeSession.h"
+#include "platform/fake/FakeUserAccount.h"
+#include "support/AccountServer.h"
+#include "support/TestServer.h"
+#include "support/WaitUntil.h"
+#include "text/Translations.h"
+#include "text/Words.h"
+#include "ui/Settings.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace friendstest {
+
+using namespace std::chrono_literals;
+
+// The app's model as the client reads it.
+struct ModelStandIn final : FriendsModel {
+    bool away = false;
+    bool isAway() const override { return away; }
+};
+
+struct ClientRig {
+    QTemporaryDir dir;
+    platform::Defaults defaults;
+    platform::fake::FakeClock clock;
+    platform::fake::FakeAlarms alarms{clock};
+    platform::fake::FakeSession session;
+    platform::fake::FakeKeychain keychain;
+    platform::fake::FakeUserAccount account;
+    Inventory inventory;
+    Settings settings{defaults, account, inventory};
+    Translations translations{dir.path()};  // no tables: English
+    Words words;
+    testsupport::TestServer primary;
+    testsupport::AccountServer server{primary};
+    ModelStandIn model;
+    bool appActive = true;
+    std::unique_ptr<Friends> friends;
+
+    ClientRig()
+    {
+        primary.trust();
+        defaults.set(platform::keys::language, QStringLiteral("en"));
+        defaults.set(platform::keys::primaryHost, primary.base());
+    }
+
+    // The client as the app makes it at start-up, from what the defaults and the keyring hold now.
+    Friends& make()
+    {
+        friends = std::make_unique<Friends>(Friends::Services{.keychain = keychain, .defaults = defaults,
+                                                              .translations = translations, .words = words,
+                                                              .clock = clock});
+        friends->attach({.alarms = alarms, .session = session, .inventory = inventory, .settings = settings,
+                         .appActive = [this] { return appActive; }});
+        friends->setTransferTimeout(2s);
+        settle();
+        return *friends;
+    }
+    Friends& started()
+    {
+        make().start(&model);
+        return *friends;
+    }
+
+    void holdToken(const QByteArray& token) { keychain.write(BearerToken::service, BearerToken::account, token, {}); }
+    QByteArray heldToken() const { return keychain.secret(BearerToken::service, BearerToken::account); }
+
+    // Moves the fake clock on a step at a time, firing the client's timers on the way; what a step
+    // sends has its answer before the next step.
+    void advance(std::chrono::milliseconds by, std::chrono::milliseconds step = 30s)
+    {
+        while (by > 0ms) {
+            const auto now = std::min(by, step);
+            const int before = int(primary.requests().size());
+            alarms.advance(now);
+            by -= now;
+            testsupport::waitUntil([] { return false; }, 20ms);
+            if (int(primary.requests().size()) != before)
+                settle();
+        }
+        settle();
+    }
+    // Runs the events until nothing more comes: every request sent has had its answer.
+    void settle()
+    {
+        int seen = -1;
+        while (seen != int(primary.requests().size())) {
+            seen = int(primary.requests().size());
+            testsupport::waitUntil([] { return false; }, 150ms);
+        }
+    }
+    int sent(const QString& path) const { return int(primary.requests(path).size()); }
+    int sent(const QByteArray& method, const QString& path) const
+    {
+        const auto requests = primary.requests(path);
+        return int(std::count_if(requests.cbegin(), requests.cend(),
+                                 [&](const auto& request) { return request.method == method; }));
+    }
+    QJsonObject lastBody(const QString& path) const { return primary.requests(path).last().json(); }
+};
+
+} // namespace friendstest

@@ -1,0 +1,175 @@
+#include "support/AccountServer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace testsupport {
+
+using Response = TestServer::Response;
+using Request = TestServer::Request;
+
+namespace {
+
+QJsonObject newWallet()
+{
+    return {{QStringLiteral("points"), 25},       {QStringLiteral("owned"), QJsonArray()},
+            {QStringLiteral("spinsSinceEpic"), 0}, {QStringLiteral("paidThrough"), QStringLiteral("2026-03-01")},
+            {QStringLiteral("tossesLeft"), 3}};
+}
+
+Response nameRefused(const QString& suggestion)
+{
+    return Response::json({{QStringLiteral("error"), QStringLiteral("nickname_taken")},
+                           {QStringLiteral("suggestion"), suggestion}},
+                          409);
+}
+
+QJsonObject me(const QJsonObject& profile)
+{
+    return {{QStringLiteral("me"), profile}};
+}
+
+} // namespace
+
+AccountServer::AccountServer(TestServer& server) : m_server(server)
+{
+    m_server.route("POST", QStringLiteral("/v1/register"), [this](const Request& request) {
+        if (refuseRegistrations > 0) {
+            --refuseRegistrations;
+            return Response::refusal(QStringLiteral("busy"), 503);
+        }
+        const QJsonObject body = request.json();
+        QString nickname = body.value(QStringLiteral("nickname")).toString();
+        if (nameTaken(nickname, {})) {
+            if (!body.value(QStringLiteral("orSimilar")).toBool()) {
+                return nameRefused(similarFreeName(nickname));
+            }
+            nickname = similarFreeName(nickname);
+        }
+        QJsonObject profile = newProfile(nickname, body.value(QStringLiteral("hidden")).toBool());
+        for (const char* key : {"character", "costumes", "lang", "tz", "quietStart", "quietEnd"})
+            profile.insert(QLatin1StringView(key), body.value(QLatin1StringView(key)));
+        const QByteArray token = "tok-" + QByteArray::number(m_made);
+        m_profiles.insert(token, profile);
+        QJsonObject reply{{QStringLiteral("token"), QString::fromLatin1(token)}, {QStringLiteral("me"), profile}};
+        if (body.value(QStringLiteral("wallet")).toBool())
+            reply.insert(QStringLiteral("wallet"), newWallet());
+        return Response::json(reply);
+    });
+    m_server.route("GET", QStringLiteral("/v1/me"), [this](const Request& request) {
+        return withProfile(request, [this](QJsonObject& profile) {
+            return meIsNull ? Response(200, "null") : Response::json(me(profile));
+        });
+    });
+    m_server.route("PATCH", QStringLiteral("/v1/me"), [this](const Request& request) {
+        const QJsonObject body = request.json();
+        const QByteArray token = tokenOf(request);
+        return withProfile(request, [&](QJsonObject& profile) {
+            if (body.contains(QStringLiteral("nickname"))) {
+                const QString nickname = body.value(QStringLiteral("nickname")).toString();
+                if (nickname.size() < 2 || nickname.size() > 64)
+                    return Response::refusal(QStringLiteral("nickname"));
+                if (nameTaken(nickname, token))
+                    return nameRefused(similarFreeName(nickname));
+                profile.insert(QStringLiteral("nickname"), nickname);
+            }
+            if (body.value(QStringLiteral("join")).toBool())
+                profile.remove(QStringLiteral("hidden"));
+            for (auto it = body.begin(); it != body.end(); ++it) {
+                if (it.key() == QLatin1StringView("nickname") || it.key() == QLatin1StringView("join"))
+                    continue;
+                if (it.value().isNull())
+                    profile.remove(it.key());
+                else
+                    profile.insert(it.key(), it.value());
+            }
+            return Response::json(me(profile));
+        });
+    });
+    m_server.route("DELETE", QStringLiteral("/v1/me"), [this](const Request& request) {
+        return withProfile(request, [](QJsonObject& profile) {
+            profile.insert(QStringLiteral("hidden"), true);
+            return Response::json(me(profile));
+        });
+    });
+    const auto signedEmpty = [this](QJsonObject reply) {
+        return [this, reply](const Request& request) {
+            return withProfile(request, [reply](QJsonObject&) { return Response::json(reply); });
+        };
+    };
+    m_server.route("GET", QStringLiteral("/v1/friends"),
+                   signedEmpty({{QStringLiteral("friends"), QJsonArray()},
+                                {QStringLiteral("incoming"), QJsonArray()},
+                                {QStringLiteral("outgoing"), QJsonArray()}}));
+    m_server.route("GET", QStringLiteral("/v1/inbox"),
+                   signedEmpty({{QStringLiteral("deliveries"), QJsonArray()}, {QStringLiteral("requests"), 0}}));
+    m_server.route("GET", QStringLiteral("/v1/wallet"), signedEmpty(newWallet()));
+}
+
+QByteArray AccountServer::add(const QString& nickname, bool hidden)
+{
+    const QJsonObject profile = newProfile(nickname, hidden);
+    const QByteArray token = "tok-" + QByteArray::number(m_made);
+    m_profiles.insert(token, profile);
+    return token;
+}
+
+QJsonObject AccountServer::newProfile(const QString& nickname, bool hidden)
+{
+    ++m_made;
+    QJsonObject profile{{QStringLiteral("id"), QStringLiteral("p%1").arg(m_made)},
+                        {QStringLiteral("code"), QStringLiteral("CODE%1").arg(m_made)},
+                        {QStringLiteral("nickname"), nickname},
+                        {QStringLiteral("character"), QStringLiteral("razare")},
+                        {QStringLiteral("costumes"), QJsonArray()},
+                        {QStringLiteral("lang"), QStringLiteral("en")},
+                        {QStringLiteral("tz"), QStringLiteral("UTC")},
+                        {QStringLiteral("quietStart"), 0},
+                        {QStringLiteral("quietEnd"), 0}};
+    if (hidden)
+        profile.insert(QStringLiteral("hidden"), true);
+    return profile;
+}
+
+QByteArray AccountServer::tokenFor(const QString& id) const
+{
+    for (auto it = m_profiles.begin(); it != m_profiles.end(); ++it)
+        if (it.value().value(QStringLiteral("id")).toString() == id)
+            return it.key();
+    return {};
+}
+
+bool AccountServer::nameTaken(const QString& nickname, const QByteArray& exceptToken) const
+{
+    for (const QString& taken : m_taken)
+        if (taken.compare(nickname, Qt::CaseInsensitive) == 0)
+            return true;
+    for (auto it = m_profiles.begin(); it != m_profiles.end(); ++it)
+        if (it.key() != exceptToken
+            && it.value().value(QStringLiteral("nickname")).toString().compare(nickname, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString AccountServer::similarFreeName(const QString& nickname) const
+{
+    for (int n = 2;; ++n)
+        if (const QString name = nickname + QString::number(n); !nameTaken(name, {}))
+            return name;
+}
+
+QByteArray AccountServer::tokenOf(const Request& request)
+{
+    const QByteArray header = request.headers.value("authorization");
+    return header.startsWith("Bearer ") ? header.mid(7) : QByteArray();
+}
+
+Response AccountServer::withProfile(const Request& request, const std::function<Response(QJsonObject&)>& work)
+{
+    const auto it = m_profiles.find(tokenOf(request));
+    if (it == m_profiles.end())
+        return Response::refusal(QStringLiteral("signed_out"), 401);
+    return work(*it);
+}
+
+} // namespace testsupport

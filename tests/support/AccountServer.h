@@ -1,0 +1,47 @@
+#pragma once
+#include "support/TestServer.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QStringList>
+
+namespace testsupport {
+
+// The account side of the Vantel server on a test server: profiles registered, read, changed,
+// hidden and brought back, each signed for by its own bearer token, plus the empty friend lists,
+// inbox and wallet a new profile has. Nicknames are unique, compared without case. Replies are
+// built by hand from the profile's JSON, never with the client's records.
+class AccountServer {
+public:
+    explicit AccountServer(TestServer& server);
+
+    // A profile already on the server; its token.
+    QByteArray add(const QString& nickname, bool hidden = false);
+    // A name someone else has.
+    void takeName(const QString& nickname) { m_taken.append(nickname); }
+    // The profile a token signs for; empty for an unknown token.
+    QJsonObject profile(const QByteArray& token) const { return m_profiles.value(token); }
+    int profiles() const { return int(m_profiles.size()); }
+    // The token that signs for a profile id; empty for none.
+    QByteArray tokenFor(const QString& id) const;
+    // So many registrations are refused before the server takes one.
+    int refuseRegistrations = 0;
+    // GET /v1/me answers a JSON null: the server holds nothing for the token.
+    bool meIsNull = false;
+
+private:
+    QJsonObject newProfile(const QString& nickname, bool hidden);
+    bool nameTaken(const QString& nickname, const QByteArray& exceptToken) const;
+    QString similarFreeName(const QString& nickname) const;
+    static QByteArray tokenOf(const TestServer::Request& request);
+    TestServer::Response withProfile(const TestServer::Request& request,
+                                     const std::function<TestServer::Response(QJsonObject&)>& work);
+
+    TestServer& m_server;
+    QHash<QByteArray, QJsonObject> m_profiles;  // by token
+    QStringList m_taken;
+    int m_made = 0;
+};
+
+} // namespace testsupport
