@@ -168,12 +168,18 @@ def cost(args):
         shutil.rmtree(home, ignore_errors=True)
 
 
-def start_once(binary, home_template, display):
+def login_home(template, display):
+    """A throwaway home, a copy of `template` when one is given, and the app's environment in it."""
     home = tempfile.mkdtemp(prefix="vantel-home-")
-    if home_template:
-        shutil.copytree(home_template, home, dirs_exist_ok=True, symlinks=True)
+    if template:
+        shutil.copytree(template, home, dirs_exist_ok=True, symlinks=True)
     env = environment(home)
     env["DISPLAY"] = display
+    return home, env
+
+
+def start_once(binary, home_template, display):
+    home, env = login_home(home_template, display)
     began = time.monotonic()
     runner = subprocess.Popen(["dbus-run-session", "--", binary, "--login"], env=env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
@@ -215,11 +221,7 @@ def visible_dashboard(display):
 
 
 def open_once(binary, home_template, display):
-    home = tempfile.mkdtemp(prefix="vantel-home-")
-    if home_template:
-        shutil.copytree(home_template, home, dirs_exist_ok=True, symlinks=True)
-    env = environment(home)
-    env["DISPLAY"] = display
+    home, env = login_home(home_template, display)
     runner = subprocess.Popen(["dbus-run-session", "--", binary, "--login"], env=env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
     try:
@@ -255,14 +257,20 @@ def open_once(binary, home_template, display):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def side_by_side(args, once, display):
+    """Runs `once` for an empty home and the history home in turn, each figure with the load."""
+    homes = [None] + ([args.history] if args.history else [])
+    results = {h: [] for h in homes}
+    for _ in range(args.runs):
+        for h in homes:
+            results[h].append((once(args.binary, h, display), load()))
+    return homes, results
+
+
 def opening(args):
     server = Xvfb()
     try:
-        homes = [None] + ([args.history] if args.history else [])
-        results = {h: [] for h in homes}
-        for _ in range(args.runs):
-            for h in homes:
-                results[h].append((open_once(args.binary, h, server.display), load()))
+        homes, results = side_by_side(args, open_once, server.display)
         for h in homes:
             whole = sorted(r[0][0] for r in results[h])
             after = sorted(r[0][1] for r in results[h])
@@ -278,11 +286,7 @@ def opening(args):
 def start(args):
     server = Xvfb()
     try:
-        homes = [None] + ([args.history] if args.history else [])
-        results = {h: [] for h in homes}
-        for _ in range(args.runs):
-            for h in homes:
-                results[h].append((start_once(args.binary, h, server.display), load()))
+        homes, results = side_by_side(args, start_once, server.display)
         for h in homes:
             times = sorted(r[0][0] for r in results[h])
             median = times[len(times) // 2]
