@@ -4,6 +4,7 @@ session with a throwaway home, every thread of the process counted from /proc ov
 
   outside.py cost BINARY [--window 20] [--settle 50] [--states shown,acting,covered,unmapped]
   outside.py start BINARY [--runs 5] [--history HOME]
+  outside.py open BINARY [--runs 5] [--history HOME]
 
 `cost` starts the app (which opens the dashboard), focuses the dashboard, lets the start's entrance
 and showing off pass, then measures each state in turn: shown while acts run (the entrance and the
@@ -13,6 +14,11 @@ window, and unmapped.
 the moment the process stops using processor time, for an empty home and, with --history, a home
 holding that history (bench_ten_year_home makes one), alternating the two in one run. The
 dbus-run-session wrapper's own start is in the figure for both.
+`open` starts the app at login (tray only), waits for its first idle, then asks for the dashboard
+the way a second launch does and times the request until the dashboard's window is mapped (its
+widgets built and laid out; the first paint follows the map): from the second launch's exec, and
+beyond the hand-off's own time (a second launch timed to its exit once the dashboard shows). Empty and history homes
+alternate in one run, as for `start`.
 Every figure is printed with the load average of the machine at that moment."""
 
 import argparse
@@ -162,12 +168,18 @@ def cost(args):
         shutil.rmtree(home, ignore_errors=True)
 
 
-def start_once(binary, home_template, display):
+def login_home(template, display):
+    """A throwaway home, a copy of `template` when one is given, and the app's environment in it."""
     home = tempfile.mkdtemp(prefix="vantel-home-")
-    if home_template:
-        shutil.copytree(home_template, home, dirs_exist_ok=True, symlinks=True)
+    if template:
+        shutil.copytree(template, home, dirs_exist_ok=True, symlinks=True)
     env = environment(home)
     env["DISPLAY"] = display
+    return home, env
+
+
+def start_once(binary, home_template, display):
+    home, env = login_home(home_template, display)
     began = time.monotonic()
     runner = subprocess.Popen(["dbus-run-session", "--", binary, "--login"], env=env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
@@ -204,14 +216,77 @@ def start_once(binary, home_template, display):
     return elapsed, pss, count, len(libs)
 
 
+def visible_dashboard(display):
+    return bool(xdotool(display, "search", "--onlyvisible", "--name", "^Vantel$"))
+
+
+def open_once(binary, home_template, display):
+    home, env = login_home(home_template, display)
+    runner = subprocess.Popen(["dbus-run-session", "--", binary, "--login"], env=env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    try:
+        pid = child_pid(runner.pid)
+        last, still_since, began = None, time.monotonic(), time.monotonic()
+        while time.monotonic() - still_since < 0.5 and time.monotonic() - began < 30:
+            t = sum(v[1] for v in threads(pid).values())
+            if t != last:
+                last, still_since = t, time.monotonic()
+            time.sleep(0.01)
+        # The second launch finds the running instance through the runtime folder and hands over.
+        with open(f"/proc/{pid}/environ", "rb") as f:
+            running = dict(e.decode().split("=", 1) for e in f.read().split(b"\0") if b"=" in e)
+        env_second = dict(env, DBUS_SESSION_BUS_ADDRESS=running.get("DBUS_SESSION_BUS_ADDRESS", ""))
+        asked = time.monotonic()
+        second = subprocess.Popen([binary], env=env_second, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        while time.monotonic() - asked < 20:
+            if visible_dashboard(display):
+                break
+            time.sleep(0.002)
+        mapped = time.monotonic()
+        second.wait(timeout=20)
+        # What the hand-off alone takes (a launch, its finding the running instance, its exit), timed
+        # on a second request once the dashboard shows: the opening is what lies beyond it.
+        time.sleep(1)
+        again = time.monotonic()
+        subprocess.run([binary], env=env_second, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20)
+        hand_off = time.monotonic() - again
+        return mapped - asked, mapped - asked - hand_off
+    finally:
+        os.killpg(runner.pid, signal.SIGTERM)
+        runner.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def side_by_side(args, once, display):
+    """Runs `once` for an empty home and the history home in turn, each figure with the load."""
+    homes = [None] + ([args.history] if args.history else [])
+    results = {h: [] for h in homes}
+    for _ in range(args.runs):
+        for h in homes:
+            results[h].append((once(args.binary, h, display), load()))
+    return homes, results
+
+
+def opening(args):
+    server = Xvfb()
+    try:
+        homes, results = side_by_side(args, open_once, server.display)
+        for h in homes:
+            whole = sorted(r[0][0] for r in results[h])
+            after = sorted(r[0][1] for r in results[h])
+            loads = " ".join(x[1] for x in results[h])
+            print(f"{'history ' + h if h else 'empty'}: dashboard mapped {whole[len(whole) // 2] * 1000:.0f} ms after the "
+                  f"second launch (median of {len(whole)}: {', '.join(f'{t * 1000:.0f}' for t in whole)}), "
+                  f"{after[len(after) // 2] * 1000:.0f} ms beyond the hand-off's own time ({', '.join(f'{t * 1000:.0f}' for t in after)}); "
+                  f"load {loads}")
+    finally:
+        server.close()
+
+
 def start(args):
     server = Xvfb()
     try:
-        homes = [None] + ([args.history] if args.history else [])
-        results = {h: [] for h in homes}
-        for _ in range(args.runs):
-            for h in homes:
-                results[h].append((start_once(args.binary, h, server.display), load()))
+        homes, results = side_by_side(args, start_once, server.display)
         for h in homes:
             times = sorted(r[0][0] for r in results[h])
             median = times[len(times) // 2]
@@ -236,8 +311,12 @@ def main():
     s.add_argument("binary")
     s.add_argument("--runs", type=int, default=5)
     s.add_argument("--history")
+    o = sub.add_parser("open")
+    o.add_argument("binary")
+    o.add_argument("--runs", type=int, default=5)
+    o.add_argument("--history")
     args = parser.parse_args()
-    cost(args) if args.what == "cost" else start(args)
+    {"cost": cost, "start": start, "open": opening}[args.what](args)
 
 
 if __name__ == "__main__":

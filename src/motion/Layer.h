@@ -108,6 +108,10 @@ public:
         double scale = 0;
         double hue = 0;
         qsizetype count = 0;  // how many sublayers it holds, from the bottom
+        // The content's last version seen, since when, and how long the one before it lasted.
+        quint64 seen = 0;
+        double seenSince = -1e9;
+        double lasted = 1e9;
     };
     Raster& raster() const { return m_raster; }
     // The kept picture of the sublayers at the bottom that stand still while those above them move.

@@ -235,6 +235,21 @@ quint64 stillCount(const Layer& layer, const LayerProps& props, size_t count)
     return version;
 }
 
+// The shortest life, in seconds, that a kept picture's content must be expected to have for the
+// picture to be made: at 20 frames a second and more, three frames or more from one picture.
+constexpr double keptAtLeast = 0.15;
+
+void keep(Layer::Raster& raster, QImage image, const QRectF& area, quint64 version, double pixels, double hue,
+          size_t count)
+{
+    raster.image = std::move(image);
+    raster.area = area;
+    raster.version = version;
+    raster.scale = pixels;
+    raster.hue = hue;
+    raster.count = qsizetype(count);
+}
+
 bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue, double scale)
 {
     if (layer.animatesContent(t))
@@ -252,6 +267,17 @@ bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, d
         return !raster.image.isNull() && raster.version == version && raster.scale >= 0.8 * pixels
             && raster.scale <= 1.6 * pixels && raster.hue == hue && raster.area == area;
     };
+    // While an act changes the figure every frame or two, a picture made at twice the pixels at
+    // each change would cost more than drawing live: the picture is made anew only for content that
+    // changes a few times a second at most (a glance at each tick), or once it has stood still.
+    const auto worthKeeping = [t](Layer::Raster& raster, quint64 version) {
+        if (raster.seen != version) {
+            raster.lasted = t - raster.seenSince;
+            raster.seen = version;
+            raster.seenSince = t;
+        }
+        return raster.lasted >= keptAtLeast || t - raster.seenSince >= keptAtLeast;
+    };
     // The whole picture while nothing moves and nothing changed since it was made.
     bool whole = moving == sublayers.size() && holds(layer.raster(), layer.version());
     size_t still = moving;
@@ -268,10 +294,12 @@ bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, d
     if (!whole && still == sublayers.size()) {
         whole = true;
         Layer::Raster& raster = layer.raster();
+        if (!worthKeeping(raster, layer.version()))
+            return false;
         QImage image = offscreen(painter, layer, props, t, hue, area, pixels);
         if (image.isNull())
             return false;
-        raster = {std::move(image), area, layer.version(), pixels, hue, qsizetype(still)};
+        keep(raster, std::move(image), area, layer.version(), pixels, hue, still);
     }
     if (!whole) {
         if (still == 0)
@@ -279,10 +307,12 @@ bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, d
         Layer::Raster& raster = layer.stillRaster();
         const quint64 version = stillCount(layer, props, still);
         if (!holds(raster, version)) {
+            if (!worthKeeping(raster, version))
+                return false;
             QImage image = offscreen(painter, layer, props, t, hue, area, pixels, still);
             if (image.isNull())
                 return false;
-            raster = {std::move(image), area, version, pixels, hue, qsizetype(still)};
+            keep(raster, std::move(image), area, version, pixels, hue, still);
         }
     }
     const Layer::Raster& raster = whole ? layer.raster() : layer.stillRaster();
