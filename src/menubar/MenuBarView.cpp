@@ -88,6 +88,7 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
     : ThemedWidget(theme, parent), s(std::move(services)), m_model(s.model)
 {
     setFixedWidth(panelWidth);
+    setLayoutDirection(s.texts.direction());
     const auto text = [this](const Phrase& phrase) { return s.texts(phrase); };
     // The rows reach into the margin; everything above them keeps the full inset.
     auto* outer = new QVBoxLayout(this);
