@@ -20,7 +20,7 @@ namespace {
 
 // The first widget of a type below a widget (the cards carry no meta-object of their own).
 template <typename T>
-QWidget* first(const QWidget& root)
+QWidget* firstOfType(const QWidget& root)
 {
     for (QWidget* widget : root.findChildren<QWidget*>())
         if (dynamic_cast<T*>(widget))
@@ -33,8 +33,11 @@ struct LanguagesViewTest : ViewsTest {
     {
         // The tables as written, whatever folder the test program runs from.
         qputenv("VANTEL_STRINGS", (testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings")).toUtf8());
-        // A long day: five-digit counts and an hour and more of typing.
-        std::vector<KeyMonitor::Press> presses(18010, KeyMonitor::Press{clock.now().toMSecsSinceEpoch(), 0, 0, false});
+        // A long morning: five-digit counts, two hours at 150 a minute.
+        std::vector<KeyMonitor::Press> presses;
+        const qint64 now = clock.now().toMSecsSinceEpoch();
+        for (qint64 i = 18010; i > 0; --i)
+            presses.push_back(KeyMonitor::Press{now - i * 400, 0, 0, false});
         store.record(std::span<const KeyMonitor::Press>(presses.data(), presses.size()), clock.now());
         type(120);
     }
@@ -46,7 +49,9 @@ struct LanguagesViewTest : ViewsTest {
         if (!content)
             return {QStringLiteral("(no content)")};
         QStringList found = testsupport::cutLabels(*content->header()) + testsupport::cutLabels(*content->tabBar());
-        for (QWidget* card : {first<SummaryCard>(*content), first<GoalCard>(*content), first<AllTimeCard>(*content)}) {
+        const QWidget* cards[] = {firstOfType<SummaryCard>(*content), firstOfType<GoalCard>(*content),
+                                  firstOfType<AllTimeCard>(*content)};
+        for (const QWidget* card : cards) {
             if (!card)
                 return {QStringLiteral("(a card is missing)")};
             found += testsupport::cutLabels(*card);

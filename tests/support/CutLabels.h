@@ -2,6 +2,7 @@
 // The texts of a view that show cut: every visible one-line text below a widget that does not fit
 // its width at its smallest allowed size.
 #include "ui/CapsLabel.h"
+#include "ui/OverviewCell.h"
 #include "ui/TextLine.h"
 
 #include <QStringList>
@@ -20,6 +21,8 @@ inline QStringList cutLabels(const QWidget& root)
             cut << line->text();
         else if (const auto* label = dynamic_cast<const CapsLabel*>(widget); label && !label->fits())
             cut << label->shownText();
+        else if (const auto* runs = dynamic_cast<const TextRuns*>(widget); runs && !runs->fits())
+            cut << runs->text();
     }
     return cut;
 }
