@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   fonts-dejavu-core
+  fonts-noto-core fonts-noto-cjk  # the scripts of Arabic, Hindi, Bengali, Japanese, Korean and Chinese
   qt6-image-formats-plugins
 )
 

@@ -67,6 +67,7 @@ void DashboardContent::rebuild()
     delete m_inner;
     m_banner = nullptr;
     m_inner = new QWidget(this);
+    m_inner->setLayoutDirection(m_texts.direction());
     layout()->addWidget(m_inner);
 
     // 28 at the sides and 22 at the bottom; the header holds the 40 at the top with its bubbles' room.

@@ -7,13 +7,14 @@ namespace DayRange {
 QList<Option> options(const std::function<QString(const Phrase&)>& render)
 {
     struct Preset {
-        const char* label;
+        Phrase label;
         int value;
     };
-    static const Preset presets[] = {{"Yesterday", -1}, {"Today", 1}, {"7d", 7}, {"30d", 30}, {"Year", 365}};
+    static const Preset presets[] = {{Phrase("Yesterday"), -1}, {Phrase("Today"), 1}, {Phrase("7d"), 7},
+                                     {Phrase("30d"), 30},       {Phrase("Year"), 365}};
     QList<Option> out;
     for (const Preset& preset : presets)
-        out.append({render ? render(Phrase(preset.label)) : QString::fromUtf8(preset.label), preset.value});
+        out.append({render ? render(preset.label) : preset.label.written(), preset.value});
     return out;
 }
 

@@ -12,7 +12,7 @@ struct MeterLook {
     enum class Tint { calm, weary, overdue };
 
     bool resting = false;
-    Phrase label{"Tiredness"};
+    Phrase label = Phrase("Tiredness");
     QString symbol;
     qreal fill = 0;          // the bar's fraction, capped at 1
     qreal minimumFill = 0;   // points: a sliver while there is any tiredness at all

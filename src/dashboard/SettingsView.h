@@ -6,7 +6,7 @@
 // The settings card's content; its own issue fills it.
 class SettingsView final : public StandIn {
 public:
-    static Phrase title() { return "Settings"; }
+    static Phrase title() { return Phrase("Settings"); }
     // The settings card: 560 wide, its content following the palette by itself. `title` is the
     // title rendered in the interface language.
     static ModalPresenter::Modal card(const Theme& theme, const QString& title)

@@ -51,7 +51,7 @@ struct CardTexts {
     {
         return lower(translated(phrase, language, sources.translations, sources.words));
     }
-    QString lower(const QString& text) const { return icu_bridge::lower(text, locale.constData()); }
+    QString lower(const QString& text) const { return icu_bridge::lowerText(text, locale.constData()); }
 };
 
 // Whatever the setting and the desktop say, the card's theme answers light.

@@ -21,7 +21,7 @@ QList<ShushMenuModel::Entry> ShushMenuModel::entries(const std::function<QString
     const auto& choices = Shush::choices();
     for (int i = 0; i < choices.size(); ++i)
         entries << Entry{Kind::button, choices.at(i).title, Action::timed, i};
-    entries << Entry{Kind::heading, "Or just one thing"};
+    entries << Entry{Kind::heading, Phrase("Or just one thing")};
     const bool typing = s.defaults.get(platform::keys::typingSounds);
     entries << Entry{Kind::button,
                      typing ? Phrase("Silence just the typing sounds") : Phrase("Turn the typing sounds back on"),

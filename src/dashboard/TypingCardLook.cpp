@@ -20,7 +20,7 @@ TypingCardLook TypingCardLook::of(const DayRecord& day, std::optional<int> usual
         look.versus = Phrase::of("vs your usual ", qint64(*usual));
     } else if (!look.today) {
         look.under = Under::prompt;
-        look.versus = "type a few lines and it's here";
+        look.versus = Phrase("type a few lines and it's here");
     }
 
     look.fastestToday = day.fastestWPM >= 1 ? speedText(int(day.fastestWPM)) : absent;

@@ -15,7 +15,7 @@ Phrase phraseFor(const QString& reason, const std::optional<QString>& suggestion
     if (reason == QLatin1StringView("points"))
         return Phrase::of("A hello is ", QStringLiteral("10"),
                           " points, and there aren't enough yet. A bit more typing will do it.");
-    static const QHash<QString, const char*> plain{
+    static const QHash<QString, Phrase> plain{
         {QStringLiteral("offline"), "Can't reach the server right now. It'll try again in a bit."},
         {QStringLiteral("nickname"), "A nickname needs 2 to 16 characters."},
         {QStringLiteral("code"), "That doesn't look like a code. It's six letters and numbers."},
@@ -47,7 +47,7 @@ Phrase phraseFor(const QString& reason, const std::optional<QString>& suggestion
         {QStringLiteral("sign_in_unstored"),
          "Vantel couldn't keep your sign-in in the keyring. Unlock it, and Vantel will try again."},
     };
-    return Phrase(plain.value(reason, "Something went wrong. Try again in a bit."));
+    return plain.value(reason, Phrase("Something went wrong. Try again in a bit."));
 }
 
 } // namespace

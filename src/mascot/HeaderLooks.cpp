@@ -31,21 +31,21 @@ QString shortTime(const QDateTime& at, Language language)
 Hint hint(const MascotState& state)
 {
     if (state.muted)
-        return {"shushed · the speaker button lets it talk", QStringLiteral("speaker.slash.fill")};
+        return {Phrase("shushed · the speaker button lets it talk"), QStringLiteral("speaker.slash.fill")};
     if (state.sulking >= 1)
-        return {"sulking · try saying hi", QStringLiteral("cloud.rain.fill")};
-    return {"say hi", QStringLiteral("hand.wave.fill")};
+        return {Phrase("sulking · try saying hi"), QStringLiteral("cloud.rain.fill")};
+    return {Phrase("say hi"), QStringLiteral("hand.wave.fill")};
 }
 
 SilenceButton silenceButton(bool silenced, bool notificationsOff, bool typingSounds, const QString& name)
 {
     if (silenced)
         return {QStringLiteral("speaker.slash.fill"), true, false,
-                "silent: no sounds or notifications. Tap to turn them back on or change for how long"};
+                Phrase("silent: no sounds or notifications. Tap to turn them back on or change for how long")};
     if (notificationsOff)
-        return {QStringLiteral("speaker.wave.1"), false, true, "notifications are off: tap to turn them back on"};
+        return {QStringLiteral("speaker.wave.1"), false, true, Phrase("notifications are off: tap to turn them back on")};
     if (!typingSounds)
-        return {QStringLiteral("speaker.wave.1"), false, true, "typing sounds are off: tap to turn them back on"};
+        return {QStringLiteral("speaker.wave.1"), false, true, Phrase("typing sounds are off: tap to turn them back on")};
     return {QStringLiteral("speaker.wave.2"), false, false,
             Phrase::of("silence Vantel for a while: ", name, ", notifications, typing sounds and every other sound")};
 }
@@ -77,7 +77,7 @@ QString headingName(const QString& userName, const QString& defaultName)
 
 Phrase privacyLine()
 {
-    return "Counts presses per key — never what you type or in what order.";
+    return Phrase("Counts presses per key — never what you type or in what order.");
 }
 
 std::optional<Phrase> strip(const Round& round)

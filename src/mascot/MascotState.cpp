@@ -11,11 +11,6 @@ namespace {
 
 using Mood = MascotState::Mood;
 
-Phrase about(const QString& name, const char* rest)
-{
-    return Phrase::of(name, rest);
-}
-
 } // namespace
 
 std::optional<Phrase> MascotState::status(const QString& name) const
@@ -23,40 +18,40 @@ std::optional<Phrase> MascotState::status(const QString& name) const
     const bool sleeping = mood == Mood::sleeping, celebrating = mood == Mood::celebrating;
     const bool tiredMood = mood == Mood::tired || mood == Mood::exhausted;
     if (muted && sulking > 0)
-        return about(name, " is taped up and turning its back on you");
+        return Phrase::of(name, " is taped up and turning its back on you");
     if (muted)
-        return about(name, " has been told to shush");
+        return Phrase::of(name, " has been told to shush");
     if (sulking > 0 && !sleeping)
-        return about(name, " isn't talking to you right now");
+        return Phrase::of(name, " isn't talking to you right now");
     if (hurt > 0.3 && !sleeping && !celebrating)
-        return about(name, " is still a little hurt");
+        return Phrase::of(name, " is still a little hurt");
     if (forgaveLately && !sleeping)
-        return about(name, " has forgiven you");
+        return Phrase::of(name, " has forgiven you");
     if (onCall && celebrating)
-        return about(name, " is celebrating — nice work!");
+        return Phrase::of(name, " is celebrating — nice work!");
     if (onCall)
-        return about(name, " is keeping quiet while the mic's in use");
+        return Phrase::of(name, " is keeping quiet while the mic's in use");
     if (celebrating)
-        return about(name, " is celebrating — nice work!");
+        return Phrase::of(name, " is celebrating — nice work!");
     if (sleeping)
-        return about(name, " is napping until you're back");
+        return Phrase::of(name, " is napping until you're back");
     if (tiredMood && resting)
-        return about(name, " is catching a breather — tiredness is coming down");
+        return Phrase::of(name, " is catching a breather — tiredness is coming down");
     if (mood == Mood::exhausted && fatigue >= 1.5)
-        return about(name, " is running on fumes — please take a real break");
+        return Phrase::of(name, " is running on fumes — please take a real break");
     if (mood == Mood::exhausted)
-        return about(name, " needs a break — stand up for 5 minutes");
+        return Phrase::of(name, " needs a break — stand up for 5 minutes");
     if (mood == Mood::tired)
-        return about(name, " is getting tired — a break soon would help");
+        return Phrase::of(name, " is getting tired — a break soon would help");
     // Calm or typing from here on.
     if (lateNight && flagging)
-        return about(name, " sees your typing slowing down — bedtime?");
+        return Phrase::of(name, " sees your typing slowing down — bedtime?");
     if (lateNight && streak < 7)
-        return about(name, " thinks it's past bedtime");
+        return Phrase::of(name, " thinks it's past bedtime");
     if (wakingUp && flagging)
-        return about(name, " says your fingers aren't quite awake yet");
+        return Phrase::of(name, " says your fingers aren't quite awake yet");
     if (wakingUp)
-        return about(name, " is waking up with you");
+        return Phrase::of(name, " is waking up with you");
     if (streak >= 7)
         return Phrase::of(streak, "-day streak — ", name, " is proud of you");  // digits, no grouping
     return std::nullopt;

@@ -88,6 +88,7 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
     : ThemedWidget(theme, parent), s(std::move(services)), m_model(s.model)
 {
     setFixedWidth(panelWidth);
+    setLayoutDirection(s.texts.direction());
     const auto text = [this](const Phrase& phrase) { return s.texts(phrase); };
     // The rows reach into the margin; everything above them keeps the full inset.
     auto* outer = new QVBoxLayout(this);
@@ -116,7 +117,7 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
     pace->setSpacing(3);
     m_pace = new TextLine(theme, QString(), Fonts::ui(15, QFont::Medium, Fonts::Design::monospaced), &Palette::text, this);
     pace->addWidget(m_pace, 0, Qt::AlignBottom);
-    pace->addWidget(new TextLine(theme, text("/min"), Fonts::ui(11, QFont::Normal, Fonts::Design::monospaced),
+    pace->addWidget(new TextLine(theme, text(Phrase("/min")), Fonts::ui(11, QFont::Normal, Fonts::Design::monospaced),
                                  &Palette::tertiary, this),
                     0, Qt::AlignBottom);
     header->addLayout(pace);
@@ -146,7 +147,7 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
     goal->addWidget(m_bar);
     column->addLayout(goal);
 
-    auto* allow = new PillButton(theme, text("Allow input access…"), true, Chime::press, s.sound, this);
+    auto* allow = new PillButton(theme, text(Phrase("Allow input access…")), true, Chime::press, s.sound, this);
     allow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(allow, &QAbstractButton::clicked, this, [this] { s.model.app.openPermissionSettings(); });
     m_permission = allow;

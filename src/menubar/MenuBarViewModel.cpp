@@ -63,8 +63,8 @@ QList<MenuBarViewModel::Row> MenuBarViewModel::rows(const std::function<QString(
     const bool silent = silenced();
     const std::optional<QString> update = s.updates ? s.updates->available() : std::nullopt;
     QList<Row> rows;
-    rows << Row{Action::openDashboard, "Open dashboard", QStringLiteral("chart.bar.xaxis")};
-    rows << Row{Action::launchAtLogin, "Launch at login", QStringLiteral("sunrise"), s.app.launchAtLogin.on()};
+    rows << Row{Action::openDashboard, Phrase("Open dashboard"), QStringLiteral("chart.bar.xaxis")};
+    rows << Row{Action::launchAtLogin, Phrase("Launch at login"), QStringLiteral("sunrise"), s.app.launchAtLogin.on()};
     rows << Row{Action::chime, Phrase::of("Chime every ", s.compact(goal)), QStringLiteral("bell"),
                 s.app.chime.on() && sounds};
     rows << Row{Action::breakReminder,
@@ -72,17 +72,17 @@ QList<MenuBarViewModel::Row> MenuBarViewModel::rows(const std::function<QString(
                 QStringLiteral("figure.walk"), s.defaults.get(platform::keys::breakReminders)};
     rows << (silent ? Row{Action::silence, Phrase::of("Silent till ", endTime(s.clock.local(*s.app.mutedUntil()))),
                           QStringLiteral("speaker.slash.fill")}
-                    : Row{Action::silence, "stfu for…", QStringLiteral("speaker.slash")});
-    rows << (copied() ? Row{Action::copyCard, "Copied — paste it anywhere", QStringLiteral("square.and.arrow.up"), true}
-                      : Row{Action::copyCard, "Copy today's card", QStringLiteral("square.and.arrow.up")});
-    rows << Row{Action::settings, "Settings…", QStringLiteral("gearshape")};
+                    : Row{Action::silence, Phrase("stfu for…"), QStringLiteral("speaker.slash")});
+    rows << (copied() ? Row{Action::copyCard, Phrase("Copied — paste it anywhere"), QStringLiteral("square.and.arrow.up"), true}
+                      : Row{Action::copyCard, Phrase("Copy today's card"), QStringLiteral("square.and.arrow.up")});
+    rows << Row{Action::settings, Phrase("Settings…"), QStringLiteral("gearshape")};
     if (update)
         rows << Row{Action::update, Phrase::of("Update to ", *update, "…"), QStringLiteral("arrow.down.circle.fill"),
                     false, std::nullopt, true};
     else
-        rows << Row{Action::update, "Check for updates…", QStringLiteral("arrow.down.circle"), false,
+        rows << Row{Action::update, Phrase("Check for updates…"), QStringLiteral("arrow.down.circle"), false,
                     s.updates ? s.updates->current() : Updates::running()};
-    rows << Row{Action::quit, "Quit Vantel", QStringLiteral("power"), false, std::nullopt, false, Chime::back};
+    rows << Row{Action::quit, Phrase("Quit Vantel"), QStringLiteral("power"), false, std::nullopt, false, Chime::back};
     return rows;
 }
 #if defined(__GNUC__) && !defined(__clang__)

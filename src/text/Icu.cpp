@@ -16,6 +16,22 @@ QString lower(QStringView text, const char* locale)
     return fromIcu(value);
 }
 
+QString lowerText(QStringView text, const char* locale)
+{
+    QString out = lower(text, locale);
+    if (out.size() != text.size())  // a letter that changes length when lowered: no position to keep
+        return out;
+    for (qsizetype dot = text.indexOf(u'.'); dot > 0; dot = text.indexOf(u'.', dot + 1)) {
+        qsizetype start = dot;
+        while (start > 0 && text[start - 1].isLetter())
+            --start;
+        const qsizetype letters = dot - start;
+        if (letters >= 1 && letters <= 4)
+            out.replace(start, letters, text.mid(start, letters).toString());
+    }
+    return out;
+}
+
 QString lowerName(QStringView text)
 {
     const bool turkish = std::any_of(text.begin(), text.end(), [](QChar c) {

@@ -17,6 +17,10 @@ inline QString fromIcu(const icu::UnicodeString& text)
 QString lower(QStringView text, const char* locale);
 // Lower-cases a name under "tr_TR" when it holds one of İ ı Ş ş Ğ ğ, else under "en_US".
 QString lowerName(QStringView text);
+// Lower-cases a window's text under the locale, except its abbreviations: a word of up to four
+// letters that a full stop ends ("Std.", "Min.", "Nr.") keeps its case, so that a value reads the
+// same in a lower-case card as anywhere else.
+QString lowerText(QStringView text, const char* locale);
 // User-perceived characters (grapheme clusters).
 qsizetype graphemes(QStringView text);
 // The first `count` user-perceived characters of a text.

@@ -35,9 +35,14 @@ QSize CapsLabel::minimumSizeHint() const
     return {0, int(TextFit::lineHeight(m_font))};
 }
 
+bool CapsLabel::fits() const
+{
+    return TextFit::fits(m_font, m_text, width(), minimumScale);
+}
+
 void CapsLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(role(&Palette::secondary));
-    TextFit::draw(painter, rect(), m_text, m_font, Qt::AlignLeft, 0.8);
+    TextFit::draw(painter, rect(), m_text, m_font, Qt::AlignLeft, minimumScale);
 }

@@ -13,6 +13,7 @@ public:
 
     QString shownText() const { return m_text; }
     qreal tracking() const { return m_font.letterSpacing(); }
+    bool fits() const;  // the whole text shows at the current width
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -21,6 +22,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static constexpr qreal minimumScale = 0.8;  // shrinks this far before it is cut
     QString m_text;
     QFont m_font;
 };

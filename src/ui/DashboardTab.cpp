@@ -29,15 +29,15 @@ Phrase title(DashboardTab tab)
 {
     switch (tab) {
     case DashboardTab::activity:
-        return "Activity";
+        return Phrase("Activity");
     case DashboardTab::keys:
-        return "Keys";
+        return Phrase("Keys");
     case DashboardTab::time:
-        return "Time & trends";
+        return Phrase("Time & trends");
     case DashboardTab::friends:
-        return "Friends";
+        return Phrase("Friends");
     }
-    return "Activity";
+    return Phrase("Activity");
 }
 
 QString symbol(DashboardTab tab)

@@ -17,8 +17,15 @@ public:
     std::optional<QString> note() const;
     QString value() const;
 
+protected:
+    // A row too narrow for all three lets the note go first, then shrinks title and value a little.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fit();
+
     TextLine* m_title;
     TextLine* m_note;
     TextLine* m_value;
+    bool m_hasNote = false;
 };

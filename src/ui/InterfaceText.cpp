@@ -3,9 +3,16 @@
 #include "text/Icu.h"
 #include "text/Rendering.h"
 
+#include <QLocale>
+
 Language InterfaceText::language() const
 {
     return Language::interface(m_defaults);
+}
+
+Qt::LayoutDirection InterfaceText::direction() const
+{
+    return QLocale(language().rawValue()).textDirection();
 }
 
 QString InterfaceText::rendered(const Phrase& phrase) const
@@ -15,7 +22,7 @@ QString InterfaceText::rendered(const Phrase& phrase) const
 
 QString InterfaceText::lower(const QString& text) const
 {
-    return icu_bridge::lower(text, language().localeIdentifier().toUtf8().constData());
+    return icu_bridge::lowerText(text, language().localeIdentifier().toUtf8().constData());
 }
 
 QString InterfaceText::operator()(const Phrase& phrase) const

@@ -21,6 +21,7 @@ public:
     }
 
     Language language() const;
+    Qt::LayoutDirection direction() const;  // the interface language's: right to left for Arabic
     QString operator()(const Phrase& phrase) const;      // rendered and lower-cased
     QString rendered(const Phrase& phrase) const;        // rendered only
     QString lower(const QString& text) const;            // the one lower-casing of window texts

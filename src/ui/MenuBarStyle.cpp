@@ -49,7 +49,7 @@ QString text(MenuBarStyle style, qint64 count, bool thousand, const Fmt& fmt)
         shown = count < 1000 ? QString::number(count) : fmt.compact(count);
     else if (style == MenuBarStyle::whole)
         shown = count < 1000 ? QString::number(count) : fmt.whole(count);
-    return icu_bridge::lower(shown, fmt.language().localeIdentifier().toUtf8().constData());
+    return icu_bridge::lowerText(shown, fmt.language().localeIdentifier().toUtf8().constData());
 }
 
 QString tooltip(qint64 count, const Fmt& fmt)

@@ -152,7 +152,7 @@ bool ModalHost::isSettled() const
 QString ModalHost::lower(const QString& text) const
 {
     // Everything in the dashboard window reads in lower case, by the interface language's rules.
-    return icu_bridge::lower(text, Language::interface(m_defaults).localeIdentifier().toUtf8().constData());
+    return icu_bridge::lowerText(text, Language::interface(m_defaults).localeIdentifier().toUtf8().constData());
 }
 
 void ModalHost::cardChanged()

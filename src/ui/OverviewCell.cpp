@@ -37,6 +37,11 @@ QString TextRuns::text() const
     return all;
 }
 
+bool TextRuns::fits() const
+{
+    return TextFit::fits(m_font, text(), width(), m_minimumScale);
+}
+
 QSize TextRuns::sizeHint() const
 {
     return {int(std::ceil(TextFit::width(m_font, text()))), int(TextFit::lineHeight(m_font))};

@@ -21,6 +21,7 @@ public:
     void setRuns(QList<Run> runs);
     const QList<Run>& runs() const { return m_runs; }
     QString text() const;
+    bool fits() const;  // the whole text shows at the current width
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -47,7 +47,7 @@ QMenu* RightClickMenu::build()
     const QColor tint = menu->palette().color(QPalette::Text);
     const qreal ratio = m_host.devicePixelRatioF();
     for (const Item& item : items) {
-        auto* action = menu->addAction(plainEntry(icu_bridge::lower(item.title, locale.constData())));
+        auto* action = menu->addAction(plainEntry(icu_bridge::lowerText(item.title, locale.constData())));
         if (!Icons::resourcePath(item.icon).isEmpty())
             action->setIcon(QIcon(QPixmap::fromImage(Icons::render(item.icon, QSizeF(16, 16), tint, ratio))));
         action->setEnabled(item.enabled);

@@ -18,6 +18,11 @@ qreal lineHeight(const QFont& font)
     return std::ceil(metrics.ascent() + metrics.descent());
 }
 
+bool fits(const QFont& font, const QString& text, qreal width, qreal minimumScale)
+{
+    return TextFit::width(font, text) * std::min(minimumScale, 1.0) <= width + 0.01;
+}
+
 void draw(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
           Qt::Alignment alignment, qreal minimumScale)
 {
@@ -61,6 +66,11 @@ void TextLine::setText(const QString& text)
     m_text = text;
     updateGeometry();
     update();
+}
+
+bool TextLine::fits() const
+{
+    return TextFit::fits(m_font, m_text, width(), m_minimumScale);
 }
 
 void TextLine::setTextColor(ThemeColor color)

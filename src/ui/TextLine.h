@@ -10,6 +10,9 @@ class QPainter;
 namespace TextFit {
 qreal width(const QFont& font, const QString& text);
 qreal lineHeight(const QFont& font);  // ascent + descent, whole pixels up
+// Whether `text` shows whole in `width`, shrunk at most to `minimumScale` of its size: what draw
+// would otherwise cut.
+bool fits(const QFont& font, const QString& text, qreal width, qreal minimumScale = 1.0);
 // Draws `text` in `rect`, vertically centred on the font's line box.
 void draw(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
           Qt::Alignment alignment = Qt::AlignLeft, qreal minimumScale = 1.0);
@@ -27,6 +30,7 @@ public:
     void setAlignment(Qt::Alignment alignment);
     void setMinimumScale(qreal scale);  // 1 = never shrink
     const QFont& textFont() const { return m_font; }
+    bool fits() const;  // the whole text shows at the current width
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

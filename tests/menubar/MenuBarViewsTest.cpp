@@ -14,6 +14,7 @@
 #include "platform/fake/FakeColorScheme.h"
 #include "platform/fake/FakeMotion.h"
 #include "platform/fake/FakeWindowState.h"
+#include "support/CutLabels.h"
 #include "support/ModelRig.h"
 #include "support/TestEnvironment.h"
 #include "text/Fmt.h"
@@ -105,6 +106,28 @@ TEST(MenuBarView, PanelInLightAndDark)
                   rig.theme.color(rig.theme.palette().background).rgb());
         EXPECT_TRUE(image.save(galleryPath(dark ? QStringLiteral("menubar-panel-dark") : QStringLiteral("menubar-panel-light"))));
     }
+}
+
+TEST(MenuBarView, PanelInTheLongerAndOtherScriptLanguagesShowsEveryTextWhole)
+{
+    qputenv("VANTEL_STRINGS", (testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings")).toUtf8());
+    for (const QString& code : QStringList{u"de"_qs, u"fr"_qs, u"ru"_qs, u"ar"_qs, u"ja"_qs, u"hi"_qs}) {
+        for (const bool dark : {false, true}) {
+            PanelViewRig rig;
+            rig.defaults.set(platform::keys::language, code);
+            rig.defaults.set(platform::keys::appearance, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+            rig.parts.muting.mute(45);
+            std::unique_ptr<MenuBarView> view(rig.make());
+            view->adjustSize();
+            QImage image(view->size() * 2, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(2);
+            image.fill(Qt::transparent);
+            view->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            EXPECT_TRUE(image.save(galleryPath(QStringLiteral("menubar-panel-%1-%2").arg(code, dark ? u"dark"_qs : u"light"_qs))));
+            EXPECT_EQ(testsupport::cutLabels(*view), QStringList()) << code.toStdString();
+        }
+    }
+    qunsetenv("VANTEL_STRINGS");
 }
 
 TEST(MenuBarView, UpdateRowAndCalloutWithAVersionFound)

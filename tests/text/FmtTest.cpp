@@ -1,4 +1,5 @@
 #include "text/Fmt.h"
+#include "text/Icu.h"
 
 #include "platform/Defaults.h"
 #include "text/Translations.h"
@@ -240,3 +241,23 @@ TEST(Fmt, AnyThreadMayFormatAtOnce)
 }
 
 } // namespace
+
+TEST(Fmt, TheWindowsLowerCaseKeepsEveryLanguagesAbbreviations)
+{
+    struct Case {
+        const char* locale;
+        QString text;
+        QString lowered;
+    };
+    const Case cases[] = {
+        {"de_DE", QStringLiteral("Aktiv · 6 Std. 43 Min."), QStringLiteral("aktiv · 6 Std. 43 Min.")},
+        {"de_DE", QStringLiteral("Nr. 3 von 40"), QStringLiteral("Nr. 3 von 40")},
+        {"fr_FR", QStringLiteral("Pavé num. 5"), QStringLiteral("pavé num. 5")},
+        {"ru_RU", QStringLiteral("Серия: 7 дн."), QStringLiteral("серия: 7 дн.")},
+        {"en_US", QStringLiteral("Nothing yet — Start TYPING."), QStringLiteral("nothing yet — start typing.")},
+        {"tr_TR", QStringLiteral("İLK VE SON"), QStringLiteral("ilk ve son")},
+        {"en_US", QStringLiteral("."), QStringLiteral(".")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(icu_bridge::lowerText(c.text, c.locale), c.lowered) << c.text.toStdString();
+}

@@ -1,0 +1,339 @@
+// Every translation table against the interface texts the program uses. The keys are read from the
+// program: the English texts and templates written in its sources (Phrase literals, Phrase::of
+// templates, literals handed to the window's text helpers) and the names it builds from its own
+// tables (collectibles, key names). A table that lacks a key, drops or adds a placeholder, or
+// holds a key the program never asks for (a typo that would silently show English) fails here.
+
+#include "activity/KeyNames.h"
+#include "economy/Collectible.h"
+#include "economy/Entrance.h"
+#include "economy/MascotAct.h"
+#include "economy/MascotCharacter.h"
+#include "economy/Note.h"
+#include "platform/fake/FakeKeyLayout.h"
+#include "text/Language.h"
+#include "text/Translations.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// --- A small lexer: enough of C++ to find string literals and the calls they are handed to. ---
+
+struct Token {
+    enum class Kind { word, text, other };  // text: a plain "..." literal, adjacent ones joined
+    Kind kind;
+    QString value;
+};
+
+QString decoded(QStringView body)
+{
+    QString out;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        if (body[i] != u'\\' || i + 1 == body.size()) {
+            out += body[i];
+            continue;
+        }
+        const QChar c = body[++i];
+        if (c == u'n')
+            out += u'\n';
+        else if (c == u't')
+            out += u'\t';
+        else if (c == u'u' || c == u'U') {
+            const int digits = c == u'u' ? 4 : 8;
+            out += QString::fromUcs4(std::array{char32_t(body.mid(i + 1, digits).toUInt(nullptr, 16))}.data(), 1);
+            i += digits;
+        } else
+            out += c;  // \" \\ \'
+    }
+    return out;
+}
+
+QList<Token> tokens(const QString& source)
+{
+    QList<Token> out;
+    const qsizetype n = source.size();
+    qsizetype i = 0;
+    auto isWord = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    auto firstOnLine = [&](qsizetype at) {
+        while (at > 0 && (source[at - 1] == u' ' || source[at - 1] == u'\t'))
+            --at;
+        return at == 0 || source[at - 1] == u'\n';
+    };
+    while (i < n) {
+        const QChar c = source[i];
+        if (source.mid(i, 2) == u"//" || (c == u'#' && firstOnLine(i))) {
+            while (i < n && source[i] != u'\n')  // comments and preprocessor lines
+                ++i;
+        } else if (source.mid(i, 2) == u"/*") {
+            const qsizetype end = source.indexOf(u"*/", i + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c == u'"' || c == u'\'') {
+            qsizetype j = i + 1;
+            while (j < n && source[j] != c)
+                j += source[j] == u'\\' ? 2 : 1;
+            const QString body = decoded(QStringView(source).mid(i + 1, j - i - 1));
+            // A prefixed literal (u"", QStringLiteral) is data of the code, not an interface text.
+            const bool prefixed = !out.isEmpty() && out.last().kind == Token::Kind::word
+                                  && (out.last().value == u"u" || out.last().value == u"U" || out.last().value == u"u8"
+                                      || out.last().value == u"L");
+            if (c == u'\'' || prefixed) {
+                if (prefixed)
+                    out.removeLast();
+                out.append({Token::Kind::other, {}});
+            } else if (!out.isEmpty() && out.last().kind == Token::Kind::text) {
+                out.last().value += body;
+            } else {
+                out.append({Token::Kind::text, body});
+            }
+            i = j + 1;
+        } else if (isWord(c)) {
+            qsizetype j = i;
+            while (j < n && (isWord(source[j]) || (source.mid(j, 2) == u"::" && j + 2 < n && isWord(source[j + 2]))))
+                j += source[j] == u':' ? 2 : 1;
+            out.append({Token::Kind::word, source.mid(i, j - i)});
+            i = j;
+        } else {
+            if (!c.isSpace())
+                out.append({Token::Kind::other, QString(c)});
+            ++i;
+        }
+    }
+    return out;
+}
+
+// The arguments of the call whose "(" or "{" is at `open`, each a list of tokens; `end` gets the
+// index just past the closing bracket.
+QList<QList<Token>> arguments(const QList<Token>& t, qsizetype open, qsizetype& end)
+{
+    QList<QList<Token>> args{{}};
+    int depth = 0;
+    for (qsizetype i = open; i < t.size(); ++i) {
+        const QString& v = t[i].value;
+        const bool bracket = t[i].kind == Token::Kind::other;
+        if (bracket && (v == u"(" || v == u"{" || v == u"[")) {
+            if (depth++ == 0)
+                continue;
+        } else if (bracket && (v == u")" || v == u"}" || v == u"]")) {
+            if (--depth == 0) {
+                end = i + 1;
+                return args;
+            }
+        } else if (bracket && v == u"," && depth == 1) {
+            args.append(QList<Token>());
+            continue;
+        }
+        args.last().append(t[i]);
+    }
+    end = t.size();
+    return args;
+}
+
+bool isText(const QList<Token>& arg)
+{
+    return arg.size() == 1 && arg.first().kind == Token::Kind::text;
+}
+
+// The window's text helpers: each renders a Phrase it is handed, so a literal argument (or either
+// branch of a literal choice) is a key.
+const QSet<QString> textHelpers{u"say"_qs,  u"texts"_qs,      u"m_texts"_qs, u"rendered"_qs, u"word"_qs,
+                                u"withPercent"_qs, u"cell"_qs, u"block"_qs,  u"figureRow"_qs};
+
+// The literals of an argument or initializer outside any call inside it.
+void outerTexts(const QList<Token>& tokens, QSet<QString>& keys)
+{
+    int depth = 0;
+    for (const Token& token : tokens) {
+        if (token.kind == Token::Kind::other && token.value == u"(")
+            ++depth;
+        else if (token.kind == Token::Kind::other && token.value == u")")
+            --depth;
+        else if (token.kind == Token::Kind::text && depth == 0)
+            keys.insert(token.value);
+    }
+}
+
+// A declaration whose type holds Phrase as a template argument (QList<Phrase> titles{...},
+// QHash<QString, Phrase> plain{...}): the literals of its braced initializer are phrases.
+void declaredTexts(const QList<Token>& t, qsizetype phrase, QSet<QString>& keys)
+{
+    qsizetype i = phrase + 1;
+    for (int angle = 1; i < t.size() && angle > 0; ++i) {
+        if (t[i].value == u"<")
+            ++angle;
+        else if (t[i].value == u">")
+            --angle;
+        else if (t[i].value == u";" || t[i].value == u"(" || t[i].value == u")")
+            return;
+    }
+    if (i >= t.size() || t[i].kind != Token::Kind::word)
+        return;
+    ++i;
+    while (i < t.size() && (t[i].value == u"[" || t[i].value == u"]" || t[i].value == u"="))
+        ++i;
+    if (i >= t.size() || t[i].value != u"{")
+        return;
+    qsizetype end = 0;
+    QList<Token> inside;
+    for (const QList<Token>& arg : arguments(t, i, end))
+        inside += arg;
+    outerTexts(inside, keys);
+}
+
+// The interface keys written in one source file.
+void keysIn(const QString& source, QSet<QString>& keys)
+{
+    const QList<Token> t = tokens(source);
+    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+        if (t[i].kind != Token::Kind::word)
+            continue;
+        const QString& word = t[i].value;
+        const QString& next = t[i + 1].value;
+        if (word == u"Phrase" && i > 0 && (t[i - 1].value == u"<" || t[i - 1].value == u",")
+            && (next == u">" || next == u",")) {
+            declaredTexts(t, i, keys);
+            continue;
+        }
+        if (t[i + 1].kind != Token::Kind::other || (next != u"(" && next != u"{"))
+            continue;
+        qsizetype end = 0;
+        if (word == u"Phrase" || word == u"Phrase::literal") {
+            const auto args = arguments(t, i + 1, end);
+            if (args.size() == 1 && isText(args.first()))
+                keys.insert(args.first().first().value);
+        } else if (word == u"Phrase::of" && next == u"(") {
+            QString templ;
+            bool written = false;
+            int values = 0;
+            for (const QList<Token>& arg : arguments(t, i + 1, end)) {
+                if (isText(arg)) {
+                    templ += arg.first().value;
+                    written = true;
+                } else {
+                    templ += u'{' + QString::number(values++) + u'}';
+                }
+            }
+            if (written)
+                keys.insert(templ);
+        } else if (textHelpers.contains(word.section(u"::"_qs, -1)) && next == u"(") {
+            for (const QList<Token>& arg : arguments(t, i + 1, end))
+                outerTexts(arg, keys);
+        }
+    }
+}
+
+// Folders whose texts are not interface texts: the talk tables (mascot lines, which the phrase
+// deck and the built-in pools translate) and the platform layer.
+const QStringList notInterface{u"talk/"_qs, u"platform/"_qs};
+
+QSet<QString> sourceKeys()
+{
+    QSet<QString> keys;
+    const QDir src(testsupport::TestEnvironment::sourceDir() + u"/src"_qs);
+    QDirIterator it(src.path(), {u"*.cpp"_qs, u"*.h"_qs}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = src.relativeFilePath(path);
+        if (std::any_of(notInterface.begin(), notInterface.end(), [&](const QString& f) { return relative.startsWith(f); }))
+            continue;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            keysIn(QString::fromUtf8(file.readAll()), keys);
+    }
+    return keys;
+}
+
+// The names the program builds from its own tables.
+QSet<QString> tableKeys()
+{
+    QSet<QString> keys;
+    for (Costume costume : Costume::allCases())
+        keys.insert(englishTitle(costume));
+    for (MascotAct act : Mascot::allActs())
+        keys.insert(Mascot::englishTitle(act));
+    for (const Entrance& entrance : Entrance::allCases())
+        keys.insert(entrance.englishTitle());
+    for (const Note& note : Note::allCases())
+        keys.insert(note.englishText());
+    for (MascotCharacter character : Mascot::allCharacters())
+        keys.insert(Mascot::englishKind(character));
+    platform::fake::FakeKeyLayout layout;
+    const KeyNames names(layout, [] { return u"de"_qs; },
+                         [&keys](const QString&, const QString& phrase, const QStringList&) {
+                             keys.insert(phrase);
+                             return phrase;
+                         });
+    for (int code = 0; code < 128; ++code) {
+        names.name(code);
+        names.shortLabel(code);
+    }
+    keys.remove(QString());
+    return keys;
+}
+
+const QSet<QString>& programKeys()
+{
+    static const QSet<QString> keys = sourceKeys() + tableKeys();
+    return keys;
+}
+
+QSet<QString> placeholders(const QString& text)
+{
+    static const QRegularExpression placeholder(u"\\{[+-]?[0-9]+\\}"_qs);
+    QSet<QString> found;
+    for (const auto& match : placeholder.globalMatch(text))
+        found.insert(match.captured());
+    return found;
+}
+
+TEST(TranslationTables, TheProgramsKeysAreFound)
+{
+    // The reader finds each way a text is written: enough of them that a table is checked at all.
+    QSet<QString> keys;
+    keysIn(uR"(x(say("Active time")); Phrase::of("vs previous ", range, " days"); f(Phrase("a" "b"));
+              y(QStringLiteral("data")); z(u"data"); say(render, "Today"); say(Phrase::of(n, "%"));
+              // say("a comment")
+              auto e = Phrase::of(name, rest); word(fast ? "completely worn out" : "worn out");
+              static const QHash<QString, Phrase> plain{{QStringLiteral("offline"), "Can't reach"}};)"_qs,
+           keys);
+    EXPECT_EQ(keys, (QSet<QString>{u"Active time"_qs, u"vs previous {0} days"_qs, u"ab"_qs, u"Today"_qs, u"{0}%"_qs,
+                                     u"completely worn out"_qs, u"worn out"_qs, u"Can't reach"_qs}));
+    EXPECT_GT(programKeys().size(), 200);
+}
+
+TEST(TranslationTables, EveryTableHoldsEveryInterfaceTextWithItsPlaceholders)
+{
+    const QString folder = testsupport::TestEnvironment::sourceDir() + u"/resources/Strings"_qs;
+    for (const Language language : Language::allCases()) {
+        if (language == Language::english)
+            continue;
+        const QString code = language.rawValue();
+        const Translations::Table table = Translations::read(folder, language);
+        ASSERT_FALSE(table.isEmpty()) << code.toStdString() << ".json is missing or not a table of texts";
+        for (const QString& key : programKeys()) {
+            const auto it = table.constFind(key);
+            if (it == table.cend()) {
+                ADD_FAILURE() << code.toStdString() << ": no translation of \"" << key.toStdString() << '"';
+                continue;
+            }
+            EXPECT_EQ(placeholders(*it), placeholders(key))
+                << code.toStdString() << ": \"" << key.toStdString() << "\" is \"" << it->toStdString()
+                << "\": its placeholders differ";
+        }
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            EXPECT_TRUE(programKeys().contains(it.key()))
+                << code.toStdString() << ": \"" << it.key().toStdString() << "\" is no text of the program";
+    }
+}
+
+} // namespace
