@@ -212,6 +212,47 @@ QHash<int, QString> XkbKeyLayout::characters() const
     return map;
 }
 
+QHash<int, QString> XkbKeyLayout::keyNames() const
+{
+    QHash<int, QString> map;
+    if (!m_keymap)
+        return map;
+    const xkb_layout_index_t layouts = xkb_keymap_num_layouts(m_keymap);
+    const xkb_layout_index_t group = m_group < layouts ? m_group : 0;
+    const auto codes = linuxCodes(isIso());
+    for (int mac = 0; mac < 128; ++mac) {
+        const int linux = codes[std::size_t(mac)];
+        if (linux < 0)
+            continue;
+        const xkb_keysym_t* syms = nullptr;
+        if (xkb_keymap_key_get_syms_by_level(m_keymap, xkb_keycode_t(linux + 8), group, 0, &syms) < 1)
+            continue;
+        if (!trimmed(keySymText(syms[0])).isEmpty())
+            continue;  // a key that types: named by its character
+        char name[64] = {};
+        if (xkb_keysym_get_name(syms[0], name, sizeof name) > 0)
+            if (const QString shown = readable(QString::fromLatin1(name)); !shown.isEmpty())
+                map.insert(mac, shown);
+    }
+    return map;
+}
+
+QString XkbKeyLayout::readable(const QString& keySymName)
+{
+    QString name = keySymName;
+    if (name.startsWith(QStringLiteral("XF86")))
+        name.remove(0, 4);
+    name.replace(u'_', u' ');
+    QString spaced;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        // A capital after a small letter starts a word: "AudioRaiseVolume".
+        if (i > 0 && name[i].isUpper() && name[i - 1].isLower())
+            spaced += u' ';
+        spaced += name[i];
+    }
+    return spaced.simplified();
+}
+
 QString XkbKeyLayout::keySymText(unsigned keySym)
 {
     // Dead keys type nothing by themselves; their labels are the marks they put on the next letter.

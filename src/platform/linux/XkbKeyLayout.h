@@ -19,6 +19,10 @@ public:
     ~XkbKeyLayout() override;
 
     QHash<int, QString> characters() const override;
+    QHash<int, QString> keyNames() const override;
+    // A keysym's name as a person reads it: "XF86AudioRaiseVolume" is "Audio Raise Volume",
+    // "Henkan_Mode" is "Henkan Mode".
+    static QString readable(const QString& keySymName);
     bool isIso() const override;
 
     // Whether keyboards for a layout (an XKB layout name such as "us" or "de") have the ISO shape.
