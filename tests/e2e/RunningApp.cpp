@@ -87,17 +87,7 @@ Window findBelow(Display* dpy, Window window, const QString& title, bool viewabl
 
 unsigned long Screen::find(const QString& title, bool viewableOnly)
 {
-    const Window root = DefaultRootWindow(m_display);
-    Window top = 0, parent = 0, *list = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(m_display, root, &top, &parent, &list, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i)
-        found = findBelow(m_display, list[i], title, viewableOnly, 2);
-    if (list)
-        XFree(list);
-    return found;
+    return findBelow(m_display, DefaultRootWindow(m_display), title, viewableOnly, 3);
 }
 
 QRect Screen::frameGeometry(const QString& title)
