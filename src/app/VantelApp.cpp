@@ -240,8 +240,9 @@ void VantelApp::openDashboard()
             m_opener->request();
         });
         connect(m_dashboard, &DashboardWindow::quitRequested, this, &VantelApp::closeMainWindows);
-        // Without a tray the window is the one way back to the app: closing it only minimises it.
-        m_dashboard->setKeptOpen([] { return !QSystemTrayIcon::isSystemTrayAvailable(); });
+        // Without a tray the window is the one way back to the app: closing it only minimises it,
+        // unless the app is quitting for real.
+        m_dashboard->setKeptOpen([this] { return !m_quitting && !QSystemTrayIcon::isSystemTrayAvailable(); });
     }
     m_dashboard->show();
     m_dashboard->setWindowState((m_dashboard->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

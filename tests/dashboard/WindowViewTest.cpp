@@ -106,18 +106,19 @@ TEST_F(ViewsTest, ASettingsRequestAlreadyWaitingOpensTheCardAtOnce)
 TEST_F(ViewsTest, ALaptopScreenScrollsTheContentSoEveryPartIsReachable)
 {
     const QStringList before = QCoreApplication::arguments();
-    DashboardWindow window(services());
-    EXPECT_EQ(window.size(), QSize(1180, 880));
-    EXPECT_EQ(window.view()->content()->tab(), Dashboard::tabFromArguments(before));
-    // The free area of a 1366 x 768 screen under a title bar and a panel, and a 1280 x 720 one.
-    window.show();
-    QCoreApplication::processEvents();
+    {
+        DashboardWindow window(services());
+        EXPECT_EQ(window.size(), QSize(1180, 880));
+        EXPECT_EQ(window.view()->content()->tab(), Dashboard::tabFromArguments(before));
+        EXPECT_LE(window.minimumWidth(), 1280);
+        EXPECT_LE(window.minimumHeight(), 650);
+    }
+    // The room of a 1366 x 768 screen under a title bar and a panel, and of a 1280 x 720 one.
+    DashboardView view(services(), DashboardTab::keys);
+    QScrollArea* scroller = view.scroller();
     for (const QSize room : {QSize(1366, 700), QSize(1280, 650)}) {
-        window.resize(room);
-        EXPECT_EQ(window.size(), room);
-        QCoreApplication::processEvents();
-        QScrollArea* scroller = window.view()->scroller();
-        QWidget* body = window.view()->content()->body();
+        snapshot(view, room);
+        QWidget* body = view.content()->body();
         // Scrolled to the end, the tab's body ends inside the visible part of the window.
         scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
         QCoreApplication::processEvents();
@@ -125,16 +126,14 @@ TEST_F(ViewsTest, ALaptopScreenScrollsTheContentSoEveryPartIsReachable)
         EXPECT_LE(shown.bottom(), scroller->viewport()->height()) << room.height();
         EXPECT_GE(shown.top(), 0) << room.height();
         EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible()) << room.width();
-        save(window.grab().toImage(), QStringLiteral("dashboard-window-%1x%2-scrolled").arg(room.width()).arg(room.height()));
+        save(view.grab().toImage(), QStringLiteral("dashboard-window-%1x%2-scrolled").arg(room.width()).arg(room.height()));
     }
     // Given room, it does not scroll at all; at its default width only upright.
-    window.resize(1400, 1100);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(window.view()->scroller()->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(window.view()->scroller()->horizontalScrollBar()->isVisible());
-    window.resize(1180, 700);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(window.view()->scroller()->horizontalScrollBar()->isVisible());
+    snapshot(view, QSize(1400, 1100));
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+    snapshot(view, QSize(1180, 700));
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(ViewsTest, AWideWindowSpreadsItsThreeCards)
