@@ -10,7 +10,7 @@ packages=(
   libssl-dev libicu-dev
   libevdev-dev libudev-dev libxkbcommon-dev libxkbcommon-x11-dev
   libpulse-dev libx11-dev libx11-xcb-dev libxrandr-dev libxrender-dev libxss-dev libxi-dev libxtst-dev
-  xvfb xauth xdotool dbus dbus-x11 dbus-user-session pulseaudio pulseaudio-utils gnome-keyring
+  xvfb xauth xdotool openbox dbus dbus-x11 dbus-user-session pulseaudio pulseaudio-utils gnome-keyring
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   fonts-dejavu-core

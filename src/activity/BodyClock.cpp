@@ -43,6 +43,15 @@ Phase phase(const SleepWindow& window, const std::optional<Sleep>& lastSleep, co
     return Phase::late(*m);
 }
 
+bool isNight(const SleepWindow& window, const Phase& phase)
+{
+    constexpr int longestNight = 720;  // minutes
+    if (phase.kind != Phase::Kind::late)
+        return false;
+    const int length = (window.wake - window.bedtime + 1440) % 1440;
+    return phase.minutes >= length - longestNight;
+}
+
 std::optional<Sleep> nextLastSleep(const QList<SleepWindow::Span>& stretches, const SleepWindow& window,
                                    const std::optional<Sleep>& lastSleep, const QDateTime& now,
                                    const QTimeZone& zone)

@@ -41,6 +41,11 @@ struct Phase {
 Phase phase(const SleepWindow& window, const std::optional<Sleep>& lastSleep, const QDateTime& now,
             const QTimeZone& zone);
 
+// Whether a late phase is night by the clock as well. The window is learned from the time away
+// from the computer: one left at 17:00 and used again at 09:00 gives a window sixteen hours long,
+// whose first hours are the evening, not the night. Only the last twelve hours of a window count.
+bool isNight(const SleepWindow& window, const Phase& phase);
+
 // The night that the reading at `now` makes the last sleep, given the away stretches (time order)
 // and the one published so far; the published one when nothing changes.
 std::optional<Sleep> nextLastSleep(const QList<SleepWindow::Span>& stretches, const SleepWindow& window,

@@ -30,7 +30,10 @@ bool isKeypad(int code)
 KeyNames::KeyNames(const platform::KeyLayout& layout, Language language, Render render, QObject* parent)
     : QObject(parent), m_layout(layout), m_language(std::move(language)), m_render(std::move(render))
 {
-    connect(&layout, &platform::KeyLayout::changed, this, [this] { m_characters.reset(); });
+    connect(&layout, &platform::KeyLayout::changed, this, [this] {
+        m_characters.reset();
+        m_layoutNames.reset();
+    });
 }
 
 KeyNames::KeyNames(const platform::KeyLayout& layout, const platform::Defaults& defaults,
@@ -137,6 +140,13 @@ const QHash<int, QString>& KeyNames::characters() const
     return *m_characters;
 }
 
+const QHash<int, QString>& KeyNames::layoutNames() const
+{
+    if (!m_layoutNames)
+        m_layoutNames = m_layout.keyNames();
+    return *m_layoutNames;
+}
+
 QString KeyNames::cap(int code) const
 {
     if (const auto it = special().constFind(code); it != special().constEnd())
@@ -154,6 +164,8 @@ QString KeyNames::name(int code) const
         return QLatin1Char('F') + QString::number(*it);
     if (const auto it = characters().constFind(code); it != characters().constEnd())
         return isKeypad(code) ? render(QStringLiteral("Keypad {0}"), {*it}) : *it;
+    if (const auto it = layoutNames().constFind(code); it != layoutNames().constEnd())
+        return *it;
     return render(QStringLiteral("Key {0}"), {QString::number(code)});
 }
 
@@ -165,5 +177,7 @@ QString KeyNames::shortLabel(int code) const
         return QLatin1Char('F') + QString::number(*it);
     if (const auto it = characters().constFind(code); it != characters().constEnd())
         return isKeypad(code) ? QStringLiteral("num ") + *it : *it;
+    if (const auto it = layoutNames().constFind(code); it != layoutNames().constEnd())
+        return *it;
     return QLatin1Char('#') + QString::number(code);
 }

@@ -53,12 +53,14 @@ private:
     const QHash<int, Special>& special() const;
     const QHash<int, QString>& shortLabels() const;
     const QHash<int, QString>& characters() const;
+    const QHash<int, QString>& layoutNames() const;
     QString render(const QString& phrase, const QStringList& values = {}) const;
 
     const platform::KeyLayout& m_layout;
     Language m_language;
     Render m_render;
     mutable std::optional<QHash<int, QString>> m_characters;  // dropped when the layout changes
+    mutable std::optional<QHash<int, QString>> m_layoutNames;  // the same
     mutable QString m_specialLanguage, m_shortLanguage;
     mutable std::optional<QHash<int, Special>> m_special;
     mutable std::optional<QHash<int, QString>> m_short;

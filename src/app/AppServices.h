@@ -23,6 +23,7 @@
 #include "platform/linux/SysfsBacklight.h"
 #include "platform/linux/SystemPowerLog.h"
 #include "platform/linux/X11ScreenSampler.h"
+#include "platform/linux/X11TrayLook.h"
 #include "platform/linux/X11Workspace.h"
 #include "platform/linux/XkbKeyLayout.h"
 #include "sound/Chimes.h"
@@ -115,6 +116,7 @@ struct AppServices {
     // Light or dark: the one the whole app follows, its windows, the tray and the pictures drawn
     // outside them alike.
     platform::PortalColorScheme colorScheme;
+    platform::native::X11TrayLook trayLook;
     platform::native::DesktopApps desktopApps;  // the installed apps' names and icons
     AppInfo appInfo{&desktopApps};              // every app named or drawn anywhere, main thread
     // What the sound and lid watchers read: the sound server (apps known by their desktop files) and the hinge.

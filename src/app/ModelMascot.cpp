@@ -77,7 +77,7 @@ MascotState ModelMascot::derive(const Reading& r)
     }
     state.resting = r.resting;
     const auto phase = BodyClock::phase(r.sleepWindow.value_or(SleepWindow::fallback()), r.lastSleep, r.now, r.zone);
-    state.lateNight = phase.kind == BodyClock::Phase::Kind::late;
+    state.lateNight = BodyClock::isNight(r.sleepWindow.value_or(SleepWindow::fallback()), phase);
     state.wakingUp = phase.kind == BodyClock::Phase::Kind::justWoke;
     if (const auto& fingers = r.fingers) {
         const double ratio = double(fingers->wpm) / std::max(fingers->usual, 1);

@@ -39,6 +39,7 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <malloc.h>
@@ -164,7 +165,7 @@ void VantelApp::finishLaunching()
         .store = s.store, .held = ViewSources::held(*m_parts), .defaults = *m_defaults, .clock = *m_clock,
         .scheme = s.colorScheme, .motion = m_dashboardParts->motion, .press = s.menuBarPress,
         .opener = *m_opener, .translations = s.translations, .words = s.words,
-        .makePanel = [this] { return makePanel(); }});
+        .makePanel = [this] { return makePanel(); }, .trayLook = &s.trayLook});
     connect(m_menuBarItem.get(), &MenuBarItem::quitRequested, this, &VantelApp::quitForReal);
 
     QTimer::singleShot(0, this, &VantelApp::deferredStart);
@@ -223,7 +224,7 @@ MenuBarView* VantelApp::makePanel()
             .openSilenceMenu = [this](QWidget* anchor, const QString& name) {
                 const ShushMenuModel::Services menuServices{ViewSources::silence(*m_parts), *m_defaults,
                                                             *m_clock, Chimes::pressPlayer(&m_services->chimes)};
-                auto* menu = new ShushMenu(menuServices, name, *m_panelTexts, anchor);
+                auto* menu = new ShushMenu(menuServices, name, *m_panelTexts, anchor, &m_dashboardParts->theme);
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
             },
@@ -243,6 +244,9 @@ void VantelApp::openDashboard()
             m_opener->request();
         });
         connect(m_dashboard, &DashboardWindow::quitRequested, this, &VantelApp::closeMainWindows);
+        // Without a tray the window is the one way back to the app: closing it only minimises it,
+        // unless the app is quitting for real.
+        m_dashboard->setKeptOpen([this] { return !m_quitting && !QSystemTrayIcon::isSystemTrayAvailable(); });
     }
     m_dashboard->show();
     m_dashboard->setWindowState((m_dashboard->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

@@ -10,6 +10,7 @@
 #include "ui/Fonts.h"
 #include "ui/SymbolIcon.h"
 #include "ui/TextLine.h"
+#include "ui/ScrollBars.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -67,6 +68,7 @@ void AppsSection::fill()
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->viewport()->setAutoFillBackground(false);
+        ScrollBars::follow(*scroll, theme());
         auto* holder = new QWidget;
         auto* pad = new QVBoxLayout(holder);
         pad->setContentsMargins(0, 0, 12, 0);

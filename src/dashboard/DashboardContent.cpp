@@ -84,8 +84,10 @@ void DashboardContent::rebuild()
     auto* summary = new SummaryCard(s.theme, header, m_inner);
     auto* goal = new GoalCard(s.theme, header, HeaderFigures::dailyGoal, m_inner);
     auto* allTime = new AllTimeCard(s.theme, header, m_inner);
-    goal->setFixedWidth(310);
-    allTime->setFixedWidth(310);
+    m_sideCards = {goal, allTime};
+    const int side = sideCardWidth(width() - 2 * 28);
+    goal->setFixedWidth(side);
+    allTime->setFixedWidth(side);
     for (QWidget* card : {static_cast<QWidget*>(summary), static_cast<QWidget*>(goal), static_cast<QWidget*>(allTime)})
         card->setSizePolicy(card == summary ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Preferred);
     cards->addWidget(summary, 1);
@@ -97,6 +99,22 @@ void DashboardContent::rebuild()
     buildTabArea();
     permissionChanged();
     m_inner->show();
+}
+
+int DashboardContent::sideCardWidth(int row)
+{
+    constexpr int least = 310, spacing = 16;
+    // Even thirds less a little, so the summary, with the most to say, stays the widest.
+    return std::max(least, (row - 2 * spacing) / 3 - 60);
+}
+
+void DashboardContent::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int side = sideCardWidth(width() - 2 * 28);
+    for (const QPointer<QWidget>& card : std::as_const(m_sideCards))
+        if (card)
+            card->setFixedWidth(side);
 }
 
 void DashboardContent::buildTabArea()

@@ -30,6 +30,12 @@ public:
     TabBar* tabBar() const { return m_tabBar; }
     // Builds everything anew (a palette or language change); the tab stays.
     void rebuild();
+    // The goal and all-time cards' width in a row of three cards `row` wide: their own 310 until
+    // the summary beside them grows past its share; from there on all three grow together.
+    static int sideCardWidth(int row);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void permissionChanged();
@@ -49,5 +55,6 @@ private:
     TabBar* m_tabBar = nullptr;
     QWidget* m_body = nullptr;
     QWidget* m_inner = nullptr;
+    QList<QPointer<QWidget>> m_sideCards;
     std::optional<HideAndSeek::Spot> m_revealing;  // as last seen: only a change opens a spot
 };

@@ -6,26 +6,47 @@
 #include "dashboard/SettingsView.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
+#include "ui/FocusRing.h"
 #include "ui/InterfaceText.h"
 #include "ui/ModalCard.h"
 #include "ui/ModalHost.h"
+#include "ui/ScrollBars.h"
 #include "ui/Theme.h"
 
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 DashboardView::DashboardView(const DashboardServices& services, DashboardTab tab, QWidget* parent)
     : QWidget(parent), s(services), m_modals(services.clock)
 {
     setMinimumSize(minimumSize);
-    auto* stack = new QVBoxLayout(this);
+    // The root holds the focus while no control does, so a key pressed anywhere acts on nothing;
+    // a click on the background gives it back. Tab goes on from here through the controls.
+    setFocusPolicy(Qt::ClickFocus);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_scroller = new QScrollArea(this);
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setFocusPolicy(Qt::NoFocus);
+    outer->addWidget(m_scroller);
+    auto* inside = new QWidget;
+    inside->setMinimumSize(contentSize);
+    auto* stack = new QVBoxLayout(inside);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
     stack->addSpacing(stripHeight);
-    m_content = new DashboardContent(s, tab, &m_modals, this);
+    m_content = new DashboardContent(s, tab, &m_modals, inside);
     stack->addWidget(m_content, 1);
+    m_scroller->setWidget(inside);
+    // The background shows through: this root paints it.
+    m_scroller->viewport()->setAutoFillBackground(false);
+    inside->setAutoFillBackground(false);
+    ScrollBars::follow(*m_scroller, s.theme);
     m_host = new ModalHost(m_modals, s.theme, s.sound, s.defaults, s.translations, s.words, this);
     m_host->raise();
+    m_ring = new FocusRing(s.theme, this);
 
     // The content takes the palette and the language as its identity: either change builds it
     // anew, so every text and colour follows at once, without a restart.

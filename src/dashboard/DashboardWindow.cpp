@@ -5,8 +5,9 @@
 #include "ui/DashboardTab.h"
 
 #include <QAction>
-#include <QShowEvent>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QShowEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -39,6 +40,7 @@ void DashboardWindow::buildRoot()
     delete m_view;
     m_view = new DashboardView(s, Dashboard::tabFromArguments(QCoreApplication::arguments()), this);
     setCentralWidget(m_view);
+    m_view->setFocus();  // no control is focused when the window opens
 }
 
 bool DashboardWindow::appearsActive() const
@@ -54,13 +56,17 @@ void DashboardWindow::activityChanged()
 
 void DashboardWindow::showEvent(QShowEvent* event)
 {
-    // A new opening: the root starts afresh, and the height is fitted on the next turn, once the
-    // window knows its screen.
+    // A new opening: the root starts afresh, and the frame is fitted to the screen's free area.
+    // The window manager places the window; the fit moves it only once its frame is known, so
+    // the title bar can never be asked above the screen.
     if (!event->spontaneous()) {
         if (m_opened)
             buildRoot();
         m_opened = true;
+        if (!windowHandle() || !windowHandle()->isVisible())
+            fitToScreen();  // before it is mapped: the size alone
         QTimer::singleShot(0, this, &DashboardWindow::fitToScreen);
+        QTimer::singleShot(500, this, &DashboardWindow::fitToScreen);  // the frame's extents come late on some
         if (windowHandle())
             windowHandle()->installEventFilter(this);
     }
@@ -73,16 +79,26 @@ void DashboardWindow::fitToScreen()
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // Without a window manager that places us (no X display) only the size can be set.
-    const auto fitted = WindowFit::fitted(frameGeometry(), screen->availableGeometry());
+    const QRect frame = frameGeometry(), inner = geometry();
+    const auto fitted = WindowFit::fitted(frame, screen->availableGeometry());
     if (!fitted)
         return;
-    const int frameExtra = frameGeometry().height() - geometry().height();
-    const int height = std::max(fitted->height() - frameExtra, minimumHeight());
-    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
-        setGeometry(geometry().x(), fitted->top() + (geometry().top() - frameGeometry().top()), width(), height);
-    else
-        resize(width(), height);
+    resize(std::max(fitted->width() - (frame.width() - inner.width()), minimumWidth()),
+           std::max(fitted->height() - (frame.height() - inner.height()), minimumHeight()));
+    // Moved only by its frame, once the window manager has put one around it.
+    const bool framed = frame != inner;
+    if (framed && isVisible() && fitted->topLeft() != frame.topLeft())
+        move(fitted->topLeft());
+}
+
+void DashboardWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_keptOpen && m_keptOpen()) {
+        event->ignore();
+        showMinimized();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void DashboardWindow::changeEvent(QEvent* event)

@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class DashboardView;
 
 // The one main window. It opens only on request ("Vantel.openDashboard"), never by itself. It is
@@ -18,8 +20,11 @@ public:
     DashboardView* view() const { return m_view; }
     // Shown as the active window: the window is active and so is the application.
     bool appearsActive() const;
-    // Fits the height to the screen's free area once, as the window is shown.
+    // Fits the frame to the screen's free area, as the window is shown.
     void fitToScreen();
+    // Asked when the window is closed: true while the app has no other way back to it (no tray),
+    // and closing then only minimises the window.
+    void setKeptOpen(std::function<bool()> kept) { m_keptOpen = std::move(kept); }
 
 signals:
     void settingsRequested();
@@ -27,6 +32,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -37,4 +43,5 @@ private:
     DashboardServices s;
     QPointer<DashboardView> m_view;
     bool m_opened = false;
+    std::function<bool()> m_keptOpen;
 };

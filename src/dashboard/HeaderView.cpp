@@ -43,6 +43,7 @@ public:
         : QAbstractButton(parent), m_theme(theme), m_font(Fonts::ui(11.5, QFont::Medium)),
           m_sound(Chime::tap, std::move(sound))
     {
+        setFocusPolicy(Qt::TabFocus);
         setCursor(Qt::PointingHandCursor);
         connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
         connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
@@ -188,7 +189,7 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
 
     m_silence = new PillButton(s.theme, PillButton::Symbol{QStringLiteral("speaker.wave.2")}, Chime::tap, s.sound, this);
     const QString name = HeaderLooks::mascotName(s.settings.mascot());
-    m_menu = new ShushMenu({s.silence, s.defaults, s.clock, s.sound}, name, m_texts, this);
+    m_menu = new ShushMenu({s.silence, s.defaults, s.clock, s.sound}, name, m_texts, this, &s.theme);
     connect(m_silence, &QAbstractButton::clicked, this,
             [this] { m_menu->popup(m_silence->mapToGlobal(QPoint(0, m_silence->height() + 4))); });
     row->addWidget(m_silence, 0, Qt::AlignVCenter);
@@ -215,7 +216,7 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
             return QList<RightClickMenu::Item>{
                 {m_texts.rendered(item.title), QStringLiteral("eye.slash"), item.enabled && gameStarts, [] {}}};
         },
-        s.defaults);
+        s.defaults, &s.theme);
 
     if (m_header) {
         connect(m_header, &DashboardHeader::speechChanged, this, &HeaderView::showBubble);

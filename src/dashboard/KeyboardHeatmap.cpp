@@ -287,7 +287,7 @@ void KeyboardHeatmap::paintLabels(QPainter& painter, const QRectF& b) const
         }
         if (r > 0) {
             const QFont font = Fonts::ui(h < 1 ? 8.5 : 9.5, QFont::Medium, Fonts::Design::monospaced);
-            const QString text = m_s.fmt.compact(count);
+            const QString text = m_s.lower ? m_s.lower(m_s.fmt.compact(count)) : m_s.fmt.compact(count);
             const QFontMetricsF m(font);
             const double y = h >= 1 ? b.top() + u * r0.bottom() - 11 : mid.y();
             painter.save();

@@ -80,6 +80,7 @@ public:
     HourLabel(const Theme& theme, QStringList widths, PressSound::Player sound, QWidget* parent)
         : QAbstractButton(parent), m_theme(theme), m_widths(std::move(widths)), m_sound(Chime::click, std::move(sound))
     {
+        setFocusPolicy(Qt::TabFocus);
         setCursor(Qt::PointingHandCursor);
         connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
         connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });

@@ -28,6 +28,7 @@
 #include "ui/StatCell.h"
 #include "ui/SymbolIcon.h"
 #include "ui/TextLine.h"
+#include "ui/ScrollBars.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -62,6 +63,7 @@ public:
         : m_sound(Chime::tap, std::move(sound))
     {
         setToolTip(help);
+        setFocusPolicy(Qt::TabFocus);
         setCursor(Qt::PointingHandCursor);
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(9, 6, 9, 6);
@@ -399,6 +401,7 @@ void KeysTab::openAllShortcuts()
             scroll->setWidgetResizable(true);
             scroll->setFixedHeight(460);
             scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            ScrollBars::follow(*scroll, theme());
             scroll->viewport()->setAutoFillBackground(false);
             auto* holder = new QWidget;
             auto* pad = new QVBoxLayout(holder);

@@ -66,8 +66,12 @@ public:
             head->addWidget(new KeyChip(theme, texts.shown(part), 24), 0, Qt::AlignVCenter);
         head->addStretch(1);
         head->addSpacing(6);
-        head->addWidget(new TextLine(theme, texts.compact(count),
-                                     Fonts::ui(14, QFont::Medium, Fonts::Design::monospaced), &Palette::text));
+        // The count is never cut: the chips give way to it.
+        auto* figure = new TextLine(theme, texts.compact(count), Fonts::ui(14, QFont::Medium, Fonts::Design::monospaced),
+                                    &Palette::text);
+        figure->setMinimumWidth(figure->sizeHint().width());
+        figure->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        head->addWidget(figure);
         column->addLayout(head);
         const auto meaning = Shortcut::meaning(int(code), texts.names, texts.render);
         const QString line = meaning ? *meaning : texts.say(Phrase::of(texts.fmt.share(count, total), " of shortcuts"));

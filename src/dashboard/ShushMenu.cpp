@@ -2,17 +2,22 @@
 
 #include "mascot/HeaderLooks.h"
 #include "ui/InterfaceText.h"
+#include "ui/MenuLook.h"
 
 ShushMenu::ShushMenu(const ShushMenuModel::Services& services, QString name, const InterfaceText& texts,
-                     QWidget* parent)
-    : QMenu(parent), m_services(services), m_name(std::move(name)), m_texts(texts)
+                     QWidget* parent, const Theme* theme)
+    : QMenu(parent), m_services(services), m_name(std::move(name)), m_texts(texts), m_theme(theme)
 {
+    if (m_theme)
+        MenuLook::dress(*this, *m_theme);
     connect(this, &QMenu::aboutToShow, this, &ShushMenu::rebuild);
 }
 
 void ShushMenu::rebuild()
 {
     clear();
+    if (m_theme)
+        MenuLook::dress(*this, *m_theme);  // the palette may have changed since the last opening
     const ShushMenuModel model(m_services, m_name);
     const Language language = m_texts.language();
     const auto entries = model.entries([language](const QDateTime& at) { return HeaderLooks::shortTime(at, language); });

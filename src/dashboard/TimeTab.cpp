@@ -23,6 +23,7 @@
 #include "ui/StatCell.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
+#include "ui/ScrollBars.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -225,6 +226,7 @@ void TimeTab::openHistory()
             scroll->setWidgetResizable(true);
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            ScrollBars::follow(*scroll, theme());
             auto* inside = new QWidget;
             auto* layout = new QVBoxLayout(inside);
             layout->setContentsMargins(0, 0, 10, 0);

@@ -9,6 +9,7 @@
 #include "ui/Fonts.h"
 #include "ui/RankedRow.h"
 #include "ui/TextLine.h"
+#include "ui/ScrollBars.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -143,6 +144,7 @@ AllKeysList::AllKeysList(const Theme& theme, const QHash<qint64, qint64>& counts
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ScrollBars::follow(*m_scroll, theme);
     m_scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(m_scroll);
     fill();

@@ -23,6 +23,7 @@ UpdateCallout::UpdateCallout(const Theme& theme, Updates* updates, const Interfa
     : QAbstractButton(parent), m_theme(theme), m_updates(updates), m_texts(texts), m_sound(Chime::tap, std::move(sound)),
       m_anchor(anchor), m_font(Fonts::ui(12, QFont::DemiBold)), m_mono(Fonts::ui(11, QFont::DemiBold, Fonts::Design::monospaced))
 {
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });

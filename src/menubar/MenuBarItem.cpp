@@ -21,7 +21,8 @@
 #include <QTimer>
 
 MenuBarItem::MenuBarItem(Services services, QObject* parent)
-    : QObject(parent), s(std::move(services)), m_media(s.clock), m_mark(m_media), m_frames(new QTimer(this))
+    : QObject(parent), s(std::move(services)), m_media(s.clock), m_mark(m_media), m_frames(new QTimer(this)),
+      m_trayCheck(new QTimer(this))
 {
     m_tray = new QSystemTrayIcon(this);
     m_frames->setInterval(1000 / framesPerSecond);
@@ -50,6 +51,23 @@ MenuBarItem::MenuBarItem(Services services, QObject* parent)
     draw();
     if (QSystemTrayIcon::isSystemTrayAvailable())
         m_tray->show();
+    // The tray tells where the icon sits only once it has taken it in; panels change their look
+    // rarely, so a slow look now and then follows them.
+    m_trayCheck->setInterval(std::chrono::minutes(1));
+    connect(m_trayCheck, &QTimer::timeout, this, &MenuBarItem::readTray);
+    m_trayCheck->start();
+    QTimer::singleShot(std::chrono::seconds(1), this, &MenuBarItem::readTray);
+}
+
+void MenuBarItem::readTray()
+{
+    if (!s.trayLook)
+        return;
+    const platform::TrayLook::Reading reading = s.trayLook->read(m_tray->geometry());
+    if (reading == m_trayReading)
+        return;
+    m_trayReading = reading;
+    draw();
 }
 
 MenuBarItem::~MenuBarItem()
@@ -108,8 +126,11 @@ void MenuBarItem::draw()
 {
     const Fmt fmt(s.defaults, s.translations, s.words);
     const qint64 today = count();
-    const QString text = MenuBarStyles::text(MenuBarStyles::stored(s.defaults), today, s.held.thousand(), fmt);
-    const QColor ink = TrayFace::ink(s.scheme.scheme());
+    QString text = MenuBarStyles::text(MenuBarStyles::stored(s.defaults), today, s.held.thousand(), fmt);
+    // A count too long to read at a tray's size is said in whole thousands.
+    if (!TrayFace::fits(TrayFace::smallestCounting, text))
+        text = MenuBarStyles::text(MenuBarStyle::whole, today, s.held.thousand(), fmt);
+    const QColor ink = TrayFace::ink(m_trayReading, s.scheme.scheme());
     const bool tapping = m_frames->isActive() && m_mark.running();
     if (m_frames->isActive() && !tapping)
         m_frames->stop();  // the tap is over: this is its last, still frame

@@ -2,6 +2,7 @@
 #include "menubar/MarkLayers.h"
 #include "menubar/MenuBarPanel.h"
 #include "motion/MediaClock.h"
+#include "platform/TrayLook.h"
 #include "ui/MenuBarStyle.h"
 
 #include <QIcon>
@@ -24,6 +25,7 @@ class Clock;
 class ColorScheme;
 class Defaults;
 class Motion;
+class TrayLook;
 }
 
 // The tray item, the app's one permanent presence: the logo over today's count in the chosen style,
@@ -53,6 +55,7 @@ public:
         Translations& translations;
         Words& words;
         std::function<MenuBarView*()> makePanel;  // a new panel's content, at each opening
+        const platform::TrayLook* trayLook = nullptr;  // what the tray shows icons on; none: the scheme decides
     };
 
     static constexpr int framesPerSecond = 15;
@@ -77,6 +80,9 @@ public:
     // Draws the icon anew when what it shows changed (or while a tap runs).
     void draw();
     const MarkLayers& mark() const { return m_mark; }
+    // Reads the tray's look again (its background may have changed with the panel's theme).
+    void readTray();
+    QColor ink() const { return m_ink; }
 
 signals:
     void quitRequested();
@@ -95,6 +101,8 @@ private:
     QPointer<MenuBarPanel> m_panel;
     QString m_text;
     QColor m_ink;
+    platform::TrayLook::Reading m_trayReading;
+    QTimer* m_trayCheck;
     bool m_drawn = false;
     qint64 m_closedAt = -1;  // monotonic ms when the panel last began to close
 };

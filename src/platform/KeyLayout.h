@@ -15,6 +15,9 @@ public:
     // white space and control characters; keys that type nothing are left out. Empty when no layout
     // can be read.
     virtual QHash<int, QString> characters() const = 0;
+    // The layout's own names of the keys that type nothing ("Menu", "Audio Raise Volume"), by the
+    // system's key code; none where the layout names nothing.
+    virtual QHash<int, QString> keyNames() const { return {}; }
     // Keyboards for this layout have the ISO shape (the key beside left shift, a tall Return).
     virtual bool isIso() const = 0;
 

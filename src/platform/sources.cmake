@@ -33,6 +33,7 @@ target_sources(vantel_core PRIVATE
   platform/SystemUpdates.h
   platform/UserAccount.h
   platform/Workspace.h
+  platform/TrayLook.h
   platform/SystemFacts.h
   platform/DesktopEntry.h platform/DesktopEntry.cpp
   platform/DesktopSettings.h platform/DesktopSettings.cpp
@@ -77,6 +78,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/X11Source.h platform/linux/X11Source.cpp
   platform/linux/X11ScreenSampler.h platform/linux/X11ScreenSampler.cpp
   platform/linux/X11Workspace.h platform/linux/X11Workspace.cpp
+  platform/linux/X11TrayLook.h platform/linux/X11TrayLook.cpp
   platform/linux/XConnection.h platform/linux/XConnection.cpp
   platform/linux/XkbKeyLayout.h platform/linux/XkbKeyLayout.cpp
   platform/linux/LinuxSystemFacts.h platform/linux/LinuxSystemFacts.cpp
@@ -105,6 +107,7 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeSystemUpdates.h
   platform/fake/FakeUserAccount.h
   platform/fake/FakeWorkspace.h
+  platform/fake/FakeTrayLook.h
   platform/fake/FakeSystemFacts.h
 )
 # The sound stream backend.

@@ -41,6 +41,7 @@ PillButton::PillButton(const Theme& theme, const QString& text, bool prominent, 
       m_sound(sound, std::move(player))
 {
     setText(text);
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
@@ -110,6 +111,8 @@ RowButton::RowButton(const Theme& theme, QWidget* content, std::optional<Chime> 
                      QWidget* parent)
     : QAbstractButton(parent), m_theme(theme), m_content(content), m_sound(sound, std::move(player))
 {
+    setFocusPolicy(Qt::TabFocus);
+    setProperty("focusRadius", 6);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(0);
@@ -172,6 +175,8 @@ void RowButton::paintEvent(QPaintEvent*)
 BareButton::BareButton(QWidget* content, std::optional<Chime> sound, PressSound::Player player, QWidget* parent)
     : QAbstractButton(parent), m_content(content), m_sound(sound, std::move(player))
 {
+    setFocusPolicy(Qt::TabFocus);
+    setProperty("focusRadius", 6);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (content) {

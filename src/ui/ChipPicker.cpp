@@ -21,6 +21,7 @@ public:
           m_bold(Fonts::ui(picker.m_compact ? 11.5 : 12, QFont::DemiBold))
     {
         setText(picker.m_options[index].label);
+        setFocusPolicy(Qt::TabFocus);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
         connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });

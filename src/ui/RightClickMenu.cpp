@@ -4,6 +4,7 @@
 #include "text/Icu.h"
 #include "text/Language.h"
 #include "ui/Icons.h"
+#include "ui/MenuLook.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -30,8 +31,8 @@ bool opensMenu(const QMouseEvent& event)
 
 } // namespace
 
-RightClickMenu::RightClickMenu(QWidget& host, Items items, const platform::Defaults& defaults)
-    : QObject(&host), m_host(host), m_items(std::move(items)), m_defaults(defaults)
+RightClickMenu::RightClickMenu(QWidget& host, Items items, const platform::Defaults& defaults, const Theme* theme)
+    : QObject(&host), m_host(host), m_items(std::move(items)), m_defaults(defaults), m_theme(theme)
 {
     host.installEventFilter(this);
 }
@@ -44,6 +45,8 @@ QMenu* RightClickMenu::build()
     const quint64 build = ++m_build;
     const QByteArray locale = Language::interface(m_defaults).localeIdentifier().toUtf8();
     auto* menu = new QMenu(&m_host);
+    if (m_theme)
+        MenuLook::dress(*menu, *m_theme);
     const QColor tint = menu->palette().color(QPalette::Text);
     const qreal ratio = m_host.devicePixelRatioF();
     for (const Item& item : items) {

@@ -9,6 +9,7 @@ namespace platform {
 class Defaults;
 }
 class QMenu;
+class Theme;
 class QWidget;
 
 // Gives a widget a context menu: a right press, or a left press with Super held (Super plays the
@@ -26,7 +27,8 @@ public:
     };
     using Items = std::function<QList<Item>()>;
 
-    RightClickMenu(QWidget& host, Items items, const platform::Defaults& defaults);
+    // With a theme the menu is drawn in its palette.
+    RightClickMenu(QWidget& host, Items items, const platform::Defaults& defaults, const Theme* theme = nullptr);
 
     // The latest function stands; the menu is built from it when it next opens.
     void setItems(Items items) { m_items = std::move(items); }
@@ -45,6 +47,7 @@ private:
     QWidget& m_host;
     Items m_items;
     const platform::Defaults& m_defaults;
+    const Theme* m_theme;
     QPointer<QMenu> m_open;
     quint64 m_build = 0;  // an entry of an older menu runs nothing
     Qt::MouseButton m_swallowRelease = Qt::NoButton;

@@ -17,6 +17,9 @@ target_sources(vantel_core PRIVATE
 # The shared widget kit.
 target_sources(vantel_ui PRIVATE
   ui/AppIcon.h ui/AppIcon.cpp
+  ui/ScrollBars.h ui/ScrollBars.cpp
+  ui/FocusRing.h ui/FocusRing.cpp
+  ui/MenuLook.h ui/MenuLook.cpp
   ui/AttentionBadge.h ui/AttentionBadge.cpp
   ui/Bar.h ui/Bar.cpp
   ui/Buttons.h ui/Buttons.cpp

@@ -39,6 +39,25 @@ TEST(BodyClock, Phase)
         EXPECT_EQ(BodyClock::phase(row.window, row.lastSleep, row.now, utc), row.expected) << row.what;
 }
 
+TEST(BodyClock, AWindowLongerThanANightIsNightOnlyInItsLastTwelveHours)
+{
+    // A computer left at 17:00 and used again at 09:00: 17:05 is evening, 21:00 is night.
+    const SleepWindow officeHours{1020, 540, 10, std::nullopt};
+    struct Row {
+        SleepWindow window;
+        QDateTime now;
+        bool night;
+    };
+    const Row rows[] = {
+        {officeHours, at(0, 17, 5), false}, {officeHours, at(0, 20, 59), false}, {officeHours, at(0, 21), true},
+        {officeHours, at(1, 8, 59), true},  {officeHours, at(1, 12), false},     {elevenToSeven, at(0, 23, 5), true},
+        {SleepWindow::fallback(), at(1, 0, 30), true},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(BodyClock::isNight(row.window, BodyClock::phase(row.window, std::nullopt, row.now, utc)), row.night)
+            << row.now.toString(Qt::ISODate).toStdString();
+}
+
 TEST(BodyClock, NightsLieNearTheWindowOrCoverTheSmallHours)
 {
     EXPECT_TRUE((Sleep{at(0, 21), at(1, 2)}.isNight(elevenToSeven, utc)));

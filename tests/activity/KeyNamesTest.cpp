@@ -89,6 +89,14 @@ TEST_F(KeyNamesTest, UnknownCodesAndAMissingLayout)
     EXPECT_GT(layout.reads, reads);  // nothing cached: the next call asks again
 }
 
+TEST_F(KeyNamesTest, AKeyThatTypesNothingTakesTheLayoutsNameForIt)
+{
+    layout.setKeyNames({{110, QStringLiteral("Menu")}, {72, QStringLiteral("Audio Raise Volume")}});
+    EXPECT_EQ(names.name(110), QStringLiteral("Menu"));
+    EXPECT_EQ(names.shortLabel(72), QStringLiteral("Audio Raise Volume"));
+    EXPECT_EQ(names.shortLabel(52), QStringLiteral("#52"));  // a key the layout does not know keeps its number
+}
+
 TEST_F(KeyNamesTest, NamesFollowTheInterfaceLanguageButCapsDoNot)
 {
     language = QStringLiteral("de");

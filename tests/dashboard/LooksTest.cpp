@@ -252,18 +252,32 @@ TEST(DashboardTabTest, TheFirstTabArgumentCounts)
     EXPECT_EQ(Dashboard::title(DashboardTab::time).written(), QStringLiteral("Time & trends"));
 }
 
-TEST(WindowFitTest, FitsTheFreeHeightKeepingTheTop)
+TEST(WindowFitTest, FitsTheFreeAreaKeepingTheTopWhereItCan)
 {
-    // A free area 900 high, a window 880 high at its top: 900 high, bottom at the area's bottom.
-    const QRect available(0, 30, 1366, 900);
-    EXPECT_EQ(WindowFit::fitted(QRect(100, 30, 1180, 880), available), QRect(100, 30, 1180, 900));
-    // Within a pixel: left alone.
-    EXPECT_EQ(WindowFit::fitted(QRect(100, 30, 1180, 899), available), std::nullopt);
-    EXPECT_EQ(WindowFit::fitted(QRect(100, 30, 1180, 901), available), std::nullopt);
-    // A tall screen gives the wanted 920, top kept.
-    EXPECT_EQ(WindowFit::fitted(QRect(10, 100, 1180, 880), QRect(0, 0, 2560, 1400)), QRect(10, 100, 1180, 920));
-    // Low on a short screen: pulled up so it ends at the free area's bottom.
-    EXPECT_EQ(WindowFit::fitted(QRect(10, 200, 1180, 600), QRect(0, 0, 1366, 740)), QRect(10, 0, 1180, 740));
+    struct Case {
+        const char* what;
+        QRect frame, available;
+        std::optional<QRect> fitted;
+    };
+    const QRect tall(0, 30, 1366, 900), laptop(0, 0, 1366, 740), underPanel(0, 28, 1366, 740);
+    const Case cases[] = {
+        {"a window at the free area's top takes its whole height", QRect(100, 30, 1180, 880), tall,
+         QRect(100, 30, 1180, 900)},
+        {"within a pixel: left alone", QRect(100, 30, 1180, 899), tall, std::nullopt},
+        {"within a pixel the other way", QRect(100, 30, 1180, 901), tall, std::nullopt},
+        {"a tall screen gives the wanted height, top kept", QRect(10, 100, 1180, 880), QRect(0, 0, 2560, 1400),
+         QRect(10, 100, 1180, 920)},
+        {"low on a short screen: pulled up to end at the bottom", QRect(10, 200, 1180, 600), laptop,
+         QRect(10, 0, 1180, 740)},
+        {"asked for the screen's corner: the title bar comes down under the panel", QRect(0, 0, 1180, 740),
+         underPanel, QRect(0, 28, 1180, 740)},
+        {"above the screen: brought onto it", QRect(90, -22, 1180, 880), laptop, QRect(90, 0, 1180, 740)},
+        {"wider than a small screen: as wide as the free area", QRect(-40, 0, 1366, 720), QRect(0, 0, 1280, 720),
+         QRect(0, 0, 1280, 720)},
+        {"past the right edge: moved back in", QRect(400, 0, 1180, 740), laptop, QRect(186, 0, 1180, 740)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WindowFit::fitted(c.frame, c.available), c.fitted) << c.what;
 }
 
 } // namespace

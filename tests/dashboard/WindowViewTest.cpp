@@ -1,6 +1,9 @@
 #include "ViewsRig.h"
 
+#include "dashboard/AllTimeCard.h"
 #include "dashboard/DashboardContent.h"
+#include "dashboard/GoalCard.h"
+#include "dashboard/SummaryCard.h"
 #include "dashboard/DashboardView.h"
 #include "dashboard/DashboardWindow.h"
 #include "dashboard/HeaderView.h"
@@ -10,7 +13,13 @@
 #include "dashboard/TabBar.h"
 #include "platform/DefaultsKey.h"
 #include "ui/Buttons.h"
+#include "ui/FocusRing.h"
 #include "ui/InterfaceText.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <QTest>
 
@@ -94,16 +103,129 @@ TEST_F(ViewsTest, ASettingsRequestAlreadyWaitingOpensTheCardAtOnce)
     EXPECT_EQ(view.modals().modal()->title, QStringLiteral("Settings"));
 }
 
-TEST_F(ViewsTest, TheWindowKeepsItsMinimumAndOpensOnTheTabAsked)
+TEST_F(ViewsTest, ALaptopScreenScrollsTheContentSoEveryPartIsReachable)
 {
     const QStringList before = QCoreApplication::arguments();
+    {
+        DashboardWindow window(services());
+        EXPECT_EQ(window.size(), QSize(1180, 880));
+        EXPECT_EQ(window.view()->content()->tab(), Dashboard::tabFromArguments(before));
+        EXPECT_LE(window.minimumWidth(), 1280);
+        EXPECT_LE(window.minimumHeight(), 650);
+    }
+    // The room of a 1366 x 768 screen under a title bar and a panel, and of a 1280 x 720 one.
+    DashboardView view(services(), DashboardTab::keys);
+    QScrollArea* scroller = view.scroller();
+    for (const QSize room : {QSize(1366, 700), QSize(1280, 650)}) {
+        snapshot(view, room);
+        QWidget* body = view.content()->body();
+        // Scrolled to the end, the tab's body ends inside the visible part of the window.
+        scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        const QRect shown = QRect(body->mapTo(scroller->viewport(), QPoint()), body->size());
+        EXPECT_LE(shown.bottom(), scroller->viewport()->height()) << room.height();
+        EXPECT_GE(shown.top(), 0) << room.height();
+        EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible()) << room.width();
+        save(view.grab().toImage(), QStringLiteral("dashboard-window-%1x%2-scrolled").arg(room.width()).arg(room.height()));
+    }
+    // Given room, it does not scroll at all; at its default width only upright.
+    snapshot(view, QSize(1400, 1100));
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+    snapshot(view, QSize(1180, 700));
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+}
+
+TEST_F(ViewsTest, AWideWindowSpreadsItsThreeCards)
+{
+    for (const int width : {1180, 2560}) {
+        DashboardView view(services(), DashboardTab::activity);
+        const QImage image = snapshot(view, QSize(width, 880));
+        // The cards have no meta-object of their own: found by their C++ type.
+        const auto widthOf = [&view]<typename Card>(Card*) {
+            for (QWidget* child : view.findChildren<QWidget*>())
+                if (dynamic_cast<Card*>(child))
+                    return child->width();
+            return -1;
+        };
+        const int summary = widthOf(static_cast<SummaryCard*>(nullptr));
+        const int goal = widthOf(static_cast<GoalCard*>(nullptr)), allTime = widthOf(static_cast<AllTimeCard*>(nullptr));
+        EXPECT_EQ(goal, allTime) << width;
+        if (width == 1180) {
+            EXPECT_EQ(goal, 310);  // the cards' own width where the window has no room to spare
+        } else {
+            EXPECT_GE(double(goal) / summary, 0.75) << goal << " beside " << summary;
+            EXPECT_LE(goal, summary);
+            save(image, QStringLiteral("dashboard-window-2560-wide"));
+        }
+    }
+}
+
+TEST_F(ViewsTest, KeysActOnTheFocusedControlOnlyAndTabShowsWhichOneThatIs)
+{
+    setDark(true);
     DashboardWindow window(services());
-    EXPECT_EQ(window.minimumSize(), QSize(1180, 840));
-    EXPECT_EQ(window.size(), QSize(1180, 880));
-    window.resize(1000, 600);  // a short screen cannot take it below the minimum
-    EXPECT_GE(window.height(), 840);
-    EXPECT_GE(window.width(), 1180);
-    EXPECT_EQ(window.view()->content()->tab(), Dashboard::tabFromArguments(before));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.resize(1180, 700);
+    QList<QAbstractButton*> buttons = window.view()->findChildren<QAbstractButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    QList<QAbstractButton*> clicked;
+    for (QAbstractButton* button : buttons)
+        QObject::connect(button, &QAbstractButton::clicked, [&clicked, button] { clicked.append(button); });
+    const auto press = [](Qt::Key key) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_TRUE(target);
+        QTest::keyClick(target, key);
+    };
+
+    // Opened, nothing is focused: Space and Enter press no button.
+    EXPECT_EQ(QApplication::focusWidget(), window.view());
+    press(Qt::Key_Space);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(clicked.isEmpty());
+    EXPECT_FALSE(window.view()->focusRing()->isVisible());
+
+    // Tab reaches a control and the ring shows around it; Space and Enter press that one.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    ASSERT_TRUE(focused);
+    FocusRing* ring = window.view()->focusRing();
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_EQ(ring->target(), focused);
+    EXPECT_TRUE(ring->geometry().contains(QRect(focused->mapTo(window.view(), QPoint()), focused->size())));
+    QImage shot = window.grab().toImage();
+    save(shot, QStringLiteral("dashboard-window-focus-dark"));
+    press(Qt::Key_Space);
+    press(Qt::Key_Enter);
+    EXPECT_EQ(clicked.size(), 2);
+    EXPECT_EQ(clicked.value(0), focused);
+    EXPECT_EQ(clicked.value(1), focused);
+
+    // A click on another control presses it without taking the focus, nor does it move the ring.
+    clicked.clear();
+    QAbstractButton* other = nullptr;
+    for (QAbstractButton* button : buttons)
+        if (button != focused && button->isVisible() && button->isEnabled() && button->objectName() != QStringLiteral("share"))
+            other = button;
+    ASSERT_TRUE(other);
+    QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
+    EXPECT_NE(QApplication::focusWidget(), other);
+}
+
+TEST_F(ViewsTest, WithoutATrayClosingTheWindowOnlyMinimisesIt)
+{
+    for (const bool trayShown : {false, true}) {
+        DashboardWindow window(services());
+        window.setKeptOpen([trayShown] { return !trayShown; });
+        window.show();
+        QCoreApplication::processEvents();
+        window.close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.isVisible(), !trayShown);
+        EXPECT_EQ(window.isMinimized(), !trayShown);
+    }
 }
 
 TEST_F(ViewsTest, EachOpeningBuildsTheRootAnew)

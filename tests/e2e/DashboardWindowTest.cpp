@@ -17,12 +17,62 @@ protected:
     DashboardWindowTest() : OneApp(QStringLiteral("1366x768")) {}
 };
 
-TEST_F(DashboardWindowTest, OnAScreenShorterThanItsMinimumTheWindowKeepsElevenEightyByEightForty)
+// Openbox on the private display, as on a plain desktop without a panel of its own.
+class WindowManager {
+public:
+    explicit WindowManager(const QString& display)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        m_process.setProcessEnvironment(environment);
+        testsupport::endWithThisProcess(m_process);
+        m_process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    }
+    ~WindowManager()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+    bool started() { return m_process.waitForStarted(5000); }
+
+private:
+    QProcess m_process;
+};
+
+TEST_F(DashboardWindowTest, UnderAWindowManagerTheTitleBarIsOnTheScreenAndSpaceCopiesNothing)
 {
+    WindowManager openbox(xvfb.display());
+    VANTEL_REQUIRE(openbox.started(), "openbox is not installed");
+    ASSERT_TRUE(waitUntil([&] { return screen.windowManagerRuns(); }));
     launch(home.environment(), {QStringLiteral("--tab"), QStringLiteral("keys")});
     ASSERT_TRUE(waitUntil([&] { return screen.windowShown(windowTitle); }));
-    EXPECT_TRUE(waitUntil([&] { return screen.windowSize(windowTitle) == QSize(1180, 840); }))
-        << screen.windowSize(windowTitle).width() << "x" << screen.windowSize(windowTitle).height();
+    // Placed and fitted: the whole frame, title bar first, lies on the 1366 x 768 screen.
+    const QRect screenRect(0, 0, 1366, 768);
+    QRect frame;
+    EXPECT_TRUE(waitUntil([&] {
+        frame = screen.frameGeometry(windowTitle);
+        return screenRect.contains(frame) && frame.height() > screen.windowSize(windowTitle).height();
+    })) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_GE(frame.top(), 0);
+    EXPECT_GT(frame.height(), 600);  // as tall as the screen allows, not shrunk away
+    const QString file = testsupport::TestEnvironment::galleryFolder() + QStringLiteral("/dashboard-window-openbox-1366x768.png");
+    EXPECT_TRUE(screen.windowImage(windowTitle).save(file));
+
+    // Space and Enter with no control focused press nothing: the day's card is not copied.
+    ASSERT_FALSE(screen.clipboardTaken());
+    QProcess keys;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), xvfb.display());
+    keys.setProcessEnvironment(environment);
+    // To the window in front: openbox gave it the focus when it opened.
+    keys.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("Return")});
+    VANTEL_REQUIRE(keys.waitForStarted(5000), "xdotool is not installed");
+    ASSERT_TRUE(keys.waitForFinished(10000));
+    // The keys went to the window (the program still runs and shows it), and nothing took the clipboard.
+    EXPECT_FALSE(waitUntil([&] { return screen.clipboardTaken(); }, std::chrono::seconds(2)));
+    EXPECT_EQ(app.state(), QProcess::Running);
 }
 
 TEST_F(DashboardWindowTest, AWaylandSessionWithAnXServerStillRunsOnIt)

@@ -1,4 +1,5 @@
 #include "e2e/RunningApp.h"
+#include "support/StatusNotifierWatcher.h"
 
 #include <QImageReader>
 #include <QJsonDocument>
@@ -44,6 +45,7 @@ protected:
     testsupport::Xvfb xvfb;
     Screen screen{xvfb.display()};
     Home home{xvfb.display()};
+    testsupport::StatusNotifierWatcher tray;  // a desktop with a tray: closing the window really closes it
     QProcess first, second;
 };
 

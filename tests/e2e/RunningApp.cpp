@@ -54,29 +54,78 @@ Screen::~Screen()
         XCloseDisplay(m_display);
 }
 
-unsigned long Screen::find(const QString& title, bool viewableOnly)
+namespace {
+
+// A window of the given title among `window` and its descendants, the depth a reparenting window
+// manager's frames add included.
+Window findBelow(Display* dpy, Window window, const QString& title, bool viewableOnly, int depth)
 {
-    Window root = DefaultRootWindow(m_display), parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(m_display, root, &root, &parent, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        char* name = nullptr;
-        if (!XFetchName(m_display, children[i], &name) || !name)
-            continue;
+    char* name = nullptr;
+    if (XFetchName(dpy, window, &name) && name) {
         const bool match = QString::fromUtf8(name) == title;
         XFree(name);
-        if (!match)
-            continue;
         XWindowAttributes attributes{};
-        if (!viewableOnly || (XGetWindowAttributes(m_display, children[i], &attributes)
-                              && attributes.map_state == IsViewable))
-            found = children[i];
+        if (match && (!viewableOnly || (XGetWindowAttributes(dpy, window, &attributes)
+                                        && attributes.map_state == IsViewable)))
+            return window;
     }
+    if (depth == 0)
+        return 0;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(dpy, window, &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i)
+        found = findBelow(dpy, children[i], title, viewableOnly, depth - 1);
     if (children)
         XFree(children);
     return found;
+}
+
+} // namespace
+
+unsigned long Screen::find(const QString& title, bool viewableOnly)
+{
+    return findBelow(m_display, DefaultRootWindow(m_display), title, viewableOnly, 3);
+}
+
+QRect Screen::frameGeometry(const QString& title)
+{
+    XSync(m_display, False);
+    Window window = find(title, true);
+    if (!window)
+        return {};
+    // Up to the child of the root: the window manager's frame, or the window itself without one.
+    const Window root = DefaultRootWindow(m_display);
+    for (;;) {
+        Window top = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, window, &top, &parent, &children, &count))
+            return {};
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        window = parent;
+    }
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(m_display, window, &attributes))
+        return {};
+    return {attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+            attributes.height + 2 * attributes.border_width};
+}
+
+bool Screen::clipboardTaken()
+{
+    XSync(m_display, False);
+    return XGetSelectionOwner(m_display, XInternAtom(m_display, "CLIPBOARD", False)) != None;
+}
+
+bool Screen::windowManagerRuns()
+{
+    XSync(m_display, False);
+    return XGetSelectionOwner(m_display, XInternAtom(m_display, "WM_S0", False)) != None;
 }
 
 bool Screen::windowShown(const QString& title)

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QTemporaryDir>
 
@@ -46,6 +47,10 @@ public:
     void closeWindow(const QString& title);  // as a window manager's close button does
     QSize windowSize(const QString& title);  // of the shown window; empty when none shows
     QImage windowImage(const QString& title);  // what the shown window draws; null when none shows
+    // The shown window's outermost rectangle on the screen: its window manager's frame, if any.
+    QRect frameGeometry(const QString& title);
+    bool clipboardTaken();     // some program owns the clipboard
+    bool windowManagerRuns();  // a window manager has taken the screen
 
 private:
     unsigned long find(const QString& title, bool viewableOnly);

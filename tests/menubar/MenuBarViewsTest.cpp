@@ -85,6 +85,77 @@ struct PanelViewRig : ModelRig {
     SeenActs seen{defaults};
 };
 
+// WCAG contrast ratio of two opaque colours.
+qreal contrast(const QColor& a, const QColor& b)
+{
+    const auto lum = [](const QColor& c) {
+        const auto ch = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+    };
+    const qreal x = lum(a), y = lum(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST(TrayFace, TheIconStandsOutOnLightAndDarkTraysAndItsCountStaysInside)
+{
+    Fonts::registerAll();
+    const TrayFace::DrawLogo logo = [](QPainter& painter, const QRectF& square, const QColor& ink) {
+        Logo::draw(painter, square, ink);
+    };
+    using Reading = platform::TrayLook::Reading;
+    const auto none = platform::ColorScheme::Scheme::noPreference;
+    struct Case {
+        const char* what;
+        QColor background;
+        QColor ink;  // as the tray's look decides it
+        qreal least;  // the contrast the icon must reach
+    };
+    const QColor light(0xEE, 0xEE, 0xEC), dark(0x2B, 0x2B, 0x2E);
+    const Case cases[] = {
+        {"a light panel", light, TrayFace::ink(Reading{.ink = {}, .background = light}, none), 4.5},
+        {"a dark panel", dark, TrayFace::ink(Reading{.ink = {}, .background = dark}, none), 4.5},
+        {"a mid-grey panel", QColor(0x80, 0x80, 0x80), TrayFace::ink(Reading{.ink = {}, .background = QColor(0x80, 0x80, 0x80)}, none), 3},
+        {"a black bar the host does not tell of", Qt::black, TrayFace::ink(Reading{.ink = {}, .background = QColor(Qt::black)}, none), 4.5},
+        // The desktop said light but the panel is dark: the halo still outlines the icon.
+        {"a wrong guess on a dark panel", dark, TrayFace::ink(Reading{}, platform::ColorScheme::Scheme::light), 3},
+        {"a wrong guess on a light panel", light, TrayFace::ink(Reading{}, platform::ColorScheme::Scheme::dark), 3},
+    };
+    // The count of a busy day is too long for a tray's height: it is said in thousands instead.
+    EXPECT_FALSE(TrayFace::fits(22, QStringLiteral("18.010")));
+    EXPECT_TRUE(TrayFace::fits(22, QStringLiteral("18k")));
+    EXPECT_TRUE(TrayFace::fits(22, QStringLiteral("+1k")));
+    EXPECT_TRUE(TrayFace::fits(22, QStringLiteral("999")));
+    EXPECT_EQ(TrayFace::ink(Reading{.ink = QColor(0x12, 0x34, 0x56), .background = dark}, none), QColor(0x12, 0x34, 0x56));
+
+    const int cell = 2 * 24 + 8;
+    QImage sheet(cell * 2, cell * int(std::size(cases)), QImage::Format_RGB32);
+    QPainter sheetPainter(&sheet);
+    int row = 0;
+    for (const Case& c : cases) {
+        for (const int size : {22, 24}) {
+            const QImage face = TrayFace::render(size, QStringLiteral("18k"), c.ink, logo, 2);
+            QImage onTray(face.size(), QImage::Format_RGB32);
+            onTray.fill(c.background);
+            QPainter(&onTray).drawImage(0, 0, face);
+            // The count's band: its best contrast against the tray, and nothing inked at the edges.
+            qreal best = 1;
+            const int bandTop = int(face.height() * 0.58);
+            for (int y = bandTop; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x)
+                    best = std::max(best, contrast(onTray.pixelColor(x, y), c.background));
+            EXPECT_GE(best, c.least) << c.what << " at " << size;
+            for (int y = bandTop; y < face.height(); ++y)
+                for (const int x : {0, face.width() - 1})
+                    EXPECT_LT(contrast(onTray.pixelColor(x, y), c.background), 2) << c.what << " edge at " << size;
+            sheetPainter.fillRect(QRect((size == 24) * cell, row * cell, cell, cell), c.background);
+            sheetPainter.drawImage((size == 24) * cell + 4, row * cell + 4, face);
+        }
+        ++row;
+    }
+    sheetPainter.end();
+    EXPECT_TRUE(sheet.save(galleryPath(QStringLiteral("menubar-tray-on-panels"))));
+}
+
 } // namespace
 
 TEST(MenuBarView, PanelInLightAndDark)

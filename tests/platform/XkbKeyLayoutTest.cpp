@@ -59,6 +59,18 @@ TEST(XkbKeyLayout, CharactersOfAUsLayout)
     EXPECT_FALSE(chars.contains(56));  // shift types nothing
 }
 
+TEST(XkbKeyLayout, KeysThatTypeNothingAreNamedByTheLayout)
+{
+    NamedLayout session("us");
+    XkbKeyLayout layout;
+    const auto names = layout.keyNames();
+    VANTEL_REQUIRE(!layout.characters().isEmpty(), "XKB keyboard data (xkb-data)");
+    EXPECT_EQ(names.value(110), QStringLiteral("Menu"));                // the PC menu key
+    EXPECT_EQ(names.value(72), QStringLiteral("Audio Raise Volume"));  // volume up
+    EXPECT_FALSE(names.contains(0));                                    // "a" types: named by its character
+    EXPECT_EQ(XkbKeyLayout::readable(QStringLiteral("Henkan_Mode")), QStringLiteral("Henkan Mode"));
+}
+
 TEST(XkbKeyLayout, CharactersOfAnIsoLayoutWithDeadKeys)
 {
     NamedLayout session("de");

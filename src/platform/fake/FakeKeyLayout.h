@@ -14,6 +14,8 @@ public:
         return m_characters;
     }
     bool isIso() const override { return m_iso; }
+    QHash<int, QString> keyNames() const override { return m_names; }
+    void setKeyNames(QHash<int, QString> names) { m_names = std::move(names); }
 
     // Selecting another layout.
     void setLayout(QHash<int, QString> characters, bool iso = false)
@@ -27,6 +29,7 @@ public:
 
 private:
     QHash<int, QString> m_characters;
+    QHash<int, QString> m_names;
     bool m_iso = false;
 };
 

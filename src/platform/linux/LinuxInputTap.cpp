@@ -46,7 +46,13 @@ InputTap::Access LinuxInputTap::access() const
 
 QString LinuxInputTap::explanation() const
 {
-    if (access() != Access::missing)
+    const Access now = access();
+    if (now == Access::unavailable)
+        return QCoreApplication::translate(
+            "InputTap",
+            "Vantel found no keyboard to count: there is no X display and no input device on this "
+            "computer. Counting starts on its own once a keyboard is there.");
+    if (now != Access::missing)
         return {};
     return QCoreApplication::translate(
         "InputTap",

@@ -183,11 +183,10 @@ void XkbKeyLayout::loadFromNames()
     m_layouts = used.isEmpty() ? QStringList{QStringLiteral("us")} : used.split(QLatin1Char(','));
 }
 
-QHash<int, QString> XkbKeyLayout::characters() const
+void XkbKeyLayout::eachKey(const std::function<void(int mac, const KeySyms& syms)>& visit) const
 {
-    QHash<int, QString> map;
     if (!m_keymap)
-        return map;
+        return;
     const xkb_layout_index_t layouts = xkb_keymap_num_layouts(m_keymap);
     const xkb_layout_index_t group = m_group < layouts ? m_group : 0;
     const auto codes = linuxCodes(isIso());
@@ -196,20 +195,62 @@ QHash<int, QString> XkbKeyLayout::characters() const
         if (linux < 0)
             continue;
         const xkb_keycode_t keycode = xkb_keycode_t(linux + 8);
-        // Keypad keys type their digit at the second level (with Num Lock).
-        for (xkb_level_index_t level = 0; level < (isKeypad(mac) ? 2u : 1u); ++level) {
+        visit(mac, [this, keycode, group](unsigned level) -> std::optional<unsigned> {
             const xkb_keysym_t* syms = nullptr;
-            const int n = xkb_keymap_key_get_syms_by_level(m_keymap, keycode, group, level, &syms);
-            if (n < 1)
+            if (xkb_keymap_key_get_syms_by_level(m_keymap, keycode, group, level, &syms) < 1)
+                return std::nullopt;
+            return syms[0];
+        });
+    }
+}
+
+QHash<int, QString> XkbKeyLayout::characters() const
+{
+    QHash<int, QString> map;
+    eachKey([&map](int mac, const KeySyms& syms) {
+        // Keypad keys type their digit at the second level (with Num Lock).
+        for (unsigned level = 0; level < (isKeypad(mac) ? 2u : 1u); ++level) {
+            const auto sym = syms(level);
+            if (!sym)
                 continue;
-            const QString text = trimmed(keySymText(syms[0]));
-            if (!text.isEmpty()) {
+            if (const QString text = trimmed(keySymText(*sym)); !text.isEmpty()) {
                 map.insert(mac, text);
                 break;
             }
         }
-    }
+    });
     return map;
+}
+
+QHash<int, QString> XkbKeyLayout::keyNames() const
+{
+    QHash<int, QString> map;
+    eachKey([&map](int mac, const KeySyms& syms) {
+        const auto sym = syms(0);
+        if (!sym || !trimmed(keySymText(*sym)).isEmpty())
+            return;  // nothing there, or a key that types: named by its character
+        char name[64] = {};
+        if (xkb_keysym_get_name(*sym, name, sizeof name) > 0)
+            if (const QString shown = readable(QString::fromLatin1(name)); !shown.isEmpty())
+                map.insert(mac, shown);
+    });
+    return map;
+}
+
+QString XkbKeyLayout::readable(const QString& keySymName)
+{
+    QString name = keySymName;
+    if (name.startsWith(QStringLiteral("XF86")))
+        name.remove(0, 4);
+    name.replace(u'_', u' ');
+    QString spaced;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        // A capital after a small letter starts a word: "AudioRaiseVolume".
+        if (i > 0 && name[i].isUpper() && name[i - 1].isLower())
+            spaced += u' ';
+        spaced += name[i];
+    }
+    return spaced.simplified();
 }
 
 QString XkbKeyLayout::keySymText(unsigned keySym)

@@ -1,6 +1,9 @@
 #pragma once
 #include "platform/KeyLayout.h"
 
+#include <functional>
+#include <optional>
+
 #include <QStringList>
 
 class QSocketNotifier;
@@ -19,6 +22,10 @@ public:
     ~XkbKeyLayout() override;
 
     QHash<int, QString> characters() const override;
+    QHash<int, QString> keyNames() const override;
+    // A keysym's name as a person reads it: "XF86AudioRaiseVolume" is "Audio Raise Volume",
+    // "Henkan_Mode" is "Henkan Mode".
+    static QString readable(const QString& keySymName);
     bool isIso() const override;
 
     // Whether keyboards for a layout (an XKB layout name such as "us" or "de") have the ISO shape.
@@ -30,6 +37,10 @@ public:
     static QString keyboardSetting(const QByteArray& text, const QByteArray& name);
 
 private:
+    // The key sym of a key at a level of the current group, if any.
+    using KeySyms = std::function<std::optional<unsigned>(unsigned level)>;
+    // Calls `visit` for each of the system's key codes that has a key in the keymap.
+    void eachKey(const std::function<void(int mac, const KeySyms& syms)>& visit) const;
     void load();
     void readX();
     void loadFromNames();

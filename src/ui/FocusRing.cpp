@@ -1,0 +1,100 @@
+#include "ui/FocusRing.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+
+namespace {
+constexpr int ringGap = 2, ringWidth = 2;
+}
+
+FocusRing::FocusRing(const Theme& theme, QWidget* root) : ThemedWidget(theme, root), m_root(root)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+}
+
+void FocusRing::focusMoved(QWidget* now)
+{
+    release();
+    if (!now || now == m_root || !m_root->isAncestorOf(now) || !(now->focusPolicy() & Qt::TabFocus)) {
+        hide();
+        return;
+    }
+    m_target = now;
+    for (QWidget* w = now; w && w != m_root; w = w->parentWidget()) {
+        w->installEventFilter(this);
+        m_watched.append(w);
+        // A control reached by Tab in a scrolled part is scrolled into view.
+        if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget() && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now, 16, 16);
+    }
+    follow();
+}
+
+void FocusRing::release()
+{
+    for (const QPointer<QWidget>& w : std::as_const(m_watched))
+        if (w)
+            w->removeEventFilter(this);
+    m_watched.clear();
+    m_target = nullptr;
+}
+
+void FocusRing::follow()
+{
+    if (!m_target || !m_target->isVisible()) {
+        hide();
+        return;
+    }
+    const int out = ringGap + ringWidth;
+    setGeometry(QRect(m_target->mapTo(m_root, QPoint()), m_target->size()).adjusted(-out, -out, out, out));
+    raise();
+    show();
+    update();
+}
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        follow();
+        break;
+    case QEvent::KeyPress:
+        if (watched == m_target) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            auto* button = qobject_cast<QAbstractButton*>(m_target.data());
+            if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+                button->click();
+                return true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return ThemedWidget::eventFilter(watched, event);
+}
+
+void FocusRing::paintEvent(QPaintEvent*)
+{
+    if (!m_target)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QVariant asked = m_target->property("focusRadius");
+    const qreal inner = asked.isValid() ? asked.toReal() : m_target->height() / 2.0;
+    const QRectF ring = QRectF(rect()).adjusted(ringWidth / 2.0, ringWidth / 2.0, -ringWidth / 2.0, -ringWidth / 2.0);
+    painter.setPen(QPen(role(&Palette::accent), ringWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal radius = std::min(inner + ringGap + ringWidth / 2.0, std::min(ring.width(), ring.height()) / 2);
+    painter.drawRoundedRect(ring, radius, radius);
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "ui/ThemedWidget.h"
+
+#include <QList>
+#include <QPointer>
+
+// The keyboard's place in a window: a ring in the palette's accent colour drawn around the control
+// that has the focus, over everything else of `root`. Controls take the focus only from Tab (never
+// from a click), so Space and Enter act on the control the ring shows and on nothing else; Enter
+// presses a focused button as Space does. A control may give the ring's corner radius in its
+// property "focusRadius"; without it the ring follows a capsule of the control's height.
+class FocusRing final : public ThemedWidget {
+public:
+    FocusRing(const Theme& theme, QWidget* root);
+
+    QWidget* target() const { return m_target; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void focusMoved(QWidget* now);
+    void follow();
+    void release();
+
+    QWidget* m_root;
+    QPointer<QWidget> m_target;
+    QList<QPointer<QWidget>> m_watched;  // the target and its parents up to the root: any of them moving moves it
+};
