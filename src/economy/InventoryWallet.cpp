@@ -254,16 +254,16 @@ std::optional<QJsonObject> Inventory::broughtAlong() const
 
 void Inventory::sync(std::function<void()> done)
 {
-    auto finish = [this, done = std::move(done)] {
-        m_syncing = false;
-        if (done)
-            done();
-    };
     if (!m_link.joined || !m_link.joined() || m_syncing) {
         if (done)
             done();
         return;
     }
+    auto finish = [this, done = std::move(done)] {
+        m_syncing = false;
+        if (done)
+            done();
+    };
     m_syncing = true;
     ask(QStringLiteral("GET"), QStringLiteral("/v1/wallet"), std::nullopt, [this, finish](WalletLink::Answer answer) {
         const std::optional<Opened> reply = read<Opened>(answer);

@@ -119,7 +119,7 @@ TEST(CollectionFile, SavesSortedCompactAndWhatItDoesNotKnowIsGone)
     Folder folder;
     folder.write(R"({"points":5,"owned":["move.hop","costume.cape","thing.new"],"unrevealed":["costume.tie","costume.bowtie"],)"
                  R"("equipped":{"neck":"cape"},"spinsSinceEpic":0,"breaks":{"2026-03-01":1},"later":1,)"
-                 R"("nextDart":1772442000.25,"gifts":{"cape":{"from":"p2","nickname":"max","character":"indy","costumes":["fez"],"at":794000000.5}}})");
+                 R"("darts":3,"nextDart":1772442000.25,"gifts":{"cape":{"from":"p2","nickname":"max","character":"indy","costumes":["fez"],"at":794000000.5}}})");
     {
         Inventory inventory(folder.path(), folder.clock);
         inventory.save();

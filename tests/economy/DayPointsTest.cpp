@@ -25,10 +25,10 @@ TEST(DayPoints, WorkedDays)
     EXPECT_EQ(DayPoints::of(full, 10000, 12, 0), (DayPoints{200, 50, 35, 30, 50, 0}));
     EXPECT_EQ(DayPoints::of(full, 10000, 12, 0).total(), 365);
 
-    // An hour past the cap and robotic presses: 25,000 in one hour count 20,000, less 1,000
+    // An hour past the cap and robotic presses: 25,000 in one hour count 20,000, less 500
     // robotic, while the goal counts all of them.
     DayRecord capped = typed({{14, 25000}});
-    capped.robotic = 1000;
+    capped.robotic = 500;
     capped.leftClicks[14] = 40;
     capped.usage = {{0, 7199}};
     EXPECT_EQ(DayPoints::of(capped, 10000, 1, 0), (DayPoints{195, 1, 11, 30, 5, 0}));
@@ -37,7 +37,7 @@ TEST(DayPoints, WorkedDays)
     // A short day without the goal: 6,000 presses, 1,999 clicks, three breaks.
     DayRecord light = typed({{20, 6000}});
     light.leftClicks[20] = 1999;
-    light.usage = {{72000, 72599}, {80000, 80600}};
+    light.usage = {{72000, 72599}, {80000, 80601}};
     EXPECT_EQ(DayPoints::of(light, 10000, 3, 3), (DayPoints{60, 49, 2, 0, 15, 30}));
     EXPECT_EQ(DayPoints::of(light, 10000, 3, 3).total(), 156);
     // However long the run and however many breaks, each part has its ceiling.
