@@ -43,9 +43,9 @@ Heartbeat::Heartbeat(Model model, const platform::Clock& clock, platform::InputT
         Inventory& wallet = m_inventory;
         m_model.queue.send(Nudge::Points{p.amount, p.keys, p.isWelcome, p.interest.value_or(0), p.bonus.value_or(0),
                                          p.days.value_or(1)},
-                           [&wallet](Notifier::Outcome outcome) {
+                           [&wallet, p](Notifier::Outcome outcome) {
                                if (outcome == Notifier::Outcome::sent)
-                                   wallet.takeAnnouncement();
+                                   wallet.takeAnnouncement(p);
                            });
     });
 }

@@ -6,6 +6,7 @@
 #include "app/AppServices.h"
 #include "app/Appearance.h"
 #include "app/DashboardParts.h"
+#include "app/FriendsWallet.h"
 #include "app/Launch.h"
 #include "app/ModelParts.h"
 #include "app/TerminationSignal.h"
@@ -18,7 +19,9 @@
 #include "menubar/DashboardOpener.h"
 #include "menubar/MenuBarItem.h"
 #include "menubar/MenuBarView.h"
+#include "mascot/SpinWords.h"
 #include "platform/DefaultsKey.h"
+#include "platform/Saturating.h"
 #include "platform/linux/AutostartLoginItem.h"
 #include "platform/linux/DBusNotifications.h"
 #include "platform/linux/FeedAppUpdates.h"
@@ -37,6 +40,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QSystemTrayIcon>
@@ -63,7 +68,8 @@ void VantelApp::build()
     m_notifications = std::make_unique<platform::native::DBusNotifications>();
     m_keychain = std::make_unique<platform::native::SecretKeychain>();
     m_loginItem = std::make_unique<platform::native::AutostartLoginItem>(QCoreApplication::applicationFilePath());
-    m_inventory = std::make_unique<Inventory>();
+    m_inventory = std::make_unique<Inventory>(
+        QFileInfo(KeyStore::defaultFileName()).dir().filePath(QStringLiteral("collection.json")), *m_clock);
     m_settings = std::make_unique<Settings>(*m_defaults, *m_account, *m_inventory);
     m_services = std::make_unique<AppServices>(*m_clock, *m_random, *m_defaults, *m_notifications, *m_keychain);
     AppServices& s = *m_services;
@@ -88,6 +94,7 @@ void VantelApp::build()
     m_opener = std::make_unique<DashboardOpener>();
     m_dashboardParts = std::make_unique<DashboardParts>(s, *m_parts, *m_clock, *m_random, *m_defaults, *m_settings,
                                                         *m_inventory);
+    wireWallet();
     m_feed = std::make_unique<platform::native::FeedAppUpdates>();
     m_updates = std::make_unique<Updates>(Updates::Services{
         .clock = *m_clock, .defaults = *m_defaults, .feed = *m_feed,
@@ -120,6 +127,37 @@ void VantelApp::build()
     connect(&s.monitor, &KeyMonitor::screenshotKeys, this, [this] {
         if (m_dashboard && m_dashboard->view())
             m_dashboard->view()->screenshotTaken();
+    });
+}
+
+// The wallet reaches the server through the friends client and tells the mascot what it won,
+// found and can afford.
+void VantelApp::wireWallet()
+{
+    AppServices& s = *m_services;
+    Inventory& wallet = *m_inventory;
+    wallet.setStore(&s.store);
+    wallet.setDefaults(m_defaults.get());
+    wallet.setLink(friendsWallet(s.friends));
+    const platform::Clock& clock = *m_clock;
+    platform::Defaults& defaults = *m_defaults;
+    connect(&wallet, &Inventory::spinNews, this, [&s, &defaults](qint64 spins) {
+        const bool turkish = Language::mascot(defaults) == Language::turkish;
+        s.news.tell(QStringLiteral("spin"), 1800, SpinWords::canSpin(saturating::clampInt(spins), turkish, s.words, defaults));
+    });
+    connect(&wallet, &Inventory::hotNews, this,
+            [&s, &defaults] { s.news.tell(QStringLiteral("hot"), 1200, SpinWords::hot(s.words, defaults)); });
+    connect(&wallet, &Inventory::collected, this,
+            [&s, &clock](const QString& id) { s.memory.note(MascotMemory::Event::found(id), clock.now()); });
+    connect(&wallet, &Inventory::gambled, this,
+            [&s, &clock](qint64 net) { s.memory.note(MascotMemory::Event::gambled(net), clock.now()); });
+    connect(&wallet, &Inventory::treated, this, [&s, &clock](double size) { s.feelings.treated(size, clock.now()); });
+    Reaction& reaction = m_dashboardParts->reaction;
+    connect(&wallet, &Inventory::won, this, [&reaction](const Collectible& prize) { reaction.found(prize); });
+    connect(&wallet, &Inventory::wore, this,
+            [&reaction](std::optional<Costume> costume, Costume::Slot slot) { reaction.wore(costume, slot); });
+    connect(&wallet, &Inventory::threw, this, [&reaction](int won, int dartsLeft, bool freeWon, bool free) {
+        reaction.threw(won, dartsLeft, freeWon, free);
     });
 }
 

@@ -48,6 +48,7 @@ public:
 private:
     bool handOffIfRunning();
     void build();
+    void wireWallet();
     void finishLaunching();
     void deferredStart();
     void closeMainWindows();

@@ -63,8 +63,15 @@ int main(int argc, char** argv)
     // The command-line modes run to completion without an application or a display.
     const Launch::Command command = Launch::parse(arguments);
     if (command.mode == Launch::Mode::catalog) {
+        // Whoever reads the catalogue must not take a short or missing one for the whole.
         const QByteArray catalog = Collectible::catalog();
-        std::fwrite(catalog.constData(), 1, size_t(catalog.size()), stdout);
+        const bool written = !catalog.isEmpty()
+            && std::fwrite(catalog.constData(), 1, size_t(catalog.size()), stdout) == size_t(catalog.size())
+            && std::fflush(stdout) == 0 && !std::ferror(stdout);
+        if (!written) {
+            std::fputs("Vantel: could not write the catalogue\n", stderr);
+            return 1;
+        }
         return 0;
     }
     if (command.mode == Launch::Mode::portraits)

@@ -2,6 +2,7 @@
 target_sources(vantel_core PRIVATE
   app/AppModel.h app/AppModel.cpp
   app/DayCommit.h app/DayCommit.cpp
+  app/FriendsWallet.h app/FriendsWallet.cpp
   app/HeaderWiring.h app/HeaderWiring.cpp
   app/Heartbeat.h app/Heartbeat.cpp
   app/Launch.h app/Launch.cpp

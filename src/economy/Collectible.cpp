@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QHash>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -177,31 +178,100 @@ QString Collectible::title(Language language, Translations& translations, Words&
     return {};
 }
 
+const QList<Collectible>& Collectible::all()
+{
+    static const QList<Collectible> items = [] {
+        QList<Collectible> list;
+        for (const MascotAct act : Mascot::allActs())
+            if (Mascot::isMove(act))
+                list.append(act);
+        for (const Costume costume : Costume::allCases())
+            list.append(costume);
+        for (const MascotCharacter character : Mascot::allCharacters())
+            if (character != MascotCharacter::razare)
+                list.append(character);
+        for (const Note note : Note::allCases())
+            if (!note.isFree())
+                list.append(note);
+        for (const Entrance entrance : Entrance::allCases())
+            if (entrance != Entrance::beam)
+                list.append(entrance);
+        return list;
+    }();
+    return items;
+}
+
+std::optional<Collectible> Collectible::find(QStringView id)
+{
+    // Built once: the wallet looks ids up by the hundred.
+    static const QHash<QString, qsizetype> index = [] {
+        QHash<QString, qsizetype> byId;
+        const QList<Collectible>& items = all();
+        for (qsizetype i = items.size() - 1; i >= 0; --i)
+            byId.insert(items[i].id(), i);
+        return byId;
+    }();
+    const auto at = index.constFind(id.toString());
+    if (at == index.constEnd())
+        return std::nullopt;
+    return all()[*at];
+}
+
+const QMap<QString, QString>& Collectible::since()
+{
+    static const QMap<QString, QString> versions = [] {
+        QMap<QString, QString> map;
+        for (const char* id :
+             {"costume.goldCoin", "costume.silverCoin", "note.brighterScreen", "note.countingDays", "note.cuteInThis",
+              "note.favouriteNotification", "note.favouriteStat", "note.forgiven", "note.hmph", "note.homeScreen",
+              "note.keyboardFirst", "note.moreThanStreak", "note.notTalking", "note.rememberMe", "note.seenIt",
+              "note.thinkOfMe", "note.wantedYouToHave", "note.wheelForYou", "note.wrappedWithLove", "entrance.puff",
+              "entrance.door", "entrance.portal"})
+            map.insert(QString::fromLatin1(id), QStringLiteral("1.0.20"));
+        return map;
+    }();
+    return versions;
+}
+
 QByteArray Collectible::catalog()
 {
-    auto strings = [](std::initializer_list<const char*> names) {
-        QJsonArray list;
-        for (const char* name : names)
-            list.append(QString::fromLatin1(name));
-        return list;
-    };
-    // The items and their versions join as the collection is filled in; the fixed lists stand now.
+    QJsonObject items;
+    for (const Collectible& item : all())
+        items.insert(item.id(), rarity::rawName(item.rarity()));
+    QJsonObject versions;
+    for (auto it = since().begin(); it != since().end(); ++it)
+        versions.insert(it.key(), it.value());
+    QJsonArray unsendable;
+    for (const MascotAct act : Mascot::allActs())
+        if (act == MascotAct::smooch)
+            unsendable.append(Mascot::rawValue(act));
+    QJsonArray freeNotes;
+    QJsonArray giftNotes;
+    bool gifts = false;
+    for (const Note note : Note::allCases()) {
+        if (note.isFree())
+            freeNotes.append(note.rawValue());
+        gifts = gifts || note == Note::gotYouSomething;
+        if (gifts)
+            giftNotes.append(note.rawValue());
+    }
+    QJsonArray freeCharacters;
+    for (const MascotCharacter character : Mascot::allCharacters())
+        if (character == MascotCharacter::razare)
+            freeCharacters.append(Mascot::rawValue(character));
     const QJsonObject document{
-        {QStringLiteral("items"), QJsonObject{}},
-        {QStringLiteral("helloMoves"), strings({"wink", "grin", "nod"})},
-        {QStringLiteral("unsendable"), strings({"smooch"})},
-        {QStringLiteral("freeNotes"),
-         strings({"hi", "thinkingOfYou", "keepGoing", "water", "missYou", "hugged", "smiling", "notSulking",
-                  "alwaysBusy", "gotYouSomething", "madeMeThink", "wearWithPride", "justBecause"})},
-        {QStringLiteral("giftNotes"),
-         strings({"gotYouSomething", "madeMeThink", "wearWithPride", "justBecause", "onSale", "keepReceipt",
-                  "welcomeInAdvance", "suitsYou", "dontAsk", "foundIt", "regift", "unboxing", "exquisiteTaste",
-                  "costMePoints", "stateOfMind", "littleSomething", "tagMe", "madeItMyself", "destined",
-                  "iWillKnow", "dressCode", "compliments", "legacy", "songs", "wrappedWithLove", "cuteInThis",
-                  "thinkOfMe", "wantedYouToHave"})},
-        {QStringLiteral("freeCharacters"), strings({"razare"})},
-        {QStringLiteral("since"), QJsonObject{}},
+        {QStringLiteral("items"), items},
+        {QStringLiteral("helloMoves"), QJsonArray{QStringLiteral("wink"), QStringLiteral("grin"), QStringLiteral("nod")}},
+        {QStringLiteral("unsendable"), unsendable},
+        {QStringLiteral("freeNotes"), freeNotes},
+        {QStringLiteral("giftNotes"), giftNotes},
+        {QStringLiteral("freeCharacters"), freeCharacters},
+        {QStringLiteral("since"), versions},
     };
-    // QJsonObject keeps its members sorted by key, as the document wants them.
-    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+    // QJsonObject keeps its members sorted by key, as the document wants them; the writer's
+    // closing line break is not part of it.
+    QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    return bytes;
 }

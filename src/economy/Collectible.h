@@ -8,8 +8,10 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 
+#include <optional>
 #include <type_traits>
 #include <variant>
 
@@ -40,7 +42,18 @@ public:
 
     bool operator==(const Collectible&) const = default;
 
-    // The whole catalogue of collectibles as one JSON document (pretty-printed, keys sorted).
+    // The catalogue: every collectible the wheel deals and the market sells, 192 of them, moves
+    // first, then costumes, characters, notes and ways in, each in its own declaration order.
+    // What is everybody's without owning (the mascot's own acts, razare, the free notes, the
+    // light) is not in it.
+    static const QList<Collectible>& all();
+    // The first item of the catalogue with this id; nothing for an id it does not hold.
+    static std::optional<Collectible> find(QStringView id);
+    // The items added after the first release, by id, with the version that brought them.
+    static const QMap<QString, QString>& since();
+
+    // The whole catalogue of collectibles as one JSON document (pretty-printed, keys sorted, no
+    // line break at the end).
     static QByteArray catalog();
 
 private:

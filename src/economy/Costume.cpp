@@ -46,6 +46,20 @@ std::optional<Costume> Costume::fromRawValue(const QString& raw)
     return std::nullopt;
 }
 
+QString Costume::slotRawValue(Slot slot)
+{
+    static constexpr std::array<const char*, 5> names{"head", "eyes", "face", "neck", "lamp"};
+    return QString::fromLatin1(names[size_t(slot)]);
+}
+
+std::optional<Costume::Slot> Costume::slotFromRawValue(const QString& raw)
+{
+    for (const Slot slot : allSlots)
+        if (raw == slotRawValue(slot))
+            return slot;
+    return std::nullopt;
+}
+
 const std::array<Costume, Costume::count>& Costume::allCases()
 {
     static constexpr auto all = []<size_t... i>(std::index_sequence<i...>) {

@@ -30,6 +30,8 @@ public:
     Slot slot() const;
 
     static std::optional<Costume> fromRawValue(const QString& raw);  // exact, case-sensitive
+    static QString slotRawValue(Slot slot);                           // "head" ... "lamp"
+    static std::optional<Slot> slotFromRawValue(const QString& raw);  // exact, case-sensitive
     static const std::array<Costume, count>& allCases();
 
 private:

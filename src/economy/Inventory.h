@@ -1,7 +1,9 @@
 #pragma once
 #include <QDateTime>
 #include <QHash>
+#include <QJsonObject>
 #include <QJsonValue>
+#include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -10,23 +12,29 @@
 #include "economy/Costume.h"
 #include "economy/Entrance.h"
 #include "economy/MascotAct.h"
+#include "economy/WalletLink.h"
 
 #include <map>
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 class KeyStore;
 namespace platform {
+class Clock;
+class Defaults;
 class Random;
 }
 
-// The points wallet and the collection of owned collectibles. For now it holds what the rest of
-// the app reads of it: the owned ids, the breaks credited per day and the payout of finished days.
+// The points wallet and the collection: the balance, the owned collectibles, the costume worn in
+// each slot, the darts, the gifts received and the payout still to be announced. Once the user has
+// joined, the server holds the real wallet and this is its copy; the lasting part is kept in
+// collection.json. Lives on the main thread.
 class Inventory : public QObject {
     Q_OBJECT
 public:
-    // Points paid for finished days, to be announced.
+    // A payout waiting to be announced.
     struct Payout {
         int amount = 0;
         int keys = 0;
@@ -34,7 +42,10 @@ public:
         std::optional<int> interest;
         std::optional<int> bonus;
         std::optional<int> days;
+        std::optional<int> flagged;
         bool operator==(const Payout&) const = default;
+        static std::optional<Payout> fromJson(const QJsonValue& value);
+        QJsonObject toJson() const;
     };
     // What asking for the payout gave: whether the wallet answered, and what it paid.
     struct PayoutResult {
@@ -42,8 +53,20 @@ public:
         std::optional<Payout> payout;
     };
     using PayoutDone = std::function<void(PayoutResult)>;
-    // Sends the finished days to the wallet and reports on the main thread.
+    // Stands in for the server's day payout (tests script it); without one the server is asked.
     using Payer = std::function<void(PayoutDone)>;
+
+    // Who gave a revealed gift costume, as they were then.
+    struct Gift {
+        QString from;
+        QString nickname;
+        QString character;
+        QStringList costumes;
+        QDateTime at;
+        bool operator==(const Gift&) const = default;
+        static std::optional<Gift> fromJson(const QJsonValue& value);
+        QJsonObject toJson() const;
+    };
 
     // The server's records of the wallet, as replies carry them. Each reads strictly from its JSON
     // object and fails whole, failing the reply that carries it.
@@ -80,14 +103,123 @@ public:
         bool operator==(const Brief&) const = default;
         static std::optional<Brief> fromJson(const QJsonValue& value);
     };
+    // A darts board, shared by free play and duels.
+    struct Board {
+        double x = 0;
+        double y = 0;
+        double distance = 0;
+        double radius = 0;
+        qint64 wind = 0;
+        bool operator==(const Board&) const = default;
+        static std::optional<Board> fromJson(const QJsonValue& value);
+    };
+    // The reply of a throw; `landing` is where the dart hit.
+    struct Thrown {
+        struct Spot {
+            double x = 0;
+            double y = 0;
+            bool operator==(const Spot&) const = default;
+            static std::optional<Spot> fromJson(const QJsonValue& value);
+        };
+        Spot landing;
+        qint64 won = 0;
+        qint64 points = 0;
+        qint64 tossesLeft = 0;
+        std::optional<qint64> darts;
+        std::optional<double> nextDartAt;
+        std::optional<bool> free;
+        std::optional<bool> freeWon;
+        std::optional<qint64> freeTosses;
+        std::optional<qint64> freeWonToday;
+        std::optional<qint64> dartsDayLeft;
+        std::optional<qint64> heat;
+        Board next;
+        bool operator==(const Thrown&) const = default;
+        static std::optional<Thrown> fromJson(const QJsonValue& value);
+    };
+    // What the market shows for one collectible.
+    struct Offer {
+        enum class Kind { owned, ready, shortBy };
+        Kind kind = Kind::owned;
+        qint64 price = 0;
+        qint64 by = 0;  // points missing, when short
+        bool operator==(const Offer&) const = default;
+    };
+    // Points by kind ("costume") and rarity ("epic").
+    using Prices = QMap<QString, QMap<QString, qint64>>;
+    static const Prices& builtInPrices();
+    static constexpr qint64 spinPrice = 150;
+    static constexpr qint64 tossPrice = 25;
+    static constexpr int fullHand = 10;
 
-    using QObject::QObject;
+    using Problem = WalletLink::Problem;
 
+    // A wallet kept in memory only, on the system clock.
+    explicit Inventory(QObject* parent = nullptr);
+    // The wallet kept in `fileName` (collection.json), read now.
+    Inventory(const QString& fileName, const platform::Clock& clock, QObject* parent = nullptr);
+    ~Inventory() override;
+
+    // The way to the server; until it is set every server operation is offline.
+    void setLink(WalletLink link) { m_link = std::move(link); }
+    // The day store the payouts read; not owned.
+    void setStore(const KeyStore* store) { m_store = store; }
+    // The user defaults the one-time import reads; not owned.
+    void setDefaults(const platform::Defaults* defaults) { m_defaults = defaults; }
+
+    // ---- points ----
+    qint64 points() const { return m_points; }
+    // Every write of the balance: once the server's wallet was heard, a balance that pays for more
+    // whole spins than before is news.
+    void setPoints(qint64 points);
+    // A tenth of the points, counting at most 500 of them, rounded down.
+    int interestDue() const;
+    bool hot() const { return m_hot; }
+    bool heardServer() const { return m_heardServer; }
+    qint64 spinsSinceEpic() const { return m_spinsSinceEpic; }
+    const std::optional<QString>& paidThrough() const { return m_paidThrough; }
+
+    // ---- owning and wearing ----
     const QSet<QString>& owned() const { return m_owned; }
     bool owns(const QString& id) const { return m_owned.contains(id); }
     // The light is every user's; any other way in is owned as "entrance.<raw>".
     bool owns(Entrance entrance) const;
     void setOwned(QSet<QString> owned);
+    // The costume worn in each slot; a slot may be empty.
+    using Equipped = std::map<Costume::Slot, Costume>;
+    const Equipped& equipped() const { return m_equipped; }
+    void setEquipped(Equipped equipped);
+    // Takes off whatever is worn but not owned; true when something came off. Saves nothing.
+    bool takeOffUnowned();
+    // Puts an owned costume on in a slot, or takes the slot's costume off (none).
+    void wear(std::optional<Costume> costume, Costume::Slot slot);
+    // A costume leaves as a gift: out of the collection, its gift record and its slot. False when
+    // it is not owned.
+    bool give(Costume costume);
+    // A gift that could not be sent comes back whole: owned again, with the record and the slot
+    // it had when it left.
+    void takeBack(Costume costume);
+    // A gift costume that arrived, held back until its visit is shown.
+    void hold(Costume costume);
+    // A held-back gift becomes owned; with a giver the gift is recorded.
+    struct Giver {
+        QString id;
+        QString nickname;
+        QString character;
+        QStringList costumes;
+    };
+    void reveal(Costume costume, const std::optional<Giver>& from = std::nullopt);
+    const QSet<QString>& unrevealed() const { return m_unrevealed; }
+    const QHash<QString, Gift>& gifts() const { return m_gifts; }
+    // The short update of a friends reply.
+    void heard(const Brief& brief);
+    // A look restored with the profile: the character when it is razare or owned, the owned
+    // costumes (a given lamp last), in their own slots.
+    void adopt(const QString& character, const QStringList& costumes, const std::optional<QString>& lamp,
+               platform::Defaults& defaults);
+    // The catalogue's items not owned, and owned, in catalogue order.
+    QList<Collectible> findable() const;
+    QList<Collectible> found() const;
     // A cheerful move the user has, drawn at random: grin, which everyone has, or an owned hop,
     // bounce, wiggle, giggle, twirl or side hops.
     std::optional<MascotAct> happyMove(platform::Random& random) const;
@@ -95,78 +227,158 @@ public:
     // when no move is owned.
     std::optional<MascotAct> showcaseMove(platform::Random& random) const;
 
-    // The costume worn in each slot; a slot may be empty.
-    using Equipped = std::map<Costume::Slot, Costume>;
-    const Equipped& equipped() const { return m_equipped; }
-    void setEquipped(Equipped equipped);
-
-    // Watches the typing pace for the hour's points; nothing until the wallet is built.
+    // ---- payouts ----
+    // Watches the typing pace: hot from 4000 presses in the last hour, checked once a minute.
     void checkPace(const KeyStore& store, const QDateTime& now);
-
     // A real break on that day; at most four count.
     void creditBreak(const QString& dayKey);
-    int breaksCredited(const QString& dayKey) const { return m_breaks.value(dayKey); }
-
-    // Asks for the payout of the finished days. Without a wallet there is nothing to pay, which
-    // counts as success.
+    int breaksCredited(const QString& dayKey) const { return int(m_breaks.value(dayKey)); }
+    const QMap<QString, qint64>& breaks() const { return m_breaks; }
+    // Sends the finished days not yet paid and reports on the main thread. A wallet with nothing
+    // to send counts as paid; a failed request as not.
     void payOutDays(PayoutDone done);
     void setPayer(Payer payer) { m_payer = std::move(payer); }
-
+    // Asks the server for the hour's points so far, at most once in 50 minutes; reports nothing.
+    void payOutHour();
+    // The server's wallet becomes the user's; a payout of a point or more is to be announced.
+    void opened(const Wallet& wallet, const std::optional<Paid>& payout);
     const std::optional<Payout>& announcement() const { return m_announcement; }
+    // Takes the announcement, whatever it is.
     std::optional<Payout> takeAnnouncement();
+    // Clears the announcement once `told` was told; a newer one stays to be told.
+    void takeAnnouncement(const Payout& told);
 
-    // The wallet as the talk reads it; the server's wallet keeps it once it is built.
-    int points() const { return m_points; }
-    void setPoints(int points) { m_points = points; }
-    // A tenth of the points, counting at most 500 of them, rounded down.
-    int interestDue() const;
-    // The darts in hand at a time and when the next one comes: the stored darts and one more for
-    // each hourly refill already passed, up to 10; no next refill at 10.
+    // ---- the server's wallet ----
+    bool serverBacked() const { return m_serverBacked; }
+    bool syncing() const { return m_syncing; }
+    // Takes over the server's wallet.
+    void apply(const Wallet& wallet);
+    // Fetches the wallet from the server (handing the local one over once, when the server asks
+    // for it) and pays out finished days; `done` runs when it is over, whatever happened.
+    void sync(std::function<void()> done = {});
+    // The one-time import of the local wallet, or nothing once the server holds it or when there
+    // is nothing to bring.
+    std::optional<QJsonObject> broughtAlong() const;
+    // Writes the collection now.
+    void save();
+
+    // ---- the wheel and the market ----
+    const Prices& prices() const { return m_prices; }
+    std::optional<qint64> price(const Collectible& item) const;
+    std::optional<Offer> offer(const Collectible& item) const;
+    bool epicFindable() const;
+    void loadPrices();
+    void spin(std::function<void(std::variant<Collectible, Problem>)> done);
+    // Nothing on success, else the problem; a failed purchase re-reads the wallet first.
+    void buy(const Collectible& item, std::function<void(std::optional<Problem>)> done);
+
+    // ---- darts ----
+    // The darts in hand at a time and when the next one comes: one more for each hourly refill
+    // already due, up to 10; no next refill at 10.
     struct Hand {
         int darts = 0;
         std::optional<QDateTime> next;
     };
     Hand hand(const QDateTime& at) const;
-    void setDarts(int stored, const QDateTime& refilled) { m_darts = stored; m_refilled = refilled; }
-    // Whether the server holds the wallet: its points and collection are then the user's.
-    bool serverBacked() const { return m_serverBacked; }
-    bool syncing() const { return m_syncing; }
-    // Fetches the wallet from the server and pays out finished days; reports nothing.
-    void sync();
-    // Asks the server for the hour's points so far, at most once in 50 minutes; reports nothing.
-    void payOutHour();
-    // The server's wallet becomes the user's points and collection; a payout of a point or more is
-    // to be announced.
-    void opened(const Wallet& wallet, const std::optional<Paid>& payout);
-    // Costumes received as gifts, held back until their gift is shown.
-    const QSet<QString>& unrevealed() const { return m_unrevealed; }
-    // A costume received as a gift is held back until its gift is shown.
-    void hold(Costume costume);
-    // A held-back gift becomes owned; nothing for a costume that was not held back.
-    void reveal(Costume costume);
-    // Writes the collection now.
-    void save();
-    // The collectibles owned, in the order they were found.
-    const QList<Collectible>& found() const { return m_found; }
-    void setFound(QList<Collectible> found) { m_found = std::move(found); }
+    void setDarts(qint64 darts, std::optional<QDateTime> nextDart);
+    qint64 freeTosses() const { return m_freeTosses; }
+    qint64 freeWonToday() const { return m_freeWonToday; }
+    qint64 dartsHeat() const { return m_dartsHeat; }
+    bool dartsDayDone() const;
+    bool canToss() const;
+    void board(std::function<void(std::optional<Board>)> done);
+    void toss(double power, double dx, double dy, std::function<void(std::variant<Thrown, Problem>)> done);
+    // The dart's flight ended on screen: the throw's reply becomes the wallet.
+    void landed(const Thrown& thrown);
+
+    QString fileName() const { return m_fileName; }
+    // False once the file could not be read and was left as it was: nothing is written over it.
+    bool savesEnabled() const { return m_savesEnabled; }
 
 signals:
     void ownedChanged();
     void equippedChanged();
     void changed();
     void serverBackedChanged();
+    void pricesChanged();
+    // For the mascot: the balance now pays for `spins` wheel spins; the user types hot.
+    void spinNews(qint64 spins);
+    void hotNews();
+    // A collectible was won, bought or received; a prize to react to; a treat of that size.
+    void collected(const QString& id);
+    void won(const Collectible& prize);
+    void treated(double size);
+    // Points won minus points paid at darts; a throw to react to.
+    void gambled(qint64 net);
+    void threw(int won, int dartsLeft, bool freeWon, bool free);
+    // A costume put on or taken off by the user; the look the server shows should follow.
+    void wore(std::optional<Costume> costume, Costume::Slot slot);
+    void lookChanged();
+    // A payout reported days the server flagged.
+    void flagged(qint64 count);
 
 private:
+    QDateTime now() const;
+    void load();
+    template <typename T>
+    void observe(T& field, T value)
+    {
+        if (field == value)
+            return;
+        field = std::move(value);
+        emit changed();
+    }
+    void applyDarts(qint64 points, std::optional<qint64> darts, qint64 tossesLeft, std::optional<double> nextDartAt,
+                    std::optional<qint64> freeTosses, std::optional<qint64> freeWonToday,
+                    std::optional<qint64> dartsDayLeft);
+    void payDaysOnServer(PayoutDone done);
+    Problem problem(const QString& reason) const;
+    void ask(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
+             std::function<void(WalletLink::Answer)> done);
+
+    const platform::Clock* m_clock = nullptr;
+    QString m_fileName;
+    bool m_savesEnabled = true;
+    WalletLink m_link;
+    const KeyStore* m_store = nullptr;
+    const platform::Defaults* m_defaults = nullptr;
+    Payer m_payer;
+
+    qint64 m_points = 0;
+    bool m_hot = false;
+    bool m_heardServer = false;
+    QDateTime m_lastHourly;
+    bool m_payingHour = false;
+    QDateTime m_lastPace;
+    QDateTime m_hotSaid;
     QSet<QString> m_owned;
     Equipped m_equipped;
-    QHash<QString, int> m_breaks;
-    Payer m_payer;
     std::optional<Payout> m_announcement;
-    int m_points = 0;
-    int m_darts = 0;
-    QDateTime m_refilled;  // the last refill counted into m_darts
-    QList<Collectible> m_found;
-    QSet<QString> m_unrevealed;
     bool m_serverBacked = false;
+    std::optional<QString> m_paidThrough;
+    bool m_bonusGiven = false;
+    QSet<QString> m_unrevealed;
     bool m_syncing = false;
+    bool m_paying = false;
+    QHash<QString, Gift> m_gifts;
+    qint64 m_spinsSinceEpic = 0;
+    QMap<QString, qint64> m_breaks;
+    qint64 m_darts = fullHand;
+    std::optional<QDateTime> m_nextDart;
+    qint64 m_freeTosses = 0;
+    qint64 m_freeWonToday = 0;
+    struct DartsDay {
+        qint64 left = 0;
+        QDateTime heard;
+        bool operator==(const DartsDay&) const = default;
+    };
+    std::optional<DartsDay> m_dartsDay;
+    qint64 m_dartsHeat = 0;
+    Prices m_prices;
+    // What a gift took with it when it left, until it is sent or comes back.
+    struct Given {
+        std::optional<Gift> gift;
+        std::optional<Costume::Slot> slot;
+    };
+    QHash<QString, Given> m_given;
 };

@@ -38,3 +38,40 @@ std::optional<Inventory::Brief> Inventory::Brief::fromJson(const QJsonValue& val
     Brief brief{.points = r.optInteger(u"points"), .owned = r.optTexts(u"owned")};
     return r.ok() ? std::optional(std::move(brief)) : std::nullopt;
 }
+
+std::optional<Inventory::Board> Inventory::Board::fromJson(const QJsonValue& value)
+{
+    JsonRecord r(value);
+    Board board{.x = r.number(u"x"),
+                .y = r.number(u"y"),
+                .distance = r.number(u"distance"),
+                .radius = r.number(u"radius"),
+                .wind = r.integer(u"wind")};
+    return r.ok() ? std::optional(board) : std::nullopt;
+}
+
+std::optional<Inventory::Thrown::Spot> Inventory::Thrown::Spot::fromJson(const QJsonValue& value)
+{
+    JsonRecord r(value);
+    Spot spot{.x = r.number(u"x"), .y = r.number(u"y")};
+    return r.ok() ? std::optional(spot) : std::nullopt;
+}
+
+std::optional<Inventory::Thrown> Inventory::Thrown::fromJson(const QJsonValue& value)
+{
+    JsonRecord r(value);
+    Thrown thrown{.landing = r.record<Spot>(u"landing"),
+                  .won = r.integer(u"won"),
+                  .points = r.integer(u"points"),
+                  .tossesLeft = r.integer(u"tossesLeft"),
+                  .darts = r.optInteger(u"darts"),
+                  .nextDartAt = r.optNumber(u"nextDartAt"),
+                  .free = r.optBoolean(u"free"),
+                  .freeWon = r.optBoolean(u"freeWon"),
+                  .freeTosses = r.optInteger(u"freeTosses"),
+                  .freeWonToday = r.optInteger(u"freeWonToday"),
+                  .dartsDayLeft = r.optInteger(u"dartsDayLeft"),
+                  .heat = r.optInteger(u"heat"),
+                  .next = r.record<Board>(u"next")};
+    return r.ok() ? std::optional(thrown) : std::nullopt;
+}

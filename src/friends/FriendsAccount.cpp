@@ -1,5 +1,6 @@
 #include "friends/Friends.h"
 
+#include "economy/Collectible.h"
 #include "economy/Inventory.h"
 #include "economy/MascotCharacter.h"
 #include "platform/Alarm.h"
@@ -301,7 +302,8 @@ void Friends::leave(std::function<void(std::optional<QString>)> done)
             // Gifts not shown yet become the user's; only the ones still held back for their showing.
             if (self->m_life)
                 for (const Hello& hello : self->m_waiting)
-                    if (const auto costume = hello.costume ? Costume::fromRawValue(*hello.costume) : std::nullopt)
+                    if (const auto costume = hello.costume ? Costume::fromRawValue(*hello.costume) : std::nullopt;
+                        costume && self->m_life->inventory.unrevealed().contains(Collectible(*costume).id()))
                         self->m_life->inventory.reveal(*costume);
             self->setWaiting({});
             self->setSentLog({});

@@ -42,6 +42,8 @@ inline const DefaultsKey<int> breakMinutes{QStringLiteral("breakMinutes"), 50};
 inline const DefaultsKey<int> friendsQuietStart{QStringLiteral("friendsQuietStart"), 0};
 inline const DefaultsKey<int> friendsQuietEnd{QStringLiteral("friendsQuietEnd"), 0};
 inline const DefaultsKey<QString> mascot{QStringLiteral("mascot")};  // a character's raw value
+// Read for the one-time import of a local wallet; nothing writes it any more.
+inline const DefaultsKey<bool> welcomeBonusGiven{QStringLiteral("welcomeBonusGiven"), false};
 inline const DefaultsKey<QString> userName{QStringLiteral("userName")};
 inline const DefaultsKey<QString> appearance{QStringLiteral("appearance")};  // "system", "light" or "dark"
 inline const DefaultsKey<QString> palette{QStringLiteral("palette")};        // a palette's id

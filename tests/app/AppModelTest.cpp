@@ -162,7 +162,7 @@ TEST_F(ModelFixture, PayoutIsMarkedPaidOnlyOnSuccess)
             done({false, std::nullopt});
             return;
         }
-        done({true, Inventory::Payout{120, 12000, false, std::nullopt, std::nullopt, std::nullopt}});
+        done({true, Inventory::Payout{120, 12000, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt}});
     });
     model->start();
     EXPECT_EQ(asked, 1);

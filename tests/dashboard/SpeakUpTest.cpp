@@ -201,7 +201,7 @@ TEST_F(HeaderTest, ASleepingMascotStopsAfterTheFlashNote)
     pause(400);  // away: asleep
     ASSERT_EQ(parts->mascot.at(clock.now(), 0).mood, MascotState::Mood::sleeping);
     mac.line = QStringLiteral("a new update");
-    inventory.setPayer([](Inventory::PayoutDone done) { done({true, Inventory::Payout{120, 12000, false, {}, {}, {}}}); });
+    inventory.setPayer([](Inventory::PayoutDone done) { done({true, Inventory::Payout{120, 12000, false, {}, {}, {}, {}}}); });
     inventory.payOutDays([](Inventory::PayoutResult) {});
     ASSERT_TRUE(inventory.announcement());
     header->speakUp(std::nullopt, true);

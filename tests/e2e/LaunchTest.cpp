@@ -88,6 +88,26 @@ TEST_F(LaunchTest, SigtermQuitsForRealWithExitStatusZero)
     EXPECT_EQ(second.state(), QProcess::Running);
 }
 
+TEST(CommandLine, TheCatalogIsExactAndAFailedWriteIsNoSuccess)
+{
+    QFile golden(QStringLiteral(VANTEL_CATALOG_GOLDEN));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    QProcess catalog;
+    catalog.start(binary(), {QStringLiteral("--catalog")});
+    ASSERT_TRUE(catalog.waitForFinished(30000));
+    EXPECT_EQ(catalog.exitCode(), 0);
+    const QByteArray out = catalog.readAllStandardOutput();
+    EXPECT_EQ(out, golden.readAll());
+    EXPECT_FALSE(out.endsWith('\n'));
+
+    // Standard output closed: nothing can be written, and the caller must know.
+    QProcess closed;
+    closed.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --catalog >&-"), binary()});
+    ASSERT_TRUE(closed.waitForFinished(30000));
+    EXPECT_NE(closed.exitCode(), 0);
+    EXPECT_EQ(closed.readAllStandardError(), "Vantel: could not write the catalogue\n");
+}
+
 TEST(CommandLine, CatalogAndPortraitsRunWithoutADisplay)
 {
     QTemporaryDir dir;

@@ -10,7 +10,8 @@
 set(ranks
   "platform"
   "text"
-  "activity economy"
+  "activity"
+  "economy"
   "motion ui"
   "mascot"
   "watchers"

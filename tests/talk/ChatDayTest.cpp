@@ -122,7 +122,7 @@ struct ChatDay : ::testing::Test, chattest::ChatParts {
     {
         words.install(fullDeck());
         inventory.setPoints(320);
-        inventory.setDarts(4, clock.now());
+        inventory.setDarts(4, clock.now().addSecs(3600));
         neighbours.occasionLines = {QStringLiteral("a full moon"), QStringLiteral("pi day")};
         neighbours.localLines = {QStringLiteral("a local line")};
     }

@@ -47,7 +47,7 @@ const MomentRow momentRows[] = {
     {"aSqueezeShakesTheHead", [](HeaderTalkTest& t) { t.reaction.lidLine = "lid"; t.lidNews = LidWatch::News{LidWatch::Moment::squeezed, t.clock.now(), {}}; },
      "lid", 61, false, false, HeaderTalk::Line{"lid (squeezed)", MascotAct::headShake}},
     {"aPayoutRingsTheCoins", [](HeaderTalkTest& t) {
-         t.inventory.setPayer([](Inventory::PayoutDone done) { done({true, Inventory::Payout{120, 12000, false, {}, {}, {}}}); });
+         t.inventory.setPayer([](Inventory::PayoutDone done) { done({true, Inventory::Payout{120, 12000, false, {}, {}, {}, {}}}); });
          t.inventory.payOutDays([](Inventory::PayoutResult) {}); },
      std::nullopt, 26, true, false, HeaderTalk::Line{"120 points", std::nullopt, true}},
     {"aSleepingMascotSaysNothing", [](HeaderTalkTest& t) { t.state.mood = Mood::sleeping; }, std::nullopt, 99, true, false, std::nullopt},

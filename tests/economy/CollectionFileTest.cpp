@@ -1,0 +1,197 @@
+#include "economy/Inventory.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/ReferenceDate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace collectionfiletest {
+
+// Collects what is logged while it lives.
+class Logged {
+public:
+    Logged() { s_lines = &m_lines; m_previous = qInstallMessageHandler(handler); }
+    ~Logged() { qInstallMessageHandler(m_previous); s_lines = nullptr; }
+    const QStringList& lines() const { return m_lines; }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (s_lines)
+            s_lines->append(message);
+    }
+    inline static QStringList* s_lines = nullptr;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+struct Folder {
+    QTemporaryDir dir;
+    platform::fake::FakeClock clock;  // 2026-03-02 09:00 UTC
+    QString path() const { return dir.filePath(QStringLiteral("collection.json")); }
+    void write(const QByteArray& bytes) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QJsonObject saved() const
+    {
+        QFile file(path());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files); }
+};
+
+constexpr char minimal[] =
+    R"({"points":420,"owned":["costume.cape","move.hop"],"equipped":{"neck":"cape"},"spinsSinceEpic":3,"breaks":{"2026-03-01":2}})";
+
+// What loading left: a short account of the fields a row cares about.
+QString summary(const Inventory& inventory)
+{
+    QStringList parts{QString::number(inventory.points()), QString::number(inventory.owned().size()),
+                      QString::number(inventory.equipped().size()), QString::number(inventory.hand({}).darts),
+                      inventory.serverBacked() ? QStringLiteral("backed") : QStringLiteral("local")};
+    return parts.join(QLatin1Char(' '));
+}
+
+TEST(CollectionFile, ReadsWhatItCanAndSetsTheRestAside)
+{
+    struct Row {
+        const char* name;
+        std::optional<QByteArray> file;  // none: no file at all
+        const char* loaded;              // points, owned, worn, darts, backing
+        bool setAside;
+    };
+    const Row rows[] = {
+        {"no file", std::nullopt, "0 0 0 10 local", false},
+        {"the minimal file", minimal, "420 2 1 10 local", false},
+        {"no breaks", R"({"points":420,"owned":[],"equipped":{},"spinsSinceEpic":3})", "0 0 0 10 local", true},
+        {"points as a string", R"({"points":"420","owned":[],"equipped":{},"spinsSinceEpic":3,"breaks":{}})",
+         "0 0 0 10 local", true},
+        {"a gift without at",
+         R"({"points":5,"owned":[],"equipped":{},"spinsSinceEpic":0,"breaks":{},"gifts":{"cape":{"from":"p2","nickname":"max","character":"indy","costumes":[]}}})",
+         "0 0 0 10 local", true},
+        {"an announcement without isWelcome",
+         R"({"points":5,"owned":[],"equipped":{},"spinsSinceEpic":0,"breaks":{},"announcement":{"amount":3,"keys":0}})",
+         "0 0 0 10 local", true},
+        {"null darts", R"({"points":5,"owned":[],"equipped":{},"spinsSinceEpic":0,"breaks":{},"darts":null,"serverBacked":true})",
+         "5 0 0 10 backed", false},
+        {"unknown keys and members",
+         R"({"points":5,"owned":["costume.cape","thing.new"],"equipped":{"tail":"cape","neck":"nope","head":"cape"},"spinsSinceEpic":0,"breaks":{},"later":[1]})",
+         "5 2 1 10 local", false},
+        {"worn but not owned", R"({"points":5,"owned":[],"equipped":{"neck":"cape"},"spinsSinceEpic":0,"breaks":{},"darts":4})",
+         "5 0 0 4 local", false},
+        {"not JSON", "{\"points\":", "0 0 0 10 local", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Folder folder;
+        if (row.file)
+            folder.write(*row.file);
+        Logged log;
+        const Inventory inventory(folder.path(), folder.clock);
+        EXPECT_EQ(summary(inventory), QString::fromLatin1(row.loaded));
+        if (row.setAside) {
+            const QString aside = QStringLiteral("collection.unreadable-%1.json").arg(folder.clock.now().toSecsSinceEpoch());
+            EXPECT_EQ(folder.files(), QStringList{aside});
+            ASSERT_EQ(log.lines().size(), 1);
+            EXPECT_TRUE(log.lines().first().startsWith(
+                QStringLiteral("Vantel: could not read %1, moved it to %2").arg(folder.path(), aside)));
+        } else {
+            EXPECT_TRUE(log.lines().isEmpty());
+        }
+    }
+}
+
+TEST(CollectionFile, SavesSortedCompactAndWhatItDoesNotKnowIsGone)
+{
+    Folder folder;
+    folder.write(R"({"points":5,"owned":["move.hop","costume.cape","thing.new"],"unrevealed":["costume.tie","costume.bowtie"],)"
+                 R"("equipped":{"neck":"cape"},"spinsSinceEpic":0,"breaks":{"2026-03-01":1},"later":1,)"
+                 R"("darts":3,"nextDart":1772442000.25,"gifts":{"cape":{"from":"p2","nickname":"max","character":"indy","costumes":["fez"],"at":794000000.5}}})");
+    {
+        Inventory inventory(folder.path(), folder.clock);
+        inventory.save();
+    }
+    QFile file(folder.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_FALSE(bytes.contains('\n'));
+    const QJsonObject saved = QJsonDocument::fromJson(bytes).object();
+    EXPECT_EQ(saved.value(u"owned").toArray(), QJsonArray({"costume.cape", "move.hop", "thing.new"}));
+    EXPECT_EQ(saved.value(u"unrevealed").toArray(), QJsonArray({"costume.bowtie", "costume.tie"}));
+    EXPECT_FALSE(saved.contains(u"later"));
+    EXPECT_FALSE(saved.contains(u"paidThrough"));
+    EXPECT_FALSE(saved.contains(u"announcement"));
+    // Two epochs in one file, both surviving with their fractions.
+    EXPECT_EQ(saved.value(u"nextDart").toDouble(), 1772442000.25);
+    EXPECT_EQ(saved.value(u"gifts")[u"cape"][u"at"].toDouble(), 794000000.5);
+
+    Inventory again(folder.path(), folder.clock);
+    EXPECT_EQ(again.gifts().value(QStringLiteral("cape")).at, ReferenceDate::date(794000000.5));
+    EXPECT_EQ(again.hand(folder.clock.now()).next, QDateTime::fromMSecsSinceEpoch(1772442000250, QTimeZone::utc()));
+}
+
+TEST(CollectionFile, WornButNotOwnedIsTakenOffAndSavedAtOnce)
+{
+    Folder folder;
+    folder.write(R"({"points":5,"owned":["costume.fez"],"equipped":{"neck":"cape","head":"fez"},"spinsSinceEpic":0,"breaks":{}})");
+    const Inventory inventory(folder.path(), folder.clock);
+    EXPECT_EQ(inventory.equipped(), (Inventory::Equipped{{Costume::Slot::head, Costume::fez}}));
+    EXPECT_EQ(folder.saved().value(u"equipped").toObject(), QJsonObject({{"head", "fez"}}));
+}
+
+TEST(CollectionFile, AFileThatCannotBeReadIsNeverWrittenOver)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
+    Folder folder;
+    folder.write(minimal);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0), 0);
+    Logged log;
+    Inventory inventory(folder.path(), folder.clock);
+    EXPECT_EQ(inventory.points(), 0);
+    EXPECT_FALSE(inventory.savesEnabled());
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("Vantel: could not read %1").arg(folder.path())));
+    inventory.setPoints(1);
+    inventory.creditBreak(QStringLiteral("2026-03-02"));  // saves, or would
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0600);
+    EXPECT_EQ(folder.files(), QStringList{QStringLiteral("collection.json")});
+    EXPECT_EQ(folder.saved().value(u"points").toInteger(), 420);
+}
+
+TEST(CollectionFile, TheFirstSaveMakesTheFolderAndAFailedOneIsLogged)
+{
+    Folder folder;
+    const QString nested = folder.dir.filePath(QStringLiteral("Vantel/collection.json"));
+    {
+        Inventory inventory(nested, folder.clock);
+        inventory.creditBreak(QStringLiteral("2026-03-02"));
+    }
+    EXPECT_TRUE(QFile::exists(nested));
+
+    const QString blocked = folder.dir.filePath(QStringLiteral("plain/collection.json"));
+    folder.write("");
+    ASSERT_TRUE(QFile::rename(folder.path(), folder.dir.filePath(QStringLiteral("plain"))));  // a file where the folder goes
+    Inventory inventory(blocked, folder.clock);
+    Logged log;
+    inventory.setPoints(30);
+    inventory.save();
+    EXPECT_EQ(inventory.points(), 30);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("Vantel: could not save %1: ").arg(blocked)));
+}
+
+} // namespace collectionfiletest
