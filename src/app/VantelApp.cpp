@@ -87,7 +87,7 @@ void VantelApp::build()
     s.friends.attach(Friends::Life{.alarms = s.alarms, .session = s.session, .inventory = *m_inventory,
                                    .settings = *m_settings, .appActive = &AppServices::appInFront});
     // What the mascot wears reaches friends a moment after it changes.
-    connect(m_inventory.get(), &Inventory::equippedChanged, &s.friends, &Friends::profileChanged);
+    connect(m_inventory.get(), &Inventory::lookChanged, &s.friends, &Friends::profileChanged);
     s.watchDesktop(*m_parts);
     // Written to disk before the computer sleeps, not on the next turn of the loop.
     connect(&s.session, &platform::Session::aboutToSleep, this, [this] { m_defaults->sync(); });

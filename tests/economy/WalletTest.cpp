@@ -48,7 +48,7 @@ struct Rig {
     Words words;
     TestServer server;
     WalletServer wallets{server};
-    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words}};
+    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock}};
     KeyStore store{dir.filePath(QStringLiteral("days.json")), clock};
     Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock};
 
