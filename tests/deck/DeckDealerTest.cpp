@@ -347,6 +347,12 @@ TEST(DeckSchedule, WithoutAProfileNothingIsSent)
     dealer.tryDeal();
     EXPECT_TRUE(rig.server.requests().isEmpty());
     EXPECT_FALSE(dealer.plannedAt());  // nothing planned until something plans again
+
+    // A profile comes to this computer: the deal that was due goes out.
+    rig.friends.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
+    rig.reply(DeckRig::general());
+    emit rig.friends.profileArrived();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !dealer.asking() && rig.deckRequests().size() == 1; }));
 }
 
 TEST(DeckSchedule, MissingLinesRefreshOncePerRunOnlyWhenStarted)
