@@ -1,5 +1,6 @@
 // What a minute of idling in the tray costs the program, with its watchers running.
 #include "e2e/SystemServices.h"
+#include "support/StatusNotifierWatcher.h"
 
 #include <QElapsedTimer>
 
@@ -28,6 +29,7 @@ double cpuSeconds(qint64 pid)
 
 TEST_F(DeviceWatchTest, AMinuteIdleInTheTrayCostsUnderHalfAPercentOfACore)
 {
+    testsupport::StatusNotifierWatcher tray;  // a desktop with a tray: closing the window really closes it
     start();
     ASSERT_TRUE(waitUntil([&] { return lowestSaved() == 90; }, 20s));
     Screen screen(xvfb.display());
