@@ -325,6 +325,8 @@ private:
     void rejoin(const QString& nickname, std::function<void(std::optional<Problem>)> done);
     QString mascotLang() const;
     void checkToken();
+    // Everything the account brought, gone from memory: the profile, the lists, what was owed.
+    void dropState();
     void joinOnYourOwn();
     bool mayJoinOnYourOwn();
     void registerProfile(const QString& nickname, bool orSimilar, bool hidden,
@@ -390,7 +392,6 @@ private:
     bool m_liveOpen = false;  // a socket is there
     bool m_isLive = false;    // and confirmed
     std::optional<std::pair<QString, QDateTime>> m_sharedSent;  // the shared numbers last sent, and when
-    BearerToken::Status m_tokenAtStart = BearerToken::Status::unavailable;
 };
 
 template <typename T>

@@ -12,7 +12,6 @@
 #include "ui/Settings.h"
 
 #include <QJsonArray>
-#include <QLoggingCategory>
 #include <QTimeZone>
 
 // The account: registering a profile or bringing a hidden one back, the nickname, leaving,
@@ -320,6 +319,13 @@ void Friends::forget()
     closeLive();
     m_token.write(std::nullopt);
     s.keychain.remove(keptKeyService, keptKeyAccount, {});
+    dropState();
+    setStatus({});
+    Saved::remove(s.defaults);
+}
+
+void Friends::dropState()
+{
     setMe(std::nullopt);
     setTrip(std::nullopt);
     setFriends({});
@@ -331,8 +337,6 @@ void Friends::forget()
     // The old account's seen ids and shared numbers must not go out under a new one.
     m_seenToReport.clear();
     m_sharedSent.reset();
-    setStatus({});
-    Saved::remove(s.defaults);
 }
 
 void Friends::refreshMe()

@@ -54,16 +54,8 @@ void Friends::checkToken()
     if (!m_me)
         return;
     m_token.read([self = QPointer(this)](BearerToken::Read read) {
-        if (!self || read.status != BearerToken::Status::missing || !self->m_me)
-            return;
-        self->setMe(std::nullopt);
-        self->setFriends({});
-        self->setIncoming({});
-        self->setOutgoing({});
-        self->setWaiting({});
-        self->setGuestbook({});
-        self->setSentLog({});
-        self->m_seenToReport.clear();
+        if (self && read.status == BearerToken::Status::missing)
+            self->dropState();
     });
 }
 
