@@ -97,6 +97,8 @@ void Friends::start(FriendsModel* model)
 
 void Friends::tick()
 {
+    if (!m_life)
+        return;
     // The live channel's upkeep may open a socket: the rest of the tick sees it as it is after.
     if (m_me)
         keepLive();
