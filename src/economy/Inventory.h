@@ -251,6 +251,8 @@ public:
     // ---- the server's wallet ----
     bool serverBacked() const { return m_serverBacked; }
     bool syncing() const { return m_syncing; }
+    // The hour's payout is being asked for.
+    bool payingHour() const { return m_payingHour; }
     // Takes over the server's wallet.
     void apply(const Wallet& wallet);
     // Fetches the wallet from the server (handing the local one over once, when the server asks

@@ -415,8 +415,7 @@ TEST(Wallet, TheHourPayoutKeepsItsOwnPace)
     rig.clock.advance(std::chrono::seconds(1));
     rig.server.route("POST", QStringLiteral("/v1/payout/hour"), [](const auto&) { return TestServer::Response::refusal(QStringLiteral("busy"), 503); });
     rig.inventory.payOutHour();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return hourPayouts() == 2; }));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return hourPayouts() == 2 && !rig.inventory.payingHour(); }));
     // After a failure the next try comes ten minutes later.
     rig.clock.advance(std::chrono::seconds(599));
     rig.inventory.payOutHour();
