@@ -4,6 +4,7 @@
 #include "activity/KeyMonitor.h"
 #include "activity/KeyStore.h"
 #include "platform/fake/FakeClock.h"
+#include "support/LogCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,27 +19,7 @@
 
 namespace records {
 
-// Collects the warnings logged while it lives.
-class LogCapture {
-public:
-    LogCapture() { s_lines = &m_lines; m_previous = qInstallMessageHandler(handler); }
-    ~LogCapture() { qInstallMessageHandler(m_previous); s_lines = nullptr; }
-    const QStringList& lines() const { return m_lines; }
-    bool contains(const QString& text) const
-    {
-        return std::any_of(m_lines.begin(), m_lines.end(), [&](const QString& l) { return l.contains(text); });
-    }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        if (s_lines)
-            s_lines->append(message);
-    }
-    inline static QStringList* s_lines = nullptr;
-    QStringList m_lines;
-    QtMessageHandler m_previous = nullptr;
-};
+using testsupport::LogCapture;
 
 inline QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
 {

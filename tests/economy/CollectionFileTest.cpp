@@ -1,6 +1,7 @@
 #include "economy/Inventory.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/ReferenceDate.h"
+#include "support/LogCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,23 +17,7 @@
 
 namespace collectionfiletest {
 
-// Collects what is logged while it lives.
-class Logged {
-public:
-    Logged() { s_lines = &m_lines; m_previous = qInstallMessageHandler(handler); }
-    ~Logged() { qInstallMessageHandler(m_previous); s_lines = nullptr; }
-    const QStringList& lines() const { return m_lines; }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        if (s_lines)
-            s_lines->append(message);
-    }
-    inline static QStringList* s_lines = nullptr;
-    QStringList m_lines;
-    QtMessageHandler m_previous = nullptr;
-};
+using testsupport::LogCapture;
 
 struct Folder {
     QTemporaryDir dir;
@@ -99,7 +84,7 @@ TEST(CollectionFile, ReadsWhatItCanAndSetsTheRestAside)
         Folder folder;
         if (row.file)
             folder.write(*row.file);
-        Logged log;
+        LogCapture log;
         const Inventory inventory(folder.path(), folder.clock);
         EXPECT_EQ(summary(inventory), QString::fromLatin1(row.loaded));
         if (row.setAside) {
@@ -159,7 +144,7 @@ TEST(CollectionFile, AFileThatCannotBeReadIsNeverWrittenOver)
     Folder folder;
     folder.write(minimal);
     ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0), 0);
-    Logged log;
+    LogCapture log;
     Inventory inventory(folder.path(), folder.clock);
     EXPECT_EQ(inventory.points(), 0);
     EXPECT_FALSE(inventory.savesEnabled());
@@ -186,7 +171,7 @@ TEST(CollectionFile, TheFirstSaveMakesTheFolderAndAFailedOneIsLogged)
     folder.write("");
     ASSERT_TRUE(QFile::rename(folder.path(), folder.dir.filePath(QStringLiteral("plain"))));  // a file where the folder goes
     Inventory inventory(blocked, folder.clock);
-    Logged log;
+    LogCapture log;
     inventory.setPoints(30);
     inventory.save();
     EXPECT_EQ(inventory.points(), 30);
