@@ -35,7 +35,9 @@ std::optional<QDateTime> ends(int start, int end, const QDateTime& at)
             return wall;
     }
     const QDateTime minuteStart = at.addMSecs(-(time.second() * 1000 + time.msec()));
-    return minuteStart.addSecs(((end - minute + 1440) % 1440) * 60);
+    // A minute outside the day (a friend's odd profile) wraps; the sum is wide enough never to overflow.
+    const qint64 ahead = ((qint64(end) - minute) % 1440 + 1440) % 1440;
+    return minuteStart.addSecs(ahead * 60);
 }
 
 } // namespace QuietHours
