@@ -156,6 +156,11 @@ QString KeyNames::cap(int code) const
     return characters().value(code);
 }
 
+QString KeyNames::printScreen() const
+{
+    return render(QStringLiteral("Print Screen"));
+}
+
 QString KeyNames::name(int code) const
 {
     if (const auto it = special().constFind(code); it != special().constEnd())

@@ -44,6 +44,7 @@ public:
     QString cap(int code) const override;   // empty when nothing names the key
     QString name(int code) const override;  // never empty
     QString shortLabel(int code) const;  // never empty
+    QString printScreen() const override;
 
 private:
     struct Special {

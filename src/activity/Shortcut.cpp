@@ -69,16 +69,32 @@ QString keyLabel(int keyCode, const KeyNaming& names)
 
 QStringList parts(int code, const KeyNaming& names)
 {
+    enum : int { control = 0x100, option = 0x200, shift = 0x400, command = 0x800 };
+    const int key = code & 0xFF;
+    int held = code & 0xF00;
+    QString label;
+    // The capture turns Alt+Tab into command-Tab, Ctrl+Tab into control-Tab and the screenshot
+    // key into command-shift-3 (with Shift, -4): undone here, so the user reads what they pressed.
+    if (key == 48 && (held & command)) {
+        held = (held & ~command) | option;
+    } else if (key == 48 && (held & control)) {
+        held = (held & ~control) | command;
+    } else if ((key == 20 || key == 21) && (held & (command | shift)) == (command | shift)) {
+        held &= ~(command | shift);
+        if (key == 21)
+            held |= shift;
+        label = names.printScreen();
+    }
     QStringList out;
-    if (code & 0x800)
+    if (held & command)
         out << QStringLiteral("Ctrl");
-    if (code & 0x200)
+    if (held & option)
         out << QStringLiteral("Alt");
-    if (code & 0x400)
+    if (held & shift)
         out << QStringLiteral("Shift");
-    if (code & 0x100)
+    if (held & control)
         out << QStringLiteral("Super");
-    out << keyLabel(code & 0xFF, names);
+    out << (label.isEmpty() ? keyLabel(key, names) : label);
     return out;
 }
 

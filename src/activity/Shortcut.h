@@ -15,6 +15,8 @@ public:
     virtual ~KeyNaming() = default;
     virtual QString cap(int code) const = 0;
     virtual QString name(int code) const = 0;
+    // The screenshot key, which has no code of its own: the capture records it by its role.
+    virtual QString printScreen() const { return QStringLiteral("Print Screen"); }
 };
 
 // The shortcut model: which held modifiers make a key press a shortcut, the code it is stored under,
@@ -29,7 +31,8 @@ int modifiers(quint32 flags, int keyCode);
 
 // A shortcut code (bits × 256 + key code) as a Linux desktop writes it: the held modifiers by the
 // keys that play their roles, in the order Ctrl, Alt, Shift, Super (command, option, shift, control),
-// then the key's label. Never empty: a code without bits is the key alone.
+// then the key's label. Never empty: a code without bits is the key alone. A chord the capture
+// records by the role it plays (Alt+Tab, Ctrl+Tab, Print, Shift+Print) is shown as the keys pressed.
 QStringList parts(int code, const KeyNaming& names);
 
 // The label of a key inside a shortcut: Return, Tab, Space, Backspace, Esc and Delete by their names,

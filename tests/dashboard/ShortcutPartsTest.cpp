@@ -35,9 +35,16 @@ TEST_F(ShortcutParts, ModifiersInTheLinuxOrderThenTheKey)
         {0x800 + 51, strings({"Ctrl", "Backspace"})},
         {0x200 + 117, strings({"Alt", "Delete"})},
         {0x200 + 123, strings({"Alt", "\u2190"})},
-        {0x100 + 48, strings({"Super", "Tab"})},
+        {0x100 + 48, strings({"Ctrl", "Tab"})},           // recorded by role: shown as pressed
+        {0x500 + 48, strings({"Ctrl", "Shift", "Tab"})},
+        {0x800 + 48, strings({"Alt", "Tab"})},
+        {0xC00 + 48, strings({"Alt", "Shift", "Tab"})},
+        {0xC00 + 20, strings({"Print Screen"})},
+        {0xE00 + 20, strings({"Alt", "Print Screen"})},
+        {0x400 + 20, strings({"Shift", "3"})},             // not the screenshot chord
         {0x800 + 53, strings({"Ctrl", "Esc"})},
-        {0xC00 + 21, strings({"Ctrl", "Shift", "4"})},
+        {0xC00 + 21, strings({"Shift", "Print Screen"})},
+        {0x800 + 20, strings({"Ctrl", "3"})},              // no Shift: Ctrl+3, not the screenshot key
         {0x800 + 122, strings({"Ctrl", "F1"})},
         {0x800 + 57, strings({"Ctrl", "caps lock"})},       // the printed cap
         {0x800 + 11, strings({"Ctrl", "Key 11"})},         // no cap text under the layout: its name
@@ -111,7 +118,7 @@ TEST_F(ShortcutParts, EveryChordMeansWhatLinuxDesktopsMakeOfIt)
     } rows[] = {
         {0x100 + 8, "Super C", nullptr},        {0x100 + 2, "Super D", nullptr},
         {0x100 + 0, "Super A", nullptr},        {0x100 + 14, "Super E", nullptr},
-        {0x100 + 48, "Super Tab", "Next tab"},  // Ctrl+Tab comes as this chord
+        {0x100 + 48, "Ctrl Tab", "Next tab"},  // Ctrl+Tab comes as this chord
         {0x200 + 123, "Alt \u2190", "Back"},    {0x200 + 124, "Alt \u2192", "Forward"},
         {0x200 + 51, "Alt Backspace", "Delete word"},
         {0x800 + 8, "Ctrl C", "Copy"},          {0x800 + 9, "Ctrl V", "Paste"},
@@ -123,12 +130,12 @@ TEST_F(ShortcutParts, EveryChordMeansWhatLinuxDesktopsMakeOfIt)
         {0x800 + 35, "Ctrl P", "Print"},        {0x800 + 31, "Ctrl O", "Open"},
         {0x800 + 37, "Ctrl L", "Address bar"},  {0x800 + 40, "Ctrl K", nullptr},
         {0x800 + 4, "Ctrl H", nullptr},         {0x800 + 46, "Ctrl M", nullptr},
-        {0x800 + 49, "Ctrl Space", nullptr},    {0x800 + 48, "Ctrl Tab", "Switch app"},  // Alt+Tab comes as this chord
+        {0x800 + 49, "Ctrl Space", nullptr},    {0x800 + 48, "Alt Tab", "Switch app"},  // Alt+Tab comes as this chord
         {0x800 + 51, "Ctrl Backspace", "Delete word"},
         {0x800 + 123, "Ctrl \u2190", "Word left"}, {0x800 + 124, "Ctrl \u2192", "Word right"},
         {0xC00 + 6, "Ctrl Shift Z", "Redo"},    {0xC00 + 17, "Ctrl Shift T", "Reopen tab"},
-        {0xC00 + 20, "Ctrl Shift 3", "Screenshot tools"},  // Print comes as this chord
-        {0xC00 + 21, "Ctrl Shift 4", "Screenshot"},        // and Shift+Print as this one
+        {0xC00 + 20, "Print Screen", "Screenshot tools"},  // Print comes as this chord
+        {0xC00 + 21, "Shift Print Screen", "Screenshot"},  // and Shift+Print as this one
         {0xC00 + 23, "Ctrl Shift 5", nullptr},
         {0xC00 + 45, "Ctrl Shift N", "New folder / window"},
         {0xC00 + 35, "Ctrl Shift P", "Command palette"},

@@ -277,6 +277,7 @@ QSet<QString> tableKeys()
         names.name(code);
         names.shortLabel(code);
     }
+    names.printScreen();
     keys.remove(QString());
     return keys;
 }
