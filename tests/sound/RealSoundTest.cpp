@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -185,19 +186,39 @@ TEST_P(RealSound, ASoundThatOpensTheStreamIsHeardWhole)
     out->stop();
 }
 
-// The program plays through the sound server directly when one answers.
+// The program plays through the sound server directly when one answers, chosen when its stream
+// first opens: making the stream asks nothing of the server.
 TEST_P(RealSound, TheProgramPlaysStraightToAReachableServer)
 {
     if (GetParam() != Backend::pulse)
         GTEST_SKIP() << "one choice to check";
     EXPECT_TRUE(platform::native::PulseAudioOut::reachable());
-    EXPECT_NE(dynamic_cast<platform::native::PulseAudioOut*>(platform::native::makeAudioOut().get()), nullptr);
+    {
+        platform::native::ChosenAudioOut out;
+        out.setVolume(0.5f);
+        EXPECT_EQ(out.chosen(), nullptr);
+        ASSERT_TRUE(out.start(2));
+        EXPECT_NE(dynamic_cast<const platform::native::PulseAudioOut*>(out.chosen()), nullptr);
+        out.stop();
+    }
 
     // Without one it falls back to Qt's own output, starting no server of its own.
     const QByteArray address = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", "unix:/nonexistent/vantel-no-server");
     EXPECT_FALSE(platform::native::PulseAudioOut::reachable());
-    EXPECT_NE(dynamic_cast<platform::native::QtAudioOut*>(platform::native::makeAudioOut().get()), nullptr);
+    {
+        // Opened from a sound thread, as the players do: Qt's backend still starts on this thread.
+        platform::native::ChosenAudioOut out;
+        std::atomic<int> opened = -1;
+        std::thread sound([&] { opened = out.start(2); });
+        ASSERT_TRUE(eventually([&] { return opened >= 0; }));
+        sound.join();
+        if (opened)
+            EXPECT_NE(dynamic_cast<const platform::native::QtAudioOut*>(out.chosen()), nullptr);
+        else
+            EXPECT_EQ(out.chosen(), nullptr);  // no Qt sound device either: the next start chooses again
+        out.stop();
+    }
     qputenv("PULSE_SERVER", address);
 }
 
