@@ -3,8 +3,7 @@
 #include "text/Icu.h"
 #include "text/Phrase.h"
 #include "text/Rendering.h"
-#include "ui/Color.h"
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -149,13 +148,6 @@ QString rarity::name(Rarity rarity, const InterfaceText& text)
     case Rarity::legendary: return text.rendered(Phrase("Legendary"));
     }
     return {};
-}
-
-Color rarity::color(Rarity rarity)
-{
-    static constexpr std::array<Color, 4> colors{Color{0x6F7B87, 0xA3ADB8}, Color{0x2F7BE0, 0x5B9BF0},
-                                                 Color{0x8E44D6, 0xB27AF0}, Color{0xC98F00, 0xF2BE3A}};
-    return colors[size_t(rarity)];
 }
 
 QString englishTitle(Costume costume) { return QString::fromUtf8(costumeRows[costume].title); }

@@ -1,7 +1,7 @@
 #include "economy/Costume.h"
 
 #include "text/Phrase.h"
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 
 #include <utility>
 

@@ -6,7 +6,6 @@
 #include <optional>
 
 class InterfaceText;
-struct Color;
 
 // How rare a collectible is; the order is the order of worth.
 enum class Rarity : std::uint8_t { common, rare, epic, legendary };
@@ -16,5 +15,4 @@ inline constexpr std::array<Rarity, 4> allCases{Rarity::common, Rarity::rare, Ra
 QString rawName(Rarity rarity);  // "common" ... "legendary"
 std::optional<Rarity> fromRawValue(int raw);
 QString name(Rarity rarity, const InterfaceText& text);  // "Common" ... in the interface language
-Color color(Rarity rarity);                               // follows the appearance
 } // namespace rarity

@@ -3,6 +3,7 @@ target_sources(vantel_core PRIVATE
   text/BuiltInPools.cpp
   text/Fmt.h text/Fmt.cpp
   text/Icu.h text/Icu.cpp
+  text/InterfaceText.h text/InterfaceText.cpp
   text/Language.h text/Language.cpp
   text/Lines.h text/Lines.cpp
   text/Phrase.h text/Phrase.cpp

@@ -2,6 +2,8 @@
 target_sources(vantel_core PRIVATE
   ui/ChartKit.h ui/ChartKit.cpp
   ui/Color.h
+  ui/InterfaceText.h
+  ui/RarityColor.h
   ui/Fonts.h ui/Fonts.cpp
   ui/ContinuousCorners.h ui/ContinuousCorners.cpp
   ui/Palette.h ui/Palette.cpp
@@ -13,8 +15,6 @@ target_sources(vantel_core PRIVATE
   ui/MenuBarStyle.h ui/MenuBarStyle.cpp
   ui/Chime.h
   ui/Settings.h ui/Settings.cpp
-  # Window texts: rendered in the interface language, lower-cased under its locale.
-  ui/InterfaceText.h ui/InterfaceText.cpp
 )
 # The shared widget kit.
 target_sources(vantel_ui PRIVATE

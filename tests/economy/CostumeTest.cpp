@@ -1,10 +1,10 @@
 #include "economy/Costume.h"
 #include "economy/Rarity.h"
 #include "platform/Defaults.h"
+#include "text/InterfaceText.h"
 #include "text/Translations.h"
 #include "text/Words.h"
-#include "ui/Color.h"
-#include "ui/InterfaceText.h"
+#include "ui/RarityColor.h"
 
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 
 #include "text/Icu.h"
 #include "text/Rendering.h"
