@@ -124,6 +124,9 @@ void VantelApp::build()
                 window->activateWindow();
             }
         }});
+    m_dashboardParts->social.setVersions([updates = m_updates.get()] {
+        return SocialTalk::Versions{updates->current(), updates->available()};
+    });
     connect(&s.monitor, &KeyMonitor::screenshotKeys, this, [this] {
         if (m_dashboard && m_dashboard->view())
             m_dashboard->view()->screenshotTaken();
