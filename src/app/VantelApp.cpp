@@ -162,6 +162,9 @@ void VantelApp::wireWallet()
     connect(&wallet, &Inventory::threw, this, [&reaction](int won, int dartsLeft, bool freeWon, bool free) {
         reaction.threw(won, dartsLeft, freeWon, free);
     });
+    // The friends talk tells of days the server flagged.
+    connect(&wallet, &Inventory::flagged, this,
+            [&social = m_dashboardParts->social](qint64 count) { social.noteFlagged(count); });
 }
 
 VantelApp::~VantelApp()

@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<const char*, LastSeenWords::bucketCount> bucketNames{
     "here", "stepped", "away", "minutes", "hour", "hours", "today", "lastNight", "yesterday", "days", "week", "long"};
 
-constexpr double minute = 60;
+constexpr double secondsPerMinute = 60;
 constexpr double steppedBelow = 900;       // seconds away that still count as a short break
 constexpr double minutesBelow = 900;
 constexpr double hourBelow = 3600;
@@ -24,17 +24,17 @@ constexpr double longFrom = 2678400;       // 31 days
 constexpr double dayAndMonthFrom = 518400; // 6 days: the row names the date, not the weekday
 
 // The bucket's lines, in order.
-QList<Phrase> pool(LastSeenWords::Bucket bucket, const QString& ago, const QString& time, const QString& day)
+QList<Phrase> presencePool(LastSeenWords::Bucket bucket, const QString& ago, const QString& time, const QString& day)
 {
     using B = LastSeenWords::Bucket;
     switch (bucket) {
     case B::here:
-        return {"at the keys right now", "here now: a hello lands at once", "active right now", "online and typing",
-                "at their computer right now", "here this minute"};
+        return {Phrase("at the keys right now"), Phrase("here now: a hello lands at once"), Phrase("active right now"),
+                Phrase("online and typing"), Phrase("at their computer right now"), Phrase("here this minute")};
     case B::stepped:
         return {Phrase::of("stepped away ", ago, " ago"), Phrase::of("away from the keys: ", ago),
                 Phrase::of("a short break, ", ago, " so far"), Phrase::of("computer's on, they're ", ago, " away"),
-                "a hello waits till they're back"};
+                Phrase("a hello waits till they're back")};
     case B::away:
         return {Phrase::of("away from the keys: ", ago), Phrase::of("stepped away ", ago, " ago"),
                 Phrase::of("not back yet: ", ago, " away"), Phrase::of("computer's on, they're ", ago, " away"),
@@ -47,7 +47,7 @@ QList<Phrase> pool(LastSeenWords::Bucket bucket, const QString& ago, const QStri
                 Phrase::of(ago, " since the last key"), Phrase::of("away for ", ago), Phrase::of("it's been ", ago)};
     case B::hours:
         return {Phrase::of("last here ", ago, " ago"), Phrase::of("left ", ago, " ago, not back yet"),
-                Phrase::of(ago, " since the last key"), Phrase::of("away for ", ago), "a hello waits till they're back"};
+                Phrase::of(ago, " since the last key"), Phrase::of("away for ", ago), Phrase("a hello waits till they're back")};
     case B::today:
         return {Phrase::of("here at ", time, " today"), Phrase::of("last key today: ", time),
                 Phrase::of("left around ", time), Phrase::of("earlier today, around ", time),
@@ -56,16 +56,17 @@ QList<Phrase> pool(LastSeenWords::Bucket bucket, const QString& ago, const QStri
         return {Phrase::of("up late, till ", time), Phrase::of("last night, around ", time),
                 Phrase::of("last key last night: ", time), Phrase::of("left last night around ", time)};
     case B::yesterday:
-        return {Phrase::of("yesterday at ", time), Phrase::of("last here yesterday, ", time), "not here yet today",
+        return {Phrase::of("yesterday at ", time), Phrase::of("last here yesterday, ", time), Phrase("not here yet today"),
                 Phrase::of("left yesterday around ", time)};
     case B::days:
         return {Phrase::of("last here on ", day), Phrase::of("not since ", day), Phrase::of("seen on ", day),
-                "away a few days"};
+                Phrase("away a few days")};
     case B::week:
         return {Phrase::of("away for ", ago), Phrase::of("last here ", ago, " ago"), Phrase::of(ago, " since the last key"),
                 Phrase::of(ago, " away. send a hello")};
     case B::longGone:
-        return {"over a month away", "not seen in a while", "long time no see", "a hello might bring them back"};
+        return {Phrase("over a month away"), Phrase("not seen in a while"), Phrase("long time no see"),
+                Phrase("a hello might bring them back")};
     }
     return {};
 }
@@ -82,7 +83,7 @@ QString LastSeenWords::name(Bucket bucket)
     return QString::fromLatin1(bucketNames[std::size_t(bucket)]);
 }
 
-QString LastSeenWords::said(const Phrase& phrase) const
+QString LastSeenWords::rendered(const Phrase& phrase) const
 {
     return translated(phrase, Language::interface(m_defaults), m_translations, m_words);
 }
@@ -95,43 +96,43 @@ QString LastSeenWords::timeText(const QDateTime& date) const
 QString LastSeenWords::awayFor(double seconds) const
 {
     // Whole minutes, at least one; a length past any real one is held where the sums stay exact.
-    const double whole = std::isfinite(seconds) ? std::trunc(seconds / minute) : 0;
+    const double whole = std::isfinite(seconds) ? std::trunc(seconds / secondsPerMinute) : 0;
     const qint64 m = whole < 2 ? 1 : qint64(std::min(whole, 1.0e15));
     if (m < 60)
-        return said(Phrase::of(m, " min"));
+        return rendered(Phrase::of(m, " min"));
     if (m < 1440) {
         const qint64 h = m / 60, r = m % 60;
         if (m < 180 && r != 0)
-            return said(Phrase::of(h, " h ", r, " min"));
-        return said(Phrase::of(h, " h"));
+            return rendered(Phrase::of(h, " h ", r, " min"));
+        return rendered(Phrase::of(h, " h"));
     }
     if (m < 2880)
-        return said("1 day");
-    return said(Phrase::of(m / 1440, " days"));
+        return rendered("1 day");
+    return rendered(Phrase::of(m / 1440, " days"));
 }
 
 QStringList LastSeenWords::lines(Bucket bucket, const QString& ago, const QString& time, const QString& day) const
 {
-    QStringList rendered;
-    for (const Phrase& phrase : pool(bucket, ago, time, day))
-        rendered.append(said(phrase));
-    return rendered;
+    QStringList texts;
+    for (const Phrase& phrase : presencePool(bucket, ago, time, day))
+        texts.append(rendered(phrase));
+    return texts;
 }
 
 QString LastSeenWords::plain(const Seen& seen, const QDateTime& now) const
 {
     if (!seen.presence)
-        return said("last active: not shared");
+        return rendered("last active: not shared");
     switch (*seen.presence) {
-    case Seen::Where::here: return said("active now");
+    case Seen::Where::here: return rendered("active now");
     case Seen::Where::away:
         if (seen.awaySince)
-            return said(Phrase::of("away for ", awayFor(secondsBetween(*seen.awaySince, now))));
-        return said("away from the keys");
+            return rendered(Phrase::of("away for ", awayFor(secondsBetween(*seen.awaySince, now))));
+        return rendered("away from the keys");
     case Seen::Where::gone: break;
     }
     if (!seen.lastSeen)
-        return said("last active: a while ago");
+        return rendered("last active: a while ago");
     const QDateTime date = m_clock.local(*seen.lastSeen);
     const QDate today = m_clock.local(m_clock.now()).date();
     const Fmt fmt(m_defaults, m_translations, m_words);
@@ -139,12 +140,12 @@ QString LastSeenWords::plain(const Seen& seen, const QDateTime& now) const
     if (date.date() == today)
         when = fmt.time(date);
     else if (date.date() == today.addDays(-1))
-        when = said(Phrase::of("yesterday ", fmt.time(date)));
+        when = rendered(Phrase::of("yesterday ", fmt.time(date)));
     else if (secondsBetween(date, now) >= dayAndMonthFrom)
         when = fmt.shortDay(date);
     else
         when = fmt.weekday(date) + u' ' + fmt.time(date);
-    return said(Phrase::of("last active: ", when));
+    return rendered(Phrase::of("last active: ", when));
 }
 
 LastSeenWords::Bucket LastSeenWords::goneBucket(const QDateTime& seen, const QDateTime& now) const
@@ -178,7 +179,7 @@ std::optional<QString> LastSeenWords::line(const Seen& seen, const QDateTime& no
     case Seen::Where::here: break;
     case Seen::Where::away:
         if (!seen.awaySince)
-            return said("away from the keys");
+            return rendered("away from the keys");
         date = seen.awaySince;
         bucket = secondsBetween(*date, now) < steppedBelow ? Bucket::stepped : Bucket::away;
         break;
@@ -192,7 +193,7 @@ std::optional<QString> LastSeenWords::line(const Seen& seen, const QDateTime& no
     QString ago, time, day;
     if (date) {
         const Language shown = Language::interface(m_defaults);
-        ago = awayFor(std::max(minute, secondsBetween(*date, now)));
+        ago = awayFor(std::max(secondsPerMinute, secondsBetween(*date, now)));
         time = timeText(*date);
         day = icu_bridge::lower(Fmt(m_defaults, m_translations, m_words).fullWeekday(m_clock.local(*date)),
                                 shown.localeIdentifier().toUtf8().constData());

@@ -50,7 +50,7 @@ public:
     static quint64 fnv1a(const QString& text);
 
 private:
-    QString said(const class Phrase& phrase) const;
+    QString rendered(const class Phrase& phrase) const;  // in the interface language
     QString timeText(const QDateTime& date) const;
 
     const platform::Defaults& m_defaults;

@@ -19,7 +19,7 @@ constexpr std::u16string_view turkishLetters = u"İıŞşĞğ";
 constexpr std::array<const char16_t*, 10> digitWords{u"", u"bir", u"iki", u"üç", u"dört", u"beş", u"altı", u"yedi", u"sekiz", u"dokuz"};
 constexpr std::array<const char16_t*, 10> tensWords{u"", u"on", u"yirmi", u"otuz", u"kırk", u"elli", u"altmış", u"yetmiş", u"seksen", u"doksan"};
 
-bool among(std::u16string_view set, char32_t c)
+bool inLetters(std::u16string_view set, char32_t c)
 {
     return c <= 0xFFFF && set.find(char16_t(c)) != std::u16string_view::npos;
 }
@@ -37,7 +37,7 @@ char32_t unaccented(char32_t c)
     }
 }
 
-QString word(const char16_t* text)
+QString numberWord(const char16_t* text)
 {
     return QString::fromUtf16(text);
 }
@@ -53,14 +53,14 @@ QString SocialTalk::Name::sound(const QString& plain)
     if (!digits.isEmpty()) {
         const int last = digits.back().unicode() - u'0';
         if (last != 0)
-            return word(digitWords[std::size_t(last)]);
+            return numberWord(digitWords[std::size_t(last)]);
         if (digits.size() == 1)
             return QStringLiteral("sıfır");
         if (digits.endsWith(u"000"))
             return QStringLiteral("bin");
         if (digits.endsWith(u"00"))
             return QStringLiteral("yüz");
-        return word(tensWords[std::size_t(digits[digits.size() - 2].unicode() - u'0')]);
+        return numberWord(tensWords[std::size_t(digits[digits.size() - 2].unicode() - u'0')]);
     }
     QList<char32_t> letters;
     for (const uint c : plain.toUcs4())
@@ -72,19 +72,19 @@ QString SocialTalk::Name::sound(const QString& plain)
 SocialTalk::Name::Name(const QString& nickname, Language mascot)
 {
     const bool turkish = std::any_of(nickname.cbegin(), nickname.cend(),
-                                     [](QChar c) { return among(turkishLetters, c.unicode()); });
+                                     [](QChar c) { return inLetters(turkishLetters, c.unicode()); });
     const QByteArray locale = turkish ? QByteArray("tr_TR") : mascot.localeIdentifier().toUtf8();
     plain = icu_bridge::lower(nickname, locale.constData());
 
     const QList<uint> heard = sound(plain).toUcs4();
     if (!heard.isEmpty()) {
-        endsOnVowel = among(vowels, heard.last());
-        hard = among(voiceless, heard.last());
+        endsOnVowel = inLetters(vowels, heard.last());
+        hard = inLetters(voiceless, heard.last());
     }
     for (auto it = heard.crbegin(); it != heard.crend(); ++it)
-        if (among(vowels, *it)) {
-            front = among(frontVowels, *it);
-            round = among(roundVowels, *it);
+        if (inLetters(vowels, *it)) {
+            front = inLetters(frontVowels, *it);
+            round = inLetters(roundVowels, *it);
             break;
         }
 }

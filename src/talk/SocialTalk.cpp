@@ -69,7 +69,7 @@ void addVersionLine(SocialTalk::Gathered& gathered, const VersionLine& line, con
 }
 
 // Moves `entry` to the end of `list`, keeping the newest `kept`.
-void remember(QStringList& list, const QString& entry, int kept)
+void keepNewest(QStringList& list, const QString& entry, int kept)
 {
     list.removeAll(entry);
     list.append(entry);
@@ -77,7 +77,7 @@ void remember(QStringList& list, const QString& entry, int kept)
         list.remove(0, list.size() - kept);
 }
 
-std::optional<QDateTime> dateOf(const QJsonValue& value, bool& ok)
+std::optional<QDateTime> storedDate(const QJsonValue& value, bool& ok)
 {
     if (value.isUndefined())
         return std::nullopt;
@@ -88,7 +88,7 @@ std::optional<QDateTime> dateOf(const QJsonValue& value, bool& ok)
     return ReferenceDate::date(value.toDouble());
 }
 
-std::optional<QStringList> stringsOf(const QJsonValue& value)
+std::optional<QStringList> storedStrings(const QJsonValue& value)
 {
     if (!value.isArray())
         return std::nullopt;
@@ -170,10 +170,10 @@ std::optional<SocialTalk::Saved> SocialTalk::Saved::fromJson(const QByteArray& j
     const QJsonObject object = document.object();
     Saved saved;
     bool ok = true;
-    saved.lastSaid = dateOf(object.value(QStringLiteral("lastSaid")), ok);
-    saved.lastReaction = dateOf(object.value(QStringLiteral("lastReaction")), ok);
-    saved.hidingSince = dateOf(object.value(QStringLiteral("hidingSince")), ok);
-    saved.flaggedAt = dateOf(object.value(QStringLiteral("flaggedAt")), ok);
+    saved.lastSaid = storedDate(object.value(QStringLiteral("lastSaid")), ok);
+    saved.lastReaction = storedDate(object.value(QStringLiteral("lastReaction")), ok);
+    saved.hidingSince = storedDate(object.value(QStringLiteral("hidingSince")), ok);
+    saved.flaggedAt = storedDate(object.value(QStringLiteral("flaggedAt")), ok);
     if (const QJsonValue family = object.value(QStringLiteral("lastFamily")); !family.isUndefined()) {
         saved.lastFamily = familyOf(family.toString());
         ok = ok && family.isString() && saved.lastFamily;
@@ -183,8 +183,8 @@ std::optional<SocialTalk::Saved> SocialTalk::Saved::fromJson(const QByteArray& j
         ok = ok && flagged.isDouble() && days == std::floor(days) && std::abs(days) < 9.0e15;
         saved.flagged = qint64(days);
     }
-    auto recent = stringsOf(object.value(QStringLiteral("recent")));
-    auto said = stringsOf(object.value(QStringLiteral("said")));
+    auto recent = storedStrings(object.value(QStringLiteral("recent")));
+    auto said = storedStrings(object.value(QStringLiteral("said")));
     if (!ok || !recent || !said)
         return std::nullopt;
     saved.recent = *std::move(recent);
@@ -293,8 +293,8 @@ QString SocialTalk::say(const Ready& ready)
     }
     if (ready.family)
         m_saved->lastFamily = ready.family;
-    remember(m_saved->recent, ready.key, recentKept);
-    remember(m_saved->said, ready.line, saidKept);
+    keepNewest(m_saved->recent, ready.key, recentKept);
+    keepNewest(m_saved->said, ready.line, saidKept);
     persist();
     return ready.line;
 }

@@ -1,19 +1,11 @@
 #pragma once
 // The talk about friends on fakes, over the talk tests' deck fixture: a Wednesday morning, the
-// mascot speaking English, one friend.
+// mascot speaking English, one friend. Needs gtest first.
 #include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
-#include "economy/Inventory.h"
-#include "mascot/MascotMemory.h"
-#include "platform/Defaults.h"
-#include "platform/DefaultsKey.h"
-#include "platform/fake/FakeClock.h"
-#include "platform/fake/FakeRandom.h"
-#include "platform/fake/FakeUserAccount.h"
 #include "talk/SocialTalk.h"
-#include "text/Translations.h"
-#include "text/Words.h"
-#include "ui/Settings.h"
+
+#include "ChatRig.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -49,7 +41,8 @@ inline Words::Deck fixtureDeck(std::optional<Language> dealt = std::nullopt)
     return deck;
 }
 
-struct SocialRig {
+// The chat's parts with the friends talk itself beside the scripted one.
+struct SocialRig : chattest::ChatParts {
     explicit SocialRig(Language mascot = Language::english)
     {
         speak(mascot);
@@ -57,15 +50,6 @@ struct SocialRig {
     }
     void speak(Language language) { defaults.set(platform::keys::mascotLanguage, language.rawValue()); }
 
-    platform::fake::FakeClock clock{QDateTime(QDate(2026, 3, 4), QTime(10, 0), QTimeZone::utc())};
-    platform::fake::FakeRandom random;
-    platform::Defaults defaults;
-    platform::fake::FakeUserAccount account{QStringLiteral("Ada Lovelace"), QStringLiteral("ada")};
-    Inventory inventory;
-    Settings settings{defaults, account, inventory};
-    MascotMemory memory{clock, defaults};
-    Words words;
-    Translations translations;
     SocialTalk::Circle circle{false, 1};
     SocialTalk::Versions versions;
     SocialTalk talk{{clock, random, defaults, words, memory, settings, inventory,

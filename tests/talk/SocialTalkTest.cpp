@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ChatRig.h"
 #include "SocialRig.h"
 
 using namespace std::chrono_literals;
@@ -304,25 +303,22 @@ TEST_F(Social, TheUsersOwnNumbersStopAtTheEndsOfTheRange)
 
 TEST_F(Social, AFriendsLineWinsTheChatsDrawAndIsRecordedOnce)
 {
-    chattest::ChatParts parts;
-    SocialTalk social{{parts.clock, parts.random, parts.defaults, words, parts.memory, parts.settings, parts.inventory}};
-    ChatLine chat{{parts.random, parts.clock, parts.defaults, words, parts.fmt, parts.memory, parts.workdayOnly,
-                   parts.settings, parts.inventory, parts.neighbours, social}};
-    auto weights = chat.plan(Tone::fresh, false, &history, parts.clock.now()).weights;
+    ChatLine withFriends{{random, clock, defaults, words, fmt, memory, workdayOnly, settings, inventory, neighbours, talk}};
+    auto weights = withFriends.plan(Tone::fresh, false, &history, clock.now()).weights;
     const double aim = chattest::ChatParts::aim(weights, Talk::Topic::social);
     // The family, the case and the line of the next request, then the topic.
     for (const double unit : {0.0, 0.0, 0.0, aim})
-        parts.random.push(unit);
+        random.push(unit);
     MascotState calm;
     calm.warmth = 0.5;
-    const QString said = chat.line(calm, QStringLiteral("razare"), MascotCharacter::razare, false,
-                                   [] { return QStringLiteral("status line"); }, {}, &history);
+    const QString said = withFriends.line(calm, QStringLiteral("razare"), MascotCharacter::razare, false,
+                                          [] { return QStringLiteral("status line"); }, {}, &history);
     EXPECT_EQ(said, devLines.first());
-    EXPECT_EQ(chat.answered(), Talk::Topic::social);
-    EXPECT_EQ(social.saved().said, QStringList{said});
-    EXPECT_EQ(social.saved().recent, QStringList{"version"});
-    EXPECT_EQ(parts.memory.said().count(said), 1);
-    EXPECT_EQ(social.ready(history, Tone::fresh, parts.clock.now()), std::nullopt);  // two hours to go
+    EXPECT_EQ(withFriends.answered(), Talk::Topic::social);
+    EXPECT_EQ(talk.saved().said, QStringList{said});
+    EXPECT_EQ(talk.saved().recent, QStringList{"version"});
+    EXPECT_EQ(memory.said().count(said), 1);
+    EXPECT_EQ(ready(), std::nullopt);  // two hours to go
 }
 
 } // namespace socialtalktest
