@@ -94,7 +94,7 @@ struct ChatYears {
     Fmt fmt{Language::english, translations, words};
     Lines::WorkdayOnly workdayOnly;
     ChatLine::Neighbours neighbours;
-    SocialTalk social;
+    SocialTalk social{{clock, random, defaults, words, memory, settings, inventory}};
     platform::fake::FakePowerSource power;
     platform::fake::FakeSystemFacts system;
     std::unique_ptr<ChatLine> chat;

@@ -84,6 +84,13 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
           .offlineSince = [&services] { return services.dealer.offlineSince(); },
           .toldOffline = [&services] { return services.dealer.toldOffline(); },
           .setToldOffline = [&services] { services.dealer.setToldOffline(true); }}),
+      social(SocialTalk::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
+                                  .memory = services.memory, .settings = settings_, .inventory = inventory_,
+                                  .appName = appName(), .ownAppId = platform::ownAppId(),
+                                  .circle = [&friends = services.friends] {
+                                      return SocialTalk::Circle{.left = friends.me() && friends.me()->isHidden(),
+                                                                .friends = friends.friends().size()};
+                                  }}),
       talk(ChatLine::Services{.random = random_, .clock = clock_, .defaults = defaults_, .words = services.words,
                               .fmt = fmt, .memory = services.memory, .workdayOnly = services.workdayOnly,
                               .settings = settings_, .inventory = inventory_, .neighbours = neighbours,

@@ -66,7 +66,7 @@ struct DashboardParts {
     Fmt fmt;
     AppTips tips;
     TalkNeighbours neighbours;
-    SocialTalk social;  // nothing to say until the talk about friends comes
+    SocialTalk social;  // the versions come from the update check, made after these parts
     TalkEngine talk;
     WeekdayWords weekdays;  // over the app's deck, made in the constructor
     // The weekday lines said lately, kept for the run: a header built anew does not repeat them.

@@ -124,6 +124,9 @@ void VantelApp::build()
                 window->activateWindow();
             }
         }});
+    m_dashboardParts->social.setVersions([updates = m_updates.get()] {
+        return SocialTalk::Versions{updates->current(), updates->available()};
+    });
     connect(&s.monitor, &KeyMonitor::screenshotKeys, this, [this] {
         if (m_dashboard && m_dashboard->view())
             m_dashboard->view()->screenshotTaken();
@@ -159,6 +162,9 @@ void VantelApp::wireWallet()
     connect(&wallet, &Inventory::threw, this, [&reaction](int won, int dartsLeft, bool freeWon, bool free) {
         reaction.threw(won, dartsLeft, freeWon, free);
     });
+    // The friends talk tells of days the server flagged.
+    connect(&wallet, &Inventory::flagged, this,
+            [&social = m_dashboardParts->social](qint64 count) { social.noteFlagged(count); });
 }
 
 VantelApp::~VantelApp()

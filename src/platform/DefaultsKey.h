@@ -101,6 +101,8 @@ inline const DefaultsKey<QByteArray> sleepLog{QStringLiteral("sleepLog")};
 inline const DefaultsKey<QVariantMap> updateOffers{QStringLiteral("updateOffers")};
 inline const DefaultsKey<QByteArray> soundDays{QStringLiteral("soundDays")};  // the sound log as JSON
 inline const DefaultsKey<QByteArray> lidDays{QStringLiteral("lidDays")};      // the lid log as JSON
+// The talk about friends: what was said lately, hidden numbers, flagged days (JSON).
+inline const DefaultsKey<QByteArray> socialTalk{QStringLiteral("socialTalk")};
 // When the server said this computer's profile had moved to another computer, and whether the user
 // has left the friends features (by leaving, or by that move).
 inline const DefaultsKey<QByteArray> friends{QStringLiteral("friends")};  // the friends state as JSON

@@ -18,7 +18,9 @@ target_sources(vantel_core PRIVATE
   talk/GameLines.h talk/GameLines.cpp
   talk/Remembered.h talk/Remembered.cpp
   talk/Rhythm.h talk/Rhythm.cpp
-  talk/SocialTalk.h
+  talk/SocialTalk.h talk/SocialTalk.cpp talk/SocialName.cpp talk/SocialMine.cpp
+  talk/WordPools.h talk/WordPools.cpp talk/TripWords.h talk/TripWords.cpp talk/QuietVisitWords.h talk/QuietVisitWords.cpp
+  talk/LastSeenWords.h talk/LastSeenWords.cpp
   talk/ChatLine.h talk/ChatLine.cpp
   talk/TalkNeighbours.h talk/TalkNeighbours.cpp
   talk/CallTalk.cpp

@@ -67,8 +67,8 @@ QString format(const LocalizedNumberFormatter& style, double x)
     return U_SUCCESS(status) ? icu_bridge::fromIcu(text) : QString::number(x, 'f', 1);
 }
 
-constexpr std::array<const char*, 7> skeletons{"EEEMMMd", "MMMd", "MMM", "MMMMy", "EEE", "EEEE", "dMMMM"};
-enum Skeleton { dayFields, shortDayFields, monthFields, monthYearFields, weekdayFields, fullWeekdayFields, dayMonthFields };
+constexpr std::array<const char*, 8> skeletons{"EEEMMMd", "MMMd", "MMM", "MMMMy", "EEE", "EEEE", "dMMMM", "jmm"};
+enum Skeleton { dayFields, shortDayFields, monthFields, monthYearFields, weekdayFields, fullWeekdayFields, dayMonthFields, timeFields };
 
 // The best pattern of a skeleton in a language, found once (the pattern generator is costly).
 const icu::UnicodeString& bestPattern(Language language, int skeleton)
@@ -226,6 +226,7 @@ QString Fmt::monthYear(const QDateTime& when) const { return date(when, monthYea
 QString Fmt::weekday(const QDateTime& when) const { return date(when, weekdayFields); }
 QString Fmt::fullWeekday(const QDateTime& when) const { return date(when, fullWeekdayFields); }
 QString Fmt::dayMonth(const QDateTime& when) const { return date(when, dayMonthFields); }
+QString Fmt::time(const QDateTime& when) const { return date(when, timeFields); }
 
 QStringList Fmt::weekdayNames() const
 {

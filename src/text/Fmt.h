@@ -41,6 +41,7 @@ public:
     QString weekday(const QDateTime& date) const;   // Mon
     QString fullWeekday(const QDateTime& date) const;  // Monday
     QString dayMonth(const QDateTime& date) const;  // March 5
+    QString time(const QDateTime& date) const;      // 9:05 PM / 21:05
 
     QStringList weekdayNames() const;               // seven full names, Monday first
     QStringList weekdays() const;                   // seven short names, Monday first

@@ -15,6 +15,14 @@ Phrase Phrase::keyed(const QString& deckKey, QStringList values)
     return phrase;
 }
 
+Phrase Phrase::keyed(const QString& deckKey, QStringList values, QStringList texts)
+{
+    Phrase phrase = keyed(deckKey, std::move(values));
+    if (texts != phrase.m_values)
+        phrase.m_texts = std::move(texts);
+    return phrase;
+}
+
 Phrase::Interpolation::Interpolation(qsizetype literalCapacity, qsizetype interpolationCount)
 {
     m_text.reserve(literalCapacity + 4 * interpolationCount);

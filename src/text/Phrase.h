@@ -29,6 +29,8 @@ public:
     static Phrase literal(const QString& text) { return Phrase(text); }
     // A line of the phrase deck: no written text; the 16-hex-digit deck key is both key and said.
     static Phrase keyed(const QString& deckKey, QStringList values = {});
+    // The same with display texts for English where they differ from the values (a possessive).
+    static Phrase keyed(const QString& deckKey, QStringList values, QStringList texts);
 
     template <typename... Parts>
     static Phrase of(const Parts&... parts);

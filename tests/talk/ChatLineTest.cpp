@@ -112,7 +112,7 @@ TEST_F(Chat, SocialLocalOccasionAndOfflineEntries)
 
     EXPECT_EQ(weightOf(chat.plan(Tone::fresh, false, &history, now), Topic::social), 4.0);
     EXPECT_EQ(weightOf(chat.plan(Tone::wrecked, false, &history, now), Topic::social), 0.3);
-    social.candidate = SocialTalk::Ready{QStringLiteral("ana typed a lot"), QStringLiteral("typing"), false, 0.5};
+    social.candidate = SocialTalk::Ready{QStringLiteral("ana typed a lot"), SocialTalk::Family::stats, false, 0.5};
     EXPECT_DOUBLE_EQ(*weightOf(chat.plan(Tone::fresh, false, &history, now), Topic::social), 0.05);
     EXPECT_EQ(weightOf(chat.plan(Tone::wrecked, false, &history, now), Topic::social), std::nullopt);
 

@@ -43,6 +43,7 @@ struct ScriptedNeighbours : ChatLine::Neighbours {
 };
 
 struct ScriptedSocial : SocialTalk {
+    using SocialTalk::SocialTalk;
     std::optional<Ready> candidate;
     QStringList said;
     std::optional<Ready> ready(const KeyHistory&, Talk::Tone, const QDateTime&) override { return candidate; }
@@ -72,7 +73,7 @@ struct ChatParts {
     Fmt fmt{Language::english, translations, words};
     Lines::WorkdayOnly workdayOnly;
     ScriptedNeighbours neighbours;
-    ScriptedSocial social;
+    ScriptedSocial social{{clock, random, defaults, words, memory, settings, inventory}};
     ChatLine chat{{random, clock, defaults, words, fmt, memory, workdayOnly, settings, inventory, neighbours, social}};
 
     // The unit value that draws `topic` from the weights left, which it then leaves out.

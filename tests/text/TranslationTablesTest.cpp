@@ -233,8 +233,10 @@ void keysIn(const QString& source, QSet<QString>& keys)
 }
 
 // Folders whose texts are not interface texts: the talk tables (mascot lines, which the phrase
-// deck and the built-in pools translate) and the platform layer.
+// deck and the built-in pools translate) and the platform layer; but the talk's presence texts
+// and the trip lines for the languages the deck does not deal are interface texts.
 const QStringList notInterface{u"talk/"_qs, u"platform/"_qs};
+const QStringList interfaceInTalk{u"talk/LastSeenWords.cpp"_qs, u"talk/TripWords.cpp"_qs};
 
 QSet<QString> sourceKeys()
 {
@@ -244,7 +246,8 @@ QSet<QString> sourceKeys()
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = src.relativeFilePath(path);
-        if (std::any_of(notInterface.begin(), notInterface.end(), [&](const QString& f) { return relative.startsWith(f); }))
+        if (std::any_of(notInterface.begin(), notInterface.end(), [&](const QString& f) { return relative.startsWith(f); })
+            && !interfaceInTalk.contains(relative))
             continue;
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
