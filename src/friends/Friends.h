@@ -276,7 +276,7 @@ public:
         std::optional<GiftOutcome> outcome;
         bool shushed = false;
     };
-    Shown shown(const Hello& hello);
+    Shown shown(Hello hello);  // a copy: it leaves the waiting list
     // The mascot comes home from the trip that carried the hello with that id.
     void comeBack(const QString& id);
 

@@ -245,7 +245,7 @@ void Friends::flushSeen(std::function<void()> done)
            });
 }
 
-Friends::Shown Friends::shown(const Hello& hello)
+Friends::Shown Friends::shown(Hello hello)
 {
     QList<Hello> waiting = m_waiting;
     waiting.removeIf([&hello](const Hello& one) { return one.id == hello.id; });

@@ -147,7 +147,8 @@ FriendsServer::FriendsServer(TestServer& server, AccountServer& accounts, std::f
                 acknowledge(id);
                 if (d->kind == QLatin1StringView("gift")) {
                     outcomes.insert(id, d->outcome);
-                    if (d->costume && !owned[me].contains(QStringLiteral("costume.") + *d->costume))
+                    const bool kept = d->outcome == QLatin1StringView("yours") || d->outcome == QLatin1StringView("backWithYou");
+                    if (kept && d->costume && !owned[me].contains(QStringLiteral("costume.") + *d->costume))
                         owned[me].append(QStringLiteral("costume.") + *d->costume);
                 }
             }
