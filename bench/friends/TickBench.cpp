@@ -22,6 +22,7 @@ namespace {
 
 struct NotAway final : FriendsModel {
     bool isAway() const override { return false; }
+    std::optional<QDateTime> mutedUntil() const override { return std::nullopt; }
 };
 
 void BM_TickWithNothingDue(benchmark::State& state)

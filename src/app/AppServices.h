@@ -3,6 +3,7 @@
 #include "activity/KeyStore.h"
 #include "deck/DeckDealer.h"
 #include "friends/Friends.h"
+#include "games/Duels.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotNews.h"
@@ -107,6 +108,7 @@ struct AppServices {
     platform::native::NetworkReachability reachability;
     platform::native::BootAlarms alarms;  // the friends client's waits, which run on through a suspend
     Friends friends;
+    Duels duels{friends};  // the darts duels with friends, asked for through the client
     // The apps the mascot knows, as the program ships them. Shared: the deck reads it on threads of
     // its own, which may outlast these services at quit.
     const std::shared_ptr<const AppTalk> appTalk = std::make_shared<const AppTalk>();

@@ -186,6 +186,7 @@ DashboardServices DashboardParts::services()
             },
         .game = &game,
         .friends = &app.friends,
+        .duels = &app.duels,
         .makeMascot = [this](QWidget* parent) { return makeMascot(parent); },
         .copyCard =
             [this](const std::optional<MascotState>& mascot) {

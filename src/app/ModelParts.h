@@ -123,12 +123,14 @@ public:
     DisplayWatch* displayWatch;
     ComputerNews computerNews;  // wires and starts the three watchers above when the model starts
     Friends* friends;           // started at the end of the model's start
-    // What the friends client reads of the model: whether the user is away.
+    // What the friends client reads of the model: whether the user is away, and the mute.
     struct ForFriends final : FriendsModel {
-        explicit ForFriends(const WorkSession& session) : session(session) {}
+        ForFriends(const WorkSession& session, const Muting& muting) : session(session), muting(muting) {}
         bool isAway() const override { return session.isAway(); }
+        std::optional<QDateTime> mutedUntil() const override { return muting.mutedUntil(); }
         const WorkSession& session;
-    } forFriends{session};
+        const Muting& muting;
+    } forFriends{session, muting};
     QString ownAppId;
     AppModel model;
 };

@@ -85,7 +85,10 @@ void VantelApp::build()
         .colorScheme = &s.colorScheme, .dealer = &s.dealer, .friends = &s.friends});
     m_model = &m_parts->model;
     s.friends.attach(Friends::Life{.alarms = s.alarms, .session = s.session, .inventory = *m_inventory,
-                                   .settings = *m_settings, .appActive = &AppServices::appInFront});
+                                   .settings = *m_settings, .appActive = &AppServices::appInFront,
+                                   .refreshDuels = [&duels = s.duels](std::function<void()> done) {
+                                       duels.refresh(std::move(done));
+                                   }});
     // What the mascot wears reaches friends a moment after it changes.
     connect(m_inventory.get(), &Inventory::lookChanged, &s.friends, &Friends::profileChanged);
     s.watchDesktop(*m_parts);
@@ -94,6 +97,8 @@ void VantelApp::build()
     m_opener = std::make_unique<DashboardOpener>();
     m_dashboardParts = std::make_unique<DashboardParts>(s, *m_parts, *m_clock, *m_random, *m_defaults, *m_settings,
                                                         *m_inventory);
+    // The mascot remarks on a caught visitor.
+    s.friends.setSocial(&m_dashboardParts->social);
     wireWallet();
     m_feed = std::make_unique<platform::native::FeedAppUpdates>();
     m_updates = std::make_unique<Updates>(Updates::Services{

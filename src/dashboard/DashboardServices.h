@@ -53,7 +53,7 @@ struct DashboardServices {
     std::function<DashboardHeader*(QObject* parent)> makeHeader;
     HideAndSeek* game = nullptr;
     const Friends* friends = nullptr;
-    const Duels* duels = nullptr;  // none until the duels are played
+    const Duels* duels = nullptr;
     // The live mascot of one build of the header, under its lamp; none in views built alone.
     std::function<MascotView*(QWidget* parent)> makeMascot;
     // Copies the card of the day to the clipboard, with the mascot in that state when one is

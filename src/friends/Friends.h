@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
@@ -21,6 +22,7 @@
 
 class Inventory;
 class QNetworkAccessManager;
+class SocialTalk;
 class QNetworkReply;
 class Settings;
 class Translations;
@@ -54,6 +56,8 @@ public:
         Inventory& inventory;
         const Settings& settings;  // the user's name and mascot
         std::function<bool()> appActive;  // the app is in front
+        // Fetches the duels with friends again; calls back once they are in (or could not be).
+        std::function<void(std::function<void()>)> refreshDuels = {};
     };
 
     // How a server call failed.
@@ -114,6 +118,7 @@ public:
     using Receipt = friendsrecords::Receipt;
     using Inbox = friendsrecords::Inbox;
     using Acked = friendsrecords::Acked;
+    using Pay = friendsrecords::Pay;
     // When the quiet span holding `at` ends, on the wall clock; none outside it.
     static std::optional<QDateTime> quietEnds(qint64 start, qint64 end, const QDateTime& at)
     {
@@ -202,7 +207,6 @@ public:
     void keepLive();
     void closeLive();
     void poll();
-    void refresh(std::function<void()> done = {});
     void showNextVisit();
     void sayPresence(bool away);
     void shareStats(bool now);
@@ -228,6 +232,53 @@ public:
     };
     const std::optional<Trip>& trip() const { return m_trip; }
     void setTrip(std::optional<Trip> trip) { change(m_trip, std::move(trip), &Friends::tripChanged); }
+
+    // ---- The friend lists and the actions on them (FriendsList.cpp) ----
+
+    // Fetches the three lists whole; `done` runs when they are in, or could not be fetched.
+    void refresh(std::function<void()> done = {});
+    // A new friend code for this profile: nothing on success, else the message to show.
+    void newCode(std::function<void(std::optional<QString>)> done = {});
+    // Adds a friend by their code, as the user typed it: friends now, or a request sent.
+    void add(const QString& code, std::function<void(std::variant<Added, Problem>)> done);
+    void accept(const Person& person, std::function<void(std::optional<QString>)> done = {});
+    void block(const Person& person, std::function<void(std::optional<QString>)> done = {});
+    // A signed request without a body whose reply is not read, then the lists fetched again;
+    // nothing on success, else the message. A path that could not be built sends nothing and
+    // fails as out of reach.
+    void act(const QString& method, const std::optional<QString>& path,
+             std::function<void(std::optional<QString>)> done = {});
+    // "/v1/friends/<id>" and what follows it, the id as one path segment; none for an id that
+    // names no segment.
+    static std::optional<QString> friendPath(const QString& id, QStringView action = {});
+
+    // ---- Catching a visitor and the hide-and-seek find (FriendsFinds.cpp) ----
+
+    // The user caught the mascot that brought `hello`: the server's payout goes to the wallet and
+    // the mascot may remark on it. `done` says whether the server paid (a wallet update came back).
+    void caught(const Hello& hello, std::function<void(bool)> done = {});
+    // The hidden mascot was found after `seconds`: what the server paid, that the game was played
+    // today already, or nothing.
+    void seekFound(int seconds, std::function<void(Pay)> done);
+    // Where the mascot's reaction to a catch is set up; none: it does not react.
+    void setSocial(SocialTalk* social) { m_social = social; }
+
+    // ---- The inbox (FriendsInbox.cpp) ----
+
+    // The last inbox round left hellos on the server: too many from one sender were waiting.
+    bool heldOnServer() const { return m_heldOnServer; }
+    // Hellos that arrived while the user had the app muted.
+    const QSet<QString>& shushedArrivals() const { return m_shushedArrivals; }
+    // What the visit display does as it puts a waiting hello on screen: out of the waiting list
+    // into the guestbook, a gift's costume handed over, reported seen. Gives the gift's outcome
+    // and whether it arrived while muted.
+    struct Shown {
+        std::optional<GiftOutcome> outcome;
+        bool shushed = false;
+    };
+    Shown shown(Hello hello);  // a copy: it leaves the waiting list
+    // The mascot comes home from the trip that carried the hello with that id.
+    void comeBack(const QString& id);
 
     // Friends, and the requests either way.
     const QList<Person>& friends() const { return m_friends; }
@@ -334,6 +385,17 @@ private:
     void recoverMe();
     void heardMe(const Profile& fresh);
     void save();
+    // A failed account or list request: the account forgotten on "signed_out", the status set.
+    void accountFailed(const Problem& problem);
+    void takeIn(Inbox inbox);
+    void acknowledge(const QStringList& ids, const Inbox& inbox);
+    void settleLists(const Inbox& inbox);
+    void pollEnded(const std::optional<Problem>& problem);
+    void noteReceipts(const QList<Receipt>& receipts);
+    void reportSeen(const QString& id);
+    void flushSeen(std::function<void()> done = {});
+    // The ids of hellos that were shown: never taken in again, whatever the server says.
+    bool wasShown(const QString& id) const;
     void syncName(std::function<void()> done);
     void setNameTaken(std::optional<NameTaken> taken)
     {
@@ -385,6 +447,10 @@ private:
     QList<QDateTime> m_joinsOnOwn;  // this computer's own registrations, the last day's
     bool m_polling = false;
     bool m_pollAgain = false;
+    bool m_heldOnServer = false;
+    QSet<QString> m_shushedArrivals;
+    QSet<QString> m_shownThisRun;  // the ids of the hellos shown since the program started
+    SocialTalk* m_social = nullptr;
     bool m_looking = false;
     bool m_wasQuiet = false;
     bool m_asleep = false;

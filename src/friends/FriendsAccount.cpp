@@ -153,14 +153,7 @@ void Friends::registerProfile(const QString& nickname, bool orSimilar, bool hidd
 {
     if (!done)
         done = [](std::optional<Problem>) {};
-    const auto failed = [this](const Problem& problem) {
-        if (problem.reason == QLatin1StringView("signed_out"))
-            forget();
-        if (problem.reason == QLatin1StringView("offline"))
-            setStatus({Status::Kind::offline, {}});
-        else
-            setStatus({Status::Kind::failed, problem.message});
-    };
+    const auto failed = [this](const Problem& problem) { accountFailed(problem); };
     call<Joined>(
         QStringLiteral("POST"), QStringLiteral("/v1/register"), registerBody(nickname, orSimilar, hidden), false,
         [self = QPointer(this), hidden, failed, done = std::move(done)](std::variant<Joined, Problem> answer) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <QDateTime>
 #include <QObject>
+
+#include <optional>
 
 // What the friends client reads of the app's central model. The client keeps it weakly: when the
 // model is gone, the user counts as present nowhere and nothing waits on them.
@@ -9,4 +12,6 @@ public:
     using QObject::QObject;
     // The user has not touched the keys or the pointer for a minute or more.
     virtual bool isAway() const = 0;
+    // When the user's mute ends; none when it is off.
+    virtual std::optional<QDateTime> mutedUntil() const = 0;
 };

@@ -83,4 +83,11 @@ std::optional<Acked> Acked::fromJson(const QJsonValue& value)
     return r.ok() ? std::optional(std::move(acked)) : std::nullopt;
 }
 
+std::optional<Found> Found::fromJson(const QJsonValue& value)
+{
+    JsonRecord r(value);
+    Found found{.wallet = {.points = r.optInteger(u"points"), .owned = r.optTexts(u"owned")}, .paid = r.integer(u"paid")};
+    return r.ok() ? std::optional(std::move(found)) : std::nullopt;
+}
+
 } // namespace friendsrecords

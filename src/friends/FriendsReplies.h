@@ -78,4 +78,21 @@ struct Acked {
     static std::optional<Acked> fromJson(const QJsonValue& value);
 };
 
+// To the hide-and-seek find: what was paid, and the wallet after it.
+struct Found {
+    Inventory::Brief wallet;  // "points" and "owned", each optional
+    qint64 paid = 0;
+    static std::optional<Found> fromJson(const QJsonValue& value);
+};
+
+// What a hide-and-seek find came to: points paid, the server still to ask, the game played
+// today already, or nothing.
+struct Pay {
+    enum class Kind { paid, waiting, already, none };
+    Kind kind = Kind::none;
+    qint64 points = 0;  // when paid
+    bool operator==(const Pay&) const = default;
+    static Pay paidOut(qint64 points) { return {Kind::paid, points}; }
+};
+
 } // namespace friendsrecords

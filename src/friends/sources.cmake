@@ -2,7 +2,8 @@ target_sources(vantel_core PRIVATE
   friends/BearerToken.h friends/BearerToken.cpp
   friends/Friends.h friends/Friends.cpp friends/FriendsModel.h friends/FriendsClient.cpp friends/FriendsAccount.cpp
   friends/FriendsProfileSync.cpp friends/FriendsLive.cpp friends/FriendsInbox.cpp friends/FriendsList.cpp
-  friends/FriendsVisits.cpp friends/FriendsPresence.cpp friends/FriendsShared.cpp
+  friends/FriendsVisits.cpp friends/FriendsPresence.cpp friends/FriendsShared.cpp friends/FriendsFinds.cpp
+  friends/ServerPath.h friends/ServerPath.cpp
   friends/FriendsTick.h friends/FriendsTick.cpp
   friends/FriendsRecords.h friends/FriendsRecords.cpp
   friends/FriendsReplies.h friends/FriendsReplies.cpp

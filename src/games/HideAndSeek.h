@@ -1,4 +1,5 @@
 #pragma once
+#include "friends/FriendsReplies.h"
 #include "ui/DashboardTab.h"
 
 #include <QDateTime>
@@ -24,6 +25,8 @@ public:
         keysYesterday, keysMonth, keysAll, timeWeek, timeQuarter, settingsSound, settingsAbout, wheel, darts,
         collectionNotes, friendDarts,
     };
+    // What finding the mascot paid: points, the server still to ask, played today already, nothing.
+    using Pay = friendsrecords::Pay;
     // A hiding spot: on a tab, in a nook, or both.
     struct Spot {
         std::optional<DashboardTab> tab;

@@ -317,6 +317,20 @@ void SocialTalk::react(const QString& key, double window, const std::function<vo
     m_pending = Pending{lines[s.random.between(0, int(lines.size()) - 1)], key, now, window};
 }
 
+void SocialTalk::caught(const QString& nickname)
+{
+    const Name name(nickname, mascot());
+    react(QStringLiteral("caught"), caughtWithin, [&name](Gathered& gathered) {
+        const QStringList values{name.plain};
+        const QStringList texts{name.plain + QStringLiteral("'s")};
+        for (const auto& [key, turkish] : {std::pair{"d99a5da15f6578e8", "8a5337a0c6438d10"},
+                                           std::pair{"52eb61ba68fa1edb", "97ff96a8edbb0675"},
+                                           std::pair{"afeb193ac401b7c2", "20747f8e16f2f14a"},
+                                           std::pair{"131cb741082c211f", "cf24adc5d59d12d8"}})
+            gathered(Phrase::keyed(QLatin1StringView(key), values, texts), QLatin1StringView(turkish), {name.nin()});
+    });
+}
+
 std::optional<QDateTime> SocialTalk::noteHiding(bool hiding, const QDateTime& now)
 {
     saved();

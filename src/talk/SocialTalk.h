@@ -187,6 +187,9 @@ public:
     std::optional<QDateTime> noteHiding(bool hiding, const QDateTime& now);
     // The server's last day payout flagged that many days.
     void noteFlagged(qint64 days);
+    // The user caught the visiting mascot of the friend with this nickname, and the server paid.
+    void caught(const QString& nickname);
+    static constexpr double caughtWithin = 1200;  // seconds
 
     // The cases of this moment, in gathering order.
     QList<Case> gather(const KeyHistory& history, Talk::Tone tone, const QDateTime& now);

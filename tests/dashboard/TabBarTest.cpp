@@ -50,6 +50,14 @@ TEST_F(TabBarRig, TheFriendsBadgeCountsRequestsAndDuels)
     EXPECT_EQ(alone.badgeCount(), 0);
 }
 
+TEST_F(TabBarRig, TwoRequestsAndADuelWaitingReadThree)
+{
+    auto tabs = bar(DashboardTab::friends);
+    friends.setIncoming({friendstest::person("p1", "Ana"), friendstest::person("p2", "Bo")});
+    duels.setWaitingOnYou({"p3"});
+    EXPECT_EQ(tabs->label(DashboardTab::friends)->badge(), 3);
+}
+
 TEST_F(TabBarRig, SelectingATabMovesNoNeighbour)
 {
     QList<QList<int>> widths;

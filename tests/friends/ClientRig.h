@@ -4,16 +4,21 @@
 #include "economy/Inventory.h"
 #include "friends/BearerToken.h"
 #include "friends/Friends.h"
+#include "games/Duels.h"
+#include "mascot/MascotMemory.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeAlarm.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeychain.h"
+#include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSession.h"
 #include "platform/fake/FakeUserAccount.h"
 #include "support/AccountServer.h"
+#include "support/FriendsServer.h"
 #include "support/TestServer.h"
 #include "support/WaitUntil.h"
+#include "talk/SocialTalk.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "ui/Settings.h"
@@ -31,7 +36,9 @@ using namespace std::chrono_literals;
 // The app's model as the client reads it.
 struct ModelStandIn final : FriendsModel {
     bool away = false;
+    std::optional<QDateTime> muted;
     bool isAway() const override { return away; }
+    std::optional<QDateTime> mutedUntil() const override { return muted; }
 };
 
 struct ClientRig {
@@ -48,9 +55,14 @@ struct ClientRig {
     Words words;
     testsupport::TestServer primary;
     testsupport::AccountServer server{primary};
+    testsupport::FriendsServer social{primary, server, [this] { return clock.now(); }};
     ModelStandIn model;
     bool appActive = true;
+    platform::fake::FakeRandom random;
+    MascotMemory memory{clock, defaults};
+    SocialTalk talk{{clock, random, defaults, words, memory, settings, inventory}};
     std::unique_ptr<Friends> friends;
+    std::unique_ptr<Duels> duels;
 
     ClientRig()
     {
@@ -65,8 +77,11 @@ struct ClientRig {
         friends = std::make_unique<Friends>(Friends::Services{.keychain = keychain, .defaults = defaults,
                                                               .translations = translations, .words = words,
                                                               .clock = clock});
+        duels = std::make_unique<Duels>(*friends);
         friends->attach({.alarms = alarms, .session = session, .inventory = inventory, .settings = settings,
-                         .appActive = [this] { return appActive; }});
+                         .appActive = [this] { return appActive; },
+                         .refreshDuels = [this](std::function<void()> done) { duels->refresh(std::move(done)); }});
+        friends->setSocial(&talk);
         friends->setTransferTimeout(2s);
         settle();
         return *friends;

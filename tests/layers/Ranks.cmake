@@ -16,7 +16,8 @@ set(ranks
   "mascot"
   "watchers"
   "talk sound"
-  "friends games"
+  "friends"
+  "games"
   "deck"
   "menubar dashboard friends-screen settings"
   "app")

@@ -30,13 +30,18 @@ public:
     // GET /v1/me answers a JSON null: the server holds nothing for the token.
     bool meIsNull = false;
 
+    // The bearer token a request carries; empty for none.
+    static QByteArray tokenOf(const TestServer::Request& request);
+    // Runs `work` on the profile the request signs for; 401 "signed_out" without one.
+    TestServer::Response withProfile(const TestServer::Request& request,
+                                     const std::function<TestServer::Response(QJsonObject&)>& work);
+    // Every profile, by token, to change in place.
+    QHash<QByteArray, QJsonObject>& accounts() { return m_profiles; }
+
 private:
     QJsonObject newProfile(const QString& nickname, bool hidden);
     bool nameTaken(const QString& nickname, const QByteArray& exceptToken) const;
     QString similarFreeName(const QString& nickname) const;
-    static QByteArray tokenOf(const TestServer::Request& request);
-    TestServer::Response withProfile(const TestServer::Request& request,
-                                     const std::function<TestServer::Response(QJsonObject&)>& work);
 
     TestServer& m_server;
     QHash<QByteArray, QJsonObject> m_profiles;  // by token

@@ -163,6 +163,11 @@ void TestServer::route(const QByteArray& method, const QString& path, Handler ha
     m_routes.insert(QString::fromLatin1(method) + u' ' + path, std::move(handler));
 }
 
+void TestServer::routeUnder(const QByteArray& method, const QString& prefix, Handler handler)
+{
+    m_prefixRoutes.append({QString::fromLatin1(method) + u' ' + prefix, std::move(handler)});
+}
+
 QString TestServer::closedBase()
 {
     QTcpServer probe;
@@ -220,9 +225,12 @@ void TestServer::answer(QTcpSocket* socket, const Request& request)
 {
     m_requests.append(request);
     const QString path = request.path.section(u'?', 0, 0);
-    const auto route = m_routes.constFind(QString::fromLatin1(request.method) + u' ' + path);
-    const Response response = route == m_routes.cend() ? Response::refusal(QStringLiteral("not_found"), 404)
-                                                       : (*route)(request);
+    const QString key = QString::fromLatin1(request.method) + u' ' + path;
+    Handler handler = m_routes.value(key);
+    for (const auto& [prefix, under] : std::as_const(m_prefixRoutes))
+        if (!handler && key.startsWith(prefix))
+            handler = under;
+    const Response response = handler ? handler(request) : Response::refusal(QStringLiteral("not_found"), 404);
     if (response.way == Response::Way::stall)
         return;
     if (response.way == Response::Way::reset)

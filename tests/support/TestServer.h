@@ -76,6 +76,9 @@ public:
     // The base of a loopback port that nothing listens on: every connection is refused.
     static QString closedBase();
     void route(const QByteArray& method, const QString& path, Handler handler);
+    // Every path that starts with `prefix` and has no route of its own ("/v1/friends/" for
+    // "/v1/friends/<id>/accept"); the path reaches the handler as it was sent, still encoded.
+    void routeUnder(const QByteArray& method, const QString& prefix, Handler handler);
     QList<Request> requests() const { return m_requests; }
     // The requests for one path, in the order they came.
     QList<Request> requests(const QString& path) const;
@@ -93,6 +96,7 @@ private:
     QSslKey m_key;
     QSslServer* m_server;
     QHash<QString, Handler> m_routes;  // "METHOD path"
+    QList<std::pair<QString, Handler>> m_prefixRoutes;  // "METHOD prefix"
     QList<Request> m_requests;
 };
 

@@ -1,0 +1,305 @@
+#include "friends/SocialRig.h"
+#include "friends/FriendsSamples.h"
+
+#include "economy/Collectible.h"
+#include "friends/FriendsSaved.h"
+#include "platform/ReferenceDate.h"
+
+namespace {
+
+using namespace friendstest;
+using Kind = Friends::Status::Kind;
+
+const QString inbox = QStringLiteral("/v1/inbox");
+const QString ack = QStringLiteral("/v1/inbox/ack");
+const QString seen = QStringLiteral("/v1/inbox/seen");
+const QString lists = QStringLiteral("/v1/friends");
+
+TEST(FriendsInboxTest, FiveHellosFromOneFriendBringThreeAndLeaveTwoOnTheServerUntilTwoAreShown)
+{
+    SocialRig rig;
+    Friends& friends = rig.joined();
+    QStringList sent;
+    for (int i = 0; i < 5; ++i)
+        sent << rig.social.send(rig.bo, rig.ana);
+    rig.poll();
+    EXPECT_EQ(rig.waitingIds(), sent.mid(0, 3));
+    EXPECT_EQ(SocialRig::ids(rig.lastBody(ack)), sent.mid(0, 3));  // the held two are not acknowledged
+    EXPECT_TRUE(friends.heldOnServer());
+
+    friends.shown(friends.waiting().at(0));
+    friends.shown(friends.waiting().at(0));
+    rig.settle();
+    rig.poll();
+    EXPECT_EQ(rig.waitingIds(), (QStringList{sent[2], sent[3], sent[4]}));
+    EXPECT_EQ(SocialRig::ids(rig.lastBody(ack)), sent.mid(3, 2));
+    EXPECT_FALSE(friends.heldOnServer());
+}
+
+TEST(FriendsInboxTest, GiftsPassTheLimitAndTwoWaitingHellosLeaveRoomForOneMore)
+{
+    SocialRig rig;
+    Friends& friends = rig.joined();
+    Friends::Hello earlier = hello(QStringLiteral("w1"), rig.bo);
+    Friends::Hello second = hello(QStringLiteral("w2"), rig.bo);
+    friends.setWaiting({earlier, second});
+    const QString gift1 = rig.social.send(rig.bo, rig.ana, QStringLiteral("gift"), QStringLiteral("beanie"));
+    const QString hello1 = rig.social.send(rig.bo, rig.ana);
+    const QString gift2 = rig.social.send(rig.bo, rig.ana, QStringLiteral("gift"), QStringLiteral("scarf"));
+    const QString hello2 = rig.social.send(rig.bo, rig.ana);
+    rig.poll();
+    EXPECT_EQ(rig.waitingIds(), (QStringList{"w1", "w2", gift1, hello1, gift2}));
+    EXPECT_EQ(SocialRig::ids(rig.lastBody(ack)), (QStringList{gift1, hello1, gift2}));
+    EXPECT_TRUE(friends.heldOnServer());
+    EXPECT_FALSE(rig.social.delivery(hello2)->deliveredAt);
+}
+
+TEST(FriendsInboxTest, EverythingButTheHeldIsAcknowledgedAndOnlyNewHellosAndGiftsWait)
+{
+    SocialRig rig;
+    Friends& friends = rig.joined();
+    const QString poke = rig.social.send(rig.bo, rig.ana, QStringLiteral("poke"));
+    const QString again = rig.social.send(rig.bo, rig.ana);
+    friends.setWaiting({hello(again, rig.bo)});  // its acknowledgement was lost
+    const QString fresh = rig.social.send(rig.bo, rig.ana);
+    rig.poll();
+    EXPECT_EQ(rig.waitingIds(), (QStringList{again, fresh}));
+    EXPECT_EQ(SocialRig::ids(rig.lastBody(ack)), (QStringList{poke, again, fresh}));
+    EXPECT_FALSE(friends.heldOnServer());
+
+    // An inbox with nothing in it is not acknowledged, and still ends well.
+    rig.poll();
+    EXPECT_EQ(rig.sent(ack), 1);
+    EXPECT_EQ(friends.status().kind, Kind::idle);
+}
+
+TEST(FriendsInboxTest, PollsAskedForDuringARoundMakeExactlyOneMore)
+{
+    SocialRig rig;
+    Friends& friends = rig.joined();
+    for (int i = 0; i < 4; ++i)
+        friends.poll();
+    rig.settle();
+    EXPECT_EQ(rig.sent(inbox), 2);
+    rig.settle();
+    EXPECT_EQ(rig.sent(inbox), 2);
+
+    // Without a profile there is no round, and nothing is owed.
+    friends.setMe(std::nullopt);
+    friends.poll();
+    rig.settle();
+    EXPECT_EQ(rig.sent(inbox), 2);
+}
+
+TEST(FriendsInboxTest, TheListsAreFetchedWhenTheCountsDifferOrAfterThreeHours)
+{
+    SocialRig rig;
+    Friends& friends = rig.joined();
+    rig.poll();  // the first round after launch always fetches them
+    ASSERT_EQ(rig.sent(lists), 1);
+    EXPECT_EQ(rig.sent(QStringLiteral("/v1/duels")), 1);  // the duels with them
+
+    rig.clock.advance(10'800s);
+    rig.poll();
+    EXPECT_EQ(rig.sent(lists), 1);
+    rig.clock.advance(500ms);
+    rig.poll();
+    EXPECT_EQ(rig.sent(lists), 2);
+
+    // A request that came in since: the inbox's count differs.
+    rig.social.request(rig.bo, rig.ana);
+    rig.poll();
+    EXPECT_EQ(rig.sent(lists), 3);
+    ASSERT_EQ(friends.incoming().size(), 1);
+    EXPECT_EQ(friends.incoming().first().id, rig.bo);
+    rig.poll();
+    EXPECT_EQ(rig.sent(lists), 3);
+}
+
+TEST(FriendsInboxTest, ReceiptsSetAndClearTheSentLogsTimesAndBringTheMascotHome)
+{
+    SocialRig rig;
+    Friends& friends = rig.joined();
+    const QString id = rig.social.send(rig.ana, rig.bo);
+    const auto sentTo = [&rig](const QString& sentId, double at) {
+        Friends::Sent sent;
+        sent.to = rig.bo;
+        sent.move = QStringLiteral("wave");
+        sent.at = at;
+        sent.id = sentId;
+        return sent;
+    };
+    const Friends::Sent entry = sentTo(id, 1000);
+    const Friends::Sent other = sentTo(QStringLiteral("elsewhere"), 900);
+    friends.setSentLog({entry, other});
+    const auto at = [&rig] { return ReferenceDate::seconds(rig.clock.now()); };
+
+    const double delivered = at();
+    rig.social.acknowledge(id);
+    rig.poll();
+    EXPECT_EQ(friends.sentLog().at(0).deliveredAt, delivered);
+    EXPECT_FALSE(friends.sentLog().at(0).seenAt);
+    EXPECT_EQ(friends.sentLog().at(1), other);
+
+    friends.setTrip(Friends::Trip{rig.bo, QStringLiteral("bo"), id, {}});
+    rig.clock.advance(90s);
+    const double seenAt = at();
+    rig.social.see(id);
+    rig.poll();
+    EXPECT_EQ(friends.sentLog().at(0).seenAt, seenAt);
+    EXPECT_EQ(friends.sentLog().at(0).deliveredAt, delivered);
+    rig.advance(5900ms, 100ms);
+    EXPECT_TRUE(friends.trip());
+    rig.advance(100ms);
+    EXPECT_FALSE(friends.trip());
+
+    // A receipt without the delivered time clears it.
+    rig.social.delivery(id)->deliveredAt.reset();
+    rig.poll();
+    EXPECT_FALSE(friends.sentLog().at(0).deliveredAt);
+    EXPECT_EQ(friends.sentLog().at(0).seenAt, seenAt);
+    const auto saved = friendsrecords::SavedRead::load(rig.defaults, rig.clock).saved;
+    EXPECT_EQ(saved.sent, friends.sentLog());
+}
+
+TEST(FriendsInboxTest, SeenIdsGoOutFiftyAtATimeAndAFailedBatchGoesAgain)
+{
+    SocialRig rig;
+    QStringList ids;
+    for (int i = 0; i < 120; ++i)
+        ids << QStringLiteral("s%1").arg(i);
+    rig.holdToken(rig.anaToken);
+    friendsrecords::Saved saved;
+    saved.me = Friends::Profile::fromJson(rig.server.profile(rig.anaToken));
+    saved.seenToReport = ids;
+    saved.store(rig.defaults);
+    Friends& friends = rig.make();
+    ASSERT_EQ(friends.seenToReport().size(), 120);
+
+    rig.poll();
+    EXPECT_EQ(SocialRig::ids(rig.lastBody(seen)), ids.mid(0, 50));
+    EXPECT_EQ(friends.seenToReport(), ids.mid(50));
+    rig.social.failSeen = 1;
+    rig.poll();
+    EXPECT_EQ(SocialRig::ids(rig.lastBody(seen)), ids.mid(50, 50));
+    EXPECT_EQ(friends.seenToReport(), ids.mid(50));
+    EXPECT_EQ(friends.status().kind, Kind::idle);  // a failed report is nobody's business
+    rig.poll();
+    EXPECT_EQ(SocialRig::ids(rig.lastBody(seen)), ids.mid(50, 50));
+    rig.poll();
+    EXPECT_EQ(SocialRig::ids(rig.lastBody(seen)), ids.mid(100));
+    EXPECT_TRUE(friends.seenToReport().isEmpty());
+    EXPECT_EQ(rig.sent(seen), 4);
+    rig.poll();
+    EXPECT_EQ(rig.sent(seen), 4);
+}
+
+// The acknowledgement fails, the visit is shown meanwhile, and the server hands the gift out again:
+// it is shown once, the guestbook has it once, and its costume is revealed once, also after a
+// relaunch.
+TEST(FriendsInboxTest, AGiftWhoseAcknowledgementFailedIsShownOnce)
+{
+    for (const bool relaunch : {false, true}) {
+        SCOPED_TRACE(relaunch ? "relaunched" : "same run");
+        SocialRig rig;
+        Friends& first = rig.joined();
+        int revealed = 0;
+        QObject::connect(&rig.inventory, &Inventory::collected, [&revealed] { ++revealed; });
+        const QString gift = rig.social.send(rig.bo, rig.ana, QStringLiteral("gift"), QStringLiteral("beanie"));
+        rig.social.failAcks = 1;
+        rig.poll();
+        ASSERT_EQ(rig.waitingIds(), QStringList{gift});
+        EXPECT_NE(first.status().kind, Kind::idle);
+
+        const Friends::Shown shown = first.shown(first.waiting().first());
+        EXPECT_EQ(shown.outcome, Friends::GiftOutcome::yours);
+        rig.settle();
+        EXPECT_EQ(rig.sent(seen), 1);
+        Friends& friends = relaunch ? rig.make() : first;
+        rig.poll();
+        EXPECT_TRUE(friends.waiting().isEmpty());
+        ASSERT_EQ(friends.guestbook().size(), 1);
+        EXPECT_EQ(friends.guestbook().first().id, gift);
+        EXPECT_EQ(revealed, 1);
+        EXPECT_EQ(SocialRig::ids(rig.lastBody(ack)), QStringList{gift});  // acknowledged this time
+        EXPECT_TRUE(rig.inventory.owns(QStringLiteral("costume.beanie")));
+        EXPECT_TRUE(rig.inventory.unrevealed().isEmpty());
+        EXPECT_EQ(friends.status().kind, Kind::idle);
+        rig.poll();
+        EXPECT_EQ(friends.guestbook().size(), 1);
+    }
+}
+
+TEST(FriendsInboxTest, AcknowledgedGiftsAreHeldBackUntilShownAndTheWalletHearsThePoints)
+{
+    SocialRig rig;
+    Friends& friends = rig.joined();
+    rig.social.points[rig.ana] = 70;
+    const QString kept = rig.social.send(rig.bo, rig.ana, QStringLiteral("gift"), QStringLiteral("beanie"));
+    const QString returned = rig.social.send(rig.bo, rig.ana, QStringLiteral("gift"), QStringLiteral("scarf"));
+    rig.social.delivery(returned)->outcome = QStringLiteral("sentBack");
+    rig.poll();
+    ASSERT_EQ(friends.waiting().size(), 2);
+    EXPECT_EQ(friends.waiting().at(0).outcome, Friends::GiftOutcome::yours);
+    EXPECT_EQ(friends.waiting().at(1).outcome, Friends::GiftOutcome::sentBack);
+    EXPECT_EQ(rig.inventory.points(), 70);
+    EXPECT_EQ(rig.inventory.unrevealed(), QSet<QString>{QStringLiteral("costume.beanie")});
+    EXPECT_FALSE(rig.inventory.owns(QStringLiteral("costume.beanie")));
+
+    friends.shown(friends.waiting().at(0));
+    EXPECT_TRUE(rig.inventory.owns(QStringLiteral("costume.beanie")));
+    EXPECT_EQ(friends.shown(friends.waiting().at(0)).outcome, Friends::GiftOutcome::sentBack);
+    EXPECT_FALSE(rig.inventory.owns(QStringLiteral("costume.scarf")));
+    EXPECT_EQ(friends.guestbook().size(), 2);
+}
+
+TEST(FriendsInboxTest, HellosThatArriveDuringAMuteAreMarkedShushed)
+{
+    SocialRig rig;
+    Friends& friends = rig.joined(true);
+    rig.model.muted = rig.clock.now().addSecs(600);
+    const QString during = rig.social.send(rig.bo, rig.ana);
+    rig.poll();
+    EXPECT_EQ(friends.shushedArrivals(), QSet<QString>{during});
+    rig.model.muted = rig.clock.now();  // the mute just ended
+    const QString after = rig.social.send(rig.bo, rig.ana);
+    rig.poll();
+    EXPECT_EQ(friends.shushedArrivals(), QSet<QString>{during});
+    EXPECT_TRUE(friends.shown(friends.waiting().at(0)).shushed);
+    EXPECT_FALSE(friends.shown(friends.waiting().at(0)).shushed);
+    EXPECT_TRUE(friends.shushedArrivals().isEmpty());
+}
+
+TEST(FriendsInboxTest, AHelloSentIntoQuietHoursWaitsOnTheServerUntilTheyEnd)
+{
+    SocialRig rig;
+    Friends& friends = rig.joined();
+    QJsonObject& ana = rig.server.accounts()[rig.anaToken];
+    ana.insert(QStringLiteral("quietStart"), 8 * 60);  // the clock says 9:00
+    ana.insert(QStringLiteral("quietEnd"), 9 * 60 + 30);
+    const QString id = rig.social.send(rig.bo, rig.ana);
+    rig.poll();
+    EXPECT_TRUE(friends.waiting().isEmpty());
+    rig.clock.advance(30min);
+    rig.poll();
+    EXPECT_EQ(rig.waitingIds(), QStringList{id});
+}
+
+TEST(FriendsInboxTest, AFailedRoundSaysWhyAndASignedOutOneForgetsTheAccount)
+{
+    SocialRig rig;
+    Friends& friends = rig.joined();
+    rig.defaults.set(platform::keys::primaryHost, testsupport::TestServer::closedBase());
+    rig.poll();
+    EXPECT_EQ(friends.status().kind, Kind::offline);
+    rig.defaults.set(platform::keys::primaryHost, rig.primary.base());
+    rig.poll();
+    EXPECT_EQ(friends.status().kind, Kind::idle);
+
+    rig.server.accounts().remove(rig.anaToken);
+    rig.poll();
+    EXPECT_FALSE(friends.me());
+    EXPECT_EQ(friends.status().kind, Kind::failed);
+}
+
+} // namespace

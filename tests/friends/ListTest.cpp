@@ -1,0 +1,210 @@
+#include "friends/SocialRig.h"
+#include "friends/FriendsSamples.h"
+
+#include "friends/FriendsSaved.h"
+
+namespace {
+
+using namespace friendstest;
+using Kind = Friends::Status::Kind;
+
+const QString lists = QStringLiteral("/v1/friends");
+const QString offlineMessage = QStringLiteral("Can't reach the server right now. It'll try again in a bit.");
+
+QStringList idsOf(const QList<Friends::Person>& people)
+{
+    QStringList ids;
+    for (const Friends::Person& person : people)
+        ids.append(person.id);
+    return ids;
+}
+
+// What reaches the server for an id that came from it: one encoded path segment, or nothing.
+TEST(FriendsListTest, IdsInPathsAreOneSegmentOrNothingIsSent)
+{
+    struct Case {
+        const char* id;
+        const char* received;  // null: nothing sent
+    };
+    const Case cases[] = {
+        {"a/b", "/v1/friends/a%2Fb/accept"},
+        {"x?y", "/v1/friends/x%3Fy/accept"},
+        {"#", "/v1/friends/%23/accept"},
+        {"..", nullptr},
+        {".", nullptr},
+        {"", nullptr},
+        {"ünï", "/v1/friends/%C3%BCn%C3%AF/accept"},
+        {"%2F", "/v1/friends/%252F/accept"},
+        {"a.b-c_d~e", "/v1/friends/a.b-c_d~e/accept"},
+    };
+    SocialRig rig;
+    Friends& friends = rig.joined();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        friends.setStatus({});
+        const int before = int(rig.primary.requests().size());
+        std::optional<std::optional<QString>> result;
+        friends.accept(person(QString::fromUtf8(c.id), QStringLiteral("x")),
+                       [&result](std::optional<QString> message) { result = message; });
+        rig.settle();
+        ASSERT_TRUE(result);
+        const QList<testsupport::TestServer::Request> requests = rig.primary.requests().mid(before);
+        if (!c.received) {
+            EXPECT_TRUE(requests.isEmpty());
+            EXPECT_EQ(*result, offlineMessage);
+            EXPECT_EQ(friends.status().kind, Kind::offline);
+            continue;
+        }
+        ASSERT_FALSE(requests.isEmpty());
+        EXPECT_EQ(requests.first().method, "POST");
+        EXPECT_EQ(requests.first().path, QString::fromUtf8(c.received));
+    }
+    // Blocking and the removals build their paths the same way.
+    friends.block(person(QStringLiteral("a/b"), QStringLiteral("x")));
+    friends.act(QStringLiteral("DELETE"), Friends::friendPath(QStringLiteral("x?y")));
+    friends.act(QStringLiteral("DELETE"), Friends::friendPath(QStringLiteral("..")));
+    rig.settle();
+    EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/friends/a%2Fb/block")), 1);
+    EXPECT_EQ(rig.sent("DELETE", QStringLiteral("/v1/friends/x%3Fy")), 1);
+    EXPECT_EQ(rig.sent("DELETE", QStringLiteral("/v1/friends/..")), 0);
+}
+
+TEST(FriendsListTest, ARequestAcceptedThenBlockedAndARemovalEachEndWithTheServersLists)
+{
+    SocialRig rig;
+    Friends& friends = rig.joined();
+    const QByteArray caToken = rig.server.add(QStringLiteral("ca"));
+    const QString ca = rig.social.idOf(caToken);
+    rig.social.request(rig.bo, rig.ana);
+    rig.social.request(rig.ana, ca);
+    bool done = false;
+    friends.refresh([&done] { done = true; });
+    rig.settle();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(idsOf(friends.incoming()), QStringList{rig.bo});
+    EXPECT_EQ(idsOf(friends.outgoing()), QStringList{ca});
+    EXPECT_EQ(friendsrecords::SavedRead::load(rig.defaults, rig.clock).saved.incoming, friends.incoming());
+
+    std::optional<QString> message = QStringLiteral("unset");
+    friends.accept(friends.incoming().first(), [&message](std::optional<QString> m) { message = m; });
+    rig.settle();
+    EXPECT_FALSE(message);
+    EXPECT_EQ(idsOf(friends.friends()), QStringList{rig.bo});
+    EXPECT_TRUE(friends.incoming().isEmpty());
+
+    friends.act(QStringLiteral("DELETE"), Friends::friendPath(ca));  // a request taken back
+    rig.settle();
+    EXPECT_TRUE(friends.outgoing().isEmpty());
+    friends.block(friends.friends().first());
+    rig.settle();
+    EXPECT_TRUE(friends.friends().isEmpty());
+    EXPECT_TRUE(rig.social.blocked(rig.ana, rig.bo));
+
+    // Accepted, but the lists could not be fetched after: done all the same, shown offline.
+    rig.social.request(ca, rig.ana);
+    friends.refresh();
+    rig.settle();
+    rig.primary.route("GET", lists, [](const auto&) { return testsupport::TestServer::Response(503, "", "text/html"); });
+    message = QStringLiteral("unset");
+    friends.accept(friends.incoming().first(), [&message](std::optional<QString> m) { message = m; });
+    rig.settle();
+    EXPECT_FALSE(message);
+    EXPECT_EQ(friends.status().kind, Kind::offline);
+    EXPECT_EQ(idsOf(friends.incoming()), QStringList{ca});
+}
+
+TEST(FriendsListTest, AddingSaysFriendsOnlyForTheExactStatus)
+{
+    struct Case {
+        const char* status;
+        Friends::Added::Kind kind;
+    };
+    for (const Case& c : {Case{"friends", Friends::Added::Kind::friends}, Case{"Friends", Friends::Added::Kind::requested},
+                          Case{"", Friends::Added::Kind::requested}}) {
+        SCOPED_TRACE(c.status);
+        SocialRig rig;
+        Friends& friends = rig.joined();
+        rig.primary.route("POST", lists, [&c](const auto&) {
+            return testsupport::TestServer::Response::json(
+                {{"status", QString::fromUtf8(c.status)}, {"friend", QJsonObject{{"id", "p9"}, {"nickname", "Zoë"}, {"character", "razare"}, {"costumes", QJsonArray()}}}});
+        });
+        std::optional<std::variant<Friends::Added, Friends::Problem>> result;
+        friends.add(QStringLiteral("XY12AB"), [&result](auto added) { result = added; });
+        rig.settle();
+        ASSERT_TRUE(result);
+        ASSERT_TRUE(std::holds_alternative<Friends::Added>(*result));
+        EXPECT_EQ(std::get<Friends::Added>(*result), (Friends::Added{c.kind, QStringLiteral("Zoë")}));
+        EXPECT_EQ(rig.primary.requests(lists).first().json(), (QJsonObject{{"code", "XY12AB"}}));
+        EXPECT_EQ(rig.sent("GET", lists), 1);  // the lists, fetched before the answer
+    }
+}
+
+TEST(FriendsListTest, AddingByCodeAgainstTheServerAndARefusalLeavesTheAccountAlone)
+{
+    SocialRig rig;
+    Friends& friends = rig.joined();
+    const QString boCode = rig.server.profile(rig.boToken).value("code").toString();
+    const auto add = [&](const QString& code) {
+        std::optional<std::variant<Friends::Added, Friends::Problem>> result;
+        friends.add(code, [&result](auto added) { result = added; });
+        rig.settle();
+        return *result;
+    };
+    EXPECT_EQ(std::get<Friends::Added>(add(boCode)), (Friends::Added{Friends::Added::Kind::requested, "bo"}));
+    EXPECT_EQ(idsOf(friends.outgoing()), QStringList{rig.bo});
+    EXPECT_EQ(std::get<Friends::Problem>(add(QStringLiteral("NOPE99"))).reason, QStringLiteral("no_such_code"));
+    EXPECT_EQ(friends.status().kind, Kind::idle);
+
+    rig.server.accounts().remove(rig.anaToken);  // the server no longer knows this computer
+    EXPECT_EQ(std::get<Friends::Problem>(add(boCode)).reason, QStringLiteral("signed_out"));
+    EXPECT_TRUE(friends.me());
+    EXPECT_EQ(rig.heldToken(), rig.anaToken);
+    EXPECT_EQ(friends.status().kind, Kind::idle);
+}
+
+TEST(FriendsListTest, ANewCodeReplacesTheProfilesAndAnEmptyReplyKeepsTheOldOne)
+{
+    SocialRig rig;
+    Friends& friends = rig.joined();
+    std::optional<QString> message = QStringLiteral("unset");
+    friends.newCode([&message](std::optional<QString> m) { message = m; });
+    rig.settle();
+    EXPECT_FALSE(message);
+    EXPECT_EQ(friends.me()->code, QStringLiteral("NEW1"));
+
+    rig.primary.route("POST", QStringLiteral("/v1/me/code"), [](const auto&) { return testsupport::TestServer::Response(200, ""); });
+    friends.newCode([&message](std::optional<QString> m) { message = m; });
+    rig.settle();
+    EXPECT_EQ(message, offlineMessage);
+    EXPECT_EQ(friends.me()->code, QStringLiteral("NEW1"));
+    EXPECT_EQ(friends.status().kind, Kind::offline);
+}
+
+TEST(FriendsListTest, ARefreshClearsAFailureButLeavesBusyAndOneForAReplacedAccountIsDropped)
+{
+    SocialRig rig;
+    Friends& friends = rig.joined();
+    rig.social.befriend(rig.ana, rig.bo);
+    for (const Kind before : {Kind::offline, Kind::failed, Kind::busy}) {
+        friends.setStatus({before, {}});
+        friends.refresh();
+        rig.settle();
+        EXPECT_EQ(friends.status().kind, before == Kind::busy ? Kind::busy : Kind::idle);
+    }
+    friends.setFriends({});
+    rig.defaults.remove(platform::keys::friends);
+    friends.refresh();
+    friends.newGeneration();  // a recovery replaced the account meanwhile
+    rig.settle();
+    EXPECT_TRUE(friends.friends().isEmpty());
+    EXPECT_FALSE(rig.defaults.contains(platform::keys::friends.name));
+
+    // Signed out: the account is forgotten.
+    rig.server.accounts().remove(rig.anaToken);
+    friends.refresh();
+    rig.settle();
+    EXPECT_FALSE(friends.me());
+    EXPECT_EQ(friends.status().kind, Kind::failed);
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// Two profiles on one test server: "ana" on this computer, signed in and joined, and "bo", whom
+// the server plays. What bo sends, acknowledges and sees is done on the server's side.
+#include "friends/ClientRig.h"
+
+#include <QJsonArray>
+
+namespace friendstest {
+
+struct SocialRig : ClientRig {
+    QByteArray anaToken = server.add(QStringLiteral("ana"));
+    QByteArray boToken = server.add(QStringLiteral("bo"));
+    QString ana = social.idOf(anaToken);
+    QString bo = social.idOf(boToken);
+
+    // The client, signed in as ana with the profile the server holds; the lists not fetched yet.
+    Friends& joined(bool withModel = false)
+    {
+        holdToken(anaToken);
+        Friends& client = make();
+        client.setMe(Friends::Profile::fromJson(server.profile(anaToken)));
+        if (withModel)
+            client.start(&model);
+        return client;
+    }
+    // One inbox round, to its end.
+    void poll()
+    {
+        friends->poll();
+        settle();
+    }
+    // The ids of a request's {"ids": [...]} body.
+    static QStringList ids(const QJsonObject& body)
+    {
+        QStringList ids;
+        for (const QJsonValue& id : body.value(QStringLiteral("ids")).toArray())
+            ids.append(id.toString());
+        return ids;
+    }
+    QStringList waitingIds() const
+    {
+        QStringList ids;
+        for (const Friends::Hello& hello : friends->waiting())
+            ids.append(hello.id);
+        return ids;
+    }
+};
+
+} // namespace friendstest
