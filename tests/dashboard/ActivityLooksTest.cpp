@@ -11,7 +11,7 @@ namespace {
 
 struct ActivityLooks : ActivityRig {
     QList<Cell> stats(int range, const QList<DayPoint>& days, const DayRecord& day, double average,
-                      bool tracksApps = true, std::optional<int> wpm = std::nullopt)
+                      bool tracksApps = true, std::optional<int> wpm = std::nullopt, int thisYear = 2026)
     {
         ActivityTabLook::StatsInput input;
         input.range = range;
@@ -20,6 +20,7 @@ struct ActivityLooks : ActivityRig {
         input.dailyAverage = average;
         input.rangeWpm = wpm;
         input.tracksApps = tracksApps;
+        input.thisYear = thisYear;
         return ActivityTabLook::pressStats(input, QStringLiteral("wpm"), fmt, say);
     }
     static const Cell& named(const QList<Cell>& cells, const QString& label)
@@ -248,6 +249,7 @@ TEST_F(ActivityLooks, RangeStatistics)
     EXPECT_EQ(cells[0].value, QStringLiteral("7,000"));
     EXPECT_EQ(named(cells, "Busiest day").value, QStringLiteral("2,000"));
     EXPECT_EQ(named(cells, "Busiest day").detail, QStringLiteral("Feb 26"));  // the earlier of two
+    EXPECT_EQ(named(stats(7, week, DayRecord(), 0, true, 64, 2027), "Busiest day").detail, QStringLiteral("Feb 26, 2026"));
     EXPECT_EQ(named(cells, "Peak speed").value, QStringLiteral("106"));
     EXPECT_EQ(cells[3].detail, QStringLiteral("wpm \u00B7 best 87"));
     EXPECT_EQ(named(cells, "Daily average").value, QStringLiteral("1,400"));
