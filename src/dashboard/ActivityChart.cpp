@@ -227,7 +227,8 @@ double ActivityChart::legendOpacity() const
 QStringList ActivityChart::axisLabels() const
 {
     const Fmt fmt = chartFmt(m_texts);
-    const auto lines = Look::gridlines(Look::geometry(m_plot->size(), m_buckets.size()), m_pressScale, m_activeScale);
+    // What the labels say depends on the scales only, not on where the lines lie.
+    const auto lines = Look::gridlines(Look::Geometry{}, m_pressScale, m_activeScale);
     QStringList labels;
     for (const auto& line : lines)
         labels.append(m_texts.lower(fmt.compact(line.presses)));
@@ -236,9 +237,23 @@ QStringList ActivityChart::axisLabels() const
     return labels;
 }
 
+double ActivityChart::axisWidth() const
+{
+    const QFontMetricsF metrics(axisFont());
+    double widest = 0;
+    for (const QString& label : axisLabels())
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    return Look::axisWidth(widest);
+}
+
+ActivityChartLook::Geometry ActivityChart::plotGeometry(QSizeF size) const
+{
+    return Look::geometry(size, m_buckets.size(), axisWidth());
+}
+
 void ActivityChart::hoverAt(QPointF point)
 {
-    const auto column = Look::hovered(point.x(), Look::geometry(m_plot->size(), m_buckets.size()), m_buckets.size());
+    const auto column = Look::hovered(point.x(), plotGeometry(m_plot->size()), m_buckets.size());
     if (column == m_hovered)
         return;
     const bool wasEmpty = !m_hovered;
@@ -280,24 +295,23 @@ void ActivityChart::placeTooltip()
     m_tooltip = new ActivityTooltip(theme(), m_texts, m_apps, m_buckets[*m_hovered], tracksApps);
     m_tooltipLayout->addWidget(m_tooltip);
     const QSize card = m_overlay->cardSize();
-    const auto geometry = Look::geometry(m_plot->size(), m_buckets.size());
-    m_overlay->showAt(Look::cardCorner(*m_hovered, m_buckets.size(), geometry, QSizeF(card)));
+    m_overlay->showAt(Look::cardCorner(*m_hovered, m_buckets.size(), plotGeometry(m_plot->size()), QSizeF(card)));
 }
 
 void ActivityChart::draw(QPainter& painter, QSizeF size) const
 {
     const qsizetype n = m_buckets.size();
-    const auto g = Look::geometry(size, n);
+    const auto g = plotGeometry(size);
     const auto emphasis = emphasised();
     const Palette& palette = theme().palette();
     const auto colour = [this](const Color& c) { return theme().color(c); };
     const auto line = [&](double y, const QColor& color) {
         const double at = std::round(y) + 0.5;
-        ChartKit::rule(painter, QLineF(Look::axis, at, g.width, at), color, 1);
+        ChartKit::rule(painter, QLineF(g.axis, at, g.width, at), color, 1);
     };
 
     if (m_hovered && g.slot > 0)
-        ChartKit::fillBar(painter, QRectF(Look::axis + *m_hovered * g.slot + 1, 0, g.slot - 2, g.height),
+        ChartKit::fillBar(painter, QRectF(g.axis + *m_hovered * g.slot + 1, 0, g.slot - 2, g.height),
                           ChartKit::faded(colour(palette.track), 0.6), Look::hoverRadius);
 
     const Fmt fmt = chartFmt(m_texts);
@@ -306,9 +320,9 @@ void ActivityChart::draw(QPainter& painter, QSizeF size) const
         line(grid.pressY, divider);
         line(grid.activeY, divider);
         ChartKit::text(painter, m_texts.lower(fmt.compact(grid.presses)), axisFont(), tertiary,
-                       QPointF(32, grid.pressY), Qt::AlignRight | Qt::AlignVCenter);
+                       QPointF(g.axis - Look::labelGap, grid.pressY), Qt::AlignRight | Qt::AlignVCenter);
         ChartKit::text(painter, m_texts(Look::activeLabel(grid.seconds)), axisFont(), tertiary,
-                       QPointF(32, grid.activeY), Qt::AlignRight | Qt::AlignVCenter);
+                       QPointF(g.axis - Look::labelGap, grid.activeY), Qt::AlignRight | Qt::AlignVCenter);
     }
 
     const QColor fills[] = {colour(palette.accent), colour(palette.clickLeft), colour(palette.clickRight)};

@@ -128,6 +128,14 @@ double Heatmap::gridHeight() const
     return RhythmLook::height(m_rowHeight, m_gap);
 }
 
+double Heatmap::legendWidth() const
+{
+    const QFontMetricsF metrics(legendFont());
+    return metrics.horizontalAdvance(m_texts("less")) + legendSpacing
+           + double(RhythmLook::legendLevels.size()) * (legendSwatch + legendSpacing)
+           + metrics.horizontalAdvance(legendText());
+}
+
 QString Heatmap::legendText() const
 {
     return m_texts(RhythmLook::legend(RhythmLook::peak(m_rhythm), heatmapFmt(m_texts)));

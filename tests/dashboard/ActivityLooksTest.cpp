@@ -142,6 +142,21 @@ TEST(ActivityChartLook, HoverAndCardSide)
     EXPECT_DOUBLE_EQ(Look::cardCorner(3, 7, g7, card).y(), 8);
 }
 
+// Labels up to 32 wide keep the 40 of the label column; a longer one ("10 тыс.") widens it, and
+// the columns, the hit test and the card move along with the plot.
+TEST(ActivityChartLook, ALongerAxisLabelWidensTheLabelColumn)
+{
+    EXPECT_DOUBLE_EQ(Look::axisWidth(0), 40);
+    EXPECT_DOUBLE_EQ(Look::axisWidth(32), 40);
+    EXPECT_DOUBLE_EQ(Look::axisWidth(41.2), 50);
+    const auto g = Look::geometry(QSizeF(650, 300), 24, 50);
+    EXPECT_DOUBLE_EQ(g.slot, 25);
+    EXPECT_DOUBLE_EQ(g.barLeft(0), 50 + (25 - g.bar) / 2);
+    EXPECT_FALSE(Look::hovered(49, g, 24));
+    EXPECT_EQ(Look::hovered(50, g, 24), 0);
+    EXPECT_DOUBLE_EQ(Look::cardCorner(0, 24, g, QSizeF(260, 180)).x(), 50 + 25 + 6);
+}
+
 TEST_F(ActivityLooks, ActiveScaleSteps)
 {
     const auto scale = [](const QList<DayRecord>& records) {
