@@ -96,18 +96,23 @@ protected:
             total -= itemWidth(m_items[first++]) + gap;
         double x = width() - total;
         const double middle = height() / 2.0;
-        const QFontMetricsF values(valueFont());
+        const QFontMetricsF values(valueFont()), names(nameFont());
+        // Laid out left to right; a right-to-left language reads each piece mirrored.
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        const auto placed = [&](double left, double size) { return rtl ? width() - left - size : left; };
         for (const Item& item : m_items.mid(first)) {
-            const QRectF swatch(x, middle - 4.5, 9, 9);
+            const QRectF swatch(placed(x, 9), middle - 4.5, 9, 9);
             if (item.color)
                 ChartKit::fillBar(painter, swatch, role(item.color), 2);
             else
                 HatchSwatch::fill(painter, ContinuousCorners::rect(swatch, 2), theme(), 1);
             double at = x + 9 + 6;
-            ChartKit::text(painter, item.value, valueFont(), role(&Palette::text), QPointF(at, middle),
-                           Qt::AlignLeft | Qt::AlignVCenter);
-            at += values.horizontalAdvance(item.value) + 6;
-            ChartKit::text(painter, item.name, nameFont(), role(&Palette::secondary), QPointF(at, middle),
+            const double valueWidth = values.horizontalAdvance(item.value);
+            ChartKit::text(painter, item.value, valueFont(), role(&Palette::text),
+                           QPointF(placed(at, valueWidth), middle), Qt::AlignLeft | Qt::AlignVCenter);
+            at += valueWidth + 6;
+            ChartKit::text(painter, item.name, nameFont(), role(&Palette::secondary),
+                           QPointF(placed(at, names.horizontalAdvance(item.name)), middle),
                            Qt::AlignLeft | Qt::AlignVCenter);
             x += itemWidth(item) + gap;
         }

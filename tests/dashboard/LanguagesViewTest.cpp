@@ -113,7 +113,8 @@ TEST_F(LanguagesViewTest, NoTextOfTheTopRowsIsCutAndEachLanguageRendersInBothPal
 TEST_F(LanguagesViewTest, TheChartsTheirAxesLegendsAndCardsReadWhole)
 {
     seedWeeks();
-    for (const QString& code : QStringList{u"de"_qs, u"fr"_qs, u"ru"_qs}) {
+    // Arabic too: its charts and cards read right to left.
+    for (const QString& code : QStringList{u"de"_qs, u"fr"_qs, u"ru"_qs, u"ar"_qs}) {
         defaults.set(platform::keys::language, code);
         {
             DashboardView view(services(), DashboardTab::time);
