@@ -49,7 +49,7 @@ void HeaderCards(benchmark::State& state)
                                               w.history->yesterday().total(), w.store->keysPerMinute(), w.fmt, w.say);
         auto goal = HeaderFigures::goal(today.total(), w.history->weekTotal(), HeaderFigures::dailyGoal, w.fmt, w.say);
         auto allTime = HeaderFigures::allTime(w.history->lastDays(14), w.history->bestDay(), w.history->streak(),
-                                              w.history->allTimeTotal(), w.fmt, w.say);
+                                              w.history->allTimeTotal(), w.clock.now().date().year(), w.fmt, w.say);
         benchmark::DoNotOptimize(summary);
         benchmark::DoNotOptimize(goal);
         benchmark::DoNotOptimize(allTime);
@@ -62,8 +62,8 @@ void BestDaysCard(benchmark::State& state)
 {
     World& w = world();
     for (auto _ : state) {
-        auto best = HeaderFigures::bestDays(w.history->history(), w.store->todayKey(), true, QStringLiteral("wpm"), w.fmt,
-                                            w.say);
+        auto best = HeaderFigures::bestDays(w.history->history(), w.store->todayKey(), w.clock.now().date().year(), true,
+                                            QStringLiteral("wpm"), w.fmt, w.say);
         benchmark::DoNotOptimize(best);
     }
 }
@@ -75,7 +75,7 @@ void TimeTabFigures(benchmark::State& state)
     World& w = world();
     for (auto _ : state) {
         const auto points = w.history->lastDays(90);
-        auto cells = TimeFigures::cells(TimeFigures::totals(points), 90, w.fmt, w.say);
+        auto cells = TimeFigures::cells(TimeFigures::totals(points), 90, w.clock.now().date().year(), w.fmt, w.say);
         auto rhythm = w.history->weeklyRhythm(28);
         benchmark::DoNotOptimize(cells);
         benchmark::DoNotOptimize(rhythm);

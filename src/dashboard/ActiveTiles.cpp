@@ -85,7 +85,7 @@ QList<Tile> tiles(const KeyHistory& history, int range, const QDateTime& now, co
         stretch.detail.text = say("without a break");
     } else {
         const QString times = clock(longest->span.start) + QStringLiteral("\u2013") + clock(longest->span.end);
-        stretch.detail.text = single ? times : fmt.shortDay(longest->day.date) + QStringLiteral(" \u00B7 ") + times;
+        stretch.detail.text = single ? times : fmt.shortDay(longest->day.date, now.date().year()) + QStringLiteral(" \u00B7 ") + times;
     }
     out.append(stretch);
 

@@ -96,18 +96,23 @@ protected:
             total -= itemWidth(m_items[first++]) + gap;
         double x = width() - total;
         const double middle = height() / 2.0;
-        const QFontMetricsF values(valueFont());
+        const QFontMetricsF values(valueFont()), names(nameFont());
+        // Laid out left to right; a right-to-left language reads each piece mirrored.
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        const auto placed = [&](double left, double size) { return rtl ? width() - left - size : left; };
         for (const Item& item : m_items.mid(first)) {
-            const QRectF swatch(x, middle - 4.5, 9, 9);
+            const QRectF swatch(placed(x, 9), middle - 4.5, 9, 9);
             if (item.color)
                 ChartKit::fillBar(painter, swatch, role(item.color), 2);
             else
                 HatchSwatch::fill(painter, ContinuousCorners::rect(swatch, 2), theme(), 1);
             double at = x + 9 + 6;
-            ChartKit::text(painter, item.value, valueFont(), role(&Palette::text), QPointF(at, middle),
-                           Qt::AlignLeft | Qt::AlignVCenter);
-            at += values.horizontalAdvance(item.value) + 6;
-            ChartKit::text(painter, item.name, nameFont(), role(&Palette::secondary), QPointF(at, middle),
+            const double valueWidth = values.horizontalAdvance(item.value);
+            ChartKit::text(painter, item.value, valueFont(), role(&Palette::text),
+                           QPointF(placed(at, valueWidth), middle), Qt::AlignLeft | Qt::AlignVCenter);
+            at += valueWidth + 6;
+            ChartKit::text(painter, item.name, nameFont(), role(&Palette::secondary),
+                           QPointF(placed(at, names.horizontalAdvance(item.name)), middle),
                            Qt::AlignLeft | Qt::AlignVCenter);
             x += itemWidth(item) + gap;
         }
@@ -227,7 +232,8 @@ double ActivityChart::legendOpacity() const
 QStringList ActivityChart::axisLabels() const
 {
     const Fmt fmt = chartFmt(m_texts);
-    const auto lines = Look::gridlines(Look::geometry(m_plot->size(), m_buckets.size()), m_pressScale, m_activeScale);
+    // What the labels say depends on the scales only, not on where the lines lie.
+    const auto lines = Look::gridlines(Look::Geometry{}, m_pressScale, m_activeScale);
     QStringList labels;
     for (const auto& line : lines)
         labels.append(m_texts.lower(fmt.compact(line.presses)));
@@ -236,9 +242,23 @@ QStringList ActivityChart::axisLabels() const
     return labels;
 }
 
+double ActivityChart::axisWidth() const
+{
+    const QFontMetricsF metrics(axisFont());
+    double widest = 0;
+    for (const QString& label : axisLabels())
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    return Look::axisWidth(widest);
+}
+
+ActivityChartLook::Geometry ActivityChart::plotGeometry(QSizeF size) const
+{
+    return Look::geometry(size, m_buckets.size(), axisWidth());
+}
+
 void ActivityChart::hoverAt(QPointF point)
 {
-    const auto column = Look::hovered(point.x(), Look::geometry(m_plot->size(), m_buckets.size()), m_buckets.size());
+    const auto column = Look::hovered(point.x(), plotGeometry(m_plot->size()), m_buckets.size());
     if (column == m_hovered)
         return;
     const bool wasEmpty = !m_hovered;
@@ -280,24 +300,23 @@ void ActivityChart::placeTooltip()
     m_tooltip = new ActivityTooltip(theme(), m_texts, m_apps, m_buckets[*m_hovered], tracksApps);
     m_tooltipLayout->addWidget(m_tooltip);
     const QSize card = m_overlay->cardSize();
-    const auto geometry = Look::geometry(m_plot->size(), m_buckets.size());
-    m_overlay->showAt(Look::cardCorner(*m_hovered, m_buckets.size(), geometry, QSizeF(card)));
+    m_overlay->showAt(Look::cardCorner(*m_hovered, m_buckets.size(), plotGeometry(m_plot->size()), QSizeF(card)));
 }
 
 void ActivityChart::draw(QPainter& painter, QSizeF size) const
 {
     const qsizetype n = m_buckets.size();
-    const auto g = Look::geometry(size, n);
+    const auto g = plotGeometry(size);
     const auto emphasis = emphasised();
     const Palette& palette = theme().palette();
     const auto colour = [this](const Color& c) { return theme().color(c); };
     const auto line = [&](double y, const QColor& color) {
         const double at = std::round(y) + 0.5;
-        ChartKit::rule(painter, QLineF(Look::axis, at, g.width, at), color, 1);
+        ChartKit::rule(painter, QLineF(g.axis, at, g.width, at), color, 1);
     };
 
     if (m_hovered && g.slot > 0)
-        ChartKit::fillBar(painter, QRectF(Look::axis + *m_hovered * g.slot + 1, 0, g.slot - 2, g.height),
+        ChartKit::fillBar(painter, QRectF(g.axis + *m_hovered * g.slot + 1, 0, g.slot - 2, g.height),
                           ChartKit::faded(colour(palette.track), 0.6), Look::hoverRadius);
 
     const Fmt fmt = chartFmt(m_texts);
@@ -306,9 +325,9 @@ void ActivityChart::draw(QPainter& painter, QSizeF size) const
         line(grid.pressY, divider);
         line(grid.activeY, divider);
         ChartKit::text(painter, m_texts.lower(fmt.compact(grid.presses)), axisFont(), tertiary,
-                       QPointF(32, grid.pressY), Qt::AlignRight | Qt::AlignVCenter);
+                       QPointF(g.axis - Look::labelGap, grid.pressY), Qt::AlignRight | Qt::AlignVCenter);
         ChartKit::text(painter, m_texts(Look::activeLabel(grid.seconds)), axisFont(), tertiary,
-                       QPointF(32, grid.activeY), Qt::AlignRight | Qt::AlignVCenter);
+                       QPointF(g.axis - Look::labelGap, grid.activeY), Qt::AlignRight | Qt::AlignVCenter);
     }
 
     const QColor fills[] = {colour(palette.accent), colour(palette.clickLeft), colour(palette.clickRight)};

@@ -1,5 +1,6 @@
 #pragma once
 #include "dashboard/ActivityBucket.h"
+#include "dashboard/ActivityChartLook.h"
 #include "ui/InterfaceText.h"
 #include "ui/ThemedWidget.h"
 
@@ -44,6 +45,8 @@ public:
     double legendOpacity() const;
     // The axis texts: press labels, then active labels.
     QStringList axisLabels() const;
+    // The label column: 40, wider where a language's labels need more ("10 тыс.", "20.000").
+    double axisWidth() const;
     // Ends the running fades at once (for still pictures).
     void settle();
 
@@ -53,6 +56,7 @@ public:
 private:
     void rebuildLegend();
     void placeTooltip();
+    ActivityChartLook::Geometry plotGeometry(QSizeF size) const;
 
     InterfaceText m_texts;
     const AppInfo& m_apps;

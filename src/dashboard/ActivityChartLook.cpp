@@ -34,18 +34,24 @@ double pressScale(const QList<ActivityBucket>& buckets)
     return niceCeiling(double(tallest));
 }
 
-Geometry geometry(QSizeF size, qsizetype count)
+Geometry geometry(QSizeF size, qsizetype count, double axisWidth)
 {
     Geometry g;
+    g.axis = axisWidth;
     g.width = size.width();
     g.height = size.height();
-    g.slot = ChartKit::slotWidth(g.width, axis, count);
+    g.slot = ChartKit::slotWidth(g.width, g.axis, count);
     g.bar = std::min(g.slot * barRatio, widestBar);
     g.pressHeight = std::max(0.0, 0.58 * (g.height - 42));
     g.baseline = topMargin + g.pressHeight;
     g.activeTop = g.baseline + labelBand;
     g.activeHeight = std::max(0.0, g.height - 8 - g.activeTop);
     return g;
+}
+
+double axisWidth(double widestLabel)
+{
+    return std::max(axis, std::ceil(widestLabel) + labelGap);
 }
 
 QList<Segment> segments(const ActivityBucket& bucket, const Geometry& g, int index, double pressScale)
@@ -100,14 +106,14 @@ std::optional<int> hovered(double x, const Geometry& g, qsizetype count)
     if (g.slot <= 0)
         return std::nullopt;
     // Past the right edge the last column stays hovered.
-    return ChartKit::column(x, axis, g.width, count);
+    return ChartKit::column(x, g.axis, g.width, count);
 }
 
 QPointF cardCorner(int index, qsizetype count, const Geometry& g, QSizeF card)
 {
     if (ChartKit::cardSide(index, count) == ChartKit::Side::right)
-        return {axis + (index + 1) * g.slot + cardGap, topMargin};
-    return {axis + index * g.slot - cardGap - card.width(), topMargin};
+        return {g.axis + (index + 1) * g.slot + cardGap, topMargin};
+    return {g.axis + index * g.slot - cardGap - card.width(), topMargin};
 }
 
 qint64 total(const QList<ActivityBucket>& buckets, qint64 ActivityBucket::*field)

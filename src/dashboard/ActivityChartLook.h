@@ -12,6 +12,8 @@
 namespace ActivityChartLook {
 
 inline constexpr double axis = 40, topMargin = 8, labelBand = 26, barRatio = 0.62, widestBar = 34;
+// The axis labels end this far left of the plot.
+inline constexpr double labelGap = 8;
 inline constexpr double segmentGap = 2, shortestSegment = 1.5, shortestActive = 2, radius = 3, hoverRadius = 6;
 inline constexpr double restOpacity = 0.65, clickWeight = 3, cardGap = 6;
 
@@ -26,12 +28,16 @@ qint64 weighted(const ActivityBucket& bucket);
 double pressScale(const QList<ActivityBucket>& buckets);
 
 struct Geometry {
+    double axis = ActivityChartLook::axis;  // the label column; the plot starts here
     double width = 0, height = 0;
     double slot = 0, bar = 0;  // 0 when there are no columns or no room
     double pressHeight = 0, baseline = 0, activeTop = 0, activeHeight = 0;
     double barLeft(int index) const { return axis + index * slot + (slot - bar) / 2; }
 };
-Geometry geometry(QSizeF size, qsizetype count);
+// `axisWidth` is the label column's: 40, or wider where the longest label needs it.
+Geometry geometry(QSizeF size, qsizetype count, double axisWidth = axis);
+// The label column for labels as wide as `widestLabel`: 40, or wide enough to show them whole.
+double axisWidth(double widestLabel);
 
 // The press segments of a bar from the bottom up: presses, left clicks, right clicks, pointer;
 // a segment under 1 is left out, the rest are at least 1.5 high and 2 apart; only the top one

@@ -141,6 +141,7 @@ void ActivityTab::reread()
     input.days = &days;
     input.day = &day;
     input.dailyAverage = m_s.history.dailyAverage();
+    input.thisYear = m_s.history.todayDate().date().year();
     if (m_range != 1 && m_range != -1)
         input.rangeWpm = KeyHistory::wpm(days);
     input.tracksApps = m_s.texts.defaults().get(platform::keys::tracksApps);

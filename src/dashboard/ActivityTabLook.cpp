@@ -152,7 +152,7 @@ QList<Cell> pressStats(const StatsInput& input, const QString& wpmUnit, const Fm
         cells.append(top ? cell("Busiest month", fmt.compact(top->presses), top->title)
                          : cell("Busiest month", dash, std::nullopt));
     } else {
-        cells.append(busiest ? cell("Busiest day", fmt.integer(busiest->total()), fmt.shortDay(busiest->date))
+        cells.append(busiest ? cell("Busiest day", fmt.integer(busiest->total()), fmt.shortDay(busiest->date, input.thisYear))
                              : cell("Busiest day", dash, std::nullopt));
     }
     cells.append(cell("Peak speed", QString::number(peakKPM), say("/min")));

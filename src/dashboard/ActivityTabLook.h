@@ -50,6 +50,7 @@ struct StatsInput {
     double dailyAverage = 0;
     std::optional<int> rangeWpm;     // KeyHistory::wpm of the days, for several days
     bool tracksApps = true;
+    int thisYear = 0;                // a busiest day of another year is dated with its year
 };
 // The cells, in order; the typing cell and the favourite-app cell carry only their kind (and
 // the typing cell its figures in value and detail).

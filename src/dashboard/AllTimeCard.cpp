@@ -45,7 +45,8 @@ QString AllTimeCard::ringText() const
 void AllTimeCard::refresh()
 {
     m_figures = HeaderFigures::allTime(s.history.lastDays(14), s.history.bestDay(), s.history.streak(),
-                                       s.history.allTimeTotal(), s.fmt(), [this](const Phrase& p) { return s.say(p); });
+                                       s.history.allTimeTotal(), s.history.todayDate().date().year(), s.fmt(),
+                                       [this](const Phrase& p) { return s.say(p); });
     // Compact with a fraction digit when it fits the ring, else without, shrinking if it must.
     QStringList labels;
     for (const QString& label : m_figures.ringLabels)

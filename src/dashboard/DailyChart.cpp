@@ -197,7 +197,8 @@ void DailyChart::placeTooltip()
     }
     const DayPoint& point = m_points[*index];
     const Fmt fmt = fmtOf(m_texts);
-    m_tooltip->set(m_texts.lower(fmt.day(point.date)),
+    // The points end today: a day of an earlier year is dated with its year.
+    m_tooltip->set(m_texts.lower(fmt.day(point.date, m_points.last().date.date().year())),
                    {{fmt.integer(point.total()), m_texts("presses"), &Palette::accent},
                     {fmt.duration(point.record().activeMinutes), m_texts("typing"), &Palette::secondary}});
     const QRectF bar = DailyChartLook::bar(frame, *index, m_points.size(), 0, 1);

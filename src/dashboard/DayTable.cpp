@@ -53,11 +53,12 @@ DayRowsDrawing::DayRowsDrawing(const Theme& theme, InterfaceText texts, QWidget*
     connect(&theme, &Theme::changed, this, [this] { m_stale = true; });
 }
 
-void DayRowsDrawing::setRows(const QList<DayRow>& rows)
+void DayRowsDrawing::setRows(const QList<DayRow>& rows, int thisYear)
 {
-    if (rows == m_rows)
+    if (rows == m_rows && thisYear == m_thisYear)
         return;
     m_rows = rows;
+    m_thisYear = thisYear;
     m_stale = true;
     update();
 }
@@ -113,7 +114,7 @@ void DayRowsDrawing::draw(QPainter& painter) const
         painter.fillRect(QRectF(0, top, width, 1), theme.color(palette.divider));
         const qreal c = top + DayRow::centre;
 
-        const QString date = m_texts.lower(fmt.day(row.date));
+        const QString date = m_texts.lower(fmt.day(row.date, m_thisYear));
         painter.setPen(theme.color(palette.text));
         drawCentred(painter, date, dateFont, DayRow::margin, c, false);
         qreal x = DayRow::margin + QFontMetricsF(dateFont).horizontalAdvance(date) + 8;
@@ -170,9 +171,9 @@ DayRows::DayRows(const Theme& theme, InterfaceText texts, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void DayRows::setRows(const QList<DayRow>& rows)
+void DayRows::setRows(const QList<DayRow>& rows, int thisYear)
 {
-    m_drawing->setRows(rows);
+    m_drawing->setRows(rows, thisYear);
     if (m_hovered && *m_hovered >= rows.size())
         setHovered(std::nullopt);
     updateGeometry();
@@ -316,7 +317,7 @@ void DayTable::refresh()
             m_rows = new DayRows(theme(), m_texts);
             body->addWidget(m_rows);
         }
-        m_rows->setRows(m_built.rows);
+        m_rows->setRows(m_built.rows, m_history.todayDate().date().year());
     }
 
     m_moreArea->setVisible(m_built.more.has_value());

@@ -20,7 +20,8 @@ class DayRowsDrawing final : public ThemedWidget {
 public:
     DayRowsDrawing(const Theme& theme, InterfaceText texts, QWidget* parent = nullptr);
 
-    void setRows(const QList<DayRow>& rows);  // drawn again only when they differ
+    // Drawn again only when they differ; a day of another year than `thisYear` is dated with its year.
+    void setRows(const QList<DayRow>& rows, int thisYear);
     const QList<DayRow>& rows() const { return m_rows; }
     int drawings() const { return m_drawings; }  // how often the rows were drawn
 
@@ -36,6 +37,7 @@ private:
 
     InterfaceText m_texts;
     QList<DayRow> m_rows;
+    int m_thisYear = 0;
     QImage m_picture;
     bool m_stale = true;
     int m_drawings = 0;
@@ -48,7 +50,7 @@ public:
 
     DayRows(const Theme& theme, InterfaceText texts, QWidget* parent = nullptr);
 
-    void setRows(const QList<DayRow>& rows);
+    void setRows(const QList<DayRow>& rows, int thisYear);
     std::optional<int> hovered() const { return m_hovered; }
     int hoverWrites() const { return m_hoverWrites; }
     DayRowsDrawing* drawing() const { return m_drawing; }

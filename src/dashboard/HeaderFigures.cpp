@@ -46,12 +46,12 @@ Goal goal(qint64 today, qint64 week, qint64 goal, const Fmt& fmt, const Say& say
 }
 
 AllTime allTime(const QList<DayPoint>& last14, const std::optional<DayPoint>& best, int streak, qint64 allTime,
-                const Fmt& fmt, const Say& say)
+                int thisYear, const Fmt& fmt, const Say& say)
 {
     AllTime a;
     a.ringLabels = {fmt.compact(allTime), fmt.whole(allTime)};
     if (best)
-        a.bestNote = fmt.shortDay(best->date);
+        a.bestNote = fmt.shortDay(best->date, thisYear);
     a.bestValue = fmt.integer(best ? best->total() : 0);
     qint64 sum = 0, typed = 0;
     for (const DayPoint& day : last14) {
@@ -96,7 +96,7 @@ double barLength(double fraction)
     return std::max(barMinimum, barWidth * std::clamp(fraction, 0.0, 1.0));
 }
 
-BestDays bestDays(const QList<DayPoint>& history, const QString& todayKey, bool comparesWithYesterday,
+BestDays bestDays(const QList<DayPoint>& history, const QString& todayKey, int thisYear, bool comparesWithYesterday,
                   const QString& wpmUnit, const Fmt& fmt, const Say& say)
 {
     BestDays b;
@@ -113,7 +113,7 @@ BestDays bestDays(const QList<DayPoint>& history, const QString& todayKey, bool 
     auto dateOf = [&](const DayPoint& day, bool shortDate) {
         if (day.key == todayKey)
             return say("Today");
-        return shortDate ? fmt.shortDay(day.date) : fmt.day(day.date);
+        return shortDate ? fmt.shortDay(day.date, thisYear) : fmt.day(day.date, thisYear);
     };
     for (qsizetype i = 0; i < top.size(); ++i) {
         const DayPoint& day = top[i];

@@ -39,9 +39,10 @@ struct AllTime {
     QList<int> bars;            // the last 14 days, oldest first
     std::optional<QString> streakChip;  // "2-day streak", from two days on
 };
-// `last14` oldest first; the average counts only the days with presses.
+// `last14` oldest first; the average counts only the days with presses. A best day of another year
+// than `thisYear` is dated with its year.
 AllTime allTime(const QList<DayPoint>& last14, const std::optional<DayPoint>& best, int streak, qint64 allTime,
-                const Fmt& fmt, const Say& say);
+                int thisYear, const Fmt& fmt, const Say& say);
 
 struct Summary {
     QString todayValue;
@@ -75,8 +76,9 @@ struct BestDays {
     bool footnote = false;
 };
 inline constexpr int bestDayCount = 5;
-// `history` is every day with presses, in any order; `wpmUnit` the words-a-minute unit ("wpm").
-BestDays bestDays(const QList<DayPoint>& history, const QString& todayKey, bool comparesWithYesterday,
+// `history` is every day with presses, in any order; `wpmUnit` the words-a-minute unit ("wpm"). Days
+// of another year than `thisYear` are dated with their year.
+BestDays bestDays(const QList<DayPoint>& history, const QString& todayKey, int thisYear, bool comparesWithYesterday,
                   const QString& wpmUnit, const Fmt& fmt, const Say& say);
 // The shortest bar of the best days, so that a day of a few presses still shows.
 inline constexpr double barWidth = 76, barMinimum = 5;

@@ -128,6 +128,14 @@ double Heatmap::gridHeight() const
     return RhythmLook::height(m_rowHeight, m_gap);
 }
 
+double Heatmap::legendWidth() const
+{
+    const QFontMetricsF metrics(legendFont());
+    return metrics.horizontalAdvance(m_texts("less")) + legendSpacing
+           + double(RhythmLook::legendLevels.size()) * (legendSwatch + legendSpacing)
+           + metrics.horizontalAdvance(legendText());
+}
+
 QString Heatmap::legendText() const
 {
     return m_texts(RhythmLook::legend(RhythmLook::peak(m_rhythm), heatmapFmt(m_texts)));
@@ -232,16 +240,23 @@ void Heatmap::paintEvent(QPaintEvent*)
         }
     }
 
-    // The legend keeps to the leading edge under the grid.
+    // The legend keeps to the leading edge under the grid: the right one in a right-to-left
+    // language, where it reads from there.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const auto placed = [&](double left, double size) { return rtl ? width() - left - size : left; };
+    const QFontMetricsF metrics(legendFont());
     const double middle = gridHeight() + legendGap + legendHeight() / 2;
     const QString less = m_texts("less");
-    ChartKit::text(painter, less, legendFont(), tertiary, QPointF(0, middle), Qt::AlignLeft | Qt::AlignVCenter);
-    double x = QFontMetricsF(legendFont()).horizontalAdvance(less) + legendSpacing;
+    ChartKit::text(painter, less, legendFont(), tertiary, QPointF(placed(0, metrics.horizontalAdvance(less)), middle),
+                   Qt::AlignLeft | Qt::AlignVCenter);
+    double x = metrics.horizontalAdvance(less) + legendSpacing;
     for (const double level : RhythmLook::legendLevels) {
         const auto shade = RhythmLook::levelShade(level);
-        ChartKit::fillBar(painter, QRectF(x, middle - legendSwatch / 2, legendSwatch, legendSwatch),
+        ChartKit::fillBar(painter, QRectF(placed(x, legendSwatch), middle - legendSwatch / 2, legendSwatch, legendSwatch),
                           shade ? ChartKit::faded(accent, *shade) : track, RhythmLook::swatchRadius);
         x += legendSwatch + legendSpacing;
     }
-    ChartKit::text(painter, legendText(), legendFont(), tertiary, QPointF(x, middle), Qt::AlignLeft | Qt::AlignVCenter);
+    const QString more = legendText();
+    ChartKit::text(painter, more, legendFont(), tertiary, QPointF(placed(x, metrics.horizontalAdvance(more)), middle),
+                   Qt::AlignLeft | Qt::AlignVCenter);
 }

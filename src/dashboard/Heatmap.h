@@ -34,6 +34,8 @@ public:
     double cellWidth() const;
     double gridHeight() const;
     QString legendText() const;
+    // From the leading edge to the end of the legend's text.
+    double legendWidth() const;
     ChartOverlay* overlay() const { return m_overlay; }
     const RhythmCard* card() const { return m_card; }
 

@@ -35,11 +35,12 @@ QList<RangeOption> ranges(const Render& render)
             {say(render, "30d"), 30},        {say(render, "All"), 0}};
 }
 
-QString subtitle(int range, const std::optional<QDateTime>& countedSince, const Fmt& fmt, const Render& render)
+QString subtitle(int range, const std::optional<QDateTime>& countedSince, int thisYear, const Fmt& fmt,
+                 const Render& render)
 {
     QString text = say(render, "Presses per key \u00B7 hover a key for its count");
     if (range != 1 && range != -1 && countedSince)
-        text += say(render, Phrase::of(" \u00B7 counted since ", fmt.shortDay(*countedSince)));
+        text += say(render, Phrase::of(" \u00B7 counted since ", fmt.shortDay(*countedSince, thisYear)));
     return text;
 }
 

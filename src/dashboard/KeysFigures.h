@@ -40,7 +40,8 @@ QList<RangeOption> ranges(const Render& render);
 
 // "Presses per key · hover a key for its count", with " · counted since {0}" for ranges of several
 // days when the store knows since when keys are counted.
-QString subtitle(int range, const std::optional<QDateTime>& countedSince, const Fmt& fmt, const Render& render);
+QString subtitle(int range, const std::optional<QDateTime>& countedSince, int thisYear, const Fmt& fmt,
+                 const Render& render);
 
 // The four figures under the heatmap, always of the whole range.
 struct Stat {

@@ -237,7 +237,7 @@ void KeysTab::setRange(int range)
 
 QString KeysTab::subtitle() const
 {
-    return KeysFigures::subtitle(m_range, m_s.history.keysCountedSince(), *m_fmt,
+    return KeysFigures::subtitle(m_range, m_s.history.keysCountedSince(), m_s.history.todayDate().date().year(), *m_fmt,
                                  [this](const Phrase& p) { return say(p); });
 }
 

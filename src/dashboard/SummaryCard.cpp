@@ -207,7 +207,7 @@ void SummaryCard::setHovering(bool hovering)
     delete m_layer;
     const auto say = [this](const Phrase& p) { return s.say(p); };
     auto figures = HeaderFigures::bestDays(
-        s.history.history(), s.history.store().todayKey(), m_figures.comparesWithYesterday,
+        s.history.history(), s.history.store().todayKey(), s.history.todayDate().date().year(), m_figures.comparesWithYesterday,
         Typing::unit(s.texts.defaults(), s.texts.translations(), s.texts.words()), s.fmt(), say);
     for (HeaderFigures::BestRow& row : figures.rows)
         row.date = s.shown(row.date);

@@ -27,13 +27,13 @@ Totals totals(const QList<DayPoint>& points)
     return t;
 }
 
-QList<Cell> cells(const Totals& totals, int days, const Fmt& fmt, const Say& say)
+QList<Cell> cells(const Totals& totals, int days, int thisYear, const Fmt& fmt, const Say& say)
 {
     QList<Cell> cells;
     cells.append({say("Total"), fmt.compact(totals.total), std::nullopt, false});
     cells.append({say("Average"), fmt.integer(static_cast<qint64>(std::round(totals.average))), say("/day"), false});
     if (totals.best)
-        cells.append({say("Best day"), fmt.compact(totals.best->total()), fmt.shortDay(totals.best->date), true});
+        cells.append({say("Best day"), fmt.compact(totals.best->total()), fmt.shortDay(totals.best->date, thisYear), true});
     else
         cells.append({say("Best day"), QStringLiteral("\u2014"), std::nullopt, true});
     cells.append({say("Days typed"), QString::number(totals.typedDays), QStringLiteral("/ ") + QString::number(days),

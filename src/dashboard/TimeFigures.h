@@ -36,7 +36,7 @@ struct Cell {
     bool accent = false;
 };
 // "Total", "Average", "Best day" and "Days typed", for `days` days.
-QList<Cell> cells(const Totals& totals, int days, const Fmt& fmt, const Say& say);
+QList<Cell> cells(const Totals& totals, int days, int thisYear, const Fmt& fmt, const Say& say);
 
 // The heatmap's rows share the room under its 70 px of labels, never under 18 px each.
 double heatmapRowHeight(double readerHeight);

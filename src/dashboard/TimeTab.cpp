@@ -44,7 +44,7 @@ TimeTab::TimeTab(const Theme& theme, Services services, QWidget* parent)
     }
     m_points = s.history.lastDays(m_days);
     m_totals = TimeFigures::totals(m_points);
-    m_cells = TimeFigures::cells(m_totals, m_days, *m_fmt, [this](const Phrase& p) { return say(p); });
+    m_cells = TimeFigures::cells(m_totals, m_days, s.history.todayDate().date().year(), *m_fmt, [this](const Phrase& p) { return say(p); });
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(16);
@@ -188,7 +188,7 @@ void TimeTab::refresh()
 {
     m_points = s.history.lastDays(m_days);
     m_totals = TimeFigures::totals(m_points);
-    m_cells = TimeFigures::cells(m_totals, m_days, *m_fmt, [this](const Phrase& p) { return say(p); });
+    m_cells = TimeFigures::cells(m_totals, m_days, s.history.todayDate().date().year(), *m_fmt, [this](const Phrase& p) { return say(p); });
     if (auto* chart = static_cast<DailyChart*>(m_chart))
         chart->setPoints(m_points, m_totals.average);
     if (auto* heatmap = static_cast<Heatmap*>(m_heatmap); heatmap && sender() == &s.history.store())

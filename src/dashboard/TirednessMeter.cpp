@@ -131,13 +131,19 @@ TirednessMeter::Layout TirednessMeter::layout() const
         x += leaf + gap;
     }
     layout.percent = QRectF(x, meterPadY, std::ceil(percentMetrics.horizontalAdvance(m_percent)), height);
+    layout.width = layout.percent.right() + meterPadX;
+    // A right-to-left language reads the pill from the right: label, bar, percent, all mirrored.
+    if (layoutDirection() == Qt::RightToLeft)
+        for (QRectF* part : {&layout.label, &layout.bar, &layout.leaf, &layout.percent})
+            if (!part->isNull())
+                part->moveLeft(layout.width - part->right());
     return layout;
 }
 
 QSize TirednessMeter::sizeHint() const
 {
     const Layout parts = layout();
-    return QSizeF(parts.percent.right() + meterPadX, parts.percent.bottom() + meterPadY).toSize();
+    return QSizeF(parts.width, parts.percent.bottom() + meterPadY).toSize();
 }
 
 void TirednessMeter::paintEvent(QPaintEvent*)
@@ -162,7 +168,9 @@ void TirednessMeter::paintEvent(QPaintEvent*)
 
     const Layout parts = layout();
     const qreal icon = std::ceil(QFontMetricsF(m_labelFont).height() * 0.85);
-    const QRectF iconRect(parts.label.left(), parts.label.center().y() - icon / 2, icon, icon);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QRectF iconRect(rtl ? parts.label.right() - icon : parts.label.left(), parts.label.center().y() - icon / 2,
+                          icon, icon);
     // The arrow is replaced: the old one shrinks away as the new one grows in.
     auto drawSymbol = [&](const QString& symbol, qreal shown) {
         const qreal scale = 0.6 + 0.4 * shown;
@@ -176,7 +184,9 @@ void TirednessMeter::paintEvent(QPaintEvent*)
     drawSymbol(m_look.symbol, rest);
     painter.setFont(m_labelFont);
     painter.setPen(dress.label);
-    painter.drawText(parts.label.adjusted(icon + labelIconGap, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, m_label);
+    painter.drawText(rtl ? parts.label.adjusted(0, 0, -(icon + labelIconGap), 0)
+                         : parts.label.adjusted(icon + labelIconGap, 0, 0, 0),
+                     Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), m_label);
 
     // The bar: a track, and the level over it with a sliver for any tiredness at all.
     painter.fillPath(ContinuousCorners::capsule(parts.bar), role(&Palette::track));
@@ -184,7 +194,8 @@ void TirednessMeter::paintEvent(QPaintEvent*)
     const qreal target = Bar::filledLength(m_look.fill, m_look.minimumFill, parts.bar.width());
     const qreal filled = m_barFrom + (target - m_barFrom) * moved;
     if (filled > 0)
-        painter.fillPath(ContinuousCorners::capsule(QRectF(parts.bar.topLeft(), QSizeF(filled, parts.bar.height()))),
+        painter.fillPath(ContinuousCorners::capsule(QRectF(rtl ? parts.bar.right() - filled : parts.bar.left(),
+                                                           parts.bar.top(), filled, parts.bar.height())),
                          level);
 
     if (m_look.leaf) {

@@ -36,6 +36,7 @@ public:
     // The parts' places, for drawing and for the help texts.
     struct Layout {
         QRectF label, bar, leaf, percent;
+        qreal width = 0;  // the whole pill's
     };
     Layout layout() const;
 

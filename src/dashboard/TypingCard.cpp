@@ -69,7 +69,8 @@ void TypingCard::rebuild()
     if (const auto ever = m_history.fastestEver())
         fastest = TypingCardLook::Fastest{ever->wpm, ever->date};
     const TypingCardLook look =
-        TypingCardLook::of(m_history.store().today(), m_history.usualWPM(), fastest, m_history.lastDays(14), fmt, speed);
+        TypingCardLook::of(m_history.store().today(), m_history.usualWPM(), fastest, m_history.lastDays(14),
+                           m_history.todayDate().date().year(), fmt, speed);
     const Theme& theme = m_theme;
     const auto lower = [this](const QString& text) { return m_texts.lower(text); };
 

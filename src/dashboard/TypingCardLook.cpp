@@ -6,7 +6,7 @@
 #include <cmath>
 
 TypingCardLook TypingCardLook::of(const DayRecord& day, std::optional<int> usual, std::optional<Fastest> fastest,
-                                  const QList<DayPoint>& lastDays, const Fmt& fmt,
+                                  const QList<DayPoint>& lastDays, int thisYear, const Fmt& fmt,
                                   const std::function<QString(int)>& speedText)
 {
     TypingCardLook look;
@@ -24,7 +24,7 @@ TypingCardLook TypingCardLook::of(const DayRecord& day, std::optional<int> usual
     }
 
     look.fastestToday = day.fastestWPM >= 1 ? speedText(int(day.fastestWPM)) : absent;
-    look.fastestEver = fastest ? speedText(fastest->wpm) + QStringLiteral(" · ") + fmt.shortDay(fastest->date) : absent;
+    look.fastestEver = fastest ? speedText(fastest->wpm) + QStringLiteral(" · ") + fmt.shortDay(fastest->date, thisYear) : absent;
     look.usually = usual ? speedText(*usual) : absent;
     const auto accuracy = day.accuracy();
     look.rightFirstTime = accuracy ? fmt.percent(qint64(std::round(*accuracy * 100))) : absent;

@@ -39,6 +39,6 @@ struct TypingCardLook {
 
     // `speedText` writes "<n> wpm" in the interface language.
     static TypingCardLook of(const DayRecord& today, std::optional<int> usual, std::optional<Fastest> fastest,
-                             const QList<DayPoint>& lastDays, const Fmt& fmt,
+                             const QList<DayPoint>& lastDays, int thisYear, const Fmt& fmt,
                              const std::function<QString(int)>& speedText);
 };

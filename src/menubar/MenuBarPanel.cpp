@@ -29,6 +29,7 @@ void MenuBarPanel::open(QPoint topLeft)
     show();
     raise();
     activateWindow();
+    m_content->setFocus();  // no control is focused when the panel opens
 }
 
 void MenuBarPanel::close()

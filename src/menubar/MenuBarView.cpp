@@ -7,6 +7,7 @@
 #include "ui/Bar.h"
 #include "ui/Buttons.h"
 #include "ui/CapsLabel.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 #include "ui/Hairline.h"
 #include "ui/HourlyChart.h"
@@ -89,6 +90,9 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
 {
     setFixedWidth(panelWidth);
     setLayoutDirection(s.texts.direction());
+    // As in the dashboard: the panel itself holds the focus while no control does, so a key acts on
+    // nothing until Tab reaches a control, and the ring shows which one that is.
+    setFocusPolicy(Qt::ClickFocus);
     const auto text = [this](const Phrase& phrase) { return s.texts(phrase); };
     // The rows reach into the margin; everything above them keeps the full inset.
     auto* outer = new QVBoxLayout(this);
@@ -174,6 +178,7 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
         rows->addWidget(button);
     }
     outer->addLayout(rows);
+    m_ring = new FocusRing(theme, this);
 
     m_model.onChanged([this] { refresh(); });
     // Live while open: a committed press, a permission, a setting, the silence, the update state.

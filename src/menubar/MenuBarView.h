@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class FocusRing;
 class InterfaceText;
 class QLabel;
 class QVBoxLayout;
@@ -42,6 +43,8 @@ public:
     // Reads everything again and shows it.
     void refresh();
     MenuBarViewModel& viewModel() { return m_model; }
+    // The ring around the control Tab reached.
+    FocusRing* focusRing() const { return m_ring; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,4 +64,5 @@ private:
     class ProgressBar* m_bar = nullptr;
     QWidget* m_permission = nullptr;
     QList<Row*> m_rows;
+    FocusRing* m_ring = nullptr;
 };

@@ -67,8 +67,11 @@ QString format(const LocalizedNumberFormatter& style, double x)
     return U_SUCCESS(status) ? icu_bridge::fromIcu(text) : QString::number(x, 'f', 1);
 }
 
-constexpr std::array<const char*, 8> skeletons{"EEEMMMd", "MMMd", "MMM", "MMMMy", "EEE", "EEEE", "dMMMM", "jmm"};
-enum Skeleton { dayFields, shortDayFields, monthFields, monthYearFields, weekdayFields, fullWeekdayFields, dayMonthFields, timeFields };
+constexpr std::array<const char*, 10> skeletons{"EEEMMMd", "MMMd", "MMM", "MMMMy", "EEE", "EEEE", "dMMMM", "jmm", "yEEEMMMd", "yMMMd"};
+enum Skeleton {
+    dayFields, shortDayFields, monthFields, monthYearFields, weekdayFields, fullWeekdayFields, dayMonthFields,
+    timeFields, dayYearFields, shortDayYearFields
+};
 
 // The best pattern of a skeleton in a language, found once (the pattern generator is costly).
 const icu::UnicodeString& bestPattern(Language language, int skeleton)
@@ -227,6 +230,16 @@ QString Fmt::weekday(const QDateTime& when) const { return date(when, weekdayFie
 QString Fmt::fullWeekday(const QDateTime& when) const { return date(when, fullWeekdayFields); }
 QString Fmt::dayMonth(const QDateTime& when) const { return date(when, dayMonthFields); }
 QString Fmt::time(const QDateTime& when) const { return date(when, timeFields); }
+
+QString Fmt::day(const QDateTime& when, int thisYear) const
+{
+    return date(when, when.date().year() == thisYear ? dayFields : dayYearFields);
+}
+
+QString Fmt::shortDay(const QDateTime& when, int thisYear) const
+{
+    return date(when, when.date().year() == thisYear ? shortDayFields : shortDayYearFields);
+}
 
 QStringList Fmt::weekdayNames() const
 {

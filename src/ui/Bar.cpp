@@ -35,8 +35,10 @@ void Bar::paintEvent(QPaintEvent*)
     const qreal w = width(), h = height(), r = h * 0.5;
     painter.fillPath(ContinuousCorners::rect(QRectF(0, 0, w, h), r), role(&Palette::track));
     const qreal length = filledLength(m_fraction, m_minimum, w);
+    // The bar fills from its leading edge: the right one in a right-to-left language.
+    const qreal start = layoutDirection() == Qt::RightToLeft ? w - length : 0;
     if (length > 0)
-        painter.fillPath(ContinuousCorners::rect(QRectF(0, 0, length, h), r), color(m_color));
+        painter.fillPath(ContinuousCorners::rect(QRectF(start, 0, length, h), r), color(m_color));
 }
 
 ProgressBar::ProgressBar(const Theme& theme, double progress, ThemeColor color, QWidget* parent)

@@ -18,23 +18,35 @@ qreal lineHeight(const QFont& font)
     return std::ceil(metrics.ascent() + metrics.descent());
 }
 
+namespace {
+// The font a text is drawn in within `room`: its own, or shrunk as far as it needs and may. Glyph
+// widths do not shrink exactly with the point size, so the scale steps down until the text fits.
+QFont shrunk(const QFont& font, const QString& text, qreal room, qreal minimumScale)
+{
+    const qreal natural = width(font, text);
+    if (natural <= room + 0.01 || minimumScale >= 1.0 || natural <= 0)
+        return font;
+    QFont used = font;
+    for (qreal scale = std::max(minimumScale, room / natural);; scale = std::max(minimumScale, scale - 0.02)) {
+        used.setPointSizeF(font.pointSizeF() * scale);
+        if (font.letterSpacingType() == QFont::AbsoluteSpacing)
+            used.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * scale);
+        if (scale <= minimumScale || width(used, text) <= room + 0.01)
+            return used;
+    }
+}
+} // namespace
+
 bool fits(const QFont& font, const QString& text, qreal width, qreal minimumScale)
 {
-    return TextFit::width(font, text) * std::min(minimumScale, 1.0) <= width + 0.01;
+    return TextFit::width(shrunk(font, text, width, minimumScale), text) <= width + 0.01;
 }
 
 void draw(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
           Qt::Alignment alignment, qreal minimumScale)
 {
-    QFont used = font;
-    qreal natural = width(font, text);
-    if (natural > rect.width() && minimumScale < 1.0 && natural > 0) {
-        const qreal scale = std::max(minimumScale, rect.width() / natural);
-        used.setPointSizeF(font.pointSizeF() * scale);
-        if (font.letterSpacingType() == QFont::AbsoluteSpacing)
-            used.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * scale);
-        natural = width(used, text);
-    }
+    const QFont used = shrunk(font, text, rect.width(), minimumScale);
+    qreal natural = width(used, text);
     const QFontMetricsF metrics(used);
     QString shown = text;
     if (natural > rect.width() + 0.01) {

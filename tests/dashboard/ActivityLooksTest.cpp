@@ -11,7 +11,7 @@ namespace {
 
 struct ActivityLooks : ActivityRig {
     QList<Cell> stats(int range, const QList<DayPoint>& days, const DayRecord& day, double average,
-                      bool tracksApps = true, std::optional<int> wpm = std::nullopt)
+                      bool tracksApps = true, std::optional<int> wpm = std::nullopt, int thisYear = 2026)
     {
         ActivityTabLook::StatsInput input;
         input.range = range;
@@ -20,6 +20,7 @@ struct ActivityLooks : ActivityRig {
         input.dailyAverage = average;
         input.rangeWpm = wpm;
         input.tracksApps = tracksApps;
+        input.thisYear = thisYear;
         return ActivityTabLook::pressStats(input, QStringLiteral("wpm"), fmt, say);
     }
     static const Cell& named(const QList<Cell>& cells, const QString& label)
@@ -141,6 +142,21 @@ TEST(ActivityChartLook, HoverAndCardSide)
     EXPECT_DOUBLE_EQ(Look::cardCorner(3, 7, g7, card).y(), 8);
 }
 
+// Labels up to 32 wide keep the 40 of the label column; a longer one ("10 тыс.") widens it, and
+// the columns, the hit test and the card move along with the plot.
+TEST(ActivityChartLook, ALongerAxisLabelWidensTheLabelColumn)
+{
+    EXPECT_DOUBLE_EQ(Look::axisWidth(0), 40);
+    EXPECT_DOUBLE_EQ(Look::axisWidth(32), 40);
+    EXPECT_DOUBLE_EQ(Look::axisWidth(41.2), 50);
+    const auto g = Look::geometry(QSizeF(650, 300), 24, 50);
+    EXPECT_DOUBLE_EQ(g.slot, 25);
+    EXPECT_DOUBLE_EQ(g.barLeft(0), 50 + (25 - g.bar) / 2);
+    EXPECT_FALSE(Look::hovered(49, g, 24));
+    EXPECT_EQ(Look::hovered(50, g, 24), 0);
+    EXPECT_DOUBLE_EQ(Look::cardCorner(0, 24, g, QSizeF(260, 180)).x(), 50 + 25 + 6);
+}
+
 TEST_F(ActivityLooks, ActiveScaleSteps)
 {
     const auto scale = [](const QList<DayRecord>& records) {
@@ -248,6 +264,7 @@ TEST_F(ActivityLooks, RangeStatistics)
     EXPECT_EQ(cells[0].value, QStringLiteral("7,000"));
     EXPECT_EQ(named(cells, "Busiest day").value, QStringLiteral("2,000"));
     EXPECT_EQ(named(cells, "Busiest day").detail, QStringLiteral("Feb 26"));  // the earlier of two
+    EXPECT_EQ(named(stats(7, week, DayRecord(), 0, true, 64, 2027), "Busiest day").detail, QStringLiteral("Feb 26, 2026"));
     EXPECT_EQ(named(cells, "Peak speed").value, QStringLiteral("106"));
     EXPECT_EQ(cells[3].detail, QStringLiteral("wpm \u00B7 best 87"));
     EXPECT_EQ(named(cells, "Daily average").value, QStringLiteral("1,400"));

@@ -58,7 +58,7 @@ TEST_F(HeaderFiguresTest, AllTimeAveragesOnlyTheDaysWithPresses)
     for (int i = 0; i < 14; ++i)
         days << pointOn(QDate(2026, 12, 1).addDays(i).toString(Qt::ISODate), i == 2 ? 100 : i == 7 ? 200 : i == 13 ? 301 : 0);
     const auto best = days[13];
-    const auto a = HeaderFigures::allTime(days, best, 1, 12345, fmt, say);
+    const auto a = HeaderFigures::allTime(days, best, 1, 12345, 2026, fmt, say);
     EXPECT_EQ(a.average, "200/day");  // 601 / 3, not 601 / 14
     EXPECT_EQ(a.bars.size(), 14);
     EXPECT_EQ(a.bars[2], 100);
@@ -67,19 +67,21 @@ TEST_F(HeaderFiguresTest, AllTimeAveragesOnlyTheDaysWithPresses)
     EXPECT_EQ(a.bestValue, "301");
     EXPECT_EQ(a.ringLabels, (QStringList{"12.3K", "12K"}));
     EXPECT_FALSE(a.streakChip);  // a streak of one day is no streak
+    // Seen from the next year, the best day carries its year.
+    EXPECT_EQ(HeaderFigures::allTime(days, best, 1, 12345, 2027, fmt, say).bestNote, "Dec 14, 2026");
 
     QList<DayPoint> empty;
     for (int i = 0; i < 14; ++i)
         empty << pointOn(QDate(2026, 12, 1).addDays(i).toString(Qt::ISODate), 0);
-    const auto none = HeaderFigures::allTime(empty, std::nullopt, 0, 0, fmt, say);
+    const auto none = HeaderFigures::allTime(empty, std::nullopt, 0, 0, 2026, fmt, say);
     EXPECT_EQ(none.average, "0/day");
     EXPECT_EQ(none.bestValue, "0");
     EXPECT_FALSE(none.bestNote);
     EXPECT_EQ(none.ringLabels, (QStringList{"0", "0"}));
     EXPECT_EQ(none.bars, QList<int>(14, 0));
 
-    EXPECT_EQ(HeaderFigures::allTime(empty, std::nullopt, 2, 999, fmt, say).streakChip, "2-day streak");
-    EXPECT_EQ(HeaderFigures::allTime(empty, std::nullopt, 2, 999, fmt, say).ringLabels, (QStringList{"999", "999"}));
+    EXPECT_EQ(HeaderFigures::allTime(empty, std::nullopt, 2, 999, 2026, fmt, say).streakChip, "2-day streak");
+    EXPECT_EQ(HeaderFigures::allTime(empty, std::nullopt, 2, 999, 2026, fmt, say).ringLabels, (QStringList{"999", "999"}));
 }
 
 TEST_F(HeaderFiguresTest, SummaryAgainstYesterdaySoFar)
@@ -147,7 +149,7 @@ TEST_F(HeaderFiguresTest, BestDaysRankTheLaterDayFirstAmongEquals)
                                   pointOn("2026-12-13", 20000, 95, 71),  pointOn("2026-12-12", 20000, 95, 0),
                                   pointOn("2026-12-11", 5000),         pointOn("2026-12-10", 4000),
                                   pointOn("2026-12-09", 4000, 0, 71)};
-    const auto b = HeaderFigures::bestDays(history, "2026-12-15", true, "wpm", fmt, say);
+    const auto b = HeaderFigures::bestDays(history, "2026-12-15", 2026, true, "wpm", fmt, say);
     ASSERT_EQ(b.rows.size(), 5);
     EXPECT_EQ(b.rows[0].date, "Today");
     EXPECT_TRUE(b.rows[0].isToday);
@@ -167,7 +169,7 @@ TEST_F(HeaderFiguresTest, BestDaysRankTheLaterDayFirstAmongEquals)
 
     // Today lower down still reads "Today"; a day of one press still has a bar of 5 px.
     const auto low = HeaderFigures::bestDays({pointOn("2026-12-14", 40000), pointOn("2026-12-15", 1)}, "2026-12-15",
-                                             false, "wpm", fmt, say);
+                                             2026, false, "wpm", fmt, say);
     ASSERT_EQ(low.rows.size(), 2);
     EXPECT_EQ(low.rows[1].date, "Today");
     EXPECT_FALSE(low.rows[1].first);
@@ -177,7 +179,16 @@ TEST_F(HeaderFiguresTest, BestDaysRankTheLaterDayFirstAmongEquals)
     EXPECT_FALSE(low.footnote);
 
     // A peak day without a fastest day gives the one row.
-    const auto peakOnly = HeaderFigures::bestDays({pointOn("2026-12-14", 40, 12)}, "2026-12-15", false, "wpm", fmt, say);
+    const auto peakOnly = HeaderFigures::bestDays({pointOn("2026-12-14", 40, 12)}, "2026-12-15", 2026, false, "wpm", fmt, say);
     ASSERT_EQ(peakOnly.records.size(), 1);
     EXPECT_EQ(peakOnly.records[0].label, "Peak speed");
+
+    // Early in January, the December days carry their year and the January ones do not.
+    const auto newYear = HeaderFigures::bestDays({pointOn("2027-01-02", 500), pointOn("2026-12-30", 900, 90)},
+                                                 "2027-01-03", 2027, false, "wpm", fmt, say);
+    ASSERT_EQ(newYear.rows.size(), 2);
+    EXPECT_EQ(newYear.rows[0].date, "Wed, Dec 30, 2026");
+    EXPECT_EQ(newYear.rows[1].date, "Sat, Jan 2");
+    ASSERT_EQ(newYear.records.size(), 1);
+    EXPECT_EQ(newYear.records[0].date, "Dec 30, 2026");
 }

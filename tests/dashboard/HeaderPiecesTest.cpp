@@ -72,6 +72,26 @@ TEST_F(ViewsTest, MeterStatesOnOneSheet)
     save(sheet, QStringLiteral("dashboard-tiredness-meter"));
 }
 
+TEST_F(ViewsTest, TheMeterReadsFromTheRightInARightToLeftLanguage)
+{
+    TirednessMeter meter(theme, ViewSources::tiredness(*parts), 50, texts);
+    meter.show(MeterLook::of(0.4, false, 0, 50));
+    const TirednessMeter::Layout ltr = meter.layout();
+    meter.setLayoutDirection(Qt::RightToLeft);
+    const TirednessMeter::Layout rtl = meter.layout();
+    // The same pill, its parts mirrored: the label at the right, the percent at the left.
+    EXPECT_EQ(rtl.width, ltr.width);
+    EXPECT_DOUBLE_EQ(rtl.label.right(), ltr.width - ltr.label.left());
+    EXPECT_DOUBLE_EQ(rtl.percent.left(), ltr.width - ltr.percent.right());
+    EXPECT_GT(rtl.label.left(), rtl.bar.right());
+    EXPECT_GT(rtl.bar.left(), rtl.percent.right());
+    // The level grows from the bar's right end.
+    const QImage image = snapshot(meter);
+    const QColor track = theme.color(theme.palette().track);
+    EXPECT_FALSE(near(pixelAt(image, QPointF(rtl.bar.right() - 2, rtl.bar.center().y())), track, 8));
+    EXPECT_TRUE(near(pixelAt(image, QPointF(rtl.bar.left() + 2, rtl.bar.center().y())), track, 8));
+}
+
 TEST_F(ViewsTest, TheSilenceButtonFollowsTheSilenceAndTheSwitches)
 {
     HeaderView header(services(), nullptr);

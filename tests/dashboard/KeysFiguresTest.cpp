@@ -65,12 +65,12 @@ TEST_F(FiguresRig, ReadsTheRangeFromTheStore)
     const auto since = history.keysCountedSince();
     ASSERT_TRUE(since);
     const QString base = QStringLiteral("Presses per key \u00B7 hover a key for its count");
-    EXPECT_EQ(KeysFigures::subtitle(1, since, fmt, render), base);
-    EXPECT_EQ(KeysFigures::subtitle(-1, since, fmt, render), base);
+    EXPECT_EQ(KeysFigures::subtitle(1, since, 2026, fmt, render), base);
+    EXPECT_EQ(KeysFigures::subtitle(-1, since, 2026, fmt, render), base);
     for (int range : {7, 30, 0})
-        EXPECT_EQ(KeysFigures::subtitle(range, since, fmt, render),
+        EXPECT_EQ(KeysFigures::subtitle(range, since, 2026, fmt, render),
                   base + QStringLiteral(" \u00B7 counted since ") + fmt.shortDay(*since));
-    EXPECT_EQ(KeysFigures::subtitle(0, std::nullopt, fmt, render), base);
+    EXPECT_EQ(KeysFigures::subtitle(0, std::nullopt, 2026, fmt, render), base);
 }
 
 TEST_F(FiguresRig, StatsOfEdgeCases)

@@ -3,7 +3,14 @@
 // default size.
 #include "ViewsRig.h"
 
+#include "dashboard/ActivityChart.h"
+#include "dashboard/ActivityTab.h"
 #include "dashboard/AllTimeCard.h"
+#include "dashboard/DailyChart.h"
+#include "dashboard/Heatmap.h"
+#include "dashboard/TimeTab.h"
+#include "ui/ChartLooks.h"
+#include "ui/ChartOverlay.h"
 #include "dashboard/DashboardContent.h"
 #include "dashboard/DashboardView.h"
 #include "dashboard/DashboardWindow.h"
@@ -43,6 +50,30 @@ struct LanguagesViewTest : ViewsTest {
     }
     ~LanguagesViewTest() override { qunsetenv("VANTEL_STRINGS"); }
 
+    // Six weeks of long working days before today: five-digit days, four-digit hours.
+    void seedWeeks()
+    {
+        const QDateTime now = clock.now();
+        for (int day = 42; day >= 1; --day) {
+            const QDate date = now.addDays(-day).date();
+            if (date.dayOfWeek() == 7)
+                continue;
+            // Each hour handed over as it ends, so no minute of the past counts as a burst now.
+            for (int hour = 8; hour < 18; ++hour) {
+                const int count = 1200 + (day * 37 + hour * 211) % 1400;
+                const QDateTime start(date, QTime(hour, 10), now.timeZone());
+                std::vector<KeyMonitor::Press> presses;
+                for (int i = 0; i < count; ++i)
+                    presses.push_back(KeyMonitor::Press{start.toMSecsSinceEpoch() + i * 1500, 0, 0, false});
+                store.record(std::span<const KeyMonitor::Press>(presses.data(), presses.size()),
+                             start.addMSecs(qint64(count) * 1500));
+            }
+        }
+        // A few minutes on, so the last minute's pace is today's own again.
+        clock.advance(std::chrono::minutes(3));
+        type(30);
+    }
+
     static QStringList cut(DashboardView& view)
     {
         auto* content = view.findChild<DashboardContent*>();
@@ -78,3 +109,50 @@ TEST_F(LanguagesViewTest, NoTextOfTheTopRowsIsCutAndEachLanguageRendersInBothPal
 }
 
 } // namespace
+
+TEST_F(LanguagesViewTest, TheChartsTheirAxesLegendsAndCardsReadWhole)
+{
+    seedWeeks();
+    // Arabic too: its charts and cards read right to left.
+    for (const QString& code : QStringList{u"de"_qs, u"fr"_qs, u"ru"_qs, u"ar"_qs}) {
+        defaults.set(platform::keys::language, code);
+        {
+            DashboardView view(services(), DashboardTab::time);
+            snapshot(view, DashboardWindow::defaultSize);
+            auto* tab = dynamic_cast<TimeTab*>(firstOfType<TimeTab>(view));
+            ASSERT_NE(tab, nullptr);
+            auto* chart = dynamic_cast<DailyChart*>(tab->chart());
+            auto* heatmap = dynamic_cast<Heatmap*>(tab->heatmap());
+            ASSERT_TRUE(chart && heatmap);
+            chart->hoverAt(chart->plot().topRight() + QPointF(-4, 40));
+            chart->overlay()->settle();
+            heatmap->hoverAt(RhythmLook::cell(2, 22, heatmap->cellWidth(), 18, 3).center());
+            heatmap->overlay()->settle();
+            // As wide as the window opens, tall enough to show the whole tab.
+            save(snapshot(view, QSize(DashboardWindow::defaultSize.width(), 1160)),
+                 QStringLiteral("dashboard-time-%1").arg(code));
+            EXPECT_EQ(cut(view) + testsupport::cutLabels(*tab), QStringList()) << code.toStdString();
+            EXPECT_LE(heatmap->legendWidth(), heatmap->width()) << code.toStdString();
+            for (const QWidget* chartOf : {static_cast<QWidget*>(chart), static_cast<QWidget*>(heatmap)}) {
+                const auto* overlay = chartOf == chart ? chart->overlay() : heatmap->overlay();
+                ASSERT_TRUE(overlay->cardShown()) << code.toStdString();
+                const QRect card(chartOf->mapTo(&view, overlay->cardGeometry().topLeft()), overlay->cardGeometry().size());
+                EXPECT_TRUE(QRect(QPoint(), view.size()).contains(card)) << code.toStdString();
+            }
+        }
+        {
+            DashboardView view(services(), DashboardTab::activity);
+            snapshot(view, DashboardWindow::defaultSize);
+            auto* tab = dynamic_cast<ActivityTab*>(firstOfType<ActivityTab>(view));
+            ASSERT_NE(tab, nullptr);
+            tab->chart()->hoverAt(QPointF(tab->chart()->width() * 0.45, 60));
+            tab->chart()->settle();
+            save(snapshot(view, DashboardWindow::defaultSize), QStringLiteral("dashboard-activity-hover-%1").arg(code));
+            EXPECT_EQ(cut(view) + testsupport::cutLabels(*tab), QStringList()) << code.toStdString();
+            // "10 тыс.", "20.000": the label column widens rather than cut them at the chart's edge.
+            if (code == u"ru"_qs) {
+                EXPECT_GT(tab->chart()->axisWidth(), ActivityChartLook::axis);
+            }
+        }
+    }
+}

@@ -35,9 +35,9 @@ TEST_F(TimeFiguresTest, NoRecordsReadZeroAndADash)
 {
     const auto t = TimeFigures::totals(daysOf({0, 0, 0}));
     EXPECT_FALSE(t.best);
-    EXPECT_EQ(shown(TimeFigures::cells(t, 30, fmt, say)),
+    EXPECT_EQ(shown(TimeFigures::cells(t, 30, 2026, fmt, say)),
               (QStringList{"Total=0", "Average=0 /day", QString::fromUtf8("Best day=\u2014"), "Days typed=0 / 30"}));
-    EXPECT_EQ(shown(TimeFigures::cells(TimeFigures::totals({}), 14, fmt, say)).last(), "Days typed=0 / 14");
+    EXPECT_EQ(shown(TimeFigures::cells(TimeFigures::totals({}), 14, 2026, fmt, say)).last(), "Days typed=0 / 14");
 }
 
 TEST_F(TimeFiguresTest, FiguresOverTheTypedDaysOnly)
@@ -57,8 +57,11 @@ TEST_F(TimeFiguresTest, FiguresOverTheTypedDaysOnly)
         {"compact total", daysOf({600, 400}), {"Total=1K", "Average=500 /day", "Best day=600 Dec 1", "Days typed=2 / 30"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shown(TimeFigures::cells(TimeFigures::totals(c.points), 30, fmt, say)), c.cells) << c.what;
-    EXPECT_TRUE(TimeFigures::cells(TimeFigures::totals(daysOf({1})), 30, fmt, say)[2].accent);
+        EXPECT_EQ(shown(TimeFigures::cells(TimeFigures::totals(c.points), 30, 2026, fmt, say)), c.cells) << c.what;
+    EXPECT_TRUE(TimeFigures::cells(TimeFigures::totals(daysOf({1})), 30, 2026, fmt, say)[2].accent);
+    // Seen from January, a December best day carries its year.
+    EXPECT_EQ(shown(TimeFigures::cells(TimeFigures::totals(daysOf({0, 1})), 30, 2027, fmt, say))[2],
+              "Best day=1 Dec 2, 2026");
 }
 
 TEST(TimeFigures, TodaysPartialCountCountsInFull)

@@ -19,9 +19,9 @@ struct TypingCardTest : ::testing::Test {
     const std::function<QString(int)> speed = [](int wpm) { return QStringLiteral("%1 wpm").arg(wpm); };
 
     TypingCardLook look(const DayRecord& day, std::optional<int> usual = std::nullopt,
-                        std::optional<TypingCardLook::Fastest> fastest = std::nullopt)
+                        std::optional<TypingCardLook::Fastest> fastest = std::nullopt, int thisYear = 2026)
     {
-        return TypingCardLook::of(day, usual, fastest, {}, fmt, speed);
+        return TypingCardLook::of(day, usual, fastest, {}, thisYear, fmt, speed);
     }
     // A day typed at `wpm` in the ninth hour: five characters a word.
     static DayRecord typedAt(int wpm, qint64 chars = 600)
@@ -94,6 +94,10 @@ TEST_F(TypingCardTest, FastestEverCarriesItsDay)
     const QDateTime date(QDate(2026, 1, 5), QTime(0, 0), QTimeZone::utc());
     const auto card = look(DayRecord(), std::nullopt, TypingCardLook::Fastest{92, date});
     EXPECT_EQ(card.fastestEver, QStringLiteral("92 wpm · ") + fmt.shortDay(date));
+    // A record of an earlier year carries its year.
+    EXPECT_EQ(look(DayRecord(), std::nullopt, TypingCardLook::Fastest{92, date}, 2027).fastestEver,
+              QStringLiteral("92 wpm · ") + fmt.shortDay(date, 2027));
+    EXPECT_NE(fmt.shortDay(date, 2027), fmt.shortDay(date));
 }
 
 TEST_F(TypingCardTest, ARecordOfTwentyThreeSlotsReadsTwentyFourBars)

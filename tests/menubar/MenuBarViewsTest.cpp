@@ -1,4 +1,5 @@
 #include "menubar/Logo.h"
+#include "menubar/MenuBarPanel.h"
 #include "menubar/MenuBarView.h"
 #include "menubar/TrayFace.h"
 #include "ui/MenuBarStyle.h"
@@ -19,13 +20,17 @@
 #include "support/TestEnvironment.h"
 #include "text/Fmt.h"
 #include "text/Translations.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 #include "ui/InterfaceText.h"
 #include "ui/Theme.h"
 #include "ui/ToolTip.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +204,55 @@ TEST(MenuBarView, PanelInTheLongerAndOtherScriptLanguagesShowsEveryTextWhole)
         }
     }
     qunsetenv("VANTEL_STRINGS");
+}
+
+TEST(MenuBarView, TabShowsTheFocusedRowWithARingAndOnlyItTakesSpaceAndEnter)
+{
+    for (const bool dark : {false, true}) {
+        PanelViewRig rig;
+        rig.defaults.set(platform::keys::appearance, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        auto* panel = new MenuBarPanel(rig.make());
+        const std::unique_ptr<MenuBarPanel> owned(panel);
+        panel->open(QPoint(40, 40));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+        MenuBarView* view = panel->content();
+        QList<QAbstractButton*> clicked;
+        const QList<QAbstractButton*> buttons = view->findChildren<QAbstractButton*>();
+        ASSERT_FALSE(buttons.isEmpty());
+        for (QAbstractButton* button : buttons)
+            QObject::connect(button, &QAbstractButton::clicked, [&clicked, button] { clicked.append(button); });
+
+        // Opened, nothing is focused and no ring shows: Space and Enter press nothing.
+        EXPECT_EQ(QApplication::focusWidget(), view);
+        QTest::keyClick(view, Qt::Key_Space);
+        QTest::keyClick(view, Qt::Key_Return);
+        EXPECT_TRUE(clicked.isEmpty());
+        EXPECT_FALSE(view->focusRing()->isVisible());
+
+        // Tab reaches a row: the ring is around it, in the palette's accent, and Space presses it alone.
+        QTest::keyClick(view, Qt::Key_Tab);
+        auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        ASSERT_TRUE(focused);
+        const FocusRing* ring = view->focusRing();
+        ASSERT_TRUE(ring->isVisible());
+        EXPECT_EQ(ring->target(), focused);
+        const QRect around(focused->mapTo(view, QPoint()), focused->size());
+        EXPECT_TRUE(ring->geometry().contains(around));
+        const QImage shot = view->grab().toImage();
+        EXPECT_TRUE(shot.save(galleryPath(QStringLiteral("menubar-panel-focus-%1").arg(dark ? u"dark"_qs : u"light"_qs))));
+        // The ring's line, just left of the row's middle, is the accent colour.
+        const QColor accent = rig.theme.color(rig.theme.palette().accent);
+        const qreal scale = shot.devicePixelRatio();
+        const QColor line = shot.pixelColor(QPointF((around.left() - 3) * scale, around.center().y() * scale).toPoint());
+        EXPECT_LT(std::abs(line.red() - accent.red()) + std::abs(line.green() - accent.green()) +
+                      std::abs(line.blue() - accent.blue()),
+                  60)
+            << line.name().toStdString() << " " << accent.name().toStdString();
+        // The silence row opens a menu; any other row acts on Space. Only the focused one is pressed.
+        QTest::keyClick(focused, Qt::Key_Space);
+        EXPECT_EQ(clicked, QList<QAbstractButton*>{focused});
+        panel->hide();
+    }
 }
 
 TEST(MenuBarView, UpdateRowAndCalloutWithAVersionFound)

@@ -160,6 +160,30 @@ INSTANTIATE_TEST_SUITE_P(Dates, FmtCase, ::testing::Values(
     Case{L::japanese, "monthYear", D(monthYear), u"2025\u5E741\u6708"},
     Case{L::traditionalChinese, "weekday", D(weekday), u"\u9031\u65E5"}));
 
+// A range from December into January, seen from January: the December days carry their year, the
+// January ones do not; seen from the December, the January ones do. Dates of years before are
+// always dated.
+const QDateTime dec20(QDate(2026, 12, 20), QTime(12, 0), QTimeZone::utc());  // a Sunday
+const QDateTime jan4(QDate(2027, 1, 4), QTime(12, 0), QTimeZone::utc());     // a Monday
+const QDateTime longAgo(QDate(2019, 3, 5), QTime(12, 0), QTimeZone::utc());
+#define Y(call, when, year) [](const Fmt& f) { return f.call(when, year); }
+
+INSTANTIATE_TEST_SUITE_P(DatesOfRanges, FmtCase, ::testing::Values(
+    Case{L::english, "December seen from January", Y(shortDay, dec20, 2027), u"Dec 20, 2026"},
+    Case{L::english, "January seen from January", Y(shortDay, jan4, 2027), u"Jan 4"},
+    Case{L::english, "December seen from December", Y(shortDay, dec20, 2026), u"Dec 20"},
+    Case{L::english, "January seen from December", Y(shortDay, jan4, 2026), u"Jan 4, 2027"},
+    Case{L::english, "years ago", Y(shortDay, longAgo, 2027), u"Mar 5, 2019"},
+    Case{L::english, "day, December seen from January", Y(day, dec20, 2027), u"Sun, Dec 20, 2026"},
+    Case{L::english, "day, January seen from January", Y(day, jan4, 2027), u"Mon, Jan 4"},
+    Case{L::german, "December seen from January", Y(shortDay, dec20, 2027), u"20. Dez. 2026"},
+    Case{L::german, "January seen from January", Y(shortDay, jan4, 2027), u"4. Jan."},
+    Case{L::german, "day, December seen from January", Y(day, dec20, 2027), u"So., 20. Dez. 2026"},
+    Case{L::japanese, "December seen from January", Y(shortDay, dec20, 2027), u"2026年12月20日"},
+    Case{L::japanese, "January seen from January", Y(shortDay, jan4, 2027), u"1月4日"}));
+
+#undef Y
+
 INSTANTIATE_TEST_SUITE_P(Weekdays, FmtCase, ::testing::Values(
     Case{L::english, "names", F(weekdayNames().join(u' ')), u"Monday Tuesday Wednesday Thursday Friday Saturday Sunday"},
     Case{L::english, "short", F(weekdays().join(u' ')), u"Mon Tue Wed Thu Fri Sat Sun"},

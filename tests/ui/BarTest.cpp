@@ -36,6 +36,16 @@ TEST_P(BarRender, StubAtTheLeftOverTheTrack)
     EXPECT_TRUE(near(pixelAt(image, {196, 3}), accent, 6));
 }
 
+TEST_P(BarRender, RightToLeftFillsFromTheRight)
+{
+    const QColor accent = colorOf(&Palette::accent), track = colorOf(&Palette::track);
+    Bar bar(theme, 0.25, &Palette::accent);
+    bar.setLayoutDirection(Qt::RightToLeft);
+    const QImage image = render(bar, QSize(200, 6));
+    EXPECT_TRUE(near(pixelAt(image, {190, 3}), accent, 6));
+    EXPECT_TRUE(near(pixelAt(image, {10, 3}), track, 6));
+}
+
 TEST_P(BarRender, ProgressBarIsFivePixelsHigh)
 {
     ProgressBar bar(theme, 0, &Palette::accent);
