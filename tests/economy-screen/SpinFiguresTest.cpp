@@ -1,5 +1,5 @@
 // What the spin counter, the epic meter, the points tooltip, the darts hint and the spin button say.
-#include "economy-screen/SpinFigures.h"
+#include "economy/SpinFigures.h"
 #include "economy-screen/WheelStageModel.h"
 #include "economy/Inventory.h"
 #include "platform/fake/FakeRandom.h"

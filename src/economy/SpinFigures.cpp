@@ -1,4 +1,4 @@
-#include "economy-screen/SpinFigures.h"
+#include "economy/SpinFigures.h"
 
 #include "activity/KeyStore.h"
 #include "economy/Inventory.h"
