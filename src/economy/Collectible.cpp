@@ -3,6 +3,8 @@
 #include "text/Icu.h"
 #include "text/Phrase.h"
 #include "text/Rendering.h"
+#include "ui/Color.h"
+#include "ui/InterfaceText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -136,6 +138,24 @@ std::optional<Rarity> rarity::fromRawValue(int raw)
     if (raw < 0 || raw > 3)
         return std::nullopt;
     return Rarity(raw);
+}
+
+QString rarity::name(Rarity rarity, const InterfaceText& text)
+{
+    switch (rarity) {
+    case Rarity::common: return text.rendered(Phrase("Common"));
+    case Rarity::rare: return text.rendered(Phrase("Rare"));
+    case Rarity::epic: return text.rendered(Phrase("Epic"));
+    case Rarity::legendary: return text.rendered(Phrase("Legendary"));
+    }
+    return {};
+}
+
+Color rarity::color(Rarity rarity)
+{
+    static constexpr std::array<Color, 4> colors{Color{0x6F7B87, 0xA3ADB8}, Color{0x2F7BE0, 0x5B9BF0},
+                                                 Color{0x8E44D6, 0xB27AF0}, Color{0xC98F00, 0xF2BE3A}};
+    return colors[size_t(rarity)];
 }
 
 QString englishTitle(Costume costume) { return QString::fromUtf8(costumeRows[costume].title); }

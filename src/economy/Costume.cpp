@@ -1,5 +1,8 @@
 #include "economy/Costume.h"
 
+#include "text/Phrase.h"
+#include "ui/InterfaceText.h"
+
 #include <utility>
 
 namespace {
@@ -38,6 +41,24 @@ Costume::Slot Costume::slot() const
     return slotOf[m_value];
 }
 
+QString Costume::symbol() const
+{
+    switch (m_value) {
+    case lantern: return QStringLiteral("lamp.floor.fill");
+    case neonLamp: return QStringLiteral("lightbulb.led.fill");
+    case paperLantern: return QStringLiteral("lamp.ceiling.fill");
+    case spotlight: return QStringLiteral("light.cylindrical.ceiling.fill");
+    case moonLamp: return QStringLiteral("moon.fill");
+    case discoBall: return QStringLiteral("circle.hexagongrid.fill");
+    case ufo: return QStringLiteral("light.beacon.max.fill");
+    case auroraLamp: return QStringLiteral("rainbow");
+    case lavaLamp: return QStringLiteral("lamp.table.fill");
+    case candle: return QStringLiteral("flame.fill");
+    case lighthouse: return QStringLiteral("light.beacon.min.fill");
+    default: return QStringLiteral("tshirt.fill");
+    }
+}
+
 std::optional<Costume> Costume::fromRawValue(const QString& raw)
 {
     for (int i = 0; i < count; ++i)
@@ -58,6 +79,18 @@ std::optional<Costume::Slot> Costume::slotFromRawValue(const QString& raw)
         if (raw == slotRawValue(slot))
             return slot;
     return std::nullopt;
+}
+
+QString Costume::slotTitle(Slot slot, const InterfaceText& text)
+{
+    switch (slot) {
+    case Slot::head: return text.rendered(Phrase("Head"));
+    case Slot::eyes: return text.rendered(Phrase("Eyes"));
+    case Slot::face: return text.rendered(Phrase("Face"));
+    case Slot::neck: return text.rendered(Phrase("Neck"));
+    case Slot::lamp: return text.rendered(Phrase("Lamp"));
+    }
+    return {};
 }
 
 const std::array<Costume, Costume::count>& Costume::allCases()

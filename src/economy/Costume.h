@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+class InterfaceText;
+
 // The wearable costumes, each worn in one of five slots. The raw value (the case name) is what is
 // stored and sent, and the owned id is "costume.<raw>".
 class Costume {
@@ -28,10 +30,14 @@ public:
 
     QString rawValue() const;
     Slot slot() const;
+    // The name of the symbol image that stands for it: a lamp has its own, every other costume the
+    // shirt.
+    QString symbol() const;
 
     static std::optional<Costume> fromRawValue(const QString& raw);  // exact, case-sensitive
     static QString slotRawValue(Slot slot);                           // "head" ... "lamp"
     static std::optional<Slot> slotFromRawValue(const QString& raw);  // exact, case-sensitive
+    static QString slotTitle(Slot slot, const InterfaceText& text);   // "Head" ... in the interface language
     static const std::array<Costume, count>& allCases();
 
 private:

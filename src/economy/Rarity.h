@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <optional>
 
+class InterfaceText;
+struct Color;
+
 // How rare a collectible is; the order is the order of worth.
 enum class Rarity : std::uint8_t { common, rare, epic, legendary };
 
@@ -12,4 +15,6 @@ namespace rarity {
 inline constexpr std::array<Rarity, 4> allCases{Rarity::common, Rarity::rare, Rarity::epic, Rarity::legendary};
 QString rawName(Rarity rarity);  // "common" ... "legendary"
 std::optional<Rarity> fromRawValue(int raw);
+QString name(Rarity rarity, const InterfaceText& text);  // "Common" ... in the interface language
+Color color(Rarity rarity);                               // follows the appearance
 } // namespace rarity

@@ -13,6 +13,8 @@ target_sources(vantel_core PRIVATE
   ui/MenuBarStyle.h ui/MenuBarStyle.cpp
   ui/Chime.h
   ui/Settings.h ui/Settings.cpp
+  # Window texts: rendered in the interface language, lower-cased under its locale.
+  ui/InterfaceText.h ui/InterfaceText.cpp
 )
 # The shared widget kit.
 target_sources(vantel_ui PRIVATE
@@ -181,7 +183,3 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
     ${PROJECT_SOURCE_DIR}/resources/icons/wind.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/x.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/zap.svg)
-# The window texts of the kit: rendered in the interface language, lower-cased under its locale.
-target_sources(vantel_ui PRIVATE
-  ui/InterfaceText.h ui/InterfaceText.cpp
-)

@@ -1,4 +1,12 @@
 #include "economy/Costume.h"
+#include "economy/Rarity.h"
+#include "platform/Defaults.h"
+#include "text/Translations.h"
+#include "text/Words.h"
+#include "ui/Color.h"
+#include "ui/InterfaceText.h"
+
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +50,41 @@ TEST(Costumes, EveryCostumeInOrderWithItsSlot)
     for (const char* text : {"Beanie", "beanie ", "", "costume.beanie", "threedglasses"})
         EXPECT_EQ(Costume::fromRawValue(QLatin1String(text)), std::nullopt) << text;
     EXPECT_EQ(Costume::allSlots, (std::array{S::head, S::eyes, S::face, S::neck, S::lamp}));
+}
+
+// Names, titles and colours as a view shows them: in the interface language, read at each call.
+TEST(Costumes, RaritiesAndSlotsSpeakTheInterfaceLanguage)
+{
+    Translations translations(testsupport::TestEnvironment::sourceDir() + u"/resources/Strings"_qs);
+    Words words;
+    platform::Defaults defaults;
+    const InterfaceText text(defaults, translations, words);
+    EXPECT_EQ(rarity::name(Rarity::legendary, text), u"Legendary"_qs);
+    EXPECT_EQ(Costume::slotTitle(S::eyes, text), u"Eyes"_qs);
+    defaults.set(QStringLiteral("language"), QStringLiteral("de"));
+    EXPECT_EQ(rarity::name(Rarity::common, text), u"Gewöhnlich"_qs);
+    EXPECT_EQ(Costume::slotTitle(S::lamp, text), u"Lampe"_qs);
+    defaults.set(QStringLiteral("language"), QStringLiteral("xx"));  // not one of ours: the system's
+    EXPECT_FALSE(rarity::name(Rarity::rare, text).isEmpty());
+
+    EXPECT_EQ(rarity::color(Rarity::legendary).value(Shade::light), 0xC98F00u);
+    EXPECT_EQ(rarity::color(Rarity::legendary).value(Shade::dark), 0xF2BE3Au);
+    EXPECT_EQ(rarity::color(Rarity::common), (Color{0x6F7B87, 0xA3ADB8}));
+    EXPECT_EQ(rarity::fromRawValue(4), std::nullopt);
+    EXPECT_EQ(rarity::fromRawValue(-1), std::nullopt);
+}
+
+TEST(Costumes, LampsHaveTheirOwnSymbolAndEveryOtherCostumeTheShirt)
+{
+    int lamps = 0;
+    for (const Costume costume : Costume::allCases()) {
+        const bool lamp = costume.slot() == S::lamp;
+        lamps += lamp;
+        EXPECT_EQ(costume.symbol() == u"tshirt.fill"_qs, !lamp) << costume.rawValue().toStdString();
+    }
+    EXPECT_EQ(lamps, 11);
+    EXPECT_EQ(Costume(Costume::discoBall).symbol(), u"circle.hexagongrid.fill"_qs);
+    EXPECT_EQ(Costume(Costume::lighthouse).symbol(), u"light.beacon.min.fill"_qs);
 }
 
 } // namespace

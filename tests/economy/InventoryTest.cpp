@@ -4,6 +4,7 @@
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -151,6 +152,34 @@ TEST(Inventory, AGiftsLife)
         EXPECT_EQ(inventory.gifts().contains(QStringLiteral("cape")), row.recorded);
         EXPECT_EQ(inventory.equipped().contains(Costume::Slot::neck), row.worn);
     }
+}
+
+// A friends reply's short update: the held gift the server still lists stays held, the rest of
+// the list is owned, and a held gift the server no longer lists is gone.
+TEST(Inventory, ABriefUpdateKeepsHeldGiftsBack)
+{
+    QTemporaryDir dir;
+    platform::fake::FakeClock clock{QDateTime(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc())};
+    const QString file = dir.filePath(QStringLiteral("collection.json"));
+    Inventory inventory(file, clock);
+    inventory.setOwned({QStringLiteral("costume.fez")});
+    inventory.wear(Costume::fez, Costume::Slot::head);
+    inventory.hold(Costume::cape);
+    inventory.hold(Costume::scarf);
+    inventory.heard({.points = 70, .owned = QStringList{"costume.cape", "costume.tie"}});
+    EXPECT_EQ(inventory.points(), 70);
+    EXPECT_EQ(inventory.unrevealed(), QSet<QString>{QStringLiteral("costume.cape")});
+    EXPECT_EQ(inventory.owned(), QSet<QString>{QStringLiteral("costume.tie")});
+    EXPECT_FALSE(inventory.equipped().contains(Costume::Slot::head));  // the fez is no longer owned
+
+    // Neither key: nothing changes, and what is there is written.
+    QFile::remove(file);
+    inventory.heard({});
+    EXPECT_EQ(inventory.points(), 70);
+    EXPECT_EQ(inventory.owned(), QSet<QString>{QStringLiteral("costume.tie")});
+    Inventory reread(file, clock);
+    EXPECT_EQ(reread.points(), 70);
+    EXPECT_EQ(reread.unrevealed(), QSet<QString>{QStringLiteral("costume.cape")});
 }
 
 TEST(Inventory, WearingTellsOnlyOfAChange)

@@ -131,6 +131,24 @@ TEST(Wallet, SyncTakesTheServersWalletAndPaysTheFinishedDaysOfTheLastWeek)
     EXPECT_EQ(rig.server.requests(QStringLiteral("/v1/payout")).size(), 1);
 }
 
+// A day the hour payouts already paid brings no new points, yet what it brought is told.
+TEST(Wallet, ADayPaidByTheHourIsToldWhole)
+{
+    Rig rig;
+    rig.typeOn(QDate(2026, 3, 9), 1200);
+    rig.typeOn(QDate(2026, 3, 10), 100);
+    rig.wallets.hourly = 12;
+    WalletServer::Wallet wallet;
+    wallet.points = 40;
+    wallet.paidThrough = QStringLiteral("2026-03-08");
+    rig.wallets.wallets.insert(token, wallet);
+    rig.sync();
+    EXPECT_EQ(rig.paths(), (QStringList{"GET /v1/wallet", "POST /v1/payout"}));
+    ASSERT_TRUE(rig.inventory.announcement());
+    EXPECT_EQ(rig.inventory.announcement()->amount, 12);
+    EXPECT_EQ(rig.inventory.points(), 40);
+}
+
 TEST(Wallet, NothingIsAskedBeforeJoiningNorTwiceAtOnce)
 {
     Rig rig;
