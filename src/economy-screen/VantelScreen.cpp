@@ -11,6 +11,7 @@
 CollectionPanel::CollectionPanel(const CardServices& services, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services)
 {
+    setObjectName(QStringLiteral("collectionNotes"));  // the notes shelf's hiding place
     if (s.game) {
         connect(s.game, &HideAndSeek::changed, this, &CollectionPanel::followGame);
         followGame();

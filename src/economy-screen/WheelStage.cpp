@@ -100,6 +100,10 @@ WheelStage::WheelStage(const CardServices& services, QWidget* parent)
     column->addWidget(m_dartsNote);
     column->addStretch(1);
 
+    // The hide-and-seek game's hiding place lies over the whole stage: "wheel" or "darts".
+    m_nook = new QWidget(this);
+    m_nook->setAttribute(Qt::WA_TransparentForMouseEvents);
+
     auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
     space->setContext(Qt::WidgetWithChildrenShortcut);
     connect(space, &QShortcut::activated, this, [this] {
@@ -143,6 +147,7 @@ void WheelStage::refresh()
     m_meter->setVisible(wheel);
     m_hint->setVisible(!wheel);
     m_dartsNote->setVisible(!wheel);
+    m_nook->setObjectName(wheel ? QStringLiteral("wheel") : QStringLiteral("darts"));
     QPalette palette = m_dartsNote->palette();
     palette.setColor(QPalette::WindowText, s.theme.color(s.theme.palette().tertiary));
     m_dartsNote->setPalette(palette);
@@ -179,6 +184,7 @@ void WheelStage::resizeEvent(QResizeEvent* event)
 
 void WheelStage::placeOverlays()
 {
+    m_nook->setGeometry(rect());
     const QPoint centre = m_play->geometry().center() + QPoint(0, 8);
     if (m_burst) {
         m_burst->setGeometry(QRect(centre - QPoint(390, 360), QSize(780, 720)));

@@ -53,6 +53,7 @@ private:
     DartsHintView* m_hint = nullptr;
     EpicMeterView* m_meter = nullptr;
     QLabel* m_dartsNote = nullptr;
+    QWidget* m_nook = nullptr;  // the hiding place over the stage, named after its nook
     QPointer<PrizeBurst> m_burst;
     QPointer<PrizeReveal> m_reveal;
 };

@@ -509,8 +509,26 @@ DartsHintView::DartsHintView(const CardServices& services, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services)
 {
     connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
-    connect(&m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    m_timer.start(60'000);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        update();
+        showEvent(nullptr);
+    });
+}
+
+void DartsHintView::showEvent(QShowEvent*)
+{
+    // The next redraw falls on the next dart's refill when one is due within the minute.
+    const QDateTime now = s.clock.now();
+    qint64 wait = 60'000;
+    if (const auto next = s.inventory.hand(now).next)
+        wait = std::clamp<qint64>(now.msecsTo(*next), 1, 60'000);
+    m_timer.start(std::chrono::milliseconds(wait));
+}
+
+void DartsHintView::hideEvent(QHideEvent*)
+{
+    m_timer.stop();
 }
 
 spinfigures::DartsHint DartsHintView::hint() const

@@ -144,8 +144,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     const CardServices& s;
-    QTimer m_timer;  // once a minute, on the refill times
+    QTimer m_timer;  // while shown: at the next refill, else once a minute
 };
