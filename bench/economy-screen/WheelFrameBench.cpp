@@ -4,6 +4,7 @@
 
 #include "economy-screen/WheelDrawing.h"
 #include "economy-screen/WheelTurn.h"
+#include "economy-screen/WheelViews.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,28 +13,13 @@
 
 namespace {
 
-QList<wheeldrawing::Slice> regularSlices()
-{
-    QList<wheeldrawing::Slice> out;
-    const QColor colours[4] = {QColor(0x6F7B87), QColor(0x2F7BE0), QColor(0x8E44D6), QColor(0xC98F00)};
-    for (const Rarity rarity : wheel::regular()) {
-        wheeldrawing::Slice slice{colours[int(rarity)], std::nullopt, std::nullopt};
-        if (rarity == Rarity::epic)
-            slice.icon = QStringLiteral("star.fill");
-        else if (rarity == Rarity::legendary)
-            slice.icon = QStringLiteral("crown.fill");
-        out.append(slice);
-    }
-    return out;
-}
-
 // A frame as the wheel draws it mid-turn: the face drawn anew for a step of its lights, then
 // turned onto the column.
 void wheelFrame(benchmark::State& state)
 {
     bench::ensureOffscreenApplication();
     const qreal ratio = 2;
-    const QList<wheeldrawing::Slice> slices = regularSlices();
+    const QList<wheeldrawing::Slice> slices = WheelPlay::slices(wheel::regular(), Shade::light);
     QImage face(QSize(700, 700), QImage::Format_ARGB32_Premultiplied);
     face.setDevicePixelRatio(ratio);
     QImage column(QSize(760, 772), QImage::Format_ARGB32_Premultiplied);

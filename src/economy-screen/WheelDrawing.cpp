@@ -5,6 +5,7 @@
 #include "ui/Icons.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -24,7 +25,13 @@ QPointF along(QPointF centre, qreal distance, qreal angleDegrees)
 
 void symbol(QPainter& painter, const QString& name, QPointF at, qreal size, qreal ratio)
 {
-    const QImage image = Icons::render(name, {size, size}, Qt::white, ratio);
+    // The slices' few white symbols, drawn from their SVGs once per size and pixel ratio.
+    static QHash<QString, QImage> drawn;
+    const QString key = name + QLatin1Char('@') + QString::number(size) + QLatin1Char('x') + QString::number(ratio);
+    auto found = drawn.find(key);
+    if (found == drawn.end())
+        found = drawn.insert(key, Icons::render(name, {size, size}, Qt::white, ratio));
+    const QImage& image = *found;
     if (!image.isNull())
         painter.drawImage(QRectF(at - QPointF(size / 2, size / 2), QSizeF(size, size)), image);
 }

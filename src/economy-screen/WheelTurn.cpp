@@ -17,27 +17,13 @@ double bezier(double t, double p1, double p2)
     return 3 * t * u * u * p1 + 3 * t * t * u * p2 + t * t * t;
 }
 
-// The curve's parameter where the angle share reaches `share`, by 40 halvings.
-double parameterForAngle(double share)
+// The curve's parameter where one of its shares reaches `share`, by 40 halvings.
+double parameterFor(double (*shareAt)(double), double share)
 {
     double lo = 0, hi = 1;
     for (int step = 0; step < 40; ++step) {
         const double m = (lo + hi) / 2;
-        if (angleShare(m) < share)
-            lo = m;
-        else
-            hi = m;
-    }
-    return (lo + hi) / 2;
-}
-
-// The same search on the time share.
-double parameterForTime(double share)
-{
-    double lo = 0, hi = 1;
-    for (int step = 0; step < 40; ++step) {
-        const double m = (lo + hi) / 2;
-        if (timeShare(m) < share)
+        if (shareAt(m) < share)
             lo = m;
         else
             hi = m;
@@ -67,7 +53,7 @@ double progress(double seconds)
         return 0;
     if (seconds >= turnSeconds)
         return 1;
-    return angleShare(parameterForTime(seconds / turnSeconds));
+    return angleShare(parameterFor(timeShare, seconds / turnSeconds));
 }
 
 double target(double rotation, double spot, double sliceAngle)
@@ -85,7 +71,7 @@ std::vector<chime::Hit> ticks(double from, double to, int slices)
     double last = 0;
     for (double d = k * s; d < to; d = ++k * s) {
         const double p = (d - from) / (to - from);
-        const double at = turnSeconds * timeShare(parameterForAngle(p));
+        const double at = turnSeconds * timeShare(parameterFor(angleShare, p));
         const double gap = kept.empty() ? 0.05 : at - last;
         if (gap < 0.05)
             continue;

@@ -69,7 +69,7 @@ TEST(CardView, IdleTheWheelShowsTheRegularLayoutAndTheSpinButtonIsReady)
 
 TEST(CardView, MidTurnThenTheRevealOfEachRarityWithItsBurst)
 {
-    const QStringList prizes{QStringLiteral("costume.beanie"), QStringLiteral("move.hop"), QStringLiteral("costume.cape"),
+    const QStringList prizes{QStringLiteral("costume.beanie"), QStringLiteral("costume.sunglasses"), QStringLiteral("costume.cape"),
                              QStringLiteral("costume.halo")};
     for (const bool dark : {false, true}) {
         CardRig rig(5000, 0, dark);
