@@ -6,6 +6,8 @@
 #include "app/ViewSources.h"
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/ShareCard.h"
+#include "economy-screen/VantelScreen.h"
+#include "economy-screen/WheelViews.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
@@ -22,6 +24,8 @@
 #include "ui/Settings.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QTimer>
 #include <QGuiApplication>
 
 DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platform::Clock& clock_,
@@ -203,6 +207,39 @@ DashboardServices DashboardParts::services()
         .silence = ViewSources::silence(parts),
         .settingsRequest = ViewSources::settingsRequest(parts),
         .header = HeaderWiring::row(parts),
+        .inventory = &inventory,
+        .yourMascot = DashboardServices::YourMascot{VantelScreen::title(), [this] { return new VantelScreen(card()); }},
+    };
+}
+
+CardServices DashboardParts::card()
+{
+    Chimes& chimes = app.chimes;
+    WheelStageModel::Effects effects{
+        .warm = [&chimes] { chimes.warm(); },
+        .clapper = [&chimes](const std::vector<chime::Hit>& hits) { chimes.clapper(hits); },
+        .stopClapper = [&chimes] { chimes.stopClapper(); },
+        .play = [&chimes](Chime chime, double after) { chimes.play(chime, after); },
+        .act = [this](MascotAct act, std::optional<Rarity> glow) {
+            Mascot::play(act, acts, glow ? std::optional(theme.color(rarityColour(*glow))) : std::nullopt, false);
+        }};
+    return CardServices{
+        .theme = theme,
+        .texts = InterfaceText(defaults, app.translations, app.words),
+        .inventory = inventory,
+        .defaults = defaults,
+        .clock = clock,
+        .random = random,
+        .sound = Chimes::pressPlayer(&app.chimes),
+        .later = [](std::chrono::milliseconds delay, std::function<void()> work) {
+            QTimer::singleShot(delay, qApp, std::move(work));
+        },
+        .effects = std::move(effects),
+        .store = &app.store,
+        .game = &game,
+        .memory = &app.memory,
+        .makeMascot = [this](QWidget* parent) { return makeMascot(parent, 136, true); },
+        .babble = [&chimes](const QString& text, MascotCharacter by) { chimes.bubble(text, by, 0); },
     };
 }
 

@@ -3,6 +3,7 @@
 #include "dashboard/DashboardServices.h"
 #include "dashboard/HeaderNotices.h"
 #include "games/HideAndSeek.h"
+#include "economy-screen/CardServices.h"
 #include "mascot/MascotActBus.h"
 #include "mascot/SeenActs.h"
 #include "platform/linux/BootAlarm.h"
@@ -37,6 +38,8 @@ struct DashboardParts {
                    platform::Defaults& defaults, const Settings& settings, Inventory& inventory);
 
     DashboardServices services();
+    // What the your-mascot card is built on.
+    CardServices card();
     // The header's live mascot under its lamp (or another size without it, as the tray panel's),
     // following the window it is shown in.
     MascotView* makeMascot(QWidget* parent, qreal size = 88, bool showsLamp = true);

@@ -14,6 +14,7 @@
 #include "dashboard/SummaryCard.h"
 #include "dashboard/TabBar.h"
 #include "dashboard/TimeTab.h"
+#include "dashboard/VantelButton.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -49,13 +50,17 @@ void DashboardContent::gameChanged()
 void DashboardContent::open(const HideAndSeek::Spot& spot)
 {
     const QString settingsTitle = m_texts.rendered(SettingsView::title());
+    const QString mascotTitle = s.yourMascot ? m_texts.rendered(s.yourMascot->title) : QString();
     std::optional<SpotOpening::Card> shown;
     if (m_modals && m_modals->modal() && m_modals->modal()->title == settingsTitle)
         shown = SpotOpening::Card::settings;
+    else if (m_modals && m_modals->modal() && s.yourMascot && m_modals->modal()->title == mascotTitle)
+        shown = SpotOpening::Card::yourMascot;
     const SpotOpening opening = SpotOpening::of(spot, shown);
-    // The your-mascot screen comes with its own issue; until then its nooks show nothing.
     if (opening.present == SpotOpening::Card::settings && m_modals)
         m_modals->setModal(SettingsView::card(s.theme, settingsTitle));
+    if (opening.present == SpotOpening::Card::yourMascot && m_modals && s.yourMascot)
+        m_modals->setModal(VantelButton::card(mascotTitle, s.yourMascot->make));
     if (opening.dismiss && m_modals)
         m_modals->dismiss();
     if (opening.tab)

@@ -4,6 +4,7 @@
 #include "dashboard/ShushMenuModel.h"
 #include "dashboard/TirednessMeter.h"
 #include "mascot/MascotState.h"
+#include "text/Phrase.h"
 #include "ui/PressSound.h"
 
 #include <functional>
@@ -13,6 +14,7 @@ class DashboardHeader;
 class Duels;
 class Friends;
 class HideAndSeek;
+class Inventory;
 class KeyNames;
 class KeyHistory;
 class KeyStore;
@@ -71,4 +73,13 @@ struct DashboardServices {
     SettingsRequest settingsRequest = {};
     // What the header row reads of the model beside its mind.
     HeaderSources header = {};
+    // The wallet of the header's points button; none in views built alone, which show no button.
+    const Inventory* inventory = nullptr;
+    // The your-mascot card: its title, and its body built afresh at every opening; none in views
+    // built alone.
+    struct YourMascot {
+        Phrase title;
+        std::function<QWidget*()> make;
+    };
+    std::optional<YourMascot> yourMascot = std::nullopt;
 };

@@ -194,9 +194,15 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
             [this] { m_menu->popup(m_silence->mapToGlobal(QPoint(0, m_silence->height() + 4))); });
     row->addWidget(m_silence, 0, Qt::AlignVCenter);
 
-    auto* points = new VantelButton(s.theme, this);
-    points->hide();  // takes its place in the row once it draws something
-    row->addWidget(points, 0, Qt::AlignVCenter);
+    if (s.inventory) {
+        auto* points = new VantelButton({s.theme, m_texts, *s.inventory, s.store, s.sound}, this);
+        points->setObjectName(QStringLiteral("points"));
+        connect(points, &QAbstractButton::clicked, this, [this] {
+            if (m_modals && s.yourMascot)
+                m_modals->setModal(VantelButton::card(m_texts.rendered(s.yourMascot->title), s.yourMascot->make));
+        });
+        row->addWidget(points, 0, Qt::AlignVCenter);
+    }
 
     m_settings = new PillButton(s.theme, PillButton::Symbol{QStringLiteral("gearshape")}, Chime::tap, s.sound, this);
     m_settings->setObjectName(QStringLiteral("gear"));

@@ -9,9 +9,10 @@ target_sources(vantel_ui PRIVATE
   dashboard/TypingCard.h dashboard/TypingCard.cpp
   dashboard/HeaderBubble.h dashboard/HeaderBubble.cpp
   dashboard/UpdateCallout.h dashboard/UpdateCallout.cpp
+  dashboard/VantelButton.h dashboard/VantelButton.cpp
   # Stand-ins for the cards, tabs and buttons that their own issues fill, each replaced in place.
   dashboard/StandIn.h dashboard/StandIn.cpp
-  dashboard/ActivityTab.h dashboard/KeysTab.h dashboard/FriendsTab.h dashboard/VantelButton.h
+  dashboard/ActivityTab.h dashboard/KeysTab.h dashboard/FriendsTab.h
   dashboard/SettingsAttention.h dashboard/SettingsView.h dashboard/ShareCard.h
 )
 # Dashboard logic that needs no widgets: key names and the keyboard shapes, the mascot header.

@@ -5,6 +5,7 @@ target_sources(vantel_core PRIVATE
   economy/Inventory.h economy/Inventory.cpp economy/InventoryRecords.cpp economy/InventoryWallet.cpp
   economy/InventoryFile.cpp economy/WalletLink.h
   economy/DayPoints.h economy/DayPoints.cpp
+  economy/SpinFigures.h economy/SpinFigures.cpp
   economy/Payouts.h economy/Payouts.cpp
   economy/Entrance.h economy/Entrance.cpp
   economy/MascotAct.h economy/MascotAct.cpp

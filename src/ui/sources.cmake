@@ -108,9 +108,11 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
     ${PROJECT_SOURCE_DIR}/resources/icons/cloud-rain.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/command.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/copy.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/crosshair.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/crown.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/door-open.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/ellipsis.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/equal.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/exclamation-mark.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/eye-off.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/eye.svg
@@ -119,6 +121,7 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
     ${PROJECT_SOURCE_DIR}/resources/icons/flame.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/footprints.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/gift.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/glasses.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/globe.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/graduation-cap.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/hand.svg

@@ -19,7 +19,7 @@ set(ranks
   "friends"
   "games"
   "deck"
-  "menubar dashboard friends-screen settings"
+  "menubar dashboard friends-screen economy-screen settings"
   "app")
 # Not a layer: the precompiled header only gathers outside headers.
 set(unranked pch)

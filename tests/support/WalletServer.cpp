@@ -1,5 +1,7 @@
 #include "support/WalletServer.h"
 
+#include "economy/Collectible.h"
+
 #include <QJsonArray>
 
 #include <algorithm>
@@ -119,8 +121,12 @@ WalletServer::WalletServer(TestServer& server) : m_server(server)
             if (wallet.points < 150)
                 return Response::refusal(QStringLiteral("points"));
             wallet.points -= 150;
-            wallet.spinsSinceEpic += 1;
             const QString item = prizes.takeFirst();
+            const std::optional<Collectible> known = Collectible::find(item);
+            if (epicsReset && known && known->rarity() >= Rarity::epic)
+                wallet.spinsSinceEpic = 0;
+            else
+                wallet.spinsSinceEpic += 1;
             wallet.owned.append(item);
             return Response::json({{QStringLiteral("item"), item},
                                    {QStringLiteral("points"), wallet.points},

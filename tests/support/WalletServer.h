@@ -43,6 +43,9 @@ public:
     qint64 hourly = 0;
     // The wheel deals these in order; an empty list is "nothing_left".
     QStringList prizes;
+    // An epic or legendary prize starts the count of spins since an epic again, as the real
+    // server does; off, every spin counts one more.
+    bool epicsReset = false;
     QJsonObject prices;   // GET /v1/shop's table; empty: null
     QHash<QString, qint64> priceOf;  // by id, for POST /v1/shop/buy
     qint64 won = 0;       // what the next throw wins

@@ -1,0 +1,253 @@
+#include "dashboard/VantelButton.h"
+
+#include "economy/Inventory.h"
+#include "economy/SpinFigures.h"
+#include "text/Fmt.h"
+#include "ui/Coin.h"
+#include "ui/ContinuousCorners.h"
+#include "ui/Fonts.h"
+#include "ui/HoverCard.h"
+#include "ui/Icons.h"
+
+#include <QEnterEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr Color gold{0xC98F00, 0xF2BE3A};
+constexpr qreal coinSize = 15;
+
+QFont figureFont()
+{
+    return Fonts::ui(12.5, QFont::DemiBold, Fonts::Design::monospaced);
+}
+
+// The flame's colours, hot at the top.
+QLinearGradient flameFill(const QRectF& box)
+{
+    QLinearGradient fill(box.topLeft(), box.bottomLeft());
+    fill.setColorAt(0, QColor::fromRgbF(1.0f, 0.62f, 0.2f));
+    fill.setColorAt(1, QColor::fromRgbF(0.93f, 0.33f, 0.16f));
+    return fill;
+}
+
+void drawFilledSymbol(QPainter& painter, const QString& name, const QRectF& box, qreal ratio)
+{
+    // The symbol as a mask, filled with the flame's gradient.
+    QImage mask = Icons::render(name, box.size(), Qt::white, ratio);
+    QPainter fill(&mask);
+    fill.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    fill.fillRect(QRectF(QPointF(0, 0), box.size()), flameFill(QRectF(QPointF(0, 0), box.size())));
+    fill.end();
+    painter.drawImage(box, mask);
+}
+
+QLabel* tipLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1").arg(colour.name(QColor::HexArgb)));
+    return label;
+}
+
+} // namespace
+
+VantelButton::VantelButton(Services services, QWidget* parent)
+    : QAbstractButton(parent), s(std::move(services)), m_press(Chime::tap, s.sound)
+{
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::pressed, this, [this] { m_press.pressedChanged(true); });
+    connect(this, &QAbstractButton::released, this, [this] { m_press.pressedChanged(false); });
+    connect(&s.inventory, &Inventory::changed, this, &VantelButton::changed);
+    connect(&s.inventory, &Inventory::ownedChanged, this, &VantelButton::changed);
+    connect(&s.inventory, &Inventory::serverBackedChanged, this, &VantelButton::changed);
+    connect(&s.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    changed();
+}
+
+QString VantelButton::figure() const
+{
+    return Fmt(s.texts.defaults(), s.texts.translations(), s.texts.words()).integer(s.inventory.points());
+}
+
+bool VantelButton::showsFlame() const
+{
+    return s.inventory.hot();
+}
+
+bool VantelButton::showsDot() const
+{
+    return s.inventory.serverBacked() && s.inventory.points() > Inventory::spinPrice - 1 && !s.inventory.findable().isEmpty();
+}
+
+QWidget* VantelButton::tooltip() const
+{
+    return m_tooltip.data();
+}
+
+QSize VantelButton::sizeHint() const
+{
+    qreal width = 12 + coinSize + 5 + QFontMetricsF(figureFont()).horizontalAdvance(figure()) + 12;
+    if (showsFlame())
+        width += 5 + 8.5 + 10.5;
+    // Room beyond the pill's top-right corner for the dot that stands out of it.
+    return {int(std::ceil(width)) + 3, 30 + 3};
+}
+
+void VantelButton::changed()
+{
+    setAccessibleName(figure());
+    updateGeometry();
+    update();
+}
+
+void VantelButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Theme& theme = s.theme;
+    painter.setOpacity(isDown() ? 0.7 : 1.0);
+    const QRectF pill(0, 3, width() - 3, 30);
+    painter.fillPath(ContinuousCorners::capsule(pill), theme.color(theme.palette().card));
+    painter.strokePath(ContinuousCorners::insideCapsuleStroke(pill), QPen(theme.color(theme.palette().border), 1));
+    qreal x = pill.left() + 12;
+    const qreal y = pill.center().y();
+    Coin::draw(painter, QRectF(x, y - coinSize / 2, coinSize, coinSize), Coin::Metal::gold);
+    x += coinSize + 5;
+    const QFont font = figureFont();
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setPen(theme.color(theme.palette().text));
+    painter.drawText(QPointF(x, y + (metrics.ascent() - metrics.descent()) / 2), figure());
+    x += metrics.horizontalAdvance(figure()) + 5;
+    if (showsFlame()) {
+        drawFilledSymbol(painter, QStringLiteral("arrow.up"), QRectF(x, y - 4.25, 8.5, 8.5), devicePixelRatioF());
+        drawFilledSymbol(painter, QStringLiteral("flame.fill"), QRectF(x + 8.5, y - 5.25, 10.5, 10.5), devicePixelRatioF());
+    }
+    painter.setOpacity(1);
+    if (showsDot()) {
+        const QRectF dot(pill.right() + 3 - 10, pill.top() - 3, 10, 10);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(theme.color(gold));
+        painter.drawEllipse(dot);
+        painter.setPen(QPen(theme.color(theme.palette().card), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(dot.adjusted(0.75, 0.75, -0.75, -0.75));
+    }
+}
+
+bool VantelButton::hitButton(const QPoint& pos) const
+{
+    return ContinuousCorners::capsule(QRectF(0, 3, width() - 3, 30)).contains(pos);
+}
+
+void VantelButton::enterEvent(QEnterEvent* event)
+{
+    QAbstractButton::enterEvent(event);
+    if (m_tooltip)
+        return;
+    // The card hangs over whatever lies below the header, so it belongs to the window.
+    QWidget* host = window();
+    m_tooltip = new HoverCard(s.theme, new PointsTooltip(s), host);
+    m_tooltip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_tooltip->adjustSize();
+    place();
+    m_tooltip->show();
+    m_tooltip->raise();
+}
+
+void VantelButton::leaveEvent(QEvent* event)
+{
+    QAbstractButton::leaveEvent(event);
+    delete m_tooltip;
+}
+
+void VantelButton::place()
+{
+    if (!m_tooltip)
+        return;
+    // Right-aligned with the button, 40 points below its top.
+    const QPoint topRight = mapTo(window(), QPoint(width(), 0));
+    m_tooltip->move(topRight.x() - m_tooltip->width(), topRight.y() + 40);
+}
+
+PointsTooltip::PointsTooltip(const VantelButton::Services& s, QWidget* parent) : QWidget(parent)
+{
+    const Theme& theme = s.theme;
+    const Palette& p = theme.palette();
+    const qint64 points = s.inventory.points();
+    const DayPoints today = spinfigures::today(s.store, s.inventory);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(7);
+    setMinimumWidth(280);
+
+    auto* balance = new QHBoxLayout;
+    balance->setSpacing(8);
+    balance->addWidget(new Coin(20, Coin::Metal::gold, this));
+    const QString figure = Fmt(s.texts.defaults(), s.texts.translations(), s.texts.words()).integer(points);
+    balance->addWidget(tipLabel(figure + QLatin1Char(' ') + s.texts.rendered(Phrase("points")),
+                                Fonts::ui(15, QFont::DemiBold, Fonts::Design::monospaced), theme.color(p.text), this));
+    balance->addStretch(1);
+    balance->addSpacing(16);
+    const spinfigures::SpinStatus status =
+        spinfigures::spinStatus(points, s.inventory.serverBacked(), !s.inventory.findable().isEmpty());
+    balance->addWidget(tipLabel(s.texts.rendered(status.text), Fonts::ui(11.5, QFont::DemiBold),
+                                theme.color(status.waiting ? gold : p.tertiary), this));
+    column->addLayout(balance);
+
+    auto* divider = new QFrame(this);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background: %1").arg(theme.color(p.divider).name()));
+    column->addWidget(divider);
+
+    auto* total = new QHBoxLayout;
+    total->addWidget(tipLabel(s.texts.rendered(Phrase("Today so far")), Fonts::ui(13, QFont::DemiBold), theme.color(p.text), this),
+                     0, Qt::AlignBaseline);
+    total->addStretch(1);
+    total->addSpacing(16);
+    total->addWidget(tipLabel(QStringLiteral("+%1").arg(today.total()), Fonts::ui(17, QFont::Medium, Fonts::Design::monospaced),
+                              theme.color(p.accent), this),
+                     0, Qt::AlignBaseline);
+    column->addLayout(total);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(4);
+    int row = 0;
+    for (const spinfigures::Row& line : spinfigures::breakdown(today, points)) {
+        grid->addWidget(tipLabel(s.texts.rendered(line.label), Fonts::ui(12), theme.color(p.secondary), this), row, 0);
+        grid->addWidget(tipLabel(s.texts.rendered(line.rule), Fonts::ui(11), theme.color(p.tertiary), this), row, 1);
+        grid->addWidget(tipLabel(QStringLiteral("+%1").arg(line.amount), Fonts::ui(12, QFont::Medium, Fonts::Design::monospaced),
+                                 theme.color(line.amount >= 1 ? p.text : p.tertiary), this),
+                        row, 2, Qt::AlignRight);
+        ++row;
+    }
+    column->addLayout(grid);
+
+    if (s.inventory.hot()) {
+        auto* hot = new QHBoxLayout;
+        hot->setSpacing(5);
+        const QColor flame = QColor::fromRgbF(0.93f, 0.40f, 0.16f);
+        auto* mark = new QLabel(this);
+        mark->setPixmap(QPixmap::fromImage(Icons::render(QStringLiteral("flame.fill"), {12, 12}, flame, devicePixelRatioF())));
+        hot->addWidget(mark);
+        hot->addWidget(tipLabel(s.texts.rendered(Phrase("Coming in fast: a busy last hour at the keys")),
+                                Fonts::ui(11.5, QFont::DemiBold), flame, this));
+        hot->addStretch(1);
+        column->addLayout(hot);
+    }
+
+    auto* foot = tipLabel(s.texts.rendered(spinfigures::footnote()), Fonts::ui(11), theme.color(p.tertiary), this);
+    foot->setWordWrap(true);
+    foot->setFixedWidth(300);
+    column->addWidget(foot);
+}

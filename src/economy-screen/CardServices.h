@@ -1,0 +1,39 @@
+#pragma once
+#include "economy-screen/WheelStageModel.h"
+#include "economy/MascotCharacter.h"
+#include "ui/InterfaceText.h"
+#include "ui/PressSound.h"
+
+#include <functional>
+
+class HideAndSeek;
+class Inventory;
+class KeyStore;
+class MascotMemory;
+class QWidget;
+class Theme;
+namespace platform {
+class Clock;
+class Defaults;
+class Random;
+}
+
+// What the your-mascot card is built on, handed down from the composition root.
+struct CardServices {
+    const Theme& theme;
+    InterfaceText texts;
+    Inventory& inventory;
+    platform::Defaults& defaults;
+    const platform::Clock& clock;
+    platform::Random& random;
+    PressSound::Player sound;            // the buttons' press sounds
+    WheelStageModel::Later later;        // the main queue, after a delay
+    WheelStageModel::Effects effects;    // the wheel's sounds and the mascot's moves
+    const KeyStore* store = nullptr;     // today's points; none: nothing earned
+    HideAndSeek* game = nullptr;         // the revealed hiding place; none: no game
+    const MascotMemory* memory = nullptr;  // the day's darts result; none: nothing remembered
+    // The user's live mascot; none: a still picture of it stands in.
+    std::function<QWidget*(QWidget* parent)> makeMascot = {};
+    // A character says a text in its own voice.
+    std::function<void(const QString& text, MascotCharacter by)> babble = {};
+};

@@ -1,0 +1,635 @@
+#include "economy-screen/MascotStage.h"
+
+#include "economy-screen/PickerLists.h"
+#include "economy-screen/PrizeRevealLook.h"
+#include "economy/SpinFigures.h"
+#include "economy-screen/WheelViews.h"
+#include "economy/Collectible.h"
+#include "economy/Inventory.h"
+#include "mascot/EntranceScenery.h"
+#include "mascot/MascotCanvas.h"
+#include "mascot/MascotViewModel.h"
+#include "mascot/Portraits.h"
+#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
+#include "ui/Bar.h"
+#include "ui/Buttons.h"
+#include "ui/CapsLabel.h"
+#include "ui/Coin.h"
+#include "ui/ContinuousCorners.h"
+#include "ui/Fonts.h"
+#include "ui/Icons.h"
+#include "economy/Rarity.h"
+#include "ui/ScrollBars.h"
+#include "ui/TextLine.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+TextLine* stageLabel(const CardServices& s, const QString& text, const QFont& font, ThemeColor colour, QWidget* parent,
+                     qreal opacity = 1)
+{
+    auto* label = new TextLine(s.theme, text, font, colour, parent);
+    label->setOpacity(opacity);
+    return label;
+}
+
+// A still picture of a character, 26 points, grey and faint when locked.
+class CharacterChip final : public ThemedWidget {
+public:
+    CharacterChip(const Theme& theme, MascotCharacter character, bool locked, QWidget* parent)
+        : ThemedWidget(theme, parent), m_character(character), m_locked(locked)
+    {
+        setFixedSize(26, 26);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        MascotCanvas canvas;
+        canvas.character = m_character;
+        canvas.state = Portraits::state(MascotState::Mood::calm);
+        QImage image = canvas.image({26, 26}, devicePixelRatioF(), theme().palette(), theme().shade());
+        QPainter painter(this);
+        if (m_locked) {
+            // The locked look: no colour, and faint.
+            QImage grey = image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < grey.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+                const auto* alpha = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                for (int x = 0; x < grey.width(); ++x) {
+                    const int a = qAlpha(alpha[x]);
+                    const int g = qGray(line[x]) * a / 255;
+                    line[x] = qRgba(g, g, g, a);
+                }
+            }
+            grey.setDevicePixelRatio(image.devicePixelRatio());
+            painter.setOpacity(0.4);
+            image = grey;
+        }
+        painter.drawImage(QPointF(0, 0), image);
+    }
+
+private:
+    MascotCharacter m_character;
+    bool m_locked;
+};
+
+// What a locked item costs: a coin and the price, dim while the points fall short.
+QWidget* offerTag(const CardServices& s, const Collectible& item, QWidget* parent)
+{
+    const auto offer = s.inventory.offer(item);
+    if (!offer || offer->kind == Inventory::Offer::Kind::owned)
+        return nullptr;
+    auto* tag = new QWidget(parent);
+    auto* row = new QHBoxLayout(tag);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(3);
+    row->addWidget(new Coin(11, Coin::Metal::gold, tag));
+    const bool ready = offer->kind == Inventory::Offer::Kind::ready;
+    row->addWidget(stageLabel(s, QString::number(offer->price), Fonts::ui(11, QFont::DemiBold, Fonts::Design::monospaced),
+                              ready ? &Palette::text : &Palette::tertiary, tag));
+    return tag;
+}
+
+// A row of an item not owned yet: its label in the locked look, and its price.
+QWidget* lockedRow(const CardServices& s, const Collectible& item, QWidget* label, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* box = new QHBoxLayout(row);
+    box->setContentsMargins(8, 5, 8, 5);
+    box->setSpacing(10);
+    label->setParent(row);
+    box->addWidget(label);
+    box->addStretch(1);
+    box->addSpacing(6);
+    if (QWidget* tag = offerTag(s, item, row))
+        box->addWidget(tag);
+    return row;
+}
+
+// The part of a picker below its own rows: the locked rows in a scroll area at most 220 tall, and
+// where the rest come from.
+void addLocked(const CardServices& s, QVBoxLayout* column, QWidget* parent, const QList<QWidget*>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    auto* list = new QWidget;
+    auto* stack = new QVBoxLayout(list);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(2);
+    for (QWidget* row : rows)
+        stack->addWidget(row);
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidget(list);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setMaximumHeight(220);
+    ScrollBars::follow(*scroll, s.theme);
+    scroll->setMinimumHeight(std::min(220, list->sizeHint().height()));
+    scroll->viewport()->setAutoFillBackground(false);
+    list->setAutoFillBackground(false);
+    column->addWidget(scroll);
+    auto* note = new QLabel(s.texts.rendered(Phrase("The rest are in the market, or on the wheel.")), parent);
+    note->setTextFormat(Qt::PlainText);
+    note->setFont(Fonts::ui(11.5));
+    note->setStyleSheet(QStringLiteral("color: %1").arg(s.theme.color(s.theme.palette().tertiary).name()));
+    note->setWordWrap(true);
+    note->setContentsMargins(8, 6, 8, 0);
+    column->addWidget(note);
+}
+
+QWidget* heading(const CardServices& s, const QString& text, QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(8, 0, 8, 4);
+    row->addWidget(new CapsLabel(s.theme, text, s.texts.language(), box));
+    return box;
+}
+
+// A row of the pickers: a name, the picture before it when given, the rarity tag after it.
+QWidget* rowContent(const CardServices& s, QWidget* picture, const QString& name, bool chosen,
+                    std::optional<Rarity> rarity, QWidget* parent)
+{
+    auto* content = new QWidget(parent);
+    auto* box = new QHBoxLayout(content);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(10);
+    if (picture) {
+        picture->setParent(content);
+        box->addWidget(picture);
+    }
+    box->addWidget(stageLabel(s, name, Fonts::ui(13, chosen ? QFont::DemiBold : QFont::Normal),
+                              chosen ? &Palette::accent : &Palette::text, content));
+    box->addStretch(1);
+    if (rarity)
+        box->addWidget(new RarityTag(s, *rarity, content));
+    // The row's own margins inside the picker's 240 points, so the tag sits at the trailing edge.
+    content->setMinimumWidth(240 - 2 * 10 - 2 * 8);
+    return content;
+}
+
+// The stage card: the light, the floor and the mascot, or the chosen way in.
+class StageCard final : public ThemedWidget {
+public:
+    explicit StageCard(const Theme& theme, QWidget* parent) : ThemedWidget(theme, parent) { setFixedHeight(300); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = rect();
+        const QPainterPath shape = ContinuousCorners::rect(box, 18);
+        QLinearGradient fill(box.topLeft(), box.bottomLeft());
+        fill.setColorAt(0, role(&Palette::accentSoft));
+        fill.setColorAt(1, role(&Palette::card));
+        painter.fillPath(shape, fill);
+        QColor accent = role(&Palette::accent);
+        QRadialGradient light(QPointF(box.width() * 0.5, box.height() * 0.25), 170);
+        accent.setAlphaF(0.28f);
+        light.setColorAt(0, accent);
+        light.setColorAt(1, Qt::transparent);
+        painter.fillPath(shape, light);
+        accent.setAlphaF(0.18f);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(accent);
+        painter.drawEllipse(QRectF(box.center().x() - 85, box.bottom() - 18 - 26, 170, 26));
+        painter.strokePath(ContinuousCorners::insideStroke(box, 18, 1), QPen(role(&Palette::border), 1));
+    }
+};
+
+// A still mascot or way-in picture standing on the stage.
+class StagePicture final : public ThemedWidget {
+public:
+    StagePicture(const CardServices& services, bool way, QWidget* parent)
+        : ThemedWidget(services.theme, parent), s(services), m_way(way)
+    {
+        setFixedSize(way ? 230 : 136, way ? 230 : 136);
+        connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
+        connect(&s.defaults, &platform::Defaults::changed, this, qOverload<>(&QWidget::update));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const MascotCharacter character = MascotViewModel::shown(s.defaults, s.inventory);
+        if (m_way) {
+            EntrancePortrait portrait;
+            portrait.entrance = Entrance::current(s.defaults, s.inventory);
+            portrait.character = character;
+            portrait.costumes = MascotViewModel::worn(s.inventory);
+            portrait.paint(painter, size(), theme().palette(), theme().shade());
+            return;
+        }
+        MascotCanvas canvas;
+        canvas.character = character;
+        canvas.state = Portraits::state(MascotState::Mood::calm);
+        canvas.costumes = MascotViewModel::worn(s.inventory);
+        canvas.paint(painter, size(), theme().palette(), theme().shade());
+    }
+
+private:
+    const CardServices& s;
+    bool m_way;
+};
+
+// One of the round buttons under the stage: a symbol on a circle, in the colour of what it holds.
+class SlotButton final : public QAbstractButton {
+public:
+    SlotButton(const CardServices& services, QString key, QString icon, QWidget* parent)
+        : QAbstractButton(parent), s(services), m_icon(std::move(icon)), m_press(Chime::tap, services.sound)
+    {
+        setObjectName(key);
+        setFixedSize(44, 44);
+        setCursor(Qt::PointingHandCursor);
+        connect(this, &QAbstractButton::pressed, this, [this] { m_press.pressedChanged(true); });
+        connect(this, &QAbstractButton::released, this, [this] { m_press.pressedChanged(false); });
+    }
+    void setFilled(std::optional<Rarity> filled)
+    {
+        m_filled = filled;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const Theme& t = s.theme;
+        const QRectF box = rect();
+        QColor ink, fill, edge;
+        qreal line = 1;
+        if (m_filled) {
+            ink = t.color(rarityColour(*m_filled));
+            fill = ink;
+            fill.setAlphaF(0.14f);
+            edge = ink;
+            edge.setAlphaF(0.6f);
+            line = 1.5;
+        } else {
+            ink = t.color(t.palette().tertiary);
+            fill = t.color(t.palette().background);
+            edge = t.color(t.palette().border);
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawEllipse(box);
+        painter.setPen(QPen(edge, line));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(box.adjusted(line / 2, line / 2, -line / 2, -line / 2));
+        const QRectF symbol(box.center() - QPointF(8, 8), QSizeF(16, 16));
+        painter.drawImage(symbol, Icons::render(m_icon, symbol.size(), ink, devicePixelRatioF()));
+    }
+
+private:
+    const CardServices& s;
+    QString m_icon;
+    std::optional<Rarity> m_filled;
+    PressSound m_press;
+};
+
+} // namespace
+
+// ---- the rarity tag ----
+
+RarityTag::RarityTag(const CardServices& services, Rarity rarity, QWidget* parent)
+    : ThemedWidget(services.theme, parent),
+      m_text(rarity::name(rarity, services.texts)), m_rarity(rarity)
+{
+    setFixedSize(sizeHint());
+}
+
+QSize RarityTag::sizeHint() const
+{
+    const QFontMetricsF metrics(Fonts::ui(10, QFont::DemiBold));
+    return {int(std::ceil(metrics.horizontalAdvance(m_text) + 12)), int(std::ceil(metrics.height() + 3))};
+}
+
+void RarityTag::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor colour = theme().color(rarityColour(m_rarity));
+    QColor fill = colour;
+    fill.setAlphaF(0.12f);
+    painter.fillPath(ContinuousCorners::capsule(rect()), fill);
+    painter.setFont(Fonts::ui(10, QFont::DemiBold));
+    painter.setPen(colour);
+    painter.drawText(rect(), Qt::AlignCenter, m_text);
+}
+
+// ---- the pickers ----
+
+CharacterPicker::CharacterPicker(const CardServices& services, std::function<void()> done, QWidget* parent)
+    : QWidget(parent), s(services), m_done(std::move(done))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(heading(s, s.texts.rendered(Phrase("Who")), this));
+    const MascotCharacter shown = MascotViewModel::shown(s.defaults, s.inventory);
+    const pickers::Characters list = pickers::characters(s.inventory);
+    for (const MascotCharacter character : list.owned) {
+        const std::optional<Rarity> rarity =
+            character == MascotCharacter::razare ? std::nullopt : std::optional(Collectible(character).rarity());
+        auto* content = rowContent(s, new CharacterChip(s.theme, character, false, nullptr),
+                                   prizereveal::name(character), character == shown, rarity, nullptr);
+        auto* row = new RowButton(s.theme, content, std::nullopt, s.sound, this);
+        row->setObjectName(Mascot::rawValue(character));
+        connect(row, &QAbstractButton::clicked, this, [this, character] { choose(character); });
+        column->addWidget(row);
+    }
+    QList<QWidget*> locked;
+    for (const MascotCharacter character : list.locked) {
+        auto* label = new QWidget;
+        auto* box = new QHBoxLayout(label);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(10);
+        box->addWidget(new CharacterChip(s.theme, character, true, label));
+        box->addWidget(stageLabel(s, prizereveal::name(character), Fonts::ui(13), &Palette::tertiary, label, 0.4));
+        locked.append(lockedRow(s, Collectible(character), label, nullptr));
+    }
+    addLocked(s, column, this, locked);
+}
+
+void CharacterPicker::choose(MascotCharacter character)
+{
+    if (s.babble)
+        s.babble(prizereveal::name(character) + QLatin1Char('!'), character);
+    s.defaults.set(platform::keys::mascot, Mascot::rawValue(character));
+    if (m_done)
+        m_done();
+}
+
+SlotPicker::SlotPicker(const CardServices& services, Costume::Slot slot, std::function<void()> done, QWidget* parent)
+    : QWidget(parent), s(services)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    const Language language = s.texts.language();
+    column->addWidget(heading(s, Costume::slotTitle(slot, s.texts), this));
+    const auto title = [&](Costume costume) { return Collectible(costume).title(language, s.texts.translations(), s.texts.words()); };
+    const auto worn = s.inventory.equipped().find(slot);
+    const std::optional<Costume> wearing =
+        worn != s.inventory.equipped().end() ? std::optional(worn->second) : std::nullopt;
+    const pickers::Costumes list = pickers::costumes(s.inventory, slot, title);
+    const auto addRow = [&](std::optional<Costume> costume) {
+        const bool owned = !costume || list.owned.contains(*costume);
+        const bool marked = owned && wearing == costume;
+        auto* content = rowContent(s, nullptr, costume ? title(*costume) : s.texts.rendered(Phrase("Nothing")), marked,
+                                   costume ? std::optional(Collectible(*costume).rarity()) : std::nullopt, nullptr);
+        auto* row = new RowButton(s.theme, content, Chime::click, s.sound, this);
+        row->setObjectName(costume ? costume->rawValue() : QStringLiteral("nothing"));
+        connect(row, &QAbstractButton::clicked, this, [this, costume, slot, done] {
+            s.inventory.wear(costume, slot);
+            if (done)
+                done();
+        });
+        column->addWidget(row);
+    };
+    addRow(std::nullopt);
+    for (const Costume costume : list.owned)
+        addRow(costume);
+    QList<QWidget*> locked;
+    for (const Costume costume : list.locked) {
+        locked.append(lockedRow(s, Collectible(costume),
+                                stageLabel(s, title(costume), Fonts::ui(13), &Palette::tertiary, nullptr, 0.4), nullptr));
+    }
+    addLocked(s, column, this, locked);
+}
+
+// ---- the spin counter ----
+
+NextSpinView::NextSpinView(const CardServices& services, QWidget* parent)
+    : ThemedWidget(services.theme, parent), s(services)
+{
+    connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
+}
+
+void NextSpinView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = rect();
+    painter.fillPath(ContinuousCorners::rect(box, 14), role(&Palette::background));
+    painter.strokePath(ContinuousCorners::insideStroke(box, 14, 1), QPen(role(&Palette::border), 1));
+    const DayPoints today = s.store ? spinfigures::today(*s.store, s.inventory) : DayPoints{};
+    const spinfigures::NextSpin next =
+        spinfigures::nextSpin(s.inventory.points(), s.inventory.found().size() >= Collectible::all().size());
+    const QRectF inner = box.adjusted(14, 14, -14, -14);
+    const QFont label = Fonts::ui(12.5, QFont::Medium);
+    const QFont figure = Fonts::ui(15, QFont::DemiBold, Fonts::Design::monospaced);
+    const QFontMetricsF figureMetrics(figure);
+    const qreal baseline = inner.top() + figureMetrics.ascent();
+    painter.setFont(label);
+    painter.setPen(role(&Palette::secondary));
+    painter.drawText(QPointF(inner.left(), baseline), s.texts.rendered(Phrase("Today so far")));
+    const QString total = QStringLiteral("+%1").arg(today.total());
+    painter.setFont(figure);
+    painter.setPen(role(&Palette::accent));
+    painter.drawText(QPointF(inner.right() - figureMetrics.horizontalAdvance(total), baseline), total);
+    const qreal barTop = inner.top() + figureMetrics.height() + 8;
+    const QRectF track(inner.left(), barTop, inner.width(), 6);
+    painter.fillPath(ContinuousCorners::capsule(track), role(&Palette::track));
+    const qreal filled = Bar::filledLength(next.fraction, 0, track.width());
+    if (filled > 0)
+        painter.fillPath(ContinuousCorners::capsule(QRectF(track.left(), track.top(), filled, 6)), role(&Palette::accent));
+    painter.setFont(Fonts::ui(11.5));
+    painter.setPen(role(&Palette::tertiary));
+    painter.drawText(QPointF(inner.left(), barTop + 6 + 8 + QFontMetricsF(Fonts::ui(11.5)).ascent()),
+                     s.texts.rendered(next.status));
+}
+
+// ---- the stage ----
+
+MascotStage::MascotStage(const CardServices& services, bool showsWay, QWidget* parent)
+    : QWidget(parent), s(services), m_showsWay(showsWay)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+
+    auto* card = new StageCard(s.theme, this);
+    auto* cardBox = new QVBoxLayout(card);
+    cardBox->setContentsMargins(0, 0, 0, 0);
+    m_mascot = s.makeMascot ? s.makeMascot(card) : new StagePicture(s, false, card);
+    m_mascot->setParent(card);
+    m_portrait = new StagePicture(s, true, card);
+    auto* mascotRow = new QHBoxLayout;
+    // The live mascot stands right of its street lamp; a still one has no lamp beside it.
+    mascotRow->setContentsMargins(s.makeMascot ? 68 : 0, 0, 0, 26);
+    mascotRow->addStretch(1);
+    mascotRow->addWidget(m_mascot, 0, Qt::AlignBottom);
+    mascotRow->addStretch(1);
+    auto* portraitRow = new QHBoxLayout;
+    portraitRow->setContentsMargins(0, 0, 0, 24);
+    portraitRow->addStretch(1);
+    portraitRow->addWidget(m_portrait, 0, Qt::AlignBottom);
+    portraitRow->addStretch(1);
+    cardBox->addStretch(1);
+    cardBox->addLayout(mascotRow);
+    cardBox->addLayout(portraitRow);
+    column->addWidget(card);
+
+    auto* names = new QVBoxLayout;
+    names->setSpacing(3);
+    m_name = stageLabel(s, {}, Fonts::ui(22, QFont::Bold, Fonts::Design::rounded), &Palette::text, this);
+    m_name->setAlignment(Qt::AlignCenter);
+    names->addWidget(m_name);
+    m_tagRow = new QWidget(this);
+    auto* tagBox = new QHBoxLayout(m_tagRow);
+    tagBox->setContentsMargins(0, 0, 0, 0);
+    tagBox->setSpacing(6);
+    m_kind = stageLabel(s, {}, Fonts::ui(12.5), &Palette::secondary, m_tagRow);
+    tagBox->addStretch(1);
+    tagBox->addWidget(m_kind);
+    tagBox->addStretch(1);
+    names->addWidget(m_tagRow);
+    column->addLayout(names);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(7);  // six buttons across the 300-point column
+    buttons->addStretch(1);
+    const QList<std::pair<QString, QString>> keys{
+        {QStringLiteral("who"), QStringLiteral("person.fill")},
+        {QStringLiteral("head"), QStringLiteral("graduationcap.fill")},
+        {QStringLiteral("eyes"), QStringLiteral("eyeglasses")},
+        {QStringLiteral("face"), QStringLiteral("mustache.fill")},
+        {QStringLiteral("neck"), QStringLiteral("tshirt.fill")},
+        {QStringLiteral("lamp"), QStringLiteral("lamp.floor.fill")}};
+    for (const auto& [key, icon] : keys) {
+        auto* button = new SlotButton(s, key, icon, this);
+        const QString pressed = key;
+        connect(button, &QAbstractButton::clicked, this, [this, pressed] { toggle(pressed); });
+        buttons->addWidget(button);
+        m_buttons.append(button);
+    }
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+
+    auto* hint = stageLabel(s, s.texts.rendered(Phrase("Tap a slot to change it")), Fonts::ui(11.5), &Palette::tertiary, this);
+    hint->setAlignment(Qt::AlignCenter);
+    column->addWidget(hint);
+    column->addStretch(1);
+    column->addWidget(new NextSpinView(s, this));
+
+    connect(&s.inventory, &Inventory::changed, this, &MascotStage::refresh);
+    connect(&s.inventory, &Inventory::ownedChanged, this, &MascotStage::refresh);
+    connect(&s.inventory, &Inventory::equippedChanged, this, &MascotStage::refresh);
+    connect(&s.defaults, &platform::Defaults::changed, this, &MascotStage::refresh);
+    refresh();
+}
+
+void MascotStage::setShowsWay(bool showsWay)
+{
+    m_showsWay = showsWay;
+    refresh();
+}
+
+QString MascotStage::tooltip(const QString& key) const
+{
+    const Language language = s.texts.language();
+    if (key == u"who")
+        return s.texts.rendered(Phrase::of("who: ", prizereveal::name(MascotViewModel::shown(s.defaults, s.inventory))));
+    const auto slot = Costume::slotFromRawValue(key);
+    if (!slot)
+        return {};
+    const auto worn = s.inventory.equipped().find(*slot);
+    const QString what = worn != s.inventory.equipped().end()
+                             ? Collectible(worn->second).title(language, s.texts.translations(), s.texts.words())
+                             : s.texts.rendered(Phrase("nothing"));
+    return Costume::slotTitle(*slot, s.texts) + QStringLiteral(": ") + what;
+}
+
+void MascotStage::refresh()
+{
+    m_mascot->setVisible(!m_showsWay);
+    m_portrait->setVisible(m_showsWay);
+    const MascotCharacter shown = MascotViewModel::shown(s.defaults, s.inventory);
+    m_name->setText(prizereveal::name(shown));
+    m_kind->setText(Mascot::kind(shown, s.defaults, s.texts.translations(), s.texts.words()));
+    delete m_tag;
+    if (shown != MascotCharacter::razare) {
+        m_tag = new RarityTag(s, Collectible(shown).rarity(), m_tagRow);
+        static_cast<QHBoxLayout*>(m_tagRow->layout())->insertWidget(2, m_tag);
+    }
+    for (QAbstractButton* button : std::as_const(m_buttons)) {
+        const QString key = button->objectName();
+        std::optional<Rarity> filled;
+        if (key == u"who") {
+            if (shown != MascotCharacter::razare)
+                filled = Collectible(shown).rarity();
+        } else if (const auto slot = Costume::slotFromRawValue(key)) {
+            const auto worn = s.inventory.equipped().find(*slot);
+            if (worn != s.inventory.equipped().end())
+                filled = Collectible(worn->second).rarity();
+        }
+        static_cast<SlotButton*>(button)->setFilled(filled);
+        button->setToolTip(tooltip(key));
+    }
+}
+
+void MascotStage::closePicker()
+{
+    m_open.reset();
+    if (m_popup)
+        m_popup->close();
+}
+
+void MascotStage::toggle(const QString& key)
+{
+    const bool wasOpen = m_open == key;
+    closePicker();
+    if (wasOpen)
+        return;
+    m_open = key;
+    m_popup = new QFrame(this, Qt::Popup);
+    m_popup->setObjectName(QStringLiteral("picker"));
+    m_popup->setAttribute(Qt::WA_DeleteOnClose);
+    QPalette palette = m_popup->palette();
+    palette.setColor(QPalette::Window, s.theme.color(s.theme.palette().card));
+    m_popup->setPalette(palette);
+    m_popup->setAutoFillBackground(true);
+    auto* box = new QVBoxLayout(m_popup);
+    box->setContentsMargins(10, 10, 10, 10);
+    const auto done = [this] { closePicker(); };
+    if (key == u"who")
+        box->addWidget(new CharacterPicker(s, done, m_popup));
+    else if (const auto slot = Costume::slotFromRawValue(key))
+        box->addWidget(new SlotPicker(s, *slot, done, m_popup));
+    m_popup->setFixedWidth(240);
+    // A dismissal from outside closes the picker too.
+    QFrame* popup = m_popup;
+    connect(popup, &QObject::destroyed, this, [this, popup] {
+        if (m_popup == popup || !m_popup)
+            m_open.reset();
+    });
+    QAbstractButton* button = nullptr;
+    for (QAbstractButton* candidate : std::as_const(m_buttons))
+        if (candidate->objectName() == key)
+            button = candidate;
+    if (button)
+        m_popup->move(button->mapToGlobal(QPoint(button->width() / 2 - 120, button->height() + 6)));
+    m_popup->show();
+}
+
+QWidget* MascotStage::picker() const
+{
+    return m_popup.data();
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "economy-screen/CardServices.h"
+#include "economy-screen/PrizeRevealLook.h"
+#include "ui/ThemedWidget.h"
+
+#include <QList>
+
+class PillButton;
+class QLabel;
+
+// The card of a won collectible over the wheel: "New!", its picture, title and kind, for a few
+// prizes a line that explains them, and a button that puts the prize to use at once, then Close.
+// Everything the card shows follows the wallet and the stored choices as they change.
+class PrizeReveal final : public ThemedWidget {
+public:
+    PrizeReveal(const CardServices& services, Collectible prize, std::function<void()> close, QWidget* parent = nullptr);
+
+    const Collectible& prize() const { return m_prize; }
+    QList<prizereveal::Button> buttons() const;
+    QList<PillButton*> buttonWidgets() const { return m_buttonWidgets; }
+    // What a press of one of the buttons does.
+    void act(prizereveal::Action action);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuildButtons();
+    prizereveal::Context context() const;
+    MascotCharacter character() const;
+
+    const CardServices& s;
+    Collectible m_prize;
+    std::function<void()> m_close;
+    bool m_playingMove = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    QWidget* m_picture = nullptr;
+    QWidget* m_row = nullptr;
+    QList<PillButton*> m_buttonWidgets;
+
+public:
+    ~PrizeReveal() override { *m_alive = false; }
+};

@@ -1,0 +1,166 @@
+#include "economy-screen/WheelDrawing.h"
+
+#include "economy-screen/BurstLook.h"
+#include "ui/Fonts.h"
+#include "ui/Icons.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <numbers>
+
+namespace wheeldrawing {
+
+namespace {
+constexpr double degrees = std::numbers::pi / 180;
+
+QPointF along(QPointF centre, qreal distance, qreal angleDegrees)
+{
+    return centre + distance * QPointF(std::cos(angleDegrees * degrees), std::sin(angleDegrees * degrees));
+}
+
+void symbol(QPainter& painter, const QString& name, QPointF at, qreal size, qreal ratio)
+{
+    // The slices' few white symbols, drawn from their SVGs once per size and pixel ratio.
+    static QHash<QString, QImage> drawn;
+    const QString key = name + QLatin1Char('@') + QString::number(size) + QLatin1Char('x') + QString::number(ratio);
+    auto found = drawn.find(key);
+    if (found == drawn.end())
+        found = drawn.insert(key, Icons::render(name, {size, size}, Qt::white, ratio));
+    const QImage& image = *found;
+    if (!image.isNull())
+        painter.drawImage(QRectF(at - QPointF(size / 2, size / 2), QSizeF(size, size)), image);
+}
+} // namespace
+
+int phase(bool spinning, double secondsSince2001)
+{
+    return spinning ? int(std::fmod(std::floor(10 * secondsSince2001), 2.0)) : 0;
+}
+
+void face(QPainter& painter, const QRectF& rect, const QList<Slice>& slices, int phase, qreal ratio)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF c = rect.center();
+    const qreal big = std::min(rect.width(), rect.height()) / 2;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgbF(0.12f, 0.14f, 0.15f));
+    painter.drawEllipse(c, big, big);
+
+    if (!slices.isEmpty()) {
+        const qreal r = big - 14;
+        const qreal s = 360.0 / slices.size();
+        const QRectF arc(c - QPointF(r, r), QSizeF(2 * r, 2 * r));
+        for (qsizetype i = 0; i < slices.size(); ++i) {
+            const Slice& slice = slices[i];
+            const qreal start = i * s - 90;
+            QPainterPath wedge(c);
+            // Qt's arcs run counter-clockwise from 3 o'clock; the wheel's angles run clockwise.
+            wedge.arcTo(arc, -start, -s);
+            wedge.closeSubpath();
+            QColor fill = slice.color;
+            fill.setAlphaF(float(i % 2 == 0 ? 0.95 : 0.78));
+            painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.85f), 2));
+            painter.setBrush(fill);
+            painter.drawPath(wedge);
+
+            const qreal middle = start + s / 2;
+            if (slice.label) {
+                painter.save();
+                painter.translate(along(c, 0.70 * r, middle));
+                painter.rotate(middle + 90);
+                QFont font = Fonts::ui(15, QFont::Black, Fonts::Design::rounded);
+                painter.setFont(font);
+                painter.setPen(Qt::white);
+                const QFontMetricsF metrics(font);
+                const qreal width = metrics.horizontalAdvance(*slice.label);
+                painter.drawText(QPointF(-width / 2, (metrics.ascent() - metrics.descent()) / 2), *slice.label);
+                if (slice.icon)
+                    symbol(painter, *slice.icon, {0, 20}, 11, ratio);
+                painter.restore();
+            } else if (slice.icon) {
+                symbol(painter, *slice.icon, along(c, 0.72 * r, middle), 13, ratio);
+            }
+        }
+    }
+
+    painter.setPen(Qt::NoPen);
+    for (int k = 0; k < 24; ++k) {
+        const bool lit = (k + phase) % 2 == 0;
+        painter.setBrush(lit ? QColor::fromRgbF(1, 0.88f, 0.45f) : QColor::fromRgbF(1, 1, 1, 0.35f));
+        painter.drawEllipse(along(c, big - 7, k * 15.0), 3, 3);
+    }
+    painter.restore();
+}
+
+void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const QColor& colour, const QColor& gold,
+           const QColor& accent)
+{
+    if (!(t > 0))
+        t = 0;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QPointF c = rect.center();
+    const burst::Strength strength = burst::of(rarity);
+    const auto faded = [&](double opacity) {
+        QColor out = colour;
+        out.setAlphaF(float(std::clamp(opacity, 0.0, 1.0)));
+        return out;
+    };
+
+    burst::Flash flash;
+    if (burst::flash(rarity, t, flash)) {
+        QRadialGradient glow(c, flash.radius);
+        glow.setColorAt(0, faded(flash.opacity));
+        glow.setColorAt(1, faded(0));
+        painter.setBrush(glow);
+        painter.drawEllipse(c, flash.radius, flash.radius);
+    }
+
+    if (strength.rays > 0) {
+        const double length = burst::rayLength(t);
+        const double a0 = burst::rayAngle(rarity, t);
+        const double half = 0.45 * std::numbers::pi / strength.rays;
+        QPainterPath rays;
+        rays.setFillRule(Qt::WindingFill);
+        for (int i = 0; i < strength.rays; ++i) {
+            const double a = a0 + 2 * std::numbers::pi * i / strength.rays;
+            rays.moveTo(c);
+            rays.lineTo(c + length * QPointF(std::cos(a - half), std::sin(a - half)));
+            rays.lineTo(c + length * QPointF(std::cos(a + half), std::sin(a + half)));
+            rays.closeSubpath();
+        }
+        // The gradient runs from radius 70 outwards; inside 70 it keeps its first colour.
+        const double outer = std::max(length, 71.0);
+        QRadialGradient light(c, outer);
+        light.setColorAt(70 / outer, faded(strength.glow * 0.5));
+        light.setColorAt(0, faded(strength.glow * 0.5));
+        light.setColorAt(1, faded(0));
+        painter.setBrush(light);
+        painter.drawPath(rays);
+    }
+
+    if (strength.confetti > 0 && t < burst::confettiEnds) {
+        const QColor colours[4] = {colour, gold, Qt::white, accent};
+        for (int i = 0; i < strength.confetti; ++i) {
+            const burst::Piece piece = burst::piece(i, t, c);
+            QColor fill = colours[piece.colour];
+            fill.setAlphaF(float(piece.opacity * fill.alphaF()));
+            painter.save();
+            painter.translate(piece.at);
+            painter.rotate(piece.angle / degrees);
+            painter.setBrush(fill);
+            painter.drawRect(QRectF(-piece.size / 2, -piece.size / 4, piece.size, piece.size / 2));
+            painter.restore();
+        }
+    }
+    painter.restore();
+}
+
+} // namespace wheeldrawing

@@ -1,0 +1,36 @@
+#pragma once
+#include "economy/Rarity.h"
+
+#include <QColor>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+class QPainter;
+
+// The drawings of the wheel column that are pictures rather than controls: the wheel's face with
+// its slices and rim lights, and the burst that celebrates a prize. Each draws a whole frame from
+// its inputs, so the views, the offscreen renders and the benchmarks share them.
+namespace wheeldrawing {
+
+// One slice of the face, slice 0 first from 12 o'clock, clockwise.
+struct Slice {
+    QColor color;
+    std::optional<QString> icon;   // a symbol's name
+    std::optional<QString> label;  // shown as it is
+};
+
+// The face in `rect`: the dark disc, the slices and the 24 rim lights, lit by the light phase
+// (every second light, trading places as the phase steps).
+void face(QPainter& painter, const QRectF& rect, const QList<Slice>& slices, int phase, qreal devicePixelRatio);
+// The light phase while spinning at `secondsSince2001`; 0 standing still.
+int phase(bool spinning, double secondsSince2001);
+
+// The burst of a rarity at `t` seconds, around the centre of `rect`, in the rarity's colour, with
+// the confetti in that colour, gold, white and the accent in turn.
+void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const QColor& colour, const QColor& gold,
+           const QColor& accent);
+
+} // namespace wheeldrawing

@@ -1,0 +1,203 @@
+#include "economy-screen/WheelStage.h"
+
+#include "economy-screen/PrizeReveal.h"
+#include "economy-screen/WheelViews.h"
+#include "games/HideAndSeek.h"
+#include "ui/Fonts.h"
+#include "ui/Icons.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QStackedLayout>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+// The darts game's place until the game itself comes: a quiet board in the play area.
+class TossGame final : public ThemedWidget {
+public:
+    explicit TossGame(const Theme& theme, QWidget* parent = nullptr) : ThemedWidget(theme, parent)
+    {
+        setFixedSize(350, 370);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPointF centre = QRectF(rect()).center();
+        for (int ring = 4; ring >= 1; --ring) {
+            QColor fill = role(ring % 2 ? &Palette::track : &Palette::background);
+            painter.setPen(QPen(role(&Palette::border), 1));
+            painter.setBrush(fill);
+            painter.drawEllipse(centre, ring * 36.0, ring * 36.0);
+        }
+    }
+};
+
+} // namespace
+
+WheelStage::WheelStage(const CardServices& services, QWidget* parent)
+    : QWidget(parent), s(services),
+      m_model({services.inventory, services.random, services.later, services.effects}, this)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(14);
+    m_switch = new GameSwitch(s, m_model, this);
+    m_badge = new PointsBadge(s, true, this);
+    m_shortBadge = new PointsBadge(s, false, this);
+    header->addWidget(m_switch);
+    header->addStretch(1);
+    header->addWidget(m_badge);
+    header->addWidget(m_shortBadge);
+    m_shortBadge->hide();
+    column->addLayout(header);
+
+    m_play = new QWidget(this);
+    m_play->setFixedHeight(386);
+    m_sides = new QStackedLayout(m_play);
+    auto* wheelSide = new QWidget(m_play);
+    auto* wheelBox = new QHBoxLayout(wheelSide);
+    wheelBox->setContentsMargins(0, 0, 0, 0);
+    m_wheel = new WheelPlay(s, m_model, wheelSide);
+    wheelBox->addWidget(m_wheel, 0, Qt::AlignCenter);
+    m_darts = new QWidget(m_play);
+    auto* dartsBox = new QHBoxLayout(m_darts);
+    dartsBox->setContentsMargins(0, 16, 0, 0);
+    dartsBox->addWidget(new TossGame(s.theme, m_darts), 0, Qt::AlignCenter);
+    m_sides->addWidget(wheelSide);
+    m_sides->addWidget(m_darts);
+    column->addWidget(m_play);
+
+    m_spin = new SpinButton(s, m_model, this);
+    m_spin->setFixedSize(m_spin->sizeHint());
+    connect(m_spin, &QAbstractButton::clicked, &m_model, &WheelStageModel::spin);
+    m_hint = new DartsHintView(s, this);
+    m_hint->setFixedSize(300, 50);
+    column->addWidget(m_spin, 0, Qt::AlignHCenter);
+    column->addWidget(m_hint, 0, Qt::AlignHCenter);
+
+    m_meter = new EpicMeterView(s, this);
+    m_meter->setMinimumHeight(52);
+    m_dartsNote = new QLabel(s.texts.rendered(Phrase("Judge the distance and the wind. A good hand wins; a guess doesn't.")), this);
+    m_dartsNote->setTextFormat(Qt::PlainText);
+    m_dartsNote->setFont(Fonts::ui(11.5));
+    m_dartsNote->setAlignment(Qt::AlignCenter);
+    m_dartsNote->setWordWrap(true);
+    column->addWidget(m_meter);
+    column->addWidget(m_dartsNote);
+    column->addStretch(1);
+
+    // The hide-and-seek game's hiding place lies over the whole stage: "wheel" or "darts".
+    m_nook = new QWidget(this);
+    m_nook->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    space->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(space, &QShortcut::activated, this, [this] {
+        if (spaceSpins(QApplication::focusWidget()) && m_model.ready())
+            m_model.spin();
+    });
+
+    connect(&m_model, &WheelStageModel::changed, this, &WheelStage::refresh);
+    connect(&s.inventory, &Inventory::changed, this, &WheelStage::refresh);
+    connect(&s.inventory, &Inventory::ownedChanged, this, &WheelStage::refresh);
+    connect(&s.theme, &Theme::changed, this, &WheelStage::refresh);
+    if (s.game) {
+        connect(s.game, &HideAndSeek::changed, this, &WheelStage::followGame);
+        followGame();
+    }
+    refresh();
+}
+
+WheelStage::~WheelStage()
+{
+    m_model.leaving();
+}
+
+bool WheelStage::spaceSpins(const QWidget* focus)
+{
+    return !qobject_cast<const QLineEdit*>(focus) && !qobject_cast<const QTextEdit*>(focus)
+           && !qobject_cast<const QPlainTextEdit*>(focus) && !qobject_cast<const QAbstractSpinBox*>(focus);
+}
+
+void WheelStage::followGame()
+{
+    const auto spot = s.game->revealing();
+    m_model.follow(spot ? spot->nook : std::nullopt);
+}
+
+void WheelStage::refresh()
+{
+    const bool wheel = m_model.kind() == WheelStageModel::Kind::items;
+    m_sides->setCurrentIndex(wheel ? 0 : 1);
+    m_spin->setVisible(wheel);
+    m_meter->setVisible(wheel);
+    m_hint->setVisible(!wheel);
+    m_dartsNote->setVisible(!wheel);
+    m_nook->setObjectName(wheel ? QStringLiteral("wheel") : QStringLiteral("darts"));
+    QPalette palette = m_dartsNote->palette();
+    palette.setColor(QPalette::WindowText, s.theme.color(s.theme.palette().tertiary));
+    m_dartsNote->setPalette(palette);
+    m_spin->refresh();
+
+    const std::optional<Rarity> rarity = m_model.burst();
+    if (!rarity || (m_burst && m_burst->rarity() != *rarity)) {
+        delete m_burst;
+    }
+    if (rarity && !m_burst) {
+        m_burst = new PrizeBurst(s.theme, s.clock, *rarity, this);
+        m_burst->show();
+    }
+    const bool revealing = m_model.prize() && !m_model.spinning();
+    if (m_reveal && (!revealing || m_reveal->prize() != *m_model.prize()))
+        delete m_reveal;
+    if (revealing && !m_reveal) {
+        m_reveal = new PrizeReveal(s, *m_model.prize(), [this] { m_model.closePrize(); }, this);
+        m_reveal->show();
+    }
+    placeOverlays();
+}
+
+void WheelStage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The word "points" goes first when the header runs short of room.
+    const int room = width() - m_switch->sizeHint().width() - 14 - 4;
+    const bool says = m_badge->sizeHint().width() <= room;
+    m_badge->setVisible(says);
+    m_shortBadge->setVisible(!says);
+    placeOverlays();
+}
+
+void WheelStage::placeOverlays()
+{
+    m_nook->setGeometry(rect());
+    const QPoint centre = m_play->geometry().center() + QPoint(0, 8);
+    if (m_burst) {
+        m_burst->setGeometry(QRect(centre - QPoint(390, 360), QSize(780, 720)));
+        m_burst->raise();
+    }
+    if (m_reveal) {
+        const QSize size = m_reveal->sizeHint().boundedTo(QSize(width() + 60, 520)).expandedTo(QSize(0, 0));
+        m_reveal->setGeometry(QRect(centre - QPoint(size.width() / 2, size.height() / 2), size));
+        m_reveal->raise();
+    }
+    // The burst lies over the play area only: the header, the button and the footer stay over it.
+    for (QWidget* above : {static_cast<QWidget*>(m_switch), static_cast<QWidget*>(m_badge),
+                           static_cast<QWidget*>(m_shortBadge), static_cast<QWidget*>(m_spin),
+                           static_cast<QWidget*>(m_hint), static_cast<QWidget*>(m_meter), static_cast<QWidget*>(m_dartsNote)})
+        above->raise();
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include "economy-screen/CardServices.h"
+#include "economy-screen/WheelStageModel.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class DartsHintView;
+class EpicMeterView;
+class GameSwitch;
+class PointsBadge;
+class PrizeBurst;
+class PrizeReveal;
+class QLabel;
+class QStackedLayout;
+class SpinButton;
+class WheelPlay;
+
+// The middle column of the your-mascot card: the prize wheel with its spin button, or the darts
+// game with its hint, switched in the header beside the points badge. The model decides; this
+// lays the pieces out and brings the burst and the reveal card up and down.
+class WheelStage final : public QWidget {
+public:
+    WheelStage(const CardServices& services, QWidget* parent = nullptr);
+    ~WheelStage() override;
+
+    WheelStageModel& model() { return m_model; }
+    SpinButton* spinButton() const { return m_spin; }
+    PrizeBurst* burst() const { return m_burst; }
+    PrizeReveal* reveal() const { return m_reveal; }
+    WheelPlay* wheel() const { return m_wheel; }
+    // The space bar spins unless the focus is in a text field, where it types a space.
+    static bool spaceSpins(const QWidget* focus);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+    void placeOverlays();
+    void followGame();
+
+    const CardServices& s;
+    WheelStageModel m_model;
+    GameSwitch* m_switch = nullptr;
+    PointsBadge* m_badge = nullptr;
+    PointsBadge* m_shortBadge = nullptr;
+    QWidget* m_play = nullptr;
+    QStackedLayout* m_sides = nullptr;
+    WheelPlay* m_wheel = nullptr;
+    QWidget* m_darts = nullptr;
+    SpinButton* m_spin = nullptr;
+    DartsHintView* m_hint = nullptr;
+    EpicMeterView* m_meter = nullptr;
+    QLabel* m_dartsNote = nullptr;
+    QWidget* m_nook = nullptr;  // the hiding place over the stage, named after its nook
+    QPointer<PrizeBurst> m_burst;
+    QPointer<PrizeReveal> m_reveal;
+};

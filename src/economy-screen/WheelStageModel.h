@@ -1,0 +1,104 @@
+#pragma once
+#include "economy/Collectible.h"
+#include "economy/Inventory.h"
+#include "games/HideAndSeek.h"
+#include "sound/Chime.h"
+#include "text/Phrase.h"
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace platform {
+class Random;
+}
+
+// The decisions of the wheel stage: its mode, the spin from the button press to the reveal, the
+// refusal line, the sure-epic wheel, the bursts and the spin button's text. The view draws what
+// this holds and animates the wheel on `turned`. Main thread only.
+class WheelStageModel final : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind { items, toss };
+
+    // What a spin sets off beyond the card: sounds and the mascot's move.
+    struct Effects {
+        std::function<void()> warm;
+        std::function<void(const std::vector<chime::Hit>& hits)> clapper;
+        std::function<void()> stopClapper;
+        std::function<void(Chime chime, double after)> play;
+        // Every live mascot performs the act, glowing in the rarity's colour when one is given.
+        std::function<void(MascotAct act, std::optional<Rarity> glow)> act;
+    };
+    using Later = std::function<void(std::chrono::milliseconds delay, std::function<void()> work)>;
+    struct Services {
+        Inventory& inventory;
+        platform::Random& random;
+        Later later;  // runs work on the main queue after the delay; never cancelled
+        Effects effects = {};
+    };
+
+    explicit WheelStageModel(Services services, QObject* parent = nullptr);
+    ~WheelStageModel() override;
+
+    Kind kind() const { return m_kind; }
+    // Both the game switch and a revealed hiding place set the mode; a change drops the prize and
+    // the darts burst.
+    void setKind(Kind kind);
+    double rotation() const { return m_rotation; }
+    bool spinning() const { return m_spinning; }
+    const std::optional<QString>& refusal() const { return m_refusal; }
+    bool special() const { return m_special; }
+    bool sureBurst() const { return m_sureBurst; }
+    const std::optional<Collectible>& prize() const { return m_prize; }
+    std::optional<Rarity> tossBurst() const { return m_tossBurst; }
+
+    // The slices of the layout up now.
+    std::span<const Rarity> slices() const;
+    // The rarity of the burst to show, if any.
+    std::optional<Rarity> burst() const;
+
+    // The spin button.
+    bool ready() const;
+    Phrase buttonText() const;
+    void spin();
+    // The reveal card's Close.
+    void closePrize();
+    // A darts throw landed with these points won.
+    void landed(qint64 won);
+    // The hiding place the game reveals, on coming on screen and on every change.
+    void follow(std::optional<HideAndSeek::Nook> nook);
+    // The stage leaves the screen.
+    void leaving();
+
+    // The turn of the wheel to a won prize; public for the tests of where it stops.
+    void turnTo(const Collectible& item);
+
+signals:
+    void changed();
+    // The wheel turns from one rotation to the next on the turn's curve.
+    void turned(double from, double to);
+
+private:
+    void setPrize(std::optional<Collectible> prize);
+    bool sure() const;
+    void setSpecial(bool special, bool greet);
+    void spun(const std::variant<Collectible, Inventory::Problem>& result);
+
+    Services s;
+    Kind m_kind = Kind::items;
+    double m_rotation = 0;
+    bool m_spinning = false;
+    std::optional<QString> m_refusal;
+    bool m_special = false;
+    bool m_sureBurst = false;
+    std::optional<Collectible> m_prize;
+    std::optional<Rarity> m_tossBurst;
+    // Answers and delayed work that arrive after the stage went are dropped.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

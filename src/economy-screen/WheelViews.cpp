@@ -1,0 +1,595 @@
+#include "economy-screen/WheelViews.h"
+
+#include "economy-screen/BurstLook.h"
+#include "economy-screen/WheelTurn.h"
+#include "economy/Inventory.h"
+#include "mascot/MascotCanvas.h"
+#include "mascot/MascotMemory.h"
+#include "mascot/MascotViewModel.h"
+#include "mascot/Portraits.h"
+#include "platform/Clock.h"
+#include "platform/Defaults.h"
+#include "text/Fmt.h"
+#include "ui/Coin.h"
+#include "ui/ContinuousCorners.h"
+#include "ui/Fonts.h"
+#include "ui/Icons.h"
+#include "ui/RarityColor.h"
+#include "ui/SoftShadow.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimeZone>
+
+#include <cmath>
+
+Color rarityColour(Rarity rarity)
+{
+    return rarity::color(rarity);
+}
+
+namespace {
+
+constexpr double wheelSide = 350;
+constexpr double wheelTop = 16;  // room above the wheel for the pointer
+
+QColor withAlpha(QColor colour, double alpha)
+{
+    colour.setAlphaF(float(colour.alphaF() * alpha));
+    return colour;
+}
+
+void drawSymbol(QPainter& painter, const QString& name, const QRectF& box, const QColor& colour)
+{
+    const QImage image = Icons::render(name, box.size(), colour, painter.device()->devicePixelRatioF());
+    painter.drawImage(box, image);
+}
+
+qreal textWidth(const QFont& font, const QString& text)
+{
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+// A line of text with its vertical centre at `y`, starting at `x`.
+void drawLine(QPainter& painter, const QFont& font, const QColor& colour, qreal x, qreal y, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QPointF(x, y + (metrics.ascent() - metrics.descent()) / 2), text);
+}
+
+} // namespace
+
+// ---- the wheel ----
+
+WheelPlay::WheelPlay(const CardServices& services, const WheelStageModel& model, QWidget* parent)
+    : ThemedWidget(services.theme, parent), s(services), m_model(model)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(&model, &WheelStageModel::changed, this, &WheelPlay::modelChanged);
+    connect(&model, &WheelStageModel::turned, this, &WheelPlay::turned);
+    connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
+    connect(&s.defaults, &platform::Defaults::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_timer, &QTimer::timeout, this, &WheelPlay::step);
+    m_from = m_to = model.rotation();
+    modelChanged();
+}
+
+QList<wheeldrawing::Slice> WheelPlay::slices(std::span<const Rarity> layout, Shade shade)
+{
+    QList<wheeldrawing::Slice> out;
+    for (const Rarity rarity : layout) {
+        wheeldrawing::Slice slice{rarityColour(rarity).resolve(shade), std::nullopt, std::nullopt};
+        if (rarity == Rarity::epic)
+            slice.icon = QStringLiteral("star.fill");
+        else if (rarity == Rarity::legendary)
+            slice.icon = QStringLiteral("crown.fill");
+        out.append(slice);
+    }
+    return out;
+}
+
+void WheelPlay::modelChanged()
+{
+    const bool turning = m_turnStart >= 0;
+    if (m_model.spinning() || turning)
+        m_timer.start(turning ? 16 : 83);
+    else
+        m_timer.stop();
+    update();
+}
+
+void WheelPlay::turned(double from, double to)
+{
+    m_from = from;
+    m_to = to;
+    m_turnStart = s.clock.monotonicMs();
+    m_timer.start(16);
+    update();
+}
+
+double WheelPlay::shownRotation() const
+{
+    if (m_turnStart < 0)
+        return m_to;
+    const double seconds = double(s.clock.monotonicMs() - m_turnStart) / 1000;
+    return m_from + (m_to - m_from) * wheel::progress(seconds);
+}
+
+void WheelPlay::step()
+{
+    if (m_turnStart >= 0 && double(s.clock.monotonicMs() - m_turnStart) / 1000 >= wheel::turnSeconds)
+        m_turnStart = -1;
+    if (m_turnStart < 0 && !m_model.spinning())
+        m_timer.stop();
+    else if (m_turnStart < 0)
+        m_timer.start(83);
+    update();
+}
+
+void WheelPlay::paintHub(QPainter& painter, QPointF centre)
+{
+    const QRectF hub(centre - QPointF(42, 42), QSizeF(84, 84));
+    static SoftShadow shadow(6, {0, 2}, 0.15);
+    shadow.paint(painter, hub, SoftShadow::capsule, devicePixelRatioF());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(role(&Palette::card));
+    painter.drawEllipse(hub);
+    painter.setPen(QPen(role(&Palette::border), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(hub.adjusted(1, 1, -1, -1));
+    MascotCanvas canvas;
+    canvas.character = MascotViewModel::shown(s.defaults, s.inventory);
+    canvas.costumes = MascotViewModel::worn(s.inventory);
+    canvas.state = Portraits::state(MascotState::Mood::calm);
+    painter.save();
+    painter.translate(centre - QPointF(27, 27));
+    canvas.paint(painter, {54, 54}, theme().palette(), theme().shade());
+    painter.restore();
+}
+
+void WheelPlay::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(width() / 2.0, wheelTop + 185);
+    const QRectF square(centre - QPointF(wheelSide / 2, wheelSide / 2), QSizeF(wheelSide, wheelSide));
+    const bool special = m_model.special();
+    const Shade shade = theme().shade();
+    const QColor epic = theme().color(rarityColour(Rarity::epic));
+    const QColor legendary = theme().color(rarityColour(Rarity::legendary));
+
+    // The face is drawn again only when its lights, its layout or its colours change.
+    const double since2001 =
+        double(s.clock.now().toMSecsSinceEpoch() - QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch()) / 1000;
+    const int phase = wheeldrawing::phase(m_model.spinning(), since2001);
+    const qreal ratio = devicePixelRatioF();
+    if (m_face.isNull() || phase != m_facePhase || special != m_faceSpecial || shade != m_faceShade
+        || &theme().palette() != m_facePalette || m_face.devicePixelRatio() != ratio) {
+        m_face = QImage((QSizeF(wheelSide, wheelSide) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_face.setDevicePixelRatio(ratio);
+        m_face.fill(Qt::transparent);
+        QPainter face(&m_face);
+        wheeldrawing::face(face, QRectF(0, 0, wheelSide, wheelSide), slices(m_model.slices(), shade), phase, ratio);
+        m_facePhase = phase;
+        m_faceSpecial = special;
+        m_faceShade = shade;
+        m_facePalette = &theme().palette();
+    }
+
+    SoftShadow shadow(special ? 22 : 12, special ? QPointF(0, 0) : QPointF(0, 4), special ? 0.4 : 0.07);
+    if (special)
+        shadow.setColor(epic);
+    shadow.paint(painter, square, SoftShadow::capsule, ratio);
+
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(shownRotation());
+    painter.translate(-centre);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(square, m_face);
+    painter.restore();
+
+    if (special) {
+        const QRectF ring(centre - QPointF(182, 182), QSizeF(364, 364));
+        QLinearGradient gold(ring.topLeft(), ring.bottomLeft());
+        gold.setColorAt(0, legendary);
+        gold.setColorAt(0.5, epic);
+        gold.setColorAt(1, legendary);
+        painter.setPen(QPen(QBrush(gold), 5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(ring.adjusted(2.5, 2.5, -2.5, -2.5));
+    }
+
+    paintHub(painter, centre);
+
+    // The pointer: a filled triangle just above the rim, pointing down at it.
+    const QPointF tip = centre + QPointF(0, -185 + 12);
+    QPainterPath pointer;
+    pointer.moveTo(tip);
+    pointer.lineTo(tip + QPointF(-12, -20));
+    pointer.lineTo(tip + QPointF(12, -20));
+    pointer.closeSubpath();
+    painter.fillPath(pointer.translated(0, 2), QColor::fromRgbF(0, 0, 0, 0.25f));
+    painter.fillPath(pointer, role(&Palette::text));
+}
+
+// ---- the burst ----
+
+PrizeBurst::PrizeBurst(const Theme& theme, const platform::Clock& clock, Rarity rarity, QWidget* parent)
+    : ThemedWidget(theme, parent), m_clock(clock), m_rarity(rarity), m_start(clock.monotonicMs())
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (elapsed() >= burst::seconds)
+            m_timer.stop();
+        update();
+    });
+    m_timer.start(16);
+}
+
+double PrizeBurst::elapsed() const
+{
+    return std::max(0.0, double(m_clock.monotonicMs() - m_start) / 1000);
+}
+
+void PrizeBurst::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    wheeldrawing::burst(painter, rect(), m_rarity, std::min(elapsed(), burst::seconds),
+                        theme().color(rarityColour(m_rarity)), theme().color(pointsGold), role(&Palette::accent));
+}
+
+// ---- the spin button ----
+
+SpinButton::SpinButton(const CardServices& services, const WheelStageModel& model, QWidget* parent)
+    : QAbstractButton(parent), s(services), m_model(model), m_press(Chime::press, services.sound)
+{
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &QAbstractButton::pressed, this, [this] { m_press.pressedChanged(true); });
+    connect(this, &QAbstractButton::released, this, [this] { m_press.pressedChanged(false); });
+    connect(&s.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    refresh();
+}
+
+void SpinButton::refresh()
+{
+    m_text = s.texts.rendered(m_model.buttonText());
+    setEnabled(m_model.ready());
+    setAccessibleName(m_text);
+    update();
+}
+
+void SpinButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Theme& theme = s.theme;
+    const bool ready = m_model.ready();
+    const bool special = m_model.special();
+    const QColor first = special ? theme.color(rarityColour(Rarity::epic)) : theme.color(theme.palette().accent);
+    const QColor second = special ? theme.color(rarityColour(Rarity::legendary))
+                                  : withAlpha(theme.color(theme.palette().accent), 0.8);
+    // The capsule is 300 × 50 in the middle; the rest is room for its shadow.
+    const QRectF box = capsule();
+    const QPainterPath shape = ContinuousCorners::capsule(box);
+    if (ready) {
+        SoftShadow shadow(12, {0, 5}, 0.45);
+        shadow.setColor(first);
+        shadow.paint(painter, box, SoftShadow::capsule, devicePixelRatioF());
+        QLinearGradient fill = special ? QLinearGradient(box.topLeft(), box.topRight())
+                                       : QLinearGradient(box.topLeft(), box.bottomLeft());
+        fill.setColorAt(0, first);
+        fill.setColorAt(1, second);
+        painter.fillPath(shape, fill);
+    } else {
+        painter.fillPath(shape, theme.color(theme.palette().track));
+    }
+    const QColor ink = ready ? QColor(Qt::white) : theme.color(theme.palette().secondary);
+    const QFont title = Fonts::ui(17, QFont::Bold, Fonts::Design::rounded);
+    const QFont pillFont = Fonts::ui(13, QFont::DemiBold, Fonts::Design::monospaced);
+    const QString price = QString::number(Inventory::spinPrice);
+    const qreal pillWidth = ready ? textWidth(pillFont, price) + 16 : 0;
+    const qreal width = 16 + 10 + textWidth(title, m_text) + (ready ? 10 + pillWidth : 0);
+    qreal x = box.center().x() - width / 2;
+    const qreal y = box.center().y();
+    drawSymbol(painter, special ? QStringLiteral("star.fill") : QStringLiteral("arrow.clockwise"),
+               QRectF(x, y - 8, 16, 16), ink);
+    x += 26;
+    drawLine(painter, title, ink, x, y, m_text);
+    x += textWidth(title, m_text) + 10;
+    if (ready) {
+        const QRectF pill(x, y - 11, pillWidth, 22);
+        painter.fillPath(ContinuousCorners::capsule(pill), QColor::fromRgbF(1, 1, 1, 0.22f));
+        drawLine(painter, pillFont, ink, x + 8, y, price);
+    }
+}
+
+bool SpinButton::hitButton(const QPoint& pos) const
+{
+    return ContinuousCorners::capsule(capsule()).contains(pos);
+}
+
+// ---- the points badge ----
+
+PointsBadge::PointsBadge(const CardServices& services, bool saysPoints, QWidget* parent)
+    : ThemedWidget(services.theme, parent), s(services), m_saysPoints(saysPoints)
+{
+    connect(&s.inventory, &Inventory::changed, this, [this] {
+        updateGeometry();
+        update();
+    });
+}
+
+QSize PointsBadge::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+QSize PointsBadge::sizeHint() const
+{
+    const QString figure = Fmt(s.texts.defaults(), s.texts.translations(), s.texts.words()).integer(s.inventory.points());
+    qreal width = 14 + 28 + 10 + textWidth(Fonts::ui(24, QFont::DemiBold, Fonts::Design::monospaced), figure) + 14;
+    if (m_saysPoints)
+        width += 10 + textWidth(Fonts::ui(13, QFont::Medium), s.texts.rendered(Phrase("points")));
+    return {int(std::ceil(width)), 48};
+}
+
+void PointsBadge::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.fillPath(ContinuousCorners::capsule(box), role(&Palette::background));
+    painter.strokePath(ContinuousCorners::insideCapsuleStroke(QRectF(rect())), QPen(role(&Palette::border), 1));
+    const qreal y = height() / 2.0;
+    Coin::draw(painter, QRectF(14, y - 14, 28, 28), Coin::Metal::gold);
+    const QFont figureFont = Fonts::ui(24, QFont::DemiBold, Fonts::Design::monospaced);
+    const QString figure = Fmt(s.texts.defaults(), s.texts.translations(), s.texts.words()).integer(s.inventory.points());
+    drawLine(painter, figureFont, role(&Palette::text), 52, y, figure);
+    if (m_saysPoints)
+        drawLine(painter, Fonts::ui(13, QFont::Medium), role(&Palette::secondary), 52 + textWidth(figureFont, figure) + 10,
+                 y + 2, s.texts.rendered(Phrase("points")));
+}
+
+// ---- the game switch ----
+
+GameSwitch::GameSwitch(const CardServices& services, WheelStageModel& model, QWidget* parent)
+    : ThemedWidget(services.theme, parent), s(services), m_model(model)
+{
+    setCursor(Qt::PointingHandCursor);
+    connect(&model, &WheelStageModel::changed, this, [this] {
+        setEnabled(!m_model.spinning());
+        update();
+    });
+}
+
+QList<std::pair<QString, QString>> GameSwitch::halves() const
+{
+    return {{s.texts.rendered(Phrase("Items")), QStringLiteral("gift.fill")},
+            {s.texts.rendered(Phrase("Darts")), QStringLiteral("target")}};
+}
+
+QRectF GameSwitch::half(int index) const
+{
+    const QFont font = Fonts::ui(13.5, QFont::DemiBold);
+    qreal x = 4;
+    const auto list = halves();
+    for (int i = 0; i < list.size(); ++i) {
+        const qreal width = 14 + 14 + 6 + textWidth(font, list[i].first) + 14;
+        if (i == index)
+            return {x, 4, width, 36};
+        x += width + 4;
+    }
+    return {};
+}
+
+QSize GameSwitch::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+QSize GameSwitch::sizeHint() const
+{
+    return {int(std::ceil(half(1).right() + 4)), 44};
+}
+
+void GameSwitch::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(ContinuousCorners::capsule(rect()), role(&Palette::background));
+    painter.strokePath(ContinuousCorners::insideCapsuleStroke(QRectF(rect())), QPen(role(&Palette::border), 1));
+    const QFont font = Fonts::ui(13.5, QFont::DemiBold);
+    const auto list = halves();
+    const QColor accent = role(&Palette::accent);
+    for (int i = 0; i < list.size(); ++i) {
+        const QRectF box = half(i);
+        const bool selected = int(m_model.kind()) == i;
+        if (selected) {
+            SoftShadow shadow(6, {0, 2}, 0.35);
+            shadow.setColor(accent);
+            shadow.paint(painter, box, SoftShadow::capsule, devicePixelRatioF());
+            QLinearGradient fill(box.topLeft(), box.bottomLeft());
+            fill.setColorAt(0, withAlpha(accent, 0.85));
+            fill.setColorAt(1, accent);
+            painter.fillPath(ContinuousCorners::capsule(box), fill);
+        }
+        const QColor ink = selected ? QColor(Qt::white) : role(&Palette::secondary);
+        drawSymbol(painter, list[i].second, QRectF(box.left() + 14, box.center().y() - 7, 14, 14), ink);
+        drawLine(painter, font, ink, box.left() + 34, box.center().y(), list[i].first);
+    }
+}
+
+void GameSwitch::mousePressEvent(QMouseEvent* event)
+{
+    for (int i = 0; i < 2; ++i) {
+        if (!ContinuousCorners::capsule(half(i)).contains(event->position()))
+            continue;
+        if (s.sound)
+            s.sound(Chime::flip);
+        m_model.setKind(WheelStageModel::Kind(i));
+        return;
+    }
+}
+
+void GameSwitch::changeEvent(QEvent* event)
+{
+    ThemedWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        updateGeometry();
+}
+
+// ---- the footer of the wheel ----
+
+EpicMeterView::EpicMeterView(const CardServices& services, QWidget* parent)
+    : ThemedWidget(services.theme, parent), s(services)
+{
+    connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
+    connect(&s.inventory, &Inventory::ownedChanged, this, qOverload<>(&QWidget::update));
+}
+
+void EpicMeterView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal centreX = width() / 2.0;
+    // The four rarities, each a dot and its name.
+    const QFont small = Fonts::ui(11.5);
+    QList<std::pair<Rarity, QString>> names;
+    qreal total = 0;
+    for (const Rarity rarity : rarity::allCases) {
+        names.append({rarity, rarity::name(rarity, s.texts)});
+        total += 7 + 4 + textWidth(small, names.last().second);
+    }
+    total += 12 * 3;
+    qreal x = centreX - total / 2;
+    for (const auto& [rarity, name] : names) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(theme().color(rarityColour(rarity)));
+        painter.drawEllipse(QPointF(x + 3.5, 9), 3.5, 3.5);
+        drawLine(painter, small, role(&Palette::secondary), x + 11, 9, name);
+        x += 11 + textWidth(small, name) + 12;
+    }
+
+    const spinfigures::EpicMeter meter = spinfigures::epicMeter(s.inventory.spinsSinceEpic(), s.inventory.epicFindable());
+    const QString text = s.texts.rendered(meter.text);
+    if (!meter.anyLeft) {
+        drawLine(painter, small, role(&Palette::tertiary), centreX - textWidth(small, text) / 2, 32, text);
+        return;
+    }
+    const QColor epic = theme().color(rarityColour(Rarity::epic));
+    const QColor legendary = theme().color(rarityColour(Rarity::legendary));
+    const qreal rowWidth = 9 * 18 + 8 * 4 + 4 + 2 + 12;
+    x = centreX - rowWidth / 2;
+    for (int i = 0; i < 9; ++i) {
+        const QRectF segment(x, 26, 18, 6);
+        if (i < meter.lit) {
+            QLinearGradient fill(segment.topLeft(), segment.topRight());
+            fill.setColorAt(0, withAlpha(epic, 0.75));
+            fill.setColorAt(1, epic);
+            painter.fillPath(ContinuousCorners::capsule(segment), fill);
+        } else {
+            painter.fillPath(ContinuousCorners::capsule(segment), role(&Palette::track));
+        }
+        x += 22;
+    }
+    drawSymbol(painter, QStringLiteral("star.fill"), QRectF(x + 2, 23, 12, 12),
+               meter.sure ? legendary : withAlpha(role(&Palette::tertiary), 0.6));
+    const QFont line = Fonts::ui(11.5, meter.sure ? QFont::Bold : QFont::Normal);
+    drawLine(painter, line, meter.sure ? epic : role(&Palette::tertiary), centreX - textWidth(line, text) / 2, 45, text);
+}
+
+// ---- the darts hint ----
+
+DartsHintView::DartsHintView(const CardServices& services, QWidget* parent)
+    : ThemedWidget(services.theme, parent), s(services)
+{
+    connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        update();
+        showEvent(nullptr);
+    });
+}
+
+void DartsHintView::showEvent(QShowEvent*)
+{
+    // The next redraw falls on the next dart's refill when one is due within the minute.
+    const QDateTime now = s.clock.now();
+    qint64 wait = 60'000;
+    if (const auto next = s.inventory.hand(now).next)
+        wait = std::clamp<qint64>(now.msecsTo(*next), 1, 60'000);
+    m_timer.start(std::chrono::milliseconds(wait));
+}
+
+void DartsHintView::hideEvent(QHideEvent*)
+{
+    m_timer.stop();
+}
+
+spinfigures::DartsHint DartsHintView::hint() const
+{
+    const QDateTime now = s.clock.now();
+    const bool done = s.inventory.dartsDayDone();
+    const int darts = done ? 0 : s.inventory.hand(now).darts;
+    std::optional<qint64> net;
+    if (s.memory) {
+        const QString day = s.clock.local(now).date().toString(QStringLiteral("yyyy-MM-dd"));
+        for (const MascotMemory::Event& event : s.memory->events(day)) {
+            if (event.kind == MascotMemory::Event::Kind::gambled) {
+                net = event.values[0];
+                break;
+            }
+        }
+    }
+    return spinfigures::dartsHint(s.inventory.points(), done, s.inventory.freeTosses(), darts, net);
+}
+
+void DartsHintView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    using Look = spinfigures::DartsHint::Look;
+    const spinfigures::DartsHint h = hint();
+    const QRectF box = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+    const QColor gold = theme().color(pointsGold);
+    if (h.look == Look::free) {
+        painter.strokePath(ContinuousCorners::capsule(box), QPen(withAlpha(gold, 0.7), 1.5));
+    } else if (h.look != Look::empty) {
+        QPen dashed(role(&Palette::border), 1);
+        dashed.setDashPattern({5, 4});
+        painter.strokePath(ContinuousCorners::capsule(box), dashed);
+    }
+    if (!h.text)
+        return;
+    const QColor ink = h.look == Look::free ? role(&Palette::text)
+                       : h.look == Look::shortOf ? role(&Palette::tertiary)
+                                                 : role(&Palette::secondary);
+    const QFont font = Fonts::ui(15, QFont::DemiBold, Fonts::Design::rounded);
+    const QFont pillFont = Fonts::ui(13, QFont::DemiBold, Fonts::Design::monospaced);
+    const QString text = s.texts.rendered(*h.text);
+    const QString price = QString::number(Inventory::tossPrice);
+    const qreal pillWidth = h.pill ? textWidth(pillFont, price) + 16 : 0;
+    const qreal width = 15 + 10 + textWidth(font, text) + (h.pill ? 10 + pillWidth : 0);
+    qreal x = width < box.width() ? box.center().x() - width / 2 : box.left() + 8;
+    const qreal y = box.center().y();
+    drawSymbol(painter, h.symbol, QRectF(x, y - 7.5, 15, 15), ink);
+    x += 25;
+    drawLine(painter, font, ink, x, y, text);
+    x += textWidth(font, text) + 10;
+    if (h.pill) {
+        const QRectF pill(x, y - 11, pillWidth, 22);
+        const bool free = h.look == Look::free;
+        painter.fillPath(ContinuousCorners::capsule(pill), free ? gold : withAlpha(role(&Palette::accent), 0.16));
+        const QColor number = free ? QColor(Qt::white) : ink;
+        drawLine(painter, pillFont, number, x + 8, y, price);
+        if (free) {
+            painter.setPen(QPen(Qt::white, 1.2));
+            painter.drawLine(QPointF(x + 6, y), QPointF(pill.right() - 6, y));
+        }
+    }
+}

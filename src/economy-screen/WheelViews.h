@@ -1,0 +1,153 @@
+#pragma once
+#include "economy-screen/CardServices.h"
+#include "economy/SpinFigures.h"
+#include "economy-screen/WheelDrawing.h"
+#include "ui/ThemedWidget.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QTimer>
+
+#include <optional>
+
+// The pieces of the wheel column that draw themselves: the wheel with its hub and pointer, the
+// burst, the spin button, the points badge, the game switch, the epic meter and the darts hint.
+
+// The rarity colours and the gold of the points, as the card paints them.
+Color rarityColour(Rarity rarity);
+inline constexpr Color pointsGold{0xC98F00, 0xF2BE3A};
+
+// The wheel as it stands or turns: the face turned by the rotation, the sure-epic ring and glow,
+// the hub with the user's mascot and the pointer. Redraws only while something moves: the turn
+// at the screen's pace, the rim lights at most 12 times a second.
+class WheelPlay final : public ThemedWidget {
+public:
+    WheelPlay(const CardServices& services, const WheelStageModel& model, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {364, 386}; }
+    // The rotation shown now: mid-turn it follows the turn's curve.
+    double shownRotation() const;
+    static QList<wheeldrawing::Slice> slices(std::span<const Rarity> layout, Shade shade);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void modelChanged();
+    void turned(double from, double to);
+    void step();
+    void paintHub(QPainter& painter, QPointF centre);
+
+    const CardServices& s;
+    const WheelStageModel& m_model;
+    double m_from = 0, m_to = 0;
+    qint64 m_turnStart = -1;  // monotonic ms; none while standing
+    QTimer m_timer;
+    QImage m_face;            // the face as last drawn
+    int m_facePhase = -1;
+    bool m_faceSpecial = false;
+    Shade m_faceShade = Shade::light;
+    const Palette* m_facePalette = nullptr;
+};
+
+// The celebration of a prize or a good throw: 3 s of flash, rays and confetti, then still.
+class PrizeBurst final : public ThemedWidget {
+public:
+    PrizeBurst(const Theme& theme, const platform::Clock& clock, Rarity rarity, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {780, 720}; }
+    Rarity rarity() const { return m_rarity; }
+    double elapsed() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const platform::Clock& m_clock;
+    Rarity m_rarity;
+    qint64 m_start;
+    QTimer m_timer;
+};
+
+// The spin button: a capsule with the button's text, the price pill while ready, in the accent or
+// the epic-to-legendary colours of the sure-epic wheel.
+class SpinButton final : public QAbstractButton {
+public:
+    SpinButton(const CardServices& services, const WheelStageModel& model, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {348, 78}; }
+    QString shownText() const { return m_text; }
+    void refresh();
+    QRectF capsule() const { return {width() / 2.0 - 150, 4, 300, 50}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    const CardServices& s;
+    const WheelStageModel& m_model;
+    QString m_text;
+    PressSound m_press;
+};
+
+// The coin and the balance, with the word "points" when there is room for it.
+class PointsBadge final : public ThemedWidget {
+public:
+    PointsBadge(const CardServices& services, bool saysPoints, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const CardServices& s;
+    bool m_saysPoints;
+};
+
+// The two-way switch between the wheel and darts.
+class GameSwitch final : public ThemedWidget {
+public:
+    GameSwitch(const CardServices& services, WheelStageModel& model, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QRectF half(int index) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QList<std::pair<QString, QString>> halves() const;  // title, symbol
+    const CardServices& s;
+    WheelStageModel& m_model;
+};
+
+// Under the wheel: the four rarities and the count of spins to a sure epic.
+class EpicMeterView final : public ThemedWidget {
+public:
+    explicit EpicMeterView(const CardServices& services, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {360, 52}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const CardServices& s;
+};
+
+// Under the darts game: what the next throw takes, or how the day went.
+class DartsHintView final : public ThemedWidget {
+public:
+    explicit DartsHintView(const CardServices& services, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {300, 50}; }
+    spinfigures::DartsHint hint() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    const CardServices& s;
+    QTimer m_timer;  // while shown: at the next refill, else once a minute
+};

@@ -1,0 +1,19 @@
+# The your-mascot card: the rules of the wheel, its turn and clapper, the burst, the reveal and
+# the pickers, headless.
+target_sources(vantel_core PRIVATE
+  economy-screen/WheelTurn.h economy-screen/WheelTurn.cpp
+  economy-screen/WheelStageModel.h economy-screen/WheelStageModel.cpp
+  economy-screen/BurstLook.h economy-screen/BurstLook.cpp
+  economy-screen/PrizeRevealLook.h economy-screen/PrizeRevealLook.cpp
+  economy-screen/PickerLists.h economy-screen/PickerLists.cpp
+)
+# The card's views.
+target_sources(vantel_ui PRIVATE
+  economy-screen/CardServices.h
+  economy-screen/WheelDrawing.h economy-screen/WheelDrawing.cpp
+  economy-screen/WheelViews.h economy-screen/WheelViews.cpp
+  economy-screen/PrizeReveal.h economy-screen/PrizeReveal.cpp
+  economy-screen/WheelStage.h economy-screen/WheelStage.cpp
+  economy-screen/MascotStage.h economy-screen/MascotStage.cpp
+  economy-screen/VantelScreen.h economy-screen/VantelScreen.cpp
+)

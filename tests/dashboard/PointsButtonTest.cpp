@@ -1,0 +1,95 @@
+// The header's points button: its figure, flame and dot, its hover card, and the card a click opens.
+#include "ViewsRig.h"
+
+#include "dashboard/DashboardView.h"
+#include "dashboard/VantelButton.h"
+#include "economy/Inventory.h"
+#include "ui/HoverCard.h"
+
+#include <QTest>
+
+using namespace viewstest;
+
+namespace {
+
+struct PointsButtonTest : ViewsTest {
+    DashboardServices withCard()
+    {
+        DashboardServices out = services();
+        out.inventory = &inventory;
+        out.yourMascot = DashboardServices::YourMascot{Phrase("Your Vantel"), [] { return new QWidget; }};
+        return out;
+    }
+    void wallet(qint64 points)
+    {
+        Inventory::Wallet wallet;
+        wallet.points = points;
+        inventory.apply(wallet);
+    }
+};
+
+TEST_F(PointsButtonTest, TheFigureTheFlameAndTheDot)
+{
+    DashboardView view(withCard(), DashboardTab::activity);
+    auto* button = view.findChild<VantelButton*>(QStringLiteral("points"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->figure(), QStringLiteral("0"));
+    EXPECT_FALSE(button->showsDot());  // not held by the server yet
+    wallet(149);
+    EXPECT_FALSE(button->showsDot());
+    wallet(1234);
+    EXPECT_EQ(button->figure(), QStringLiteral("1,234"));
+    EXPECT_TRUE(button->showsDot());
+    EXPECT_FALSE(button->showsFlame());
+
+    // Typing fast: 4,000 presses in the hour so far.
+    const qint64 at = clock.now().toMSecsSinceEpoch();
+    std::vector<KeyMonitor::Press> presses(4000, KeyMonitor::Press{at, 0, 0, false});
+    store.record(presses, clock.now());
+    inventory.checkPace(store, clock.now());
+    EXPECT_TRUE(button->showsFlame());
+
+    for (const bool dark : {false, true}) {
+        setDark(dark);
+        const QImage image = snapshot(*button, button->sizeHint(), 2);
+        save(image, dark ? QStringLiteral("points-button-dark") : QStringLiteral("points-button-light"));
+    }
+}
+
+TEST_F(PointsButtonTest, HoverShowsTodaysPointsAndAClickOpensTheCard)
+{
+    wallet(499);
+    DashboardView view(withCard(), DashboardTab::activity);
+    snapshot(view, QSize(1180, 880));
+    auto* button = view.findChild<VantelButton*>(QStringLiteral("points"));
+    ASSERT_TRUE(button);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(button, &enter);
+    ASSERT_TRUE(button->tooltip());
+    EXPECT_EQ(button->tooltip()->geometry().right(), button->mapTo(&view, QPoint(button->width(), 0)).x() - 1);
+    for (const bool dark : {false, true}) {
+        setDark(dark);
+        QWidget holder;
+        auto* card = new HoverCard(theme, new PointsTooltip({theme, texts, inventory, store, {}}), &holder);
+        card->move(20, 20);
+        const QImage image = snapshot(holder, card->sizeHint() + QSize(40, 40), 2);
+        save(image, dark ? QStringLiteral("points-tooltip-dark") : QStringLiteral("points-tooltip-light"));
+    }
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+    EXPECT_FALSE(button->tooltip());
+
+    button->click();
+    ASSERT_TRUE(view.modals().modal());
+    EXPECT_EQ(view.modals().modal()->title, QStringLiteral("Your Vantel"));
+    EXPECT_EQ(view.modals().modal()->width, 1100);
+    EXPECT_FALSE(view.modals().modal()->rebuildsItself);
+}
+
+TEST_F(PointsButtonTest, ViewsBuiltAloneShowNoButton)
+{
+    DashboardView view(services(), DashboardTab::activity);
+    EXPECT_FALSE(view.findChild<VantelButton*>());
+}
+
+} // namespace

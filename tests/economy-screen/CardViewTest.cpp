@@ -1,0 +1,173 @@
+// The your-mascot card offscreen, on a wallet held by the test server: what its views show and do,
+// and renders of its states, light and dark, into the gallery.
+#include "../ui/ThemeFixture.h"
+#include "SpinRig.h"
+
+#include "economy-screen/MascotStage.h"
+#include "economy-screen/PrizeReveal.h"
+#include "economy-screen/VantelScreen.h"
+#include "economy-screen/WheelStage.h"
+#include "economy-screen/WheelViews.h"
+#include "support/TestEnvironment.h"
+#include "ui/Buttons.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+namespace {
+
+using spinrig::SpinRig;
+
+// The card over a wallet on the test server, with a theme on the same defaults.
+struct CardRig : SpinRig {
+    platform::fake::FakeColorScheme scheme;
+    Theme theme{defaults, scheme};
+    CardServices services{theme, InterfaceText(defaults, translations, words), inventory, defaults, clock, random, {},
+                          work.later(), {}};
+    std::unique_ptr<VantelScreen> screen;
+
+    explicit CardRig(qint64 points, qint64 sinceEpic = 0, bool dark = false) : SpinRig(points, sinceEpic)
+    {
+        Fonts::registerAll();
+        defaults.set(QStringLiteral("appearance"), dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        screen = std::make_unique<VantelScreen>(services);
+    }
+    WheelStage& stage() { return *screen->wheel(); }
+    void spin()
+    {
+        const double before = stage().model().rotation();
+        stage().model().spin();
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return stage().model().rotation() != before || !stage().model().spinning(); }));
+    }
+    QImage render()
+    {
+        return renderWidget(*screen, 2, QSize(1040, 600), theme.color(theme.palette().card));
+    }
+    void save(const QImage& image, const QString& name)
+    {
+        const QString file = QDir(testsupport::TestEnvironment::galleryFolder())
+                                 .filePath(QStringLiteral("VantelScreen-%1-%2.png")
+                                               .arg(name, theme.shade() == Shade::dark ? QStringLiteral("dark")
+                                                                                        : QStringLiteral("light")));
+        ASSERT_TRUE(image.save(file));
+    }
+};
+
+TEST(CardView, IdleTheWheelShowsTheRegularLayoutAndTheSpinButtonIsReady)
+{
+    for (const bool dark : {false, true}) {
+        CardRig rig(460, 0, dark);
+        const QImage image = rig.render();
+        EXPECT_EQ(rig.stage().spinButton()->shownText(), QStringLiteral("Spin"));
+        EXPECT_TRUE(rig.stage().spinButton()->isEnabled());
+        EXPECT_FALSE(rig.stage().burst());
+        EXPECT_FALSE(rig.stage().reveal());
+        rig.save(image, QStringLiteral("idle"));
+    }
+}
+
+TEST(CardView, MidTurnThenTheRevealOfEachRarityWithItsBurst)
+{
+    const QStringList prizes{QStringLiteral("costume.beanie"), QStringLiteral("costume.sunglasses"), QStringLiteral("costume.cape"),
+                             QStringLiteral("costume.halo")};
+    for (const bool dark : {false, true}) {
+        CardRig rig(5000, 0, dark);
+        rig.wallets.prizes = prizes;
+        for (const QString& id : prizes) {
+            rig.spin();
+            ASSERT_TRUE(rig.stage().model().spinning());
+            if (id == prizes.first()) {
+                rig.clock.advance(std::chrono::milliseconds(900));
+                EXPECT_EQ(rig.stage().spinButton()->shownText(), QStringLiteral("Spinning…"));
+                EXPECT_LT(rig.stage().wheel()->shownRotation(), rig.stage().model().rotation());
+                rig.save(rig.render(), QStringLiteral("midturn"));
+                rig.work.advance(2.8);
+            } else {
+                rig.work.advance(3.7);
+            }
+            ASSERT_TRUE(rig.stage().reveal());
+            ASSERT_TRUE(rig.stage().burst());
+            const Rarity rarity = Collectible::find(id)->rarity();
+            EXPECT_EQ(rig.stage().burst()->rarity(), rarity);
+            rig.clock.advance(std::chrono::milliseconds(450));  // the burst in full swing
+            rig.save(rig.render(), QStringLiteral("reveal-") + rarity::rawName(rarity));
+            rig.stage().reveal()->act(prizereveal::Action::close);
+            EXPECT_FALSE(rig.stage().reveal());
+            EXPECT_FALSE(rig.stage().burst());
+        }
+    }
+}
+
+TEST(CardView, TheSureEpicWheelAndDarts)
+{
+    for (const bool dark : {false, true}) {
+        CardRig rig(5000, 9, dark);
+        EXPECT_TRUE(rig.stage().model().special());
+        EXPECT_EQ(rig.stage().spinButton()->shownText(), QStringLiteral("Epic spin"));
+        rig.save(rig.render(), QStringLiteral("sure-epic"));
+        rig.stage().model().setKind(WheelStageModel::Kind::toss);
+        EXPECT_FALSE(rig.stage().spinButton()->isVisible());
+        rig.save(rig.render(), QStringLiteral("darts"));
+    }
+}
+
+TEST(CardView, TheRevealsButtonsWearAndChoose)
+{
+    CardRig rig(5000);
+    rig.wallets.prizes = {QStringLiteral("costume.beanie"), QStringLiteral("character.goldie")};
+    rig.spin();
+    rig.work.advance(3.7);
+    PrizeReveal* reveal = rig.stage().reveal();
+    ASSERT_TRUE(reveal);
+    reveal->act(prizereveal::Action::wear);
+    EXPECT_EQ(rig.inventory.equipped().at(Costume::Slot::head), Costume(Costume::beanie));
+    EXPECT_EQ(reveal->buttons().first().label.written(), QStringLiteral("Take it off"));
+    reveal->act(prizereveal::Action::close);
+    rig.spin();  // the next spin closes nothing more and reveals the character
+    rig.work.advance(3.7);
+    reveal = rig.stage().reveal();
+    ASSERT_TRUE(reveal);
+    EXPECT_EQ(reveal->buttons().first().label.written(), QStringLiteral("Be goldie"));
+    reveal->act(prizereveal::Action::become);
+    EXPECT_EQ(rig.defaults.string(QStringLiteral("mascot")), QStringLiteral("goldie"));
+    EXPECT_EQ(reveal->buttons().first().label.written(), QStringLiteral("That's you now"));
+    EXPECT_FALSE(reveal->buttonWidgets().first()->isEnabled());
+}
+
+TEST(CardView, TheSpaceBarSpinsButNeverFromATextField)
+{
+    QLineEdit field;
+    QWidget other;
+    EXPECT_FALSE(WheelStage::spaceSpins(&field));
+    EXPECT_TRUE(WheelStage::spaceSpins(&other));
+    EXPECT_TRUE(WheelStage::spaceSpins(nullptr));
+}
+
+TEST(CardView, TheStagesButtonsOpenOnePickerAtATime)
+{
+    for (const bool dark : {false, true}) {
+        CardRig rig(460, 0, dark);
+        rig.inventory.setOwned({QStringLiteral("character.indy"), QStringLiteral("costume.monocle")});
+        MascotStage& stage = *rig.screen->stage();
+        EXPECT_EQ(stage.tooltip(QStringLiteral("who")), QStringLiteral("who: razare"));
+        EXPECT_EQ(stage.tooltip(QStringLiteral("eyes")), QStringLiteral("Eyes: nothing"));
+        stage.toggle(QStringLiteral("who"));
+        EXPECT_EQ(stage.open(), QStringLiteral("who"));
+        stage.toggle(QStringLiteral("eyes"));
+        EXPECT_EQ(stage.open(), QStringLiteral("eyes"));
+        stage.toggle(QStringLiteral("eyes"));
+        EXPECT_FALSE(stage.open());
+
+        const QColor card = rig.theme.color(rig.theme.palette().card);
+        CharacterPicker who(rig.services, [] {});
+        rig.save(renderWidget(who, 2, QSize(220, who.sizeHint().height()), card), QStringLiteral("picker-who"));
+        for (const Costume::Slot slot : Costume::allSlots) {
+            SlotPicker picker(rig.services, slot, [] {});
+            rig.save(renderWidget(picker, 2, QSize(220, picker.sizeHint().height()), card),
+                     QStringLiteral("picker-") + Costume::slotRawValue(slot));
+        }
+    }
+}
+
+} // namespace
