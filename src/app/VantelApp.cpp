@@ -34,7 +34,7 @@
 #include "text/Fmt.h"
 #include "text/Words.h"
 #include "ui/Fonts.h"
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 #include "ui/Settings.h"
 #include "watchers/Updates.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "dashboard/ActivityBucket.h"
 #include "dashboard/ActivityChartLook.h"
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 #include "ui/ThemedWidget.h"
 
 #include <optional>

@@ -2,8 +2,8 @@
 #include "dashboard/ActivityBucket.h"
 #include "dashboard/ActivityTabLook.h"
 #include "platform/AppAliases.h"
+#include "text/InterfaceText.h"
 #include "text/Phrase.h"
-#include "ui/InterfaceText.h"
 #include "ui/PressSound.h"
 #include "ui/ThemedWidget.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "dashboard/ActivityBucket.h"
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 #include "ui/ThemedWidget.h"
 
 class AppInfo;

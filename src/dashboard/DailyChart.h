@@ -1,6 +1,6 @@
 #pragma once
 #include "activity/DayPoint.h"
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 #include "ui/ThemedWidget.h"
 
 #include <QDate>

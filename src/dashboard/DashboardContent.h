@@ -1,8 +1,8 @@
 #pragma once
 #include "dashboard/DashboardServices.h"
 #include "games/HideAndSeek.h"
+#include "text/InterfaceText.h"
 #include "ui/DashboardTab.h"
-#include "ui/InterfaceText.h"
 
 #include <QPointer>
 #include <QWidget>

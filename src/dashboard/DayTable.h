@@ -1,7 +1,7 @@
 #pragma once
 #include "dashboard/DayRow.h"
+#include "text/InterfaceText.h"
 #include "ui/Chip.h"
-#include "ui/InterfaceText.h"
 #include "ui/PressSound.h"
 #include "ui/ThemedWidget.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "dashboard/DashboardServices.h"
 #include "mascot/HeaderLooks.h"
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 #include "ui/ThemedWidget.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 #include "activity/DayPoint.h"
+#include "text/InterfaceText.h"
 #include "ui/ChartKit.h"
-#include "ui/InterfaceText.h"
 #include "ui/ThemedWidget.h"
 
 #include <optional>

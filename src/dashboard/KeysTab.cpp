@@ -21,7 +21,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Hairline.h"
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 #include "ui/ModalPresenter.h"
 #include "ui/RankedRow.h"
 #include "ui/SectionHeader.h"

@@ -1,9 +1,9 @@
 #include "dashboard/PermissionBanner.h"
 
+#include "text/InterfaceText.h"
 #include "ui/Buttons.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
-#include "ui/InterfaceText.h"
 #include "ui/SymbolIcon.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "dashboard/ShushMenu.h"
 
 #include "mascot/HeaderLooks.h"
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 #include "ui/MenuLook.h"
 
 ShushMenu::ShushMenu(const ShushMenuModel::Services& services, QString name, const InterfaceText& texts,

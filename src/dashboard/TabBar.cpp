@@ -2,10 +2,10 @@
 
 #include "friends/Friends.h"
 #include "games/Duels.h"
+#include "text/InterfaceText.h"
 #include "ui/Buttons.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
-#include "ui/InterfaceText.h"
 #include "ui/Palette.h"
 #include "ui/TextLine.h"
 

@@ -16,7 +16,7 @@
 #include "ui/ChipPicker.h"
 #include "ui/Fonts.h"
 #include "ui/Hairline.h"
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 #include "ui/ModalPresenter.h"
 #include "ui/Palette.h"
 #include "ui/SectionHeader.h"

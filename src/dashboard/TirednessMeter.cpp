@@ -2,11 +2,11 @@
 
 #include "dashboard/HeaderBubble.h"
 #include "text/Fmt.h"
+#include "text/InterfaceText.h"
 #include "ui/Bar.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
-#include "ui/InterfaceText.h"
 #include "ui/ToolTip.h"
 
 #include <QFontMetricsF>

@@ -5,10 +5,10 @@
 #include "activity/Typing.h"
 #include "dashboard/TypingCardLook.h"
 #include "text/Fmt.h"
+#include "text/InterfaceText.h"
 #include "ui/CapsLabel.h"
 #include "ui/Fonts.h"
 #include "ui/Hairline.h"
-#include "ui/InterfaceText.h"
 #include "ui/MiniBars.h"
 #include "ui/TextLine.h"
 

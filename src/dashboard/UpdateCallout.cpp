@@ -1,8 +1,8 @@
 #include "dashboard/UpdateCallout.h"
 
+#include "text/InterfaceText.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
-#include "ui/InterfaceText.h"
 #include "ui/ToolTip.h"
 #include "watchers/Updates.h"
 

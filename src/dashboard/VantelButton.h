@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 #include "ui/ModalPresenter.h"
 #include "ui/PressSound.h"
 #include "ui/ThemedWidget.h"

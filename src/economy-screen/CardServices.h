@@ -1,7 +1,7 @@
 #pragma once
 #include "economy-screen/WheelStageModel.h"
 #include "economy/MascotCharacter.h"
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 #include "ui/PressSound.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "ui/NoteBubble.h"
 
+#include "text/InterfaceText.h"
 #include "ui/Fonts.h"
-#include "ui/InterfaceText.h"
 #include "ui/TextLine.h"
 
 #include <QFontMetricsF>

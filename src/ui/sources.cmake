@@ -2,7 +2,6 @@
 target_sources(vantel_core PRIVATE
   ui/ChartKit.h ui/ChartKit.cpp
   ui/Color.h
-  ui/InterfaceText.h
   ui/RarityColor.h
   ui/Fonts.h ui/Fonts.cpp
   ui/ContinuousCorners.h ui/ContinuousCorners.cpp

@@ -10,7 +10,7 @@
 #include "text/Fmt.h"
 #include "text/Translations.h"
 #include "text/Words.h"
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 
 #include <QDir>
 #include <QTemporaryDir>

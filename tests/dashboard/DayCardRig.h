@@ -22,7 +22,7 @@
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "ui/Fonts.h"
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 #include "ui/Settings.h"
 #include "ui/Theme.h"
 

@@ -7,11 +7,11 @@
 #include "dashboard/GoalCard.h"
 #include "dashboard/SummaryCard.h"
 #include "platform/fake/FakeClock.h"
+#include "text/InterfaceText.h"
 #include "ui/Chip.h"
 #include "ui/DetailRow.h"
 #include "ui/Fonts.h"
 #include "ui/HoverLayer.h"
-#include "ui/InterfaceText.h"
 #include "ui/OverviewCell.h"
 #include "ui/TextLine.h"
 

@@ -6,8 +6,8 @@
 #include "games/Duels.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeychain.h"
+#include "text/InterfaceText.h"
 #include "ui/Buttons.h"
-#include "ui/InterfaceText.h"
 
 #include <gtest/gtest.h>
 

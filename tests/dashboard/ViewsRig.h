@@ -9,9 +9,9 @@
 #include "platform/fake/FakeColorScheme.h"
 #include "support/TestEnvironment.h"
 #include "talk/AppInfo.h"
+#include "text/InterfaceText.h"
 #include "text/Translations.h"
 #include "ui/Fonts.h"
-#include "ui/InterfaceText.h"
 #include "ui/Theme.h"
 
 #include <QDir>

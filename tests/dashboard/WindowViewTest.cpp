@@ -14,7 +14,7 @@
 #include "platform/DefaultsKey.h"
 #include "ui/Buttons.h"
 #include "ui/FocusRing.h"
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 
 #include <QAbstractButton>
 #include <QApplication>

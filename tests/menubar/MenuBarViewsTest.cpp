@@ -19,10 +19,10 @@
 #include "support/ModelRig.h"
 #include "support/TestEnvironment.h"
 #include "text/Fmt.h"
+#include "text/InterfaceText.h"
 #include "text/Translations.h"
 #include "ui/FocusRing.h"
 #include "ui/Fonts.h"
-#include "ui/InterfaceText.h"
 #include "ui/Theme.h"
 #include "ui/ToolTip.h"
 

@@ -3,9 +3,9 @@
 #include "activity/DayPoint.h"
 #include "support/TestEnvironment.h"
 #include "text/Fmt.h"
+#include "text/InterfaceText.h"
 #include "text/Translations.h"
 #include "text/Words.h"
-#include "ui/InterfaceText.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 // The notes of hellos and gifts, and the bubble they are drawn in.
 #include "ThemeFixture.h"
-#include "ui/InterfaceText.h"
+#include "text/InterfaceText.h"
 #include "ui/NoteBubble.h"
 
 #include "support/TestEnvironment.h"
