@@ -248,11 +248,10 @@ void ModalHost::placeToast()
     const qreal shown = m_toastMotion->value();
     const QSize size = m_toast->sizeHint();
     const QMarginsF margins = m_toast->shadowMargins();
-    const qreal capsuleBottom = height() - toastBottom;
-    const qreal settledTop = capsuleBottom - m_toast->capsuleSize().height() - margins.top();
-    // Slides in from below the window's bottom edge as it fades in, and back out the same way.
-    const qreal travel = toastBottom + m_toast->capsuleSize().height();
-    const qreal top = settledTop + (1 - shown) * travel;
+    const qreal settledTop = toastTop - margins.top();
+    // Slides in from above the window's top edge as it fades in, and back out the same way.
+    const qreal travel = toastTop + m_toast->capsuleSize().height();
+    const qreal top = settledTop - (1 - shown) * travel;
     m_toast->setGeometry(QRectF(QPointF((width() - size.width()) / 2.0, top), QSizeF(size)).toRect());
     m_toast->setOpacity(shown);
     if (!m_presenter.toast() && m_toastMotion->state() != QAbstractAnimation::Running)

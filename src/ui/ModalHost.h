@@ -27,7 +27,9 @@ class ModalHost final : public QWidget {
     Q_OBJECT
 public:
     static constexpr qreal backdropOpacity = 0.14;
-    static constexpr qreal toastBottom = 28;  // from the window's bottom edge to the toast
+    // From the window's top edge to the toast: it settles in the band above the header, where no
+    // value lies (at the bottom it hid the figures of the card beneath it).
+    static constexpr qreal toastTop = 16;
 
     ModalHost(ModalPresenter& presenter, const Theme& theme, PressSound::Player sound,
               const platform::Defaults& defaults, Translations& translations, Words& words, QWidget* parent);

@@ -217,7 +217,7 @@ TEST(ModalHost, AClickWhereTheToastShowsReachesTheViewBeneath)
     stage.settle();
     const QRectF toast = stage.host->toastFrame();
     ASSERT_FALSE(toast.isEmpty());
-    EXPECT_EQ(toast.bottom(), stage.window.height() - 28);
+    EXPECT_EQ(toast.top(), 16);  // in the empty band above the header, over no value
     EXPECT_NEAR(toast.center().x(), stage.window.width() / 2.0, 1);
     stage.clickWindow(toast.center());
     EXPECT_EQ(stage.beneath->clicks, 1);
@@ -269,7 +269,7 @@ TEST_P(ModalHostRender, CardAndToastOverTheWindow)
     EXPECT_FALSE(near(pixelAt(image, card.topLeft() + QPointF(1, 1)), cardColor, 10));
     EXPECT_TRUE(near(pixelAt(image, card.topLeft() + QPointF(16, 16)), cardColor, 3));
     const QRectF toast = stage.host->toastFrame();
-    EXPECT_EQ(toast.bottom(), stage.window.height() - 28);
+    EXPECT_EQ(toast.top(), 16);  // in the empty band above the header, over no value
     EXPECT_TRUE(near(pixelAt(image, {toast.center().x(), toast.top() + 3}), cardColor, 6));
 }
 
