@@ -123,10 +123,11 @@ public:
     DisplayWatch* displayWatch;
     ComputerNews computerNews;  // wires and starts the three watchers above when the model starts
     Friends* friends;           // started at the end of the model's start
-    // What the friends client reads of the model: whether the user is away.
+    // What the friends client reads of the model: whether the user is away, how tired they are.
     struct ForFriends final : FriendsModel {
         explicit ForFriends(const WorkSession& session) : session(session) {}
         bool isAway() const override { return session.isAway(); }
+        double fatigue() const override { return session.fatigue(); }
         const WorkSession& session;
     } forFriends{session};
     QString ownAppId;

@@ -5,8 +5,10 @@
 // The inbox round: one at a time, each beginning with the profile sync. What the inbox brings is
 // taken in as the inbox grows; for now a round only asks.
 
-void Friends::poll()
+void Friends::poll(std::function<void()> done)
 {
+    if (done)
+        m_afterPoll.append(std::move(done));
     if (m_polling) {
         m_pollAgain = true;
         return;
@@ -21,7 +23,9 @@ void Friends::poll()
                 return;
             self->m_polling = false;
             if (std::exchange(self->m_pollAgain, false))
-                self->poll();
+                return self->poll();
+            for (const auto& then : std::exchange(self->m_afterPoll, {}))
+                then();
         });
     });
 }

@@ -9,4 +9,6 @@ public:
     using QObject::QObject;
     // The user has not touched the keys or the pointer for a minute or more.
     virtual bool isAway() const = 0;
+    // How tired the user is: 0 fresh, 0.75 tired, 1 exhausted, 1.5 fried.
+    virtual double fatigue() const { return 0; }
 };

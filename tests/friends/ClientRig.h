@@ -31,7 +31,9 @@ using namespace std::chrono_literals;
 // The app's model as the client reads it.
 struct ModelStandIn final : FriendsModel {
     bool away = false;
+    double tired = 0;
     bool isAway() const override { return away; }
+    double fatigue() const override { return tired; }
 };
 
 struct ClientRig {
@@ -50,6 +52,7 @@ struct ClientRig {
     testsupport::AccountServer server{primary};
     ModelStandIn model;
     bool appActive = true;
+    int duelRefreshes = 0;
     std::unique_ptr<Friends> friends;
 
     ClientRig()
@@ -66,7 +69,11 @@ struct ClientRig {
                                                               .translations = translations, .words = words,
                                                               .clock = clock});
         friends->attach({.alarms = alarms, .session = session, .inventory = inventory, .settings = settings,
-                         .appActive = [this] { return appActive; }});
+                         .appActive = [this] { return appActive; },
+                         .refreshDuels = [this](std::function<void()> done) {
+                             ++duelRefreshes;
+                             done();
+                         }});
         friends->setTransferTimeout(2s);
         settle();
         return *friends;
