@@ -139,8 +139,11 @@ void Friends::lost(quint64 socket)
 {
     if (!isCurrent(socket))
         return;
-    if (m_live->closeCode() == movedCloseCode)
-        return movedAway();
+    // Moved away: the account is forgotten here, and with it the channel, without a retry.
+    if (m_live->closeCode() == movedCloseCode) {
+        movedAway();
+        return closeLive();
+    }
     dropLive();
 }
 
