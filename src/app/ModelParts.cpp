@@ -1,7 +1,9 @@
 #include "app/ModelParts.h"
 
 #include "activity/KeyStore.h"
+#include "deck/DeckDealer.h"
 #include "economy/Inventory.h"
+#include "friends/Friends.h"
 #include "text/Words.h"
 #include "watchers/FlashGuard.h"
 
@@ -34,6 +36,19 @@ ModelParts::ModelParts(const Services& s)
     const auto send = [this](const Nudge& nudge) { queue.send(nudge); };
     QObject::connect(&commit, &DayCommit::nudge, &model, send);
     QObject::connect(&screen, &ScreenCare::nudge, &model, send);
+    // The friends client hears when the user stops at and comes back to the keys, and goes away;
+    // a new live channel asks for a due deal of the phrase deck.
+    if (friends) {
+        QObject::connect(&session, &WorkSession::restingChanged, friends,
+                         [this](bool resting) { friends->atTheKeys(resting); });
+        QObject::connect(&session, &WorkSession::awayChanged, friends,
+                         [this](bool away) { friends->sayPresence(away); });
+        if (dealer)
+            QObject::connect(friends, &Friends::liveConfirmed, friends, [this] {
+                if (dealer->started())
+                    dealer->fire();
+            });
+    }
 }
 
 ModelParts::~ModelParts() = default;

@@ -123,11 +123,12 @@ public:
     DisplayWatch* displayWatch;
     ComputerNews computerNews;  // wires and starts the three watchers above when the model starts
     Friends* friends;           // started at the end of the model's start
-    // What the friends client reads of the model: whether the user is away, and the mute.
+    // What the friends client reads of the model: whether the user is away, the mute, how tired they are.
     struct ForFriends final : FriendsModel {
         ForFriends(const WorkSession& session, const Muting& muting) : session(session), muting(muting) {}
         bool isAway() const override { return session.isAway(); }
         std::optional<QDateTime> mutedUntil() const override { return muting.mutedUntil(); }
+        double fatigue() const override { return session.fatigue(); }
         const WorkSession& session;
         const Muting& muting;
     } forFriends{session, muting};

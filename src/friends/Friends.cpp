@@ -28,9 +28,24 @@ QStringList hostsIn(const platform::Defaults& defaults)
     return hosts;
 }
 
+} // namespace
+
+// One call on its way: what it sends, and what it reports to.
+struct Friends::Call {
+    QByteArray method;
+    QString path;
+    QByteArray body;
+    std::optional<QJsonObject> json;  // the body as given, for the live channel
+    QByteArray token;  // empty for the unsigned calls
+    int generation = 0;
+    QStringList hosts;
+    int tries = 0;  // hosts asked so far: each at most once
+    std::function<void(Answer)> done;
+};
+
 // A base's URL for a path: empty when the text does not make one. Anything but a bare scheme,
 // host and port is a setting gone wrong, not a server.
-QUrl urlFor(const QString& base, const QString& path)
+QUrl Friends::urlFor(const QString& base, const QString& path)
 {
     const QUrl root(base, QUrl::StrictMode);
     if (!root.isValid() || root.host().isEmpty() || !root.path().isEmpty() || root.hasQuery() || root.hasFragment()
@@ -39,20 +54,6 @@ QUrl urlFor(const QString& base, const QString& path)
     const QUrl url(base + path, QUrl::StrictMode);
     return url.isValid() ? url : QUrl();
 }
-
-} // namespace
-
-// One call on its way: what it sends, and what it reports to.
-struct Friends::Call {
-    QByteArray method;
-    QString path;
-    QByteArray body;
-    QByteArray token;  // empty for the unsigned calls
-    int generation = 0;
-    QStringList hosts;
-    int tries = 0;  // hosts asked so far: each at most once
-    std::function<void(Answer)> done;
-};
 
 Friends::Friends(Services services, QObject* parent)
     : QObject(parent), s(services), m_token(services.keychain), m_network(new QNetworkAccessManager(this))
@@ -100,6 +101,7 @@ void Friends::answer(const QString& method, const QString& path, const std::opti
     call->method = method.toUtf8();
     call->path = path;
     call->body = body ? QJsonDocument(*body).toJson(QJsonDocument::Compact) : QByteArray();
+    call->json = body;
     call->generation = m_generation;
     call->hosts = hostsIn(s.defaults);
     call->done = std::move(done);
@@ -113,7 +115,18 @@ void Friends::answer(const QString& method, const QString& path, const std::opti
         return QTimer::singleShot(0, this, [this, call, first] { fetch(call, first); });
     m_token.read([this, call, first](BearerToken::Read read) {
         switch (read.status) {
-        case BearerToken::Status::found: call->token = read.token; return fetch(call, first);
+        case BearerToken::Status::found:
+            call->token = read.token;
+            // While the live channel is up a signed call travels over it; only a frame that never
+            // reached the socket goes by HTTPS instead, so nothing is carried out twice.
+            if (m_isLive && m_live && ask(QString::fromLatin1(call->method), call->path, call->json,
+                                          [this, call](AskEnd end) {
+                                              if (auto* reply = std::get_if<LiveReply>(&end))
+                                                  return finish(call, reply->status, reply->body);
+                                              fail(call, std::get<Failure>(end));
+                                          }))
+                return;
+            return fetch(call, first);
         case BearerToken::Status::missing: return fail(call, Failure::signedOut());
         case BearerToken::Status::unavailable: return fail(call, Failure::offline());
         }

@@ -7,12 +7,14 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QWebSocket>
 
 #include <chrono>
 #include <functional>
@@ -24,6 +26,7 @@ class Inventory;
 class QNetworkAccessManager;
 class SocialTalk;
 class QNetworkReply;
+class QUrl;
 class Settings;
 class Translations;
 class Words;
@@ -206,7 +209,8 @@ public:
     // The periodic work the tick drives (each grows with the features it serves).
     void keepLive();
     void closeLive();
-    void poll();
+    void poll(std::function<void()> done = {});
+    void refresh(std::function<void()> done = {});
     void showNextVisit();
     void sayPresence(bool away);
     void shareStats(bool now);
@@ -322,6 +326,20 @@ public:
     // Registrations this computer makes on its own in a day, at most.
     static constexpr int joinsADay = 3;
 
+    // ---- The live channel and presence ----
+
+    // The live channel answered its first ping: the server hears of us at once from now on.
+    bool isLive() const { return m_isLive; }
+    // A socket is open or on its way, confirmed or not.
+    bool liveOpen() const { return m_liveOpen; }
+    // The user stopped at the keys (resting) or came back to them.
+    void atTheKeys(bool resting);
+    // Own quiet hours changed in the editor: kept and told to the server at once.
+    void setQuiet(int start, int end);
+    // How the user looks to friends now; calm without a model.
+    Look lookNow() const;
+    static constexpr qint64 largestLiveMessage = 4 * 1024 * 1024;
+
 signals:
     void meChanged();
     void movedAtChanged();
@@ -336,6 +354,9 @@ signals:
     void nameTakenChanged();
     // A profile came to this computer, registered or found again behind its token.
     void profileArrived();
+    // A new live channel answered its first ping: anything due from the server may be asked now.
+    void liveConfirmed();
+    void quietChanged();
 
 private:
     template <typename T>
@@ -407,12 +428,53 @@ private:
     QDateTime now() const;
     QJsonObject registerBody(const QString& nickname, bool orSimilar, bool hidden) const;
 
+    // A base's URL for a path: empty when the text does not make one.
+    static QUrl urlFor(const QString& base, const QString& path);
     struct Call;
     void fetch(std::shared_ptr<Call> call, int host);
     bool moveOn(const std::shared_ptr<Call>& call, int host);
     void settle(std::shared_ptr<Call> call, QNetworkReply* reply, int host);
     void finish(const std::shared_ptr<Call>& call, int status, const QByteArray& body);
     void fail(const std::shared_ptr<Call>& call, const Failure& failure);
+
+    // The live channel (see FriendsLive.cpp). A pending ask ends once: with the reply's status and
+    // body, or offline.
+    struct LiveReply {
+        int status = 0;
+        QByteArray body;
+    };
+    using AskEnd = std::variant<LiveReply, Failure>;
+    struct Asked {
+        std::function<void(AskEnd)> done;
+        platform::Alarm* timeout = nullptr;
+    };
+    void openLive();
+    void ping();
+    void dropLive();
+    void firstPong(quint64 socket);
+    void lost(quint64 socket);
+    bool isCurrent(quint64 socket) const { return m_live && m_liveSocket == socket; }
+    void heard(const QString& text);
+    void answered(const QString& text);
+    void pushed(const QJsonObject& push);
+    // Sends a signed call over the channel; false when the frame never reached the socket.
+    bool ask(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
+             std::function<void(AskEnd)> done);
+    void endAsk(qint64 id, AskEnd end);
+    void sendPresence(bool away, Look fallback);
+
+    QPointer<QWebSocket> m_live;
+    quint64 m_liveSocket = 0;  // grows with each socket: a replaced one's late signals are told apart
+    QDateTime m_lastPing, m_liveRetry;  // invalid is the distant past
+    std::optional<QDateTime> m_pingSent;
+    int m_liveFailures = 0;
+    QHash<qint64, Asked> m_asked;
+    qint64 m_lastAsk = 0;
+    // Presence as last said over the current channel, and the user's pause at the keys.
+    bool m_awaySaid = false;
+    std::optional<Look> m_lookSaid;
+    QDateTime m_lookSaidAt;
+    std::optional<QDateTime> m_pausedAt;
 
     Services s;
     BearerToken m_token;
@@ -451,6 +513,7 @@ private:
     QSet<QString> m_shushedArrivals;
     QSet<QString> m_shownThisRun;  // the ids of the hellos shown since the program started
     SocialTalk* m_social = nullptr;
+    QList<std::function<void()>> m_afterPoll;  // what waits for the inbox round under way to end
     bool m_looking = false;
     bool m_wasQuiet = false;
     bool m_asleep = false;

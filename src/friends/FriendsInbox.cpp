@@ -39,10 +39,15 @@ QJsonObject idsBody(const QStringList& ids)
 
 } // namespace
 
-void Friends::poll()
+void Friends::poll(std::function<void()> done)
 {
-    if (!m_me)
+    if (!m_me) {
+        if (done)
+            done();
         return;
+    }
+    if (done)
+        m_afterPoll.append(std::move(done));
     if (m_polling) {
         m_pollAgain = true;
         return;
@@ -182,8 +187,13 @@ void Friends::pollEnded(const std::optional<Problem>& problem)
         showNextVisit();
     }
     m_polling = false;
-    if (std::exchange(m_pollAgain, false))
-        QTimer::singleShot(0, this, &Friends::poll);
+    // Asked again during the round: one more round, and what waits for a round's end waits for it.
+    if (std::exchange(m_pollAgain, false)) {
+        QTimer::singleShot(0, this, [this] { poll(); });
+        return;
+    }
+    for (const auto& then : std::exchange(m_afterPoll, {}))
+        then();
 }
 
 void Friends::noteReceipts(const QList<Receipt>& receipts)

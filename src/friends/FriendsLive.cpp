@@ -1,12 +1,237 @@
 #include "friends/Friends.h"
 
-// The live channel. Until it is built there is never a socket: every tick is settled, and the
-// inbox is asked at the poll gap.
+#include "economy/Inventory.h"
+#include "friends/FriendsLiveRules.h"
+#include "platform/Alarm.h"
+#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
+#include "platform/JsonRecord.h"
 
-void Friends::keepLive() {}
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+#include <QWebSocket>
+
+#include <algorithm>
+
+// The live channel: one WebSocket to the primary host while this computer holds a profile. The
+// server tells it at once that something changed, pushes small records about friends, and carries
+// the signed calls while it is up. The tick keeps it: opens, pings, drops and reopens with a
+// growing wait. Every socket signal first checks that its socket is still the current one.
+
+namespace {
+
+constexpr double pingEvery = 60;   // seconds between text pings on a confirmed channel
+constexpr double pongWithin = 20;  // an unanswered ping older than this drops the channel
+constexpr std::chrono::milliseconds askWithin{12'000};
+constexpr int movedCloseCode = 4001;  // the server's word that the profile lives elsewhere now
+
+} // namespace
+
+void Friends::keepLive()
+{
+    // A profile that has left friends still keeps its channel.
+    if (!m_me || m_asleep || !m_life)
+        return;
+    if (m_liveOpen) {
+        if (m_pingSent && secondsSince(*m_pingSent) > pongWithin)
+            return dropLive();
+        if (m_isLive && secondsSince(m_lastPing) >= pingEvery)
+            ping();
+        return;
+    }
+    if (!m_liveRetry.isValid() || now() >= m_liveRetry)
+        openLive();
+}
+
+void Friends::openLive()
+{
+    // Signed calls travel over the channel, so it goes only to the primary host, and never in the
+    // clear.
+    QUrl url = urlFor(s.defaults.get(platform::keys::primaryHost).trimmed(), QStringLiteral("/v1/live"));
+    if (url.isEmpty() || url.scheme() != QLatin1StringView("https"))
+        return;
+    url.setScheme(QStringLiteral("wss"));
+    // Opening from now on, while the token is read: the tick that opens is not settled either.
+    const quint64 id = ++m_liveSocket;
+    m_liveOpen = true;
+    m_token.read([self = QPointer(this), url, id](BearerToken::Read read) {
+        if (!self || self->m_liveSocket != id)
+            return;  // closed meanwhile
+        Friends& f = *self;
+        // Without a token nothing opens, and nothing waits: the next tick asks again.
+        if (read.status != BearerToken::Status::found || !f.m_me || f.m_asleep) {
+            f.m_liveOpen = false;
+            return;
+        }
+        auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, &f);
+        socket->setMaxAllowedIncomingMessageSize(largestLiveMessage);
+        f.m_live = socket;
+        f.m_isLive = false;
+        f.m_lastPing = f.now();
+        f.m_pingSent = f.now();
+        // The protocol's own ping, once per socket: its answer confirms the channel.
+        connect(socket, &QWebSocket::connected, &f, [&f, id] {
+            if (f.isCurrent(id))
+                f.m_live->ping();
+        });
+        connect(socket, &QWebSocket::pong, &f, [&f, id] { f.firstPong(id); });
+        connect(socket, &QWebSocket::textMessageReceived, &f, [&f, id](const QString& text) {
+            if (!f.isCurrent(id))
+                return;
+            if (text.startsWith(u'{'))
+                f.answered(text);
+            else
+                f.heard(text);
+        });
+        connect(socket, &QWebSocket::disconnected, &f, [&f, id] { f.lost(id); });
+        // An error may come before the close that tells why: the close is read after it.
+        connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &f,
+                [&f, id] { QTimer::singleShot(0, &f, [&f, id] { f.lost(id); }); });
+        QNetworkRequest request(url);
+        request.setRawHeader(QByteArrayLiteral("authorization"), QByteArrayLiteral("Bearer ") + read.token);
+        request.setRawHeader(QByteArrayLiteral("x-vantel-version"), versionHeader().toUtf8());
+        request.setTransferTimeout(60'000);
+        socket->open(request);
+    });
+}
+
+void Friends::firstPong(quint64 socket)
+{
+    if (!isCurrent(socket) || m_isLive)
+        return;
+    m_isLive = true;
+    m_pingSent.reset();
+    ping();
+    // Presence is said afresh on every new channel.
+    m_awaySaid = false;
+    m_lookSaid.reset();
+    m_lookSaidAt = QDateTime();
+    sayPresence(m_model && m_model->isAway());
+    m_liveFailures = 0;
+    // What was missed while the channel was down, one after the other.
+    m_lastWalletSync = now();
+    poll([self = QPointer(this)] {
+        if (self)
+            self->refresh([self] {
+                if (self && self->m_life)
+                    self->m_life->inventory.sync();
+            });
+    });
+    emit liveConfirmed();
+}
+
+void Friends::ping()
+{
+    m_lastPing = now();
+    m_pingSent = now();
+    // A ping that never reaches the socket is a lost channel.
+    if (m_live->sendTextMessage(QStringLiteral("ping")) <= 0)
+        QTimer::singleShot(0, this, [this, id = m_liveSocket] {
+            if (isCurrent(id))
+                dropLive();
+        });
+}
+
+void Friends::lost(quint64 socket)
+{
+    if (!isCurrent(socket))
+        return;
+    // Moved away: the account is forgotten here, and with it the channel, without a retry.
+    if (m_live->closeCode() == movedCloseCode) {
+        movedAway();
+        return closeLive();
+    }
+    dropLive();
+}
+
+void Friends::dropLive()
+{
+    closeLive();
+    ++m_liveFailures;
+    m_liveRetry = now().addMSecs(qint64(friendslive::backoff(m_liveFailures) * 1000));
+}
 
 void Friends::closeLive()
 {
+    ++m_liveSocket;  // a socket on its way is void, and the late signals of this one
+    if (QWebSocket* socket = m_live) {
+        m_live = nullptr;  // its own close and errors are no longer the channel's
+        socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+        socket->deleteLater();
+    }
     m_liveOpen = false;
     m_isLive = false;
+    m_pingSent.reset();
+    m_liveRetry = QDateTime();
+    for (const qint64 id : m_asked.keys())
+        endAsk(id, Failure::offline());
+}
+
+void Friends::heard(const QString& text)
+{
+    if (text == QLatin1StringView("inbox") || text == QLatin1StringView("receipts"))
+        poll();
+    else if (text == QLatin1StringView("friends"))
+        refresh();
+    else if (text == QLatin1StringView("pong"))
+        m_pingSent.reset();
+}
+
+void Friends::answered(const QString& text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isObject())
+        return;
+    const QJsonObject frame = document.object();
+    if (const QJsonValue push = frame.value(QLatin1StringView("push")); push.isObject())
+        return pushed(push.toObject());
+    const std::optional<qint64> id = JsonRecord::exactInteger(frame.value(QLatin1StringView("id")));
+    const std::optional<qint64> status = JsonRecord::exactInteger(frame.value(QLatin1StringView("s")));
+    if (!id || !status || !m_asked.contains(*id))
+        return;
+    // The body as the bytes HTTPS would have brought: none for a missing or null one.
+    const QJsonValue body = frame.value(QLatin1StringView("b"));
+    QByteArray bytes;
+    if (!body.isUndefined() && !body.isNull()) {
+        bytes = QJsonDocument(QJsonArray{body}).toJson(QJsonDocument::Compact);
+        bytes = bytes.mid(1, bytes.size() - 2);  // the value alone, a bare text or number too
+    }
+    endAsk(*id, LiveReply{int(std::clamp<qint64>(*status, 0, 999)), bytes});
+}
+
+bool Friends::ask(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
+                  std::function<void(AskEnd)> done)
+{
+    if (!m_live || m_live->state() != QAbstractSocket::ConnectedState || !m_life)
+        return false;
+    const qint64 id = ++m_lastAsk;
+    const QJsonObject frame{{QStringLiteral("id"), id},
+                            {QStringLiteral("m"), method},
+                            {QStringLiteral("p"), path},
+                            {QStringLiteral("b"), body.value_or(QJsonObject())}};
+    const QString text = QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact));
+    // Only a frame the socket took may be waited for: one it did not take goes by HTTPS.
+    if (m_live->sendTextMessage(text) <= 0)
+        return false;
+    platform::Alarm* timeout = m_life->alarms.make(this);
+    connect(timeout, &platform::Alarm::fired, this, [this, id] { endAsk(id, Failure::offline()); });
+    timeout->start(askWithin);
+    m_asked.insert(id, {std::move(done), timeout});
+    return true;
+}
+
+void Friends::endAsk(qint64 id, AskEnd end)
+{
+    // Whoever takes the ask out ends it: the reply, the time-out or the channel's closing.
+    const auto found = m_asked.constFind(id);
+    if (found == m_asked.cend())
+        return;
+    Asked asked = *found;
+    m_asked.erase(found);
+    asked.timeout->stop();
+    asked.timeout->deleteLater();
+    asked.done(std::move(end));
 }

@@ -14,4 +14,6 @@ public:
     virtual bool isAway() const = 0;
     // When the user's mute ends; none when it is off.
     virtual std::optional<QDateTime> mutedUntil() const = 0;
+    // How tired the user is: 0 fresh, 0.75 tired, 1 exhausted, 1.5 fried.
+    virtual double fatigue() const { return 0; }
 };

@@ -4,6 +4,8 @@ target_sources(vantel_core PRIVATE
   friends/FriendsProfileSync.cpp friends/FriendsLive.cpp friends/FriendsInbox.cpp friends/FriendsList.cpp
   friends/FriendsVisits.cpp friends/FriendsPresence.cpp friends/FriendsShared.cpp friends/FriendsFinds.cpp
   friends/ServerPath.h friends/ServerPath.cpp
+  friends/FriendsPushes.cpp friends/FriendsLiveRules.h friends/FriendsLiveRules.cpp
+  friends/SharedStat.h friends/SharedStat.cpp
   friends/FriendsTick.h friends/FriendsTick.cpp
   friends/FriendsRecords.h friends/FriendsRecords.cpp
   friends/FriendsReplies.h friends/FriendsReplies.cpp

@@ -41,6 +41,9 @@ inline const DefaultsKey<int> breakMinutes{QStringLiteral("breakMinutes"), 50};
 // The quiet hours, in minutes after local midnight; equal ends: none.
 inline const DefaultsKey<int> friendsQuietStart{QStringLiteral("friendsQuietStart"), 0};
 inline const DefaultsKey<int> friendsQuietEnd{QStringLiteral("friendsQuietEnd"), 0};
+// What friends may see of the user's day: the kinds chosen, and every kind the chooser knew of.
+inline const DefaultsKey<QString> friendsSee{QStringLiteral("friendsSee")};
+inline const DefaultsKey<QString> friendsSeeKnown{QStringLiteral("friendsSeeKnown")};
 inline const DefaultsKey<QString> mascot{QStringLiteral("mascot")};  // a character's raw value
 // Read for the one-time import of a local wallet; nothing writes it any more.
 inline const DefaultsKey<bool> welcomeBonusGiven{QStringLiteral("welcomeBonusGiven"), false};

@@ -37,8 +37,10 @@ using namespace std::chrono_literals;
 struct ModelStandIn final : FriendsModel {
     bool away = false;
     std::optional<QDateTime> muted;
+    double tired = 0;
     bool isAway() const override { return away; }
     std::optional<QDateTime> mutedUntil() const override { return muted; }
+    double fatigue() const override { return tired; }
 };
 
 struct ClientRig {
@@ -61,6 +63,7 @@ struct ClientRig {
     platform::fake::FakeRandom random;
     MascotMemory memory{clock, defaults};
     SocialTalk talk{{clock, random, defaults, words, memory, settings, inventory}};
+    int duelRefreshes = 0;
     std::unique_ptr<Friends> friends;
     std::unique_ptr<Duels> duels;
 
@@ -80,7 +83,10 @@ struct ClientRig {
         duels = std::make_unique<Duels>(*friends);
         friends->attach({.alarms = alarms, .session = session, .inventory = inventory, .settings = settings,
                          .appActive = [this] { return appActive; },
-                         .refreshDuels = [this](std::function<void()> done) { duels->refresh(std::move(done)); }});
+                         .refreshDuels = [this](std::function<void()> done) {
+                             ++duelRefreshes;
+                             duels->refresh(std::move(done));
+                         }});
         friends->setSocial(&talk);
         friends->setTransferTimeout(2s);
         settle();

@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QWebSocket>
+#include <QWebSocketServer>
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -16,6 +19,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace testsupport {
 namespace {
@@ -124,7 +128,10 @@ TestServer::Response TestServer::Response::raw(int status, const QByteArray& con
     return Response(status, body, contentType);
 }
 
-TestServer::TestServer(QObject* parent) : QObject(parent), m_server(new QSslServer(this))
+TestServer::TestServer(QObject* parent)
+    : QObject(parent),
+      m_liveServer(new QWebSocketServer(QStringLiteral("Vantel test"), QWebSocketServer::NonSecureMode, this)),
+      m_server(new QSslServer(this))
 {
     // Each server has an authority of its own name: a process that trusts several must never
     // take one for another.
@@ -144,6 +151,23 @@ TestServer::TestServer(QObject* parent) : QObject(parent), m_server(new QSslServ
     configuration.setPrivateKey(m_key);
     configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
     m_server->setSslConfiguration(configuration);
+    // The TLS is the HTTPS server's: the WebSocket server only takes over upgraded connections.
+    connect(m_liveServer, &QWebSocketServer::newConnection, this, [this] {
+        while (QWebSocket* socket = m_liveServer->nextPendingConnection()) {
+            m_live.append(socket);
+            m_liveHeaders.insert(socket, {});
+            const QNetworkRequest upgrade = socket->request();
+            for (const QByteArray& name : upgrade.rawHeaderList())
+                m_liveHeaders[socket].insert(name.toLower(), upgrade.rawHeader(name));
+            connect(socket, &QWebSocket::textMessageReceived, this,
+                    [this, socket](const QString& text) { heardLive(socket, text); });
+            connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+                m_live.removeAll(socket);
+                m_liveHeaders.remove(socket);
+                socket->deleteLater();
+            });
+        }
+    });
     connect(m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
         while (QTcpSocket* socket = m_server->nextPendingConnection())
             serve(socket);
@@ -198,6 +222,8 @@ void TestServer::serve(QTcpSocket* socket)
     auto buffer = std::make_shared<QByteArray>();
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+        if (buffer->isEmpty() && upgrade(socket))
+            return;
         buffer->append(socket->readAll());
         const qsizetype end = buffer->indexOf("\r\n\r\n");
         if (end < 0)
@@ -224,13 +250,7 @@ void TestServer::serve(QTcpSocket* socket)
 void TestServer::answer(QTcpSocket* socket, const Request& request)
 {
     m_requests.append(request);
-    const QString path = request.path.section(u'?', 0, 0);
-    const QString key = QString::fromLatin1(request.method) + u' ' + path;
-    Handler handler = m_routes.value(key);
-    for (const auto& [prefix, under] : std::as_const(m_prefixRoutes))
-        if (!handler && key.startsWith(prefix))
-            handler = under;
-    const Response response = handler ? handler(request) : Response::refusal(QStringLiteral("not_found"), 404);
+    const Response response = respond(request);
     if (response.way == Response::Way::stall)
         return;
     if (response.way == Response::Way::reset)
@@ -248,6 +268,110 @@ void TestServer::answer(QTcpSocket* socket, const Request& request)
         if (socket->bytesToWrite() == 0)
             socket->disconnectFromHost();
     });
+}
+
+TestServer::Response TestServer::respond(const Request& request)
+{
+    const QString path = request.path.section(u'?', 0, 0);
+    const QString key = QString::fromLatin1(request.method) + u' ' + path;
+    Handler handler = m_routes.value(key);
+    for (const auto& [prefix, under] : std::as_const(m_prefixRoutes))
+        if (!handler && key.startsWith(prefix))
+            handler = under;
+    return handler ? handler(request) : Response::refusal(QStringLiteral("not_found"), 404);
+}
+
+bool TestServer::upgrade(QTcpSocket* socket)
+{
+    // Read without taking, so that the WebSocket server finds the upgrade request whole.
+    const QByteArray seen = socket->peek(socket->bytesAvailable());
+    const qsizetype end = seen.indexOf("\r\n\r\n");
+    if (end < 0 || !seen.left(end).toLower().contains("\r\nupgrade: websocket"))
+        return false;
+    Request request;
+    const QList<QByteArray> lines = seen.left(end).split('\n');
+    request.method = lines.value(0).split(' ').value(0);
+    request.path = QString::fromUtf8(lines.value(0).split(' ').value(1));
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (const qsizetype colon = lines[i].indexOf(':'); colon > 0)
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    m_requests.append(request);
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    if (live.upgrades == Live::Upgrade::refuse || request.path != QLatin1StringView("/v1/live"))
+        socket->abort();
+    if (live.upgrades != Live::Upgrade::accept || request.path != QLatin1StringView("/v1/live"))
+        return true;
+    disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    m_liveServer->handleConnection(socket);
+    return true;
+}
+
+void TestServer::heardLive(QWebSocket* socket, const QString& text)
+{
+    m_liveFrames.append(text);
+    if (text == QLatin1StringView("ping")) {
+        if (live.answerPings)
+            socket->sendTextMessage(QStringLiteral("pong"));
+        return;
+    }
+    const QJsonObject frame = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (frame.isEmpty())
+        return;
+    QString reply;
+    if (live.replyWith) {
+        reply = live.replyWith(frame);
+    } else {
+        // The routes answer a frame as they answer HTTPS, signed by the channel's own token.
+        Request request;
+        request.method = frame.value(QLatin1StringView("m")).toString().toLatin1();
+        request.path = frame.value(QLatin1StringView("p")).toString();
+        request.headers = m_liveHeaders.value(socket);
+        request.body = QJsonDocument(frame.value(QLatin1StringView("b")).toObject()).toJson(QJsonDocument::Compact);
+        request.live = true;
+        m_requests.append(request);
+        const Response response = respond(request);
+        if (response.way != Response::Way::answer)
+            return;
+        QJsonObject answer{{QStringLiteral("id"), frame.value(QLatin1StringView("id"))},
+                           {QStringLiteral("s"), response.status}};
+        const QJsonDocument body = QJsonDocument::fromJson("[" + response.body + "]");
+        if (!response.body.isEmpty() && body.isArray())
+            answer.insert(QStringLiteral("b"), body.array().first());
+        reply = QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+    }
+    if (reply.isEmpty())
+        return;
+    if (live.holdReplies)
+        m_heldReplies.append({socket, reply});
+    else
+        socket->sendTextMessage(reply);
+}
+
+int TestServer::liveSockets() const
+{
+    return int(m_live.size());
+}
+
+void TestServer::sendLive(const QString& text)
+{
+    for (QWebSocket* socket : std::as_const(m_live))
+        socket->sendTextMessage(text);
+}
+
+void TestServer::releaseReplies()
+{
+    const auto held = std::exchange(m_heldReplies, {});
+    for (auto it = held.crbegin(); it != held.crend(); ++it)
+        if (m_live.contains(it->first))
+            it->first->sendTextMessage(it->second);
+}
+
+void TestServer::closeLive(int code)
+{
+    for (QWebSocket* socket : std::as_const(m_live))
+        socket->close(QWebSocketProtocol::CloseCode(code));
 }
 
 } // namespace testsupport

@@ -7,12 +7,15 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 
 class QSslServer;
 class QTcpSocket;
+class QWebSocket;
+class QWebSocketServer;
 
 namespace testsupport {
 
@@ -33,6 +36,7 @@ public:
         QString path;                        // with its query
         QHash<QByteArray, QByteArray> headers;  // names lower-cased
         QByteArray body;
+        bool live = false;                   // came as a frame on the live channel
         QJsonObject json() const;            // the body as a JSON object; empty when it is not one
     };
     struct Response {
@@ -87,7 +91,44 @@ public:
     // Makes the HTTPS clients of this process trust the server's authority from now on.
     void trust() const;
 
+    // ---- The live channel: a WebSocket upgrade of "/v1/live" on the same port ----
+
+    // How the channel behaves; the test changes it at any time.
+    struct Live {
+        enum class Upgrade {
+            accept,
+            stall,   // recorded and never answered
+            refuse,  // recorded and the connection dropped
+        };
+        Upgrade upgrades = Upgrade::accept;
+        bool answerPings = true;     // the text "pong" for each text "ping"
+        bool holdReplies = false;    // replies wait for releaseReplies()
+        // When set, the text sent back for a request frame instead of the routes' answer (empty:
+        // nothing at all).
+        std::function<QString(const QJsonObject& frame)> replyWith;
+    };
+    Live live;
+    // The open channels.
+    int liveSockets() const;
+    // Text frames received on the channels, pings included, in order.
+    const QStringList& liveFrames() const { return m_liveFrames; }
+    // A text frame to every open channel: a notice, a push or a reply made by hand.
+    void sendLive(const QString& text);
+    // Sends the held replies, the last one first.
+    void releaseReplies();
+    // Closes every open channel with a close code.
+    void closeLive(int code);
+
 private:
+    bool upgrade(QTcpSocket* socket);
+    void heardLive(QWebSocket* socket, const QString& text);
+    Response respond(const Request& request);
+    QWebSocketServer* m_liveServer;
+    QList<QWebSocket*> m_live;
+    QHash<QWebSocket*, QHash<QByteArray, QByteArray>> m_liveHeaders;  // each channel's upgrade headers
+    QStringList m_liveFrames;
+    QList<std::pair<QWebSocket*, QString>> m_heldReplies;
+
     void serve(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Request& request);
 

@@ -1,0 +1,47 @@
+#include "friends/FriendsLiveRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace friendslive {
+
+using friendsrecords::Look;
+
+namespace {
+constexpr double firstRetry = 15;
+constexpr double longestRetry = 300;
+constexpr double lookEvery = 120;
+} // namespace
+
+double backoff(int failures)
+{
+    // 15 s doubling: past the sixth the wait stays at its longest, and the power never overflows.
+    const int doublings = std::clamp(failures - 1, 0, 16);
+    return std::min(firstRetry * std::ldexp(1.0, doublings), longestRetry);
+}
+
+Look lookOf(bool away, double fatigue)
+{
+    if (away)
+        return Look::sleeping;
+    if (fatigue >= 1.5)
+        return Look::fried;
+    if (fatigue >= 1.0)
+        return Look::exhausted;
+    if (fatigue >= 0.75)
+        return Look::tired;
+    return Look::calm;
+}
+
+bool lookDue(Look look, std::optional<Look> said, double sinceSaid)
+{
+    if (look == Look::sleeping)
+        return said != Look::sleeping;
+    if (said == Look::sleeping)
+        return true;
+    if (said == look)
+        return false;
+    return sinceSaid >= lookEvery;
+}
+
+} // namespace friendslive

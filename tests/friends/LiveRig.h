@@ -1,0 +1,70 @@
+#pragma once
+// The friends client joined under a profile of the account server, with its live channel to the
+// same test server.
+#include "friends/ClientRig.h"
+
+namespace friendstest {
+
+struct LiveRig : ClientRig {
+    using Live = testsupport::TestServer::Live;
+
+    LiveRig()
+    {
+        holdToken(server.add(QStringLiteral("ana")));
+        primary.route("PUT", QStringLiteral("/v1/presence"),
+                      [](const testsupport::TestServer::Request&) { return testsupport::TestServer::Response(204); });
+        inventory.setLink({.ask =
+                               [this](const QString& method, const QString& path, const std::optional<QJsonObject>& body,
+                                      std::function<void(WalletLink::Answer)> done) {
+                                   friends->answer(method, path, body, true, [done](Friends::Answer answer) {
+                                       if (auto* reply = std::get_if<QByteArray>(&answer))
+                                           return done(*reply);
+                                       done(WalletLink::Problem{std::get<Friends::Problem>(answer).reason, {}, {}});
+                                   });
+                               },
+                           .joined = [this] { return friends && friends->me().has_value(); },
+                           .problem = [](const QString& reason) { return WalletLink::Problem{reason, {}, {}}; }});
+    }
+
+    // Started, with the profile found again behind its token at the first tick (5 s).
+    Friends& joined()
+    {
+        started();
+        advance(5s);
+        EXPECT_TRUE(friends->me());
+        return *friends;
+    }
+    // Runs the events until the channel is confirmed.
+    bool confirmed() { return testsupport::waitUntil([this] { return friends->isLive(); }, 10s); }
+    // Joined and the channel confirmed at the next tick (30 s), the catch-up that follows settled.
+    Friends& live()
+    {
+        joined();
+        alarms.advance(25s);
+        EXPECT_TRUE(confirmed());
+        settle();
+        return *friends;
+    }
+    // Runs the events for a short while, for what must not happen.
+    static void spin(std::chrono::milliseconds forHow = 300ms) { testsupport::waitUntil([] { return false; }, forHow); }
+
+    int upgrades() const { return sent(QStringLiteral("/v1/live")); }
+    int pings() const { return int(primary.liveFrames().count(QStringLiteral("ping"))); }
+    // The frames of requests the channel carried, in order.
+    QList<QJsonObject> askFrames() const
+    {
+        QList<QJsonObject> frames;
+        for (const QString& text : primary.liveFrames())
+            if (text.startsWith(u'{'))
+                frames.append(QJsonDocument::fromJson(text.toUtf8()).object());
+        return frames;
+    }
+    // Which requests for a path came by HTTPS.
+    int overHttps(const QString& path) const
+    {
+        const auto requests = primary.requests(path);
+        return int(std::count_if(requests.cbegin(), requests.cend(), [](const auto& r) { return !r.live; }));
+    }
+};
+
+} // namespace friendstest

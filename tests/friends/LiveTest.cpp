@@ -1,0 +1,300 @@
+#include "friends/LiveRig.h"
+
+#include <QJsonArray>
+
+namespace {
+
+using namespace friendstest;
+using Upgrade = LiveRig::Live::Upgrade;
+
+// --- opening, confirming, the catch-up ---
+
+TEST(FriendsLiveTest, TheChannelOpensOnThePrimaryHostWithTheTokenAndTheVersionOnly)
+{
+    LiveRig rig;
+    rig.joined();
+    EXPECT_EQ(rig.upgrades(), 0);
+    rig.alarms.advance(25s);
+    ASSERT_TRUE(rig.confirmed());
+    const auto upgrade = rig.primary.requests(QStringLiteral("/v1/live")).first();
+    EXPECT_EQ(upgrade.method, QByteArray("GET"));
+    EXPECT_EQ(upgrade.headers.value("authorization"), "Bearer " + rig.heldToken());
+    EXPECT_EQ(upgrade.headers.value("x-vantel-version"), Friends::versionHeader().toUtf8());
+    EXPECT_EQ(rig.primary.liveSockets(), 1);
+}
+
+TEST(FriendsLiveTest, TheFirstPongSaysPresenceThenPollsThenRefreshesTheListsThenSyncsTheWallet)
+{
+    LiveRig rig;
+    rig.joined();
+    const qsizetype before = rig.primary.requests().size();
+    rig.alarms.advance(25s);
+    ASSERT_TRUE(rig.confirmed());
+    rig.settle();
+    QStringList order;
+    for (const auto& request : rig.primary.requests().mid(before))
+        if (request.path != QLatin1StringView("/v1/live") && request.method != "PATCH")
+            order.append(QString::fromLatin1(request.method) + u' ' + request.path);
+    // (The wallet sync may go on with what it has to send.)
+    EXPECT_EQ(order.mid(0, 4), QStringList({"PUT /v1/presence", "GET /v1/inbox", "GET /v1/friends", "GET /v1/wallet"}));
+    // All of it over the channel, and a first text ping with it.
+    EXPECT_EQ(rig.overHttps(QStringLiteral("/v1/inbox")), 0);
+    EXPECT_EQ(rig.pings(), 1);
+}
+
+TEST(FriendsLiveTest, WhileASocketIsOpeningTheTickPollsNothing)
+{
+    LiveRig rig;
+    rig.primary.live.upgrades = Upgrade::stall;
+    rig.joined();
+    const int polls = rig.sent(QStringLiteral("/v1/inbox"));
+    rig.alarms.advance(25s);  // the tick that opens
+    rig.spin();
+    EXPECT_TRUE(rig.friends->liveOpen());
+    EXPECT_EQ(rig.sent(QStringLiteral("/v1/inbox")), polls);
+    EXPECT_EQ(rig.sent(QStringLiteral("/v1/wallet")), 0);
+    // The socket that never answers its ping is dropped by the first tick more than 20 s after it
+    // opened (60 s), and that tick polls.
+    rig.alarms.advance(29s);
+    rig.spin();
+    EXPECT_TRUE(rig.friends->liveOpen());
+    rig.advance(1s);
+    EXPECT_FALSE(rig.friends->liveOpen());
+    EXPECT_EQ(rig.sent(QStringLiteral("/v1/inbox")), polls + 1);
+}
+
+TEST(FriendsLiveTest, NoServerSetNoSocket)
+{
+    LiveRig rig;
+    rig.joined();
+    rig.defaults.remove(platform::keys::primaryHost);
+    rig.friends->keepLive();
+    rig.spin();
+    EXPECT_FALSE(rig.friends->liveOpen());
+    EXPECT_EQ(rig.upgrades(), 0);
+}
+
+// --- back-off ---
+
+TEST(FriendsLiveTest, LostSocketsWaitFifteenSecondsDoublingToFiveMinutesAndOnlyAFirstPongResetsIt)
+{
+    LiveRig rig;
+    rig.primary.live.upgrades = Upgrade::refuse;
+    Friends& friends = rig.joined();
+    // Opens now, is lost, and the next may open only `wait` seconds later.
+    const auto lostThenWaits = [&](int wait) {
+        const int before = rig.upgrades();
+        friends.keepLive();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return rig.upgrades() == before + 1; }, 10s));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !friends.liveOpen(); }, 10s));
+        rig.clock.advance(std::chrono::seconds(wait) - 1ms);
+        friends.keepLive();
+        rig.spin(100ms);
+        EXPECT_EQ(rig.upgrades(), before + 1) << "opened before " << wait << " s";
+        rig.clock.advance(1ms);
+    };
+    for (const int wait : {15, 30, 60})
+        lostThenWaits(wait);
+    // Sleep and wake close the channel but do not forgive the failures.
+    rig.session.sleep();
+    rig.session.wake();
+    for (const int wait : {120, 240, 300, 300})
+        lostThenWaits(wait);
+
+    rig.primary.live.upgrades = Upgrade::accept;
+    friends.keepLive();
+    ASSERT_TRUE(rig.confirmed());
+    rig.settle();
+    rig.primary.live.upgrades = Upgrade::refuse;
+    rig.primary.closeLive(1000);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !friends.liveOpen(); }, 10s));
+    rig.clock.advance(15s);
+    lostThenWaits(30);
+}
+
+// --- keeping it alive ---
+
+TEST(FriendsLiveTest, ATextPingGoesSixtySecondsAfterTheLastAndAnUnansweredOneDropsAfterTwenty)
+{
+    LiveRig rig;
+    Friends& friends = rig.live();
+    ASSERT_EQ(rig.pings(), 1);
+    rig.clock.advance(59s);
+    friends.keepLive();
+    rig.spin(100ms);
+    EXPECT_EQ(rig.pings(), 1);
+    rig.clock.advance(1s);
+    friends.keepLive();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.pings() == 2; }, 10s));
+    rig.spin(100ms);  // its pong
+
+    // Unanswered: kept at 20 s, dropped past it.
+    rig.primary.live.answerPings = false;
+    rig.clock.advance(60s);
+    friends.keepLive();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.pings() == 3; }, 10s));
+    rig.clock.advance(20s);
+    friends.keepLive();
+    EXPECT_TRUE(friends.isLive());
+    rig.clock.advance(1s);
+    friends.keepLive();
+    EXPECT_FALSE(friends.liveOpen());
+    EXPECT_FALSE(friends.isLive());
+}
+
+// --- notices and closing ---
+
+TEST(FriendsLiveTest, OnlyTheExactLowerCaseNoticesAct)
+{
+    LiveRig rig;
+    rig.live();
+    const int inbox = rig.sent(QStringLiteral("/v1/inbox"));
+    const int lists = rig.sent(QStringLiteral("/v1/friends"));
+    for (const char* noise : {"Inbox", " inbox", "inbox ", "FRIENDS", "receipt", "pong!"})
+        rig.primary.sendLive(QString::fromLatin1(noise));
+    rig.spin();
+    rig.settle();
+    EXPECT_EQ(rig.sent(QStringLiteral("/v1/inbox")), inbox);
+    EXPECT_EQ(rig.sent(QStringLiteral("/v1/friends")), lists);
+
+    rig.primary.sendLive(QStringLiteral("inbox"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.sent(QStringLiteral("/v1/inbox")) == inbox + 1; }, 10s));
+    rig.settle();
+    rig.primary.sendLive(QStringLiteral("receipts"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.sent(QStringLiteral("/v1/inbox")) == inbox + 2; }, 10s));
+    rig.primary.sendLive(QStringLiteral("friends"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.sent(QStringLiteral("/v1/friends")) == lists + 1; }, 10s));
+}
+
+TEST(FriendsLiveTest, ACloseWithTheMovedCodeForgetsTheAccountAndDoesNotReconnect)
+{
+    LiveRig rig;
+    Friends& friends = rig.live();
+    rig.primary.closeLive(4001);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !friends.me(); }, 10s));
+    EXPECT_TRUE(friends.movedAt().has_value());
+    EXPECT_TRUE(rig.defaults.contains(platform::keys::profileMovedAt.name));
+    EXPECT_TRUE(rig.defaults.get(platform::keys::friendsLeft));
+    EXPECT_TRUE(rig.heldToken().isEmpty());
+    const int upgrades = rig.upgrades();
+    friends.keepLive();
+    rig.spin();
+    EXPECT_EQ(rig.upgrades(), upgrades);
+    EXPECT_FALSE(friends.liveOpen());
+}
+
+// --- calls over the channel ---
+
+struct Reply {
+    std::optional<Friends::Answer> answer;
+    void operator()(Friends::Answer a) { answer = std::move(a); }
+};
+
+TEST(FriendsLiveTest, CallsTravelOverTheChannelWithIdsThatGoOnAcrossAReconnectAndAnswerInEitherOrder)
+{
+    LiveRig rig;
+    Friends& friends = rig.live();
+    const qsizetype before = rig.askFrames().size();
+    rig.primary.live.holdReplies = true;
+    auto me = std::make_shared<Reply>();
+    auto lists = std::make_shared<Reply>();
+    friends.answer(QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true, [me](auto a) { (*me)(a); });
+    friends.answer(QStringLiteral("POST"), QStringLiteral("/v1/inbox/ack"), QJsonObject{{"ids", QJsonArray{"h1"}}}, true,
+                   [lists](auto a) { (*lists)(a); });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.askFrames().size() == before + 2; }, 10s));
+    rig.primary.releaseReplies();  // the second answered first
+    ASSERT_TRUE(testsupport::waitUntil([&] { return me->answer && lists->answer; }, 10s));
+    ASSERT_TRUE(std::holds_alternative<QByteArray>(*me->answer));
+    EXPECT_TRUE(std::get<QByteArray>(*me->answer).startsWith("{\"me\":{"));
+    ASSERT_TRUE(std::holds_alternative<Friends::Problem>(*lists->answer));  // no route: refused
+    EXPECT_EQ(std::get<Friends::Problem>(*lists->answer).reason, QStringLiteral("not_found"));
+
+    const QList<QJsonObject> frames = rig.askFrames().mid(before);
+    const qint64 first = frames[0].value("id").toInteger();
+    EXPECT_EQ(frames[1].value("id").toInteger(), first + 1);
+    EXPECT_EQ(frames[0].value("m").toString(), QStringLiteral("GET"));
+    EXPECT_EQ(frames[0].value("p").toString(), QStringLiteral("/v1/me"));
+    EXPECT_EQ(frames[0].value("b").toObject(), QJsonObject());
+    EXPECT_EQ(frames[1].value("b").toObject().value("ids").toArray(), QJsonArray{"h1"});
+    EXPECT_EQ(rig.overHttps(QStringLiteral("/v1/me")), 1);  // only the one that found the profile again
+
+    // Lost and opened again: the ids go on.
+    rig.primary.live.holdReplies = false;
+    rig.primary.closeLive(1000);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !friends.liveOpen(); }, 10s));
+    rig.clock.advance(15s);
+    friends.keepLive();
+    ASSERT_TRUE(rig.confirmed());
+    rig.settle();
+    auto again = std::make_shared<Reply>();
+    friends.answer(QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true, [again](auto a) { (*again)(a); });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return again->answer.has_value(); }, 10s));
+    const QList<QJsonObject> all = rig.askFrames();
+    EXPECT_GT(all.last().value("id").toInteger(), first + 1);
+    for (qsizetype i = 1; i < all.size(); ++i)
+        EXPECT_EQ(all[i].value("id").toInteger(), all[i - 1].value("id").toInteger() + 1);
+    EXPECT_EQ(all.first().value("id").toInteger(), 1);
+}
+
+TEST(FriendsLiveTest, RepliesAreReadLikeHttpsAndOneThatNeverComesFailsOfflineAfterTwelveSeconds)
+{
+    struct Case {
+        const char* name;
+        QString reply;  // %1: the request's id
+        std::optional<QByteArray> body;  // none: offline
+    };
+    const Case cases[] = {
+        {"no content", QStringLiteral(R"({"id": %1, "s": 204})"), QByteArray()},
+        {"null body", QStringLiteral(R"({"id": %1, "s": 200, "b": null})"), QByteArray()},
+        {"a bare text", QStringLiteral(R"({"id": %1, "s": 200, "b": "ok"})"), QByteArray("\"ok\"")},
+        {"an object", QStringLiteral(R"({"id": %1, "s": 200, "b": {"a": 1}})"), QByteArray(R"({"a":1})")},
+        {"the id as a text", QStringLiteral(R"({"id": "%1", "s": 200, "b": "ok"})"), std::nullopt},
+        {"no status", QStringLiteral(R"({"id": %1, "b": "ok"})"), std::nullopt},
+        {"silence", QString(), std::nullopt},
+    };
+    LiveRig rig;
+    Friends& friends = rig.live();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.primary.live.replyWith = [&c](const QJsonObject& frame) {
+            return c.reply.isEmpty() ? QString() : c.reply.arg(frame.value("id").toInteger());
+        };
+        auto reply = std::make_shared<Reply>();
+        friends.answer(QStringLiteral("PUT"), QStringLiteral("/v1/me/words"), QJsonObject{}, true,
+                       [reply](auto a) { (*reply)(a); });
+        rig.spin();
+        if (c.body) {
+            ASSERT_TRUE(reply->answer);
+            ASSERT_TRUE(std::holds_alternative<QByteArray>(*reply->answer));
+            EXPECT_EQ(std::get<QByteArray>(*reply->answer), *c.body);
+            continue;
+        }
+        EXPECT_FALSE(reply->answer);
+        rig.alarms.advance(11999ms);
+        rig.spin(50ms);
+        EXPECT_FALSE(reply->answer);
+        rig.alarms.advance(1ms);
+        ASSERT_TRUE(reply->answer);
+        ASSERT_TRUE(std::holds_alternative<Friends::Problem>(*reply->answer));
+        EXPECT_EQ(std::get<Friends::Problem>(*reply->answer).reason, QStringLiteral("offline"));
+        // The call was never sent twice.
+        EXPECT_EQ(rig.overHttps(QStringLiteral("/v1/me/words")), 0);
+    }
+}
+
+TEST(FriendsLiveTest, CallsWaitingWhenTheChannelClosesFailOffline)
+{
+    LiveRig rig;
+    Friends& friends = rig.live();
+    rig.primary.live.replyWith = [](const QJsonObject&) { return QString(); };
+    auto reply = std::make_shared<Reply>();
+    friends.answer(QStringLiteral("POST"), QStringLiteral("/v1/send"), QJsonObject{}, true,
+                   [reply](auto a) { (*reply)(a); });
+    rig.spin();
+    rig.session.sleep();
+    ASSERT_TRUE(reply->answer);
+    EXPECT_EQ(std::get<Friends::Problem>(*reply->answer).reason, QStringLiteral("offline"));
+    EXPECT_EQ(rig.overHttps(QStringLiteral("/v1/send")), 0);
+}
+
+} // namespace
