@@ -210,7 +210,6 @@ public:
     void keepLive();
     void closeLive();
     void poll(std::function<void()> done = {});
-    void refresh(std::function<void()> done = {});
     void showNextVisit();
     void sayPresence(bool away);
     void shareStats(bool now);

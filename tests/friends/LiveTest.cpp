@@ -36,7 +36,8 @@ TEST(FriendsLiveTest, TheFirstPongSaysPresenceThenPollsThenRefreshesTheListsThen
         if (request.path != QLatin1StringView("/v1/live") && request.method != "PATCH")
             order.append(QString::fromLatin1(request.method) + u' ' + request.path);
     // (The wallet sync may go on with what it has to send.)
-    EXPECT_EQ(order.mid(0, 4), QStringList({"PUT /v1/presence", "GET /v1/inbox", "GET /v1/friends", "GET /v1/wallet"}));
+    EXPECT_EQ(order.mid(0, 5), QStringList({"PUT /v1/presence", "GET /v1/inbox", "GET /v1/friends", "GET /v1/duels",
+                                            "GET /v1/wallet"}));
     // All of it over the channel, and a first text ping with it.
     EXPECT_EQ(rig.overHttps(QStringLiteral("/v1/inbox")), 0);
     EXPECT_EQ(rig.pings(), 1);
@@ -199,7 +200,7 @@ TEST(FriendsLiveTest, CallsTravelOverTheChannelWithIdsThatGoOnAcrossAReconnectAn
     auto me = std::make_shared<Reply>();
     auto lists = std::make_shared<Reply>();
     friends.answer(QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true, [me](auto a) { (*me)(a); });
-    friends.answer(QStringLiteral("POST"), QStringLiteral("/v1/inbox/ack"), QJsonObject{{"ids", QJsonArray{"h1"}}}, true,
+    friends.answer(QStringLiteral("POST"), QStringLiteral("/v1/nowhere"), QJsonObject{{"ids", QJsonArray{"h1"}}}, true,
                    [lists](auto a) { (*lists)(a); });
     ASSERT_TRUE(testsupport::waitUntil([&] { return rig.askFrames().size() == before + 2; }, 10s));
     rig.primary.releaseReplies();  // the second answered first

@@ -190,12 +190,13 @@ TEST(FriendsPresenceTest, BackAtTheKeysAfterALongPauseAsksTheInboxWhenHalfTheGap
         PresenceRig rig;
         Friends& friends = rig.joined();  // no channel: the gap with friends, app not in front, is 600 s
         rig.appActive = false;
+        friends.poll();
+        rig.settle();
+        // One friend (set after the poll, whose list refresh brings the server's empty list).
         Friends::Person bo;
         bo.id = QStringLiteral("a");
         friends.setFriends({bo});
         ASSERT_EQ(friends.pollGap(), 600);
-        friends.poll();
-        rig.settle();
         const int polls = rig.sent(QStringLiteral("/v1/inbox"));
         rig.clock.advance(std::chrono::seconds(400 - c.rest));
         friends.atTheKeys(true);

@@ -124,8 +124,9 @@ TEST(FriendsPushTest, AFindIsRecordedOnceNewestFirstAndFiveAreKept)
 TEST(FriendsPushTest, ADuelPushStartsTheDuelRefreshAndChangesNothingElse)
 {
     PushRig rig;
+    const int before = rig.duelRefreshes;  // the list refresh of the first pong asks too
     rig.push(QStringLiteral(R"({"kind": "duel"})"));
-    EXPECT_EQ(rig.duelRefreshes, 1);
+    EXPECT_EQ(rig.duelRefreshes, before + 1);
     EXPECT_FALSE(rig.saved());
 }
 
@@ -146,6 +147,7 @@ TEST(FriendsPushTest, WhatCannotBeUsedIsDroppedWithoutASave)
         R"({"kind": "find", "from": "b", "item": "x", "at": 1})",
     };
     PushRig rig;
+    const int duelRefreshes = rig.duelRefreshes;
     for (const char* push : pushes) {
         SCOPED_TRACE(push);
         rig.push(QString::fromUtf8(push));
@@ -159,7 +161,7 @@ TEST(FriendsPushTest, WhatCannotBeUsedIsDroppedWithoutASave)
     rig.spin();
     EXPECT_FALSE(rig.saved());
     EXPECT_TRUE(rig.friends->isLive());
-    EXPECT_EQ(rig.duelRefreshes, 0);
+    EXPECT_EQ(rig.duelRefreshes, duelRefreshes);
 }
 
 } // namespace
