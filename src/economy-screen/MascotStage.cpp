@@ -458,6 +458,14 @@ void NextSpinView::paintEvent(QPaintEvent*)
 
 // ---- the stage ----
 
+// The pickers (the open one, and closed ones waiting to be deleted) stop reporting to the stage
+// before it goes: they are deleted with its children, after it is no longer a stage.
+MascotStage::~MascotStage()
+{
+    for (QFrame* picker : findChildren<QFrame*>(QStringLiteral("picker"), Qt::FindDirectChildrenOnly))
+        picker->disconnect(this);
+}
+
 MascotStage::MascotStage(const CardServices& services, bool showsWay, QWidget* parent)
     : QWidget(parent), s(services), m_showsWay(showsWay)
 {
@@ -615,10 +623,12 @@ void MascotStage::toggle(const QString& key)
         box->addWidget(new SlotPicker(s, *slot, done, m_popup));
     m_popup->setFixedWidth(240);
     // A dismissal from outside closes the picker too.
-    QFrame* popup = m_popup;
-    connect(popup, &QObject::destroyed, this, [this, popup] {
-        if (m_popup == popup || !m_popup)
+    m_shownPopup = m_popup;
+    connect(m_popup, &QObject::destroyed, this, [this](QObject* gone) {
+        if (gone == m_shownPopup) {
             m_open.reset();
+            m_shownPopup = nullptr;
+        }
     });
     QAbstractButton* button = nullptr;
     for (QAbstractButton* candidate : std::as_const(m_buttons))

@@ -69,6 +69,7 @@ private:
 class MascotStage final : public QWidget {
 public:
     MascotStage(const CardServices& services, bool showsWay, QWidget* parent = nullptr);
+    ~MascotStage() override;
 
     void setShowsWay(bool showsWay);
     // The key of the open picker ("who", or a slot's raw value); none when every picker is closed.
@@ -95,4 +96,5 @@ private:
     QPointer<RarityTag> m_tag;
     QList<QAbstractButton*> m_buttons;
     QPointer<QFrame> m_popup;
+    QObject* m_shownPopup = nullptr;  // the picker shown last, only compared: it may be half gone
 };

@@ -154,6 +154,7 @@ TestServer::TestServer(QObject* parent)
     // The TLS is the HTTPS server's: the WebSocket server only takes over upgraded connections.
     connect(m_liveServer, &QWebSocketServer::newConnection, this, [this] {
         while (QWebSocket* socket = m_liveServer->nextPendingConnection()) {
+            socket->setParent(this);  // ends with the server, still open or not
             m_live.append(socket);
             m_liveHeaders.insert(socket, {});
             const QNetworkRequest upgrade = socket->request();
