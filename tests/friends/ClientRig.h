@@ -23,10 +23,12 @@
 #include "text/Words.h"
 #include "ui/Settings.h"
 
+#include <QNetworkReply>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace friendstest {
@@ -117,13 +119,24 @@ struct ClientRig {
         settle();
     }
     // Runs the events until nothing more comes: every request sent has had its answer.
+    // Runs the events until the client has nothing in flight and sends nothing new for a while.
+    // (A slow machine may take longer than that while over a handshake: the requests in flight
+    // are waited for first.)
     void settle()
     {
         int seen = -1;
-        while (seen != int(primary.requests().size())) {
+        while (seen != int(primary.requests().size()) || transferring()) {
             seen = int(primary.requests().size());
+            testsupport::waitUntil([this] { return !transferring(); }, 20s);
             testsupport::waitUntil([] { return false; }, 150ms);
         }
+    }
+    bool transferring() const
+    {
+        if (!friends)
+            return false;
+        const QList<QNetworkReply*> replies = friends->findChildren<QNetworkReply*>();
+        return std::any_of(replies.begin(), replies.end(), [](const QNetworkReply* r) { return !r->isFinished(); });
     }
     int sent(const QString& path) const { return int(primary.requests(path).size()); }
     int sent(const QByteArray& method, const QString& path) const
