@@ -68,26 +68,35 @@ void RhythmCard::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF header(headerFont()), mean(meanFont()), detail(detailFont());
     const double headerRow = std::max(cardSwatch, header.height());
+    // A right-to-left card starts at its right edge: the swatch, then the header; the count, then
+    // its words.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const Qt::Alignment leading = rtl ? Qt::AlignRight : Qt::AlignLeft;
+    const auto from = [&](double left) { return rtl ? width() - left : left; };
     const QColor swatch = m_texts.swatch ? *m_texts.swatch : role(&Palette::track);
-    ChartKit::fillBar(painter, QRectF(0, (headerRow - cardSwatch) / 2, cardSwatch, cardSwatch), swatch,
-                      RhythmLook::swatchRadius);
-    ChartKit::text(painter, m_texts.header, headerFont(), role(&Palette::text), QPointF(cardSwatch + 7, headerRow / 2),
-                   Qt::AlignLeft | Qt::AlignVCenter);
+    ChartKit::fillBar(painter,
+                      QRectF(rtl ? width() - cardSwatch : 0, (headerRow - cardSwatch) / 2, cardSwatch, cardSwatch),
+                      swatch, RhythmLook::swatchRadius);
+    ChartKit::text(painter, m_texts.header, headerFont(), role(&Palette::text), QPointF(from(cardSwatch + 7), headerRow / 2),
+                   leading | Qt::AlignVCenter);
     double y = headerRow + cardSpacing;
     if (m_texts.mean) {
         // The count and its words share a baseline.
         const double baseline = y + mean.ascent();
+        const double meanWidth = mean.horizontalAdvance(*m_texts.mean);
+        const double pressesWidth = QFontMetricsF(pressesFont()).horizontalAdvance(m_texts.presses);
         painter.setFont(meanFont());
         painter.setPen(role(&Palette::text));
-        painter.drawText(QPointF(0, baseline), *m_texts.mean);
+        painter.drawText(QPointF(rtl ? width() - meanWidth : 0, baseline), *m_texts.mean);
         painter.setFont(pressesFont());
         painter.setPen(role(&Palette::secondary));
-        painter.drawText(QPointF(mean.horizontalAdvance(*m_texts.mean) + 5, baseline), m_texts.presses);
+        painter.drawText(QPointF(rtl ? width() - meanWidth - 5 - pressesWidth : meanWidth + 5, baseline),
+                         m_texts.presses);
         y += mean.height() + cardSpacing;
     }
     ChartKit::text(painter, m_texts.detail, detailFont(),
-                   role(m_texts.mean ? &Palette::tertiary : &Palette::secondary), QPointF(0, y),
-                   Qt::AlignLeft | Qt::AlignTop);
+                   role(m_texts.mean ? &Palette::tertiary : &Palette::secondary), QPointF(from(0), y),
+                   leading | Qt::AlignTop);
 }
 
 Heatmap::Heatmap(const Theme& theme, InterfaceText texts, WeeklyRhythm rhythm, int today, double rowHeight, double gap,

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 
 #include <cmath>
 
@@ -126,5 +127,10 @@ void TextLine::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setOpacity(m_opacity);
     painter.setPen(color(m_color));
-    TextFit::draw(painter, rect(), m_text, m_font, m_alignment, m_minimumScale);
+    // Like a label: leading and trailing follow the widget's direction, so a right-to-left
+    // interface starts its lines at the right.
+    Qt::Alignment alignment = m_alignment;
+    if (!(alignment & Qt::AlignAbsolute) && layoutDirection() == Qt::RightToLeft)
+        alignment = QStyle::visualAlignment(Qt::RightToLeft, alignment);
+    TextFit::draw(painter, rect(), m_text, m_font, alignment, m_minimumScale);
 }
