@@ -3,6 +3,10 @@
 #include "friends/FriendsModel.h"
 #include "friends/FriendsReplies.h"
 #include "friends/FriendsSaved.h"
+#include "friends/VisitorPlace.h"
+#include "economy/Costume.h"
+#include "economy/Entrance.h"
+#include "economy/Note.h"
 #include "text/Language.h"
 
 #include <QByteArray>
@@ -299,6 +303,12 @@ public:
     const QList<Sent>& sentLog() const { return m_sentLog; }
     void setSentLog(QList<Sent> sent) { change(m_sentLog, std::move(sent), &Friends::sentLogChanged); }
     const QStringList& seenToReport() const { return m_seenToReport; }
+
+    // ---- Sending hellos and gifts ----
+
+    // The local hello with which a move, gift, note or way in is shown on this computer.
+    Hello preview(MascotAct move, std::optional<Costume> gift, std::optional<Note> note, Visitor::Place place,
+                  Entrance entrance) const;
 
     // The state of the last account operation.
     const Status& status() const { return m_status; }

@@ -1,26 +1,2 @@
 #pragma once
-#include <QString>
-
-#include <array>
-#include <optional>
-
-// A friend's mascot visiting this computer's desktop, as far as the friends client needs it: where
-// on the screen it pops up.
-namespace Visitor {
-
-enum class Place { topLeft, top, topRight, left, right, bottomLeft, bottom, bottomRight };
-
-inline constexpr std::array<const char*, 8> placeNames{"topLeft",    "top",    "topRight", "left",
-                                                       "right",      "bottomLeft", "bottom", "bottomRight"};
-
-// A hello's place as it came: an absent one, or one that names no place, is the bottom right.
-inline Place placeOf(const std::optional<QString>& raw)
-{
-    if (raw)
-        for (std::size_t i = 0; i < placeNames.size(); ++i)
-            if (*raw == QLatin1StringView(placeNames[i]))
-                return Place(i);
-    return Place::bottomRight;
-}
-
-} // namespace Visitor
+#include "friends/VisitorPlace.h"
