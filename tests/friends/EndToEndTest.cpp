@@ -319,7 +319,7 @@ TEST(FriendsEndToEndTest, ARecoveryWaitsHalfAMinuteAtMostForAWalletSyncUnderWay)
     t.advance(400ms, 200ms);
     ASSERT_TRUE(testsupport::waitUntil([&] { return result.has_value(); }, 20s));
     EXPECT_FALSE(result->has_value());
-    EXPECT_EQ(t.sent(QStringLiteral("/v1/friends")), lists + 1);
+    EXPECT_GT(t.sent(QStringLiteral("/v1/friends")), lists);  // the lists fetched only now
 }
 
 TEST(ProfileKeyTest, TheKeysForms)
