@@ -43,11 +43,14 @@ ModelParts::ModelParts(const Services& s)
                          [this](bool resting) { friends->atTheKeys(resting); });
         QObject::connect(&session, &WorkSession::awayChanged, friends,
                          [this](bool away) { friends->sayPresence(away); });
-        if (dealer)
-            QObject::connect(friends, &Friends::liveConfirmed, friends, [this] {
+        if (dealer) {
+            const auto deal = [this] {
                 if (dealer->started())
                     dealer->fire();
-            });
+            };
+            QObject::connect(friends, &Friends::liveConfirmed, friends, deal);
+            QObject::connect(friends, &Friends::profileRecovered, friends, deal);
+        }
     }
 }
 

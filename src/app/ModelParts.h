@@ -123,15 +123,20 @@ public:
     DisplayWatch* displayWatch;
     ComputerNews computerNews;  // wires and starts the three watchers above when the model starts
     Friends* friends;           // started at the end of the model's start
-    // What the friends client reads of the model: whether the user is away, the mute, how tired they are.
+    // What the friends client reads of the model: whether the user is away or resting, the mute, a
+    // call, how tired they are.
     struct ForFriends final : FriendsModel {
-        ForFriends(const WorkSession& session, const Muting& muting) : session(session), muting(muting) {}
+        ForFriends(const WorkSession& session, const Muting& muting, const WatcherNews& watchers)
+            : session(session), muting(muting), watchers(watchers) {}
         bool isAway() const override { return session.isAway(); }
         std::optional<QDateTime> mutedUntil() const override { return muting.mutedUntil(); }
         double fatigue() const override { return session.fatigue(); }
+        bool isResting() const override { return session.isResting(); }
+        bool onCall() const override { return watchers.onCall(); }
         const WorkSession& session;
         const Muting& muting;
-    } forFriends{session, muting};
+        const WatcherNews& watchers;
+    } forFriends{session, muting, watchers};
     QString ownAppId;
     AppModel model;
 };

@@ -15,6 +15,7 @@
 #include "dashboard/DashboardWindow.h"
 #include "dashboard/ShushMenu.h"
 #include "economy/Inventory.h"
+#include "games/Visitor.h"
 #include "mascot/MascotView.h"
 #include "menubar/DashboardOpener.h"
 #include "menubar/MenuBarItem.h"
@@ -88,7 +89,9 @@ void VantelApp::build()
                                    .settings = *m_settings, .appActive = &AppServices::appInFront,
                                    .refreshDuels = [&duels = s.duels](std::function<void()> done) {
                                        duels.refresh(std::move(done));
-                                   }});
+                                   },
+                                   .workspace = &s.workspace, .news = &s.news, .random = m_random.get(),
+                                   .visitorReady = &Visitor::available, .showVisitor = &Visitor::show});
     // What the mascot wears reaches friends a moment after it changes.
     connect(m_inventory.get(), &Inventory::lookChanged, &s.friends, &Friends::profileChanged);
     s.watchDesktop(*m_parts);

@@ -3,6 +3,10 @@
 #include "friends/FriendsModel.h"
 #include "friends/FriendsReplies.h"
 #include "friends/FriendsSaved.h"
+#include "friends/VisitorPlace.h"
+#include "economy/Costume.h"
+#include "economy/Entrance.h"
+#include "economy/Note.h"
 #include "text/Language.h"
 
 #include <QByteArray>
@@ -23,6 +27,7 @@
 #include <variant>
 
 class Inventory;
+class MascotNews;
 class QNetworkAccessManager;
 class SocialTalk;
 class QNetworkReply;
@@ -37,7 +42,9 @@ class Alarms;
 class Clock;
 class Defaults;
 class Keychain;
+class Random;
 class Session;
+class Workspace;
 }
 
 // The friends client: the one way to the Vantel server, for every feature that talks to it.
@@ -61,6 +68,17 @@ public:
         std::function<bool()> appActive;  // the app is in front
         // Fetches the duels with friends again; calls back once they are in (or could not be).
         std::function<void(std::function<void()>)> refreshDuels = {};
+        // What the visits and the mascot's trips need; a part of the program without them shows
+        // no visit and says nothing of trips.
+        platform::Workspace* workspace = nullptr;  // whether an app in front fills a screen
+        MascotNews* news = nullptr;                // the mascot's lines about its trips
+        platform::Random* random = nullptr;        // which of them
+        // The desktop visit panel: whether a visit can be put on screen now, and putting one
+        // there (the panel, or none when nothing opened; `done` runs once the visit is over).
+        std::function<bool()> visitorReady = {};
+        std::function<QObject*(const friendsrecords::Hello&, std::optional<friendsrecords::GiftOutcome>, bool preview,
+                               bool shushed, std::function<void()> done)>
+            showVisitor = {};
     };
 
     // How a server call failed.
@@ -122,6 +140,7 @@ public:
     using Inbox = friendsrecords::Inbox;
     using Acked = friendsrecords::Acked;
     using Pay = friendsrecords::Pay;
+    using Recovered = friendsrecords::Recovered;
     // When the quiet span holding `at` ends, on the wall clock; none outside it.
     static std::optional<QDateTime> quietEnds(qint64 start, qint64 end, const QDateTime& at)
     {
@@ -193,7 +212,8 @@ public:
     void leave(std::function<void(std::optional<QString>)> done = {});
     // Forgets the account on this computer: the token, the profile and what came with it.
     void forget();
-    void refreshMe();
+    // Reads the own profile again; `done` once it is in, or could not be read.
+    void refreshMe(std::function<void()> done = {});
 
     // Something friends see of the mascot changed: the server hears of it 3 s after the last change.
     void profileChanged();
@@ -300,6 +320,65 @@ public:
     void setSentLog(QList<Sent> sent) { change(m_sentLog, std::move(sent), &Friends::sentLogChanged); }
     const QStringList& seenToReport() const { return m_seenToReport; }
 
+    // ---- Showing visits and the mascot's trips (FriendsVisits.cpp) ----
+
+    // The visit panel on screen now, if any.
+    QObject* visitor() const { return m_visitor; }
+    bool visiting() const { return m_visiting; }
+    // Another app in front fills a screen.
+    bool fullScreenInFront() const;
+    // After a send to `to`: the mascot sets off when the hello arrives within 30 s, or says it is
+    // held until `arrives`.
+    void setOff(const Person& to, const QString& id, const QDateTime& arrives);
+    // The newest guestbook entry from that person.
+    std::optional<Visit> lastVisit(const Person& from) const;
+
+    // ---- Sending hellos and gifts (FriendsSending.cpp) ----
+
+    // The moves every user may send.
+    static const QList<MascotAct>& everyonesMoves();
+    // The mascot's everyday acts: every user performs them, none is collected.
+    static bool everyday(MascotAct act);
+    // The moves the user may send: everyone's, then the owned ones, rarest first.
+    QList<MascotAct> sendable() const;
+    // The moves still to collect, commonest first, by title within a rarity.
+    QList<MascotAct> notYetSendable() const;
+    // The notes of a kind the user may send, the rarest owned first and the built-in ones last.
+    QList<Note> sayable(Note::Kind kind) const;
+    // The costumes the user may give, rarest first, by title within a rarity.
+    QList<Costume> giftable() const;
+    // The way in a hello carries: none for the light, nor for a move that brings its own.
+    static std::optional<QString> entranceFor(MascotAct move, Entrance way);
+    struct Delivered {
+        QString id;
+        QDateTime arrives;
+        std::optional<qint64> points;  // the user's points after the send
+    };
+    // Sends a hello or gift (the body of the send, "look" added here); changes nothing itself.
+    void deliver(QJsonObject body, std::function<void(std::variant<Delivered, Problem>)> done);
+    // Records a send in the sent log.
+    void noteSent(Sent sent);
+    // Answers a visit with a hello of one's own; when it arrives, or why it was not sent.
+    void reply(const Visit& visit, std::function<void(std::variant<QDateTime, Problem>)> done);
+    // Shows a past visit again on this computer: the panel, or none.
+    QObject* replay(const Visit& visit);
+    // The local hello with which a move, gift, note or way in is shown on this computer.
+    Hello preview(MascotAct move, std::optional<Costume> gift, std::optional<Note> note, Visitor::Place place,
+                  Entrance entrance) const;
+
+    // ---- The profile key and recovery (FriendsRecovery.cpp) ----
+
+    // A new key, registered with the server and kept in the keyring; or why not.
+    void makeKey(std::function<void(std::variant<QByteArray, Problem>)> done);
+    // The kept key while the server still holds it, else none.
+    void keptKey(std::function<void(std::optional<QByteArray>)> done);
+    // The key for a profile file: the kept one when it still holds, else a new one.
+    void profileKey(std::function<void(std::variant<QByteArray, Problem>)> done);
+    // Takes over the profile that the key opens; none on success, else the problem.
+    void recover(const QByteArray& key, std::function<void(std::optional<Problem>)> done);
+    // How long a recovery waits for a wallet sync already under way.
+    static constexpr std::chrono::seconds walletWaitLimit{30};
+
     // The state of the last account operation.
     const Status& status() const { return m_status; }
     void setStatus(Status status) { change(m_status, std::move(status), &Friends::statusChanged); }
@@ -356,6 +435,9 @@ signals:
     // A new live channel answered its first ping: anything due from the server may be asked now.
     void liveConfirmed();
     void quietChanged();
+    // A profile was taken over with its key and its lists fetched: what is dealt per account may
+    // be asked for now.
+    void profileRecovered();
 
 private:
     template <typename T>
@@ -398,6 +480,8 @@ private:
     void checkToken();
     // Everything the account brought, gone from memory: the profile, the lists, what was owed.
     void dropState();
+    // The lists and what was owed under the account, gone; the profile stays.
+    void dropLists();
     void joinOnYourOwn();
     bool mayJoinOnYourOwn();
     void registerProfile(const QString& nickname, bool orSimilar, bool hidden,
@@ -422,6 +506,18 @@ private:
         change(m_nameTaken, std::move(taken), &Friends::nameTakenChanged);
     }
     bool hasServer() const;
+    // Runs `work` once, `after` from now on the client's alarms (never without them).
+    void later(std::chrono::milliseconds after, std::function<void()> work);
+    // A hello may be shown: it is not a gift of this run whose acknowledgement is still owed.
+    bool showable(const Hello& hello) const { return !m_unacked.contains(hello.id); }
+    void visitOver();
+    // The friend with that id; none for none.
+    std::optional<Person> friendWithId(const std::optional<QString>& id) const;
+    QStringList tripLines(const QString& kind, const QString& nickname, const QString& time = {}) const;
+    void keepKey(const QByteArray& key, std::optional<double> at, std::function<void(bool)> done);
+    void recovered(const QByteArray& key, Recovered recovered, std::function<void(std::optional<Problem>)> done);
+    void afterRecovery(const Profile& profile, std::function<void(std::optional<Problem>)> done);
+    void waitForWallet(QDateTime since, std::function<void()> done);
     bool quietNow() const;
     double secondsSince(const QDateTime& at) const;
     QDateTime now() const;
@@ -484,6 +580,9 @@ private:
     std::optional<QDateTime> m_movedAt;
     std::optional<Profile> m_me;
     std::optional<Trip> m_trip;
+    QPointer<QObject> m_visitor;
+    bool m_visiting = false;  // a visit is on screen, panel or not
+    QSet<QString> m_unacked;  // gifts taken in this run whose acknowledgement has not come back
     QList<Person> m_friends;
     QList<Person> m_incoming;
     QList<Person> m_outgoing;

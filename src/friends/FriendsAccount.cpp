@@ -3,6 +3,7 @@
 #include "economy/Collectible.h"
 #include "economy/Inventory.h"
 #include "economy/MascotCharacter.h"
+#include "friends/ProfileKey.h"
 #include "platform/Alarm.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr int shortestName = 2;
 constexpr int longestName = 16;
-
-// The profile key's item, kept beside the token: an account forgotten here takes both with it.
-const QString keptKeyService = QStringLiteral("com.tesk.Vantel.recovery");
-const QString keptKeyAccount = QStringLiteral("words");
 
 } // namespace
 
@@ -311,7 +308,7 @@ void Friends::forget()
 {
     closeLive();
     m_token.write(std::nullopt);
-    s.keychain.remove(keptKeyService, keptKeyAccount, {});
+    ProfileKey::keep(s.keychain, std::nullopt, [](bool) {});
     dropState();
     setStatus({});
     Saved::remove(s.defaults);
@@ -321,6 +318,11 @@ void Friends::dropState()
 {
     setMe(std::nullopt);
     setTrip(std::nullopt);
+    dropLists();
+}
+
+void Friends::dropLists()
+{
     setFriends({});
     setIncoming({});
     setOutgoing({});
@@ -329,21 +331,25 @@ void Friends::dropState()
     setSentLog({});
     // The old account's seen ids and shared numbers must not go out under a new one.
     m_seenToReport.clear();
+    m_unacked.clear();
     m_sharedSent.reset();
 }
 
-void Friends::refreshMe()
+void Friends::refreshMe(std::function<void()> done)
 {
+    if (!done)
+        done = [] {};
     if (!m_me)
-        return;
+        return done();
     call<std::optional<MeReply>>(QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true,
-                                 [self = QPointer(this)](std::variant<std::optional<MeReply>, Problem> answer) {
+                                 [self = QPointer(this), done](std::variant<std::optional<MeReply>, Problem> answer) {
                                      if (!self)
                                          return;
                                      auto* reply = std::get_if<std::optional<MeReply>>(&answer);
-                                     if (!reply || !*reply)
-                                         return;
-                                     self->heardMe((*reply)->me);
-                                     self->save();
+                                     if (reply && *reply) {
+                                         self->heardMe((*reply)->me);
+                                         self->save();
+                                     }
+                                     done();
                                  });
 }

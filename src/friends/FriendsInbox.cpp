@@ -115,6 +115,9 @@ void Friends::takeIn(Inbox inbox)
         QList<Hello> waiting = m_waiting;
         for (const Hello& hello : std::as_const(accepted)) {
             waiting.append(hello);
+            // Its outcome is the acknowledgement's to tell: not shown before that comes back.
+            if (hello.isGift())
+                m_unacked.insert(hello.id);
             if (muted)
                 m_shushedArrivals.insert(hello.id);
         }
@@ -136,12 +139,14 @@ void Friends::takeIn(Inbox inbox)
 void Friends::acknowledge(const QStringList& ids, const Inbox& inbox)
 {
     call<Acked>(QStringLiteral("POST"), QStringLiteral("/v1/inbox/ack"), idsBody(ids), true,
-                [self = QPointer(this), inbox](std::variant<Acked, Problem> answer) {
+                [self = QPointer(this), inbox, ids](std::variant<Acked, Problem> answer) {
                     if (!self)
                         return;
                     if (auto* problem = std::get_if<Problem>(&answer))
                         return self->pollEnded(*problem);
                     const Acked& acked = std::get<Acked>(answer);
+                    for (const QString& id : ids)
+                        self->m_unacked.remove(id);
                     // A visit shown meanwhile is simply not found.
                     QList<Hello> waiting = self->m_waiting;
                     const QHash<QString, QString> outcomes = acked.outcomes.value_or(QHash<QString, QString>());
@@ -293,10 +298,4 @@ Friends::Shown Friends::shown(Hello hello)
     reportSeen(hello.id);
     result.shushed = m_shushedArrivals.remove(hello.id);
     return result;
-}
-
-void Friends::comeBack(const QString& id)
-{
-    if (m_trip && m_trip->id == id)
-        setTrip(std::nullopt);
 }

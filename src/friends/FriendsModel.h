@@ -16,4 +16,8 @@ public:
     virtual std::optional<QDateTime> mutedUntil() const = 0;
     // How tired the user is: 0 fresh, 0.75 tired, 1 exhausted, 1.5 fried.
     virtual double fatigue() const { return 0; }
+    // No input for the last 5 seconds.
+    virtual bool isResting() const { return false; }
+    // A call is going on: no visit interrupts it.
+    virtual bool onCall() const { return false; }
 };

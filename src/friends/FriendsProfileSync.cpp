@@ -46,12 +46,17 @@ QStringList Friends::wearing() const
     return worn;
 }
 
+bool Friends::everyday(MascotAct act)
+{
+    return std::find(builtInMoves.begin(), builtInMoves.end(), act) != builtInMoves.end();
+}
+
 std::optional<MascotAct> Friends::favorite() const
 {
     const std::optional<MascotAct> act = Mascot::actFromRaw(s.defaults.get(platform::keys::favoriteMove));
     if (!act)
         return std::nullopt;
-    if (std::find(builtInMoves.begin(), builtInMoves.end(), *act) != builtInMoves.end())
+    if (everyday(*act))
         return act;
     if (m_life && m_life->inventory.owns(Collectible(*act).id()))
         return act;

@@ -21,6 +21,13 @@ std::optional<MeReply> MeReply::fromJson(const QJsonValue& value)
     return r.ok() ? std::optional(std::move(reply)) : std::nullopt;
 }
 
+std::optional<Recovered> Recovered::fromJson(const QJsonValue& value)
+{
+    JsonRecord r(value);
+    Recovered reply{r.text(u"token"), r.record<Profile>(u"me")};
+    return r.ok() ? std::optional(std::move(reply)) : std::nullopt;
+}
+
 std::optional<Lists> Lists::fromJson(const QJsonValue& value)
 {
     JsonRecord r(value);

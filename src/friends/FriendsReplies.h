@@ -23,6 +23,13 @@ struct MeReply {
     static std::optional<MeReply> fromJson(const QJsonValue& value);
 };
 
+// To taking over a profile with its key: this computer's new token and the profile.
+struct Recovered {
+    QString token;
+    Profile me;
+    static std::optional<Recovered> fromJson(const QJsonValue& value);
+};
+
 // The three friend lists.
 struct Lists {
     QList<Person> friends;

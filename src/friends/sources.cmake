@@ -6,6 +6,8 @@ target_sources(vantel_core PRIVATE
   friends/ServerPath.h friends/ServerPath.cpp
   friends/FriendsPushes.cpp friends/FriendsLiveRules.h friends/FriendsLiveRules.cpp
   friends/SharedStat.h friends/SharedStat.cpp
+  friends/VisitorPlace.h friends/FriendsPreview.cpp friends/FriendsSending.cpp
+  friends/ProfileKey.h friends/ProfileKey.cpp friends/FriendsRecovery.cpp
   friends/FriendsTick.h friends/FriendsTick.cpp
   friends/FriendsRecords.h friends/FriendsRecords.cpp
   friends/FriendsReplies.h friends/FriendsReplies.cpp

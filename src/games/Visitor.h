@@ -1,26 +1,22 @@
 #pragma once
-#include <QString>
+#include "friends/Friends.h"
+#include "friends/VisitorPlace.h"
 
-#include <array>
+#include <QObject>
+
+#include <functional>
 #include <optional>
 
-// A friend's mascot visiting this computer's desktop, as far as the friends client needs it: where
-// on the screen it pops up.
+// A friend's mascot visiting this computer's desktop.
 namespace Visitor {
 
-enum class Place { topLeft, top, topRight, left, right, bottomLeft, bottom, bottomRight };
+// Whether a visit can be put on screen now. The desktop visit panel is not here yet: nothing
+// can, so waiting hellos stay waiting rather than being reported seen unseen.
+bool available();
 
-inline constexpr std::array<const char*, 8> placeNames{"topLeft",    "top",    "topRight", "left",
-                                                       "right",      "bottomLeft", "bottom", "bottomRight"};
-
-// A hello's place as it came: an absent one, or one that names no place, is the bottom right.
-inline Place placeOf(const std::optional<QString>& raw)
-{
-    if (raw)
-        for (std::size_t i = 0; i < placeNames.size(); ++i)
-            if (*raw == QLatin1StringView(placeNames[i]))
-                return Place(i);
-    return Place::bottomRight;
-}
+// Opens the visit panel for `hello` and gives it; `done` runs once the visit is over. Without a
+// panel to open, `done` runs at once and nothing is given.
+QObject* show(const Friends::Hello& hello, std::optional<Friends::GiftOutcome> outcome, bool preview, bool shushed,
+              std::function<void()> done);
 
 } // namespace Visitor

@@ -40,6 +40,10 @@ public:
     };
     virtual OpenApps openApps() const { return {}; }
 
+    // Another program's window in front fills a screen (full screen, or within a pixel of a
+    // screen's size). Asked afresh on each call; false where it cannot be told.
+    virtual bool fullScreenInFront() const { return false; }
+
 signals:
     void frontAppChanged();  // main thread, on change only
     void workspaceChanged(); // main thread: the user switched to another workspace (virtual desktop)

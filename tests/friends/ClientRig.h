@@ -6,6 +6,7 @@
 #include "friends/Friends.h"
 #include "games/Duels.h"
 #include "mascot/MascotMemory.h"
+#include "mascot/MascotNews.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeAlarm.h"
@@ -14,6 +15,7 @@
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSession.h"
 #include "platform/fake/FakeUserAccount.h"
+#include "platform/fake/FakeWorkspace.h"
 #include "support/AccountServer.h"
 #include "support/FriendsServer.h"
 #include "support/TestServer.h"
@@ -38,12 +40,65 @@ using namespace std::chrono_literals;
 // The app's model as the client reads it.
 struct ModelStandIn final : FriendsModel {
     bool away = false;
+    bool resting = false;
+    bool call = false;
     std::optional<QDateTime> muted;
     double tired = 0;
     bool isAway() const override { return away; }
     std::optional<QDateTime> mutedUntil() const override { return muted; }
     double fatigue() const override { return tired; }
+    bool isResting() const override { return resting; }
+    bool onCall() const override { return call; }
 };
+
+// The desktop visit panel: each visit it was asked to show, open until the test ends it. Not ready
+// until a test makes it so, so that the visits stay waiting where a test looks at something else.
+struct PanelStandIn {
+    struct Shown {
+        Friends::Hello hello;
+        std::optional<Friends::GiftOutcome> outcome;
+        bool preview = false;
+        bool shushed = false;
+    };
+    bool ready = false;
+    QList<Shown> shown;
+    std::function<void()> done;
+    QObject panel;
+
+    QObject* show(const Friends::Hello& hello, std::optional<Friends::GiftOutcome> outcome, bool preview, bool shushed,
+                  std::function<void()> over)
+    {
+        shown.append({hello, outcome, preview, shushed});
+        if (!preview)
+            done = std::move(over);
+        return &panel;
+    }
+    // The visit's time is over.
+    void close() { std::exchange(done, {})(); }
+    QStringList ids() const
+    {
+        QStringList ids;
+        for (const Shown& one : shown)
+            ids.append(one.hello.id);
+        return ids;
+    }
+};
+
+// The wallet's way to the server through a friends client, as the app wires it.
+inline WalletLink walletThrough(std::function<Friends*()> client)
+{
+    return {.ask =
+                [client](const QString& method, const QString& path, const std::optional<QJsonObject>& body,
+                         std::function<void(WalletLink::Answer)> done) {
+                    client()->answer(method, path, body, true, [done](Friends::Answer answer) {
+                        if (auto* reply = std::get_if<QByteArray>(&answer))
+                            return done(*reply);
+                        done(WalletLink::Problem{std::get<Friends::Problem>(answer).reason, {}, {}});
+                    });
+                },
+            .joined = [client] { return client() && client()->me().has_value(); },
+            .problem = [](const QString& reason) { return WalletLink::Problem{reason, {}, {}}; }};
+}
 
 struct ClientRig {
     QTemporaryDir dir;
@@ -64,6 +119,9 @@ struct ClientRig {
     bool appActive = true;
     platform::fake::FakeRandom random;
     MascotMemory memory{clock, defaults};
+    MascotNews news{clock, defaults, random};
+    platform::fake::FakeWorkspace workspace;
+    PanelStandIn panel;
     SocialTalk talk{{clock, random, defaults, words, memory, settings, inventory}};
     int duelRefreshes = 0;
     std::unique_ptr<Friends> friends;
@@ -88,6 +146,12 @@ struct ClientRig {
                          .refreshDuels = [this](std::function<void()> done) {
                              ++duelRefreshes;
                              duels->refresh(std::move(done));
+                         },
+                         .workspace = &workspace, .news = &news, .random = &random,
+                         .visitorReady = [this] { return panel.ready; },
+                         .showVisitor = [this](const Friends::Hello& hello, std::optional<Friends::GiftOutcome> outcome,
+                                               bool preview, bool shushed, std::function<void()> done) {
+                             return panel.show(hello, outcome, preview, shushed, std::move(done));
                          }});
         friends->setSocial(&talk);
         friends->setTransferTimeout(2s);

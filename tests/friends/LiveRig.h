@@ -13,17 +13,7 @@ struct LiveRig : ClientRig {
         holdToken(server.add(QStringLiteral("ana")));
         primary.route("PUT", QStringLiteral("/v1/presence"),
                       [](const testsupport::TestServer::Request&) { return testsupport::TestServer::Response(204); });
-        inventory.setLink({.ask =
-                               [this](const QString& method, const QString& path, const std::optional<QJsonObject>& body,
-                                      std::function<void(WalletLink::Answer)> done) {
-                                   friends->answer(method, path, body, true, [done](Friends::Answer answer) {
-                                       if (auto* reply = std::get_if<QByteArray>(&answer))
-                                           return done(*reply);
-                                       done(WalletLink::Problem{std::get<Friends::Problem>(answer).reason, {}, {}});
-                                   });
-                               },
-                           .joined = [this] { return friends && friends->me().has_value(); },
-                           .problem = [](const QString& reason) { return WalletLink::Problem{reason, {}, {}}; }});
+        inventory.setLink(walletThrough([this] { return friends.get(); }));
     }
 
     // Started, with the profile found again behind its token at the first tick (5 s).

@@ -259,3 +259,53 @@ TEST_F(X11Workspace, CountsTheAppsOfTheClientListAndNamesTheKnownOnes)
     qputenv("XDG_SESSION_TYPE", "x11");
     XCloseDisplay(dpy);
 }
+
+// Whether another program's window in front fills a screen, as the visits ask before showing.
+TEST_F(X11Workspace, TellsAFullScreenWindowOfAnotherProgramInFront)
+{
+    platform::native::X11Workspace workspace;
+    EXPECT_FALSE(workspace.fullScreenInFront());  // nothing active
+
+    Display* dpy = XOpenDisplay(qPrintable(server.display()));
+    ASSERT_NE(dpy, nullptr);
+    const Window root = DefaultRootWindow(dpy);
+    const int width = DisplayWidth(dpy, DefaultScreen(dpy)), height = DisplayHeight(dpy, DefaultScreen(dpy));
+    const auto front = [&](unsigned int w, unsigned int h, unsigned long pid, bool fullScreenState = false) {
+        const Window window = XCreateSimpleWindow(dpy, root, 0, 0, w, h, 0, 0, 0);
+        XChangeProperty(dpy, window, XInternAtom(dpy, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&pid), 1);
+        if (fullScreenState) {
+            const Atom state = XInternAtom(dpy, "_NET_WM_STATE_FULLSCREEN", False);
+            XChangeProperty(dpy, window, XInternAtom(dpy, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(&state), 1);
+        }
+        XChangeProperty(dpy, root, XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&window), 1);
+        XSync(dpy, False);
+    };
+    const unsigned long other = static_cast<unsigned long>(getpid()) + 1;
+    const unsigned long ours = static_cast<unsigned long>(getpid());
+    struct Case {
+        const char* what;
+        unsigned int w, h;
+        unsigned long pid;
+        bool state;
+        bool full;
+    };
+    const Case cases[] = {
+        {"another program's window the size of the screen", unsigned(width), unsigned(height), other, false, true},
+        {"a pixel short each way", unsigned(width - 1), unsigned(height - 1), other, false, true},
+        {"two pixels short", unsigned(width - 2), unsigned(height - 2), other, false, false},
+        {"a small window that says it is full screen", 200, 100, other, true, true},
+        {"our own window the size of the screen", unsigned(width), unsigned(height), ours, false, false},
+        {"our own window that says it is full screen", unsigned(width), unsigned(height), ours, true, false},
+    };
+    for (const Case& c : cases) {
+        front(c.w, c.h, c.pid, c.state);
+        EXPECT_EQ(workspace.fullScreenInFront(), c.full) << c.what;
+    }
+    auto watch = workspace.watch();  // the same through the watching connection
+    front(unsigned(width), unsigned(height), other);
+    EXPECT_TRUE(workspace.fullScreenInFront());
+    XCloseDisplay(dpy);
+}

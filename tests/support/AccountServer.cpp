@@ -1,6 +1,7 @@
 #include "support/AccountServer.h"
 
 #include <QJsonArray>
+#include <QCryptographicHash>
 #include <QJsonDocument>
 
 namespace testsupport {
@@ -104,6 +105,40 @@ AccountServer::AccountServer(TestServer& server) : m_server(server)
     m_server.route("GET", QStringLiteral("/v1/inbox"),
                    signedEmpty({{QStringLiteral("deliveries"), QJsonArray()}, {QStringLiteral("requests"), 0}}));
     m_server.route("GET", QStringLiteral("/v1/wallet"), signedEmpty(newWallet()));
+
+    // The profile key: the hash kept per profile, each accepted one with a later wordsAt; the key
+    // itself hands the profile to a new token, and the old token is told that it moved.
+    m_server.route("PUT", QStringLiteral("/v1/me/words"), [this](const Request& request) {
+        const QString hash = request.json().value(QStringLiteral("hash")).toString();
+        return withProfile(request, [&](QJsonObject& profile) {
+            if (std::exchange(wordsTaken, false))
+                return Response::refusal(QStringLiteral("words_taken"), 409);
+            if (hash.size() != 64)
+                return Response::refusal(QStringLiteral("hash"));
+            const QString id = profile.value(QStringLiteral("id")).toString();
+            if (m_hashes.value(id) != hash) {
+                m_hashes.insert(id, hash);
+                m_wordsClock += 1001;
+                profile.insert(QStringLiteral("wordsAt"), double(m_wordsClock) + 0.25);
+            }
+            return Response::json(me(profile));
+        });
+    });
+    m_server.route("POST", QStringLiteral("/v1/recover"), [this](const Request& request) {
+        const QByteArray words = request.json().value(QStringLiteral("words")).toString().toLatin1();
+        const QString hash = QString::fromLatin1(
+            QCryptographicHash::hash(QByteArray(keyPrefix) + words.toLower(), QCryptographicHash::Sha256).toHex());
+        const QString id = m_hashes.key(hash);
+        const QByteArray old = id.isEmpty() ? QByteArray() : tokenFor(id);
+        if (old.isEmpty())
+            return Response::refusal(QStringLiteral("words"), 404);
+        const QJsonObject profile = m_profiles.take(old);
+        m_moved.insert(old);
+        m_server.closeLive(4001, old);
+        const QByteArray token = "tok-r" + QByteArray::number(m_moved.size());
+        m_profiles.insert(token, profile);
+        return Response::json({{QStringLiteral("token"), QString::fromLatin1(token)}, {QStringLiteral("me"), profile}});
+    });
 }
 
 QByteArray AccountServer::add(const QString& nickname, bool hidden)
@@ -168,7 +203,8 @@ Response AccountServer::withProfile(const Request& request, const std::function<
 {
     const auto it = m_profiles.find(tokenOf(request));
     if (it == m_profiles.end())
-        return Response::refusal(QStringLiteral("signed_out"), 401);
+        return Response::refusal(m_moved.contains(tokenOf(request)) ? QStringLiteral("moved") : QStringLiteral("signed_out"),
+                                 401);
     return work(*it);
 }
 

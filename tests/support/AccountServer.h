@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
+#include <QSet>
 #include <QStringList>
 
 namespace testsupport {
@@ -35,6 +36,12 @@ public:
     // Runs `work` on the profile the request signs for; 401 "signed_out" without one.
     TestServer::Response withProfile(const TestServer::Request& request,
                                      const std::function<TestServer::Response(QJsonObject&)>& work);
+    // The hash prefix of profile keys, the same as the client's.
+    static constexpr const char* keyPrefix = "vantel-profile-words:1";
+    // PUT /v1/me/words refuses the next hash with "words_taken".
+    bool wordsTaken = false;
+    // Tokens whose profile was taken over by another computer: 401 "moved".
+    const QSet<QByteArray>& movedTokens() const { return m_moved; }
     // Every profile, by token, to change in place.
     QHash<QByteArray, QJsonObject>& accounts() { return m_profiles; }
 
@@ -46,6 +53,9 @@ private:
     TestServer& m_server;
     QHash<QByteArray, QJsonObject> m_profiles;  // by token
     QStringList m_taken;
+    QHash<QString, QString> m_hashes;  // profile id to the hash of its key
+    QSet<QByteArray> m_moved;
+    qint64 m_wordsClock = 1'767'000'000'000;  // wordsAt: ms, growing with each accepted hash
     int m_made = 0;
 };
 

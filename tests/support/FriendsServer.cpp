@@ -111,6 +111,9 @@ FriendsServer::FriendsServer(TestServer& server, AccountServer& accounts, std::f
                                       {QStringLiteral("deliverAfter"), double(d.deliverAfter)}};
                     if (d.costume)
                         hello.insert(QStringLiteral("costume"), *d.costume);
+                    for (const auto& [key, field] : {std::pair{"note", &d.note}, {"place", &d.place}, {"entrance", &d.entrance}})
+                        if (*field)
+                            hello.insert(QLatin1StringView(key), **field);
                     deliveries.append(hello);
                 }
                 if (d.from == me && (d.deliveredAt || d.seenAt)) {
@@ -167,6 +170,41 @@ FriendsServer::FriendsServer(TestServer& server, AccountServer& accounts, std::f
                 if (Delivery* d = delivery(id); d && d->to == me)
                     see(id);
             return Response::json({});
+        });
+    });
+    m_server.route("POST", QStringLiteral("/v1/send"), [this](const Request& request) {
+        return signedIn(request, [&](const QString& me) {
+            const QJsonObject body = request.json();
+            sends.append(body);
+            const QString to = body.value(QStringLiteral("to")).toString();
+            const QString kind = body.value(QStringLiteral("kind")).toString();
+            if (!areFriends(me, to))
+                return Response::refusal(QStringLiteral("not_friends"), 403);
+            std::optional<QString> costume;
+            if (kind == QLatin1StringView("gift")) {
+                costume = body.value(QStringLiteral("costume")).toString();
+                if (!owned[me].removeOne(QStringLiteral("costume.") + *costume))
+                    return Response::refusal(QStringLiteral("not_yours"), 409);
+            } else if (kind != QLatin1StringView("hello")) {
+                return Response::refusal(QStringLiteral("kind"));
+            }
+            if (points.value(me) < sendCosts)
+                return Response::refusal(QStringLiteral("points"), 402);
+            const auto waiting = std::count_if(m_deliveries.cbegin(), m_deliveries.cend(), [&](const Delivery& d) {
+                return d.from == me && d.to == to && !d.deliveredAt;
+            });
+            if (waiting >= mostWaiting)
+                return Response::refusal(QStringLiteral("full"), 409);
+            points[me] -= sendCosts;
+            Delivery& d = *delivery(send(me, to, kind, costume));
+            if (body.contains(QStringLiteral("move")))
+                d.move = body.value(QStringLiteral("move")).toString();
+            for (const auto& [key, field] : {std::pair{"note", &d.note}, {"place", &d.place}, {"entrance", &d.entrance}})
+                if (body.contains(QLatin1StringView(key)))
+                    *field = body.value(QLatin1StringView(key)).toString();
+            return Response::json({{QStringLiteral("id"), d.id},
+                                   {QStringLiteral("deliverAfter"), double(d.deliverAfter)},
+                                   {QStringLiteral("points"), points.value(me)}});
         });
     });
     m_server.route("POST", QStringLiteral("/v1/caught"), [this](const Request& request) {

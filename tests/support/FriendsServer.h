@@ -34,6 +34,7 @@ public:
         qint64 deliverAfter = 0;  // ms since 1970
         std::optional<qint64> deliveredAt, seenAt;
         QString outcome = QStringLiteral("yours");  // a gift's, told when it is acknowledged
+        std::optional<QString> note, place, entrance;
     };
 
     // A profile id's token, and back.
@@ -61,6 +62,12 @@ public:
     QHash<QString, qint64> points;
     QHash<QString, QStringList> owned;
     qint64 caughtPays = 5;
+    // What a send costs (the sender's points after it are in the reply), and how many undelivered
+    // ones one sender may have waiting for one friend before "full".
+    qint64 sendCosts = 0;
+    int mostWaiting = 10;
+    // The bodies of the sends, in order.
+    QList<QJsonObject> sends;
     qint64 seekPays = 40;
     // In place of the catch's or the find's reply, when set.
     std::optional<TestServer::Response> caughtReply, seekReply;

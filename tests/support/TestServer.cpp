@@ -369,10 +369,11 @@ void TestServer::releaseReplies()
             it->first->sendTextMessage(it->second);
 }
 
-void TestServer::closeLive(int code)
+void TestServer::closeLive(int code, const QByteArray& token)
 {
     for (QWebSocket* socket : std::as_const(m_live))
-        socket->close(QWebSocketProtocol::CloseCode(code));
+        if (token.isEmpty() || m_liveHeaders.value(socket).value("authorization") == "Bearer " + token)
+            socket->close(QWebSocketProtocol::CloseCode(code));
 }
 
 } // namespace testsupport

@@ -116,8 +116,9 @@ public:
     void sendLive(const QString& text);
     // Sends the held replies, the last one first.
     void releaseReplies();
-    // Closes every open channel with a close code.
-    void closeLive(int code);
+    // Closes every open channel with a close code; given a bearer token, only the channels opened
+    // with it.
+    void closeLive(int code, const QByteArray& token = {});
 
 private:
     bool upgrade(QTcpSocket* socket);

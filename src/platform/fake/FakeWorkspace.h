@@ -12,6 +12,8 @@ public:
     std::optional<QString> frontApp() const override { return m_front; }
 
     OpenApps openApps() const override { return m_open; }
+    bool fullScreenInFront() const override { return m_fullScreen; }
+    void setFullScreenInFront(bool full) { m_fullScreen = full; }
 
     void setAvailable(bool available) { m_available = available; }
     void setOpenApps(OpenApps open) { m_open = std::move(open); }
@@ -32,6 +34,7 @@ protected:
 private:
     bool m_available = true;
     bool m_watched = false;
+    bool m_fullScreen = false;
     std::optional<QString> m_front;
     OpenApps m_open;
 };

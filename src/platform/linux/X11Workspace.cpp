@@ -3,14 +3,19 @@
 #include "platform/AppAliases.h"
 #include "platform/linux/XConnection.h"
 
+#include <QList>
 #include <QSet>
+#include <QSize>
 
 #include <QSocketNotifier>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform::native {
@@ -131,14 +136,9 @@ Workspace::OpenApps X11Workspace::openApps() const
     // Under Wayland the X server sees only the apps that still speak X: a count of them would be wrong.
     if (waylandSession())
         return {};
-    // Asked now and then, not followed: a connection of its own when the front app is not watched.
     std::unique_ptr<XConnection> own;
-    XConnection* connection = m_connection.get();
-    if (!connection) {
-        own = XConnection::open();
-        connection = own.get();
-    }
-    if (!connection || connection->lost())
+    XConnection* connection = ask(own);
+    if (!connection)
         return {};
     Display* dpy = connection->display();
     const XConnection::IgnoreErrors ignore(dpy);
@@ -171,6 +171,68 @@ Workspace::OpenApps X11Workspace::openApps() const
     XFree(data);
     open.count = int(apps.size());
     return open;
+}
+
+XConnection* X11Workspace::ask(std::unique_ptr<XConnection>& own) const
+{
+    // Asked now and then, not followed: a connection of its own when the front app is not watched.
+    XConnection* connection = m_connection.get();
+    if (!connection) {
+        own = XConnection::open();
+        connection = own.get();
+    }
+    return connection && !connection->lost() ? connection : nullptr;
+}
+
+bool X11Workspace::fullScreenInFront() const
+{
+    std::unique_ptr<XConnection> own;
+    XConnection* connection = ask(own);
+    if (!connection)
+        return false;
+    Display* dpy = connection->display();
+    const XConnection::IgnoreErrors ignore(dpy);
+    const Window root = DefaultRootWindow(dpy);
+    const Window window = propertyValue(dpy, root, XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False), XA_WINDOW);
+    if (!window || window == root)
+        return false;
+    const unsigned long pid = propertyValue(dpy, window, XInternAtom(dpy, "_NET_WM_PID", False), XA_CARDINAL);
+    if (pid == static_cast<unsigned long>(getpid()))
+        return false;  // our own windows never count
+
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom fullScreen = XInternAtom(dpy, "_NET_WM_STATE_FULLSCREEN", False);
+    bool full = false;
+    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM, &actualType,
+                           &format, &count, &after, &data)
+            == Success
+        && data && format == 32) {
+        const auto* states = reinterpret_cast<const unsigned long*>(data);
+        full = std::find(states, states + count, fullScreen) != states + count;
+    }
+    if (data)
+        XFree(data);
+    if (full)
+        return true;
+
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(dpy, window, &attributes))
+        return false;
+    QList<QSize> screens;
+    int monitors = 0;
+    if (XRRMonitorInfo* info = XRRGetMonitors(dpy, root, True, &monitors)) {
+        for (int i = 0; i < monitors; ++i)
+            screens.append(QSize(info[i].width, info[i].height));
+        XRRFreeMonitors(info);
+    }
+    if (screens.isEmpty())
+        screens.append(QSize(DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy))));
+    return std::any_of(screens.cbegin(), screens.cend(), [&](const QSize& screen) {
+        return std::abs(attributes.width - screen.width()) <= 1 && std::abs(attributes.height - screen.height()) <= 1;
+    });
 }
 
 void X11Workspace::refresh()

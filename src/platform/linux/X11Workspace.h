@@ -25,6 +25,9 @@ public:
     // The apps of the window manager's client list (_NET_CLIENT_LIST), read afresh; a window whose
     // app has no desktop file counts by its process, else its class. Nothing in a Wayland session.
     OpenApps openApps() const override;
+    // The active window belongs to another process and is full screen (_NET_WM_STATE_FULLSCREEN),
+    // or within a pixel of one monitor's size. False without an X display.
+    bool fullScreenInFront() const override;
 
 protected:
     void startWatching() override;
@@ -32,6 +35,8 @@ protected:
 
 private:
     std::optional<QString> appOf(_XDisplay* dpy, unsigned long window, QString* key) const;
+    // The watching connection, or one of its own for a question now and then.
+    XConnection* ask(std::unique_ptr<XConnection>& own) const;
     void readEvents();
     void refresh();
 

@@ -1,0 +1,282 @@
+// What the user may send, the sends themselves, answers to visits, visits shown again and the
+// local previews, against the test server on loopback.
+#include "SocialRig.h"
+
+#include "economy/Collectible.h"
+#include "economy/MascotAct.h"
+
+namespace friendstest {
+namespace {
+
+struct SendRig : SocialRig {
+    SendRig()
+    {
+        social.befriend(ana, bo);
+        joined();
+        friends->refresh();
+        settle();
+    }
+    void own(const QStringList& ids)
+    {
+        QSet<QString> owned = inventory.owned();
+        for (const QString& id : ids)
+            owned.insert(id);
+        inventory.setOwned(owned);
+    }
+    Friends::Visit visitFrom(const QString& from, std::optional<QString> id = QStringLiteral("v1")) const
+    {
+        return {.nickname = QStringLiteral("bo"), .character = QStringLiteral("razare"), .move = QStringLiteral("wink"),
+                .at = 0, .from = from, .costume = {}, .note = {}, .id = std::move(id), .replied = {},
+                .entrance = {}, .sentAt = {}, .free = {}};
+    }
+    // Answers a visit to its end.
+    std::variant<QDateTime, Friends::Problem> reply(const Friends::Visit& visit)
+    {
+        std::optional<std::variant<QDateTime, Friends::Problem>> result;
+        friends->reply(visit, [&](std::variant<QDateTime, Friends::Problem> r) { result = std::move(r); });
+        settle();
+        EXPECT_TRUE(result);
+        return result.value_or(Friends::Problem{});
+    }
+};
+
+QStringList raws(const QList<MascotAct>& acts)
+{
+    QStringList names;
+    for (const MascotAct act : acts)
+        names.append(Mascot::rawValue(act));
+    return names;
+}
+
+} // namespace
+
+TEST(FriendsSendTest, WithNothingOwnedEveryoneSendsThreeMovesAndTheRestAreLockedCommonsFirst)
+{
+    SendRig t;
+    EXPECT_EQ(raws(t.friends->sendable()), (QStringList{"wink", "grin", "nod"}));
+    const QList<MascotAct> locked = t.friends->notYetSendable();
+    ASSERT_EQ(locked.size(), 45);
+    EXPECT_FALSE(locked.contains(MascotAct::smooch));
+    for (qsizetype i = 1; i < locked.size(); ++i) {
+        const Rarity before = Collectible(locked[i - 1]).rarity(), now = Collectible(locked[i]).rarity();
+        EXPECT_LE(before, now) << i;
+        if (before == now) {
+            EXPECT_LT(Mascot::englishTitle(locked[i - 1]), Mascot::englishTitle(locked[i])) << i;
+        }
+    }
+    EXPECT_EQ(Collectible(locked.first()).rarity(), Rarity::common);
+
+    EXPECT_EQ(t.friends->sayable(Note::Kind::gift),
+              (QList<Note>{Note::gotYouSomething, Note::madeMeThink, Note::wearWithPride, Note::justBecause}));
+    EXPECT_TRUE(t.friends->giftable().isEmpty());
+}
+
+TEST(FriendsSendTest, OwnedThingsJoinTheListsRarestFirst)
+{
+    SendRig t;
+    t.own({"move.twirl", "move.flip", "move.moonwalk", "move.smooch", "move.bounce", "note.legendArrived",
+           "costume.beanie"});
+    EXPECT_EQ(raws(t.friends->sendable()), (QStringList{"wink", "grin", "nod", "moonwalk", "flip", "twirl", "bounce"}));
+    EXPECT_FALSE(t.friends->notYetSendable().contains(MascotAct::smooch));
+    EXPECT_FALSE(t.friends->notYetSendable().contains(MascotAct::flip));
+    EXPECT_EQ(t.friends->notYetSendable().size(), 41);
+
+    const QList<Note> hello = t.friends->sayable(Note::Kind::hello);
+    ASSERT_FALSE(hello.isEmpty());
+    EXPECT_EQ(hello.first(), Note::legendArrived);
+    EXPECT_EQ(hello.size(), 10);  // the nine built-in ones after it
+    EXPECT_EQ(hello.at(1), Note::hi);
+
+    t.inventory.wear(Costume::beanie, Costume(Costume::beanie).slot());
+    EXPECT_EQ(t.friends->giftable(), QList<Costume>{Costume::beanie});
+}
+
+// The bodies on the wire when a visit is answered.
+TEST(FriendsSendTest, AReplyCarriesTheFavouriteMoveAndAWayInOnlyWhereOneShows)
+{
+    struct Case {
+        const char* what;
+        QStringList owned;
+        std::optional<QString> favourite;
+        std::optional<QString> entrance;
+        QString move;
+        std::optional<QString> sentEntrance;
+    };
+    const QList<Case> cases{
+        {"no favourite", {}, {}, {}, QStringLiteral("wink"), {}},
+        {"an everyday favourite", {}, QStringLiteral("nod"), {}, QStringLiteral("nod"), {}},
+        {"smooch", {"move.smooch"}, QStringLiteral("smooch"), {}, QStringLiteral("wink"), {}},
+        {"a favourite no longer owned", {}, QStringLiteral("flip"), {}, QStringLiteral("wink"), {}},
+        {"the door", {"entrance.door"}, {}, QStringLiteral("door"), QStringLiteral("wink"), QStringLiteral("door")},
+        {"the light", {}, {}, QStringLiteral("beam"), QStringLiteral("wink"), {}},
+        {"a move that brings its own way in", {"entrance.door", "move.backIn"}, QStringLiteral("backIn"),
+         QStringLiteral("door"), QStringLiteral("backIn"), {}},
+    };
+    for (const Case& c : cases) {
+        SendRig t;
+        t.own(c.owned);
+        if (c.favourite)
+            t.defaults.set(platform::keys::favoriteMove, *c.favourite);
+        if (c.entrance)
+            t.defaults.set(QStringLiteral("friendsEntrance"), *c.entrance);
+        ASSERT_TRUE(std::holds_alternative<QDateTime>(t.reply(t.visitFrom(t.bo)))) << c.what;
+        ASSERT_EQ(t.social.sends.size(), 1) << c.what;
+        QJsonObject expected{{"to", t.bo}, {"kind", "hello"}, {"move", c.move}, {"place", "bottomRight"},
+                             {"note", "hi"}, {"replyTo", "v1"}};
+        if (c.sentEntrance)
+            expected.insert(QStringLiteral("entrance"), *c.sentEntrance);
+        QJsonObject body = t.social.sends.first();
+        body.remove(QStringLiteral("look"));
+        EXPECT_EQ(body, expected) << c.what;
+    }
+}
+
+TEST(FriendsSendTest, TheLookGoesOnlyWhileOnlineIsSharedAndTheModelIsThere)
+{
+    for (const auto& [shared, model, look] : {std::tuple{"", true, true}, {"keys,online", true, true},
+                                              {"keys,active", true, false}, {"", false, false}}) {
+        SendRig t;
+        if (*shared)
+            t.defaults.set(platform::keys::friendsSee, QString::fromLatin1(shared));
+        if (model)
+            t.friends->start(&t.model);
+        t.model.tired = 1.0;
+        t.reply(t.visitFrom(t.bo));
+        ASSERT_EQ(t.social.sends.size(), 1);
+        EXPECT_EQ(t.social.sends[0].value(QStringLiteral("look")).toString(), look ? "exhausted" : "")
+            << shared << model;
+    }
+}
+
+TEST(FriendsSendTest, AReplyToAVisitWithoutAnIdOrFromAStrangerSendsNothing)
+{
+    SendRig t;
+    const QString stranger = t.social.idOf(t.server.add(QStringLiteral("cy")));
+    for (const Friends::Visit& visit : {t.visitFrom(t.bo, std::nullopt), t.visitFrom(stranger), t.visitFrom({})}) {
+        const auto result = t.reply(visit);
+        ASSERT_TRUE(std::holds_alternative<Friends::Problem>(result));
+        EXPECT_EQ(std::get<Friends::Problem>(result).reason, QStringLiteral("not_friends"));
+        EXPECT_EQ(std::get<Friends::Problem>(result).message, QStringLiteral("You're not friends any more."));
+    }
+    EXPECT_TRUE(t.social.sends.isEmpty());
+    EXPECT_TRUE(t.friends->sentLog().isEmpty());
+}
+
+TEST(FriendsSendTest, ASuccessfulReplyIsLoggedMarkedPaidForAndSendsTheMascotOff)
+{
+    SendRig t;
+    t.social.points[t.ana] = 30;
+    t.social.sendCosts = 10;
+    t.friends->setGuestbook({t.visitFrom(t.bo)});
+    const auto result = t.reply(t.visitFrom(t.bo));
+    ASSERT_TRUE(std::holds_alternative<QDateTime>(result));
+    EXPECT_EQ(t.inventory.points(), 20);
+    ASSERT_EQ(t.friends->sentLog().size(), 1);
+    const Friends::Sent& sent = t.friends->sentLog().first();
+    EXPECT_EQ(sent.to, t.bo);
+    EXPECT_EQ(sent.move, QStringLiteral("wink"));
+    EXPECT_EQ(sent.note, QStringLiteral("hi"));
+    EXPECT_EQ(sent.id, QStringLiteral("d1"));
+    EXPECT_EQ(t.friends->guestbook().first().replied, true);
+    EXPECT_EQ(t.friends->trip(), std::nullopt);
+    t.advance(1600ms, 100ms);
+    ASSERT_TRUE(t.friends->trip());
+    EXPECT_EQ(t.friends->trip()->id, QStringLiteral("d1"));
+}
+
+TEST(FriendsSendTest, ARefusedSendChangesNothing)
+{
+    SendRig t;
+    t.social.sendCosts = 10;  // ana has no points
+    const auto result = t.reply(t.visitFrom(t.bo));
+    ASSERT_TRUE(std::holds_alternative<Friends::Problem>(result));
+    EXPECT_EQ(std::get<Friends::Problem>(result).reason, QStringLiteral("points"));
+    EXPECT_TRUE(t.friends->sentLog().isEmpty());
+    t.advance(5s, 100ms);
+    EXPECT_EQ(t.friends->trip(), std::nullopt);
+}
+
+TEST(FriendsSendTest, TheSentLogKeepsTheFiftyNewest)
+{
+    SendRig t;
+    for (int i = 1; i <= 51; ++i)
+        t.friends->noteSent({.to = t.bo, .move = QStringLiteral("wink"), .at = double(i), .costume = {}, .note = {},
+                             .id = QString::number(i), .deliveredAt = {}, .seenAt = {}});
+    ASSERT_EQ(t.friends->sentLog().size(), 50);
+    EXPECT_EQ(t.friends->sentLog().first().id, QStringLiteral("51"));
+    EXPECT_EQ(t.friends->sentLog().last().id, QStringLiteral("2"));
+    EXPECT_EQ(friendsrecords::SavedRead::load(t.defaults, t.clock).saved.sent.size(), 50);
+}
+
+TEST(FriendsSendTest, TheGuestbookKeepsTheThirtyNewest)
+{
+    SendRig t;
+    for (int i = 1; i <= 31; ++i) {
+        Friends::Hello hello;
+        hello.id = QString::number(i);
+        hello.from.id = t.bo;
+        t.friends->shown(hello);
+    }
+    ASSERT_EQ(t.friends->guestbook().size(), 30);
+    EXPECT_EQ(t.friends->guestbook().first().id, QStringLiteral("31"));
+    EXPECT_EQ(t.friends->guestbook().last().id, QStringLiteral("2"));
+}
+
+TEST(FriendsSendTest, AReplayShowsThePastVisitAsAPreviewAndChangesNothing)
+{
+    SendRig t;
+    Friends::Visit gift = t.visitFrom(t.bo);
+    gift.costume = QStringLiteral("beanie");
+    gift.move = QStringLiteral("flip");
+    EXPECT_EQ(t.friends->replay(gift), &t.panel.panel);
+    ASSERT_EQ(t.panel.shown.size(), 1);
+    const PanelStandIn::Shown& shown = t.panel.shown[0];
+    EXPECT_EQ(shown.hello.id, QStringLiteral("replay"));
+    EXPECT_EQ(shown.hello.kind, QStringLiteral("gift"));
+    EXPECT_EQ(shown.hello.move, std::nullopt);
+    EXPECT_EQ(shown.outcome, Friends::GiftOutcome::yours);
+    EXPECT_TRUE(shown.preview);
+    EXPECT_FALSE(shown.shushed);
+
+    // From someone no longer a friend: as the visit remembers them.
+    Friends::Visit former = t.visitFrom(QStringLiteral("gone"));
+    former.nickname = QStringLiteral("ex");
+    former.character = QStringLiteral("boo");
+    t.friends->replay(former);
+    const Friends::Hello& hello = t.panel.shown.last().hello;
+    EXPECT_EQ(hello.from.nickname, QStringLiteral("ex"));
+    EXPECT_EQ(hello.from.character, QStringLiteral("boo"));
+    EXPECT_TRUE(hello.from.costumes.isEmpty());
+    EXPECT_EQ(hello.move, QStringLiteral("wink"));
+    EXPECT_EQ(t.panel.shown.last().outcome, std::nullopt);
+    EXPECT_TRUE(t.friends->guestbook().isEmpty());
+    EXPECT_EQ(t.sent(QStringLiteral("/v1/inbox/seen")), 0);
+}
+
+TEST(FriendsSendTest, APreviewIsFromTheUserAndAGiftHasNeitherMoveNorWayIn)
+{
+    SendRig t;
+    const Friends::Hello gift = t.friends->preview(MascotAct::flip, Costume::beanie, Note::justBecause,
+                                                   Visitor::Place::top, Entrance::door);
+    EXPECT_EQ(gift.id, QStringLiteral("preview"));
+    EXPECT_EQ(gift.kind, QStringLiteral("gift"));
+    EXPECT_EQ(gift.move, std::nullopt);
+    EXPECT_EQ(gift.entrance, std::nullopt);
+    EXPECT_EQ(gift.costume, QStringLiteral("beanie"));
+    EXPECT_EQ(gift.note, QStringLiteral("justBecause"));
+    EXPECT_EQ(gift.place, QStringLiteral("top"));
+    EXPECT_EQ(gift.from.id, t.ana);
+    EXPECT_EQ(gift.from.nickname, QStringLiteral("ana"));
+    EXPECT_EQ(gift.from.favorite, std::nullopt);
+
+    // A hello's way in goes with it whatever the move; the light is none.
+    const Friends::Hello hello = t.friends->preview(MascotAct::backIn, std::nullopt, std::nullopt,
+                                                    Visitor::Place::bottomRight, Entrance::door);
+    EXPECT_EQ(hello.kind, QStringLiteral("hello"));
+    EXPECT_EQ(hello.move, QStringLiteral("backIn"));
+    EXPECT_EQ(hello.entrance, QStringLiteral("door"));
+    EXPECT_EQ(t.friends->preview(MascotAct::wink, std::nullopt, std::nullopt, Visitor::Place::left, Entrance::beam).entrance,
+              std::nullopt);
+}
+
+} // namespace friendstest
