@@ -89,6 +89,8 @@ void VantelApp::build()
                                    .refreshDuels = [&duels = s.duels](std::function<void()> done) {
                                        duels.refresh(std::move(done));
                                    }});
+    // The duels settle a paid prize on the wallet and tell the mascot what changed in them.
+    s.duels.attach({.wallet = *m_inventory, .news = s.news, .words = s.words, .defaults = *m_defaults});
     // What the mascot wears reaches friends a moment after it changes.
     connect(m_inventory.get(), &Inventory::lookChanged, &s.friends, &Friends::profileChanged);
     s.watchDesktop(*m_parts);
