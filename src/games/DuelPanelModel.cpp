@@ -50,13 +50,13 @@ Phrase rules(const Fmt& fmt)
 
 Box box(const std::optional<Duel>& duel, const QString& nickname, const Fmt& fmt)
 {
-    const Phrase open("Darts, the two of you");
+    const Phrase open = Phrase("Darts, the two of you");
     if (!duel)
         return {open, rules(fmt)};
     const std::optional<State> state = duel->state();
     if (state == State::asked && duel->challenger)
         return {Phrase::of("Waiting for ", nickname),
-                "They've two days to say yes. The five boards are set: you'll both throw at the same ones.", false,
+                Phrase("They've two days to say yes. The five boards are set: you'll both throw at the same ones."), false,
                 true};
     if (state == State::asked)
         return {Phrase::of(nickname, " challenged you to darts"), rules(fmt), true, true};
@@ -93,21 +93,27 @@ Actions actions(const std::optional<Duel>& duel, bool asked, const Friends::Pers
 {
     using Does = Actions::Does;
     if (duel && asked && !duel->challenger)
-        return {{{"Let's play", true, Chime::press, Does::accept}, {"Not now", false, Chime::back, Does::decline}}};
+        return {{{Phrase("Let's play"), true, Chime::press, Does::accept},
+                 {Phrase("Not now"), false, Chime::back, Does::decline}}};
     if (duel && asked)
-        return {{{"Call it off", false, Chime::back, Does::decline}}};
+        return {{{Phrase("Call it off"), false, Chime::back, Does::decline}}};
     if (tooOld(person.version))
         return {{}, true};
     if (duel && duel->is(State::done))
-        return {{{"Rematch", true, Chime::press, Does::challenge}}};
+        return {{{Phrase("Rematch"), true, Chime::press, Does::challenge}}};
     return {{{Phrase::of("Challenge ", person.nickname), true, Chime::press, Does::challenge}}};
 }
 
 Banner banner(const Duel& duel)
 {
     if (duel.is(State::asked))
-        return {"duel", "challenged you to a darts duel"};
-    return {"your turn", "your throw, in your darts duel"};
+        return {Phrase("duel"), Phrase("challenged you to a darts duel")};
+    return {Phrase("your turn"), Phrase("your throw, in your darts duel")};
+}
+
+Phrase updateNotice()
+{
+    return Phrase("Their Vantel needs an update for darts");
 }
 
 } // namespace DuelPanelModel

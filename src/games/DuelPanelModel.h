@@ -75,7 +75,7 @@ struct Actions {
     bool needsUpdate = false;
 };
 Actions actions(const std::optional<Duel>& duel, bool asked, const Friends::Person& person);
-inline const char* updateNotice = "Their Vantel needs an update for darts";
+Phrase updateNotice();
 
 // The your-turn banner: its label and tooltip by the duel's state.
 struct Banner {

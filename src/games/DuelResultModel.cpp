@@ -23,7 +23,12 @@ Phrase DuelResultModel::title(const QString& nickname, const Fmt& fmt) const
         return Phrase::of("You won by ", fmt.integer(margin));
     if (lost())
         return Phrase::of(nickname, " won by ", fmt.integer(margin));
-    return "A draw";
+    return Phrase("A draw");
+}
+
+Phrase DuelResultModel::noPoints()
+{
+    return Phrase("No points this time: one duel a day pays, and one of you had theirs");
 }
 
 DuelResultModel::PrizeLine DuelResultModel::prizeLine() const

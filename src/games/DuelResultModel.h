@@ -26,7 +26,7 @@ struct DuelResultModel {
     // its winner).
     enum class PrizeLine { coin, noPoints, none };
     PrizeLine prizeLine() const;
-    static constexpr const char* noPoints = "No points this time: one duel a day pays, and one of you had theirs";
+    static Phrase noPoints();
 };
 
 // How long ago a moment was, in a language: "just now" under a minute, else the locale's relative

@@ -39,4 +39,9 @@ qint64 theirs(const duelrecords::Duel& duel)
     return duelrecords::total(duel.theirs);
 }
 
+Phrase hiddenTip()
+{
+    return Phrase("thrown: it shows once you've thrown at this board too");
+}
+
 } // namespace DuelScoreModel

@@ -36,6 +36,6 @@ qint64 mine(const duelrecords::Duel& duel);
 qint64 theirs(const duelrecords::Duel& duel);
 
 // The tooltip of a hidden board's dot.
-inline const char* hiddenTip = "thrown: it shows once you've thrown at this board too";
+Phrase hiddenTip();
 
 } // namespace DuelScoreModel

@@ -46,10 +46,10 @@ Phrase standing(const Record& record, const QString& name, const Fmt& fmt)
             return Phrase::of(name, " has won the last ", fmt.integer(run));
     }
     if (record.won > record.lost)
-        return "You're ahead";
+        return Phrase("You're ahead");
     if (record.lost > record.won)
         return Phrase::of(name, " is ahead");
-    return "Level";
+    return Phrase("Level");
 }
 
 std::optional<Phrase> drawn(const Record& record, const Fmt& fmt)

@@ -257,7 +257,7 @@ TEST_F(Models, TheFriendsHiddenBoardsShowAsDots)
     }
     EXPECT_EQ(DuelScoreModel::mine(d), 175);
     EXPECT_EQ(DuelScoreModel::theirs(d), 60);
-    EXPECT_STREQ(DuelScoreModel::hiddenTip, "thrown: it shows once you've thrown at this board too");
+    EXPECT_EQ(DuelScoreModel::hiddenTip().written(), "thrown: it shows once you've thrown at this board too");
     // The ring colours go by points; a miss and 40 have none.
     EXPECT_EQ(DuelScoreModel::ring(150), 0);
     EXPECT_EQ(DuelScoreModel::ring(60), 1);
