@@ -9,3 +9,7 @@ target_sources(vantel_core PRIVATE
   games/HeadToHeadModel.h games/HeadToHeadModel.cpp
   games/Visitor.h
 )
+
+target_sources(vantel_ui PRIVATE
+  games/DuelViews.h games/DuelViews.cpp
+)
