@@ -563,7 +563,7 @@ QWidget* DuelPanel::result(const Duel& duel)
     auto* side = new QWidget(card);
     auto* lines = column(side, 6);
     lines->addWidget(label(s.theme, s.texts.rendered(model.title(m_person.nickname, fmt)),
-                           Fonts::ui(18, QFont::Black, Design::rounded),
+                           Fonts::ui(18, QFont::ExtraBold, Design::rounded),
                            model.won() ? &Palette::accent : &Palette::text, side, true));
     switch (model.prizeLine()) {
     case DuelResultModel::PrizeLine::coin: {

@@ -113,28 +113,28 @@ void Duels::post(const std::optional<QString>& path, const std::optional<QJsonOb
                        });
 }
 
+// The reply's duel taken into the list, then the caller told of success; a problem told as it is.
+std::function<void(std::variant<duelrecords::One, Duels::Problem>)> Duels::taking(Done done)
+{
+    return [self = QPointer(this), done = std::move(done)](std::variant<duelrecords::One, Problem> reply) {
+        if (auto* problem = std::get_if<Problem>(&reply))
+            return done(std::move(*problem));
+        if (self)
+            self->take(std::get<duelrecords::One>(std::move(reply)).duel);
+        done(std::nullopt);
+    };
+}
+
 void Duels::challenge(const Friends::Person& person, Done done)
 {
     post<duelrecords::One>(QStringLiteral("/v1/duels"), QJsonObject{{QStringLiteral("to"), person.id}},
-                           [self = QPointer(this), done](std::variant<duelrecords::One, Problem> reply) {
-                               if (auto* problem = std::get_if<Problem>(&reply))
-                                   return done(std::move(*problem));
-                               if (self)
-                                   self->take(std::get<duelrecords::One>(std::move(reply)).duel);
-                               done(std::nullopt);
-                           });
+                           taking(std::move(done)));
 }
 
 void Duels::answer(const Duel& duel, bool yes, Done done)
 {
     post<duelrecords::One>(serverpath::with(u"/v1/duels/", duel.id, yes ? u"/accept" : u"/decline"), std::nullopt,
-                           [self = QPointer(this), done](std::variant<duelrecords::One, Problem> reply) {
-                               if (auto* problem = std::get_if<Problem>(&reply))
-                                   return done(std::move(*problem));
-                               if (self)
-                                   self->take(std::get<duelrecords::One>(std::move(reply)).duel);
-                               done(std::nullopt);
-                           });
+                           taking(std::move(done)));
 }
 
 void Duels::aim(const Duel& duel, std::function<void(std::variant<Duel, Problem>)> done)

@@ -83,6 +83,7 @@ private:
     template <typename T>
     void post(const std::optional<QString>& path, const std::optional<QJsonObject>& body,
               std::function<void(std::variant<T, Problem>)> done);
+    std::function<void(std::variant<duelrecords::One, Problem>)> taking(Done done);
     void take(Duel duel);
     void heard(QList<Duel> duels);
     void tell(const Duel& duel, const std::optional<Duel>& before);

@@ -162,7 +162,7 @@ void DuelsServer::throwFor(const QString& id, const QString& who, qint64 points)
 
 void DuelsServer::push()
 {
-    m_server.sendLive(QStringLiteral(R"({"kind": "duel"})"));
+    m_server.sendLive(QStringLiteral(R"({"push": {"kind": "duel"}})"));
 }
 
 void DuelsServer::land(Duel& d, bool challenger, qint64 points)
