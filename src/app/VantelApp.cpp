@@ -92,6 +92,8 @@ void VantelApp::build()
                                    },
                                    .workspace = &s.workspace, .news = &s.news, .random = m_random.get(),
                                    .visitorReady = &Visitor::available, .showVisitor = &Visitor::show});
+    // The duels settle a paid prize on the wallet and tell the mascot what changed in them.
+    s.duels.attach({.wallet = *m_inventory, .news = s.news, .words = s.words, .defaults = *m_defaults});
     // What the mascot wears reaches friends a moment after it changes.
     connect(m_inventory.get(), &Inventory::lookChanged, &s.friends, &Friends::profileChanged);
     s.watchDesktop(*m_parts);

@@ -1,5 +1,15 @@
 target_sources(vantel_core PRIVATE
   games/HideAndSeek.h games/HideAndSeek.cpp
+  games/DuelRecords.h games/DuelRecords.cpp
   games/Duels.h games/Duels.cpp
+  games/DuelWords.h games/DuelWords.cpp
+  games/DuelPanelModel.h games/DuelPanelModel.cpp
+  games/DuelScoreModel.h games/DuelScoreModel.cpp
+  games/DuelResultModel.h games/DuelResultModel.cpp
+  games/HeadToHeadModel.h games/HeadToHeadModel.cpp
   games/Visitor.h games/Visitor.cpp
+)
+
+target_sources(vantel_ui PRIVATE
+  games/DuelViews.h games/DuelViews.cpp
 )

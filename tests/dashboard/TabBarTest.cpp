@@ -3,7 +3,6 @@
 
 #include "dashboard/TabBar.h"
 #include "friends/Friends.h"
-#include "games/Duels.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeychain.h"
 #include "text/InterfaceText.h"
@@ -17,45 +16,36 @@ struct TabBarRig : SummaryRig {
     platform::fake::FakeClock clock;
     platform::fake::FakeKeychain keychain;
     Friends friends{{.keychain = keychain, .defaults = world.defaults, .translations = translations, .words = words, .clock = clock}};
-    Duels duels;
     InterfaceText texts{world.defaults, translations, words};
     QList<Chime> played;
     PressSound::Player player = [this](Chime chime) { played << chime; };
 
     std::unique_ptr<TabBar> bar(DashboardTab current)
     {
-        return std::make_unique<TabBar>(theme, current, texts, player, TabBar::Waiting{&friends, &duels});
+        return std::make_unique<TabBar>(theme, current, texts, player, TabBar::Waiting{&friends, nullptr});
     }
 };
 
 } // namespace
 
-TEST_F(TabBarRig, TheFriendsBadgeCountsRequestsAndDuels)
+// A duel waiting on the user's move counts too: the duel tests show it against the test server.
+TEST_F(TabBarRig, TheFriendsBadgeCountsRequests)
 {
     auto tabs = bar(DashboardTab::activity);
     EXPECT_EQ(tabs->badgeCount(), 0);
     for (DashboardTab tab : Dashboard::allTabs)
         EXPECT_EQ(tabs->label(tab)->badge(), 0);
-    friends.setIncoming({friendstest::person("p1", "Ana")});
-    duels.setWaitingOnYou({"p2", "p3"});
+    friends.setIncoming({friendstest::person("p1", "Ana"), friendstest::person("p2", "Bo"),
+                         friendstest::person("p3", "Cy")});
     EXPECT_EQ(tabs->badgeCount(), 3);
     EXPECT_EQ(tabs->label(DashboardTab::friends)->badge(), 3);
     for (DashboardTab tab : {DashboardTab::activity, DashboardTab::keys, DashboardTab::time})
         EXPECT_EQ(tabs->label(tab)->badge(), 0);
-    duels.setWaitingOnYou({});
     friends.setIncoming({});
     EXPECT_EQ(tabs->label(DashboardTab::friends)->badge(), 0);
     // Without the sources the count is nothing, not a crash.
     TabBar alone(theme, DashboardTab::keys, texts, player);
     EXPECT_EQ(alone.badgeCount(), 0);
-}
-
-TEST_F(TabBarRig, TwoRequestsAndADuelWaitingReadThree)
-{
-    auto tabs = bar(DashboardTab::friends);
-    friends.setIncoming({friendstest::person("p1", "Ana"), friendstest::person("p2", "Bo")});
-    duels.setWaitingOnYou({"p3"});
-    EXPECT_EQ(tabs->label(DashboardTab::friends)->badge(), 3);
 }
 
 TEST_F(TabBarRig, SelectingATabMovesNoNeighbour)
@@ -89,8 +79,8 @@ TEST_F(TabBarRig, AClickTellsTheTabAndFlips)
 
 TEST_F(TabBarRig, Pictures)
 {
-    friends.setIncoming({friendstest::person("p1", "Ana")});
-    duels.setWaitingOnYou({"p2", "p3"});
+    friends.setIncoming({friendstest::person("p1", "Ana"), friendstest::person("p2", "Bo"),
+                         friendstest::person("p3", "Cy")});
     for (bool dark : {false, true}) {
         world.setDark(dark);
         auto tabs = bar(DashboardTab::time);

@@ -1,0 +1,220 @@
+// The darts tab against the test server, drawn offscreen into the gallery in each state.
+#include "DuelsRig.h"
+#include "../ui/ThemeFixture.h"
+
+#include "games/DuelViews.h"
+#include "support/TestEnvironment.h"
+#include "ui/Buttons.h"
+#include "ui/CapsLabel.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSignalSpy>
+
+namespace {
+
+struct PanelRig {
+    ThemeWorld world;
+    duelstest::DuelsRig rig;
+    QList<Chime> played;
+    DuelViewServices services{.theme = world.theme,
+                              .texts = InterfaceText(rig.defaults, rig.translations, rig.words),
+                              .duels = rig.duels,
+                              .clock = rig.clock,
+                              .sound = [this](Chime chime) { played << chime; }};
+
+    std::unique_ptr<DuelPanel> panel(const QString& id, const char* nickname)
+    {
+        auto made = std::make_unique<DuelPanel>(services, duelstest::DuelsRig::person(id, nickname));
+        QSignalSpy loaded(made.get(), &DuelPanel::loaded);
+        EXPECT_TRUE(loaded.wait(20000));
+        settle();
+        return made;
+    }
+    // The replies are in and the views they replaced are gone.
+    void settle()
+    {
+        rig.settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Every text the panel shows now.
+    static QStringList shown(const QWidget& panel)
+    {
+        QStringList texts;
+        for (const QLabel* label : panel.findChildren<QLabel*>())
+            if (label->isVisibleTo(&panel))
+                texts << label->text();
+        for (const QWidget* widget : panel.findChildren<QWidget*>())  // CapsLabel has no meta-object of its own
+            if (const auto* label = dynamic_cast<const CapsLabel*>(widget); label && label->isVisibleTo(&panel))
+                texts << label->shownText();
+        for (const QAbstractButton* button : panel.findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(&panel) && !button->text().isEmpty())
+                texts << button->text();
+        return texts;
+    }
+    static QAbstractButton* button(const QWidget& panel, const QString& text)
+    {
+        for (QAbstractButton* b : panel.findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(&panel) && b->text() == text)
+                return b;
+        return nullptr;
+    }
+    void picture(QWidget& widget, const QString& name, QSize size)
+    {
+        for (bool dark : {false, true}) {
+            world.setDark(dark);
+            QCoreApplication::processEvents();
+            const QImage image = renderWidget(widget, 2, size, world.theme.color(world.theme.palette().card));
+            const QString file = testsupport::TestEnvironment::galleryFolder() + u'/' + name
+                                 + (dark ? u"-dark.png"_qs : u"-light.png"_qs);
+            EXPECT_TRUE(image.save(file)) << file.toStdString();
+        }
+        world.setDark(false);
+    }
+    // A finished duel between the user and a friend, thrown board by board.
+    QString finished(const QString& with, QList<qint64> mine, QList<qint64> theirs)
+    {
+        const QString id = rig.duelsServer.challenge(with, rig.me);
+        rig.duelsServer.duel(id)->status = "on";
+        for (qint64 p : theirs)
+            rig.duelsServer.throwFor(id, with, p);
+        for (qint64 p : mine)
+            rig.duelsServer.throwFor(id, rig.me, p);
+        return id;
+    }
+};
+
+} // namespace
+
+TEST(DuelPanelView, EachStateOfTheDuelBox)
+{
+    PanelRig p;
+    {
+        auto none = p.panel(p.rig.ana, "Ana");
+        EXPECT_TRUE(PanelRig::shown(*none).contains("Darts, the two of you"));
+        EXPECT_TRUE(PanelRig::shown(*none).contains("Challenge Ana"));
+        EXPECT_TRUE(none->findChildren<DuelWaiting*>().isEmpty());
+        EXPECT_TRUE(none->findChildren<HeadToHead*>().isEmpty());
+        p.picture(*none, "darts-tab-none", QSize(560, 260));
+    }
+    ASSERT_FALSE(p.rig.challenge(p.rig.ana, "Ana"));
+    {
+        auto waiting = p.panel(p.rig.ana, "Ana");
+        EXPECT_TRUE(PanelRig::shown(*waiting).contains("Waiting for Ana"));
+        EXPECT_TRUE(PanelRig::shown(*waiting).contains("Call it off"));
+        EXPECT_TRUE(waiting->findChildren<DuelWaiting*>().isEmpty());
+        p.picture(*waiting, "darts-tab-waiting", QSize(560, 220));
+    }
+    p.rig.duelsServer.challenge(p.rig.bo, p.rig.me);
+    {
+        auto challenged = p.panel(p.rig.bo, "Bo");
+        EXPECT_TRUE(PanelRig::shown(*challenged).contains("Bo challenged you to darts"));
+        EXPECT_EQ(PanelRig::shown(*challenged).filter("Let's play").size(), 1);
+        EXPECT_EQ(PanelRig::shown(*challenged).filter("Not now").size(), 1);
+        ASSERT_EQ(challenged->findChildren<DuelWaiting*>().size(), 1);
+        EXPECT_EQ(challenged->findChildren<DuelWaiting*>().first()->label(), "duel");
+        p.picture(*challenged, "darts-tab-challenged", QSize(560, 260));
+        // Saying no: the box goes back to the offer, with no chime of its own.
+        PanelRig::button(*challenged, "Not now")->click();
+        EXPECT_TRUE(challenged->isBusy());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !challenged->isBusy(); }));
+        p.settle();
+        EXPECT_TRUE(PanelRig::shown(*challenged).contains("Darts, the two of you"));
+        EXPECT_EQ(p.played, QList<Chime>{Chime::back});  // the button's own sound only
+    }
+    p.rig.duelsServer.duels.first().status = "declined";
+    {
+        auto declined = p.panel(p.rig.ana, "Ana");
+        EXPECT_TRUE(PanelRig::shown(*declined).contains("Ana said not now"));
+        p.picture(*declined, "darts-tab-declined", QSize(560, 260));
+    }
+}
+
+TEST(DuelPanelView, TheGameBesideTheScoreWhileTheDuelIsOn)
+{
+    PanelRig p;
+    p.finished(p.rig.ana, {60, 25, 8, 0, 150}, {60, 60, 25, 8, 8});
+    const QString id = p.rig.duelsServer.challenge(p.rig.ana, p.rig.me);
+    p.rig.duelsServer.duel(id)->status = "on";
+    p.rig.duelsServer.duel(id)->aimFor = 7500;
+    for (qint64 points : {60, 0, 25, 8})
+        p.rig.duelsServer.throwFor(id, p.rig.ana, points);
+    for (qint64 points : {150, 25})
+        p.rig.duelsServer.throwFor(id, p.rig.me, points);
+    auto on = p.panel(p.rig.ana, "Ana");
+    const QStringList texts = PanelRig::shown(*on);
+    EXPECT_TRUE(texts.contains(
+        "Your throw: board 3 of 5, 7 seconds a dart. Theirs show as you throw at the same board."));
+    EXPECT_TRUE(texts.contains("Between you: 1\u20130"));
+    EXPECT_TRUE(texts.contains("175"));
+    EXPECT_TRUE(texts.contains("60"));
+    p.picture(*on, "darts-tab-game", QSize(640, 400));
+}
+
+TEST(DuelPanelView, AFinishedDuelShowsItsResultAndTheDuelsBefore)
+{
+    PanelRig p;
+    p.finished(p.rig.ana, {8, 8, 8, 8, 8}, {60, 60, 60, 60, 60});
+    p.finished(p.rig.ana, {25, 25, 25, 25, 25}, {25, 25, 25, 25, 25});
+    p.finished(p.rig.ana, {150, 60, 25, 8, 0}, {60, 60, 25, 8, 8});
+    auto done = p.panel(p.rig.ana, "Ana");
+    const QStringList texts = PanelRig::shown(*done);
+    EXPECT_TRUE(texts.contains("You won by 82"));
+    EXPECT_TRUE(texts.contains("Rematch"));
+    EXPECT_TRUE(texts.contains("BEFORE THAT"));
+    ASSERT_EQ(done->findChildren<HeadToHead*>().size(), 1);
+    const QStringList listed = PanelRig::shown(*done->findChildren<HeadToHead*>().first());
+    EXPECT_EQ(listed.count("lost") + listed.count("draw"), 2);
+    p.picture(*done, "darts-tab-finished", QSize(600, 480));
+    // A rematch whoosh once the new duel is in.
+    PanelRig::button(*done, "Rematch")->click();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !done->isBusy(); }));
+    EXPECT_EQ(p.played, (QList<Chime>{Chime::press, Chime::whoosh}));
+    p.settle();
+    EXPECT_TRUE(PanelRig::shown(*done).contains("Waiting for Ana"));
+}
+
+TEST(DuelPanelView, AFailedChallengeShowsItsMessageUntilTheNextTap)
+{
+    PanelRig p;
+    auto panel = p.panel(p.rig.ana, "Ana");
+    p.rig.duelsServer.challenge(p.rig.me, p.rig.ana);  // made meanwhile on another computer
+    PanelRig::button(*panel, "Challenge Ana")->click();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !panel->isBusy(); }));
+    p.settle();
+    ASSERT_TRUE(panel->problem());
+    EXPECT_EQ(p.played, QList<Chime>{Chime::press});  // no whoosh
+    EXPECT_TRUE(PanelRig::shown(*panel).contains(*panel->problem()));
+    // The list was fetched again: the duel made meanwhile shows.
+    EXPECT_TRUE(PanelRig::shown(*panel).contains("Waiting for Ana"));
+    PanelRig::button(*panel, "Call it off")->click();
+    EXPECT_FALSE(panel->problem());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !panel->isBusy(); }));
+}
+
+TEST(DuelPanelView, AnotherFriendRestartsTheLoadAndDropsTheLateOne)
+{
+    PanelRig p;
+    auto panel = p.panel(p.rig.ana, "Ana");
+    QSignalSpy loaded(panel.get(), &DuelPanel::loaded);
+    const int before = p.rig.sent("GET", "/v1/duels");
+    panel->setPerson(duelstest::DuelsRig::person(p.rig.bo, "Bo"));
+    panel->setPerson(duelstest::DuelsRig::person(p.rig.ana, "Ana"));
+    ASSERT_TRUE(loaded.wait(20000));
+    p.rig.settle();
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(p.rig.sent("GET", "/v1/duels"), before + 2);
+    EXPECT_EQ(p.rig.sent("GET", "/v1/duels/with/" + p.rig.bo), 0);
+}
+
+TEST(DuelPanelView, TheBannerStaysOnOneLine)
+{
+    PanelRig p;
+    duelrecords::Duel duel;
+    duel.status = "on";
+    DuelWaiting banner(p.world.theme, p.services.texts, duel);
+    EXPECT_EQ(banner.label(), "your turn");
+    EXPECT_TRUE(banner.toolTip().contains("your throw, in your darts duel"));
+    EXPECT_EQ(banner.sizeHint().height(), banner.minimumSizeHint().height());
+    p.picture(banner, "duel-waiting", banner.sizeHint());
+}

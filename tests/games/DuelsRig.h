@@ -1,0 +1,132 @@
+#pragma once
+// The duels client on a fake clock against the duel side of a test server over HTTPS on loopback:
+// the user "me" with two friends, Ana and Bo, a wallet that syncs through the same client, and the
+// mascot's news queue.
+#include "app/FriendsWallet.h"
+#include "economy/Inventory.h"
+#include "friends/BearerToken.h"
+#include "friends/Friends.h"
+#include "friends/FriendsSamples.h"
+#include "games/DuelWords.h"
+#include "games/Duels.h"
+#include "mascot/MascotNews.h"
+#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeKeychain.h"
+#include "platform/fake/FakeRandom.h"
+#include "support/AccountServer.h"
+#include "support/DuelsServer.h"
+#include "support/FriendsServer.h"
+#include "support/TestServer.h"
+#include "support/WaitUntil.h"
+#include "text/Translations.h"
+#include "text/Words.h"
+
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace duelstest {
+
+using testsupport::TestServer;
+
+struct DuelsRig {
+    QTemporaryDir dir;
+    // 2026-03-10, 14:20 UTC.
+    platform::fake::FakeClock clock{QDateTime(QDate(2026, 3, 10), QTime(14, 20), QTimeZone::utc())};
+    platform::Defaults defaults;
+    platform::fake::FakeKeychain keychain;
+    platform::fake::FakeRandom random;
+    Translations translations{dir.path()};  // no tables: English
+    Words words;
+    TestServer server;
+    testsupport::AccountServer accounts{server};
+    testsupport::FriendsServer social{server, accounts, [this] { return clock.now(); }};
+    testsupport::DuelsServer duelsServer{server, accounts, social, [this] { return clock.now(); }};
+    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words,
+                     .clock = clock}};
+    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock};
+    MascotNews news{clock, defaults, random};
+    Duels duels{friends};
+    QString me, ana, bo;  // profile ids
+
+    DuelsRig()
+    {
+        server.trust();
+        defaults.set(platform::keys::language, QStringLiteral("en"));
+        defaults.set(platform::keys::mascotLanguage, QStringLiteral("en"));
+        defaults.set(platform::keys::primaryHost, server.base());
+        const QByteArray token = accounts.add(QStringLiteral("me"));
+        me = accounts.profile(token).value(QStringLiteral("id")).toString();
+        ana = accounts.profile(accounts.add(QStringLiteral("Ana"))).value(QStringLiteral("id")).toString();
+        bo = accounts.profile(accounts.add(QStringLiteral("Bo"))).value(QStringLiteral("id")).toString();
+        social.befriend(me, ana);
+        social.befriend(me, bo);
+        keychain.write(BearerToken::service, BearerToken::account, token, {});
+        friends.setMe(friendstest::profile(me, QStringLiteral("me")));
+        friends.setFriends({person(ana, "Ana"), person(bo, "Bo")});
+        inventory.setLink(friendsWallet(friends));
+        duels.attach({.wallet = inventory, .news = news, .words = words, .defaults = defaults});
+    }
+
+    static Friends::Person person(const QString& id, const char* nickname)
+    {
+        return friendstest::person(id, QString::fromUtf8(nickname));
+    }
+
+    // Runs an asynchronous call to its end.
+    template <typename Call>
+    void run(Call call)
+    {
+        bool done = false;
+        call([&] { done = true; });
+        ASSERT_TRUE(testsupport::waitUntil([&] { return done; }, std::chrono::seconds(20)));
+    }
+    void refresh()
+    {
+        run([this](auto done) { duels.refresh(done); });
+    }
+    std::optional<Friends::Problem> challenge(const QString& id, const char* nickname)
+    {
+        std::optional<Friends::Problem> problem;
+        run([&](auto done) { duels.challenge(person(id, nickname), [&, done](auto p) { problem = p; done(); }); });
+        return problem;
+    }
+    std::optional<Friends::Problem> answer(const Duels::Duel& duel, bool yes)
+    {
+        std::optional<Friends::Problem> problem;
+        run([&](auto done) { duels.answer(duel, yes, [&, done](auto p) { problem = p; done(); }); });
+        return problem;
+    }
+    // Runs the events queued meanwhile (the tasks a call leaves behind) and their requests.
+    void settle() { testsupport::waitUntil([] { return false; }, std::chrono::milliseconds(300)); }
+
+    int sent(const QByteArray& method, const QString& path) const
+    {
+        const auto requests = server.requests(path);
+        return int(std::count_if(requests.cbegin(), requests.cend(),
+                                 [&](const TestServer::Request& r) { return r.method == method; }));
+    }
+    QStringList paths() const
+    {
+        QStringList list;
+        for (const TestServer::Request& request : server.requests())
+            list.append(QString::fromLatin1(request.method) + u' ' + request.path);
+        return list;
+    }
+    // A deck with a text for every duel line, "<key> {0} {1}".
+    void deal()
+    {
+        Words::Deck deck;
+        QHash<QString, QString> said;
+        for (const QString& key : DuelWords::deckKeys())
+            said.insert(key, key + QStringLiteral(" {0} {1}"));
+        deck.said = said;
+        deck.saidIn = QStringLiteral("en");
+        words.install(deck);
+    }
+};
+
+} // namespace duelstest
