@@ -334,9 +334,10 @@ QWidget* Profile::buildAdd()
 
 void Profile::togglePopover(const QString& which, RoundButton* anchor, const std::function<QWidget*()>& content)
 {
-    const bool wasOpen = m_popover && m_popoverKind == which;
+    const bool wasOpen = m_popover && m_popover->isVisible() && m_popoverKind == which;
     if (m_popover)
-        m_popover->close();
+        m_popover->close();  // deletes itself later; it counts as gone now
+    m_popover = nullptr;
     if (wasOpen)
         return;
     m_popoverKind = which;

@@ -478,20 +478,22 @@ MoreButton::MoreButton(const Theme& theme, std::function<QList<ActionList::Item>
 
 void MoreButton::toggle()
 {
-    if (m_popup) {
-        m_popup->close();
+    if (m_popup && m_popup->isVisible()) {
+        m_popup->close();  // deletes itself later; it counts as gone now
+        m_popup = nullptr;
         return;
     }
     auto* list = new ActionList(m_theme, m_items(), m_sure, m_player, [this] {
         if (m_popup)
             m_popup->close();
+        m_popup = nullptr;
     });
     m_popup = openPopover(m_theme, this, list);
 }
 
 ActionList* MoreButton::list() const
 {
-    return m_popup ? m_popup->findChild<ActionList*>() : nullptr;
+    return m_popup && m_popup->isVisible() ? m_popup->findChild<ActionList*>() : nullptr;
 }
 
 void MoreButton::paintEvent(QPaintEvent*)

@@ -209,4 +209,46 @@ TEST(ScreenView, TheQuietHoursEditorAndTheSharedNumbers)
     }
 }
 
+
+TEST(ScreenView, TheMoreMenuArmsLeavingAndTheRequestRowsWaitForTheirAnswer)
+{
+    for (const bool dark : {false, true}) {
+        ViewRig rig(dark);
+        Friends& friends = rig.joined();
+        rig.social.request(rig.bo, rig.ana);
+        friends.refresh();
+        rig.settle();
+        Profile card(rig.services(), std::nullopt, [](const QString&) {});
+        card.moreButton()->click();
+        ActionList* list = card.moreButton()->list();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->shownTitle(2), QStringLiteral("Leave friends"));
+        list->click(2);  // the first click only arms the destructive item
+        EXPECT_EQ(list->armed(), 2);
+        EXPECT_EQ(list->shownTitle(2), QStringLiteral("Sure? Click again"));
+        EXPECT_TRUE(friends.isJoined());
+        rig.save(rig.render(*list, list->sizeHint()), QStringLiteral("more-armed"));
+        card.moreButton()->toggle();  // closing disarms: the next opening needs two clicks again
+        card.moreButton()->toggle();
+        list = card.moreButton()->list();
+        ASSERT_TRUE(list);
+        EXPECT_FALSE(list->armed());
+
+        auto* request = dynamic_cast<RequestRow*>(card.list()->rows().first());
+        ASSERT_TRUE(request);
+        request->yes()->click();
+        request = dynamic_cast<RequestRow*>(card.list()->rows().first());
+        ASSERT_TRUE(request);
+        EXPECT_FALSE(request->yes()->isEnabled());  // one answer at a time
+        rig.settle();
+        EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/friends/") + rig.bo + QStringLiteral("/accept")), 1);
+        EXPECT_EQ(card.friendsLine()->text(), QStringLiteral("razare · 1 friend"));
+
+        list->click(2);
+        list->click(2);
+        rig.settle();
+        EXPECT_FALSE(friends.isJoined());
+    }
+}
+
 } // namespace
