@@ -19,6 +19,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -70,8 +71,7 @@ public:
         setEnabled(enabled);
         setFixedSize(26, 26);
         setCursor(Qt::PointingHandCursor);
-        connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
-        connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
+        playOnPress(this, m_sound);
     }
 
 protected:
@@ -106,8 +106,7 @@ FriendRow::FriendRow(const ScreenServices& services, const Friends::Person& pers
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(person.nickname);
-    connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
-    connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
+    playOnPress(this, m_sound);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 6, 8, 6);
     row->setSpacing(10);
@@ -329,11 +328,22 @@ FriendList::FriendList(const ScreenServices& services, OwnCardModel& card, std::
     connect(&card, &OwnCardModel::changed, this, &FriendList::rebuild);
     if (s.duels)
         connect(s.duels, &Duels::changed, this, &FriendList::rebuild);
-    // "quiet till" turns into presence, and "last active" ages, within a minute.
-    m_minute.setInterval(60 * 1000);
-    connect(&m_minute, &QTimer::timeout, this, &FriendList::rebuild);
-    m_minute.start();
+    everyMinute();
     rebuild();
+}
+
+void FriendList::everyMinute()
+{
+    // "quiet till" turns into presence, and "last active" ages, within a minute.
+    if (!s.later)
+        return;
+    QPointer<FriendList> self(this);
+    s.later(std::chrono::minutes(1), [self] {
+        if (!self)
+            return;
+        self->rebuild();
+        self->everyMinute();
+    });
 }
 
 bool FriendList::showsOffline() const

@@ -4,7 +4,6 @@
 #include "ui/ThemedWidget.h"
 
 #include <QAbstractButton>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -89,6 +88,7 @@ protected:
 
 private:
     void rebuild();
+    void everyMinute();
     QWidget* rowFor(const friendlist::Entry& entry, const std::optional<QString>& room);
 
     const ScreenServices& s;
@@ -103,6 +103,5 @@ private:
     QWidget* m_offline = nullptr;
     QWidget* m_body = nullptr;
     QVBoxLayout* m_bodyLayout = nullptr;
-    QTimer m_minute;
     int m_laidOutFor = -1;
 };

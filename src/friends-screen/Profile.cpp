@@ -39,8 +39,7 @@ public:
     {
         setFixedSize(int(std::ceil(size)) + 4, int(std::ceil(size)) + 4);
         setCursor(Qt::PointingHandCursor);
-        connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
-        connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
+        playOnPress(this, m_sound);
         connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     }
     void setLook(const QString& symbol, Color Palette::*role)
@@ -106,8 +105,7 @@ public:
         row->addStretch();
         for (QWidget* child : findChildren<QWidget*>())
             child->setAttribute(Qt::WA_TransparentForMouseEvents);
-        connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
-        connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
+        playOnPress(this, m_sound);
     }
     void paintEvent(QPaintEvent*) override {}
     QSize sizeHint() const override { return {234, 26}; }
@@ -127,8 +125,7 @@ CodeChip::CodeChip(const ScreenServices& services, OwnCardModel& card, QWidget* 
     setCursor(Qt::PointingHandCursor);
     setToolTip(ToolTip::plain(s.texts.rendered(Phrase("give it to a friend: they add you with it, you say yes"))));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
-    connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
+    playOnPress(this, m_sound);
     connect(this, &QAbstractButton::clicked, &card, &OwnCardModel::copyCode);
     connect(&card, &OwnCardModel::changed, this, qOverload<>(&QWidget::update));
     connect(&s.friends, &Friends::meChanged, this, qOverload<>(&QWidget::update));

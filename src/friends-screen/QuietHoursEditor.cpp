@@ -216,8 +216,7 @@ public:
         setText(label);
         setCursor(Qt::PointingHandCursor);
         setFixedSize(sizeHint());
-        connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
-        connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
+        playOnPress(this, m_sound);
         connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     }
     void setSelected(bool selected)

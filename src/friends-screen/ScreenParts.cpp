@@ -20,13 +20,13 @@
 
 #include <cmath>
 
-namespace {
-
-void soundsOnPress(QAbstractButton* button, PressSound& sound)
+void playOnPress(QAbstractButton* button, PressSound& sound)
 {
     QObject::connect(button, &QAbstractButton::pressed, button, [&sound] { sound.pressedChanged(true); });
     QObject::connect(button, &QAbstractButton::released, button, [&sound] { sound.pressedChanged(false); });
 }
+
+namespace {
 
 void drawSymbol(QPainter& painter, const QString& symbol, const QRectF& box, const QColor& tint, qreal ratio)
 {
@@ -154,7 +154,7 @@ BigButton::BigButton(const Theme& theme, const QString& text, std::optional<Chim
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
-    soundsOnPress(this, m_sound);
+    playOnPress(this, m_sound);
 }
 
 QSize BigButton::sizeHint() const
@@ -192,7 +192,7 @@ RoundButton::RoundButton(const Theme& theme, const QString& icon, Look look, qre
     setFocusPolicy(Qt::TabFocus);
     setFixedSize(sizeHint());
     connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
-    soundsOnPress(this, m_sound);
+    playOnPress(this, m_sound);
 }
 
 void RoundButton::setIcon(const QString& icon)
@@ -548,7 +548,6 @@ CapsuleField::CapsuleField(const Theme& theme, const std::optional<QString>& ico
     m_edit->setFrame(false);
     m_edit->setFont(font);
     m_edit->setPlaceholderText(placeholder);
-    m_edit->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_edit->installEventFilter(this);
     row->addWidget(m_edit, 1);
     recolor();

@@ -18,6 +18,9 @@ class QLineEdit;
 
 // The small views the whole friends screen shares.
 
+// Plays a button's sound the moment it is pressed down.
+void playOnPress(QAbstractButton* button, PressSound& sound);
+
 // Text in one font and colour of the theme, always plain (names and server texts are data, never
 // markup), wrapped onto as many lines as it needs when asked.
 class PlainText final : public QLabel {

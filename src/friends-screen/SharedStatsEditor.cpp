@@ -13,15 +13,15 @@
 
 namespace {
 
-struct Kind {
+struct SharedKind {
     SharedStat stat;
     const char* icon;
     Phrase title;
 };
 
-const QList<Kind>& kinds()
+const QList<SharedKind>& sharedKinds()
 {
-    static const QList<Kind> all{
+    static const QList<SharedKind> all{
         {SharedStat::keys, "keyboard", Phrase("Today's keys, and about how many words")},
         {SharedStat::active, "clock", Phrase("Time at the computer today")},
         {SharedStat::streak, "flame.fill", Phrase("Your streak")},
@@ -42,7 +42,7 @@ const QList<SharedStat>& SharedStatsEditor::order()
 {
     static const QList<SharedStat> all = [] {
         QList<SharedStat> out;
-        for (const Kind& kind : kinds())
+        for (const SharedKind& kind : sharedKinds())
             out.append(kind.stat);
         return out;
     }();
@@ -69,7 +69,7 @@ SharedStatsEditor::SharedStatsEditor(const ScreenServices& services, QWidget* pa
                                     Fonts::ui(13.5, QFont::Bold), &Palette::text, false, this));
     auto* rows = new QVBoxLayout;
     rows->setSpacing(7);
-    for (const Kind& kind : kinds()) {
+    for (const SharedKind& kind : sharedKinds()) {
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
         row->addWidget(new SymbolIcon(s.theme, QString::fromLatin1(kind.icon), 13, &Palette::secondary, this));

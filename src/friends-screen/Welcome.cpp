@@ -20,7 +20,7 @@ namespace {
 constexpr qreal leftWidth = 420;
 
 // One explanatory step: its symbol in a soft disc, a title and a sentence under it.
-QWidget* step(const ScreenServices& s, const QString& icon, const Phrase& title, const Phrase& detail, QWidget* parent)
+QWidget* welcomeStep(const ScreenServices& s, const QString& icon, const Phrase& title, const Phrase& detail, QWidget* parent)
 {
     struct Disc final : ThemedWidget {
         QString symbol;
@@ -54,7 +54,7 @@ QWidget* step(const ScreenServices& s, const QString& icon, const Phrase& title,
 }
 
 // The left column's light: accentSoft in the top leading corner to the card colour.
-class Glow final : public ThemedWidget {
+class WelcomeGlow final : public ThemedWidget {
 public:
     using ThemedWidget::ThemedWidget;
 
@@ -85,7 +85,7 @@ Welcome::Welcome(const ScreenServices& services, QWidget* parent)
     card->setContentsMargins(1, 1, 1, 1);
     card->setSpacing(0);
 
-    m_left = new Glow(s.theme, this);
+    m_left = new WelcomeGlow(s.theme, this);
     m_left->setFixedWidth(int(leftWidth));
     auto* middle = new QVBoxLayout(m_left);
     middle->setContentsMargins(0, 20, 0, 0);  // the pair sits 10 points below the middle
@@ -117,11 +117,11 @@ Welcome::Welcome(const ScreenServices& services, QWidget* parent)
     column->addLayout(heading);
     auto* steps = new QVBoxLayout;
     steps->setSpacing(12);
-    steps->addWidget(step(s, QStringLiteral("person.badge.plus"), Phrase("Add each other with a code"),
+    steps->addWidget(welcomeStep(s, QStringLiteral("person.badge.plus"), Phrase("Add each other with a code"),
                           Phrase("Nothing comes from anyone you haven't said yes to."), right));
-    steps->addWidget(step(s, QStringLiteral("hand.wave.fill"), Phrase("A hello, a gift, a line to say"),
+    steps->addWidget(welcomeStep(s, QStringLiteral("hand.wave.fill"), Phrase("A hello, a gift, a line to say"),
                           Phrase("Moves, things to wear and lines to say all come off the wheel."), right));
-    steps->addWidget(step(s, QStringLiteral("moon.zzz.fill"), Phrase("Quiet hours"),
+    steps->addWidget(welcomeStep(s, QStringLiteral("moon.zzz.fill"), Phrase("Quiet hours"),
                           Phrase("Sent at night, it waits till morning."), right));
     column->addLayout(steps);
     auto* privacy = new QHBoxLayout;

@@ -177,6 +177,12 @@ TEST(ScreenView, NotesAQuietFriendAndANicknameHoldingBidiControls)
         rig.settle();
         EXPECT_EQ(card.noteLine()->text(), QStringLiteral("Nobody has that code. Check it with your friend?"));
         rig.save(rig.render(card, {266, 640}), QStringLiteral("card-bidi-refused"));
+
+        // When their quiet hours end, the row says so within a minute, with no action of the user's.
+        rig.work.advance(2 * 3600 + 60);
+        row = dynamic_cast<FriendRow*>(card.list()->rows().first());
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->subtitleText(), QStringLiteral("last active: not shared"));
     }
 }
 
