@@ -14,6 +14,8 @@
 #include "ui/Fonts.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 
 namespace {
@@ -176,7 +178,24 @@ TEST(ScreenView, NotesAQuietFriendAndANicknameHoldingBidiControls)
         card.addButton()->click();
         rig.settle();
         EXPECT_EQ(card.noteLine()->text(), QStringLiteral("Nobody has that code. Check it with your friend?"));
+        EXPECT_EQ(card.noteLine()->palette().color(QPalette::WindowText), rig.theme.color(Theme::red));
         rig.save(rig.render(card, {266, 640}), QStringLiteral("card-bidi-refused"));
+
+        // A success reads in the accent colour, the field emptied.
+        rig.primary.route("POST", QStringLiteral("/v1/friends"), [](const auto&) {
+            return testsupport::TestServer::Response::json(
+                {{"status", "pending"}, {"friend", QJsonObject{{"id", "z"}, {"nickname", "zoe"}, {"character", "razare"}, {"costumes", QJsonArray()}}}});
+        });
+        rig.primary.route("GET", QStringLiteral("/v1/friends"), [](const auto&) {
+            return testsupport::TestServer::Response::json({{"friends", QJsonArray()}, {"incoming", QJsonArray()}, {"outgoing", QJsonArray()}});
+        });
+        card.model().setCode(QStringLiteral("ZOE-123"));
+        card.addButton()->click();
+        rig.settle();
+        EXPECT_EQ(card.noteLine()->text(), QStringLiteral("Asked \u2068zoe\u2069. Once they say yes, you're friends."));
+        EXPECT_EQ(card.noteLine()->palette().color(QPalette::WindowText), rig.theme.color(rig.theme.palette().accent));
+        EXPECT_TRUE(card.addField()->edit()->text().isEmpty());
+        friends.setFriends({quiet, ViewRig::person("b", "bo", 999)});
 
         // When their quiet hours end, the row says so within a minute, with no action of the user's.
         rig.work.advance(2 * 3600 + 60);
