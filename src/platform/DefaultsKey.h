@@ -41,6 +41,9 @@ inline const DefaultsKey<int> breakMinutes{QStringLiteral("breakMinutes"), 50};
 // The quiet hours, in minutes after local midnight; equal ends: none.
 inline const DefaultsKey<int> friendsQuietStart{QStringLiteral("friendsQuietStart"), 0};
 inline const DefaultsKey<int> friendsQuietEnd{QStringLiteral("friendsQuietEnd"), 0};
+// The quiet hours remembered while they are off, brought back when they are switched on again.
+inline const DefaultsKey<int> friendsQuietLastStart{QStringLiteral("friendsQuietLastStart"), 1320};
+inline const DefaultsKey<int> friendsQuietLastEnd{QStringLiteral("friendsQuietLastEnd"), 480};
 // What friends may see of the user's day: the kinds chosen, and every kind the chooser knew of.
 inline const DefaultsKey<QString> friendsSee{QStringLiteral("friendsSee")};
 inline const DefaultsKey<QString> friendsSeeKnown{QStringLiteral("friendsSeeKnown")};

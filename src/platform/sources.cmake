@@ -143,3 +143,7 @@ target_sources(vantel_fakes PRIVATE
 target_sources(vantel_core PRIVATE platform/LunarCalendar.h)
 target_sources(vantel_linux PRIVATE platform/linux/IcuLunarCalendar.h platform/linux/IcuLunarCalendar.cpp)
 target_sources(vantel_fakes PRIVATE platform/fake/FakeLunarCalendar.h)
+# The clipboard, for plain text.
+target_sources(vantel_core PRIVATE platform/Pasteboard.h)
+target_sources(vantel_linux PRIVATE platform/linux/ClipboardPasteboard.h platform/linux/ClipboardPasteboard.cpp)
+target_sources(vantel_fakes PRIVATE platform/fake/FakePasteboard.h)

@@ -1,0 +1,78 @@
+#include "friends-screen/FriendEntries.h"
+
+#include "talk/LastSeenWords.h"
+
+namespace friendlist {
+
+QString Entry::id() const
+{
+    const QString of = person ? person->id : QString();
+    switch (kind) {
+    case Kind::asking: return QStringLiteral("asking-") + of;
+    case Kind::buddy: return QStringLiteral("friend-") + of;
+    case Kind::asked: return QStringLiteral("asked-") + of;
+    case Kind::waitingLabel: break;
+    }
+    return QStringLiteral("waiting");
+}
+
+double Entry::height() const
+{
+    switch (kind) {
+    case Kind::asking:
+    case Kind::buddy: return 50;
+    case Kind::asked: return 38;
+    case Kind::waitingLabel: break;
+    }
+    return 22;
+}
+
+QList<Entry> entries(const QList<Friends::Person>& incoming, const QList<Friends::Person>& friends,
+                     const QList<Friends::Person>& outgoing)
+{
+    QList<Entry> out;
+    for (const Friends::Person& person : incoming)
+        out.append({Entry::Kind::asking, person});
+    for (const Friends::Person& person : friends)
+        out.append({Entry::Kind::buddy, person});
+    if (!outgoing.isEmpty()) {
+        out.append({Entry::Kind::waitingLabel, std::nullopt});
+        for (const Friends::Person& person : outgoing)
+            out.append({Entry::Kind::asked, person});
+    }
+    return out;
+}
+
+std::optional<QString> pointsRoom(const QList<Friends::Person>& friends, const std::function<QString(qint64)>& format)
+{
+    std::optional<QString> widest;
+    for (const Friends::Person& person : friends) {
+        if (!person.coins)
+            continue;
+        const QString text = format(*person.coins);
+        if (!widest || text.size() > widest->size())
+            widest = text;
+    }
+    return widest;
+}
+
+QString subtitle(const Friends::Person& person, const QDateTime& now, const LastSeenWords& words,
+                 const std::function<QString(const QDateTime&)>& time,
+                 const std::function<QString(const Phrase&)>& rendered)
+{
+    if (const std::optional<QDateTime> ends = person.quietEnds(now))
+        return rendered(Phrase::of("quiet till ", time(*ends)));
+    LastSeenWords::Seen seen;
+    seen.id = person.id;
+    if (const auto presence = person.presence()) {
+        using Where = Friends::Person::Presence::Where;
+        seen.presence = presence->where == Where::here   ? LastSeenWords::Seen::Where::here
+                        : presence->where == Where::away ? LastSeenWords::Seen::Where::away
+                                                         : LastSeenWords::Seen::Where::gone;
+        seen.lastSeen = presence->lastSeen;
+        seen.awaySince = person.awaySince();
+    }
+    return words.plain(seen, now);
+}
+
+} // namespace friendlist

@@ -1,0 +1,107 @@
+#pragma once
+#include "friends-screen/FriendEntries.h"
+#include "friends-screen/ScreenServices.h"
+#include "ui/ThemedWidget.h"
+
+#include <QAbstractButton>
+
+#include <functional>
+#include <optional>
+
+class OwnCardModel;
+class QVBoxLayout;
+
+// One friend: their portrait with a presence dot, their nickname and points, and on a second line
+// their quiet hours, presence or a duel that waits on the user. The whole row picks the friend.
+class FriendRow final : public QAbstractButton {
+public:
+    FriendRow(const ScreenServices& services, const Friends::Person& person, bool picked,
+              std::optional<QString> pointsRoom, QWidget* parent = nullptr);
+    bool isHovering() const { return m_hovering; }
+    bool isPicked() const { return m_picked; }
+    QString subtitleText() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fit();
+    const ScreenServices& s;
+    Friends::Person m_person;
+    bool m_picked;
+    bool m_hovering = false;
+    QWidget* m_points = nullptr;
+    class TextLine* m_name = nullptr;
+    class TextLine* m_subtitle = nullptr;
+    QWidget* m_badge = nullptr;
+    PressSound m_sound;
+};
+
+// Somebody asked to be the user's friend: yes or no, right in the row.
+class RequestRow final : public ThemedWidget {
+public:
+    RequestRow(const ScreenServices& services, OwnCardModel& card, const Friends::Person& person, QWidget* parent = nullptr);
+    QAbstractButton* yes() const { return m_yes; }
+    QAbstractButton* no() const { return m_no; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QAbstractButton* m_yes;
+    QAbstractButton* m_no;
+};
+
+// The user asked somebody who has not said yes yet: the request can be taken back.
+class PendingRow final : public QWidget {
+public:
+    PendingRow(const ScreenServices& services, OwnCardModel& card, const Friends::Person& person, QWidget* parent = nullptr);
+    QAbstractButton* takeBack() const { return m_back; }
+
+private:
+    QAbstractButton* m_back;
+};
+
+// The own card's list: a header with the number of friends and a mark while offline, then the
+// requests made to the user, the friends and the user's own waiting requests, a page at a time as
+// the height allows, with arrows and a page number when there is more than one page.
+class FriendList final : public ThemedWidget {
+public:
+    FriendList(const ScreenServices& services, OwnCardModel& card, std::optional<QString> picked,
+               std::function<void(const QString&)> pick, QWidget* parent = nullptr);
+
+    void setPicked(std::optional<QString> picked);
+    int page() const { return m_page; }
+    int pageCount() const { return int(m_pages.size()); }
+    void turn(int by);
+    // The rows of the page shown, in order.
+    QList<QWidget*> rows() const { return m_rows; }
+    bool showsOffline() const;
+    QSize sizeHint() const override { return {234, 200}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void rebuild();
+    void everyMinute();
+    QWidget* rowFor(const friendlist::Entry& entry, const std::optional<QString>& room);
+
+    const ScreenServices& s;
+    OwnCardModel& m_card;
+    std::optional<QString> m_picked;
+    std::function<void(const QString&)> m_pick;
+    int m_page = 0;
+    QList<QList<friendlist::Entry>> m_pages;
+    QList<QWidget*> m_rows;
+    QWidget* m_header = nullptr;
+    class TextLine* m_count = nullptr;
+    QWidget* m_offline = nullptr;
+    QWidget* m_body = nullptr;
+    QVBoxLayout* m_bodyLayout = nullptr;
+    int m_laidOutFor = -1;
+};

@@ -1,0 +1,101 @@
+#pragma once
+#include "friends/Friends.h"
+#include "text/InterfaceText.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class ModalPresenter;
+namespace platform {
+class Pasteboard;
+}
+
+// The own card's decisions: the code chip's copy, the add field, the name and its rename, the note
+// line both report to, the account actions of the more menu and the answers to requests. Each
+// server action runs once at a time: a second press while one runs does nothing.
+class OwnCardModel final : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        Friends& friends;
+        platform::Pasteboard& pasteboard;
+        InterfaceText texts;
+        // Runs the work on the main thread after a delay.
+        std::function<void(std::chrono::milliseconds, std::function<void()>)> later;
+        ModalPresenter* modals = nullptr;  // the dashboard window's toasts; none outside it
+    };
+    static constexpr std::chrono::milliseconds copiedFor{1600};
+
+    explicit OwnCardModel(Services services, QObject* parent = nullptr);
+
+    Friends& friends() const { return s.friends; }
+    const InterfaceText& texts() const { return s.texts; }
+
+    // ---- The code chip ----
+    bool copied() const { return m_copied; }
+    // Puts the hyphenated code on the clipboard, alone, and shows the copied look for 1.6 s from
+    // the first of a run of clicks.
+    void copyCode();
+
+    // ---- Adding by code ----
+    const QString& code() const { return m_code; }
+    void setCode(const QString& code);  // keeps the first 9 characters
+    bool ready() const;                 // six letters or numbers
+    bool adding() const { return m_adding; }
+    void add();
+
+    // ---- The note line ----
+    const std::optional<QString>& note() const { return m_note; }
+    bool noteIsGood() const { return m_noteIsGood; }
+
+    // ---- The name ----
+    bool renaming() const { return m_renaming; }
+    const QString& newName() const { return m_newName; }
+    void setNewName(const QString& name);  // keeps the first 16 characters
+    void startRenaming();
+    void stopRenaming();  // Escape: the note and the suggestion stay
+    // A rename is on its way: the field's submit and the pill wait for its answer.
+    bool renameRunning() const { return m_renameRunning; }
+    void rename();
+    const std::optional<QString>& suggestion() const { return m_suggestion; }
+    bool showsSuggestion() const { return m_renaming && m_suggestion.has_value(); }
+    void useSuggestion();
+
+    // ---- The more menu ----
+    void copyInvite();
+    bool newCodeRunning() const { return m_newCodeRunning; }
+    void newCode();
+    void leave();
+
+    // ---- The request rows ----
+    // One request per row at a time: a second click while the first runs does nothing.
+    bool answering(const QString& id) const { return m_answering.contains(id); }
+    void sayYes(const Friends::Person& person);
+    void turnDown(const Friends::Person& person);
+    void takeBack(const Friends::Person& person) { turnDown(person); }
+
+signals:
+    void changed();
+
+private:
+    void setNote(std::optional<QString> note, bool good);
+    void answer(const QString& id, const std::function<void(std::function<void(std::optional<QString>)>)>& request);
+
+    Services s;
+    bool m_copied = false;
+    QString m_code;
+    bool m_adding = false;
+    std::optional<QString> m_note;
+    bool m_noteIsGood = false;
+    bool m_renaming = false;
+    QString m_newName;
+    bool m_renameRunning = false;
+    std::optional<QString> m_suggestion;
+    bool m_newCodeRunning = false;
+    QSet<QString> m_answering;
+};

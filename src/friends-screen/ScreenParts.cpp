@@ -1,0 +1,600 @@
+#include "friends-screen/ScreenParts.h"
+
+#include "mascot/MascotCanvas.h"
+#include "mascot/Portraits.h"
+#include "ui/ContinuousCorners.h"
+#include "ui/Fonts.h"
+#include "ui/Icons.h"
+#include "ui/SymbolIcon.h"
+#include "ui/TextLine.h"
+#include "ui/ToolTip.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+void playOnPress(QAbstractButton* button, PressSound& sound)
+{
+    QObject::connect(button, &QAbstractButton::pressed, button, [&sound] { sound.pressedChanged(true); });
+    QObject::connect(button, &QAbstractButton::released, button, [&sound] { sound.pressedChanged(false); });
+}
+
+namespace {
+
+void drawSymbol(QPainter& painter, const QString& symbol, const QRectF& box, const QColor& tint, qreal ratio)
+{
+    painter.drawImage(box, Icons::render(symbol, box.size(), tint, ratio));
+}
+
+} // namespace
+
+// ---- PlainText
+
+PlainText::PlainText(const Theme& theme, const QString& text, const QFont& font, ThemeColor color, bool wraps,
+                     QWidget* parent)
+    : QLabel(parent), m_theme(theme), m_color(color)
+{
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setFont(font);
+    setWordWrap(wraps);
+    recolor();
+    connect(&theme, &Theme::changed, this, &PlainText::recolor);
+}
+
+void PlainText::setColor(ThemeColor color)
+{
+    m_color = color;
+    recolor();
+}
+
+void PlainText::recolor()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, m_color.resolve(m_theme));
+    setPalette(p);
+}
+
+// ---- FriendsScreenStage
+
+FriendsScreenStage::FriendsScreenStage(const Theme& theme, MascotCharacter character, QList<Costume> costumes,
+                                       qreal size, QWidget* parent)
+    : ThemedWidget(theme, parent), m_character(character), m_costumes(std::move(costumes)), m_size(size)
+{
+    setFixedSize(sizeHint());
+}
+
+void FriendsScreenStage::setFigure(MascotCharacter character, QList<Costume> costumes)
+{
+    m_character = character;
+    m_costumes = std::move(costumes);
+    update();
+}
+
+QSize FriendsScreenStage::sizeHint() const
+{
+    return {int(std::ceil(m_size)), int(std::ceil(m_size))};
+}
+
+void FriendsScreenStage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The pool of light the figure stands in.
+    const QRectF floor(m_size * 0.12, m_size * 0.80, m_size * 0.76, m_size * 0.16);
+    QRadialGradient light(floor.center(), floor.width() / 2);
+    QColor glow = role(&Palette::accent);
+    glow.setAlphaF(0.28);
+    light.setColorAt(0, glow);
+    glow.setAlphaF(0);
+    light.setColorAt(1, glow);
+    painter.save();
+    painter.translate(floor.center());
+    painter.scale(1, floor.height() / floor.width());
+    painter.translate(-floor.center());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(light);
+    painter.drawEllipse(floor.center(), floor.width() / 2, floor.width() / 2);
+    painter.restore();
+    MascotCanvas canvas;
+    canvas.character = m_character;
+    canvas.state = Portraits::state(MascotState::Mood::calm);
+    canvas.costumes = m_costumes;
+    canvas.margin = 0.04;
+    canvas.paint(painter, QSizeF(m_size, m_size), theme().palette(), theme().shade());
+}
+
+// ---- FriendToBe
+
+FriendToBe::FriendToBe(const Theme& theme, qreal size, QWidget* parent) : ThemedWidget(theme, parent), m_size(size)
+{
+    setFixedSize(sizeHint());
+}
+
+QSize FriendToBe::sizeHint() const
+{
+    return {int(std::ceil(m_size)), int(std::ceil(m_size))};
+}
+
+void FriendToBe::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A head and shoulders in dashes: somebody, not yet anybody.
+    QPen pen(role(&Palette::tertiary), 2, Qt::CustomDashLine, Qt::RoundCap);
+    pen.setDashPattern({3, 3});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal s = m_size;
+    painter.drawEllipse(QRectF(s * 0.30, s * 0.10, s * 0.40, s * 0.40));
+    QPainterPath body;
+    body.moveTo(s * 0.14, s * 0.96);
+    body.cubicTo(s * 0.14, s * 0.62, s * 0.86, s * 0.62, s * 0.86, s * 0.96);
+    painter.drawPath(body);
+    painter.setPen(role(&Palette::tertiary));
+    painter.setFont(Fonts::ui(s * 0.22, QFont::Bold));
+    painter.drawText(QRectF(s * 0.30, s * 0.10, s * 0.40, s * 0.40), Qt::AlignCenter, QStringLiteral("?"));
+}
+
+// ---- BigButton
+
+BigButton::BigButton(const Theme& theme, const QString& text, std::optional<Chime> sound, PressSound::Player player,
+                     QWidget* parent)
+    : QAbstractButton(parent), m_theme(theme), m_font(Fonts::ui(14, QFont::DemiBold)), m_sound(sound, std::move(player))
+{
+    setText(text);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    playOnPress(this, m_sound);
+}
+
+QSize BigButton::sizeHint() const
+{
+    return {int(std::ceil(TextFit::width(m_font, text()) + 44)), int(TextFit::lineHeight(m_font) + 22)};
+}
+
+void BigButton::fitLabels(const QStringList& labels)
+{
+    qreal widest = 0;
+    for (const QString& label : labels)
+        widest = std::max(widest, TextFit::width(m_font, label));
+    setMinimumWidth(int(std::ceil(widest + 44)));
+}
+
+void BigButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(!isEnabled() ? 0.45 : isDown() ? 0.8 : 1.0);
+    painter.fillPath(ContinuousCorners::capsule(rect()), m_theme.color(m_theme.palette().accent));
+    painter.setPen(Qt::white);
+    TextFit::draw(painter, QRectF(rect()).adjusted(22, 0, -22, 0), text(), m_font, Qt::AlignHCenter);
+}
+
+// ---- RoundButton
+
+RoundButton::RoundButton(const Theme& theme, const QString& icon, Look look, qreal size, const QString& help,
+                         PressSound::Player player, QWidget* parent)
+    : QAbstractButton(parent), m_theme(theme), m_icon(icon), m_look(look), m_size(size),
+      m_sound(Chime::tap, std::move(player))
+{
+    setHelp(help);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setFixedSize(sizeHint());
+    connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    playOnPress(this, m_sound);
+}
+
+void RoundButton::setIcon(const QString& icon)
+{
+    m_icon = icon;
+    update();
+}
+
+void RoundButton::setOn(bool on)
+{
+    m_on = on;
+    update();
+}
+
+void RoundButton::setHelp(const QString& help)
+{
+    setToolTip(ToolTip::plain(help));
+    setAccessibleName(help);
+}
+
+QSize RoundButton::sizeHint() const
+{
+    return {int(std::ceil(m_size)), int(std::ceil(m_size))};
+}
+
+bool RoundButton::hitButton(const QPoint& pos) const
+{
+    const QPointF c = QRectF(rect()).center();
+    return std::hypot(pos.x() + 0.5 - c.x(), pos.y() + 0.5 - c.y()) <= m_size / 2;
+}
+
+void RoundButton::paintEvent(QPaintEvent*)
+{
+    const Palette& palette = m_theme.palette();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(!isEnabled() ? 0.45 : 1.0);
+    const QRectF disc = QRectF(0, 0, m_size, m_size).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (isDown()) {  // shrinks a little while held
+        painter.translate(disc.center());
+        painter.scale(0.93, 0.93);
+        painter.translate(-disc.center());
+    }
+    QColor fill = m_theme.color(m_look == Look::filled ? palette.accent : palette.card);
+    if (m_look == Look::header)
+        fill.setAlphaF(0.9);
+    painter.setBrush(fill);
+    if (m_look == Look::filled) {
+        painter.setPen(Qt::NoPen);
+    } else {
+        QColor ring = m_theme.color(m_look == Look::header && m_on ? palette.accent : palette.border);
+        if (m_look == Look::header && m_on)
+            ring.setAlphaF(0.5);
+        painter.setPen(QPen(ring, 1));
+    }
+    painter.drawEllipse(disc);
+    const QColor tint = m_look == Look::filled ? QColor(Qt::white)
+                        : m_look == Look::plain ? m_theme.color(palette.secondary)
+                        : m_theme.color(m_on ? palette.accent : palette.text);
+    const qreal symbol = m_look == Look::header ? 13 : std::round(m_size * 0.45);
+    drawSymbol(painter, m_icon, QRectF(disc.center().x() - symbol / 2, disc.center().y() - symbol / 2, symbol, symbol),
+               tint, devicePixelRatioF());
+}
+
+// ---- ProblemLine
+
+ProblemLine::ProblemLine(const Theme& theme, const QString& text, QWidget* parent)
+    : ThemedWidget(theme, parent), m_text(text), m_font(Fonts::ui(12))
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void ProblemLine::setText(const QString& text)
+{
+    m_text = text;
+    updateGeometry();
+    update();
+}
+
+QSize ProblemLine::sizeHint() const
+{
+    return {int(std::ceil(TextFit::width(m_font, m_text) + 20)), int(TextFit::lineHeight(m_font) + 4)};
+}
+
+void ProblemLine::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor red = color(Theme::red);
+    const qreal h = height();
+    drawSymbol(painter, QStringLiteral("exclamationmark.circle"), QRectF(0, (h - 14) / 2, 14, 14), red,
+               devicePixelRatioF());
+    painter.setPen(red);
+    TextFit::draw(painter, QRectF(20, 0, width() - 20, h), m_text, m_font);
+}
+
+// ---- Avatar
+
+Avatar::Avatar(const Theme& theme, const Friends::Person& person, qreal size, bool showsPresence,
+               const QString& hereHelp, const QString& awayHelp, QWidget* parent)
+    : ThemedWidget(theme, parent), m_person(person), m_size(size), m_showsPresence(showsPresence)
+{
+    setFixedSize(sizeHint());
+    if (const auto where = dot())
+        setToolTip(ToolTip::plain(*where == Friends::Person::Presence::Where::here ? hereHelp : awayHelp));
+}
+
+std::optional<Friends::Person::Presence::Where> Avatar::dot() const
+{
+    const auto presence = m_person.presence();
+    if (!m_showsPresence || !presence || presence->where == Friends::Person::Presence::Where::gone)
+        return std::nullopt;
+    return presence->where;
+}
+
+QSize Avatar::sizeHint() const
+{
+    return {int(std::ceil(m_size)), int(std::ceil(m_size))};
+}
+
+void Avatar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc(0, 0, m_size, m_size);
+    QPainterPath clip;
+    clip.addEllipse(disc);
+    painter.fillPath(clip, role(&Palette::accentSoft));
+    painter.save();
+    painter.setClipPath(clip);
+    MascotCanvas canvas;
+    canvas.character = Mascot::characterFromRaw(m_person.character).value_or(MascotCharacter::razare);
+    canvas.state = Portraits::state(MascotState::Mood::calm);
+    canvas.costumes = m_person.outfit();
+    painter.translate(disc.width() * 0.08, disc.height() * 0.14);
+    canvas.paint(painter, disc.size() * 0.84, theme().palette(), theme().shade());
+    painter.restore();
+    if (const auto where = dot()) {
+        const qreal d = std::max(8.0, m_size * 0.28);
+        const QRectF mark(m_size - d, m_size - d, d, d);
+        painter.setPen(QPen(role(&Palette::card), 2));
+        painter.setBrush(color(*where == Friends::Person::Presence::Where::here ? Theme::green
+                                                                               : Color{0xD9A23A, 0xE8B85A}));
+        painter.drawEllipse(mark.adjusted(1, 1, -1, -1));
+    }
+}
+
+// ---- ActionList
+
+ActionList::ActionList(const Theme& theme, QList<Item> items, QString sure, PressSound::Player player,
+                       std::function<void()> close, QWidget* parent)
+    : ThemedWidget(theme, parent), m_items(std::move(items)), m_sure(std::move(sure)), m_player(std::move(player)),
+      m_close(std::move(close))
+{
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+qreal ActionList::rowHeight(int row) const
+{
+    return m_items[row].detail && m_armed != row ? 44 : 32;
+}
+
+int ActionList::rowAt(QPointF at) const
+{
+    qreal y = 4;
+    for (int i = 0; i < m_items.size(); ++i) {
+        const qreal h = rowHeight(i);
+        if (at.y() >= y && at.y() < y + h)
+            return i;
+        y += h;
+    }
+    return -1;
+}
+
+QString ActionList::shownTitle(int row) const
+{
+    return m_armed == row ? m_sure : m_items[row].title;
+}
+
+QSize ActionList::sizeHint() const
+{
+    qreal h = 8;
+    qreal w = 180;
+    const QFont title = Fonts::ui(13, QFont::Medium), detail = Fonts::ui(11);
+    for (int i = 0; i < m_items.size(); ++i) {
+        h += rowHeight(i);
+        w = std::max({w, TextFit::width(title, m_items[i].title) + 52, TextFit::width(title, m_sure) + 52,
+                      m_items[i].detail ? TextFit::width(detail, *m_items[i].detail) + 52 : 0.0});
+    }
+    return {int(std::ceil(w)), int(std::ceil(h))};
+}
+
+void ActionList::click(int row)
+{
+    if (row < 0 || row >= m_items.size() || !m_items[row].enabled)
+        return;
+    const Item& item = m_items[row];
+    if ((item.destructive || item.confirms) && m_armed != row) {
+        if (m_player)
+            m_player(Chime::click);
+        m_armed = row;
+        updateGeometry();
+        if (auto* window = this->window(); window != this)
+            window->adjustSize();
+        update();
+        return;
+    }
+    if (m_player)
+        m_player(item.destructive ? Chime::thunk : Chime::click);
+    const auto action = item.action;
+    if (m_close)
+        m_close();  // the menu closes before anything runs
+    if (action)
+        action();
+}
+
+void ActionList::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        click(rowAt(event->position()));
+}
+
+void ActionList::mouseMoveEvent(QMouseEvent* event)
+{
+    const int row = rowAt(event->position());
+    if (row != m_hover) {
+        m_hover = row;
+        update();
+    }
+}
+
+void ActionList::leaveEvent(QEvent*)
+{
+    m_hover = -1;
+    update();
+}
+
+void ActionList::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFont title = Fonts::ui(13, QFont::Medium), detail = Fonts::ui(11);
+    qreal y = 4;
+    for (int i = 0; i < m_items.size(); ++i) {
+        const Item& item = m_items[i];
+        const qreal h = rowHeight(i);
+        const QRectF row(4, y, width() - 8, h);
+        if (i == m_hover && item.enabled)
+            painter.fillPath(ContinuousCorners::rect(row, 7), role(&Palette::background));
+        painter.setOpacity(item.enabled ? 1 : 0.45);
+        const bool armed = m_armed == i;
+        const QString icon = !armed ? item.icon
+                             : item.destructive ? QStringLiteral("exclamationmark.triangle.fill")
+                                                : QStringLiteral("checkmark.circle.fill");
+        const QColor ink = item.destructive ? color(Theme::red) : role(&Palette::text);
+        drawSymbol(painter, icon, QRectF(row.left() + 8, row.top() + 9, 14, 14),
+                   item.destructive ? ink : role(&Palette::secondary), devicePixelRatioF());
+        painter.setPen(ink);
+        TextFit::draw(painter, QRectF(row.left() + 32, row.top() + 6, row.width() - 38, 20), shownTitle(i), title);
+        if (item.detail && !armed) {
+            painter.setPen(role(&Palette::secondary));
+            TextFit::draw(painter, QRectF(row.left() + 32, row.top() + 24, row.width() - 38, 14), *item.detail, detail);
+        }
+        painter.setOpacity(1);
+        y += h;
+    }
+}
+
+// ---- MoreButton
+
+MoreButton::MoreButton(const Theme& theme, std::function<QList<ActionList::Item>()> items, QString sure,
+                       PressSound::Player player, QWidget* parent)
+    : QAbstractButton(parent), m_theme(theme), m_items(std::move(items)), m_sure(std::move(sure)),
+      m_player(std::move(player))
+{
+    setFixedSize(28, 28);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    connect(this, &QAbstractButton::clicked, this, &MoreButton::toggle);
+    connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+}
+
+void MoreButton::toggle()
+{
+    if (m_popup && m_popup->isVisible()) {
+        m_popup->close();  // deletes itself later; it counts as gone now
+        m_popup = nullptr;
+        return;
+    }
+    auto* list = new ActionList(m_theme, m_items(), m_sure, m_player, [this] {
+        if (m_popup)
+            m_popup->close();
+        m_popup = nullptr;
+    });
+    m_popup = openPopover(m_theme, this, list);
+}
+
+ActionList* MoreButton::list() const
+{
+    return m_popup && m_popup->isVisible() ? m_popup->findChild<ActionList*>() : nullptr;
+}
+
+void MoreButton::paintEvent(QPaintEvent*)
+{
+    const Palette& palette = m_theme.palette();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = m_theme.color(palette.card);
+    fill.setAlphaF(0.9);
+    painter.setBrush(fill);
+    painter.setPen(QPen(m_theme.color(palette.border), 1));
+    painter.drawEllipse(QRectF(0.5, 0.5, 27, 27));
+    drawSymbol(painter, QStringLiteral("ellipsis"), QRectF(7, 7, 14, 14), m_theme.color(palette.text), devicePixelRatioF());
+}
+
+// ---- Popovers
+
+QFrame* openPopover(const Theme& theme, QWidget* anchor, QWidget* content)
+{
+    auto* popup = new QFrame(anchor, Qt::Popup);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    QPalette palette = popup->palette();
+    palette.setColor(QPalette::Window, theme.color(theme.palette().card));
+    popup->setPalette(palette);
+    popup->setAutoFillBackground(true);
+    auto* box = new QVBoxLayout(popup);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSizeConstraint(QLayout::SetFixedSize);
+    content->setParent(popup);
+    box->addWidget(content);
+    popup->adjustSize();
+    // Under the button, its middle over the button's middle; the window manager keeps it on screen.
+    const QPoint below = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() + 6));
+    popup->move(below.x() - popup->width() / 2, below.y());
+    popup->show();
+    return popup;
+}
+
+// ---- CapsuleField
+
+CapsuleField::CapsuleField(const Theme& theme, const std::optional<QString>& icon, const QString& placeholder,
+                           const QFont& font, ThemeColor ring, QMargins padding, QWidget* parent)
+    : ThemedWidget(theme, parent), m_edit(new QLineEdit(this)), m_ring(ring)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(padding);
+    row->setSpacing(8);
+    if (icon) {
+        auto* symbol = new SymbolIcon(theme, *icon, 14, &Palette::secondary, this);
+        row->addWidget(symbol);
+    }
+    m_edit->setFrame(false);
+    m_edit->setFont(font);
+    m_edit->setPlaceholderText(placeholder);
+    m_edit->installEventFilter(this);
+    row->addWidget(m_edit, 1);
+    recolor();
+    connect(&theme, &Theme::changed, this, &CapsuleField::recolor);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void CapsuleField::addTrailing(QWidget* widget)
+{
+    layout()->addWidget(widget);
+}
+
+void CapsuleField::setTextFont(const QFont& font)
+{
+    if (m_edit->font() != font)
+        m_edit->setFont(font);
+}
+
+void CapsuleField::recolor()
+{
+    QPalette p = m_edit->palette();
+    p.setColor(QPalette::Base, Qt::transparent);
+    p.setColor(QPalette::Text, role(&Palette::text));
+    p.setColor(QPalette::PlaceholderText, role(&Palette::tertiary));
+    p.setColor(QPalette::Highlight, role(&Palette::accent));
+    m_edit->setPalette(p);
+    update();
+}
+
+bool CapsuleField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && onEscape) {
+        onEscape();
+        return true;
+    }
+    return ThemedWidget::eventFilter(watched, event);
+}
+
+void CapsuleField::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_shape.update(rect(), ShapeCache::capsule);
+    painter.fillPath(m_shape.fill(), role(&Palette::background));
+    QColor ring = color(m_ring);
+    ring.setAlphaF(ring.alphaF() * m_ringOpacity);
+    painter.setPen(QPen(ring, 1));
+    painter.drawPath(m_shape.outline());
+}

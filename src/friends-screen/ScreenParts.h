@@ -1,0 +1,232 @@
+#pragma once
+#include "economy/Costume.h"
+#include "economy/MascotCharacter.h"
+#include "friends/Friends.h"
+#include "ui/ContinuousCorners.h"
+#include "ui/PressSound.h"
+#include "ui/ThemedWidget.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QLabel>
+#include <QPointer>
+
+#include <functional>
+
+class QFrame;
+class QLineEdit;
+
+// The small views the whole friends screen shares.
+
+// Plays a button's sound the moment it is pressed down.
+void playOnPress(QAbstractButton* button, PressSound& sound);
+
+// Text in one font and colour of the theme, always plain (names and server texts are data, never
+// markup), wrapped onto as many lines as it needs when asked.
+class PlainText final : public QLabel {
+public:
+    PlainText(const Theme& theme, const QString& text, const QFont& font, ThemeColor color, bool wraps,
+              QWidget* parent = nullptr);
+    void setColor(ThemeColor color);
+
+private:
+    void recolor();
+    const Theme& m_theme;
+    ThemeColor m_color;
+};
+
+// A still mascot on a small lit stage: a soft pool of light on the floor under the figure.
+class FriendsScreenStage final : public ThemedWidget {
+public:
+    FriendsScreenStage(const Theme& theme, MascotCharacter character, QList<Costume> costumes, qreal size,
+                       QWidget* parent = nullptr);
+    void setFigure(MascotCharacter character, QList<Costume> costumes);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    MascotCharacter m_character;
+    QList<Costume> m_costumes;
+    qreal m_size;
+};
+
+// The place of a friend not there yet: a dashed outline with a question mark.
+class FriendToBe final : public ThemedWidget {
+public:
+    FriendToBe(const Theme& theme, qreal size, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    qreal m_size;
+};
+
+// The screen's large button: white text on an accent capsule, faint while disabled.
+class BigButton final : public QAbstractButton {
+public:
+    BigButton(const Theme& theme, const QString& text, std::optional<Chime> sound, PressSound::Player player,
+              QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    // Keeps the width of the widest of its labels, so that a change of label moves nothing.
+    void fitLabels(const QStringList& labels);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Theme& m_theme;
+    QFont m_font;
+    PressSound m_sound;
+};
+
+// A round icon button: white on an accent disc when filled, else secondary on a card disc with a
+// border ring. Also the circular toggle of a card's header (on: accent symbol and ring).
+class RoundButton final : public QAbstractButton {
+public:
+    enum class Look { filled, plain, header };
+    RoundButton(const Theme& theme, const QString& icon, Look look, qreal size, const QString& help,
+                PressSound::Player player, QWidget* parent = nullptr);
+    void setIcon(const QString& icon);
+    void setOn(bool on);  // a header button's state
+    bool isOn() const { return m_on; }
+    const QString& icon() const { return m_icon; }
+    void setHelp(const QString& help);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    const Theme& m_theme;
+    QString m_icon;
+    Look m_look;
+    qreal m_size;
+    bool m_on = false;
+    PressSound m_sound;
+};
+
+// A one-line error: the alert symbol and the text.
+class ProblemLine final : public ThemedWidget {
+public:
+    ProblemLine(const Theme& theme, const QString& text, QWidget* parent = nullptr);
+    void setText(const QString& text);
+    const QString& text() const { return m_text; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_text;
+    QFont m_font;
+};
+
+// A round portrait of a person's mascot in what they wear, with a presence dot when asked.
+class Avatar final : public ThemedWidget {
+public:
+    Avatar(const Theme& theme, const Friends::Person& person, qreal size, bool showsPresence, const QString& hereHelp,
+           const QString& awayHelp, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<Friends::Person::Presence::Where> dot() const;
+    Friends::Person m_person;
+    qreal m_size;
+    bool m_showsPresence;
+};
+
+// The list a "more" button opens: a click runs a plain item at once; a destructive or confirming
+// item is first armed ("Sure? Click again") and runs on the second click. One row is armed at a
+// time, none when the list opens.
+class ActionList final : public ThemedWidget {
+public:
+    struct Item {
+        QString title;
+        std::optional<QString> detail;
+        QString icon;
+        bool destructive = false;
+        bool confirms = false;
+        bool enabled = true;
+        std::function<void()> action;
+    };
+    ActionList(const Theme& theme, QList<Item> items, QString sure, PressSound::Player player,
+               std::function<void()> close, QWidget* parent = nullptr);
+
+    // A click on a row: arms it, or closes the list and runs its action.
+    void click(int row);
+    std::optional<int> armed() const { return m_armed; }
+    QString shownTitle(int row) const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    int rowAt(QPointF at) const;
+    qreal rowHeight(int row) const;
+    QList<Item> m_items;
+    QString m_sure;
+    PressSound::Player m_player;
+    std::function<void()> m_close;
+    std::optional<int> m_armed;
+    int m_hover = -1;
+};
+
+// A circular "more" button that opens its items as an ActionList in a popup under it.
+class MoreButton final : public QAbstractButton {
+public:
+    MoreButton(const Theme& theme, std::function<QList<ActionList::Item>()> items, QString sure,
+               PressSound::Player player, QWidget* parent = nullptr);
+    void toggle();
+    ActionList* list() const;
+    QSize sizeHint() const override { return {28, 28}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Theme& m_theme;
+    std::function<QList<ActionList::Item>()> m_items;
+    QString m_sure;
+    PressSound::Player m_player;
+    QPointer<QFrame> m_popup;
+};
+
+// Opens `content` in a popup attached under `anchor`, the dashboard's card colour behind it;
+// closes on a click outside. The popup deletes itself when it closes.
+QFrame* openPopover(const Theme& theme, QWidget* anchor, QWidget* content);
+
+// A frameless text field on a capsule: an optional symbol before it, any widgets after it; Return
+// and Escape reach the owner.
+class CapsuleField final : public ThemedWidget {
+public:
+    CapsuleField(const Theme& theme, const std::optional<QString>& icon, const QString& placeholder, const QFont& font,
+                 ThemeColor ring, QMargins padding, QWidget* parent = nullptr);
+    QLineEdit* edit() const { return m_edit; }
+    void addTrailing(QWidget* widget);
+    void setTextFont(const QFont& font);
+    void setRingOpacity(qreal opacity) { m_ringOpacity = opacity; update(); }
+    std::function<void()> onEscape;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void recolor();
+    QLineEdit* m_edit;
+    ThemeColor m_ring;
+    qreal m_ringOpacity = 1;
+    ShapeCache m_shape;
+};

@@ -1,0 +1,60 @@
+#include "friends-screen/WelcomeModel.h"
+
+#include "friends-screen/OwnCardTexts.h"
+
+#include <QPointer>
+
+WelcomeModel::WelcomeModel(Friends& friends, const QString& userName, QObject* parent)
+    : QObject(parent), m_friends(friends), m_nickname(owncard::clipped(userName, owncard::nicknameLength))
+{
+    connect(&friends, &Friends::statusChanged, this, &WelcomeModel::changed);
+}
+
+void WelcomeModel::setNickname(const QString& nickname)
+{
+    const QString kept = owncard::clipped(nickname, owncard::nicknameLength);
+    if (kept == m_nickname)
+        return;
+    m_nickname = kept;
+    emit changed();
+}
+
+bool WelcomeModel::busy() const
+{
+    return m_working || m_friends.status().kind == Friends::Status::Kind::busy;
+}
+
+bool WelcomeModel::canJoin() const
+{
+    return !busy() && owncard::characters(owncard::trimmedName(m_nickname)) >= 2;
+}
+
+Phrase WelcomeModel::joinLabel() const
+{
+    return busy() ? Phrase("Joining…") : Phrase("Join");
+}
+
+void WelcomeModel::join()
+{
+    if (!canJoin())
+        return;
+    m_working = true;
+    emit changed();
+    // The screen goes as soon as a join succeeds: the answer finds nothing to update then.
+    QPointer<WelcomeModel> self(this);
+    m_friends.join(owncard::trimmedName(m_nickname), false, false, [self](std::optional<Friends::Problem> problem) {
+        if (!self)
+            return;
+        self->m_problem = std::move(problem);
+        self->m_working = false;
+        emit self->changed();
+    });
+}
+
+void WelcomeModel::useSuggestion()
+{
+    if (!m_problem || !m_problem->suggestion || busy())
+        return;
+    setNickname(*m_problem->suggestion);
+    join();
+}

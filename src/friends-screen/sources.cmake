@@ -1,0 +1,21 @@
+# The friends tab's rules, headless: the join screen, the own card and its texts, the friend
+# list's entries and pages, the quiet dial's arithmetic and the quiet hours editor.
+target_sources(vantel_core PRIVATE
+  friends-screen/OwnCardTexts.h friends-screen/OwnCardTexts.cpp
+  friends-screen/PagedList.h friends-screen/PagedList.cpp
+  friends-screen/FriendEntries.h friends-screen/FriendEntries.cpp
+  friends-screen/QuietDialMath.h friends-screen/QuietDialMath.cpp
+  friends-screen/QuietHoursEditorModel.h friends-screen/QuietHoursEditorModel.cpp
+  friends-screen/WelcomeModel.h friends-screen/WelcomeModel.cpp
+  friends-screen/OwnCardModel.h friends-screen/OwnCardModel.cpp
+)
+# The friends tab's views.
+target_sources(vantel_ui PRIVATE
+  friends-screen/ScreenServices.h
+  friends-screen/ScreenParts.h friends-screen/ScreenParts.cpp
+  friends-screen/Welcome.h friends-screen/Welcome.cpp
+  friends-screen/QuietHoursEditor.h friends-screen/QuietHoursEditor.cpp
+  friends-screen/SharedStatsEditor.h friends-screen/SharedStatsEditor.cpp
+  friends-screen/FriendList.h friends-screen/FriendList.cpp
+  friends-screen/Profile.h friends-screen/Profile.cpp
+)

@@ -1,0 +1,238 @@
+// The join screen and the own card through their view-models and the real friends client, against
+// three profiles on the test server: every press sends one request, and says what came of it.
+#include "ScreenRig.h"
+
+#include "friends-screen/WelcomeModel.h"
+#include "ui/ModalPresenter.h"
+
+namespace {
+
+using screenrig::ScreenRig;
+
+const QString offline = QStringLiteral("Can't reach the server right now. It'll try again in a bit.");
+
+QString isolated(const char* name)
+{
+    return QChar(0x2068) + QString::fromUtf8(name) + QChar(0x2069);
+}
+
+TEST(ScreenFlow, JoiningWithATakenNameThenItsSuggestionInOneClick)
+{
+    ScreenRig rig;
+    rig.server.takeName(QStringLiteral("ana"));
+    Friends& friends = rig.make();
+    WelcomeModel welcome(friends, QStringLiteral("  ana  "));
+    EXPECT_TRUE(welcome.canJoin());
+    welcome.join();
+    EXPECT_TRUE(welcome.working());
+    EXPECT_EQ(welcome.joinLabel().written(), QStringLiteral("Joining…"));
+    EXPECT_FALSE(welcome.canJoin());
+    welcome.join();  // a second press while the first runs
+    rig.settle();
+    EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/register")), 1);
+    EXPECT_EQ(rig.lastBody(QStringLiteral("/v1/register")).value("nickname").toString(), QStringLiteral("ana"));
+    ASSERT_TRUE(welcome.problem());
+    EXPECT_EQ(welcome.problem()->message, QStringLiteral("That name's taken. How about ana2?"));
+    EXPECT_EQ(welcome.problem()->suggestion, QStringLiteral("ana2"));
+    EXPECT_FALSE(welcome.working());
+    EXPECT_EQ(welcome.nickname(), QStringLiteral("  ana  "));  // the field keeps what was typed
+
+    welcome.useSuggestion();
+    EXPECT_EQ(welcome.nickname(), QStringLiteral("ana2"));
+    EXPECT_TRUE(welcome.working());
+    ASSERT_TRUE(welcome.problem());  // the old message stays while the next try runs
+    rig.settle();
+    EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/register")), 2);
+    EXPECT_TRUE(friends.isJoined());
+    EXPECT_EQ(friends.me()->nickname, QStringLiteral("ana2"));
+    EXPECT_FALSE(welcome.problem());
+}
+
+TEST(ScreenFlow, TheJoinFieldsRules)
+{
+    ScreenRig rig;
+    Friends& friends = rig.make();
+    WelcomeModel welcome(friends, QStringLiteral("abcdefghijklmnopqrstu"));
+    EXPECT_EQ(welcome.nickname(), QStringLiteral("abcdefghijklmnop"));  // a long user name starts cut to 16
+    welcome.setNickname(QStringLiteral("  a  "));
+    EXPECT_FALSE(welcome.canJoin());
+    welcome.join();
+    welcome.setNickname(QStringLiteral(" ab "));
+    EXPECT_TRUE(welcome.canJoin());
+    EXPECT_EQ(welcome.joinLabel().written(), QStringLiteral("Join"));
+    // Busy with a join of the client's own: the button waits too.
+    friends.setStatus({Friends::Status::Kind::busy, {}});
+    EXPECT_FALSE(welcome.canJoin());
+    EXPECT_EQ(welcome.joinLabel().written(), QStringLiteral("Joining…"));
+    welcome.join();
+    rig.settle();
+    EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/register")), 0);
+    // Without a server set, joining fails as an unreachable server does.
+    friends.setStatus({});
+    rig.defaults.remove(platform::keys::primaryHost);
+    welcome.join();
+    rig.settle();
+    ASSERT_TRUE(welcome.problem());
+    EXPECT_EQ(welcome.problem()->message, offline);
+    EXPECT_FALSE(welcome.problem()->suggestion);
+}
+
+TEST(ScreenFlow, AddingByCodeAsksOrMakesFriendsAndRefusalsKeepTheCode)
+{
+    ScreenRig rig;
+    Friends& friends = rig.joined();
+    rig.server.accounts()[rig.boToken].insert("code", "BOB123");
+    rig.server.accounts()[rig.caToken].insert("code", "CAC456");
+    OwnCardModel card(rig.cardServices());
+
+    card.setCode(QStringLiteral("BOB-12"));
+    EXPECT_FALSE(card.ready());  // five letters and numbers
+    card.add();
+    card.setCode(QStringLiteral("BOB-123XYZ"));
+    EXPECT_EQ(card.code(), QStringLiteral("BOB-123XY"));  // cut to nine
+    card.setCode(QStringLiteral("BOB123"));
+    EXPECT_TRUE(card.ready());
+    card.add();
+    card.add();  // Return twice
+    EXPECT_TRUE(card.adding());
+    rig.settle();
+    EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/friends")), 1);
+    EXPECT_EQ(card.note(), QStringLiteral("Asked ") + isolated("bo") + QStringLiteral(". Once they say yes, you're friends."));
+    EXPECT_TRUE(card.noteIsGood());
+    EXPECT_TRUE(card.code().isEmpty());
+    EXPECT_FALSE(card.adding());
+    ASSERT_EQ(friends.outgoing().size(), 1);  // the list already shows the request
+    EXPECT_EQ(friends.outgoing().first().id, rig.bo);
+
+    rig.social.request(rig.ca, rig.ana);
+    card.setCode(QStringLiteral("CAC456"));
+    card.add();
+    EXPECT_FALSE(card.note());  // a new add clears the last note at once
+    rig.settle();
+    EXPECT_EQ(card.note(), QStringLiteral("You and ") + isolated("ca") + QStringLiteral(" are friends now."));
+
+    card.setCode(QStringLiteral("NOP-E 99"));
+    card.add();
+    rig.settle();
+    EXPECT_EQ(rig.lastBody(QStringLiteral("/v1/friends")).value("code").toString(), QStringLiteral("NOP-E 99"));  // as typed
+    EXPECT_EQ(card.note(), QStringLiteral("Nobody has that code. Check it with your friend?"));
+    EXPECT_FALSE(card.noteIsGood());
+    EXPECT_EQ(card.code(), QStringLiteral("NOP-E 99"));
+}
+
+TEST(ScreenFlow, EachRequestIsAnsweredOnceEvenOnADoubleClick)
+{
+    ScreenRig rig;
+    Friends& friends = rig.joined();
+    const QString dee = rig.social.idOf(rig.server.add(QStringLiteral("dee")));
+    rig.social.request(rig.bo, rig.ana);
+    rig.social.request(rig.ca, rig.ana);
+    rig.social.request(rig.ana, dee);
+    friends.refresh();
+    rig.settle();
+    ASSERT_EQ(friends.incoming().size(), 2);
+    OwnCardModel card(rig.cardServices());
+    const Friends::Person bo = friends.incoming()[0].id == rig.bo ? friends.incoming()[0] : friends.incoming()[1];
+    const Friends::Person ca = friends.incoming()[0].id == rig.ca ? friends.incoming()[0] : friends.incoming()[1];
+    const Friends::Person asked = friends.outgoing().first();
+    card.sayYes(bo);
+    card.sayYes(bo);
+    card.turnDown(ca);
+    card.turnDown(ca);
+    card.takeBack(asked);
+    card.takeBack(asked);
+    EXPECT_TRUE(card.answering(rig.bo));
+    rig.settle();
+    EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/friends/") + rig.bo + QStringLiteral("/accept")), 1);
+    EXPECT_EQ(rig.sent("DELETE", QStringLiteral("/v1/friends/") + rig.ca), 1);
+    EXPECT_EQ(rig.sent("DELETE", QStringLiteral("/v1/friends/") + dee), 1);
+    EXPECT_FALSE(card.answering(rig.bo));
+    ASSERT_EQ(friends.friends().size(), 1);
+    EXPECT_EQ(friends.friends().first().id, rig.bo);
+    EXPECT_TRUE(friends.incoming().isEmpty());
+    EXPECT_TRUE(friends.outgoing().isEmpty());
+    EXPECT_EQ(friends.status().kind, Friends::Status::Kind::idle);  // no failure after the success
+}
+
+TEST(ScreenFlow, ARenameRefusedWithASuggestionThenTakenByThePill)
+{
+    ScreenRig rig;
+    Friends& friends = rig.joined();
+    OwnCardModel card(rig.cardServices());
+    card.startRenaming();
+    EXPECT_EQ(card.newName(), QStringLiteral("ana"));
+    card.setNewName(QStringLiteral(" a "));
+    card.rename();
+    rig.settle();
+    EXPECT_EQ(card.note(), QStringLiteral("A nickname needs 2 to 16 characters."));
+    EXPECT_TRUE(card.renaming());
+    EXPECT_EQ(rig.sent("PATCH", QStringLiteral("/v1/me")), 0);
+
+    card.setNewName(QStringLiteral("bo"));
+    card.rename();
+    card.rename();  // a second submit waits for the first answer
+    EXPECT_TRUE(card.renameRunning());
+    rig.settle();
+    EXPECT_EQ(rig.sent("PATCH", QStringLiteral("/v1/me")), 1);
+    EXPECT_EQ(card.note(), QStringLiteral("That name's taken. How about bo2?"));
+    EXPECT_FALSE(card.noteIsGood());
+    EXPECT_EQ(card.suggestion(), QStringLiteral("bo2"));
+    EXPECT_TRUE(card.showsSuggestion());
+    card.stopRenaming();  // Escape keeps the note and the suggestion
+    EXPECT_FALSE(card.showsSuggestion());
+    card.startRenaming();
+    EXPECT_TRUE(card.showsSuggestion());
+
+    card.useSuggestion();
+    EXPECT_EQ(card.newName(), QStringLiteral("bo2"));
+    rig.settle();
+    EXPECT_FALSE(card.renaming());
+    EXPECT_FALSE(card.note());
+    EXPECT_FALSE(card.suggestion());
+    EXPECT_EQ(friends.me()->nickname, QStringLiteral("bo2"));
+}
+
+TEST(ScreenFlow, TheCodeTheInviteANewCodeAndLeaving)
+{
+    ScreenRig rig;
+    ModalPresenter modals(rig.clock);
+    rig.modals = &modals;
+    Friends& friends = rig.joined();
+    rig.server.accounts()[rig.heldToken()].insert("code", "ABCDEF");
+    friends.refreshMe();
+    rig.settle();
+    ASSERT_EQ(friends.me()->code, QStringLiteral("ABCDEF"));
+    OwnCardModel card(rig.cardServices());
+
+    card.copyCode();
+    EXPECT_EQ(rig.pasteboard.steps(), (QStringList{"clear", "set ABC-DEF"}));
+    EXPECT_TRUE(card.copied());
+    rig.work.advance(1.0);
+    card.copyCode();  // copies again, but the look still ends 1.6 s after the first click
+    rig.work.advance(0.6);
+    EXPECT_FALSE(card.copied());
+    EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("ABC-DEF"));
+
+    card.copyInvite();
+    EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("Add me on Vantel! My code is ABC-DEF"));
+    EXPECT_EQ(modals.toast(), QStringLiteral("Invite copied"));
+
+    card.newCode();
+    EXPECT_TRUE(card.newCodeRunning());
+    card.newCode();  // the item waits for the first answer
+    rig.settle();
+    EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/me/code")), 1);
+    EXPECT_FALSE(card.newCodeRunning());
+    card.copyInvite();
+    EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("Add me on Vantel! My code is ") + friends.me()->code);
+
+    card.leave();
+    rig.settle();
+    EXPECT_FALSE(friends.isJoined());
+    const auto requests = rig.primary.requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                            [](const auto& r) { return r.method == "DELETE" && r.path.startsWith(QStringLiteral("/v1/me")); }),
+              1);
+}
+
+} // namespace

@@ -1,0 +1,279 @@
+// The friends tab's views offscreen: what they show and do, and renders of their states, light
+// and dark, into the gallery.
+#include "../ui/ThemeFixture.h"
+#include "ScreenRig.h"
+
+#include "friends-screen/FriendList.h"
+#include "friends-screen/Profile.h"
+#include "friends-screen/QuietHoursEditor.h"
+#include "friends-screen/ScreenParts.h"
+#include "friends-screen/SharedStatsEditor.h"
+#include "friends-screen/Welcome.h"
+#include "support/TestEnvironment.h"
+#include "ui/Buttons.h"
+#include "ui/Fonts.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+
+namespace {
+
+struct ViewRig : screenrig::ScreenRig {
+    std::unique_ptr<ScreenServices> s;
+
+    explicit ViewRig(bool dark)
+    {
+        Fonts::registerAll();
+        defaults.set(QStringLiteral("appearance"), dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    }
+    const ScreenServices& services()
+    {
+        if (!s)
+            s = std::make_unique<ScreenServices>(ScreenRig::services());
+        return *s;
+    }
+    // This computer's profile, set without the server: the views only read it.
+    Friends& member(const QString& nickname = QStringLiteral("ana"))
+    {
+        Friends& client = make();
+        Friends::Profile me;
+        me.id = QStringLiteral("me");
+        me.code = QStringLiteral("K7Q2XW");
+        me.nickname = nickname;
+        me.character = QStringLiteral("razare");
+        client.setMe(me);
+        return client;
+    }
+    static Friends::Person person(const QString& id, const QString& nickname, std::optional<qint64> coins = {})
+    {
+        Friends::Person p;
+        p.id = id;
+        p.nickname = nickname;
+        p.character = QStringLiteral("razare");
+        p.coins = coins;
+        return p;
+    }
+    void save(const QImage& image, const QString& name)
+    {
+        const QString file = QDir(testsupport::TestEnvironment::galleryFolder())
+                                 .filePath(QStringLiteral("Friends-%1-%2.png")
+                                               .arg(name, theme.shade() == Shade::dark ? QStringLiteral("dark")
+                                                                                        : QStringLiteral("light")));
+        ASSERT_TRUE(image.save(file));
+    }
+    // Laid out as on screen first: the rows a list made since, and the ones it dropped, settled.
+    QImage render(QWidget& widget, QSize size)
+    {
+        widget.resize(size);
+        for (int pass = 0; pass < 3; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+        return renderWidget(widget, 2, size, theme.color(theme.palette().background));
+    }
+};
+
+TEST(ScreenView, TheJoinScreenAndItsProblemRow)
+{
+    for (const bool dark : {false, true}) {
+        ViewRig rig(dark);
+        rig.server.takeName(QStringLiteral("Ana"));
+        rig.defaults.set(platform::keys::userName, QStringLiteral("Ana"));
+        rig.make();
+        Welcome welcome(rig.services());
+        EXPECT_EQ(welcome.field()->text(), QStringLiteral("Ana"));
+        EXPECT_EQ(welcome.joinButton()->text(), QStringLiteral("Join"));
+        EXPECT_TRUE(welcome.joinButton()->isEnabled());
+        rig.save(rig.render(welcome, {900, 460}), QStringLiteral("join"));
+
+        welcome.joinButton()->click();
+        EXPECT_EQ(welcome.joinButton()->text(), QStringLiteral("Joining…"));
+        EXPECT_FALSE(welcome.joinButton()->isEnabled());
+        rig.settle();
+        EXPECT_TRUE(welcome.problemLine()->isVisibleTo(&welcome));
+        EXPECT_EQ(welcome.problemLine()->text(), QStringLiteral("That name's taken. How about Ana2?"));
+        EXPECT_EQ(welcome.suggestionButton()->text(), QStringLiteral("Use Ana2"));
+        rig.save(rig.render(welcome, {900, 460}), QStringLiteral("join-taken"));
+
+        // Typing one letter between spaces disables Join.
+        welcome.field()->setText(QStringLiteral(" a "));
+        emit welcome.field()->textEdited(welcome.field()->text());
+        EXPECT_FALSE(welcome.joinButton()->isEnabled());
+
+        welcome.suggestionButton()->click();
+        rig.settle();
+        EXPECT_TRUE(rig.friends->isJoined());
+        EXPECT_EQ(rig.friends->me()->nickname, QStringLiteral("Ana2"));
+    }
+}
+
+TEST(ScreenView, TheOwnCardWithNoneOneAndTwelveFriends)
+{
+    for (const bool dark : {false, true}) {
+        ViewRig rig(dark);
+        Friends& friends = rig.member();
+        Profile card(rig.services(), std::nullopt, [](const QString&) {});
+        EXPECT_EQ(card.friendsLine()->text(), QStringLiteral("razare · 0 friends"));
+        EXPECT_EQ(card.codeChip()->shownCode(), QStringLiteral("K7Q-2XW"));
+        EXPECT_EQ(card.codeChip()->caption(), QStringLiteral("Your code · click to copy"));
+        EXPECT_EQ(card.quietButton()->accessibleName(), QStringLiteral("quiet hours: off"));
+        EXPECT_FALSE(card.quietButton()->isOn());
+        EXPECT_EQ(card.sharedButton()->icon(), QStringLiteral("eye.fill"));
+        EXPECT_FALSE(card.list()->showsOffline());
+        rig.save(rig.render(card, {266, 640}), QStringLiteral("card-0"));
+
+        friends.setFriends({ViewRig::person("b", "bo", 1250)});
+        EXPECT_EQ(card.friendsLine()->text(), QStringLiteral("razare · 1 friend"));
+        card.codeChip()->click();
+        EXPECT_EQ(card.codeChip()->caption(), QStringLiteral("Copied"));
+        EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("K7Q-2XW"));
+        rig.save(rig.render(card, {266, 640}), QStringLiteral("card-1-copied"));
+        rig.work.advance(1.6);
+        EXPECT_EQ(card.codeChip()->caption(), QStringLiteral("Your code · click to copy"));
+
+        QList<Friends::Person> twelve;
+        const QStringList names{"bo", "ca", "dee", "eli", "fay", "gus", "hana", "ivo", "jun", "kai", "lea", "mo"};
+        for (int i = 0; i < names.size(); ++i)
+            twelve.append(ViewRig::person(QString::number(i), names[i], i % 3 == 0 ? std::optional<qint64>() : qint64(i * 937)));
+        friends.setFriends(twelve);
+        friends.setIncoming({ViewRig::person("x", "xena")});
+        friends.setOutgoing({ViewRig::person("y", "yuki")});
+        friends.setStatus({Friends::Status::Kind::offline, {}});
+        EXPECT_EQ(card.friendsLine()->text(), QStringLiteral("razare · 12 friends"));  // requests not counted
+        EXPECT_TRUE(card.list()->showsOffline());
+        const QImage twelveShot = rig.render(card, {266, 640});
+        EXPECT_GT(card.list()->pageCount(), 1);
+        EXPECT_EQ(card.list()->rows().first()->objectName(), QStringLiteral("asking-x"));
+        rig.save(twelveShot, QStringLiteral("card-12-offline"));
+        card.list()->turn(card.list()->pageCount() - 1);
+        const QImage last = rig.render(card, {266, 640});
+        EXPECT_EQ(card.list()->rows().last()->objectName(), QStringLiteral("asked-y"));
+        rig.save(last, QStringLiteral("card-12-last-page"));
+    }
+}
+
+TEST(ScreenView, NotesAQuietFriendAndANicknameHoldingBidiControls)
+{
+    for (const bool dark : {false, true}) {
+        ViewRig rig(dark);
+        // A nickname that tries to turn the line around it.
+        Friends& friends = rig.member(QStringLiteral("\u202Eevil\u202C ana"));
+        Friends::Person quiet = ViewRig::person("q", "\u202Bquiet\u202C one", 40);
+        const QDateTime now = rig.clock.now();
+        const int minute = now.time().hour() * 60 + now.time().minute();
+        quiet.quietStart = (minute + 1440 - 60) % 1440;
+        quiet.quietEnd = (minute + 120) % 1440;
+        friends.setFriends({quiet, ViewRig::person("b", "bo", 999)});
+        Profile card(rig.services(), QStringLiteral("b"), [](const QString&) {});
+        auto* row = dynamic_cast<FriendRow*>(card.list()->rows().first());
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->subtitleText().startsWith(QStringLiteral("quiet till ")));
+        EXPECT_TRUE(dynamic_cast<FriendRow*>(card.list()->rows()[1])->isPicked());
+        card.model().setCode(QStringLiteral("NOPE99"));
+        rig.primary.route("POST", QStringLiteral("/v1/friends"),
+                          [](const auto&) { return testsupport::TestServer::Response::refusal(QStringLiteral("no_such_code"), 404); });
+        rig.holdToken("tok");
+        card.addButton()->click();
+        rig.settle();
+        EXPECT_EQ(card.noteLine()->text(), QStringLiteral("Nobody has that code. Check it with your friend?"));
+        EXPECT_EQ(card.noteLine()->palette().color(QPalette::WindowText), rig.theme.color(Theme::red));
+        rig.save(rig.render(card, {266, 640}), QStringLiteral("card-bidi-refused"));
+
+        // A success reads in the accent colour, the field emptied.
+        rig.primary.route("POST", QStringLiteral("/v1/friends"), [](const auto&) {
+            return testsupport::TestServer::Response::json(
+                {{"status", "pending"}, {"friend", QJsonObject{{"id", "z"}, {"nickname", "zoe"}, {"character", "razare"}, {"costumes", QJsonArray()}}}});
+        });
+        rig.primary.route("GET", QStringLiteral("/v1/friends"), [](const auto&) {
+            return testsupport::TestServer::Response::json({{"friends", QJsonArray()}, {"incoming", QJsonArray()}, {"outgoing", QJsonArray()}});
+        });
+        card.model().setCode(QStringLiteral("ZOE-123"));
+        card.addButton()->click();
+        rig.settle();
+        EXPECT_EQ(card.noteLine()->text(), QStringLiteral("Asked \u2068zoe\u2069. Once they say yes, you're friends."));
+        EXPECT_EQ(card.noteLine()->palette().color(QPalette::WindowText), rig.theme.color(rig.theme.palette().accent));
+        EXPECT_TRUE(card.addField()->edit()->text().isEmpty());
+        friends.setFriends({quiet, ViewRig::person("b", "bo", 999)});
+
+        // When their quiet hours end, the row says so within a minute, with no action of the user's.
+        rig.work.advance(2 * 3600 + 60);
+        row = dynamic_cast<FriendRow*>(card.list()->rows().first());
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->subtitleText(), QStringLiteral("last active: not shared"));
+    }
+}
+
+TEST(ScreenView, TheQuietHoursEditorAndTheSharedNumbers)
+{
+    for (const bool dark : {false, true}) {
+        ViewRig rig(dark);
+        rig.member();
+        {
+            QuietHoursEditor editor(rig.services());
+            EXPECT_EQ(editor.dial()->middleText(), QStringLiteral("off"));
+            rig.save(rig.render(editor, {300, editor.sizeHint().height()}), QStringLiteral("quiet-off"));
+            editor.onOff()->click();
+            EXPECT_EQ(editor.model().start(), 1320);
+            EXPECT_EQ(rig.friends->quietEnd(), 480);
+            EXPECT_EQ(editor.dial()->middleText(), QStringLiteral("10 h"));
+            rig.save(rig.render(editor, {300, editor.sizeHint().height()}), QStringLiteral("quiet-22-8"));
+            editor.chips()[1]->click();
+            EXPECT_EQ(rig.friends->quietStart(), 1380);
+        }
+        rig.friends->setQuiet(1350, 480);
+        QuietHoursEditor later(rig.services());
+        EXPECT_EQ(later.dial()->middleText(), QStringLiteral("9 h 30 m"));
+        rig.save(rig.render(later, {300, later.sizeHint().height()}), QStringLiteral("quiet-2230-8"));
+
+        SharedStatsEditor shared(rig.services());
+        shared.switches()[0]->click();
+        EXPECT_FALSE(sharedstat::chosen(rig.defaults).contains(SharedStat::keys));
+        rig.save(rig.render(shared, {320, shared.sizeHint().height()}), QStringLiteral("shared"));
+    }
+}
+
+
+TEST(ScreenView, TheMoreMenuArmsLeavingAndTheRequestRowsWaitForTheirAnswer)
+{
+    for (const bool dark : {false, true}) {
+        ViewRig rig(dark);
+        Friends& friends = rig.joined();
+        rig.social.request(rig.bo, rig.ana);
+        friends.refresh();
+        rig.settle();
+        Profile card(rig.services(), std::nullopt, [](const QString&) {});
+        card.moreButton()->click();
+        ActionList* list = card.moreButton()->list();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->shownTitle(2), QStringLiteral("Leave friends"));
+        list->click(2);  // the first click only arms the destructive item
+        EXPECT_EQ(list->armed(), 2);
+        EXPECT_EQ(list->shownTitle(2), QStringLiteral("Sure? Click again"));
+        EXPECT_TRUE(friends.isJoined());
+        rig.save(rig.render(*list, list->sizeHint()), QStringLiteral("more-armed"));
+        card.moreButton()->toggle();  // closing disarms: the next opening needs two clicks again
+        card.moreButton()->toggle();
+        list = card.moreButton()->list();
+        ASSERT_TRUE(list);
+        EXPECT_FALSE(list->armed());
+
+        auto* request = dynamic_cast<RequestRow*>(card.list()->rows().first());
+        ASSERT_TRUE(request);
+        request->yes()->click();
+        request = dynamic_cast<RequestRow*>(card.list()->rows().first());
+        ASSERT_TRUE(request);
+        EXPECT_FALSE(request->yes()->isEnabled());  // one answer at a time
+        rig.settle();
+        EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/friends/") + rig.bo + QStringLiteral("/accept")), 1);
+        EXPECT_EQ(card.friendsLine()->text(), QStringLiteral("razare · 1 friend"));
+
+        list->click(2);
+        list->click(2);
+        rig.settle();
+        EXPECT_FALSE(friends.isJoined());
+    }
+}
+
+} // namespace
