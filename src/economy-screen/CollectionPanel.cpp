@@ -722,14 +722,14 @@ void CollectionPanel::followGame()
 
 bool CollectionPanel::cardOpen() const
 {
-    const auto items = findChildren<MarketItem*>();
-    for (const MarketItem* item : items)
-        if (item->buying())
+    // The openers carry no meta-object of their own: find them by their C++ type.
+    const auto buttons = findChildren<QAbstractButton*>();
+    for (const QAbstractButton* button : buttons) {
+        if (const auto* item = dynamic_cast<const MarketItem*>(button); item && item->buying())
             return true;
-    const auto tiles = findChildren<ShelfTile*>();
-    for (const ShelfTile* tile : tiles)
-        if (tile->buying())
+        if (const auto* tile = dynamic_cast<const ShelfTile*>(button); tile && tile->buying())
             return true;
+    }
     return false;
 }
 
@@ -780,6 +780,7 @@ void CollectionPanel::build()
     box->addStretch(1);
     m_content = content;
     m_scroll->setWidget(content);  // the old shelf goes with its widget
+    content->setAutoFillBackground(false);  // the panel's own background shows through
     m_scroll->verticalScrollBar()->setValue(scrolled);
     m_nook->setVisible(m_shelf == Shelf::notes);
     m_nook->raise();

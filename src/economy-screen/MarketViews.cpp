@@ -570,6 +570,7 @@ void BuyCard::rebuild()
                                        role(&Palette::tertiary), m_rows));
     }
     m_column->addWidget(m_rows);
+    m_rows->show();  // at once, also inside a card already on screen
     if (QWidget* popover = window(); popover != this && popover->isVisible())
         popover->adjustSize();
     adjustSize();
