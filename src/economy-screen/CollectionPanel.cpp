@@ -213,15 +213,6 @@ QWidget* tileGrid(const QList<QWidget*>& tiles, int width, QWidget* parent)
     return grid;
 }
 
-MascotCanvas stillOf(MascotCharacter character, QList<Costume> costumes = {})
-{
-    MascotCanvas canvas;
-    canvas.character = character;
-    canvas.state = Portraits::state(MascotState::Mood::calm);
-    canvas.costumes = std::move(costumes);
-    return canvas;
-}
-
 // A costume's picture on its tile: a lamp as its symbol in its rarity's colour, anything else on
 // the given character, calm, wearing only it.
 ShelfTile::Picture costumePicture(const Theme& theme, Costume costume, MascotCharacter character)
@@ -235,7 +226,7 @@ ShelfTile::Picture costumePicture(const Theme& theme, Costume costume, MascotCha
         }
         painter.save();
         painter.translate(box.topLeft());
-        stillOf(character, {costume}).paint(painter, box.size(), theme.palette(), theme.shade());
+        stillFigure(character, {costume}).paint(painter, box.size(), theme.palette(), theme.shade());
         painter.restore();
     };
 }
@@ -554,13 +545,7 @@ void ShelfTile::paintEvent(QPaintEvent*)
                 inner.setRenderHint(QPainter::Antialiasing);
                 m_picture(inner, QRectF(0, 0, 48, 48));
             }
-            for (int y = 0; y < image.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-                for (int x = 0; x < image.width(); ++x) {
-                    const int grey = (qRed(line[x]) * 11 + qGreen(line[x]) * 16 + qBlue(line[x]) * 5) / 32;
-                    line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
-                }
-            }
+            greyOut(image);
             painter.save();
             painter.setOpacity(0.4);
             painter.drawImage(picture, image);
@@ -792,6 +777,13 @@ void CollectionPanel::resizeEvent(QResizeEvent* event)
     m_nook->setGeometry(rect());
 }
 
+int CollectionPanel::shelfWidth() const
+{
+    // Before the first layout the viewport has no width yet: the panel's own fixed width stands in.
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    return std::max(m_scroll->viewport()->width(), sizeHint().width() - 36 - bar) - 8;
+}
+
 QWidget* CollectionPanel::moves()
 {
     const auto title = [this](MascotAct act) {
@@ -879,7 +871,7 @@ QWidget* CollectionPanel::notes()
 
 QWidget* CollectionPanel::characters()
 {
-    const int width = m_scroll->viewport()->width() - 8;
+    const int width = shelfWidth();
     return rarityRows<MascotCharacter>(
         s, shelves::characterRows(s.inventory),
         [this, width](const QList<MascotCharacter>& list, QWidget* parent) {
@@ -891,7 +883,7 @@ QWidget* CollectionPanel::characters()
                     [&theme, character](QPainter& painter, const QRectF& box) {
                         painter.save();
                         painter.translate(box.topLeft());
-                        stillOf(character).paint(painter, box.size(), theme.palette(), theme.shade());
+                        stillFigure(character).paint(painter, box.size(), theme.palette(), theme.shade());
                         painter.restore();
                     },
                     [this, character] { shelves::choose(s.inventory, s.defaults, character); }));
@@ -903,7 +895,7 @@ QWidget* CollectionPanel::characters()
 
 QWidget* CollectionPanel::wear()
 {
-    const int width = m_scroll->viewport()->width() - 8;
+    const int width = shelfWidth();
     auto* shelf = new QWidget;
     auto* box = column(shelf, 14);
     box->addWidget(wrapped(s.texts.rendered(Phrase("One from each row at a time.")), Fonts::ui(11.5),
@@ -950,7 +942,7 @@ QWidget* CollectionPanel::wear()
 
 QWidget* CollectionPanel::ways()
 {
-    const int width = m_scroll->viewport()->width() - 8;
+    const int width = shelfWidth();
     auto* shelf = new QWidget;
     auto* box = column(shelf, 10);
     box->addWidget(wrapped(s.texts.rendered(Phrase("How your hellos arrive on a friend's screen.")), Fonts::ui(11.5),

@@ -151,6 +151,7 @@ private:
     QWidget* wear();
     QWidget* ways();
     bool cardOpen() const;
+    int shelfWidth() const;
 
     const CardServices& s;
     Shelf m_shelf = Shelf::moves;

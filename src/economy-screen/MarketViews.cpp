@@ -48,15 +48,7 @@ protected:
         QPoint offset;
         const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
         QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb pixel = line[x];
-                // Premultiplied channels give the premultiplied grey directly.
-                const int grey = (qRed(pixel) * 11 + qGreen(pixel) * 16 + qBlue(pixel) * 5) / 32;
-                line[x] = qRgba(grey, grey, grey, qAlpha(pixel));
-            }
-        }
+        greyOut(image);
         const QTransform world = painter->worldTransform();
         painter->setWorldTransform(QTransform());
         painter->setOpacity(painter->opacity() * 0.4);
@@ -150,7 +142,22 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-MascotCanvas calmCanvas(MascotCharacter character, QList<Costume> costumes)
+} // namespace
+
+void greyOut(QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            // Premultiplied channels give the premultiplied grey directly.
+            const int grey = (qRed(pixel) * 11 + qGreen(pixel) * 16 + qBlue(pixel) * 5) / 32;
+            line[x] = qRgba(grey, grey, grey, qAlpha(pixel));
+        }
+    }
+}
+
+MascotCanvas stillFigure(MascotCharacter character, QList<Costume> costumes)
 {
     MascotCanvas canvas;
     canvas.character = character;
@@ -158,8 +165,6 @@ MascotCanvas calmCanvas(MascotCharacter character, QList<Costume> costumes)
     canvas.costumes = std::move(costumes);
     return canvas;
 }
-
-} // namespace
 
 void lockedLook(QWidget* widget, bool locked)
 {
@@ -292,7 +297,7 @@ void Popover::hideEvent(QHideEvent* event)
 // ---- the showcase ----
 
 Showcase::Showcase(const CardServices& services, Collectible item, std::function<void()> replay, QWidget* parent)
-    : ThemedWidget(services.theme, parent), s(services), m_item(std::move(item)), m_replay_action(std::move(replay)),
+    : ThemedWidget(services.theme, parent), s(services), m_item(std::move(item)), m_onReplay(std::move(replay)),
       m_model(std::make_unique<ShowcaseModel>(m_item, services.watch))
 {
     setFixedSize(204, 150);
@@ -313,8 +318,8 @@ Showcase::Showcase(const CardServices& services, Collectible item, std::function
                                    s.texts.rendered(Phrase("play it again")), this);
         m_replay->move(8, height() - 8 - 26);
         connect(m_replay, &QAbstractButton::clicked, this, [this] {
-            if (m_replay_action)
-                m_replay_action();
+            if (m_onReplay)
+                m_onReplay();
         });
     }
     if (m_model->canWatch()) {
@@ -342,17 +347,16 @@ Showcase::Showcase(const CardServices& services, Collectible item, std::function
             const auto character = std::get<MascotCharacter>(m_item.payload());
             if (s.babble)
                 s.babble(Mascot::written(character).toLower() + QLatin1Char('!'), character);
-            if (m_replay_action)
-                m_replay_action();
+            if (m_onReplay)
+                m_onReplay();
         });
         m_figure = figure;
     }
     if (kind == Collectible::Kind::note) {
         auto* bubble = new NoteBubble(s.theme, s.texts, std::get<Note>(m_item.payload()), s.texts.language(), false,
-                                      true, 0, this);
-        bubble->setMaximumWidth(width() - 16);
-        bubble->adjustSize();
-        bubble->move((width() - bubble->width()) / 2, 8);
+                                      false, 0, this);
+        const int bubbleWidth = std::min(width() - 16, bubble->sizeHint().width());
+        bubble->setGeometry((width() - bubbleWidth) / 2, 8, bubbleWidth, bubble->heightForWidth(bubbleWidth));
         m_bubble = bubble;
     }
     connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
@@ -419,7 +423,7 @@ void Showcase::paintEvent(QPaintEvent*)
         constexpr qreal size = 92;
         // The stage: bottom-aligned in a 130 × 124 frame, 14 down.
         const QRectF frame((width() - 130) / 2.0, (height() - 124) / 2.0 + 14, 130, 124);
-        const qreal bottom = frame.bottom();
+        const qreal bottom = frame.bottom() - 12;  // the figure's feet stay clear of the edge
         const QPointF centre(frame.center().x(), bottom - size * 0.6 + size * 0.08);
         QRadialGradient light(centre, size * 0.6);
         QColor inner = glow;
@@ -436,7 +440,8 @@ void Showcase::paintEvent(QPaintEvent*)
         painter.setBrush(shadow);
         painter.drawEllipse(QPointF(frame.center().x(), bottom - size * 0.045 - size * 0.07), size * 0.28, size * 0.045);
 
-        MascotCanvas canvas = calmCanvas(figure(), worn());
+        MascotCanvas canvas = stillFigure(figure(), worn());
+        canvas.margin = 0.06;
         QRectF square(frame.center().x() - size / 2, bottom - size, size, size);
         if (const auto* costume = std::get_if<Costume>(&m_item.payload())) {
             if (market::isLamp(*costume)) {
@@ -666,7 +671,7 @@ void GiftCard::paintEvent(QPaintEvent*)
         if (const auto costume = Costume::fromRawValue(raw))
             costumes.append(*costume);
     const MascotCanvas canvas =
-        calmCanvas(Mascot::characterFromRaw(m_gift.character).value_or(MascotCharacter::razare), costumes);
+        stillFigure(Mascot::characterFromRaw(m_gift.character).value_or(MascotCharacter::razare), costumes);
     painter.save();
     painter.translate(box.center() + QPointF(-25, -25 + 3));
     canvas.paint(painter, QSizeF(50, 50), theme().palette(), theme().shade());

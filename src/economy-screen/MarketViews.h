@@ -5,6 +5,7 @@
 #include "ui/ThemedWidget.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,6 +16,13 @@
 class QLabel;
 class QVBoxLayout;
 
+
+struct MascotCanvas;
+
+// Turns a premultiplied picture into greys, keeping its alpha.
+void greyOut(QImage& image);
+// A still figure of a character, calm, wearing these costumes.
+MascotCanvas stillFigure(MascotCharacter character, QList<Costume> costumes = {});
 
 // The locked look of an item not owned yet: drawn in greys, at 40 % opacity. Off, the widget is
 // drawn as it is.
@@ -95,7 +103,7 @@ private:
 
     const CardServices& s;
     Collectible m_item;
-    std::function<void()> m_replay_action;
+    std::function<void()> m_onReplay;
     std::unique_ptr<ShowcaseModel> m_model;
     std::optional<market::Cue> m_cue;
     double m_progress = 1;

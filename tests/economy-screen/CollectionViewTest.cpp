@@ -5,6 +5,7 @@
 
 #include "economy-screen/CollectionPanel.h"
 #include "economy-screen/MarketViews.h"
+#include "economy-screen/MascotStage.h"
 #include "support/TestEnvironment.h"
 #include "ui/ChipPicker.h"
 #include "ui/ToolTip.h"
@@ -360,17 +361,25 @@ TEST(CollectionView, TheShowcaseOfEachKind)
     }
 }
 
-TEST(CollectionView, ALockedPickerRowOpensItsMarketCard)
+TEST(CollectionView, ALockedPickerRowOpensItsMarketCardAndSaysItIsNotYoursYet)
 {
     MarketRig rig(1000);
-    QLabel label(QStringLiteral("locked"));
-    Buyable buyable(rig.services, Collectible(MascotCharacter::gramps), new QLabel(QStringLiteral("gramps")));
-    buyable.resize(200, 30);
-    buyable.show();
-    buyable.click();
-    ASSERT_TRUE(buyable.buying());
-    buyable.popover()->close();
-    EXPECT_FALSE(buyable.buying());
+    MascotStage stage(rig.services, false);
+    stage.toggle(QStringLiteral("who"));
+    ASSERT_TRUE(stage.picker());
+    Buyable* row = nullptr;
+    for (QWidget* widget : stage.picker()->window()->findChildren<QWidget*>())
+        if (auto* buyable = dynamic_cast<Buyable*>(widget); buyable && buyable->objectName() == u"character.gramps")
+            row = buyable;
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->toolTip(), ToolTip::plain(rig.services.texts.lower(rarity::name(Collectible(MascotCharacter::gramps).rarity(),
+                                                                                    rig.services.texts)) +
+                                             QStringLiteral(" · not yours yet: tap to buy it")));
+    row->click();
+    ASSERT_TRUE(row->buying());
+    EXPECT_TRUE(dynamic_cast<BuyCard*>(row->popover()->content()));
+    row->popover()->close();
+    EXPECT_FALSE(row->buying());
 }
 
 } // namespace
