@@ -445,9 +445,11 @@ void Showcase::paintEvent(QPaintEvent*)
         QRectF square(frame.center().x() - size / 2, bottom - size, size, size);
         if (const auto* costume = std::get_if<Costume>(&m_item.payload())) {
             if (market::isLamp(*costume)) {
-                // The lamp stands over the figure, which keeps everything it wears.
+                // The lamp stands beside the figure, which keeps everything it wears.
                 square.translate(14, 0);
-                canvas.costumes.append(*costume);
+                const QImage lamp = Icons::render(costume->symbol(), QSizeF(40, 40),
+                                                  theme().color(rarityColour(m_item.rarity())), devicePixelRatioF());
+                painter.drawImage(QRectF(square.left() - 40, square.top() - 4, 40, 40), lamp);
             } else {
                 QList<Costume> dressed{*costume};
                 for (const Costume other : canvas.costumes)
