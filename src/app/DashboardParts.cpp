@@ -240,6 +240,8 @@ CardServices DashboardParts::card()
         .memory = &app.memory,
         .makeMascot = [this](QWidget* parent) { return makeMascot(parent, 136, true); },
         .babble = [&chimes](const QString& text, MascotCharacter by) { chimes.bubble(text, by, 0); },
+        .treat = [this](double amount) { app.feelings.treated(amount, clock.now()); },
+        .friends = &app.friends,
     };
 }
 

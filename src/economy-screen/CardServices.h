@@ -1,4 +1,5 @@
 #pragma once
+#include "economy-screen/MarketRules.h"
 #include "economy-screen/WheelStageModel.h"
 #include "economy/MascotCharacter.h"
 #include "text/InterfaceText.h"
@@ -6,6 +7,7 @@
 
 #include <functional>
 
+class Friends;
 class HideAndSeek;
 class Inventory;
 class KeyStore;
@@ -36,4 +38,12 @@ struct CardServices {
     std::function<QWidget*(QWidget* parent)> makeMascot = {};
     // A character says a text in its own voice.
     std::function<void(const QString& text, MascotCharacter by)> babble = {};
+    // The mascot is treated a little (a move played from the collection).
+    std::function<void(double amount)> treat = {};
+    // The friends list a gift card looks its giver up in, and where a new look or favourite move
+    // is announced; none: no friends, nothing announced.
+    Friends* friends = nullptr;
+    // Shows the user's own mascot arriving on the desktop as a friend would see it; none: the
+    // market has no watch buttons.
+    ShowcaseModel::Watch watch = {};
 };

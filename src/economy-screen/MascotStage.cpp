@@ -1,5 +1,7 @@
 #include "economy-screen/MascotStage.h"
 
+#include "economy-screen/CollectionShelves.h"
+#include "economy-screen/MarketViews.h"
 #include "economy-screen/PickerLists.h"
 #include "economy-screen/PrizeRevealLook.h"
 #include "economy/SpinFigures.h"
@@ -15,13 +17,13 @@
 #include "ui/Bar.h"
 #include "ui/Buttons.h"
 #include "ui/CapsLabel.h"
-#include "ui/Coin.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "economy/Rarity.h"
 #include "ui/ScrollBars.h"
 #include "ui/TextLine.h"
+#include "ui/ToolTip.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -83,27 +85,11 @@ private:
     bool m_locked;
 };
 
-// What a locked item costs: a coin and the price, dim while the points fall short.
-QWidget* offerTag(const CardServices& s, const Collectible& item, QWidget* parent)
-{
-    const auto offer = s.inventory.offer(item);
-    if (!offer || offer->kind == Inventory::Offer::Kind::owned)
-        return nullptr;
-    auto* tag = new QWidget(parent);
-    auto* row = new QHBoxLayout(tag);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(3);
-    row->addWidget(new Coin(11, Coin::Metal::gold, tag));
-    const bool ready = offer->kind == Inventory::Offer::Kind::ready;
-    row->addWidget(stageLabel(s, QString::number(offer->price), Fonts::ui(11, QFont::DemiBold, Fonts::Design::monospaced),
-                              ready ? &Palette::text : &Palette::tertiary, tag));
-    return tag;
-}
-
-// A row of an item not owned yet: its label in the locked look, and its price.
+// A row of an item not owned yet: its label in the locked look, and its price; a tap opens the
+// item's market card below it.
 QWidget* lockedRow(const CardServices& s, const Collectible& item, QWidget* label, QWidget* parent)
 {
-    auto* row = new QWidget(parent);
+    auto* row = new QWidget;
     auto* box = new QHBoxLayout(row);
     box->setContentsMargins(8, 5, 8, 5);
     box->setSpacing(10);
@@ -111,9 +97,12 @@ QWidget* lockedRow(const CardServices& s, const Collectible& item, QWidget* labe
     box->addWidget(label);
     box->addStretch(1);
     box->addSpacing(6);
-    if (QWidget* tag = offerTag(s, item, row))
+    if (QWidget* tag = offerTagFor(s, item, row))
         box->addWidget(tag);
-    return row;
+    auto* buyable = new Buyable(s, item, row, parent);
+    buyable->setObjectName(item.id());
+    buyable->setToolTip(ToolTip::plain(shelves::marketTooltip(item.rarity(), s.texts)));
+    return buyable;
 }
 
 // The part of a picker below its own rows: the locked rows in a scroll area at most 220 tall, and

@@ -1,46 +1,10 @@
 #include "economy-screen/VantelScreen.h"
 
+#include "economy-screen/CollectionPanel.h"
 #include "economy-screen/MascotStage.h"
 #include "economy-screen/WheelStage.h"
-#include "games/HideAndSeek.h"
-#include "ui/ContinuousCorners.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
-
-CollectionPanel::CollectionPanel(const CardServices& services, QWidget* parent)
-    : ThemedWidget(services.theme, parent), s(services)
-{
-    setObjectName(QStringLiteral("collectionNotes"));  // the notes shelf's hiding place
-    if (s.game) {
-        connect(s.game, &HideAndSeek::changed, this, &CollectionPanel::followGame);
-        followGame();
-    }
-}
-
-void CollectionPanel::setShelf(Shelf shelf)
-{
-    if (shelf == m_shelf)
-        return;
-    m_shelf = shelf;
-    emit shelfChanged(shelf);
-}
-
-void CollectionPanel::followGame()
-{
-    const auto spot = s.game->revealing();
-    if (spot && spot->nook == HideAndSeek::Nook::collectionNotes)
-        setShelf(Shelf::notes);
-}
-
-void CollectionPanel::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = rect();
-    painter.fillPath(ContinuousCorners::rect(box, 18), role(&Palette::background));
-    painter.strokePath(ContinuousCorners::insideStroke(box, 18, 1), QPen(role(&Palette::border), 1));
-}
 
 VantelScreen::VantelScreen(const CardServices& services, QWidget* parent) : QWidget(parent), m_services(services)
 {

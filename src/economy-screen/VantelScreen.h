@@ -5,32 +5,9 @@
 
 #include <QWidget>
 
+class CollectionPanel;
 class MascotStage;
 class WheelStage;
-
-// The collection's column of the card, until the collection and market come: its shelves as a
-// value, a quiet card in their place, and the turn to the notes shelf when the hiding place shown
-// lies there.
-class CollectionPanel final : public ThemedWidget {
-    Q_OBJECT
-public:
-    enum class Shelf { moves, wear, characters, notes, ways };
-    CollectionPanel(const CardServices& services, QWidget* parent = nullptr);
-    Shelf shelf() const { return m_shelf; }
-    void setShelf(Shelf shelf);
-    QSize sizeHint() const override { return {330, 600}; }
-
-signals:
-    void shelfChanged(CollectionPanel::Shelf shelf);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    void followGame();
-    const CardServices& s;
-    Shelf m_shelf = Shelf::moves;
-};
 
 // The your-mascot card: the mascot on its stage, the prize wheel (or darts) and the collection,
 // side by side, 600 tall. Every opening starts afresh on the moves shelf with the wheel showing.

@@ -1,6 +1,8 @@
 #pragma once
 #include "economy-screen/CardServices.h"
+#include "economy-screen/PrizeReveal.h"
 #include "economy-screen/WheelStageModel.h"
+#include "economy-screen/WheelViews.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -9,8 +11,6 @@ class DartsHintView;
 class EpicMeterView;
 class GameSwitch;
 class PointsBadge;
-class PrizeBurst;
-class PrizeReveal;
 class QLabel;
 class QStackedLayout;
 class SpinButton;

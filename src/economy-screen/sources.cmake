@@ -6,6 +6,8 @@ target_sources(vantel_core PRIVATE
   economy-screen/BurstLook.h economy-screen/BurstLook.cpp
   economy-screen/PrizeRevealLook.h economy-screen/PrizeRevealLook.cpp
   economy-screen/PickerLists.h economy-screen/PickerLists.cpp
+  economy-screen/CollectionShelves.h economy-screen/CollectionShelves.cpp
+  economy-screen/MarketRules.h economy-screen/MarketRules.cpp
 )
 # The card's views.
 target_sources(vantel_ui PRIVATE
@@ -15,5 +17,7 @@ target_sources(vantel_ui PRIVATE
   economy-screen/PrizeReveal.h economy-screen/PrizeReveal.cpp
   economy-screen/WheelStage.h economy-screen/WheelStage.cpp
   economy-screen/MascotStage.h economy-screen/MascotStage.cpp
+  economy-screen/MarketViews.h economy-screen/MarketViews.cpp
+  economy-screen/CollectionPanel.h economy-screen/CollectionPanel.cpp
   economy-screen/VantelScreen.h economy-screen/VantelScreen.cpp
 )

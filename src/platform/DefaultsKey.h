@@ -119,6 +119,7 @@ inline const DefaultsKey<bool> friendsLeft{QStringLiteral("friendsLeft"), false}
 inline const DefaultsKey<QVariantList> friendsJoins{QStringLiteral("friendsJoins")};
 // The favourite move's raw value; empty when cleared.
 inline const DefaultsKey<QString> favoriteMove{QStringLiteral("favoriteMove")};
+inline const DefaultsKey<QString> friendsEntrance{QStringLiteral("friendsEntrance"), QStringLiteral("beam")};  // a way in's raw value
 // The shortcut tips: when the last was given, and the ids of every tip ever given.
 inline const DefaultsKey<QDateTime> appTipLast{QStringLiteral("appTipLast")};
 inline const DefaultsKey<QVariantList> appTipsSaid{QStringLiteral("appTipsSaid")};

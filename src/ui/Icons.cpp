@@ -82,6 +82,7 @@ constexpr Entry table[] = {
     {"hand.raised.fill", "hand"},
     {"hand.wave", "hand"},
     {"hand.wave.fill", "hand"},
+    {"heart", "heart"},
     {"heart.fill", "heart"},
     {"info.circle", "info"},
     {"keyboard", "keyboard"},

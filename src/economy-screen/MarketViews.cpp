@@ -1,0 +1,733 @@
+#include "economy-screen/MarketViews.h"
+
+#include "economy-screen/CollectionShelves.h"
+#include "economy-screen/MascotStage.h"
+#include "economy-screen/WheelViews.h"
+#include "economy/Inventory.h"
+#include "friends/Friends.h"
+#include "mascot/EntranceScenery.h"
+#include "mascot/MascotCanvas.h"
+#include "mascot/Portraits.h"
+#include "platform/Clock.h"
+#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
+#include "text/Fmt.h"
+#include "ui/Buttons.h"
+#include "ui/Coin.h"
+#include "ui/ContinuousCorners.h"
+#include "ui/Fonts.h"
+#include "ui/Icons.h"
+#include "ui/NoteBubble.h"
+#include "ui/Palette.h"
+#include "ui/TextLine.h"
+#include "ui/ToolTip.h"
+
+#include <QElapsedTimer>
+#include <QGraphicsEffect>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+class LockedLookEffect final : public QGraphicsEffect {
+public:
+    using QGraphicsEffect::QGraphicsEffect;
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        QPoint offset;
+        const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+        QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        greyOut(image);
+        const QTransform world = painter->worldTransform();
+        painter->setWorldTransform(QTransform());
+        painter->setOpacity(painter->opacity() * 0.4);
+        painter->drawImage(offset, image);
+        painter->setWorldTransform(world);
+    }
+};
+
+QLabel* plainLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent,
+                   Qt::Alignment alignment = Qt::AlignCenter)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+// A symbol and a text side by side.
+QWidget* symbolLabel(const Theme& theme, const QString& symbol, const QString& text, const QFont& font,
+                     ThemeColor colour, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* box = new QHBoxLayout(row);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(5);
+    box->addStretch(1);
+    auto* icon = new QLabel(row);
+    const qreal size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    QImage image = Icons::render(symbol, QSizeF(size, size), colour.resolve(theme), 2);
+    icon->setPixmap(QPixmap::fromImage(image));
+    box->addWidget(icon);
+    box->addWidget(new TextLine(theme, text, font, colour, row));
+    box->addStretch(1);
+    return row;
+}
+
+// A round icon button of the showcase: a symbol on a card-filled circle 26 across.
+class RoundButton final : public QAbstractButton {
+public:
+    RoundButton(const CardServices& s, QString symbol, const QString& help, QWidget* parent)
+        : QAbstractButton(parent), m_theme(s.theme), m_symbol(std::move(symbol)), m_sound(Chime::tap, s.sound)
+    {
+        setFixedSize(26, 26);
+        setToolTip(ToolTip::plain(help));
+        setCursor(Qt::PointingHandCursor);
+        connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
+        connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (!isEnabled())
+            painter.setOpacity(0.45);
+        if (isDown()) {
+            painter.translate(width() / 2.0, height() / 2.0);
+            painter.scale(0.93, 0.93);
+            painter.translate(-width() / 2.0, -height() / 2.0);
+        }
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setBrush(m_theme.color(m_theme.palette().card));
+        painter.setPen(QPen(m_theme.color(m_theme.palette().border), 1));
+        painter.drawEllipse(box);
+        const QImage icon = Icons::render(m_symbol, QSizeF(11, 11), m_theme.color(m_theme.palette().text),
+                                          devicePixelRatioF());
+        painter.drawImage(QRectF(7.5, 7.5, 11, 11), icon);
+    }
+    bool hitButton(const QPoint& pos) const override { return QRectF(rect()).contains(pos); }
+
+private:
+    const Theme& m_theme;
+    QString m_symbol;
+    PressSound m_sound;
+};
+
+// The showcase's character: the figure is painted by the stage, the button only takes the clicks.
+class FigureButton final : public QAbstractButton {
+public:
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
+
+void greyOut(QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            // Premultiplied channels give the premultiplied grey directly.
+            const int grey = (qRed(pixel) * 11 + qGreen(pixel) * 16 + qBlue(pixel) * 5) / 32;
+            line[x] = qRgba(grey, grey, grey, qAlpha(pixel));
+        }
+    }
+}
+
+MascotCanvas stillFigure(MascotCharacter character, QList<Costume> costumes)
+{
+    MascotCanvas canvas;
+    canvas.character = character;
+    canvas.state = Portraits::state(MascotState::Mood::calm);
+    canvas.costumes = std::move(costumes);
+    return canvas;
+}
+
+void lockedLook(QWidget* widget, bool locked)
+{
+    if (locked)
+        widget->setGraphicsEffect(new LockedLookEffect(widget));
+    else
+        widget->setGraphicsEffect(nullptr);
+}
+
+bool hasLockedLook(const QWidget* widget) { return dynamic_cast<LockedLookEffect*>(widget->graphicsEffect()) != nullptr; }
+
+// ---- the offer tag ----
+
+OfferTag::OfferTag(const CardServices& services, Inventory::Offer offer, QWidget* parent)
+    : ThemedWidget(services.theme, parent), m_offer(offer)
+{
+    if (offer.kind != Inventory::Offer::Kind::owned)
+        m_text = Fmt(services.defaults, services.texts.translations(), services.texts.words()).integer(offer.price);
+    setFixedSize(sizeHint());
+}
+
+QSize OfferTag::sizeHint() const
+{
+    if (m_offer.kind == Inventory::Offer::Kind::owned)
+        return {12, 16};
+    const qreal text = TextFit::width(Fonts::ui(11, QFont::DemiBold, Fonts::Design::monospaced), m_text);
+    return {int(std::ceil(11 + 3 + text)), 16};
+}
+
+void OfferTag::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_offer.kind == Inventory::Offer::Kind::owned) {
+        const QImage check = Icons::render(QStringLiteral("checkmark"), QSizeF(11, 11), role(&Palette::accent),
+                                           devicePixelRatioF());
+        painter.drawImage(QRectF(0.5, 2.5, 11, 11), check);
+        return;
+    }
+    Coin::draw(painter, QRectF(0, (height() - 11) / 2.0, 11, 11), Coin::Metal::gold);
+    painter.setPen(role(m_offer.kind == Inventory::Offer::Kind::ready ? &Palette::text : &Palette::tertiary));
+    TextFit::draw(painter, QRectF(14, 0, width() - 14, height()), m_text,
+                  Fonts::ui(11, QFont::DemiBold, Fonts::Design::monospaced));
+}
+
+OfferTag* offerTagFor(const CardServices& services, const Collectible& item, QWidget* parent)
+{
+    const auto offer = services.inventory.offer(item);
+    return offer ? new OfferTag(services, *offer, parent) : nullptr;
+}
+
+// ---- the popover ----
+
+Popover::Popover(const Theme& theme, QWidget* anchor, QWidget* content, Edge edge)
+    : ThemedWidget(theme, anchor ? anchor->window() : nullptr), m_anchor(anchor), m_content(content), m_edge(edge)
+{
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* box = new QVBoxLayout(this);
+    const int a = int(arrow);
+    box->setContentsMargins(0, edge == Edge::bottom ? a : 0, 0, edge == Edge::top ? a : 0);
+    content->setParent(this);
+    box->addWidget(content);
+    adjustSize();
+}
+
+QPoint Popover::placement() const
+{
+    if (!m_anchor)
+        return pos();
+    const QSize size = sizeHint();
+    const QPoint at = m_edge == Edge::bottom ? m_anchor->mapToGlobal(QPoint(m_anchor->width() / 2, m_anchor->height()))
+                                             : m_anchor->mapToGlobal(QPoint(m_anchor->width() / 2, 0));
+    QPoint place(at.x() - size.width() / 2, m_edge == Edge::bottom ? at.y() : at.y() - size.height());
+    // Kept on the anchor's screen.
+    if (const QScreen* screen = m_anchor->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - size.width())));
+    }
+    return place;
+}
+
+void Popover::open()
+{
+    adjustSize();
+    move(placement());
+    show();
+}
+
+void Popover::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal a = arrow;
+    const QRectF card = QRectF(rect()).adjusted(0.5, m_edge == Edge::bottom ? a : 0.5, -0.5,
+                                                m_edge == Edge::top ? -a : -0.5);
+    QPainterPath path = ContinuousCorners::rect(card, 12);
+    // The arrow points at the anchor's middle, wherever the card was moved to stay on screen.
+    qreal x = width() / 2.0;
+    if (m_anchor && isWindow())
+        x = std::clamp(qreal(m_anchor->mapToGlobal(QPoint(m_anchor->width() / 2, 0)).x() - pos().x()), 20.0,
+                       width() - 20.0);
+    QPainterPath tip;
+    if (m_edge == Edge::bottom) {
+        tip.moveTo(x - a, card.top() + 1);
+        tip.lineTo(x, card.top() - a + 1);
+        tip.lineTo(x + a, card.top() + 1);
+    } else {
+        tip.moveTo(x - a, card.bottom() - 1);
+        tip.lineTo(x, card.bottom() + a - 1);
+        tip.lineTo(x + a, card.bottom() - 1);
+    }
+    tip.closeSubpath();
+    path = path.united(tip);
+    painter.fillPath(path, role(&Palette::card));
+    painter.strokePath(path, QPen(role(&Palette::border), 1));
+}
+
+void Popover::hideEvent(QHideEvent* event)
+{
+    ThemedWidget::hideEvent(event);
+    if (!m_reported && !event->spontaneous()) {
+        m_reported = true;
+        emit closed();
+        close();
+    }
+}
+
+// ---- the showcase ----
+
+Showcase::Showcase(const CardServices& services, Collectible item, std::function<void()> replay, QWidget* parent)
+    : ThemedWidget(services.theme, parent), s(services), m_item(std::move(item)), m_onReplay(std::move(replay)),
+      m_model(std::make_unique<ShowcaseModel>(m_item, services.watch))
+{
+    setFixedSize(204, 150);
+    m_frames = new QTimer(this);
+    m_frames->setInterval(16);
+    connect(m_frames, &QTimer::timeout, this, [this] {
+        if (!m_cue)
+            return;
+        const double length = std::max(0.1, Mascot::length(m_cue->act));
+        m_progress = std::min(1.0, double(s.clock.monotonicMs() - m_startedMs) / 1000.0 / length);
+        if (m_progress >= 1)
+            m_frames->stop();
+        update();
+    });
+    const auto kind = m_item.kind();
+    if (kind != Collectible::Kind::entrance) {
+        m_replay = new RoundButton(s, QStringLiteral("arrow.counterclockwise"),
+                                   s.texts.rendered(Phrase("play it again")), this);
+        m_replay->move(8, height() - 8 - 26);
+        connect(m_replay, &QAbstractButton::clicked, this, [this] {
+            if (m_onReplay)
+                m_onReplay();
+        });
+    }
+    if (m_model->canWatch()) {
+        if (kind == Collectible::Kind::entrance) {
+            auto* pill = new PillButton(s.theme, s.texts.rendered(Phrase("Watch it on your screen")), false, Chime::tap,
+                                        s.sound, this);
+            pill->adjustSize();
+            pill->move(width() - 8 - pill->width(), 8);
+            m_watch = pill;
+        } else {
+            m_watch = new RoundButton(s, QStringLiteral("macwindow"),
+                                      s.texts.rendered(Phrase("watch it come in on your screen, as a friend would")),
+                                      this);
+            m_watch->move(width() - 8 - 26, height() - 8 - 26);
+        }
+        connect(m_watch, &QAbstractButton::clicked, this, [this] { m_model->watch(s.inventory, s.defaults); });
+        connect(m_model.get(), &ShowcaseModel::changed, this, &Showcase::refresh);
+    }
+    if (kind == Collectible::Kind::character) {
+        // The character itself takes clicks: it says its name and hops again.
+        auto* figure = new FigureButton(this);
+        figure->setGeometry((width() - 92) / 2, height() + 14 - 124 + (124 - 92), 92, 92);
+        figure->setToolTip(ToolTip::plain(s.texts.rendered(Phrase("tap to hear it"))));
+        connect(figure, &QAbstractButton::clicked, this, [this] {
+            const auto character = std::get<MascotCharacter>(m_item.payload());
+            if (s.babble)
+                s.babble(Mascot::written(character).toLower() + QLatin1Char('!'), character);
+            if (m_onReplay)
+                m_onReplay();
+        });
+        m_figure = figure;
+    }
+    if (kind == Collectible::Kind::note) {
+        auto* bubble = new NoteBubble(s.theme, s.texts, std::get<Note>(m_item.payload()), s.texts.language(), false,
+                                      false, 0, this);
+        const int bubbleWidth = std::min(width() - 16, bubble->sizeHint().width());
+        bubble->setGeometry((width() - bubbleWidth) / 2, 8, bubbleWidth, bubble->heightForWidth(bubbleWidth));
+        m_bubble = bubble;
+    }
+    connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
+    connect(&s.inventory, &Inventory::equippedChanged, this, qOverload<>(&QWidget::update));
+    refresh();
+}
+
+void Showcase::refresh()
+{
+    if (m_watch)
+        m_watch->setEnabled(!m_model->watching());
+    update();
+}
+
+void Showcase::setTake(int take, bool celebrating)
+{
+    const auto next = market::cue(m_item, take, celebrating);
+    const bool again = next && (!m_cue || m_cue->take != next->take);
+    m_cue = next;
+    if (again) {
+        m_startedMs = s.clock.monotonicMs();
+        m_progress = 0;
+        if (!m_hold)
+            m_frames->start();
+    }
+    update();
+}
+
+void Showcase::holdAt(std::optional<double> progress)
+{
+    m_hold = progress;
+    if (progress)
+        m_frames->stop();
+    update();
+}
+
+MascotCharacter Showcase::figure() const { return shelves::shownCharacter(s.inventory, s.defaults); }
+
+QList<Costume> Showcase::worn() const
+{
+    QList<Costume> list;
+    for (const Costume::Slot slot : {Costume::Slot::neck, Costume::Slot::face, Costume::Slot::eyes, Costume::Slot::head})
+        if (const auto worn = s.inventory.equipped().find(slot); worn != s.inventory.equipped().end())
+            list.append(worn->second);
+    return list;
+}
+
+void Showcase::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = rect();
+    painter.fillPath(ContinuousCorners::rect(box, 14), role(&Palette::background));
+    const QColor glow = theme().color(rarityColour(m_item.rarity()));
+    const Shade shade = theme().shade();
+
+    if (const auto* entrance = std::get_if<Entrance>(&m_item.payload())) {
+        EntrancePortrait portrait{*entrance, figure(), worn()};
+        painter.save();
+        painter.translate((width() - 150) / 2.0, (height() - 122) / 2.0 + 2);
+        portrait.paint(painter, QSizeF(150, 122), theme().palette(), shade);
+        painter.restore();
+    } else {
+        constexpr qreal size = 92;
+        // The stage: bottom-aligned in a 130 × 124 frame, 14 down.
+        const QRectF frame((width() - 130) / 2.0, (height() - 124) / 2.0 + 14, 130, 124);
+        const qreal bottom = frame.bottom() - 12;  // the figure's feet stay clear of the edge
+        const QPointF centre(frame.center().x(), bottom - size * 0.6 + size * 0.08);
+        QRadialGradient light(centre, size * 0.6);
+        QColor inner = glow;
+        inner.setAlphaF(0.3f);
+        QColor outer = glow;
+        outer.setAlphaF(0);
+        light.setColorAt(0, inner);
+        light.setColorAt(1, outer);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(light);
+        painter.drawEllipse(centre, size * 0.6, size * 0.6);
+        QColor shadow = role(&Palette::text);
+        shadow.setAlphaF(0.1f);
+        painter.setBrush(shadow);
+        painter.drawEllipse(QPointF(frame.center().x(), bottom - size * 0.045 - size * 0.07), size * 0.28, size * 0.045);
+
+        MascotCanvas canvas = stillFigure(figure(), worn());
+        canvas.margin = 0.06;
+        QRectF square(frame.center().x() - size / 2, bottom - size, size, size);
+        if (const auto* costume = std::get_if<Costume>(&m_item.payload())) {
+            if (market::isLamp(*costume)) {
+                // The lamp stands beside the figure, which keeps everything it wears.
+                square.translate(14, 0);
+                const QImage lamp = Icons::render(costume->symbol(), QSizeF(40, 40),
+                                                  theme().color(rarityColour(m_item.rarity())), devicePixelRatioF());
+                painter.drawImage(QRectF(square.left() - 40, square.top() - 4, 40, 40), lamp);
+            } else {
+                QList<Costume> dressed{*costume};
+                for (const Costume other : canvas.costumes)
+                    if (other.slot() != costume->slot())
+                        dressed.append(other);
+                canvas.costumes = dressed;
+            }
+        } else if (const auto* character = std::get_if<MascotCharacter>(&m_item.payload())) {
+            canvas.character = *character;
+        }
+        if (m_cue) {
+            canvas.act = m_cue->act;
+            canvas.progress = m_hold.value_or(m_progress);
+            if (!m_hold && m_progress >= 1)
+                canvas.act.reset();
+        }
+        painter.save();
+        painter.translate(square.topLeft());
+        canvas.paint(painter, square.size(), theme().palette(), shade);
+        painter.restore();
+    }
+    QColor edge = glow;
+    edge.setAlphaF(0.35f);
+    painter.strokePath(ContinuousCorners::insideStroke(box, 14, 1), QPen(edge, 1));
+}
+
+// ---- the buy card ----
+
+BuyCard::BuyCard(const CardServices& services, Collectible item, std::function<void()> done, QWidget* parent)
+    : ThemedWidget(services.theme, parent), s(services), m_done(std::move(done))
+{
+    m_model = std::make_unique<BuyCardModel>(
+        BuyCardModel::Services{s.inventory, s.defaults,
+                               [this](Chime chime) {
+                                   if (s.effects.play)
+                                       s.effects.play(chime, 0);
+                               },
+                               s.effects.act, s.treat},
+        item);
+    setFixedWidth(width);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(10);
+    m_showcase = new Showcase(s, item, [this] { m_model->raiseTake(); }, this);
+    column->addWidget(m_showcase, 0, Qt::AlignHCenter);
+    auto* name = new QWidget(this);
+    auto* nameBox = new QVBoxLayout(name);
+    nameBox->setContentsMargins(0, 0, 0, 0);
+    nameBox->setSpacing(5);
+    nameBox->addWidget(plainLabel(item.title(s.texts.language(), s.texts.translations(), s.texts.words()),
+                                  Fonts::ui(15, QFont::Bold, Fonts::Design::rounded), role(&Palette::text), name));
+    nameBox->addWidget(new RarityTag(s, item.rarity(), name), 0, Qt::AlignHCenter);
+    column->addWidget(name);
+    m_column = column;
+    connect(m_model.get(), &BuyCardModel::changed, this, &BuyCard::rebuild);
+    rebuild();
+    // The showcase performs once the popover has opened.
+    s.later(std::chrono::milliseconds(350), [card = QPointer<BuyCardModel>(m_model.get())] {
+        if (card)
+            card->raiseTake();
+    });
+}
+
+void BuyCard::rebuild()
+{
+    m_showcase->setTake(m_model->take(), m_model->bought());
+    delete m_rows;
+    m_rows = new QWidget(this);
+    auto* rows = new QVBoxLayout(m_rows);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(10);
+    const QFont hint = Fonts::ui(11.5);
+    if (m_model->bought()) {
+        rows->setSpacing(8);
+        rows->addWidget(symbolLabel(s.theme, QStringLiteral("checkmark.circle.fill"), s.texts.rendered(Phrase("It's yours")),
+                                    Fonts::ui(13.5, QFont::Bold, Fonts::Design::rounded), &Palette::accent, m_rows));
+        if (auto use = m_model->use()) {
+            m_use = new PillButton(s.theme, s.texts.rendered(use->title), true, Chime::press, s.sound, m_rows);
+            connect(m_use, &QAbstractButton::clicked, this, [this, action = use->action] {
+                action();
+                if (m_done)
+                    m_done();
+            });
+            rows->addWidget(m_use, 0, Qt::AlignHCenter);
+        } else {
+            rows->addWidget(plainLabel(s.texts.rendered(Phrase("Pick it when you say hello to a friend.")), hint,
+                                       role(&Palette::tertiary), m_rows));
+        }
+    } else {
+        const auto offer = m_model->offer();
+        using Kind = Inventory::Offer::Kind;
+        const Fmt fmt(s.defaults, s.texts.translations(), s.texts.words());
+        if (offer && offer->kind != Kind::owned) {
+            auto* price = new QWidget(m_rows);
+            auto* box = new QHBoxLayout(price);
+            box->setContentsMargins(0, 0, 0, 0);
+            box->setSpacing(5);
+            box->addStretch(1);
+            box->addWidget(new Coin(17, Coin::Metal::gold, price));
+            box->addWidget(new TextLine(s.theme, fmt.integer(offer->price),
+                                        Fonts::ui(18, QFont::Bold, Fonts::Design::monospaced), &Palette::text, price));
+            box->addStretch(1);
+            rows->addWidget(price);
+        }
+        if (offer && offer->kind == Kind::ready) {
+            m_buy = new PillButton(s.theme, s.texts.rendered(m_model->buying() ? Phrase("Buying…") : Phrase("Buy")), true,
+                                   Chime::press, s.sound, m_rows);
+            m_buy->setEnabled(!m_model->buying());
+            connect(m_buy, &QAbstractButton::clicked, m_model.get(), &BuyCardModel::buy);
+            rows->addWidget(m_buy, 0, Qt::AlignHCenter);
+        } else if (offer && offer->kind == Kind::shortBy) {
+            rows->addWidget(plainLabel(s.texts.rendered(Phrase::of(fmt.integer(offer->by), " points short")),
+                                       Fonts::ui(12.5, QFont::DemiBold), role(&Palette::secondary), m_rows));
+            rows->addWidget(plainLabel(s.texts.rendered(Phrase::of("You have ", fmt.integer(s.inventory.points()), ".")),
+                                       hint, role(&Palette::tertiary), m_rows));
+        } else if (offer && offer->kind == Kind::owned) {
+            rows->addWidget(symbolLabel(s.theme, QStringLiteral("checkmark.circle.fill"), s.texts.rendered(Phrase("Yours")),
+                                        Fonts::ui(12.5, QFont::DemiBold), &Palette::accent, m_rows));
+        }
+        if (const auto& problem = m_model->problem())
+            rows->addWidget(plainLabel(BuyCardModel::message(*problem, s.texts), hint,
+                                       theme().color(FixedColors::red), m_rows));
+        if (!offer || offer->kind != Kind::owned)
+            rows->addWidget(plainLabel(s.texts.rendered(Phrase("Or try your luck on the wheel.")), Fonts::ui(11),
+                                       role(&Palette::tertiary), m_rows));
+    }
+    m_column->addWidget(m_rows);
+    m_rows->show();  // at once, also inside a card already on screen
+    if (QWidget* popover = window(); popover != this && popover->isVisible())
+        popover->adjustSize();
+    adjustSize();
+}
+
+QStringList BuyCard::rowTexts() const
+{
+    QStringList texts;
+    const auto children = m_rows->findChildren<QWidget*>();
+    for (const QWidget* child : children) {
+        if (const auto* label = qobject_cast<const QLabel*>(child); label && !label->text().isEmpty())
+            texts.append(label->text());
+        else if (const auto* line = dynamic_cast<const TextLine*>(child))
+            texts.append(line->text());
+        else if (const auto* button = dynamic_cast<const PillButton*>(child))
+            texts.append(QStringLiteral("[") + button->text() + QStringLiteral("]"));
+    }
+    return texts;
+}
+
+void BuyCard::paintEvent(QPaintEvent*)
+{
+    if (isWindow()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), role(&Palette::card));
+    }
+}
+
+// ---- the gift card ----
+
+GiftCard::GiftCard(const CardServices& services, Inventory::Gift gift, QWidget* parent)
+    : ThemedWidget(services.theme, parent), s(services), m_gift(std::move(gift))
+{
+    setMinimumWidth(230);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 14, 14, 14);
+    row->setSpacing(12);
+    row->addSpacing(54);
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(3);
+    m_title = plainLabel({}, Fonts::ui(13, QFont::DemiBold), role(&Palette::text), this, Qt::AlignLeft | Qt::AlignVCenter);
+    m_title->setWordWrap(false);
+    m_date = plainLabel({}, Fonts::ui(11.5), role(&Palette::secondary), this, Qt::AlignLeft | Qt::AlignVCenter);
+    m_status = plainLabel({}, Fonts::ui(11.5, QFont::Medium), role(&Palette::secondary), this,
+                          Qt::AlignLeft | Qt::AlignVCenter);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(18, 0, 0, 0);  // the gift symbol is painted there
+    titleRow->addWidget(m_title);
+    lines->addLayout(titleRow);
+    lines->addWidget(m_date);
+    lines->addWidget(m_status);
+    row->addLayout(lines, 1);
+    if (s.friends)
+        connect(s.friends, &Friends::friendsChanged, this, &GiftCard::refresh);
+    refresh();
+}
+
+QString GiftCard::titleText() const { return m_title->text(); }
+QString GiftCard::statusText() const { return m_status->text(); }
+
+void GiftCard::refresh()
+{
+    std::optional<market::Person> giver;
+    if (s.friends)
+        for (const market::Person& person : s.friends->friends())
+            if (person.id == m_gift.from) {
+                giver = person;
+                break;
+            }
+    const QDateTime now = s.clock.now();
+    m_title->setText(s.texts.rendered(market::giftTitle(m_gift.nickname)));
+    m_title->setToolTip(ToolTip::plain(m_title->text()));
+    m_date->setText(market::giftDate(m_gift.at, s.texts));
+    m_status->setText(market::giftStatus(giver, now, s.texts));
+    QPalette palette = m_status->palette();
+    palette.setColor(QPalette::WindowText, role(market::giverNow(giver, now) == market::GiverNow::free ? &Palette::accent
+                                                                                                       : &Palette::secondary));
+    m_status->setPalette(palette);
+}
+
+void GiftCard::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (isWindow())
+        painter.fillRect(rect(), role(&Palette::card));
+    const QRectF box(14, (height() - 54) / 2.0, 54, 54);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(role(&Palette::accentSoft));
+    painter.drawEllipse(box);
+    QList<Costume> costumes;
+    for (const QString& raw : m_gift.costumes)
+        if (const auto costume = Costume::fromRawValue(raw))
+            costumes.append(*costume);
+    const MascotCanvas canvas =
+        stillFigure(Mascot::characterFromRaw(m_gift.character).value_or(MascotCharacter::razare), costumes);
+    painter.save();
+    painter.translate(box.center() + QPointF(-25, -25 + 3));
+    canvas.paint(painter, QSizeF(50, 50), theme().palette(), theme().shade());
+    painter.restore();
+    if (m_title) {
+        const QRect title = m_title->geometry();
+        const QImage icon =
+            Icons::render(QStringLiteral("gift.fill"), QSizeF(13, 13), role(&Palette::text), devicePixelRatioF());
+        painter.drawImage(QRectF(title.left() - 18, title.center().y() - 6.5, 13, 13), icon);
+    }
+}
+
+// ---- opening the market ----
+
+Popover* openMarket(const CardServices& services, QWidget* anchor, const Collectible& item, std::function<void()> closed)
+{
+    auto holder = std::make_shared<QPointer<Popover>>();
+    auto* card = new BuyCard(services, item, [holder] {
+        if (*holder)
+            (*holder)->close();
+    });
+    auto* popover = new Popover(services.theme, anchor, card, Popover::Edge::bottom);
+    *holder = popover;
+    QObject::connect(popover, &Popover::closed, popover, [closed = std::move(closed)] {
+        if (closed)
+            closed();
+    });
+    popover->open();
+    return popover;
+}
+
+// ---- the buyable wrapper ----
+
+Buyable::Buyable(const CardServices& services, Collectible item, QWidget* content, QWidget* parent)
+    : QAbstractButton(parent), s(services), m_item(std::move(item)), m_content(content)
+{
+    auto* box = new QHBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    content->setParent(this);
+    content->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->addWidget(content);
+    auto sound = std::make_shared<PressSound>(Chime::tap, s.sound);
+    connect(this, &QAbstractButton::pressed, this, [sound] { sound->pressedChanged(true); });
+    connect(this, &QAbstractButton::released, this, [sound] { sound->pressedChanged(false); });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (m_popover)
+            return;
+        m_popover = openMarket(s, this, m_item, [self = QPointer(this)] {
+            if (self)
+                self->m_popover = nullptr;
+        });
+    });
+}
+
+QSize Buyable::sizeHint() const { return m_content->sizeHint(); }
+
+void Buyable::paintEvent(QPaintEvent*) {}

@@ -1,0 +1,191 @@
+#pragma once
+#include "economy-screen/CardServices.h"
+#include "economy-screen/MarketRules.h"
+#include "ui/Buttons.h"
+#include "ui/ThemedWidget.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+
+
+struct MascotCanvas;
+
+// Turns a premultiplied picture into greys, keeping its alpha.
+void greyOut(QImage& image);
+// A still figure of a character, calm, wearing these costumes.
+MascotCanvas stillFigure(MascotCharacter character, QList<Costume> costumes = {});
+
+// The locked look of an item not owned yet: drawn in greys, at 40 % opacity. Off, the widget is
+// drawn as it is.
+void lockedLook(QWidget* widget, bool locked);
+bool hasLockedLook(const QWidget* widget);
+
+// What an item costs the user now: a gold coin and the price (dim while the points fall short),
+// or a check mark once it is the user's.
+class OfferTag final : public ThemedWidget {
+public:
+    OfferTag(const CardServices& services, Inventory::Offer offer, QWidget* parent = nullptr);
+    const QString& shownText() const { return m_text; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Inventory::Offer m_offer;
+    QString m_text;
+};
+// The tag of an item's offer, or none when no price is known.
+OfferTag* offerTagFor(const CardServices& services, const Collectible& item, QWidget* parent);
+
+// A small card hung from a view: a pop-up window with a painted arrow pointing at the view's chosen
+// edge, placed from the view's place on the screen. A click outside closes it; closing reports
+// through `closed`, so the opener's flag follows.
+class Popover final : public ThemedWidget {
+    Q_OBJECT
+public:
+    enum class Edge { top, bottom };  // the anchor's edge the arrow points at
+    static constexpr qreal arrow = 9;
+
+    Popover(const Theme& theme, QWidget* anchor, QWidget* content, Edge edge);
+    Edge edge() const { return m_edge; }
+    QWidget* content() const { return m_content; }
+    // Where it stands for its anchor, in global coordinates.
+    QPoint placement() const;
+    void open();
+
+signals:
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QPointer<QWidget> m_anchor;
+    QWidget* m_content;
+    Edge m_edge;
+    bool m_reported = false;
+};
+
+// The little stage at the top of the market card: the item in use on the user's mascot, a round
+// button to play it again and, for a move, a note or a way in, one that sends the preview visit.
+class Showcase final : public ThemedWidget {
+public:
+    Showcase(const CardServices& services, Collectible item, std::function<void()> replay, QWidget* parent = nullptr);
+
+    void setTake(int take, bool celebrating);
+    const std::optional<market::Cue>& cue() const { return m_cue; }
+    ShowcaseModel& model() { return *m_model; }
+    QAbstractButton* replayButton() const { return m_replay; }
+    QAbstractButton* watchButton() const { return m_watch; }
+    QAbstractButton* figureButton() const { return m_figure; }
+    // Holds the performance at this share of the act (renders); none: plays it out in time.
+    void holdAt(std::optional<double> progress);
+    QSize sizeHint() const override { return {204, 150}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refresh();
+    MascotCharacter figure() const;
+    QList<Costume> worn() const;
+
+    const CardServices& s;
+    Collectible m_item;
+    std::function<void()> m_onReplay;
+    std::unique_ptr<ShowcaseModel> m_model;
+    std::optional<market::Cue> m_cue;
+    double m_progress = 1;
+    std::optional<double> m_hold;
+    qint64 m_startedMs = 0;
+    class QTimer* m_frames = nullptr;
+    QAbstractButton* m_replay = nullptr;
+    QAbstractButton* m_watch = nullptr;
+    QAbstractButton* m_figure = nullptr;
+    QWidget* m_bubble = nullptr;
+};
+
+// The market card of one collectible: its showcase, title and rarity, then the price and the
+// Buy button (or how many points are missing), and, once bought here, what puts it to use.
+class BuyCard final : public ThemedWidget {
+public:
+    static constexpr int width = 236;
+    BuyCard(const CardServices& services, Collectible item, std::function<void()> done, QWidget* parent = nullptr);
+
+    BuyCardModel& model() { return *m_model; }
+    Showcase* showcase() const { return m_showcase; }
+    PillButton* buyButton() const { return m_buy; }
+    PillButton* useButton() const { return m_use; }
+    // The texts of the rows under the name block, top to bottom (for checks).
+    QStringList rowTexts() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuild();
+
+    const CardServices& s;
+    std::function<void()> m_done;
+    std::unique_ptr<BuyCardModel> m_model;
+    Showcase* m_showcase = nullptr;
+    QWidget* m_rows = nullptr;
+    QVBoxLayout* m_column = nullptr;
+    QPointer<PillButton> m_buy;
+    QPointer<PillButton> m_use;
+};
+
+// The card about a costume received from a friend: who gave it, looking as they did, when, and
+// how things stand with them now.
+class GiftCard final : public ThemedWidget {
+public:
+    GiftCard(const CardServices& services, Inventory::Gift gift, QWidget* parent = nullptr);
+    QString titleText() const;
+    QString statusText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refresh();
+    const CardServices& s;
+    Inventory::Gift m_gift;
+    QLabel* m_title = nullptr;
+    QLabel* m_date = nullptr;
+    QLabel* m_status = nullptr;
+};
+
+// Opens the market card of an item below `anchor`; `closed` runs when it closes, however.
+Popover* openMarket(const CardServices& services, QWidget* anchor, const Collectible& item,
+                    std::function<void()> closed);
+
+// Any view of an item not owned yet made into a button that opens the item's market card.
+class Buyable final : public QAbstractButton {
+public:
+    Buyable(const CardServices& services, Collectible item, QWidget* content, QWidget* parent = nullptr);
+    bool buying() const { return m_popover != nullptr; }
+    Popover* popover() const { return m_popover; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    const CardServices& s;
+    Collectible m_item;
+    QWidget* m_content;
+    QPointer<Popover> m_popover;
+};

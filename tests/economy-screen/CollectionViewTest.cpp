@@ -1,0 +1,385 @@
+// The collection panel, its tiles and popovers and the market card offscreen, on a wallet held by
+// the test server: what they show and do, and renders of their states, light and dark.
+#include "../ui/ThemeFixture.h"
+#include "SpinRig.h"
+
+#include "economy-screen/CollectionPanel.h"
+#include "economy-screen/MarketViews.h"
+#include "economy-screen/MascotStage.h"
+#include "support/TestEnvironment.h"
+#include "ui/ChipPicker.h"
+#include "ui/ToolTip.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace {
+
+using spinrig::SpinRig;
+
+struct MarketRig : SpinRig {
+    platform::fake::FakeColorScheme scheme;
+    Theme theme{defaults, scheme};
+    std::vector<std::pair<MascotAct, std::optional<Rarity>>> performed;
+    std::vector<Chime> sounded;
+    CardServices services{theme, InterfaceText(defaults, translations, words), inventory, defaults, clock, random, {},
+                          work.later(),
+                          WheelStageModel::Effects{
+                              .warm = {}, .clapper = {}, .stopClapper = {},
+                              .play = [this](Chime chime, double) { sounded.push_back(chime); },
+                              .act = [this](MascotAct act, std::optional<Rarity> glow) { performed.emplace_back(act, glow); }}};
+
+    explicit MarketRig(qint64 points, bool dark = false) : SpinRig(points)
+    {
+        Fonts::registerAll();
+        defaults.set(QStringLiteral("appearance"), dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        services.friends = &friends;
+    }
+    QString shade() const { return theme.shade() == Shade::dark ? QStringLiteral("dark") : QStringLiteral("light"); }
+    void save(const QImage& image, const QString& name)
+    {
+        const QString file = QDir(testsupport::TestEnvironment::galleryFolder())
+                                 .filePath(QStringLiteral("Collection-%1-%2.png").arg(name, shade()));
+        ASSERT_TRUE(image.save(file));
+    }
+    QImage renderCard(QWidget& widget, QSize size = {})
+    {
+        return renderWidget(widget, 2, size, theme.color(theme.palette().card));
+    }
+    void own(const QStringList& ids)
+    {
+        QSet<QString> owned = inventory.owned();
+        for (const QString& id : ids)
+            owned.insert(id);
+        inventory.setOwned(owned);
+    }
+    int buys() const { return int(server.requests(QStringLiteral("/v1/shop/buy")).size()); }
+};
+
+// The views of one C++ type under a root (they have no meta-object of their own).
+template <typename T>
+QList<T*> all(QWidget& root)
+{
+    QList<T*> found;
+    for (QWidget* widget : root.findChildren<QWidget*>())
+        if (auto* view = dynamic_cast<T*>(widget))
+            found.append(view);
+    return found;
+}
+
+TEST(CollectionView, ThePanelCountsTheCatalogueAndShowsEveryShelf)
+{
+    for (const bool dark : {false, true}) {
+        MarketRig rig(460, dark);
+        rig.own({QStringLiteral("move.flip"), QStringLiteral("move.hop"), QStringLiteral("costume.beanie")});
+        rig.inventory.setOwned(rig.inventory.owned());
+        rig.defaults.set(platform::keys::favoriteMove, QStringLiteral("hop"));
+        CollectionPanel panel(rig.services);
+        panel.resize(330, 600);
+        EXPECT_EQ(panel.countText(), QStringLiteral("3 of 192 yours"));
+        EXPECT_EQ(panel.footerText(),
+                  QStringLiteral("Not yours yet: dimmed, with its price. Tap one to buy it, or find it on the wheel."));
+        QStringList chips;
+        for (int i = 0; i < 5; ++i)
+            chips.append(panel.picker()->chip(i)->text());
+        EXPECT_EQ(chips, (QStringList{"Moves", "Wear", "Mascots", "Notes", "Ways in"}));
+        const QList<std::pair<CollectionPanel::Shelf, QString>> shelves{
+            {CollectionPanel::Shelf::moves, "moves"},       {CollectionPanel::Shelf::wear, "wear"},
+            {CollectionPanel::Shelf::characters, "mascots"}, {CollectionPanel::Shelf::notes, "notes"},
+            {CollectionPanel::Shelf::ways, "ways"}};
+        for (const auto& [shelf, name] : shelves) {
+            panel.setShelf(shelf);
+            EXPECT_EQ(panel.nook()->isVisibleTo(&panel), shelf == CollectionPanel::Shelf::notes);
+            rig.save(rig.renderCard(panel, QSize(330, 600)), QStringLiteral("panel-") + name);
+        }
+        panel.setShelf(CollectionPanel::Shelf::moves);
+        const auto plays = all<PlayButton>(*panel.content());
+        ASSERT_EQ(plays.size(), 2);  // owned moves are play chips; the rest are market chips
+        EXPECT_EQ(all<MarketItem>(*panel.content()).size(), 44);
+    }
+}
+
+TEST(CollectionView, EverythingOwnedFillsTheRingAndSaysSo)
+{
+    MarketRig rig(0);
+    QStringList ids;
+    for (const Collectible& item : Collectible::all())
+        ids.append(item.id());
+    rig.own(ids);
+    CollectionPanel panel(rig.services);
+    EXPECT_EQ(panel.countText(), QStringLiteral("192 of 192 yours"));
+    EXPECT_EQ(panel.footerText(), QStringLiteral("Everything's yours. What a collection."));
+}
+
+TEST(CollectionView, APlayChipPerformsTheMoveAndItsHeartPicksTheFavourite)
+{
+    MarketRig rig(0);
+    rig.own({QStringLiteral("move.flip")});
+    CollectionPanel panel(rig.services);
+    panel.resize(330, 600);
+    auto* chip = all<PlayButton>(*panel.content()).value(0);
+    ASSERT_TRUE(chip);
+    EXPECT_FALSE(chip->heartShown());
+    chip->click();
+    ASSERT_EQ(rig.performed.size(), 1u);
+    EXPECT_EQ(rig.performed[0].first, MascotAct::flip);
+    chip->setHovering(true);
+    EXPECT_TRUE(chip->heartShown());
+    chip->heart()->click();
+    EXPECT_EQ(rig.defaults.get(platform::keys::favoriteMove), QStringLiteral("flip"));
+    EXPECT_EQ(rig.sounded.back(), Chime::switchOn);
+    EXPECT_EQ(rig.performed.size(), 1u);  // the heart plays nothing
+    chip->setHovering(false);
+    EXPECT_TRUE(chip->heartShown());  // the favourite's heart stays
+    rig.save(rig.renderCard(panel, QSize(330, 600)), QStringLiteral("moves-playing"));
+    chip->heart()->click();
+    EXPECT_EQ(rig.defaults.get(platform::keys::favoriteMove), QString());
+    EXPECT_EQ(rig.sounded.back(), Chime::switchOff);
+}
+
+TEST(CollectionView, AMarketChipOpensItsCardBelowItAndClosingClearsItsFlag)
+{
+    for (const bool dark : {false, true}) {
+        MarketRig rig(1000, dark);
+        CollectionPanel panel(rig.services);
+        panel.resize(330, 600);
+        panel.show();
+        auto* chip = all<MarketItem>(*panel.content()).value(0);
+        ASSERT_TRUE(chip);
+        EXPECT_TRUE(chip->toolTip().contains(QStringLiteral("not yours yet: tap to buy it")));
+        chip->click();
+        ASSERT_TRUE(chip->buying());
+        Popover* popover = chip->popover();
+        EXPECT_TRUE(popover->windowFlags() & Qt::Popup);
+        EXPECT_EQ(popover->edge(), Popover::Edge::bottom);
+        EXPECT_GE(popover->placement().y(), chip->mapToGlobal(QPoint(0, chip->height())).y() - 1);
+        EXPECT_TRUE(qobject_cast<QWidget*>(popover->content()));
+        rig.work.advance(0.4);  // the showcase performs once the card has opened
+        auto* card = dynamic_cast<BuyCard*>(popover->content());
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->model().take(), 1);
+        card->showcase()->holdAt(0.5);
+        rig.save(renderWidget(*popover, 2, popover->sizeHint()), QStringLiteral("popover-move"));
+        chip->click();  // already open: nothing more
+        popover->close();
+        EXPECT_FALSE(chip->buying());
+        chip->click();
+        EXPECT_TRUE(chip->buying());  // ready to open again
+        chip->popover()->close();
+    }
+}
+
+TEST(CollectionView, TheBuyCardInEachState)
+{
+    const Collectible puff(Entrance(Entrance::puff));  // 400 in the built-in table
+    for (const bool dark : {false, true}) {
+        // Short of the price.
+        {
+            MarketRig rig(250, dark);
+            BuyCard card(rig.services, puff, [] {});
+            EXPECT_EQ(card.rowTexts(), (QStringList{"400", "150 points short", "You have 250.", "Or try your luck on the wheel."}));
+            EXPECT_FALSE(card.buyButton());
+            rig.work.advance(0.4);
+            rig.save(rig.renderCard(card, card.sizeHint()), QStringLiteral("buy-short"));
+        }
+        // Exactly the price: Buy, then Buying…, then bought with its use.
+        {
+            MarketRig rig(400, dark);
+            rig.wallets.priceOf.insert(puff.id(), 400);
+            int done = 0;
+            BuyCard card(rig.services, puff, [&] { ++done; });
+            EXPECT_EQ(card.rowTexts(), (QStringList{"400", "[Buy]", "Or try your luck on the wheel."}));
+            rig.work.advance(0.4);
+            rig.save(rig.renderCard(card, card.sizeHint()), QStringLiteral("buy-ready"));
+            card.buyButton()->click();
+            EXPECT_EQ(card.rowTexts(), (QStringList{"400", "[Buying…]", "Or try your luck on the wheel."}));
+            EXPECT_FALSE(card.buyButton()->isEnabled());
+            card.model().buy();  // a second click while buying
+            rig.save(rig.renderCard(card, card.sizeHint()), QStringLiteral("buy-buying"));
+            ASSERT_TRUE(testsupport::waitUntil([&] { return card.model().bought(); }));
+            EXPECT_EQ(rig.buys(), 1);
+            EXPECT_EQ(card.rowTexts(), (QStringList{"It's yours", "[Arrive this way]"}));
+            EXPECT_EQ(rig.sounded, (std::vector<Chime>{Chime::coin}));
+            rig.save(rig.renderCard(card, card.sizeHint()), QStringLiteral("buy-bought"));
+            card.useButton()->click();
+            EXPECT_EQ(rig.defaults.get(platform::keys::friendsEntrance), QStringLiteral("puff"));
+            EXPECT_EQ(done, 1);
+        }
+        // A refusal under the action.
+        {
+            MarketRig rig(1000, dark);
+            rig.wallets.priceOf.insert(puff.id(), 5000);
+            BuyCard card(rig.services, puff, [] {});
+            ASSERT_TRUE(card.buyButton());
+            card.buyButton()->click();
+            ASSERT_TRUE(testsupport::waitUntil([&] { return !card.model().buying(); }));
+            EXPECT_TRUE(card.rowTexts().contains(QStringLiteral("Not enough points for it yet.")));
+            EXPECT_TRUE(card.buyButton()->isEnabled());
+            rig.save(rig.renderCard(card, card.sizeHint()), QStringLiteral("buy-refused"));
+        }
+        // Already owned, and a note bought.
+        {
+            MarketRig rig(1000, dark);
+            rig.own({puff.id()});
+            BuyCard owned(rig.services, puff, [] {});
+            EXPECT_EQ(owned.rowTexts(), (QStringList{"Yours"}));
+            rig.save(rig.renderCard(owned, owned.sizeHint()), QStringLiteral("buy-owned"));
+            const Collectible note(Note(Note::brb));
+            rig.wallets.priceOf.insert(note.id(), 100);
+            BuyCard card(rig.services, note, [] {});
+            card.buyButton()->click();
+            ASSERT_TRUE(testsupport::waitUntil([&] { return card.model().bought(); }));
+            EXPECT_EQ(card.rowTexts(), (QStringList{"It's yours", "Pick it when you say hello to a friend."}));
+            rig.work.advance(0.4);
+            rig.save(rig.renderCard(card, card.sizeHint()), QStringLiteral("buy-note-bought"));
+        }
+    }
+}
+
+TEST(CollectionView, ClosingTheCardMidPurchaseStillLeavesTheItemSaved)
+{
+    MarketRig rig(5000);
+    const Collectible item(MascotAct::flip);
+    rig.wallets.priceOf.insert(item.id(), 300);
+    auto card = std::make_unique<BuyCard>(rig.services, item, [] {});
+    ASSERT_TRUE(card->buyButton());
+    card->buyButton()->click();
+    card.reset();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.inventory.owns(item.id()); }));
+    EXPECT_EQ(rig.inventory.points(), 4700);
+}
+
+TEST(CollectionView, ShelfTilesChooseOrOpenTheMarketAndAGiftTellsItsGiverAsPlainText)
+{
+    for (const bool dark : {false, true}) {
+        MarketRig rig(1000, dark);
+        const Costume hat = Costume::allCases()[0];
+        rig.own({Collectible(hat).id()});
+        // A gift from a friend nicknamed with markup.
+        rig.inventory.reveal(Costume::allCases()[1], Inventory::Giver{QStringLiteral("f1"), QStringLiteral("<b>x</b>"),
+                                                                      QStringLiteral("pinky"), {}});
+        CollectionPanel panel(rig.services);
+        panel.resize(330, 600);
+        panel.setShelf(CollectionPanel::Shelf::wear);
+        ShelfTile* owned = nullptr;
+        ShelfTile* gift = nullptr;
+        ShelfTile* locked = nullptr;
+        for (ShelfTile* tile : all<ShelfTile>(*panel.content())) {
+            if (tile->tile().gift)
+                gift = tile;
+            else if (!tile->tile().market && !owned)
+                owned = tile;
+            else if (tile->tile().market && !locked)
+                locked = tile;
+        }
+        ASSERT_TRUE(owned && gift && locked);
+        EXPECT_TRUE(owned->toolTip().isEmpty());
+        EXPECT_TRUE(locked->toolTip().contains(QStringLiteral(" · not yours yet: tap to buy it")));
+        gift->setHovering(true);
+        ASSERT_TRUE(gift->showsGift());
+        auto* card = dynamic_cast<GiftCard*>(gift->giftPopover()->content());
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->titleText(), QStringLiteral("A gift from <b>x</b>"));
+        for (const QLabel* label : card->findChildren<QLabel*>())
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(card->statusText(), QStringLiteral("not friends any more"));
+        rig.save(renderWidget(*gift->giftPopover(), 2, gift->giftPopover()->sizeHint()), QStringLiteral("gift-card"));
+        gift->setHovering(false);
+        EXPECT_FALSE(gift->showsGift());
+        // The giver is a friend again: the line follows the list.
+        friendsrecords::Person giver;
+        giver.id = QStringLiteral("f1");
+        giver.nickname = QStringLiteral("<b>x</b>");
+        rig.friends.setFriends({giver});
+        GiftCard again(rig.services, rig.inventory.gifts().value(Costume::allCases()[1].rawValue()));
+        EXPECT_EQ(again.statusText(), QStringLiteral("about now: send a hello back?"));
+
+        locked->click();
+        EXPECT_TRUE(locked->buying());
+        locked->popover()->close();
+        EXPECT_FALSE(locked->buying());
+    }
+}
+
+TEST(CollectionView, ACharacterTileSaysItsNameThenBecomesTheMascot)
+{
+    MarketRig rig(0);
+    std::vector<std::pair<QString, MascotCharacter>> said;
+    rig.services.babble = [&](const QString& text, MascotCharacter by) { said.emplace_back(text, by); };
+    rig.own({QStringLiteral("character.pinky")});
+    CollectionPanel panel(rig.services);
+    panel.resize(330, 600);
+    panel.setShelf(CollectionPanel::Shelf::characters);
+    for (ShelfTile* tile : all<ShelfTile>(*panel.content()))
+        if (tile->tile().title == u"pinky")
+            tile->click();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], std::pair(QStringLiteral("pinky!"), MascotCharacter::pinky));
+    EXPECT_EQ(rig.defaults.get(platform::keys::mascot), QStringLiteral("pinky"));
+}
+
+TEST(CollectionView, TheShowcaseOfEachKind)
+{
+    for (const bool dark : {false, true}) {
+        MarketRig rig(0, dark);
+        int watched = 0;
+        rig.services.watch = [&](const market::Preview&, std::function<void()>) {
+            ++watched;
+            return std::function<void()>([] {});
+        };
+        const Costume lamp = *std::find_if(Costume::allCases().begin(), Costume::allCases().end(),
+                                           [](Costume c) { return c.slot() == Costume::Slot::lamp; });
+        const QList<std::pair<Collectible, QString>> items{{MascotAct::flip, "move"},
+                                                           {Costume::allCases()[0], "hat"},
+                                                           {lamp, "lamp"},
+                                                           {MascotCharacter::gramps, "character"},
+                                                           {Note(Note::brb), "note"},
+                                                           {Entrance(Entrance::portal), "way"}};
+        for (const auto& [item, name] : items) {
+            int replays = 0;
+            Showcase showcase(rig.services, item, [&] { ++replays; });
+            showcase.setTake(1, false);
+            showcase.holdAt(0.5);
+            EXPECT_EQ(showcase.replayButton() != nullptr, item.kind() != Collectible::Kind::entrance);
+            const bool watches = item.kind() == Collectible::Kind::move || item.kind() == Collectible::Kind::note ||
+                                 item.kind() == Collectible::Kind::entrance;
+            EXPECT_EQ(showcase.watchButton() != nullptr, watches);
+            if (showcase.watchButton()) {
+                showcase.watchButton()->click();
+                EXPECT_FALSE(showcase.watchButton()->isEnabled());  // one preview at a time
+            }
+            if (showcase.replayButton()) {
+                showcase.replayButton()->click();
+                EXPECT_EQ(replays, 1);
+            }
+            rig.save(renderWidget(showcase, 2, showcase.sizeHint()), QStringLiteral("showcase-") + name);
+        }
+        EXPECT_EQ(watched, 3);
+    }
+}
+
+TEST(CollectionView, ALockedPickerRowOpensItsMarketCardAndSaysItIsNotYoursYet)
+{
+    MarketRig rig(1000);
+    MascotStage stage(rig.services, false);
+    stage.toggle(QStringLiteral("who"));
+    ASSERT_TRUE(stage.picker());
+    Buyable* row = nullptr;
+    for (QWidget* widget : stage.picker()->window()->findChildren<QWidget*>())
+        if (auto* buyable = dynamic_cast<Buyable*>(widget); buyable && buyable->objectName() == u"character.gramps")
+            row = buyable;
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->toolTip(), ToolTip::plain(rig.services.texts.lower(rarity::name(Collectible(MascotCharacter::gramps).rarity(),
+                                                                                    rig.services.texts)) +
+                                             QStringLiteral(" · not yours yet: tap to buy it")));
+    row->click();
+    ASSERT_TRUE(row->buying());
+    EXPECT_TRUE(dynamic_cast<BuyCard*>(row->popover()->content()));
+    row->popover()->close();
+    EXPECT_FALSE(row->buying());
+}
+
+} // namespace
