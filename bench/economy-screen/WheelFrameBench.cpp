@@ -3,7 +3,7 @@
 // burst at its fullest repainted over the wheel it lies on; both flushed to the window's backing
 // store. Beside them, the drawing of one face, which happens once for a layout, its colours and
 // the pixel ratio, not per frame.
-#include "Countable.h"
+#include "Counts.h"
 #include "OffscreenApp.h"
 
 #include "economy-screen/CardServices.h"
@@ -72,11 +72,13 @@ struct Column {
 void wheelFrame(benchmark::State& state)
 {
     Column column;
+    const double waits = bench::waits();
     for (auto _ : state) {
         column.clock.advance(16ms);
         column.wheel->repaint();
     }
     state.counters["ratio"] = column.wheel->devicePixelRatioF();
+    state.counters["waitsPerFrame"] = (bench::waits() - waits) / double(state.iterations());
 }
 BENCHMARK(wheelFrame)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
@@ -90,6 +92,7 @@ void burstFrame(benchmark::State& state)
     burst.show();
     QCoreApplication::processEvents();
     qint64 since = 0;
+    const double waits = bench::waits();
     for (auto _ : state) {
         // Round and round its fullest part: from 0.2 s to 0.6 s.
         since = since >= 400 ? 0 : since + 16;
@@ -98,6 +101,7 @@ void burstFrame(benchmark::State& state)
         burst.repaint();
     }
     state.counters["ratio"] = burst.devicePixelRatioF();
+    state.counters["waitsPerFrame"] = (bench::waits() - waits) / double(state.iterations());
 }
 BENCHMARK(burstFrame)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 // to its backing store; on an offscreen screen of device pixel ratio 1 and one of 2. Beside the
 // cost of a frame stand the frames per second the view asks for while it rests (over two simulated
 // minutes after its start's showing off) and the cost of a second at rest that follows from both.
-#include "Countable.h"
+#include "Counts.h"
 #include "OffscreenApp.h"
 
 #include "mascot/MascotLayerView.h"
@@ -120,6 +120,7 @@ void restingFrame(benchmark::State& state)
     int frame = 0;
     QElapsedTimer spent;
     spent.start();
+    const double waits = bench::waits();
     for (auto _ : state) {
         header.clock.advance(100ms);
         header.host().brain().setNextAct(1e12);
@@ -128,6 +129,7 @@ void restingFrame(benchmark::State& state)
         header.view->layerView().repaint();
     }
     const double frameUs = double(spent.nsecsElapsed()) / 1000.0 / double(state.iterations());
+    const double waitsPerFrame = (bench::waits() - waits) / double(state.iterations());
     // What the view asks for at rest, as it would be counted over two minutes.
     const double asked = header.rest(120s) / 120.0;
     state.counters["ratio"] = header.ground.devicePixelRatioF();
@@ -137,6 +139,9 @@ void restingFrame(benchmark::State& state)
     state.counters["glideFps"] = 1000.0 / MascotLayerView::glideEvery;
     state.counters["idleFps"] = 1000.0 / MascotLayerView::idleEvery;
     state.counters["displayFps"] = 60;
+    // The process's waits (each ended by a wake-up) per frame, and per second at rest.
+    state.counters["waitsPerFrame"] = waitsPerFrame;
+    state.counters["restingWaitsPerSecond"] = waitsPerFrame * asked;
     // Microseconds of painting in each second at rest.
     state.counters["restingUsPerSecond"] = frameUs * asked;
 }

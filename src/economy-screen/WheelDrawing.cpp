@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 #include <cmath>
@@ -37,23 +38,66 @@ void symbol(QPainter& painter, const QString& name, QPointF at, qreal size, qrea
         painter.drawImage(QRectF(at - QPointF(size / 2, size / 2), QSizeF(size, size)), image);
 }
 
-// The burst's turning rays, as one path of thin triangles from the centre.
-QPainterPath burstRays(QPointF c, Rarity rarity, double t)
+// The burst's turning rays: thin triangles from the centre.
+QList<QPolygonF> burstRays(QPointF c, Rarity rarity, double t)
 {
     const burst::Strength strength = burst::of(rarity);
     const double length = burst::rayLength(t);
     const double a0 = burst::rayAngle(rarity, t);
     const double half = 0.45 * std::numbers::pi / strength.rays;
-    QPainterPath rays;
-    rays.setFillRule(Qt::WindingFill);
+    QList<QPolygonF> rays;
     for (int i = 0; i < strength.rays; ++i) {
         const double a = a0 + 2 * std::numbers::pi * i / strength.rays;
-        rays.moveTo(c);
-        rays.lineTo(c + length * QPointF(std::cos(a - half), std::sin(a - half)));
-        rays.lineTo(c + length * QPointF(std::cos(a + half), std::sin(a + half)));
-        rays.closeSubpath();
+        rays.append(QPolygonF({c, c + length * QPointF(std::cos(a - half), std::sin(a - half)),
+                               c + length * QPointF(std::cos(a + half), std::sin(a + half))}));
     }
     return rays;
+}
+
+QPainterPath united(const QList<QPolygonF>& polygons)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const QPolygonF& polygon : polygons) {
+        path.addPolygon(polygon);
+        path.closeSubpath();
+    }
+    return path;
+}
+
+// The part of a polygon on one side of the line y = `edge`: above it or below it.
+QPolygonF cutAt(const QPolygonF& polygon, qreal edge, bool keepBelow)
+{
+    QPolygonF out;
+    const auto inside = [&](QPointF p) { return keepBelow ? p.y() >= edge : p.y() <= edge; };
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+        if (inside(p))
+            out.append(p);
+        if (inside(p) != inside(q))
+            out.append(p + (q - p) * ((edge - p.y()) / (q.y() - p.y())));
+    }
+    return out;
+}
+
+// Fills polygons in slabs of `rows` device rows, each cut exactly at the slab's edges. Long thin
+// shapes that meet at a point overflow the antialiasing rasterizer's small working memory, and it
+// then goes over the whole outline again for every narrower band it falls back to: a frame's rays
+// cost many times their pixels. A slab's pieces fit, and the pieces of neighbouring slabs share no
+// pixel, so together they lay down what one fill would. `top` lies on a device row.
+void fillInSlabs(QPainter& painter, const QList<QPolygonF>& polygons, qreal top, qreal bottom, qreal ratio)
+{
+    const qreal rows = 16 / ratio;
+    for (qreal y = top; y < bottom; y += rows) {
+        QList<QPolygonF> pieces;
+        for (const QPolygonF& polygon : polygons) {
+            const QPolygonF piece = cutAt(cutAt(polygon, y, true), y + rows, false);
+            if (piece.size() >= 3)
+                pieces.append(piece);
+        }
+        if (!pieces.isEmpty())
+            painter.drawPath(united(pieces));
+    }
 }
 
 // The rays' light: from radius 70 outwards it fades; inside 70 it keeps its first colour.
@@ -185,7 +229,7 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
             const QRectF area(origin, QSizeF(pixels.size()) / ratio);
             if (rays) {
                 apart.setBrush(faded(1));
-                apart.drawPath(burstRays(c, rarity, t));
+                fillInSlabs(apart, burstRays(c, rarity, t), origin.y(), origin.y() + pixels.height() / ratio, ratio);
                 apart.setCompositionMode(QPainter::CompositionMode_DestinationIn);
                 apart.fillRect(area, rayLight(c, length, strength, faded));
             }
@@ -205,7 +249,7 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
         }
         if (rays) {
             painter.setBrush(rayLight(c, length, strength, faded));
-            painter.drawPath(burstRays(c, rarity, t));
+            painter.drawPath(united(burstRays(c, rarity, t)));
         }
     }
 
