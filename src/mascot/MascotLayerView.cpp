@@ -38,14 +38,29 @@ void MascotLayerView::setBackdrop(Backdrop backdrop)
 
 void MascotLayerView::paintEvent(QPaintEvent* event)
 {
+    const double t = m_host.mediaNow();
     QPainter painter(this);
     if (m_backdrop) {
-        painter.save();
-        m_backdrop(painter, event->rect());
-        painter.restore();
+        // On its opaque ground the frame is made whole in a picture, the figure in one pass off
+        // this thread, then laid down as one opaque block.
+        const qreal ratio = devicePixelRatioF();
+        if (m_frame.size() != size() * ratio || m_frame.devicePixelRatio() != ratio) {
+            m_frame = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            m_frame.setDevicePixelRatio(ratio);
+        }
+        {
+            QPainter ground(&m_frame);
+            m_backdrop(ground, rect());
+        }
+        motion::paintInOnePass([&] {
+            QPainter figure(&m_frame);
+            motion::paint(figure, m_host.scene(), t);
+        });
+        painter.setClipRect(event->rect());
+        painter.drawImage(QPointF(0, 0), m_frame);
+    } else {
+        motion::paint(painter, m_host.scene(), t);
     }
-    const double t = m_host.mediaNow();
-    motion::paint(painter, m_host.scene(), t);
     ++m_frames;
     // Finished animations go, so the pump sees what still runs.
     m_host.scene().prune(t);
