@@ -1,62 +1,126 @@
-// One frame of the prize wheel while it turns, and one frame of the prize burst, each at device
-// pixel ratio 2 (target: under 4 ms each).
+// Frames of the prize wheel's column as the window system sees them, on an offscreen screen of
+// device pixel ratio 2 (target: under 4 ms each): the wheel repainted mid-turn, and the legendary
+// burst at its fullest repainted over the wheel it lies on; both flushed to the window's backing
+// store. Beside them, the drawing of one face, which happens once for a layout, its colours and
+// the pixel ratio, not per frame.
+#include "Counts.h"
 #include "OffscreenApp.h"
 
+#include "economy-screen/CardServices.h"
 #include "economy-screen/WheelDrawing.h"
 #include "economy-screen/WheelTurn.h"
 #include "economy-screen/WheelViews.h"
+#include "economy/Inventory.h"
+#include "platform/Defaults.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeColorScheme.h"
+#include "platform/fake/FakeRandom.h"
+#include "text/Translations.h"
+#include "text/Words.h"
+#include "ui/Theme.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
+
+#include <cmath>
 
 #include <benchmark/benchmark.h>
 
+using namespace std::chrono_literals;
+
 namespace {
 
-// A frame as the wheel draws it mid-turn: the face drawn anew for a step of its lights, then
-// turned onto the column.
+// The column's ground and the wheel in it, on the screen of ratio 2, as the card lays them out.
+struct Column {
+    struct Application {
+        Application() { bench::ensureOffscreenWidgets(); }
+    } application;
+    QTemporaryDir dir;
+    platform::Defaults defaults;
+    platform::fake::FakeColorScheme scheme;
+    Theme theme{defaults, scheme};
+    Translations translations{dir.path()};
+    Words words;
+    platform::fake::FakeClock clock;
+    platform::fake::FakeRandom random;
+    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock};
+    WheelStageModel model{{inventory, random, [](std::chrono::milliseconds, std::function<void()>) {}}};
+    CardServices services{theme, InterfaceText(defaults, translations, words), inventory, defaults, clock, random, {},
+                          [](std::chrono::milliseconds, std::function<void()>) {}, {}};
+    QWidget ground;
+    WheelPlay* wheel = nullptr;
+
+    Column()
+    {
+        ground.setAttribute(Qt::WA_StyledBackground);
+        ground.setAutoFillBackground(true);
+        ground.resize(460, 560);
+        wheel = new WheelPlay(services, model, &ground);
+        wheel->setGeometry(48, 60, 364, 386);
+        QScreen* screen = bench::screen(2);
+        ground.setScreen(screen);
+        ground.move(screen->geometry().topLeft() + QPoint(40, 40));
+        ground.show();
+        QCoreApplication::processEvents();
+        // Mid-turn towards a legendary slice.
+        emit model.turned(0, 2385);
+        clock.advance(600ms);
+    }
+};
+
 void wheelFrame(benchmark::State& state)
 {
-    bench::ensureOffscreenApplication();
+    Column column;
+    const double waits = bench::waits();
+    for (auto _ : state) {
+        column.clock.advance(16ms);
+        column.wheel->repaint();
+    }
+    state.counters["ratio"] = column.wheel->devicePixelRatioF();
+    state.counters["waitsPerFrame"] = (bench::waits() - waits) / double(state.iterations());
+}
+BENCHMARK(wheelFrame)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
+// The burst lies over the whole play area, wider than the column that clips it; it is
+// transparent, so each of its frames repaints the wheel beneath it too.
+void burstFrame(benchmark::State& state)
+{
+    Column column;
+    PrizeBurst burst(column.theme, column.clock, Rarity::legendary, &column.ground);
+    burst.setGeometry(QRect(QPoint(230, 261) - QPoint(390, 360), QSize(780, 720)));
+    burst.show();
+    QCoreApplication::processEvents();
+    qint64 since = 0;
+    const double waits = bench::waits();
+    for (auto _ : state) {
+        // Round and round its fullest part: from 0.2 s to 0.6 s.
+        since = since >= 400 ? 0 : since + 16;
+        const qint64 shown = qint64(std::lround(burst.elapsed() * 1000));
+        column.clock.advance(std::chrono::milliseconds(200 + since - shown));
+        burst.repaint();
+    }
+    state.counters["ratio"] = burst.devicePixelRatioF();
+    state.counters["waitsPerFrame"] = (bench::waits() - waits) / double(state.iterations());
+}
+BENCHMARK(burstFrame)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
+// One face drawn from nothing, lights and all, as the wheel does once for each of its two light
+// phases when its layout, colours or pixel ratio change.
+void faceDrawing(benchmark::State& state)
+{
+    bench::ensureOffscreenWidgets();
     const qreal ratio = 2;
     const QList<wheeldrawing::Slice> slices = WheelPlay::slices(wheel::regular(), Shade::light);
     QImage face(QSize(700, 700), QImage::Format_ARGB32_Premultiplied);
     face.setDevicePixelRatio(ratio);
-    QImage column(QSize(760, 772), QImage::Format_ARGB32_Premultiplied);
-    column.setDevicePixelRatio(ratio);
     int frame = 0;
     for (auto _ : state) {
         face.fill(Qt::transparent);
-        {
-            QPainter painter(&face);
-            wheeldrawing::face(painter, QRectF(0, 0, 350, 350), slices, frame % 2, ratio);
-        }
-        column.fill(Qt::white);
-        QPainter painter(&column);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.translate(190, 201);
-        painter.rotate(frame * 7.3);
-        painter.drawImage(QRectF(-175, -175, 350, 350), face);
-        ++frame;
+        QPainter painter(&face);
+        wheeldrawing::face(painter, QRectF(0, 0, 350, 350), slices, frame++ % 2, ratio);
     }
 }
-BENCHMARK(wheelFrame)->Unit(benchmark::kMillisecond);
-
-// The legendary burst at its fullest: the flash, 20 rays and 100 pieces of confetti.
-void burstFrame(benchmark::State& state)
-{
-    bench::ensureOffscreenApplication();
-    QImage image(QSize(1560, 1440), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2);
-    double t = 0.2;
-    for (auto _ : state) {
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        wheeldrawing::burst(painter, QRectF(0, 0, 780, 720), Rarity::legendary, t, QColor(0xC98F00), QColor(0xC98F00),
-                            QColor(0x14A38B));
-        t = t > 0.6 ? 0.2 : t + 0.016;
-    }
-}
-BENCHMARK(burstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(faceDrawing)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
 } // namespace

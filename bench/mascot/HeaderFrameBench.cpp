@@ -3,6 +3,9 @@
 // to its backing store; on an offscreen screen of device pixel ratio 1 and one of 2. Beside the
 // cost of a frame stand the frames per second the view asks for while it rests (over two simulated
 // minutes after its start's showing off) and the cost of a second at rest that follows from both.
+#include "Counts.h"
+#include "OffscreenApp.h"
+
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
 #include "ui/Fonts.h"
@@ -24,30 +27,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// Two offscreen screens side by side: the first at ratio 1, the second at ratio 2.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static const QApplication* app = [] {
-        const QString config = QDir::temp().filePath(QStringLiteral("vantel-bench-screens.json"));
-        QFile file(config);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(R"({"screens": [
-                {"name": "one", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96},
-                {"name": "two", "x": 1600, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]})");
-        file.close();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
-        // The ratio as X11 gets it: Qt's own scaling of each screen.
-        qputenv("QT_SCREEN_SCALE_FACTORS", "one=1;two=2");
-        auto* created = new QApplication(argc, argv);
-        Fonts::registerAll();
-        return created;
-    }();
-    benchmark::DoNotOptimize(app);
-}
 
 // The header's ground: the dashboard paints its whole face in the background colour.
 class Ground : public QWidget {
@@ -82,8 +61,7 @@ struct Header : testsupport::MascotFakes {
                                                   .brightness = [] { return std::optional<double>(0.6); }},
                               88, true, area);
         view->setGround([this] { return theme.color(theme.palette().background); });
-        const QList<QScreen*> screens = QGuiApplication::screens();
-        QScreen* screen = screens.value(ratio > 1 ? 1 : 0, QGuiApplication::primaryScreen());
+        QScreen* screen = bench::screen(ratio);
         ground.setScreen(screen);
         ground.move(screen->geometry().topLeft() + QPoint(40, 40));
         ground.show();
@@ -137,11 +115,12 @@ struct Header : testsupport::MascotFakes {
 
 void restingFrame(benchmark::State& state)
 {
-    ensureApplication();
+    bench::ensureOffscreenWidgets();
     Header header(qreal(state.range(0)));
     int frame = 0;
     QElapsedTimer spent;
     spent.start();
+    const double waits = bench::waits();
     for (auto _ : state) {
         header.clock.advance(100ms);
         header.host().brain().setNextAct(1e12);
@@ -150,6 +129,7 @@ void restingFrame(benchmark::State& state)
         header.view->layerView().repaint();
     }
     const double frameUs = double(spent.nsecsElapsed()) / 1000.0 / double(state.iterations());
+    const double waitsPerFrame = (bench::waits() - waits) / double(state.iterations());
     // What the view asks for at rest, as it would be counted over two minutes.
     const double asked = header.rest(120s) / 120.0;
     state.counters["ratio"] = header.ground.devicePixelRatioF();
@@ -159,9 +139,12 @@ void restingFrame(benchmark::State& state)
     state.counters["glideFps"] = 1000.0 / MascotLayerView::glideEvery;
     state.counters["idleFps"] = 1000.0 / MascotLayerView::idleEvery;
     state.counters["displayFps"] = 60;
+    // The process's waits (each ended by a wake-up) per frame, and per second at rest.
+    state.counters["waitsPerFrame"] = waitsPerFrame;
+    state.counters["restingWaitsPerSecond"] = waitsPerFrame * asked;
     // Microseconds of painting in each second at rest.
     state.counters["restingUsPerSecond"] = frameUs * asked;
 }
-BENCHMARK(restingFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(restingFrame)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace

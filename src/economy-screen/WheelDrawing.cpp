@@ -1,6 +1,7 @@
 #include "economy-screen/WheelDrawing.h"
 
 #include "economy-screen/BurstLook.h"
+#include "motion/LayerPainter.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 #include <cmath>
@@ -34,6 +36,89 @@ void symbol(QPainter& painter, const QString& name, QPointF at, qreal size, qrea
     const QImage& image = *found;
     if (!image.isNull())
         painter.drawImage(QRectF(at - QPointF(size / 2, size / 2), QSizeF(size, size)), image);
+}
+
+// The burst's turning rays: thin triangles from the centre.
+QList<QPolygonF> burstRays(QPointF c, Rarity rarity, double t)
+{
+    const burst::Strength strength = burst::of(rarity);
+    const double length = burst::rayLength(t);
+    const double a0 = burst::rayAngle(rarity, t);
+    const double half = 0.45 * std::numbers::pi / strength.rays;
+    QList<QPolygonF> rays;
+    for (int i = 0; i < strength.rays; ++i) {
+        const double a = a0 + 2 * std::numbers::pi * i / strength.rays;
+        rays.append(QPolygonF({c, c + length * QPointF(std::cos(a - half), std::sin(a - half)),
+                               c + length * QPointF(std::cos(a + half), std::sin(a + half))}));
+    }
+    return rays;
+}
+
+QPainterPath united(const QList<QPolygonF>& polygons)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const QPolygonF& polygon : polygons) {
+        path.addPolygon(polygon);
+        path.closeSubpath();
+    }
+    return path;
+}
+
+// The part of a polygon on one side of the line y = `edge`: above it or below it.
+QPolygonF cutAt(const QPolygonF& polygon, qreal edge, bool keepBelow)
+{
+    QPolygonF out;
+    const auto inside = [&](QPointF p) { return keepBelow ? p.y() >= edge : p.y() <= edge; };
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+        if (inside(p))
+            out.append(p);
+        if (inside(p) != inside(q))
+            out.append(p + (q - p) * ((edge - p.y()) / (q.y() - p.y())));
+    }
+    return out;
+}
+
+// Fills polygons in slabs of `rows` device rows, each cut exactly at the slab's edges. Long thin
+// shapes that meet at a point overflow the antialiasing rasterizer's small working memory, and it
+// then goes over the whole outline again for every narrower band it falls back to: a frame's rays
+// cost many times their pixels. A slab's pieces fit, and the pieces of neighbouring slabs share no
+// pixel, so together they lay down what one fill would. `top` lies on a device row.
+void fillInSlabs(QPainter& painter, const QList<QPolygonF>& polygons, qreal top, qreal bottom, qreal ratio)
+{
+    const qreal rows = 16 / ratio;
+    for (qreal y = top; y < bottom; y += rows) {
+        QList<QPolygonF> pieces;
+        for (const QPolygonF& polygon : polygons) {
+            const QPolygonF piece = cutAt(cutAt(polygon, y, true), y + rows, false);
+            if (piece.size() >= 3)
+                pieces.append(piece);
+        }
+        if (!pieces.isEmpty())
+            painter.drawPath(united(pieces));
+    }
+}
+
+// The rays' light: from radius 70 outwards it fades; inside 70 it keeps its first colour.
+template <typename Faded>
+QRadialGradient rayLight(QPointF c, double length, const burst::Strength& strength, const Faded& faded)
+{
+    const double outer = std::max(length, 71.0);
+    QRadialGradient light(c, outer);
+    light.setColorAt(70 / outer, faded(strength.glow * 0.5));
+    light.setColorAt(0, faded(strength.glow * 0.5));
+    light.setColorAt(1, faded(0));
+    return light;
+}
+
+template <typename Faded>
+QRadialGradient flashLight(QPointF c, const burst::Flash& flash, const Faded& faded)
+{
+    QRadialGradient glow(c, flash.radius);
+    glow.setColorAt(0, faded(flash.opacity));
+    glow.setColorAt(1, faded(0));
+    return glow;
 }
 } // namespace
 
@@ -99,7 +184,7 @@ void face(QPainter& painter, const QRectF& rect, const QList<Slice>& slices, int
 }
 
 void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const QColor& colour, const QColor& gold,
-           const QColor& accent)
+           const QColor& accent, const QRectF& seen)
 {
     if (!(t > 0))
         t = 0;
@@ -115,35 +200,57 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
     };
 
     burst::Flash flash;
-    if (burst::flash(rarity, t, flash)) {
-        QRadialGradient glow(c, flash.radius);
-        glow.setColorAt(0, faded(flash.opacity));
-        glow.setColorAt(1, faded(0));
-        painter.setBrush(glow);
-        painter.drawEllipse(c, flash.radius, flash.radius);
-    }
-
-    if (strength.rays > 0) {
-        const double length = burst::rayLength(t);
-        const double a0 = burst::rayAngle(rarity, t);
-        const double half = 0.45 * std::numbers::pi / strength.rays;
-        QPainterPath rays;
-        rays.setFillRule(Qt::WindingFill);
-        for (int i = 0; i < strength.rays; ++i) {
-            const double a = a0 + 2 * std::numbers::pi * i / strength.rays;
-            rays.moveTo(c);
-            rays.lineTo(c + length * QPointF(std::cos(a - half), std::sin(a - half)));
-            rays.lineTo(c + length * QPointF(std::cos(a + half), std::sin(a + half)));
-            rays.closeSubpath();
+    const bool flashes = burst::flash(rarity, t, flash);
+    const double length = burst::rayLength(t);
+    const bool rays = strength.rays > 0 && length > 0;
+    const auto disc = [&](double radius) { return QRectF(c - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)); };
+    const QRectF light = ((flashes ? disc(flash.radius) : QRectF()) | (rays ? disc(length) : QRectF())) & seen;
+    const qreal ratio = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    const QRect pixels = QRectF(light.topLeft() * ratio, light.size() * ratio).toAlignedRect();
+    if (!pixels.isEmpty() && ratio > 0 && painter.worldTransform().type() <= QTransform::TxTranslate) {
+        // The flash and the rays are made apart, in one pass off this thread, and laid down as one
+        // picture. The rays are drawn solid and then shaded by their light: filled with the
+        // gradient itself, each of the many short runs of pixels along their edges would pay the
+        // gradient's set-up.
+        thread_local QImage kept;
+        if (kept.width() < pixels.width() || kept.height() < pixels.height())
+            kept = QImage(pixels.size().expandedTo(kept.size()), QImage::Format_ARGB32_Premultiplied);
+        kept.setDevicePixelRatio(ratio);
+        QImage& picture = kept;  // this thread's, also where the pass runs
+        const QPointF origin = QPointF(pixels.topLeft()) / ratio;
+        motion::paintInOnePass([&] {
+            QPainter apart(&picture);
+            apart.setCompositionMode(QPainter::CompositionMode_Source);
+            apart.fillRect(QRectF(QPointF(0, 0), QSizeF(pixels.size()) / ratio), Qt::transparent);
+            apart.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            apart.setRenderHint(QPainter::Antialiasing);
+            apart.setPen(Qt::NoPen);
+            apart.translate(-origin);
+            const QRectF area(origin, QSizeF(pixels.size()) / ratio);
+            if (rays) {
+                apart.setBrush(faded(1));
+                fillInSlabs(apart, burstRays(c, rarity, t), origin.y(), origin.y() + pixels.height() / ratio, ratio);
+                apart.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                apart.fillRect(area, rayLight(c, length, strength, faded));
+            }
+            if (flashes) {
+                // Under the rays, as if drawn first.
+                apart.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+                apart.setBrush(flashLight(c, flash, faded));
+                apart.drawEllipse(c, flash.radius, flash.radius);
+            }
+        });
+        painter.drawImage(QRectF(origin, QSizeF(pixels.size()) / ratio), picture,
+                          QRectF(QPointF(0, 0), QSizeF(pixels.size())));
+    } else if (!pixels.isEmpty()) {
+        if (flashes) {
+            painter.setBrush(flashLight(c, flash, faded));
+            painter.drawEllipse(c, flash.radius, flash.radius);
         }
-        // The gradient runs from radius 70 outwards; inside 70 it keeps its first colour.
-        const double outer = std::max(length, 71.0);
-        QRadialGradient light(c, outer);
-        light.setColorAt(70 / outer, faded(strength.glow * 0.5));
-        light.setColorAt(0, faded(strength.glow * 0.5));
-        light.setColorAt(1, faded(0));
-        painter.setBrush(light);
-        painter.drawPath(rays);
+        if (rays) {
+            painter.setBrush(rayLight(c, length, strength, faded));
+            painter.drawPath(united(burstRays(c, rarity, t)));
+        }
     }
 
     if (strength.confetti > 0 && t < burst::confettiEnds) {

@@ -29,8 +29,8 @@ void face(QPainter& painter, const QRectF& rect, const QList<Slice>& slices, int
 int phase(bool spinning, double secondsSince2001);
 
 // The burst of a rarity at `t` seconds, around the centre of `rect`, in the rarity's colour, with
-// the confetti in that colour, gold, white and the accent in turn.
+// the confetti in that colour, gold, white and the accent in turn; drawn only where it meets `seen`.
 void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const QColor& colour, const QColor& gold,
-           const QColor& accent);
+           const QColor& accent, const QRectF& seen);
 
 } // namespace wheeldrawing

@@ -71,8 +71,13 @@ WheelPlay::WheelPlay(const CardServices& services, const WheelStageModel& model,
     setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(&model, &WheelStageModel::changed, this, &WheelPlay::modelChanged);
     connect(&model, &WheelStageModel::turned, this, &WheelPlay::turned);
-    connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
-    connect(&s.defaults, &platform::Defaults::changed, this, qOverload<>(&QWidget::update));
+    const auto hubChanged = [this] {
+        m_hubStale = true;
+        update();
+    };
+    connect(&s.inventory, &Inventory::changed, this, hubChanged);
+    connect(&s.defaults, &platform::Defaults::changed, this, hubChanged);
+    connect(&services.theme, &Theme::changed, this, hubChanged);
     connect(&m_timer, &QTimer::timeout, this, &WheelPlay::step);
     m_from = m_to = model.rotation();
     modelChanged();
@@ -130,6 +135,29 @@ void WheelPlay::step()
     update();
 }
 
+// The hub comes from a picture drawn for the device pixel grid's offset of its centre, so laying it
+// down moves no pixel from where drawing it in place would have put it.
+void WheelPlay::drawHub(QPainter& painter, QPointF centre, qreal ratio)
+{
+    const qreal reach = 56;  // the hub's 42 and its shadow's reach
+    const QPointF corner = centre - QPointF(reach, reach);
+    const QPointF device(std::floor(corner.x() * ratio), std::floor(corner.y() * ratio));
+    const QPointF at = device / ratio;
+    if (m_hubStale || m_hub.isNull() || m_hub.devicePixelRatio() != ratio || corner - at != m_hubAt) {
+        const int side = int(std::ceil(2 * reach * ratio)) + 2;
+        m_hub = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        m_hub.setDevicePixelRatio(ratio);
+        m_hub.fill(Qt::transparent);
+        QPainter hub(&m_hub);
+        hub.setRenderHint(QPainter::Antialiasing);
+        hub.translate(-at);
+        paintHub(hub, centre);
+        m_hubAt = corner - at;
+        m_hubStale = false;
+    }
+    painter.drawImage(at, m_hub);
+}
+
 void WheelPlay::paintHub(QPainter& painter, QPointF centre)
 {
     const QRectF hub(centre - QPointF(42, 42), QSizeF(84, 84));
@@ -151,6 +179,28 @@ void WheelPlay::paintHub(QPainter& painter, QPointF centre)
     painter.restore();
 }
 
+const QImage& WheelPlay::face(int phase, qreal ratio)
+{
+    const bool special = m_model.special();
+    const Shade shade = theme().shade();
+    if (special != m_faceSpecial || shade != m_faceShade || &theme().palette() != m_facePalette
+        || m_faces[0].devicePixelRatio() != ratio) {
+        m_faces = {};
+        m_faceSpecial = special;
+        m_faceShade = shade;
+        m_facePalette = &theme().palette();
+    }
+    QImage& face = m_faces[size_t(phase % 2)];
+    if (face.isNull()) {
+        face = QImage((QSizeF(wheelSide, wheelSide) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        face.setDevicePixelRatio(ratio);
+        face.fill(Qt::transparent);
+        QPainter painter(&face);
+        wheeldrawing::face(painter, QRectF(0, 0, wheelSide, wheelSide), slices(m_model.slices(), shade), phase, ratio);
+    }
+    return face;
+}
+
 void WheelPlay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -158,29 +208,15 @@ void WheelPlay::paintEvent(QPaintEvent*)
     const QPointF centre(width() / 2.0, wheelTop + 185);
     const QRectF square(centre - QPointF(wheelSide / 2, wheelSide / 2), QSizeF(wheelSide, wheelSide));
     const bool special = m_model.special();
-    const Shade shade = theme().shade();
     const QColor epic = theme().color(rarityColour(Rarity::epic));
     const QColor legendary = theme().color(rarityColour(Rarity::legendary));
 
-    // The face is drawn again only when its lights, its layout or its colours change.
     const double since2001 =
         double(s.clock.now().toMSecsSinceEpoch() - QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch()) / 1000;
     const int phase = wheeldrawing::phase(m_model.spinning(), since2001);
     const qreal ratio = devicePixelRatioF();
-    if (m_face.isNull() || phase != m_facePhase || special != m_faceSpecial || shade != m_faceShade
-        || &theme().palette() != m_facePalette || m_face.devicePixelRatio() != ratio) {
-        m_face = QImage((QSizeF(wheelSide, wheelSide) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        m_face.setDevicePixelRatio(ratio);
-        m_face.fill(Qt::transparent);
-        QPainter face(&m_face);
-        wheeldrawing::face(face, QRectF(0, 0, wheelSide, wheelSide), slices(m_model.slices(), shade), phase, ratio);
-        m_facePhase = phase;
-        m_faceSpecial = special;
-        m_faceShade = shade;
-        m_facePalette = &theme().palette();
-    }
 
-    SoftShadow shadow(special ? 22 : 12, special ? QPointF(0, 0) : QPointF(0, 4), special ? 0.4 : 0.07);
+    SoftShadow& shadow = special ? m_glow : m_shadow;
     if (special)
         shadow.setColor(epic);
     shadow.paint(painter, square, SoftShadow::capsule, ratio);
@@ -190,7 +226,7 @@ void WheelPlay::paintEvent(QPaintEvent*)
     painter.rotate(shownRotation());
     painter.translate(-centre);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(square, m_face);
+    painter.drawImage(square, face(phase, ratio));
     painter.restore();
 
     if (special) {
@@ -204,7 +240,8 @@ void WheelPlay::paintEvent(QPaintEvent*)
         painter.drawEllipse(ring.adjusted(2.5, 2.5, -2.5, -2.5));
     }
 
-    paintHub(painter, centre);
+    // The pixel ratio of what is painted on, which an offscreen render may make finer than the screen's.
+    drawHub(painter, centre, std::sqrt(std::abs(painter.deviceTransform().determinant())));
 
     // The pointer: a filled triangle just above the rim, pointing down at it.
     const QPointF tip = centre + QPointF(0, -185 + 12);
@@ -236,11 +273,12 @@ double PrizeBurst::elapsed() const
     return std::max(0.0, double(m_clock.monotonicMs() - m_start) / 1000);
 }
 
-void PrizeBurst::paintEvent(QPaintEvent*)
+void PrizeBurst::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     wheeldrawing::burst(painter, rect(), m_rarity, std::min(elapsed(), burst::seconds),
-                        theme().color(rarityColour(m_rarity)), theme().color(pointsGold), role(&Palette::accent));
+                        theme().color(rarityColour(m_rarity)), theme().color(pointsGold), role(&Palette::accent),
+                        event->rect());
 }
 
 // ---- the spin button ----

@@ -2,11 +2,14 @@
 #include "economy-screen/CardServices.h"
 #include "economy/SpinFigures.h"
 #include "economy-screen/WheelDrawing.h"
+#include "ui/SoftShadow.h"
 #include "ui/ThemedWidget.h"
 
 #include <QAbstractButton>
 #include <QImage>
 #include <QTimer>
+
+#include <array>
 
 #include <optional>
 
@@ -36,17 +39,28 @@ private:
     void turned(double from, double to);
     void step();
     void paintHub(QPainter& painter, QPointF centre);
+    const QImage& face(int phase, qreal ratio);
+    void drawHub(QPainter& painter, QPointF centre, qreal ratio);
 
     const CardServices& s;
     const WheelStageModel& m_model;
     double m_from = 0, m_to = 0;
     qint64 m_turnStart = -1;  // monotonic ms; none while standing
     QTimer m_timer;
-    QImage m_face;            // the face as last drawn
-    int m_facePhase = -1;
+    // The face at each light phase, drawn once for its layout, colours and pixel ratio: a frame
+    // only turns one of them.
+    std::array<QImage, 2> m_faces;
     bool m_faceSpecial = false;
     Shade m_faceShade = Shade::light;
     const Palette* m_facePalette = nullptr;
+    // The wheel's shadows, their blurred shapes kept between frames.
+    SoftShadow m_shadow{12, {0, 4}, 0.07};
+    SoftShadow m_glow{22, {0, 0}, 0.4};
+    // The hub as last drawn, at the device pixel grid's offset it was drawn for; made anew when the
+    // mascot, its costumes or the colours change.
+    QImage m_hub;
+    QPointF m_hubAt;
+    bool m_hubStale = true;
 };
 
 // The celebration of a prize or a good throw: 3 s of flash, rays and confetti, then still.

@@ -38,14 +38,36 @@ void MascotLayerView::setBackdrop(Backdrop backdrop)
 
 void MascotLayerView::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    if (m_backdrop) {
-        painter.save();
-        m_backdrop(painter, event->rect());
-        painter.restore();
-    }
     const double t = m_host.mediaNow();
-    motion::paint(painter, m_host.scene(), t);
+    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    if (m_backdrop && ratio > 1) {
+        // On its opaque ground the frame is made whole in a picture, the figure in one pass off
+        // this thread, then laid down as one opaque block. At twice the pixels a frame's fills
+        // are handed to the pool several times over; at one pixel a point they seldom are, and the
+        // pass would add a hand-off of its own.
+        if (m_frame.size() != size() * ratio || m_frame.devicePixelRatio() != ratio) {
+            m_frame = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            m_frame.setDevicePixelRatio(ratio);
+        }
+        {
+            QPainter ground(&m_frame);
+            m_backdrop(ground, rect());
+        }
+        motion::paintInOnePass([&] {
+            QPainter figure(&m_frame);
+            motion::paint(figure, m_host.scene(), t);
+        });
+        painter.setClipRect(event->rect());
+        painter.drawImage(QPointF(0, 0), m_frame);
+    } else {
+        if (m_backdrop) {
+            painter.save();
+            m_backdrop(painter, event->rect());
+            painter.restore();
+        }
+        motion::paint(painter, m_host.scene(), t);
+    }
     ++m_frames;
     // Finished animations go, so the pump sees what still runs.
     m_host.scene().prune(t);

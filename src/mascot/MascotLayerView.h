@@ -1,6 +1,7 @@
 #pragma once
 #include "mascot/MascotHost.h"
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -52,6 +53,7 @@ private:
 
     MascotHost m_host;
     Backdrop m_backdrop;
+    QImage m_frame;  // on a backdrop: the whole frame, made before it is shown
     QTimer m_idle;
     // Once a refresh of the screen: a plain timer and update(); QWindow::requestUpdate on xcb adds a
     // timer of its own and a second round through the event loop to every frame, about a third of

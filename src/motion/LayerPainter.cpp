@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -367,6 +370,24 @@ void paint(QPainter& painter, const Layer& root, double t)
     painter.setRenderHint(QPainter::Antialiasing);
     paintTree(painter, root, t, 0);
     painter.restore();
+}
+
+void paintInOnePass(const std::function<void()>& work)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread())) {
+        work();
+        return;
+    }
+    QSemaphore done;
+    if (!pool->tryStart([&] {
+            work();
+            done.release();
+        })) {
+        work();
+        return;
+    }
+    done.acquire();
 }
 
 QColor turnHue(const QColor& colour, double radians)

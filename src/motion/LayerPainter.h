@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
+
 class QImage;
 class QPainter;
 
@@ -14,6 +16,13 @@ class Layer;
 // Paints a layer tree as it stands at media time t, in one walk, into a painter whose coordinates
 // are the root's superlayer's (the widget, at its device pixel ratio).
 void paint(QPainter& painter, const Layer& root, double t);
+
+// Runs `work` (painting into an image) on one of Qt's global pool threads and waits for it; on the
+// calling thread when none is free. Qt 6.4's raster engine hands every fill of more than about 96
+// spans to that pool and waits for it, which wakes its workers several times for one small frame;
+// painted from one of the pool's own threads, the fills are made where they are asked for, and the
+// whole frame costs one hand-off.
+void paintInOnePass(const std::function<void()>& work);
 
 // A short text in a font family at its heaviest weight, as a path whose layout box is centred on
 // `centre`; sizes like 4.5 stay exact.
