@@ -9,6 +9,7 @@
 #include "economy-screen/VantelScreen.h"
 #include "economy-screen/WheelViews.h"
 #include "economy/Inventory.h"
+#include "games/Visitor.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
 #include "platform/AppAliases.h"
@@ -27,6 +28,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <QGuiApplication>
+#include <QPointer>
 
 DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platform::Clock& clock_,
                                platform::Random& random_, platform::Defaults& defaults_, const Settings& settings_,
@@ -242,6 +244,21 @@ CardServices DashboardParts::card()
         .babble = [&chimes](const QString& text, MascotCharacter by) { chimes.bubble(text, by, 0); },
         .treat = [this](double amount) { app.feelings.treated(amount, clock.now()); },
         .friends = &app.friends,
+        // The watch buttons only where a visit can be put on screen.
+        .watch = Visitor::available() ? ShowcaseModel::Watch(
+                     [this](const market::Preview& preview, std::function<void()> done) -> std::function<void()> {
+                         const Friends::Hello hello = app.friends.preview(preview.move, std::nullopt, preview.note,
+                                                                          Visitor::Place::bottomRight, preview.entrance);
+                         const QPointer<QObject> panel =
+                             Visitor::show(hello, std::nullopt, true, false, std::move(done));
+                         if (!panel)
+                             return {};
+                         return [panel] {
+                             if (panel)
+                                 panel->deleteLater();
+                         };
+                     })
+                                      : ShowcaseModel::Watch(),
     };
 }
 
