@@ -174,7 +174,7 @@ TEST(CollectionView, AMarketChipOpensItsCardBelowItAndClosingClearsItsFlag)
 
 TEST(CollectionView, TheBuyCardInEachState)
 {
-    const Collectible puff(Entrance(Entrance::puff));  // 400 in the built-in table
+    const Collectible puff{Entrance(Entrance::puff)};  // 400 in the built-in table
     for (const bool dark : {false, true}) {
         // Short of the price.
         {
@@ -227,7 +227,7 @@ TEST(CollectionView, TheBuyCardInEachState)
             BuyCard owned(rig.services, puff, [] {});
             EXPECT_EQ(owned.rowTexts(), (QStringList{"Yours"}));
             rig.save(rig.renderCard(owned, owned.sizeHint()), QStringLiteral("buy-owned"));
-            const Collectible note(Note(Note::brb));
+            const Collectible note{Note(Note::brb)};
             rig.wallets.priceOf.insert(note.id(), 100);
             BuyCard card(rig.services, note, [] {});
             card.buyButton()->click();

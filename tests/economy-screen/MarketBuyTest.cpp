@@ -35,7 +35,7 @@ struct BuyRig : SpinRig {
 TEST(MarketBuy, APurchaseSendsTheItemsIdAndTheCardTurnsToBought)
 {
     BuyRig rig(1000);
-    const Collectible item(Entrance(Entrance::puff));
+    const Collectible item{Entrance(Entrance::puff)};
     rig.price(item, 400);
     auto card = rig.card(item);
     EXPECT_EQ(card->offer(), (Inventory::Offer{Inventory::Offer::Kind::ready, 400, 0}));
@@ -162,7 +162,7 @@ TEST(MarketBuy, EachKindPutsItselfToUseOnceBought)
 TEST(MarketBuy, ShortOfThePriceTheOfferNamesTheShortfallAndTurnsReadyWithPoints)
 {
     BuyRig rig(250);
-    const Collectible item(Entrance(Entrance::puff));  // 400 in the built-in table
+    const Collectible item{Entrance(Entrance::puff)};  // 400 in the built-in table
     auto card = rig.card(item);
     EXPECT_EQ(card->offer(), (Inventory::Offer{Inventory::Offer::Kind::shortBy, 400, 150}));
     rig.inventory.setPoints(400);
