@@ -9,28 +9,17 @@
 #include <QJsonObject>
 #include <QTimeZone>
 
-#include <openssl/evp.h>
-
 namespace {
 
 // Mixed into the check; the same on every computer, and unlike the key hash's prefix.
 constexpr char checkPrefix[] = "vantel-profile-file:";
 static_assert(sizeof(checkPrefix) - 1 == 20);
 
-QString sha256Hex(const QByteArray& input)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    if (EVP_Digest(input.constData(), std::size_t(input.size()), digest, &size, EVP_sha256(), nullptr) != 1)
-        return {};
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(size)).toHex());
-}
-
 } // namespace
 
 QString ProfileFile::checkOf(const QString& keyText)
 {
-    return sha256Hex(QByteArray(checkPrefix) + keyText.toUtf8()).left(8);
+    return ProfileKey::sha256(QByteArray(checkPrefix) + keyText.toUtf8()).left(8);
 }
 
 Phrase ProfileFile::notePhrase()
