@@ -11,6 +11,7 @@ packages=(
   libevdev-dev libudev-dev libxkbcommon-dev libxkbcommon-x11-dev
   libpulse-dev libx11-dev libx11-xcb-dev libxrandr-dev libxrender-dev libxss-dev libxi-dev libxtst-dev
   xvfb xauth xdotool openbox dbus dbus-x11 dbus-user-session pulseaudio pulseaudio-utils gnome-keyring
+  polkitd  # owner confirmation before a profile file is saved
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   fonts-dejavu-core
@@ -33,4 +34,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -q
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The action the app asks polkit about before it saves a profile file: the user's own password,
+# every time (auth_self, never kept).
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+policy="$here/../resources/polkit/com.tesk.Vantel.policy"
+target=/usr/share/polkit-1/actions/com.tesk.Vantel.policy
+if ! cmp -s "$policy" "$target" 2>/dev/null; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo install -D -m 0644 "$policy" "$target"
 fi

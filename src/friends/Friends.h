@@ -3,6 +3,7 @@
 #include "friends/FriendsModel.h"
 #include "friends/FriendsReplies.h"
 #include "friends/FriendsSaved.h"
+#include "friends/SharedStat.h"
 #include "friends/VisitorPlace.h"
 #include "economy/Costume.h"
 #include "economy/Entrance.h"
@@ -26,6 +27,7 @@
 #include <optional>
 #include <variant>
 
+class AppInfo;
 class Inventory;
 class MascotNews;
 class QNetworkAccessManager;
@@ -73,6 +75,7 @@ public:
         platform::Workspace* workspace = nullptr;  // whether an app in front fills a screen
         MascotNews* news = nullptr;                // the mascot's lines about its trips
         platform::Random* random = nullptr;        // which of them
+        const AppInfo* apps = nullptr;             // the name of the app of the day friends see
         // The desktop visit panel: whether a visit can be put on screen now, and putting one
         // there (the panel, or none when nothing opened; `done` runs once the visit is over).
         std::function<bool()> visitorReady = {};
@@ -232,7 +235,16 @@ public:
     void poll(std::function<void()> done = {});
     void showNextVisit();
     void sayPresence(bool away);
-    void shareStats(bool now);
+    // Sends today's shared numbers when they changed: at most every 900 s, unless `now`; a choice
+    // that shares less goes at once. `done` once decided (and any request answered).
+    void shareStats(bool now, std::function<void()> done = {});
+    // The user changed what friends see (stored already): sent 2 s after the last change, or at
+    // once when the change took a kind away.
+    void shareChoiceChanged();
+    // The editor of the choice closed: a change still waiting goes now.
+    void shareChoiceSettled();
+    // A change still waiting goes now (the app is quitting).
+    void flushShareChoice();
 
     // Seconds until the inbox is asked again, by the first rule that holds.
     double pollGap() const;
@@ -619,6 +631,9 @@ private:
     bool m_liveOpen = false;  // a socket is there
     bool m_isLive = false;    // and confirmed
     std::optional<std::pair<QString, QDateTime>> m_sharedSent;  // the shared numbers last sent, and when
+    platform::Alarm* m_shareSoon = nullptr;   // the send 2 s after the last change of the choice
+    bool m_shareSoonHeld = false;             // a change was made since the editor last closed
+    std::optional<QSet<SharedStat>> m_choiceSeen;  // the choice when last read
 };
 
 template <typename T>

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class KeyStore;
+
 // What the friends client reads of the app's central model. The client keeps it weakly: when the
 // model is gone, the user counts as present nowhere and nothing waits on them.
 class FriendsModel : public QObject {
@@ -20,4 +22,6 @@ public:
     virtual bool isResting() const { return false; }
     // A call is going on: no visit interrupts it.
     virtual bool onCall() const { return false; }
+    // The day records, for the numbers the user shares with friends; none shares nothing.
+    virtual const KeyStore* store() const { return nullptr; }
 };

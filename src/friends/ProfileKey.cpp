@@ -38,7 +38,11 @@ std::optional<QByteArray> bytes(const QString& hex)
 
 QString hash(const QByteArray& key)
 {
-    const QByteArray input = QByteArray(hashPrefix) + hex(key).toLatin1();
+    return sha256(QByteArray(hashPrefix) + hex(key).toLatin1());
+}
+
+QString sha256(const QByteArray& input)
+{
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     if (EVP_Digest(input.constData(), std::size_t(input.size()), digest, &size, EVP_sha256(), nullptr) != 1)

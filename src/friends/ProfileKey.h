@@ -23,6 +23,8 @@ QString hex(const QByteArray& key);
 std::optional<QByteArray> bytes(const QString& hex);
 // What the server keeps of a key: SHA-256 over the shared prefix and the key's hex, in hex.
 QString hash(const QByteArray& key);
+// SHA-256 of the bytes, in lower-case hex; empty when it cannot be had.
+QString sha256(const QByteArray& input);
 // The 22 ASCII bytes mixed into the hash; the server uses the same.
 extern const char* const hashPrefix;
 

@@ -3,6 +3,8 @@
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 
+#include <QStringList>
+
 #include <array>
 #include <utility>
 
@@ -61,24 +63,58 @@ std::optional<SharedStat> fromRawValue(const QString& raw)
 
 QSet<SharedStat> chosen(const QString& choice, const std::optional<QString>& known)
 {
-    const QSet<SharedStat> offered = known ? named(*known) : firstKnown();
+    // A known set that names nothing says nothing of what its writer offered: read it as the first
+    // kinds, or it would switch every kind on, presence included. An empty choice stays empty.
+    QSet<SharedStat> offered = known ? named(*known) : firstKnown();
+    if (offered.isEmpty())
+        offered = firstKnown();
     QSet<SharedStat> picked = named(choice);
-    if (picked.contains(offered))
+    if (!picked.isEmpty() && picked.contains(offered))
         for (const auto& [stat, name] : statNames)
             if (!offered.contains(stat))
                 picked.insert(stat);
     return picked;
 }
 
+QString stored(const QSet<SharedStat>& stats)
+{
+    QStringList names;
+    for (const auto& [stat, name] : statNames)
+        if (stats.contains(stat))
+            names += QString::fromLatin1(name);
+    return names.join(u',');
+}
+
+QSet<SharedStat> all()
+{
+    QSet<SharedStat> every;
+    for (const auto& [stat, name] : statNames)
+        every.insert(stat);
+    return every;
+}
+
+Phrase title(SharedStat stat)
+{
+    switch (stat) {
+    case SharedStat::keys: return Phrase("Today's keys, and about how many words");
+    case SharedStat::active: return Phrase("Time at the computer today");
+    case SharedStat::streak: return Phrase("Your streak");
+    case SharedStat::week: return Phrase("This week's keys");
+    case SharedStat::peak: return Phrase("Today's fastest minute");
+    case SharedStat::speed: return Phrase("Your typing speed, today's and your best");
+    case SharedStat::app: return Phrase("The app you're in most today");
+    case SharedStat::collection: return Phrase("How much of the collection you've found");
+    case SharedStat::online: return Phrase("When you're at your computer");
+    case SharedStat::coins: return Phrase("Your points");
+    }
+    return Phrase("Your points");
+}
+
 QSet<SharedStat> chosen(const platform::Defaults& defaults)
 {
     const std::optional<QString> choice = defaults.find(platform::keys::friendsSee);
-    if (!choice) {
-        QSet<SharedStat> all;
-        for (const auto& [stat, name] : statNames)
-            all.insert(stat);
-        return all;
-    }
+    if (!choice)
+        return all();
     return chosen(*choice, defaults.find(platform::keys::friendsSeeKnown));
 }
 

@@ -5,9 +5,10 @@ target_sources(vantel_core PRIVATE
   friends/FriendsVisits.cpp friends/FriendsPresence.cpp friends/FriendsShared.cpp friends/FriendsFinds.cpp
   friends/ServerPath.h friends/ServerPath.cpp
   friends/FriendsPushes.cpp friends/FriendsLiveRules.h friends/FriendsLiveRules.cpp
-  friends/SharedStat.h friends/SharedStat.cpp
+  friends/SharedStat.h friends/SharedStat.cpp friends/SharedNumbers.h friends/SharedNumbers.cpp
   friends/VisitorPlace.h friends/FriendsPreview.cpp friends/FriendsSending.cpp
-  friends/ProfileKey.h friends/ProfileKey.cpp friends/FriendsRecovery.cpp
+  friends/ProfileKey.h friends/ProfileKey.cpp friends/ProfileFile.h friends/ProfileFile.cpp friends/FriendsRecovery.cpp
+  friends/ProfileMove.h friends/ProfileMove.cpp
   friends/FriendsTick.h friends/FriendsTick.cpp
   friends/FriendsRecords.h friends/FriendsRecords.cpp
   friends/FriendsReplies.h friends/FriendsReplies.cpp

@@ -19,6 +19,12 @@ namespace {
 
 constexpr mode_t privateMask = S_IRWXG | S_IRWXO;
 
+std::function<void(int)>& beforeCommit()
+{
+    static std::function<void(int)> hook;
+    return hook;
+}
+
 // "days.json" -> "days.corrupt-1767225600.json", "deck.sealed" -> "deck.unreadable-1767225600.sealed";
 // a name already taken gets "-2", "-3"...
 QString asideName(const QFileInfo& file, Fault fault, qint64 unixSeconds)
@@ -150,7 +156,14 @@ bool save(const QString& path, QByteArrayView data, QString* error)
     // over the real one and reports success.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.errorString());
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Owner-only before the first byte, and checked: a file system that will not take the mode
+    // gets no file at all rather than one others can read.
+    struct stat mode {};
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || ::fstat(file.handle(), &mode) != 0
+        || (mode.st_mode & privateMask)) {
+        file.cancelWriting();
+        return failed(QStringLiteral("could not make the file readable by its owner only"));
+    }
     qint64 written = 0;
     while (written < data.size()) {
         // A short write (the disk filled up midway) is followed by one that reports why.
@@ -164,10 +177,19 @@ bool save(const QString& path, QByteArrayView data, QString* error)
         file.cancelWriting();
         return failed(why);
     }
+    if (beforeCommit())
+        beforeCommit()(file.handle());
     if (!file.commit())
         return failed(file.errorString());
     return true;
 }
+
+namespace testing {
+void setBeforeCommit(std::function<void(int descriptor)> hook)
+{
+    beforeCommit() = std::move(hook);
+}
+} // namespace testing
 
 bool setAside(const QString& path, Fault fault, const QString& reason, qint64 unixSeconds)
 {

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Every file the app keeps is read, saved and set aside through here: saves are whole and atomic
@@ -13,8 +14,14 @@ namespace platform::Files {
 // Replaces `path` whole and atomically with `data`, readable and writable by the owner only;
 // missing folders on the way are made (0700). On failure the old file stays exactly as it was,
 // `error` (when given) holds the system's reason ("No space left on device") and false is
-// returned. Logs nothing: the caller says which file failed and what it was for.
+// returned. A file that cannot be made the owner's alone is never committed. Logs nothing: the caller says which file failed and what it was for.
 bool save(const QString& path, QByteArrayView data, QString* error = nullptr);
+
+namespace testing {
+// Runs inside every save between the temporary's opening, with its mode set, and its commit; given
+// the temporary's descriptor. None by default.
+void setBeforeCommit(std::function<void(int descriptor)> hook);
+} // namespace testing
 
 // Makes `folder` and its missing parents, each owner-only (0700). True when it exists afterwards.
 bool makeFolder(const QString& folder);

@@ -21,6 +21,7 @@ target_sources(vantel_core PRIVATE
   platform/Lease.h
   platform/LoginItem.h
   platform/Notifications.h
+  platform/OwnerCheck.h
   platform/PowerLog.h
   platform/PowerSource.h
   platform/Random.h platform/Random.cpp
@@ -65,6 +66,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/LocalSingleInstance.h platform/linux/LocalSingleInstance.cpp
   platform/linux/NetworkReachability.h platform/linux/NetworkReachability.cpp
   platform/linux/PasswdAccount.h platform/linux/PasswdAccount.cpp
+  platform/linux/PolkitOwnerCheck.h platform/linux/PolkitOwnerCheck.cpp
   platform/linux/PortalColorScheme.h platform/linux/PortalColorScheme.cpp
   platform/linux/SecretKeychain.h platform/linux/SecretKeychain.cpp
   platform/linux/SysfsBacklight.h platform/linux/SysfsBacklight.cpp
@@ -98,6 +100,7 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeKeychain.h
   platform/fake/FakeLoginItem.h
   platform/fake/FakeNotifications.h
+  platform/fake/FakeOwnerCheck.h
   platform/fake/FakePowerLog.h
   platform/fake/FakePowerSource.h
   platform/fake/FakeRandom.h

@@ -44,11 +44,13 @@ struct ModelStandIn final : FriendsModel {
     bool call = false;
     std::optional<QDateTime> muted;
     double tired = 0;
+    const KeyStore* days = nullptr;
     bool isAway() const override { return away; }
     std::optional<QDateTime> mutedUntil() const override { return muted; }
     double fatigue() const override { return tired; }
     bool isResting() const override { return resting; }
     bool onCall() const override { return call; }
+    const KeyStore* store() const override { return days; }
 };
 
 // The desktop visit panel: each visit it was asked to show, open until the test ends it. Not ready

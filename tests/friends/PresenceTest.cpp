@@ -72,7 +72,10 @@ TEST(FriendsPresenceRulesTest, TheSharedChoiceAddsNewKindsOnlyToWhoSharedEveryth
         {"nothing", QString(), allTen, 0, false},
         {"all ten of ten", allTen, allTen, 10, true},
         {"coins left out", QStringLiteral("keys,active,streak,week,peak,speed,app,collection,online"), allTen, 9, true},
-        {"known names nothing", QStringLiteral("keys"), QString(), 10, true},
+        // A known set that names nothing reads as the first eight; an empty choice never grows.
+        {"known names nothing", QStringLiteral("keys"), QString(), 1, false},
+        {"known names nothing, the first eight shared", firstEight, QStringLiteral("kees"), 10, true},
+        {"nothing chosen, known names nothing", QString(), QString(), 0, false},
         {"a space is no name", QStringLiteral("keys, online"), allTen, 1, false},
     };
     for (const auto& c : cases) {

@@ -169,6 +169,51 @@ TEST(Files, AWriteStoppedByTheFileSizeLimitLeavesTheOldFile)
     }
 }
 
+TEST(Files, TheFileIsTheOwnersAloneFromItsTemporaryOnWhateverTheUmask)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ana.profile"));
+    for (const mode_t mask : {mode_t(022), mode_t(0)}) {
+        QFile::remove(path);
+        int temporaryMode = -1;
+        bool committedEarly = true;
+        Files::testing::setBeforeCommit([&](int descriptor) {
+            struct stat info {};
+            temporaryMode = ::fstat(descriptor, &info) == 0 ? int(info.st_mode & 07777) : -1;
+            committedEarly = QFile::exists(path);
+        });
+        const mode_t old = ::umask(mask);
+        const bool saved = Files::save(path, "{}");
+        ::umask(old);
+        Files::testing::setBeforeCommit({});
+        EXPECT_TRUE(saved) << mask;
+        EXPECT_EQ(temporaryMode, 0600) << mask;
+        EXPECT_FALSE(committedEarly) << mask;
+        EXPECT_EQ(modeOf(path), 0600) << mask;
+    }
+}
+
+TEST(Files, AFileThatCannotBeMadeOwnerOnlyIsNeverCommitted)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ana.profile"));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(REFUSE_CHMOD));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral(SAVE_FILE_HELPER), {path, QStringLiteral("200"), QStringLiteral("1000000")});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitCode(), 1);
+    EXPECT_EQ(child.readAllStandardOutput().trimmed(), QByteArray("could not make the file readable by its owner only"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+
+    // A folder that takes no files gives a reason and leaves nothing.
+    QString error;
+    EXPECT_FALSE(Files::save(QStringLiteral("/proc/vantel-nowhere/ana.profile"), "{}", &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST(Files, LeftoversOfACutShortSaveAreRemovedAndNothingElse)
 {
     QTemporaryDir dir;

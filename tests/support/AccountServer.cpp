@@ -124,6 +124,20 @@ AccountServer::AccountServer(TestServer& server) : m_server(server)
             return Response::json(me(profile));
         });
     });
+    // The shared day numbers: each body kept for the test.
+    m_server.route("PUT", QStringLiteral("/v1/stats"), [this](const Request& request) {
+        const QJsonObject body = request.json();
+        return withProfile(request, [&](QJsonObject&) {
+            if (refuseStats > 0) {
+                --refuseStats;
+                return Response::refusal(QStringLiteral("busy"), 503);
+            }
+            if (!body.contains(QStringLiteral("shared")))
+                return Response::refusal(QStringLiteral("shared"));
+            stats.append(body);
+            return Response::json(QJsonObject{});
+        });
+    });
     m_server.route("POST", QStringLiteral("/v1/recover"), [this](const Request& request) {
         const QByteArray words = request.json().value(QStringLiteral("words")).toString().toLatin1();
         const QString hash = QString::fromLatin1(

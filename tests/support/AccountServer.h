@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QSet>
 #include <QStringList>
 
@@ -42,6 +43,10 @@ public:
     bool wordsTaken = false;
     // Tokens whose profile was taken over by another computer: 401 "moved".
     const QSet<QByteArray>& movedTokens() const { return m_moved; }
+    // The bodies of PUT /v1/stats in the order they came; the next `refuseStats` of them are
+    // refused (offline-like 503) and not kept.
+    QList<QJsonObject> stats;
+    int refuseStats = 0;
     // Every profile, by token, to change in place.
     QHash<QByteArray, QJsonObject>& accounts() { return m_profiles; }
 

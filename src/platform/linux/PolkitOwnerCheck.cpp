@@ -1,0 +1,102 @@
+#include "platform/linux/PolkitOwnerCheck.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QFile>
+#include <QMap>
+#include <QVariantMap>
+
+#include <unistd.h>
+
+namespace platform::native {
+namespace {
+
+// polkit's subject: ("unix-process", {pid, start-time, uid}).
+struct Subject {
+    QString kind;
+    QVariantMap details;
+};
+
+QDBusArgument& operator<<(QDBusArgument& out, const Subject& subject)
+{
+    out.beginStructure();
+    out << subject.kind << subject.details;
+    out.endStructure();
+    return out;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& in, Subject& subject)
+{
+    in.beginStructure();
+    in >> subject.kind >> subject.details;
+    in.endStructure();
+    return in;
+}
+
+using Details = QMap<QString, QString>;
+
+// The process's start time in clock ticks since boot, field 22 of /proc/self/stat: with the pid it
+// names this process and no later one that reuses the pid.
+quint64 startTime()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The command name may hold blanks and parentheses: count from after the last ")".
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 19 ? fields.at(19).toULongLong() : 0;
+}
+
+constexpr uint allowUserInteraction = 1;
+
+} // namespace
+
+PolkitOwnerCheck::PolkitOwnerCheck(QDBusConnection bus, QObject* parent) : QObject(parent), m_bus(std::move(bus))
+{
+    qDBusRegisterMetaType<Subject>();
+    qDBusRegisterMetaType<Details>();
+}
+
+void PolkitOwnerCheck::confirm(const QString& reason, std::function<void(bool)> done)
+{
+    if (!m_bus.isConnected())
+        return QMetaObject::invokeMethod(this, [done] { done(false); }, Qt::QueuedConnection), void();
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.PolicyKit1"), QStringLiteral("/org/freedesktop/PolicyKit1/Authority"),
+        QStringLiteral("org.freedesktop.PolicyKit1.Authority"), QStringLiteral("CheckAuthorization"));
+    const Subject subject{QStringLiteral("unix-process"),
+                          {{QStringLiteral("pid"), QVariant::fromValue(quint32(::getpid()))},
+                           {QStringLiteral("start-time"), QVariant::fromValue(startTime())},
+                           {QStringLiteral("uid"), QVariant::fromValue(qint32(::getuid()))}}};
+    // The agent shows the action's own message; a privileged polkit takes this one in its place.
+    const Details details{{QStringLiteral("polkit.message"), reason}};
+    message << QVariant::fromValue(subject) << action << QVariant::fromValue(details)
+            << QVariant::fromValue(allowUserInteraction) << QString();
+    message.setAutoStartService(false);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, int(m_limit.count())), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        const QDBusMessage reply = watcher->reply();
+        // (is_authorized, is_challenge, details): only a plain yes counts.
+        bool authorized = false;
+        if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1) {
+            const QDBusArgument result = reply.arguments().first().value<QDBusArgument>();
+            if (result.currentSignature() == QLatin1StringView("(bba{ss})")) {
+                bool challenge = false;
+                Details told;
+                result.beginStructure();
+                result >> authorized >> challenge >> told;
+                result.endStructure();
+                authorized = authorized && !challenge;
+            }
+        }
+        done(authorized);
+    });
+}
+
+} // namespace platform::native
+

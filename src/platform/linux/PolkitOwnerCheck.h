@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/OwnerCheck.h"
+
+#include <QDBusConnection>
+#include <QObject>
+
+#include <chrono>
+
+namespace platform::native {
+
+// The owner confirmed through polkit: CheckAuthorization for this process on the app's own action,
+// with the desktop's authentication agent allowed to ask. The action is "auth_self" and never kept,
+// so every check asks again.
+class PolkitOwnerCheck final : public QObject, public OwnerCheck {
+    Q_OBJECT
+public:
+    static inline const QString action = QStringLiteral("com.tesk.Vantel.export-profile");
+
+    // `bus` is the system bus, where polkit lives; tests give their own.
+    explicit PolkitOwnerCheck(QDBusConnection bus = QDBusConnection::systemBus(), QObject* parent = nullptr);
+    void confirm(const QString& reason, std::function<void(bool confirmed)> done) override;
+    // How long the user has to answer the prompt before the check counts as refused.
+    void setLimit(std::chrono::milliseconds limit) { m_limit = limit; }
+
+private:
+    QDBusConnection m_bus;
+    std::chrono::milliseconds m_limit{std::chrono::minutes(5)};
+};
+
+} // namespace platform::native
