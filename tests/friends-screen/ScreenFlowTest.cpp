@@ -378,3 +378,19 @@ TEST(ScreenFlow, AQuickHiHeldByQuietHoursSaysWhenItArrives)
     EXPECT_EQ(rig.toasts.toast(), QStringLiteral("Quiet hours there: it'll arrive at ") + fmt.time(rig.clock.local(arrives)));
     EXPECT_EQ(rig.friends->sentLog().size(), 2);
 }
+
+TEST(ScreenFlow, AQuickHiReplyWithoutPointsLeavesTheWalletAlone)
+{
+    QuickHiRig rig(50);
+    rig.primary.route("POST", QStringLiteral("/v1/send"), [&rig](const auto&) {
+        return testsupport::TestServer::Response::json(
+            {{"id", "d9"}, {"deliverAfter", double(rig.clock.now().toMSecsSinceEpoch())}});
+    });
+    QuickHi hi(rig.hiServices(), rig.friendBo);
+    hi.send();
+    rig.settle();
+    EXPECT_EQ(rig.toasts.toast(), QStringLiteral("A quick hi's on its way to bo"));
+    EXPECT_EQ(rig.inventory.points(), 50);
+    ASSERT_EQ(rig.friends->sentLog().size(), 1);
+    EXPECT_EQ(rig.friends->sentLog().first().id, QStringLiteral("d9"));
+}
