@@ -3,8 +3,8 @@
 #include "economy/Inventory.h"
 #include "mascot/MascotActBus.h"
 #include "platform/Clock.h"
-#include "text/Fmt.h"
 #include "platform/ReferenceDate.h"
+#include "text/Fmt.h"
 #include "ui/Chime.h"
 #include "ui/ModalPresenter.h"
 
@@ -37,9 +37,9 @@ void QuickHi::send()
     // What the reply needs is copied: the row that asked may be rebuilt before it comes.
     const Services services = s;
     const Friends::Person person = m_person;
-    auto finish = [self = QPointer(this), services](const std::optional<QString>& toast) {
-        if (toast && services.modals)
-            services.modals->show(*toast);
+    auto finish = [self = QPointer(this), services](const QString& toast) {
+        if (services.modals)
+            services.modals->show(toast);
         if (self)
             self->setSending(false);
     };
