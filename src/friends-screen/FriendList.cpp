@@ -4,6 +4,8 @@
 #include "friends-screen/OwnCardTexts.h"
 #include "friends-screen/PagedList.h"
 #include "friends-screen/ScreenParts.h"
+#include "friends-screen/QuickHi.h"
+#include "games/DuelViews.h"
 #include "games/Duels.h"
 #include "platform/Clock.h"
 #include "text/Fmt.h"
@@ -34,33 +36,6 @@ Avatar* avatarOf(const ScreenServices& s, const Friends::Person& person, qreal s
     return new Avatar(s.theme, person, size, presence, s.texts.rendered(Phrase("at their computer now")),
                       s.texts.rendered(Phrase("stepped away")), parent);
 }
-
-// A small red badge of a duel that waits on the user.
-class DuelBadge final : public ThemedWidget {
-public:
-    DuelBadge(const ScreenServices& s, QWidget* parent)
-        : ThemedWidget(s.theme, parent), m_text(s.texts.rendered(Phrase("your turn"))), m_font(Fonts::ui(10.5, QFont::Bold))
-    {
-        setToolTip(ToolTip::plain(s.texts.rendered(Phrase("your throw, in your darts duel"))));
-        setFixedSize(int(std::ceil(TextFit::width(m_font, m_text) + 30)), 18);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(ContinuousCorners::capsule(rect()), color(Theme::red));
-        painter.drawImage(QRectF(6, 3, 12, 12), Icons::render(QStringLiteral("target"), QSizeF(12, 12), Qt::white,
-                                                              devicePixelRatioF()));
-        painter.setPen(Qt::white);
-        TextFit::draw(painter, QRectF(21, 0, width() - 25, height()), m_text, m_font);
-    }
-
-private:
-    QString m_text;
-    QFont m_font;
-};
 
 // An arrow of the page controls: a symbol in a 26-point circle.
 class PageTurn final : public QAbstractButton {
@@ -129,13 +104,15 @@ FriendRow::FriendRow(const ScreenServices& services, const Friends::Person& pers
     lines->addLayout(nameLine);
     auto* status = new QHBoxLayout;
     status->setSpacing(6);
-    if (s.duels && s.duels->waitingOnYou().contains(person.id)) {
-        m_badge = new DuelBadge(s, this);
+    if (const std::optional<Duels::Duel> duel = s.duels ? s.duels->duelWith(person.id) : std::nullopt;
+        duel && duel->yourMove()) {
+        m_badge = new DuelWaiting(s.theme, s.texts, *duel, this);
         status->addWidget(m_badge);
     }
     m_subtitle = new TextLine(s.theme, QString(), Fonts::ui(11.5), &Palette::secondary, this);
     m_subtitle->setText(subtitleText());
     status->addWidget(m_subtitle, 1);
+    status->addStretch();  // the badge alone keeps to the leading edge
     auto* statusBox = new QWidget(this);
     statusBox->setFixedHeight(18);
     statusBox->setLayout(status);
@@ -144,6 +121,9 @@ FriendRow::FriendRow(const ScreenServices& services, const Friends::Person& pers
     row->addLayout(lines, 1);
     for (QWidget* child : findChildren<QWidget*>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Over the row, not in its layout: it covers the points, which keep their place.
+    m_quickHi = new QuickHiButton(s, person, this);
+    m_quickHi->hide();
 }
 
 QString FriendRow::subtitleText() const
@@ -167,7 +147,7 @@ void FriendRow::fit()
         m_points->setVisible(TextFit::width(m_name->textFont(), m_name->text()) + 4 + 6
                                  + m_points->sizeHint().width() <= lines);
     if (m_badge)
-        m_subtitle->setVisible(m_badge->width() + 6 + TextFit::width(m_subtitle->textFont(), m_subtitle->text()) <= lines);
+        m_subtitle->setVisible(m_badge->sizeHint().width() + 6 + TextFit::width(m_subtitle->textFont(), m_subtitle->text()) <= lines);
     // Under the pointer the points turn invisible but keep their place.
     if (m_points) {
         QGraphicsOpacityEffect* fade = m_hovering ? new QGraphicsOpacityEffect(m_points) : nullptr;
@@ -180,12 +160,14 @@ void FriendRow::fit()
 void FriendRow::resizeEvent(QResizeEvent* event)
 {
     QAbstractButton::resizeEvent(event);
+    m_quickHi->move(width() - 8 - m_quickHi->width(), (height() - m_quickHi->height()) / 2);
     fit();
 }
 
 void FriendRow::enterEvent(QEnterEvent*)
 {
     m_hovering = true;
+    m_quickHi->show();
     fit();
     update();
 }
@@ -193,6 +175,7 @@ void FriendRow::enterEvent(QEnterEvent*)
 void FriendRow::leaveEvent(QEvent*)
 {
     m_hovering = false;
+    m_quickHi->hide();
     fit();
     update();
 }
@@ -211,6 +194,43 @@ void FriendRow::paintEvent(QPaintEvent*)
     } else if (m_hovering) {
         painter.fillPath(shape, s.theme.color(s.theme.palette().background));
     }
+}
+
+// ---- QuickHiButton
+
+QuickHiButton::QuickHiButton(const ScreenServices& s, const Friends::Person& person, QWidget* parent)
+    : QAbstractButton(parent),
+      m_theme(s.theme),
+      m_model(new QuickHi({s.friends, s.inventory, s.texts, s.defaults, s.clock, s.sound, s.acts, s.modals}, person, this)),
+      m_sound(Chime::tap, s.sound)
+{
+    setFixedSize(26, 26);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(ToolTip::plain(m_model->helpText()));
+    setAccessibleName(m_model->helpText());
+    playOnPress(this, m_sound);
+    connect(this, &QAbstractButton::clicked, m_model, &QuickHi::send);
+    connect(m_model, &QuickHi::sendingChanged, this, [this](bool sending) { setEnabled(!sending); });
+}
+
+void QuickHiButton::paintEvent(QPaintEvent*)
+{
+    const Palette& palette = m_theme.palette();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(!isEnabled() ? 0.45 : 1.0);
+    if (isDown()) {  // shrinks a little while held
+        painter.translate(13, 13);
+        painter.scale(0.93, 0.93);
+        painter.translate(-13, -13);
+    }
+    QColor ring = m_theme.color(palette.accent);
+    ring.setAlphaF(0.35);
+    painter.setBrush(m_theme.color(palette.card));
+    painter.setPen(QPen(ring, 1));
+    painter.drawEllipse(QRectF(0.5, 0.5, 25, 25));
+    painter.drawImage(QRectF(7, 7, 12, 12), Icons::render(QStringLiteral("hand.wave.fill"), QSizeF(12, 12),
+                                                          m_theme.color(palette.accent), devicePixelRatioF()));
 }
 
 // ---- RequestRow

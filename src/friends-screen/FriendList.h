@@ -9,7 +9,23 @@
 #include <optional>
 
 class OwnCardModel;
+class QuickHi;
 class QVBoxLayout;
+
+// A small round button that sends the friend a quick hello; disabled while one is on its way.
+class QuickHiButton final : public QAbstractButton {
+public:
+    QuickHiButton(const ScreenServices& services, const Friends::Person& person, QWidget* parent = nullptr);
+    QuickHi& model() const { return *m_model; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Theme& m_theme;
+    QuickHi* m_model;
+    PressSound m_sound;
+};
 
 // One friend: their portrait with a presence dot, their nickname and points, and on a second line
 // their quiet hours, presence or a duel that waits on the user. The whole row picks the friend.
@@ -20,6 +36,9 @@ public:
     bool isHovering() const { return m_hovering; }
     bool isPicked() const { return m_picked; }
     QString subtitleText() const;
+    // The duel badge, while a duel with the friend waits on the user's move.
+    QWidget* duelBadge() const { return m_badge; }
+    QuickHiButton* quickHi() const { return m_quickHi; }
     QSize sizeHint() const override;
 
 protected:
@@ -38,6 +57,7 @@ private:
     class TextLine* m_name = nullptr;
     class TextLine* m_subtitle = nullptr;
     QWidget* m_badge = nullptr;
+    QuickHiButton* m_quickHi = nullptr;
     PressSound m_sound;
 };
 

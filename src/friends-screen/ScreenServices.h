@@ -9,6 +9,7 @@ class Duels;
 class Friends;
 class Inventory;
 class LastSeenWords;
+class MascotActBus;
 class ModalPresenter;
 class Settings;
 class Theme;
@@ -34,4 +35,5 @@ struct ScreenServices {
     std::function<void(std::chrono::milliseconds, std::function<void()>)> later;
     const Duels* duels = nullptr;      // whose duels wait on the user; none: no badges
     ModalPresenter* modals = nullptr;  // the dashboard window's toasts; none outside it
+    MascotActBus* acts = nullptr;      // the user's own mascots, which wink at a hello sent
 };

@@ -8,6 +8,7 @@ target_sources(vantel_core PRIVATE
   friends-screen/QuietHoursEditorModel.h friends-screen/QuietHoursEditorModel.cpp
   friends-screen/WelcomeModel.h friends-screen/WelcomeModel.cpp
   friends-screen/OwnCardModel.h friends-screen/OwnCardModel.cpp
+  friends-screen/QuickHi.h friends-screen/QuickHi.cpp
 )
 # The friends tab's views.
 target_sources(vantel_ui PRIVATE

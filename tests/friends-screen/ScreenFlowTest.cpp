@@ -2,12 +2,16 @@
 // three profiles on the test server: every press sends one request, and says what came of it.
 #include "ScreenRig.h"
 
+#include "friends-screen/QuickHi.h"
 #include "friends-screen/WelcomeModel.h"
+#include "economy/Inventory.h"
+#include "text/Fmt.h"
 #include "ui/ModalPresenter.h"
 
 namespace {
 
 using screenrig::ScreenRig;
+using namespace std::chrono_literals;
 
 const QString offline = QStringLiteral("Can't reach the server right now. It'll try again in a bit.");
 
@@ -236,3 +240,157 @@ TEST(ScreenFlow, TheCodeTheInviteANewCodeAndLeaving)
 }
 
 } // namespace
+
+namespace {
+
+// ana and her friend bo, ana's wallet on the server with so many points, the toasts shown.
+struct QuickHiRig : ScreenRig {
+    ModalPresenter toasts{clock};
+    int winks = 0;
+    Friends::Person friendBo;
+
+    explicit QuickHiRig(qint64 points, bool serverBacked = true)
+    {
+        joined();
+        social.befriend(ana, bo);
+        friends->refresh();
+        settle();
+        friendBo = friends->friends().value(0);
+        social.points[ana] = points;
+        social.sendCosts = QuickHi::price;
+        Inventory::Wallet wallet;
+        wallet.points = points;
+        if (serverBacked)
+            inventory.apply(wallet);
+        else
+            inventory.setPoints(points);
+        QObject::connect(&acts, &MascotActBus::requested, [this](const QString& act) { winks += act == QLatin1String("wink"); });
+    }
+    QuickHi::Services hiServices()
+    {
+        return {*friends, inventory, InterfaceText(defaults, translations, words), defaults, clock,
+                [this](Chime chime) { chimes.push_back(chime); }, &acts, &toasts};
+    }
+    // bo's quiet hours from this minute to so many minutes on, on the server's clock.
+    void boQuietFor(int minutes)
+    {
+        const QTime now = clock.now().toUTC().time();
+        const int minute = now.hour() * 60 + now.minute();
+        QJsonObject& profile = server.accounts()[boToken];
+        profile.insert(QStringLiteral("tz"), QStringLiteral("UTC"));
+        profile.insert(QStringLiteral("quietStart"), minute);
+        profile.insert(QStringLiteral("quietEnd"), (minute + minutes) % 1440);
+    }
+};
+
+} // namespace
+
+TEST(ScreenFlow, AQuickHiIsSentOnceLoggedPaidForAndToldInAToast)
+{
+    QuickHiRig rig(QuickHi::price);
+    ASSERT_EQ(rig.friendBo.id, rig.bo);
+    QuickHi hi(rig.hiServices(), rig.friendBo);
+    EXPECT_EQ(hi.helpText(), QStringLiteral("quick hi: your mascot peeks round the side of their screen · 10 points"));
+    hi.send();
+    EXPECT_TRUE(hi.sending());
+    hi.send();  // the second click of a double click
+    rig.settle();
+    EXPECT_FALSE(hi.sending());
+    ASSERT_EQ(rig.social.sends.size(), 1);
+    QJsonObject body = rig.social.sends.first();
+    body.remove(QStringLiteral("look"));  // the client's own addition while the user shares it
+    EXPECT_EQ(body, (QJsonObject{{"to", rig.bo}, {"kind", "hello"}, {"move", "peekIn"}, {"place", "bottomRight"},
+                                 {"note", "hi"}, {"quick", true}}));
+    EXPECT_EQ(rig.inventory.points(), 0);
+    ASSERT_EQ(rig.friends->sentLog().size(), 1);
+    const Friends::Sent& sent = rig.friends->sentLog().first();
+    EXPECT_EQ(sent.to, rig.bo);
+    EXPECT_EQ(sent.move, QStringLiteral("peekIn"));
+    EXPECT_EQ(sent.note, QStringLiteral("hi"));
+    EXPECT_EQ(sent.id, QStringLiteral("d1"));
+    EXPECT_EQ(sent.costume, std::nullopt);
+    EXPECT_EQ(rig.winks, 1);
+    EXPECT_EQ(rig.chimes, std::vector<Chime>{Chime::whoosh});
+    EXPECT_EQ(rig.toasts.toast(), QStringLiteral("A quick hi's on its way to bo"));
+    rig.advance(1600ms, 100ms);
+    ASSERT_TRUE(rig.friends->trip());  // the user's own mascot is on its way
+    EXPECT_EQ(rig.friends->trip()->id, QStringLiteral("d1"));
+
+    // The points are spent: the next one is refused here, with nothing sent.
+    hi.send();
+    rig.settle();
+    EXPECT_FALSE(hi.sending());
+    EXPECT_EQ(rig.social.sends.size(), 1);
+    EXPECT_EQ(rig.toasts.toast(),
+              QStringLiteral("A hello is 10 points, and there aren't enough yet. A bit more typing will do it."));
+}
+
+TEST(ScreenFlow, AQuickHiRefusedChangesNothing)
+{
+    struct Case {
+        const char* name;
+        qint64 points;
+        bool serverBacked;
+        bool toAFriend;
+        int requests;  // sends that reach the server
+    };
+    for (const Case& c : {Case{"nine points", 9, true, true, 0}, Case{"a wallet not yet on the server", 500, false, true, 0},
+                          Case{"refused by the server", 500, true, false, 1}}) {
+        SCOPED_TRACE(c.name);
+        QuickHiRig rig(c.points, c.serverBacked);
+        Friends::Person stranger = rig.friendBo;
+        stranger.id = rig.ca;
+        stranger.nickname = QStringLiteral("ca");
+        QuickHi hi(rig.hiServices(), c.toAFriend ? rig.friendBo : stranger);
+        hi.send();
+        rig.settle();
+        EXPECT_FALSE(hi.sending());
+        EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/send")), c.requests);
+        EXPECT_EQ(rig.toasts.toast(), rig.friends->problem(c.toAFriend ? QStringLiteral("points") : QStringLiteral("not_friends")).message);
+        EXPECT_EQ(rig.inventory.points(), c.points);
+        EXPECT_TRUE(rig.friends->sentLog().isEmpty());
+        EXPECT_EQ(rig.winks, 0);
+        EXPECT_TRUE(rig.chimes.empty());
+        rig.advance(5s, 100ms);
+        EXPECT_EQ(rig.friends->trip(), std::nullopt);
+    }
+}
+
+TEST(ScreenFlow, AQuickHiHeldByQuietHoursSaysWhenItArrives)
+{
+    QuickHiRig rig(100);
+    // On a whole minute: bo's quiet hours end exactly a minute on.
+    const QTime now = rig.clock.now().time();
+    rig.advance(std::chrono::milliseconds(60000 - now.second() * 1000 - now.msec()), 10s);
+    rig.boQuietFor(1);
+    QuickHi hi(rig.hiServices(), rig.friendBo);
+    hi.send();
+    rig.settle();
+    EXPECT_EQ(rig.toasts.toast(), QStringLiteral("A quick hi's on its way to bo"));
+
+    // 59 seconds on, quiet till the minute after next: 61 seconds away.
+    rig.advance(59s, 10s);
+    rig.boQuietFor(2);
+    hi.send();
+    rig.settle();
+    const QDateTime arrives = rig.clock.now().addSecs(61);
+    const Fmt fmt(rig.defaults, rig.translations, rig.words);
+    EXPECT_EQ(rig.toasts.toast(), QStringLiteral("Quiet hours there: it'll arrive at ") + fmt.time(rig.clock.local(arrives)));
+    EXPECT_EQ(rig.friends->sentLog().size(), 2);
+}
+
+TEST(ScreenFlow, AQuickHiReplyWithoutPointsLeavesTheWalletAlone)
+{
+    QuickHiRig rig(50);
+    rig.primary.route("POST", QStringLiteral("/v1/send"), [&rig](const auto&) {
+        return testsupport::TestServer::Response::json(
+            {{"id", "d9"}, {"deliverAfter", double(rig.clock.now().toMSecsSinceEpoch())}});
+    });
+    QuickHi hi(rig.hiServices(), rig.friendBo);
+    hi.send();
+    rig.settle();
+    EXPECT_EQ(rig.toasts.toast(), QStringLiteral("A quick hi's on its way to bo"));
+    EXPECT_EQ(rig.inventory.points(), 50);
+    ASSERT_EQ(rig.friends->sentLog().size(), 1);
+    EXPECT_EQ(rig.friends->sentLog().first().id, QStringLiteral("d9"));
+}

@@ -5,6 +5,7 @@
 
 #include "friends-screen/OwnCardModel.h"
 #include "friends-screen/ScreenServices.h"
+#include "mascot/MascotActBus.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "platform/fake/FakePasteboard.h"
 #include "support/DelayedWork.h"
@@ -25,6 +26,7 @@ struct ScreenRig : friendstest::ClientRig {
     LastSeenWords lastSeen{defaults, translations, words, clock};
     std::vector<Chime> chimes;
     ModalPresenter* modals = nullptr;
+    MascotActBus acts;
 
     ScreenServices services()
     {
@@ -40,7 +42,8 @@ struct ScreenRig : friendstest::ClientRig {
                               [this](Chime chime) { chimes.push_back(chime); },
                               later(),
                               duels.get(),
-                              modals};
+                              modals,
+                              &acts};
     }
     std::function<void(std::chrono::milliseconds, std::function<void()>)> later() { return work.later(); }
     OwnCardModel::Services cardServices()

@@ -9,6 +9,9 @@
 #include "friends-screen/ScreenParts.h"
 #include "friends-screen/SharedStatsEditor.h"
 #include "friends-screen/Welcome.h"
+#include "games/DuelViews.h"
+#include "games/Duels.h"
+#include "support/DuelsServer.h"
 #include "support/TestEnvironment.h"
 #include "ui/Buttons.h"
 #include "ui/Fonts.h"
@@ -277,3 +280,56 @@ TEST(ScreenView, TheMoreMenuArmsLeavingAndTheRequestRowsWaitForTheirAnswer)
 }
 
 } // namespace
+
+TEST(ScreenView, AHoveredRowOffersAQuickHiAndTheRowsShowTheDuelsThatWaitOnTheUser)
+{
+    for (const bool dark : {false, true}) {
+        ViewRig rig(dark);
+        testsupport::DuelsServer duels(rig.primary, rig.server, rig.social, [&rig] { return rig.clock.now(); });
+        Friends& friends = rig.joined();
+        const QString dee = rig.social.idOf(rig.server.add(QStringLiteral("dee")));
+        const QString eli = rig.social.idOf(rig.server.add(QStringLiteral("eli")));
+        for (const QString& id : {rig.bo, rig.ca, dee, eli})
+            rig.social.befriend(rig.ana, id);
+        rig.social.points[rig.bo] = 4200;
+        duels.challenge(rig.bo, rig.ana);                     // asked of the user
+        duels.challenge(rig.ana, rig.ca);                     // asked by the user: the friend's move
+        duels.duel(duels.challenge(dee, rig.ana))->status = QStringLiteral("on");  // boards to throw
+        const QString done = duels.challenge(eli, rig.ana);
+        duels.duel(done)->status = QStringLiteral("on");
+        for (int board = 0; board < 5; ++board)
+            duels.throwFor(done, rig.ana, 25);  // the user's boards thrown: eli's move
+        friends.refresh();
+        rig.duels->refresh();
+        rig.settle();
+        ASSERT_EQ(rig.duels->duels().size(), 4);
+        Profile card(rig.services(), std::nullopt, [](const QString&) {});
+        rig.render(card, {266, 640});
+        QHash<QString, FriendRow*> rows;
+        for (QWidget* widget : card.list()->rows())
+            if (auto* row = dynamic_cast<FriendRow*>(widget))
+                rows.insert(row->accessibleName(), row);
+        ASSERT_EQ(rows.size(), 4);
+        const auto badge = [&rows](const char* name) {
+            auto* waiting = dynamic_cast<DuelWaiting*>(rows.value(QString::fromUtf8(name))->duelBadge());
+            return waiting ? waiting->label() : QString();
+        };
+        EXPECT_EQ(badge("bo"), QStringLiteral("duel"));
+        EXPECT_EQ(badge("ca"), QString());
+        EXPECT_EQ(badge("dee"), QStringLiteral("your turn"));
+        EXPECT_EQ(badge("eli"), QString());
+
+        FriendRow* bo = rows.value(QStringLiteral("bo"));
+        EXPECT_TRUE(bo->quickHi()->isHidden());
+        QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), QPointF(20, 20));
+        QCoreApplication::sendEvent(bo, &enter);
+        ASSERT_FALSE(bo->quickHi()->isHidden());
+        EXPECT_EQ(bo->quickHi()->geometry().right() + 1, bo->width() - 8);
+        EXPECT_EQ(bo->quickHi()->accessibleName(),
+                  QStringLiteral("quick hi: your mascot peeks round the side of their screen · 10 points"));
+        rig.save(rig.render(card, {266, 640}), QStringLiteral("card-hovered-duels"));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(bo, &leave);
+        EXPECT_TRUE(bo->quickHi()->isHidden());
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include "friends/Friends.h"
+#include "text/InterfaceText.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class Inventory;
+class MascotActBus;
+class ModalPresenter;
+enum class Chime;
+namespace platform {
+class Clock;
+class Defaults;
+}
+
+// A ready-made hello to a friend in one click: the user's mascot peeks in at the bottom right of
+// their screen with the note "hi", for the price of any hello. One send at a time; a send runs to
+// its end even when whoever started it is gone.
+class QuickHi final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 price = 10;
+    // Arriving within this many seconds is "on its way"; later, the friend's quiet hours hold it.
+    static constexpr qint64 soonSeconds = 60;
+
+    struct Services {
+        Friends& friends;
+        Inventory& inventory;
+        InterfaceText texts;
+        platform::Defaults& defaults;
+        const platform::Clock& clock;
+        std::function<void(Chime)> sound;
+        MascotActBus* acts = nullptr;      // the user's own mascots; none: no wink
+        ModalPresenter* modals = nullptr;  // the dashboard window's toasts; none outside it
+    };
+
+    QuickHi(Services services, Friends::Person person, QObject* parent = nullptr);
+
+    bool sending() const { return m_sending; }
+    QString helpText() const;
+    // Sends the hello unless one is on its way already; tells how it went in a toast.
+    void send();
+
+signals:
+    void sendingChanged(bool sending);
+
+private:
+    void setSending(bool sending);
+    Services s;
+    Friends::Person m_person;
+    bool m_sending = false;
+};
