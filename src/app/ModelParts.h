@@ -124,19 +124,22 @@ public:
     ComputerNews computerNews;  // wires and starts the three watchers above when the model starts
     Friends* friends;           // started at the end of the model's start
     // What the friends client reads of the model: whether the user is away or resting, the mute, a
-    // call, how tired they are.
+    // call, how tired they are, and the day's numbers it shares.
     struct ForFriends final : FriendsModel {
-        ForFriends(const WorkSession& session, const Muting& muting, const WatcherNews& watchers)
-            : session(session), muting(muting), watchers(watchers) {}
+        ForFriends(const WorkSession& session, const Muting& muting, const WatcherNews& watchers,
+                   const KeyStore& keys)
+            : session(session), muting(muting), watchers(watchers), keys(keys) {}
         bool isAway() const override { return session.isAway(); }
         std::optional<QDateTime> mutedUntil() const override { return muting.mutedUntil(); }
         double fatigue() const override { return session.fatigue(); }
         bool isResting() const override { return session.isResting(); }
         bool onCall() const override { return watchers.onCall(); }
+        const KeyStore* store() const override { return &keys; }
         const WorkSession& session;
         const Muting& muting;
         const WatcherNews& watchers;
-    } forFriends{session, muting, watchers};
+        const KeyStore& keys;
+    } forFriends;
     QString ownAppId;
     AppModel model;
 };

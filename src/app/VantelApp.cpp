@@ -90,7 +90,7 @@ void VantelApp::build()
                                    .refreshDuels = [&duels = s.duels](std::function<void()> done) {
                                        duels.refresh(std::move(done));
                                    },
-                                   .workspace = &s.workspace, .news = &s.news, .random = m_random.get(),
+                                   .workspace = &s.workspace, .news = &s.news, .random = m_random.get(), .apps = &s.appInfo,
                                    .visitorReady = &Visitor::available, .showVisitor = &Visitor::show});
     // The duels settle a paid prize on the wallet and tell the mascot what changed in them.
     s.duels.attach({.wallet = *m_inventory, .news = s.news, .words = s.words, .defaults = *m_defaults});

@@ -3,6 +3,8 @@
 #include "text/Fmt.h"
 #include "text/InterfaceText.h"
 
+#include <QTimeZone>
+
 namespace HeadToHeadModel {
 
 Outcome outcome(const Past& past)
