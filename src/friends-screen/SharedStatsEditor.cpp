@@ -100,6 +100,13 @@ void SharedStatsEditor::set(SharedStat stat, bool on)
     s.defaults.set(platform::keys::friendsSeeKnown, stored(QSet<SharedStat>(order().begin(), order().end())));
     s.defaults.set(platform::keys::friendsSee, stored(chosen));
     refresh();
+    s.friends.shareChoiceChanged();
+}
+
+void SharedStatsEditor::hideEvent(QHideEvent* event)
+{
+    s.friends.shareChoiceSettled();
+    ThemedWidget::hideEvent(event);
 }
 
 void SharedStatsEditor::refresh()

@@ -8,7 +8,7 @@
 class QAbstractButton;
 
 // Which numbers of the user's day friends may see: one switch per kind, stored in the user
-// defaults on every switch.
+// defaults on every switch and sent to the server shortly after (at once when the editor closes).
 class SharedStatsEditor final : public ThemedWidget {
 public:
     explicit SharedStatsEditor(const ScreenServices& services, QWidget* parent = nullptr);
@@ -21,6 +21,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void refresh();
