@@ -13,7 +13,7 @@ packages=(
   xvfb xauth xdotool openbox dbus dbus-x11 dbus-user-session pulseaudio pulseaudio-utils gnome-keyring
   polkitd  # owner confirmation before a profile file is saved
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev llvm
+  clang libclang-rt-14-dev llvm lld
   fonts-dejavu-core
   fonts-noto-core fonts-noto-cjk  # the scripts of Arabic, Hindi, Bengali, Japanese, Korean and Chinese
   qt6-image-formats-plugins

@@ -51,14 +51,18 @@ TEST(DeckThreads, FourReadersWhileDealsAreStored)
                 }
             }
         });
-    for (int n = 1; n <= 400; ++n)
-        words.install(deckNumber(n));
+    // On a loaded machine the readers may not run at all during 400 stores: keep storing until one
+    // of them has read a line.
+    int last = 0;
+    do
+        words.install(deckNumber(++last));
+    while (last < 400 || seen.load() == 0);
     stop = true;
     for (auto& reader : readers)
         reader.join();
     EXPECT_GT(seen.load(), 0);
     EXPECT_LE(keptReads.load(), 1);
-    EXPECT_EQ(words.said(QStringLiteral("00000000000000aa")), QStringLiteral("line 400"));
+    EXPECT_EQ(words.said(QStringLiteral("00000000000000aa")), QStringLiteral("line %1").arg(last));
 }
 
 } // namespace
