@@ -7,6 +7,7 @@ target_sources(vantel_core PRIVATE
   games/DuelScoreModel.h games/DuelScoreModel.cpp
   games/DuelResultModel.h games/DuelResultModel.cpp
   games/HeadToHeadModel.h games/HeadToHeadModel.cpp
+  games/DartsGame.h games/DartsGame.cpp
   games/Visitor.h games/Visitor.cpp
 )
 
