@@ -13,4 +13,5 @@ target_sources(vantel_core PRIVATE
 
 target_sources(vantel_ui PRIVATE
   games/DuelViews.h games/DuelViews.cpp
+  games/TossGame.h games/TossGame.cpp
 )
