@@ -443,7 +443,7 @@ void DartsGame::timeUp()
     if (!found || !m_deadline || (m_phase != Phase::ready && m_phase != Phase::aiming))
         return;
     setDeadline(std::nullopt);
-    m_pull = {};
+    m_pull = QSizeF(0, 0);
     m_phase = Phase::flying;
     emit changed();
     // Once sent, the time-out's verdict settles on the duel whether or not the game is still open.
@@ -508,7 +508,7 @@ void DartsGame::setShowsOdds(bool shows)
 
 void DartsGame::refuse()
 {
-    m_pull = {};
+    m_pull = QSizeF(0, 0);
     m_refusedAt = now();
     m_phase = Phase::ready;
     emit changed();
@@ -519,7 +519,7 @@ void DartsGame::release()
     if (m_phase != Phase::aiming)
         return;
     if (!throws(m_pull)) {
-        m_pull = {};
+        m_pull = QSizeF(0, 0);
         m_phase = Phase::ready;
         emit changed();
         return;
@@ -535,7 +535,7 @@ void DartsGame::release()
     m_flyingFree = !m_duel && s.inventory.freeTosses() > 0;
     m_from = at;
     m_to = at;
-    m_pull = {};
+    m_pull = QSizeF(0, 0);
     m_flewAt.reset();
     m_phase = Phase::flying;
     emit changed();

@@ -229,7 +229,7 @@ private:
     bool m_standing = false;
     bool m_unreachable = false;
     Phase m_phase = Phase::ready;
-    QSizeF m_pull;
+    QSizeF m_pull{0, 0};
     QPointF m_from, m_to;
     std::vector<Stuck> m_stuck;
     std::optional<Score> m_score;

@@ -8,6 +8,7 @@
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,10 +64,21 @@ void cardShape(QPainter& p, const QRectF& r, const Look& look, bool shadow)
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 15.5, 15.5);
 }
 
+// A symbol, drawn from a small cache: a frame repaints the same few symbols again and again. They
+// are made at a ratio of at least 2, so they stay sharp when the view is drawn into a scaled image.
 void symbol(QPainter& p, const QString& name, const QRectF& box, const QColor& tint)
 {
-    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1;
-    p.drawImage(box, Icons::render(name, box.size(), tint, dpr));
+    static QHash<QString, QImage> made;
+    const qreal ratio = std::max<qreal>(p.device() ? p.device()->devicePixelRatioF() : 1, 2);
+    const QString key = name + u'|' + QString::number(box.width()) + u'|' + QString::number(tint.rgba()) + u'|'
+                        + QString::number(ratio);
+    auto found = made.constFind(key);
+    if (found == made.constEnd()) {
+        if (made.size() > 200)
+            made.clear();
+        found = made.insert(key, Icons::render(name, box.size(), tint, ratio));
+    }
+    p.drawImage(box, *found);
 }
 
 // A text centred on a point.
@@ -239,19 +251,28 @@ void TossGame::placeCards()
     if (!m_game)
         return;
     const DartsGame& g = *m_game;
-    const auto duel = g.duel();
-    const bool closing = g.outOfThrows() && g.phase() != Phase::flying && !g.score();
-    const bool starting = !closing && duel && !g.deadline() && !g.raising() && g.phase() == Phase::ready && !g.score()
-                          && !g.standing();
+    const bool starting = starts();
     m_start->setVisible(starting);
     if (starting) {
-        const DartsGame::Card card = DartsGame::startCard(*duel);
+        const DartsGame::Card card = DartsGame::startCard(*g.duel());
         m_start->setText(m_texts.rendered(*card.button));
         m_start->resize(m_start->sizeHint());
     }
     m_retry->setVisible(g.unreachable());
     m_retry->resize(m_retry->sizeHint());
     update();
+}
+
+bool TossGame::closes() const
+{
+    return m_game->outOfThrows() && m_game->phase() != Phase::flying && !m_game->score();
+}
+
+bool TossGame::starts() const
+{
+    const DartsGame& g = *m_game;
+    return !closes() && g.duel() && !g.deadline() && !g.raising() && g.phase() == Phase::ready && !g.score()
+           && !g.standing();
 }
 
 bool TossGame::overHand(QPointF at) const
@@ -615,7 +636,6 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
     }
 
     // 10. The closing or start card.
-    const bool closing = g.outOfThrows() && g.phase() != Phase::flying && !g.score();
     const auto drawCard = [&](const DartsGame::Card& c, QPointF centre, double width, std::optional<QWidget*> button,
                               const QFont& titleFont, const QFont& bodyFont, const QColor& symbolColor) {
         const QString title = m_texts.rendered(c.title);
@@ -638,7 +658,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
         }
         return y + 2;
     };
-    if (closing) {
+    if (closes()) {
         const DartsGame::Card c =
             duel ? DartsGame::allThrownCard(*duel)
                  : DartsGame::closedCard(wallet.dartsDayDone(),
@@ -648,7 +668,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
         drawCard(c, QPointF(175, 200), 0, std::nullopt, Fonts::ui(17, QFont::Bold, Design::rounded),
                  duel ? Fonts::ui(13, QFont::DemiBold, Design::monospaced) : Fonts::ui(12.5),
                  duel ? accent : secondary);
-    } else if (m_start->isVisible() && duel) {
+    } else if (starts()) {
         const double y = drawCard(DartsGame::startCard(*duel), QPointF(175, 190), 230, m_start,
                                   Fonts::ui(17, QFont::Bold, Design::rounded), Fonts::ui(12), accent);
         m_start->move(int(175 - m_start->width() / 2.0), int(y));

@@ -39,6 +39,9 @@ private:
     void schedule();
     void placeCards();
     bool overHand(QPointF at) const;
+    // The closing card shows; else the duel's start card may.
+    bool closes() const;
+    bool starts() const;
 
     InterfaceText m_texts;
     QPointer<DartsGame> m_game;

@@ -40,7 +40,7 @@ TEST(DartsRules, ReleaseTurnsAPullIntoAThrow)
     EXPECT_DOUBLE_EQ(slant.height(), 136);
     EXPECT_DOUBLE_EQ(DartsGame::power(slant), 1);
     EXPECT_EQ(DartsGame::aimDirection(QSizeF(0, 102)), QPointF(0, -1));
-    EXPECT_EQ(DartsGame::aimDirection(QSizeF()), QPointF(0, -1));
+    EXPECT_EQ(DartsGame::aimDirection(QSizeF(0, 0)), QPointF(0, -1));
 }
 
 TEST(DartsRules, AThrowAtFourMetres)
