@@ -158,4 +158,28 @@ TEST(DartsPlay, ADuelGoneFromTheListIsNeverAPaidThrow)
     EXPECT_EQ(d.rig.inventory.points(), points);
 }
 
+
+TEST(DartsPlay, AnOlderLineNeverClearsANewerOne)
+{
+    DuelDarts d;
+    auto game = d.game(d.id);
+    d.raise(*game);
+    d.rig.duelsServer.duel(d.id)->toAimedAt.reset();  // the server lost the board: the throw is refused
+    d.throwAt(*game);
+    ASSERT_EQ(game->phase(), DartsGame::Phase::ready);
+    ASSERT_TRUE(game->feedback());
+    EXPECT_FALSE(game->standing());
+
+    d.rig.duelsServer.duel(d.id)->status = QStringLiteral("expired");  // the next board is refused too
+    d.work.advance(0.5);
+    game->raise();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return d.posted(QStringLiteral("/v1/duels/") + d.id + QStringLiteral("/aim")) == 2; }));
+    d.rig.settle();  // the refusal and the list fetched after it
+    d.work.advance(1.6);  // the first line's 2 s are over, the second's 2.5 s are not
+    EXPECT_TRUE(game->feedback());
+    d.work.advance(1);
+    EXPECT_FALSE(game->feedback());
+    EXPECT_FALSE(game->raising());
+}
+
 } // namespace
