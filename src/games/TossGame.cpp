@@ -183,6 +183,37 @@ QFont windFont()
     return Fonts::ui(11.5, QFont::Medium);
 }
 
+// The back wall and the floor in perspective, with its seams and the marks of whole metres.
+void drawRoom(QPainter& r, const Look& look)
+{
+    const QColor accent = look.role(&Palette::accent);
+    const QColor border = look.role(&Palette::border);
+    const double w = area.width(), h = area.height();
+    const QColor soft = look.role(&Palette::accentSoft);
+    QLinearGradient wall(0, 0, 0, h);
+    wall.setColorAt(0, faded(soft, 0.55));
+    wall.setColorAt(1, faded(soft, 0.25));
+    r.fillRect(area, wall);
+    QLinearGradient floor(w / 2, 34, w / 2, h);
+    floor.setColorAt(0, faded(accent, 0.08));
+    floor.setColorAt(1, faded(accent, 0.2));
+    r.setPen(Qt::NoPen);
+    r.setBrush(floor);
+    r.drawPolygon(QPolygonF({QPointF(-40, h), QPointF(w + 40, h), QPointF(0.62 * w, 34), QPointF(0.38 * w, 34)}));
+    QPainterPath lines;
+    for (int k = -4; k <= 4; ++k) {
+        lines.moveTo(w / 2 + 70 * k, h);
+        lines.lineTo(w / 2 + 6 * k, 34);
+    }
+    for (int d = 2; d <= 8; ++d) {
+        lines.moveTo(0, DartsGame::floorLine(d));
+        lines.lineTo(w, DartsGame::floorLine(d));
+    }
+    r.setBrush(Qt::NoBrush);
+    r.setPen(QPen(faded(border, 0.9), 1));
+    r.drawPath(lines);
+}
+
 } // namespace
 
 TossGame::TossGame(const Theme& theme, InterfaceText texts, PressSound::Player sound, DartsGame& game, QWidget* parent)
@@ -351,7 +382,8 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
         return;
     const DartsGame& g = *m_game;
     const Look look{theme()};
-    const Fmt fmt(m_texts.defaults(), m_texts.translations(), m_texts.words());
+    // Formatting is made only for the layers that write numbers in words; a frame in flight has none.
+    const auto fmt = [this] { return Fmt(m_texts.defaults(), m_texts.translations(), m_texts.words()); };
     const auto duel = g.duel();
     const Inventory& wallet = g.inventory();
     const DartsGame::Round& round = g.round();
@@ -371,36 +403,26 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QPainterPath clip;
-    clip.addRoundedRect(area, 18, 18);
-    p.setClipPath(clip);
+    p.setClipRect(area);
 
-    // 1. The room.
+    // 1. The room, drawn once for its colours and pixel ratio: it is the same in every frame.
     {
-        const double w = area.width(), h = area.height();
-        const QColor soft = look.role(&Palette::accentSoft);
-        QLinearGradient wall(0, 0, 0, h);
-        wall.setColorAt(0, faded(soft, 0.55));
-        wall.setColorAt(1, faded(soft, 0.25));
-        p.fillRect(area, wall);
-        QLinearGradient floor(w / 2, 34, w / 2, h);
-        floor.setColorAt(0, faded(accent, 0.08));
-        floor.setColorAt(1, faded(accent, 0.2));
-        p.setPen(Qt::NoPen);
-        p.setBrush(floor);
-        p.drawPolygon(QPolygonF({QPointF(-40, h), QPointF(w + 40, h), QPointF(0.62 * w, 34), QPointF(0.38 * w, 34)}));
-        QPainterPath lines;
-        for (int k = -4; k <= 4; ++k) {
-            lines.moveTo(w / 2 + 70 * k, h);
-            lines.lineTo(w / 2 + 6 * k, 34);
+        const qreal ratio = std::max<qreal>(p.device() ? p.device()->devicePixelRatioF() : 1, 1);
+        const QString key = QString::number(accent.rgba()) + u'|' + QString::number(look.role(&Palette::accentSoft).rgba())
+                            + u'|' + QString::number(border.rgba()) + u'|' + QString::number(ratio);
+        if (key != m_roomKey) {
+            m_room = QImage((area.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            m_room.setDevicePixelRatio(ratio);
+            m_room.fill(Qt::transparent);
+            QPainter r(&m_room);
+            r.setRenderHint(QPainter::Antialiasing);
+            QPainterPath clip;
+            clip.addRoundedRect(area, 18, 18);
+            r.setClipPath(clip);
+            drawRoom(r, look);
+            m_roomKey = key;
         }
-        for (int d = 2; d <= 8; ++d) {
-            lines.moveTo(0, DartsGame::floorLine(d));
-            lines.lineTo(w, DartsGame::floorLine(d));
-        }
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(faded(border, 0.9), 1));
-        p.drawPath(lines);
+        p.drawImage(area, m_room);
     }
 
     // 2. The board, wobbling after a dart sticks.
@@ -432,7 +454,10 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
                 centred(p, QPointF(cx, cy - r * (reach[i - 1] + reach[i]) / 2), QString::number(ringPoints[i]), font,
                         Qt::white);
         }
-        const QLocale locale(m_texts.language().localeIdentifier());
+        const QString localeName = m_texts.language().localeIdentifier();
+        if (localeName != m_locale.name())
+            m_locale = QLocale(localeName);
+        const QLocale& locale = m_locale;
         centred(p, QPointF(cx + std::max(0.5 * r, 22.0) + 18, f - 8),
                 locale.toString(round.distance, 'f', 1) + QStringLiteral(" m"), Fonts::ui(11, QFont::DemiBold, Design::monospaced),
                 secondary);
@@ -518,7 +543,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
         const double power = DartsGame::power(pull);
         const QFont mono = Fonts::ui(11, QFont::DemiBold, Design::monospaced);
         const double top = 296 - 62;
-        centred(p, QPointF(322, top + 7), fmt.percent(std::lround(power * 100)), mono, textColor);
+        centred(p, QPointF(322, top + 7), fmt().percent(std::lround(power * 100)), mono, textColor);
         const QRectF bar(317, top + 18, 10, 90);
         capsule(p, bar, track, std::nullopt);
         if (power > 0) {
@@ -664,7 +689,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
                  : DartsGame::closedCard(wallet.dartsDayDone(),
                                          DartsGame::waitMinutes(
                                              now.msecsTo(wallet.hand(now).next.value_or(now)) / 1000.0),
-                                         fmt);
+                                         fmt());
         drawCard(c, QPointF(175, 200), 0, std::nullopt, Fonts::ui(17, QFont::Bold, Design::rounded),
                  duel ? Fonts::ui(13, QFont::DemiBold, Design::monospaced) : Fonts::ui(12.5),
                  duel ? accent : secondary);
@@ -767,7 +792,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
             "Where it goes is down to you: the way you pull aims it, how hard has to suit the distance (too soft drops "
             "short, too hard flies high), and wind carries it its way. Luck only adds a wobble of a couple of points. A "
             "dart comes back every hour, up to ",
-            qint64(Inventory::fullHand), " in hand. Darts win up to ", fmt.integer(DartsGame::dayCap),
+            qint64(Inventory::fullHand), " in hand. Darts win up to ", fmt().integer(DartsGame::dayCap),
             " a day past what they cost; then the board's shut till tomorrow."));
         const QList<Phrase> names{Phrase("Bullseye"), Phrase("Inner ring"), Phrase("Middle ring"), Phrase("Outer ring")};
         static constexpr int ringPoints[] = {150, 60, 25, 8};

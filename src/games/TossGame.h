@@ -4,6 +4,8 @@
 #include "ui/ThemedWidget.h"
 
 #include <QDateTime>
+#include <QImage>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 
@@ -52,4 +54,7 @@ private:
     QTimer m_second;   // the duel clock's next second
     std::optional<QPointF> m_pressed;  // where a drag of the dart in hand began
     bool m_dragging = false;
+    mutable QImage m_room;  // the room, kept between frames
+    mutable QString m_roomKey;
+    mutable QLocale m_locale{QLocale::c()};  // the distance's, in the interface language
 };
