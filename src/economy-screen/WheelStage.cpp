@@ -3,6 +3,7 @@
 #include "economy-screen/PrizeReveal.h"
 #include "economy-screen/WheelViews.h"
 #include "games/HideAndSeek.h"
+#include "games/TossGame.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 
@@ -18,36 +19,18 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-// The darts game's place until the game itself comes: a quiet board in the play area.
-class TossGame final : public ThemedWidget {
-public:
-    explicit TossGame(const Theme& theme, QWidget* parent = nullptr) : ThemedWidget(theme, parent)
-    {
-        setFixedSize(350, 370);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QPointF centre = QRectF(rect()).center();
-        for (int ring = 4; ring >= 1; --ring) {
-            QColor fill = role(ring % 2 ? &Palette::track : &Palette::background);
-            painter.setPen(QPen(role(&Palette::border), 1));
-            painter.setBrush(fill);
-            painter.drawEllipse(centre, ring * 36.0, ring * 36.0);
-        }
-    }
-};
-
-} // namespace
 
 WheelStage::WheelStage(const CardServices& services, QWidget* parent)
     : QWidget(parent), s(services),
-      m_model({services.inventory, services.random, services.later, services.effects}, this)
+      m_model({services.inventory, services.random, services.later, services.effects}, this),
+      m_dartsGame({.inventory = services.inventory,
+                   .duels = nullptr,
+                   .clock = services.clock,
+                   .random = services.random,
+                   .later = services.later,
+                   .effects = {.warm = services.effects.warm, .play = services.effects.play},
+                   .say = [texts = services.texts](const Phrase& phrase) { return texts.rendered(phrase); }},
+                  std::nullopt, {})
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -76,7 +59,7 @@ WheelStage::WheelStage(const CardServices& services, QWidget* parent)
     m_darts = new QWidget(m_play);
     auto* dartsBox = new QHBoxLayout(m_darts);
     dartsBox->setContentsMargins(0, 16, 0, 0);
-    dartsBox->addWidget(new TossGame(s.theme, m_darts), 0, Qt::AlignCenter);
+    dartsBox->addWidget(new TossGame(s.theme, s.texts, s.sound, m_dartsGame, m_darts), 0, Qt::AlignCenter);
     m_sides->addWidget(wheelSide);
     m_sides->addWidget(m_darts);
     column->addWidget(m_play);

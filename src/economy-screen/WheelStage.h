@@ -3,6 +3,7 @@
 #include "economy-screen/PrizeReveal.h"
 #include "economy-screen/WheelStageModel.h"
 #include "economy-screen/WheelViews.h"
+#include "games/DartsGame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -42,6 +43,7 @@ private:
 
     const CardServices& s;
     WheelStageModel m_model;
+    DartsGame m_dartsGame;  // the free-play game; its throws outlive the view drawing it
     GameSwitch* m_switch = nullptr;
     PointsBadge* m_badge = nullptr;
     PointsBadge* m_shortBadge = nullptr;

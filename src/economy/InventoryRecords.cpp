@@ -47,7 +47,12 @@ std::optional<Inventory::Board> Inventory::Board::fromJson(const QJsonValue& val
                 .distance = r.number(u"distance"),
                 .radius = r.number(u"radius"),
                 .wind = r.integer(u"wind")};
-    return r.ok() ? std::optional(board) : std::nullopt;
+    // The scene divides by the distance and lays the board out in the 350 x 370 play area: a
+    // board outside these bounds cannot be drawn and makes its reply unreadable.
+    const bool drawable = board.distance >= 1 && board.distance <= 20 && board.radius >= 1 && board.radius <= 200
+                          && board.x >= 0 && board.x <= 350 && board.y >= 0 && board.y <= 370
+                          && board.wind >= -10 && board.wind <= 10;
+    return r.ok() && drawable ? std::optional(board) : std::nullopt;
 }
 
 std::optional<Inventory::Thrown::Spot> Inventory::Thrown::Spot::fromJson(const QJsonValue& value)

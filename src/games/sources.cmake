@@ -7,9 +7,11 @@ target_sources(vantel_core PRIVATE
   games/DuelScoreModel.h games/DuelScoreModel.cpp
   games/DuelResultModel.h games/DuelResultModel.cpp
   games/HeadToHeadModel.h games/HeadToHeadModel.cpp
+  games/DartsGame.h games/DartsGame.cpp
   games/Visitor.h games/Visitor.cpp
 )
 
 target_sources(vantel_ui PRIVATE
   games/DuelViews.h games/DuelViews.cpp
+  games/TossGame.h games/TossGame.cpp
 )

@@ -122,6 +122,7 @@ constexpr Entry table[] = {
     {"rectangle.portrait.and.arrow.right", "log-out"},
     {"scope", "crosshair"},
     {"smoke.fill", "cloud-fog"},
+    {"snowflake", "snowflake"},
     {"speaker.slash", "volume-x"},
     {"speaker.slash.fill", "volume-x"},
     {"speaker.wave.1", "volume-1"},

@@ -161,6 +161,7 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
     ${PROJECT_SOURCE_DIR}/resources/icons/shopping-bag.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/siren.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/smile.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/snowflake.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/star.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/sunrise.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/sun.svg

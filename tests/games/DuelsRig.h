@@ -51,6 +51,7 @@ struct DuelsRig {
     MascotNews news{clock, defaults, random};
     Duels duels{friends};
     QString me, ana, bo;  // profile ids
+    QByteArray myToken;
 
     DuelsRig()
     {
@@ -59,6 +60,7 @@ struct DuelsRig {
         defaults.set(platform::keys::mascotLanguage, QStringLiteral("en"));
         defaults.set(platform::keys::primaryHost, server.base());
         const QByteArray token = accounts.add(QStringLiteral("me"));
+        myToken = token;
         me = accounts.profile(token).value(QStringLiteral("id")).toString();
         ana = accounts.profile(accounts.add(QStringLiteral("Ana"))).value(QStringLiteral("id")).toString();
         bo = accounts.profile(accounts.add(QStringLiteral("Bo"))).value(QStringLiteral("id")).toString();

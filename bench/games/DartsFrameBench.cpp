@@ -1,0 +1,76 @@
+// One frame of the darts play area while a dart flies, on an offscreen image of device pixel ratio
+// 2 (target: under 4 ms): a hot, windy board and a dart on its way to it. The
+// wallet's server is a stand-in that answers at once with a fixed board and landing.
+#include "OffscreenApp.h"
+
+#include "economy/Inventory.h"
+#include "games/DartsGame.h"
+#include "games/TossGame.h"
+#include "platform/Defaults.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeColorScheme.h"
+#include "platform/fake/FakeRandom.h"
+#include "text/Translations.h"
+#include "text/Words.h"
+#include "ui/Theme.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void DartsFrame(benchmark::State& state)
+{
+    bench::ensureOffscreenWidgets();
+    QTemporaryDir dir;
+    platform::Defaults defaults;
+    platform::fake::FakeColorScheme scheme;
+    Theme theme{defaults, scheme};
+    Translations translations{dir.path()};
+    Words words;
+    platform::fake::FakeClock clock;
+    platform::fake::FakeRandom random;
+    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock};
+    DartsGame game({.inventory = inventory,
+                    .duels = nullptr,
+                    .clock = clock,
+                    .random = random,
+                    .later = [](std::chrono::milliseconds, std::function<void()>) {},
+                    .effects = {},
+                    .say = {}},
+                   std::nullopt, {});
+    inventory.setLink({.ask =
+                           [](const QString& method, const QString&, const std::optional<QJsonObject>&,
+                              std::function<void(WalletLink::Answer)> done) {
+                               const QByteArray board = R"({"x": 150, "y": 130, "distance": 4.5, "radius": 80, "wind": 2})";
+                               if (method == u"GET")
+                                   done(R"({"round": )" + board + R"(, "tossesLeft": 8, "points": 500, "heat": 3})");
+                               else
+                                   done(R"({"landing": {"x": 160, "y": 120}, "won": 60, "points": 535, "tossesLeft": 7,
+                                           "heat": 3, "next": )" + board + "}");
+                           },
+                       .joined = [] { return true; },
+                       .problem = [](const QString& reason) { return WalletLink::Problem{reason, {}, reason}; }});
+    Inventory::Wallet wallet;
+    wallet.points = 500;
+    wallet.tossesLeft = 8;
+    inventory.apply(wallet);
+    TossGame view(theme, InterfaceText(defaults, translations, words), [](Chime) {}, game);
+    game.setUp();
+    game.drag(QSizeF(-20, 110));
+    game.release();
+    clock.advance(std::chrono::milliseconds(300));
+    QImage image(QSize(700, 740), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    for (auto _ : state) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        view.paintAt(painter, clock.monotonicMs(), clock.now());
+    }
+}
+BENCHMARK(DartsFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace

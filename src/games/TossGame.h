@@ -1,0 +1,60 @@
+#pragma once
+#include "text/InterfaceText.h"
+#include "ui/PressSound.h"
+#include "ui/ThemedWidget.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QLocale>
+#include <QPointer>
+#include <QTimer>
+
+class DartsGame;
+class PillButton;
+
+// The darts play area: one painted 350 x 370 view of a DartsGame (room, board, darts, counts,
+// cards and the scoring tooltip), which forwards the drag of the dart in hand and the hover of the
+// odds button. It keeps no game state: the game lives outside it and outlasts it. It repaints
+// once a minute on the dart refills, once a second while a duel clock runs, and every frame only
+// while something moves.
+class TossGame final : public ThemedWidget {
+    Q_OBJECT
+public:
+    TossGame(const Theme& theme, InterfaceText texts, PressSound::Player sound, DartsGame& game,
+             QWidget* parent = nullptr);
+    ~TossGame() override;
+
+    // Draws the whole play area as it stands at a monotonic millisecond and a wall time.
+    void paintAt(QPainter& painter, qint64 monotonic, const QDateTime& now) const;
+    QSize sizeHint() const override { return {350, 370}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void follow();
+    void schedule();
+    void placeCards();
+    bool overHand(QPointF at) const;
+    // The closing card shows; else the duel's start card may.
+    bool closes() const;
+    bool starts() const;
+
+    InterfaceText m_texts;
+    QPointer<DartsGame> m_game;
+    PillButton* m_start = nullptr;
+    PillButton* m_retry = nullptr;
+    QTimer m_frames;   // runs only while something moves
+    QTimer m_minute;   // the next tick of the dart refills' timeline
+    QTimer m_second;   // the duel clock's next second
+    std::optional<QPointF> m_pressed;  // where a drag of the dart in hand began
+    bool m_dragging = false;
+    mutable QImage m_room;  // the room, kept between frames
+    mutable QString m_roomKey;
+    mutable QLocale m_locale{QLocale::c()};  // the distance's, in the interface language
+};

@@ -1,0 +1,185 @@
+// The darts game against the test server over loopback, on a fake clock: a free-play round through
+// the wallet, a duel of five boards through the duel client, and the throws that must never be paid.
+#include "DartsRig.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+
+namespace {
+
+using dartstest::DartsRig;
+using dartstest::DuelDarts;
+
+TEST(DartsPlay, AFreePlayRound)
+{
+    DartsRig d;
+    d.wallets.won = 60;
+    d.wallets.heat = 2;
+    auto game = d.game();
+    game->setUp();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return game->standing(); }));
+    EXPECT_EQ(game->round(), (DartsGame::Round{.center = {160, 120.5}, .distance = 3, .radius = 40, .wind = -2}));
+    EXPECT_EQ(d.rig.inventory.dartsHeat(), 2);
+    d.wallets.heat = 3;
+
+    QSignalSpy gambled(&d.rig.inventory, &Inventory::gambled);
+    QSignalSpy threw(&d.rig.inventory, &Inventory::threw);
+    d.throwAt(*game);
+    EXPECT_EQ(d.warmed, 1);
+    EXPECT_EQ(d.rig.inventory.points(), 75);  // paid at once
+    EXPECT_EQ(game->to(), QPointF(158, 121));
+
+    d.work.advance(DartsGame::flightSeconds(3) + 0.02);
+    EXPECT_EQ(game->phase(), DartsGame::Phase::landed);
+    ASSERT_EQ(game->stuck().size(), 1u);
+    ASSERT_TRUE(game->score());
+    EXPECT_EQ(game->score()->points, 60);
+    EXPECT_EQ(game->score()->id, 1);
+    EXPECT_EQ(game->score()->heat, (DartsGame::Score::Heat{3, true}));
+    EXPECT_EQ(game->feedback(), u"a touch strong");  // 0.6 against 0.525 at 3 m
+    EXPECT_EQ(d.chimes, (std::vector<Chime>{Chime::dart, Chime::thud}));
+    EXPECT_EQ(d.landed, std::vector<qint64>{60});
+    EXPECT_EQ(d.rig.inventory.points(), 135);
+    ASSERT_EQ(gambled.size(), 1);
+    EXPECT_EQ(gambled.first().first().toLongLong(), 35);
+    EXPECT_EQ(threw.size(), 1);
+
+    d.work.advance(1.9);
+    EXPECT_EQ(game->phase(), DartsGame::Phase::ready);
+    EXPECT_FALSE(game->score());
+    EXPECT_FALSE(game->feedback());
+    EXPECT_TRUE(game->stuck().empty());
+    EXPECT_FALSE(game->moving(d.rig.clock.monotonicMs()));
+}
+
+TEST(DartsPlay, AThrowLandsAndSettlesWithItsGameGone)
+{
+    DartsRig d;
+    d.wallets.won = 150;
+    auto game = d.game();
+    game->setUp();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return game->standing(); }));
+    d.throwAt(*game);
+    game.reset();
+    d.work.advance(3);
+    EXPECT_EQ(d.rig.inventory.points(), 100 - 25 + 150);
+}
+
+TEST(DartsPlay, RefusalsSendNothing)
+{
+    DartsRig d(24);  // short of a paid throw
+    auto game = d.game();
+    game->setUp();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return game->standing(); }));
+    EXPECT_TRUE(game->cantThrow());
+    game->drag(QSizeF(0, 100));
+    game->release();
+    EXPECT_EQ(game->phase(), DartsGame::Phase::ready);
+    game->drag(QSizeF(0, 23.9));  // too short: springs back, no refusal
+    game->release();
+    d.rig.settle();
+    EXPECT_EQ(d.posted(QStringLiteral("/v1/toss")), 0);
+    EXPECT_EQ(d.warmed, 0);
+}
+
+TEST(DartsPlay, NoBoardShowsTheAwayCard)
+{
+    DartsRig d;
+    d.wallets.wallets.clear();  // every request refused
+    auto game = d.game();
+    game->setUp();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return game->unreachable(); }));
+    EXPECT_FALSE(game->standing());
+}
+
+TEST(DartsPlay, ADuelOfFiveBoards)
+{
+    DuelDarts d;
+    auto game = d.game(d.id);
+    game->setUp();
+    EXPECT_FALSE(game->standing());
+    EXPECT_TRUE(game->cantThrow());
+    d.raise(*game);
+    for (int board = 1; board <= 5; ++board) {
+        ASSERT_TRUE(game->standing());
+        d.throwAt(*game);
+        d.work.advance(DartsGame::flightSeconds(game->round().distance) + 0.02);
+        ASSERT_EQ(game->phase(), DartsGame::Phase::landed) << board;
+        // Each dart but the last settles on the duel at once.
+        EXPECT_EQ(d.rig.duels.duel(d.id)->mine.size(), board < 5 ? board : 4) << board;
+        const int syncs = d.rig.sent("GET", QStringLiteral("/v1/wallet"));
+        d.work.advance(1.9);
+        if (board < 5) {
+            ASSERT_TRUE(testsupport::waitUntil([&] { return game->deadline().has_value(); }, std::chrono::seconds(20)));
+        } else {
+            EXPECT_EQ(d.rig.duels.duel(d.id)->mine.size(), 5);
+            EXPECT_EQ(d.rig.duels.duel(d.id)->status, u"done");
+            ASSERT_TRUE(testsupport::waitUntil(
+                [&] { return d.rig.sent("GET", QStringLiteral("/v1/wallet")) > syncs; }, std::chrono::seconds(20)));
+        }
+    }
+    EXPECT_EQ(d.landed, std::vector<qint64>(5, 25));
+    EXPECT_TRUE(game->outOfThrows());
+    EXPECT_EQ(d.posted(QStringLiteral("/v1/toss")), 0);
+    EXPECT_EQ(d.posted(QStringLiteral("/v1/duels/") + d.id + QStringLiteral("/throw")), 5);
+}
+
+TEST(DartsPlay, ADuelDartThatRunsOutOfTime)
+{
+    DuelDarts d;
+    auto game = d.game(d.id);
+    d.raise(*game);
+    const QPointF centre = game->round().center;
+    d.work.advance(10);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return game->phase() == DartsGame::Phase::landed; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(game->score());
+    EXPECT_EQ(game->score()->points, 0);
+    EXPECT_EQ(game->score()->at, centre);
+    EXPECT_EQ(game->feedback(), u"time's up");
+    EXPECT_EQ(d.landed, std::vector<qint64>{0});
+}
+
+TEST(DartsPlay, ADuelGoneFromTheListIsNeverAPaidThrow)
+{
+    DuelDarts d;
+    auto game = d.game(d.id);
+    d.raise(*game);
+    const qint64 points = d.rig.inventory.points();
+    // A push's refresh drops the duel while its board is up.
+    d.rig.duelsServer.listReply = testsupport::TestServer::Response::json(QJsonObject{{QStringLiteral("duels"), QJsonArray()}});
+    d.rig.refresh();
+    ASSERT_FALSE(d.rig.duels.duel(d.id));
+    game->drag(QSizeF(0, 100));
+    game->release();
+    d.rig.settle();
+    EXPECT_EQ(game->phase(), DartsGame::Phase::ready);
+    EXPECT_EQ(d.posted(QStringLiteral("/v1/toss")), 0);
+    EXPECT_EQ(d.posted(QStringLiteral("/v1/duels/") + d.id + QStringLiteral("/throw")), 0);
+    EXPECT_EQ(d.rig.inventory.points(), points);
+}
+
+
+TEST(DartsPlay, AnOlderLineNeverClearsANewerOne)
+{
+    DuelDarts d;
+    auto game = d.game(d.id);
+    d.raise(*game);
+    d.rig.duelsServer.duel(d.id)->toAimedAt.reset();  // the server lost the board: the throw is refused
+    d.throwAt(*game);
+    ASSERT_EQ(game->phase(), DartsGame::Phase::ready);
+    ASSERT_TRUE(game->feedback());
+    EXPECT_FALSE(game->standing());
+
+    d.rig.duelsServer.duel(d.id)->status = QStringLiteral("expired");  // the next board is refused too
+    d.work.advance(0.5);
+    game->raise();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return d.posted(QStringLiteral("/v1/duels/") + d.id + QStringLiteral("/aim")) == 2; }));
+    d.rig.settle();  // the refusal and the list fetched after it
+    d.work.advance(1.6);  // the first line's 2 s are over, the second's 2.5 s are not
+    EXPECT_TRUE(game->feedback());
+    d.work.advance(1);
+    EXPECT_FALSE(game->feedback());
+    EXPECT_FALSE(game->raising());
+}
+
+} // namespace

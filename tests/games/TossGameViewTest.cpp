@@ -1,0 +1,106 @@
+// The darts play area against the test server, drawn offscreen into the gallery in each state,
+// light and dark, with the cards' buttons checked on the way.
+#include "DartsRig.h"
+#include "../ui/ThemeFixture.h"
+
+#include "games/TossGame.h"
+#include "support/TestEnvironment.h"
+#include "ui/Buttons.h"
+
+#include <QAbstractButton>
+
+namespace {
+
+struct PlayArea {
+    ThemeWorld world;
+    dartstest::DartsRig& darts;
+    std::unique_ptr<DartsGame> game;
+    std::unique_ptr<TossGame> view;
+
+    PlayArea(dartstest::DartsRig& rig, std::optional<QString> duel) : darts(rig), game(rig.game(std::move(duel)))
+    {
+        view = std::make_unique<TossGame>(world.theme,
+                                          InterfaceText(rig.rig.defaults, rig.rig.translations, rig.rig.words),
+                                          [](Chime) {}, *game);
+    }
+    QStringList buttons() const
+    {
+        QStringList shown;
+        for (const QAbstractButton* b : view->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(view.get()))
+                shown << b->text();
+        return shown;
+    }
+    void snap(const char* name)
+    {
+        for (bool dark : {false, true}) {
+            world.setDark(dark);
+            const QImage image = renderWidget(*view, 2, {350, 370});
+            const QString file = testsupport::TestEnvironment::galleryFolder() + QStringLiteral("/darts-") + QString::fromUtf8(name)
+                                 + QString::fromUtf8(dark ? "-dark.png" : "-light.png");
+            EXPECT_TRUE(image.save(file)) << file.toStdString();
+        }
+    }
+};
+
+TEST(TossGameView, FreePlay)
+{
+    dartstest::DartsRig rig;
+    rig.wallets.won = 60;
+    rig.wallets.heat = 3;
+    PlayArea area(rig, std::nullopt);
+    area.game->setUp();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return area.game->standing(); }));
+    area.game->drag(QSizeF(-18, 96));
+    area.snap("aiming");
+    area.game->setShowsOdds(true);
+    area.snap("odds");
+    area.game->setShowsOdds(false);
+    area.game->release();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return area.game->to() != area.game->from(); }));
+    area.darts.work.advance(0.3);
+    area.snap("flying");
+    area.darts.work.advance(0.5);
+    ASSERT_EQ(area.game->phase(), DartsGame::Phase::landed);
+    area.darts.work.advance(0.4);
+    area.snap("stuck");
+    area.darts.work.advance(1.9);
+
+    // The hand emptied, its next dart 30 minutes away.
+    rig.rig.inventory.setDarts(0, rig.rig.clock.now().addSecs(1800));
+    EXPECT_TRUE(area.game->outOfThrows());
+    area.snap("out-of-darts");
+    EXPECT_TRUE(area.buttons().isEmpty());
+}
+
+TEST(TossGameView, TheDaysLimitAndNoBoard)
+{
+    dartstest::DartsRig rig;
+    rig.wallets.wallets[rig.rig.myToken].dartsDayLeft = 0;
+    PlayArea area(rig, std::nullopt);
+    area.game->setUp();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return area.game->standing(); }));
+    EXPECT_TRUE(rig.rig.inventory.dartsDayDone());
+    area.snap("limit");
+
+    rig.wallets.wallets.clear();
+    area.game->setUp();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return area.game->unreachable(); }));
+    EXPECT_EQ(area.buttons(), QStringList{u"Try again"_qs});
+    area.snap("away");
+}
+
+TEST(TossGameView, ADuel)
+{
+    dartstest::DuelDarts rig;
+    PlayArea area(rig, rig.id);
+    area.game->setUp();
+    EXPECT_EQ(area.buttons(), QStringList{u"Start"_qs});
+    area.snap("duel-start");
+    rig.raise(*area.game);
+    EXPECT_TRUE(area.buttons().isEmpty());
+    rig.work.advance(7.5);
+    area.snap("duel-clock-red");
+}
+
+} // namespace
