@@ -1,5 +1,7 @@
 #include "talk/SocialLines.h"
 
+#include "talk/WordPools.h"
+
 namespace {
 
 QString socialForm(char code, const SocialTalk::Name& name, const QStringList& values, bool english)
@@ -8,17 +10,11 @@ QString socialForm(char code, const SocialTalk::Name& name, const QStringList& v
         const auto index = qsizetype(code - '0');
         return index < values.size() ? values[index] : QString();
     }
-    switch (code) {
-    case 'p': return english ? name.plain + QStringLiteral("'s") : name.plain;
-    case 'g': return name.nin();
-    case 'l': return name.le();
-    case 'a': return name.i();
-    case 'b': return name.den();
-    case 'd': return name.dative();
-    case 'c': return name.locative();
-    case 'e': return name.withDe();
-    default: return name.plain;
-    }
+    if (code == 'e')
+        return name.withDe();
+    if (code == 'p' && !english)
+        return name.plain;
+    return WordPools::form(code, name, QString());
 }
 
 } // namespace

@@ -38,20 +38,23 @@ struct Reactions : ::testing::Test, Rig {};
 
 TEST_F(Reactions, ALookAtAFriendsDayAnHourApart)
 {
+    const auto sayIt = [this] { talk.say(*talk.ready(history, Talk::Tone::fresh, clock.now())); };
     talk.lookedAt(ayla(), &history);
     ASSERT_TRUE(talk.pending());
     EXPECT_EQ(talk.pending()->key, "look");
-    talk.say(*talk.ready(history, Talk::Tone::fresh, clock.now()));
+    sayIt();
     clock.advance(3599s);
     talk.lookedAt(ayla(), &history);
     EXPECT_FALSE(talk.pending());
+    clock.advance(1s);
+    talk.lookedAt(ayla(), &history);
+    ASSERT_TRUE(talk.pending());
+    sayIt();
+    // Another friend's day counts apart.
+    clock.advance(480s);
     SocialTalk::Friend other = ayla();
     other.id = QStringLiteral("f2");
     talk.lookedAt(other, &history);
-    EXPECT_TRUE(talk.pending());
-    talk.say(*talk.ready(history, Talk::Tone::fresh, clock.now()));
-    clock.advance(1s);
-    talk.lookedAt(ayla(), &history);
     EXPECT_TRUE(talk.pending());
 }
 
