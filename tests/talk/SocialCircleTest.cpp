@@ -14,13 +14,7 @@ namespace socialcircletest {
 
 struct CircleLines : ::testing::Test, socialtest::SocialRig {
     SocialTalk::Gathered fresh() { return SocialTalk::Gathered(talk.mascot(), words); }
-    static QStringList keysOf(const QList<SocialTalk::Case>& cases)
-    {
-        QStringList keys;
-        for (const SocialTalk::Case& one : cases)
-            keys.append(one.key);
-        return keys;
-    }
+    static QStringList keysOf(const QList<SocialTalk::Case>& cases) { return socialtest::caseKeys(cases); }
     // A friend of `days` calendar days, who shares `keys` when given.
     SocialTalk::Friend pal(const char* nickname, std::optional<int> days, std::optional<qint64> keys = {}) const
     {
@@ -112,7 +106,7 @@ TEST_F(CircleLines, TheLinesOfWhatTheUserShows)
 
 TEST_F(CircleLines, HidingForTwoWeeks)
 {
-    const SocialTalk::Circle hiding = joined({pal("ayla", 0)}, {});
+    const SocialTalk::Circle hiding = joined({pal("ayla", std::nullopt)}, {});
     sharing(hiding);
     clock.advance(std::chrono::hours(24 * 13));
     EXPECT_EQ(keysOf(sharing(hiding)), (QStringList{"youHide", "nobodyShows"}));

@@ -15,13 +15,7 @@ constexpr qint64 minInt = std::numeric_limits<qint64>::min();
 struct Stats : ::testing::Test, socialtest::SocialRig {
     SocialTalk::Gathered fresh() { return SocialTalk::Gathered(talk.mascot(), words); }
     SocialTalk::Name ayla() const { return SocialTalk::Name(QStringLiteral("Ayla"), Language::english); }
-    static QStringList keysOf(const QList<SocialTalk::Case>& cases)
-    {
-        QStringList keys;
-        for (const SocialTalk::Case& one : cases)
-            keys.append(one.key);
-        return keys;
-    }
+    static QStringList keysOf(const QList<SocialTalk::Case>& cases) { return socialtest::caseKeys(cases); }
     // The keys one routine opens for the friend's number against the user's.
     template <typename Routine>
     QStringList opened(Routine routine, qint64 theirs, const SocialTalk::Mine& mine)
