@@ -2,6 +2,7 @@
 
 #include "friends/Friends.h"
 #include "friends/SharedStat.h"
+#include "platform/ReferenceDate.h"
 
 namespace {
 
@@ -35,6 +36,16 @@ SocialTalk::Circle socialCircle(const Friends& friends, const platform::Defaults
     circle.quietStart = friends.quietStart();
     circle.quietEnd = friends.quietEnd();
     circle.quietEnds = Friends::quietEnds(circle.quietStart, circle.quietEnd, now);
+    for (const friendsrecords::Sent& sent : friends.sentLog()) {
+        SocialTalk::Sent entry{sent.to, ReferenceDate::date(sent.at), sent.costume};
+        if (sent.deliveredAt)
+            entry.deliveredAt = ReferenceDate::date(*sent.deliveredAt);
+        if (sent.seenAt)
+            entry.seenAt = ReferenceDate::date(*sent.seenAt);
+        circle.sent.append(entry);
+    }
+    for (const friendsrecords::Visit& visit : friends.guestbook())
+        circle.came.append(SocialTalk::Came{visit.from, ReferenceDate::date(visit.at), visit.costume});
     for (const friendsrecords::Person& person : friends.friends())
         circle.friendList.append(SocialTalk::Friend{
             .nickname = person.nickname,

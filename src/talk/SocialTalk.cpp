@@ -245,6 +245,7 @@ QList<SocialTalk::Case> SocialTalk::gather(const KeyHistory& history, Talk::Tone
         stats(gathered, circle.friendList, numbers, now);
         sharing(gathered, circle, numbers, now);
         age(gathered, circle.friendList, now);
+        between(gathered, circle, tone, now);
         around(gathered, circle, tone, now);
     }
     server(gathered, circle, numbers, history, now);

@@ -175,6 +175,21 @@ public:
         std::optional<qint64> apart = {};  // minutes their clock is ahead of this one's
         bool operator==(const Friend&) const = default;
     };
+    // A hello or gift the user sent (newest first), and one a friend's mascot brought here.
+    struct Sent {
+        QString to;  // the friend's id
+        QDateTime at;
+        std::optional<QString> costume = {};  // a gift's
+        std::optional<QDateTime> deliveredAt = {};
+        std::optional<QDateTime> seenAt = {};
+        bool operator==(const Sent&) const = default;
+    };
+    struct Came {
+        std::optional<QString> from = {};  // the friend's id
+        QDateTime at;
+        std::optional<QString> costume = {};  // a gift's
+        bool operator==(const Came&) const = default;
+    };
     // The kinds of day numbers a user may show friends, by their stored names.
     static constexpr int sharedKinds = 10;
 
@@ -193,6 +208,8 @@ public:
         qint64 quietStart = 0, quietEnd = 0;   // the user's quiet hours, minutes of the day
         std::optional<QDateTime> quietEnds = {};  // while the user's quiet hours are on
         bool sentAny = false;                  // the user has sent a hello or gift
+        QList<Sent> sent = {};                 // newest first
+        QList<Came> came = {};                 // newest first
     };
 
     // A rough kind of work an app is for, told by its lower-case name.
@@ -300,6 +317,9 @@ public:
     void sharing(Gathered& gathered, const Circle& circle, const Mine& mine, const QDateTime& now);
     // How long the friendships have lasted.
     void age(Gathered& gathered, const QList<Friend>& friends, const QDateTime& now) const;
+    // What passed between the user and each friend: the balance of hellos, gifts, the last hello,
+    // silences, visits today, the day's limit, and in a party mood a friend at random.
+    void between(Gathered& gathered, const Circle& circle, Talk::Tone tone, const QDateTime& now) const;
     // The circle now: each friend's mascot, outfit, quiet hours and clock, requests, the own name,
     // the friends page, the user's quiet hours, recent exchanges.
     void around(Gathered& gathered, const Circle& circle, Talk::Tone tone, const QDateTime& now) const;

@@ -62,7 +62,7 @@ target_sources(vantel_core PRIVATE talk/HeaderTalk.h talk/HeaderTalk.cpp talk/Ch
   talk/SaidLately.h)
 # The families and reactions of the talk about friends, each compiled on its own.
 target_sources(vantel_core PRIVATE talk/SocialLines.h talk/SocialLines.cpp talk/SocialStats.cpp
-  talk/SocialCircleLines.cpp talk/SocialReactions.cpp talk/SocialAround.cpp)
+  talk/SocialCircleLines.cpp talk/SocialReactions.cpp talk/SocialAround.cpp talk/SocialBetween.cpp)
 set_source_files_properties(talk/SocialLines.cpp talk/SocialStats.cpp talk/SocialCircleLines.cpp
-                            talk/SocialReactions.cpp talk/SocialAround.cpp
+                            talk/SocialReactions.cpp talk/SocialAround.cpp talk/SocialBetween.cpp
                             PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
