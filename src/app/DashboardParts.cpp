@@ -9,6 +9,7 @@
 #include "economy-screen/VantelScreen.h"
 #include "economy-screen/WheelViews.h"
 #include "economy/Inventory.h"
+#include "friends/SocialCircle.h"
 #include "games/Visitor.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
@@ -93,10 +94,10 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
       social(SocialTalk::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
                                   .memory = services.memory, .settings = settings_, .inventory = inventory_,
                                   .appName = appName(), .ownAppId = platform::ownAppId(),
-                                  .circle = [&friends = services.friends] {
-                                      return SocialTalk::Circle{.left = friends.me() && friends.me()->isHidden(),
-                                                                .friends = friends.friends().size()};
-                                  }}),
+                                  .circle = [&friends = services.friends, &defaults = defaults_, &clock = clock_] {
+                                      return socialCircle(friends, defaults, clock.now());
+                                  },
+                                  .translations = &services.translations}),
       talk(ChatLine::Services{.random = random_, .clock = clock_, .defaults = defaults_, .words = services.words,
                               .fmt = fmt, .memory = services.memory, .workdayOnly = services.workdayOnly,
                               .settings = settings_, .inventory = inventory_, .neighbours = neighbours,

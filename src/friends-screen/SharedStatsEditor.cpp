@@ -2,8 +2,10 @@
 
 #include "friends-screen/QuietHoursEditor.h"
 #include "friends-screen/ScreenParts.h"
+#include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
+#include "talk/SocialTalk.h"
 #include "ui/Fonts.h"
 #include "ui/SymbolIcon.h"
 
@@ -92,7 +94,8 @@ SharedStatsEditor::SharedStatsEditor(const ScreenServices& services, QWidget* pa
 
 void SharedStatsEditor::set(SharedStat stat, bool on)
 {
-    QSet<SharedStat> chosen = sharedstat::chosen(s.defaults);
+    const QSet<SharedStat> before = sharedstat::chosen(s.defaults);
+    QSet<SharedStat> chosen = before;
     if (on)
         chosen.insert(stat);
     else
@@ -101,6 +104,17 @@ void SharedStatsEditor::set(SharedStat stat, bool on)
     s.defaults.set(platform::keys::friendsSee, stored(chosen));
     refresh();
     s.friends.shareChoiceChanged();
+    // The mascot notes since when nothing is shown, and has a word on the change.
+    if (SocialTalk* social = s.friends.social(); social && s.friends.isJoined()) {
+        social->noteHiding(chosen.isEmpty(), s.clock.now());
+        const auto names = [](const QSet<SharedStat>& stats) {
+            QSet<QString> raw;
+            for (const SharedStat one : stats)
+                raw.insert(sharedstat::rawValue(one));
+            return raw;
+        };
+        social->shareChanged(names(before), names(chosen));
+    }
 }
 
 void SharedStatsEditor::hideEvent(QHideEvent* event)

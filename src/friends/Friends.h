@@ -297,6 +297,7 @@ public:
     void seekFound(int seconds, std::function<void(Pay)> done);
     // Where the mascot's reaction to a catch is set up; none: it does not react.
     void setSocial(SocialTalk* social) { m_social = social; }
+    SocialTalk* social() const { return m_social; }
 
     // ---- The inbox (FriendsInbox.cpp) ----
 

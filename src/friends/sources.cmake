@@ -16,3 +16,6 @@ target_sources(vantel_core PRIVATE
   friends/Problem.cpp
   friends/ServerAttempt.h friends/ServerAttempt.cpp
 )
+# What the mascot's talk about friends sees of the circle, compiled on its own.
+target_sources(vantel_core PRIVATE friends/SocialCircle.h friends/SocialCircle.cpp)
+set_source_files_properties(friends/SocialCircle.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -131,7 +131,11 @@ void SocialTalk::Gathered::open(Family family, const QString& key, double weight
 void SocialTalk::Gathered::operator()(const Phrase& line, const QString& turkishKey, const QStringList& turkishValues)
 {
     // The Turkish text is looked up only when it is the one said.
-    const QString turkish = m_language == Language::turkish ? deckLine(turkishKey, turkishValues, m_words) : QString();
+    withTurkish(line, m_language == Language::turkish ? deckLine(turkishKey, turkishValues, m_words) : QString());
+}
+
+void SocialTalk::Gathered::withTurkish(const Phrase& line, const QString& turkish)
+{
     std::optional<QString> text = mascotLineIn(line, turkish, m_language, m_words);
     if (!text || text->isEmpty())
         return;
@@ -228,11 +232,23 @@ std::optional<SocialTalk::Ready> SocialTalk::ready(const KeyHistory& history, Ta
     return chosen;
 }
 
-QList<SocialTalk::Case> SocialTalk::gather(const KeyHistory&, Talk::Tone, const QDateTime&)
+QList<SocialTalk::Case> SocialTalk::gather(const KeyHistory& history, Talk::Tone tone, const QDateTime& now)
 {
     Gathered gathered(mascot(), s.words);
     // The families of the circle, or the left family once the user has left it, and the
     // server's rules come before the version lines, which every request has.
+    const Circle circle = s.circle();
+    const Mine numbers = mine(history, now);
+    if (circle.left) {
+        left(gathered, numbers);
+    } else {
+        stats(gathered, circle.friendList, numbers, now);
+        sharing(gathered, circle, numbers, now);
+        age(gathered, circle.friendList, now);
+        between(gathered, circle, tone, now);
+        around(gathered, circle, tone, now);
+    }
+    server(gathered, circle, numbers, history, now);
     updates(gathered);
     return gathered.cases;
 }

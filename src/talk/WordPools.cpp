@@ -2,9 +2,9 @@
 
 #include "text/Rendering.h"
 
-namespace {
+namespace WordPools {
 
-QString formOf(char code, const SocialTalk::Name& name, const QString& time)
+QString form(char code, const SocialTalk::Name& name, const QString& time)
 {
     switch (code) {
     case 'p': return name.plain + QStringLiteral("'s");
@@ -19,15 +19,11 @@ QString formOf(char code, const SocialTalk::Name& name, const QString& time)
     }
 }
 
-} // namespace
-
-namespace WordPools {
-
 QString deckLine(const Line& line, const SocialTalk::Name& name, const QString& time, Words& words)
 {
     QStringList values;
     for (const char* code = line.forms; *code; ++code)
-        values.append(formOf(*code, name, time));
+        values.append(form(*code, name, time));
     return ::deckLine(QLatin1StringView(line.key), values, words);
 }
 
@@ -48,8 +44,8 @@ QStringList phraseLines(std::span<const Line> pool, const SocialTalk::Name& name
     for (const Line& line : pool) {
         QStringList values, texts;
         for (const char* code = line.forms; *code; ++code) {
-            values.append(*code == 'p' ? name.plain : formOf(*code, name, time));
-            texts.append(formOf(*code, name, time));
+            values.append(*code == 'p' ? name.plain : form(*code, name, time));
+            texts.append(form(*code, name, time));
         }
         phrases.append(Phrase::keyed(QLatin1StringView(line.key), std::move(values), std::move(texts)));
     }

@@ -21,6 +21,9 @@ struct Line {
     const char* forms;
 };
 
+// The text of one form letter (the English possessive for "p").
+QString form(char code, const SocialTalk::Name& name, const QString& time);
+
 // Turkish lines: each the deck's text filled in one pass, "" where the deck lacks it, so that
 // every line keeps its place. In deck lines "p" is the name followed by "'s".
 QStringList deckLines(std::span<const Line> pool, const SocialTalk::Name& name, const QString& time, Words& words);

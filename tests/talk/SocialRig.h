@@ -41,6 +41,15 @@ inline Words::Deck fixtureDeck(std::optional<Language> dealt = std::nullopt)
     return deck;
 }
 
+// The keys of the cases, in their order.
+inline QStringList caseKeys(const QList<SocialTalk::Case>& cases)
+{
+    QStringList keys;
+    for (const SocialTalk::Case& one : cases)
+        keys.append(one.key);
+    return keys;
+}
+
 // The chat's parts with the friends talk itself beside the scripted one.
 struct SocialRig : chattest::ChatParts {
     explicit SocialRig(Language mascot = Language::english)

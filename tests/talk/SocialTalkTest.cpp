@@ -102,10 +102,11 @@ TEST_F(Social, OneLineEveryTwoHoursAndNoneWhenWrecked)
 
     circle.friends = 0;  // lines still come, at half the weight
     EXPECT_EQ(ready()->weight, 0.5);
-    // Once the user has left the circle, the version lines still come.
+    // Once the user has left the circle, the lines for one who left come (the version lines, of the
+    // family said last, stand aside).
     circle.left = true;
     ASSERT_TRUE(ready());
-    EXPECT_EQ(ready()->family, Family::around);
+    EXPECT_EQ(ready()->family, Family::left);
 }
 
 TEST_F(Social, LinesSaidByEitherMemoryAreDroppedAndEmptyCasesLeft)

@@ -1,0 +1,12 @@
+#pragma once
+#include "talk/SocialTalk.h"
+
+class Friends;
+namespace platform {
+class Defaults;
+}
+
+// The friends side as the mascot's talk about friends sees it at `now`: the own profile, what the
+// user lets friends see, requests either way, and each friend as the talk speaks of them, in the
+// friend list's order.
+SocialTalk::Circle socialCircle(const Friends& friends, const platform::Defaults& defaults, const QDateTime& now);
