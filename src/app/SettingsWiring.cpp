@@ -81,7 +81,8 @@ SettingsServices::Model SettingsWiring::model(AppServices& app, ModelParts& part
         .demoTyping = [&typing, &defaults] { typing.demo(TypingSounds::kind(defaults)); },
         .prepareTyping = [&typing] { typing.prepare(); },
         .reveal = [&chimes = app.chimes] { chimes.play(Chime::reveal); },
-        .onChange = ModelPart::follow({&permissions, &screen, &rhythm, &commit}),
+        // Not the day's count, which changes with every key: the page reads it when it is built.
+        .onChange = ModelPart::follow({&permissions, &screen, &rhythm}),
         .onHelp = [&permissions](QObject* receiver, std::function<void(const QString&)> help) {
             QObject::connect(&permissions, &Permissions::permissionHelp, receiver, std::move(help));
         },

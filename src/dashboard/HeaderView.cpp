@@ -208,7 +208,7 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     m_settings->setToolTip(ToolTip::plain(m_texts("settings (Ctrl+,)")));
     connect(m_settings, &QAbstractButton::clicked, this, &HeaderView::settingsClicked);
     row->addWidget(m_settings, 0, Qt::AlignVCenter);
-    // The badge lies over the gear and takes no clicks; the update callout hangs above it.
+    // The badge lies over the gear, whose clicks pass through it; the update callout hangs above it.
     s.settingsCard.badge(m_settings);
     new UpdateCallout(s.theme, s.updates, m_texts, s.sound, m_settings, this);
 

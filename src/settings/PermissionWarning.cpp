@@ -1,6 +1,7 @@
 #include "settings/PermissionWarning.h"
 
 #include "platform/Defaults.h"
+#include "settings/SettingsBlocks.h"
 #include "ui/AttentionBadge.h"
 #include "ui/Fonts.h"
 
@@ -25,18 +26,8 @@ PermissionWarning::PermissionWarning(const Theme& theme, const QString& title, c
     row->addWidget(new AttentionBadge(20, this), 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->setSpacing(3);
-    auto label = [this](const QString& text, const QFont& font, Color Palette::*colour) {
-        auto* shown = new QLabel(text, this);
-        shown->setTextFormat(Qt::PlainText);
-        shown->setWordWrap(true);
-        shown->setFont(font);
-        QPalette palette = shown->palette();
-        palette.setColor(QPalette::WindowText, role(colour));
-        shown->setPalette(palette);
-        return shown;
-    };
-    m_title = label(title, Fonts::ui(13.5, QFont::DemiBold), &Palette::text);
-    m_detail = label(detail, Fonts::ui(12), &Palette::secondary);
+    m_title = plainText(title, Fonts::ui(13.5, QFont::DemiBold), role(&Palette::text), this);
+    m_detail = plainText(detail, Fonts::ui(12), role(&Palette::secondary), this);
     column->addWidget(m_title);
     column->addWidget(m_detail);
     row->addLayout(column, 1);
@@ -71,7 +62,6 @@ SettingsAttention::SettingsAttention(Sources sources, QWidget* over)
     : QWidget(over), m_sources(std::move(sources))
 {
     setObjectName(QStringLiteral("attention"));
-    setAttribute(Qt::WA_TransparentForMouseEvents, false);
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(new AttentionBadge(15, this));
@@ -94,7 +84,7 @@ void SettingsAttention::place()
 {
     QWidget* over = parentWidget();
     const QSize size = sizeHint();
-    setGeometry(over->width() - size.width() + 4, -4, size.width(), size.height());
+    setGeometry(over->width() - size.width(), 0, size.width(), size.height());
     raise();
 }
 

@@ -1,5 +1,6 @@
 #include "settings/ProfileMoveCards.h"
 
+#include "settings/SettingsBlocks.h"
 #include "settings/SettingsPage.h"
 #include "settings/SettingsServices.h"
 #include "text/InterfaceText.h"
@@ -20,23 +21,12 @@ constexpr qreal cardWidth = 440;
 
 QLabel* paragraph(const ThemedWidget& owner, const QString& text, Color Palette::*colour, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(Fonts::ui(12.5));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, owner.theme().color(owner.theme().palette().*colour));
-    label->setPalette(palette);
-    return label;
+    return plainText(text, Fonts::ui(12.5), owner.theme().color(owner.theme().palette().*colour), parent);
 }
 
 QLabel* problemLine(const ThemedWidget& owner, const QString& text, QWidget* parent)
 {
-    auto* label = paragraph(owner, text, &Palette::text, parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, owner.theme().color(FixedColors::red));
-    label->setPalette(palette);
-    return label;
+    return plainText(text, Fonts::ui(12.5), owner.theme().color(FixedColors::red), parent);
 }
 
 QHBoxLayout* buttonRow(QVBoxLayout* column)
@@ -244,6 +234,28 @@ void outcome(ModalPresenter& modals, const SettingsServices& s, const ProfileMov
     }
 }
 
+// Shows a card over its model, which lives while the card is the one shown; closing it leads back
+// to the settings card.
+void show(ModalPresenter& modals, const SettingsServices& s, QObject* model, const QString& title,
+          std::function<QWidget*()> body)
+{
+    QPointer<ModalPresenter> presenter(&modals);
+    QObject::connect(&modals, &ModalPresenter::modalChanged, model, [presenter, model, title] {
+        if (!presenter || !presenter->modal() || presenter->modal()->title != title)
+            model->deleteLater();
+    });
+    modals.setModal(ModalPresenter::Modal{title, cardWidth, std::move(body), false, backToSettings(modals, s)});
+}
+
+std::function<void()> closer(ModalPresenter& modals)
+{
+    QPointer<ModalPresenter> presenter(&modals);
+    return [presenter] {
+        if (presenter)
+            presenter->dismiss();
+    };
+}
+
 } // namespace
 
 void exportProfile(ModalPresenter& modals, const SettingsServices& s, bool fresh)
@@ -252,7 +264,7 @@ void exportProfile(ModalPresenter& modals, const SettingsServices& s, bool fresh
         return;
     QPointer<ModalPresenter> presenter(&modals);
     const SettingsServices* shared = &s;
-    // The card's model lives as long as the presenter; a new one replaces it at each opening.
+    // The card's model lives while its card is shown.
     auto* card = new ProfileMove::ExportCard(fresh, *s.owner, services(s), &modals);
     QObject::connect(card, &ProfileMove::ExportCard::proceed, card, [presenter, shared, fresh] {
         ProfileMove::save(services(*shared), fresh, [presenter, shared](const ProfileMove::Outcome& ended) {
@@ -260,18 +272,8 @@ void exportProfile(ModalPresenter& modals, const SettingsServices& s, bool fresh
                 outcome(*presenter, *shared, ended);
         });
     });
-    QObject::connect(&modals, &ModalPresenter::modalChanged, card, [presenter, card, title = card->title()] {
-        if (!presenter || !presenter->modal() || presenter->modal()->title != title)
-            card->deleteLater();
-    });
-    modals.setModal(ModalPresenter::Modal{card->title(), cardWidth,
-                                          [presenter, shared, card] {
-                                              return new ExportCardView(*card, *shared, [presenter] {
-                                                  if (presenter)
-                                                      presenter->dismiss();
-                                              });
-                                          },
-                                          false, backToSettings(modals, s)});
+    show(modals, s, card, card->title(),
+         [shared, card, close = closer(modals)] { return new ExportCardView(*card, *shared, close); });
 }
 
 void importProfile(ModalPresenter& modals, const SettingsServices& s)
@@ -288,18 +290,8 @@ void importProfile(ModalPresenter& modals, const SettingsServices& s)
             return;
         }
         auto* card = new ProfileMove::ImportCard(*ended.file, ended.key, services(*shared), presenter);
-        QObject::connect(presenter, &ModalPresenter::modalChanged, card, [presenter, card, title = card->title()] {
-            if (!presenter || !presenter->modal() || presenter->modal()->title != title)
-                card->deleteLater();
-        });
-        presenter->setModal(ModalPresenter::Modal{card->title(), cardWidth,
-                                                  [presenter, shared, card] {
-                                                      return new ImportCardView(*card, *shared, [presenter] {
-                                                          if (presenter)
-                                                              presenter->dismiss();
-                                                      });
-                                                  },
-                                                  false, backToSettings(*presenter, *shared)});
+        show(*presenter, *shared, card, card->title(),
+             [shared, card, close = closer(*presenter)] { return new ImportCardView(*card, *shared, close); });
     });
 }
 

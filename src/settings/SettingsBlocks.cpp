@@ -14,19 +14,6 @@ namespace {
 constexpr int titleGap = 3;
 constexpr int badgeSize = 14;
 
-QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    label->setForegroundRole(QPalette::WindowText);  // also inside a button, whose children take its button text
-    return label;
-}
-
 } // namespace
 
 // ---- SettingsLabel
@@ -37,9 +24,9 @@ SettingsLabel::SettingsLabel(const Theme& theme, const QString& title, const std
 {
     if (warns)
         m_badge = new AttentionBadge(badgeSize, this);
-    m_title = textLabel(title, Fonts::ui(13.5, QFont::Medium), role(&Palette::text), this);
+    m_title = plainText(title, Fonts::ui(13.5, QFont::Medium), role(&Palette::text), this);
     if (caption) {
-        m_caption = textLabel(*caption, Fonts::ui(11.5), role(&Palette::secondary), this);
+        m_caption = plainText(*caption, Fonts::ui(11.5), role(&Palette::secondary), this);
         m_captions << *caption;
     }
 }
@@ -234,6 +221,19 @@ void SettingsSection::add(QWidget* row)
 {
     row->setParent(this);
     m_rows->addWidget(row);
+}
+
+QLabel* plainText(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setForegroundRole(QPalette::WindowText);  // also inside a button, whose children take its button text
+    return label;
 }
 
 void dim(QWidget* row, bool dimmed)

@@ -40,18 +40,6 @@ namespace {
 
 using namespace platform::keys;
 
-QLabel* plainText(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
-}
-
 // Children side by side, centred, with the given spacing, at their own sizes.
 QWidget* inRow(std::initializer_list<QWidget*> children, int spacing)
 {
@@ -204,7 +192,7 @@ SettingsPage::SettingsPage(const SettingsServices& services, ModalPresenter* mod
     // The page starts from the desktop's current answers.
     s.model.refreshPermissions();
 
-    connect(&s.defaults, &platform::Defaults::changed, this, &SettingsPage::rebuildLater);
+    connect(&s.defaults, &platform::Defaults::changed, this, &SettingsPage::storedChanged);
     connect(&s.theme, &Theme::changed, this, &SettingsPage::rebuildLater);
     if (s.model.onChange)
         s.model.onChange(this, [this] { rebuildLater(); });
@@ -233,6 +221,19 @@ void SettingsPage::rebuildLater()
                 rebuild();
         },
         Qt::QueuedConnection);
+}
+
+void SettingsPage::storedChanged(const QString& key)
+{
+    // The name being typed rebuilds nothing but the warning under it, so the field keeps the keyboard.
+    if (key != userName.name || nameWarns() != m_nameWarned)
+        rebuildLater();
+}
+
+bool SettingsPage::nameWarns() const
+{
+    const auto& taken = s.friends ? s.friends->nameTaken() : std::nullopt;
+    return SettingsCaptions::showsNameTaken(taken ? std::optional(taken->name) : std::nullopt, s.settings.userName());
 }
 
 QString SettingsPage::say(const QList<Phrase>& sentences) const
@@ -293,6 +294,9 @@ void SettingsPage::reveal()
 {
     const auto spot = s.game ? s.game->revealing() : std::nullopt;
     const auto nook = spot ? spot->nook : std::nullopt;
+    // Only a newly revealed nook of this page moves it; the game's other changes leave it be.
+    if (std::exchange(m_revealed, nook) == nook)
+        return;
     if (nook != HideAndSeek::Nook::settingsSound && nook != HideAndSeek::Nook::settingsAbout)
         return;
     const QString name = nook == HideAndSeek::Nook::settingsSound ? QStringLiteral("settingsSound")
@@ -450,26 +454,25 @@ QWidget* SettingsPage::you()
                           false),
         name));
 
-    if (s.friends) {
+    m_nameWarned = nameWarns();
+    if (m_nameWarned) {
         const auto& taken = s.friends->nameTaken();
-        if (SettingsCaptions::showsNameTaken(taken ? std::optional(taken->name) : std::nullopt, s.settings.userName())) {
-            const auto& me = s.friends->me();
-            auto* warning = new QWidget;
-            warning->setObjectName(QStringLiteral("nameTaken"));
-            auto* box = new QHBoxLayout(warning);
-            box->setContentsMargins(0, 0, 0, 0);
-            box->setSpacing(8);
-            box->addWidget(new SymbolIcon(s.theme, QStringLiteral("exclamationmark.circle"), 11.5, FixedColors::red), 0,
-                           Qt::AlignVCenter);
-            box->addWidget(plainText(say(SettingsCaptions::nameTaken(me ? std::optional(me->nickname) : std::nullopt)),
-                                     Fonts::ui(11.5), s.theme.color(FixedColors::red)),
-                           1);
-            auto* use = new PillButton(s.theme, say(Phrase::of("Use ", taken->suggestion)), false, Chime::tap, s.sound);
-            const QString suggestion = taken->suggestion;
-            connect(use, &QAbstractButton::clicked, this, [this, suggestion] { s.defaults.set(userName, suggestion); });
-            box->addWidget(use, 0, Qt::AlignVCenter);
-            section->add(warning);
-        }
+        const auto& me = s.friends->me();
+        auto* warning = new QWidget;
+        warning->setObjectName(QStringLiteral("nameTaken"));
+        auto* box = new QHBoxLayout(warning);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(8);
+        box->addWidget(new SymbolIcon(s.theme, QStringLiteral("exclamationmark.circle"), 11.5, FixedColors::red), 0,
+                       Qt::AlignVCenter);
+        box->addWidget(plainText(say(SettingsCaptions::nameTaken(me ? std::optional(me->nickname) : std::nullopt)),
+                                 Fonts::ui(11.5), s.theme.color(FixedColors::red)),
+                       1);
+        auto* use = new PillButton(s.theme, say(Phrase::of("Use ", taken->suggestion)), false, Chime::tap, s.sound);
+        const QString suggestion = taken->suggestion;
+        connect(use, &QAbstractButton::clicked, this, [this, suggestion] { s.defaults.set(userName, suggestion); });
+        box->addWidget(use, 0, Qt::AlignVCenter);
+        section->add(warning);
     }
 
     if (s.friends && s.owner && s.dialogs) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "settings/SettingsReactions.h"
+#include "games/HideAndSeek.h"
 #include "settings/SettingsServices.h"
 #include "text/InterfaceText.h"
 #include "text/Phrase.h"
@@ -35,6 +36,8 @@ public:
 
 private:
     void rebuildLater();
+    void storedChanged(const QString& key);
+    bool nameWarns() const;
     QWidget* permissions(const MissingPermissions& missing, const MissingPermissions::Facts& facts);
     QWidget* you();
     QWidget* languages();
@@ -54,4 +57,6 @@ private:
     QScrollArea* m_scroller;
     QWidget* m_content = nullptr;
     bool m_pending = false;
+    bool m_nameWarned = false;  // as last built
+    std::optional<HideAndSeek::Nook> m_revealed;
 };
