@@ -531,7 +531,9 @@ QWidget* SettingsPage::languages()
     auto menuOf = [this](const LanguageMenus::Menu& menu, qreal symbolSize, const platform::DefaultsKey<QString>& key) {
         auto* button = new MenuButton(s.theme, menu, symbolSize, s.sound);
         connect(button, &QAbstractButton::clicked, this, [this, button, menu, key] {
-            QMenu popup(button);
+            // Not the button's child: a new language presents the card anew, page and button with it.
+            QMenu popup;
+            popup.setLayoutDirection(m_texts.direction());
             MenuLook::dress(popup, s.theme);
             for (const LanguageMenus::Item& item : menu.items) {
                 if (item.separator) {
