@@ -15,21 +15,6 @@ class Clock;
 class Defaults;
 }
 
-// What is still missing of the grants and settings the app depends on.
-struct MissingPermissions {
-    bool keyboard = false;
-    bool notifications = false;
-    bool launchAtLogin = false;
-    bool perApp = false;
-    bool dimming = false;
-    bool screenRecording = false;
-    int count() const
-    {
-        return int(keyboard) + int(notifications) + int(launchAtLogin) + int(perApp) + int(dimming)
-               + int(screenRecording);
-    }
-};
-
 // The coordinator of the model's parts (see ModelParts): it starts them in their fixed order,
 // drives the heartbeat, and does what takes several parts at once. A view reads the part it shows
 // and follows that part's own signal.

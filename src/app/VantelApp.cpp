@@ -9,6 +9,7 @@
 #include "app/FriendsWallet.h"
 #include "app/Launch.h"
 #include "app/ModelParts.h"
+#include "app/SettingsWiring.h"
 #include "app/TerminationSignal.h"
 #include "app/ViewSources.h"
 #include "dashboard/DashboardView.h"
@@ -134,6 +135,7 @@ void VantelApp::build()
                 window->activateWindow();
             }
         }});
+    m_settingsWiring = std::make_unique<SettingsWiring>(s, *m_parts, *m_dashboardParts, m_updates.get());
     m_dashboardParts->social.setVersions([updates = m_updates.get()] {
         return SocialTalk::Versions{updates->current(), updates->available()};
     });
@@ -291,6 +293,7 @@ void VantelApp::openDashboard()
     if (!m_dashboard) {
         DashboardServices services = m_dashboardParts->services();
         services.updates = m_updates.get();
+        services.settingsCard = m_settingsWiring->card();
         m_dashboard = new DashboardWindow(services);
         m_dashboard->setAttribute(Qt::WA_DeleteOnClose, false);
         connect(m_dashboard, &DashboardWindow::settingsRequested, this, [this] {

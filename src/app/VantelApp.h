@@ -13,6 +13,7 @@ class Inventory;
 class MenuBarItem;
 class ModelParts;
 class Settings;
+class SettingsWiring;
 class TerminationSignal;
 class Updates;
 class MenuBarView;
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<TerminationSignal> m_termination;
     QPointer<DashboardWindow> m_dashboard;
     std::unique_ptr<DashboardParts> m_dashboardParts;
+    std::unique_ptr<SettingsWiring> m_settingsWiring;  // made with the update check it shows
     bool m_launchedAtLogin = false;
     bool m_quitting = false;
     bool m_terminated = false;

@@ -36,4 +36,5 @@ target_sources(vantel PRIVATE
   app/TerminationSignal.h app/TerminationSignal.cpp
   app/VantelApp.h app/VantelApp.cpp
   app/DashboardParts.h app/DashboardParts.cpp
+  app/SettingsWiring.h app/SettingsWiring.cpp
 )

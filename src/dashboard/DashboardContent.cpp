@@ -9,7 +9,7 @@
 #include "dashboard/HeaderView.h"
 #include "dashboard/KeysTab.h"
 #include "dashboard/PermissionBanner.h"
-#include "dashboard/SettingsView.h"
+#include "dashboard/SettingsCard.h"
 #include "dashboard/SpotOpening.h"
 #include "dashboard/SummaryCard.h"
 #include "dashboard/TabBar.h"
@@ -49,7 +49,7 @@ void DashboardContent::gameChanged()
 
 void DashboardContent::open(const HideAndSeek::Spot& spot)
 {
-    const QString settingsTitle = m_texts.rendered(SettingsView::title());
+    const QString settingsTitle = settingsCard(s, m_modals).title;
     const QString mascotTitle = s.yourMascot ? m_texts.rendered(s.yourMascot->title) : QString();
     std::optional<SpotOpening::Card> shown;
     if (m_modals && m_modals->modal() && m_modals->modal()->title == settingsTitle)
@@ -58,7 +58,7 @@ void DashboardContent::open(const HideAndSeek::Spot& spot)
         shown = SpotOpening::Card::yourMascot;
     const SpotOpening opening = SpotOpening::of(spot, shown);
     if (opening.present == SpotOpening::Card::settings && m_modals)
-        m_modals->setModal(SettingsView::card(s.theme, settingsTitle));
+        m_modals->setModal(settingsCard(s, m_modals));
     if (opening.present == SpotOpening::Card::yourMascot && m_modals && s.yourMascot)
         m_modals->setModal(VantelButton::card(mascotTitle, s.yourMascot->make));
     if (opening.dismiss && m_modals)

@@ -5,6 +5,7 @@
 #include "dashboard/TirednessMeter.h"
 #include "mascot/MascotState.h"
 #include "text/Phrase.h"
+#include "ui/ModalPresenter.h"
 #include "ui/PressSound.h"
 
 #include <functional>
@@ -71,6 +72,13 @@ struct DashboardServices {
     TirednessMeter::Session tiredness = {};        // the work session, for the header's meter
     ShushMenuModel::Silence silence = {};          // for the header's silence menu
     SettingsRequest settingsRequest = {};
+    // The settings card, built afresh at every opening over the window's presenter, and the
+    // attention mark laid over the gear; none in views built alone.
+    struct SettingsCard {
+        std::function<ModalPresenter::Modal(ModalPresenter* modals)> modal = {};
+        std::function<void(QWidget* gear)> badge = [](QWidget*) {};
+    };
+    SettingsCard settingsCard = {};
     // What the header row reads of the model beside its mind.
     HeaderSources header = {};
     // The wallet of the header's points button; none in views built alone, which show no button.

@@ -3,7 +3,7 @@
 #include "dashboard/DashboardContent.h"
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/HeaderView.h"
-#include "dashboard/SettingsView.h"
+#include "dashboard/SettingsCard.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "text/InterfaceText.h"
@@ -79,8 +79,7 @@ void DashboardView::takeSettingsRequest()
 
 void DashboardView::presentSettings()
 {
-    const InterfaceText texts(s.defaults, s.translations, s.words);
-    m_modals.setModal(SettingsView::card(s.theme, texts.rendered(SettingsView::title())));
+    m_modals.setModal(settingsCard(s, &m_modals));
 }
 
 void DashboardView::setOnScreen(bool onScreen)

@@ -2,8 +2,7 @@
 
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/HintBubble.h"
-#include "dashboard/SettingsAttention.h"
-#include "dashboard/SettingsView.h"
+#include "dashboard/SettingsCard.h"
 #include "dashboard/ShushMenu.h"
 #include "dashboard/SpeechBubble.h"
 #include "dashboard/TirednessMeter.h"
@@ -209,8 +208,8 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     m_settings->setToolTip(ToolTip::plain(m_texts("settings (Ctrl+,)")));
     connect(m_settings, &QAbstractButton::clicked, this, &HeaderView::settingsClicked);
     row->addWidget(m_settings, 0, Qt::AlignVCenter);
-    // The badge lies over the gear and takes no clicks; the update callout hangs above it.
-    (new SettingsAttention(s.theme, m_settings))->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The badge lies over the gear, whose clicks pass through it; the update callout hangs above it.
+    s.settingsCard.badge(m_settings);
     new UpdateCallout(s.theme, s.updates, m_texts, s.sound, m_settings, this);
 
     // The game's rounds come with the game: until a round can start, the item stays grey as it
@@ -469,5 +468,5 @@ void HeaderView::settingsClicked()
 {
     if (!m_modals)
         return;
-    m_modals->setModal(SettingsView::card(s.theme, m_texts.rendered(SettingsView::title())));
+    m_modals->setModal(settingsCard(s, m_modals));
 }

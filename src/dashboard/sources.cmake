@@ -13,7 +13,7 @@ target_sources(vantel_ui PRIVATE
   # Stand-ins for the cards, tabs and buttons that their own issues fill, each replaced in place.
   dashboard/StandIn.h dashboard/StandIn.cpp
   dashboard/ActivityTab.h dashboard/KeysTab.h dashboard/FriendsTab.h
-  dashboard/SettingsAttention.h dashboard/SettingsView.h dashboard/ShareCard.h
+  dashboard/SettingsCard.h dashboard/ShareCard.h
 )
 # Dashboard logic that needs no widgets: key names and the keyboard shapes, the mascot header.
 target_sources(vantel_core PRIVATE

@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "sound/Chimes.h"
 #include "sound/KeyVoice.h"
+#include "text/Phrase.h"
 #include "watchers/SoundWatch.h"
 
 #include <QMetaObject>
@@ -126,12 +127,13 @@ TypingSounds::Kind TypingSounds::kindFrom(const QString& raw)
 
 QString TypingSounds::detail(Kind kind)
 {
+    // Phrases, so that the settings card finds them in the translation tables.
     switch (kind) {
-    case Kind::classic: return QStringLiteral("The typing test's own keys.");
-    case Kind::thock: return QStringLiteral("Deep and muffled, like a heavy board with lubed switches.");
-    case Kind::creamy: return QStringLiteral("Soft and round, barely there.");
-    case Kind::clicky: return QStringLiteral("Bright and crisp, a click in every key.");
-    case Kind::typewriter: return QStringLiteral("Sharp clacks, and a little bell on return.");
+    case Kind::classic: return Phrase("The typing test's own keys.").written();
+    case Kind::thock: return Phrase("Deep and muffled, like a heavy board with lubed switches.").written();
+    case Kind::creamy: return Phrase("Soft and round, barely there.").written();
+    case Kind::clicky: return Phrase("Bright and crisp, a click in every key.").written();
+    case Kind::typewriter: return Phrase("Sharp clacks, and a little bell on return.").written();
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "platform/fake/FakePowerLog.h"
 #include "platform/fake/FakePowerSource.h"
 #include "platform/fake/FakeSystemUpdates.h"
+#include "settings/MissingPermissions.h"
 #include "talk/ComputerNews.h"
 #include "watchers/DeviceWatch.h"
 #include "watchers/NightWatch.h"

@@ -8,7 +8,7 @@
 #include "dashboard/DashboardWindow.h"
 #include "dashboard/HeaderView.h"
 #include "dashboard/PermissionBanner.h"
-#include "dashboard/SettingsView.h"
+#include "dashboard/SettingsCard.h"
 #include "games/HideAndSeek.h"
 #include "dashboard/TabBar.h"
 #include "platform/DefaultsKey.h"
@@ -266,7 +266,7 @@ TEST_F(ViewsTest, ARevealedSpotClosesTheCardAndShowsItsTabAndTheGameFollowsTheTa
     // A settings nook opens the settings card.
     game.setRevealing(HideAndSeek::Spot{std::nullopt, HideAndSeek::Nook::settingsAbout});
     ASSERT_TRUE(view.modals().modal());
-    EXPECT_EQ(view.modals().modal()->title, texts.rendered(SettingsView::title()));
+    EXPECT_EQ(view.modals().modal()->title, texts.rendered(Phrase("Settings")));
 
     // A tab picked in the bar is the game's tab too.
     content.select(DashboardTab::friends);

@@ -1,0 +1,96 @@
+#include "settings/PermissionWarning.h"
+
+#include "platform/Defaults.h"
+#include "settings/SettingsBlocks.h"
+#include "ui/AttentionBadge.h"
+#include "ui/Fonts.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+const QColor orange(0xFF, 0x95, 0x00);
+}
+
+PermissionWarning::PermissionWarning(const Theme& theme, const QString& title, const QString& detail, QWidget* parent)
+    : ThemedWidget(theme, parent)
+{
+    setObjectName(QStringLiteral("permissionWarning"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 14, 14, 14);
+    row->setSpacing(12);
+    row->addWidget(new AttentionBadge(20, this), 0, Qt::AlignTop);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(3);
+    m_title = plainText(title, Fonts::ui(13.5, QFont::DemiBold), role(&Palette::text), this);
+    m_detail = plainText(detail, Fonts::ui(12), role(&Palette::secondary), this);
+    column->addWidget(m_title);
+    column->addWidget(m_detail);
+    row->addLayout(column, 1);
+}
+
+QString PermissionWarning::title() const
+{
+    return m_title->text();
+}
+
+QString PermissionWarning::detail() const
+{
+    return m_detail->text();
+}
+
+void PermissionWarning::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = orange;
+    fill.setAlphaF(0.12f);
+    QColor edge = orange;
+    edge.setAlphaF(0.35f);
+    painter.setPen(QPen(edge, 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+}
+
+// ---- SettingsAttention
+
+SettingsAttention::SettingsAttention(Sources sources, QWidget* over)
+    : QWidget(over), m_sources(std::move(sources))
+{
+    setObjectName(QStringLiteral("attention"));
+    auto* box = new QHBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(new AttentionBadge(15, this));
+    over->installEventFilter(this);
+    connect(&m_sources.defaults, &platform::Defaults::changed, this, &SettingsAttention::refresh);
+    if (m_sources.onChange)
+        m_sources.onChange(this, [this] { refresh(); });
+    refresh();
+}
+
+void SettingsAttention::refresh()
+{
+    m_shown = MissingPermissions::of(m_sources.defaults, m_sources.facts()).count() > 0;
+    setToolTip(m_shown && m_sources.help ? m_sources.help() : QString());
+    setVisible(m_shown);
+    place();
+}
+
+void SettingsAttention::place()
+{
+    QWidget* over = parentWidget();
+    const QSize size = sizeHint();
+    setGeometry(over->width() - size.width(), 0, size.width(), size.height());
+    raise();
+}
+
+bool SettingsAttention::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        place();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include "settings/MissingPermissions.h"
+#include "ui/ThemedWidget.h"
+
+#include <functional>
+
+class QLabel;
+
+// The orange card over the settings sections while something the app needs is off.
+class PermissionWarning final : public ThemedWidget {
+    Q_OBJECT
+public:
+    PermissionWarning(const Theme& theme, const QString& title, const QString& detail, QWidget* parent = nullptr);
+    QString title() const;
+    QString detail() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* m_title;
+    QLabel* m_detail;
+};
+
+// The attention mark over the gear (and the tray's settings row) while a permission is off; it
+// takes no room and shows nothing while all is well.
+class SettingsAttention final : public QWidget {
+    Q_OBJECT
+public:
+    struct Sources {
+        const platform::Defaults& defaults;
+        std::function<MissingPermissions::Facts()> facts;
+        std::function<void(QObject* receiver, std::function<void()> changed)> onChange = {};
+        std::function<QString()> help;  // the hover text in the interface language
+    };
+    // Lies over the top-right corner of `over`.
+    SettingsAttention(Sources sources, QWidget* over);
+    bool isShown() const { return m_shown; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void refresh();
+    void place();
+
+    Sources m_sources;
+    bool m_shown = false;
+};

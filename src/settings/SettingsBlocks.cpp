@@ -1,0 +1,249 @@
+#include "settings/SettingsBlocks.h"
+
+#include "ui/AttentionBadge.h"
+#include "ui/CapsLabel.h"
+#include "ui/Fonts.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int titleGap = 3;
+constexpr int badgeSize = 14;
+
+} // namespace
+
+// ---- SettingsLabel
+
+SettingsLabel::SettingsLabel(const Theme& theme, const QString& title, const std::optional<QString>& caption,
+                             bool warns, QStringList captions, QWidget* parent)
+    : ThemedWidget(theme, parent), m_warns(warns), m_captions(std::move(captions))
+{
+    if (warns)
+        m_badge = new AttentionBadge(badgeSize, this);
+    m_title = plainText(title, Fonts::ui(13.5, QFont::Medium), role(&Palette::text), this);
+    if (caption) {
+        m_caption = plainText(*caption, Fonts::ui(11.5), role(&Palette::secondary), this);
+        m_captions << *caption;
+    }
+}
+
+QString SettingsLabel::caption() const
+{
+    return m_caption ? m_caption->text() : QString();
+}
+
+int SettingsLabel::heightForWidth(int width) const
+{
+    const int titleLeft = m_badge ? badgeSize + 6 : 0;
+    int height = std::max(m_title->heightForWidth(width - titleLeft), m_badge ? badgeSize : 0);
+    if (m_caption) {
+        // The caption's room is that of its tallest alternative.
+        int tallest = 0;
+        QLabel probe;
+        probe.setWordWrap(true);
+        probe.setFont(m_caption->font());
+        for (const QString& text : m_captions) {
+            probe.setText(text);
+            tallest = std::max(tallest, probe.heightForWidth(width));
+        }
+        height += titleGap + tallest;
+    }
+    return height;
+}
+
+QSize SettingsLabel::sizeHint() const
+{
+    return {360, heightForWidth(360)};
+}
+
+QSize SettingsLabel::minimumSizeHint() const
+{
+    return {60, 0};
+}
+
+void SettingsLabel::resizeEvent(QResizeEvent*)
+{
+    const int w = width();
+    int x = 0;
+    const int titleHeight = std::max(m_title->heightForWidth(w - (m_badge ? badgeSize + 6 : 0)), m_badge ? badgeSize : 0);
+    if (m_badge) {
+        m_badge->setGeometry(0, (titleHeight - badgeSize) / 2, badgeSize, badgeSize);
+        x = badgeSize + 6;
+    }
+    m_title->setGeometry(x, 0, w - x, titleHeight);
+    if (m_caption)
+        m_caption->setGeometry(0, titleHeight + titleGap, w, m_caption->heightForWidth(w));
+}
+
+// ---- SettingsRow
+
+namespace {
+constexpr int labelIdeal = 150;
+constexpr int rowGap = 12;
+constexpr int stackGap = 8;
+} // namespace
+
+SettingsRow::SettingsRow(SettingsLabel* label, QWidget* control, QWidget* parent)
+    : QWidget(parent), m_label(label), m_control(control)
+{
+    label->setParent(this);
+    control->setParent(this);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+bool SettingsRow::sideBySide(int width) const
+{
+    return labelIdeal + rowGap + m_control->sizeHint().width() <= width;
+}
+
+int SettingsRow::heightForWidth(int width) const
+{
+    const QSize control = m_control->sizeHint();
+    if (sideBySide(width))
+        return std::max(m_label->heightForWidth(width - rowGap - control.width()), control.height());
+    return m_label->heightForWidth(width) + stackGap + control.height();
+}
+
+QSize SettingsRow::sizeHint() const
+{
+    return {480, heightForWidth(480)};
+}
+
+QSize SettingsRow::minimumSizeHint() const
+{
+    return {m_control->sizeHint().width(), 0};
+}
+
+void SettingsRow::resizeEvent(QResizeEvent*)
+{
+    const int w = width();
+    const QSize control = m_control->sizeHint();
+    if (sideBySide(w)) {
+        const int labelWidth = w - rowGap - control.width();
+        const int labelHeight = m_label->heightForWidth(labelWidth);
+        const int h = height();
+        m_label->setGeometry(0, (h - labelHeight) / 2, labelWidth, labelHeight);
+        m_control->setGeometry(w - control.width(), (h - control.height()) / 2, control.width(), control.height());
+    } else {
+        const int labelHeight = m_label->heightForWidth(w);
+        m_label->setGeometry(0, 0, w, labelHeight);
+        m_control->setGeometry(0, labelHeight + stackGap, control.width(), control.height());
+    }
+}
+
+// ---- SettingsToggle
+
+SettingsToggle::SettingsToggle(const Theme& theme, SettingsLabel* label, bool on, PressSound::Player player,
+                               QWidget* parent)
+    : QAbstractButton(parent), m_theme(theme), m_label(label), m_player(std::move(player))
+{
+    setCheckable(true);
+    setChecked(on);
+    setCursor(Qt::PointingHandCursor);
+    label->setParent(this);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    connect(this, &QAbstractButton::pressed, this, [this] {
+        if (m_player)
+            m_player(isChecked() ? Chime::switchOff : Chime::switchOn);
+    });
+    connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+}
+
+int SettingsToggle::heightForWidth(int width) const
+{
+    return std::max(m_label->heightForWidth(width - 2 * rowGap - switchSize.width()), switchSize.height());
+}
+
+QSize SettingsToggle::sizeHint() const
+{
+    return {480, heightForWidth(480)};
+}
+
+QSize SettingsToggle::minimumSizeHint() const
+{
+    return {switchSize.width() + 2 * rowGap + 60, 0};
+}
+
+void SettingsToggle::resizeEvent(QResizeEvent*)
+{
+    const int labelWidth = width() - 2 * rowGap - switchSize.width();
+    const int labelHeight = m_label->heightForWidth(labelWidth);
+    m_label->setGeometry(0, (height() - labelHeight) / 2, labelWidth, labelHeight);
+}
+
+void SettingsToggle::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        update();
+    QAbstractButton::changeEvent(event);
+}
+
+void SettingsToggle::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Palette& palette = m_theme.palette();
+    const QRectF track(width() - switchSize.width(), (height() - switchSize.height()) / 2.0, switchSize.width(),
+                       switchSize.height());
+    const qreal radius = track.height() / 2;
+    painter.setPen(isChecked() ? QPen(Qt::NoPen) : QPen(m_theme.color(palette.border), 1));
+    painter.setBrush(m_theme.color(isChecked() ? palette.accent : palette.track));
+    painter.drawRoundedRect(track.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    const qreal knob = track.height() - 5;
+    const qreal x = isChecked() ? track.right() - 2.5 - knob : track.left() + 2.5;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 51));
+    painter.drawEllipse(QRectF(x, track.top() + 3, knob, knob));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(x, track.top() + 2.5, knob, knob));
+}
+
+// ---- SettingsSection
+
+SettingsSection::SettingsSection(const Theme& theme, const QString& title, Language language, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(14);
+    box->addWidget(new CapsLabel(theme, title, language, this));
+    m_rows = new QVBoxLayout;
+    m_rows->setSpacing(14);
+    box->addLayout(m_rows);
+}
+
+void SettingsSection::add(QWidget* row)
+{
+    row->setParent(this);
+    m_rows->addWidget(row);
+}
+
+QLabel* plainText(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setForegroundRole(QPalette::WindowText);  // also inside a button, whose children take its button text
+    return label;
+}
+
+void dim(QWidget* row, bool dimmed)
+{
+    row->setEnabled(!dimmed);
+    if (!dimmed) {
+        row->setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* effect = new QGraphicsOpacityEffect(row);
+    effect->setOpacity(0.45);
+    row->setGraphicsEffect(effect);
+}

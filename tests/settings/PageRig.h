@@ -1,0 +1,93 @@
+#pragma once
+// The settings page over a theme and a model of its own, whose answers the test sets.
+#include "../ui/ThemeFixture.h"
+#include "SettingsRig.h"
+
+#include "games/HideAndSeek.h"
+#include "platform/fake/FakeClock.h"
+#include "settings/SettingsPage.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScrollArea>
+
+namespace settingstest {
+
+struct PageRig {
+    ThemeWorld world;
+    Translations translations{tables()};
+    Words words;
+    platform::fake::FakeClock clock;
+    platform::Defaults& defaults = world.defaults;
+    MissingPermissions::Facts facts{.hasPermission = true,
+                                    .notifications = platform::Notifications::Authorization::authorized,
+                                    .launchesAtLogin = true,
+                                    .brightnessKnown = true,
+                                    .screenRecordingAllowed = true};
+    std::optional<SleepWindow> window;
+    bool chimes = true;
+    QStringList done;  // what the page asked the model for, in order
+    QList<Chime> sounds;
+    ModalPresenter modals{clock};
+
+    SettingsServices services{
+        .theme = world.theme,
+        .defaults = world.defaults,
+        .translations = translations,
+        .words = words,
+        .settings = world.settings,
+        .clock = clock,
+        .sound = [this](Chime chime) { sounds << chime; },
+        .model = {.facts = [this] { return facts; },
+                  .sleepWindow = [this] { return window; },
+                  .dimmedTonight = [] { return std::optional(std::pair(70, 55)); },
+                  .todayPresses = [] { return qint64(12345); },
+                  .chimesAtMilestones = [this] { return chimes; },
+                  .setChimesAtMilestones = [this](bool on) { chimes = on; },
+                  .setLaunchesAtLogin = [this](bool on) { facts.launchesAtLogin = on; },
+                  .refreshPermissions = [this] { done << "refresh"; },
+                  .askKeyboard = [this] { done << "keyboard"; },
+                  .askNotifications = [this] { done << "notifications"; },
+                  .openNotificationSettings = [this] { done << "open"; return false; },
+                  .updateFlashGuard = [this] { done << "flashGuard"; },
+                  .demoTyping = [this] { done << "demo"; },
+                  .prepareTyping = [this] { done << "prepare"; },
+                  .reveal = [this] { done << "reveal"; },
+                  .onChange = {},
+                  .onHelp = {}},
+    };
+
+    // The page as the card shows it: the card's width less its insets.
+    std::unique_ptr<SettingsPage> page()
+    {
+        auto made = std::make_unique<SettingsPage>(services, &modals);
+        made->resize(int(SettingsPage::width) - 44, SettingsPage::height);
+        made->show();
+        QApplication::processEvents();
+        return made;
+    }
+    template <typename T = QWidget>
+    static T* find(const SettingsPage& page, const QString& name)
+    {
+        return page.findChild<T*>(name);
+    }
+    // The whole page, unscrolled, on the card's colour.
+    QImage picture(SettingsPage& page)
+    {
+        QWidget* content = page.scroller()->widget();
+        content->resize(content->width(), content->heightForWidth(content->width()) > 0
+                                              ? content->heightForWidth(content->width())
+                                              : content->sizeHint().height());
+        if (auto* layout = content->layout())
+            layout->activate();
+        QImage image(content->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(world.theme.color(world.theme.palette().card));
+        content->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
+    static QString gallery(const QString& name) { return QDir(testsupport::TestEnvironment::galleryFolder()).filePath(name); }
+};
+
+} // namespace settingstest

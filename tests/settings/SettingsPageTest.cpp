@@ -1,0 +1,175 @@
+#include "PageRig.h"
+
+#include "settings/PermissionWarning.h"
+#include "settings/SettingsBlocks.h"
+#include "ui/ChipPicker.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPropertyAnimation>
+#include <QScrollBar>
+
+namespace settingstest {
+namespace {
+
+QStringList labels(const QWidget& page)
+{
+    QStringList out;
+    for (const SettingsLabel* label : page.findChildren<SettingsLabel*>())
+        out << label->findChild<QLabel*>()->text();
+    return out;
+}
+
+SettingsToggle* toggleTitled(const QWidget& page, const QString& title)
+{
+    for (SettingsToggle* toggle : page.findChildren<SettingsToggle*>())
+        if (toggle->label()->findChild<QLabel*>()->text() == title)
+            return toggle;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(SettingsPageTest, AFreshInstallShowsTheDefaults)
+{
+    PageRig t;
+    auto page = t.page();
+    EXPECT_EQ(t.done, QStringList{"refresh"});  // the page starts from the desktop's answers
+    EXPECT_FALSE(PageRig::find(*page, "permissionWarning"));
+    struct Case {
+        const char* title;
+        bool on;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"Launch at login", true},
+                                                     {"Per-app stats", true},
+                                                     {"Dim the screen in the evening", true},
+                                                     {"Soften sudden bright screens", false},
+                                                     {"Pressed as you type", true},
+                                                     {"Points note", true},
+                                                     {"Sounds", true},
+                                                     {"Chime every 10K", true},
+                                                     {"Typing sounds", true},
+                                                     {"Mouse clicks too", false},
+                                                     {"Notifications", true},
+                                                     {"Break reminders", true},
+                                                     {"Eye breaks (20-20-20)", false},
+                                                     {"Bedtime nudges", true}}) {
+        SettingsToggle* toggle = toggleTitled(*page, QString::fromUtf8(c.title));
+        ASSERT_TRUE(toggle) << c.title;
+        EXPECT_EQ(toggle->isChecked(), c.on) << c.title;
+    }
+    QStringList chosen;
+    for (const ChipPicker* picker : page->findChildren<ChipPicker*>())
+        chosen << picker->selection().toString();
+    EXPECT_EQ(chosen, (QStringList{"system", "compact", "classic", "0.55", "50"}));
+    bool described = false;
+    for (const SettingsLabel* label : page->findChildren<SettingsLabel*>())
+        described = described || label->caption() == QStringLiteral("The typing test's own keys.");
+    EXPECT_TRUE(described);
+    EXPECT_EQ(PageRig::find<QLabel>(*page, "goal")->text(), QStringLiteral("10K"));
+    EXPECT_EQ(PageRig::find<QLineEdit>(*page, "name")->text(), QString());
+    // Nothing read was written back.
+    EXPECT_FALSE(t.defaults.find(platform::keys::breakMinutes));
+}
+
+TEST(SettingsPageTest, ValuesThatAreNoChipMarkNone)
+{
+    PageRig t;
+    t.defaults.set(platform::keys::breakMinutes, 45);
+    t.defaults.set(platform::keys::typingSoundsKind, QStringLiteral("loud"));
+    t.defaults.set(platform::keys::appearance, QStringLiteral("sepia"));
+    auto page = t.page();
+    const auto pickers = page->findChildren<ChipPicker*>();
+    const ChipPicker* minutes = pickers.last();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(minutes->isSelected(i));
+    EXPECT_EQ(pickers[2]->selection().toString(), QStringLiteral("classic"));  // an unknown style reads as classic
+    EXPECT_EQ(pickers[0]->selection().toString(), QStringLiteral("system"));
+    EXPECT_EQ(t.defaults.get(platform::keys::typingSoundsKind), QStringLiteral("loud"));  // and is not rewritten
+}
+
+TEST(SettingsPageTest, TheWarningFollowsWhatIsOff)
+{
+    PageRig t;
+    t.facts.hasPermission = false;
+    t.defaults.set(platform::keys::tracksApps, false);
+    t.defaults.set(platform::keys::softensFlashes, true);
+    t.facts.screenRecordingAllowed = false;
+    auto page = t.page();
+    const auto* warning = PageRig::find<PermissionWarning>(*page, "permissionWarning");
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->title(), QStringLiteral("3 permissions are off"));
+    EXPECT_TRUE(labels(*page).contains("Screen access"));
+
+    // Switching per-app stats back on takes one flag away at once.
+    toggleTitled(*page, "Per-app stats")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(PageRig::find<PermissionWarning>(*page, "permissionWarning")->title(), QStringLiteral("2 permissions are off"));
+    // Softening off takes the screen row away and sets the flash guard.
+    toggleTitled(*page, "Soften sudden bright screens")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(labels(*page).contains("Screen access"));
+    EXPECT_TRUE(t.done.contains("flashGuard"));
+}
+
+TEST(SettingsPageTest, SoundsOffDimsTheRowsBelow)
+{
+    PageRig t;
+    auto page = t.page();
+    toggleTitled(*page, "Sounds")->click();
+    QApplication::processEvents();
+    for (const char* row : {"chime", "typing", "style", "level", "clicks"})
+        EXPECT_FALSE(PageRig::find(*page, row)->isEnabled()) << row;
+    // A dimmed switch neither switches nor sounds.
+    t.sounds.clear();
+    PageRig::find<QAbstractButton>(*page, "typing")->click();
+    EXPECT_TRUE(t.defaults.get(platform::keys::typingSounds));
+
+    toggleTitled(*page, "Sounds")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(t.done.count("reveal"), 1);
+    toggleTitled(*page, "Typing sounds")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(PageRig::find(*page, "chime")->isEnabled());
+    EXPECT_FALSE(PageRig::find(*page, "style")->isEnabled());
+    EXPECT_FALSE(PageRig::find(*page, "clicks")->isEnabled());
+}
+
+TEST(SettingsPageTest, ARevealedNookScrollsThere)
+{
+    PageRig t;
+    HideAndSeek game{t.clock};
+    t.services.game = &game;
+    auto page = t.page();
+    QScrollBar* bar = page->scroller()->verticalScrollBar();
+    game.setRevealing(HideAndSeek::Spot{std::nullopt, HideAndSeek::Nook::keysMonth});
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+    game.setRevealing(HideAndSeek::Spot{std::nullopt, HideAndSeek::Nook::settingsAbout});
+    QApplication::processEvents();
+    // The scroll runs over 0.4 s; its end is where the page is headed.
+    auto* scroll = page->findChild<QPropertyAnimation*>();
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->endValue().toInt(), std::clamp(PageRig::find(*page, "settingsAbout")->y() - 80, 0, bar->maximum()));
+}
+
+TEST(SettingsPageTest, TheWholePageForTheGallery)
+{
+    for (const char* code : {"en", "de"})
+        for (const bool dark : {false, true}) {
+            PageRig t;
+            t.world.setDark(dark);
+            t.defaults.set(platform::keys::language, QString::fromLatin1(code));
+            t.facts.hasPermission = false;
+            t.defaults.set(platform::keys::tracksApps, false);
+            t.window = SleepWindow{1420, 425, 6, std::nullopt};
+            auto page = t.page();
+            const QImage image = t.picture(*page);
+            EXPECT_GT(image.height(), 1200);
+            ASSERT_TRUE(image.save(PageRig::gallery(QStringLiteral("Settings-%1-%2.png")
+                                                        .arg(QString::fromLatin1(code), dark ? "dark" : "light"))));
+        }
+}
+
+} // namespace settingstest
