@@ -203,6 +203,10 @@ private:
     QPointer<QFrame> m_popup;
 };
 
+// The arrows and page number under a paged list; `turn` is called with -1 or 1.
+QWidget* pageControls(const Theme& theme, const PressSound::Player& player, int shown, int count,
+                      const std::function<void(int)>& turn, QWidget* parent);
+
 // Opens `content` in a popup attached under `anchor`, the dashboard's card colour behind it;
 // closes on a click outside. The popup deletes itself when it closes.
 QFrame* openPopover(const Theme& theme, QWidget* anchor, QWidget* content);
