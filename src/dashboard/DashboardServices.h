@@ -59,7 +59,7 @@ struct DashboardServices {
     const Duels* duels = nullptr;
     // The friends tab's body, made each time the tab is selected, with the window's toasts; none
     // in views built alone, which leave the tab empty.
-    std::function<QWidget*(QWidget* parent, ModalPresenter* modals)> makeFriendsTab;
+    std::function<QWidget*(QWidget* parent, ModalPresenter* modals)> makeFriendsTab = {};
     // The live mascot of one build of the header, under its lamp; none in views built alone.
     std::function<MascotView*(QWidget* parent)> makeMascot;
     // Copies the card of the day to the clipboard, with the mascot in that state when one is
