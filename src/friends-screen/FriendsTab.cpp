@@ -18,15 +18,6 @@ namespace {
 
 constexpr int sideColumn = 266;
 
-void paintCard(QWidget* widget, const Theme& theme)
-{
-    QPainter painter(widget);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(ContinuousCorners::rect(widget->rect(), 12), theme.color(theme.palette().card));
-    painter.setPen(QPen(theme.color(theme.palette().border), 1));
-    painter.drawPath(ContinuousCorners::insideStroke(widget->rect(), 12));
-}
-
 } // namespace
 
 // ---- FriendPanel
@@ -48,7 +39,7 @@ FriendPanel::FriendPanel(const ScreenServices& s, const Friends::Person& person,
 
 void FriendPanel::paintEvent(QPaintEvent*)
 {
-    paintCard(this, theme());
+    paintScreenCard(this, theme());
 }
 
 // ---- NoFriendsYet
@@ -71,7 +62,7 @@ NoFriendsYet::NoFriendsYet(const ScreenServices& s, QWidget* parent)
 
 void NoFriendsYet::paintEvent(QPaintEvent*)
 {
-    paintCard(this, theme());
+    paintScreenCard(this, theme());
 }
 
 // ---- Joined

@@ -19,6 +19,7 @@
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 
+#include <QCursor>
 #include <QEnterEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -502,6 +503,11 @@ ExchangeRow::ExchangeRow(const ScreenServices& services, const Exchange& exchang
     }
 }
 
+ExchangeRow::~ExchangeRow()
+{
+    delete m_card;  // it lives in the window, beside the row
+}
+
 QSize ExchangeRow::sizeHint() const
 {
     return {234, height};
@@ -524,10 +530,17 @@ QWidget* ExchangeRow::card() const
 
 void ExchangeRow::enter()
 {
-    m_hovering = true;
-    setShowsCard(true);
+    if (m_hovering)
+        return;
+    keepHover();
     if (BubbleGate::shared().pass(s.clock.monotonicMs()))
         s.sound(Chime::bubble);
+}
+
+void ExchangeRow::keepHover()
+{
+    m_hovering = true;
+    setShowsCard(true);
     if (m_actions) {
         placeActions();
         m_actions->show();
@@ -606,6 +619,13 @@ void ExchangeRow::leaveEvent(QEvent* event)
 {
     ThemedWidget::leaveEvent(event);
     leave();
+}
+
+void ExchangeRow::hideEvent(QHideEvent* event)
+{
+    ThemedWidget::hideEvent(event);
+    if (m_hovering)
+        leave();
 }
 
 bool ExchangeRow::eventFilter(QObject* watched, QEvent* event)
@@ -707,7 +727,7 @@ LatelyCard::LatelyCard(const ScreenServices& services, QWidget* parent) : Themed
 
     for (auto signal : {&Friends::guestbookChanged, &Friends::waitingChanged, &Friends::sentLogChanged,
                         &Friends::friendsChanged})
-        connect(&s.friends, signal, this, &LatelyCard::rebuild);
+        connect(&s.friends, signal, this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -719,7 +739,7 @@ bool LatelyCard::showsEmpty() const
 void LatelyCard::turn(int by)
 {
     m_page = paging::shown(m_page + by, pageCount());
-    rebuild();
+    rebuild(true);
 }
 
 void LatelyCard::resizeEvent(QResizeEvent* event)
@@ -727,11 +747,27 @@ void LatelyCard::resizeEvent(QResizeEvent* event)
     ThemedWidget::resizeEvent(event);
     layout()->activate();
     if (m_body->height() != m_laidOutFor)
-        rebuild();
+        rebuild(true);
 }
 
-void LatelyCard::rebuild()
+void LatelyCard::rebuild(bool always)
 {
+    // A refresh that changes nothing shown (a friend's presence, say) leaves the rows, and the
+    // card of the hovered one, where they are.
+    const QList<Exchange> all = Exchange::lately(s.friends, shown, s.texts);
+    QStringList states;
+    for (const Exchange& e : all)
+        states.append(QStringLiteral("%1|%2|%3|%4|%5")
+                          .arg(e.id, e.name, QString::number(int(e.state)),
+                               e.stateAt ? e.stateAt->toString(Qt::ISODateWithMs) : QString(),
+                               QString::number(int(e.character)) + u'/' + QString::number(e.costumes.size())));
+    if (!always && states == m_shownStates && (m_empty || !m_rows.isEmpty()))
+        return;
+    m_shownStates = states;
+    std::optional<QString> hovered;
+    for (const ExchangeRow* row : std::as_const(m_rows))
+        if (row->isHovering())
+            hovered = row->exchange().id;
     while (QLayoutItem* item = m_bodyLayout->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
@@ -742,7 +778,7 @@ void LatelyCard::rebuild()
     m_rows.clear();
     m_empty = nullptr;
     m_laidOutFor = m_body->height();
-    m_all = Exchange::lately(s.friends, shown, s.texts);
+    m_all = all;
     if (m_all.isEmpty()) {
         m_pages.clear();
         m_page = 0;
@@ -776,13 +812,16 @@ void LatelyCard::rebuild()
     m_bodyLayout->addStretch(1);
     if (m_pages.size() > 1)
         m_bodyLayout->addWidget(pageControls(s.theme, s.sound, m_page, int(m_pages.size()), [this](int by) { turn(by); }, m_body));
+    // The entry under the pointer keeps its card through the rebuild.
+    if (hovered) {
+        layout()->activate();
+        for (ExchangeRow* row : std::as_const(m_rows))
+            if (row->exchange().id == *hovered && row->rect().contains(row->mapFromGlobal(QCursor::pos())))
+                row->keepHover();
+    }
 }
 
 void LatelyCard::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(ContinuousCorners::rect(rect(), 12), role(&Palette::card));
-    painter.setPen(QPen(role(&Palette::border), 1));
-    painter.drawPath(ContinuousCorners::insideStroke(rect(), 12));
+    paintScreenCard(this, theme());
 }

@@ -67,6 +67,7 @@ class ExchangeRow final : public ThemedWidget {
 public:
     static constexpr int height = 38;
     ExchangeRow(const ScreenServices& services, const Exchange& exchange, Qt::Edge cardEdge, QWidget* parent = nullptr);
+    ~ExchangeRow() override;
 
     const Exchange& exchange() const { return m_exchange; }
     bool isHovering() const { return m_hovering; }
@@ -78,11 +79,14 @@ public:
 
     void enter();
     void leave();
+    // Hovered again after the list was rebuilt under the pointer: the card, no sound.
+    void keepHover();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -116,9 +120,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void rebuild();
+    // Builds the rows again when the list or the room changed; `always` for a page turn.
+    void rebuild(bool always = false);
     const ScreenServices& s;
     QList<Exchange> m_all;
+    QStringList m_shownStates;  // what the rows show, to leave them be when nothing changed
     QList<QList<Exchange>> m_pages;
     QList<ExchangeRow*> m_rows;
     int m_page = 0;

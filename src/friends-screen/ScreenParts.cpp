@@ -657,3 +657,12 @@ QWidget* pageControls(const Theme& theme, const PressSound::Player& player, int 
     box->addStretch();
     return controls;
 }
+
+void paintScreenCard(QWidget* widget, const Theme& theme)
+{
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(ContinuousCorners::rect(widget->rect(), 12), theme.color(theme.palette().card));
+    painter.setPen(QPen(theme.color(theme.palette().border), 1));
+    painter.drawPath(ContinuousCorners::insideStroke(widget->rect(), 12));
+}

@@ -203,6 +203,9 @@ private:
     QPointer<QFrame> m_popup;
 };
 
+// The friends tab's cards: the card fill on a rounded rectangle, a border line inside its edge.
+void paintScreenCard(QWidget* widget, const Theme& theme);
+
 // The arrows and page number under a paged list; `turn` is called with -1 or 1.
 QWidget* pageControls(const Theme& theme, const PressSound::Player& player, int shown, int count,
                       const std::function<void(int)>& turn, QWidget* parent);
