@@ -484,8 +484,9 @@ QStringList ExchangeCard::texts() const
     for (const QLabel* label : findChildren<QLabel*>())
         if (!label->text().isEmpty())
             out.append(label->text());
-    for (const NoteBubble* bubble : findChildren<NoteBubble*>())
-        out.append(bubble->text());
+    for (const QWidget* child : findChildren<QWidget*>())  // the bubble has no meta-object of its own
+        if (const auto* bubble = dynamic_cast<const NoteBubble*>(child))
+            out.append(bubble->text());
     return out;
 }
 

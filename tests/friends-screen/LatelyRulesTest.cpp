@@ -207,7 +207,7 @@ TEST(LatelyRules, RouteBadgeAndWhatLineByKind)
     const auto what = sent.what(rig.texts, palette);
     ASSERT_EQ(what.size(), 2);
     EXPECT_EQ(what[0].icon, "hand.wave.fill");
-    EXPECT_EQ(what[1].text, QStringLiteral("\u201Chi\u201D"));
+    EXPECT_EQ(what[1].text, QStringLiteral("\u201C") + Note(Note::hi).englishText() + QStringLiteral("\u201D"));
     EXPECT_FALSE(found.progress(rig.texts, Fmt(rig.defaults, rig.translations, rig.words),
                                 [](const QDateTime& at) { return at; }));
 }

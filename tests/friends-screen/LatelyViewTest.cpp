@@ -90,17 +90,19 @@ TEST(FriendsTabView, JoinScreenOrJoinedLiveAndOnePollThenOneRefreshPerAppearance
 {
     TabRig rig;
     Friends& friends = rig.world();
+    friends.refresh();  // fresh lists: a poll of its own fetches none
+    rig.settle();
     FriendsTab tab(rig.services(), std::nullopt);
     ASSERT_TRUE(tab.joined());
-    EXPECT_TRUE(rig.asked().isEmpty());  // made, not yet on screen
+    EXPECT_EQ(rig.asked(), QStringList{"refresh"});  // made, not yet on screen
     tab.show();
     rig.settle();
     EXPECT_TRUE(friends.looking());
-    EXPECT_EQ(rig.asked(), (QStringList{"poll", "refresh"}));
+    EXPECT_EQ(rig.asked(), (QStringList{"refresh", "poll", "refresh"}));
     // The lists came in: three friends, and the first one's panel is open and marked.
     Joined& joined = *tab.joined();
     ASSERT_TRUE(dynamic_cast<FriendPanel*>(joined.middle()));
-    EXPECT_EQ(static_cast<FriendPanel*>(joined.middle())->person().id, rig.bo);
+    EXPECT_EQ(static_cast<FriendPanel*>(joined.middle())->person().id, friends.friends().first().id);
     const QList<QWidget*> listed = joined.profile()->list()->rows();
     EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
                             [](QWidget* row) {
@@ -113,7 +115,7 @@ TEST(FriendsTabView, JoinScreenOrJoinedLiveAndOnePollThenOneRefreshPerAppearance
     EXPECT_FALSE(friends.looking());
     tab.show();
     rig.settle();
-    EXPECT_EQ(rig.asked(), (QStringList{"poll", "refresh", "poll", "refresh"}));
+    EXPECT_EQ(rig.asked(), (QStringList{"refresh", "poll", "refresh", "poll", "refresh"}));
 
     // Leaving: the join screen, with no act of the tab's own; joining again: the joined layout.
     Friends::Profile hidden = *friends.me();
@@ -127,7 +129,7 @@ TEST(FriendsTabView, JoinScreenOrJoinedLiveAndOnePollThenOneRefreshPerAppearance
     ASSERT_TRUE(tab.joined());
     rig.settle();
     EXPECT_TRUE(friends.looking());
-    EXPECT_EQ(rig.asked().size(), 6);
+    EXPECT_EQ(rig.asked().mid(5), (QStringList{"poll", "refresh"}));
 }
 
 TEST(FriendsTabView, TheLaunchPicksAFriendWhenTheLayoutIsMade)
@@ -139,7 +141,8 @@ TEST(FriendsTabView, TheLaunchPicksAFriendWhenTheLayoutIsMade)
     const struct {
         std::optional<QString> prefix;
         const QString* shown;
-    } cases[] = {{QStringLiteral("c"), &rig.ca}, {QStringLiteral("C"), &rig.bo}, {std::nullopt, &rig.bo}};
+    } cases[] = {{QStringLiteral("c"), &rig.ca}, {QStringLiteral("C"), &friends.friends().first().id},
+                 {std::nullopt, &friends.friends().first().id}};
     for (const auto& c : cases) {
         Joined joined(rig.services(), c.prefix);
         ASSERT_TRUE(joined.model().shown());
@@ -153,7 +156,7 @@ TEST(FriendsTabView, TheLaunchPicksAFriendWhenTheLayoutIsMade)
     EXPECT_TRUE(dynamic_cast<NoFriendsYet*>(early.middle()));
     fresh.refresh();
     second.settle();
-    EXPECT_EQ(early.model().shown()->id, second.bo);
+    EXPECT_EQ(early.model().shown()->id, fresh.friends().first().id);
     EXPECT_TRUE(dynamic_cast<FriendPanel*>(early.middle()));
 }
 
@@ -203,17 +206,21 @@ TEST(FriendsTabView, TheJoinedLayoutWithExchangesBothWays)
         EXPECT_FALSE(card.showsEmpty());
         rig.save(rig.render(joined, {1100, 620}), QStringLiteral("joined"));
 
-        QHash<QString, ExchangeRow*> rows;
-        for (ExchangeRow* row : card.rows())
-            rows.insert(row->exchange().id, row);
-        ASSERT_GE(card.rows().size(), 7);
+        // Looked up afresh each time: a rebuild replaces the rows.
+        const auto rowFor = [&card](const QString& id) -> ExchangeRow* {
+            for (ExchangeRow* row : card.rows())
+                if (row->exchange().id == id)
+                    return row;
+            return nullptr;
+        };
+        ASSERT_EQ(card.rows().size(), 8);
         const ExchangeRow* first = card.rows().first();
         EXPECT_TRUE(first->exchange().id.startsWith(QStringLiteral("wait-")));  // Da's, the newest
         EXPECT_EQ(first->age(), QStringLiteral("now"));
 
         // A hovered row's card: the received hello, the gift, the find.
         const auto hovered = [&](const QString& id, const QString& name) {
-            ExchangeRow* row = rows.value(id);
+            ExchangeRow* row = rowFor(id);
             ASSERT_TRUE(row) << id.toStdString();
             const auto bubbles = rig.chimes.size();
             row->enter();
@@ -229,8 +236,8 @@ TEST(FriendsTabView, TheJoinedLayoutWithExchangesBothWays)
 
         // The received visit's buttons stand in place of the age while hovered; over them the
         // card steps aside and comes back off them.
-        ExchangeRow* visit = rows.value(QStringLiteral("in-") + hello);
-        ASSERT_TRUE(visit->actions());
+        ExchangeRow* visit = rowFor(QStringLiteral("in-") + hello);
+        ASSERT_TRUE(visit && visit->actions());
         visit->enter();
         EXPECT_TRUE(visit->actions()->isVisible());
         EXPECT_TRUE(visit->actions()->reply());  // sent moments ago: a free hi back
@@ -243,7 +250,8 @@ TEST(FriendsTabView, TheJoinedLayoutWithExchangesBothWays)
 
         // The texts the cards tell.
         const auto cardTexts = [&](const QString& id) {
-            return ExchangeCard(rig.services(), rows.value(id)->exchange()).texts().join(u'|');
+            const ExchangeRow* row = rowFor(id);
+            return row ? ExchangeCard(rig.services(), row->exchange()).texts().join(u'|') : QString();
         };
         EXPECT_TRUE(cardTexts(QStringLiteral("in-") + gift).contains(QStringLiteral("a gift for you · ")));
         EXPECT_TRUE(cardTexts(QStringLiteral("out-x2")).contains(QStringLiteral("a gift from you · ")));
