@@ -385,14 +385,7 @@ void FriendList::rebuild()
 {
     m_count->setText(QString::number(s.friends.friends().size()));
     m_offline->setVisible(showsOffline());
-    // Later, not now: the button that asked for this may be among the rows.
-    while (QLayoutItem* item = m_bodyLayout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    emptyLater(m_bodyLayout);
     m_rows.clear();
     const QList<friendlist::Entry> entries = friendlist::entries(s.friends);
     if (entries.isEmpty()) {

@@ -769,13 +769,7 @@ void LatelyCard::rebuild(bool always)
     for (const ExchangeRow* row : std::as_const(m_rows))
         if (row->isHovering())
             hovered = row->exchange().id;
-    while (QLayoutItem* item = m_bodyLayout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    emptyLater(m_bodyLayout);
     m_rows.clear();
     m_empty = nullptr;
     m_laidOutFor = m_body->height();

@@ -666,3 +666,14 @@ void paintScreenCard(QWidget* widget, const Theme& theme)
     painter.setPen(QPen(theme.color(theme.palette().border), 1));
     painter.drawPath(ContinuousCorners::insideStroke(widget->rect(), 12));
 }
+
+void emptyLater(QLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}

@@ -14,6 +14,7 @@
 #include <functional>
 
 class QFrame;
+class QLayout;
 class QLineEdit;
 
 // The small views the whole friends screen shares.
@@ -202,6 +203,10 @@ private:
     PressSound::Player m_player;
     QPointer<QFrame> m_popup;
 };
+
+// Takes every item out of a layout; its widgets are hidden now and deleted later, since the
+// button that asked for this may be among them.
+void emptyLater(QLayout* layout);
 
 // The friends tab's cards: the card fill on a rounded rectangle, a border line inside its edge.
 void paintScreenCard(QWidget* widget, const Theme& theme);

@@ -1,7 +1,7 @@
 // The friends tab's root and the lately card offscreen, on the real friends client against the
 // test server: which screen shows, the polls as the tab comes on screen, and renders of a world of
 // three friends, light and dark, into the gallery.
-#include "../ui/ThemeFixture.h"
+#include "ScreenGallery.h"
 #include "ScreenRig.h"
 
 #include "friends-screen/FriendList.h"
@@ -67,23 +67,8 @@ struct TabRig : screenrig::ScreenRig {
         client.setMe(Friends::Profile::fromJson(server.profile(anaToken)));
         return client;
     }
-    void save(const QImage& image, const QString& name)
-    {
-        const QString file = QDir(testsupport::TestEnvironment::galleryFolder())
-                                 .filePath(QStringLiteral("Friends-%1-%2.png")
-                                               .arg(name, theme.shade() == Shade::dark ? QStringLiteral("dark")
-                                                                                        : QStringLiteral("light")));
-        ASSERT_TRUE(image.save(file));
-    }
-    QImage render(QWidget& widget, QSize size)
-    {
-        widget.resize(size);
-        for (int pass = 0; pass < 3; ++pass) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-        return renderWidget(widget, 2, size, theme.color(theme.palette().background));
-    }
+    void save(const QImage& image, const QString& name) { screenrig::saveToGallery(image, name, theme); }
+    QImage render(QWidget& widget, QSize size) { return screenrig::rendered(widget, size, theme); }
 };
 
 TEST(FriendsTabView, JoinScreenOrJoinedLiveAndOnePollThenOneRefreshPerAppearance)
