@@ -32,6 +32,16 @@
 #include <QGuiApplication>
 #include <QPointer>
 
+namespace {
+
+// Runs the work on the main thread after a delay.
+void onMainLater(std::chrono::milliseconds delay, std::function<void()> work)
+{
+    QTimer::singleShot(delay, qApp, std::move(work));
+}
+
+} // namespace
+
 DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platform::Clock& clock_,
                                platform::Random& random_, platform::Defaults& defaults_, const Settings& settings_,
                                Inventory& inventory_)
@@ -238,9 +248,7 @@ CardServices DashboardParts::card()
         .clock = clock,
         .random = random,
         .sound = Chimes::pressPlayer(&app.chimes),
-        .later = [](std::chrono::milliseconds delay, std::function<void()> work) {
-            QTimer::singleShot(delay, qApp, std::move(work));
-        },
+        .later = onMainLater,
         .effects = std::move(effects),
         .store = &app.store,
         .game = &game,
@@ -280,8 +288,7 @@ QWidget* DashboardParts::makeFriendsTab(QWidget* parent, ModalPresenter* modals)
                        .pasteboard = pasteboard,
                        .lastSeen = lastSeen,
                        .sound = Chimes::pressPlayer(&app.chimes),
-                       .later = [](std::chrono::milliseconds delay,
-                                   std::function<void()> work) { QTimer::singleShot(delay, qApp, std::move(work)); },
+                       .later = onMainLater,
                        .duels = &app.duels,
                        .modals = modals,
                        .acts = &acts},

@@ -6,12 +6,10 @@
 #include "friends-screen/Profile.h"
 #include "friends-screen/ScreenParts.h"
 #include "friends-screen/Welcome.h"
-#include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/TextLine.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
