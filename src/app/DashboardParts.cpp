@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/HeaderWiring.h"
+#include "app/Launch.h"
 #include "app/ModelParts.h"
 #include "app/ViewSources.h"
 #include "dashboard/DashboardHeader.h"
@@ -9,6 +10,7 @@
 #include "economy-screen/VantelScreen.h"
 #include "economy-screen/WheelViews.h"
 #include "economy/Inventory.h"
+#include "friends-screen/FriendsTab.h"
 #include "friends/SocialCircle.h"
 #include "games/Visitor.h"
 #include "mascot/MascotLayerView.h"
@@ -30,6 +32,16 @@
 #include <QTimer>
 #include <QGuiApplication>
 #include <QPointer>
+
+namespace {
+
+// Runs the work on the main thread after a delay.
+void onMainLater(std::chrono::milliseconds delay, std::function<void()> work)
+{
+    QTimer::singleShot(delay, qApp, std::move(work));
+}
+
+} // namespace
 
 DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platform::Clock& clock_,
                                platform::Random& random_, platform::Defaults& defaults_, const Settings& settings_,
@@ -123,7 +135,9 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
                             .onCall = [&parts_] { return parts_.watchers.onCall(); }}),
       game(clock_),
       // The count of open apps from the window manager's client list.
-      system(QStringLiteral("/proc/stat"), [&services] { return services.workspace.openApps().count; })
+      system(QStringLiteral("/proc/stat"), [&services] { return services.workspace.openApps().count; }),
+      lastSeen(defaults_, services.translations, services.words, clock_),
+      friendPrefix(Launch::friendPrefix(QCoreApplication::arguments()))
 {
     talk.setSenses(&senses);
 }
@@ -194,6 +208,7 @@ DashboardServices DashboardParts::services()
         .game = &game,
         .friends = &app.friends,
         .duels = &app.duels,
+        .makeFriendsTab = [this](QWidget* parent, ModalPresenter* modals) { return makeFriendsTab(parent, modals); },
         .makeMascot = [this](QWidget* parent) { return makeMascot(parent); },
         .copyCard =
             [this](const std::optional<MascotState>& mascot) {
@@ -234,9 +249,7 @@ CardServices DashboardParts::card()
         .clock = clock,
         .random = random,
         .sound = Chimes::pressPlayer(&app.chimes),
-        .later = [](std::chrono::milliseconds delay, std::function<void()> work) {
-            QTimer::singleShot(delay, qApp, std::move(work));
-        },
+        .later = onMainLater,
         .effects = std::move(effects),
         .store = &app.store,
         .game = &game,
@@ -261,6 +274,26 @@ CardServices DashboardParts::card()
                      })
                                       : ShowcaseModel::Watch(),
     };
+}
+
+QWidget* DashboardParts::makeFriendsTab(QWidget* parent, ModalPresenter* modals)
+{
+    return new FriendsTab(
+        ScreenServices{.theme = theme,
+                       .texts = InterfaceText(defaults, app.translations, app.words),
+                       .friends = app.friends,
+                       .inventory = inventory,
+                       .settings = settings,
+                       .defaults = defaults,
+                       .clock = clock,
+                       .pasteboard = pasteboard,
+                       .lastSeen = lastSeen,
+                       .sound = Chimes::pressPlayer(&app.chimes),
+                       .later = onMainLater,
+                       .duels = &app.duels,
+                       .modals = modals,
+                       .acts = &acts},
+        friendPrefix, parent);
 }
 
 MascotView* DashboardParts::makeMascot(QWidget* parent, qreal size, bool showsLamp)

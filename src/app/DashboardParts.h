@@ -7,6 +7,7 @@
 #include "mascot/MascotActBus.h"
 #include "mascot/SeenActs.h"
 #include "platform/linux/BootAlarm.h"
+#include "platform/linux/ClipboardPasteboard.h"
 #include "platform/linux/IcuLunarCalendar.h"
 #include "platform/linux/LinuxSystemFacts.h"
 #include "platform/linux/PortalMotion.h"
@@ -15,6 +16,7 @@
 #include "talk/AppTips.h"
 #include "talk/ComputerTalk.h"
 #include "talk/FactsSources.h"
+#include "talk/LastSeenWords.h"
 #include "talk/LocalTalk.h"
 #include "talk/Reaction.h"
 #include "talk/SenseTalk.h"
@@ -29,6 +31,7 @@
 struct AppServices;
 class Inventory;
 class ModelParts;
+class ModalPresenter;
 class Settings;
 
 // What the dashboard window is built on beyond the model's services: the theme, and the mascot
@@ -43,6 +46,8 @@ struct DashboardParts {
     // The header's live mascot under its lamp (or another size without it, as the tray panel's),
     // following the window it is shown in.
     MascotView* makeMascot(QWidget* parent, qreal size = 88, bool showsLamp = true);
+    // The friends tab's body, built afresh at each selection of the tab.
+    QWidget* makeFriendsTab(QWidget* parent, ModalPresenter* modals);
     // Where the header's chat finds the facts of the moment.
     Talk::Facts::Sources factsSources() const;
     // What the named local days and the everyday local lines are read with.
@@ -81,4 +86,8 @@ struct DashboardParts {
     SeenActs seen{defaults};
     platform::native::LinuxSystemFacts system;
     platform::native::IcuLunarCalendar lunar;  // the festivals that follow the moon
+    platform::native::ClipboardPasteboard pasteboard;
+    LastSeenWords lastSeen;
+    // The start of the nickname whose panel the friends tab opens with, from the launch.
+    std::optional<QString> friendPrefix;
 };

@@ -17,6 +17,14 @@ Command parse(const QStringList& arguments)
     return {};
 }
 
+std::optional<QString> friendPrefix(const QStringList& arguments)
+{
+    const qsizetype at = arguments.indexOf(QLatin1String("--friend"), 1);
+    if (at < 0 || at + 1 >= arguments.size())
+        return std::nullopt;
+    return arguments.at(at + 1);
+}
+
 bool atLogin(const QStringList& arguments, std::optional<double> uptimeSeconds)
 {
     if (arguments.mid(1).contains(QLatin1String(platform::LoginItem::loginArgument)))

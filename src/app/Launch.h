@@ -15,6 +15,10 @@ struct Command {
 // "--catalog" anywhere wins; then "--portraits" followed by a folder; anything else runs the app.
 Command parse(const QStringList& arguments);
 
+// The start of a friend's nickname right after the first "--friend", whose panel the friends tab
+// opens with; none without one, or when it is the last argument.
+std::optional<QString> friendPrefix(const QStringList& arguments);
+
 // A launch at login: the autostart entry's argument, or a system that started under two minutes ago.
 bool atLogin(const QStringList& arguments, std::optional<double> uptimeSeconds);
 std::optional<double> systemUptime();  // seconds, from /proc/uptime

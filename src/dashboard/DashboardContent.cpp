@@ -4,7 +4,6 @@
 #include "activity/KeyHistory.h"
 #include "dashboard/ActivityTab.h"
 #include "dashboard/AllTimeCard.h"
-#include "dashboard/FriendsTab.h"
 #include "dashboard/GoalCard.h"
 #include "dashboard/HeaderView.h"
 #include "dashboard/KeysTab.h"
@@ -154,7 +153,7 @@ void DashboardContent::buildTabArea()
                              m_tabArea);
         break;
     case DashboardTab::friends:
-        m_body = new FriendsTab(s.theme, m_tabArea);
+        m_body = s.makeFriendsTab ? s.makeFriendsTab(m_tabArea, m_modals) : new QWidget(m_tabArea);
         break;
     }
     m_body->setObjectName(QStringLiteral("content"));

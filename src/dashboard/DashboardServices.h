@@ -22,6 +22,7 @@ class KeyStore;
 class QObject;
 class QWidget;
 class MascotView;
+class ModalPresenter;
 class Settings;
 class Theme;
 class Translations;
@@ -57,6 +58,9 @@ struct DashboardServices {
     HideAndSeek* game = nullptr;
     const Friends* friends = nullptr;
     const Duels* duels = nullptr;
+    // The friends tab's body, made each time the tab is selected, with the window's toasts; none
+    // in views built alone, which leave the tab empty.
+    std::function<QWidget*(QWidget* parent, ModalPresenter* modals)> makeFriendsTab = {};
     // The live mascot of one build of the header, under its lamp; none in views built alone.
     std::function<MascotView*(QWidget* parent)> makeMascot;
     // Copies the card of the day to the clipboard, with the mascot in that state when one is

@@ -12,7 +12,7 @@ target_sources(vantel_ui PRIVATE
   dashboard/VantelButton.h dashboard/VantelButton.cpp
   # Stand-ins for the cards, tabs and buttons that their own issues fill, each replaced in place.
   dashboard/StandIn.h dashboard/StandIn.cpp
-  dashboard/ActivityTab.h dashboard/KeysTab.h dashboard/FriendsTab.h
+  dashboard/ActivityTab.h dashboard/KeysTab.h
   dashboard/SettingsCard.h dashboard/ShareCard.h
 )
 # Dashboard logic that needs no widgets: key names and the keyboard shapes, the mascot header.

@@ -37,39 +37,6 @@ Avatar* avatarOf(const ScreenServices& s, const Friends::Person& person, qreal s
                       s.texts.rendered(Phrase("stepped away")), parent);
 }
 
-// An arrow of the page controls: a symbol in a 26-point circle.
-class PageTurn final : public QAbstractButton {
-public:
-    PageTurn(const ScreenServices& s, const QString& symbol, bool enabled, QWidget* parent)
-        : QAbstractButton(parent), m_theme(s.theme), m_symbol(symbol), m_sound(Chime::tap, s.sound)
-    {
-        setEnabled(enabled);
-        setFixedSize(26, 26);
-        setCursor(Qt::PointingHandCursor);
-        playOnPress(this, m_sound);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const Palette& palette = m_theme.palette();
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setOpacity(isDown() ? 0.8 : 1);
-        painter.setBrush(m_theme.color(palette.background));
-        painter.setPen(QPen(m_theme.color(palette.border), 1));
-        painter.drawEllipse(QRectF(0.5, 0.5, 25, 25));
-        painter.drawImage(QRectF(7, 7, 12, 12),
-                          Icons::render(m_symbol, QSizeF(12, 12),
-                                        m_theme.color(isEnabled() ? palette.text : palette.tertiary), devicePixelRatioF()));
-    }
-
-private:
-    const Theme& m_theme;
-    QString m_symbol;
-    PressSound m_sound;
-};
-
 } // namespace
 
 // ---- FriendRow
@@ -418,14 +385,7 @@ void FriendList::rebuild()
 {
     m_count->setText(QString::number(s.friends.friends().size()));
     m_offline->setVisible(showsOffline());
-    // Later, not now: the button that asked for this may be among the rows.
-    while (QLayoutItem* item = m_bodyLayout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    emptyLater(m_bodyLayout);
     m_rows.clear();
     const QList<friendlist::Entry> entries = friendlist::entries(s.friends);
     if (entries.isEmpty()) {
@@ -455,21 +415,7 @@ void FriendList::rebuild()
         layout()->activate();
         return;
     }
-    auto* controls = new QWidget(m_body);
-    controls->setFixedHeight(int(paging::controls));
-    auto* box = new QHBoxLayout(controls);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(10);
-    box->addStretch();
-    auto* back = new PageTurn(s, QStringLiteral("chevron.left"), shown > 0, controls);
-    connect(back, &QAbstractButton::clicked, this, [this] { turn(-1); });
-    box->addWidget(back);
-    box->addWidget(new TextLine(s.theme, QString::number(shown + 1) + QStringLiteral(" / ") + QString::number(m_pages.size()),
-                                Fonts::ui(11.5, QFont::Medium, Fonts::Design::monospaced), &Palette::secondary, controls));
-    auto* forward = new PageTurn(s, QStringLiteral("chevron.right"), shown + 1 < m_pages.size(), controls);
-    connect(forward, &QAbstractButton::clicked, this, [this] { turn(1); });
-    box->addWidget(forward);
-    box->addStretch();
+    QWidget* controls = pageControls(s.theme, s.sound, shown, int(m_pages.size()), [this](int by) { turn(by); }, m_body);
     m_bodyLayout->addWidget(controls);
     layout()->activate();
 }

@@ -406,9 +406,5 @@ void Profile::refresh()
 
 void Profile::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(ContinuousCorners::rect(rect(), 12), role(&Palette::card));
-    painter.setPen(QPen(role(&Palette::border), 1));
-    painter.drawPath(ContinuousCorners::insideStroke(rect(), 12));
+    paintScreenCard(this, theme());
 }

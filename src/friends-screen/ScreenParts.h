@@ -14,6 +14,7 @@
 #include <functional>
 
 class QFrame;
+class QLayout;
 class QLineEdit;
 
 // The small views the whole friends screen shares.
@@ -202,6 +203,17 @@ private:
     PressSound::Player m_player;
     QPointer<QFrame> m_popup;
 };
+
+// Takes every item out of a layout; its widgets are hidden now and deleted later, since the
+// button that asked for this may be among them.
+void emptyLater(QLayout* layout);
+
+// The friends tab's cards: the card fill on a rounded rectangle, a border line inside its edge.
+void paintScreenCard(QWidget* widget, const Theme& theme);
+
+// The arrows and page number under a paged list; `turn` is called with -1 or 1.
+QWidget* pageControls(const Theme& theme, const PressSound::Player& player, int shown, int count,
+                      const std::function<void(int)>& turn, QWidget* parent);
 
 // Opens `content` in a popup attached under `anchor`, the dashboard's card colour behind it;
 // closes on a click outside. The popup deletes itself when it closes.

@@ -1,5 +1,6 @@
 # The friends tab's rules, headless: the join screen, the own card and its texts, the friend
-# list's entries and pages, the quiet dial's arithmetic and the quiet hours editor.
+# list's entries and pages, the quiet dial's arithmetic and the quiet hours editor, the lately
+# list, the joined layout's shown friend, the stats-seen marks and the order of locked notes.
 target_sources(vantel_core PRIVATE
   friends-screen/OwnCardTexts.h friends-screen/OwnCardTexts.cpp
   friends-screen/PagedList.h friends-screen/PagedList.cpp
@@ -9,6 +10,10 @@ target_sources(vantel_core PRIVATE
   friends-screen/WelcomeModel.h friends-screen/WelcomeModel.cpp
   friends-screen/OwnCardModel.h friends-screen/OwnCardModel.cpp
   friends-screen/QuickHi.h friends-screen/QuickHi.cpp
+  friends-screen/Exchange.h friends-screen/Exchange.cpp
+  friends-screen/JoinedModel.h friends-screen/JoinedModel.cpp
+  friends-screen/StatsSeen.h friends-screen/StatsSeen.cpp
+  friends-screen/NoteOrder.h friends-screen/NoteOrder.cpp
 )
 # The friends tab's views.
 target_sources(vantel_ui PRIVATE
@@ -19,4 +24,6 @@ target_sources(vantel_ui PRIVATE
   friends-screen/SharedStatsEditor.h friends-screen/SharedStatsEditor.cpp
   friends-screen/FriendList.h friends-screen/FriendList.cpp
   friends-screen/Profile.h friends-screen/Profile.cpp
+  friends-screen/Lately.h friends-screen/Lately.cpp
+  friends-screen/FriendsTab.h friends-screen/FriendsTab.cpp
 )

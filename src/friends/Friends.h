@@ -410,6 +410,7 @@ public:
 
     // The friends screen is on show: the inbox is asked more often.
     void setLooking(bool looking) { m_looking = looking; }
+    bool looking() const { return m_looking; }
 
     // The version the requests carry: the project version in a release build, else "dev".
     static QString versionHeader();

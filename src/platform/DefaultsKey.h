@@ -44,6 +44,8 @@ inline const DefaultsKey<int> friendsQuietEnd{QStringLiteral("friendsQuietEnd"),
 // The quiet hours remembered while they are off, brought back when they are switched on again.
 inline const DefaultsKey<int> friendsQuietLastStart{QStringLiteral("friendsQuietLastStart"), 1320};
 inline const DefaultsKey<int> friendsQuietLastEnd{QStringLiteral("friendsQuietLastEnd"), 480};
+// When this computer last showed each friend's day tab: friend id to seconds since 1970.
+inline const DefaultsKey<QVariantMap> friendStatsSeen{QStringLiteral("friendStatsSeen")};
 // What friends may see of the user's day: the kinds chosen, and every kind the chooser knew of.
 inline const DefaultsKey<QString> friendsSee{QStringLiteral("friendsSee")};
 inline const DefaultsKey<QString> friendsSeeKnown{QStringLiteral("friendsSeeKnown")};

@@ -67,10 +67,10 @@ QString format(const LocalizedNumberFormatter& style, double x)
     return U_SUCCESS(status) ? icu_bridge::fromIcu(text) : QString::number(x, 'f', 1);
 }
 
-constexpr std::array<const char*, 10> skeletons{"EEEMMMd", "MMMd", "MMM", "MMMMy", "EEE", "EEEE", "dMMMM", "jmm", "yEEEMMMd", "yMMMd"};
+constexpr std::array<const char*, 11> skeletons{"EEEMMMd", "MMMd", "MMM", "MMMMy", "EEE", "EEEE", "dMMMM", "jmm", "yEEEMMMd", "yMMMd", "dMMMjmm"};
 enum Skeleton {
     dayFields, shortDayFields, monthFields, monthYearFields, weekdayFields, fullWeekdayFields, dayMonthFields,
-    timeFields, dayYearFields, shortDayYearFields
+    timeFields, dayYearFields, shortDayYearFields, dayTimeFields
 };
 
 // The best pattern of a skeleton in a language, found once (the pattern generator is costly).
@@ -230,6 +230,7 @@ QString Fmt::weekday(const QDateTime& when) const { return date(when, weekdayFie
 QString Fmt::fullWeekday(const QDateTime& when) const { return date(when, fullWeekdayFields); }
 QString Fmt::dayMonth(const QDateTime& when) const { return date(when, dayMonthFields); }
 QString Fmt::time(const QDateTime& when) const { return date(when, timeFields); }
+QString Fmt::dayTime(const QDateTime& when) const { return date(when, dayTimeFields); }
 
 QString Fmt::day(const QDateTime& when, int thisYear) const
 {

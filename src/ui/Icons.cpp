@@ -84,6 +84,7 @@ constexpr Entry table[] = {
     {"hand.wave.fill", "hand"},
     {"heart", "heart"},
     {"heart.fill", "heart"},
+    {"hourglass", "timer"},
     {"info.circle", "info"},
     {"keyboard", "keyboard"},
     {"lamp.ceiling.fill", "lamp-ceiling"},

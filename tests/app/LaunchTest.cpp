@@ -44,3 +44,19 @@ TEST(Launch, AtLoginByArgumentOrEarlyUptime)
     EXPECT_FALSE(Launch::atLogin(args({}), std::nullopt));
     EXPECT_TRUE(Launch::systemUptime().has_value());
 }
+
+TEST(Launch, TheFriendWhosePanelOpens)
+{
+    const struct {
+        QStringList arguments;
+        std::optional<QString> prefix;
+    } rows[] = {
+        {args({"--friend", "ay"}), QStringLiteral("ay")},
+        {args({"--friend", "ay", "--friend", "bo"}), QStringLiteral("ay")},  // only the first counts
+        {args({"--tab", "friends", "--friend"}), std::nullopt},              // nothing follows it
+        {args({"--tab", "friends"}), std::nullopt},
+        {{QStringLiteral("--friend"), QStringLiteral("ay")}, std::nullopt},  // the program's own name
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Launch::friendPrefix(row.arguments), row.prefix) << row.arguments.join(u' ').toStdString();
+}

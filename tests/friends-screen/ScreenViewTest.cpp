@@ -1,6 +1,6 @@
 // The friends tab's views offscreen: what they show and do, and renders of their states, light
 // and dark, into the gallery.
-#include "../ui/ThemeFixture.h"
+#include "ScreenGallery.h"
 #include "ScreenRig.h"
 
 #include "friends-screen/FriendList.h"
@@ -58,24 +58,8 @@ struct ViewRig : screenrig::ScreenRig {
         p.coins = coins;
         return p;
     }
-    void save(const QImage& image, const QString& name)
-    {
-        const QString file = QDir(testsupport::TestEnvironment::galleryFolder())
-                                 .filePath(QStringLiteral("Friends-%1-%2.png")
-                                               .arg(name, theme.shade() == Shade::dark ? QStringLiteral("dark")
-                                                                                        : QStringLiteral("light")));
-        ASSERT_TRUE(image.save(file));
-    }
-    // Laid out as on screen first: the rows a list made since, and the ones it dropped, settled.
-    QImage render(QWidget& widget, QSize size)
-    {
-        widget.resize(size);
-        for (int pass = 0; pass < 3; ++pass) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-        return renderWidget(widget, 2, size, theme.color(theme.palette().background));
-    }
+    void save(const QImage& image, const QString& name) { screenrig::saveToGallery(image, name, theme); }
+    QImage render(QWidget& widget, QSize size) { return screenrig::rendered(widget, size, theme); }
 };
 
 TEST(ScreenView, TheJoinScreenAndItsProblemRow)

@@ -245,8 +245,9 @@ QJsonObject FriendsServer::person(const QString& id)
 {
     const QJsonObject profile = profileOf(id);
     QJsonObject person;
-    for (const char* key : {"id", "nickname", "character", "costumes"})
-        person.insert(QLatin1StringView(key), profile.value(QLatin1StringView(key)));
+    for (const char* key : {"id", "nickname", "character", "costumes", "finds"})
+        if (profile.contains(QLatin1StringView(key)))
+            person.insert(QLatin1StringView(key), profile.value(QLatin1StringView(key)));
     return person;
 }
 

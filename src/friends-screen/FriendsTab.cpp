@@ -1,0 +1,160 @@
+#include "friends-screen/FriendsTab.h"
+
+#include "friends-screen/FriendList.h"
+#include "friends-screen/Lately.h"
+#include "friends-screen/OwnCardModel.h"
+#include "friends-screen/Profile.h"
+#include "friends-screen/ScreenParts.h"
+#include "friends-screen/Welcome.h"
+#include "ui/Fonts.h"
+#include "ui/TextLine.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int sideColumn = 266;
+
+} // namespace
+
+// ---- FriendPanel
+
+FriendPanel::FriendPanel(const ScreenServices& s, const Friends::Person& person, QWidget* parent)
+    : ThemedWidget(s.theme, parent), m_person(person)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 24, 20, 20);
+    column->setSpacing(10);
+    column->addWidget(new Avatar(s.theme, person, 96, true, s.texts.rendered(Phrase("at their computer now")),
+                                 s.texts.rendered(Phrase("stepped away")), this),
+                      0, Qt::AlignHCenter);
+    auto* name = new TextLine(s.theme, person.nickname, Fonts::ui(18, QFont::Bold), &Palette::text, this);
+    name->setAlignment(Qt::AlignHCenter);
+    column->addWidget(name);
+    column->addStretch(1);
+}
+
+void FriendPanel::paintEvent(QPaintEvent*)
+{
+    paintScreenCard(this, theme());
+}
+
+// ---- NoFriendsYet
+
+NoFriendsYet::NoFriendsYet(const ScreenServices& s, QWidget* parent)
+    : ThemedWidget(s.theme, parent),
+      m_card(new OwnCardModel({s.friends, s.pasteboard, s.texts, s.later, s.modals}, this))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 24, 20, 24);
+    column->setSpacing(16);
+    column->addStretch(1);
+    column->addWidget(new FriendToBe(s.theme, 110, this), 0, Qt::AlignHCenter);
+    auto* invite = new BigButton(s.theme, s.texts.rendered(Phrase("Copy an invite")), Chime::tap, s.sound, this);
+    connect(invite, &QAbstractButton::clicked, m_card, &OwnCardModel::copyInvite);
+    column->addWidget(invite, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    m_invite = invite;
+}
+
+void NoFriendsYet::paintEvent(QPaintEvent*)
+{
+    paintScreenCard(this, theme());
+}
+
+// ---- Joined
+
+Joined::Joined(const ScreenServices& services, const std::optional<QString>& friendPrefix, QWidget* parent)
+    : QWidget(parent), s(services), m_model(services.friends, friendPrefix)
+{
+    m_row = new QHBoxLayout(this);
+    m_row->setContentsMargins(0, 0, 0, 0);
+    m_row->setSpacing(14);
+    m_profile = new Profile(s, m_model.shown() ? std::optional(m_model.shown()->id) : std::nullopt,
+                            [this](const QString& id) { pick(id); }, this);
+    m_profile->setFixedWidth(sideColumn);
+    m_row->addWidget(m_profile);
+    m_lately = new LatelyCard(s, this);
+    m_lately->setFixedWidth(sideColumn);
+    refresh();
+    m_row->addWidget(m_lately);
+    connect(&s.friends, &Friends::friendsChanged, this, &Joined::refresh);
+}
+
+void Joined::pick(const QString& id)
+{
+    m_model.pick(id);
+    refresh();
+}
+
+// The middle column follows the shown friend; it is made anew only when that friend changes.
+void Joined::refresh()
+{
+    const std::optional<Friends::Person> shown = m_model.shown();
+    if (m_middle && shown == m_shown)
+        return;
+    m_shown = shown;
+    QWidget* next = shown ? static_cast<QWidget*>(new FriendPanel(s, *shown, this)) : new NoFriendsYet(s, this);
+    if (m_middle) {
+        m_row->replaceWidget(m_middle, next);
+        m_middle->hide();
+        m_middle->deleteLater();
+    } else {
+        m_row->insertWidget(1, next, 1);
+    }
+    m_middle = next;
+    // The list marks the friend whose panel is open, the first one too when none was picked.
+    m_profile->list()->setPicked(shown ? std::optional(shown->id) : std::nullopt);
+}
+
+void Joined::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_model.appeared();
+}
+
+void Joined::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_model.disappeared();
+}
+
+// ---- FriendsTab
+
+FriendsTab::FriendsTab(ScreenServices services, std::optional<QString> friendPrefix, QWidget* parent)
+    : QWidget(parent), m_services(std::move(services)), m_friendPrefix(std::move(friendPrefix))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    connect(&m_services.friends, &Friends::meChanged, this, &FriendsTab::choose);
+    choose();
+}
+
+Joined* FriendsTab::joined() const
+{
+    return dynamic_cast<Joined*>(m_screen.data());
+}
+
+void FriendsTab::choose()
+{
+    const bool joined = m_services.friends.isJoined();
+    if (m_showsJoined == joined)
+        return;
+    m_showsJoined = joined;
+    if (m_screen) {
+        m_screen->hide();
+        m_screen->deleteLater();
+    }
+    if (joined)
+        m_screen = new Joined(m_services, m_friendPrefix, this);
+    else
+        m_screen = new Welcome(m_services, this);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    while (QLayoutItem* item = column->takeAt(0))
+        delete item;
+    column->addWidget(m_screen, joined ? 1 : 0, joined ? Qt::Alignment() : Qt::AlignTop | Qt::AlignHCenter);
+    if (!joined)
+        column->addStretch(1);
+    m_screen->show();
+}

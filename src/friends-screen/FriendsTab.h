@@ -1,0 +1,85 @@
+#pragma once
+#include "friends-screen/JoinedModel.h"
+#include "friends-screen/ScreenServices.h"
+#include "ui/ThemedWidget.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+
+class LatelyCard;
+class OwnCardModel;
+class Profile;
+class QHBoxLayout;
+
+// The panel of the friend picked in the list: for now their portrait and name.
+class FriendPanel final : public ThemedWidget {
+public:
+    FriendPanel(const ScreenServices& services, const Friends::Person& person, QWidget* parent = nullptr);
+    const Friends::Person& person() const { return m_person; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Friends::Person m_person;
+};
+
+// In place of a friend's panel while the user has no friends: a friend to be and the invite.
+class NoFriendsYet final : public ThemedWidget {
+public:
+    explicit NoFriendsYet(const ScreenServices& services, QWidget* parent = nullptr);
+    QAbstractButton* inviteButton() const { return m_invite; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    OwnCardModel* m_card;
+    QAbstractButton* m_invite;
+};
+
+// The member's friends tab: the own card with the friend list, the picked friend's panel (or the
+// empty state), and the lately card, side by side. On screen, it keeps the friends client looking.
+class Joined final : public QWidget {
+public:
+    Joined(const ScreenServices& services, const std::optional<QString>& friendPrefix, QWidget* parent = nullptr);
+
+    JoinedModel& model() { return m_model; }
+    Profile* profile() const { return m_profile; }
+    QWidget* middle() const { return m_middle; }
+    LatelyCard* lately() const { return m_lately; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void pick(const QString& id);
+    void refresh();
+    const ScreenServices& s;
+    JoinedModel m_model;
+    QHBoxLayout* m_row = nullptr;
+    Profile* m_profile = nullptr;
+    QWidget* m_middle = nullptr;
+    std::optional<Friends::Person> m_shown;
+    LatelyCard* m_lately = nullptr;
+};
+
+// The dashboard's friends tab: the join screen until the user is a member, then the joined
+// layout, following the friends client as it joins, leaves or loses the account.
+class FriendsTab final : public QWidget {
+public:
+    FriendsTab(ScreenServices services, std::optional<QString> friendPrefix, QWidget* parent = nullptr);
+
+    const ScreenServices& services() const { return m_services; }
+    // The joined layout while it shows, else none.
+    Joined* joined() const;
+    QWidget* screen() const { return m_screen; }
+
+private:
+    void choose();
+    ScreenServices m_services;
+    std::optional<QString> m_friendPrefix;
+    QPointer<QWidget> m_screen;
+    std::optional<bool> m_showsJoined;
+};
