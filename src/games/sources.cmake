@@ -7,9 +7,15 @@ target_sources(vantel_core PRIVATE
   games/DuelScoreModel.h games/DuelScoreModel.cpp
   games/DuelResultModel.h games/DuelResultModel.cpp
   games/HeadToHeadModel.h games/HeadToHeadModel.cpp
-  games/Visitor.h games/Visitor.cpp
+  games/VisitorMotion.h games/VisitorMotion.cpp
+  games/VisitorLayout.h games/VisitorLayout.cpp
+  games/VisitorLines.h games/VisitorLines.cpp
+  games/VisitorVisit.h games/VisitorVisit.cpp
+  games/VisitorSceneModel.h games/VisitorSceneModel.cpp
 )
 
 target_sources(vantel_ui PRIVATE
   games/DuelViews.h games/DuelViews.cpp
+  games/Visitor.h games/Visitor.cpp
+  games/VisitorPanel.h games/VisitorPanel.cpp
 )
