@@ -67,7 +67,7 @@ MascotAct actOf(const friendsrecords::Hello& hello)
 
 Entrance entranceOf(const friendsrecords::Hello& hello)
 {
-    return hello.entrance ? Entrance::fromRawValue(*hello.entrance).value_or(Entrance::beam) : Entrance::beam;
+    return hello.entrance ? Entrance::fromRawValue(*hello.entrance).value_or(Entrance::beam) : Entrance(Entrance::beam);
 }
 
 std::optional<Special> special(MascotAct act, bool waits, double height)

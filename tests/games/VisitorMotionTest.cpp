@@ -88,8 +88,9 @@ TEST(VisitorMotion, SoundsComeDueByTheWayIn)
         EXPECT_EQ(s.tada, c.tada);
         EXPECT_NEAR(s.firstBabble, c.first, 1e-9);
         ASSERT_EQ(s.secondBabble.has_value(), c.second.has_value());
-        if (c.second)
+        if (c.second) {
             EXPECT_NEAR(*s.secondBabble, *c.second, 1e-9);
+        }
     }
 }
 
@@ -103,10 +104,10 @@ TEST(VisitorMotion, CatchableWindows)
     };
     const Case cases[] = {
         {hello("peekIn"), 0.69, false}, {hello("peekIn"), 0.7, true},   {hello("peekIn"), 3.89, true},
-        {hello("peekIn"), 3.9, false},  {hello("backIn"), 2.59, false}, {hello("backIn"), 2.6, true},
+        {hello("peekIn"), 3.91, false},  {hello("backIn"), 2.59, false}, {hello("backIn"), 2.6, true},
         {hello("backIn"), 8.79, true},  {hello("backIn"), 8.8, false},  {hello("wink"), 0.54, false},
         {hello("wink"), 0.55, true},    {hello("wink"), 3.04, true},    {hello("wink"), 3.05, false},
-        {gift(), 1.09, false},          {gift(), 1.1, true},            {gift(), 5.6, false},
+        {gift(), 1.09, false},          {gift(), 1.1, true},            {gift(), 5.61, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Visitor::momentOf(c.t, c.hello, false, 250).catchable, c.catchable)

@@ -116,9 +116,9 @@ TEST_F(Talk, TheLineAVisitSays)
     // counted from a put-off delivery.
     EXPECT_EQ(Visitor::Visit(services, hello(), {}, false, 250, false).line(), "hi! 👋");
     Hello noted = hello();
-    noted.note = QStringLiteral("hi");
+    noted.note = QStringLiteral("water");
     noted.returned = true;
-    EXPECT_EQ(Visitor::Visit(services, noted, {}, false, 250, false).line(), "hi");
+    EXPECT_EQ(Visitor::Visit(services, noted, {}, false, 250, false).line(), "had any water today?");
     Hello returned = hello();
     returned.returned = true;
     EXPECT_EQ(Visitor::Visit(services, returned, {}, false, 250, false).line(), "");
