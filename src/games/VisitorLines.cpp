@@ -11,49 +11,49 @@ namespace Visitor {
 namespace {
 
 // A line written here (its text) or a line of the phrase deck (its key).
-struct Said {
+struct PoolLine {
     const char* text;
     bool keyed = false;
 };
-constexpr Said deck(const char* key) { return {key, true}; }
+constexpr PoolLine deckKey(const char* key) { return {key, true}; }
 
 template <std::size_t N>
-Lines written(const std::array<Said, N>& en, const std::array<Said, N>& tr, Words& words)
+Lines poolOf(const std::array<PoolLine, N>& en, const std::array<PoolLine, N>& tr, Words& words)
 {
     QList<Phrase> phrases;
-    for (const Said& line : en)
+    for (const PoolLine& line : en)
         phrases.append(line.keyed ? Phrase::keyed(QString::fromLatin1(line.text)) : Phrase::literal(QString::fromUtf8(line.text)));
     return Lines::written(std::move(phrases), [&tr, &words] {
         QStringList lines;
-        for (const Said& line : tr)
+        for (const PoolLine& line : tr)
             lines.append(line.keyed ? deckLine(QString::fromLatin1(line.text), {}, words) : QString::fromUtf8(line.text));
         return lines;
     });
 }
 
-constexpr std::array<Said, 14> greetingsEN{{
-    {"hi! 👋"}, {"just passing by"}, {"came to say hi"}, {"thought of you"}, deck("381bd7c334a5a915"),
-    deck("f5d35e08b095e527"), {"how's it going?"}, deck("cb2c088ecbd8ceaa"), deck("a41d71463b30df1f"),
-    deck("60c6fa357644f929"), deck("c161c76bf72e8646"), {"ta-da!"}, {"don't mind me"}, deck("b40c05a2ee000617"),
+constexpr std::array<PoolLine, 14> greetingsEN{{
+    {"hi! 👋"}, {"just passing by"}, {"came to say hi"}, {"thought of you"}, deckKey("381bd7c334a5a915"),
+    deckKey("f5d35e08b095e527"), {"how's it going?"}, deckKey("cb2c088ecbd8ceaa"), deckKey("a41d71463b30df1f"),
+    deckKey("60c6fa357644f929"), deckKey("c161c76bf72e8646"), {"ta-da!"}, {"don't mind me"}, deckKey("b40c05a2ee000617"),
 }};
-constexpr std::array<Said, 14> greetingsTR{{
-    {"selam! 👋"}, deck("7b2ac6c3486aa260"), deck("ceb87975682899cb"), {"aklıma geldin"}, deck("2370f6c0cfe2dddc"),
-    deck("029c3bed6be39682"), {"nasıl gidiyor?"}, deck("ab66dbf5bca94269"), deck("d819e6e747162b2f"),
-    deck("fc4a08652deb82c5"), deck("f36ed090bb84ed7c"), {"taa-daa!"}, {"bana aldırma"}, deck("181d023639b7e69c"),
+constexpr std::array<PoolLine, 14> greetingsTR{{
+    {"selam! 👋"}, deckKey("7b2ac6c3486aa260"), deckKey("ceb87975682899cb"), {"aklıma geldin"}, deckKey("2370f6c0cfe2dddc"),
+    deckKey("029c3bed6be39682"), {"nasıl gidiyor?"}, deckKey("ab66dbf5bca94269"), deckKey("d819e6e747162b2f"),
+    deckKey("fc4a08652deb82c5"), deckKey("f36ed090bb84ed7c"), {"taa-daa!"}, {"bana aldırma"}, deckKey("181d023639b7e69c"),
 }};
-constexpr std::array<Said, 4> giftsEN{{deck("7f2fc317140a22f4"), {"this is for you"}, deck("7c46d848189b53bc"),
-                                       deck("1fbb1fe7604c721e")}};
-constexpr std::array<Said, 4> giftsTR{{{"özel teslimat!"}, {"bu senin için"}, deck("b799b16699864526"), {"aç hadi, aç"}}};
-constexpr std::array<Said, 6> waitedEN{{deck("bbc58f387ee23a5f"), deck("7a936365420a5327"), deck("35779cf3e439bdb3"),
-                                        deck("c24957e9603d6046"), deck("74b8332a1dbffe9d"), deck("f7c224826492bf86")}};
-constexpr std::array<Said, 6> waitedTR{{deck("49e7d78799baac0d"), deck("090edd724efee89f"), deck("3c7aae62e9a76ec0"),
-                                        deck("b8a297ed0af29a3a"), deck("9babf30d244d9c65"), deck("ee2ecc3f8fa17fea")}};
+constexpr std::array<PoolLine, 4> giftsEN{{deckKey("7f2fc317140a22f4"), {"this is for you"}, deckKey("7c46d848189b53bc"),
+                                       deckKey("1fbb1fe7604c721e")}};
+constexpr std::array<PoolLine, 4> giftsTR{{{"özel teslimat!"}, {"bu senin için"}, deckKey("b799b16699864526"), {"aç hadi, aç"}}};
+constexpr std::array<PoolLine, 6> waitedEN{{deckKey("bbc58f387ee23a5f"), deckKey("7a936365420a5327"), deckKey("35779cf3e439bdb3"),
+                                        deckKey("c24957e9603d6046"), deckKey("74b8332a1dbffe9d"), deckKey("f7c224826492bf86")}};
+constexpr std::array<PoolLine, 6> waitedTR{{deckKey("49e7d78799baac0d"), deckKey("090edd724efee89f"), deckKey("3c7aae62e9a76ec0"),
+                                        deckKey("b8a297ed0af29a3a"), deckKey("9babf30d244d9c65"), deckKey("ee2ecc3f8fa17fea")}};
 
 } // namespace
 
-Lines greetings(Words& words) { return written(greetingsEN, greetingsTR, words); }
-Lines giftLines(Words& words) { return written(giftsEN, giftsTR, words); }
-Lines waitedLines(Words& words) { return written(waitedEN, waitedTR, words); }
+Lines greetings(Words& words) { return poolOf(greetingsEN, greetingsTR, words); }
+Lines giftLines(Words& words) { return poolOf(giftsEN, giftsTR, words); }
+Lines waitedLines(Words& words) { return poolOf(waitedEN, waitedTR, words); }
 
 std::optional<QString> pick(const QStringList& lines, platform::Random& random)
 {

@@ -151,7 +151,8 @@ void paintBox(QPainter& p, const SceneFrame::Box& box, const Stage& stage)
         present.character = stage.ownMascot ? stage.ownMascot() : MascotCharacter::razare;
         present.costumes = {box.gift};
         const double size = 46;
-        const QPointF c(centre, bottom - 40 - size / 2 - (30 + 30 * box.open));
+        // Over the box, from the same bottom edge, lifted as it opens.
+        const QPointF c(centre, bottom - size / 2 - (30 + 30 * box.open));
         p.save();
         p.setOpacity(p.opacity() * box.open);
         QColor glow = color;
@@ -259,6 +260,8 @@ void paintScene(QPainter& p, const SceneFrame& f, const Stage& stage, double)
 VisitorPanel::VisitorPanel(const Stage& stage, Visit& visit, std::function<double()> elapsed)
     : m_stage(stage), m_visit(visit), m_elapsed(std::move(elapsed))
 {
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                   Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -299,7 +302,7 @@ VisitorShow::VisitorShow(const Stage& stage, const friendsrecords::Hello& hello,
       m_done(std::move(done))
 {
     const QRectF where = frame(hello, stage.window.availableArea());
-    m_length = length(hello, m_visit.waits(), m_visit.height());
+    m_length = Visitor::length(hello, m_visit.waits(), m_visit.height());
     m_start = stage.talk.clock.monotonicMs();
 
     auto* panel = new VisitorPanel(stage, m_visit, [this] { return elapsed(); });
