@@ -1,6 +1,7 @@
 #include "games/VisitorLines.h"
 
 #include "platform/Random.h"
+#include "text/LineTable.h"
 #include "text/Rendering.h"
 
 #include <algorithm>
@@ -10,26 +11,8 @@ namespace Visitor {
 
 namespace {
 
-// A line written here (its text) or a line of the phrase deck (its key).
-struct PoolLine {
-    const char* text;
-    bool keyed = false;
-};
-constexpr PoolLine deckKey(const char* key) { return {key, true}; }
-
-template <std::size_t N>
-Lines poolOf(const std::array<PoolLine, N>& en, const std::array<PoolLine, N>& tr, Words& words)
-{
-    QList<Phrase> phrases;
-    for (const PoolLine& line : en)
-        phrases.append(line.keyed ? Phrase::keyed(QString::fromLatin1(line.text)) : Phrase::literal(QString::fromUtf8(line.text)));
-    return Lines::written(std::move(phrases), [&tr, &words] {
-        QStringList lines;
-        for (const PoolLine& line : tr)
-            lines.append(line.keyed ? deckLine(QString::fromLatin1(line.text), {}, words) : QString::fromUtf8(line.text));
-        return lines;
-    });
-}
+using PoolLine = LineTable::Entry;
+constexpr PoolLine deckKey(const char* key) { return LineTable::deck(key); }
 
 constexpr std::array<PoolLine, 14> greetingsEN{{
     {"hi! 👋"}, {"just passing by"}, {"came to say hi"}, {"thought of you"}, deckKey("381bd7c334a5a915"),
@@ -51,9 +34,9 @@ constexpr std::array<PoolLine, 6> waitedTR{{deckKey("49e7d78799baac0d"), deckKey
 
 } // namespace
 
-Lines greetings(Words& words) { return poolOf(greetingsEN, greetingsTR, words); }
-Lines giftLines(Words& words) { return poolOf(giftsEN, giftsTR, words); }
-Lines waitedLines(Words& words) { return poolOf(waitedEN, waitedTR, words); }
+Lines greetings(Words& words) { return LineTable::lines(greetingsEN, greetingsTR, words); }
+Lines giftLines(Words& words) { return LineTable::lines(giftsEN, giftsTR, words); }
+Lines waitedLines(Words& words) { return LineTable::lines(waitedEN, waitedTR, words); }
 
 std::optional<QString> pick(const QStringList& lines, platform::Random& random)
 {
