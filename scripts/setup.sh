@@ -9,7 +9,7 @@ packages=(
   qt6-qpa-plugins qtkeychain-qt6-dev libgl-dev
   libssl-dev libicu-dev
   libevdev-dev libudev-dev libxkbcommon-dev libxkbcommon-x11-dev
-  libpulse-dev libx11-dev libx11-xcb-dev libxrandr-dev libxrender-dev libxss-dev libxi-dev libxtst-dev
+  libpulse-dev libx11-dev libx11-xcb-dev libxrandr-dev libxrender-dev libxss-dev libxi-dev libxtst-dev libxext-dev
   xvfb xauth xdotool openbox dbus dbus-x11 dbus-user-session pulseaudio pulseaudio-utils gnome-keyring
   polkitd  # owner confirmation before a profile file is saved
   libgtest-dev libgmock-dev libbenchmark-dev

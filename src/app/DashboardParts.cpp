@@ -48,6 +48,19 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
                                Inventory& inventory_)
     : app(services), parts(parts_), clock(clock_), random(random_), defaults(defaults_),
       settings(settings_), inventory(inventory_), theme(defaults_, services.colorScheme),
+      visits(Visitor::Stage{
+          .talk = {.defaults = defaults_, .translations = services.translations, .words = services.words,
+                   .clock = clock_, .random = random_,
+                   .report = [&friends = services.friends](const Friends::Hello& hello, std::function<void(bool)> paid) {
+                       friends.caught(hello, std::move(paid));
+                   }},
+          .theme = theme,
+          .window = visitorWindow,
+          .play = [&chimes = services.chimes](Chime chime, double after, QWindow* over) { chimes.play(chime, after, over); },
+          .babble = [&chimes = services.chimes](const QString& text, MascotCharacter by, double after, QWindow* over) {
+              chimes.bubble(text, by, after, over);
+          },
+          .ownMascot = [&settings_] { return settings_.mascot(); }}),
       reaction(Reaction::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
                                   .translations = services.translations, .memory = services.memory,
                                   .sound = services.soundWatch, .lid = services.lidWatch, .categories = services.desktopApps,
@@ -259,12 +272,12 @@ CardServices DashboardParts::card()
         .treat = [this](double amount) { app.feelings.treated(amount, clock.now()); },
         .friends = &app.friends,
         // The watch buttons only where a visit can be put on screen.
-        .watch = Visitor::available() ? ShowcaseModel::Watch(
+        .watch = visits.available() ? ShowcaseModel::Watch(
                      [this](const market::Preview& preview, std::function<void()> done) -> std::function<void()> {
                          const Friends::Hello hello = app.friends.preview(preview.move, std::nullopt, preview.note,
                                                                           Visitor::Place::bottomRight, preview.entrance);
                          const QPointer<QObject> panel =
-                             Visitor::show(hello, std::nullopt, true, false, std::move(done));
+                             visits.show(hello, std::nullopt, true, false, std::move(done));
                          if (!panel)
                              return {};
                          return [panel] {

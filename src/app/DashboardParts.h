@@ -3,6 +3,7 @@
 #include "dashboard/DashboardServices.h"
 #include "dashboard/HeaderNotices.h"
 #include "games/HideAndSeek.h"
+#include "games/Visitor.h"
 #include "economy-screen/CardServices.h"
 #include "mascot/MascotActBus.h"
 #include "mascot/SeenActs.h"
@@ -11,6 +12,7 @@
 #include "platform/linux/IcuLunarCalendar.h"
 #include "platform/linux/LinuxSystemFacts.h"
 #include "platform/linux/PortalMotion.h"
+#include "platform/linux/X11VisitorWindow.h"
 #include "platform/KeyLayout.h"
 #include "talk/AppTalk.h"
 #include "talk/AppTips.h"
@@ -63,6 +65,9 @@ struct DashboardParts {
     const Settings& settings;
     Inventory& inventory;
     Theme theme;  // over the app's one colour scheme
+    // Friends' mascots visiting the desktop, and the previews of a visit.
+    platform::native::X11VisitorWindow visitorWindow;
+    Visitor::Visits visits;
     platform::native::BootAlarms alarms;
     MascotActBus acts;
     Reaction reaction;

@@ -16,7 +16,6 @@
 #include "dashboard/DashboardWindow.h"
 #include "dashboard/ShushMenu.h"
 #include "economy/Inventory.h"
-#include "games/Visitor.h"
 #include "mascot/MascotView.h"
 #include "menubar/DashboardOpener.h"
 #include "menubar/MenuBarItem.h"
@@ -92,7 +91,16 @@ void VantelApp::build()
                                        duels.refresh(std::move(done));
                                    },
                                    .workspace = &s.workspace, .news = &s.news, .random = m_random.get(), .apps = &s.appInfo,
-                                   .visitorReady = &Visitor::available, .showVisitor = &Visitor::show});
+                                   .visitorReady = [this] { return m_dashboardParts && m_dashboardParts->visits.available(); },
+                                   .showVisitor = [this](const Friends::Hello& hello, std::optional<Friends::GiftOutcome> outcome,
+                                                         bool preview, bool shushed, std::function<void()> done) -> QObject* {
+                                       if (!m_dashboardParts) {
+                                           if (done)
+                                               done();
+                                           return nullptr;
+                                       }
+                                       return m_dashboardParts->visits.show(hello, outcome, preview, shushed, std::move(done));
+                                   }});
     // The duels settle a paid prize on the wallet and tell the mascot what changed in them.
     s.duels.attach({.wallet = *m_inventory, .news = s.news, .words = s.words, .defaults = *m_defaults});
     // What the mascot wears reaches friends a moment after it changes.

@@ -1,6 +1,6 @@
 #include "dashboard/HintBubble.h"
 
-#include "dashboard/BubbleShape.h"
+#include "ui/BubbleShape.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 

@@ -1,6 +1,6 @@
 #include "dashboard/SpeechBubble.h"
 
-#include "dashboard/BubbleShape.h"
+#include "ui/BubbleShape.h"
 #include "text/Phrase.h"
 #include "ui/Fonts.h"
 

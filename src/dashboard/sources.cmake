@@ -23,7 +23,6 @@ target_sources(vantel_core PRIVATE
 )
 # What the header row, the silence menu, the tiredness capsule, the window and the typing card show.
 target_sources(vantel_core PRIVATE
-  dashboard/BubbleShape.h dashboard/BubbleShape.cpp
   dashboard/MeterLook.h dashboard/MeterLook.cpp
   dashboard/ShushMenuModel.h dashboard/ShushMenuModel.cpp
   dashboard/WindowFit.h dashboard/WindowFit.cpp

@@ -1,17 +1,24 @@
 #include "games/Visitor.h"
 
+#include "platform/VisitorWindow.h"
+
 namespace Visitor {
 
-bool available()
+bool Visits::available() const
 {
-    return false;
+    return m_stage.window.isAvailable();
 }
 
-QObject* show(const Friends::Hello&, std::optional<Friends::GiftOutcome>, bool, bool, std::function<void()> done)
+QObject* Visits::show(const Friends::Hello& hello, std::optional<Friends::GiftOutcome> outcome, bool preview,
+                      bool shushed, std::function<void()> done)
 {
-    if (done)
-        done();
-    return nullptr;
+    if (!available()) {
+        if (done)
+            done();
+        return nullptr;
+    }
+    auto* visit = new VisitorShow(m_stage, hello, outcome, preview, shushed, std::move(done));
+    return visit->panel();
 }
 
 } // namespace Visitor

@@ -8,10 +8,16 @@ target_sources(vantel_core PRIVATE
   games/DuelResultModel.h games/DuelResultModel.cpp
   games/HeadToHeadModel.h games/HeadToHeadModel.cpp
   games/DartsGame.h games/DartsGame.cpp
-  games/Visitor.h games/Visitor.cpp
+  games/VisitorMotion.h games/VisitorMotion.cpp
+  games/VisitorLayout.h games/VisitorLayout.cpp
+  games/VisitorLines.h games/VisitorLines.cpp
+  games/VisitorVisit.h games/VisitorVisit.cpp
+  games/VisitorSceneModel.h games/VisitorSceneModel.cpp
 )
 
 target_sources(vantel_ui PRIVATE
   games/DuelViews.h games/DuelViews.cpp
   games/TossGame.h games/TossGame.cpp
+  games/Visitor.h games/Visitor.cpp
+  games/VisitorPanel.h games/VisitorPanel.cpp
 )

@@ -2,20 +2,17 @@
 
 #include "mascot/MascotMemory.h"
 #include "platform/Random.h"
+#include "text/LineTable.h"
 #include "text/Rendering.h"
 
 #include <array>
 
 namespace {
 
-// One side of a table: a literal line, or a keyed line of the phrase deck.
-struct Said {
-    const char* text;
-    bool keyed = false;
-};
+using Said = LineTable::Entry;
 constexpr Said deck(const char* key)
 {
-    return {key, true};
+    return LineTable::deck(key);
 }
 
 constexpr std::array<Said, 10> muffledEN{{
@@ -63,20 +60,6 @@ const std::array<UnmutedTable, 4> unmutedTables{{
       {"b08eee7fea74c3aa", true}, {"b4b732b7556811a3"}}},
 }};
 
-template <size_t N>
-Lines table(const std::array<Said, N>& en, const std::array<Said, N>& tr, Words& words)
-{
-    QList<Phrase> phrases;
-    for (const Said& line : en)
-        phrases.append(line.keyed ? Phrase::keyed(QString::fromLatin1(line.text)) : Phrase::literal(QString::fromUtf8(line.text)));
-    return Lines::written(std::move(phrases), [&tr, &words] {
-        QStringList lines;
-        for (const Said& line : tr)
-            lines.append(line.keyed ? deckLine(QString::fromLatin1(line.text), {}, words) : QString::fromUtf8(line.text));
-        return lines;
-    });
-}
-
 // The English phrase of a mute's length; its translation key carries the number as {0}.
 Phrase lengthPhrase(int minutes)
 {
@@ -111,12 +94,12 @@ const QList<Shush::Choice>& Shush::choices()
 
 Lines Shush::muffledLines(Words& words)
 {
-    return table(muffledEN, muffledTR, words);
+    return LineTable::lines(muffledEN, muffledTR, words);
 }
 
 Lines Shush::sulkyLines(Words& words)
 {
-    return table(sulkyEN, sulkyTR, words);
+    return LineTable::lines(sulkyEN, sulkyTR, words);
 }
 
 Lines Shush::unmutedLines(int level, const QString& duration, const QString& turkishDuration, Words& words)

@@ -33,6 +33,7 @@ target_sources(vantel_core PRIVATE
   platform/SingleInstance.h
   platform/SystemUpdates.h
   platform/UserAccount.h
+  platform/VisitorWindow.h
   platform/Workspace.h
   platform/TrayLook.h
   platform/SystemFacts.h
@@ -81,6 +82,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/X11ScreenSampler.h platform/linux/X11ScreenSampler.cpp
   platform/linux/X11Workspace.h platform/linux/X11Workspace.cpp
   platform/linux/X11TrayLook.h platform/linux/X11TrayLook.cpp
+  platform/linux/X11VisitorWindow.h platform/linux/X11VisitorWindow.cpp
   platform/linux/XConnection.h platform/linux/XConnection.cpp
   platform/linux/XkbKeyLayout.h platform/linux/XkbKeyLayout.cpp
   platform/linux/LinuxSystemFacts.h platform/linux/LinuxSystemFacts.cpp
@@ -94,6 +96,7 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeBacklight.h
   platform/fake/FakeCameras.h
   platform/fake/FakeClock.h
+  platform/fake/FakeVisitorWindow.h
   platform/fake/FakeColorScheme.h
   platform/fake/FakeInputTap.h
   platform/fake/FakeKeyLayout.h

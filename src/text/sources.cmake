@@ -6,6 +6,7 @@ target_sources(vantel_core PRIVATE
   text/InterfaceText.h text/InterfaceText.cpp
   text/Language.h text/Language.cpp
   text/Lines.h text/Lines.cpp
+  text/LineTable.h
   text/Phrase.h text/Phrase.cpp
   text/Rendering.h text/Rendering.cpp
   text/Translations.h text/Translations.cpp

@@ -1,5 +1,6 @@
 # Palettes, theme and the language bits the widgets need: plain logic, headless.
 target_sources(vantel_core PRIVATE
+  ui/BubbleShape.h ui/BubbleShape.cpp
   ui/ChartKit.h ui/ChartKit.cpp
   ui/Color.h
   ui/RarityColor.h

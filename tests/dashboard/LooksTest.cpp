@@ -1,4 +1,4 @@
-#include "dashboard/BubbleShape.h"
+#include "ui/BubbleShape.h"
 #include "dashboard/WindowFit.h"
 #include "mascot/HeaderLooks.h"
 #include "ui/DashboardTab.h"

@@ -1,6 +1,6 @@
 // The records the server sends and the client keeps: strict reading, what is derived from them.
 #include "friends/Friends.h"
-#include "games/Visitor.h"
+#include "friends/VisitorPlace.h"
 #include "platform/JsonRecord.h"
 #include "platform/ReferenceDate.h"
 #include "platform/Saturating.h"

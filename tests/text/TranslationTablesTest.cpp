@@ -237,6 +237,8 @@ void keysIn(const QString& source, QSet<QString>& keys)
 // and the trip lines for the languages the deck does not deal are interface texts.
 const QStringList notInterface{u"talk/"_qs, u"platform/"_qs};
 const QStringList interfaceInTalk{u"talk/LastSeenWords.cpp"_qs, u"talk/TripWords.cpp"_qs};
+// Mascot lines that live beside the one who says them.
+const QStringList mascotLines{u"games/VisitorLines.cpp"_qs};
 
 QSet<QString> sourceKeys()
 {
@@ -248,6 +250,8 @@ QSet<QString> sourceKeys()
         const QString relative = src.relativeFilePath(path);
         if (std::any_of(notInterface.begin(), notInterface.end(), [&](const QString& f) { return relative.startsWith(f); })
             && !interfaceInTalk.contains(relative))
+            continue;
+        if (mascotLines.contains(relative))
             continue;
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))

@@ -1,4 +1,4 @@
-#include "dashboard/BubbleShape.h"
+#include "ui/BubbleShape.h"
 
 #include "ui/ContinuousCorners.h"
 

@@ -1,0 +1,387 @@
+#include "games/VisitorPanel.h"
+
+#include "economy/Collectible.h"
+#include "games/VisitorLines.h"
+#include "mascot/EntranceScenery.h"
+#include "mascot/MascotCanvas.h"
+#include "platform/Clock.h"
+#include "platform/VisitorWindow.h"
+#include "text/Rendering.h"
+#include "text/Translations.h"
+#include "ui/BubbleShape.h"
+#include "ui/Coin.h"
+#include "ui/ContinuousCorners.h"
+#include "ui/Fonts.h"
+#include "ui/Icons.h"
+#include "ui/RarityColor.h"
+#include "ui/SoftShadow.h"
+#include "ui/Theme.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace Visitor {
+
+namespace {
+
+constexpr double contentWidth = 230;
+
+struct BubbleText {
+    QString outcome;  // empty: no outcome row
+    QString outcomeSymbol;
+    QSizeF content;
+    double nameHeight = 0, lineHeight = 0, outcomeHeight = 0;
+};
+
+QFont nameFont() { return Fonts::ui(11, QFont::DemiBold); }
+QFont lineFont(const std::optional<Rarity>& rarity)
+{
+    return Fonts::ui(13, rarity == Rarity::legendary ? QFont::DemiBold : QFont::Medium);
+}
+QFont outcomeFont() { return Fonts::ui(11.5, QFont::DemiBold); }
+
+BubbleText measure(const SceneFrame::Bubble& b, const Stage& stage)
+{
+    BubbleText t;
+    if (b.gift && b.outcome) {
+        const Language language = Language::mascot(stage.talk.defaults);
+        const QString title = Collectible(*b.gift).title(language, stage.talk.translations, stage.talk.words);
+        t.outcome = said(*b.outcome, title, language, stage.talk.words);
+        t.outcomeSymbol = *b.outcome == friendsrecords::GiftOutcome::sentBack ? QStringLiteral("arrow.uturn.backward")
+                                                                               : QStringLiteral("gift.fill");
+    }
+    const QFontMetricsF name(nameFont());
+    const QFontMetricsF line(lineFont(b.rarity));
+    const QRectF lineRect = line.boundingRect(QRectF(0, 0, contentWidth, 1e5), Qt::TextWordWrap, b.line);
+    t.nameHeight = name.height();
+    t.lineHeight = std::max(lineRect.height(), line.height());
+    double width = std::max(std::min(name.horizontalAdvance(b.name), contentWidth), lineRect.width());
+    double height = t.nameHeight + 2 + t.lineHeight;
+    if (!t.outcome.isEmpty()) {
+        const QFontMetricsF outcome(outcomeFont());
+        t.outcomeHeight = outcome.height();
+        width = std::max(width, std::min(contentWidth, 13 + 4 + outcome.horizontalAdvance(t.outcome)));
+        height += 2 + 2 + t.outcomeHeight;
+    }
+    t.content = QSizeF(std::ceil(width), std::ceil(height));
+    return t;
+}
+
+void paintBubble(QPainter& p, const SceneFrame::Bubble& b, const Stage& stage)
+{
+    if (b.opacity <= 0)
+        return;
+    const Palette& palette = stage.theme.palette();
+    const Shade shade = stage.theme.shade();
+    const BubbleText text = measure(b, stage);
+    const double top = b.tailUp ? 16 : 8;
+    const double bottom = b.tailUp ? 8 : 16;
+    const QSizeF size(text.content.width() + 26, text.content.height() + top + bottom);
+    const double x = b.tailCenter ? (panelWidth - size.width()) / 2
+                     : b.tailRight ? panelWidth - b.inset - size.width()
+                                   : b.inset;
+    const double y = b.tailUp ? b.edge : b.edge - size.height();
+    const QRectF rect(QPointF(x, y), size);
+
+    p.save();
+    p.setOpacity(p.opacity() * b.opacity);
+    const QPointF anchor(b.tailCenter ? rect.center().x() : b.tailRight ? rect.right() : rect.left(), rect.bottom());
+    p.translate(anchor);
+    p.scale(b.scale, b.scale);
+    p.translate(-anchor);
+
+    const BubbleShape shape{b.tailRight, b.tailCenter, b.tailUp};
+    const QPainterPath path = shape.path(rect);
+    SoftShadow(8, QPointF(0, 3), 0.14).paint(p, shape.body(rect), BubbleShape::cornerRadius, p.device()->devicePixelRatioF());
+    p.fillPath(path, palette.card.resolve(shade));
+    const bool framed = b.rarity == Rarity::epic || b.rarity == Rarity::legendary;
+    QColor stroke = framed ? rarity::color(*b.rarity).resolve(shade) : palette.border.resolve(shade);
+    if (framed)
+        stroke.setAlphaF(0.8f);
+    QPen pen(stroke, framed ? 1.6 : 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(10);
+    p.strokePath(path, pen);
+
+    double row = rect.top() + top;
+    const double left = rect.left() + 13;
+    p.setFont(nameFont());
+    p.setPen(palette.accent.resolve(shade));
+    const QString name = QFontMetricsF(nameFont()).elidedText(b.name, Qt::ElideRight, contentWidth);
+    p.drawText(QRectF(left, row, contentWidth, text.nameHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               name);
+    row += text.nameHeight + 2;
+    p.setFont(lineFont(b.rarity));
+    p.setPen(palette.text.resolve(shade));
+    p.drawText(QRectF(left, row, contentWidth, text.lineHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, b.line);
+    row += text.lineHeight + 4;
+    if (!text.outcome.isEmpty()) {
+        const QColor tint = rarity::color(rarityOf(*b.gift)).resolve(shade);
+        const QRectF icon(left, row + (text.outcomeHeight - 13) / 2, 13, 13);
+        if (*b.outcome == friendsrecords::GiftOutcome::points)
+            Coin::draw(p, icon, Coin::Metal::gold);
+        else
+            p.drawImage(icon, Icons::render(text.outcomeSymbol, icon.size(), tint, p.device()->devicePixelRatioF()));
+        p.setFont(outcomeFont());
+        p.setPen(tint);
+        p.drawText(QRectF(left + 17, row, contentWidth - 17, text.outcomeHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   text.outcome);
+    }
+    p.restore();
+}
+
+void paintBox(QPainter& p, const SceneFrame::Box& box, const Stage& stage)
+{
+    const Shade shade = stage.theme.shade();
+    const QColor color = rarity::color(rarityOf(box.gift)).resolve(shade);
+    QColor soft = color;
+    soft.setAlphaF(0.85f);
+    const QColor ribbon(255, 255, 255, 217);
+    p.save();
+    p.setOpacity(p.opacity() * box.opacity);
+    const double centre = box.frame.center().x();
+    const double bottom = box.frame.bottom();
+
+    // The present rises out of the box, grows and glows as it opens.
+    if (box.open > 0) {
+        MascotCanvas present;
+        present.character = stage.ownMascot ? stage.ownMascot() : MascotCharacter::razare;
+        present.costumes = {box.gift};
+        const double size = 46;
+        // Over the box, from the same bottom edge, lifted as it opens.
+        const QPointF c(centre, bottom - size / 2 - (30 + 30 * box.open));
+        p.save();
+        p.setOpacity(p.opacity() * box.open);
+        QColor glow = color;
+        glow.setAlphaF(0.7f);
+        SoftShadow shadow(10 * box.open, QPointF(), 1);
+        shadow.setColor(glow);
+        p.translate(c);
+        p.scale(0.4 + 0.6 * box.open, 0.4 + 0.6 * box.open);
+        shadow.paint(p, QRectF(-size / 4, -size / 4, size / 2, size / 2), SoftShadow::capsule, p.device()->devicePixelRatioF());
+        p.translate(-size / 2, -size / 2);
+        present.paint(p, QSizeF(size, size), stage.theme.palette(), shade);
+        p.restore();
+    }
+    // The body, then the lid tipping open about its bottom leading corner.
+    const QRectF body(centre - 19, bottom - 30, 38, 30);
+    p.fillPath(ContinuousCorners::rect(body, 4), soft);
+    p.fillRect(QRectF(centre - 3, body.top(), 6, body.height()), ribbon);
+    const QRectF lid(centre - 22, body.top() - 10, 44, 10);
+    p.save();
+    p.translate(lid.bottomLeft());
+    p.translate(0, -10 * box.open);
+    p.rotate(-18 * box.open);
+    p.translate(-lid.bottomLeft());
+    p.fillPath(ContinuousCorners::rect(lid, 3), color);
+    p.fillRect(QRectF(centre - 3, lid.top(), 6, lid.height()), ribbon);
+    p.restore();
+    p.restore();
+}
+
+void paintScenery(QPainter& p, const SceneFrame::Scenery& s)
+{
+    EntranceScenery scenery{s.entrance, s.state, mascotBox};
+    scenery.paint(p, s.bottomCentre);
+}
+
+void paintMascot(QPainter& p, const SceneFrame& f, const Stage& stage)
+{
+    const Moment& m = f.moment;
+    MascotCanvas canvas;
+    canvas.character = f.character;
+    canvas.state = f.state;
+    canvas.costumes = f.costumes;
+    canvas.act = m.act;
+    canvas.progress = m.progress;
+    canvas.moves = m.moves;
+    canvas.margin = 0.35;
+    p.save();
+    p.setOpacity(p.opacity() * m.shown);
+    const QPointF feet = f.feet;
+    p.translate(feet);
+    p.scale(m.scale, m.scale);
+    p.translate(-feet);
+    const QPointF centre = f.figure.center();
+    p.translate(centre);
+    p.rotate(m.spin);
+    p.translate(-centre);
+    p.translate(feet);
+    p.rotate(m.tilt);
+    p.scale(1 - 0.5 * m.stretch, 1 + m.stretch);
+    p.translate(-feet);
+    p.translate(f.figure.topLeft());
+    canvas.paint(p, f.figure.size(), stage.theme.palette(), stage.theme.shade());
+    p.restore();
+}
+
+void paintReward(QPainter& p, const SceneFrame::Reward& r, const Stage& stage)
+{
+    const QColor gold = Color{0xC98F00, 0xF2BE3A}.resolve(stage.theme.shade());
+    const QFont font = Fonts::ui(15, QFont::Black, Fonts::Design::rounded);
+    const QString label = translated(Phrase::of("+", 5), Language::interface(stage.talk.defaults), stage.talk.translations,
+                                     stage.talk.words);
+    const QFontMetricsF metrics(font);
+    const double width = 17 + 4 + metrics.horizontalAdvance(label);
+    const QRectF box(r.bottomCentre.x() - width / 2, r.bottomCentre.y() - 20, width, 20);
+    p.save();
+    p.setOpacity(p.opacity() * r.opacity);
+    Coin::draw(p, QRectF(box.left(), box.center().y() - 8.5, 17, 17), Coin::Metal::gold);
+    p.setFont(font);
+    p.setPen(QColor(0, 0, 0, 64));
+    const QRectF text(box.left() + 21, box.top(), width - 21, box.height());
+    p.drawText(text.translated(0, 1), Qt::AlignLeft | Qt::AlignVCenter, label);
+    p.setPen(gold);
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, label);
+    p.restore();
+}
+
+} // namespace
+
+void paintScene(QPainter& p, const SceneFrame& f, const Stage& stage, double)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paintBubble(p, f.bubble, stage);
+    if (f.box)
+        paintBox(p, *f.box, stage);
+    if (f.scenery && !f.scenery->inFront)
+        paintScenery(p, *f.scenery);
+    paintMascot(p, f, stage);
+    if (f.scenery && f.scenery->inFront)
+        paintScenery(p, *f.scenery);
+    if (f.reward)
+        paintReward(p, *f.reward, stage);
+}
+
+VisitorPanel::VisitorPanel(const Stage& stage, Visit& visit, std::function<double()> elapsed)
+    : m_stage(stage), m_visit(visit), m_elapsed(std::move(elapsed))
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                   Qt::NoDropShadowWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+SceneFrame VisitorPanel::frame() const
+{
+    std::optional<double> paid;
+    if (const std::optional<QDateTime>& at = m_visit.paidAt())
+        paid = double(at->msecsTo(m_stage.talk.clock.now())) / 1000;
+    return SceneFrame::at(m_visit, m_elapsed(), paid);
+}
+
+void VisitorPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintScene(painter, frame(), m_stage, m_visit.height());
+    update();  // the next display frame
+}
+
+void VisitorPanel::mousePressEvent(QMouseEvent* event)
+{
+    const Moment moment = momentOf(m_elapsed(), m_visit.hello(), m_visit.waits(), m_visit.height());
+    if (moment.catchable &&
+        catchBox(placeOf(m_visit.hello().place), m_visit.height(), moment).contains(event->position()))
+        m_visit.catchIt();
+    event->accept();
+}
+
+// ---- one visit ----
+
+VisitorShow::VisitorShow(const Stage& stage, const friendsrecords::Hello& hello,
+                         std::optional<friendsrecords::GiftOutcome> outcome, bool preview, bool shushed,
+                         std::function<void()> done)
+    : m_stage(stage),
+      m_visit(stage.talk, hello, outcome, preview, frame(hello, stage.window.availableArea()).height(), shushed),
+      m_done(std::move(done))
+{
+    const QRectF where = frame(hello, stage.window.availableArea());
+    m_length = Visitor::length(hello, m_visit.waits(), m_visit.height());
+    m_start = stage.talk.clock.monotonicMs();
+
+    auto* panel = new VisitorPanel(stage, m_visit, [this] { return elapsed(); });
+    m_panel = panel;
+    panel->setGeometry(where.toAlignedRect());
+    panel->winId();
+    stage.window.prepare(*panel->windowHandle());
+    panel->show();
+
+    // The coin rings once the server has paid for the catch, over the panel while it is there.
+    connect(&m_visit, &Visit::paid, this, [this] {
+        if (m_panel && m_stage.play)
+            m_stage.play(Chime::coin, 0, m_panel->windowHandle());
+    });
+    connect(&m_visit, &Visit::caughtChanged, this, [this] { tick(); });
+    scheduleSounds();
+
+    m_ticks.setInterval(1000 / 15);
+    connect(&m_ticks, &QTimer::timeout, this, &VisitorShow::tick);
+    m_ticks.start();
+    m_end.setSingleShot(true);
+    connect(&m_end, &QTimer::timeout, this, &VisitorShow::end);
+    m_end.start(int(std::lround((m_length + 0.1) * 1000)));
+}
+
+VisitorShow::~VisitorShow()
+{
+    if (m_panel)
+        delete m_panel.data();
+}
+
+double VisitorShow::elapsed() const
+{
+    return double(m_stage.talk.clock.monotonicMs() - m_start) / 1000;
+}
+
+void VisitorShow::scheduleSounds()
+{
+    QWindow* over = m_panel ? m_panel->windowHandle() : nullptr;
+    const friendsrecords::Hello& hello = m_visit.hello();
+    const Sounds due = sounds(hello, m_visit.waits(), m_visit.height());
+    if (m_stage.play) {
+        m_stage.play(Chime::pop, due.pop, over);
+        if (due.tada)
+            m_stage.play(Chime::tada, *due.tada, over);
+    }
+    if (m_stage.babble) {
+        const MascotCharacter voice = Mascot::characterFromRaw(hello.from.character).value_or(MascotCharacter::razare);
+        m_stage.babble(m_visit.waitLine().value_or(m_visit.line()), voice, due.firstBabble, over);
+        if (due.secondBabble)
+            m_stage.babble(m_visit.line(), voice, *due.secondBabble, over);
+    }
+}
+
+void VisitorShow::tick()
+{
+    if (!m_panel || m_ended || !m_panel->windowHandle())
+        return;
+    const std::optional<QRectF> area =
+        clickable(m_visit.hello(), m_visit.preview(), m_visit.caught(), m_visit.waits(), m_visit.height(), elapsed());
+    m_stage.window.setClickable(*m_panel->windowHandle(),
+                                area ? std::optional(area->toAlignedRect()) : std::nullopt);
+}
+
+void VisitorShow::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_ticks.stop();
+    m_end.stop();
+    if (m_panel) {
+        m_panel->hide();
+        m_panel->deleteLater();
+    }
+    const std::function<void()> done = std::move(m_done);
+    deleteLater();
+    if (done)
+        done();
+}
+
+} // namespace Visitor

@@ -1,0 +1,89 @@
+#pragma once
+#include "economy/MascotCharacter.h"
+#include "games/VisitorSceneModel.h"
+#include "games/VisitorVisit.h"
+#include "ui/Chime.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+class QWindow;
+class Theme;
+namespace platform {
+class VisitorWindow;
+}
+
+namespace Visitor {
+
+// What a visit on the desktop needs of the app, given once.
+struct Stage {
+    Visit::Services talk;
+    const Theme& theme;
+    platform::VisitorWindow& window;
+    // The sounds and the babble, bound to the window: heard only while it is on screen.
+    std::function<void(Chime, double after, QWindow* over)> play;
+    std::function<void(const QString&, MascotCharacter, double after, QWindow* over)> babble;
+    // The user's own character, who wears a gift in its box.
+    std::function<MascotCharacter()> ownMascot;
+};
+
+// Draws one frame of a visit: the bubble, the gift box, the scenery, the mascot and the reward.
+void paintScene(QPainter& painter, const SceneFrame& frame, const Stage& stage, double height);
+
+// The panel a visit is shown in: draws the scene each display frame and catches the visitor when
+// a click lands on it.
+class VisitorPanel final : public QWidget {
+public:
+    VisitorPanel(const Stage& stage, Visit& visit, std::function<double()> elapsed);
+
+    // The frame at the current moment.
+    SceneFrame frame() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const Stage& m_stage;
+    Visit& m_visit;
+    std::function<double()> m_elapsed;
+};
+
+// One visit from show to end: owns the visit and the panel, switches the click-through 15 times a
+// second, and ends once: the panel goes, `done` runs, and the owner deletes itself.
+class VisitorShow final : public QObject {
+public:
+    VisitorShow(const Stage& stage, const friendsrecords::Hello& hello, std::optional<friendsrecords::GiftOutcome> outcome,
+                bool preview, bool shushed, std::function<void()> done);
+    ~VisitorShow() override;
+
+    VisitorPanel* panel() const { return m_panel; }
+    Visit& visit() { return m_visit; }
+    double length() const { return m_length; }
+    double elapsed() const;
+
+    // The click-through for the moment; the timer calls it every 1/15 s.
+    void tick();
+    // The visit is over: the panel goes, `done` runs; once, whatever called it first.
+    void end();
+
+private:
+    void scheduleSounds();
+
+    const Stage& m_stage;
+    Visit m_visit;
+    QPointer<VisitorPanel> m_panel;
+    std::function<void()> m_done;
+    qint64 m_start = 0;
+    double m_length = 0;
+    QTimer m_ticks;
+    QTimer m_end;
+    bool m_ended = false;
+};
+
+} // namespace Visitor

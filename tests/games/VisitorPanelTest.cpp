@@ -1,0 +1,191 @@
+// A visit's panel offscreen: the scene frame by frame into the gallery, and one visit from show to
+// end with the desktop faked: the click-through, one catch, the coin only once the server paid,
+// and `done` once.
+#include "games/Visitor.h"
+
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeRandom.h"
+#include "platform/fake/FakeVisitorWindow.h"
+#include "support/TestEnvironment.h"
+#include "text/Translations.h"
+#include "text/Words.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include "../ui/ThemeFixture.h"
+
+namespace visitorpaneltest {
+
+using friendsrecords::Hello;
+
+struct Panel : ThemeTestBase {
+    Panel()
+    {
+        Words::Deck deck;
+        deck.build = Words::build();
+        words.install(deck);
+    }
+    Hello hello(const char* place = "bottomRight") const
+    {
+        Hello h;
+        h.id = QStringLiteral("h1");
+        h.kind = QStringLiteral("hello");
+        h.sentAt = double(clock.now().toMSecsSinceEpoch());
+        h.move = QStringLiteral("wink");
+        h.place = QString::fromLatin1(place);
+        h.from.nickname = QStringLiteral("Ayla");
+        h.from.character = QStringLiteral("pinky");
+        return h;
+    }
+    Hello gift() const
+    {
+        Hello h = hello("left");
+        h.kind = QStringLiteral("gift");
+        h.costume = QStringLiteral("beanie");
+        return h;
+    }
+    // One frame of a visit drawn alone, as the panel would.
+    QImage render(const Visitor::Visit& visit, double t, std::optional<double> paid = {})
+    {
+        QImage image(QSize(380, int(visit.height())) * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(QColor(0xE8, 0xEC, 0xF2));
+        QPainter painter(&image);
+        Visitor::paintScene(painter, Visitor::SceneFrame::at(visit, t, paid), stage, visit.height());
+        return image;
+    }
+
+    Translations translations{testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings")};
+    Words words;
+    platform::fake::FakeClock clock;
+    platform::fake::FakeRandom random{{}, 0};
+    platform::fake::FakeVisitorWindow desktop;
+    int reports = 0;
+    std::function<void(bool)> answer;
+    QList<Chime> played;
+    QStringList babbled;
+    Visitor::Stage stage{
+        .talk = {world.defaults, translations, words, clock, random,
+                 [this](const Hello&, std::function<void(bool)> done) {
+                     ++reports;
+                     answer = std::move(done);
+                 }},
+        .theme = world.theme,
+        .window = desktop,
+        .play = [this](Chime chime, double, QWindow*) { played.append(chime); },
+        .babble = [this](const QString& line, MascotCharacter, double, QWindow*) { babbled.append(line); },
+        .ownMascot = [] { return MascotCharacter::razare; }};
+    Visitor::Visits visits{stage};
+};
+
+TEST_F(Panel, AVisitFrameByFrame)
+{
+    Hello paidGift = gift();
+    const Visitor::Visit giftVisit(stage.talk, paidGift, friendsrecords::GiftOutcome::points, false, 250, false);
+    const Visitor::Visit helloVisit(stage.talk, hello(), {}, false, 250, false);
+    const struct {
+        const Visitor::Visit* visit;
+        double t;
+        std::optional<double> paid;
+    } frames[] = {{&helloVisit, 0.3, {}}, {&helloVisit, 1.2, {}},  {&helloVisit, 2.0, 0.4},
+                  {&giftVisit, 0.5, {}},  {&giftVisit, 1.6, {}},   {&giftVisit, 2.6, {}},
+                  {&giftVisit, 4.0, {}},  {&giftVisit, 5.0, 0.2}, {&giftVisit, 6.0, {}}};
+    QImage strip(QSize(380 * 3, 250 * 3) * 2, QImage::Format_ARGB32_Premultiplied);
+    strip.setDevicePixelRatio(2);
+    QPainter painter(&strip);
+    int i = 0;
+    for (const auto& f : frames) {
+        painter.drawImage(QPointF(380 * (i % 3), 250 * (i / 3)), render(*f.visit, f.t, f.paid));
+        ++i;
+    }
+    painter.end();
+    const QString file = QDir(testsupport::TestEnvironment::galleryFolder()).filePath(QStringLiteral("visitor-visit.png"));
+    EXPECT_TRUE(strip.save(file));
+
+    // The reward rises from 122 to 152 above the panel's bottom while it fades.
+    const Visitor::SceneFrame rewarded = Visitor::SceneFrame::at(helloVisit, 2.0, 0.0);
+    ASSERT_TRUE(rewarded.reward);
+    EXPECT_DOUBLE_EQ(rewarded.reward->bottomCentre.y(), 250 - 122);
+    EXPECT_FALSE(Visitor::SceneFrame::at(helloVisit, 2.0, 1.2).reward);
+    // In the middle the gift box stands 87 right of the centre; the outcome shows once half open.
+    Hello middle = gift();
+    middle.place = QStringLiteral("bottom");
+    const Visitor::Visit middleVisit(stage.talk, middle, friendsrecords::GiftOutcome::yours, false, 250, false);
+    const Visitor::SceneFrame opening = Visitor::SceneFrame::at(middleVisit, 2.0, {});
+    ASSERT_TRUE(opening.box);
+    EXPECT_DOUBLE_EQ(opening.box->frame.center().x(), 190 + 87);
+    EXPECT_FALSE(opening.bubble.outcome);
+    EXPECT_EQ(Visitor::SceneFrame::at(middleVisit, 3.0, {}).bubble.outcome, friendsrecords::GiftOutcome::yours);
+}
+
+void deleteLater() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+TEST_F(Panel, OneVisitFromShowToEnd)
+{
+    int done = 0;
+    auto* show = new Visitor::VisitorShow(stage, hello(), {}, false, false, [&] { ++done; });
+    const QPointer<QObject> owner = show;
+    const QPointer<Visitor::VisitorPanel> panel = show->panel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->geometry(), QRect(1060, 619, 380, 250));
+    EXPECT_EQ(desktop.prepared, 1);
+    EXPECT_EQ(played, QList<Chime>{Chime::pop});
+    EXPECT_EQ(babbled, QStringList{"hi! 👋"});
+
+    // Arriving: nothing takes a click; standing: the catch box does.
+    show->tick();
+    EXPECT_EQ(desktop.clickable.last(), std::nullopt);
+    clock.advance(std::chrono::milliseconds(1000));
+    show->tick();
+    EXPECT_EQ(desktop.clickable.last(), QRect(263, 157, 82, 93));
+
+    // Caught: click-through at once, one report, and the coin only once the server paid.
+    show->visit().catchIt();
+    show->visit().catchIt();
+    EXPECT_EQ(desktop.clickable.last(), std::nullopt);
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(played.contains(Chime::coin));
+    answer(true);
+    EXPECT_EQ(played.count(Chime::coin), 1);
+
+    // Someone else hid the panel and let it go: the end still comes, once.
+    delete panel.data();
+    show->tick();
+    show->end();
+    show->end();
+    EXPECT_EQ(done, 1);
+    deleteLater();
+    EXPECT_FALSE(owner);
+}
+
+TEST_F(Panel, PreviewsAndFreeHellosNeverTakeAClick)
+{
+    Hello free = hello();
+    free.free = true;
+    for (const auto& [h, preview] : {std::pair{hello(), true}, std::pair{free, false}}) {
+        auto* show = new Visitor::VisitorShow(stage, h, {}, preview, false, [] {});
+        clock.advance(std::chrono::milliseconds(1000));
+        show->tick();
+        show->visit().catchIt();
+        EXPECT_FALSE(show->visit().caught());
+        show->end();
+    }
+    deleteLater();
+    EXPECT_EQ(reports, 0);
+    for (const std::optional<QRect>& area : desktop.clickable)
+        EXPECT_EQ(area, std::nullopt);
+}
+
+TEST_F(Panel, NoDesktopNoVisit)
+{
+    desktop.setAvailable(false);
+    int done = 0;
+    EXPECT_EQ(visits.show(hello(), {}, false, false, [&] { ++done; }), nullptr);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(played.isEmpty());
+}
+
+} // namespace visitorpaneltest
