@@ -95,14 +95,20 @@ SettingsRow::SettingsRow(SettingsLabel* label, QWidget* control, QWidget* parent
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
+// The control's size as it will be laid: a fixed width (the name field's) wins over its hint.
+QSize SettingsRow::controlSize() const
+{
+    return m_control->sizeHint().expandedTo(m_control->minimumSize()).boundedTo(m_control->maximumSize());
+}
+
 bool SettingsRow::sideBySide(int width) const
 {
-    return labelIdeal + rowGap + m_control->sizeHint().width() <= width;
+    return labelIdeal + rowGap + controlSize().width() <= width;
 }
 
 int SettingsRow::heightForWidth(int width) const
 {
-    const QSize control = m_control->sizeHint();
+    const QSize control = controlSize();
     if (sideBySide(width))
         return std::max(m_label->heightForWidth(width - rowGap - control.width()), control.height());
     return m_label->heightForWidth(width) + stackGap + control.height();
@@ -115,13 +121,13 @@ QSize SettingsRow::sizeHint() const
 
 QSize SettingsRow::minimumSizeHint() const
 {
-    return {m_control->sizeHint().width(), 0};
+    return {controlSize().width(), 0};
 }
 
 void SettingsRow::resizeEvent(QResizeEvent*)
 {
     const int w = width();
-    const QSize control = m_control->sizeHint();
+    const QSize control = controlSize();
     if (sideBySide(w)) {
         const int labelWidth = w - rowGap - control.width();
         const int labelHeight = m_label->heightForWidth(labelWidth);

@@ -51,6 +51,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QSize controlSize() const;
+
     SettingsLabel* m_label;
     QWidget* m_control;
 };

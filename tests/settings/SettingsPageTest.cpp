@@ -167,6 +167,12 @@ TEST(SettingsPageTest, TheWholePageForTheGallery)
             auto page = t.page();
             const QImage image = t.picture(*page);
             EXPECT_GT(image.height(), 1200);
+            // Every control stays inside its row, the fixed-width name field too.
+            for (const SettingsRow* row : page->findChildren<SettingsRow*>()) {
+                const QRect control = row->control()->geometry();
+                EXPECT_TRUE(control.isEmpty() || row->rect().contains(control))
+                    << code << ": " << row->control()->metaObject()->className();
+            }
             ASSERT_TRUE(image.save(PageRig::gallery(QStringLiteral("Settings-%1-%2.png")
                                                         .arg(QString::fromLatin1(code), dark ? "dark" : "light"))));
         }
