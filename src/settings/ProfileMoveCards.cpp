@@ -70,7 +70,14 @@ MessageCard::MessageCard(const SettingsServices& s, const QString& text, std::fu
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    column->addWidget(paragraph(*this, text, &Palette::text, this));
+    QLabel* words = paragraph(*this, text, &Palette::text, this);
+    column->addWidget(words);
+    // A change of light or dark while the card is up recolours its words.
+    connect(&s.theme, &Theme::changed, words, [this, words] {
+        QPalette palette = words->palette();
+        palette.setColor(QPalette::WindowText, role(&Palette::text));
+        words->setPalette(palette);
+    });
     auto* ok = new PillButton(s.theme, say(s, Phrase("OK")), true, Chime::tap, s.sound, this);
     connect(ok, &QAbstractButton::clicked, this, std::move(close));
     buttonRow(column)->addWidget(ok);
@@ -95,7 +102,7 @@ void MessageCard::present(ModalPresenter& modals, const SettingsServices& s, con
 
 ExportCardView::ExportCardView(ProfileMove::ExportCard& card, const SettingsServices& s, std::function<void()> cancel,
                                QWidget* parent)
-    : ThemedWidget(s.theme, parent), m_card(card)
+    : ThemedWidget(s.theme, parent), m_card(&card)
 {
     setObjectName(QStringLiteral("exportCard"));
     auto* column = new QVBoxLayout(this);
@@ -113,19 +120,22 @@ ExportCardView::ExportCardView(ProfileMove::ExportCard& card, const SettingsServ
     connect(m_goOn, &QAbstractButton::clicked, &card, &ProfileMove::ExportCard::check);
     buttons->addWidget(m_goOn);
     connect(&card, &ProfileMove::ExportCard::changed, this, &ExportCardView::refresh);
+    connect(&s.theme, &Theme::changed, this, &ExportCardView::refresh);
     refresh();
 }
 
 void ExportCardView::refresh()
 {
+    if (!m_card)
+        return;
     clear(m_texts);
-    const QStringList texts = m_card.texts();
+    const QStringList texts = m_card->texts();
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        const bool refusal = m_card.state() == ProfileMove::ExportCard::State::refused && i + 1 == texts.size();
+        const bool refusal = m_card->state() == ProfileMove::ExportCard::State::refused && i + 1 == texts.size();
         m_texts->addWidget(refusal ? problemLine(*this, texts[i], this) : paragraph(*this, texts[i], &Palette::secondary, this));
     }
-    m_goOn->setText(m_card.goOn());
-    m_goOn->setEnabled(m_card.canGoOn());
+    m_goOn->setText(m_card->goOn());
+    m_goOn->setEnabled(m_card->canGoOn());
     m_goOn->setFixedSize(m_goOn->sizeHint());
 }
 
@@ -133,7 +143,7 @@ void ExportCardView::refresh()
 
 ImportCardView::ImportCardView(ProfileMove::ImportCard& card, const SettingsServices& services,
                                std::function<void()> close, QWidget* parent)
-    : ThemedWidget(services.theme, parent), m_card(card), s(services)
+    : ThemedWidget(services.theme, parent), m_card(&card), s(services)
 {
     setObjectName(QStringLiteral("importCard"));
     auto* column = new QVBoxLayout(this);
@@ -154,22 +164,25 @@ ImportCardView::ImportCardView(ProfileMove::ImportCard& card, const SettingsServ
     buttons->addWidget(m_bring);
     buttons->addWidget(m_done);
     connect(&card, &ProfileMove::ImportCard::changed, this, &ImportCardView::refresh);
+    connect(&s.theme, &Theme::changed, this, &ImportCardView::refresh);
     refresh();
 }
 
 void ImportCardView::refresh()
 {
+    if (!m_card)
+        return;
     clear(m_texts);
-    for (const QString& text : m_card.texts())
+    for (const QString& text : m_card->texts())
         m_texts->addWidget(paragraph(*this, text, &Palette::secondary, this));
-    if (const auto problem = m_card.problem())
+    if (const auto problem = m_card->problem())
         m_texts->addWidget(problemLine(*this, *problem, this));
-    const bool arrived = m_card.state() == ProfileMove::ImportCard::State::arrived;
+    const bool arrived = m_card->state() == ProfileMove::ImportCard::State::arrived;
     m_cancel->setVisible(!arrived);
     m_bring->setVisible(!arrived);
     m_done->setVisible(arrived);
-    m_bring->setText(m_card.bringLabel());
-    m_bring->setEnabled(m_card.canBring());
+    m_bring->setText(m_card->bringLabel());
+    m_bring->setEnabled(m_card->canBring());
     m_bring->setFixedSize(m_bring->sizeHint());
 }
 

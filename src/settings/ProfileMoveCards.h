@@ -28,7 +28,7 @@ public:
 
 private:
     void refresh();
-    ProfileMove::ExportCard& m_card;
+    QPointer<ProfileMove::ExportCard> m_card;  // the modal layer may keep the view a moment longer
     QVBoxLayout* m_texts;
     PillButton* m_goOn;
 };
@@ -42,7 +42,7 @@ public:
 
 private:
     void refresh();
-    ProfileMove::ImportCard& m_card;
+    QPointer<ProfileMove::ImportCard> m_card;
     const SettingsServices& s;
     QVBoxLayout* m_texts;
     PillButton* m_cancel;

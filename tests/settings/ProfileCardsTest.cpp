@@ -48,14 +48,22 @@ struct CardsRig : SocialRig {
         QApplication::processEvents();
         return body;
     }
+    // The card as it stands, light and dark, into the gallery as <name>-light.png and <name>-dark.png.
     void picture(QWidget& body, const QString& name)
     {
-        body.adjustSize();
-        QImage image(body.size() * 2, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(2);
-        image.fill(theme.color(theme.palette().card));
-        body.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        ASSERT_TRUE(image.save(QDir(testsupport::TestEnvironment::galleryFolder()).filePath(name)));
+        for (const bool dark : {false, true}) {
+            defaults.set(QStringLiteral("appearance"), dark ? QStringLiteral("dark") : QStringLiteral("light"));
+            QApplication::processEvents();
+            body.adjustSize();
+            QImage image(body.size() * 2, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(2);
+            image.fill(theme.color(theme.palette().card));
+            body.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            ASSERT_TRUE(image.save(QDir(testsupport::TestEnvironment::galleryFolder())
+                                       .filePath(QStringLiteral("%1-%2.png").arg(name, dark ? "dark" : "light"))));
+        }
+        defaults.set(QStringLiteral("appearance"), QStringLiteral("light"));
+        QApplication::processEvents();
     }
     QString file(const QString& name) const { return dir.filePath(name); }
     QString settingsTitle() const { return SettingsPage::card(services, nullptr).title; }
@@ -70,16 +78,18 @@ TEST(ProfileCardsTest, ExportAskForTheOwnerThenSavesAndComesBack)
     ASSERT_TRUE(t.modals.modal());
     EXPECT_EQ(t.modals.modal()->title, QStringLiteral("Export your profile"));
     auto body = t.shown();
-    t.picture(*body, QStringLiteral("ProfileExport.png"));
+    t.picture(*body, QStringLiteral("ProfileExport"));
     auto* goOn = body->findChild<PillButton*>(QStringLiteral("goOn"));
     ASSERT_TRUE(goOn);
 
     // The owner says no: nothing is saved, and the card says why.
     goOn->click();
     EXPECT_FALSE(goOn->isEnabled());
+    t.picture(*body, QStringLiteral("ProfileExport-checking"));
     t.owner.answer(false);
     QApplication::processEvents();
     EXPECT_EQ(goOn->text(), QStringLiteral("Try again"));
+    t.picture(*body, QStringLiteral("ProfileExport-refused"));
 
     // The owner says yes and picks a place: the file is saved and the settings card is back with a toast.
     t.dialogs.answer = t.file(QStringLiteral("mine"));
@@ -96,7 +106,12 @@ TEST(ProfileCardsTest, ExportAskForTheOwnerThenSavesAndComesBack)
     ASSERT_TRUE(t.modals.modal());
     EXPECT_EQ(t.modals.modal()->title, QStringLiteral("Import a profile"));
     auto import = t.shown();
-    t.picture(*import, QStringLiteral("ProfileImport.png"));
+    t.picture(*import, QStringLiteral("ProfileImport"));
+    auto* card = dynamic_cast<ImportCardView*>(import.get());
+    ASSERT_TRUE(card);
+    card->bring()->click();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !card->bring()->isVisible(); }));
+    t.picture(*import, QStringLiteral("ProfileImport-arrived"));
 }
 
 TEST(ProfileCardsTest, AFileThatIsNoProfileGetsAMessageAndLeadsBack)
@@ -111,7 +126,7 @@ TEST(ProfileCardsTest, AFileThatIsNoProfileGetsAMessageAndLeadsBack)
     ASSERT_TRUE(t.modals.modal());
     EXPECT_EQ(t.modals.modal()->title, QStringLiteral("Move your profile"));
     auto body = t.shown();
-    t.picture(*body, QStringLiteral("ProfileMessage.png"));
+    t.picture(*body, QStringLiteral("ProfileMessage"));
     t.modals.dismiss();  // closing the message brings the settings card back
     ASSERT_TRUE(t.modals.modal());
     EXPECT_EQ(t.modals.modal()->title, t.settingsTitle());
