@@ -38,6 +38,18 @@ QHBoxLayout* buttonRow(QVBoxLayout* column)
     return row;
 }
 
+// A card's column: its texts above, the row of buttons (returned) below.
+QHBoxLayout* cardColumn(QWidget* card, QVBoxLayout*& texts)
+{
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    texts = new QVBoxLayout;
+    texts->setSpacing(10);
+    column->addLayout(texts);
+    return buttonRow(column);
+}
+
 void clear(QVBoxLayout* box)
 {
     while (QLayoutItem* item = box->takeAt(0)) {
@@ -105,13 +117,7 @@ ExportCardView::ExportCardView(ProfileMove::ExportCard& card, const SettingsServ
     : ThemedWidget(s.theme, parent), m_card(&card)
 {
     setObjectName(QStringLiteral("exportCard"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
-    m_texts = new QVBoxLayout;
-    m_texts->setSpacing(10);
-    column->addLayout(m_texts);
-    QHBoxLayout* buttons = buttonRow(column);
+    QHBoxLayout* buttons = cardColumn(this, m_texts);
     auto* back = new PillButton(s.theme, say(s, Phrase("Cancel")), false, Chime::tap, s.sound, this);
     connect(back, &QAbstractButton::clicked, this, std::move(cancel));
     buttons->addWidget(back);
@@ -146,13 +152,7 @@ ImportCardView::ImportCardView(ProfileMove::ImportCard& card, const SettingsServ
     : ThemedWidget(services.theme, parent), m_card(&card), s(services)
 {
     setObjectName(QStringLiteral("importCard"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
-    m_texts = new QVBoxLayout;
-    m_texts->setSpacing(10);
-    column->addLayout(m_texts);
-    QHBoxLayout* buttons = buttonRow(column);
+    QHBoxLayout* buttons = cardColumn(this, m_texts);
     m_cancel = new PillButton(s.theme, say(s, Phrase("Cancel")), false, Chime::tap, s.sound, this);
     m_bring = new PillButton(s.theme, card.bringLabel(), true, Chime::press, s.sound, this);
     m_bring->setObjectName(QStringLiteral("bring"));
