@@ -97,7 +97,7 @@ void Joined::refresh()
     m_shown = shown;
     QWidget* next = shown ? static_cast<QWidget*>(new FriendPanel(s, *shown, this)) : new NoFriendsYet(s, this);
     if (m_middle) {
-        m_row->replaceWidget(m_middle, next);
+        delete m_row->replaceWidget(m_middle, next);
         m_middle->hide();
         m_middle->deleteLater();
     } else {

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 struct FriendsTabRig : viewstest::ViewsTest {
     screenrig::ScreenRig world;
     std::unique_ptr<ScreenServices> screen;
@@ -41,7 +43,10 @@ TEST_F(FriendsTabRig, TheFriendsTabIsTheScreensRootAndPollsEachTimeItIsSelected)
     DashboardContent& content = *view.content();
     const int before = polls();
 
+    // The tab comes on screen a turn of the event loop later; on a slow machine the poll may start
+    // after the client has looked quiet for a moment, so the poll itself is waited for.
     content.select(DashboardTab::friends);
+    testsupport::waitUntil([&] { return polls() > before; }, 20s);
     world.settle();
     auto* tab = dynamic_cast<FriendsTab*>(content.body());
     ASSERT_TRUE(tab);
@@ -53,6 +58,7 @@ TEST_F(FriendsTabRig, TheFriendsTabIsTheScreensRootAndPollsEachTimeItIsSelected)
     content.select(DashboardTab::keys);
     EXPECT_FALSE(friends.looking());
     content.select(DashboardTab::friends);
+    testsupport::waitUntil([&] { return polls() > before + 1; }, 20s);
     world.settle();
     EXPECT_TRUE(friends.looking());
     EXPECT_EQ(polls(), before + 2);
