@@ -22,7 +22,6 @@ class KeyStore;
 class QObject;
 class QWidget;
 class MascotView;
-class ModalPresenter;
 class Settings;
 class Theme;
 class Translations;
