@@ -266,6 +266,9 @@ VisitorPanel::VisitorPanel(const Stage& stage, Visit& visit, std::function<doubl
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+    m_frames.setTimerType(Qt::PreciseTimer);
+    m_frames.setInterval(1000 / framesPerSecond);
+    connect(&m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 SceneFrame VisitorPanel::frame() const
@@ -280,7 +283,18 @@ void VisitorPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintScene(painter, frame(), m_stage, m_visit.height());
-    update();  // the next display frame
+}
+
+void VisitorPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_frames.start();
+}
+
+void VisitorPanel::hideEvent(QHideEvent* event)
+{
+    m_frames.stop();
+    QWidget::hideEvent(event);
 }
 
 void VisitorPanel::mousePressEvent(QMouseEvent* event)

@@ -35,8 +35,8 @@ struct Stage {
 // Draws one frame of a visit: the bubble, the gift box, the scenery, the mascot and the reward.
 void paintScene(QPainter& painter, const SceneFrame& frame, const Stage& stage, double height);
 
-// The panel a visit is shown in: draws the scene each display frame and catches the visitor when
-// a click lands on it.
+// The panel a visit is shown in: draws the scene at the display's pace while it is on screen and
+// catches the visitor when a click lands on it.
 class VisitorPanel final : public QWidget {
 public:
     VisitorPanel(const Stage& stage, Visit& visit, std::function<double()> elapsed);
@@ -44,14 +44,20 @@ public:
     // The frame at the current moment.
     SceneFrame frame() const;
 
+    // Frames asked for a second while the panel is on screen: the display's pace, never faster.
+    static constexpr int framesPerSecond = 60;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     const Stage& m_stage;
     Visit& m_visit;
     std::function<double()> m_elapsed;
+    QTimer m_frames;
 };
 
 // One visit from show to end: owns the visit and the panel, switches the click-through 15 times a
