@@ -6,7 +6,8 @@ clock, its process's time counted from /proc.
   visit_cost.py PROBE [--rounds 3]
 
 PROBE is build/tests/games/visitor_probe. Each kind of visit runs --rounds times; for each kind the
-share of one core the probe used while the visit was up is printed, then the share over all visits,
+share of one core the probe used while the visit was up is printed with the frames it painted a
+second and the processor time of one frame, then the share over all visits,
 the probe's share while no visit is up (for comparison), and the X server's share over the visits.
 Every figure is printed with the load average of the machine at that moment."""
 
@@ -82,8 +83,14 @@ class Probe:
         return line.decode().strip()
 
     def wait_for(self, word):
-        while not self.line().startswith(word):
-            pass
+        line = self.line()
+        while not line.startswith(word):
+            line = self.line()
+        return line
+
+    def frames(self):
+        self.send("frames")
+        return int(self.wait_for("frames").split()[1])
 
     def close(self):
         self.proc.stdin.close()
@@ -109,16 +116,20 @@ def main():
         server_before = ticks(server.proc.pid)
         for visit in VISITS:
             used = wall = 0.0
+            frames = 0
             for _ in range(args.rounds):
+                painted = probe.frames()
                 before, at = ticks(probe.proc.pid), time.monotonic()
                 probe.send("show " + visit)
                 probe.wait_for("done")
                 used += ticks(probe.proc.pid) - before
                 wall += time.monotonic() - at
+                frames += probe.frames() - painted
             total_ticks += used
             total_wall += wall
             share = used / HZ / wall * 100
-            print(f"{visit:<20} {wall / args.rounds:5.2f} s   {share:5.2f} % of a core   (load {load()})")
+            print(f"{visit:<20} {wall / args.rounds:5.2f} s   {share:5.2f} % of a core   {frames / wall:6.1f} frames/s"
+                  f"   {used / HZ / max(frames, 1) * 1000:5.2f} ms a frame   (load {load()})")
         server_share = (ticks(server.proc.pid) - server_before) / HZ / total_wall * 100
         print(f"all visits      {total_ticks / HZ / total_wall * 100:5.2f} % of a core (target under 5 %)"
               f"   X server {server_share:5.2f} %   (load {load()})")

@@ -5,6 +5,7 @@
 //   pay           the server's answer to the catch: paid    -> "paid"
 //   played        the sounds asked for so far                -> "played <chime numbers>"
 //   cpu           processor time so far                      -> "cpu <ticks> <ticks per second>"
+//   frames        the frames the panels have painted so far  -> "frames <count>"
 // Unasked it prints "caught <id>" when a catch is reported and "done <id>" when a visit ends; the
 // visits are h1, h2, ... in the order shown.
 // With --live the visit runs on the system clock, as in the app, and "at" is not used.
@@ -63,6 +64,20 @@ friendsrecords::Hello helloFrom(const QList<QByteArray>& words, const platform::
     return h;
 }
 
+// Counts the paints of the panels it watches.
+class FrameCounter : public QObject {
+public:
+    quint64 frames = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++frames;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,6 +114,7 @@ int main(int argc, char** argv)
         .babble = {},
         .ownMascot = [] { return MascotCharacter::razare; }};
 
+    FrameCounter counter;
     QPointer<Visitor::VisitorShow> show;
     qint64 shownAt = 0;
     int shown = 0;
@@ -122,6 +138,7 @@ int main(int argc, char** argv)
                 shownAt = clock.monotonicMs();
                 show = new Visitor::VisitorShow(stage, hello, std::nullopt, command.contains("preview"), false,
                                                 [&out, id = hello.id] { out << "done " << id << Qt::endl; });
+                show->panel()->installEventFilter(&counter);
                 const QRect at = show->panel()->geometry();
                 out << "shown " << show->panel()->windowHandle()->winId() << ' ' << at.x() << ' ' << at.y() << ' '
                     << at.width() << ' ' << at.height() << Qt::endl;
@@ -139,6 +156,8 @@ int main(int argc, char** argv)
                 for (int chime : played)
                     numbers << QString::number(chime);
                 out << "played " << numbers.join(QLatin1Char(',')) << Qt::endl;
+            } else if (verb == "frames") {
+                out << "frames " << counter.frames << Qt::endl;
             } else if (verb == "cpu") {
                 out << "cpu " << cpuTicks() << ' ' << sysconf(_SC_CLK_TCK) << Qt::endl;
             }
