@@ -16,13 +16,13 @@
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/SystemRandom.h"
 #include "platform/linux/X11VisitorWindow.h"
+#include "support/ProcessTicks.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "ui/Fonts.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -33,17 +33,6 @@
 #include <unistd.h>
 
 namespace {
-
-long cpuTicks()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The fields after the name in parentheses: utime and stime are the 14th and 15th.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
-}
 
 friendsrecords::Hello helloFrom(const QList<QByteArray>& words, const platform::Clock& clock, int number)
 {
@@ -159,7 +148,7 @@ int main(int argc, char** argv)
             } else if (verb == "frames") {
                 out << "frames " << counter.frames << Qt::endl;
             } else if (verb == "cpu") {
-                out << "cpu " << cpuTicks() << ' ' << sysconf(_SC_CLK_TCK) << Qt::endl;
+                out << "cpu " << testsupport::ownCpuTicks() << ' ' << sysconf(_SC_CLK_TCK) << Qt::endl;
             }
         }
     });
