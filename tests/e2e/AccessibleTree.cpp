@@ -165,14 +165,6 @@ int AccessibleTree::named(const QString& name, int from) const
     return find([&](const Node& node) { return node.name == name; }, from);
 }
 
-bool AccessibleTree::within(int node, int ancestor) const
-{
-    for (int at = node; at >= 0; at = m_nodes[at].parent)
-        if (at == ancestor)
-            return true;
-    return false;
-}
-
 int AccessibleTree::enclosing(int node, const QString& role) const
 {
     for (int at = node; at >= 0; at = m_nodes[at].parent)

@@ -49,7 +49,6 @@ public:
     // The first node, from `from` on, that `match` takes; -1 when none does.
     int find(const std::function<bool(const Node&)>& match, int from = 0) const;
     int named(const QString& name, int from = 0) const;
-    bool within(int node, int ancestor) const;
     // The nearest of `node` and its ancestors that has the role.
     int enclosing(int node, const QString& role) const;
     // Every node on a line of its own, indented by depth: for a failing test's message.

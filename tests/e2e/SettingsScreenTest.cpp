@@ -157,16 +157,24 @@ TEST_F(SettingsScreenTest, TheLoginSwitchRemovesAndWritesTheAutostartEntry)
     const QString entry = home.path(QStringLiteral("config/autostart/vantel.desktop"));
     start();
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(entry); }, std::chrono::seconds(10)));
-    const auto switchOf = [](const AccessibleTree& page) {
-        return page.extents(page.enclosing(page.named(QStringLiteral("Launch at login")), QStringLiteral("check box")));
+    // Where the switch is once the page has settled: a page that rebuilds after a change has its
+    // widgets replaced for a moment.
+    const auto switchAt = [&] {
+        QRect at;
+        waitUntil([&] {
+            const AccessibleTree page = tree();
+            at = page.extents(page.enclosing(page.named(QStringLiteral("Launch at login")), QStringLiteral("check box")));
+            return at.isValid();
+        }, std::chrono::seconds(10));
+        return at;
     };
-    const AccessibleTree page = openSettings();
-    const QRect on = switchOf(page);
-    ASSERT_TRUE(on.isValid()) << page.text().toStdString();
+    openSettings();
+    const QRect on = switchAt();
+    ASSERT_TRUE(on.isValid());
     click(QPoint(on.right() - 20, on.center().y()));
     ASSERT_TRUE(waitUntil([&] { return !QFile::exists(entry); }, std::chrono::seconds(10)));
 
-    const QRect off = switchOf(tree());
+    const QRect off = switchAt();
     ASSERT_TRUE(off.isValid());
     click(QPoint(off.right() - 20, off.center().y()));
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(entry); }, std::chrono::seconds(10)));

@@ -6,7 +6,6 @@
 #include "ui/Chime.h"
 
 #include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
