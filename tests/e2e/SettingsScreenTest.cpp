@@ -126,7 +126,7 @@ TEST_F(SettingsScreenTest, WithANotificationServiceTheRowReadsAllowedAndNothingW
     testsupport::NotificationServer notifications;
     ASSERT_TRUE(notifications.serve());
     const auto stop = qScopeGuard([&] { notifications.stop(); });  // the name is the connection's, not the object's
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_FALSE(badgeShows());
     const AccessibleTree page = openSettings();
     const QStringList row = rowShows(page, QStringLiteral("Notifications"), QStringLiteral("Launch at login"));
@@ -138,7 +138,7 @@ TEST_F(SettingsScreenTest, WithANotificationServiceTheRowReadsAllowedAndNothingW
 
 TEST_F(SettingsScreenTest, WithoutOneTheWarningAndTheGearsBadgeShow)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_TRUE(waitUntil([&] { return badgeShows(); }, std::chrono::seconds(10)));
     const AccessibleTree page = openSettings();
     const int title = page.named(QStringLiteral("Notifications are off"));
@@ -155,7 +155,7 @@ TEST_F(SettingsScreenTest, TheLoginSwitchRemovesAndWritesTheAutostartEntry)
 {
     // A fresh install starts at login: the program writes the entry on its first start.
     const QString entry = home.path(QStringLiteral("config/autostart/vantel.desktop"));
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(entry); }, std::chrono::seconds(10)));
     // Where the switch is once the page has settled: a page that rebuilds after a change has its
     // widgets replaced for a moment.
