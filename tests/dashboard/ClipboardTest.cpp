@@ -15,11 +15,7 @@ class Probe {
 public:
     explicit Probe(const QString& display)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        m_process.setProcessEnvironment(env);
+        m_process.setProcessEnvironment(testsupport::onDisplay(display));
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(CLIPBOARD_PROBE), {});
         if (m_process.waitForStarted(10000)) {

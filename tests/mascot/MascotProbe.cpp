@@ -11,31 +11,16 @@
 #include "platform/linux/QtWindowState.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/SystemRandom.h"
+#include "support/ProcessTicks.h"
 #include "ui/Fonts.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QWindow>
 
 #include <unistd.h>
-
-namespace {
-
-long cpuTicks()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The fields after the name in parentheses: utime and stime are the 14th and 15th.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -83,7 +68,7 @@ int main(int argc, char** argv)
             if (command == "frames")
                 out << "frames " << view.framesPainted() << Qt::endl;
             else if (command == "cpu")
-                out << "cpu " << cpuTicks() << ' ' << sysconf(_SC_CLK_TCK) << Qt::endl;
+                out << "cpu " << testsupport::ownCpuTicks() << ' ' << sysconf(_SC_CLK_TCK) << Qt::endl;
             else if (command == "running")
                 out << "running " << (view.host().running() ? 1 : 0) << Qt::endl;
             else if (command.startsWith("act "))

@@ -21,6 +21,15 @@ bool signalChild(const QProcess& process, int signal)
     return pid > 0 && ::kill(pid_t(pid), signal) == 0;
 }
 
+QProcessEnvironment onDisplay(const QString& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return environment;
+}
+
 Xvfb::Xvfb() : Xvfb(QStringLiteral("1600x1000")) {}
 
 Xvfb::Xvfb(const QString& screenSize)

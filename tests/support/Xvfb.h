@@ -13,6 +13,9 @@ void endWithThisProcess(QProcess& process);
 // and kill(0, ...) would signal the test's whole process group, the test runner with it.
 bool signalChild(const QProcess& process, int signal);
 
+// This process's environment for a program of the test's on that X server: Qt on xcb, no Wayland.
+QProcessEnvironment onDisplay(const QString& display);
+
 // A private X server for tests that need a real display, on a free display number; stopped when
 // destroyed. It does not reset when its last client leaves, as a desktop session's server never has to.
 class Xvfb {

@@ -1,0 +1,21 @@
+#pragma once
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+
+namespace testsupport {
+
+// The processor time this process has used so far, user and system, in clock ticks; -1 when /proc
+// cannot be read. For the probe programs that the cost measurements ask.
+inline long ownCpuTicks()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the name in parentheses: utime and stime are the 14th and 15th.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
+}
+
+} // namespace testsupport
