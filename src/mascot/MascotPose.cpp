@@ -74,10 +74,11 @@ double MascotPose::travel(const MascotPose& other) const
                       + std::hypot(shift.x - other.shift.x, shift.y - other.shift.y)
                       + 80 * std::abs(stretch - other.stretch);
     const double pupils = 4 * std::hypot(look.x - other.look.x, look.y - other.look.y);
+    const std::pair<double, double> levels[] = {{lids, other.lids},   {wink, other.wink},           {brows, other.brows},
+                                                {smile, other.smile}, {mouthOpen, other.mouthOpen}, {dull, other.dull},
+                                                {bags, other.bags}};
     double face = 0;
-    for (const auto& [a, b] : {std::pair{lids, other.lids}, {wink, other.wink}, {brows, other.brows},
-                               {smile, other.smile}, {mouthOpen, other.mouthOpen}, {dull, other.dull},
-                               {bags, other.bags}})
+    for (const auto& [a, b] : levels)
         face = std::max(face, 6 * std::abs(a - b));
     return head + std::max(pupils, face);
 }
