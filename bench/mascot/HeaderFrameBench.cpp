@@ -102,14 +102,9 @@ struct Header : testsupport::MascotFakes {
 
     static double pacedEvery(MascotHost::Pace pace)
     {
-        switch (pace) {
-        case MascotHost::Pace::none: return 0;
-        case MascotHost::Pace::breath: return MascotLayerView::breathEvery / 1000.0;
-        case MascotHost::Pace::glide: return MascotLayerView::glideEvery / 1000.0;
-        case MascotHost::Pace::idle: return MascotLayerView::idleEvery / 1000.0;
-        case MascotHost::Pace::display: return 1.0 / 60;
-        }
-        return 0;
+        if (pace == MascotHost::Pace::display)
+            return 1.0 / 60;
+        return MascotLayerView::every(pace) / 1000.0;
     }
 };
 
@@ -136,6 +131,7 @@ void restingFrame(benchmark::State& state)
     state.counters["storeWidth"] = header.ground.backingStore()->paintDevice()->width();
     state.counters["restingFps"] = asked;
     state.counters["breathFps"] = 1000.0 / MascotLayerView::breathEvery;
+    state.counters["driftFps"] = 1000.0 / MascotLayerView::driftEvery;
     state.counters["glideFps"] = 1000.0 / MascotLayerView::glideEvery;
     state.counters["idleFps"] = 1000.0 / MascotLayerView::idleEvery;
     state.counters["displayFps"] = 60;

@@ -314,18 +314,22 @@ MascotHost::Pace MascotHost::pace() const
     // the mascot picks by itself at rest are gentle and their bodies are sampled 30 times a second:
     // drawing them faster only adds frames in between, at the idle pace's cost twice over. An act
     // that only changes the face does so tick by tick, gliding like any other pose.
+    // A blink closes and opens the lids in a few hundredths of a second: four or five frames at the
+    // idle pace show it whole.
     const bool idleAct = m_running && m_brain.act() && m_brain.actIsIdle();
-    if (idleAct ? m_scene->runs(t, Running::finite, {m_rig->actFeet.get(), m_rig->actSpin.get()})
-                : m_scene->runsFinite(t))
+    const motion::Layer* left = m_rig->eyes.empty() ? nullptr : m_rig->eyes.front().group.get();
+    const motion::Layer* right = m_rig->eyes.empty() ? nullptr : m_rig->eyes.back().group.get();
+    if (idleAct ? m_scene->runs(t, Running::finite, {m_rig->actFeet.get(), m_rig->actSpin.get(), left, right})
+                : m_scene->runs(t, Running::finite, {left, right}))
         return Pace::display;
-    if (idleAct)
+    if (idleAct || m_scene->runsFinite(t))
         return Pace::idle;
     // The mood's loops (a drip of sweat, the snores' letters, the sparkles) move a few points a
     // second: the glide's pace shows them smoothly, at two thirds of the idle pace's frames.
     if (m_scene->runs(t, Running::endless, {m_rig->breathing.get()}))
         return Pace::glide;
     if (m_scene->runs(t, Running::ending))
-        return Pace::glide;
+        return m_rig->lastTravel * m_size.width() / 100 <= driftAtMost ? Pace::drift : Pace::glide;
     // The breath alone moves the figure by a fraction of a point a frame even at a few frames a
     // second; drawing it 30 times a second was most of the cost of a mascot at rest.
     if (m_scene->runsAny(t))

@@ -41,11 +41,13 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
     const double t = m_host.mediaNow();
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
-    if (m_backdrop && ratio > 1) {
+    const MascotHost::Pace pace = m_host.pace();
+    if (m_backdrop && (ratio > 1 || pace == MascotHost::Pace::idle || pace == MascotHost::Pace::display)) {
         // On its opaque ground the frame is made whole in a picture, the figure in one pass off
         // this thread, then laid down as one opaque block. At twice the pixels a frame's fills
-        // are handed to the pool several times over; at one pixel a point they seldom are, and the
-        // pass would add a hand-off of its own.
+        // are handed to the pool several times over, and so are those of a figure drawn live
+        // through an act; at one pixel a point a figure at rest comes from its kept pictures,
+        // and the pass would add a hand-off of its own.
         if (m_frame.size() != size() * ratio || m_frame.devicePixelRatio() != ratio) {
             m_frame = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
             m_frame.setDevicePixelRatio(ratio);
@@ -69,19 +71,46 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
         motion::paint(painter, m_host.scene(), t);
     }
     ++m_frames;
+    m_lastFrame = t;
     // Finished animations go, so the pump sees what still runs.
     m_host.scene().prune(t);
     pump();
 }
 
+bool MascotLayerView::onTicks(MascotHost::Pace pace)
+{
+    return pace == MascotHost::Pace::breath || pace == MascotHost::Pace::drift;
+}
+
+int MascotLayerView::every(MascotHost::Pace pace)
+{
+    switch (pace) {
+    case MascotHost::Pace::breath: return breathEvery;
+    case MascotHost::Pace::drift: return driftEvery;
+    case MascotHost::Pace::glide: return glideEvery;
+    case MascotHost::Pace::idle: return idleEvery;
+    case MascotHost::Pace::display:
+    case MascotHost::Pace::none: return 0;
+    }
+    return 0;
+}
+
 void MascotLayerView::frameNeeded()
 {
-    // While frames run, the next one shows the change: a tick adds no frame of its own, it only
-    // hurries the next one when something faster has begun.
-    if (m_display.isActive() || m_idle.isActive())
-        pump();
-    else
+    if (!m_display.isActive() && !m_idle.isActive()) {
         update();
+        return;
+    }
+    // At the slow paces a tick brings its frame at once: the tick has woken the process already,
+    // and the frame drawn now is one fewer to wake for later. A frame drawn a moment ago stands.
+    const MascotHost::Pace pace = m_host.pace();
+    if (m_idle.isActive() && onTicks(pace) && m_host.mediaNow() - m_lastFrame >= every(pace) / 2000.0) {
+        update();
+        return;
+    }
+    // At the faster paces the next frame shows the change: a tick adds no frame of its own, it only
+    // hurries the next one when something faster has begun.
+    pump();
 }
 
 void MascotLayerView::pump()
@@ -97,12 +126,17 @@ void MascotLayerView::pump()
         break;
     case MascotHost::Pace::idle:
     case MascotHost::Pace::glide:
+    case MascotHost::Pace::drift:
     case MascotHost::Pace::breath: {
         m_display.stop();
-        const int every = pace == MascotHost::Pace::idle ? idleEvery
-                        : pace == MascotHost::Pace::glide ? glideEvery : breathEvery;
-        if (!m_idle.isActive() || m_idle.remainingTime() > every)
-            m_idle.start(every);
+        const int wait = every(pace);
+        const int tick = m_host.nextTickIn();
+        if (onTicks(pace) && tick >= 0 && tick <= wait + wait / 4) {
+            // The next tick brings the next frame; the timer only stands in should it not come.
+            m_idle.start(tick + wait / 4);
+        } else if (!m_idle.isActive() || m_idle.remainingTime() > wait) {
+            m_idle.start(wait);
+        }
         break;
     }
     case MascotHost::Pace::none:

@@ -19,10 +19,14 @@ public:
     MascotLayerView(const MascotHost::Services& services, QWidget* parent = nullptr);
     ~MascotLayerView() override;
 
-    // Milliseconds between frames at the slower paces.
+    // Milliseconds between frames at the slower paces. The breath's and the drift's frames fall on
+    // the host's ticks where a tick is due about then.
     static constexpr int idleEvery = 33;     // an act of its own
     static constexpr int glideEvery = 50;    // the glide between two ticks' poses, a mood's loops
-    static constexpr int breathEvery = 100;  // only the breath
+    static constexpr int driftEvery = 83;    // a glide of a point a tick at most: a frame a tick
+    static constexpr int breathEvery = 125;  // only the breath: two frames to a resting tick
+    // The wait between frames at a pace; 0 for none and the display's own rate.
+    static int every(MascotHost::Pace pace);
 
     MascotHost& host() { return m_host; }
     // What lies under the figure, drawn first into the repainted rectangle (the view's coordinates).
@@ -46,6 +50,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    static bool onTicks(MascotHost::Pace pace);
     void pump();
     void frameNeeded();
     void followWindow();
@@ -62,4 +67,5 @@ private:
     QWindow* m_window = nullptr;
     bool m_away = false;
     quint64 m_frames = 0;
+    double m_lastFrame = -1e9;  // media time of the last frame
 };

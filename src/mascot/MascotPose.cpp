@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 using Mood = MascotState::Mood;
 
@@ -62,6 +64,23 @@ MascotPose MascotPose::resting(const MascotState& state)
     }
     pose.taped = state.muted;
     return pose;
+}
+
+double MascotPose::travel(const MascotPose& other) const
+{
+    if (eyes != other.eyes || turnedAway != other.turnedAway || taped != other.taped)
+        return std::numeric_limits<double>::infinity();
+    const double head = 60 * std::abs(lean - other.lean) * M_PI / 180  // the head, 60 units above the feet
+                      + std::hypot(shift.x - other.shift.x, shift.y - other.shift.y)
+                      + 80 * std::abs(stretch - other.stretch);
+    const double pupils = 4 * std::hypot(look.x - other.look.x, look.y - other.look.y);
+    const std::pair<double, double> levels[] = {{lids, other.lids},   {wink, other.wink},           {brows, other.brows},
+                                                {smile, other.smile}, {mouthOpen, other.mouthOpen}, {dull, other.dull},
+                                                {bags, other.bags}};
+    double face = 0;
+    for (const auto& [a, b] : levels)
+        face = std::max(face, 6 * std::abs(a - b));
+    return head + std::max(pupils, face);
 }
 
 bool MascotPose::looksLike(const MascotPose& other) const

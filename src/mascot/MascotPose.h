@@ -33,6 +33,10 @@ struct MascotPose {
     // the design box (a hundredth of a look unit, a twentieth of a degree), every choice the same.
     // The gaze eases towards its target for ever; its last thousandths are not worth a frame.
     bool looksLike(const MascotPose& other) const;
+    // About how far the farthest point of the figure moves from this pose to the other, in units
+    // of the 100-unit design box: the lean swings the head about the feet, the look moves the
+    // pupils, a change of face moves its lines by a few units.
+    double travel(const MascotPose& other) const;
 
     // The pose of a state at rest, before any act, gaze or reaction: the mood's face, bent by
     // sulking or hurt, taped while shushed.

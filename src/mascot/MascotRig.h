@@ -10,6 +10,7 @@
 #include <QList>
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -97,6 +98,9 @@ public:
     qreal pixels = 2;
     std::optional<Shown> shown;
     std::optional<MascotPose> lastPose;
+    // How far the last pose applied moves the figure from the one before, in design units (see
+    // MascotPose::travel); a pose applied at once, or the first, moves it without bound.
+    double lastTravel = std::numeric_limits<double>::infinity();
 
 private:
     const motion::MediaClock& m_clock;

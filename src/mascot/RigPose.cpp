@@ -122,6 +122,7 @@ void MascotRig::apply(const MascotPose& pose, double duration)
     // A glide to a pose that looks the same would only cost frames.
     if (duration > 0 && lastPose && lastPose->looksLike(pose))
         return;
+    lastTravel = duration > 0 && lastPose ? lastPose->travel(pose) : std::numeric_limits<double>::infinity();
     lastPose = pose;
     std::optional<Transaction> still, moving;
     if (duration > 0)

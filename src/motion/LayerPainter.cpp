@@ -184,11 +184,16 @@ QImage offscreen(const QPainter& painter, const Layer& layer, const LayerProps& 
         return {};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter apart(&image);
-    apart.setRenderHints(painter.renderHints());
-    apart.scale(pixels, pixels);
-    apart.translate(-area.topLeft());
-    paintSelfAndBelow(apart, layer, props, t, hue, count);
+    // A picture is a few hundred rows of large fills: made in one pass, it costs one hand-off to
+    // the pool instead of several for each of its fills.
+    const QPainter::RenderHints hints = painter.renderHints();
+    paintInOnePass([&] {
+        QPainter apart(&image);
+        apart.setRenderHints(hints);
+        apart.scale(pixels, pixels);
+        apart.translate(-area.topLeft());
+        paintSelfAndBelow(apart, layer, props, t, hue, count);
+    });
     return image;
 }
 

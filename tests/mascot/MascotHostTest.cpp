@@ -355,6 +355,7 @@ TEST_F(HostBench, FramesComeOnlyAsFastAsWhatMovesNeeds)
     host.brain().setNextAct(seconds() + 1000);  // no act of its own for now
     show();
     host.tick();
+    EXPECT_EQ(host.pace(), MascotHost::Pace::idle);  // the first tick's blink, in a few frames
     clock.advance(2s);  // the first tick's glide and blink are over: only the breath moves
     EXPECT_EQ(host.pace(), MascotHost::Pace::breath);
 
@@ -374,7 +375,7 @@ TEST_F(HostBench, FramesComeOnlyAsFastAsWhatMovesNeeds)
     host.tick();
     ASSERT_TRUE(host.brain().act().has_value());
     EXPECT_TRUE(host.brain().actIsIdle());
-    clock.advance(200ms);  // past the blink that came with the tick, which still wants every frame
+    clock.advance(200ms);  // past the blink that came with the tick
     EXPECT_EQ(host.pace(), MascotHost::Pace::idle);
     window.setKey(false);
     clock.advance(1s);
@@ -394,7 +395,42 @@ TEST_F(HostBench, ATickWhosePoseLooksTheSameAddsNoGlide)
     nearly.lean += 0.02;
     host.rig()->apply(nearly, 0.3);
     EXPECT_EQ(host.pace(), MascotHost::Pace::breath);
+    // A little more is drawn, a frame a tick; a glance well aside at the faster glide.
     nearly.look.x += 0.02;
     host.rig()->apply(nearly, 0.3);
+    EXPECT_EQ(host.pace(), MascotHost::Pace::drift);
+    nearly.look.x += 0.5;
+    nearly.lean += 4;
+    host.rig()->apply(nearly, 0.3);
     EXPECT_EQ(host.pace(), MascotHost::Pace::glide);
+}
+
+TEST_F(HostBench, TheGazeGlidesAfterThePointerAndDriftsAsItSettles)
+{
+    host.brain().setNextAct(seconds() + 1000);
+    host.brain().setNextWander(seconds() + 1000);
+    show();
+    host.tick();
+    clock.advance(2s);
+    ASSERT_EQ(host.pace(), MascotHost::Pace::breath);
+
+    // The eyes and the lean ease after the pointer tick by tick: fast at first, then by less and
+    // less; each tick's glide is drawn at the pace its travel needs, never slower than a point a tick.
+    host.setPointer([] { return std::optional<QPointF>(QPointF(150, 20)); });
+    std::vector<MascotHost::Pace> paces;
+    for (int i = 0; i < 24; ++i) {
+        clock.advance(std::chrono::milliseconds(qint64(std::lround(host.interval() * 1000))));
+        host.tick();
+        const MascotHost::Pace pace = host.pace();
+        paces.push_back(pace);
+        if (pace == MascotHost::Pace::drift) {
+            EXPECT_LE(host.rig()->lastTravel * 88 / 100, MascotHost::driftAtMost) << "tick " << i;
+        }
+    }
+    EXPECT_EQ(paces.front(), MascotHost::Pace::glide);
+    const auto drifting = std::find(paces.begin(), paces.end(), MascotHost::Pace::drift);
+    ASSERT_NE(drifting, paces.end());
+    // Once it drifts it never speeds up again while the pointer rests.
+    EXPECT_EQ(std::find(drifting, paces.end(), MascotHost::Pace::glide), paces.end());
+    EXPECT_EQ(paces.back(), MascotHost::Pace::breath);
 }
