@@ -156,7 +156,8 @@ TEST(SettingsPageTest, ARevealedNookScrollsThere)
 
 TEST(SettingsPageTest, TheWholePageForTheGallery)
 {
-    for (const char* code : {"en", "de"})
+    // English, and the languages that run longest or in other scripts (Arabic right to left).
+    for (const char* code : {"en", "de", "fr", "ru", "ar", "ja", "hi"})
         for (const bool dark : {false, true}) {
             PageRig t;
             t.world.setDark(dark);
