@@ -88,7 +88,6 @@ void SettingsLabel::resizeEvent(QResizeEvent*)
 
 // ---- SettingsRow
 
-
 namespace {
 constexpr int labelIdeal = 150;
 constexpr int rowGap = 12;
