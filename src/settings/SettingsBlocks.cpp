@@ -7,9 +7,16 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
+
+// A child's place laid out left to right, mirrored in a right-to-left widget.
+QRect visualPlace(const QWidget* widget, const QRect& place)
+{
+    return QStyle::visualRect(widget->layoutDirection(), widget->rect(), place);
+}
 
 constexpr int titleGap = 3;
 constexpr int badgeSize = 14;
@@ -71,10 +78,10 @@ void SettingsLabel::resizeEvent(QResizeEvent*)
     int x = 0;
     const int titleHeight = std::max(m_title->heightForWidth(w - (m_badge ? badgeSize + 6 : 0)), m_badge ? badgeSize : 0);
     if (m_badge) {
-        m_badge->setGeometry(0, (titleHeight - badgeSize) / 2, badgeSize, badgeSize);
+        m_badge->setGeometry(visualPlace(this, QRect(0, (titleHeight - badgeSize) / 2, badgeSize, badgeSize)));
         x = badgeSize + 6;
     }
-    m_title->setGeometry(x, 0, w - x, titleHeight);
+    m_title->setGeometry(visualPlace(this, QRect(x, 0, w - x, titleHeight)));
     if (m_caption)
         m_caption->setGeometry(0, titleHeight + titleGap, w, m_caption->heightForWidth(w));
 }
@@ -132,12 +139,13 @@ void SettingsRow::resizeEvent(QResizeEvent*)
         const int labelWidth = w - rowGap - control.width();
         const int labelHeight = m_label->heightForWidth(labelWidth);
         const int h = height();
-        m_label->setGeometry(0, (h - labelHeight) / 2, labelWidth, labelHeight);
-        m_control->setGeometry(w - control.width(), (h - control.height()) / 2, control.width(), control.height());
+        m_label->setGeometry(visualPlace(this, QRect(0, (h - labelHeight) / 2, labelWidth, labelHeight)));
+        m_control->setGeometry(
+            visualPlace(this, QRect(w - control.width(), (h - control.height()) / 2, control.width(), control.height())));
     } else {
         const int labelHeight = m_label->heightForWidth(w);
         m_label->setGeometry(0, 0, w, labelHeight);
-        m_control->setGeometry(0, labelHeight + stackGap, control.width(), control.height());
+        m_control->setGeometry(visualPlace(this, QRect(0, labelHeight + stackGap, control.width(), control.height())));
     }
 }
 
@@ -179,7 +187,7 @@ void SettingsToggle::resizeEvent(QResizeEvent*)
 {
     const int labelWidth = width() - 2 * rowGap - switchSize.width();
     const int labelHeight = m_label->heightForWidth(labelWidth);
-    m_label->setGeometry(0, (height() - labelHeight) / 2, labelWidth, labelHeight);
+    m_label->setGeometry(visualPlace(this, QRect(0, (height() - labelHeight) / 2, labelWidth, labelHeight)));
 }
 
 void SettingsToggle::changeEvent(QEvent* event)
@@ -194,6 +202,10 @@ void SettingsToggle::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Palette& palette = m_theme.palette();
+    if (isRightToLeft()) {  // the switch sits at the start of a right-to-left row, on at its left
+        painter.translate(width(), 0);
+        painter.scale(-1, 1);
+    }
     const QRectF track(width() - switchSize.width(), (height() - switchSize.height()) / 2.0, switchSize.width(),
                        switchSize.height());
     const qreal radius = track.height() / 2;
@@ -217,7 +229,7 @@ SettingsSection::SettingsSection(const Theme& theme, const QString& title, Langu
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(14);
-    box->addWidget(new CapsLabel(theme, title, language, this));
+    box->addWidget(new CapsLabel(theme, title, language, this), 0, Qt::AlignLeft);  // at the start: right in Arabic
     m_rows = new QVBoxLayout;
     m_rows->setSpacing(14);
     box->addLayout(m_rows);

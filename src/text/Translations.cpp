@@ -1,6 +1,7 @@
 #include "text/Translations.h"
 
 #include "text/Phrase.h"
+#include "text/Plural.h"
 #include "text/Words.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,8 @@ QString Translations::say(const Phrase& phrase, Language language, Words& words)
     if (!found.isEmpty()) {
         const auto it = found.constFind(phrase.key());
         if (it != found.cend())
-            return phrase.values().isEmpty() ? *it : fill(*it, phrase.values());
+            // A translation may word a count by the language's plural rules before it is filled.
+            return phrase.values().isEmpty() ? *it : fill(plural::resolve(*it, phrase.values(), language), phrase.values());
     }
     return phrase.text(words);
 }

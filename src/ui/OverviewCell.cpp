@@ -56,10 +56,9 @@ void TextRuns::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont used = m_font;
-    const qreal natural = TextFit::width(m_font, text());
-    if (natural > width() && natural > 0 && m_minimumScale < 1.0)
-        used.setPointSizeF(m_font.pointSizeF() * std::max(m_minimumScale, width() / natural));
+    // Shrunk as fits() measures it: one linear scale leaves wider scripts (Japanese, Arabic) a little
+    // too wide, and their end cut though the line would fit.
+    const QFont used = TextFit::shrunk(m_font, text(), width(), m_minimumScale);
     // Each piece after the last, on one baseline; what no longer fits is cut with an ellipsis.
     qreal x = 0;
     for (const Run& run : m_runs) {

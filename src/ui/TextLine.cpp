@@ -19,9 +19,7 @@ qreal lineHeight(const QFont& font)
     return std::ceil(metrics.ascent() + metrics.descent());
 }
 
-namespace {
-// The font a text is drawn in within `room`: its own, or shrunk as far as it needs and may. Glyph
-// widths do not shrink exactly with the point size, so the scale steps down until the text fits.
+// Glyph widths do not shrink exactly with the point size, so the scale steps down until the text fits.
 QFont shrunk(const QFont& font, const QString& text, qreal room, qreal minimumScale)
 {
     const qreal natural = width(font, text);
@@ -36,7 +34,6 @@ QFont shrunk(const QFont& font, const QString& text, qreal room, qreal minimumSc
             return used;
     }
 }
-} // namespace
 
 bool fits(const QFont& font, const QString& text, qreal width, qreal minimumScale)
 {

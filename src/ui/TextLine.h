@@ -13,6 +13,8 @@ qreal lineHeight(const QFont& font);  // ascent + descent, whole pixels up
 // Whether `text` shows whole in `width`, shrunk at most to `minimumScale` of its size: what draw
 // would otherwise cut.
 bool fits(const QFont& font, const QString& text, qreal width, qreal minimumScale = 1.0);
+// The font `text` is drawn in within `width`: its own, or shrunk as far as it needs and may.
+QFont shrunk(const QFont& font, const QString& text, qreal width, qreal minimumScale);
 // Draws `text` in `rect`, vertically centred on the font's line box.
 void draw(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
           Qt::Alignment alignment = Qt::AlignLeft, qreal minimumScale = 1.0);

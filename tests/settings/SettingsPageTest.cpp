@@ -156,7 +156,8 @@ TEST(SettingsPageTest, ARevealedNookScrollsThere)
 
 TEST(SettingsPageTest, TheWholePageForTheGallery)
 {
-    for (const char* code : {"en", "de"})
+    // English, and the languages that run longest or in other scripts (Arabic right to left).
+    for (const char* code : {"en", "de", "fr", "ru", "ar", "ja", "hi"})
         for (const bool dark : {false, true}) {
             PageRig t;
             t.world.setDark(dark);
@@ -167,11 +168,17 @@ TEST(SettingsPageTest, TheWholePageForTheGallery)
             auto page = t.page();
             const QImage image = t.picture(*page);
             EXPECT_GT(image.height(), 1200);
-            // Every control stays inside its row, the fixed-width name field too.
+            // Every control stays inside its row, the fixed-width name field too; right to left, a
+            // control beside its text sits at the row's left.
+            const bool rightToLeft = QString::fromLatin1(code) == u"ar"_qs;
             for (const SettingsRow* row : page->findChildren<SettingsRow*>()) {
                 const QRect control = row->control()->geometry();
                 EXPECT_TRUE(control.isEmpty() || row->rect().contains(control))
                     << code << ": " << row->control()->metaObject()->className();
+                if (!control.isEmpty() && row->sideBySide(row->width())) {
+                    EXPECT_EQ(control.right() < row->label()->geometry().left(), rightToLeft)
+                        << code << ": " << row->control()->metaObject()->className();
+                }
             }
             ASSERT_TRUE(image.save(PageRig::gallery(QStringLiteral("Settings-%1-%2.png")
                                                         .arg(QString::fromLatin1(code), dark ? "dark" : "light"))));

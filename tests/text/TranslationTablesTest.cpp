@@ -12,7 +12,10 @@
 #include "economy/Note.h"
 #include "platform/fake/FakeKeyLayout.h"
 #include "text/Language.h"
+#include "text/Phrase.h"
+#include "text/Plural.h"
 #include "text/Translations.h"
+#include "text/Words.h"
 
 #include "support/TestEnvironment.h"
 
@@ -25,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -295,11 +299,20 @@ const QSet<QString>& programKeys()
     return keys;
 }
 
+// The placeholders a template uses: a counted wording uses its count and whatever its forms use.
 QSet<QString> placeholders(const QString& text)
 {
     static const QRegularExpression placeholder(u"\\{[+-]?[0-9]+\\}"_qs);
     QSet<QString> found;
-    for (const auto& match : placeholder.globalMatch(text))
+    QString outside = text;
+    const QList<plural::Choice> choices = plural::choices(text);
+    for (auto choice = choices.crbegin(); choice != choices.crend(); ++choice) {
+        found.insert(u'{' + QString::number(choice->index) + u'}');
+        for (const auto& form : choice->forms)
+            found += placeholders(form.second);
+        outside.remove(choice->begin, choice->end - choice->begin);
+    }
+    for (const auto& match : placeholder.globalMatch(outside))
         found.insert(match.captured());
     return found;
 }
@@ -341,6 +354,73 @@ TEST(TranslationTables, EveryTableHoldsEveryInterfaceTextWithItsPlaceholders)
         for (auto it = table.cbegin(); it != table.cend(); ++it)
             EXPECT_TRUE(programKeys().contains(it.key()))
                 << code.toStdString() << ": \"" << it.key().toStdString() << "\" is no text of the program";
+    }
+}
+
+TEST(TranslationTables, CountedWordingsHaveAFormForEveryCount)
+{
+    const QString folder = testsupport::TestEnvironment::sourceDir() + u"/resources/Strings"_qs;
+    int counted = 0;
+    for (const Language language : Language::allCases()) {
+        if (language == Language::english)
+            continue;
+        const QStringList categories = plural::categories(language);
+        const Translations::Table table = Translations::read(folder, language);
+        for (auto it = table.cbegin(); it != table.cend(); ++it) {
+            const QList<plural::Choice> choices = plural::choices(*it);
+            // Anything written like a choice that is not one would show its braces.
+            EXPECT_EQ(it->count(u", plural,"_qs) + it->count(u",plural,"_qs), choices.size())
+                << language.rawValue().toStdString() << ": \"" << it.key().toStdString() << "\" has a broken choice";
+            for (const plural::Choice& choice : choices) {
+                ++counted;
+                QStringList selectors;
+                for (const auto& form : choice.forms)
+                    selectors.append(form.first);
+                for (const QString& category : categories)
+                    EXPECT_TRUE(selectors.contains(category))
+                        << language.rawValue().toStdString() << ": \"" << it.key().toStdString() << "\" has no "
+                        << category.toStdString() << " form";
+                for (const QString& selector : selectors)
+                    EXPECT_TRUE(categories.contains(selector) || selector.startsWith(u'='))
+                        << language.rawValue().toStdString() << ": \"" << it.key().toStdString() << "\" has a form for "
+                        << selector.toStdString() << ", which the language does not count by";
+            }
+        }
+    }
+    EXPECT_GT(counted, 20);
+}
+
+TEST(TranslationTables, CountedNounsAgreeWithTheirCount)
+{
+    Translations translations(testsupport::TestEnvironment::sourceDir() + u"/resources/Strings"_qs);
+    Words words;
+    constexpr std::array counts{0, 1, 2, 3, 5, 11, 21, 22, 25, 101, 111};
+    const struct {
+        Language language;
+        Phrase (*phrase)(qint64);
+        std::array<const char*, counts.size()> texts;  // "#" the count
+    } cases[] = {
+        {Language::russian, [](qint64 n) { return Phrase::of(n, " points"); },
+         {"# очков", "# очко", "# очка", "# очка", "# очков", "# очков", "# очко", "# очка", "# очков", "# очко", "# очков"}},
+        {Language::russian,
+         [](qint64 n) { return Phrase::of(n, " seconds a dart. The clock starts when the board's up; run out and it's a miss."); },
+         {"# секунд", "# секунда", "# секунды", "# секунды", "# секунд", "# секунд", "# секунда", "# секунды", "# секунд",
+          "# секунда", "# секунд"}},
+        {Language::arabic, [](qint64 n) { return Phrase::of(n, " points"); },
+         {"# نقطة", "نقطة واحدة", "نقطتان", "# نقاط", "# نقاط", "# نقطة", "# نقطة", "# نقطة", "# نقطة", "# نقطة", "# نقطة"}},
+        {Language::arabic, [](qint64 n) { return Phrase::of(n, " days"); },
+         {"# يوم", "يوم واحد", "يومان", "# أيام", "# أيام", "# يومًا", "# يومًا", "# يومًا", "# يومًا", "# يوم", "# يومًا"}},
+        {Language::arabic, [](qint64 n) { return Phrase::of("last ", n, " days"); },
+         {"آخر # يوم", "آخر يوم", "آخر يومين", "آخر # أيام", "آخر # أيام", "آخر # يومًا", "آخر # يومًا", "آخر # يومًا",
+          "آخر # يومًا", "آخر # يوم", "آخر # يومًا"}},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            const QString expected = QString::fromUtf8(c.texts[i]).replace(u'#', QString::number(counts[i]));
+            const QString said = translations.say(c.phrase(counts[i]), c.language, words);
+            EXPECT_TRUE(said.startsWith(expected)) << c.language.rawValue().toStdString() << ' ' << counts[i] << ": "
+                                                   << said.toStdString() << ", not " << expected.toStdString();
+        }
     }
 }
 

@@ -63,6 +63,40 @@ TEST_F(TranslationsTest, TranslatedTemplatesAreFilledOnce)
     EXPECT_EQ(translations.say("Empty", Language::french, words), QString());
 }
 
+TEST_F(TranslationsTest, ACountPicksItsWordingByTheLanguagesRules)
+{
+    strings.write(QStringLiteral("ru.json"), R"({
+        "{0} of {1} keys": "{1, plural, =0 {клавиш нет} one {{0} из # клавиши} other {{0} из # клавиш}}",
+        "{0} keys": "{0,plural,one{# клавиша}few{# клавиши}many{# клавиш}other{# клавиши}} и #",
+        "Broken {0}": "{0, plural, one {# раз} many {# раз}",
+        "Odd {0}": "{0, plural, one {# раз}} / {0, plural, many {# раз}} / {5, plural, other {#}}"})");
+    Translations translations(strings.path());
+    const auto say = [&](const Phrase& phrase) { return translations.say(phrase, Language::russian, words); };
+    const struct {
+        QString value;
+        QString keys;
+    } cases[] = {
+        {u"1"_qs, u"1 клавиша"_qs},
+        {u"3"_qs, u"3 клавиши"_qs},
+        {u"11"_qs, u"11 клавиш"_qs},
+        {u"1\u00A0001"_qs, u"1\u00A0001 клавиша"_qs},  // grouped as Russian writes it
+        {u"2,5"_qs, u"2,5 клавиши"_qs},                // a fraction takes its own form
+        {u"1,0"_qs, u"1,0 клавиши"_qs},                // and so does a shown zero fraction
+        {u"−21"_qs, u"−21 клавиша"_qs},
+        {u"1,2 тыс."_qs, u"1,2 тыс. клавиши"_qs},      // no plain number: the other form
+        {u"{0}"_qs, u"{0} клавиши"_qs},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(say(Phrase::of(c.value, " keys")), c.keys + u" и #"_qs) << c.value.toStdString();
+    // An exact count before the category; other placeholders are filled inside a form.
+    EXPECT_EQ(say(Phrase::of(2, " of ", 0, " keys")), u"клавиш нет"_qs);
+    EXPECT_EQ(say(Phrase::of(2, " of ", 21, " keys")), u"2 из 21 клавиши"_qs);
+    EXPECT_EQ(say(Phrase::of(2, " of ", 5, " keys")), u"2 из 5 клавиш"_qs);
+    // An unclosed choice, a count with no form of its own and a missing value stay as written.
+    EXPECT_EQ(say(Phrase::of("Broken ", 1)), u"{0, plural, one {# раз} many {# раз}"_qs);
+    EXPECT_EQ(say(Phrase::of("Odd ", 5)), u"{0, plural, one {# раз}} / 5 раз / {5, plural, other {#}}"_qs);
+}
+
 TEST_F(TranslationsTest, ReadsEachLanguageOnceAndKeepsIt)
 {
     Translations translations(strings.path());
