@@ -305,7 +305,8 @@ QWidget* DashboardParts::makeFriendsTab(QWidget* parent, ModalPresenter* modals)
                        .later = onMainLater,
                        .duels = &app.duels,
                        .modals = modals,
-                       .acts = &acts},
+                       .acts = &acts,
+                       .sendWord = [] { return Launch::sendWord(QCoreApplication::arguments()); }},
         friendPrefix, parent);
 }
 

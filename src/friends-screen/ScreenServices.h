@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class Duels;
 class Friends;
@@ -36,4 +37,6 @@ struct ScreenServices {
     const Duels* duels = nullptr;      // whose duels wait on the user; none: no badges
     ModalPresenter* modals = nullptr;  // the dashboard window's toasts; none outside it
     MascotActBus* acts = nullptr;      // the user's own mascots, which wink at a hello sent
+    // The word after "--send" on the command line, read anew at each call; none: no such word.
+    std::function<std::optional<QString>()> sendWord = {};
 };

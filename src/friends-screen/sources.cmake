@@ -14,6 +14,8 @@ target_sources(vantel_core PRIVATE
   friends-screen/JoinedModel.h friends-screen/JoinedModel.cpp
   friends-screen/StatsSeen.h friends-screen/StatsSeen.cpp
   friends-screen/NoteOrder.h friends-screen/NoteOrder.cpp
+  friends-screen/ComposerKinds.h friends-screen/FriendPanelState.h
+  friends-screen/ComposerModel.h friends-screen/ComposerModel.cpp
 )
 # The friends tab's views.
 target_sources(vantel_ui PRIVATE
@@ -26,4 +28,5 @@ target_sources(vantel_ui PRIVATE
   friends-screen/Profile.h friends-screen/Profile.cpp
   friends-screen/Lately.h friends-screen/Lately.cpp
   friends-screen/FriendsTab.h friends-screen/FriendsTab.cpp
+  friends-screen/Composer.h friends-screen/Composer.cpp
 )
