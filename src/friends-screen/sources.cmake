@@ -1,6 +1,7 @@
 # The friends tab's rules, headless: the join screen, the own card and its texts, the friend
 # list's entries and pages, the quiet dial's arithmetic and the quiet hours editor, the lately
-# list, the joined layout's shown friend, the stats-seen marks and the order of locked notes.
+# list, the joined layout's shown friend, the stats-seen marks, the order of locked notes, a
+# friend panel's header and the "more" menus.
 target_sources(vantel_core PRIVATE
   friends-screen/OwnCardTexts.h friends-screen/OwnCardTexts.cpp
   friends-screen/PagedList.h friends-screen/PagedList.cpp
@@ -16,6 +17,9 @@ target_sources(vantel_core PRIVATE
   friends-screen/NoteOrder.h friends-screen/NoteOrder.cpp
   friends-screen/ComposerKinds.h friends-screen/FriendPanelState.h
   friends-screen/ComposerModel.h friends-screen/ComposerModel.cpp
+  friends-screen/FriendHeader.h friends-screen/FriendHeader.cpp
+  friends-screen/ActionMenu.h friends-screen/ActionMenu.cpp
+  friends-screen/FriendPanelModel.h friends-screen/FriendPanelModel.cpp
 )
 # The friends tab's views.
 target_sources(vantel_ui PRIVATE
@@ -29,4 +33,6 @@ target_sources(vantel_ui PRIVATE
   friends-screen/Lately.h friends-screen/Lately.cpp
   friends-screen/FriendsTab.h friends-screen/FriendsTab.cpp
   friends-screen/Composer.h friends-screen/Composer.cpp
+  friends-screen/FriendDay.h friends-screen/FriendDay.cpp
+  friends-screen/FriendPanel.h friends-screen/FriendPanel.cpp
 )

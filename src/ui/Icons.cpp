@@ -109,6 +109,7 @@ constexpr Entry table[] = {
     {"pause.fill", "pause"},
     {"pencil", "pencil"},
     {"person.2", "users"},
+    {"person.2.fill", "users"},
     {"person.badge.key.fill", "key-round"},
     {"person.badge.minus", "user-minus"},
     {"person.badge.plus", "user-plus"},
