@@ -63,6 +63,7 @@ public:
     ComposerModel& model() const { return m_model; }
     // The step tabs as shown now, in order (the divider not counted).
     QList<StepTab*> stepTabs() const;
+    bool stepIcons() const { return m_icons; }  // the row fits with its symbols
     QAbstractButton* sendButton() const { return m_send; }
     // Where the open step's view goes.
     QWidget* stepArea() const { return m_stepArea; }
@@ -73,6 +74,7 @@ protected:
 
 private:
     void rebuild();
+    void fillSteps();
     const ScreenServices& s;
     ComposerModel& m_model;
     QWidget* m_preview = nullptr;
@@ -82,4 +84,5 @@ private:
     QWidget* m_stepArea = nullptr;
     QWidget* m_points = nullptr;
     QAbstractButton* m_send = nullptr;
+    bool m_icons = true;
 };
