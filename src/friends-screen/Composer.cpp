@@ -393,12 +393,6 @@ void Composer::rebuild()
     send->setToolTip(ToolTip::plain(m_model.sendHelp()));
 }
 
-void Composer::showEvent(QShowEvent* event)
-{
-    ThemedWidget::showEvent(event);
-    m_model.appeared();
-}
-
 void Composer::resizeEvent(QResizeEvent* event)
 {
     ThemedWidget::resizeEvent(event);

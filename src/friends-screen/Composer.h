@@ -54,7 +54,8 @@ private:
 
 // The "Send" tab of the friend panel: the preview column, the row of step tabs, the problem of the
 // last send, the open step and, at the trailing end of the bottom row, the points and the send
-// button. It shows the composer's model and writes only through it.
+// button. It shows the composer's model and writes only through it. The panel tells the model when
+// it comes on screen (`ComposerModel::appeared`), whichever tab is open.
 class Composer final : public ThemedWidget {
     Q_OBJECT
 public:
@@ -69,7 +70,6 @@ public:
     QWidget* stepArea() const { return m_stepArea; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
