@@ -54,7 +54,8 @@ private:
 
 // The "Send" tab of the friend panel: the preview column, the row of step tabs, the problem of the
 // last send, the open step and, at the trailing end of the bottom row, the points and the send
-// button. It shows the composer's model and writes only through it.
+// button. It shows the composer's model and writes only through it. The panel tells the model when
+// it comes on screen (`ComposerModel::appeared`), whichever tab is open.
 class Composer final : public ThemedWidget {
     Q_OBJECT
 public:
@@ -63,16 +64,17 @@ public:
     ComposerModel& model() const { return m_model; }
     // The step tabs as shown now, in order (the divider not counted).
     QList<StepTab*> stepTabs() const;
+    bool stepIcons() const { return m_icons; }  // the row fits with its symbols
     QAbstractButton* sendButton() const { return m_send; }
     // Where the open step's view goes.
     QWidget* stepArea() const { return m_stepArea; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void rebuild();
+    void fillSteps();
     const ScreenServices& s;
     ComposerModel& m_model;
     QWidget* m_preview = nullptr;
@@ -82,4 +84,5 @@ private:
     QWidget* m_stepArea = nullptr;
     QWidget* m_points = nullptr;
     QAbstractButton* m_send = nullptr;
+    bool m_icons = true;
 };

@@ -57,6 +57,7 @@ public:
     };
 
     ComposerModel(Services services, FriendPanelState& panel, QObject* parent = nullptr);
+    ~ComposerModel() override;
 
     FriendPanelState& panel() const { return m_panel; }
     Mode mode() const;
@@ -79,6 +80,7 @@ public:
     QString stepTitle(Step step) const;
     static QString stepSymbol(Step step, Mode mode);
     std::optional<QString> stepDetail(Step step) const;
+    QString placeTitle(Visitor::Place place) const;  // "Top left" ... "Bottom right"
 
     // ---- the choices ----
     QString moveName() const;     // the stored move's raw value
@@ -129,6 +131,9 @@ signals:
     void changed();
 
 private:
+    void touched();  // a view state changed: the panel's drafting flag follows
+    void setSending(bool sending, bool sent);
+    static void comeBack(Inventory& inventory, Costume gift, const QString& reason);
     Services s;
     FriendPanelState& m_panel;
     std::optional<Friends::Person> m_person;
