@@ -65,6 +65,12 @@ Joined::Joined(const ScreenServices& services, const std::optional<QString>& fri
     connect(&s.friends, &Friends::friendsChanged, this, &Joined::refresh);
 }
 
+// The panel goes before the models it shows, which are members.
+Joined::~Joined()
+{
+    delete m_middle;
+}
+
 void Joined::pick(const QString& id)
 {
     m_model.pick(id);

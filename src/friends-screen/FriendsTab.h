@@ -34,6 +34,7 @@ private:
 class Joined final : public QWidget {
 public:
     Joined(const ScreenServices& services, const std::optional<QString>& friendPrefix, QWidget* parent = nullptr);
+    ~Joined() override;
 
     JoinedModel& model() { return m_model; }
     Profile* profile() const { return m_profile; }

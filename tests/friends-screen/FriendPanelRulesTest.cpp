@@ -338,13 +338,17 @@ TEST(FriendPanelModel, ARoundRevealedInTheFriendsDartsOpensDarts)
     rig.seek.setPhase(HideAndSeek::Phase::lost);
     EXPECT_EQ(rig.state.tab(), PanelTab::send);
 
-    // A panel that comes on screen while the nook is revealed opens on darts.
-    PanelRig late;
-    late.seek.setRevealing(darts);
-    late.model.setPerson(friendNamed(QStringLiteral("bo")));
-    EXPECT_EQ(late.state.tab(), PanelTab::day);
-    late.model.appeared();
-    EXPECT_EQ(late.state.tab(), PanelTab::darts);
+    // A friends tab built while the nook is revealed opens its panel on darts as it comes up.
+    platform::Defaults defaults;
+    platform::fake::FakeClock clock;
+    HideAndSeek seek{clock};
+    seek.setRevealing(darts);
+    FriendPanelState state;
+    FriendPanelModel late{{defaults, clock, nullptr, &seek}, state};
+    late.setPerson(friendNamed(QStringLiteral("bo")));
+    EXPECT_EQ(state.tab(), PanelTab::day);
+    late.appeared();
+    EXPECT_EQ(state.tab(), PanelTab::darts);
 }
 
 TEST(FriendPanelModel, TheStatsDotShowsOnlyAwayFromStatsAndALookClearsIt)

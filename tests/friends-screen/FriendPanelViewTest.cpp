@@ -15,6 +15,7 @@
 #include "support/DuelsServer.h"
 #include "ui/Fonts.h"
 #include "ui/TextLine.h"
+#include "ui/ToolTip.h"
 
 #include <QStackedLayout>
 
@@ -74,7 +75,7 @@ TEST(FriendPanelView, TheHeaderTheTabsAndEachTabLightAndDark)
         rig.render(*panel, panelSize);
 
         EXPECT_EQ(panel->nickname()->text(), QChar(0x2068) + QStringLiteral("bo") + QChar(0x2069));
-        EXPECT_EQ(panel->nickname()->toolTip(), QStringLiteral("on vantel 2.4.1"));
+        EXPECT_EQ(panel->nickname()->toolTip(), ToolTip::plain(QStringLiteral("on vantel 2.4.1")));
         ASSERT_TRUE(panel->friendsFor());
         EXPECT_EQ(panel->friendsFor()->shownText(), QStringLiteral("friends for 13 months"));
         ASSERT_EQ(panel->tabButtons().size(), 3);
