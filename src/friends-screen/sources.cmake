@@ -30,3 +30,5 @@ target_sources(vantel_ui PRIVATE
   friends-screen/FriendsTab.h friends-screen/FriendsTab.cpp
   friends-screen/Composer.h friends-screen/Composer.cpp
 )
+# Built on its own, so that the views' unity batches after it stay as they were.
+set_source_files_properties(friends-screen/Composer.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
