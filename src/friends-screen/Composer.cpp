@@ -298,6 +298,9 @@ Composer::Composer(const ScreenServices& services, ComposerModel& model, QWidget
     m_stepRow = new QHBoxLayout(m_steps);
     m_stepRow->setContentsMargins(0, 0, 0, 0);
     m_stepRow->setSpacing(4);
+    // The row takes the column's width, whatever its tabs would like: it chooses them to fit.
+    m_stepRow->setSizeConstraint(QLayout::SetNoConstraint);
+    m_steps->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     column->addWidget(m_steps);
 
     auto* problem = new ProblemLine(s.theme, QString(), this);
@@ -329,7 +332,7 @@ QList<StepTab*> Composer::stepTabs() const
 {
     QList<StepTab*> tabs;
     for (int i = 0; i < m_stepRow->count(); ++i)
-        if (auto* tab = qobject_cast<StepTab*>(m_stepRow->itemAt(i)->widget()))
+        if (auto* tab = dynamic_cast<StepTab*>(m_stepRow->itemAt(i)->widget()))
             tabs.append(tab);
     return tabs;
 }

@@ -16,7 +16,6 @@ ComposerModel::Services composerServices(const ScreenServices& services);
 // The hello / gift switch of the friend panel's header: two segments on a track, the chosen one a
 // raised pill. A click writes the mode into the panel's state and does nothing else.
 class ModePicker final : public ThemedWidget {
-    Q_OBJECT
 public:
     ModePicker(const Theme& theme, InterfaceText texts, FriendPanelState& panel, PressSound::Player sound,
                QWidget* parent = nullptr);
@@ -34,7 +33,6 @@ private:
 // One tab of the composer's row of steps: an optional symbol and the title, a soft capsule while
 // its step is open, the step's current choice as its hover help.
 class StepTab final : public QAbstractButton {
-    Q_OBJECT
 public:
     StepTab(const Theme& theme, QString title, std::optional<QString> icon, std::optional<QString> detail,
             bool current, PressSound::Player sound, QWidget* parent = nullptr);
@@ -57,7 +55,6 @@ private:
 // button. It shows the composer's model and writes only through it. The panel tells the model when
 // it comes on screen (`ComposerModel::appeared`), whichever tab is open.
 class Composer final : public ThemedWidget {
-    Q_OBJECT
 public:
     Composer(const ScreenServices& services, ComposerModel& model, QWidget* parent = nullptr);
 

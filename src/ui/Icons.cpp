@@ -76,6 +76,7 @@ constexpr Entry table[] = {
     {"flag.checkered", "flag"},
     {"flame.fill", "flame"},
     {"gearshape", "settings"},
+    {"gift", "gift"},
     {"gift.fill", "gift"},
     {"globe", "globe"},
     {"graduationcap.fill", "graduation-cap"},

@@ -389,7 +389,7 @@ TEST(Composer, EveryFailureIsToldAndLeavesTheChoicesAndTheCollection)
         }
         if (reason == QLatin1String("offline"))
             rig.primary.route("POST", QStringLiteral("/v1/send"), [](const testsupport::TestServer::Request&) {
-                return testsupport::TestServer::Response::ending(testsupport::TestServer::Response::Way::reset);
+                return testsupport::TestServer::Response::stall();  // no answer within the client's wait
             });
         else if (c.requests && reason != QLatin1String("not_friends"))
             rig.refuseSends(reason);

@@ -7,6 +7,7 @@
 #include "friends-screen/Composer.h"
 #include "friends-screen/ScreenParts.h"
 #include "ui/Fonts.h"
+#include "ui/ToolTip.h"
 
 #include <QVBoxLayout>
 
@@ -72,7 +73,7 @@ TEST(ComposerView, ThePickerAndTheStepTabsWriteTheModel)
     screenrig::rendered(frame, {720, 380}, rig.theme);
     EXPECT_EQ(tabTitles(*frame.composer), (QStringList{"Message*", "Move", "Arrival", "Where"}));
     EXPECT_TRUE(frame.composer->stepIcons());
-    EXPECT_EQ(frame.composer->stepTabs().value(1)->toolTip(), QStringLiteral("Wink"));
+    EXPECT_EQ(frame.composer->stepTabs().value(1)->toolTip(), ToolTip::plain(QStringLiteral("Wink")));
     EXPECT_EQ(frame.composer->stepTabs().value(0)->toolTip(), QString());  // no note: no help
 
     frame.composer->stepTabs().value(2)->click();
@@ -133,7 +134,7 @@ TEST(ComposerView, EachModeStepAndOutcomeRendered)
             ComposerFrame frame(rig);
             rig.model->setHelloNote(Note::hi);
             EXPECT_FALSE(frame.composer->sendButton()->isEnabled());
-            EXPECT_EQ(frame.composer->sendButton()->toolTip().contains(QStringLiteral("not enough yet")), true);
+            EXPECT_TRUE(frame.composer->sendButton()->toolTip().contains(QStringLiteral("not enough yet")));
             rig.defaults.set(platform::keys::friendsEntrance, QStringLiteral("door"));
             rig.model->send();
             ASSERT_TRUE(rig.model->problem());
