@@ -339,6 +339,8 @@ void FriendPanel::rebuildHeader()
     m_nickname = new TextLine(s.theme, owncard::isolated(shown.nickname), Fonts::ui(16, QFont::Bold), &Palette::text, this);
     if (const std::optional<Phrase> version = friendheader::version(shown))
         m_nickname->setToolTip(ToolTip::plain(s.texts.rendered(*version)));
+    // A long nickname is cut, but the pill gives way to its short form first.
+    m_nickname->setMinimumWidth(std::min(m_nickname->sizeHint().width(), 90));
     nameRow->addWidget(m_nickname, 0);
     m_friendsFor = nullptr;
     if (shown.since) {

@@ -36,5 +36,6 @@ target_sources(vantel_ui PRIVATE
   friends-screen/FriendDay.h friends-screen/FriendDay.cpp
   friends-screen/FriendPanel.h friends-screen/FriendPanel.cpp
 )
-# Built on its own, so that the views' unity batches after it stay as they were.
-set_source_files_properties(friends-screen/Composer.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# Built on their own, so that the views' unity batches after them stay as they were.
+set_source_files_properties(friends-screen/Composer.cpp friends-screen/FriendDay.cpp friends-screen/FriendPanel.cpp
+                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -135,7 +135,11 @@ TEST(FriendPanelView, TheLongPillGivesWayToTheShortOneInANarrowHeader)
     EXPECT_EQ(pill->shownText(), QStringLiteral("13 mo"));
     pill->resize(pill->sizeHint());
     EXPECT_EQ(pill->shownText(), QStringLiteral("friends for 13 months"));
-    rig.save(rig.render(*panel, {380, 300}), QStringLiteral("panel-narrow"));
+    // On "Send" the mode picker shares the header: a narrow panel shows the short pill.
+    rig.state.setTab(PanelTab::send);
+    rig.save(rig.render(*panel, {430, 420}), QStringLiteral("panel-narrow"));
+    EXPECT_GT(panel->nickname()->width(), 0);
+    EXPECT_EQ(pill->shownText(), QStringLiteral("13 mo"));
 }
 
 TEST(FriendPanelView, ThePresenceDotIsGreenHereAmberAwayAndNoneOnceGone)
