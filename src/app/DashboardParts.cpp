@@ -12,6 +12,7 @@
 #include "economy/Inventory.h"
 #include "friends-screen/FriendsTab.h"
 #include "friends/SocialCircle.h"
+#include "games/TossGame.h"
 #include "games/Visitor.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
@@ -147,6 +148,16 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
                             .fatigue = [&parts_] { return parts_.session.fatigue(); },
                             .onCall = [&parts_] { return parts_.watchers.onCall(); }}),
       game(clock_),
+      duelGames({.inventory = inventory_,
+                 .duels = &services.duels,
+                 .clock = clock_,
+                 .random = random_,
+                 .later = onMainLater,
+                 .effects = {.warm = [&chimes = services.chimes] { chimes.warm(); },
+                             .play = [&chimes = services.chimes](Chime chime, double after) { chimes.play(chime, after); }},
+                 .say = [texts = InterfaceText(defaults_, services.translations, services.words)](const Phrase& phrase) {
+                     return texts.rendered(phrase);
+                 }}),
       // The count of open apps from the window manager's client list.
       system(QStringLiteral("/proc/stat"), [&services] { return services.workspace.openApps().count; }),
       lastSeen(defaults_, services.translations, services.words, clock_),
@@ -305,7 +316,13 @@ QWidget* DashboardParts::makeFriendsTab(QWidget* parent, ModalPresenter* modals)
                        .later = onMainLater,
                        .duels = &app.duels,
                        .modals = modals,
-                       .acts = &acts},
+                       .acts = &acts,
+                       .sendWord = [] { return Launch::sendWord(QCoreApplication::arguments()); },
+                       .seek = &game,
+                       .makeDuelGame = [this](const QString& duelId, QWidget* host) -> QWidget* {
+                           return new TossGame(theme, InterfaceText(defaults, app.translations, app.words),
+                                               Chimes::pressPlayer(&app.chimes), duelGames.game(duelId), host);
+                       }},
         friendPrefix, parent);
 }
 

@@ -2,6 +2,7 @@
 #include "activity/KeyNames.h"
 #include "dashboard/DashboardServices.h"
 #include "dashboard/HeaderNotices.h"
+#include "games/DuelGames.h"
 #include "games/HideAndSeek.h"
 #include "games/Visitor.h"
 #include "economy-screen/CardServices.h"
@@ -87,6 +88,7 @@ struct DashboardParts {
     HeaderNotices notices;  // the bubble's notices in the notices' voice
     ComputerTalk mac;
     HideAndSeek game;
+    DuelGames duelGames;  // the darts games of the duels, outliving the friends tabs that show them
     platform::native::PortalMotion motion;
     SeenActs seen{defaults};
     platform::native::LinuxSystemFacts system;

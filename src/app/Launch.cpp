@@ -17,12 +17,27 @@ Command parse(const QStringList& arguments)
     return {};
 }
 
-std::optional<QString> friendPrefix(const QStringList& arguments)
+namespace {
+
+// The argument right after the first `flag`, the program's name not counted.
+std::optional<QString> after(const QStringList& arguments, QLatin1String flag)
 {
-    const qsizetype at = arguments.indexOf(QLatin1String("--friend"), 1);
+    const qsizetype at = arguments.indexOf(flag, 1);
     if (at < 0 || at + 1 >= arguments.size())
         return std::nullopt;
     return arguments.at(at + 1);
+}
+
+} // namespace
+
+std::optional<QString> friendPrefix(const QStringList& arguments)
+{
+    return after(arguments, QLatin1String("--friend"));
+}
+
+std::optional<QString> sendWord(const QStringList& arguments)
+{
+    return after(arguments, QLatin1String("--send"));
 }
 
 bool atLogin(const QStringList& arguments, std::optional<double> uptimeSeconds)

@@ -19,6 +19,10 @@ Command parse(const QStringList& arguments);
 // opens with; none without one, or when it is the last argument.
 std::optional<QString> friendPrefix(const QStringList& arguments);
 
+// The word right after the first "--send", which opens the friend panel's composer on a mode and
+// a step; none without one, or when it is the last argument.
+std::optional<QString> sendWord(const QStringList& arguments);
+
 // A launch at login: the autostart entry's argument, or a system that started under two minutes ago.
 bool atLogin(const QStringList& arguments, std::optional<double> uptimeSeconds);
 std::optional<double> systemUptime();  // seconds, from /proc/uptime

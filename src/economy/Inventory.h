@@ -251,6 +251,8 @@ public:
     // ---- the server's wallet ----
     bool serverBacked() const { return m_serverBacked; }
     bool syncing() const { return m_syncing; }
+    // How many times the server's wallet was taken over: grows with every wallet heard.
+    int walletsHeard() const { return m_walletsHeard; }
     // The hour's payout is being asked for.
     bool payingHour() const { return m_payingHour; }
     // Takes over the server's wallet.
@@ -357,6 +359,7 @@ private:
     Equipped m_equipped;
     std::optional<Payout> m_announcement;
     bool m_serverBacked = false;
+    int m_walletsHeard = 0;
     std::optional<QString> m_paidThrough;
     bool m_bonusGiven = false;
     QSet<QString> m_unrevealed;

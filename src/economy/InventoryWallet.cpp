@@ -213,6 +213,7 @@ void Inventory::apply(const Wallet& wallet)
     takeOffUnowned();
     save();
     m_heardServer = true;
+    ++m_walletsHeard;
 }
 
 void Inventory::applyDarts(qint64 points, std::optional<qint64> darts, qint64 tossesLeft,

@@ -56,12 +56,8 @@ std::optional<QString> pointsRoom(const QList<Friends::Person>& friends, const s
     return widest;
 }
 
-QString subtitle(const Friends::Person& person, const QDateTime& now, const LastSeenWords& words,
-                 const std::function<QString(const QDateTime&)>& time,
-                 const std::function<QString(const Phrase&)>& rendered)
+LastSeenWords::Seen seen(const Friends::Person& person)
 {
-    if (const std::optional<QDateTime> ends = person.quietEnds(now))
-        return rendered(Phrase::of("quiet till ", time(*ends)));
     LastSeenWords::Seen seen;
     seen.id = person.id;
     if (const auto presence = person.presence()) {
@@ -72,7 +68,16 @@ QString subtitle(const Friends::Person& person, const QDateTime& now, const Last
         seen.lastSeen = presence->lastSeen;
         seen.awaySince = person.awaySince();
     }
-    return words.plain(seen, now);
+    return seen;
+}
+
+QString subtitle(const Friends::Person& person, const QDateTime& now, const LastSeenWords& words,
+                 const std::function<QString(const QDateTime&)>& time,
+                 const std::function<QString(const Phrase&)>& rendered)
+{
+    if (const std::optional<QDateTime> ends = person.quietEnds(now))
+        return rendered(Phrase::of("quiet till ", time(*ends)));
+    return words.plain(seen(person), now);
 }
 
 } // namespace friendlist

@@ -1,13 +1,12 @@
 #pragma once
 #include "friends/Friends.h"
+#include "talk/LastSeenWords.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
-
-class LastSeenWords;
 
 // The rows of the own card's friend list, in display order: the requests made to the user, the
 // friends, then, under a label, the requests the user made that wait for a yes.
@@ -35,6 +34,9 @@ inline QList<Entry> entries(const Friends& client)
 // so that every row's points take that room and line up; the first of equal lengths wins; none
 // when no friend shows points.
 std::optional<QString> pointsRoom(const QList<Friends::Person>& friends, const std::function<QString(qint64)>& format);
+
+// A friend's presence as the last-seen words read it.
+LastSeenWords::Seen seen(const Friends::Person& person);
 
 // A friend row's second line at `now`: "quiet till" and the end of their quiet hours while they
 // are in them, else how present they are. `time` writes a clock time in the interface language;

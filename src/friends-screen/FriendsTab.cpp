@@ -1,6 +1,9 @@
 #include "friends-screen/FriendsTab.h"
 
+#include "friends-screen/Composer.h"
+#include "friends-screen/ComposerModel.h"
 #include "friends-screen/FriendList.h"
+#include "friends-screen/FriendPanel.h"
 #include "friends-screen/Lately.h"
 #include "friends-screen/OwnCardModel.h"
 #include "friends-screen/Profile.h"
@@ -17,28 +20,6 @@ namespace {
 constexpr int sideColumn = 266;
 
 } // namespace
-
-// ---- FriendPanel
-
-FriendPanel::FriendPanel(const ScreenServices& s, const Friends::Person& person, QWidget* parent)
-    : ThemedWidget(s.theme, parent), m_person(person)
-{
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 24, 20, 20);
-    column->setSpacing(10);
-    column->addWidget(new Avatar(s.theme, person, 96, true, s.texts.rendered(Phrase("at their computer now")),
-                                 s.texts.rendered(Phrase("stepped away")), this),
-                      0, Qt::AlignHCenter);
-    auto* name = new TextLine(s.theme, person.nickname, Fonts::ui(18, QFont::Bold), &Palette::text, this);
-    name->setAlignment(Qt::AlignHCenter);
-    column->addWidget(name);
-    column->addStretch(1);
-}
-
-void FriendPanel::paintEvent(QPaintEvent*)
-{
-    paintScreenCard(this, theme());
-}
 
 // ---- NoFriendsYet
 
@@ -66,7 +47,9 @@ void NoFriendsYet::paintEvent(QPaintEvent*)
 // ---- Joined
 
 Joined::Joined(const ScreenServices& services, const std::optional<QString>& friendPrefix, QWidget* parent)
-    : QWidget(parent), s(services), m_model(services.friends, friendPrefix)
+    : QWidget(parent), s(services), m_model(services.friends, friendPrefix),
+      m_panelModel({s.defaults, s.clock, s.duels, s.seek}, m_panelState),
+      m_composer(new ComposerModel(composerServices(s), m_panelState, this))
 {
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(0, 0, 0, 0);
@@ -82,20 +65,38 @@ Joined::Joined(const ScreenServices& services, const std::optional<QString>& fri
     connect(&s.friends, &Friends::friendsChanged, this, &Joined::refresh);
 }
 
+// The panel goes before the models it shows, which are members.
+Joined::~Joined()
+{
+    delete m_middle;
+}
+
 void Joined::pick(const QString& id)
 {
     m_model.pick(id);
     refresh();
 }
 
-// The middle column follows the shown friend; it is made anew only when that friend changes.
+FriendPanel* Joined::panel() const
+{
+    return dynamic_cast<FriendPanel*>(m_middle);
+}
+
+// The middle column follows the shown friend: one panel is kept and handed each friend, so what
+// it shows carries over; the empty state takes its place while there are no friends.
 void Joined::refresh()
 {
     const std::optional<Friends::Person> shown = m_model.shown();
     if (m_middle && shown == m_shown)
         return;
     m_shown = shown;
-    QWidget* next = shown ? static_cast<QWidget*>(new FriendPanel(s, *shown, this)) : new NoFriendsYet(s, this);
+    if (FriendPanel* kept = panel(); kept && shown) {
+        kept->setPerson(*shown);
+        m_profile->list()->setPicked(shown->id);
+        return;
+    }
+    QWidget* next = shown ? static_cast<QWidget*>(new FriendPanel(s, m_panelModel, *m_composer, *shown, this))
+                          : new NoFriendsYet(s, this);
     if (m_middle) {
         delete m_row->replaceWidget(m_middle, next);
         m_middle->hide();

@@ -1,4 +1,6 @@
 #pragma once
+#include "friends-screen/FriendPanelModel.h"
+#include "friends-screen/FriendPanelState.h"
 #include "friends-screen/JoinedModel.h"
 #include "friends-screen/ScreenServices.h"
 #include "ui/ThemedWidget.h"
@@ -6,23 +8,12 @@
 #include <QAbstractButton>
 #include <QPointer>
 
+class ComposerModel;
+class FriendPanel;
 class LatelyCard;
 class OwnCardModel;
 class Profile;
 class QHBoxLayout;
-
-// The panel of the friend picked in the list: for now their portrait and name.
-class FriendPanel final : public ThemedWidget {
-public:
-    FriendPanel(const ScreenServices& services, const Friends::Person& person, QWidget* parent = nullptr);
-    const Friends::Person& person() const { return m_person; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Friends::Person m_person;
-};
 
 // In place of a friend's panel while the user has no friends: a friend to be and the invite.
 class NoFriendsYet final : public ThemedWidget {
@@ -43,21 +34,31 @@ private:
 class Joined final : public QWidget {
 public:
     Joined(const ScreenServices& services, const std::optional<QString>& friendPrefix, QWidget* parent = nullptr);
+    ~Joined() override;
 
     JoinedModel& model() { return m_model; }
     Profile* profile() const { return m_profile; }
     QWidget* middle() const { return m_middle; }
+    // The picked friend's panel while there is one.
+    FriendPanel* panel() const;
+    // What the friend panel and its composer keep from friend to friend.
+    FriendPanelState& panelState() { return m_panelState; }
+    ComposerModel& composer() const { return *m_composer; }
     LatelyCard* lately() const { return m_lately; }
+    // Shows the friend with that id, as a click on their row does.
+    void pick(const QString& id);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void pick(const QString& id);
     void refresh();
     const ScreenServices& s;
     JoinedModel m_model;
+    FriendPanelState m_panelState;
+    FriendPanelModel m_panelModel;
+    ComposerModel* m_composer;
     QHBoxLayout* m_row = nullptr;
     Profile* m_profile = nullptr;
     QWidget* m_middle = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -309,6 +310,16 @@ std::optional<Friends::Person::Presence::Where> Avatar::dot() const
     return presence->where;
 }
 
+std::optional<Color> Avatar::color(const Friends::Person::Presence& presence)
+{
+    switch (presence.where) {
+    case Friends::Person::Presence::Where::here: return Theme::green;
+    case Friends::Person::Presence::Where::away: return Color{0xC98F00, 0xF2BE3A};  // amber, made afresh
+    case Friends::Person::Presence::Where::gone: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 QSize Avatar::sizeHint() const
 {
     return {int(std::ceil(m_size)), int(std::ceil(m_size))};
@@ -331,22 +342,32 @@ void Avatar::paintEvent(QPaintEvent*)
     painter.translate(disc.width() * 0.08, disc.height() * 0.14);
     canvas.paint(painter, disc.size() * 0.84, theme().palette(), theme().shade());
     painter.restore();
-    if (const auto where = dot()) {
+    const auto presence = m_person.presence();
+    if (const auto fill = m_showsPresence && presence ? color(*presence) : std::nullopt) {
         const qreal d = std::max(8.0, m_size * 0.28);
         const QRectF mark(m_size - d, m_size - d, d, d);
         painter.setPen(QPen(role(&Palette::card), 2));
-        painter.setBrush(color(*where == Friends::Person::Presence::Where::here ? Theme::green
-                                                                               : Color{0xD9A23A, 0xE8B85A}));
+        painter.setBrush(color(*fill));
         painter.drawEllipse(mark.adjusted(1, 1, -1, -1));
     }
 }
 
 // ---- ActionList
 
+namespace {
+
+constexpr qreal listWidth = 250, listMargin = 6, rowGap = 2;
+constexpr qreal rowPadX = 10, rowPadY = 8, iconWidth = 18, iconGap = 10, lineGap = 1;
+
+QFont actionTitleFont() { return Fonts::ui(13, QFont::Medium); }
+QFont actionDetailFont() { return Fonts::ui(11); }
+
+} // namespace
+
 ActionList::ActionList(const Theme& theme, QList<Item> items, QString sure, PressSound::Player player,
                        std::function<void()> close, QWidget* parent)
-    : ThemedWidget(theme, parent), m_items(std::move(items)), m_sure(std::move(sure)), m_player(std::move(player)),
-      m_close(std::move(close))
+    : ThemedWidget(theme, parent), m_menu(std::move(items), std::move(player), std::move(close)),
+      m_sure(std::move(sure))
 {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
@@ -354,61 +375,55 @@ ActionList::ActionList(const Theme& theme, QList<Item> items, QString sure, Pres
 
 qreal ActionList::rowHeight(int row) const
 {
-    return m_items[row].detail && m_armed != row ? 44 : 32;
+    qreal h = 2 * rowPadY + QFontMetricsF(actionTitleFont()).height();
+    if (m_menu.showsDetail(row))
+        h += lineGap + QFontMetricsF(actionDetailFont()).height();
+    return std::ceil(h);
+}
+
+QRectF ActionList::rowRect(int row) const
+{
+    qreal y = listMargin;
+    for (int i = 0; i < row; ++i)
+        y += rowHeight(i) + rowGap;
+    return {listMargin, y, listWidth - 2 * listMargin, rowHeight(row)};
 }
 
 int ActionList::rowAt(QPointF at) const
 {
-    qreal y = 4;
-    for (int i = 0; i < m_items.size(); ++i) {
-        const qreal h = rowHeight(i);
-        if (at.y() >= y && at.y() < y + h)
+    for (int i = 0; i < m_menu.items().size(); ++i)
+        if (rowRect(i).contains(at))
             return i;
-        y += h;
-    }
     return -1;
-}
-
-QString ActionList::shownTitle(int row) const
-{
-    return m_armed == row ? m_sure : m_items[row].title;
 }
 
 QSize ActionList::sizeHint() const
 {
-    qreal h = 8;
-    qreal w = 180;
-    const QFont title = Fonts::ui(13, QFont::Medium), detail = Fonts::ui(11);
-    for (int i = 0; i < m_items.size(); ++i) {
-        h += rowHeight(i);
-        w = std::max({w, TextFit::width(title, m_items[i].title) + 52, TextFit::width(title, m_sure) + 52,
-                      m_items[i].detail ? TextFit::width(detail, *m_items[i].detail) + 52 : 0.0});
-    }
-    return {int(std::ceil(w)), int(std::ceil(h))};
+    const qsizetype count = m_menu.items().size();
+    const qreal h = count == 0 ? 2 * listMargin : rowRect(int(count) - 1).bottom() + listMargin;
+    return {int(listWidth), int(std::ceil(h))};
 }
 
 void ActionList::click(int row)
 {
-    if (row < 0 || row >= m_items.size() || !m_items[row].enabled)
+    const QPointer<ActionList> self(this);
+    m_menu.click(row);
+    if (!self)
         return;
-    const Item& item = m_items[row];
-    if ((item.destructive || item.confirms) && m_armed != row) {
-        if (m_player)
-            m_player(Chime::click);
-        m_armed = row;
-        updateGeometry();
-        if (auto* window = this->window(); window != this)
-            window->adjustSize();
-        update();
-        return;
-    }
-    if (m_player)
-        m_player(item.destructive ? Chime::thunk : Chime::click);
-    const auto action = item.action;
-    if (m_close)
-        m_close();  // the menu closes before anything runs
-    if (action)
-        action();
+    // An armed row drops its detail line: the list takes its new height.
+    updateGeometry();
+    if (auto* window = this->window(); window != this)
+        window->adjustSize();
+    update();
+}
+
+void ActionList::follow(int row)
+{
+    if (row >= 0)
+        m_menu.enter(row);
+    else if (const auto hovered = m_menu.hovered())
+        m_menu.leave(*hovered);
+    update();
 }
 
 void ActionList::mouseReleaseEvent(QMouseEvent* event)
@@ -419,60 +434,64 @@ void ActionList::mouseReleaseEvent(QMouseEvent* event)
 
 void ActionList::mouseMoveEvent(QMouseEvent* event)
 {
-    const int row = rowAt(event->position());
-    if (row != m_hover) {
-        m_hover = row;
-        update();
-    }
+    follow(rowAt(event->position()));
 }
 
 void ActionList::leaveEvent(QEvent*)
 {
-    m_hover = -1;
-    update();
+    follow(-1);
 }
 
 void ActionList::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFont title = Fonts::ui(13, QFont::Medium), detail = Fonts::ui(11);
-    qreal y = 4;
-    for (int i = 0; i < m_items.size(); ++i) {
-        const Item& item = m_items[i];
-        const qreal h = rowHeight(i);
-        const QRectF row(4, y, width() - 8, h);
-        if (i == m_hover && item.enabled)
-            painter.fillPath(ContinuousCorners::rect(row, 7), role(&Palette::background));
+    const QFont title = actionTitleFont(), detail = actionDetailFont();
+    const qreal titleHeight = QFontMetricsF(title).height(), detailHeight = QFontMetricsF(detail).height();
+    for (int i = 0; i < m_menu.items().size(); ++i) {
+        const Item& item = m_menu.items()[i];
+        const QRectF row = rowRect(i);
+        QColor fill = item.destructive ? color(Theme::red) : QColor();
+        switch (m_menu.fill(i)) {
+        case ActionMenu::Fill::clear: fill = QColor(); break;
+        case ActionMenu::Fill::armedRed: fill.setAlphaF(0.14); break;
+        case ActionMenu::Fill::hoverRed: fill.setAlphaF(0.08); break;
+        case ActionMenu::Fill::armed: fill = role(&Palette::accentSoft); break;
+        case ActionMenu::Fill::hover: fill = role(&Palette::track); break;
+        }
+        if (fill.isValid())
+            painter.fillPath(ContinuousCorners::rect(row, 8), fill);
         painter.setOpacity(item.enabled ? 1 : 0.45);
-        const bool armed = m_armed == i;
-        const QString icon = !armed ? item.icon
-                             : item.destructive ? QStringLiteral("exclamationmark.triangle.fill")
-                                                : QStringLiteral("checkmark.circle.fill");
         const QColor ink = item.destructive ? color(Theme::red) : role(&Palette::text);
-        drawSymbol(painter, icon, QRectF(row.left() + 8, row.top() + 9, 14, 14),
-                   item.destructive ? ink : role(&Palette::secondary), devicePixelRatioF());
+        const bool detailShows = m_menu.showsDetail(i);
+        const qreal textHeight = titleHeight + (detailShows ? lineGap + detailHeight : 0);
+        const qreal top = row.top() + (row.height() - textHeight) / 2;
+        drawSymbol(painter, m_menu.icon(i), QRectF(row.left() + rowPadX + 2, row.center().y() - 7, 14, 14), ink,
+                   devicePixelRatioF());
+        const qreal textLeft = row.left() + rowPadX + iconWidth + iconGap;
+        const qreal textWidth = row.right() - rowPadX - textLeft;
         painter.setPen(ink);
-        TextFit::draw(painter, QRectF(row.left() + 32, row.top() + 6, row.width() - 38, 20), shownTitle(i), title);
-        if (item.detail && !armed) {
+        TextFit::draw(painter, QRectF(textLeft, top, textWidth, titleHeight), shownTitle(i), title);
+        if (detailShows) {
             painter.setPen(role(&Palette::secondary));
-            TextFit::draw(painter, QRectF(row.left() + 32, row.top() + 24, row.width() - 38, 14), *item.detail, detail);
+            TextFit::draw(painter, QRectF(textLeft, top + titleHeight + lineGap, textWidth, detailHeight), *item.detail,
+                          detail);
         }
         painter.setOpacity(1);
-        y += h;
     }
 }
 
 // ---- MoreButton
 
-MoreButton::MoreButton(const Theme& theme, std::function<QList<ActionList::Item>()> items, QString sure,
+MoreButton::MoreButton(const Theme& theme, std::function<QList<Item>()> items, QString sure,
                        PressSound::Player player, QWidget* parent)
     : QAbstractButton(parent), m_theme(theme), m_items(std::move(items)), m_sure(std::move(sure)),
-      m_player(std::move(player))
+      m_sound(Chime::tap, player), m_player(std::move(player))
 {
     setFixedSize(28, 28);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    playOnPress(this, m_sound);
     connect(this, &QAbstractButton::clicked, this, &MoreButton::toggle);
     connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
 }
@@ -484,6 +503,7 @@ void MoreButton::toggle()
         m_popup = nullptr;
         return;
     }
+    // A list made anew each time: nothing armed, nothing under the pointer.
     auto* list = new ActionList(m_theme, m_items(), m_sure, m_player, [this] {
         if (m_popup)
             m_popup->close();

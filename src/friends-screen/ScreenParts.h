@@ -1,6 +1,7 @@
 #pragma once
 #include "economy/Costume.h"
 #include "economy/MascotCharacter.h"
+#include "friends-screen/ActionMenu.h"
 #include "friends/Friends.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/PressSound.h"
@@ -133,6 +134,9 @@ public:
     Avatar(const Theme& theme, const Friends::Person& person, qreal size, bool showsPresence, const QString& hereHelp,
            const QString& awayHelp, QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    // The presence dot's colour: green while they are here, amber while away, no dot once gone.
+    static std::optional<Color> color(const Friends::Person::Presence& presence);
+    using ThemedWidget::color;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -144,27 +148,20 @@ private:
     bool m_showsPresence;
 };
 
-// The list a "more" button opens: a click runs a plain item at once; a destructive or confirming
-// item is first armed ("Sure? Click again") and runs on the second click. One row is armed at a
-// time, none when the list opens.
+// The list a "more" button opens, drawn from its menu's rules (ActionMenu): one row per item,
+// 250 points wide; an armed row reads "Sure? Click again".
 class ActionList final : public ThemedWidget {
 public:
-    struct Item {
-        QString title;
-        std::optional<QString> detail;
-        QString icon;
-        bool destructive = false;
-        bool confirms = false;
-        bool enabled = true;
-        std::function<void()> action;
-    };
+    using Item = ActionMenu::Item;
     ActionList(const Theme& theme, QList<Item> items, QString sure, PressSound::Player player,
                std::function<void()> close, QWidget* parent = nullptr);
 
+    ActionMenu& menu() { return m_menu; }
     // A click on a row: arms it, or closes the list and runs its action.
     void click(int row);
-    std::optional<int> armed() const { return m_armed; }
-    QString shownTitle(int row) const;
+    std::optional<int> armed() const { return m_menu.armed(); }
+    QString shownTitle(int row) const { return m_menu.title(row, m_sure); }
+    QRectF rowRect(int row) const;
     QSize sizeHint() const override;
 
 protected:
@@ -176,20 +173,21 @@ protected:
 private:
     int rowAt(QPointF at) const;
     qreal rowHeight(int row) const;
-    QList<Item> m_items;
+    void follow(int row);
+    ActionMenu m_menu;
     QString m_sure;
-    PressSound::Player m_player;
-    std::function<void()> m_close;
-    std::optional<int> m_armed;
-    int m_hover = -1;
 };
 
-// A circular "more" button that opens its items as an ActionList in a popup under it.
+// The circular "more" button of the friends screen: a click opens its items as an ActionList in
+// a popup under it, another click or a click outside closes it. The items are asked for each time
+// it opens, so their texts are in the language of the moment.
 class MoreButton final : public QAbstractButton {
 public:
-    MoreButton(const Theme& theme, std::function<QList<ActionList::Item>()> items, QString sure,
-               PressSound::Player player, QWidget* parent = nullptr);
+    using Item = ActionMenu::Item;
+    MoreButton(const Theme& theme, std::function<QList<Item>()> items, QString sure, PressSound::Player player,
+               QWidget* parent = nullptr);
     void toggle();
+    bool isOpen() const { return list() != nullptr; }
     ActionList* list() const;
     QSize sizeHint() const override { return {28, 28}; }
 
@@ -198,8 +196,9 @@ protected:
 
 private:
     const Theme& m_theme;
-    std::function<QList<ActionList::Item>()> m_items;
+    std::function<QList<Item>()> m_items;
     QString m_sure;
+    PressSound m_sound;
     PressSound::Player m_player;
     QPointer<QFrame> m_popup;
 };

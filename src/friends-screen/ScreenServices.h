@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
+class QWidget;
 class Duels;
 class Friends;
+class HideAndSeek;
 class Inventory;
 class LastSeenWords;
 class MascotActBus;
@@ -33,7 +36,12 @@ struct ScreenServices {
     PressSound::Player sound;  // the buttons' press sounds
     // Runs the work on the main thread after a delay.
     std::function<void(std::chrono::milliseconds, std::function<void()>)> later;
-    const Duels* duels = nullptr;      // whose duels wait on the user; none: no badges
+    Duels* duels = nullptr;            // the duels shown on a friend's darts tab; none: no duels
     ModalPresenter* modals = nullptr;  // the dashboard window's toasts; none outside it
     MascotActBus* acts = nullptr;      // the user's own mascots, which wink at a hello sent
+    // The word after "--send" on the command line, read anew at each call; none: no such word.
+    std::function<std::optional<QString>()> sendWord = {};
+    const HideAndSeek* seek = nullptr;  // the hide-and-seek game, whose lost round may end on a darts tab
+    // The darts game of one duel, kept outside the view that shows it; none: a plain frame.
+    std::function<QWidget*(const QString& duelId, QWidget* parent)> makeDuelGame = {};
 };

@@ -1,6 +1,7 @@
 # The friends tab's rules, headless: the join screen, the own card and its texts, the friend
 # list's entries and pages, the quiet dial's arithmetic and the quiet hours editor, the lately
-# list, the joined layout's shown friend, the stats-seen marks and the order of locked notes.
+# list, the joined layout's shown friend, the stats-seen marks, the order of locked notes, a
+# friend panel's header and the "more" menus.
 target_sources(vantel_core PRIVATE
   friends-screen/OwnCardTexts.h friends-screen/OwnCardTexts.cpp
   friends-screen/PagedList.h friends-screen/PagedList.cpp
@@ -14,6 +15,11 @@ target_sources(vantel_core PRIVATE
   friends-screen/JoinedModel.h friends-screen/JoinedModel.cpp
   friends-screen/StatsSeen.h friends-screen/StatsSeen.cpp
   friends-screen/NoteOrder.h friends-screen/NoteOrder.cpp
+  friends-screen/ComposerKinds.h friends-screen/FriendPanelState.h
+  friends-screen/ComposerModel.h friends-screen/ComposerModel.cpp
+  friends-screen/FriendHeader.h friends-screen/FriendHeader.cpp
+  friends-screen/ActionMenu.h friends-screen/ActionMenu.cpp
+  friends-screen/FriendPanelModel.h friends-screen/FriendPanelModel.cpp
 )
 # The friends tab's views.
 target_sources(vantel_ui PRIVATE
@@ -26,4 +32,10 @@ target_sources(vantel_ui PRIVATE
   friends-screen/Profile.h friends-screen/Profile.cpp
   friends-screen/Lately.h friends-screen/Lately.cpp
   friends-screen/FriendsTab.h friends-screen/FriendsTab.cpp
+  friends-screen/Composer.h friends-screen/Composer.cpp
+  friends-screen/FriendDay.h friends-screen/FriendDay.cpp
+  friends-screen/FriendPanel.h friends-screen/FriendPanel.cpp
 )
+# Built on their own, so that the views' unity batches after them stay as they were.
+set_source_files_properties(friends-screen/Composer.cpp friends-screen/FriendDay.cpp friends-screen/FriendPanel.cpp
+                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -15,6 +15,18 @@ SocialTalk::Shared talkShared(const friendsrecords::SharedStats& s)
 
 } // namespace
 
+SocialTalk::Friend talkFriend(const friendsrecords::Person& person, const QDateTime& now)
+{
+    return SocialTalk::Friend{.nickname = person.nickname,
+                              .shared = person.shared ? std::optional(talkShared(*person.shared)) : std::nullopt,
+                              .id = person.id,
+                              .since = person.since,
+                              .character = person.character,
+                              .outfit = person.outfit(),
+                              .quietEnds = person.quietEnds(now),
+                              .apart = person.apart};
+}
+
 SocialTalk::Circle socialCircle(const Friends& friends, const platform::Defaults& defaults, const QDateTime& now)
 {
     SocialTalk::Circle circle;
@@ -47,14 +59,6 @@ SocialTalk::Circle socialCircle(const Friends& friends, const platform::Defaults
     for (const friendsrecords::Visit& visit : friends.guestbook())
         circle.came.append(SocialTalk::Came{visit.from, ReferenceDate::date(visit.at), visit.costume});
     for (const friendsrecords::Person& person : friends.friends())
-        circle.friendList.append(SocialTalk::Friend{
-            .nickname = person.nickname,
-            .shared = person.shared ? std::optional(talkShared(*person.shared)) : std::nullopt,
-            .id = person.id,
-            .since = person.since,
-            .character = person.character,
-            .outfit = person.outfit(),
-            .quietEnds = person.quietEnds(now),
-            .apart = person.apart});
+        circle.friendList.append(talkFriend(person, now));
     return circle;
 }

@@ -2,6 +2,9 @@
 #include "talk/SocialTalk.h"
 
 class Friends;
+namespace friendsrecords {
+struct Person;
+}
 namespace platform {
 class Defaults;
 }
@@ -10,3 +13,6 @@ class Defaults;
 // user lets friends see, requests either way, and each friend as the talk speaks of them, in the
 // friend list's order.
 SocialTalk::Circle socialCircle(const Friends& friends, const platform::Defaults& defaults, const QDateTime& now);
+
+// One friend as the talk speaks of them at `now`.
+SocialTalk::Friend talkFriend(const friendsrecords::Person& person, const QDateTime& now);

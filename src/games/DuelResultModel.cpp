@@ -1,10 +1,6 @@
 #include "games/DuelResultModel.h"
 
 #include "text/Fmt.h"
-#include "text/Icu.h"
-
-#include <unicode/locid.h>
-#include <unicode/reldatefmt.h>
 
 #include <limits>
 
@@ -40,29 +36,3 @@ DuelResultModel::PrizeLine DuelResultModel::prizeLine() const
     return PrizeLine::none;
 }
 
-QString ago(const QDateTime& then, const QDateTime& now, Language language, const QString& justNow)
-{
-    const qint64 seconds = then.secsTo(now);
-    if (seconds < 60)
-        return justNow;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(language.localeIdentifier().toUtf8().constData());
-    icu::RelativeDateTimeFormatter formatter(locale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
-    if (U_FAILURE(status))
-        return justNow;
-    struct Step {
-        qint64 seconds;
-        URelativeDateTimeUnit unit;
-    };
-    constexpr Step steps[]{{365 * 86400, UDAT_REL_UNIT_YEAR}, {30 * 86400, UDAT_REL_UNIT_MONTH},
-                           {7 * 86400, UDAT_REL_UNIT_WEEK},   {86400, UDAT_REL_UNIT_DAY},
-                           {3600, UDAT_REL_UNIT_HOUR},        {60, UDAT_REL_UNIT_MINUTE}};
-    for (const Step& step : steps) {
-        if (seconds < step.seconds)
-            continue;
-        icu::UnicodeString text;
-        formatter.formatNumeric(-double(seconds / step.seconds), step.unit, text, status);
-        return U_SUCCESS(status) ? icu_bridge::fromIcu(text) : justNow;
-    }
-    return justNow;
-}

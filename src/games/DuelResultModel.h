@@ -1,12 +1,11 @@
 #pragma once
 #include "games/DuelRecords.h"
+#include "text/Fmt.h"
 #include "text/Language.h"
 #include "text/Phrase.h"
 
 #include <QDateTime>
 #include <QString>
-
-class Fmt;
 
 // The card of a finished duel, apart from its drawing: who won and by how much, and what the
 // duel paid the user or why it paid nothing. The outcome comes from the points; the prize is the
@@ -31,4 +30,7 @@ struct DuelResultModel {
 
 // How long ago a moment was, in a language: "just now" under a minute, else the locale's relative
 // time with full unit names ("5 minutes ago").
-QString ago(const QDateTime& then, const QDateTime& now, Language language, const QString& justNow);
+inline QString ago(const QDateTime& then, const QDateTime& now, Language language, const QString& justNow)
+{
+    return Fmt::ago(then, now, language, justNow);
+}

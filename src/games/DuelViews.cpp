@@ -164,7 +164,7 @@ QWidget* problemLine(const Theme& theme, const QString& text, QWidget* parent)
     return line;
 }
 
-QVBoxLayout* column(QWidget* widget, int spacing, int margin = 0)
+QVBoxLayout* duelColumn(QWidget* widget, int spacing, int margin = 0)
 {
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(margin, margin, margin, margin);
@@ -276,7 +276,7 @@ HeadToHead::HeadToHead(const DuelViewServices& services, duelrecords::Record rec
     : ThemedWidget(services.theme, parent), s(services), m_record(std::move(record)), m_name(std::move(name)),
       m_shown(std::move(shown)), m_withTally(withTally)
 {
-    column(this, 0);
+    duelColumn(this, 0);
     build();
 }
 
@@ -291,7 +291,7 @@ QWidget* HeadToHead::tally(const DuelViewServices& s, const duelrecords::Record&
 {
     const Fmt fmt = fmtOf(s.texts);
     auto* box = new QWidget(parent);
-    auto* lines = column(box, big ? 8 : 4);
+    auto* lines = duelColumn(box, big ? 8 : 4);
     lines->addWidget(new CapsLabel(s.theme, s.texts.rendered(Phrase("Between you")), s.texts.language(), box));
     auto* numbers = new QWidget(box);
     auto* line = row(numbers, 7);
@@ -328,7 +328,7 @@ void HeadToHead::build()
     }
     const Fmt fmt = fmtOf(s.texts);
     auto* card = new Surface(s.theme, &Palette::background, this);
-    auto* lines = column(card, 10, 16);
+    auto* lines = duelColumn(card, 10, 16);
     const QList<duelrecords::Past> filtered = HeadToHeadModel::filtered(m_record, m_shown);
     if (m_withTally)
         lines->addWidget(tally(s, m_record, m_name, true, card));
@@ -337,7 +337,7 @@ void HeadToHead::build()
     const QList<duelrecords::Past> visible = HeadToHeadModel::visible(filtered, m_all);
     if (!visible.isEmpty()) {
         auto* list = new QWidget(card);
-        auto* rows = column(list, 0);
+        auto* rows = duelColumn(list, 0);
         const QDateTime now = s.clock.now();
         for (qsizetype i = 0; i < visible.size(); ++i) {
             const duelrecords::Past& past = visible.at(i);
@@ -394,7 +394,7 @@ void HeadToHead::build()
 
 DuelPanel::DuelPanel(DuelViewServices services, Friends::Person person, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(std::move(services)), m_person(std::move(person)),
-      m_layout(column(this, 0))
+      m_layout(duelColumn(this, 0))
 {
     connect(&s.duels, &Duels::changed, this, &DuelPanel::rebuild);
     connect(&s.theme, &Theme::changed, this, &DuelPanel::rebuild);
@@ -501,7 +501,7 @@ QWidget* DuelPanel::gameLayout(const Duel& duel)
     }
     parts->addWidget(board, 0, Qt::AlignTop);
     auto* side = new QWidget(game);
-    auto* lines = column(side, 12);
+    auto* lines = duelColumn(side, 12);
     lines->addWidget(new DuelScore(s.theme, s.texts, duel, m_person.nickname, side), 0, Qt::AlignLeft);
     lines->addWidget(label(s.theme, s.texts.rendered(DuelPanelModel::status(duel, m_person.nickname, fmt)),
                            Fonts::ui(12), &Palette::secondary, side, true));
@@ -521,7 +521,7 @@ QWidget* DuelPanel::gameLayout(const Duel& duel)
 QWidget* DuelPanel::cardLayout(const std::optional<Duel>& duel)
 {
     auto* page = new QWidget;
-    auto* lines = column(page, 14);
+    auto* lines = duelColumn(page, 14);
     lines->addWidget(duel && duel->is(Duel::State::done) ? result(*duel) : box(duel));
     if (const auto use = DuelPanelModel::headToHead(duel, record()))
         lines->addWidget(new HeadToHead(s, *record(), m_person.nickname, use->shown, use->withTally, page));
@@ -539,7 +539,7 @@ QWidget* DuelPanel::box(const std::optional<Duel>& duel)
     parts->setContentsMargins(16, 16, 16, 16);
     parts->addWidget(new TargetIcon(s.theme, texts.highlighted, card), 0, Qt::AlignTop);
     auto* side = new QWidget(card);
-    auto* lines = column(side, 6);
+    auto* lines = duelColumn(side, 6);
     if (texts.highlighted)
         lines->addWidget(new DuelWaiting(s.theme, s.texts, *duel, side), 0, Qt::AlignLeft);
     lines->addWidget(label(s.theme, s.texts.rendered(texts.title), Fonts::ui(16, QFont::Bold, Design::rounded),
@@ -561,7 +561,7 @@ QWidget* DuelPanel::result(const Duel& duel)
     score->setFixedWidth(190);
     parts->addWidget(score, 0, Qt::AlignTop);
     auto* side = new QWidget(card);
-    auto* lines = column(side, 6);
+    auto* lines = duelColumn(side, 6);
     lines->addWidget(label(s.theme, s.texts.rendered(model.title(m_person.nickname, fmt)),
                            Fonts::ui(18, QFont::ExtraBold, Design::rounded),
                            model.won() ? &Palette::accent : &Palette::text, side, true));
@@ -601,7 +601,7 @@ QWidget* DuelPanel::actions(const std::optional<Duel>& duel, bool asked)
 {
     const DuelPanelModel::Actions decided = DuelPanelModel::actions(duel, asked, m_person);
     auto* area = new QWidget(this);
-    auto* lines = column(area, 6);
+    auto* lines = duelColumn(area, 6);
     auto* buttons = new QWidget(area);
     buttons->setContentsMargins(0, 4, 0, 0);
     auto* line = row(buttons, 8);

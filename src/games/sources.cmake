@@ -8,6 +8,7 @@ target_sources(vantel_core PRIVATE
   games/DuelResultModel.h games/DuelResultModel.cpp
   games/HeadToHeadModel.h games/HeadToHeadModel.cpp
   games/DartsGame.h games/DartsGame.cpp
+  games/DuelGames.h
   games/VisitorMotion.h games/VisitorMotion.cpp
   games/VisitorLayout.h games/VisitorLayout.cpp
   games/VisitorLines.h games/VisitorLines.cpp

@@ -122,6 +122,10 @@ inline const DefaultsKey<QVariantList> friendsJoins{QStringLiteral("friendsJoins
 // The favourite move's raw value; empty when cleared.
 inline const DefaultsKey<QString> favoriteMove{QStringLiteral("favoriteMove")};
 inline const DefaultsKey<QString> friendsEntrance{QStringLiteral("friendsEntrance"), QStringLiteral("beam")};  // a way in's raw value
+// A hello's move and the place on the friend's screen it shows up at, by raw value, shared by
+// every friend.
+inline const DefaultsKey<QString> friendsMove{QStringLiteral("friendsMove"), QStringLiteral("wink")};
+inline const DefaultsKey<QString> friendsPlace{QStringLiteral("friendsPlace"), QStringLiteral("bottomRight")};
 // The shortcut tips: when the last was given, and the ids of every tip ever given.
 inline const DefaultsKey<QDateTime> appTipLast{QStringLiteral("appTipLast")};
 inline const DefaultsKey<QVariantList> appTipsSaid{QStringLiteral("appTipsSaid")};

@@ -10,6 +10,7 @@
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
+#include <unicode/reldatefmt.h>
 #include <unicode/simpletz.h>
 #include <unicode/smpdtfmt.h>
 
@@ -220,6 +221,41 @@ QString Fmt::date(const QDateTime& when, int skeleton) const
     icu::UnicodeString text;
     formatter->format(static_cast<UDate>(when.toMSecsSinceEpoch()), text);
     return icu_bridge::fromIcu(text);
+}
+
+QString Fmt::ago(const QDateTime& then, const QDateTime& now) const
+{
+    return ago(then, now, language(), render(Phrase("just now")));
+}
+
+QString Fmt::ago(const QDateTime& then, const QDateTime& now, Language language, const QString& justNow)
+{
+    // Milliseconds, so that 59.9 seconds are still under the minute.
+    const qint64 ms = then.msecsTo(now);
+    if (ms < 60'000)
+        return justNow;
+    const qint64 seconds = ms / 1000;
+    // The largest unit that fits once, counted down in whole units, as the numeric style does.
+    struct Step {
+        qint64 seconds;
+        URelativeDateTimeUnit unit;
+    };
+    constexpr Step steps[]{{365 * 86400, UDAT_REL_UNIT_YEAR}, {30 * 86400, UDAT_REL_UNIT_MONTH},
+                           {7 * 86400, UDAT_REL_UNIT_WEEK},   {86400, UDAT_REL_UNIT_DAY},
+                           {3600, UDAT_REL_UNIT_HOUR},        {60, UDAT_REL_UNIT_MINUTE}};
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::RelativeDateTimeFormatter formatter(localeOf(language), nullptr, UDAT_STYLE_LONG,
+                                                   UDISPCTX_CAPITALIZATION_NONE, status);
+    if (U_FAILURE(status))
+        return justNow;
+    for (const Step& step : steps) {
+        if (seconds < step.seconds)
+            continue;
+        icu::UnicodeString text;
+        formatter.formatNumeric(-double(seconds / step.seconds), step.unit, text, status);
+        return U_SUCCESS(status) ? icu_bridge::fromIcu(text) : justNow;
+    }
+    return justNow;
 }
 
 QString Fmt::day(const QDateTime& when) const { return date(when, dayFields); }

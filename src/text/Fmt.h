@@ -48,6 +48,13 @@ public:
     QString day(const QDateTime& date, int thisYear) const;       // Sat, Dec 20, 2026 / Mon, Jan 5
     QString shortDay(const QDateTime& date, int thisYear) const;  // Dec 20, 2026 / Jan 5
 
+    // How long ago a moment was: "just now" under a minute and for a moment still ahead of `now`,
+    // else the locale's relative time in whole units with their full names: "1 minute ago",
+    // "3 days ago", never a named day ("yesterday").
+    QString ago(const QDateTime& then, const QDateTime& now) const;
+    // The same in one language, its "just now" rendered by the caller.
+    static QString ago(const QDateTime& then, const QDateTime& now, Language language, const QString& justNow);
+
     QStringList weekdayNames() const;               // seven full names, Monday first
     QStringList weekdays() const;                   // seven short names, Monday first
 

@@ -60,3 +60,19 @@ TEST(Launch, TheFriendWhosePanelOpens)
     for (const auto& row : rows)
         EXPECT_EQ(Launch::friendPrefix(row.arguments), row.prefix) << row.arguments.join(u' ').toStdString();
 }
+
+TEST(Launch, TheWordThatOpensTheComposer)
+{
+    const struct {
+        QStringList arguments;
+        std::optional<QString> word;
+    } rows[] = {
+        {args({"--send", "giftnote"}), QStringLiteral("giftnote")},
+        {args({"--send", "note", "--send", "gift"}), QStringLiteral("note")},  // only the first counts
+        {args({"--friend", "bo", "--send"}), std::nullopt},                    // the last argument
+        {args({"--friend", "bo"}), std::nullopt},
+        {{QStringLiteral("--send"), QStringLiteral("gift")}, std::nullopt},  // the program's own name
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Launch::sendWord(row.arguments), row.word) << row.arguments.join(u' ').toStdString();
+}

@@ -5,6 +5,7 @@
 #include "ScreenRig.h"
 
 #include "friends-screen/FriendList.h"
+#include "friends-screen/FriendPanel.h"
 #include "friends-screen/FriendsTab.h"
 #include "friends-screen/Lately.h"
 #include "friends-screen/Profile.h"

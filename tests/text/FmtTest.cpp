@@ -199,6 +199,27 @@ INSTANTIATE_TEST_SUITE_P(Weekdays, FmtCase, ::testing::Values(
 #undef F
 #undef D
 
+// How long ago, against one fixed now: a minute is the first that is not "just now", a moment
+// still to come is "just now", and the count is of whole units, never a named day.
+const QDateTime agoNow(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc());
+#define A(msAgo) [](const Fmt& f) { return f.ago(agoNow.addMSecs(-qint64(msAgo)), agoNow); }
+
+INSTANTIATE_TEST_SUITE_P(Ago, FmtCase, ::testing::Values(
+    Case{L::english, "59.9 s", A(59'900), u"just now"},
+    Case{L::english, "ahead", A(-3'600'000), u"just now"},
+    Case{L::english, "60 s", A(60'000), u"1 minute ago"},
+    Case{L::english, "5 min", A(300'000), u"5 minutes ago"},
+    Case{L::english, "119 min", A(119 * 60'000), u"1 hour ago"},
+    Case{L::english, "a day", A(86'400'000), u"1 day ago"},
+    Case{L::english, "8 days", A(8 * 86'400'000LL), u"1 week ago"},
+    Case{L::english, "400 days", A(400 * 86'400'000LL), u"1 year ago"},
+    Case{L::german, "60 s", A(60'000), u"vor 1 Minute"},
+    Case{L::german, "59 s", A(59'000), u"gerade eben"},
+    Case{L::french, "3 h", A(3 * 3'600'000), u"il y a 3 heures"},
+    Case{L::japanese, "2 days", A(2 * 86'400'000LL), u"2 日前"}));
+
+#undef A
+
 TEST(Fmt, DatesFollowTheZoneTheyCarry)
 {
     const QDateTime lateSunday(QDate(2025, 1, 5), QTime(23, 30), QTimeZone::utc());

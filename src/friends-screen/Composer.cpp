@@ -1,0 +1,403 @@
+#include "friends-screen/Composer.h"
+
+#include "economy/Inventory.h"
+#include "friends-screen/FriendPanelState.h"
+#include "friends-screen/ScreenParts.h"
+#include "text/Fmt.h"
+#include "ui/Coin.h"
+#include "ui/ContinuousCorners.h"
+#include "ui/Fonts.h"
+#include "ui/Icons.h"
+#include "ui/TextLine.h"
+#include "ui/ToolTip.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using Mode = composer::Mode;
+using Step = composer::Step;
+
+void paintComposerSymbol(QPainter& painter, const QString& symbol, const QRectF& box, const QColor& tint, qreal ratio)
+{
+    painter.drawImage(box, Icons::render(symbol, box.size(), tint, ratio));
+}
+
+int ceilWidth(const QFont& font, const QString& text)
+{
+    return int(std::ceil(TextFit::width(font, text)));
+}
+
+// One segment of the mode picker: symbol and title, a raised card pill while chosen.
+class ModeSegment final : public QAbstractButton {
+public:
+    ModeSegment(const Theme& theme, const FriendPanelState& panel, Mode mode, QString title, QString symbol,
+                PressSound::Player player, QWidget* parent)
+        : QAbstractButton(parent), m_theme(theme), m_panel(panel), m_mode(mode), m_title(std::move(title)),
+          m_symbol(std::move(symbol)), m_sound(Chime::flip, std::move(player))
+    {
+        setText(m_title);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+        playOnPress(this, m_sound);
+    }
+    bool chosen() const { return m_panel.mode() == m_mode; }
+    QSize sizeHint() const override
+    {
+        const QFont semibold = Fonts::ui(12.5, QFont::DemiBold);
+        return {12 + 13 + 5 + ceilWidth(semibold, m_title) + 12, int(TextFit::lineHeight(semibold)) + 12};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0, 0, 0, -1);
+        if (chosen()) {
+            painter.fillPath(ContinuousCorners::capsule(box.translated(0, 1)), QColor(0, 0, 0, 30));
+            painter.fillPath(ContinuousCorners::capsule(box), m_theme.color(m_theme.palette().card));
+        }
+        painter.setOpacity(isDown() ? 0.8 : 1.0);
+        const QFont font = Fonts::ui(12.5, chosen() ? QFont::DemiBold : QFont::Medium);
+        const QColor ink = m_theme.color(chosen() ? m_theme.palette().text : m_theme.palette().secondary);
+        const qreal textWidth = TextFit::width(font, m_title);
+        const qreal left = (width() - (13 + 5 + textWidth)) / 2;
+        paintComposerSymbol(painter, m_symbol, QRectF(left, (box.height() - 13) / 2, 13, 13), ink, devicePixelRatioF());
+        painter.setPen(ink);
+        TextFit::draw(painter, QRectF(left + 18, 0, textWidth + 1, box.height()), m_title, font);
+    }
+
+private:
+    const Theme& m_theme;
+    const FriendPanelState& m_panel;
+    Mode m_mode;
+    QString m_title, m_symbol;
+    PressSound m_sound;
+};
+
+// The send button: symbol and label in white on the accent capsule and, for a hello, the price
+// chip; faint while it cannot be pressed.
+class SendButton final : public QAbstractButton {
+public:
+    SendButton(const Theme& theme, PressSound::Player player, QWidget* parent)
+        : QAbstractButton(parent), m_theme(theme), m_sound(Chime::press, std::move(player))
+    {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+        playOnPress(this, m_sound);
+    }
+    void present(const QString& label, const QString& symbol, bool price)
+    {
+        setText(label);
+        m_symbol = symbol;
+        m_price = price;
+        updateGeometry();
+        update();
+    }
+    QSize sizeHint() const override
+    {
+        int w = 20 + 15 + 8 + ceilWidth(m_font, text()) + 20;
+        if (m_price)
+            w += 8 + chipWidth();
+        return {w, 38};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(!isEnabled() ? 0.45 : isDown() ? 0.8 : 1.0);
+        painter.fillPath(ContinuousCorners::capsule(rect()), m_theme.color(m_theme.palette().accent));
+        qreal x = 20;
+        const qreal h = height();
+        paintComposerSymbol(painter, m_symbol, QRectF(x, (h - 15) / 2, 15, 15), Qt::white, devicePixelRatioF());
+        x += 15 + 8;
+        painter.setPen(Qt::white);
+        const qreal textWidth = TextFit::width(m_font, text());
+        TextFit::draw(painter, QRectF(x, 0, textWidth + 1, h), text(), m_font);
+        if (!m_price)
+            return;
+        x += textWidth + 8;
+        const QRectF chip(x, (h - 20) / 2, chipWidth(), 20);
+        painter.fillPath(ContinuousCorners::capsule(chip), QColor(255, 255, 255, 56));
+        Coin::draw(painter, QRectF(chip.left() + 7, chip.top() + 4, 12, 12), Coin::Metal::gold);
+        TextFit::draw(painter, QRectF(chip.left() + 7 + 12 + 3, chip.top(), chip.width(), chip.height()),
+                      QStringLiteral("10"), m_chipFont);
+    }
+
+private:
+    int chipWidth() const { return 7 + 12 + 3 + ceilWidth(m_chipFont, QStringLiteral("10")) + 7; }
+    const Theme& m_theme;
+    PressSound m_sound;
+    QString m_symbol;
+    bool m_price = false;
+    QFont m_font = Fonts::ui(14, QFont::DemiBold);
+    QFont m_chipFont = Fonts::ui(12.5, QFont::DemiBold, Fonts::Design::monospaced);
+};
+
+// The wallet's points beside the send button: a coin and the number.
+class PointsLabel final : public ThemedWidget {
+public:
+    PointsLabel(const Theme& theme, QWidget* parent) : ThemedWidget(theme, parent) {}
+    void setText(const QString& text)
+    {
+        m_text = text;
+        updateGeometry();
+        update();
+    }
+    QSize sizeHint() const override { return {13 + 4 + ceilWidth(m_font, m_text) + 1, 20}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Coin::draw(painter, QRectF(0, (height() - 13) / 2.0, 13, 13), Coin::Metal::gold);
+        painter.setPen(role(&Palette::text));
+        TextFit::draw(painter, QRectF(17, 0, width() - 17, height()), m_text, m_font);
+    }
+
+private:
+    QString m_text;
+    QFont m_font = Fonts::ui(13, QFont::DemiBold, Fonts::Design::monospaced);
+};
+
+// The thin upright line between the default step's tab and the others.
+class StepDivider final : public ThemedWidget {
+public:
+    explicit StepDivider(const Theme& theme, QWidget* parent) : ThemedWidget(theme, parent) { setFixedSize(11, 16); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(QRectF(5, 0, 1, 16), role(&Palette::border));
+    }
+};
+
+} // namespace
+
+ComposerModel::Services composerServices(const ScreenServices& s)
+{
+    return {.friends = s.friends,
+            .inventory = s.inventory,
+            .texts = s.texts,
+            .defaults = s.defaults,
+            .clock = s.clock,
+            .later = s.later,
+            .sound = s.sound,
+            .acts = s.acts,
+            .modals = s.modals,
+            .sendWord = s.sendWord};
+}
+
+// ---- ModePicker
+
+ModePicker::ModePicker(const Theme& theme, InterfaceText texts, FriendPanelState& panel, PressSound::Player sound,
+                       QWidget* parent)
+    : ThemedWidget(theme, parent), m_panel(panel),
+      m_hello(new ModeSegment(theme, panel, Mode::hello, texts.rendered(Phrase("Hello")),
+                              QStringLiteral("hand.wave.fill"), sound, this)),
+      m_gift(new ModeSegment(theme, panel, Mode::gift, texts.rendered(Phrase("Gift")), QStringLiteral("gift.fill"),
+                             sound, this))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(3, 3, 3, 3);
+    row->setSpacing(2);
+    row->addWidget(m_hello);
+    row->addWidget(m_gift);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(m_hello, &QAbstractButton::clicked, this, [this] { m_panel.setMode(Mode::hello); });
+    connect(m_gift, &QAbstractButton::clicked, this, [this] { m_panel.setMode(Mode::gift); });
+    connect(&panel, &FriendPanelState::changed, this, [this] {
+        update();
+        m_hello->update();
+        m_gift->update();
+    });
+}
+
+QAbstractButton* ModePicker::segment(composer::Mode mode) const
+{
+    return mode == Mode::hello ? m_hello : m_gift;
+}
+
+void ModePicker::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(ContinuousCorners::capsule(rect()), role(&Palette::track));
+}
+
+// ---- StepTab
+
+StepTab::StepTab(const Theme& theme, QString title, std::optional<QString> icon, std::optional<QString> detail,
+                 bool current, PressSound::Player sound, QWidget* parent)
+    : QAbstractButton(parent), m_theme(theme), m_title(std::move(title)), m_icon(std::move(icon)),
+      m_current(current), m_press(Chime::flip, std::move(sound))
+{
+    setText(m_title);
+    setToolTip(ToolTip::plain(detail.value_or(QString())));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    playOnPress(this, m_press);
+    connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+}
+
+QSize StepTab::sizeHint() const
+{
+    const QFont font = Fonts::ui(12.5, QFont::Medium);
+    const int icon = m_icon ? 12 + 6 : 0;
+    return {10 + icon + ceilWidth(font, m_title) + 10, int(TextFit::lineHeight(font)) + 12};
+}
+
+void StepTab::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Palette& palette = m_theme.palette();
+    if (m_current)
+        painter.fillPath(ContinuousCorners::capsule(rect()), m_theme.color(palette.accentSoft));
+    painter.setOpacity(isDown() ? 0.8 : 1.0);
+    qreal x = 10;
+    if (m_icon) {
+        paintComposerSymbol(painter, *m_icon, QRectF(x, (height() - 12) / 2.0, 12, 12),
+                            m_theme.color(m_current ? palette.accent : palette.tertiary), devicePixelRatioF());
+        x += 12 + 6;
+    }
+    painter.setPen(m_theme.color(m_current ? palette.text : palette.secondary));
+    TextFit::draw(painter, QRectF(x, 0, width() - x, height()), m_title, Fonts::ui(12.5, QFont::Medium));
+}
+
+// ---- Composer
+
+Composer::Composer(const ScreenServices& services, ComposerModel& model, QWidget* parent)
+    : ThemedWidget(services.theme, parent), s(services), m_model(model)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    // The preview's column; the stage comes with the preview.
+    m_preview = new QWidget(this);
+    m_preview->setFixedWidth(180);
+    row->addWidget(m_preview);
+
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    row->addLayout(column, 1);
+
+    m_steps = new QWidget(this);
+    m_stepRow = new QHBoxLayout(m_steps);
+    m_stepRow->setContentsMargins(0, 0, 0, 0);
+    m_stepRow->setSpacing(4);
+    // The row takes the column's width, whatever its tabs would like: it chooses them to fit.
+    m_stepRow->setSizeConstraint(QLayout::SetNoConstraint);
+    m_steps->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    column->addWidget(m_steps);
+
+    auto* problem = new ProblemLine(s.theme, QString(), this);
+    m_problem = problem;
+    column->addWidget(m_problem);
+
+    // The open step's view goes here.
+    m_stepArea = new QWidget(this);
+    m_stepArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    column->addWidget(m_stepArea, 1);
+
+    auto* footer = new QHBoxLayout;
+    footer->setContentsMargins(0, 0, 0, 0);
+    footer->setSpacing(10);
+    footer->addStretch(1);
+    auto* points = new PointsLabel(s.theme, this);
+    m_points = points;
+    footer->addWidget(m_points);
+    auto* send = new SendButton(s.theme, s.sound, this);
+    m_send = send;
+    footer->addWidget(m_send);
+    column->addLayout(footer);
+    connect(m_send, &QAbstractButton::clicked, &m_model, &ComposerModel::send);
+    connect(&m_model, &ComposerModel::changed, this, &Composer::rebuild);
+    rebuild();
+}
+
+QList<StepTab*> Composer::stepTabs() const
+{
+    QList<StepTab*> tabs;
+    for (int i = 0; i < m_stepRow->count(); ++i)
+        if (auto* tab = dynamic_cast<StepTab*>(m_stepRow->itemAt(i)->widget()))
+            tabs.append(tab);
+    return tabs;
+}
+
+// The row of step tabs: with symbols when that row fits the column, else titles only.
+void Composer::fillSteps()
+{
+    while (QLayoutItem* item = m_stepRow->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    const Mode mode = m_model.mode();
+    QList<Step> steps{ComposerModel::defaultStep(mode)};
+    steps.append(ComposerModel::kept(mode));
+    auto make = [&](bool icons) {
+        QList<StepTab*> tabs;
+        for (const Step step : steps) {
+            auto* tab = new StepTab(s.theme, m_model.stepTitle(step),
+                                    icons ? std::optional(ComposerModel::stepSymbol(step, mode)) : std::nullopt,
+                                    m_model.stepDetail(step), step == m_model.current(), s.sound, m_steps);
+            connect(tab, &QAbstractButton::clicked, &m_model, [model = &m_model, step] { model->go(step); });
+            tabs.append(tab);
+        }
+        return tabs;
+    };
+    QList<StepTab*> tabs = make(true);
+    int ideal = 11 + 4 * int(tabs.size());
+    for (const StepTab* tab : tabs)
+        ideal += tab->sizeHint().width();
+    const int room = m_steps->width() > 0 ? m_steps->width() : width() - 196;
+    m_icons = room <= 0 || ideal <= room;
+    if (!m_icons) {
+        qDeleteAll(tabs);
+        tabs = make(false);
+    }
+    for (int i = 0; i < tabs.size(); ++i) {
+        m_stepRow->addWidget(tabs[i]);
+        if (i == 0)
+            m_stepRow->addWidget(new StepDivider(s.theme, m_steps));
+    }
+    m_stepRow->addStretch(1);
+}
+
+void Composer::rebuild()
+{
+    fillSteps();
+    auto* problem = static_cast<ProblemLine*>(m_problem);
+    problem->setText(m_model.problem().value_or(QString()));
+    problem->setVisible(m_model.problem().has_value());
+    const bool hello = m_model.mode() == Mode::hello;
+    auto* points = static_cast<PointsLabel*>(m_points);
+    points->setVisible(hello);
+    points->setText(Fmt(s.defaults, s.texts.translations(), s.texts.words()).integer(m_model.points()));
+    points->setToolTip(ToolTip::plain(s.texts.rendered(Phrase("your points"))));
+    auto* send = static_cast<SendButton*>(m_send);
+    send->present(m_model.sendLabel(), m_model.sendSymbol(), m_model.showsPrice());
+    send->setEnabled(m_model.canSend());
+    send->setToolTip(ToolTip::plain(m_model.sendHelp()));
+}
+
+void Composer::resizeEvent(QResizeEvent* event)
+{
+    ThemedWidget::resizeEvent(event);
+    fillSteps();
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include "friends-screen/ComposerModel.h"
+#include "friends-screen/ScreenServices.h"
+#include "ui/ThemedWidget.h"
+
+#include <QAbstractButton>
+
+class FriendPanelState;
+class QBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+// What a composer is built on, out of the friends screen's services.
+ComposerModel::Services composerServices(const ScreenServices& services);
+
+// The hello / gift switch of the friend panel's header: two segments on a track, the chosen one a
+// raised pill. A click writes the mode into the panel's state and does nothing else.
+class ModePicker final : public ThemedWidget {
+public:
+    ModePicker(const Theme& theme, InterfaceText texts, FriendPanelState& panel, PressSound::Player sound,
+               QWidget* parent = nullptr);
+    QAbstractButton* segment(composer::Mode mode) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    FriendPanelState& m_panel;
+    QAbstractButton* m_hello;
+    QAbstractButton* m_gift;
+};
+
+// One tab of the composer's row of steps: an optional symbol and the title, a soft capsule while
+// its step is open, the step's current choice as its hover help.
+class StepTab final : public QAbstractButton {
+public:
+    StepTab(const Theme& theme, QString title, std::optional<QString> icon, std::optional<QString> detail,
+            bool current, PressSound::Player sound, QWidget* parent = nullptr);
+    bool current() const { return m_current; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Theme& m_theme;
+    QString m_title;
+    std::optional<QString> m_icon;
+    bool m_current;
+    PressSound m_press;
+};
+
+// The "Send" tab of the friend panel: the preview column, the row of step tabs, the problem of the
+// last send, the open step and, at the trailing end of the bottom row, the points and the send
+// button. It shows the composer's model and writes only through it. The panel tells the model when
+// it comes on screen (`ComposerModel::appeared`), whichever tab is open.
+class Composer final : public ThemedWidget {
+public:
+    Composer(const ScreenServices& services, ComposerModel& model, QWidget* parent = nullptr);
+
+    ComposerModel& model() const { return m_model; }
+    // The step tabs as shown now, in order (the divider not counted).
+    QList<StepTab*> stepTabs() const;
+    bool stepIcons() const { return m_icons; }  // the row fits with its symbols
+    QAbstractButton* sendButton() const { return m_send; }
+    // Where the open step's view goes.
+    QWidget* stepArea() const { return m_stepArea; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void rebuild();
+    void fillSteps();
+    const ScreenServices& s;
+    ComposerModel& m_model;
+    QWidget* m_preview = nullptr;
+    QWidget* m_steps = nullptr;
+    QBoxLayout* m_stepRow = nullptr;
+    QWidget* m_problem = nullptr;
+    QWidget* m_stepArea = nullptr;
+    QWidget* m_points = nullptr;
+    QAbstractButton* m_send = nullptr;
+    bool m_icons = true;
+};

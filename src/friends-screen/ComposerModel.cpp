@@ -1,0 +1,498 @@
+#include "friends-screen/ComposerModel.h"
+
+#include "economy/Inventory.h"
+#include "friends-screen/FriendPanelState.h"
+#include "friends/SocialCircle.h"
+#include "mascot/MascotActBus.h"
+#include "platform/Clock.h"
+#include "platform/DefaultsKey.h"
+#include "platform/ReferenceDate.h"
+#include "talk/SocialTalk.h"
+#include "text/Fmt.h"
+#include "ui/Chime.h"
+#include "ui/ModalPresenter.h"
+
+#include <QJsonObject>
+
+namespace {
+
+using Step = composer::Step;
+using Mode = composer::Mode;
+
+// What a send started with: the choices of the moment of the press.
+struct Snapshot {
+    Mode mode = Mode::hello;
+    Friends::Person person;
+    std::optional<Costume> gift;
+    std::optional<Note> note;
+    Visitor::Place place = Visitor::Place::bottomRight;
+    MascotAct move = MascotAct::wink;
+    Entrance entrance = Entrance::beam;
+};
+
+QJsonObject bodyOf(const Snapshot& snap)
+{
+    QJsonObject body{{QStringLiteral("to"), snap.person.id},
+                     {QStringLiteral("kind"), snap.mode == Mode::gift ? QStringLiteral("gift") : QStringLiteral("hello")},
+                     {QStringLiteral("place"), Visitor::rawValue(snap.place)}};
+    if (snap.mode == Mode::gift) {
+        body.insert(QStringLiteral("costume"), snap.gift->rawValue());
+    } else {
+        body.insert(QStringLiteral("move"), Mascot::rawValue(snap.move));
+        if (const auto entrance = Friends::entranceFor(snap.move, snap.entrance))
+            body.insert(QStringLiteral("entrance"), *entrance);
+    }
+    if (snap.note)
+        body.insert(QStringLiteral("note"), snap.note->rawValue());
+    return body;
+}
+
+// Hellos (not gifts) in the sent log to that friend on the local day of `now`.
+qint64 hellosToday(const Friends& friends, const QString& to, const platform::Clock& clock)
+{
+    const QDate today = clock.local(clock.now()).date();
+    qint64 count = 0;
+    for (const Friends::Sent& sent : friends.sentLog())
+        if (sent.to == to && !sent.costume && clock.local(ReferenceDate::date(sent.at)).date() == today)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+ComposerModel::ComposerModel(Services services, FriendPanelState& panel, QObject* parent)
+    : QObject(parent), s(std::move(services)), m_panel(panel)
+{
+    connect(&m_panel, &FriendPanelState::modeChanged, this, [this] {
+        m_problem.reset();
+        m_step.reset();
+        if (mode() == Mode::hello || m_gift)
+            ++m_take;
+        touched();
+    });
+    connect(&m_panel, &FriendPanelState::changed, this, &ComposerModel::changed);
+    // The stored choices are shared with every other view that writes them.
+    connect(&s.defaults, &platform::Defaults::changed, this, [this](const QString& key) {
+        if (key == platform::keys::friendsMove.name || key == platform::keys::friendsEntrance.name ||
+            key == platform::keys::friendsPlace.name || key == platform::keys::language.name)
+            emit changed();
+    });
+    connect(&s.inventory, &Inventory::changed, this, &ComposerModel::changed);
+    connect(&s.inventory, &Inventory::ownedChanged, this, &ComposerModel::changed);
+    connect(&s.inventory, &Inventory::serverBackedChanged, this, &ComposerModel::changed);
+}
+
+ComposerModel::~ComposerModel() = default;
+
+ComposerModel::Mode ComposerModel::mode() const
+{
+    return m_panel.mode();
+}
+
+void ComposerModel::touched()
+{
+    m_panel.setDrafting(drafted());
+    emit changed();
+}
+
+void ComposerModel::setPerson(const Friends::Person& person)
+{
+    const bool other = !m_person || m_person->id != person.id;
+    m_person = person;
+    if (other)
+        m_problem.reset();
+    touched();
+}
+
+// ---- the steps
+
+ComposerModel::Step ComposerModel::current() const
+{
+    return m_step.value_or(defaultStep(mode()));
+}
+
+ComposerModel::Step ComposerModel::defaultStep(Mode mode)
+{
+    return mode == Mode::hello ? Step::note : Step::pick;
+}
+
+QList<ComposerModel::Step> ComposerModel::kept(Mode mode)
+{
+    if (mode == Mode::hello)
+        return {Step::pick, Step::way, Step::place};
+    return {Step::note, Step::place};
+}
+
+void ComposerModel::go(Step step)
+{
+    if (step == defaultStep(mode()))
+        m_step.reset();
+    else
+        m_step = step;
+    touched();
+}
+
+QString ComposerModel::stepTitle(Step step) const
+{
+    switch (step) {
+    case Step::pick:
+        return s.texts.rendered(mode() == Mode::hello ? Phrase("Move") : Phrase("Gift"));
+    case Step::note:
+        return s.texts.rendered(Phrase("Message"));
+    case Step::way:
+        return s.texts.rendered(Phrase("Arrival"));
+    case Step::place:
+        return s.texts.rendered(Phrase("Where"));
+    }
+    return {};
+}
+
+QString ComposerModel::stepSymbol(Step step, Mode mode)
+{
+    switch (step) {
+    case Step::pick:
+        return mode == Mode::hello ? QStringLiteral("hand.wave") : QStringLiteral("gift");
+    case Step::note:
+        return QStringLiteral("text.bubble");
+    case Step::way:
+        return QStringLiteral("figure.walk.arrival");
+    case Step::place:
+        return QStringLiteral("rectangle.inset.bottomright.filled");
+    }
+    return {};
+}
+
+std::optional<QString> ComposerModel::stepDetail(Step step) const
+{
+    const Language language = s.texts.language();
+    Translations& translations = s.texts.translations();
+    Words& words = s.texts.words();
+    switch (step) {
+    case Step::pick:
+        if (mode() == Mode::hello)
+            return Mascot::title(move(), language, translations, words);
+        if (!m_gift)
+            return std::nullopt;
+        return Collectible(*m_gift).title(language, translations, words);
+    case Step::note:
+        if (const auto note = saying())
+            return note->text(language, translations, words);
+        return std::nullopt;
+    case Step::way:
+        return entrance().title(language, translations, words);
+    case Step::place:
+        return placeTitle(place());
+    }
+    return std::nullopt;
+}
+
+QString ComposerModel::placeTitle(Visitor::Place place) const
+{
+    switch (place) {
+    case Visitor::Place::topLeft:
+        return s.texts.rendered(Phrase("Top left"));
+    case Visitor::Place::top:
+        return s.texts.rendered(Phrase("Top"));
+    case Visitor::Place::topRight:
+        return s.texts.rendered(Phrase("Top right"));
+    case Visitor::Place::left:
+        return s.texts.rendered(Phrase("Left"));
+    case Visitor::Place::right:
+        return s.texts.rendered(Phrase("Right"));
+    case Visitor::Place::bottomLeft:
+        return s.texts.rendered(Phrase("Bottom left"));
+    case Visitor::Place::bottom:
+        return s.texts.rendered(Phrase("Bottom"));
+    case Visitor::Place::bottomRight:
+        break;
+    }
+    return s.texts.rendered(Phrase("Bottom right"));
+}
+
+// ---- the choices
+
+QString ComposerModel::moveName() const
+{
+    return s.defaults.get(platform::keys::friendsMove);
+}
+
+void ComposerModel::setMoveName(const QString& raw)
+{
+    s.defaults.set(platform::keys::friendsMove, raw);
+}
+
+MascotAct ComposerModel::move() const
+{
+    const QList<MascotAct> sendable = s.friends.sendable();
+    if (const auto stored = Mascot::actFromRaw(moveName()); stored && sendable.contains(*stored))
+        return *stored;
+    return sendable.isEmpty() ? MascotAct::wink : sendable.first();
+}
+
+void ComposerModel::setHelloNote(std::optional<Note> note)
+{
+    m_helloNote = note;
+    touched();
+}
+
+void ComposerModel::setGiftNote(std::optional<Note> note)
+{
+    m_giftNote = note;
+    touched();
+}
+
+std::optional<Note> ComposerModel::saying() const
+{
+    return mode() == Mode::gift ? m_giftNote : m_helloNote;
+}
+
+void ComposerModel::pickGift(Costume costume)
+{
+    m_gift = costume;
+    ++m_take;
+    m_problem.reset();
+    touched();
+}
+
+Visitor::Place ComposerModel::place() const
+{
+    return Visitor::placeOf(s.defaults.find(platform::keys::friendsPlace));
+}
+
+void ComposerModel::setPlace(Visitor::Place place)
+{
+    s.defaults.set(platform::keys::friendsPlace, Visitor::rawValue(place));
+}
+
+QString ComposerModel::entranceName() const
+{
+    return s.defaults.get(platform::keys::friendsEntrance);
+}
+
+void ComposerModel::setEntranceName(const QString& raw)
+{
+    s.defaults.set(platform::keys::friendsEntrance, raw);
+}
+
+Entrance ComposerModel::entrance() const
+{
+    return Entrance::current(s.defaults, s.inventory);
+}
+
+bool ComposerModel::drafted() const
+{
+    return mode() == Mode::hello ? m_helloNote.has_value() : m_gift.has_value();
+}
+
+// ---- the preview
+
+void ComposerModel::replay()
+{
+    ++m_take;
+    emit changed();
+}
+
+void ComposerModel::setWatching(QObject* panel)
+{
+    m_watching = panel;
+    emit changed();
+}
+
+// ---- sending
+
+bool ComposerModel::ready() const
+{
+    if (mode() == Mode::gift)
+        return m_gift.has_value();
+    return s.inventory.serverBacked() && s.inventory.points() >= price;
+}
+
+QString ComposerModel::sendLabel() const
+{
+    if (m_sent)
+        return s.texts.rendered(Phrase("On its way"));
+    return s.texts.rendered(mode() == Mode::hello ? Phrase("Send hello") : Phrase("Give it"));
+}
+
+QString ComposerModel::sendSymbol() const
+{
+    if (m_sent)
+        return QStringLiteral("checkmark");
+    return mode() == Mode::hello ? QStringLiteral("paperplane.fill") : QStringLiteral("gift.fill");
+}
+
+QString ComposerModel::sendHelp() const
+{
+    if (mode() == Mode::hello)
+        return ready() ? QString()
+                       : s.texts.rendered(Phrase::of("a hello is ", QString::number(price), " points: not enough yet"));
+    if (!m_gift)
+        return {};
+    const QString title =
+        Collectible(*m_gift).title(s.texts.language(), s.texts.translations(), s.texts.words());
+    return s.texts.rendered(Phrase::of(title, " goes from you to them: you won't have it any more"));
+}
+
+qint64 ComposerModel::points() const
+{
+    return s.inventory.points();
+}
+
+void ComposerModel::setSending(bool sending, bool sent)
+{
+    m_sending = sending;
+    m_sent = sent;
+    emit changed();
+}
+
+void ComposerModel::send()
+{
+    if (m_sending || m_sent || !m_person)
+        return;
+    m_problem.reset();
+    setSending(true, false);
+    Snapshot snap{.mode = mode(),
+                  .person = *m_person,
+                  .gift = m_gift,
+                  .note = mode() == Mode::gift ? m_giftNote : m_helloNote,
+                  .place = place(),
+                  .move = mode() == Mode::gift ? MascotAct::curtsy : move(),
+                  .entrance = entrance()};
+    // The send goes on with copies: the model may be gone before the reply.
+    const Services services = s;
+    const QPointer<ComposerModel> self(this);
+    auto fail = [services, self, snap](const Friends::Problem& problem) {
+        if (self) {
+            self->m_problem = problem.message;
+            emit self->changed();
+        }
+        if (SocialTalk* talk = services.friends.social())
+            talk->refused(problem.reason, talkFriend(snap.person, services.clock.now()), snap.mode == Mode::gift);
+        if (self)
+            self->setSending(false, false);
+    };
+    if (snap.mode == Mode::hello && !(services.inventory.serverBacked() && services.inventory.points() >= price))
+        return fail(services.friends.problem(QStringLiteral("points")));
+    if (snap.mode == Mode::gift) {
+        if (!snap.gift)
+            return setSending(false, false);
+        if (!services.inventory.give(*snap.gift))
+            return fail(services.friends.problem(QStringLiteral("not_yours")));
+    }
+    services.friends.deliver(bodyOf(snap), [services, self, snap, fail](std::variant<Friends::Delivered, Friends::Problem> answer) {
+        if (const auto* problem = std::get_if<Friends::Problem>(&answer)) {
+            if (snap.mode == Mode::gift)
+                comeBack(services.inventory, *snap.gift, problem->reason);
+            return fail(*problem);
+        }
+        const Friends::Delivered& delivered = std::get<Friends::Delivered>(answer);
+        if (snap.mode == Mode::hello && delivered.points) {
+            services.inventory.setPoints(*delivered.points);
+            services.inventory.save();
+        }
+        const QDateTime now = services.clock.now();
+        services.friends.noteSent(Friends::Sent{
+            .to = snap.person.id,
+            .move = snap.mode == Mode::gift ? Mascot::rawValue(MascotAct::wink) : Mascot::rawValue(snap.move),
+            .at = ReferenceDate::seconds(now),
+            .costume = snap.mode == Mode::gift ? std::optional(snap.gift->rawValue()) : std::nullopt,
+            .note = snap.note ? std::optional(snap.note->rawValue()) : std::nullopt,
+            .id = delivered.id,
+            .deliveredAt = std::nullopt,
+            .seenAt = std::nullopt});
+        services.friends.setOff(snap.person, delivered.id, delivered.arrives);
+        if (services.acts)
+            Mascot::play(snap.move, *services.acts, std::nullopt, false);
+        if (services.sound)
+            services.sound(Chime::whoosh);
+        if (SocialTalk* talk = services.friends.social())
+            talk->sent(talkFriend(snap.person, now), snap.mode == Mode::gift ? snap.gift : std::nullopt,
+                       hellosToday(services.friends, snap.person.id, services.clock));
+        if (self)
+            self->setSending(true, true);
+        if (services.modals) {
+            if (now.msecsTo(delivered.arrives) > soonSeconds * 1000) {
+                const Fmt fmt(services.texts.defaults(), services.texts.translations(), services.texts.words());
+                const QString at = fmt.time(services.clock.local(delivered.arrives));
+                services.modals->show(services.texts.rendered(Phrase::of("Quiet hours there: it'll arrive at ", at)));
+            } else if (snap.mode == Mode::gift) {
+                const QString title = Collectible(*snap.gift)
+                                          .title(services.texts.language(), services.texts.translations(),
+                                                 services.texts.words());
+                services.modals->show(
+                    services.texts.rendered(Phrase::of(title, " is on its way to ", snap.person.nickname)));
+            }
+        }
+        auto settle = [self, snap] {
+            if (!self)
+                return;
+            if (snap.mode == Mode::gift) {
+                self->m_gift.reset();
+                self->m_step.reset();
+                self->m_panel.setDrafting(self->drafted());
+            }
+            self->setSending(false, false);
+        };
+        if (services.later)
+            services.later(onItsWay, settle);
+        else
+            settle();
+    });
+}
+
+// A gift that did not go comes back whole, with its record and slot. Only a failure that leaves
+// the outcome unknown (the reply lost on the way, a server out of reach) is different: the server
+// may have taken the gift, so the wallet is asked first, and the costume comes back when the
+// server still counts it as the user's, or when the server could not be asked either.
+void ComposerModel::comeBack(Inventory& inventory, Costume gift, const QString& reason)
+{
+    if (reason != QLatin1String("offline")) {
+        inventory.takeBack(gift);
+        return;
+    }
+    const int heard = inventory.walletsHeard();
+    inventory.sync([&inventory, gift, heard, self = QPointer<Inventory>(&inventory)] {
+        if (!self)
+            return;
+        const bool asked = inventory.walletsHeard() > heard;
+        if (!asked || inventory.owns(Collectible(gift).id()))
+            inventory.takeBack(gift);
+    });
+}
+
+// ---- on screen
+
+void ComposerModel::appeared()
+{
+    touched();
+    const std::optional<QString> word = s.sendWord ? s.sendWord() : std::nullopt;
+    if (!word)
+        return;
+    m_panel.setTab(PanelTab::send);
+    m_panel.setMode(word->startsWith(QLatin1String("gift")) ? Mode::gift : Mode::hello);
+    auto open = [self = QPointer(this), word = *word] {
+        if (!self)
+            return;
+        const QList<Costume> giftable = self->s.friends.giftable();
+        self->m_gift = giftable.isEmpty() ? std::nullopt : std::optional(giftable.first());
+        if (word.endsWith(QLatin1String("note"))) {
+            const QList<Note> sayable = self->s.friends.sayable(Note::Kind::hello);
+            self->m_helloNote = sayable.isEmpty() ? std::nullopt : std::optional(sayable.first());
+        }
+        if (word.endsWith(QLatin1String("place")))
+            self->m_step = Step::place;
+        else if (word.endsWith(QLatin1String("way")))
+            self->m_step = Step::way;
+        else if (word.endsWith(QLatin1String("move")))
+            self->m_step = Step::pick;
+        else if (word.endsWith(QLatin1String("note")))
+            self->m_step = Step::note;
+        else
+            self->m_step.reset();
+        self->touched();
+    };
+    if (s.later)
+        s.later(std::chrono::milliseconds(0), open);
+    else
+        QMetaObject::invokeMethod(this, open, Qt::QueuedConnection);
+}

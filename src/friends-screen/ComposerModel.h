@@ -1,0 +1,149 @@
+#pragma once
+#include "economy/Costume.h"
+#include "economy/Entrance.h"
+#include "economy/MascotAct.h"
+#include "economy/Note.h"
+#include "friends-screen/ComposerKinds.h"
+#include "friends/Friends.h"
+#include "friends/VisitorPlace.h"
+#include "text/InterfaceText.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class FriendPanelState;
+class Inventory;
+class MascotActBus;
+class ModalPresenter;
+enum class Chime;
+namespace platform {
+class Clock;
+class Defaults;
+}
+
+// The composer of a hello or a gift for the friend of the panel, as state that outlives its view:
+// the open step, the notes, the gift, the preview's replay counter and the send under way. The
+// move, the way in and the place are the user's stored choices, shared by every friend and read
+// afresh from the user defaults, whose changes it passes on. A send runs to its end (the "On its
+// way" pause included) whether or not a view is left to show it.
+class ComposerModel final : public QObject {
+    Q_OBJECT
+public:
+    using Mode = composer::Mode;
+    using Step = composer::Step;
+
+    static constexpr qint64 price = 10;                                // a hello's points
+    static constexpr std::chrono::milliseconds onItsWay{1800};         // "On its way" shows this long
+    static constexpr qint64 soonSeconds = 60;                          // later than this: a quiet-hours toast
+
+    struct Services {
+        Friends& friends;
+        Inventory& inventory;
+        InterfaceText texts;
+        platform::Defaults& defaults;
+        const platform::Clock& clock;
+        // Runs the work on the main thread after a delay (zero: on the next turn of the loop).
+        std::function<void(std::chrono::milliseconds, std::function<void()>)> later;
+        std::function<void(Chime)> sound;       // the send's whoosh; none: silent
+        MascotActBus* acts = nullptr;            // the user's own mascots, which perform the move sent
+        ModalPresenter* modals = nullptr;        // the dashboard window's toasts; none: no toast
+        // The word after "--send" on the command line, read anew at each call; none: no such word.
+        std::function<std::optional<QString>()> sendWord;
+    };
+
+    ComposerModel(Services services, FriendPanelState& panel, QObject* parent = nullptr);
+    ~ComposerModel() override;
+
+    FriendPanelState& panel() const { return m_panel; }
+    Mode mode() const;
+
+    // ---- the friend ----
+    const std::optional<Friends::Person>& person() const { return m_person; }
+    // Another friend (or the same one anew): only the problem shown is cleared.
+    void setPerson(const Friends::Person& person);
+
+    // ---- the steps ----
+    // The open step: the one chosen, else the mode's default step.
+    Step current() const;
+    const std::optional<Step>& step() const { return m_step; }
+    static Step defaultStep(Mode mode);
+    // The mode's steps after its default one, in the order of their tabs.
+    static QList<Step> kept(Mode mode);
+    // Opens a step; the mode's default step is kept as none.
+    void go(Step step);
+    // The step tab's title, symbol and current choice in words (none when nothing is chosen).
+    QString stepTitle(Step step) const;
+    static QString stepSymbol(Step step, Mode mode);
+    std::optional<QString> stepDetail(Step step) const;
+    QString placeTitle(Visitor::Place place) const;  // "Top left" ... "Bottom right"
+
+    // ---- the choices ----
+    QString moveName() const;     // the stored move's raw value
+    void setMoveName(const QString& raw);
+    // The move a hello carries: the stored one while it is sendable, else the first sendable, else wink.
+    MascotAct move() const;
+    const std::optional<Note>& helloNote() const { return m_helloNote; }
+    void setHelloNote(std::optional<Note> note);
+    const std::optional<Note>& giftNote() const { return m_giftNote; }
+    void setGiftNote(std::optional<Note> note);
+    std::optional<Note> saying() const;  // the note of the mode
+    const std::optional<Costume>& gift() const { return m_gift; }
+    // The gift step's pick: the gift chosen, the preview replayed, the problem cleared.
+    void pickGift(Costume costume);
+    Visitor::Place place() const;
+    void setPlace(Visitor::Place place);
+    QString entranceName() const;  // the stored way in's raw value
+    void setEntranceName(const QString& raw);
+    // The way in as it shows and goes: the stored one when it names an owned entrance, else the light.
+    Entrance entrance() const;
+    bool drafted() const;  // a hello with a note, a gift with a costume
+
+    // ---- the preview ----
+    int take() const { return m_take; }
+    void replay();
+    QObject* watching() const { return m_watching; }
+    void setWatching(QObject* panel);
+
+    // ---- sending ----
+    bool ready() const;
+    bool sending() const { return m_sending; }
+    bool sent() const { return m_sent; }
+    const std::optional<QString>& problem() const { return m_problem; }
+    bool canSend() const { return ready() && !m_sending && !m_sent; }
+    QString sendLabel() const;   // "Send hello", "Give it", "On its way"
+    QString sendSymbol() const;  // "paperplane.fill", "gift.fill", "checkmark"
+    QString sendHelp() const;    // the button's hover help; empty for none
+    bool showsPrice() const { return mode() == Mode::hello; }
+    qint64 points() const;
+    // Builds the hello or gift from the choices of this moment and hands it to the friends client.
+    void send();
+
+    // ---- on screen ----
+    // The composer came on screen: the launch word opens the "Send" tab and, on the next turn, its step.
+    void appeared();
+
+signals:
+    void changed();
+
+private:
+    void touched();  // a view state changed: the panel's drafting flag follows
+    void setSending(bool sending, bool sent);
+    static void comeBack(Inventory& inventory, Costume gift, const QString& reason);
+    Services s;
+    FriendPanelState& m_panel;
+    std::optional<Friends::Person> m_person;
+    std::optional<Step> m_step;
+    std::optional<Note> m_helloNote;
+    std::optional<Costume> m_gift;
+    std::optional<Note> m_giftNote = Note::gotYouSomething;
+    int m_take = 0;
+    bool m_sending = false;
+    bool m_sent = false;
+    std::optional<QString> m_problem;
+    QPointer<QObject> m_watching;
+};

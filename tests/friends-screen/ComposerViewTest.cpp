@@ -1,0 +1,144 @@
+// The composer's views offscreen: the mode picker and the step tabs as they act on the model, the
+// row that drops its symbols when narrow, and renders of each mode, step and outcome, light and
+// dark, into the gallery.
+#include "ComposerRig.h"
+#include "ScreenGallery.h"
+
+#include "friends-screen/Composer.h"
+#include "friends-screen/ScreenParts.h"
+#include "ui/Fonts.h"
+#include "ui/ToolTip.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+using Mode = composer::Mode;
+using Step = composer::Step;
+
+struct ComposerViewRig : screenrig::ComposerRig {
+    std::unique_ptr<ScreenServices> s;
+
+    explicit ComposerViewRig(bool dark, qint64 points = 100) : ComposerRig(points)
+    {
+        Fonts::registerAll();
+        defaults.set(QStringLiteral("appearance"), dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    }
+    const ScreenServices& services()
+    {
+        if (!s)
+            s = std::make_unique<ScreenServices>(ScreenRig::services());
+        return *s;
+    }
+    void saveShot(QWidget& widget, const char* name)
+    {
+        screenrig::saveToGallery(screenrig::rendered(widget, {720, 380}, theme), QString::fromLatin1(name), theme);
+    }
+};
+
+// The composer as the panel holds it: the mode picker above, on the screen's card.
+class ComposerFrame final : public ThemedWidget {
+public:
+    ComposerFrame(ComposerViewRig& rig) : ThemedWidget(rig.theme)
+    {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(20, 16, 20, 20);
+        column->setSpacing(14);
+        picker = new ModePicker(rig.theme, rig.services().texts, rig.panel, rig.services().sound, this);
+        column->addWidget(picker, 0, Qt::AlignRight);
+        composer = new Composer(rig.services(), *rig.model, this);
+        column->addWidget(composer, 1);
+    }
+    ModePicker* picker;
+    Composer* composer;
+
+protected:
+    void paintEvent(QPaintEvent*) override { paintScreenCard(this, theme()); }
+};
+
+QStringList tabTitles(const Composer& composer)
+{
+    QStringList titles;
+    for (const StepTab* tab : composer.stepTabs())
+        titles.append(tab->text() + (tab->current() ? QStringLiteral("*") : QString()));
+    return titles;
+}
+
+} // namespace
+
+TEST(ComposerView, ThePickerAndTheStepTabsWriteTheModel)
+{
+    ComposerViewRig rig(false);
+    ComposerFrame frame(rig);
+    screenrig::rendered(frame, {720, 380}, rig.theme);
+    EXPECT_EQ(tabTitles(*frame.composer), (QStringList{"Message*", "Move", "Arrival", "Where"}));
+    EXPECT_TRUE(frame.composer->stepIcons());
+    EXPECT_EQ(frame.composer->stepTabs().value(1)->toolTip(), ToolTip::plain(QStringLiteral("Wink")));
+    EXPECT_EQ(frame.composer->stepTabs().value(0)->toolTip(), QString());  // no note: no help
+
+    frame.composer->stepTabs().value(2)->click();
+    EXPECT_EQ(rig.model->step(), Step::way);
+    screenrig::rendered(frame, {720, 380}, rig.theme);
+    EXPECT_EQ(tabTitles(*frame.composer), (QStringList{"Message", "Move", "Arrival*", "Where"}));
+
+    frame.picker->segment(Mode::gift)->click();
+    EXPECT_EQ(rig.panel.mode(), Mode::gift);
+    EXPECT_EQ(rig.chimes.size(), 2u);  // the tab and the segment flip as they are pressed
+    screenrig::rendered(frame, {720, 380}, rig.theme);
+    EXPECT_EQ(tabTitles(*frame.composer), (QStringList{"Gift*", "Message", "Where"}));
+    EXPECT_FALSE(frame.composer->sendButton()->isEnabled());
+    EXPECT_EQ(frame.composer->sendButton()->text(), QStringLiteral("Give it"));
+
+    // Too narrow for the symbols: titles alone.
+    screenrig::rendered(frame, {420, 380}, rig.theme);
+    EXPECT_FALSE(frame.composer->stepIcons());
+    EXPECT_EQ(tabTitles(*frame.composer), (QStringList{"Gift*", "Message", "Where"}));
+}
+
+TEST(ComposerView, EachModeStepAndOutcomeRendered)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        {
+            ComposerViewRig rig(dark);
+            rig.own({QStringLiteral("costume.beanie")});
+            ComposerFrame frame(rig);
+            const struct {
+                Mode mode;
+                Step step;
+                const char* name;
+            } shots[] = {
+                {Mode::hello, Step::note, "composer-hello-message"}, {Mode::hello, Step::pick, "composer-hello-move"},
+                {Mode::hello, Step::way, "composer-hello-arrival"},  {Mode::hello, Step::place, "composer-hello-where"},
+                {Mode::gift, Step::pick, "composer-gift"},          {Mode::gift, Step::note, "composer-gift-message"},
+                {Mode::gift, Step::place, "composer-gift-where"},
+            };
+            for (const auto& shot : shots) {
+                rig.panel.setMode(shot.mode);
+                rig.model->go(shot.step);
+                rig.saveShot(frame, shot.name);
+            }
+            // A gift chosen, then sent: "On its way".
+            rig.model->pickGift(Costume::beanie);
+            rig.model->go(Step::pick);
+            rig.saveShot(frame, "composer-gift-chosen");
+            rig.model->send();
+            rig.settle();
+            ASSERT_TRUE(rig.model->sent());
+            EXPECT_EQ(frame.composer->sendButton()->text(), QStringLiteral("On its way"));
+            EXPECT_FALSE(frame.composer->sendButton()->isEnabled());
+            rig.saveShot(frame, "composer-on-its-way");
+        }
+        {
+            ComposerViewRig rig(dark, 9);
+            ComposerFrame frame(rig);
+            rig.model->setHelloNote(Note::hi);
+            EXPECT_FALSE(frame.composer->sendButton()->isEnabled());
+            EXPECT_TRUE(frame.composer->sendButton()->toolTip().contains(QStringLiteral("not enough yet")));
+            rig.defaults.set(platform::keys::friendsEntrance, QStringLiteral("door"));
+            rig.model->send();
+            ASSERT_TRUE(rig.model->problem());
+            rig.saveShot(frame, "composer-failure");
+        }
+    }
+}

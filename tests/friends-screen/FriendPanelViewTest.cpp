@@ -1,0 +1,252 @@
+// The friend panel offscreen on the real friends client: the header, the tab bar and its badges,
+// the "more" menu's Unfriend and Block against the test server, and renders of its states, light
+// and dark, into the gallery.
+#include "ScreenGallery.h"
+#include "ScreenRig.h"
+
+#include "friends-screen/Composer.h"
+#include "friends-screen/ComposerModel.h"
+#include "friends-screen/FriendDay.h"
+#include "friends-screen/FriendPanel.h"
+#include "friends-screen/FriendsTab.h"
+#include "friends-screen/ScreenParts.h"
+#include "games/DuelViews.h"
+#include "games/Duels.h"
+#include "support/DuelsServer.h"
+#include "ui/Fonts.h"
+#include "ui/TextLine.h"
+#include "ui/ToolTip.h"
+
+#include <QStackedLayout>
+
+namespace {
+
+struct PanelViewRig : screenrig::ScreenRig {
+    std::unique_ptr<ScreenServices> s;
+    FriendPanelState state;
+    std::unique_ptr<FriendPanelModel> panelModel;
+    std::unique_ptr<ComposerModel> composerModel;
+
+    explicit PanelViewRig(bool dark)
+    {
+        Fonts::registerAll();
+        defaults.set(QStringLiteral("appearance"), dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    }
+    const ScreenServices& services()
+    {
+        if (!s) {
+            s = std::make_unique<ScreenServices>(ScreenRig::services());
+            panelModel = std::make_unique<FriendPanelModel>(
+                FriendPanelModel::Services{defaults, clock, duels.get(), nullptr}, state);
+            composerModel = std::make_unique<ComposerModel>(composerServices(*s), state);
+        }
+        return *s;
+    }
+    // The user and bo, friends for 400 days; bo at their computer and sharing their numbers.
+    Friends::Person boAsFriend()
+    {
+        joined();
+        social.befriend(ana, bo);
+        friends->refresh();
+        settle();
+        Friends::Person person = friends->friends().first();
+        person.since = double(clock.now().addDays(-400).toMSecsSinceEpoch());
+        person.online = true;
+        person.version = QStringLiteral("2.4.1");
+        return person;
+    }
+    std::unique_ptr<FriendPanel> panel(const Friends::Person& person)
+    {
+        const ScreenServices& made = services();
+        return std::make_unique<FriendPanel>(made, *panelModel, *composerModel, person);
+    }
+    void save(const QImage& image, const QString& name) { screenrig::saveToGallery(image, name, theme); }
+    QImage render(QWidget& widget, QSize size) { return screenrig::rendered(widget, size, theme); }
+};
+
+const QSize panelSize{620, 560};
+
+TEST(FriendPanelView, TheHeaderTheTabsAndEachTabLightAndDark)
+{
+    for (const bool dark : {false, true}) {
+        PanelViewRig rig(dark);
+        const Friends::Person bo = rig.boAsFriend();
+        auto panel = rig.panel(bo);
+        rig.render(*panel, panelSize);
+
+        EXPECT_EQ(panel->nickname()->text(), QChar(0x2068) + QStringLiteral("bo") + QChar(0x2069));
+        EXPECT_EQ(panel->nickname()->toolTip(), ToolTip::plain(QStringLiteral("on vantel 2.4.1")));
+        ASSERT_TRUE(panel->friendsFor());
+        EXPECT_EQ(panel->friendsFor()->shownText(), QStringLiteral("friends for 13 months"));
+        ASSERT_EQ(panel->tabButtons().size(), 3);
+        EXPECT_EQ(panel->tabButtons()[0]->tab(), PanelTab::day);
+        EXPECT_EQ(panel->tabButtons()[1]->tab(), PanelTab::send);
+        EXPECT_EQ(panel->tabButtons()[2]->tab(), PanelTab::darts);
+        EXPECT_LT(panel->tabButtons()[0]->x(), panel->tabButtons()[1]->x());
+        EXPECT_LT(panel->tabButtons()[1]->x(), panel->tabButtons()[2]->x());
+
+        // Stats first, with no mode picker.
+        EXPECT_TRUE(panel->tabButtons()[0]->isOpen());
+        EXPECT_TRUE(panel->modePicker()->isHidden());
+        EXPECT_TRUE(dynamic_cast<FriendDay*>(panel->content()));
+        rig.save(rig.render(*panel, panelSize), QStringLiteral("panel-stats"));
+
+        // Send: the composer, with the picker in the header, in either mode.
+        rig.chimes.clear();
+        panel->tabButtons()[1]->click();
+        EXPECT_EQ(rig.chimes, std::vector<Chime>{Chime::flip});
+        EXPECT_EQ(rig.state.tab(), PanelTab::send);
+        EXPECT_TRUE(dynamic_cast<Composer*>(panel->content()));
+        EXPECT_FALSE(panel->modePicker()->isHidden());
+        rig.save(rig.render(*panel, panelSize), QStringLiteral("panel-send-hello"));
+        rig.state.setMode(composer::Mode::gift);
+        rig.save(rig.render(*panel, panelSize), QStringLiteral("panel-send-gift"));
+
+        // Darts: the duels with bo; the picker goes again.
+        panel->tabButtons()[2]->click();
+        rig.settle();
+        EXPECT_TRUE(dynamic_cast<DuelPanel*>(panel->content()));
+        EXPECT_TRUE(panel->modePicker()->isHidden());
+        rig.save(rig.render(*panel, panelSize), QStringLiteral("panel-darts"));
+
+        // The more menu, Block armed.
+        panel->moreButton()->click();
+        ActionList* list = panel->moreButton()->list();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->shownTitle(0), QStringLiteral("Unfriend"));
+        EXPECT_EQ(list->shownTitle(1), QStringLiteral("Block"));
+        list->click(1);
+        EXPECT_EQ(list->shownTitle(1), QStringLiteral("Sure? Click again"));
+        EXPECT_EQ(list->sizeHint().width(), 250);
+        rig.save(rig.render(*list, list->sizeHint()), QStringLiteral("panel-more-armed"));
+        panel->moreButton()->toggle();
+    }
+}
+
+TEST(FriendPanelView, TheLongPillGivesWayToTheShortOneInANarrowHeader)
+{
+    PanelViewRig rig(false);
+    auto panel = rig.panel(rig.boAsFriend());
+    FriendsFor* pill = panel->friendsFor();
+    ASSERT_TRUE(pill);
+    EXPECT_EQ(pill->wideText(), QStringLiteral("friends for 13 months"));
+    EXPECT_EQ(pill->narrowText(), QStringLiteral("13 mo"));
+    pill->resize(pill->minimumSizeHint());
+    EXPECT_EQ(pill->shownText(), QStringLiteral("13 mo"));
+    pill->resize(pill->sizeHint());
+    EXPECT_EQ(pill->shownText(), QStringLiteral("friends for 13 months"));
+    // On "Send" the mode picker shares the header: a narrow panel shows the short pill.
+    rig.state.setTab(PanelTab::send);
+    rig.save(rig.render(*panel, {430, 420}), QStringLiteral("panel-narrow"));
+    EXPECT_GT(panel->nickname()->width(), 0);
+    EXPECT_EQ(pill->shownText(), QStringLiteral("13 mo"));
+}
+
+TEST(FriendPanelView, ThePresenceDotIsGreenHereAmberAwayAndNoneOnceGone)
+{
+    using Where = Friends::Person::Presence::Where;
+    const QDateTime seen(QDate(2026, 3, 1), QTime(8, 0), QTimeZone::utc());
+    EXPECT_EQ(Avatar::color({Where::here, std::nullopt}), Theme::green);
+    EXPECT_EQ(Avatar::color({Where::away, std::nullopt}), (Color{0xC98F00, 0xF2BE3A}));
+    EXPECT_FALSE(Avatar::color({Where::gone, std::nullopt}));
+    EXPECT_FALSE(Avatar::color({Where::gone, seen}));
+    // The amber follows the appearance at drawing time.
+    EXPECT_EQ(Avatar::color({Where::away, std::nullopt})->resolve(Shade::light), QColor(0xC9, 0x8F, 0x00));
+    EXPECT_EQ(Avatar::color({Where::away, std::nullopt})->resolve(Shade::dark), QColor(0xF2, 0xBE, 0x3A));
+}
+
+TEST(FriendPanelView, UnfriendAndBlockGoToTheServerAfterTheSecondClick)
+{
+    PanelViewRig rig(false);
+    const Friends::Person bo = rig.boAsFriend();
+    rig.social.befriend(rig.ana, rig.ca);
+    rig.friends->refresh();
+    rig.settle();
+    ASSERT_EQ(rig.friends->friends().size(), 2);
+    auto panel = rig.panel(bo);
+    rig.render(*panel, panelSize);
+
+    panel->moreButton()->click();
+    ActionList* list = panel->moreButton()->list();
+    ASSERT_TRUE(list);
+    list->click(0);
+    rig.settle();
+    EXPECT_EQ(rig.sent("DELETE", QStringLiteral("/v1/friends/") + rig.bo), 0);
+    list->click(0);
+    EXPECT_FALSE(panel->moreButton()->isOpen());  // the menu closes first
+    rig.settle();
+    EXPECT_EQ(rig.sent("DELETE", QStringLiteral("/v1/friends/") + rig.bo), 1);
+    ASSERT_EQ(rig.friends->friends().size(), 1);
+
+    const Friends::Person ca = rig.friends->friends().first();
+    panel->setPerson(ca);
+    panel->moreButton()->click();
+    list = panel->moreButton()->list();
+    ASSERT_TRUE(list);
+    list->click(1);
+    list->click(1);
+    rig.settle();
+    EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/friends/") + rig.ca + QStringLiteral("/block")), 1);
+    EXPECT_TRUE(rig.friends->friends().isEmpty());
+}
+
+TEST(FriendPanelView, AFriendsIdGoesIntoThePathAsOneSegment)
+{
+    PanelViewRig rig(false);
+    Friends::Person odd = rig.boAsFriend();
+    odd.id = QStringLiteral("../me?x=1");
+    auto panel = rig.panel(odd);
+    panel->moreButton()->click();
+    ActionList* list = panel->moreButton()->list();
+    ASSERT_TRUE(list);
+    list->click(0);
+    list->click(0);
+    rig.settle();
+    EXPECT_EQ(rig.sent("DELETE", QStringLiteral("/v1/friends/..%2Fme%3Fx%3D1")), 1);
+    EXPECT_EQ(rig.sent("DELETE", QStringLiteral("/v1/me")), 0);
+    EXPECT_EQ(rig.friends->friends().size(), 1);  // no such friend: bo stays
+}
+
+TEST(FriendPanelView, TheDartsTabCarriesTheDuelThatWaitsOnTheUserWhileClosed)
+{
+    PanelViewRig rig(false);
+    testsupport::DuelsServer duels(rig.primary, rig.server, rig.social, [&rig] { return rig.clock.now(); });
+    const Friends::Person bo = rig.boAsFriend();
+    duels.challenge(rig.bo, rig.ana);
+    rig.duels->refresh();
+    rig.settle();
+    auto panel = rig.panel(bo);
+    rig.render(*panel, panelSize);
+    PanelTabButton* darts = panel->tabButtons()[2];
+    auto* waiting = dynamic_cast<DuelWaiting*>(darts->badge());
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->label(), QStringLiteral("duel"));
+    rig.save(rig.render(*panel, panelSize), QStringLiteral("panel-duel-badge"));
+    darts->click();
+    EXPECT_FALSE(darts->badge());
+}
+
+TEST(FriendPanelView, TheFriendsTabKeepsOnePanelAndItsStateFromFriendToFriend)
+{
+    PanelViewRig rig(false);
+    rig.boAsFriend();
+    rig.social.befriend(rig.ana, rig.ca);
+    rig.friends->refresh();
+    rig.settle();
+    Joined joined(rig.services(), std::nullopt);
+    rig.render(joined, {1200, 640});
+    FriendPanel* panel = joined.panel();
+    ASSERT_TRUE(panel);
+    joined.panelState().setTab(PanelTab::darts);
+    joined.panelState().setMode(composer::Mode::gift);
+    const QString other = panel->person().id == rig.bo ? rig.ca : rig.bo;
+    joined.pick(other);
+    // The same panel on the other friend, back on Stats, still in gift mode.
+    EXPECT_EQ(joined.panel(), panel);
+    EXPECT_EQ(panel->person().id, other);
+    EXPECT_EQ(joined.panelState().tab(), PanelTab::day);
+    EXPECT_EQ(joined.panelState().mode(), composer::Mode::gift);
+    rig.save(rig.render(joined, {1200, 640}), QStringLiteral("joined-panel"));
+}
+
+} // namespace
