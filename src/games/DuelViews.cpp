@@ -20,6 +20,7 @@
 #include "ui/Theme.h"
 #include "ui/ToolTip.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -272,6 +273,35 @@ DuelScore::DuelScore(const Theme& theme, const InterfaceText& texts, const Duel&
 
 // ---- HeadToHead ----
 
+namespace {
+
+// A block that shows as much of its content as its height allows, from the top: the content keeps
+// its full height and is cut off, rather than squeezed, while the block unfolds.
+class Unfolding final : public QWidget {
+public:
+    explicit Unfolding(QWidget* parent) : QWidget(parent), m_content(new QWidget(this)) {}
+    QWidget* content() const { return m_content; }
+    QSize sizeHint() const override { return m_content->sizeHint(); }
+    QSize minimumSizeHint() const override { return {m_content->minimumSizeHint().width(), 0}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        m_content->setGeometry(0, 0, width(), std::max(m_content->sizeHint().height(), height()));
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QWidget::event(e);
+    }
+
+private:
+    QWidget* m_content;
+};
+
+} // namespace
+
 HeadToHead::HeadToHead(const DuelViewServices& services, duelrecords::Record record, QString name,
                        std::optional<QString> shown, bool withTally, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services), m_record(std::move(record)), m_name(std::move(name)),
@@ -310,7 +340,8 @@ void HeadToHead::unfold()
     const double k = std::clamp(m_opening.at(now), 0.0, 1.0);
     m_extraFade->setOpacity(k);
     m_extraFade->setEnabled(k < 1);
-    m_extra->setMaximumHeight(k >= 1 ? QWIDGETSIZE_MAX : int(std::lround(k * m_extra->sizeHint().height())));
+    const int full = m_extra->sizeHint().height();
+    m_extra->setMaximumHeight(k >= 1 ? QWIDGETSIZE_MAX : int(std::lround(k * full)));
 }
 
 QWidget* HeadToHead::tally(const DuelViewServices& s, const duelrecords::Record& record, const QString& name, bool big,
@@ -374,8 +405,9 @@ void HeadToHead::build()
         const QDateTime now = s.clock.now();
         for (qsizetype i = 0; i < visible.size(); ++i) {
             if (i == first) {
-                m_extra = new QWidget(list);
-                rows = column(m_extra, 0);
+                auto* unfolding = new Unfolding(list);
+                m_extra = unfolding;
+                rows = column(unfolding->content(), 0);
                 listed->addWidget(m_extra);
                 m_extraFade = new QGraphicsOpacityEffect(m_extra);
                 m_extra->setGraphicsEffect(m_extraFade);
