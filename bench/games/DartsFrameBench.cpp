@@ -1,6 +1,7 @@
 // One frame of the darts play area while a dart flies, on an offscreen image of device pixel ratio
 // 2 (target: under 4 ms): a hot, windy board and a dart on its way to it. The
 // wallet's server is a stand-in that answers at once with a fixed board and landing.
+#include "Counts.h"
 #include "OffscreenApp.h"
 
 #include "economy/Inventory.h"
@@ -71,6 +72,6 @@ void DartsFrame(benchmark::State& state)
         view.paintAt(painter, clock.monotonicMs(), clock.now());
     }
 }
-BENCHMARK(DartsFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(DartsFrame)->Unit(benchmark::kMillisecond)->Apply(bench::countable);
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "games/DartsGame.h"
 
 #include "games/Duels.h"
+#include "motion/Fade.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "text/Fmt.h"
+#include "ui/Spring.h"
 
 #include <QPointer>
 
@@ -22,8 +24,8 @@ constexpr auto problemLineFor = 2500ms;
 
 double easeOut(double t)
 {
-    t = std::clamp(t, 0.0, 1.0);
-    return 1 - (1 - t) * (1 - t) * (1 - t);
+    static const motion::Timing curve = motion::Timing::easeOut();
+    return curve(t);
 }
 
 // Progress of a run started at `since` lasting `ms`, eased out; 1 once over, or when none ran.
@@ -41,7 +43,21 @@ bool running(const std::optional<qint64>& since, qint64 at, double ms)
 
 constexpr double shakeMs = 400;
 constexpr double refusedMs = 500;
-constexpr double popMs = 350;
+constexpr double standMs = 250;
+constexpr double downMs = 200;
+constexpr double lineMs = 250;
+constexpr double oddsMs = 150;
+constexpr double leaveMs = 250;
+constexpr double heatMs = 300;
+constexpr double bounceMs = 450;
+
+// The springs: the dart let go and the pop-up (quick, a little bouncy), a new board (softer).
+struct DartsSpring : Spring {
+    double at(qint64 ms) const { return Spring::at(double(ms) / 1000); }
+    bool running(const std::optional<qint64>& since, qint64 now) const { return since && now - *since < settleMs(); }
+};
+const DartsSpring snappy{{0.35, 0.6}};
+const DartsSpring glide{{0.5, 0.75}};
 
 } // namespace
 
@@ -80,7 +96,11 @@ DartsGame::DartsGame(Services services, std::optional<QString> duel, std::functi
     : QObject(parent), s(std::move(services)), m_duel(std::move(duel)), m_landed(std::move(landed)),
       m_round(Round::random(s.random))
 {
-    connect(&s.inventory, &Inventory::changed, this, &DartsGame::changed);
+    m_heat = m_heatFrom = s.inventory.dartsHeat();
+    connect(&s.inventory, &Inventory::changed, this, [this] {
+        heatMoved();
+        emit changed();
+    });
     if (s.duels)
         connect(s.duels, &Duels::changed, this, &DartsGame::changed);
 }
@@ -327,14 +347,89 @@ double DartsGame::refused(qint64 at) const
 
 double DartsGame::popIn(qint64 at) const
 {
-    return progress(m_poppedAt, at, popMs);
+    if (!m_poppedAt || !snappy.running(m_poppedAt, at))
+        return 1;
+    return snappy.at(at - *m_poppedAt);
+}
+
+QSizeF DartsGame::shownPull(qint64 at) const
+{
+    if (!snappy.running(m_pullBackAt, at))
+        return m_pull;
+    const double left = 1 - snappy.at(at - *m_pullBackAt);
+    return m_pull + m_pullBack * left;
+}
+
+DartsGame::Round DartsGame::shownRound(qint64 at) const
+{
+    if (!glide.running(m_glideAt, at))
+        return m_round;
+    const double k = glide.at(at - *m_glideAt);
+    const auto between = [k](double a, double b) { return a + (b - a) * k; };
+    Round shown = m_round;
+    shown.center = m_glideFrom.center + (m_round.center - m_glideFrom.center) * k;
+    shown.distance = std::max(between(m_glideFrom.distance, m_round.distance), 0.5);
+    shown.radius = std::max(between(m_glideFrom.radius, m_round.radius), 1.0);
+    return shown;
+}
+
+double DartsGame::leaving(qint64 at) const
+{
+    return progress(m_leftAt, at, leaveMs);
+}
+
+double DartsGame::heatChange(qint64 at) const
+{
+    return progress(m_heatAt, at, heatMs);
+}
+
+double DartsGame::flameBounce(qint64 at) const
+{
+    return m_heatAt ? std::clamp(double(at - *m_heatAt) / bounceMs, 0.0, 1.0) : 1;
 }
 
 bool DartsGame::moving(qint64 at) const
 {
     return (m_phase == Phase::flying && running(m_flewAt, at, m_flightSeconds * 1000))
            || running(m_shookAt, at, shakeMs) || running(m_refusedAt, at, refusedMs)
-           || (m_score && running(m_poppedAt, at, popMs));
+           || (m_score && snappy.running(m_poppedAt, at)) || (m_leaving && running(m_leftAt, at, leaveMs))
+           || snappy.running(m_pullBackAt, at) || glide.running(m_glideAt, at) || m_board.running(at)
+           || m_line.running(at) || m_fadingLineFade.running(at) || m_odds.running(at)
+           || running(m_heatAt, at, std::max(heatMs, bounceMs));
+}
+
+void DartsGame::stand(bool standing)
+{
+    m_standing = standing;
+    m_board.go(standing ? 1 : 0, now(), standing ? standMs : downMs);
+}
+
+void DartsGame::setRound(const Round& round, bool glides)
+{
+    if (glides && round != m_round) {
+        m_glideFrom = shownRound(now());
+        m_glideAt = now();
+    } else if (!glides) {
+        m_glideAt.reset();
+    }
+    m_round = round;
+}
+
+void DartsGame::springBack()
+{
+    m_pullBack = shownPull(now());
+    m_pullBackAt = now();
+    m_pull = QSizeF(0, 0);
+}
+
+void DartsGame::heatMoved()
+{
+    const qint64 heat = s.inventory.dartsHeat();
+    if (heat == m_heat)
+        return;
+    m_heatFrom = m_heat;
+    m_heat = heat;
+    m_heatAt = now();
 }
 
 // ---- the game ----
@@ -342,7 +437,18 @@ bool DartsGame::moving(qint64 at) const
 void DartsGame::say(const std::optional<QString>& line)
 {
     ++m_said;
+    if (line == m_feedback)
+        return;
+    // The old line fades out as the new one fades in.
+    if (m_feedback) {
+        m_fadingLine = m_feedback;
+        m_fadingLineFade = motion::Fade::holding(m_line.at(now()));
+        m_fadingLineFade.go(0, now(), lineMs);
+    }
     m_feedback = line;
+    m_line = motion::Fade{};
+    if (line)
+        m_line.go(1, now(), lineMs);
 }
 
 void DartsGame::failed(const QString& message, std::chrono::milliseconds showFor)
@@ -379,8 +485,8 @@ void DartsGame::setUp()
             if (!self)
                 return;
             if (board) {
-                self->m_round = Round::of(*board);
-                self->m_standing = true;
+                self->setRound(Round::of(*board), false);
+                self->stand(true);
             } else {
                 self->m_unreachable = true;
             }
@@ -390,11 +496,11 @@ void DartsGame::setUp()
     }
     const auto found = duel();
     if (found && found->board && found->aimLeft) {
-        m_round = Round::of(*found->board);
-        m_standing = true;
+        setRound(Round::of(*found->board), false);
+        stand(true);
         setDeadline(now() + *found->aimLeft);
     } else {
-        m_standing = false;
+        stand(false);
         setDeadline(std::nullopt);
     }
     emit changed();
@@ -412,8 +518,8 @@ void DartsGame::raise()
             return;
         if (const auto* up = std::get_if<duelrecords::Duel>(&answer)) {
             if (up->board && up->aimLeft) {
-                self->m_round = Round::of(*up->board);
-                self->m_standing = true;
+                self->setRound(Round::of(*up->board), true);
+                self->stand(true);
                 self->setDeadline(self->now() + *up->aimLeft);
             } else {
                 self->setDeadline(std::nullopt);
@@ -422,7 +528,7 @@ void DartsGame::raise()
             emit self->changed();
             return;
         }
-        self->m_standing = false;
+        self->stand(false);
         self->say(std::get<Duels::Problem>(answer).message);
         const int mine = self->m_said;
         emit self->changed();
@@ -443,7 +549,7 @@ void DartsGame::timeUp()
     if (!found || !m_deadline || (m_phase != Phase::ready && m_phase != Phase::aiming))
         return;
     setDeadline(std::nullopt);
-    m_pull = QSizeF(0, 0);
+    springBack();
     m_phase = Phase::flying;
     emit changed();
     // Once sent, the time-out's verdict settles on the duel whether or not the game is still open.
@@ -465,7 +571,7 @@ void DartsGame::timeUp()
         if (!self)
             return;
         self->m_phase = Phase::ready;
-        self->m_standing = false;
+        self->stand(false);
         self->failed(std::get<Duels::Problem>(answer).message, problemLineFor);
     });
 }
@@ -485,8 +591,17 @@ void DartsGame::ranOut(Landing landing)
 void DartsGame::showScore(Score score)
 {
     score.id = m_score ? m_score->id + 1 : 1;
+    takeDownScore();
     m_score = score;
     m_poppedAt = now();
+}
+
+void DartsGame::takeDownScore()
+{
+    if (!m_score)
+        return;
+    m_leaving = std::exchange(m_score, std::nullopt);
+    m_leftAt = now();
 }
 
 void DartsGame::drag(QSizeF translation)
@@ -494,6 +609,7 @@ void DartsGame::drag(QSizeF translation)
     if (!m_standing || (m_duel && !m_deadline) || (m_phase != Phase::ready && m_phase != Phase::aiming))
         return;
     m_phase = Phase::aiming;
+    m_pullBackAt.reset();
     m_pull = clamped(translation);
     emit changed();
 }
@@ -503,12 +619,13 @@ void DartsGame::setShowsOdds(bool shows)
     if (m_showsOdds == shows)
         return;
     m_showsOdds = shows;
+    m_odds.go(shows ? 1 : 0, now(), oddsMs);
     emit changed();
 }
 
 void DartsGame::refuse()
 {
-    m_pull = QSizeF(0, 0);
+    springBack();
     m_refusedAt = now();
     m_phase = Phase::ready;
     emit changed();
@@ -519,7 +636,7 @@ void DartsGame::release()
     if (m_phase != Phase::aiming)
         return;
     if (!throws(m_pull)) {
-        m_pull = QSizeF(0, 0);
+        springBack();
         m_phase = Phase::ready;
         emit changed();
         return;
@@ -536,6 +653,7 @@ void DartsGame::release()
     m_from = at;
     m_to = at;
     m_pull = QSizeF(0, 0);
+    m_pullBackAt.reset();
     m_flewAt.reset();
     m_phase = Phase::flying;
     emit changed();
@@ -551,7 +669,7 @@ void DartsGame::send(double power, QPointF direction)
         const auto found = duel();
         if (!found) {
             refuse();
-            m_standing = false;
+            stand(false);
             emit changed();
             return;
         }
@@ -579,7 +697,7 @@ void DartsGame::send(double power, QPointF direction)
                         if (!self)
                             return;
                         self->refuse();
-                        self->m_standing = false;
+                        self->stand(false);
                         self->failed(std::get<Duels::Problem>(answer).message, wrongLineFor);
                     });
         return;
@@ -671,12 +789,12 @@ void DartsGame::finish(Landing landing, qint64 won)
     const int line = m_said;
     s.later(std::chrono::milliseconds(clearAfterMs), [self = QPointer(this), landing = std::move(landing), holdBack, line] {
         if (self) {
-            self->m_score.reset();
+            self->takeDownScore();
             if (self->m_said == line)
                 self->say(std::nullopt);
             self->m_stuck.clear();
             if (landing.next)
-                self->m_round = *landing.next;
+                self->setRound(*landing.next, true);
             self->m_phase = Phase::ready;
         }
         if (holdBack && landing.settle)

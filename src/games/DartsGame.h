@@ -1,6 +1,7 @@
 #pragma once
 #include "economy/Inventory.h"
 #include "games/DuelRecords.h"
+#include "motion/Fade.h"
 #include "text/Phrase.h"
 #include "ui/Chime.h"
 #include "ui/Color.h"
@@ -194,8 +195,28 @@ public:
     double flight(qint64 at) const;    // 0 at the hand, 1 at the board
     double shake(qint64 at) const;     // the board's wobble, 0 to 1
     double refused(qint64 at) const;   // the refusal shake, 0 to 1
-    double popIn(qint64 at) const;     // the pop-up coming in, 0 to 1
+    double popIn(qint64 at) const;     // the pop-up springing in, 0 to 1 (it overshoots a little)
+    // The pull as drawn: a dart let go without a throw springs back to the hand.
+    QSizeF shownPull(qint64 at) const;
+    // The board as drawn: a new board glides in from where the last one stood.
+    Round shownRound(qint64 at) const;
+    // The board fades in as it stands and out as it goes down.
+    double boardOpacity(qint64 at) const { return m_board.at(at); }
+    // The pop-up taken down, while it leaves through the top edge; how far it has gone, 0 to 1.
+    const std::optional<Score>& leavingScore() const { return m_leaving; }
+    double leaving(qint64 at) const;
+    // The line under the board fades in and out; the line it replaced fades out beneath it.
+    double feedbackOpacity(qint64 at) const { return m_line.at(at); }
+    const std::optional<QString>& fadingFeedback() const { return m_fadingLine; }
+    double fadingFeedbackOpacity(qint64 at) const { return m_fadingLineFade.at(at); }
+    double oddsOpacity(qint64 at) const { return m_odds.at(at); }
+    // The heat gauge: the level it last changed from, how far the change has gone (0 to 1) and the
+    // flame's bounce (0 to 1; 1 when still).
+    qint64 heatFrom() const { return m_heatFrom; }
+    double heatChange(qint64 at) const;
+    double flameBounce(qint64 at) const;
     bool moving(qint64 at) const;      // some motion is under way
+
 
     // ---- what the user and the view do ----
     void setUp();
@@ -219,6 +240,12 @@ private:
     void showScore(Score score);
     void say(const std::optional<QString>& text);
     void setDeadline(std::optional<qint64> deadline);
+    void stand(bool standing);
+    // A new board; `glide` moves it in from where the last one is drawn.
+    void setRound(const Round& round, bool glide);
+    void springBack();
+    void takeDownScore();
+    void heatMoved();
     qint64 now() const;
     QString text(const Phrase& phrase) const;
 
@@ -241,5 +268,14 @@ private:
     int m_deadlines = 0;  // a new deadline outdates the pending time-up
     bool m_raising = false;
     double m_flightSeconds = 0;
-    std::optional<qint64> m_flewAt, m_shookAt, m_refusedAt, m_poppedAt;
+    std::optional<qint64> m_flewAt, m_shookAt, m_refusedAt, m_poppedAt, m_leftAt;
+    std::optional<Score> m_leaving;
+    QSizeF m_pullBack{0, 0};  // where a pull let go sprang back from
+    std::optional<qint64> m_pullBackAt;
+    Round m_glideFrom;
+    std::optional<qint64> m_glideAt;
+    motion::Fade m_board, m_line, m_fadingLineFade, m_odds;
+    std::optional<QString> m_fadingLine;
+    qint64 m_heat = 0, m_heatFrom = 0;
+    std::optional<qint64> m_heatAt;
 };

@@ -20,6 +20,8 @@
 #include "ui/Theme.h"
 #include "ui/ToolTip.h"
 
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -271,19 +273,75 @@ DuelScore::DuelScore(const Theme& theme, const InterfaceText& texts, const Duel&
 
 // ---- HeadToHead ----
 
+namespace {
+
+// A block that shows as much of its content as its height allows, from the top: the content keeps
+// its full height and is cut off, rather than squeezed, while the block unfolds.
+class Unfolding final : public QWidget {
+public:
+    explicit Unfolding(QWidget* parent) : QWidget(parent), m_content(new QWidget(this)) {}
+    QWidget* content() const { return m_content; }
+    QSize sizeHint() const override { return m_content->sizeHint(); }
+    QSize minimumSizeHint() const override { return {m_content->minimumSizeHint().width(), 0}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        m_content->setGeometry(0, 0, width(), std::max(m_content->sizeHint().height(), height()));
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QWidget::event(e);
+    }
+
+private:
+    QWidget* m_content;
+};
+
+} // namespace
+
 HeadToHead::HeadToHead(const DuelViewServices& services, duelrecords::Record record, QString name,
                        std::optional<QString> shown, bool withTally, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services), m_record(std::move(record)), m_name(std::move(name)),
       m_shown(std::move(shown)), m_withTally(withTally)
 {
     duelColumn(this, 0);
+    m_frames.setInterval(16);
+    connect(&m_frames, &QTimer::timeout, this, &HeadToHead::unfold);
     build();
 }
 
 void HeadToHead::toggle()
 {
     m_all = !m_all;
-    build();
+    if (m_more)
+        m_more->setText(
+            s.texts.rendered(*HeadToHeadModel::more(HeadToHeadModel::filtered(m_record, m_shown), m_all, fmtOf(s.texts))));
+    m_opening.go(m_all ? 1 : 0, s.clock.monotonicMs(), 200);
+    unfold();
+    if (m_opening.running(s.clock.monotonicMs()))
+        m_frames.start();
+}
+
+double HeadToHead::opened() const
+{
+    return m_opening.at(s.clock.monotonicMs());
+}
+
+void HeadToHead::unfold()
+{
+    const qint64 now = s.clock.monotonicMs();
+    if (!m_opening.running(now))
+        m_frames.stop();
+    if (!m_extra)
+        return;
+    const double k = std::clamp(m_opening.at(now), 0.0, 1.0);
+    m_extraFade->setOpacity(k);
+    m_extraFade->setEnabled(k < 1);
+    const int full = m_extra->sizeHint().height();
+    m_extra->setMaximumHeight(k >= 1 ? QWIDGETSIZE_MAX : int(std::lround(k * full)));
 }
 
 QWidget* HeadToHead::tally(const DuelViewServices& s, const duelrecords::Record& record, const QString& name, bool big,
@@ -334,12 +392,26 @@ void HeadToHead::build()
         lines->addWidget(tally(s, m_record, m_name, true, card));
     else if (!filtered.isEmpty())
         lines->addWidget(new CapsLabel(s.theme, s.texts.rendered(Phrase("Before that")), s.texts.language(), card));
-    const QList<duelrecords::Past> visible = HeadToHeadModel::visible(filtered, m_all);
+    // Every row is made; those past the first three sit in a block that unfolds.
+    const QList<duelrecords::Past> visible = HeadToHeadModel::visible(filtered, true);
+    const qsizetype first = HeadToHeadModel::visible(filtered, false).size();
+    m_extra = nullptr;
+    m_extraFade = nullptr;
+    m_more = nullptr;
     if (!visible.isEmpty()) {
         auto* list = new QWidget(card);
-        auto* rows = duelColumn(list, 0);
+        auto* listed = duelColumn(list, 0);
+        QVBoxLayout* rows = listed;
         const QDateTime now = s.clock.now();
         for (qsizetype i = 0; i < visible.size(); ++i) {
+            if (i == first) {
+                auto* unfolding = new Unfolding(list);
+                m_extra = unfolding;
+                rows = duelColumn(unfolding->content(), 0);
+                listed->addWidget(m_extra);
+                m_extraFade = new QGraphicsOpacityEffect(m_extra);
+                m_extra->setGraphicsEffect(m_extraFade);
+            }
             const duelrecords::Past& past = visible.at(i);
             if (i > 0 || m_withTally)
                 rows->addWidget(new Rule(s.theme, list));
@@ -380,8 +452,11 @@ void HeadToHead::build()
         }
         lines->addWidget(list);
     }
+    m_opening = motion::Fade::holding(m_all ? 1 : 0);
+    unfold();
     if (const auto more = HeadToHeadModel::more(filtered, m_all, fmt)) {
         auto* text = label(s.theme, s.texts.rendered(*more), Fonts::ui(12, QFont::DemiBold), &Palette::accent, card);
+        m_more = text;
         auto* button = new BareButton(text, std::nullopt, s.sound, card);
         button->setObjectName(QStringLiteral("more"));
         connect(button, &QAbstractButton::clicked, this, [this] { toggle(); });

@@ -1,16 +1,20 @@
 #pragma once
 #include "friends/Friends.h"
 #include "games/DuelRecords.h"
+#include "motion/Fade.h"
 #include "text/InterfaceText.h"
 #include "ui/PressSound.h"
 #include "ui/ThemedWidget.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
 
 class Duels;
+class QGraphicsOpacityEffect;
+class QLabel;
 class QVBoxLayout;
 namespace platform {
 class Clock;
@@ -63,19 +67,28 @@ public:
     HeadToHead(const DuelViewServices& services, duelrecords::Record record, QString name,
                std::optional<QString> shown, bool withTally, QWidget* parent = nullptr);
     bool showsAll() const { return m_all; }
+    // Opens or closes the duels past the first three: they unfold over 0.2 s, eased out.
     void toggle();
+    // How far the duels past the first three are open, 0 to 1, on the panel's clock.
+    double opened() const;
     // The tally of the record, big on the card, small under a duel's result.
     static QWidget* tally(const DuelViewServices& services, const duelrecords::Record& record, const QString& name,
                           bool big, QWidget* parent);
 
 private:
     void build();
+    void unfold();
     const DuelViewServices& s;
     duelrecords::Record m_record;
     QString m_name;
     std::optional<QString> m_shown;
     bool m_withTally;
     bool m_all = false;
+    QWidget* m_extra = nullptr;  // the duels past the first three
+    QGraphicsOpacityEffect* m_extraFade = nullptr;
+    QLabel* m_more = nullptr;
+    motion::Fade m_opening;
+    QTimer m_frames;  // runs only while the list unfolds
 };
 
 // The "Darts" tab of a friend's panel: the duel card and the head-to-head record, or, while the

@@ -23,6 +23,7 @@ using Phase = DartsGame::Phase;
 using Fonts::Design;
 constexpr double pi = std::numbers::pi;
 constexpr QRectF area{0, 0, DartsGame::width, DartsGame::height};
+constexpr double cardFadeMs = 250;
 
 struct Look {
     const Theme& theme;
@@ -34,6 +35,13 @@ QColor faded(QColor c, double alpha)
 {
     c.setAlphaF(float(c.alphaF() * alpha));
     return c;
+}
+
+QColor mixed(const QColor& a, const QColor& b, double k)
+{
+    const auto mix = [k](float x, float y) { return float(x + (y - x) * k); };
+    return QColor::fromRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()), mix(a.blueF(), b.blueF()),
+                            mix(a.alphaF(), b.alphaF()));
 }
 
 void capsule(QPainter& p, const QRectF& r, const QColor& fill, std::optional<QColor> stroke)
@@ -236,7 +244,7 @@ TossGame::TossGame(const Theme& theme, InterfaceText texts, PressSound::Player s
     m_frames.setInterval(16);
     connect(&m_frames, &QTimer::timeout, this, [this] {
         update();
-        if (!m_game || !m_game->moving(m_game->clock().monotonicMs()))
+        if (!m_game || !(m_game->moving(m_game->clock().monotonicMs()) || fading(m_game->clock().monotonicMs())))
             m_frames.stop();
     });
     m_minute.setSingleShot(true);
@@ -251,6 +259,17 @@ TossGame::~TossGame() = default;
 
 void TossGame::follow()
 {
+    if (m_game) {
+        // The cards fade in and out; those already up when the view is made are simply there.
+        const qint64 mono = m_game->clock().monotonicMs();
+        const bool fresh = !std::exchange(m_followed, true);
+        for (auto [fade, shows] : {std::pair{&m_closing, closes()}, std::pair{&m_starting, starts()}}) {
+            if (fresh)
+                *fade = motion::Fade::holding(shows ? 1 : 0);
+            else
+                fade->go(shows ? 1 : 0, mono, cardFadeMs);
+        }
+    }
     placeCards();
     schedule();
     update();
@@ -261,7 +280,7 @@ void TossGame::schedule()
     if (!m_game)
         return;
     const qint64 mono = m_game->clock().monotonicMs();
-    if (m_game->moving(mono) && !m_frames.isActive())
+    if ((m_game->moving(mono) || fading(mono)) && !m_frames.isActive())
         m_frames.start();
     const QDateTime now = m_game->clock().now();
     const QDateTime start = DartsGame::timelineStart(m_game->inventory().hand(now).next, now);
@@ -304,6 +323,34 @@ bool TossGame::starts() const
     const DartsGame& g = *m_game;
     return !closes() && g.duel() && !g.deadline() && !g.raising() && g.phase() == Phase::ready && !g.score()
            && !g.standing();
+}
+
+void TossGame::keep(QPainter& p, Kept& kept, const QString& key, const QRectF& box,
+                    const std::function<void(QPainter&)>& draw)
+{
+    // The picture's corner sits on a device pixel, so it lands where drawing directly would.
+    const qreal ratio = std::max<qreal>(p.device() ? p.device()->devicePixelRatioF() : 1, 1);
+    const QPointF corner(std::floor(box.left() * ratio) / ratio, std::floor(box.top() * ratio) / ratio);
+    const QString full = key + u'|' + QString::number(ratio) + u'|' + QString::number(corner.x()) + u'|'
+                         + QString::number(corner.y()) + u'|' + QString::number(box.width()) + u'|'
+                         + QString::number(box.height());
+    if (full != kept.key) {
+        const QSize pixels(int(std::ceil((box.right() - corner.x()) * ratio)), int(std::ceil((box.bottom() - corner.y()) * ratio)));
+        kept.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        kept.image.setDevicePixelRatio(ratio);
+        kept.image.fill(Qt::transparent);
+        QPainter q(&kept.image);
+        q.setRenderHints(p.renderHints());
+        q.translate(-corner);
+        draw(q);
+        kept.key = full;
+    }
+    p.drawImage(corner, kept.image);
+}
+
+bool TossGame::fading(qint64 at) const
+{
+    return m_closing.running(at) || m_starting.running(at);
 }
 
 bool TossGame::overHand(QPointF at) const
@@ -386,7 +433,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
     const auto fmt = [this] { return Fmt(m_texts.defaults(), m_texts.translations(), m_texts.words()); };
     const auto duel = g.duel();
     const Inventory& wallet = g.inventory();
-    const DartsGame::Round& round = g.round();
+    const DartsGame::Round round = g.shownRound(at);
     const double scale = DartsGame::boardScale(round.distance);
     const QColor accent = look.role(&Palette::accent);
     const QColor gold = look.fixed(DartsGame::gold);
@@ -399,6 +446,10 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
     const int heat = int(wallet.dartsHeat());
     const QColor flights = g.freePlay() && heat >= 3 ? DartsGame::heatColor(heat) : accent;
     const bool cant = g.cantThrow();
+    // What the kept pictures' colours come from: the palette and the appearance.
+    QString colours;
+    for (const QColor& c : {accent, gold, secondary, tertiary, textColor, border, card, track, look.fixed(Theme::red)})
+        colours += QString::number(c.rgba(), 16) + u',';
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -426,41 +477,59 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
     }
 
     // 2. The board, wobbling after a dart sticks.
-    if (g.standing()) {
+    if (const double shown = g.boardOpacity(at); shown > 0) {
         p.save();
+        p.setOpacity(shown);
         p.translate(wobble(g.shake(at), 4), 0);
         const double cx = round.center.x(), cy = round.center.y(), r = round.radius;
         const double f = DartsGame::floorLine(round.distance);
-        p.setPen(QPen(tertiary, std::max(0.07 * r, 2.0)));
-        p.drawLine(QPointF(cx, cy + 0.8 * r), QPointF(cx, f));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 31));
-        p.drawEllipse(QRectF(cx - 0.5 * r, f - 0.07 * r, r, 0.14 * r));
-        p.setBrush(QColor::fromRgbF(0.12f, 0.14f, 0.15f));
-        p.drawEllipse(round.center, 1.08 * r, 1.08 * r);
-        static constexpr double reach[] = {0.12, 0.32, 0.62, 1.0};
-        static constexpr int ringPoints[] = {150, 60, 25, 8};
-        for (int i = 3; i >= 0; --i) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(faded(look.fixed(DartsGame::ringColor(i)), i % 2 ? 0.85 : 0.95));
-            p.drawEllipse(round.center, r * reach[i], r * reach[i]);
-            p.setPen(QPen(QColor(255, 255, 255, 204), std::max(0.012 * r, 0.8)));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(round.center, r * reach[i], r * reach[i]);
-        }
-        if (r > 70) {
-            const QFont font = Fonts::ui(std::max(0.12 * r, 9.0), QFont::Black, Design::rounded);
-            for (int i = 1; i <= 3; ++i)
-                centred(p, QPointF(cx, cy - r * (reach[i - 1] + reach[i]) / 2), QString::number(ringPoints[i]), font,
-                        Qt::white);
-        }
         const QString localeName = m_texts.language().localeIdentifier();
         if (localeName != m_locale.name())
             m_locale = QLocale(localeName);
-        const QLocale& locale = m_locale;
-        centred(p, QPointF(cx + std::max(0.5 * r, 22.0) + 18, f - 8),
-                locale.toString(round.distance, 'f', 1) + QStringLiteral(" m"), Fonts::ui(11, QFont::DemiBold, Design::monospaced),
-                secondary);
+        const QString distance = m_locale.toString(g.round().distance, 'f', 1) + QStringLiteral(" m");
+        const QFont distanceFont = Fonts::ui(11, QFont::DemiBold, Design::monospaced);
+        const QPointF distanceAt(cx + std::max(0.5 * r, 22.0) + 18, f - 8);
+        const double distanceWidth = textWidth(distance, distanceFont);
+        const auto board = [&](QPainter& q) {
+            q.setPen(QPen(tertiary, std::max(0.07 * r, 2.0)));
+            q.drawLine(QPointF(cx, cy + 0.8 * r), QPointF(cx, f));
+            q.setPen(Qt::NoPen);
+            q.setBrush(QColor(0, 0, 0, 31));
+            q.drawEllipse(QRectF(cx - 0.5 * r, f - 0.07 * r, r, 0.14 * r));
+            q.setBrush(QColor::fromRgbF(0.12f, 0.14f, 0.15f));
+            q.drawEllipse(round.center, 1.08 * r, 1.08 * r);
+            static constexpr double reach[] = {0.12, 0.32, 0.62, 1.0};
+            static constexpr int ringPoints[] = {150, 60, 25, 8};
+            for (int i = 3; i >= 0; --i) {
+                q.setPen(Qt::NoPen);
+                q.setBrush(faded(look.fixed(DartsGame::ringColor(i)), i % 2 ? 0.85 : 0.95));
+                q.drawEllipse(round.center, r * reach[i], r * reach[i]);
+                q.setPen(QPen(QColor(255, 255, 255, 204), std::max(0.012 * r, 0.8)));
+                q.setBrush(Qt::NoBrush);
+                q.drawEllipse(round.center, r * reach[i], r * reach[i]);
+            }
+            if (r > 70) {
+                const QFont font = Fonts::ui(std::max(0.12 * r, 9.0), QFont::Black, Design::rounded);
+                for (int i = 1; i <= 3; ++i)
+                    centred(q, QPointF(cx, cy - r * (reach[i - 1] + reach[i]) / 2), QString::number(ringPoints[i]), font,
+                            Qt::white);
+            }
+            centred(q, distanceAt, distance, distanceFont, secondary);
+        };
+        // A still board is kept as a picture; a gliding one is drawn afresh in each frame (its
+        // distance reads the new board's at once).
+        if (round == g.round()) {
+            const QRectF box = QRectF(cx - 1.08 * r, cy - 1.08 * r, 2.16 * r, 2.16 * r)
+                                   .united(QRectF(cx - 0.5 * r, cy, r, f + 0.07 * r - cy))
+                                   .united(QRectF(distanceAt.x() - distanceWidth / 2, f - 18, distanceWidth, 20))
+                                   .adjusted(-3, -3, 3, 3);
+            keep(p, m_boardPicture,
+                 QString::number(cx) + u'|' + QString::number(cy) + u'|' + QString::number(r) + u'|' + distance + u'|'
+                     + colours,
+                 box, board);
+        } else {
+            board(p);
+        }
         p.restore();
     }
 
@@ -484,43 +553,65 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
                                               : textWidth(strength, font));
         const QRectF pill(14, 10, inner + 18, 22);
         const QColor fg = w == 0 ? tertiary : std::abs(w) <= 3 ? textColor : DartsGame::heatColor(std::abs(w) - 3);
+        const double windWidth = 18 + 15 + textWidth(QStringLiteral("→→→ 10"), font);
+        const QRectF odds(14 + windWidth + 4, 10, 24, 24);
+        const double change = g.heatChange(at);
+        const int before = int(g.heatFrom());
+        const double bounce = g.flameBounce(at);
+        const QString key = arrows + u'|' + strength + u'|' + QString::number(g.freePlay()) + u'|'
+                            + QString::number(g.showsOdds()) + u'|' + QString::number(heat) + u'|'
+                            + QString::number(before) + u'|' + QString::number(change) + u'|' + QString::number(bounce) + u'|'
+                            + QString::number(fg.rgba(), 16) + u'|' + colours;
         p.save();
-        p.setOpacity(duel && !g.standing() ? 0 : 1);
-        capsule(p, pill, faded(card, 0.9), border);
-        symbol(p, QStringLiteral("wind"), QRectF(pill.left() + 9, pill.center().y() - 6, 12, 12), fg);
-        double x = pill.left() + 9 + 16;
-        const double mid = pill.center().y();
-        const auto run = [&](const QString& t, const QFont& f) {
-            p.setFont(f);
-            p.setPen(fg);
-            const QFontMetricsF m(f);
-            p.drawText(QPointF(x, mid + (m.ascent() - m.descent()) / 2), t);
-            x += m.horizontalAdvance(t) + 4;
-        };
-        if (w != 0) {
-            run(arrows, arrowFont);
-            run(strength, mono);
-        } else {
-            run(strength, font);
-        }
+        p.setOpacity(duel ? g.boardOpacity(at) : 1);
+        keep(p, m_cornerPicture, key, QRectF(10, 6, std::max(pill.right(), odds.right()) - 6, 56), [&](QPainter& q) {
+            capsule(q, pill, faded(card, 0.9), border);
+            symbol(q, QStringLiteral("wind"), QRectF(pill.left() + 9, pill.center().y() - 6, 12, 12), fg);
+            double x = pill.left() + 9 + 16;
+            const double mid = pill.center().y();
+            const auto run = [&](const QString& t, const QFont& f) {
+                q.setFont(f);
+                q.setPen(fg);
+                const QFontMetricsF m(f);
+                q.drawText(QPointF(x, mid + (m.ascent() - m.descent()) / 2), t);
+                x += m.horizontalAdvance(t) + 4;
+            };
+            if (w != 0) {
+                run(arrows, arrowFont);
+                run(strength, mono);
+            } else {
+                run(strength, font);
+            }
+            if (g.freePlay()) {
+                symbol(q, QStringLiteral("info.circle"), odds.adjusted(5, 5, -5, -5), g.showsOdds() ? secondary : tertiary);
+                // The heat gauge: a new level blends in and bounces the flame once.
+                const auto shade = [change, before, heat](auto colourAt) {
+                    return change >= 1 ? colourAt(heat) : mixed(colourAt(before), colourAt(heat), change);
+                };
+                const QRectF gauge(14, 38, 8 + 11 + 5 + 5 * 4 + 4 * 2 + 8, 19);
+                capsule(q, gauge, faded(card, 0.9), shade([&](int h) {
+                            return h >= 4 ? faded(DartsGame::heatColor(h), 0.6) : border;
+                        }));
+                {
+                    const double grow = 1 + 0.6 * std::sin(pi * bounce) * (1 - bounce);
+                    const QPointF flame(gauge.left() + 8 + 5.5, gauge.center().y());
+                    q.save();
+                    q.translate(flame);
+                    q.scale(grow, grow);
+                    symbol(q, QStringLiteral("flame.fill"), QRectF(-5.5, -5.5, 11, 11),
+                           shade([&](int h) { return h != 0 ? DartsGame::heatColor(h) : tertiary; }));
+                    q.restore();
+                }
+                for (int i = 1; i <= 5; ++i)
+                    capsule(q, QRectF(gauge.left() + 8 + 11 + 5 + (i - 1) * 6, gauge.center().y() - 4.5, 4, 9),
+                            shade([&](int h) { return i <= h ? DartsGame::heatColor(i) : track; }), std::nullopt);
+            }
+        });
         p.restore();
-        if (g.freePlay()) {
-            const double windWidth = 18 + 15 + textWidth(QStringLiteral("→→→ 10"), font);
-            const QRectF odds(14 + windWidth + 4, 10, 24, 24);
-            symbol(p, QStringLiteral("info.circle"), odds.adjusted(5, 5, -5, -5), g.showsOdds() ? secondary : tertiary);
-            // The heat gauge.
-            const QRectF gauge(14, 38, 8 + 11 + 5 + 5 * 4 + 4 * 2 + 8, 19);
-            capsule(p, gauge, faded(card, 0.9), heat >= 4 ? faded(DartsGame::heatColor(heat), 0.6) : border);
-            symbol(p, QStringLiteral("flame.fill"), QRectF(gauge.left() + 8, gauge.center().y() - 5.5, 11, 11),
-                   heat != 0 ? DartsGame::heatColor(heat) : tertiary);
-            for (int i = 1; i <= 5; ++i)
-                capsule(p, QRectF(gauge.left() + 8 + 11 + 5 + (i - 1) * 6, gauge.center().y() - 4.5, 4, 9),
-                        i <= heat ? DartsGame::heatColor(i) : track, std::nullopt);
-        }
     }
 
     // 5. The aim guide.
-    const QSizeF pull = g.pull();
+    const QSizeF pull = g.shownPull(at);
     const double pullLength = DartsGame::length(pull);
     const QPointF hand = DartsGame::rest + QPointF(pull.width(), pull.height());
     if (g.phase() == Phase::aiming) {
@@ -594,36 +685,43 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
             if (clockRuns)
                 width += 11 + 5 + 14 + 5 + 40 + 6 + 5 + 6;
             const QRectF chip(350 - 8 - width - 18, 8, width + 18, 30);
-            capsule(p, chip, faded(card, 0.92), border);
-            p.setPen(QPen(border, 1));
-            double x = chip.left() + 9;
-            const double mid = chip.center().y();
-            if (clockRuns) {
-                const QColor fg = face.urgent ? look.fixed(Theme::red) : textColor;
-                symbol(p, QStringLiteral("timer"), QRectF(x, mid - 5.5, 11, 11), fg);
-                x += 16;
-                const QFont number = Fonts::ui(12, QFont::Bold, Design::monospaced);
-                p.setFont(number);
-                p.setPen(fg);
-                p.drawText(QRectF(x, mid - 8, 14, 16), Qt::AlignRight | Qt::AlignVCenter, QString::number(face.shown));
-                x += 19;
-                capsule(p, QRectF(x, mid - 2, 40, 4), track, std::nullopt);
-                if (face.fill > 0)
-                    capsule(p, QRectF(x, mid - 2, face.fill, 4), face.urgent ? look.fixed(Theme::red) : accent,
-                            std::nullopt);
-                x += 46;
-                capsule(p, QRectF(x + 2, mid - 7, 1, 14), border, std::nullopt);
-                x += 11;
-            }
-            for (int i = 0; i < rounds; ++i) {
-                chipDart(p, x, mid, accent, i < duel->mine.size() ? 0.3 : 1);
-                x += 10;
-            }
-            if (!beyond.isEmpty()) {
-                centred(p, QPointF(x + textWidth(beyond, mono) / 2, mid), beyond, mono, secondary);
-                x += textWidth(beyond, mono) + 3;
-            }
-            centred(p, QPointF(x + 6 + textWidth(progress, mono) / 2, mid), progress, mono, secondary);
+            const double fill = std::round(face.fill * 8) / 8;  // an eighth of a point is below a device pixel
+            keep(p, m_chipPicture,
+                 progress + u'|' + beyond + u'|' + QString::number(rounds) + u'|' + QString::number(duel->mine.size())
+                     + u'|' + QString::number(clockRuns) + u'|' + QString::number(face.shown) + u'|'
+                     + QString::number(face.urgent) + u'|' + QString::number(fill) + u'|' + colours,
+                 chip.adjusted(-2, -2, 2, 2), [&](QPainter& q) {
+                capsule(q, chip, faded(card, 0.92), border);
+                q.setPen(QPen(border, 1));
+                double x = chip.left() + 9;
+                const double mid = chip.center().y();
+                if (clockRuns) {
+                    const QColor fg = face.urgent ? look.fixed(Theme::red) : textColor;
+                    symbol(q, QStringLiteral("timer"), QRectF(x, mid - 5.5, 11, 11), fg);
+                    x += 16;
+                    const QFont number = Fonts::ui(12, QFont::Bold, Design::monospaced);
+                    q.setFont(number);
+                    q.setPen(fg);
+                    q.drawText(QRectF(x, mid - 8, 14, 16), Qt::AlignRight | Qt::AlignVCenter, QString::number(face.shown));
+                    x += 19;
+                    capsule(q, QRectF(x, mid - 2, 40, 4), track, std::nullopt);
+                    if (fill > 0)
+                        capsule(q, QRectF(x, mid - 2, fill, 4), face.urgent ? look.fixed(Theme::red) : accent,
+                                std::nullopt);
+                    x += 46;
+                    capsule(q, QRectF(x + 2, mid - 7, 1, 14), border, std::nullopt);
+                    x += 11;
+                }
+                for (int i = 0; i < rounds; ++i) {
+                    chipDart(q, x, mid, accent, i < duel->mine.size() ? 0.3 : 1);
+                    x += 10;
+                }
+                if (!beyond.isEmpty()) {
+                    centred(q, QPointF(x + textWidth(beyond, mono) / 2, mid), beyond, mono, secondary);
+                    x += textWidth(beyond, mono) + 3;
+                }
+                centred(q, QPointF(x + 6 + textWidth(progress, mono) / 2, mid), progress, mono, secondary);
+            });
         } else {
             const Inventory::Hand handNow = wallet.hand(now);
             const qint64 free = wallet.freeTosses();
@@ -632,31 +730,38 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
             double width = 10 * 10 + golds * 10 + (free > 0 ? 5 : 0) + (beyond.isEmpty() ? 0 : textWidth(beyond, mono) + 2);
             const bool refilling = handNow.next.has_value();
             const QRectF chip(350 - 8 - std::max(width, 98.0) - 18, 8, std::max(width, 98.0) + 18, refilling ? 37 : 30);
-            capsule(p, chip.adjusted(0, 0, 0, 0), faded(card, 0.92), border);
-            double x = chip.right() - 9 - width;
-            const double mid = chip.top() + 15;
-            for (int i = 0; i < golds; ++i) {
-                chipDart(p, x, mid, gold, 1);
-                x += 10;
-            }
-            if (!beyond.isEmpty()) {
-                centred(p, QPointF(x + textWidth(beyond, mono) / 2, mid), beyond, mono, gold);
-                x += textWidth(beyond, mono) + 2;
-            }
-            if (free > 0) {
-                capsule(p, QRectF(x + 2, mid - 6, 1, 12), border, std::nullopt);
-                x += 5;
-            }
-            for (int i = 0; i < 10; ++i) {
-                chipDart(p, x, mid, accent, i < handNow.darts ? 1 : 0.3);
-                x += 10;
-            }
-            if (refilling) {
-                const QRectF bar(chip.right() - 9 - 98, chip.bottom() - 8, 98, 3);
-                capsule(p, bar, track, std::nullopt);
-                capsule(p, QRectF(bar.left(), bar.top(), DartsGame::refillFill(now.msecsTo(*handNow.next) / 1000.0), 3),
-                        accent, std::nullopt);
-            }
+            const double fill =
+                refilling ? std::round(DartsGame::refillFill(now.msecsTo(*handNow.next) / 1000.0) * 8) / 8 : 0;
+            keep(p, m_chipPicture,
+                 QString::number(free) + u'|' + QString::number(handNow.darts) + u'|' + QString::number(refilling) + u'|'
+                     + QString::number(fill) + u'|' + colours,
+                 chip.adjusted(-2, -2, 2, 2), [&](QPainter& q) {
+                capsule(q, chip, faded(card, 0.92), border);
+                double x = chip.right() - 9 - width;
+                const double mid = chip.top() + 15;
+                for (int i = 0; i < golds; ++i) {
+                    chipDart(q, x, mid, gold, 1);
+                    x += 10;
+                }
+                if (!beyond.isEmpty()) {
+                    centred(q, QPointF(x + textWidth(beyond, mono) / 2, mid), beyond, mono, gold);
+                    x += textWidth(beyond, mono) + 2;
+                }
+                if (free > 0) {
+                    capsule(q, QRectF(x + 2, mid - 6, 1, 12), border, std::nullopt);
+                    x += 5;
+                }
+                for (int i = 0; i < 10; ++i) {
+                    chipDart(q, x, mid, accent, i < handNow.darts ? 1 : 0.3);
+                    x += 10;
+                }
+                if (refilling) {
+                    const QRectF bar(chip.right() - 9 - 98, chip.bottom() - 8, 98, 3);
+                    capsule(q, bar, track, std::nullopt);
+                    capsule(q, QRectF(bar.left(), bar.top(), fill, 3),
+                            accent, std::nullopt);
+                }
+            });
         }
     }
 
@@ -683,7 +788,9 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
         }
         return y + 2;
     };
-    if (closes()) {
+    if (const double shown = m_closing.at(at); shown > 0) {
+        p.save();
+        p.setOpacity(shown);
         const DartsGame::Card c =
             duel ? DartsGame::allThrownCard(*duel)
                  : DartsGame::closedCard(wallet.dartsDayDone(),
@@ -693,10 +800,15 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
         drawCard(c, QPointF(175, 200), 0, std::nullopt, Fonts::ui(17, QFont::Bold, Design::rounded),
                  duel ? Fonts::ui(13, QFont::DemiBold, Design::monospaced) : Fonts::ui(12.5),
                  duel ? accent : secondary);
-    } else if (starts()) {
+        p.restore();
+    }
+    if (const double shown = m_starting.at(at); shown > 0 && duel) {
+        p.save();
+        p.setOpacity(shown);
         const double y = drawCard(DartsGame::startCard(*duel), QPointF(175, 190), 230, m_start,
                                   Fonts::ui(17, QFont::Bold, Design::rounded), Fonts::ui(12), accent);
         m_start->move(int(175 - m_start->width() / 2.0), int(y));
+        p.restore();
     }
 
     // 11. The away card.
@@ -713,9 +825,8 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
                                                int(box.bottom() - 16 - m_retry->sizeHint().height()));
     }
 
-    // 12. The pop-up.
-    if (const auto& score = g.score()) {
-        const double in = g.popIn(at);
+    // 12. The pop-up: it springs in growing from 0.4 and leaves through the top edge, fading out.
+    const auto popup = [&](const DartsGame::Score* score, double opacity, double grow, double gone) {
         const QPointF centre = DartsGame::popupCentre(*score);
         const QFont big = Fonts::ui(22, QFont::Black, Design::rounded);
         const QFont pillFont = Fonts::ui(11.5, QFont::Black, Design::rounded);
@@ -755,28 +866,44 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
         }
         double total = QFontMetricsF(big).height() + (lines.size() - 1) * (QFontMetricsF(pillFont).height() + 6 + 3);
         p.save();
-        p.setOpacity(in);
-        p.translate(centre);
-        p.scale(0.4 + 0.6 * in, 0.4 + 0.6 * in);
+        p.setOpacity(std::clamp(opacity, 0.0, 1.0));
+        p.translate(centre + QPointF(0, -gone * (centre.y() + total / 2)));
+        p.scale(grow, grow);
         p.translate(-centre);
         double top = centre.y() - total / 2;
         for (const auto& line : lines)
             top += line(top) + 3;
         p.restore();
+    };
+    if (const auto& left = g.leavingScore(); left && g.leaving(at) < 1)
+        popup(&*left, 1 - g.leaving(at), 1, g.leaving(at));
+    if (const auto& score = g.score()) {
+        const double in = g.popIn(at);
+        popup(&*score, in, 0.4 + 0.6 * in, 0);
     }
 
-    // 13. The line under the board.
-    if (const auto& feedback = g.feedback()) {
+    // 13. The line under the board, fading in and out.
+    const auto feedbackPill = [&](const QString& feedback, double opacity) {
+        if (opacity <= 0)
+            return;
+        p.save();
+        p.setOpacity(opacity);
         const QFont font = Fonts::ui(12, QFont::DemiBold);
-        const double w = textWidth(*feedback, font) + 20;
+        const double w = textWidth(feedback, font) + 20;
         const double h = QFontMetricsF(font).height() + 8;
         const QRectF r(175 - w / 2, 296 - h / 2, w, h);
         capsule(p, r, faded(card, 0.92), border);
-        centred(p, r.center(), *feedback, font, secondary);
-    }
+        centred(p, r.center(), feedback, font, secondary);
+        p.restore();
+    };
+    if (const auto& gone = g.fadingFeedback())
+        feedbackPill(*gone, g.fadingFeedbackOpacity(at));
+    if (const auto& feedback = g.feedback())
+        feedbackPill(*feedback, g.feedbackOpacity(at));
 
-    // 14. The scoring tooltip.
-    if (g.showsOdds()) {
+    // 14. The scoring tooltip, fading in and out.
+    if (const double odds = g.oddsOpacity(at); odds > 0) {
+        p.setOpacity(odds);
         const QFont titleFont = Fonts::ui(13, QFont::DemiBold);
         const QFont small = Fonts::ui(12, QFont::Medium);
         const QFont row = Fonts::ui(12);

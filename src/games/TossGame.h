@@ -1,4 +1,5 @@
 #pragma once
+#include "games/DartsGame.h"
 #include "text/InterfaceText.h"
 #include "ui/PressSound.h"
 #include "ui/ThemedWidget.h"
@@ -9,7 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 
-class DartsGame;
+#include <functional>
+
 class PillButton;
 
 // The darts play area: one painted 350 x 370 view of a DartsGame (room, board, darts, counts,
@@ -44,6 +46,14 @@ private:
     // The closing card shows; else the duel's start card may.
     bool closes() const;
     bool starts() const;
+    bool fading(qint64 at) const;
+    // A part of the area kept as a picture between frames.
+    struct Kept {
+        QImage image;
+        QString key;
+    };
+    static void keep(QPainter& p, Kept& kept, const QString& key, const QRectF& box,
+                     const std::function<void(QPainter&)>& draw);
 
     InterfaceText m_texts;
     QPointer<DartsGame> m_game;
@@ -54,7 +64,10 @@ private:
     QTimer m_second;   // the duel clock's next second
     std::optional<QPointF> m_pressed;  // where a drag of the dart in hand began
     bool m_dragging = false;
+    motion::Fade m_closing, m_starting;  // the closing and start cards fade in and out
+    bool m_followed = false;
     mutable QImage m_room;  // the room, kept between frames
     mutable QString m_roomKey;
+    mutable Kept m_boardPicture, m_chipPicture, m_cornerPicture;
     mutable QLocale m_locale{QLocale::c()};  // the distance's, in the interface language
 };

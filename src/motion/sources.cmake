@@ -4,6 +4,7 @@ target_sources(vantel_core PRIVATE
   motion/MediaClock.h
   motion/Value.h motion/Value.cpp
   motion/Timing.h motion/Timing.cpp
+  motion/Fade.h
   motion/Animation.h motion/Animation.cpp
   motion/Transaction.h motion/Transaction.cpp
   motion/Layer.h motion/Layer.cpp

@@ -1,8 +1,6 @@
 #include "ui/SpringAnimation.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
+#include "ui/Spring.h"
 
 SpringAnimation::SpringAnimation(qreal response, qreal damping, QObject* parent)
     : QVariantAnimation(parent), m_response(response), m_damping(damping)
@@ -14,18 +12,12 @@ SpringAnimation::SpringAnimation(qreal response, qreal damping, QObject* parent)
 
 qreal SpringAnimation::position(qreal seconds, qreal response, qreal damping)
 {
-    const qreal omega = 2 * std::numbers::pi / response;
-    const qreal decay = damping * omega;
-    if (damping >= 1)
-        return 1 - std::exp(-omega * seconds) * (1 + omega * seconds);
-    const qreal ringing = omega * std::sqrt(1 - damping * damping);
-    return 1 - std::exp(-decay * seconds) * (std::cos(ringing * seconds) + decay / ringing * std::sin(ringing * seconds));
+    return Spring{response, damping}.at(seconds);
 }
 
 int SpringAnimation::settleMs(qreal response, qreal damping)
 {
-    const qreal decay = std::min<qreal>(damping, 1) * 2 * std::numbers::pi / response;
-    return int(std::ceil(std::log(1000.0) / decay * 1000));
+    return Spring{response, damping}.settleMs();
 }
 
 void SpringAnimation::run(qreal from, qreal to)

@@ -14,6 +14,7 @@ target_sources(vantel_core PRIVATE
   ui/ChartLooks.h ui/ChartLooks.cpp
   ui/MenuBarStyle.h ui/MenuBarStyle.cpp
   ui/Chime.h
+  ui/Spring.h
   ui/Settings.h ui/Settings.cpp
 )
 # The shared widget kit.

@@ -3,6 +3,7 @@
 #include "DartsRig.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 namespace {
@@ -49,7 +50,7 @@ TEST(DartsPlay, AFreePlayRound)
     EXPECT_FALSE(game->score());
     EXPECT_FALSE(game->feedback());
     EXPECT_TRUE(game->stuck().empty());
-    EXPECT_FALSE(game->moving(d.rig.clock.monotonicMs()));
+    EXPECT_FALSE(game->moving(d.rig.clock.monotonicMs() + 250));  // once the pop-up and the verdict are gone
 }
 
 TEST(DartsPlay, AThrowLandsAndSettlesWithItsGameGone)
@@ -158,6 +159,93 @@ TEST(DartsPlay, ADuelGoneFromTheListIsNeverAPaidThrow)
     EXPECT_EQ(d.rig.inventory.points(), points);
 }
 
+
+// Motion runs on the monotonic clock: the springs overshoot and settle, the fades ease out from
+// where they stand, a new board glides from the old one, and once all have run nothing moves.
+TEST(DartsPlay, SpringsFadesAndGlides)
+{
+    DartsRig d;
+    d.wallets.won = 60;
+    d.wallets.heat = 2;
+    const DartsGame::Round next{.center = {100, 90}, .distance = 6, .radius = 30, .wind = 0};
+    d.wallets.nextBoard = QJsonObject{{u"x"_qs, 100.0}, {u"y"_qs, 90.0}, {u"distance"_qs, 6.0}, {u"radius"_qs, 30.0}, {u"wind"_qs, 0}};
+    auto game = d.game();
+    const auto now = [&] { return d.rig.clock.monotonicMs(); };
+    // The least and the most a motion reaches over its first `ms`.
+    const auto range = [&](auto value, qint64 from, qint64 ms) {
+        std::pair<double, double> seen{value(from), value(from)};
+        for (qint64 t = from; t <= from + ms; t += 5)
+            seen = {std::min(seen.first, value(t)), std::max(seen.second, value(t))};
+        return seen;
+    };
+
+    game->setUp();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return game->standing(); }));
+    const DartsGame::Round first = game->round();
+    const qint64 stood = now();
+    EXPECT_EQ(game->boardOpacity(stood), 0);
+    EXPECT_GT(game->boardOpacity(stood + 125), 0.5);  // eased out: past half at half time
+    EXPECT_EQ(game->boardOpacity(stood + 250), 1);
+    EXPECT_EQ(game->shownRound(stood), first);  // the first board comes without a glide
+
+    // A pull too short to throw springs back past the hand and settles on it.
+    game->drag(QSizeF(10, 20));
+    game->release();
+    EXPECT_EQ(game->pull(), QSizeF(0, 0));
+    const qint64 let = now();
+    EXPECT_EQ(game->shownPull(let), QSizeF(10, 20));
+    EXPECT_LT(range([&](qint64 t) { return game->shownPull(t).height(); }, let, 640).first, -0.5);
+    EXPECT_EQ(game->shownPull(let + 700), QSizeF(0, 0));
+
+    // The odds fade in; leaving halfway, they fade out from where they stood.
+    d.work.advance(1);
+    game->setShowsOdds(true);
+    EXPECT_EQ(game->oddsOpacity(now()), 0);
+    d.work.advance(0.075);
+    const double halfway = game->oddsOpacity(now());
+    game->setShowsOdds(false);
+    EXPECT_DOUBLE_EQ(game->oddsOpacity(now()), halfway);
+    EXPECT_EQ(game->oddsOpacity(now() + 150), 0);
+
+    // A throw: the heat's new level blends in and bounces the flame; the pop-up springs in past
+    // full size; the verdict fades in.
+    d.wallets.heat = 3;
+    d.throwAt(*game);
+    d.work.advance(DartsGame::flightSeconds(first.distance) + 0.02);
+    ASSERT_TRUE(game->score());
+    const qint64 landed = now();
+    EXPECT_EQ(game->heatFrom(), 2);
+    EXPECT_EQ(game->heatChange(landed), 0);
+    EXPECT_EQ(game->heatChange(landed + 300), 1);
+    EXPECT_EQ(game->flameBounce(landed + 600), 1);
+    EXPECT_EQ(game->popIn(landed), 0);
+    EXPECT_GT(range([&](qint64 t) { return game->popIn(t); }, landed, 640).second, 1.01);
+    EXPECT_EQ(game->popIn(landed + 700), 1);
+    EXPECT_EQ(game->feedbackOpacity(landed), 0);
+    EXPECT_EQ(game->feedbackOpacity(landed + 250), 1);
+    EXPECT_EQ(game->round(), first);
+
+    // The clear: the pop-up leaves, the verdict fades out, the next board glides in.
+    d.work.advance(1.9);
+    const qint64 cleared = now();
+    ASSERT_FALSE(game->score());
+    ASSERT_TRUE(game->leavingScore());
+    EXPECT_EQ(game->leavingScore()->points, 60);
+    EXPECT_EQ(game->leaving(cleared), 0);
+    EXPECT_EQ(game->leaving(cleared + 250), 1);
+    EXPECT_EQ(game->fadingFeedback(), u"a touch strong");
+    EXPECT_EQ(game->fadingFeedbackOpacity(cleared), 1);
+    EXPECT_EQ(game->fadingFeedbackOpacity(cleared + 250), 0);
+    EXPECT_EQ(game->round(), next);
+    EXPECT_EQ(game->shownRound(cleared).center, first.center);  // the new wind blows at once
+    EXPECT_EQ(game->shownRound(cleared).radius, first.radius);
+    const DartsGame::Round midway = game->shownRound(cleared + 100);
+    EXPECT_LT(midway.center.x(), first.center.x());
+    EXPECT_GT(midway.center.x(), next.center.x() - 10);
+    EXPECT_EQ(game->shownRound(cleared + 800), next);
+    EXPECT_TRUE(game->moving(cleared + 700));
+    EXPECT_FALSE(game->moving(cleared + 800));
+}
 
 TEST(DartsPlay, AnOlderLineNeverClearsANewerOne)
 {

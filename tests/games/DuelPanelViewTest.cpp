@@ -174,6 +174,58 @@ TEST(DuelPanelView, AFinishedDuelShowsItsResultAndTheDuelsBefore)
     EXPECT_TRUE(PanelRig::shown(*done).contains("Waiting for Ana"));
 }
 
+// Five past duels: three rows and "2 more"; the other two unfold over 0.2 s on the panel's clock,
+// eased out, and fold away again under "Fewer". Drawn halfway and open, light and dark.
+TEST(DuelPanelView, ThePastDuelsUnfold)
+{
+    PanelRig p;
+    duelrecords::Record record{5, 0, 0, {}};
+    for (int i = 0; i < 5; ++i)
+        record.recent << duelrecords::Past{QStringLiteral("d%1").arg(i), 1.7e12 - i * 86.4e6, {25, 25, 25, 25, 25},
+                                           {8, 8, 8, 8, 8}, 0};
+    for (bool dark : {false, true}) {
+        p.world.setDark(dark);
+        HeadToHead past(p.services, record, QStringLiteral("Ana"), std::nullopt, true);
+        past.resize(560, 460);
+        past.show();  // its layouts follow the unfolding only on screen
+        const auto tall = [&] {
+            QCoreApplication::processEvents();
+            return past.sizeHint().height();
+        };
+        const auto picture = [&](const char* name) {
+            const QImage image = renderWidget(past, 2, QSize(560, 460), p.world.theme.color(p.world.theme.palette().card));
+            const QString file = testsupport::TestEnvironment::galleryFolder() + u'/' + QString::fromUtf8(name)
+                                 + (dark ? u"-dark.png"_qs : u"-light.png"_qs);
+            EXPECT_TRUE(image.save(file)) << file.toStdString();
+        };
+        EXPECT_TRUE(PanelRig::shown(past).contains("2 more"));
+        const int closed = tall();
+        QAbstractButton* more = past.findChild<QAbstractButton*>(u"more"_qs);
+        ASSERT_TRUE(more);
+        more->click();
+        EXPECT_TRUE(PanelRig::shown(past).contains("Fewer"));
+        EXPECT_EQ(past.opened(), 0);
+        EXPECT_EQ(tall(), closed);
+
+        p.rig.clock.advance(std::chrono::milliseconds(100));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return tall() > closed; }));
+        const int halfway = tall();
+        EXPECT_GT(past.opened(), 0.5);  // eased out: more than half open at half time
+        picture("darts-tab-more-unfolding");
+        p.rig.clock.advance(std::chrono::milliseconds(100));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return tall() > halfway && past.opened() == 1; }));
+        const int open = tall();
+        picture("darts-tab-more-open");
+
+        more->click();
+        EXPECT_TRUE(PanelRig::shown(past).contains("2 more"));
+        p.rig.clock.advance(std::chrono::milliseconds(200));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return tall() == closed; }));
+        EXPECT_LT(closed, open);
+    }
+    p.world.setDark(false);
+}
+
 TEST(DuelPanelView, AFailedChallengeShowsItsMessageUntilTheNextTap)
 {
     PanelRig p;

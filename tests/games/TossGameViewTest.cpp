@@ -8,6 +8,7 @@
 #include "ui/Buttons.h"
 
 #include <QAbstractButton>
+#include <QJsonObject>
 
 namespace {
 
@@ -31,8 +32,11 @@ struct PlayArea {
                 shown << b->text();
         return shown;
     }
-    void snap(const char* name)
+    // Draws the area light and dark once the motion that the last change started has run for
+    // `settle` seconds (the delayed steps due meanwhile run too).
+    void snap(const char* name, double settle = 0.8)
     {
+        darts.work.advance(settle);
         for (bool dark : {false, true}) {
             world.setDark(dark);
             const QImage image = renderWidget(*view, 2, {350, 370});
@@ -48,6 +52,7 @@ TEST(TossGameView, FreePlay)
     dartstest::DartsRig rig;
     rig.wallets.won = 60;
     rig.wallets.heat = 3;
+    rig.wallets.nextBoard = QJsonObject{{u"x"_qs, 230.0}, {u"y"_qs, 100.0}, {u"distance"_qs, 6.5}, {u"radius"_qs, 34.0}, {u"wind"_qs, 1}};
     PlayArea area(rig, std::nullopt);
     area.game->setUp();
     ASSERT_TRUE(testsupport::waitUntil([&] { return area.game->standing(); }));
@@ -59,12 +64,16 @@ TEST(TossGameView, FreePlay)
     area.game->release();
     ASSERT_TRUE(testsupport::waitUntil([&] { return area.game->to() != area.game->from(); }));
     area.darts.work.advance(0.3);
-    area.snap("flying");
+    area.snap("flying", 0);
     area.darts.work.advance(0.5);
     ASSERT_EQ(area.game->phase(), DartsGame::Phase::landed);
     area.darts.work.advance(0.4);
-    area.snap("stuck");
-    area.darts.work.advance(1.9);
+    area.snap("stuck", 0);
+    // A tenth of a second into the clear: the pop-up on its way out, the next board gliding in.
+    while (area.game->score())
+        area.darts.work.advance(0.01);
+    area.snap("next-board", 0.1);
+    area.darts.work.advance(1);
 
     // The hand emptied, its next dart 30 minutes away.
     rig.rig.inventory.setDarts(0, rig.rig.clock.now().addSecs(1800));
@@ -100,7 +109,7 @@ TEST(TossGameView, ADuel)
     rig.raise(*area.game);
     EXPECT_TRUE(area.buttons().isEmpty());
     rig.work.advance(7.5);
-    area.snap("duel-clock-red");
+    area.snap("duel-clock-red", 0);
 }
 
 } // namespace

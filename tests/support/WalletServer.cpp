@@ -183,7 +183,7 @@ WalletServer::WalletServer(TestServer& server) : m_server(server)
             reply.insert(QStringLiteral("won"), won);
             reply.insert(QStringLiteral("free"), free);
             reply.insert(QStringLiteral("heat"), heat);
-            reply.insert(QStringLiteral("next"), round);
+            reply.insert(QStringLiteral("next"), nextBoard.isEmpty() ? round : nextBoard);
             return Response::json(reply);
         });
     });

@@ -50,6 +50,7 @@ public:
     QHash<QString, qint64> priceOf;  // by id, for POST /v1/shop/buy
     qint64 won = 0;       // what the next throw wins
     qint64 heat = 0;
+    QJsonObject nextBoard;  // the board a throw deals next; empty: the same board again
 
 private:
     TestServer& m_server;
