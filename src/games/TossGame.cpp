@@ -31,7 +31,7 @@ struct Look {
     QColor fixed(Color c) const { return theme.color(c); }
 };
 
-QColor faded(QColor c, double alpha)
+QColor dimmed(QColor c, double alpha)
 {
     c.setAlphaF(float(c.alphaF() * alpha));
     return c;
@@ -125,9 +125,9 @@ void dart(QPainter& p, const QColor& flights, int heat)
         const QColor glow = DartsGame::heatColor(heat);
         QRadialGradient g(QPointF(0, 0), 20 + 4 * heat);
         const double inner = 3.0 / (20 + 4 * heat);
-        g.setColorAt(0, faded(glow, 0.16 + 0.06 * heat));
-        g.setColorAt(inner, faded(glow, 0.16 + 0.06 * heat));
-        g.setColorAt(1, faded(glow, 0));
+        g.setColorAt(0, dimmed(glow, 0.16 + 0.06 * heat));
+        g.setColorAt(inner, dimmed(glow, 0.16 + 0.06 * heat));
+        g.setColorAt(1, dimmed(glow, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawEllipse(QPointF(0, 0), 40, 40);
@@ -199,12 +199,12 @@ void drawRoom(QPainter& r, const Look& look)
     const double w = area.width(), h = area.height();
     const QColor soft = look.role(&Palette::accentSoft);
     QLinearGradient wall(0, 0, 0, h);
-    wall.setColorAt(0, faded(soft, 0.55));
-    wall.setColorAt(1, faded(soft, 0.25));
+    wall.setColorAt(0, dimmed(soft, 0.55));
+    wall.setColorAt(1, dimmed(soft, 0.25));
     r.fillRect(area, wall);
     QLinearGradient floor(w / 2, 34, w / 2, h);
-    floor.setColorAt(0, faded(accent, 0.08));
-    floor.setColorAt(1, faded(accent, 0.2));
+    floor.setColorAt(0, dimmed(accent, 0.08));
+    floor.setColorAt(1, dimmed(accent, 0.2));
     r.setPen(Qt::NoPen);
     r.setBrush(floor);
     r.drawPolygon(QPolygonF({QPointF(-40, h), QPointF(w + 40, h), QPointF(0.62 * w, 34), QPointF(0.38 * w, 34)}));
@@ -218,7 +218,7 @@ void drawRoom(QPainter& r, const Look& look)
         lines.lineTo(w, DartsGame::floorLine(d));
     }
     r.setBrush(Qt::NoBrush);
-    r.setPen(QPen(faded(border, 0.9), 1));
+    r.setPen(QPen(dimmed(border, 0.9), 1));
     r.drawPath(lines);
 }
 
@@ -502,7 +502,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
             static constexpr int ringPoints[] = {150, 60, 25, 8};
             for (int i = 3; i >= 0; --i) {
                 q.setPen(Qt::NoPen);
-                q.setBrush(faded(look.fixed(DartsGame::ringColor(i)), i % 2 ? 0.85 : 0.95));
+                q.setBrush(dimmed(look.fixed(DartsGame::ringColor(i)), i % 2 ? 0.85 : 0.95));
                 q.drawEllipse(round.center, r * reach[i], r * reach[i]);
                 q.setPen(QPen(QColor(255, 255, 255, 204), std::max(0.012 * r, 0.8)));
                 q.setBrush(Qt::NoBrush);
@@ -565,7 +565,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
         p.save();
         p.setOpacity(duel ? g.boardOpacity(at) : 1);
         keep(p, m_cornerPicture, key, QRectF(10, 6, std::max(pill.right(), odds.right()) - 6, 56), [&](QPainter& q) {
-            capsule(q, pill, faded(card, 0.9), border);
+            capsule(q, pill, dimmed(card, 0.9), border);
             symbol(q, QStringLiteral("wind"), QRectF(pill.left() + 9, pill.center().y() - 6, 12, 12), fg);
             double x = pill.left() + 9 + 16;
             const double mid = pill.center().y();
@@ -589,8 +589,8 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
                     return change >= 1 ? colourAt(heat) : mixed(colourAt(before), colourAt(heat), change);
                 };
                 const QRectF gauge(14, 38, 8 + 11 + 5 + 5 * 4 + 4 * 2 + 8, 19);
-                capsule(q, gauge, faded(card, 0.9), shade([&](int h) {
-                            return h >= 4 ? faded(DartsGame::heatColor(h), 0.6) : border;
+                capsule(q, gauge, dimmed(card, 0.9), shade([&](int h) {
+                            return h >= 4 ? dimmed(DartsGame::heatColor(h), 0.6) : border;
                         }));
                 {
                     const double grow = 1 + 0.6 * std::sin(pi * bounce) * (1 - bounce);
@@ -616,13 +616,13 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
     const QPointF hand = DartsGame::rest + QPointF(pull.width(), pull.height());
     if (g.phase() == Phase::aiming) {
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(faded(secondary, 0.7), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(dimmed(secondary, 0.7), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({QPointF(151, 324), hand, QPointF(199, 324)}));
         if (pullLength > 8) {
             const QPointF aim = DartsGame::aimDirection(pull);
             const QPointF toBoard = round.center - DartsGame::rest;
             const double reach = std::hypot(toBoard.x(), toBoard.y());
-            QPen dashed(faded(accent, 0.75), 2, Qt::CustomDashLine, Qt::RoundCap, Qt::MiterJoin);
+            QPen dashed(dimmed(accent, 0.75), 2, Qt::CustomDashLine, Qt::RoundCap, Qt::MiterJoin);
             dashed.setDashPattern({2.5, 2.5});
             p.setPen(dashed);
             p.drawLine(DartsGame::rest, DartsGame::rest + reach * aim);
@@ -691,7 +691,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
                      + u'|' + QString::number(clockRuns) + u'|' + QString::number(face.shown) + u'|'
                      + QString::number(face.urgent) + u'|' + QString::number(fill) + u'|' + colours,
                  chip.adjusted(-2, -2, 2, 2), [&](QPainter& q) {
-                capsule(q, chip, faded(card, 0.92), border);
+                capsule(q, chip, dimmed(card, 0.92), border);
                 q.setPen(QPen(border, 1));
                 double x = chip.left() + 9;
                 const double mid = chip.center().y();
@@ -736,7 +736,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
                  QString::number(free) + u'|' + QString::number(handNow.darts) + u'|' + QString::number(refilling) + u'|'
                      + QString::number(fill) + u'|' + colours,
                  chip.adjusted(-2, -2, 2, 2), [&](QPainter& q) {
-                capsule(q, chip, faded(card, 0.92), border);
+                capsule(q, chip, dimmed(card, 0.92), border);
                 double x = chip.right() - 9 - width;
                 const double mid = chip.top() + 15;
                 for (int i = 0; i < golds; ++i) {
@@ -856,12 +856,12 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
             pillLine(m_texts.rendered(Phrase("+1 free throw")), pillFont, Qt::white, gold, std::nullopt, QString());
         else if (score->freeSpent)
             pillLine(m_texts.rendered(Phrase::of("today's ", qint64(DartsGame::freeADay), " free throws are won")),
-                     Fonts::ui(11, QFont::Bold, Design::rounded), secondary, faded(card, 0.95), border, QString());
+                     Fonts::ui(11, QFont::Bold, Design::rounded), secondary, dimmed(card, 0.95), border, QString());
         if (score->heat) {
             const DartsGame::Card note = DartsGame::heatNote(*score->heat);
             const bool up = score->heat->up;
             pillLine(m_texts.rendered(note.title), Fonts::ui(11, QFont::Black, Design::rounded), up ? Qt::white : secondary,
-                     up ? DartsGame::heatColor(score->heat->level) : faded(card, 0.95),
+                     up ? DartsGame::heatColor(score->heat->level) : dimmed(card, 0.95),
                      up ? std::nullopt : std::optional(border), note.symbol);
         }
         double total = QFontMetricsF(big).height() + (lines.size() - 1) * (QFontMetricsF(pillFont).height() + 6 + 3);
@@ -892,7 +892,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
         const double w = textWidth(feedback, font) + 20;
         const double h = QFontMetricsF(font).height() + 8;
         const QRectF r(175 - w / 2, 296 - h / 2, w, h);
-        capsule(p, r, faded(card, 0.92), border);
+        capsule(p, r, dimmed(card, 0.92), border);
         centred(p, r.center(), feedback, font, secondary);
         p.restore();
     };
