@@ -15,6 +15,8 @@ target_sources(vantel_core PRIVATE
   ui/MenuBarStyle.h ui/MenuBarStyle.cpp
   ui/Chime.h
   ui/Settings.h ui/Settings.cpp
+  ui/SpringAnimation.h ui/SpringAnimation.cpp
+  ui/Motion.h ui/Motion.cpp
 )
 # The shared widget kit.
 target_sources(vantel_ui PRIVATE
@@ -54,7 +56,7 @@ target_sources(vantel_ui PRIVATE
   ui/ModalHost.h ui/ModalHost.cpp
   ui/ModalToast.h ui/ModalToast.cpp
   ui/SoftShadow.h ui/SoftShadow.cpp
-  ui/SpringAnimation.h ui/SpringAnimation.cpp
+  ui/MotionViews.h ui/MotionViews.cpp
   ui/RightClickMenu.h ui/RightClickMenu.cpp
   ui/HourlyChart.h ui/HourlyChart.cpp
 )
