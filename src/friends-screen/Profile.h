@@ -13,6 +13,9 @@ class CapsuleField;
 class FriendList;
 class FriendsScreenStage;
 class MoreButton;
+class MovingValue;
+class PressMotion;
+class SymbolSwap;
 class PillButton;
 class PlainText;
 class QFrame;
@@ -27,14 +30,22 @@ public:
     QString caption() const;
     QString shownCode() const;
     QSize sizeHint() const override;
+    // The copied look, 0 plain to 1 copied: it springs in and fades out.
+    MovingValue* look() const { return m_look; }
+    SymbolSwap* symbol() const { return m_symbol; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void follow();
+
     const ScreenServices& s;
     OwnCardModel& m_card;
     PressSound m_sound;
+    PressMotion* m_press;
+    MovingValue* m_look;
+    SymbolSwap* m_symbol;
 };
 
 // The user's own card once joined: the mascot on its stage with the quiet-hours, shared-numbers
