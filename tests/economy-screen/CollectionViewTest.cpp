@@ -1,5 +1,6 @@
 // The collection panel, its tiles and popovers and the market card offscreen, on a wallet held by
 // the test server: what they show and do, and renders of their states, light and dark.
+#include "../ui/HoldMotion.h"
 #include "../ui/ThemeFixture.h"
 #include "SpinRig.h"
 
@@ -145,14 +146,6 @@ TEST(CollectionView, APlayChipPerformsTheMoveAndItsHeartPicksTheFavourite)
     EXPECT_EQ(rig.sounded.back(), Chime::switchOff);
 }
 
-// Holds a move at a share of its length, so that a render shows that moment.
-void holdMove(MovingValue* value, qreal share)
-{
-    if (value->state() == QAbstractAnimation::Running)
-        value->pause();
-    value->setCurrentTime(int(std::lround(value->duration() * share)));
-}
-
 TEST(CollectionView, APlayChipLightsUpWithASpringAndFadesOutAfterTheMove)
 {
     for (const bool dark : {false, true}) {
@@ -168,11 +161,11 @@ TEST(CollectionView, APlayChipLightsUpWithASpringAndFadesOutAfterTheMove)
         EXPECT_EQ(chip->glow()->motion(), Motion::spring(0.25, 0.6));
         EXPECT_EQ(chip->icon()->symbol(), QStringLiteral("waveform"));
         EXPECT_EQ(chip->wave()->state(), QAbstractAnimation::Running);
-        holdMove(chip->glow(), 0.12);
-        holdMove(chip->icon()->progress(), 0.12);
+        holdMotion(chip->glow(), 0.12);
+        holdMotion(chip->icon()->progress(), 0.12);
         rig.save(rig.renderCard(panel, QSize(330, 600)), QStringLiteral("moves-lighting"));
-        holdMove(chip->glow(), 1);
-        holdMove(chip->icon()->progress(), 1);
+        holdMotion(chip->glow(), 1);
+        holdMotion(chip->icon()->progress(), 1);
         EXPECT_EQ(chip->glow()->value(), 1);
 
         // Lit for a little longer than the move, then it fades out quickly.
@@ -182,7 +175,7 @@ TEST(CollectionView, APlayChipLightsUpWithASpringAndFadesOutAfterTheMove)
         EXPECT_EQ(chip->glow()->duration(), 300);
         EXPECT_EQ(chip->icon()->symbol(), QStringLiteral("play.fill"));
         EXPECT_NE(chip->wave()->state(), QAbstractAnimation::Running);
-        holdMove(chip->glow(), 1);
+        holdMotion(chip->glow(), 1);
         EXPECT_EQ(chip->glow()->value(), 0);
     }
 }
@@ -201,7 +194,7 @@ TEST(CollectionView, AfterAPurchaseTheYoursSectionSpringsIn)
         ASSERT_TRUE(testsupport::waitUntil([&] { return card.model().bought(); }));
         EXPECT_EQ(card.arrival()->target(), 1);
         EXPECT_EQ(card.arrival()->motion(), Motion::spring(0.4, 0.65));
-        holdMove(card.arrival(), 0.05);
+        holdMotion(card.arrival(), 0.05);
         card.model().raiseTake();  // the rows built again mid-way keep coming in
         const auto fading = [&card] {
             QList<QGraphicsOpacityEffect*> on;
@@ -214,7 +207,7 @@ TEST(CollectionView, AfterAPurchaseTheYoursSectionSpringsIn)
         EXPECT_GT(fading()[0]->opacity(), 0);
         EXPECT_LT(fading()[0]->opacity(), 1);
         rig.save(rig.renderCard(card, card.sizeHint()), QStringLiteral("buy-bought-arriving"));
-        holdMove(card.arrival(), 1);
+        holdMotion(card.arrival(), 1);
         EXPECT_TRUE(fading().isEmpty());
         EXPECT_EQ(card.rowTexts(), (QStringList{"It's yours", "[Arrive this way]"}));
     }

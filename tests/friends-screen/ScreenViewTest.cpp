@@ -1,5 +1,6 @@
 // The friends tab's views offscreen: what they show and do, and renders of their states, light
 // and dark, into the gallery.
+#include "../ui/HoldMotion.h"
 #include "ScreenGallery.h"
 #include "ScreenRig.h"
 
@@ -225,14 +226,6 @@ TEST(ScreenView, TheQuietHoursEditorAndTheSharedNumbers)
 }
 
 
-// Holds a move at a share of its length, so that a render shows that moment.
-void holdAt(MovingValue* value, qreal share)
-{
-    if (value->state() == QAbstractAnimation::Running)
-        value->pause();
-    value->setCurrentTime(int(std::lround(value->duration() * share)));
-}
-
 TEST(ScreenView, TheCopiedLookSpringsInAndFadesOut)
 {
     for (const bool dark : {false, true}) {
@@ -248,13 +241,13 @@ TEST(ScreenView, TheCopiedLookSpringsInAndFadesOut)
         EXPECT_EQ(chip->symbol()->symbol(), QStringLiteral("checkmark.circle.fill"));
         EXPECT_EQ(chip->symbol()->progress()->motion(), Motion::spring(0.3, 1));
         // A moment in: the fill half-way to the copied tint, the copy symbol giving way.
-        holdAt(chip->look(), 0.2);
-        holdAt(chip->symbol()->progress(), 0.2);
+        holdMotion(chip->look(), 0.2);
+        holdMotion(chip->symbol()->progress(), 0.2);
         EXPECT_GT(chip->look()->value(), 0.2);
         EXPECT_LT(chip->look()->value(), 0.8);
         rig.save(rig.render(card, {266, 640}), QStringLiteral("card-copying"));
-        holdAt(chip->look(), 1);
-        holdAt(chip->symbol()->progress(), 1);
+        holdMotion(chip->look(), 1);
+        holdMotion(chip->symbol()->progress(), 1);
         EXPECT_EQ(chip->look()->value(), 1);
 
         // Its time up, the look fades out quickly.
@@ -264,7 +257,7 @@ TEST(ScreenView, TheCopiedLookSpringsInAndFadesOut)
         EXPECT_EQ(chip->look()->motion(), Motion::easeOut(0.2));
         EXPECT_EQ(chip->look()->duration(), 200);
         EXPECT_EQ(chip->symbol()->symbol(), QStringLiteral("doc.on.doc"));
-        holdAt(chip->look(), 1);
+        holdMotion(chip->look(), 1);
         EXPECT_EQ(chip->look()->value(), 0);
     }
 }
@@ -291,13 +284,13 @@ TEST(ScreenView, TheDialEasesOnAndOffAndSpringsToAPreset)
         EXPECT_EQ(dial->shownOpacity()->target(), 1);
         EXPECT_EQ(dial->rolledFrom(), QStringLiteral("off"));
         for (MovingValue* move : moves())
-            holdAt(move, 0.4);
-        holdAt(editor.onOff()->knob(), 0.3);
+            holdMotion(move, 0.4);
+        holdMotion(editor.onOff()->knob(), 0.3);
         EXPECT_GT(dial->shownSpan()->value(), 150);
         EXPECT_LT(dial->shownSpan()->value(), 600);
         rig.save(rig.render(editor, {300, editor.sizeHint().height()}), QStringLiteral("quiet-turning-on"));
         for (MovingValue* move : moves())
-            holdAt(move, 1);
+            holdMotion(move, 1);
         EXPECT_EQ(std::fmod(dial->shownStart()->value() + 1440, 1440.0), 1320);
         EXPECT_EQ(dial->shownSpan()->value(), 600);
         EXPECT_EQ(dial->shownOpacity()->value(), 1);
@@ -312,10 +305,10 @@ TEST(ScreenView, TheDialEasesOnAndOffAndSpringsToAPreset)
         EXPECT_EQ(dial->shownSpan()->target(), 480);
         EXPECT_EQ(dial->rolledFrom(), QStringLiteral("10 h"));
         for (MovingValue* move : moves())
-            holdAt(move, 0.1);
+            holdMotion(move, 0.1);
         rig.save(rig.render(editor, {300, editor.sizeHint().height()}), QStringLiteral("quiet-to-0-8"));
         for (MovingValue* move : moves())
-            holdAt(move, 1);
+            holdMotion(move, 1);
         EXPECT_EQ(std::fmod(dial->shownStart()->value() + 1440, 1440.0), 0);
         EXPECT_EQ(dial->middleText(), QStringLiteral("8 h"));
     }

@@ -1,5 +1,6 @@
 // How changes of look move: the curves, a value moving to its targets, a press, a switch and a
 // symbol swap, driven by setting the animations' time.
+#include "HoldMotion.h"
 #include "ThemeFixture.h"
 
 #include "ui/MotionViews.h"
@@ -17,12 +18,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {}
 };
-
-// Runs a value's move to the given share of its length.
-void at(MovingValue& value, qreal share)
-{
-    value.setCurrentTime(int(std::lround(value.duration() * share)));
-}
 
 } // namespace
 
@@ -70,14 +65,14 @@ TEST(Motion, AValueMovesFromWhereItStandsAndEndsOnItsTarget)
     EXPECT_EQ(value.target(), 20);
     EXPECT_EQ(value.motion(), Motion::easeOut(0.2));
     EXPECT_EQ(value.duration(), 200);
-    at(value, 0.5);
+    holdMotion(&value, 0.5);
     const qreal halfway = value.value();
     EXPECT_GT(halfway, 15);
     EXPECT_LT(halfway, 20);
     // Turned back half-way, it starts from there, not from either end.
     value.moveTo(0, Motion::spring(0.3, 1));
     EXPECT_EQ(value.value(), halfway);
-    at(value, 1);
+    holdMotion(&value, 1);
     EXPECT_EQ(value.value(), 0);
     // Moving to where it stands runs nothing.
     value.moveTo(0, Motion::easeOut(0.2));
@@ -95,12 +90,12 @@ TEST(Motion, APressSinksWithALivelySpringAndComesBack)
     emit button.pressed();
     EXPECT_EQ(press.value()->target(), 1);
     EXPECT_EQ(press.value()->motion(), Motion::spring(0.18, 0.5));
-    at(*press.value(), 1);
+    holdMotion(press.value(), 1);
     EXPECT_NEAR(press.scale(), 0.93, 1e-9);
     EXPECT_EQ(press.darkened(QColor(200, 100, 50)), QColor::fromRgbF(200 / 255.f - 0.05f, 100 / 255.f - 0.05f, 50 / 255.f - 0.05f));
     emit button.released();
     EXPECT_EQ(press.value()->target(), 0);
-    at(*press.value(), 1);
+    holdMotion(press.value(), 1);
     EXPECT_EQ(press.scale(), 1);
 }
 
@@ -117,12 +112,12 @@ TEST(Motion, ASwitchSpringsOnScreenAndJumpsOffIt)
     button.setChecked(false);
     EXPECT_EQ(look.knob()->motion(), Motion::spring(0.18, 0.85));
     EXPECT_EQ(look.knob()->value(), 1);
-    at(*look.knob(), 1);
+    holdMotion(look.knob(), 1);
     EXPECT_EQ(look.knob()->value(), 0);
 
     // Half-way, the knob stands between its ends and the colours are mixed.
     button.setChecked(true);
-    at(*look.knob(), 0.15);
+    holdMotion(look.knob(), 0.15);
     const qreal knob = look.knob()->value();
     EXPECT_GT(knob, 0.1);
     EXPECT_LT(knob, 0.9);
@@ -149,7 +144,7 @@ TEST(Motion, ASymbolGivesWayToTheNextOne)
     EXPECT_EQ(swap.symbol(), QStringLiteral("checkmark.circle.fill"));
     EXPECT_EQ(swap.progress()->value(), 0);
     EXPECT_EQ(swap.progress()->motion(), Motion::spring(0.3, 1));
-    at(*swap.progress(), 1);
+    holdMotion(swap.progress(), 1);
     EXPECT_EQ(swap.progress()->value(), 1);
     EXPECT_GT(updates, 0);
 }
