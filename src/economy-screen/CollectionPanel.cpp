@@ -275,9 +275,9 @@ private:
 
 PlayButton::PlayButton(const CardServices& services, MascotAct act, PlayChipModel& model, QWidget* parent)
     : QAbstractButton(parent), s(services), m_act(act), m_model(model), m_press(new PressMotion(this)),
-      m_glow(new MovingValue(model.playing() ? 1 : 0, [this] { update(); }, this)),
-      m_icon(new SymbolSwap(model.playing() ? QStringLiteral("waveform") : QStringLiteral("play.fill"),
-                            [this] { update(); }, this)),
+      // Lit with a lively spring at a tap; the light fades out once the move is over.
+      m_playing(new FlagLook(this, model.playing(), {QStringLiteral("waveform"), QStringLiteral("play.fill")},
+                             Motion::spring(0.25, 0.6), Motion::easeOut(0.3))),
       m_wave(new QVariantAnimation(this))
 {
     m_wave->setStartValue(0.0);
@@ -306,15 +306,20 @@ PlayButton::PlayButton(const CardServices& services, MascotAct act, PlayChipMode
     refresh();
 }
 
-// Lit with a lively spring at a tap; the light fades out once the move is over.
+MovingValue* PlayButton::glow() const
+{
+    return m_playing->amount();
+}
+
+SymbolSwap* PlayButton::icon() const
+{
+    return m_playing->symbol();
+}
+
 void PlayButton::follow()
 {
     const bool playing = m_model.playing();
-    if (playing != (m_glow->target() == 1)) {
-        const Motion motion = onScreen(this, playing ? Motion::spring(0.25, 0.6) : Motion::easeOut(0.3));
-        m_glow->moveTo(playing ? 1 : 0, motion);
-        m_icon->setSymbol(playing ? QStringLiteral("waveform") : QStringLiteral("play.fill"), motion);
-    }
+    m_playing->follow(playing);
     if (playing && m_wave->state() != QAbstractAnimation::Running)
         m_wave->start();
     else if (!playing)
@@ -353,8 +358,8 @@ void PlayButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     m_press->apply(painter, rect());
-    const qreal glow = m_glow->value();  // a lively spring: it may pass 1 a little
-    const qreal lit = std::clamp<qreal>(glow, 0, 1);
+    const qreal shine = glow()->value();  // a lively spring: it may pass 1 a little
+    const qreal lit = std::clamp<qreal>(shine, 0, 1);
     const QColor colour = s.theme.color(rarityColour(Collectible(m_act).rarity()));
     const QColor text = s.theme.color(s.theme.palette().text);
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
@@ -386,15 +391,15 @@ void PlayButton::paintEvent(QPaintEvent*)
     painter.setPen(blended(text, colour, lit));
     TextFit::draw(painter, QRectF(left, box.top(), right - left, box.height()),
                   Mascot::title(m_act, s.texts.language(), s.texts.translations(), s.texts.words()),
-                  Fonts::ui(12.5, glow >= 0.5 ? QFont::DemiBold : QFont::Medium), Qt::AlignLeft, 0.8);
+                  Fonts::ui(12.5, shine >= 0.5 ? QFont::DemiBold : QFont::Medium), Qt::AlignLeft, 0.8);
 }
 
 // The play symbol gives way to the waveform; while the move plays, a light runs across the waveform
 // again and again, the rest of it dimmed.
 void PlayButton::paintIcon(QPainter& painter, const QRectF& box) const
 {
-    if (!m_model.playing() || m_icon->progress()->value() < 1) {
-        m_icon->paint(painter, box, Qt::white, devicePixelRatioF());
+    if (!m_model.playing() || icon()->progress()->value() < 1) {
+        icon()->paint(painter, box, Qt::white, devicePixelRatioF());
         return;
     }
     const QImage wave = Icons::render(QStringLiteral("waveform"), box.size(), Qt::white, devicePixelRatioF());

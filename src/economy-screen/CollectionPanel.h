@@ -14,6 +14,7 @@
 #include <optional>
 
 class ChipPicker;
+class FlagLook;
 class MovingValue;
 class PressMotion;
 class QLabel;
@@ -36,8 +37,8 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     // The lit look of a performance, 0 to 1: it springs on with a tap and fades out after it.
-    MovingValue* glow() const { return m_glow; }
-    SymbolSwap* icon() const { return m_icon; }
+    MovingValue* glow() const;
+    SymbolSwap* icon() const;
     // The waveform's light running across it, over and over while the move plays.
     QVariantAnimation* wave() const { return m_wave; }
 
@@ -58,8 +59,7 @@ private:
     bool m_hovering = false;
     QAbstractButton* m_heart = nullptr;
     PressMotion* m_press;
-    MovingValue* m_glow;
-    SymbolSwap* m_icon;
+    FlagLook* m_playing;
     QVariantAnimation* m_wave;
 };
 

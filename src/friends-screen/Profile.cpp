@@ -123,30 +123,32 @@ private:
 
 CodeChip::CodeChip(const ScreenServices& services, OwnCardModel& card, QWidget* parent)
     : QAbstractButton(parent), s(services), m_card(card), m_sound(Chime::tap, services.sound),
-      m_press(new PressMotion(this)), m_look(new MovingValue(card.copied() ? 1 : 0, [this] { update(); }, this)),
-      m_symbol(new SymbolSwap(card.copied() ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("doc.on.doc"),
-                              [this] { update(); }, this))
+      m_press(new PressMotion(this)),
+      // The copied look springs in at a click and fades out when its time is up.
+      m_copied(new FlagLook(this, card.copied(), {QStringLiteral("checkmark.circle.fill"), QStringLiteral("doc.on.doc")},
+                            Motion::spring(0.3, 1), Motion::easeOut(0.2)))
 {
     setCursor(Qt::PointingHandCursor);
     setToolTip(ToolTip::plain(s.texts.rendered(Phrase("give it to a friend: they add you with it, you say yes"))));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     playOnPress(this, m_sound);
     connect(this, &QAbstractButton::clicked, &card, &OwnCardModel::copyCode);
-    connect(&card, &OwnCardModel::changed, this, &CodeChip::follow);
+    connect(&card, &OwnCardModel::changed, this, [this] {
+        m_copied->follow(m_card.copied());
+        update();
+    });
     connect(&s.friends, &Friends::meChanged, this, qOverload<>(&QWidget::update));
     connect(&s.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
-// The copied look springs in at a click and fades out when its time is up.
-void CodeChip::follow()
+MovingValue* CodeChip::look() const
 {
-    const bool copied = m_card.copied();
-    if (copied != (m_look->target() == 1)) {
-        const Motion motion = onScreen(this, copied ? Motion::spring(0.3, 1) : Motion::easeOut(0.2));
-        m_look->moveTo(copied ? 1 : 0, motion);
-        m_symbol->setSymbol(copied ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("doc.on.doc"), motion);
-    }
-    update();
+    return m_copied->amount();
+}
+
+SymbolSwap* CodeChip::symbol() const
+{
+    return m_copied->symbol();
 }
 
 QString CodeChip::caption() const
@@ -169,15 +171,15 @@ QSize CodeChip::sizeHint() const
 void CodeChip::paintEvent(QPaintEvent*)
 {
     const Palette& palette = s.theme.palette();
-    const qreal look = std::clamp<qreal>(m_look->value(), 0, 1);
+    const qreal copiedLook = std::clamp<qreal>(look()->value(), 0, 1);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     m_press->apply(painter, rect());
     const QRectF box = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-    painter.fillPath(ContinuousCorners::rect(box, 12),
-                     m_press->darkened(blended(s.theme.color(palette.background), s.theme.color(palette.accentSoft), look)));
+    const QColor fill = blended(s.theme.color(palette.background), s.theme.color(palette.accentSoft), copiedLook);
+    painter.fillPath(ContinuousCorners::rect(box, 12), m_press->darkened(fill));
     QColor dash = s.theme.color(palette.accent);
-    dash.setAlphaF(0.45 + 0.35 * look);
+    dash.setAlphaF(0.45 + 0.35 * copiedLook);
     QPen pen(dash, 1.5);
     pen.setDashPattern({6 / 1.5, 4 / 1.5});
     painter.setPen(pen);
@@ -190,7 +192,7 @@ void CodeChip::paintEvent(QPaintEvent*)
     // The two captions cross-fade with the look.
     const QRectF captionBox(8, 9, width() - 16, captionHeight);
     for (const bool copied : {false, true}) {
-        const qreal opacity = copied ? look : 1 - look;
+        const qreal opacity = copied ? copiedLook : 1 - copiedLook;
         if (opacity <= 0)
             continue;
         painter.save();
@@ -208,7 +210,7 @@ void CodeChip::paintEvent(QPaintEvent*)
     const qreal left = (width() - total) / 2;
     painter.setPen(s.theme.color(palette.text));
     TextFit::draw(painter, QRectF(left, lineTop, codeWidth + 2, lineHeight), code, codeFont);
-    m_symbol->paint(painter, QRectF(left + codeWidth + 9, lineTop + (lineHeight - 15) / 2, 15, 15),
+    symbol()->paint(painter, QRectF(left + codeWidth + 9, lineTop + (lineHeight - 15) / 2, 15, 15),
                     s.theme.color(palette.accent), devicePixelRatioF());
 }
 

@@ -11,6 +11,7 @@
 
 class CapsuleField;
 class FriendList;
+class FlagLook;
 class FriendsScreenStage;
 class MoreButton;
 class MovingValue;
@@ -31,21 +32,18 @@ public:
     QString shownCode() const;
     QSize sizeHint() const override;
     // The copied look, 0 plain to 1 copied: it springs in and fades out.
-    MovingValue* look() const { return m_look; }
-    SymbolSwap* symbol() const { return m_symbol; }
+    MovingValue* look() const;
+    SymbolSwap* symbol() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void follow();
-
     const ScreenServices& s;
     OwnCardModel& m_card;
     PressSound m_sound;
     PressMotion* m_press;
-    MovingValue* m_look;
-    SymbolSwap* m_symbol;
+    FlagLook* m_copied;
 };
 
 // The user's own card once joined: the mascot on its stage with the quiet-hours, shared-numbers

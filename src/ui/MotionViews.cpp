@@ -120,6 +120,24 @@ void SymbolSwap::paint(QPainter& painter, const QRectF& box, const QColor& color
     draw(m_to, p, 0.6 + 0.4 * p);
 }
 
+// ---- FlagLook
+
+FlagLook::FlagLook(QWidget* view, bool on, Symbols symbols, const Motion& comingOn, const Motion& goingOff)
+    : QObject(view), m_view(view), m_symbols(std::move(symbols)), m_comingOn(comingOn), m_goingOff(goingOff),
+      m_amount(new MovingValue(on ? 1 : 0, [view] { view->update(); }, this)),
+      m_symbol(new SymbolSwap(on ? m_symbols.on : m_symbols.off, [view] { view->update(); }, this))
+{
+}
+
+void FlagLook::follow(bool on)
+{
+    if (on == (m_amount->target() == 1))
+        return;
+    const Motion motion = onScreen(m_view, on ? m_comingOn : m_goingOff);
+    m_amount->moveTo(on ? 1 : 0, motion);
+    m_symbol->setSymbol(on ? m_symbols.on : m_symbols.off, motion);
+}
+
 // ---- SwitchLook
 
 SwitchLook::SwitchLook(QAbstractButton* button)

@@ -55,6 +55,28 @@ private:
     MovingValue* m_progress;
 };
 
+// A look that a flag turns on and off, and the symbol that goes with it: the look comes on with one
+// motion and goes with another, the symbol replaced in the same motion; a view not on screen jumps.
+class FlagLook final : public QObject {
+public:
+    struct Symbols {
+        QString on;
+        QString off;
+    };
+    FlagLook(QWidget* view, bool on, Symbols symbols, const Motion& comingOn, const Motion& goingOff);
+    void follow(bool on);
+    MovingValue* amount() const { return m_amount; }
+    SymbolSwap* symbol() const { return m_symbol; }
+
+private:
+    QWidget* m_view;
+    Symbols m_symbols;
+    Motion m_comingOn;
+    Motion m_goingOff;
+    MovingValue* m_amount;
+    SymbolSwap* m_symbol;
+};
+
 // An on/off switch's look: a capsule, accent when on and track when off (then with a border line),
 // with a white knob at the trailing end when on. It follows the button's checked state with a
 // quick spring that slides the knob and blends the colours; a switch not on screen just jumps.
