@@ -4,7 +4,6 @@
 #include "app/DashboardParts.h"
 #include "app/ModelParts.h"
 #include "platform/DesktopSettings.h"
-#include "settings/PermissionWarning.h"
 #include "settings/SettingsPage.h"
 #include "sound/Chimes.h"
 #include "text/InterfaceText.h"
@@ -35,14 +34,22 @@ DashboardServices::SettingsCard SettingsWiring::card() const
 {
     const SettingsServices* s = m_services.get();
     return {.modal = [s](ModalPresenter* modals) { return SettingsPage::card(*s, modals); },
-            .badge = [s](QWidget* gear) {
-                new SettingsAttention({.defaults = s->defaults, .facts = s->model.facts, .onChange = s->model.onChange,
-                                       .help = [s] {
-                                           return InterfaceText(s->defaults, s->translations, s->words)
-                                               .rendered(Phrase("a permission is off: see settings"));
-                                       }},
-                                      gear);
-            }};
+            .badge = [s](QWidget* gear) { mark(*s, gear, SettingsAttention::Placement::corner); }};
+}
+
+void SettingsWiring::markRow(QWidget* row) const
+{
+    mark(*m_services, row, SettingsAttention::Placement::trailingEnd);
+}
+
+void SettingsWiring::mark(const SettingsServices& s, QWidget* over, SettingsAttention::Placement placement)
+{
+    new SettingsAttention({.defaults = s.defaults, .facts = s.model.facts, .onChange = s.model.onChange,
+                           .help = [&s] {
+                               return InterfaceText(s.defaults, s.translations, s.words)
+                                   .rendered(Phrase("a permission is off: see settings"));
+                           }},
+                          over, placement);
 }
 
 SettingsServices::Model SettingsWiring::model(AppServices& app, ModelParts& parts, platform::Defaults& defaults)

@@ -1,6 +1,7 @@
 #pragma once
 #include "dashboard/DashboardServices.h"
 #include "platform/linux/PolkitOwnerCheck.h"
+#include "settings/PermissionWarning.h"
 #include "settings/ProfileMoveCards.h"
 #include "settings/SettingsServices.h"
 
@@ -12,18 +13,23 @@ class ModelParts;
 class Updates;
 
 // The settings card's services over the model's parts, made once for the life of the program,
-// and the card and the gear's mark as the dashboard opens them.
+// the card and the gear's mark as the dashboard opens them, and the mark of the tray panel's
+// settings row.
 class SettingsWiring {
 public:
     SettingsWiring(AppServices& app, ModelParts& parts, DashboardParts& dashboard, Updates* updates);
 
     const SettingsServices& services() const { return *m_services; }
     DashboardServices::SettingsCard card() const;
+    // Lays the attention mark over the trailing end of a row that opens the settings.
+    void markRow(QWidget* row) const;
 
     // What the page reads of the model and does through it.
     static SettingsServices::Model model(AppServices& app, ModelParts& parts, platform::Defaults& defaults);
 
 private:
+    static void mark(const SettingsServices& s, QWidget* over, SettingsAttention::Placement placement);
+
     platform::native::PolkitOwnerCheck m_owner;
     FileDialogs m_dialogs;
     std::unique_ptr<SettingsServices> m_services;

@@ -292,7 +292,8 @@ MenuBarView* VantelApp::makePanel()
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
             },
-            .onChange = ViewSources::panelChanges(*m_parts)});
+            .onChange = ViewSources::panelChanges(*m_parts),
+            .markSettingsRow = [this](QWidget* row) { m_settingsWiring->markRow(row); }});
     return view;
 }
 

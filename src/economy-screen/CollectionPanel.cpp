@@ -17,6 +17,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/MotionViews.h"
 #include "ui/NoteBubble.h"
 #include "ui/Palette.h"
 #include "ui/ScrollBars.h"
@@ -31,8 +32,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -41,15 +44,6 @@ QColor faded(QColor colour, qreal alpha)
 {
     colour.setAlphaF(float(colour.alphaF() * alpha));
     return colour;
-}
-
-void pressedLook(QPainter& painter, const QWidget& widget, bool down)
-{
-    if (!down)
-        return;
-    painter.translate(widget.width() / 2.0, widget.height() / 2.0);
-    painter.scale(0.93, 0.93);
-    painter.translate(-widget.width() / 2.0, -widget.height() / 2.0);
 }
 
 // A button's press sound, played at press-down.
@@ -238,7 +232,8 @@ ShelfTile::Picture costumePicture(const Theme& theme, Costume costume, MascotCha
 namespace {
 class HeartButton final : public QAbstractButton {
 public:
-    HeartButton(const Theme& theme, QWidget* parent) : QAbstractButton(parent), m_theme(theme)
+    HeartButton(const Theme& theme, QWidget* parent)
+        : QAbstractButton(parent), m_theme(theme), m_press(new PressMotion(this))
     {
         setFixedSize(26, 22);
         setCursor(Qt::PointingHandCursor);
@@ -254,7 +249,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        pressedLook(painter, *this, isDown());
+        m_press->apply(painter, rect());
         const QColor colour = m_favorite ? m_theme.color(FixedColors::red) : m_theme.color(m_theme.palette().tertiary);
         const QImage icon = Icons::render(m_favorite ? QStringLiteral("heart.fill") : QStringLiteral("heart"),
                                           QSizeF(12, 12), colour, devicePixelRatioF());
@@ -274,17 +269,27 @@ protected:
 private:
     const Theme& m_theme;
     bool m_favorite = false;
+    PressMotion* m_press;
 };
 } // namespace
 
 PlayButton::PlayButton(const CardServices& services, MascotAct act, PlayChipModel& model, QWidget* parent)
-    : QAbstractButton(parent), s(services), m_act(act), m_model(model)
+    : QAbstractButton(parent), s(services), m_act(act), m_model(model), m_press(new PressMotion(this)),
+      // Lit with a lively spring at a tap; the light fades out once the move is over.
+      m_playing(new FlagLook(this, model.playing(), {QStringLiteral("waveform"), QStringLiteral("play.fill")},
+                             Motion::spring(0.25, 0.6), Motion::easeOut(0.3))),
+      m_wave(new QVariantAnimation(this))
 {
+    m_wave->setStartValue(0.0);
+    m_wave->setEndValue(1.0);
+    m_wave->setDuration(1200);
+    m_wave->setLoopCount(-1);
+    connect(m_wave, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     setCursor(Qt::PointingHandCursor);
     setToolTip(ToolTip::plain(market::playTooltip(act, s.texts)));
     soundOnPress(this, Chime::tap, s.sound);
     connect(this, &QAbstractButton::clicked, &m_model, &PlayChipModel::tap);
-    connect(&m_model, &PlayChipModel::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_model, &PlayChipModel::changed, this, &PlayButton::follow);
     auto* heart = new HeartButton(s.theme, this);
     m_heart = heart;
     connect(heart, &QAbstractButton::clicked, this, [this] {
@@ -299,6 +304,27 @@ PlayButton::PlayButton(const CardServices& services, MascotAct act, PlayChipMode
             refresh();
     });
     refresh();
+}
+
+MovingValue* PlayButton::glow() const
+{
+    return m_playing->amount();
+}
+
+SymbolSwap* PlayButton::icon() const
+{
+    return m_playing->symbol();
+}
+
+void PlayButton::follow()
+{
+    const bool playing = m_model.playing();
+    m_playing->follow(playing);
+    if (playing && m_wave->state() != QAbstractAnimation::Running)
+        m_wave->start();
+    else if (!playing)
+        m_wave->stop();
+    update();
 }
 
 bool PlayButton::heartShown() const { return m_hovering || market::isFavorite(s.defaults, m_act); }
@@ -331,29 +357,28 @@ void PlayButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    pressedLook(painter, *this, isDown());
-    const bool playing = m_model.playing();
+    m_press->apply(painter, rect());
+    const qreal shine = glow()->value();  // a lively spring: it may pass 1 a little
+    const qreal lit = std::clamp<qreal>(shine, 0, 1);
     const QColor colour = s.theme.color(rarityColour(Collectible(m_act).rarity()));
+    const QColor text = s.theme.color(s.theme.palette().text);
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-    if (playing) {
+    if (lit > 0) {
         // The glow of the performance.
         for (int i = 3; i >= 1; --i)
-            painter.strokePath(ContinuousCorners::capsule(box), QPen(faded(colour, 0.45 / (i + 1)), i * 2.5));
+            painter.strokePath(ContinuousCorners::capsule(box), QPen(faded(colour, lit * 0.45 / (i + 1)), i * 2.5));
     }
-    painter.fillPath(ContinuousCorners::capsule(box), playing ? faded(colour, 0.24)
-                                                   : m_hovering ? faded(colour, 0.14)
-                                                                : s.theme.color(s.theme.palette().card));
-    const qreal line = playing ? 1.5 : 1;
-    painter.strokePath(ContinuousCorners::insideCapsuleStroke(box, line),
-                       QPen(playing ? colour : m_hovering ? faded(colour, 0.6) : s.theme.color(s.theme.palette().border), line));
+    const QColor rest = m_hovering ? faded(colour, 0.14) : s.theme.color(s.theme.palette().card);
+    painter.fillPath(ContinuousCorners::capsule(box), m_press->darkened(blended(rest, faded(colour, 0.24), lit)));
+    const qreal line = 1 + 0.5 * lit;
+    const QColor restLine = m_hovering ? faded(colour, 0.6) : s.theme.color(s.theme.palette().border);
+    painter.strokePath(ContinuousCorners::insideCapsuleStroke(box, line), QPen(blended(restLine, colour, lit), line));
     // The icon on its disc.
     const QRectF disc(box.left() + 5, box.center().y() - 10, 20, 20);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawEllipse(disc);
-    const QImage icon = Icons::render(playing ? QStringLiteral("waveform") : QStringLiteral("play.fill"), QSizeF(9, 9),
-                                      Qt::white, devicePixelRatioF());
-    painter.drawImage(QRectF(disc.center() - QPointF(4.5, 4.5), QSizeF(9, 9)), icon);
+    paintIcon(painter, QRectF(disc.center() - QPointF(4.5, 4.5), QSizeF(9, 9)));
     // The title, and the arrival moves' window.
     const qreal left = disc.right() + 8;
     qreal right = box.right() - 26;
@@ -363,18 +388,42 @@ void PlayButton::paintEvent(QPaintEvent*)
         painter.drawImage(QRectF(right - 10.5, box.center().y() - 5.25, 10.5, 10.5), window);
         right -= 14;
     }
-    painter.setPen(playing ? colour : s.theme.color(s.theme.palette().text));
+    painter.setPen(blended(text, colour, lit));
     TextFit::draw(painter, QRectF(left, box.top(), right - left, box.height()),
                   Mascot::title(m_act, s.texts.language(), s.texts.translations(), s.texts.words()),
-                  Fonts::ui(12.5, playing ? QFont::DemiBold : QFont::Medium), Qt::AlignLeft, 0.8);
+                  Fonts::ui(12.5, shine >= 0.5 ? QFont::DemiBold : QFont::Medium), Qt::AlignLeft, 0.8);
+}
+
+// The play symbol gives way to the waveform; while the move plays, a light runs across the waveform
+// again and again, the rest of it dimmed.
+void PlayButton::paintIcon(QPainter& painter, const QRectF& box) const
+{
+    if (!m_model.playing() || icon()->progress()->value() < 1) {
+        icon()->paint(painter, box, Qt::white, devicePixelRatioF());
+        return;
+    }
+    const QImage wave = Icons::render(QStringLiteral("waveform"), box.size(), Qt::white, devicePixelRatioF());
+    painter.save();
+    painter.setOpacity(painter.opacity() * 0.45);
+    painter.drawImage(box, wave);
+    painter.restore();
+    const qreal at = m_wave->currentValue().toReal();
+    const qreal band = box.width() / 3;
+    const QRectF lit(box.left() - band + at * (box.width() + band), box.top(), band, box.height());
+    painter.save();
+    painter.setClipRect(lit.intersected(box));
+    painter.drawImage(box, wave);
+    painter.restore();
 }
 
 // ---- market chips and rows ----
 
 MarketItem::MarketItem(const CardServices& services, Collectible item, QWidget* parent)
-    : QAbstractButton(parent), s(services), m_item(std::move(item))
+    : QAbstractButton(parent), s(services), m_item(std::move(item)), m_press(new PressMotion(this))
 {
     setCursor(Qt::PointingHandCursor);
+    if (!isMove())
+        sinkWithPress(this, m_press);  // a note's row is its bubble and tag
     soundOnPress(this, Chime::tap, s.sound);
     setToolTip(ToolTip::plain(shelves::marketTooltip(isMove() ? std::optional(m_item.rarity()) : std::nullopt, s.texts)));
     if (const auto* note = std::get_if<Note>(&m_item.payload())) {
@@ -440,7 +489,7 @@ void MarketItem::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    pressedLook(painter, *this, isDown());
+    m_press->apply(painter, rect());
     const QColor colour = s.theme.color(rarityColour(m_item.rarity()));
     const QRectF box = rect();
     painter.fillPath(ContinuousCorners::capsule(box),
@@ -466,7 +515,8 @@ void MarketItem::paintEvent(QPaintEvent*)
 
 ShelfTile::ShelfTile(const CardServices& services, shelves::Tile tile, Picture picture, std::function<void()> action,
                      QWidget* parent)
-    : QAbstractButton(parent), s(services), m_tile(std::move(tile)), m_picture(std::move(picture)),
+    : QAbstractButton(parent), s(services), m_press(new PressMotion(this)), m_tile(std::move(tile)),
+      m_picture(std::move(picture)),
       m_action(std::move(action))
 {
     setCursor(Qt::PointingHandCursor);
@@ -520,7 +570,7 @@ void ShelfTile::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    pressedLook(painter, *this, isDown());
+    m_press->apply(painter, rect());
     const Palette& palette = s.theme.palette();
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.fillPath(ContinuousCorners::rect(box, 12), s.theme.color(m_tile.selected ? palette.accentSoft : palette.card));

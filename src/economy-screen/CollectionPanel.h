@@ -14,7 +14,12 @@
 #include <optional>
 
 class ChipPicker;
+class FlagLook;
+class MovingValue;
+class PressMotion;
 class QLabel;
+class QVariantAnimation;
+class SymbolSwap;
 class QScrollArea;
 class QVBoxLayout;
 class TextLine;
@@ -31,6 +36,11 @@ public:
     void setHovering(bool hovering);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The lit look of a performance, 0 to 1: it springs on with a tap and fades out after it.
+    MovingValue* glow() const;
+    SymbolSwap* icon() const;
+    // The waveform's light running across it, over and over while the move plays.
+    QVariantAnimation* wave() const { return m_wave; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,11 +51,16 @@ protected:
 
 private:
     void refresh();
+    void follow();
+    void paintIcon(QPainter& painter, const QRectF& box) const;
     const CardServices& s;
     MascotAct m_act;
     PlayChipModel& m_model;
     bool m_hovering = false;
     QAbstractButton* m_heart = nullptr;
+    PressMotion* m_press;
+    FlagLook* m_playing;
+    QVariantAnimation* m_wave;
 };
 
 // A market chip of a move not owned yet, or a row of a note not owned yet: locked, with its offer,
@@ -74,6 +89,7 @@ private:
     bool isMove() const { return m_item.kind() == Collectible::Kind::move; }
     const CardServices& s;
     Collectible m_item;
+    PressMotion* m_press;
     bool m_hovering = false;
     QWidget* m_bubble = nullptr;
     QWidget* m_tag = nullptr;
@@ -106,6 +122,7 @@ protected:
 private:
     void tapped();
     const CardServices& s;
+    PressMotion* m_press;
     shelves::Tile m_tile;
     Picture m_picture;
     std::function<void()> m_action;

@@ -17,6 +17,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/MotionViews.h"
 #include "ui/NoteBubble.h"
 #include "ui/Palette.h"
 #include "ui/TextLine.h"
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -95,7 +97,8 @@ QWidget* symbolLabel(const Theme& theme, const QString& symbol, const QString& t
 class RoundButton final : public QAbstractButton {
 public:
     RoundButton(const CardServices& s, QString symbol, const QString& help, QWidget* parent)
-        : QAbstractButton(parent), m_theme(s.theme), m_symbol(std::move(symbol)), m_sound(Chime::tap, s.sound)
+        : QAbstractButton(parent), m_theme(s.theme), m_symbol(std::move(symbol)), m_sound(Chime::tap, s.sound),
+          m_press(new PressMotion(this))
     {
         setFixedSize(26, 26);
         setToolTip(ToolTip::plain(help));
@@ -111,13 +114,9 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         if (!isEnabled())
             painter.setOpacity(0.45);
-        if (isDown()) {
-            painter.translate(width() / 2.0, height() / 2.0);
-            painter.scale(0.93, 0.93);
-            painter.translate(-width() / 2.0, -height() / 2.0);
-        }
+        m_press->apply(painter, rect());
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.setBrush(m_theme.color(m_theme.palette().card));
+        painter.setBrush(m_press->darkened(m_theme.color(m_theme.palette().card)));
         painter.setPen(QPen(m_theme.color(m_theme.palette().border), 1));
         painter.drawEllipse(box);
         const QImage icon = Icons::render(m_symbol, QSizeF(11, 11), m_theme.color(m_theme.palette().text),
@@ -130,6 +129,7 @@ private:
     const Theme& m_theme;
     QString m_symbol;
     PressSound m_sound;
+    PressMotion* m_press;
 };
 
 // The showcase's character: the figure is painted by the stage, the button only takes the clicks.
@@ -504,6 +504,16 @@ BuyCard::BuyCard(const CardServices& services, Collectible item, std::function<v
     nameBox->addWidget(new RarityTag(s, item.rarity(), name), 0, Qt::AlignHCenter);
     column->addWidget(name);
     m_column = column;
+    m_arrival = new MovingValue(0, [this] {
+        auto* fade = m_rows ? qobject_cast<QGraphicsOpacityEffect*>(m_rows->graphicsEffect()) : nullptr;
+        if (!fade)
+            return;
+        // The spring passes its end a little: the section shows whole from there on.
+        if (m_arrival->value() >= 1 || m_arrival->state() == QAbstractAnimation::Stopped)
+            m_rows->setGraphicsEffect(nullptr);
+        else
+            fade->setOpacity(std::clamp<qreal>(m_arrival->value(), 0, 1));
+    }, this);
     connect(m_model.get(), &BuyCardModel::changed, this, &BuyCard::rebuild);
     rebuild();
     // The showcase performs once the popover has opened.
@@ -516,6 +526,8 @@ BuyCard::BuyCard(const CardServices& services, Collectible item, std::function<v
 void BuyCard::rebuild()
 {
     m_showcase->setTake(m_model->take(), m_model->bought());
+    // A purchase made here: the yours section springs in where the offer was.
+    const bool arrives = m_model->bought() && m_arrival->target() == 0;
     delete m_rows;
     m_rows = new QWidget(this);
     auto* rows = new QVBoxLayout(m_rows);
@@ -577,6 +589,13 @@ void BuyCard::rebuild()
                                        role(&Palette::tertiary), m_rows));
     }
     m_column->addWidget(m_rows);
+    if (arrives)
+        m_arrival->moveTo(1, onScreen(this, Motion::spring(0.4, 0.65)));
+    if (m_arrival->state() != QAbstractAnimation::Stopped && m_arrival->value() < 1) {
+        auto* fade = new QGraphicsOpacityEffect(m_rows);
+        fade->setOpacity(std::clamp<qreal>(m_arrival->value(), 0, 1));
+        m_rows->setGraphicsEffect(fade);
+    }
     m_rows->show();  // at once, also inside a card already on screen
     if (QWidget* popover = window(); popover != this && popover->isVisible())
         popover->adjustSize();
@@ -718,6 +737,7 @@ Buyable::Buyable(const CardServices& services, Collectible item, QWidget* conten
     auto sound = std::make_shared<PressSound>(Chime::tap, s.sound);
     connect(this, &QAbstractButton::pressed, this, [sound] { sound->pressedChanged(true); });
     connect(this, &QAbstractButton::released, this, [sound] { sound->pressedChanged(false); });
+    sinkWithPress(this, new PressMotion(this));
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_popover)
             return;

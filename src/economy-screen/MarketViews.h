@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class MovingValue;
 class QLabel;
 class QVBoxLayout;
 
@@ -129,6 +130,8 @@ public:
     PillButton* useButton() const { return m_use; }
     // The texts of the rows under the name block, top to bottom (for checks).
     QStringList rowTexts() const;
+    // The yours section's coming in after a purchase here, 0 to 1.
+    MovingValue* arrival() const { return m_arrival; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -144,6 +147,7 @@ private:
     QVBoxLayout* m_column = nullptr;
     QPointer<PillButton> m_buy;
     QPointer<PillButton> m_use;
+    MovingValue* m_arrival = nullptr;
 };
 
 // The card about a costume received from a friend: who gave it, looking as they did, when, and

@@ -14,6 +14,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/MotionViews.h"
 #include "ui/SymbolIcon.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
@@ -169,7 +170,7 @@ QuickHiButton::QuickHiButton(const ScreenServices& s, const Friends::Person& per
     : QAbstractButton(parent),
       m_theme(s.theme),
       m_model(new QuickHi({s.friends, s.inventory, s.texts, s.defaults, s.clock, s.sound, s.acts, s.modals}, person, this)),
-      m_sound(Chime::tap, s.sound)
+      m_sound(Chime::tap, s.sound), m_press(new PressMotion(this))
 {
     setFixedSize(26, 26);
     setCursor(Qt::PointingHandCursor);
@@ -186,14 +187,10 @@ void QuickHiButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(!isEnabled() ? 0.45 : 1.0);
-    if (isDown()) {  // shrinks a little while held
-        painter.translate(13, 13);
-        painter.scale(0.93, 0.93);
-        painter.translate(-13, -13);
-    }
+    m_press->apply(painter, QRectF(0, 0, 26, 26));  // sinks a little while held
     QColor ring = m_theme.color(palette.accent);
     ring.setAlphaF(0.35);
-    painter.setBrush(m_theme.color(palette.card));
+    painter.setBrush(m_press->darkened(m_theme.color(palette.card)));
     painter.setPen(QPen(ring, 1));
     painter.drawEllipse(QRectF(0.5, 0.5, 25, 25));
     painter.drawImage(QRectF(7, 7, 12, 12), Icons::render(QStringLiteral("hand.wave.fill"), QSizeF(12, 12),

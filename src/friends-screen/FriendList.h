@@ -25,6 +25,7 @@ private:
     const Theme& m_theme;
     QuickHi* m_model;
     PressSound m_sound;
+    class PressMotion* m_press;
 };
 
 // One friend: their portrait with a presence dot, their nickname and points, and on a second line

@@ -13,6 +13,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/MotionViews.h"
 #include "ui/Settings.h"
 #include "ui/SymbolIcon.h"
 #include "ui/TextLine.h"
@@ -25,6 +26,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,7 +37,7 @@ public:
     SymbolButton(const Theme& theme, QString symbol, qreal size, std::optional<Chime> sound, PressSound::Player player,
                  QWidget* parent)
         : QAbstractButton(parent), m_theme(theme), m_symbol(std::move(symbol)), m_size(size),
-          m_sound(sound, std::move(player))
+          m_sound(sound, std::move(player)), m_press(new PressMotion(this))
     {
         setFixedSize(int(std::ceil(size)) + 4, int(std::ceil(size)) + 4);
         setCursor(Qt::PointingHandCursor);
@@ -55,8 +57,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const qreal scale = isDown() ? 0.93 : 1;
-        const qreal side = m_size * scale;
+        const qreal side = m_size * m_press->scale();
         const QRectF box(width() / 2.0 - side / 2, height() / 2.0 - side / 2, side, side);
         painter.drawImage(box, Icons::render(m_symbol, box.size(), m_theme.color(m_theme.palette().*m_role),
                                              devicePixelRatioF()));
@@ -68,6 +69,7 @@ private:
     qreal m_size;
     Color Palette::*m_role = &Palette::accent;
     PressSound m_sound;
+    PressMotion* m_press;
 };
 
 // The stage's light: accentSoft at the top to the card colour, under the card's top corners.
@@ -120,16 +122,33 @@ private:
 // ---- CodeChip
 
 CodeChip::CodeChip(const ScreenServices& services, OwnCardModel& card, QWidget* parent)
-    : QAbstractButton(parent), s(services), m_card(card), m_sound(Chime::tap, services.sound)
+    : QAbstractButton(parent), s(services), m_card(card), m_sound(Chime::tap, services.sound),
+      m_press(new PressMotion(this)),
+      // The copied look springs in at a click and fades out when its time is up.
+      m_copied(new FlagLook(this, card.copied(), {QStringLiteral("checkmark.circle.fill"), QStringLiteral("doc.on.doc")},
+                            Motion::spring(0.3, 1), Motion::easeOut(0.2)))
 {
     setCursor(Qt::PointingHandCursor);
     setToolTip(ToolTip::plain(s.texts.rendered(Phrase("give it to a friend: they add you with it, you say yes"))));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     playOnPress(this, m_sound);
     connect(this, &QAbstractButton::clicked, &card, &OwnCardModel::copyCode);
-    connect(&card, &OwnCardModel::changed, this, qOverload<>(&QWidget::update));
+    connect(&card, &OwnCardModel::changed, this, [this] {
+        m_copied->follow(m_card.copied());
+        update();
+    });
     connect(&s.friends, &Friends::meChanged, this, qOverload<>(&QWidget::update));
     connect(&s.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+}
+
+MovingValue* CodeChip::look() const
+{
+    return m_copied->amount();
+}
+
+SymbolSwap* CodeChip::symbol() const
+{
+    return m_copied->symbol();
 }
 
 QString CodeChip::caption() const
@@ -152,18 +171,15 @@ QSize CodeChip::sizeHint() const
 void CodeChip::paintEvent(QPaintEvent*)
 {
     const Palette& palette = s.theme.palette();
-    const bool copied = m_card.copied();
+    const qreal copiedLook = std::clamp<qreal>(look()->value(), 0, 1);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (isDown()) {
-        painter.translate(width() / 2.0, height() / 2.0);
-        painter.scale(0.97, 0.97);
-        painter.translate(-width() / 2.0, -height() / 2.0);
-    }
+    m_press->apply(painter, rect());
     const QRectF box = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-    painter.fillPath(ContinuousCorners::rect(box, 12), s.theme.color(copied ? palette.accentSoft : palette.background));
+    const QColor fill = blended(s.theme.color(palette.background), s.theme.color(palette.accentSoft), copiedLook);
+    painter.fillPath(ContinuousCorners::rect(box, 12), m_press->darkened(fill));
     QColor dash = s.theme.color(palette.accent);
-    dash.setAlphaF(copied ? 0.8 : 0.45);
+    dash.setAlphaF(0.45 + 0.35 * copiedLook);
     QPen pen(dash, 1.5);
     pen.setDashPattern({6 / 1.5, 4 / 1.5});
     painter.setPen(pen);
@@ -173,8 +189,20 @@ void CodeChip::paintEvent(QPaintEvent*)
     QFont codeFont = Fonts::ui(23, QFont::Bold, Fonts::Design::monospaced);
     codeFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     const qreal captionHeight = TextFit::lineHeight(captionFont);
-    painter.setPen(s.theme.color(copied ? palette.accent : palette.secondary));
-    TextFit::draw(painter, QRectF(8, 9, width() - 16, captionHeight), caption(), captionFont, Qt::AlignHCenter);
+    // The two captions cross-fade with the look.
+    const QRectF captionBox(8, 9, width() - 16, captionHeight);
+    for (const bool copied : {false, true}) {
+        const qreal opacity = copied ? copiedLook : 1 - copiedLook;
+        if (opacity <= 0)
+            continue;
+        painter.save();
+        painter.setOpacity(opacity);
+        painter.setPen(s.theme.color(copied ? palette.accent : palette.secondary));
+        TextFit::draw(painter, captionBox,
+                      s.texts.rendered(copied ? Phrase("Copied") : Phrase("Your code · click to copy")), captionFont,
+                      Qt::AlignHCenter);
+        painter.restore();
+    }
     const QString code = shownCode();
     const qreal codeWidth = TextFit::width(codeFont, code);
     const qreal lineTop = 9 + captionHeight + 3, lineHeight = TextFit::lineHeight(codeFont);
@@ -182,9 +210,8 @@ void CodeChip::paintEvent(QPaintEvent*)
     const qreal left = (width() - total) / 2;
     painter.setPen(s.theme.color(palette.text));
     TextFit::draw(painter, QRectF(left, lineTop, codeWidth + 2, lineHeight), code, codeFont);
-    const QRectF symbol(left + codeWidth + 9, lineTop + (lineHeight - 15) / 2, 15, 15);
-    painter.drawImage(symbol, Icons::render(copied ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("doc.on.doc"),
-                                            symbol.size(), s.theme.color(palette.accent), devicePixelRatioF()));
+    symbol()->paint(painter, QRectF(left + codeWidth + 9, lineTop + (lineHeight - 15) / 2, 15, 15),
+                    s.theme.color(palette.accent), devicePixelRatioF());
 }
 
 // ---- Profile

@@ -11,8 +11,12 @@
 
 class CapsuleField;
 class FriendList;
+class FlagLook;
 class FriendsScreenStage;
 class MoreButton;
+class MovingValue;
+class PressMotion;
+class SymbolSwap;
 class PillButton;
 class PlainText;
 class QFrame;
@@ -27,6 +31,9 @@ public:
     QString caption() const;
     QString shownCode() const;
     QSize sizeHint() const override;
+    // The copied look, 0 plain to 1 copied: it springs in and fades out.
+    MovingValue* look() const;
+    SymbolSwap* symbol() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +42,8 @@ private:
     const ScreenServices& s;
     OwnCardModel& m_card;
     PressSound m_sound;
+    PressMotion* m_press;
+    FlagLook* m_copied;
 };
 
 // The user's own card once joined: the mascot on its stage with the quiet-hours, shared-numbers

@@ -14,15 +14,25 @@ int minutes(QPointF at, QPointF center)
     return int(steps % 96) * 15;
 }
 
-double angle(int minute)
+double angle(double minute)
 {
     return 2 * std::numbers::pi * minute / day;
 }
 
-QPointF point(int minute, double distance, QPointF center)
+QPointF point(double minute, double distance, QPointF center)
 {
     const double theta = angle(minute);
     return {center.x() + distance * std::sin(theta), center.y() - distance * std::cos(theta)};
+}
+
+double nearest(double from, int minute)
+{
+    double ahead = std::fmod(minute - from, double(day));
+    if (ahead > day / 2.0)
+        ahead -= day;
+    else if (ahead <= -day / 2.0)
+        ahead += day;
+    return from + ahead;
 }
 
 int span(int start, int end)

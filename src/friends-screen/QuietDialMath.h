@@ -13,9 +13,12 @@ inline constexpr int day = 1440;
 // centre itself and a hair left of the top are midnight, a half-way point goes to the later mark.
 int minutes(QPointF at, QPointF center);
 // The angle of a minute from the top, clockwise, in radians.
-double angle(int minute);
+double angle(double minute);
 // The point at `distance` from `center` in the direction of a minute.
-QPointF point(int minute, double distance, QPointF center);
+QPointF point(double minute, double distance, QPointF center);
+// The minute `minute` stands for nearest to `from` on the running count of minutes (it may lie
+// before 0 or past a day), so that a handle moving there goes the short way round.
+double nearest(double from, int minute);
 // The length of the span from start to end, crossing midnight where it must; 0 is no span.
 int span(int start, int end);
 // The span's length for the middle of the dial: "10 h", "7 h 30 m", "0 h 15 m" (m at least 1).

@@ -6,6 +6,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/MotionViews.h"
 #include "ui/TextLine.h"
 
 #include <QHBoxLayout>
@@ -14,15 +15,42 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 // ---- QuietDial
 
 QuietDial::QuietDial(const ScreenServices& services, QuietHoursEditorModel& model, qreal ring, QWidget* parent)
-    : ThemedWidget(services.theme, parent), s(services), m_model(model), m_ring(ring)
+    : ThemedWidget(services.theme, parent), s(services), m_model(model), m_ring(ring),
+      m_shownStart(new MovingValue(model.start(), [this] { update(); }, this)),
+      m_shownSpan(new MovingValue(quietdial::span(model.start(), model.end()), [this] { update(); }, this)),
+      m_shownOpacity(new MovingValue(model.isOn() ? 1 : 0.35, [this] { update(); }, this)),
+      m_roll(new MovingValue(1, [this] { update(); }, this)), m_text(middleText())
 {
     setFixedSize(sizeHint());
-    connect(&model, &QuietHoursEditorModel::changed, this, qOverload<>(&QWidget::update));
+    if (model.isOn())
+        m_times = quietdial::clockTimes(model.start(), model.end());
+    connect(&model, &QuietHoursEditorModel::changed, this, &QuietDial::follow);
+}
+
+// Everything drawn moves to the editor's span with the motion of its change.
+void QuietDial::follow()
+{
+    const Motion motion = onScreen(this, m_model.motion());
+    m_shownStart->moveTo(quietdial::nearest(m_shownStart->value(), m_model.start()), motion);
+    m_shownSpan->moveTo(quietdial::span(m_model.start(), m_model.end()), motion);
+    m_shownOpacity->moveTo(m_model.isOn() ? 1 : 0.35, motion);
+    if (m_model.isOn())
+        m_times = quietdial::clockTimes(m_model.start(), m_model.end());
+    const QString text = middleText();
+    if (text != m_text) {
+        // The length rolls to its new value like a counter going up; a dragged one just changes.
+        m_rolledFrom = m_text;
+        m_text = text;
+        m_roll->moveTo(0, Motion::instant());
+        m_roll->moveTo(1, motion);
+    }
+    update();
 }
 
 qreal QuietDial::radius() const
@@ -86,7 +114,7 @@ void QuietDial::mouseReleaseEvent(QMouseEvent* event)
     m_model.released();
 }
 
-void QuietDial::paintHandle(QPainter& painter, const QString& symbol, int minute) const
+void QuietDial::paintHandle(QPainter& painter, const QString& symbol, double minute) const
 {
     const QPointF p = quietdial::point(minute, radius(), center());
     const qreal d = m_ring - 4;
@@ -104,10 +132,11 @@ void QuietDial::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(m_model.isOn() ? 1 : 0.35);  // off, the dial is faint
+    painter.setOpacity(std::clamp<qreal>(m_shownOpacity->value(), 0, 1));  // off, the dial is faint
     const qreal r = radius();
     const QPointF c = center();
-    const int span = quietdial::span(m_model.start(), m_model.end());
+    const qreal start = m_shownStart->value();
+    const qreal span = std::max<qreal>(m_shownSpan->value(), 0);
 
     // The track.
     painter.setPen(QPen(role(&Palette::track), m_ring, Qt::SolidLine, Qt::FlatCap));
@@ -138,8 +167,8 @@ void QuietDial::paintEvent(QPaintEvent*)
                       Qt::AlignHCenter);
     }
 
-    // The quiet arc, from the moon clockwise to the sun.
-    if (span >= 1) {
+    // The quiet arc, from the moon clockwise to the sun; it shrinks to nothing as quiet hours go off.
+    if (span >= 0.5) {
         QLinearGradient gradient(c.x() - r, c.y(), c.x() + r, c.y());
         QColor soft = role(&Palette::accent);
         soft.setAlphaF(0.75);
@@ -148,27 +177,49 @@ void QuietDial::paintEvent(QPaintEvent*)
         painter.setPen(QPen(QBrush(gradient), m_ring - 6, Qt::SolidLine, Qt::RoundCap));
         const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
         // Qt's angles run counter-clockwise from three o'clock, in sixteenths of a degree.
-        const double startDegrees = 90.0 - m_model.start() / 4.0;
+        const double startDegrees = 90.0 - start / 4.0;
         painter.drawArc(box, int(std::lround(startDegrees * 16)), -int(std::lround(span / 4.0 * 16)));
     }
 
-    // The middle: the span's length, and its clock times while there is one.
+    paintMiddle(painter, span);
+    paintHandle(painter, QStringLiteral("moon.fill"), start);
+    paintHandle(painter, QStringLiteral("sun.max.fill"), start + span);
+}
+
+// The middle: the span's length, rolling from its old value, and under it its clock times, which
+// fade in and out with the span.
+void QuietDial::paintMiddle(QPainter& painter, qreal span) const
+{
+    const qreal r = radius();
+    const QPointF c = center();
     const QFont big = Fonts::ui(26, QFont::Bold, Fonts::Design::rounded);
     const QFont times = Fonts::ui(12, QFont::Medium, Fonts::Design::monospaced);
-    const qreal bigHeight = TextFit::lineHeight(big), timesHeight = span >= 1 ? TextFit::lineHeight(times) + 3 : 0;
+    const qreal shown = std::clamp<qreal>(span / 15.0, 0, 1);  // the times line, by the arc's length
+    const qreal bigHeight = TextFit::lineHeight(big), timesHeight = (TextFit::lineHeight(times) + 3) * shown;
     const qreal top = c.y() - (bigHeight + timesHeight) / 2;
-    painter.setPen(role(&Palette::text));
     // Between the 18 and 06 labels, shrinking a little before it would touch them.
     const qreal room = r - m_ring / 2 - 24 - 10;
-    TextFit::draw(painter, QRectF(c.x() - room, top, 2 * room, bigHeight), middleText(), big, Qt::AlignHCenter, 0.75);
-    if (span >= 1) {
-        painter.setPen(role(&Palette::secondary));
-        TextFit::draw(painter, QRectF(c.x() - r, top + bigHeight + 3, 2 * r, timesHeight - 3),
-                      quietdial::clockTimes(m_model.start(), m_model.end()), times, Qt::AlignHCenter);
+    const QRectF line(c.x() - room, top, 2 * room, bigHeight);
+    const qreal roll = std::clamp<qreal>(m_roll->value(), 0, 1);
+    painter.save();
+    painter.setClipRect(line.adjusted(0, -2, 0, 2), Qt::IntersectClip);
+    const qreal base = painter.opacity();
+    painter.setPen(role(&Palette::text));
+    if (roll < 1) {
+        painter.setOpacity(base * (1 - roll));
+        TextFit::draw(painter, line.translated(0, -bigHeight * 0.6 * roll), m_rolledFrom, big, Qt::AlignHCenter, 0.75);
     }
-
-    paintHandle(painter, QStringLiteral("moon.fill"), m_model.start());
-    paintHandle(painter, QStringLiteral("sun.max.fill"), m_model.end());
+    painter.setOpacity(base * roll);
+    TextFit::draw(painter, line.translated(0, bigHeight * 0.6 * (1 - roll)), m_text, big, Qt::AlignHCenter, 0.75);
+    painter.restore();
+    if (shown > 0 && !m_times.isEmpty()) {
+        painter.save();
+        painter.setOpacity(painter.opacity() * shown);
+        painter.setPen(role(&Palette::secondary));
+        TextFit::draw(painter, QRectF(c.x() - r, top + bigHeight + 3, 2 * r, TextFit::lineHeight(times)), m_times, times,
+                      Qt::AlignHCenter);
+        painter.restore();
+    }
 }
 
 // ---- QuietSwitch
@@ -177,6 +228,7 @@ QuietSwitch::QuietSwitch(const Theme& theme, PressSound::Player player, QWidget*
     : QAbstractButton(parent), m_theme(theme), m_player(std::move(player))
 {
     setCheckable(true);
+    m_look = new SwitchLook(this);
     setCursor(Qt::PointingHandCursor);
     setFixedSize(sizeHint());
     connect(this, &QAbstractButton::pressed, this, [this] {
@@ -186,32 +238,31 @@ QuietSwitch::QuietSwitch(const Theme& theme, PressSound::Player player, QWidget*
     connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
+MovingValue* QuietSwitch::knob() const
+{
+    return m_look->knob();
+}
+
 void QuietSwitch::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Palette& palette = m_theme.palette();
-    const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_theme.color(isChecked() ? palette.accent : palette.track));
-    painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
-    const qreal knob = track.height() - 4;
-    const qreal x = isChecked() ? track.right() - 2 - knob : track.left() + 2;
-    painter.setBrush(QColor(0, 0, 0, 30));
-    painter.drawEllipse(QRectF(x, track.top() + 2.6, knob, knob));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
+    m_look->paint(painter, QRectF(rect()), m_theme.color(palette.accent), m_theme.color(palette.track),
+                  m_theme.color(palette.border));
 }
 
 // ---- QuietHoursEditor
 
 namespace {
 
-// A preset span as a capsule: accent and white text when it is the span set, else quiet.
+// A preset span as a capsule: accent and white text when it is the span set, else quiet. It
+// takes on and leaves the selected look with the motion of the change.
 class PresetChip final : public QAbstractButton {
 public:
     PresetChip(const Theme& theme, QString label, PressSound::Player player, QWidget* parent)
-        : QAbstractButton(parent), m_theme(theme), m_sound(Chime::tap, std::move(player))
+        : QAbstractButton(parent), m_theme(theme), m_sound(Chime::tap, std::move(player)),
+          m_press(new PressMotion(this)), m_selected(new MovingValue(0, [this] { update(); }, this))
     {
         setText(label);
         setCursor(Qt::PointingHandCursor);
@@ -219,12 +270,12 @@ public:
         playOnPress(this, m_sound);
         connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     }
-    void setSelected(bool selected)
+    void setSelected(bool selected, const Motion& motion)
     {
-        m_selected = selected;
-        update();
+        if (selected != (m_selected->target() == 1))
+            m_selected->moveTo(selected ? 1 : 0, onScreen(this, motion));
     }
-    bool selected() const { return m_selected; }
+    bool selected() const { return m_selected->target() == 1; }
     QSize sizeHint() const override
     {
         const QFont font = Fonts::ui(11.5, QFont::Bold, Fonts::Design::monospaced);
@@ -235,24 +286,29 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         const Palette& palette = m_theme.palette();
+        const qreal on = std::clamp<qreal>(m_selected->value(), 0, 1);
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setOpacity(isDown() ? 0.85 : 1);
-        painter.fillPath(ContinuousCorners::capsule(rect()), m_theme.color(m_selected ? palette.accent : palette.background));
-        if (!m_selected) {
-            painter.setPen(QPen(m_theme.color(palette.border), 1));
+        m_press->apply(painter, rect());
+        painter.fillPath(ContinuousCorners::capsule(rect()),
+                         m_press->darkened(blended(m_theme.color(palette.background), m_theme.color(palette.accent), on)));
+        if (on < 1) {
+            QColor border = m_theme.color(palette.border);
+            border.setAlphaF(border.alphaF() * (1 - on));
+            painter.setPen(QPen(border, 1));
             painter.drawPath(ContinuousCorners::insideCapsuleStroke(rect()));
         }
-        painter.setPen(m_selected ? QColor(Qt::white) : m_theme.color(palette.text));
+        painter.setPen(blended(m_theme.color(palette.text), Qt::white, on));
         TextFit::draw(painter, QRectF(rect()), text(),
-                      Fonts::ui(11.5, m_selected ? QFont::Bold : QFont::Medium, Fonts::Design::monospaced),
+                      Fonts::ui(11.5, on >= 0.5 ? QFont::Bold : QFont::Medium, Fonts::Design::monospaced),
                       Qt::AlignHCenter);
     }
 
 private:
     const Theme& m_theme;
     PressSound m_sound;
-    bool m_selected = false;
+    PressMotion* m_press;
+    MovingValue* m_selected;
 };
 
 } // namespace
@@ -303,7 +359,7 @@ void QuietHoursEditor::refresh()
     m_dial->setAttribute(Qt::WA_TransparentForMouseEvents, !m_model.isOn());
     const auto& presets = QuietHoursEditorModel::presets();
     for (int i = 0; i < m_chips.size(); ++i)
-        static_cast<PresetChip*>(m_chips[i])->setSelected(m_model.selected(presets[i]));
+        static_cast<PresetChip*>(m_chips[i])->setSelected(m_model.selected(presets[i]), m_model.motion());
 }
 
 void QuietHoursEditor::paintEvent(QPaintEvent*)

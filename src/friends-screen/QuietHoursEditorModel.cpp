@@ -29,10 +29,12 @@ int QuietHoursEditorModel::lastEnd() const
     return m_defaults.get(platform::keys::friendsQuietLastEnd);
 }
 
-void QuietHoursEditorModel::set(int start, int end)
+void QuietHoursEditorModel::set(int start, int end, const Motion& motion)
 {
     if (start == m_start && end == m_end)
         return;
+    const bool wasOn = isOn();
+    m_motion = (start != end) != wasOn ? onOffMotion() : motion;
     m_start = start;
     m_end = end;
     emit changed();
@@ -42,29 +44,29 @@ void QuietHoursEditorModel::switchTo(bool on)
 {
     if (on) {
         const int start = lastStart(), end = lastEnd();
-        set(start, start != end ? end : (start + 600) % 1440);
+        set(start, start != end ? end : (start + 600) % 1440, springMotion());
     } else {
         m_defaults.set(platform::keys::friendsQuietLastStart, m_start);
         m_defaults.set(platform::keys::friendsQuietLastEnd, m_end);
-        set(m_start, m_start);
+        set(m_start, m_start, springMotion());
     }
     saveNow();
 }
 
 void QuietHoursEditorModel::choose(const Preset& preset)
 {
-    set(preset.start, preset.end);
+    set(preset.start, preset.end, springMotion());
     saveNow();
 }
 
 void QuietHoursEditorModel::setStart(int start)
 {
-    set(start, m_end);
+    set(start, m_end, Motion::instant());
 }
 
 void QuietHoursEditorModel::setEnd(int end)
 {
-    set(m_start, end);
+    set(m_start, end, Motion::instant());
 }
 
 void QuietHoursEditorModel::released()

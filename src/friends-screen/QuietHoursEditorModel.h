@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/Motion.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -42,15 +44,22 @@ public:
     int lastStart() const;
     int lastEnd() const;
 
+    // How the dial moves to the latest change: the switch and the presets with a firm spring, but
+    // eased out quickly whenever quiet hours turn on or off; a dragged handle follows at once.
+    const Motion& motion() const { return m_motion; }
+    static Motion springMotion() { return Motion::spring(0.35, 1); }
+    static Motion onOffMotion() { return Motion::easeOut(0.2); }
+
 signals:
     void changed();
 
 private:
-    void set(int start, int end);
+    void set(int start, int end, const Motion& motion);
     void saveNow() { m_save(m_start, m_end); }
 
     int m_start;
     int m_end;
     platform::Defaults& m_defaults;
     Save m_save;
+    Motion m_motion;
 };

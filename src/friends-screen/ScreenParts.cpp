@@ -6,6 +6,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/MotionViews.h"
 #include "ui/SymbolIcon.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
@@ -187,7 +188,7 @@ void BigButton::paintEvent(QPaintEvent*)
 RoundButton::RoundButton(const Theme& theme, const QString& icon, Look look, qreal size, const QString& help,
                          PressSound::Player player, QWidget* parent)
     : QAbstractButton(parent), m_theme(theme), m_icon(icon), m_look(look), m_size(size),
-      m_sound(Chime::tap, std::move(player))
+      m_sound(Chime::tap, std::move(player)), m_press(new PressMotion(this))
 {
     setHelp(help);
     setCursor(Qt::PointingHandCursor);
@@ -233,12 +234,8 @@ void RoundButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(!isEnabled() ? 0.45 : 1.0);
     const QRectF disc = QRectF(0, 0, m_size, m_size).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (isDown()) {  // shrinks a little while held
-        painter.translate(disc.center());
-        painter.scale(0.93, 0.93);
-        painter.translate(-disc.center());
-    }
-    QColor fill = m_theme.color(m_look == Look::filled ? palette.accent : palette.card);
+    m_press->apply(painter, disc);  // sinks a little while held
+    QColor fill = m_press->darkened(m_theme.color(m_look == Look::filled ? palette.accent : palette.card));
     if (m_look == Look::header)
         fill.setAlphaF(0.9);
     painter.setBrush(fill);
@@ -626,7 +623,8 @@ namespace {
 class PageTurn final : public QAbstractButton {
 public:
     PageTurn(const Theme& theme, PressSound::Player player, const QString& symbol, bool enabled, QWidget* parent)
-        : QAbstractButton(parent), m_theme(theme), m_symbol(symbol), m_sound(Chime::tap, std::move(player))
+        : QAbstractButton(parent), m_theme(theme), m_symbol(symbol), m_sound(Chime::tap, std::move(player)),
+          m_press(new PressMotion(this))
     {
         setEnabled(enabled);
         setFixedSize(26, 26);
@@ -640,8 +638,8 @@ protected:
         const Palette& palette = m_theme.palette();
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setOpacity(isDown() ? 0.8 : 1);
-        painter.setBrush(m_theme.color(palette.background));
+        m_press->apply(painter, QRectF(0, 0, 26, 26));
+        painter.setBrush(m_press->darkened(m_theme.color(palette.background)));
         painter.setPen(QPen(m_theme.color(palette.border), 1));
         painter.drawEllipse(QRectF(0.5, 0.5, 25, 25));
         painter.drawImage(QRectF(7, 7, 12, 12),
@@ -653,6 +651,7 @@ private:
     const Theme& m_theme;
     QString m_symbol;
     PressSound m_sound;
+    PressMotion* m_press;
 };
 
 } // namespace

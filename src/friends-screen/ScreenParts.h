@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class PressMotion;
 class QFrame;
 class QLayout;
 class QLineEdit;
@@ -110,6 +111,7 @@ private:
     qreal m_size;
     bool m_on = false;
     PressSound m_sound;
+    PressMotion* m_press;
 };
 
 // A one-line error: the alert symbol and the text.

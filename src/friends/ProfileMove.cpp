@@ -1,5 +1,6 @@
 #include "friends/ProfileMove.h"
 
+#include "friends/ProfileKey.h"
 #include "platform/Defaults.h"
 #include "platform/Files.h"
 #include "platform/OwnerCheck.h"

@@ -166,6 +166,8 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
         auto* button = new RowButton(theme, label, each.sound, s.sound, this);
         auto* row = new Row{each.action, button, label};
         m_rows << row;
+        if (each.action == MenuBarViewModel::Action::settings && s.markSettingsRow)
+            s.markSettingsRow(button);
         connect(button, &QAbstractButton::clicked, this, [this, row] {
             if (row->action == MenuBarViewModel::Action::silence) {
                 if (s.openSilenceMenu)

@@ -33,6 +33,9 @@ public:
         // shows (its switches, the silence, the permission, the mascot's status); none: the panel
         // follows the day's presses, the settings and the updates only.
         std::function<void(QObject* receiver, std::function<void()> changed)> onChange = {};
+        // Lays the attention mark over the settings row's trailing end while a permission the app
+        // needs is off; none in views built alone.
+        std::function<void(QWidget* row)> markSettingsRow = {};
     };
 
     static constexpr int panelWidth = 300;

@@ -58,9 +58,11 @@ void PermissionWarning::paintEvent(QPaintEvent*)
 
 // ---- SettingsAttention
 
-SettingsAttention::SettingsAttention(Sources sources, QWidget* over)
-    : QWidget(over), m_sources(std::move(sources))
+SettingsAttention::SettingsAttention(Sources sources, QWidget* over, Placement placement)
+    : QWidget(over), m_sources(std::move(sources)), m_placement(placement)
 {
+    if (placement == Placement::trailingEnd)
+        setAttribute(Qt::WA_TransparentForMouseEvents);
     setObjectName(QStringLiteral("attention"));
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -75,7 +77,8 @@ SettingsAttention::SettingsAttention(Sources sources, QWidget* over)
 void SettingsAttention::refresh()
 {
     m_shown = MissingPermissions::of(m_sources.defaults, m_sources.facts()).count() > 0;
-    setToolTip(m_shown && m_sources.help ? m_sources.help() : QString());
+    const QString help = m_shown && m_sources.help ? m_sources.help() : QString();
+    (m_placement == Placement::trailingEnd ? parentWidget() : static_cast<QWidget*>(this))->setToolTip(help);
     setVisible(m_shown);
     place();
 }
@@ -84,7 +87,13 @@ void SettingsAttention::place()
 {
     QWidget* over = parentWidget();
     const QSize size = sizeHint();
-    setGeometry(over->width() - size.width(), 0, size.width(), size.height());
+    const bool rtl = over->layoutDirection() == Qt::RightToLeft;
+    if (m_placement == Placement::trailingEnd) {
+        const int x = rtl ? rowPadding : over->width() - rowPadding - size.width();
+        setGeometry(x, (over->height() - size.height()) / 2, size.width(), size.height());
+    } else {
+        setGeometry(over->width() - size.width(), 0, size.width(), size.height());
+    }
     raise();
 }
 

@@ -33,9 +33,15 @@ public:
         std::function<void(QObject* receiver, std::function<void()> changed)> onChange = {};
         std::function<QString()> help;  // the hover text in the interface language
     };
-    // Lies over the top-right corner of `over`.
-    SettingsAttention(Sources sources, QWidget* over);
+    enum class Placement {
+        corner,       // over the top-right corner of a small control
+        trailingEnd,  // at the trailing end of a row, inside its padding, centred on its height; the
+                      // row takes the clicks and carries the hover text
+    };
+    SettingsAttention(Sources sources, QWidget* over, Placement placement = Placement::corner);
     bool isShown() const { return m_shown; }
+    // The room a row keeps at its ends, which the mark sits inside.
+    static constexpr int rowPadding = 8;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,5 +51,6 @@ private:
     void place();
 
     Sources m_sources;
+    Placement m_placement;
     bool m_shown = false;
 };

@@ -3,6 +3,7 @@
 #include "ui/AttentionBadge.h"
 #include "ui/CapsLabel.h"
 #include "ui/Fonts.h"
+#include "ui/MotionViews.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -157,6 +158,7 @@ SettingsToggle::SettingsToggle(const Theme& theme, SettingsLabel* label, bool on
 {
     setCheckable(true);
     setChecked(on);
+    m_look = new SwitchLook(this);
     setCursor(Qt::PointingHandCursor);
     label->setParent(this);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -208,17 +210,8 @@ void SettingsToggle::paintEvent(QPaintEvent*)
     }
     const QRectF track(width() - switchSize.width(), (height() - switchSize.height()) / 2.0, switchSize.width(),
                        switchSize.height());
-    const qreal radius = track.height() / 2;
-    painter.setPen(isChecked() ? QPen(Qt::NoPen) : QPen(m_theme.color(palette.border), 1));
-    painter.setBrush(m_theme.color(isChecked() ? palette.accent : palette.track));
-    painter.drawRoundedRect(track.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    const qreal knob = track.height() - 5;
-    const qreal x = isChecked() ? track.right() - 2.5 - knob : track.left() + 2.5;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 51));
-    painter.drawEllipse(QRectF(x, track.top() + 3, knob, knob));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF(x, track.top() + 2.5, knob, knob));
+    m_look->paint(painter, track, m_theme.color(palette.accent), m_theme.color(palette.track),
+                  m_theme.color(palette.border));
 }
 
 // ---- SettingsSection

@@ -65,6 +65,7 @@ public:
     SettingsToggle(const Theme& theme, SettingsLabel* label, bool on, PressSound::Player player,
                    QWidget* parent = nullptr);
     SettingsLabel* label() const { return m_label; }
+    class SwitchLook* look() const { return m_look; }
     static constexpr QSize switchSize{36, 21};
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -80,6 +81,7 @@ private:
     const Theme& m_theme;
     SettingsLabel* m_label;
     PressSound::Player m_player;
+    class SwitchLook* m_look = nullptr;
 };
 
 // A heading in small capitals over its rows.

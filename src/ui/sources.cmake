@@ -16,6 +16,8 @@ target_sources(vantel_core PRIVATE
   ui/Chime.h
   ui/Spring.h
   ui/Settings.h ui/Settings.cpp
+  ui/SpringAnimation.h ui/SpringAnimation.cpp
+  ui/Motion.h ui/Motion.cpp
 )
 # The shared widget kit.
 target_sources(vantel_ui PRIVATE
@@ -55,7 +57,7 @@ target_sources(vantel_ui PRIVATE
   ui/ModalHost.h ui/ModalHost.cpp
   ui/ModalToast.h ui/ModalToast.cpp
   ui/SoftShadow.h ui/SoftShadow.cpp
-  ui/SpringAnimation.h ui/SpringAnimation.cpp
+  ui/MotionViews.h ui/MotionViews.cpp
   ui/RightClickMenu.h ui/RightClickMenu.cpp
   ui/HourlyChart.h ui/HourlyChart.cpp
 )

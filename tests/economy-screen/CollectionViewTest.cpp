@@ -1,5 +1,6 @@
 // The collection panel, its tiles and popovers and the market card offscreen, on a wallet held by
 // the test server: what they show and do, and renders of their states, light and dark.
+#include "../ui/HoldMotion.h"
 #include "../ui/ThemeFixture.h"
 #include "SpinRig.h"
 
@@ -8,13 +9,18 @@
 #include "economy-screen/MascotStage.h"
 #include "support/TestEnvironment.h"
 #include "ui/ChipPicker.h"
+#include "ui/MotionViews.h"
 #include "ui/ToolTip.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QScrollArea>
+
+#include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -138,6 +144,73 @@ TEST(CollectionView, APlayChipPerformsTheMoveAndItsHeartPicksTheFavourite)
     chip->heart()->click();
     EXPECT_EQ(rig.defaults.get(platform::keys::favoriteMove), QString());
     EXPECT_EQ(rig.sounded.back(), Chime::switchOff);
+}
+
+TEST(CollectionView, APlayChipLightsUpWithASpringAndFadesOutAfterTheMove)
+{
+    for (const bool dark : {false, true}) {
+        MarketRig rig(0, dark);
+        rig.own({QStringLiteral("move.flip")});
+        CollectionPanel panel(rig.services);
+        panel.resize(330, 600);
+        panel.show();
+        auto* chip = all<PlayButton>(*panel.content()).value(0);
+        ASSERT_TRUE(chip);
+        chip->click();
+        EXPECT_EQ(chip->glow()->target(), 1);
+        EXPECT_EQ(chip->glow()->motion(), Motion::spring(0.25, 0.6));
+        EXPECT_EQ(chip->icon()->symbol(), QStringLiteral("waveform"));
+        EXPECT_EQ(chip->wave()->state(), QAbstractAnimation::Running);
+        holdMotion(chip->glow(), 0.12);
+        holdMotion(chip->icon()->progress(), 0.12);
+        rig.save(rig.renderCard(panel, QSize(330, 600)), QStringLiteral("moves-lighting"));
+        holdMotion(chip->glow(), 1);
+        holdMotion(chip->icon()->progress(), 1);
+        EXPECT_EQ(chip->glow()->value(), 1);
+
+        // Lit for a little longer than the move, then it fades out quickly.
+        rig.work.advance(std::chrono::duration<double>(PlayChipModel::litFor(MascotAct::flip)).count());
+        EXPECT_EQ(chip->glow()->target(), 0);
+        EXPECT_EQ(chip->glow()->motion(), Motion::easeOut(0.3));
+        EXPECT_EQ(chip->glow()->duration(), 300);
+        EXPECT_EQ(chip->icon()->symbol(), QStringLiteral("play.fill"));
+        EXPECT_NE(chip->wave()->state(), QAbstractAnimation::Running);
+        holdMotion(chip->glow(), 1);
+        EXPECT_EQ(chip->glow()->value(), 0);
+    }
+}
+
+TEST(CollectionView, AfterAPurchaseTheYoursSectionSpringsIn)
+{
+    const Collectible puff{Entrance(Entrance::puff)};
+    for (const bool dark : {false, true}) {
+        MarketRig rig(400, dark);
+        rig.wallets.priceOf.insert(puff.id(), 400);
+        BuyCard card(rig.services, puff, [] {});
+        card.show();
+        rig.work.advance(0.4);
+        EXPECT_EQ(card.arrival()->target(), 0);
+        card.buyButton()->click();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return card.model().bought(); }));
+        EXPECT_EQ(card.arrival()->target(), 1);
+        EXPECT_EQ(card.arrival()->motion(), Motion::spring(0.4, 0.65));
+        holdMotion(card.arrival(), 0.05);
+        card.model().raiseTake();  // the rows built again mid-way keep coming in
+        const auto fading = [&card] {
+            QList<QGraphicsOpacityEffect*> on;
+            for (QGraphicsOpacityEffect* effect : card.findChildren<QGraphicsOpacityEffect*>())
+                if (effect->isEnabled())
+                    on << effect;
+            return on;
+        };
+        ASSERT_EQ(fading().size(), 1);
+        EXPECT_GT(fading()[0]->opacity(), 0);
+        EXPECT_LT(fading()[0]->opacity(), 1);
+        rig.save(rig.renderCard(card, card.sizeHint()), QStringLiteral("buy-bought-arriving"));
+        holdMotion(card.arrival(), 1);
+        EXPECT_TRUE(fading().isEmpty());
+        EXPECT_EQ(card.rowTexts(), (QStringList{"It's yours", "[Arrive this way]"}));
+    }
 }
 
 TEST(CollectionView, AMarketChipOpensItsCardBelowItAndClosingClearsItsFlag)

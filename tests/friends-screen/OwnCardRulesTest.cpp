@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -216,6 +217,46 @@ TEST(QuietHoursEditorRules, TheSwitchRemembersAndBringsBack)
         EXPECT_TRUE(model->isOn());
         EXPECT_EQ(saved.calls.last(), std::pair(0, 480));
         EXPECT_TRUE(model->selected(QuietHoursEditorModel::presets()[2]));
+    }
+}
+
+TEST(QuietHoursEditorRules, TheDialMovesWithTheChangesSpringOrEasesOutWhenQuietHoursTurn)
+{
+    platform::Defaults defaults;
+    QuietHoursEditorModel model(0, 0, defaults, [](int, int) {});
+    const Motion spring = QuietHoursEditorModel::springMotion(), turn = QuietHoursEditorModel::onOffMotion();
+    EXPECT_EQ(spring, Motion::spring(0.35, 1));
+    EXPECT_EQ(turn, Motion::easeOut(0.2));
+    const auto& presets = QuietHoursEditorModel::presets();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Motion motion;
+    };
+    const Step steps[] = {
+        {"switched on", [&] { model.switchTo(true); }, turn},
+        {"a preset while on", [&] { model.choose(presets[1]); }, spring},
+        {"a handle dragged", [&] { model.setStart(1200); }, Motion::instant()},
+        {"dragged onto the other", [&] { model.setStart(model.end()); }, turn},
+        {"a preset while off", [&] { model.choose(presets[2]); }, turn},
+        {"switched off", [&] { model.switchTo(false); }, turn},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(model.motion(), step.motion) << step.what;
+    }
+}
+
+TEST(QuietDialMath, AMovingHandleGoesTheShortWayRound)
+{
+    struct Case {
+        double from;
+        int to;
+        double shown;
+    };
+    for (const Case& c : {Case{1320, 0, 1440}, Case{0, 1380, -60}, Case{1320, 480, 1920}, Case{60, 540, 540},
+                          Case{1500, 60, 1500}, Case{0, 720, 720}}) {
+        EXPECT_EQ(quietdial::nearest(c.from, c.to), c.shown) << c.from << " to " << c.to;
     }
 }
 

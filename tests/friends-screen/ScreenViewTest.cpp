@@ -1,5 +1,6 @@
 // The friends tab's views offscreen: what they show and do, and renders of their states, light
 // and dark, into the gallery.
+#include "../ui/HoldMotion.h"
 #include "ScreenGallery.h"
 #include "ScreenRig.h"
 
@@ -15,11 +16,14 @@
 #include "support/TestEnvironment.h"
 #include "ui/Buttons.h"
 #include "ui/Fonts.h"
+#include "ui/MotionViews.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+
+#include <cmath>
 
 namespace {
 
@@ -221,6 +225,94 @@ TEST(ScreenView, TheQuietHoursEditorAndTheSharedNumbers)
     }
 }
 
+
+TEST(ScreenView, TheCopiedLookSpringsInAndFadesOut)
+{
+    for (const bool dark : {false, true}) {
+        ViewRig rig(dark);
+        rig.member();
+        Profile card(rig.services(), std::nullopt, [](const QString&) {});
+        card.resize(266, 640);
+        card.show();
+        CodeChip* chip = card.codeChip();
+        chip->click();
+        EXPECT_EQ(chip->look()->target(), 1);
+        EXPECT_EQ(chip->look()->motion(), Motion::spring(0.3, 1));
+        EXPECT_EQ(chip->symbol()->symbol(), QStringLiteral("checkmark.circle.fill"));
+        EXPECT_EQ(chip->symbol()->progress()->motion(), Motion::spring(0.3, 1));
+        // A moment in: the fill half-way to the copied tint, the copy symbol giving way.
+        holdMotion(chip->look(), 0.2);
+        holdMotion(chip->symbol()->progress(), 0.2);
+        EXPECT_GT(chip->look()->value(), 0.2);
+        EXPECT_LT(chip->look()->value(), 0.8);
+        rig.save(rig.render(card, {266, 640}), QStringLiteral("card-copying"));
+        holdMotion(chip->look(), 1);
+        holdMotion(chip->symbol()->progress(), 1);
+        EXPECT_EQ(chip->look()->value(), 1);
+
+        // Its time up, the look fades out quickly.
+        rig.work.advance(1.6);
+        EXPECT_EQ(chip->caption(), QStringLiteral("Your code · click to copy"));
+        EXPECT_EQ(chip->look()->target(), 0);
+        EXPECT_EQ(chip->look()->motion(), Motion::easeOut(0.2));
+        EXPECT_EQ(chip->look()->duration(), 200);
+        EXPECT_EQ(chip->symbol()->symbol(), QStringLiteral("doc.on.doc"));
+        holdMotion(chip->look(), 1);
+        EXPECT_EQ(chip->look()->value(), 0);
+    }
+}
+
+TEST(ScreenView, TheDialEasesOnAndOffAndSpringsToAPreset)
+{
+    for (const bool dark : {false, true}) {
+        ViewRig rig(dark);
+        rig.member();
+        QuietHoursEditor editor(rig.services());
+        editor.resize(300, editor.sizeHint().height());
+        editor.show();
+        QuietDial* dial = editor.dial();
+        const auto moves = [dial] {
+            return QList<MovingValue*>{dial->shownStart(), dial->shownSpan(), dial->shownOpacity(), dial->roll()};
+        };
+        editor.onOff()->click();
+        EXPECT_EQ(editor.onOff()->knob()->motion(), Motion::spring(0.18, 0.85));
+        EXPECT_EQ(editor.onOff()->knob()->target(), 1);
+        // Turning on: everything eases out over 0.2 s, the length rolling from "off".
+        for (MovingValue* move : moves())
+            EXPECT_EQ(move->motion(), Motion::easeOut(0.2));
+        EXPECT_EQ(dial->shownSpan()->target(), 600);
+        EXPECT_EQ(dial->shownOpacity()->target(), 1);
+        EXPECT_EQ(dial->rolledFrom(), QStringLiteral("off"));
+        for (MovingValue* move : moves())
+            holdMotion(move, 0.4);
+        holdMotion(editor.onOff()->knob(), 0.3);
+        EXPECT_GT(dial->shownSpan()->value(), 150);
+        EXPECT_LT(dial->shownSpan()->value(), 600);
+        rig.save(rig.render(editor, {300, editor.sizeHint().height()}), QStringLiteral("quiet-turning-on"));
+        for (MovingValue* move : moves())
+            holdMotion(move, 1);
+        EXPECT_EQ(std::fmod(dial->shownStart()->value() + 1440, 1440.0), 1320);
+        EXPECT_EQ(dial->shownSpan()->value(), 600);
+        EXPECT_EQ(dial->shownOpacity()->value(), 1);
+        EXPECT_EQ(dial->roll()->value(), 1);
+
+        // A preset while on springs there, the moon the short way round, forward past midnight.
+        const double before = dial->shownStart()->value();
+        editor.chips()[2]->click();
+        for (MovingValue* move : {dial->shownStart(), dial->shownSpan(), dial->roll()})
+            EXPECT_EQ(move->motion(), Motion::spring(0.35, 1));
+        EXPECT_EQ(dial->shownStart()->target(), before + 120);
+        EXPECT_EQ(dial->shownSpan()->target(), 480);
+        EXPECT_EQ(dial->rolledFrom(), QStringLiteral("10 h"));
+        for (MovingValue* move : moves())
+            holdMotion(move, 0.1);
+        rig.save(rig.render(editor, {300, editor.sizeHint().height()}), QStringLiteral("quiet-to-0-8"));
+        for (MovingValue* move : moves())
+            holdMotion(move, 1);
+        EXPECT_EQ(std::fmod(dial->shownStart()->value() + 1440, 1440.0), 0);
+        EXPECT_EQ(dial->middleText(), QStringLiteral("8 h"));
+    }
+}
 
 TEST(ScreenView, TheMoreMenuArmsLeavingAndTheRequestRowsWaitForTheirAnswer)
 {

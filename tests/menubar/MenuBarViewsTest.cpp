@@ -15,6 +15,7 @@
 #include "platform/fake/FakeColorScheme.h"
 #include "platform/fake/FakeMotion.h"
 #include "platform/fake/FakeWindowState.h"
+#include "settings/PermissionWarning.h"
 #include "support/CutLabels.h"
 #include "support/ModelRig.h"
 #include "support/TestEnvironment.h"
@@ -31,6 +32,8 @@
 #include <QDir>
 #include <QPainter>
 #include <QTest>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -49,7 +52,7 @@ struct PanelViewRig : ModelRig {
         std::vector<KeyMonitor::Press> presses(12345, KeyMonitor::Press{clock.now().toMSecsSinceEpoch(), 0, 0, false});
         store.record(std::span<const KeyMonitor::Press>(presses.data(), presses.size()), clock.now());
     }
-    MenuBarView* make()
+    MenuBarView* make(std::function<void(QWidget* row)> markSettingsRow = {})
     {
         return new MenuBarView(
             theme,
@@ -75,7 +78,8 @@ struct PanelViewRig : ModelRig {
                     return std::optional(name + QStringLiteral(" is watching you type <b>fast</b>, no sign of a break yet."));
                 },
                 .openSilenceMenu = {},
-                .onChange = ViewSources::panelChanges(parts)});
+                .onChange = ViewSources::panelChanges(parts),
+                .markSettingsRow = std::move(markSettingsRow)});
     }
 
     Translations translations;
@@ -181,6 +185,58 @@ TEST(MenuBarView, PanelInLightAndDark)
         EXPECT_EQ(image.pixelColor(image.width() / 2, 6).rgb(),
                   rig.theme.color(rig.theme.palette().background).rgb());
         EXPECT_TRUE(image.save(galleryPath(dark ? QStringLiteral("menubar-panel-dark") : QStringLiteral("menubar-panel-light"))));
+    }
+}
+
+TEST(MenuBarView, TheSettingsRowCarriesTheAttentionMarkWhileAPermissionIsOff)
+{
+    for (const bool rtl : {false, true}) {
+        PanelViewRig rig;
+        if (rtl)
+            rig.defaults.set(platform::keys::language, QStringLiteral("ar"));
+        MissingPermissions::Facts facts{.hasPermission = false,
+                                        .notifications = platform::Notifications::Authorization::authorized,
+                                        .launchesAtLogin = true,
+                                        .brightnessKnown = true,
+                                        .screenRecordingAllowed = true};
+        QList<QWidget*> marked;
+        std::unique_ptr<MenuBarView> view(rig.make([&](QWidget* row) {
+            marked << row;
+            new SettingsAttention({.defaults = rig.defaults, .facts = [&facts] { return facts; },
+                                   .help = [] { return QStringLiteral("a permission is off: see settings"); }},
+                                  row, SettingsAttention::Placement::trailingEnd);
+        }));
+        view->adjustSize();
+        view->show();
+        QApplication::processEvents();
+        ASSERT_EQ(marked.size(), 1);  // the settings row alone
+        QWidget* row = marked[0];
+        auto* mark = row->findChild<SettingsAttention*>();
+        ASSERT_TRUE(mark);
+        EXPECT_TRUE(mark->isShown());
+        // At the row's trailing end, inside its padding, centred on its height; the row takes the
+        // clicks and tells why.
+        const QRect at = mark->geometry();
+        if (rtl)
+            EXPECT_EQ(at.left(), SettingsAttention::rowPadding);
+        else
+            EXPECT_EQ(at.right() + 1, row->width() - SettingsAttention::rowPadding);
+        EXPECT_LE(std::abs(at.center().y() - row->rect().center().y()), 1);
+        EXPECT_TRUE(mark->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_EQ(row->toolTip(), QStringLiteral("a permission is off: see settings"));
+        if (!rtl) {
+            QImage image(view->size() * 2, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(2);
+            image.fill(Qt::transparent);
+            view->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            EXPECT_TRUE(image.save(galleryPath(QStringLiteral("menubar-panel-attention"))));
+        }
+
+        // Allowed again: the mark and the row's hover text go at the next change.
+        facts.hasPermission = true;
+        rig.defaults.set(QStringLiteral("someOtherSetting"), true);
+        EXPECT_FALSE(mark->isShown());
+        EXPECT_TRUE(row->toolTip().isEmpty());
     }
 }
 

@@ -1,8 +1,10 @@
 // The profile move from the settings card: its cards over the modal layer, with a fake pair of file
 // dialogs, a fake owner check and the account on the test server.
 #include "../ui/ThemeFixture.h"
+#include "PageRig.h"
 #include "friends/SocialRig.h"
 
+#include "platform/DefaultsKey.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "platform/fake/FakeOwnerCheck.h"
 #include "settings/ProfileMoveCards.h"
@@ -135,6 +137,41 @@ TEST(ProfileCardsTest, AFileThatIsNoProfileGetsAMessageAndLeadsBack)
     t.dialogs.answer.reset();
     ProfileMoveCards::importProfile(t.modals, t.services);
     EXPECT_EQ(t.modals.modal()->title, t.settingsTitle());
+}
+
+TEST(ProfileCardsTest, ANameSomeoneElseHasWarnsUnderTheNameWithTheServersSuggestion)
+{
+    CardsRig t;
+    using namespace std::chrono_literals;
+    t.server.takeName(QStringLiteral("Max"));
+    t.defaults.set(platform::keys::userName, QStringLiteral("Max"));
+    t.friends->nameChanged();
+    t.advance(1500ms);
+    ASSERT_TRUE(t.friends->nameTaken());
+    for (const bool dark : {false, true}) {
+        settingstest::PageRig rig;
+        rig.world.setDark(dark);
+        rig.defaults.set(platform::keys::userName, QStringLiteral("Max"));
+        rig.services.friends = t.friends.get();
+        auto page = rig.page();
+        auto* warning = settingstest::PageRig::find(*page, QStringLiteral("nameTaken"));
+        ASSERT_TRUE(warning);
+        QWidget* section = warning->parentWidget();
+        QStringList texts;
+        for (const QLabel* label : warning->findChildren<QLabel*>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Someone among friends has that name; they still see you as ana.")))
+            << texts.join(QLatin1Char('|')).toStdString();
+        auto* use = warning->findChild<PillButton*>();
+        ASSERT_TRUE(use);
+        EXPECT_EQ(use->text(), QStringLiteral("Use Max2"));
+        QImage image(section->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(rig.world.theme.color(rig.world.theme.palette().card));
+        section->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        ASSERT_TRUE(image.save(settingstest::PageRig::gallery(
+            QStringLiteral("Settings-name-taken-%1.png").arg(dark ? "dark" : "light"))));
+    }
 }
 
 } // namespace friendstest

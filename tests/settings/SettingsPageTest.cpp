@@ -3,6 +3,7 @@
 #include "settings/PermissionWarning.h"
 #include "settings/SettingsBlocks.h"
 #include "ui/ChipPicker.h"
+#include "ui/MotionViews.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -111,6 +112,25 @@ TEST(SettingsPageTest, TheWarningFollowsWhatIsOff)
     QApplication::processEvents();
     EXPECT_FALSE(labels(*page).contains("Screen access"));
     EXPECT_TRUE(t.done.contains("flashGuard"));
+}
+
+TEST(SettingsPageTest, ASwitchSlidesItsKnobWithAQuickSpring)
+{
+    PageRig t;
+    auto page = t.page();
+    SettingsToggle* toggle = toggleTitled(*page, "Per-app stats");
+    ASSERT_TRUE(toggle);
+    MovingValue* knob = toggle->look()->knob();
+    EXPECT_EQ(knob->value(), 1);  // shown on, with no move
+    toggle->click();
+    EXPECT_EQ(knob->target(), 0);
+    EXPECT_EQ(knob->motion(), Motion::spring(0.18, 0.85));
+    knob->pause();
+    knob->setCurrentTime(knob->duration() / 6);
+    EXPECT_GT(knob->value(), 0.05);
+    EXPECT_LT(knob->value(), 0.95);
+    knob->setCurrentTime(knob->duration());
+    EXPECT_EQ(knob->value(), 0);
 }
 
 TEST(SettingsPageTest, SoundsOffDimsTheRowsBelow)
