@@ -16,7 +16,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int dayMs = 24 * 60 * 60 * 1000;
+constexpr int dailyCheckMs = 24 * 60 * 60 * 1000;
 constexpr qint64 againWithinMs = 60'000;
 }
 
@@ -24,7 +24,7 @@ Updates::Updates(Services services, QObject* parent)
     : QObject(parent), s(std::move(services)), m_daily(new QTimer(this))
 {
     m_available = found(s.defaults.find(platform::keys::updateAvailable), s.current);
-    m_daily->setInterval(dayMs);
+    m_daily->setInterval(dailyCheckMs);
     connect(m_daily, &QTimer::timeout, this, [this] { ask(false); });
 }
 
