@@ -52,6 +52,8 @@ QLabel* label(const Theme& theme, const QString& text, const QFont& font, ThemeC
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color.resolve(theme));
     label->setPalette(palette);
+    // Inside a button a label would take the button's text role, and its black, instead.
+    label->setForegroundRole(QPalette::WindowText);
     label->setWordWrap(wrap);
     return label;
 }
