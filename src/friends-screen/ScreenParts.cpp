@@ -364,7 +364,7 @@ QFont actionDetailFont() { return Fonts::ui(11); }
 ActionList::ActionList(const Theme& theme, QList<Item> items, QString sure, PressSound::Player player,
                        std::function<void()> close, QWidget* parent)
     : ThemedWidget(theme, parent), m_menu(std::move(items), std::move(player), std::move(close)),
-      m_sure(std::move(sure))
+      m_sure(std::move(sure)), m_arming(1, [this] { update(); }, this)
 {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
@@ -404,14 +404,29 @@ QSize ActionList::sizeHint() const
 void ActionList::click(int row)
 {
     const QPointer<ActionList> self(this);
+    const std::optional<int> before = m_menu.armed();
     m_menu.click(row);
     if (!self)
         return;
+    if (const std::optional<int> now = m_menu.armed(); now && now != before) {
+        m_letGo = before;
+        m_arming.moveTo(0, Motion::instant());
+        m_arming.moveTo(1, onScreen(this, Motion::easeOut(0.15)));
+    }
     // An armed row drops its detail line: the list takes its new height.
     updateGeometry();
     if (auto* window = this->window(); window != this)
         window->adjustSize();
     update();
+}
+
+QColor ActionList::armedFill(int row) const
+{
+    if (!m_menu.items()[row].destructive)
+        return role(&Palette::accentSoft);
+    QColor red = color(Theme::red);
+    red.setAlphaF(0.14);
+    return red;
 }
 
 void ActionList::follow(int row)
@@ -451,13 +466,21 @@ void ActionList::paintEvent(QPaintEvent*)
         QColor fill = item.destructive ? color(Theme::red) : QColor();
         switch (m_menu.fill(i)) {
         case ActionMenu::Fill::clear: fill = QColor(); break;
-        case ActionMenu::Fill::armedRed: fill.setAlphaF(0.14); break;
+        case ActionMenu::Fill::armedRed:
+        case ActionMenu::Fill::armed: fill = armedFill(i); break;
         case ActionMenu::Fill::hoverRed: fill.setAlphaF(0.08); break;
-        case ActionMenu::Fill::armed: fill = role(&Palette::accentSoft); break;
         case ActionMenu::Fill::hover: fill = role(&Palette::track); break;
         }
+        const qreal arming = m_arming.value();
+        if (fill.isValid() && m_menu.armed() == i)
+            fill.setAlphaF(fill.alphaF() * arming);
         if (fill.isValid())
             painter.fillPath(ContinuousCorners::rect(row, 8), fill);
+        if (m_letGo == i && m_menu.armed() != i && arming < 1) {
+            QColor was = armedFill(i);
+            was.setAlphaF(was.alphaF() * (1 - arming));
+            painter.fillPath(ContinuousCorners::rect(row, 8), was);
+        }
         painter.setOpacity(item.enabled ? 1 : 0.45);
         const QColor ink = item.destructive ? color(Theme::red) : role(&Palette::text);
         const bool detailShows = m_menu.showsDetail(i);

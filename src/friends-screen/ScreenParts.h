@@ -4,6 +4,7 @@
 #include "friends-screen/ActionMenu.h"
 #include "friends/Friends.h"
 #include "ui/ContinuousCorners.h"
+#include "ui/Motion.h"
 #include "ui/PressSound.h"
 #include "ui/ThemedWidget.h"
 
@@ -165,6 +166,8 @@ public:
     QString shownTitle(int row) const { return m_menu.title(row, m_sure); }
     QRectF rowRect(int row) const;
     QSize sizeHint() const override;
+    // How far the latest arming has come, 0 to 1 (an ease-out of 0.15 s while on screen).
+    MovingValue& arming() { return m_arming; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -176,8 +179,12 @@ private:
     int rowAt(QPointF at) const;
     qreal rowHeight(int row) const;
     void follow(int row);
+    QColor armedFill(int row) const;
     ActionMenu m_menu;
     QString m_sure;
+    // Arming eases in: the armed row's fill comes up as the one armed before lets go of its own.
+    MovingValue m_arming;
+    std::optional<int> m_letGo;
 };
 
 // The circular "more" button of the friends screen: a click opens its items as an ActionList in

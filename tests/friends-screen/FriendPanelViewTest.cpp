@@ -3,6 +3,7 @@
 // and dark, into the gallery.
 #include "ScreenGallery.h"
 #include "ScreenRig.h"
+#include "../ui/HoldMotion.h"
 
 #include "friends-screen/Composer.h"
 #include "friends-screen/ComposerModel.h"
@@ -115,10 +116,25 @@ TEST(FriendPanelView, TheHeaderTheTabsAndEachTabLightAndDark)
         ASSERT_TRUE(list);
         EXPECT_EQ(list->shownTitle(0), QStringLiteral("Unfriend"));
         EXPECT_EQ(list->shownTitle(1), QStringLiteral("Block"));
+        list->click(0);
         list->click(1);
         EXPECT_EQ(list->shownTitle(1), QStringLiteral("Sure? Click again"));
         EXPECT_EQ(list->sizeHint().width(), 250);
-        rig.save(rig.render(*list, list->sizeHint()), QStringLiteral("panel-more-armed"));
+        // Arming eases in over 0.15 s: Block's red comes up as Unfriend's goes.
+        EXPECT_EQ(list->arming().motion(), Motion::easeOut(0.15));
+        EXPECT_EQ(list->arming().target(), 1);
+        holdMotion(&list->arming(), 0.3);
+        const QImage midway = rig.render(*list, list->sizeHint());
+        rig.save(midway, QStringLiteral("panel-more-arming"));
+        holdMotion(&list->arming(), 1);
+        const QImage armed = rig.render(*list, list->sizeHint());
+        rig.save(armed, QStringLiteral("panel-more-armed"));
+        const auto alphaAt = [&](const QImage& image, int row) {
+            const QPoint inside = list->rowRect(row).topLeft().toPoint() + QPoint(4, 12);
+            return image.pixelColor(inside * image.devicePixelRatio());
+        };
+        EXPECT_NE(alphaAt(midway, 0), alphaAt(armed, 0));  // Unfriend still letting go
+        EXPECT_NE(alphaAt(midway, 1), alphaAt(armed, 1));  // Block not fully red yet
         panel->moreButton()->toggle();
     }
 }
