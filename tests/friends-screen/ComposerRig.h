@@ -92,16 +92,6 @@ struct ComposerRig : ScreenRig {
             return testsupport::TestServer::Response::refusal(reason, status);
         });
     }
-    // bo's quiet hours from this minute to so many minutes on, on the server's clock.
-    void boQuietFor(int minutes)
-    {
-        const QTime now = clock.now().toUTC().time();
-        const int minute = now.hour() * 60 + now.minute();
-        QJsonObject& profile = server.accounts()[boToken];
-        profile.insert(QStringLiteral("tz"), QStringLiteral("UTC"));
-        profile.insert(QStringLiteral("quietStart"), minute);
-        profile.insert(QStringLiteral("quietEnd"), (minute + minutes) % 1440);
-    }
     // The body of the last send without the client's own "look".
     QJsonObject lastSend() const
     {

@@ -271,16 +271,6 @@ struct QuickHiRig : ScreenRig {
         return {*friends, inventory, InterfaceText(defaults, translations, words), defaults, clock,
                 [this](Chime chime) { chimes.push_back(chime); }, &acts, &toasts};
     }
-    // bo's quiet hours from this minute to so many minutes on, on the server's clock.
-    void boQuietFor(int minutes)
-    {
-        const QTime now = clock.now().toUTC().time();
-        const int minute = now.hour() * 60 + now.minute();
-        QJsonObject& profile = server.accounts()[boToken];
-        profile.insert(QStringLiteral("tz"), QStringLiteral("UTC"));
-        profile.insert(QStringLiteral("quietStart"), minute);
-        profile.insert(QStringLiteral("quietEnd"), (minute + minutes) % 1440);
-    }
 };
 
 } // namespace

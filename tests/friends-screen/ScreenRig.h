@@ -28,6 +28,17 @@ struct ScreenRig : friendstest::ClientRig {
     ModalPresenter* modals = nullptr;
     MascotActBus acts;
 
+    // bo's quiet hours from this minute to so many minutes on, on the server's clock.
+    void boQuietFor(int minutes)
+    {
+        const QTime now = clock.now().toUTC().time();
+        const int minute = now.hour() * 60 + now.minute();
+        QJsonObject& profile = server.accounts()[boToken];
+        profile.insert(QStringLiteral("tz"), QStringLiteral("UTC"));
+        profile.insert(QStringLiteral("quietStart"), minute);
+        profile.insert(QStringLiteral("quietEnd"), (minute + minutes) % 1440);
+    }
+
     ScreenServices services()
     {
         return ScreenServices{theme,
