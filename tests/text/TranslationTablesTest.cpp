@@ -390,15 +390,18 @@ TEST(TranslationTables, CountedWordingsHaveAFormForEveryCount)
     EXPECT_GT(counted, 20);
 }
 
+// The counts every agreement case is read at: each Russian and Arabic category, and their edges.
+constexpr std::array agreementCounts{0, 1, 2, 3, 5, 11, 21, 22, 25, 101, 111};
+
 TEST(TranslationTables, CountedNounsAgreeWithTheirCount)
 {
     Translations translations(testsupport::TestEnvironment::sourceDir() + u"/resources/Strings"_qs);
     Words words;
-    constexpr std::array counts{0, 1, 2, 3, 5, 11, 21, 22, 25, 101, 111};
+    const auto& counts = agreementCounts;
     const struct {
         Language language;
         Phrase (*phrase)(qint64);
-        std::array<const char*, counts.size()> texts;  // "#" the count
+        std::array<const char*, agreementCounts.size()> texts;  // "#" the count
     } cases[] = {
         {Language::russian, [](qint64 n) { return Phrase::of(n, " points"); },
          {"# очков", "# очко", "# очка", "# очка", "# очков", "# очков", "# очко", "# очка", "# очков", "# очко", "# очков"}},
