@@ -337,7 +337,8 @@ SettingsToggle* toggle(const Theme& theme, SettingsLabel* label, bool on, PressS
                        std::function<void(bool)> set)
 {
     auto* button = new SettingsToggle(theme, label, on, std::move(sound));
-    QObject::connect(button, &QAbstractButton::clicked, button, [set = std::move(set)](bool checked) { set(checked); });
+    // Toggled rather than clicked: a screen reader's toggle action flips the switch without a click.
+    QObject::connect(button, &QAbstractButton::toggled, button, [set = std::move(set)](bool checked) { set(checked); });
     return button;
 }
 

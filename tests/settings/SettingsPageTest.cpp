@@ -114,6 +114,17 @@ TEST(SettingsPageTest, TheWarningFollowsWhatIsOff)
     EXPECT_TRUE(t.done.contains("flashGuard"));
 }
 
+TEST(SettingsPageTest, AScreenReadersToggleChangesTheSettingAsAClickDoes)
+{
+    PageRig t;
+    t.defaults.set(platform::keys::tracksApps, false);
+    auto page = t.page();
+    // The accessibility toggle action flips a checkable button without a click.
+    toggleTitled(*page, "Per-app stats")->toggle();
+    QApplication::processEvents();
+    EXPECT_TRUE(t.defaults.get(platform::keys::tracksApps));
+}
+
 TEST(SettingsPageTest, ASwitchSlidesItsKnobWithAQuickSpring)
 {
     PageRig t;
