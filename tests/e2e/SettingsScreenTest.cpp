@@ -20,6 +20,10 @@ namespace settingsscreentest {
 
 using namespace e2e;
 
+// How long a change may take to show: the app answers every reading of its widgets over the
+// accessibility bus, which under the sanitizers and a busy machine takes seconds.
+constexpr std::chrono::seconds settleTime{30};
+
 const QString windowTitle = QStringLiteral("Vantel");
 
 class SettingsScreenTest : public OneApp {
@@ -96,7 +100,7 @@ protected:
             page.emplace(tree());
             const int row = page->named(QStringLiteral("Launch at login"));
             return row >= 0 && page->nodes()[row].showing;
-        });
+        }, settleTime);
         EXPECT_TRUE(shown) << "the settings card did not open";
         return std::move(*page);
     }
@@ -139,7 +143,7 @@ TEST_F(SettingsScreenTest, WithANotificationServiceTheRowReadsAllowedAndNothingW
 TEST_F(SettingsScreenTest, WithoutOneTheWarningAndTheGearsBadgeShow)
 {
     ASSERT_NO_FATAL_FAILURE(start());
-    EXPECT_TRUE(waitUntil([&] { return badgeShows(); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(waitUntil([&] { return badgeShows(); }, settleTime));
     const AccessibleTree page = openSettings();
     const int title = page.named(QStringLiteral("Notifications are off"));
     ASSERT_GE(title, 0) << page.text().toStdString();
@@ -156,7 +160,7 @@ TEST_F(SettingsScreenTest, TheLoginSwitchRemovesAndWritesTheAutostartEntry)
     // A fresh install starts at login: the program writes the entry on its first start.
     const QString entry = home.path(QStringLiteral("config/autostart/vantel.desktop"));
     ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(entry); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(entry); }, settleTime));
     // Where the switch is once the page has settled: a page that rebuilds after a change has its
     // widgets replaced for a moment.
     const auto switchAt = [&] {
@@ -165,19 +169,19 @@ TEST_F(SettingsScreenTest, TheLoginSwitchRemovesAndWritesTheAutostartEntry)
             const AccessibleTree page = tree();
             at = page.extents(page.enclosing(page.named(QStringLiteral("Launch at login")), QStringLiteral("check box")));
             return at.isValid();
-        }, std::chrono::seconds(10));
+        }, settleTime);
         return at;
     };
     openSettings();
     const QRect on = switchAt();
     ASSERT_TRUE(on.isValid());
     click(QPoint(on.right() - 20, on.center().y()));
-    ASSERT_TRUE(waitUntil([&] { return !QFile::exists(entry); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return !QFile::exists(entry); }, settleTime));
 
     const QRect off = switchAt();
     ASSERT_TRUE(off.isValid());
     click(QPoint(off.right() - 20, off.center().y()));
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(entry); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(entry); }, settleTime));
     QFile written(entry);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray text = written.readAll();
