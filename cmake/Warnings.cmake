@@ -13,7 +13,12 @@ function(vantel_warnings target)
                                              -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all)
   endif()
-  # Coverage for libFuzzer in everything the fuzz targets reach; only they link its main.
+endfunction()
+
+# Coverage for libFuzzer in what the fuzz targets reach (the libraries their parsers live in, and the
+# targets themselves); only the fuzz programs link its main. The test programs of the same build run
+# the instrumented libraries as they are: the counters cost them little.
+function(vantel_fuzz_coverage target)
   if(VANTEL_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
   endif()

@@ -1,27 +1,24 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and libFuzzer into build-fuzz/ and runs each for a bounded time.
+# Builds the fuzz targets with clang and libFuzzer into build-asan/ (the sanitizer suite's build, see
+# scripts/clang-build.sh) and runs each for a bounded time.
 #
 #   bash scripts/fuzz.sh [seconds per target] [target ...]
 #
 # 30 seconds each by default; a longer hunt is, for example,
 #   nice -n 19 bash scripts/fuzz.sh 3600 days
 # VANTEL_JOBS targets run at once (all cores by default; 1 to share the machine), each on one core.
-# New inputs collect in build-fuzz/corpus/<target> and carry over to the next run. An input that
-# breaks a target is written to build-fuzz/findings/<target>/ and fails the run: once the fault is
+# New inputs collect in build-asan/corpus/<target> and carry over to the next run. An input that
+# breaks a target is written to build-asan/findings/<target>/ and fails the run: once the fault is
 # mended, copy it to tests/fuzz/findings/<target>/ so the suite replays it from then on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
-build=${VANTEL_FUZZ_BUILD_DIR:-build-fuzz}
+source scripts/clang-build.sh
+build=$clang_build
 jobs=${VANTEL_JOBS:-$(nproc)}
 
-if [ ! -f "$build/build.ninja" ]; then
-  # -O1 and line tables: a quicker build, and reports still name file and line.
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-    -DVANTEL_FUZZ=ON -DVANTEL_TESTS=OFF -DVANTEL_BENCH=OFF -DVANTEL_WERROR=OFF
-fi
+configure_clang_build
 cmake --build "$build" --target fuzzers --parallel "$jobs"
 
 targets=("$@")
