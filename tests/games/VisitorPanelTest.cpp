@@ -153,10 +153,17 @@ TEST_F(Panel, KeptLayersDrawWhatTheWholeDrawingDraws)
     for (const qreal ratio : {1.0, 2.0}) {
         for (const auto& run : runs) {
             Visitor::KeptScene kept;
+            QImage last;
             for (const double t : run.times) {
                 SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", t " << t);
-                EXPECT_LE(largestDifference(render(*run.visit, t, {}, &kept, ratio), render(*run.visit, t, {}, nullptr, ratio)),
-                          4);
+                last = render(*run.visit, t, {}, &kept, ratio);
+                EXPECT_LE(largestDifference(last, render(*run.visit, t, {}, nullptr, ratio)), 4);
+            }
+            // The gift run's last frame, every layer from its picture, for the eye.
+            if (ratio == 2 && run.visit == &giftVisit) {
+                const QString file =
+                    QDir(testsupport::TestEnvironment::galleryFolder()).filePath(QStringLiteral("visitor-visit-kept.png"));
+                EXPECT_TRUE(last.save(file));
             }
         }
     }
