@@ -216,7 +216,7 @@ void MascotHost::tick()
         m_nextBlink = now.addMSecs(qint64(std::lround(wait * 1000)));
     }
 
-    const double wanted = m_brain.isBusy() ? 1.0 / 12 : 0.25;
+    const double wanted = m_brain.isBusy() ? 1.0 / 12 : restingInterval;
     if (m_running && wanted != m_interval)
         schedule(wanted);
     emit frameNeeded();

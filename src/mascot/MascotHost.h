@@ -58,6 +58,7 @@ public:
     // for a frame at each tick to show it smoothly.
     static constexpr double driftAtMost = 1.3;
 
+    static constexpr double restingInterval = 0.25;  // seconds between ticks while nothing is busy
     static constexpr double pauseForEntrance = 120;  // seconds away before a mascot enters again
     static constexpr double showcase = 40;           // seconds of showing off after each start
 

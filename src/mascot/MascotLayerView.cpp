@@ -129,7 +129,11 @@ void MascotLayerView::pump()
     case MascotHost::Pace::drift:
     case MascotHost::Pace::breath: {
         m_display.stop();
-        const int wait = every(pace);
+        int wait = every(pace);
+        // A drift moves a point a tick at most. Between the slow ticks of a mascot at rest the
+        // breath's frames show it as smoothly: under half a point a frame.
+        if (pace == MascotHost::Pace::drift && m_host.interval() >= MascotHost::restingInterval)
+            wait = breathEvery;
         const int tick = m_host.nextTickIn();
         if (onTicks(pace) && tick >= 0 && tick <= wait + wait / 4) {
             // The next tick brings the next frame; the timer only stands in should it not come.
