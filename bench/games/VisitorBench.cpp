@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <optional>
+
 namespace {
 
 struct World {
@@ -60,6 +62,35 @@ void visitFrame(benchmark::State& state)
     }
 }
 BENCHMARK(visitFrame)->Unit(benchmark::kMicrosecond);
+
+// The same display frames as the panel draws them: a frame that shows what the one on screen shows
+// is not drawn at all, and the layers that stand come from their kept pictures. "drawn" is the share
+// of display frames drawn.
+void visitFrameAsThePanelDraws(benchmark::State& state)
+{
+    bench::ensureOffscreenApplication();
+    World world;
+    const Visitor::Visit visit(world.stage.talk, gift(), friendsrecords::GiftOutcome::yours, false, 250, false);
+    QImage image(760, 500, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    Visitor::KeptScene kept;
+    std::optional<Visitor::SceneFrame> shown;
+    double t = 0;
+    double drawn = 0;
+    for (auto _ : state) {
+        const Visitor::SceneFrame frame = Visitor::SceneFrame::at(visit, t, std::nullopt);
+        if (!shown || !(frame == *shown)) {
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            Visitor::paintScene(painter, frame, world.stage, 250, &kept);
+            shown = frame;
+            ++drawn;
+        }
+        t = t > 6.5 ? 0 : t + 1.0 / 60;
+    }
+    state.counters["drawn"] = benchmark::Counter(drawn / double(state.iterations()));
+}
+BENCHMARK(visitFrameAsThePanelDraws)->Unit(benchmark::kMicrosecond);
 
 void clickThroughTick(benchmark::State& state)
 {

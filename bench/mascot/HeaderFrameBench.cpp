@@ -90,7 +90,7 @@ struct Header : testsupport::MascotFakes {
                 sinceTick = 0;
                 host().tick();
             }
-            const double every = pacedEvery(host().pace());
+            const double every = pacedEvery(host().pace(), host().interval());
             if (every > 0 && sinceFrame >= every) {
                 sinceFrame = 0;
                 frames += 1;
@@ -100,11 +100,11 @@ struct Header : testsupport::MascotFakes {
         return frames;
     }
 
-    static double pacedEvery(MascotHost::Pace pace)
+    static double pacedEvery(MascotHost::Pace pace, double interval)
     {
         if (pace == MascotHost::Pace::display)
             return 1.0 / 60;
-        return MascotLayerView::every(pace) / 1000.0;
+        return MascotLayerView::every(pace, interval) / 1000.0;
     }
 };
 
@@ -132,6 +132,8 @@ void restingFrame(benchmark::State& state)
     state.counters["restingFps"] = asked;
     state.counters["breathFps"] = 1000.0 / MascotLayerView::breathEvery;
     state.counters["driftFps"] = 1000.0 / MascotLayerView::driftEvery;
+    state.counters["restingDriftFps"] =
+        1000.0 / MascotLayerView::every(MascotHost::Pace::drift, MascotHost::restingInterval);
     state.counters["glideFps"] = 1000.0 / MascotLayerView::glideEvery;
     state.counters["idleFps"] = 1000.0 / MascotLayerView::idleEvery;
     state.counters["displayFps"] = 60;

@@ -78,6 +78,11 @@ int main(int argc, char** argv)
         return renderPortraits(argc, argv, command.folder);
 
     preferXcb(arguments);
+    // Frames put through shared memory make the next paint of the same place wait on a round trip
+    // to the X server: with the live mascot that was most of the process's wake-ups at rest. Small
+    // frames go as fast through the socket; whoever sets the variable themselves decides.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vantel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTEL_VERSION));

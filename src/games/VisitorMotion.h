@@ -32,6 +32,8 @@ struct Moment {
     std::optional<double> inset;  // the bubble's distance from the outer side; none: 81.8
     double sink = 0;              // how far below its usual place the mascot stands
     double way = 0, open = 0, phase = 0;  // the scenery of the way in; none while way is 0
+
+    bool operator==(const Moment&) const = default;
 };
 
 // The timing of an act that brings its own arrival.

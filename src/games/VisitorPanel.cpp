@@ -71,10 +71,9 @@ BubbleText measure(const SceneFrame::Bubble& b, const Stage& stage)
     return t;
 }
 
-void paintBubble(QPainter& p, const SceneFrame::Bubble& b, const Stage& stage)
+// The bubble at full opacity; the caller lays it down at its own.
+void paintBubble(QPainter& p, const SceneFrame::Bubble& b, const Stage& stage, SoftShadow& shadow)
 {
-    if (b.opacity <= 0)
-        return;
     const Palette& palette = stage.theme.palette();
     const Shade shade = stage.theme.shade();
     const BubbleText text = measure(b, stage);
@@ -88,7 +87,6 @@ void paintBubble(QPainter& p, const SceneFrame::Bubble& b, const Stage& stage)
     const QRectF rect(QPointF(x, y), size);
 
     p.save();
-    p.setOpacity(p.opacity() * b.opacity);
     const QPointF anchor(b.tailCenter ? rect.center().x() : b.tailRight ? rect.right() : rect.left(), rect.bottom());
     p.translate(anchor);
     p.scale(b.scale, b.scale);
@@ -96,7 +94,7 @@ void paintBubble(QPainter& p, const SceneFrame::Bubble& b, const Stage& stage)
 
     const BubbleShape shape{b.tailRight, b.tailCenter, b.tailUp};
     const QPainterPath path = shape.path(rect);
-    SoftShadow(8, QPointF(0, 3), 0.14).paint(p, shape.body(rect), BubbleShape::cornerRadius, p.device()->devicePixelRatioF());
+    shadow.paint(p, shape.body(rect), BubbleShape::cornerRadius, p.device()->devicePixelRatioF());
     p.fillPath(path, palette.card.resolve(shade));
     const bool framed = b.rarity == Rarity::epic || b.rarity == Rarity::legendary;
     QColor stroke = framed ? rarity::color(*b.rarity).resolve(shade) : palette.border.resolve(shade);
@@ -200,7 +198,6 @@ void paintMascot(QPainter& p, const SceneFrame& f, const Stage& stage)
     canvas.moves = m.moves;
     canvas.margin = 0.35;
     p.save();
-    p.setOpacity(p.opacity() * m.shown);
     const QPointF feet = f.feet;
     p.translate(feet);
     p.scale(m.scale, m.scale);
@@ -239,20 +236,164 @@ void paintReward(QPainter& p, const SceneFrame::Reward& r, const Stage& stage)
     p.restore();
 }
 
+// What a layer's picture depends on besides the frame: the look and the pixels.
+struct SceneLook {
+    const Palette* palette = nullptr;
+    Shade shade = Shade::light;
+    qreal ratio = 1;
+    bool operator==(const SceneLook&) const = default;
+};
+
+// The smallest rectangle of a premultiplied picture outside which every pixel is transparent.
+QRect used(const QImage& picture)
+{
+    int top = picture.height(), bottom = -1, left = picture.width(), right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// One layer of the scene through a kept picture. A layer drawn alike twice running is drawn a third
+// time into a picture of the panel, which stands in for it from then on; one that changes every
+// frame is drawn live and costs nothing more. The picture is laid down at the painter's opacity
+// times `opacity`, so a fade of the layer as a whole keeps its picture.
+template <class Key>
+class KeptLayer {
+public:
+    template <class Draw>
+    void paint(QPainter& p, const QSizeF& area, const Key& key, double opacity, const Draw& draw)
+    {
+        // Only an untransformed painter lays the picture down pixel for pixel.
+        if (!p.worldTransform().isIdentity() || area.isEmpty()) {
+            p.save();
+            p.setOpacity(p.opacity() * opacity);
+            draw(p);
+            p.restore();
+            return;
+        }
+        const qreal ratio = p.device()->devicePixelRatioF();
+        if (m_key != key || m_area != area || m_ratio != ratio) {
+            m_key = key;
+            m_area = area;
+            m_ratio = ratio;
+            m_picture = {};
+            p.save();
+            p.setOpacity(p.opacity() * opacity);
+            draw(p);
+            p.restore();
+            return;
+        }
+        if (m_picture.isNull()) {
+            m_picture = QImage((area * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            m_picture.setDevicePixelRatio(ratio);
+            m_picture.fill(Qt::transparent);
+            QPainter picture(&m_picture);
+            picture.setRenderHints(p.renderHints());
+            draw(picture);
+            picture.end();
+            m_used = used(m_picture);
+        }
+        if (m_used.isEmpty())
+            return;
+        // Only the part of the picture that holds anything is laid down.
+        p.save();
+        p.setOpacity(p.opacity() * opacity);
+        p.drawImage(QRectF(QPointF(m_used.topLeft()) / ratio, QSizeF(m_used.size()) / ratio), m_picture, m_used);
+        p.restore();
+    }
+
+private:
+    std::optional<Key> m_key;
+    QSizeF m_area;
+    qreal m_ratio = 0;
+    QImage m_picture;
+    QRect m_used;  // the picture's pixels that are not transparent, and all between them
+};
+
+struct BubbleKey {
+    SceneFrame::Bubble bubble;  // at opacity 1
+    SceneLook look;
+    bool operator==(const BubbleKey&) const = default;
+};
+
+struct BoxKey {
+    SceneFrame::Box box;
+    MascotCharacter wearer = MascotCharacter::razare;
+    SceneLook look;
+    bool operator==(const BoxKey&) const = default;
+};
+
+struct SceneryKey {
+    SceneFrame::Scenery scenery;
+    qreal ratio = 1;
+    bool operator==(const SceneryKey&) const = default;
+};
+
+struct MascotKey {
+    Moment moment;  // at full opacity
+    MascotCharacter character = MascotCharacter::razare;
+    MascotState state;
+    QList<Costume> costumes;
+    QRectF figure;
+    QPointF feet;
+    SceneLook look;
+    bool operator==(const MascotKey&) const = default;
+};
+
 } // namespace
 
-void paintScene(QPainter& p, const SceneFrame& f, const Stage& stage, double)
+struct KeptScene::Layers {
+    SoftShadow bubbleShadow{8, QPointF(0, 3), 0.14};
+    KeptLayer<BubbleKey> bubble;
+    KeptLayer<BoxKey> box;
+    KeptLayer<SceneryKey> scenery;
+    KeptLayer<MascotKey> mascot;
+};
+
+KeptScene::KeptScene() : layers(std::make_unique<Layers>()) {}
+KeptScene::~KeptScene() = default;
+
+void paintScene(QPainter& p, const SceneFrame& f, const Stage& stage, double height, KeptScene* kept)
 {
+    // Drawn without a keeper, every layer is drawn live.
+    KeptScene::Layers local;
+    KeptScene::Layers& layers = kept ? *kept->layers : local;
+    const QSizeF area(panelWidth, height);
+    const SceneLook look{&stage.theme.palette(), stage.theme.shade(), p.device()->devicePixelRatioF()};
+
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    paintBubble(p, f.bubble, stage);
-    if (f.box)
-        paintBox(p, *f.box, stage);
+    if (f.bubble.opacity > 0) {
+        SceneFrame::Bubble opaque = f.bubble;
+        opaque.opacity = 1;
+        layers.bubble.paint(p, area, BubbleKey{opaque, look}, f.bubble.opacity,
+                            [&](QPainter& q) { paintBubble(q, opaque, stage, layers.bubbleShadow); });
+    }
+    if (f.box) {
+        const MascotCharacter wearer = stage.ownMascot ? stage.ownMascot() : MascotCharacter::razare;
+        layers.box.paint(p, area, BoxKey{*f.box, wearer, look}, 1, [&](QPainter& q) { paintBox(q, *f.box, stage); });
+    }
+    const auto scenery = [&] {
+        layers.scenery.paint(p, area, SceneryKey{*f.scenery, look.ratio}, 1,
+                             [&](QPainter& q) { paintScenery(q, *f.scenery); });
+    };
     if (f.scenery && !f.scenery->inFront)
-        paintScenery(p, *f.scenery);
-    paintMascot(p, f, stage);
+        scenery();
+    Moment still = f.moment;
+    still.shown = 1;
+    layers.mascot.paint(p, area, MascotKey{still, f.character, f.state, f.costumes, f.figure, f.feet, look},
+                        f.moment.shown, [&](QPainter& q) { paintMascot(q, f, stage); });
     if (f.scenery && f.scenery->inFront)
-        paintScenery(p, *f.scenery);
+        scenery();
     if (f.reward)
         paintReward(p, *f.reward, stage);
 }
@@ -268,7 +409,13 @@ VisitorPanel::VisitorPanel(const Stage& stage, Visit& visit, std::function<doubl
     setFocusPolicy(Qt::NoFocus);
     m_frames.setTimerType(Qt::PreciseTimer);
     m_frames.setInterval(1000 / framesPerSecond);
-    connect(&m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&m_frames, &QTimer::timeout, this, &VisitorPanel::nextFrame);
+}
+
+void VisitorPanel::nextFrame()
+{
+    if (!m_shown || !(frame() == *m_shown))
+        update();
 }
 
 SceneFrame VisitorPanel::frame() const
@@ -281,8 +428,10 @@ SceneFrame VisitorPanel::frame() const
 
 void VisitorPanel::paintEvent(QPaintEvent*)
 {
+    m_shown = frame();
     QPainter painter(this);
-    paintScene(painter, frame(), m_stage, m_visit.height());
+    paintScene(painter, *m_shown, m_stage, m_visit.height(), &m_kept);
+    ++m_painted;
 }
 
 void VisitorPanel::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -32,8 +33,24 @@ struct Stage {
     std::function<MascotCharacter()> ownMascot;
 };
 
+// The scene's layers kept as pictures between the frames of one panel (see paintScene).
+class KeptScene {
+public:
+    KeptScene();
+    ~KeptScene();
+    KeptScene(const KeptScene&) = delete;
+    KeptScene& operator=(const KeptScene&) = delete;
+
+    struct Layers;
+    const std::unique_ptr<Layers> layers;
+};
+
 // Draws one frame of a visit: the bubble, the gift box, the scenery, the mascot and the reward.
-void paintScene(QPainter& painter, const SceneFrame& frame, const Stage& stage, double height);
+// With `kept`, a layer that shows the same as in the frame before is drawn once more into a picture
+// of the panel's size (`height` tall), and from then on that picture stands in for it until it
+// changes: a visitor standing still costs a few copies a frame instead of its whole drawing.
+void paintScene(QPainter& painter, const SceneFrame& frame, const Stage& stage, double height,
+                KeptScene* kept = nullptr);
 
 // The panel a visit is shown in: draws the scene at the display's pace while it is on screen and
 // catches the visitor when a click lands on it.
@@ -43,6 +60,10 @@ public:
 
     // The frame at the current moment.
     SceneFrame frame() const;
+    // How many frames it has painted, for the tests that watch the pace.
+    int framesPainted() const { return m_painted; }
+    // Asks for a frame when the scene now differs from the one on screen; nothing while it stands.
+    void nextFrame();
 
     // Frames asked for a second while the panel is on screen: the display's pace, never faster.
     static constexpr int framesPerSecond = 60;
@@ -58,6 +79,9 @@ private:
     Visit& m_visit;
     std::function<double()> m_elapsed;
     QTimer m_frames;
+    KeptScene m_kept;
+    std::optional<SceneFrame> m_shown;  // the frame last painted
+    int m_painted = 0;
 };
 
 // One visit from show to end: owns the visit and the panel, switches the click-through 15 times a

@@ -38,6 +38,8 @@ struct SceneFrame {
         // its bottom edge (or, hanging below, its top edge) at this y.
         double inset = 81.8;
         double edge = 0;
+
+        bool operator==(const Bubble&) const = default;
     } bubble;
 
     // The gift box beside the mascot, when there is one to show.
@@ -46,6 +48,8 @@ struct SceneFrame {
         double open = 0;
         double opacity = 0;
         QRectF frame;  // 60 × 110, standing 6 above the panel's bottom
+
+        bool operator==(const Box&) const = default;
     };
     std::optional<Box> box;
 
@@ -55,6 +59,8 @@ struct SceneFrame {
         Entrance::State state;
         QPointF bottomCentre;
         bool inFront = false;
+
+        bool operator==(const Scenery&) const = default;
     };
     std::optional<Scenery> scenery;
 
@@ -70,8 +76,12 @@ struct SceneFrame {
     struct Reward {
         QPointF bottomCentre;
         double opacity = 0;
+
+        bool operator==(const Reward&) const = default;
     };
     std::optional<Reward> reward;
+
+    bool operator==(const SceneFrame&) const = default;
 
     // t: seconds since the scene began; paid: seconds since the server paid for the catch.
     static SceneFrame at(const Visit& visit, double t, std::optional<double> paid);

@@ -216,7 +216,7 @@ void MascotHost::tick()
         m_nextBlink = now.addMSecs(qint64(std::lround(wait * 1000)));
     }
 
-    const double wanted = m_brain.isBusy() ? 1.0 / 12 : 0.25;
+    const double wanted = m_brain.isBusy() ? 1.0 / 12 : restingInterval;
     if (m_running && wanted != m_interval)
         schedule(wanted);
     emit frameNeeded();
@@ -324,12 +324,17 @@ MascotHost::Pace MascotHost::pace() const
         return Pace::display;
     if (idleAct || m_scene->runsFinite(t))
         return Pace::idle;
-    // The mood's loops (a drip of sweat, the snores' letters, the sparkles) move a few points a
-    // second: the glide's pace shows them smoothly, at two thirds of the idle pace's frames.
-    if (m_scene->runs(t, Running::endless, {m_rig->breathing.get()}))
+    // The sparkles' twinkle, a falling drop of drool and a giggle move fast enough to want the
+    // glide's pace. The snores' letters, the drip of sweat and the puddle move eight design points
+    // a second at most, under a point a frame at the drift's pace for a figure of up to 120 points.
+    const std::initializer_list<const motion::Layer*> slowLoops = {
+        m_rig->breathing.get(), m_rig->sweat.get(), m_rig->puddle.get(), m_rig->snores[0].get(), m_rig->snores[1].get()};
+    if (m_scene->runs(t, Running::endless, slowLoops))
         return Pace::glide;
     if (m_scene->runs(t, Running::ending))
         return m_rig->lastTravel * m_size.width() / 100 <= driftAtMost ? Pace::drift : Pace::glide;
+    if (m_scene->runs(t, Running::endless, {m_rig->breathing.get()}))
+        return Pace::drift;
     // The breath alone moves the figure by a fraction of a point a frame even at a few frames a
     // second; drawing it 30 times a second was most of the cost of a mascot at rest.
     if (m_scene->runsAny(t))

@@ -49,14 +49,16 @@ public:
     // How often the picture must be drawn again: not at all; 8 a second while only the breath moves
     // the figure (a few points a second at most); once a tick while it glides from one tick's pose
     // to the next by so little that no point of it moves more than a point a tick (the gaze
-    // settling); 20 a second while it glides further (a few points in a third of a second) or a
-    // mood's loop runs; 30 a second while an act of its own runs or the eyes blink; at the
+    // settling), or a slow loop of its mood runs (the snores, a drip of sweat); 20 a second while it
+    // glides further (a few points in a third of a second) or a quicker loop runs (the sparkles, a
+    // drop of drool); 30 a second while an act of its own runs or the eyes blink; at the
     // display's rate while an act asked for, a glow or hearts move.
     enum class Pace { none, breath, drift, glide, idle, display };
     // The farthest a glide between two ticks' poses may move any point of the figure, in points,
     // for a frame at each tick to show it smoothly.
     static constexpr double driftAtMost = 1.3;
 
+    static constexpr double restingInterval = 0.25;  // seconds between ticks while nothing is busy
     static constexpr double pauseForEntrance = 120;  // seconds away before a mascot enters again
     static constexpr double showcase = 40;           // seconds of showing off after each start
 

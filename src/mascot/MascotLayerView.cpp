@@ -95,6 +95,15 @@ int MascotLayerView::every(MascotHost::Pace pace)
     return 0;
 }
 
+int MascotLayerView::every(MascotHost::Pace pace, double interval)
+{
+    // A drift moves a point a tick at most. Between the slow ticks of a mascot at rest the breath's
+    // frames show it as smoothly: under half a point a frame.
+    if (pace == MascotHost::Pace::drift && interval >= MascotHost::restingInterval)
+        return breathEvery;
+    return every(pace);
+}
+
 void MascotLayerView::frameNeeded()
 {
     if (!m_display.isActive() && !m_idle.isActive()) {
@@ -129,7 +138,7 @@ void MascotLayerView::pump()
     case MascotHost::Pace::drift:
     case MascotHost::Pace::breath: {
         m_display.stop();
-        const int wait = every(pace);
+        const int wait = every(pace, m_host.interval());
         const int tick = m_host.nextTickIn();
         if (onTicks(pace) && tick >= 0 && tick <= wait + wait / 4) {
             // The next tick brings the next frame; the timer only stands in should it not come.

@@ -27,6 +27,8 @@ public:
     static constexpr int breathEvery = 125;  // only the breath: two frames to a resting tick
     // The wait between frames at a pace; 0 for none and the display's own rate.
     static int every(MascotHost::Pace pace);
+    // The same, for a host whose ticks come `interval` seconds apart.
+    static int every(MascotHost::Pace pace, double interval);
 
     MascotHost& host() { return m_host; }
     // What lies under the figure, drawn first into the repainted rectangle (the view's coordinates).

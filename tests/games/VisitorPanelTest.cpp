@@ -47,14 +47,16 @@ struct Panel : ThemeTestBase {
         h.costume = QStringLiteral("beanie");
         return h;
     }
-    // One frame of a visit drawn alone, as the panel would.
-    QImage render(const Visitor::Visit& visit, double t, std::optional<double> paid = {})
+    // One frame of a visit drawn alone, as the panel would; through the kept layers of `kept` when
+    // given.
+    QImage render(const Visitor::Visit& visit, double t, std::optional<double> paid = {},
+                  Visitor::KeptScene* kept = nullptr, qreal ratio = 2)
     {
-        QImage image(QSize(380, int(visit.height())) * 2, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(2);
+        QImage image(QSize(380, int(visit.height())) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(QColor(0xE8, 0xEC, 0xF2));
         QPainter painter(&image);
-        Visitor::paintScene(painter, Visitor::SceneFrame::at(visit, t, paid), stage, visit.height());
+        Visitor::paintScene(painter, Visitor::SceneFrame::at(visit, t, paid), stage, visit.height(), kept);
         return image;
     }
 
@@ -121,7 +123,81 @@ TEST_F(Panel, AVisitFrameByFrame)
     EXPECT_EQ(Visitor::SceneFrame::at(middleVisit, 3.0, {}).bubble.outcome, friendsrecords::GiftOutcome::yours);
 }
 
+// The largest difference of one colour channel between two pictures of the same size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            largest = std::max({largest, std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                                std::abs(qBlue(p[x]) - qBlue(q[x])), std::abs(qAlpha(p[x]) - qAlpha(q[x]))});
+    }
+    return largest;
+}
+
+// Frames drawn through kept layers show what frames drawn whole show: while a layer stands (the
+// same moment drawn again, the figure standing while the bubble is up), when it changes again, and
+// with the gift box opening, at one and two pixels a point. A layer fading as a whole rounds a step
+// or two apart from one faded shape by shape; a layer out of place would differ by far more.
+TEST_F(Panel, KeptLayersDrawWhatTheWholeDrawingDraws)
+{
+    const Visitor::Visit giftVisit(stage.talk, gift(), friendsrecords::GiftOutcome::points, false, 250, false);
+    const Visitor::Visit helloVisit(stage.talk, hello(), {}, false, 250, false);
+    const struct {
+        const Visitor::Visit* visit;
+        std::vector<double> times;
+    } runs[] = {{&helloVisit, {0.3, 1.2, 1.2, 1.2, 1.25, 1.25, 1.25, 2.0, 2.0, 3.0, 3.0, 3.0}},
+                {&giftVisit, {1.6, 1.6, 1.6, 2.6, 2.6, 2.6, 4.0, 4.0, 4.0, 5.0, 5.0, 6.0, 6.0, 6.0}}};
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const auto& run : runs) {
+            Visitor::KeptScene kept;
+            QImage last;
+            for (const double t : run.times) {
+                SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", t " << t);
+                last = render(*run.visit, t, {}, &kept, ratio);
+                EXPECT_LE(largestDifference(last, render(*run.visit, t, {}, nullptr, ratio)), 4);
+            }
+            // The gift run's last frame, every layer from its picture, for the eye.
+            if (ratio == 2 && run.visit == &giftVisit) {
+                const QString file =
+                    QDir(testsupport::TestEnvironment::galleryFolder()).filePath(QStringLiteral("visitor-visit-kept.png"));
+                EXPECT_TRUE(last.save(file));
+            }
+        }
+    }
+}
+
 void deleteLater() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The panel asks for a frame only when the scene changed since the one on screen.
+TEST_F(Panel, AStandingSceneIsNotDrawnAgain)
+{
+    Visitor::Visit visit(stage.talk, hello(), {}, false, 250, false);
+    double t = 1.2;
+    Visitor::VisitorPanel panel(stage, visit, [&] { return t; });
+    panel.resize(380, 250);
+    panel.show();
+    const auto settle = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    panel.repaint();
+    settle();
+    const int painted = panel.framesPainted();
+    ASSERT_GT(painted, 0);
+    panel.nextFrame();
+    settle();
+    EXPECT_EQ(panel.framesPainted(), painted);
+    t = 0.3;  // arriving: the figure moves
+    panel.nextFrame();
+    settle();
+    EXPECT_EQ(panel.framesPainted(), painted + 1);
+    panel.nextFrame();
+    settle();
+    EXPECT_EQ(panel.framesPainted(), painted + 1);
+}
 
 TEST_F(Panel, OneVisitFromShowToEnd)
 {

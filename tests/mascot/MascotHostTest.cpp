@@ -246,6 +246,29 @@ TEST_F(HostBench, BlinksByChanceSlowerWhenTired)
     }
 }
 
+// A mood's loops at rest: the slow ones (snores, sweat) come a frame a tick, the quick sparkles at
+// the glide's pace.
+TEST_F(HostBench, AMoodsLoopsAtRestAreDrawnAsFastAsTheyMove)
+{
+    const struct {
+        Mood mood;
+        MascotHost::Pace pace;
+    } rows[] = {{Mood::sleeping, MascotHost::Pace::drift},
+                {Mood::tired, MascotHost::Pace::drift},
+                {Mood::celebrating, MascotHost::Pace::glide}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.mood));
+        state.mood = row.mood;
+        host.brain().setNextAct(seconds() + 1000);
+        show();
+        host.tick();
+        clock.advance(2s);  // the first tick's glide and blink are over
+        EXPECT_EQ(host.pace(), row.pace);
+        window.setKey(false);
+        clock.advance(1s);
+    }
+}
+
 TEST_F(HostBench, NoBlinkWhileTheEyesAreClosed)
 {
     state.mood = Mood::sleeping;
