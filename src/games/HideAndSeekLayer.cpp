@@ -144,7 +144,10 @@ std::optional<QRectF> HideAndSeekLayer::frameRect(QObject* frame) const
     QWidget* host = parentWidget();
     if (!widget || !host || !host->isAncestorOf(widget) || !widget->isVisibleTo(host) || widget->visibleRegion().isEmpty())
         return std::nullopt;
-    return QRectF(QRect(widget->mapTo(host, QPoint(0, 0)), widget->size()));
+    // Only the part in sight counts: a section half scrolled away hides the mascot at the edge of
+    // what shows, not over whatever covers the rest.
+    const QRect seen = widget->visibleRegion().boundingRect();
+    return QRectF(QRect(widget->mapTo(host, seen.topLeft()), seen.size()));
 }
 
 void HideAndSeekLayer::follow()

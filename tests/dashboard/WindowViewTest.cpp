@@ -324,7 +324,10 @@ TEST_F(ViewsTest, TheMascotsMenuStartsARoundOnceADayAndALostRoundShowsItsSpot)
     ASSERT_TRUE(layer->shown());
     QWidget* nook = qobject_cast<QWidget*>(game.frames().frame(HideAndSeek::Nook::keysMonth));
     ASSERT_TRUE(nook);
-    EXPECT_EQ(layer->shown()->figure.rect, QRectF(QRect(nook->mapTo(&view, QPoint()), nook->size())));
+    // The card runs on below the window's edge: the mascot keeps to the part in sight.
+    const QRect seen = nook->visibleRegion().boundingRect();
+    EXPECT_LT(seen.height(), nook->height());
+    EXPECT_EQ(layer->shown()->figure.rect, QRectF(QRect(nook->mapTo(&view, seen.topLeft()), seen.size())));
     EXPECT_EQ(item(), std::pair(QStringLiteral("hide and seek: again tomorrow"), false));
     alarms.advance(std::chrono::seconds(7));
     EXPECT_EQ(game.phase(), HideAndSeek::Phase::idle);

@@ -148,6 +148,17 @@ TEST(HideAndSeekViewTest, AFrameOutOfSightOrATabNotShownDrawsNothingWhileTheRoun
     rig.settle();
     ASSERT_TRUE(rig.layer->shown());
     EXPECT_EQ(rig.layer->shown()->figure.rect, QRectF(40, 90, 220, 120));
+    // Partly out of sight, as in a scrolled page: the figure keeps to the part that shows.
+    auto* page = new QWidget(&rig.host);
+    page->setGeometry(0, 100, 360, 140);
+    rig.card->setParent(page);
+    rig.card->move(40, -30);
+    rig.card->show();
+    page->show();
+    rig.settle();
+    rig.settle();
+    ASSERT_TRUE(rig.layer->shown());
+    EXPECT_EQ(rig.layer->shown()->figure.rect, QRectF(40, 100, 220, 90));
 }
 
 TEST(HideAndSeekViewTest, ALostRoundWhoseCardIsOutOfSightGloatsOnTheGoalCard)
