@@ -98,6 +98,11 @@ void DashboardContent::rebuild()
     cards->addWidget(goal);
     cards->addWidget(allTime);
     m_stack->addLayout(cards);
+    if (s.game) {
+        s.game->frames().tag(HidingPlace::summary, summary);
+        s.game->frames().tag(HidingPlace::goal, goal);
+        s.game->frames().tag(HidingPlace::allTime, allTime);
+    }
 
     m_tabArea = nullptr;
     buildTabArea();
@@ -157,6 +162,8 @@ void DashboardContent::buildTabArea()
         break;
     }
     m_body->setObjectName(QStringLiteral("content"));
+    if (s.game)
+        s.game->frames().tag(HidingPlace::content, m_body);
     m_body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     area->addWidget(m_body, 1);
     m_stack->insertWidget(at, m_tabArea, 1);

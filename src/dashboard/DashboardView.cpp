@@ -4,6 +4,7 @@
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/HeaderView.h"
 #include "dashboard/SettingsCard.h"
+#include "games/HideAndSeekLayer.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "text/InterfaceText.h"
@@ -47,6 +48,12 @@ DashboardView::DashboardView(const DashboardServices& services, DashboardTab tab
     m_host = new ModalHost(m_modals, s.theme, s.sound, s.defaults, s.translations, s.words, this);
     m_host->raise();
     m_ring = new FocusRing(s.theme, this);
+    // The hide-and-seek mascot lies over everything, the open card included.
+    if (s.game)
+        new HideAndSeekLayer({.game = *s.game, .theme = s.theme, .defaults = s.defaults, .inventory = s.inventory,
+                              .say = [texts = InterfaceText(s.defaults, s.translations, s.words)](
+                                         const Phrase& phrase) { return texts.rendered(phrase); }},
+                             this);
 
     // The content takes the palette and the language as its identity: either change builds it
     // anew, so every text and colour follows at once, without a restart.

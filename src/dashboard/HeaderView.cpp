@@ -94,9 +94,6 @@ public:
     }
 };
 
-// Whether the game stand-in can start a round yet.
-constexpr bool gameStarts = false;
-
 QString runColor(const QColor& color)
 {
     return color.name(QColor::HexRgb);
@@ -210,16 +207,27 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     row->addWidget(m_settings, 0, Qt::AlignVCenter);
     // The badge lies over the gear, whose clicks pass through it; the update callout hangs above it.
     s.settingsCard.badge(m_settings);
+    if (s.game) {
+        s.game->frames().tag(HidingPlace::home, m_area);
+        s.game->frames().tag(HidingPlace::gear, m_settings);
+    }
     new UpdateCallout(s.theme, s.updates, m_texts, s.sound, m_settings, this);
 
-    // The game's rounds come with the game: until a round can start, the item stays grey as it
-    // does while a round runs.
+    // The game's item: a round starts only while the mascot is home and nothing runs; once today's
+    // round is used up the item says so, greyed, until local midnight.
     m_rightClick = new RightClickMenu(
         *m_area,
         [this] {
-            const auto item = HeaderLooks::gameItem(false, s.friends && s.friends->trip(), round().phase);
+            const bool played = s.game && s.game->playedToday();
+            const auto item = HeaderLooks::gameItem(played, s.friends && s.friends->trip(), round().phase);
             return QList<RightClickMenu::Item>{
-                {m_texts.rendered(item.title), QStringLiteral("eye.slash"), item.enabled && gameStarts, [] {}}};
+                {m_texts.rendered(item.title), QStringLiteral("eye.slash"), item.enabled && s.game, [this] {
+                     if (!s.game)
+                         return;
+                     if (const QString line = s.game->startLine(); !line.isEmpty() && m_header)
+                         m_header->say(line);
+                     s.game->start();
+                 }}};
         },
         s.defaults, &s.theme);
 
@@ -280,10 +288,27 @@ MascotState HeaderView::state() const
 
 HeaderLooks::Round HeaderView::round() const
 {
-    // The game's stand-in tells only its phase; the round's figures come with the game.
     HeaderLooks::Round round;
-    if (s.game)
-        round.phase = HeaderLooks::Round::Phase(int(s.game->phase()));
+    if (!s.game)
+        return round;
+    const HideAndSeek::Round& now = s.game->round();
+    round.phase = HeaderLooks::Round::Phase(int(now.phase));
+    round.count = now.count;
+    round.left = now.left;
+    if (now.spot) {
+        QStringList pieces;
+        for (const Phrase& piece : now.spot->name())
+            pieces << m_texts.rendered(piece);
+        round.spotName = pieces.join(QStringLiteral(" · "));
+    }
+    using Kind = HideAndSeek::Pay::Kind;
+    switch (now.pay.kind) {
+    case Kind::paid: round.pay = HeaderLooks::Round::Pay::paid; break;
+    case Kind::already: round.pay = HeaderLooks::Round::Pay::already; break;
+    case Kind::waiting: round.pay = HeaderLooks::Round::Pay::waiting; break;
+    case Kind::none: round.pay = HeaderLooks::Round::Pay::none; break;
+    }
+    round.paid = int(now.pay.points);
     return round;
 }
 

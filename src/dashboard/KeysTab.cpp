@@ -248,6 +248,10 @@ bool KeysTab::replayEnabled() const
 
 void KeysTab::reread()
 {
+    // The heatmap card is the hiding place of the range it shows.
+    if (m_s.game)
+        for (HidingNook nook : {HidingNook::keysYesterday, HidingNook::keysMonth, HidingNook::keysAll})
+            m_s.game->frames().tag(nook, KeysFigures::nook(m_range) == nook ? m_heatCard : nullptr);
     auto render = [this](const Phrase& p) { return say(p); };
     m_data = KeysFigures::read(m_s.history, m_range);
     m_header->setSubtitle(subtitle());

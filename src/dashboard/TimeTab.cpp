@@ -95,6 +95,8 @@ TimeTab::TimeTab(const Theme& theme, Services services, QWidget* parent)
     auto* totalsCard = new Card(theme, 18, std::nullopt, totals);
     totalsCard->setObjectName(QStringLiteral("totals"));
     totalsCard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_totalsCard = totalsCard;
+    tagTotals();
 
     // The weekly rhythm of the last four weeks.
     auto* rhythm = new QWidget;
@@ -170,7 +172,15 @@ void TimeTab::setDays(int days)
     if (days == m_days)
         return;
     m_days = days;
+    tagTotals();
     refresh();
+}
+
+void TimeTab::tagTotals()
+{
+    // The daily totals card hides the mascot over 90 days.
+    if (s.game)
+        s.game->frames().tag(HidingNook::timeQuarter, TimeFigures::totalsNook(m_days) ? m_totalsCard : nullptr);
 }
 
 void TimeTab::rebuildTiles()
@@ -182,6 +192,9 @@ void TimeTab::rebuildTiles()
                                                  [this](const Phrase& p) { return say(p); }),
                               Language::interface(s.defaults), this);
     m_column->insertWidget(at, m_tiles);
+    // The active tiles hide the mascot in the week's range.
+    if (s.game)
+        s.game->frames().tag(HidingNook::timeWeek, TimeFigures::tilesNook(m_range) ? m_tiles : nullptr);
 }
 
 void TimeTab::refresh()

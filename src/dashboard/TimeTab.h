@@ -69,6 +69,7 @@ private:
     QString shown(const QString& text) const;
     QWidget* heading(const QString& title, const QString& subtitle);
     void rebuildTiles();
+    void tagTotals();
     void followReveal();
 
     Services s;
@@ -83,6 +84,7 @@ private:
     PillButton* m_history = nullptr;
     QVBoxLayout* m_column = nullptr;
     ActiveStats* m_tiles = nullptr;
+    QWidget* m_totalsCard = nullptr;
     QWidget* m_chart = nullptr;
     QWidget* m_heatmap = nullptr;
     QWidget* m_reader = nullptr;

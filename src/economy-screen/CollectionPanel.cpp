@@ -711,6 +711,8 @@ CollectionPanel::CollectionPanel(const CardServices& services, QWidget* parent)
     m_nook->setObjectName(QStringLiteral("collectionNotes"));  // the notes shelf's hiding place
     m_nook->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_nook->hide();
+    if (s.game)
+        s.game->frames().tag(HidingNook::collectionNotes, m_nook);
 
     connect(&s.inventory, &Inventory::changed, this, &CollectionPanel::changedLater);
     connect(&s.inventory, &Inventory::ownedChanged, this, &CollectionPanel::changedLater);

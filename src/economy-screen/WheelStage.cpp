@@ -131,6 +131,10 @@ void WheelStage::refresh()
     m_hint->setVisible(!wheel);
     m_dartsNote->setVisible(!wheel);
     m_nook->setObjectName(wheel ? QStringLiteral("wheel") : QStringLiteral("darts"));
+    if (s.game) {
+        s.game->frames().tag(HidingNook::wheel, wheel ? m_nook : nullptr);
+        s.game->frames().tag(HidingNook::darts, wheel ? nullptr : m_nook);
+    }
     QPalette palette = m_dartsNote->palette();
     palette.setColor(QPalette::WindowText, s.theme.color(s.theme.palette().tertiary));
     m_dartsNote->setPalette(palette);

@@ -293,6 +293,9 @@ QWidget* FriendPanel::contentOf(PanelTab tab)
                                                      .makeGame = s.makeDuelGame},
                                     shown, this);
             m_stack->addWidget(m_darts);
+            // The darts tab is a hiding place of the hide-and-seek game.
+            if (s.seek)
+                s.seek->frames().tag(HidingNook::friendDarts, m_darts);
         }
         return m_darts;
     }

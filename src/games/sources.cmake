@@ -1,5 +1,7 @@
 target_sources(vantel_core PRIVATE
   games/HideAndSeek.h games/HideAndSeek.cpp
+  games/HidingFrames.h games/HidingFrames.cpp
+  games/Peeking.h games/Peeking.cpp
   games/DuelRecords.h games/DuelRecords.cpp
   games/Duels.h games/Duels.cpp
   games/DuelWords.h games/DuelWords.cpp
@@ -19,6 +21,7 @@ target_sources(vantel_core PRIVATE
 target_sources(vantel_ui PRIVATE
   games/DuelViews.h games/DuelViews.cpp
   games/TossGame.h games/TossGame.cpp
+  games/HideAndSeekLayer.h games/HideAndSeekLayer.cpp
   games/Visitor.h games/Visitor.cpp
   games/VisitorPanel.h games/VisitorPanel.cpp
 )

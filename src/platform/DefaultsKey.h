@@ -77,6 +77,7 @@ inline const DefaultsKey<QDateTime> mascotLastSeen{QStringLiteral("mascotLastSee
 inline const DefaultsKey<QVariantList> mascotSeenActs{QStringLiteral("mascotSeenActs")};  // acts' raw values
 inline const DefaultsKey<QVariantList> mascotRecentEntrances{QStringLiteral("mascotRecentEntrances")};  // newest first
 inline const DefaultsKey<qint64> celebratedStreak{QStringLiteral("celebratedStreak"), 0};
+inline const DefaultsKey<QString> hideAndSeekDay{QStringLiteral("hideAndSeekDay")};  // the day key whose round is used up
 inline const DefaultsKey<QString> flashesSoftenedOn{QStringLiteral("flashesSoftenedOn")};  // a day key
 inline const DefaultsKey<qint64> flashesSoftened{QStringLiteral("flashesSoftened"), 0};
 inline const DefaultsKey<QString> flashNoteOn{QStringLiteral("flashNoteOn")};              // a day key

@@ -655,6 +655,8 @@ QWidget* SettingsPage::sound()
 {
     auto* section = new SettingsSection(s.theme, say(Phrase("Sound")), m_texts.language());
     section->setObjectName(QStringLiteral("settingsSound"));  // a hiding place of the game
+    if (s.game)
+        s.game->frames().tag(HidingNook::settingsSound, section);
     const bool soundsOn = s.defaults.get(sounds);
     const bool typingOn = s.defaults.get(typingSounds);
     const Fmt fmt(s.defaults, s.translations, s.words);
@@ -789,6 +791,8 @@ QWidget* SettingsPage::about()
 {
     auto* section = new SettingsSection(s.theme, say(Phrase("About")), m_texts.language());
     section->setObjectName(QStringLiteral("settingsAbout"));  // a hiding place of the game
+    if (s.game)
+        s.game->frames().tag(HidingNook::settingsAbout, section);
     const QString current = s.updates ? s.updates->current() : Updates::running();
     const bool checks = s.updates && s.updates->isStarted();
     QWidget* control = nullptr;

@@ -10,6 +10,10 @@
 #include "dashboard/PermissionBanner.h"
 #include "dashboard/SettingsCard.h"
 #include "games/HideAndSeek.h"
+#include "games/HideAndSeekLayer.h"
+#include "platform/fake/FakeAlarm.h"
+#include "platform/fake/FakeRandom.h"
+#include "ui/RightClickMenu.h"
 #include "dashboard/TabBar.h"
 #include "platform/DefaultsKey.h"
 #include "ui/Buttons.h"
@@ -17,6 +21,7 @@
 #include "text/InterfaceText.h"
 
 #include <QAbstractButton>
+#include <QMenu>
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -273,4 +278,64 @@ TEST_F(ViewsTest, ARevealedSpotClosesTheCardAndShowsItsTabAndTheGameFollowsTheTa
     EXPECT_EQ(game.tab(), DashboardTab::friends);
 }
 
+TEST_F(ViewsTest, TheMascotsMenuStartsARoundOnceADayAndALostRoundShowsItsSpot)
+{
+    platform::fake::FakeAlarms alarms{clock};
+    platform::fake::FakeRandom random;
+    HideAndSeek game{{.clock = clock, .alarms = alarms, .random = random, .defaults = defaults, .words = words,
+                      .friends = nullptr, .news = nullptr, .play = {}}};
+    DashboardServices withGame = services();
+    withGame.game = &game;
+    DashboardView view(withGame, DashboardTab::activity);
+    view.resize(DashboardView::contentSize);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    QCoreApplication::processEvents();
+    auto* menu = view.findChild<RightClickMenu*>();
+    ASSERT_TRUE(menu);
+    const auto item = [menu] {
+        std::unique_ptr<QMenu> shown(menu->build());
+        const QAction* action = shown->actions().value(0);
+        return std::pair(action->text(), action->isEnabled());
+    };
+    EXPECT_EQ(item(), std::pair(QStringLiteral("play hide and seek"), true));
+
+    // The round hides in the keys tab's 30-day range: the along and the sides (fourteen draws), then the spot.
+    for (int i = 0; i < 14; ++i)
+        random.push(0.5);
+    random.push(6.5 / 15);
+    std::unique_ptr<QMenu>(menu->build())->actions().value(0)->trigger();
+    EXPECT_EQ(game.phase(), HideAndSeek::Phase::counting);
+    EXPECT_FALSE(item().second);  // greyed while a round runs
+    alarms.advance(std::chrono::seconds(5));
+    ASSERT_EQ(game.phase(), HideAndSeek::Phase::hiding);
+    ASSERT_EQ(game.round().spot->nook, HideAndSeek::Nook::keysMonth);
+    auto* layer = view.findChild<HideAndSeekLayer*>();
+    ASSERT_TRUE(layer);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(layer->shown());  // the keys tab is not on screen
+
+    // Not found in time: the keys tab opens on the 30-day range, where the mascot peeks out.
+    alarms.advance(std::chrono::seconds(120));
+    // The tab is built, then shown and laid out on the turns after.
+    for (int turn = 0; turn < 4; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(view.content()->tab(), DashboardTab::keys);
+    ASSERT_TRUE(layer->shown());
+    QWidget* nook = qobject_cast<QWidget*>(game.frames().frame(HideAndSeek::Nook::keysMonth));
+    ASSERT_TRUE(nook);
+    // The card runs on below the window's edge: the mascot keeps to the part in sight.
+    const QRect seen = nook->visibleRegion().boundingRect();
+    EXPECT_LT(seen.height(), nook->height());
+    EXPECT_EQ(layer->shown()->figure.rect, QRectF(QRect(nook->mapTo(&view, seen.topLeft()), seen.size())));
+    EXPECT_EQ(item(), std::pair(QStringLiteral("hide and seek: again tomorrow"), false));
+    alarms.advance(std::chrono::seconds(7));
+    EXPECT_EQ(game.phase(), HideAndSeek::Phase::idle);
+
+    // Local midnight brings the game back.
+    alarms.advance(std::chrono::milliseconds(clock.now().msecsTo(QDateTime(clock.now().date().addDays(1), QTime(0, 0), clock.timeZone()))));
+    EXPECT_EQ(item(), std::pair(QStringLiteral("play hide and seek"), true));
+}
+
 } // namespace
+

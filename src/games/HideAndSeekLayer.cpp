@@ -1,0 +1,254 @@
+#include "games/HideAndSeekLayer.h"
+
+#include "economy/Inventory.h"
+#include "mascot/MascotCanvas.h"
+#include "platform/DefaultsKey.h"
+#include "ui/BubbleShape.h"
+#include "ui/Fonts.h"
+#include "ui/SoftShadow.h"
+#include "ui/Theme.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+
+#include <cmath>
+
+// The figure's click area, and nothing else: a widget the size of the figure's square (grown by
+// the click margin) masked to the click area, so that every other click reaches the view below.
+class PeekingTarget final : public QWidget {
+public:
+    static constexpr int margin = 6;
+
+    PeekingTarget(HideAndSeek& game, QWidget* parent) : QWidget(parent), m_game(game)
+    {
+        setAttribute(Qt::WA_NoSystemBackground);
+        setCursor(Qt::PointingHandCursor);
+        setObjectName(QStringLiteral("peeking"));
+        hide();
+    }
+
+    void place(const Peeking::Figure& figure, const QString& toolTip)
+    {
+        const QRectF square = Peeking::place(figure);
+        const QRect frame = square.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+        setGeometry(frame);
+        const QRectF click = Peeking::clickArea(figure).translated(square.topLeft() - QPointF(frame.topLeft()));
+        setMask(QRegion(click.toAlignedRect()));
+        setToolTip(toolTip);
+        show();
+        raise();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_game.tapped();
+    }
+
+private:
+    HideAndSeek& m_game;
+};
+
+namespace {
+
+// The character the user chose when it may be shown: the first one always, any other once owned.
+MascotCharacter seekCharacter(const platform::Defaults& defaults, const Inventory* inventory)
+{
+    const auto chosen = Mascot::characterFromRaw(defaults.get(platform::keys::mascot));
+    if (!chosen || *chosen == MascotCharacter::razare)
+        return MascotCharacter::razare;
+    if (inventory && inventory->owns(QStringLiteral("character.") + Mascot::rawValue(*chosen)))
+        return *chosen;
+    return MascotCharacter::razare;
+}
+
+// The costumes worn, never the lamp's.
+QList<Costume> seekCostumes(const Inventory* inventory)
+{
+    QList<Costume> costumes;
+    if (!inventory)
+        return costumes;
+    for (const auto slot : {Costume::Slot::neck, Costume::Slot::face, Costume::Slot::eyes, Costume::Slot::head})
+        if (const auto it = inventory->equipped().find(slot); it != inventory->equipped().end())
+            costumes.append(it->second);
+    return costumes;
+}
+
+QFont seekLineFont()
+{
+    return Fonts::ui(13, QFont::Medium);
+}
+
+void paintSeekBubble(QPainter& p, const Peeking::Shown& shown, const Theme& theme)
+{
+    const QRectF square = Peeking::place(shown.figure);
+    const double s = shown.figure.size;
+    const bool right = Peeking::onRight(shown.figure);
+    const QFontMetricsF metrics(seekLineFont());
+    const QSizeF text(std::ceil(metrics.horizontalAdvance(*shown.line)), std::ceil(metrics.height()));
+    const QSizeF size(text.width() + 26, text.height() + 8 + 8 + BubbleShape::tailHeight);
+    const double x = right ? square.right() - size.width() - 0.7 * s : square.left() + 0.7 * s;
+    const QRectF rect(QPointF(x, square.top() - 0.75 * s), size);
+    const BubbleShape shape{right, false, false};
+    const Shade shade = theme.shade();
+    SoftShadow(8, QPointF(0, 3), 0.14).paint(p, shape.body(rect), BubbleShape::cornerRadius, p.device()->devicePixelRatioF());
+    const QPainterPath path = shape.path(rect);
+    p.fillPath(path, theme.palette().card.resolve(shade));
+    p.strokePath(path, QPen(theme.palette().border.resolve(shade), 1));
+    p.setFont(seekLineFont());
+    p.setPen(theme.palette().text.resolve(shade));
+    p.drawText(QRectF(rect.left() + 13, rect.top() + 8, text.width(), text.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               *shown.line);
+}
+
+} // namespace
+
+HideAndSeekLayer::HideAndSeekLayer(Services services, QWidget* host) : QWidget(host), s(std::move(services))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setObjectName(QStringLiteral("hideAndSeekLayer"));
+    // The click area is a sibling, not a child: nothing inside a layer that lets clicks through
+    // could take one.
+    m_target = new PeekingTarget(s.game, host);
+    host->installEventFilter(this);
+    connect(&s.game, &HideAndSeek::changed, this, &HideAndSeekLayer::refresh);
+    connect(&s.game.frames(), &HidingFrames::changed, this, &HideAndSeekLayer::refresh);
+    connect(&s.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    if (s.inventory) {
+        connect(s.inventory, &Inventory::equippedChanged, this, qOverload<>(&QWidget::update));
+        connect(s.inventory, &Inventory::ownedChanged, this, qOverload<>(&QWidget::update));
+    }
+    setGeometry(host->rect());
+    refresh();
+}
+
+HideAndSeekLayer::~HideAndSeekLayer()
+{
+    delete m_target.data();
+}
+
+QWidget* HideAndSeekLayer::target() const
+{
+    return m_target;
+}
+
+std::optional<QRectF> HideAndSeekLayer::frameRect(QObject* frame) const
+{
+    auto* widget = qobject_cast<QWidget*>(frame);
+    QWidget* host = parentWidget();
+    if (!widget || !host || !host->isAncestorOf(widget) || !widget->isVisibleTo(host) || widget->visibleRegion().isEmpty())
+        return std::nullopt;
+    // Only the part in sight counts: a section half scrolled away hides the mascot at the edge of
+    // what shows, not over whatever covers the rest.
+    const QRect seen = widget->visibleRegion().boundingRect();
+    return QRectF(QRect(widget->mapTo(host, seen.topLeft()), seen.size()));
+}
+
+void HideAndSeekLayer::follow()
+{
+    // Any move, resize, show or hide of a frame or of what holds it (a scroll, a card opening)
+    // moves the figure with it.
+    for (const QPointer<QObject>& watched : std::as_const(m_watched))
+        if (watched)
+            watched->removeEventFilter(this);
+    m_watched.clear();
+    const auto watch = [this](QObject* frame) {
+        for (auto* widget = qobject_cast<QWidget*>(frame); widget && widget != parentWidget(); widget = widget->parentWidget()) {
+            widget->installEventFilter(this);
+            m_watched.append(widget);
+        }
+    };
+    for (HidingPlace place : Hiding::allPlaces)
+        watch(s.game.frames().frame(place));
+    for (HidingNook nook : Hiding::allNooks)
+        watch(s.game.frames().frame(nook));
+}
+
+void HideAndSeekLayer::refresh()
+{
+    follow();
+    const Peeking::Frames frames{
+        .window = QRectF(rect()),
+        .tab = s.game.tab(),
+        .place = [this](HidingPlace place) { return frameRect(s.game.frames().frame(place)); },
+        .nook = [this](HidingNook nook) { return frameRect(s.game.frames().frame(nook)); },
+    };
+    auto now = Peeking::shown(s.game.round(), frames);
+    if (now != m_shown) {
+        m_shown = std::move(now);
+        update();
+    }
+    if (!m_target)
+        return;
+    if (m_shown) {
+        raise();
+        m_target->place(m_shown->figure, m_shown->figure.out ? QString() : s.say(Phrase("there you are…")));
+    } else {
+        m_target->hide();
+    }
+}
+
+bool HideAndSeekLayer::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == parentWidget())
+            setGeometry(parentWidget()->rect());
+        [[fallthrough]];
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide:
+        // On the next turn, once the layout has settled.
+        QMetaObject::invokeMethod(this, &HideAndSeekLayer::refresh, Qt::QueuedConnection);
+        break;
+    case QEvent::ChildAdded:
+        // A card opened over the layer: stay on top of it.
+        if (watched == parentWidget() && m_shown)
+            QMetaObject::invokeMethod(this, &HideAndSeekLayer::refresh, Qt::QueuedConnection);
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HideAndSeekLayer::paint(QPainter& p, const Peeking::Shown& shown, MascotCharacter character,
+                             const QList<Costume>& costumes, const Theme& theme)
+{
+    const Peeking::Figure& f = shown.figure;
+    const QRectF square = Peeking::place(f);
+    const double s = f.size;
+    MascotCanvas canvas;
+    canvas.character = character;
+    canvas.state.mood = shown.celebrating ? MascotState::Mood::celebrating : MascotState::Mood::calm;
+    canvas.state.warmth = 0.5;
+    canvas.costumes = costumes;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(square.topLeft());
+    p.translate(s / 2, s);
+    p.rotate(Peeking::tilt(f));
+    p.translate(-s / 2, -s);
+    p.setClipRect(Peeking::visible(f));
+    canvas.paint(p, QSizeF(s, s), theme.palette(), theme.shade());
+    p.restore();
+    if (shown.line && !shown.line->isEmpty()) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        paintSeekBubble(p, shown, theme);
+        p.restore();
+    }
+}
+
+void HideAndSeekLayer::paintEvent(QPaintEvent*)
+{
+    if (!m_shown)
+        return;
+    QPainter painter(this);
+    paint(painter, *m_shown, seekCharacter(s.defaults, s.inventory), seekCostumes(s.inventory), s.theme);
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "games/Peeking.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class Inventory;
+class Theme;
+namespace platform {
+class Defaults;
+}
+class PeekingTarget;
+
+// The hide-and-seek mascot over the whole dashboard window: behind a card's edge, in a tab's
+// area, inside a nook of an open card, found, gloating or out on a stroll. The layer only draws:
+// every click goes through it to the view below, except those on the figure's own click area,
+// which a small masked widget beside it takes.
+class HideAndSeekLayer final : public QWidget {
+    Q_OBJECT
+public:
+    struct Services {
+        HideAndSeek& game;
+        const Theme& theme;
+        const platform::Defaults& defaults;  // the chosen character
+        const Inventory* inventory = nullptr;  // owned characters and worn costumes; none: the first, bare
+        std::function<QString(const Phrase&)> say;  // an interface text in the interface language
+    };
+
+    // Covers `host` whole and stays over its other children.
+    HideAndSeekLayer(Services services, QWidget* host);
+    ~HideAndSeekLayer() override;
+
+    // What is drawn now; none while nothing shows.
+    const std::optional<Peeking::Shown>& shown() const { return m_shown; }
+    // The widget that takes the figure's clicks (hidden while nothing shows).
+    QWidget* target() const;
+    // Works out the figure again from the game and the frames as they lie now.
+    void refresh();
+
+    // Paints the figure and its bubble for `shown` (layer coordinates) onto `painter`.
+    static void paint(QPainter& painter, const Peeking::Shown& shown, MascotCharacter character,
+                      const QList<Costume>& costumes, const Theme& theme);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::optional<QRectF> frameRect(QObject* frame) const;
+    void follow();
+
+    Services s;
+    std::optional<Peeking::Shown> m_shown;
+    QPointer<PeekingTarget> m_target;  // a child of the host beside the layer
+    QList<QPointer<QObject>> m_watched;  // the frames and the widgets that hold them
+};
