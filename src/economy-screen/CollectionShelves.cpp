@@ -68,16 +68,6 @@ QString footerSymbol(Count count)
     return count.complete() ? QStringLiteral("checkmark.seal.fill") : QStringLiteral("bag.fill");
 }
 
-bool plainLess(const QString& a, const QString& b)
-{
-    const QString left = a.normalized(QString::NormalizationForm_C);
-    const QString right = b.normalized(QString::NormalizationForm_C);
-    // Code points, not UTF-16 units: a character beyond the basic plane sorts after every other.
-    const QList<uint> l = left.toUcs4();
-    const QList<uint> r = right.toUcs4();
-    return std::lexicographical_compare(l.begin(), l.end(), r.begin(), r.end());
-}
-
 QString rowCount(int owned, int total) { return QStringLiteral("%1/%2").arg(owned).arg(total); }
 
 QList<MascotAct> moves(const std::function<QString(MascotAct)>& title)

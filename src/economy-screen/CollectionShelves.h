@@ -2,6 +2,7 @@
 #include "economy/Collectible.h"
 #include "economy/Inventory.h"
 #include "text/Phrase.h"
+#include "text/PlainOrder.h"
 
 #include <QList>
 #include <QString>
@@ -46,8 +47,7 @@ Phrase countPhrase(Count count);  // "12 of 192 yours"
 Phrase footer(Count count);
 QString footerSymbol(Count count);
 
-// Titles in plain string order: canonically composed, then code point by code point.
-bool plainLess(const QString& a, const QString& b);
+using ::plainLess;
 template <typename T>
 void sortByTitle(QList<T>& items, const std::function<QString(T)>& title)
 {

@@ -15,6 +15,7 @@ target_sources(vantel_core PRIVATE
   friends-screen/JoinedModel.h friends-screen/JoinedModel.cpp
   friends-screen/StatsSeen.h friends-screen/StatsSeen.cpp
   friends-screen/NoteOrder.h friends-screen/NoteOrder.cpp
+  friends-screen/StepLists.h friends-screen/StepLists.cpp
   friends-screen/ComposerKinds.h friends-screen/FriendPanelState.h
   friends-screen/ComposerModel.h friends-screen/ComposerModel.cpp
   friends-screen/FriendHeader.h friends-screen/FriendHeader.cpp
@@ -32,6 +33,7 @@ target_sources(vantel_ui PRIVATE
   friends-screen/Profile.h friends-screen/Profile.cpp
   friends-screen/Lately.h friends-screen/Lately.cpp
   friends-screen/FriendsTab.h friends-screen/FriendsTab.cpp
+  friends-screen/LockedChip.h friends-screen/LockedChip.cpp
   friends-screen/Composer.h friends-screen/Composer.cpp
   friends-screen/FriendDay.h friends-screen/FriendDay.cpp
   friends-screen/FriendPanel.h friends-screen/FriendPanel.cpp

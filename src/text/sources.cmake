@@ -8,6 +8,7 @@ target_sources(vantel_core PRIVATE
   text/Lines.h text/Lines.cpp
   text/LineTable.h
   text/Phrase.h text/Phrase.cpp
+  text/PlainOrder.h text/PlainOrder.cpp
   text/Plural.h text/Plural.cpp
   text/Rendering.h text/Rendering.cpp
   text/Translations.h text/Translations.cpp

@@ -28,6 +28,8 @@ target_sources(vantel_ui PRIVATE
   ui/AttentionBadge.h ui/AttentionBadge.cpp
   ui/Bar.h ui/Bar.cpp
   ui/Buttons.h ui/Buttons.cpp
+  ui/LockedLook.h ui/LockedLook.cpp
+  ui/FlowGrid.h ui/FlowGrid.cpp
   ui/CapsLabel.h ui/CapsLabel.cpp
   ui/Card.h ui/Card.cpp
   ui/ChartOverlay.h ui/ChartOverlay.cpp
