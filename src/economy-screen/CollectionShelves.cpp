@@ -111,18 +111,6 @@ QList<Costume> wear(const Inventory& inventory, Costume::Slot slot, const std::f
     return mine + others;
 }
 
-QString slotSymbol(Costume::Slot slot)
-{
-    switch (slot) {
-    case Costume::Slot::head: return QStringLiteral("graduationcap.fill");
-    case Costume::Slot::eyes: return QStringLiteral("eyeglasses");
-    case Costume::Slot::face: return QStringLiteral("mustache.fill");
-    case Costume::Slot::neck: return QStringLiteral("tshirt.fill");
-    case Costume::Slot::lamp: return QStringLiteral("lamp.floor.fill");
-    }
-    return {};
-}
-
 Phrase wornLine(const Inventory& inventory, Costume::Slot slot, const std::function<QString(Costume)>& title)
 {
     const auto worn = inventory.equipped().find(slot);

@@ -1,6 +1,7 @@
 #include "friends-screen/LockedChip.h"
 
 #include "friends-screen/ScreenParts.h"
+#include "friends-screen/StepLists.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
@@ -15,14 +16,6 @@
 
 #include <cmath>
 
-QString lockedHelp(const InterfaceText& texts, std::optional<Rarity> rarity)
-{
-    const QString invitation = texts.rendered("not yours yet: tap to see it and buy it");
-    if (!rarity)
-        return invitation;
-    return texts.lower(rarity::name(*rarity, texts)) + QStringLiteral(" \u00B7 ") + invitation;
-}
-
 // ---- LockedChip
 
 LockedChip::LockedChip(const ScreenServices& services, Collectible item, std::optional<Rarity> rarity, QWidget* label,
@@ -32,7 +25,7 @@ LockedChip::LockedChip(const ScreenServices& services, Collectible item, std::op
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    setToolTip(ToolTip::plain(lockedHelp(s.texts, rarity)));
+    setToolTip(ToolTip::plain(steps::lockedHelp(s.texts, rarity)));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 7, 10, 7);
     row->setSpacing(6);
@@ -75,9 +68,7 @@ void LockedChip::paintEvent(QPaintEvent*)
     painter.fillPath(ContinuousCorners::rect(QRectF(rect()), 9), fill);
     QPen dashes(s.theme.color(palette.border), 1);
     dashes.setDashPattern({3, 3});
-    painter.setPen(dashes);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(ContinuousCorners::rect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8.5));
+    painter.strokePath(ContinuousCorners::insideStroke(QRectF(rect()), 9, 1), dashes);
 }
 
 // ---- ChooseButton

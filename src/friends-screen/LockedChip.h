@@ -12,10 +12,6 @@
 
 class PressMotion;
 
-// The hover help of an item the user does not own yet: its rarity's name in lower case, a middle
-// dot, then the invitation to buy it. Without a rarity, the invitation alone.
-QString lockedHelp(const InterfaceText& texts, std::optional<Rarity> rarity);
-
 // The faint chip of a collectible the user does not own yet, in a step's grid: the caller's label in
 // greys at 40 %, the item's price tag at the trailing end, on a dashed rounded card. A press opens
 // the item's market card beside the chip (through the screen's market); it never picks the item.

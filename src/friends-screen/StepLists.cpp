@@ -12,6 +12,14 @@ const QString helpDot = QStringLiteral(" \u00B7 ");
 
 } // namespace
 
+QString lockedHelp(const InterfaceText& texts, std::optional<Rarity> rarity)
+{
+    const QString invitation = texts.rendered("not yours yet: tap to see it and buy it");
+    if (!rarity)
+        return invitation;
+    return texts.lower(rarity::name(*rarity, texts)) + helpDot + invitation;
+}
+
 std::optional<Rarity> moveRarity(MascotAct act)
 {
     if (Friends::everyday(act))
@@ -68,7 +76,7 @@ QString noteHelp(const NoteCell& cell, const InterfaceText& texts)
     case NoteCell::Kind::nothing:
         return {};
     case NoteCell::Kind::locked:
-        return texts.rendered("not yours yet: tap to see it and buy it");
+        return lockedHelp(texts, std::nullopt);  // a faint note says no rarity
     case NoteCell::Kind::sayable:
         break;
     }
@@ -88,18 +96,6 @@ QList<GiftGroup> giftGroups(const QList<Costume>& giftable)
             groups.append(group);
     }
     return groups;
-}
-
-QString slotSymbol(Costume::Slot slot)
-{
-    switch (slot) {
-    case Costume::Slot::head: return QStringLiteral("graduationcap.fill");
-    case Costume::Slot::eyes: return QStringLiteral("eyeglasses");
-    case Costume::Slot::face: return QStringLiteral("mustache.fill");
-    case Costume::Slot::neck: return QStringLiteral("tshirt.fill");
-    case Costume::Slot::lamp: return QStringLiteral("lamp.floor.fill");
-    }
-    return {};
 }
 
 MascotCharacter giftFigure(const QString& character)

@@ -17,6 +17,10 @@ class InterfaceText;
 // lists built from the friends client's lists, headless.
 namespace steps {
 
+// The hover help of an item the user does not own yet: its rarity's name in lower case, a middle
+// dot, then the invitation to buy it. Without a rarity, the invitation alone.
+QString lockedHelp(const InterfaceText& texts, std::optional<Rarity> rarity);
+
 // ---- the move step
 
 // A move's rarity in a hello: its catalogue rarity, none for the acts every mascot knows.
@@ -64,7 +68,6 @@ struct GiftGroup {
 // The giftable costumes by slot (head, eyes, face, neck, lamp), each slot keeping the list's
 // order; a slot without costumes is left out.
 QList<GiftGroup> giftGroups(const QList<Costume>& giftable);
-QString slotSymbol(Costume::Slot slot);
 // The character the costumes are drawn on: the friend's, or razare for a name no character has.
 MascotCharacter giftFigure(const QString& character);
 // Whether the user's own mascot wears the costume.

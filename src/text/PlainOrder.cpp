@@ -1,5 +1,7 @@
 #include "text/PlainOrder.h"
 
+#include <QList>
+
 #include <algorithm>
 
 bool plainLess(const QString& a, const QString& b)
