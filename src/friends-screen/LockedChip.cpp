@@ -25,6 +25,7 @@ LockedChip::LockedChip(const ScreenServices& services, Collectible item, std::op
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setBackgroundRole(QPalette::Window);  // the label takes the window's roles, not a button's
     setToolTip(ToolTip::plain(steps::lockedHelp(s.texts, rarity)));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 7, 10, 7);

@@ -22,14 +22,25 @@
 
 namespace {
 
+// An empty row for a cell's content, 6 points between its parts.
+QWidget* emptyRow()
+{
+    auto* row = new QWidget;
+    auto* box = new QHBoxLayout(row);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(6);
+    return row;
+}
+
 StepCell* sayNothing(const ScreenServices& s, bool picked, QWidget* parent)
 {
-    auto* text = new PlainText(s.theme, s.texts.rendered("say nothing"),
-                               Fonts::ui(NoteBubble::fontSize, picked ? QFont::DemiBold : QFont::Normal),
-                               &Palette::secondary, false);
-    text->setContentsMargins(11, 7, 11, 7);
+    QWidget* row = emptyRow();
+    row->layout()->setContentsMargins(11, 7, 11, 7);
+    row->layout()->addWidget(new PlainText(s.theme, s.texts.rendered("say nothing"),
+                                           Fonts::ui(NoteBubble::fontSize, picked ? QFont::DemiBold : QFont::Normal),
+                                           &Palette::secondary, false, row));
     const Theme& theme = s.theme;
-    return new StepCell(s, text, [&theme, picked](QPainter& painter, const QRectF& box, bool) {
+    return new StepCell(s, row, [&theme, picked](QPainter& painter, const QRectF& box, bool) {
         const Palette& palette = theme.palette();
         painter.fillPath(ContinuousCorners::rect(box, NoteBubble::radius),
                          theme.color(picked ? palette.accentSoft : palette.background));
@@ -42,10 +53,8 @@ StepCell* sayNothing(const ScreenServices& s, bool picked, QWidget* parent)
 // A faint note: its bubble in greys, its price at the trailing end; a press opens its market card.
 StepCell* lockedNote(const ScreenServices& s, Note note, QWidget* parent)
 {
-    auto* row = new QWidget;
-    auto* box = new QHBoxLayout(row);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(6);
+    QWidget* row = emptyRow();
+    auto* box = static_cast<QHBoxLayout*>(row->layout());
     auto* bubble = new NoteBubble(s.theme, s.texts, note, s.texts.language(), false, false, 0, row);
     lockedLook(bubble, true);
     box->addWidget(bubble, 1, Qt::AlignVCenter);
@@ -83,10 +92,13 @@ NoteStep::NoteStep(const ScreenServices& services, Note::Kind kind, std::optiona
             button = sayNothing(services, cell.picked, this);
             break;
         case steps::NoteCell::Kind::sayable:
-            button = new StepCell(services,
-                                  new NoteBubble(services.theme, services.texts, *cell.note, services.texts.language(),
-                                                 cell.picked, false, cell.room),
-                                  {}, this);
+        {
+            QWidget* row = emptyRow();
+            auto* bubble = new NoteBubble(services.theme, services.texts, *cell.note, services.texts.language(),
+                                          cell.picked, false, cell.room, row);
+            static_cast<QHBoxLayout*>(row->layout())->addWidget(bubble, 1, Qt::AlignVCenter);
+            button = new StepCell(services, row, {}, this);
+        }
             break;
         case steps::NoteCell::Kind::locked:
             button = lockedNote(services, *cell.note, this);

@@ -79,5 +79,6 @@ void StepArea::rebuild()
     if (QWidget* old = m_scroll->takeWidget())
         old->deleteLater();
     m_scroll->setWidget(page);
+    page->setAutoFillBackground(false);  // the card shows through
     m_scroll->verticalScrollBar()->setValue(scrolled);
 }

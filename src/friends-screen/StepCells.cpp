@@ -22,6 +22,8 @@ StepCell::StepCell(const ScreenServices& services, QWidget* content, Background 
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    // Labels inside take the window's roles (their own text colour), not a button's.
+    setBackgroundRole(QPalette::Window);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     m_content->setParent(this);
