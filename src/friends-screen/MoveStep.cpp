@@ -6,6 +6,7 @@
 #include "friends-screen/ScreenParts.h"
 #include "friends-screen/ScreenServices.h"
 #include "friends-screen/StepCells.h"
+#include "ui/ColorDot.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/FlowGrid.h"
 #include "ui/Fonts.h"
@@ -18,28 +19,6 @@
 #include <QPainter>
 
 namespace {
-
-// The round dot of a move's rarity.
-class RarityDot final : public ThemedWidget {
-public:
-    RarityDot(const Theme& theme, ThemeColor color, QWidget* parent) : ThemedWidget(theme, parent), m_color(color)
-    {
-        setFixedSize(7, 7);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color(m_color));
-        painter.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    ThemeColor m_color;
-};
 
 ThemeColor moveColor(MascotAct act)
 {
@@ -58,7 +37,7 @@ StepCell* moveChip(const ScreenServices& s, ComposerModel& model, MascotAct act,
     auto* box = new QHBoxLayout(row);
     box->setContentsMargins(10, 7, 10, 7);
     box->setSpacing(7);
-    box->addWidget(new RarityDot(s.theme, moveColor(act), row), 0, Qt::AlignVCenter);
+    box->addWidget(new ColorDot(s.theme, moveColor(act), 7, row), 0, Qt::AlignVCenter);
     auto* title = new PlainText(s.theme, moveTitle(s, act), Fonts::ui(12.5, picked ? QFont::DemiBold : QFont::Medium),
                                 &Palette::text, true, row);
     box->addWidget(title, 1, Qt::AlignVCenter);
