@@ -7,6 +7,7 @@
 #include "app/ViewSources.h"
 #include "dashboard/DashboardHeader.h"
 #include "dashboard/ShareCard.h"
+#include "economy-screen/MarketViews.h"
 #include "economy-screen/VantelScreen.h"
 #include "economy-screen/WheelViews.h"
 #include "economy/Inventory.h"
@@ -304,6 +305,9 @@ CardServices DashboardParts::card()
 
 QWidget* DashboardParts::makeFriendsTab(QWidget* parent, ModalPresenter* modals)
 {
+    // The market the composer's locked items open: its cards hold on to these services, which
+    // live as long as the tab's own.
+    auto market = std::make_shared<CardServices>(card());
     return new FriendsTab(
         ScreenServices{.theme = theme,
                        .texts = InterfaceText(defaults, app.translations, app.words),
@@ -324,7 +328,13 @@ QWidget* DashboardParts::makeFriendsTab(QWidget* parent, ModalPresenter* modals)
                        .makeDuelGame = [this](const QString& duelId, QWidget* host) -> QWidget* {
                            return new TossGame(theme, InterfaceText(defaults, app.translations, app.words),
                                                Chimes::pressPlayer(&app.chimes), duelGames.game(duelId), host);
-                       }},
+                       },
+                       .market = {.tag = [market](const Collectible& item, QWidget* host) -> QWidget* {
+                                      return offerTagFor(*market, item, host);
+                                  },
+                                  .open = [market](QWidget* anchor, const Collectible& item) -> QWidget* {
+                                      return openMarket(*market, anchor, item, {});
+                                  }}},
         friendPrefix, parent);
 }
 

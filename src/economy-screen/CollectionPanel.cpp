@@ -13,6 +13,7 @@
 #include "platform/DefaultsKey.h"
 #include "text/Fmt.h"
 #include "ui/ChipPicker.h"
+#include "ui/ColorDot.h"
 #include "ui/Coin.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
@@ -106,52 +107,6 @@ private:
     double m_share;
 };
 
-// A small circle in a rarity's colour, marking a rarity row.
-class RarityDot final : public ThemedWidget {
-public:
-    RarityDot(const Theme& theme, Rarity rarity, QWidget* parent) : ThemedWidget(theme, parent), m_rarity(rarity)
-    {
-        setFixedSize(7, 7);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(theme().color(rarityColour(m_rarity)));
-        painter.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    Rarity m_rarity;
-};
-
-// "Starter" drawn as a rarity tag, in the track colour.
-class StarterTag final : public ThemedWidget {
-public:
-    StarterTag(const Theme& theme, QString text, QWidget* parent) : ThemedWidget(theme, parent), m_text(std::move(text))
-    {
-        const QFontMetricsF metrics(Fonts::ui(10, QFont::DemiBold));
-        setFixedSize(int(std::ceil(metrics.horizontalAdvance(m_text) + 12)), int(std::ceil(metrics.height() + 3)));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(ContinuousCorners::capsule(rect()), role(&Palette::track));
-        painter.setFont(Fonts::ui(10, QFont::DemiBold));
-        painter.setPen(role(&Palette::secondary));
-        painter.drawText(rect(), Qt::AlignCenter, m_text);
-    }
-
-private:
-    QString m_text;
-};
-
 // The header of a rarity row: its dot, its name and owned/all.
 QWidget* rowHeader(const CardServices& s, std::optional<Rarity> rarity, int owned, int total, QWidget* parent)
 {
@@ -160,7 +115,7 @@ QWidget* rowHeader(const CardServices& s, std::optional<Rarity> rarity, int owne
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(6);
     if (rarity) {
-        box->addWidget(new RarityDot(s.theme, *rarity, header));
+        box->addWidget(new ColorDot(s.theme, rarityColour(*rarity), 7, header));
         box->addWidget(new TextLine(s.theme, rarity::name(*rarity, s.texts), Fonts::ui(12, QFont::DemiBold),
                                     rarityColour(*rarity), header));
     } else {

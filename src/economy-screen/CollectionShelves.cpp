@@ -68,16 +68,6 @@ QString footerSymbol(Count count)
     return count.complete() ? QStringLiteral("checkmark.seal.fill") : QStringLiteral("bag.fill");
 }
 
-bool plainLess(const QString& a, const QString& b)
-{
-    const QString left = a.normalized(QString::NormalizationForm_C);
-    const QString right = b.normalized(QString::NormalizationForm_C);
-    // Code points, not UTF-16 units: a character beyond the basic plane sorts after every other.
-    const QList<uint> l = left.toUcs4();
-    const QList<uint> r = right.toUcs4();
-    return std::lexicographical_compare(l.begin(), l.end(), r.begin(), r.end());
-}
-
 QString rowCount(int owned, int total) { return QStringLiteral("%1/%2").arg(owned).arg(total); }
 
 QList<MascotAct> moves(const std::function<QString(MascotAct)>& title)
@@ -119,18 +109,6 @@ QList<Costume> wear(const Inventory& inventory, Costume::Slot slot, const std::f
     std::stable_sort(mine.begin(), mine.end(), order);
     std::stable_sort(others.begin(), others.end(), order);
     return mine + others;
-}
-
-QString slotSymbol(Costume::Slot slot)
-{
-    switch (slot) {
-    case Costume::Slot::head: return QStringLiteral("graduationcap.fill");
-    case Costume::Slot::eyes: return QStringLiteral("eyeglasses");
-    case Costume::Slot::face: return QStringLiteral("mustache.fill");
-    case Costume::Slot::neck: return QStringLiteral("tshirt.fill");
-    case Costume::Slot::lamp: return QStringLiteral("lamp.floor.fill");
-    }
-    return {};
 }
 
 Phrase wornLine(const Inventory& inventory, Costume::Slot slot, const std::function<QString(Costume)>& title)

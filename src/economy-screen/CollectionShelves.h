@@ -1,7 +1,9 @@
 #pragma once
 #include "economy/Collectible.h"
 #include "economy/Inventory.h"
+#include "economy/SlotSymbol.h"
 #include "text/Phrase.h"
+#include "text/PlainOrder.h"
 
 #include <QList>
 #include <QString>
@@ -46,8 +48,7 @@ Phrase countPhrase(Count count);  // "12 of 192 yours"
 Phrase footer(Count count);
 QString footerSymbol(Count count);
 
-// Titles in plain string order: canonically composed, then code point by code point.
-bool plainLess(const QString& a, const QString& b);
+using ::plainLess;
 template <typename T>
 void sortByTitle(QList<T>& items, const std::function<QString(T)>& title)
 {
@@ -97,7 +98,7 @@ QList<Note> notes(Note::Kind kind, const std::function<QString(Note)>& title);
 QList<Costume> wear(const Inventory& inventory, Costume::Slot slot, const std::function<QString(Costume)>& title);
 inline constexpr std::array<Costume::Slot, 5> wearSlots{Costume::Slot::head, Costume::Slot::eyes, Costume::Slot::face,
                                                     Costume::Slot::neck, Costume::Slot::lamp};
-QString slotSymbol(Costume::Slot slot);
+using ::slotSymbol;
 // The worn line of a slot: "On: {0}" with the worn costume's title, or "Nothing on".
 Phrase wornLine(const Inventory& inventory, Costume::Slot slot, const std::function<QString(Costume)>& title);
 

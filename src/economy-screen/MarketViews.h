@@ -2,6 +2,7 @@
 #include "economy-screen/CardServices.h"
 #include "economy-screen/MarketRules.h"
 #include "ui/Buttons.h"
+#include "ui/LockedLook.h"
 #include "ui/ThemedWidget.h"
 
 #include <QAbstractButton>
@@ -17,18 +18,10 @@ class MovingValue;
 class QLabel;
 class QVBoxLayout;
 
-
 struct MascotCanvas;
 
-// Turns a premultiplied picture into greys, keeping its alpha.
-void greyOut(QImage& image);
 // A still figure of a character, calm, wearing these costumes.
 MascotCanvas stillFigure(MascotCharacter character, QList<Costume> costumes = {});
-
-// The locked look of an item not owned yet: drawn in greys, at 40 % opacity. Off, the widget is
-// drawn as it is.
-void lockedLook(QWidget* widget, bool locked);
-bool hasLockedLook(const QWidget* widget);
 
 // What an item costs the user now: a gold coin and the price (dim while the points fall short),
 // or a check mark once it is the user's.

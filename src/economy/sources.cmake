@@ -1,7 +1,7 @@
 target_sources(vantel_core PRIVATE
   economy/Collectible.h economy/Collectible.cpp
   economy/Rarity.h
-  economy/Costume.h economy/Costume.cpp
+  economy/Costume.h economy/Costume.cpp economy/SlotSymbol.h
   economy/Inventory.h economy/Inventory.cpp economy/InventoryRecords.cpp economy/InventoryWallet.cpp
   economy/InventoryFile.cpp economy/WalletLink.h
   economy/DayPoints.h economy/DayPoints.cpp

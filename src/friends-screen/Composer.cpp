@@ -3,6 +3,7 @@
 #include "economy/Inventory.h"
 #include "friends-screen/FriendPanelState.h"
 #include "friends-screen/ScreenParts.h"
+#include "friends-screen/StepArea.h"
 #include "text/Fmt.h"
 #include "ui/Coin.h"
 #include "ui/ContinuousCorners.h"
@@ -308,8 +309,7 @@ Composer::Composer(const ScreenServices& services, ComposerModel& model, QWidget
     column->addWidget(m_problem);
 
     // The open step's view goes here.
-    m_stepArea = new QWidget(this);
-    m_stepArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_stepArea = new StepArea(s, m_model, this);
     column->addWidget(m_stepArea, 1);
 
     auto* footer = new QHBoxLayout;

@@ -229,6 +229,14 @@ MascotAct ComposerModel::move() const
     return sendable.isEmpty() ? MascotAct::wink : sendable.first();
 }
 
+void ComposerModel::pickMove(MascotAct act)
+{
+    setMoveName(Mascot::rawValue(act));
+    ++m_take;
+    m_problem.reset();
+    touched();
+}
+
 void ComposerModel::setHelloNote(std::optional<Note> note)
 {
     m_helloNote = note;

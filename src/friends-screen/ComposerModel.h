@@ -87,6 +87,8 @@ public:
     void setMoveName(const QString& raw);
     // The move a hello carries: the stored one while it is sendable, else the first sendable, else wink.
     MascotAct move() const;
+    // The move step's pick: the move stored, the preview replayed, the problem cleared.
+    void pickMove(MascotAct act);
     const std::optional<Note>& helloNote() const { return m_helloNote; }
     void setHelloNote(std::optional<Note> note);
     const std::optional<Note>& giftNote() const { return m_giftNote; }

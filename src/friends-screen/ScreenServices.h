@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class Collectible;
 class QWidget;
 class Duels;
 class Friends;
@@ -44,4 +45,12 @@ struct ScreenServices {
     const HideAndSeek* seek = nullptr;  // the hide-and-seek game, whose lost round may end on a darts tab
     // The darts game of one duel, kept outside the view that shows it; none: a plain frame.
     std::function<QWidget*(const QString& duelId, QWidget* parent)> makeDuelGame = {};
+    // The market, where an item not owned yet shows its price and is bought.
+    struct Market {
+        // The price tag of the item's current offer; none while no price is known.
+        std::function<QWidget*(const Collectible& item, QWidget* parent)> tag;
+        // Opens the item's market card beside `anchor` and returns it; it deletes itself once closed.
+        std::function<QWidget*(QWidget* anchor, const Collectible& item)> open;
+    };
+    Market market = {};  // none: no price tags, and a locked item opens nothing
 };

@@ -15,6 +15,7 @@ target_sources(vantel_core PRIVATE
   friends-screen/JoinedModel.h friends-screen/JoinedModel.cpp
   friends-screen/StatsSeen.h friends-screen/StatsSeen.cpp
   friends-screen/NoteOrder.h friends-screen/NoteOrder.cpp
+  friends-screen/StepLists.h friends-screen/StepLists.cpp
   friends-screen/ComposerKinds.h friends-screen/FriendPanelState.h
   friends-screen/ComposerModel.h friends-screen/ComposerModel.cpp
   friends-screen/FriendHeader.h friends-screen/FriendHeader.cpp
@@ -32,10 +33,21 @@ target_sources(vantel_ui PRIVATE
   friends-screen/Profile.h friends-screen/Profile.cpp
   friends-screen/Lately.h friends-screen/Lately.cpp
   friends-screen/FriendsTab.h friends-screen/FriendsTab.cpp
+  friends-screen/LockedChip.h friends-screen/LockedChip.cpp
+  friends-screen/StepCells.h friends-screen/StepCells.cpp
+  friends-screen/MoveStep.h friends-screen/MoveStep.cpp
+  friends-screen/NoteStep.h friends-screen/NoteStep.cpp
+  friends-screen/GiftStep.h friends-screen/GiftStep.cpp
+  friends-screen/StepArea.h friends-screen/StepArea.cpp
   friends-screen/Composer.h friends-screen/Composer.cpp
   friends-screen/FriendDay.h friends-screen/FriendDay.cpp
   friends-screen/FriendPanel.h friends-screen/FriendPanel.cpp
 )
 # Built on their own, so that the views' unity batches after them stay as they were.
 set_source_files_properties(friends-screen/Composer.cpp friends-screen/FriendDay.cpp friends-screen/FriendPanel.cpp
+                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# The composer's steps too, on their own for the same reason.
+set_source_files_properties(friends-screen/LockedChip.cpp friends-screen/StepCells.cpp friends-screen/MoveStep.cpp
+                            friends-screen/NoteStep.cpp friends-screen/GiftStep.cpp friends-screen/StepArea.cpp
+                            friends-screen/StepLists.cpp
                             PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -7,6 +7,7 @@
 #include "platform/Defaults.h"
 #include "platform/ReferenceDate.h"
 #include "platform/Saturating.h"
+#include "text/PlainOrder.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ QList<MascotAct> Friends::notYetSendable() const
             locked.append({act, Mascot::title(act, language, s.translations, s.words)});
     std::stable_sort(locked.begin(), locked.end(), [](const auto& a, const auto& b) {
         const Rarity ra = Collectible(a.first).rarity(), rb = Collectible(b.first).rarity();
-        return ra != rb ? ra < rb : a.second < b.second;
+        return ra != rb ? ra < rb : plainLess(a.second, b.second);
     });
     QList<MascotAct> acts;
     for (const auto& [act, title] : locked)
@@ -80,7 +81,7 @@ QList<Costume> Friends::giftable() const
             owned.append({costume, Collectible(costume).title(language, s.translations, s.words)});
     std::stable_sort(owned.begin(), owned.end(), [](const auto& a, const auto& b) {
         const Rarity ra = rarityOf(a.first), rb = rarityOf(b.first);
-        return ra != rb ? ra > rb : a.second < b.second;
+        return ra != rb ? ra > rb : plainLess(a.second, b.second);
     });
     QList<Costume> costumes;
     for (const auto& [costume, title] : owned)

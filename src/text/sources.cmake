@@ -8,6 +8,7 @@ target_sources(vantel_core PRIVATE
   text/Lines.h text/Lines.cpp
   text/LineTable.h
   text/Phrase.h text/Phrase.cpp
+  text/PlainOrder.h text/PlainOrder.cpp
   text/Plural.h text/Plural.cpp
   text/Rendering.h text/Rendering.cpp
   text/Translations.h text/Translations.cpp
@@ -29,3 +30,4 @@ foreach(language ${VANTEL_STRINGS_LANGUAGES})
     install(FILES ${table} DESTINATION share/vantel/Strings)
   endif()
 endforeach()
+set_source_files_properties(text/PlainOrder.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -28,6 +28,9 @@ target_sources(vantel_ui PRIVATE
   ui/AttentionBadge.h ui/AttentionBadge.cpp
   ui/Bar.h ui/Bar.cpp
   ui/Buttons.h ui/Buttons.cpp
+  ui/LockedLook.h ui/LockedLook.cpp
+  ui/ColorDot.h ui/ColorDot.cpp
+  ui/FlowGrid.h ui/FlowGrid.cpp
   ui/CapsLabel.h ui/CapsLabel.cpp
   ui/Card.h ui/Card.cpp
   ui/ChartOverlay.h ui/ChartOverlay.cpp
@@ -187,3 +190,5 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
     ${PROJECT_SOURCE_DIR}/resources/icons/wind.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/x.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/zap.svg)
+# Built on their own, so that the kit's unity batches stay as they were.
+set_source_files_properties(ui/LockedLook.cpp ui/FlowGrid.cpp ui/ColorDot.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
