@@ -24,6 +24,7 @@
 #include "ui/ToolTip.h"
 
 #include <QElapsedTimer>
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>

@@ -9,6 +9,7 @@ namespace {
 using screenrig::ComposerRig;
 using Mode = composer::Mode;
 using Cue = ComposerModel::Cue;
+using friendstest::PanelStandIn;
 
 PanelStandIn& visits(ComposerRig& rig)
 {

@@ -29,6 +29,7 @@ namespace {
 using Mode = composer::Mode;
 using Step = composer::Step;
 using Place = Visitor::Place;
+using friendstest::PanelStandIn;
 
 struct PickerRig : screenrig::ComposerRig {
     std::unique_ptr<ScreenServices> s;
