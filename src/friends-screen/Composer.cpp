@@ -384,6 +384,7 @@ Composer::Composer(const ScreenServices& services, ComposerModel& model, QWidget
     m_points = points;
     footer->addWidget(m_points);
     auto* send = new SendButton(s.theme, s.sound, this);
+    send->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);  // its label may give way
     m_send = send;
     footer->addWidget(m_send);
     column->addLayout(footer);

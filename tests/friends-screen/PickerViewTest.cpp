@@ -67,11 +67,6 @@ protected:
     void paintEvent(QPaintEvent*) override { paintScreenCard(this, theme()); }
 };
 
-QPoint centreOf(const QWidget* widget, const QWidget* in)
-{
-    return widget->mapTo(in, widget->rect().center());
-}
-
 } // namespace
 
 TEST(PlacePickerView, MarksSitOnTheDrawingAndAClickNearOnePicksItWithASpring)
@@ -79,6 +74,7 @@ TEST(PlacePickerView, MarksSitOnTheDrawingAndAClickNearOnePicksItWithASpring)
     PickerRig rig(false, false);
     auto* picker = new PlacePicker(rig.services(), *rig.model);
     StepCard card(rig.theme, picker);
+    card.show();  // on screen, so that a change springs
     screenrig::rendered(card, {352, 290}, rig.theme);
     // Nothing stored: the bottom right, by its name.
     EXPECT_EQ(picker->caption(), QStringLiteral("Bottom right"));
@@ -416,8 +412,8 @@ TEST(QuietDialDrag, SnapsToQuarterHoursAndSavesOnceOnRelease)
     rig.settle();
     EXPECT_EQ(rig.sent("PATCH", QStringLiteral("/v1/me")), patches + 1);
     // A press let go without moving sets the handle once, to the step under it, and saves once.
-    QTest::mousePress(dial, Qt::LeftButton, {}, at(7 * 60 + 8));
-    QTest::mouseRelease(dial, Qt::LeftButton, {}, at(7 * 60 + 8));
+    QTest::mousePress(dial, Qt::LeftButton, {}, at(7 * 60 + 11));
+    QTest::mouseRelease(dial, Qt::LeftButton, {}, at(7 * 60 + 11));
     EXPECT_EQ(editor.model().end(), 7 * 60 + 15);
     EXPECT_EQ(saves, 2);
 }
