@@ -381,6 +381,7 @@ Composer::Composer(const ScreenServices& services, ComposerModel& model, QWidget
     footer->setSpacing(10);
     footer->addStretch(1);
     auto* points = new PointsLabel(s.theme, this);
+    points->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // the number is never cut
     m_points = points;
     footer->addWidget(m_points);
     auto* send = new SendButton(s.theme, s.sound, this);
@@ -500,12 +501,12 @@ void Composer::showStep()
     scroll->viewport()->setAutoFillBackground(false);
     ScrollBars::follow(*scroll, s.theme);
     auto* inside = new QWidget;
-    inside->setAutoFillBackground(false);
     auto* padded = new QVBoxLayout(inside);
     padded->setContentsMargins(0, 0, 8, 0);
     padded->addWidget(view);
     padded->addStretch(1);
     scroll->setWidget(inside);
+    inside->setAutoFillBackground(false);  // the scroll view fills it; it lies on the card
     area->addWidget(scroll);
 }
 

@@ -57,7 +57,9 @@ Motion modeSpring()
 GiftPreview::GiftPreview(const Theme& theme, Costume costume, MascotCharacter on, qreal size, QWidget* parent)
     : ThemedWidget(theme, parent), m_costume(costume), m_on(on), m_size(size)
 {
-    setFixedSize(int(std::ceil(size)), int(std::ceil(size)));
+    // Room for the glow around the disc.
+    const int side = int(std::ceil(size * 1.3));
+    setFixedSize(side, side);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -66,6 +68,7 @@ void GiftPreview::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor tint = theme().color(rarity::color(Collectible(m_costume).rarity()));
+    painter.translate((width() - m_size) / 2, (height() - m_size) / 2);
     const QRectF disc(0, 0, m_size, m_size);
     // The glow: soft rings of the rarity colour fading out to 15 % of the size beyond the disc.
     const qreal glow = 0.15 * m_size;

@@ -305,7 +305,18 @@ QStringList ProblemLine::shownLines(int width) const
 
 QSize ProblemLine::sizeHint() const
 {
-    return {int(std::ceil(TextFit::width(m_font, m_text) + 20)), int(TextFit::lineHeight(m_font) + 4)};
+    const int width = int(std::ceil(TextFit::width(m_font, m_text) + 20));
+    // Wrapped, it asks for the lines its present width takes.
+    if (m_lines > 1 && this->width() > 0)
+        return {width, heightForWidth(this->width())};
+    return {width, int(TextFit::lineHeight(m_font) + 4)};
+}
+
+void ProblemLine::resizeEvent(QResizeEvent* event)
+{
+    ThemedWidget::resizeEvent(event);
+    if (m_lines > 1 && heightForWidth(width()) != height())
+        updateGeometry();
 }
 
 int ProblemLine::heightForWidth(int width) const
