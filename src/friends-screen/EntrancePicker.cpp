@@ -128,7 +128,6 @@ void EntranceCell::paintEvent(QPaintEvent*)
                        QPen(s.theme.color(m_chosen ? palette.accent : palette.border), line));
     const waysin::Look look = waysin::look(m_entrance);
     const QColor tint = look.rarity ? s.theme.color(rarity::color(*look.rarity)) : s.theme.color(palette.secondary);
-    painter.translate(0, 0);
     paintWayIn(painter, look.symbol, tint, m_title, Fonts::ui(12.5, m_chosen ? QFont::DemiBold : QFont::Medium),
                s.theme.color(palette.text), 10, height(), devicePixelRatioF());
 }
