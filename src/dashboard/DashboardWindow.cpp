@@ -13,6 +13,11 @@
 #include <QTimer>
 #include <QWindow>
 
+DashboardView* DashboardWindow::view() const
+{
+    return m_view;
+}
+
 DashboardWindow::DashboardWindow(const DashboardServices& services, QWidget* parent)
     : QMainWindow(parent), s(services)
 {

@@ -17,7 +17,7 @@ public:
     explicit DashboardWindow(const DashboardServices& services, QWidget* parent = nullptr);
     static constexpr QSize defaultSize{1180, 880};
 
-    DashboardView* view() const { return m_view; }
+    DashboardView* view() const;
     // Shown as the active window: the window is active and so is the application.
     bool appearsActive() const;
     // Fits the frame to the screen's free area, as the window is shown.

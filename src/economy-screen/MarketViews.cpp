@@ -25,6 +25,7 @@
 
 #include <QElapsedTimer>
 #include <QGraphicsEffect>
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>

@@ -1,7 +1,10 @@
 #include "friends-screen/Composer.h"
 
 #include "economy/Inventory.h"
+#include "friends-screen/ComposerPreview.h"
+#include "friends-screen/EntrancePicker.h"
 #include "friends-screen/FriendPanelState.h"
+#include "friends-screen/PlacePicker.h"
 #include "friends-screen/ScreenParts.h"
 #include "friends-screen/StepArea.h"
 #include "text/Fmt.h"
@@ -9,11 +12,16 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/MotionViews.h"
+#include "ui/ScrollBars.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 
+#include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <array>
@@ -32,6 +40,12 @@ void paintComposerSymbol(QPainter& painter, const QString& symbol, const QRectF&
 int ceilWidth(const QFont& font, const QString& text)
 {
     return int(std::ceil(TextFit::width(font, text)));
+}
+
+// The spring with which a change of mode or place, and all that follows from it, moves.
+Motion composerSpring()
+{
+    return Motion::spring(0.25, 1);
 }
 
 // One segment of the mode picker: symbol and title, a raised card pill while chosen.
@@ -87,7 +101,8 @@ private:
 class SendButton final : public QAbstractButton {
 public:
     SendButton(const Theme& theme, PressSound::Player player, QWidget* parent)
-        : QAbstractButton(parent), m_theme(theme), m_sound(Chime::press, std::move(player))
+        : QAbstractButton(parent), m_theme(theme), m_sound(Chime::press, std::move(player)),
+          m_symbol(new SymbolSwap(QString(), [this] { update(); }, this))
     {
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
@@ -96,10 +111,20 @@ public:
     void present(const QString& label, const QString& symbol, bool price)
     {
         setText(label);
-        m_symbol = symbol;
+        // The first symbol is shown as it is; a new one takes over with the composer's spring.
+        m_symbol->setSymbol(symbol, m_symbol->symbol().isEmpty() ? Motion::instant() : onScreen(this, composerSpring()));
         m_price = price;
         updateGeometry();
         update();
+    }
+    SymbolSwap* symbol() const { return m_symbol; }
+    // In a narrow column the label gives way first, cut with an ellipsis.
+    QSize minimumSizeHint() const override
+    {
+        int w = 20 + 15 + 20;
+        if (m_price)
+            w += 8 + chipWidth();
+        return {w, 38};
     }
     QSize sizeHint() const override
     {
@@ -118,11 +143,14 @@ protected:
         painter.fillPath(ContinuousCorners::capsule(rect()), m_theme.color(m_theme.palette().accent));
         qreal x = 20;
         const qreal h = height();
-        paintComposerSymbol(painter, m_symbol, QRectF(x, (h - 15) / 2, 15, 15), Qt::white, devicePixelRatioF());
+        m_symbol->paint(painter, QRectF(x, (h - 15) / 2, 15, 15), Qt::white, devicePixelRatioF());
         x += 15 + 8;
         painter.setPen(Qt::white);
-        const qreal textWidth = TextFit::width(m_font, text());
-        TextFit::draw(painter, QRectF(x, 0, textWidth + 1, h), text(), m_font);
+        const qreal room = width() - 20 - x - (m_price ? 8 + chipWidth() : 0);
+        const qreal textWidth = std::min(TextFit::width(m_font, text()), std::max<qreal>(room, 0));
+        if (textWidth > 0)
+            TextFit::draw(painter, QRectF(x, 0, textWidth + 1, h),
+                          QFontMetricsF(m_font).elidedText(text(), Qt::ElideRight, textWidth + 1), m_font);
         if (!m_price)
             return;
         x += textWidth + 8;
@@ -137,23 +165,37 @@ private:
     int chipWidth() const { return 7 + 12 + 3 + ceilWidth(m_chipFont, QStringLiteral("10")) + 7; }
     const Theme& m_theme;
     PressSound m_sound;
-    QString m_symbol;
+    SymbolSwap* m_symbol;
     bool m_price = false;
     QFont m_font = Fonts::ui(14, QFont::DemiBold);
     QFont m_chipFont = Fonts::ui(12.5, QFont::DemiBold, Fonts::Design::monospaced);
 };
 
-// The wallet's points beside the send button: a coin and the number.
+// The wallet's points beside the send button: a coin and the number, which rolls to a new one,
+// the old number leaving upwards as the new one comes up from below.
 class PointsLabel final : public ThemedWidget {
 public:
-    PointsLabel(const Theme& theme, QWidget* parent) : ThemedWidget(theme, parent) {}
+    PointsLabel(const Theme& theme, QWidget* parent)
+        : ThemedWidget(theme, parent), m_roll(new MovingValue(1, [this] { update(); }, this))
+    {
+    }
     void setText(const QString& text)
     {
+        if (text == m_text)
+            return;
+        const bool first = m_text.isEmpty();
+        m_from = m_text;
         m_text = text;
+        m_roll->moveTo(0, Motion::instant());
+        m_roll->moveTo(1, first ? Motion::instant() : onScreen(this, composerSpring()));
         updateGeometry();
         update();
     }
-    QSize sizeHint() const override { return {13 + 4 + ceilWidth(m_font, m_text) + 1, 20}; }
+    MovingValue* roll() const { return m_roll; }
+    QSize sizeHint() const override
+    {
+        return {13 + 4 + std::max(ceilWidth(m_font, m_text), ceilWidth(m_font, m_from)) + 1, 20};
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -161,13 +203,25 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         Coin::draw(painter, QRectF(0, (height() - 13) / 2.0, 13, 13), Coin::Metal::gold);
-        painter.setPen(role(&Palette::text));
-        TextFit::draw(painter, QRectF(17, 0, width() - 17, height()), m_text, m_font);
+        painter.setClipRect(QRectF(17, 0, width() - 17, height()));
+        const qreal t = m_roll->value();
+        const QColor ink = role(&Palette::text);
+        const qreal travel = height() * 0.6;
+        if (t < 1 && !m_from.isEmpty()) {
+            painter.setOpacity(1 - t);
+            painter.setPen(ink);
+            TextFit::draw(painter, QRectF(17, -travel * t, width() - 17, height()), m_from, m_font);
+        }
+        painter.setOpacity(t);
+        painter.setPen(ink);
+        TextFit::draw(painter, QRectF(17, travel * (1 - t), width() - 17, height()), m_text, m_font);
     }
 
 private:
     QString m_text;
+    QString m_from;
     QFont m_font = Fonts::ui(13, QFont::DemiBold, Fonts::Design::monospaced);
+    MovingValue* m_roll;
 };
 
 // The thin upright line between the default step's tab and the others.
@@ -196,7 +250,8 @@ ComposerModel::Services composerServices(const ScreenServices& s)
             .sound = s.sound,
             .acts = s.acts,
             .modals = s.modals,
-            .sendWord = s.sendWord};
+            .sendWord = s.sendWord,
+            .settings = &s.settings};
 }
 
 // ---- ModePicker
@@ -285,10 +340,10 @@ Composer::Composer(const ScreenServices& services, ComposerModel& model, QWidget
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
-    // The preview's column; the stage comes with the preview.
-    m_preview = new QWidget(this);
-    m_preview->setFixedWidth(180);
-    row->addWidget(m_preview);
+    m_previewColumn = new PreviewColumn(s, m_model, this);
+    m_preview = m_previewColumn;
+    m_preview->setFixedWidth(172);
+    row->addWidget(m_preview, 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
@@ -304,12 +359,22 @@ Composer::Composer(const ScreenServices& services, ComposerModel& model, QWidget
     m_steps->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     column->addWidget(m_steps);
 
-    auto* problem = new ProblemLine(s.theme, QString(), this);
+    auto* problem = new ProblemLine(s.theme, QString(), this, 2);
     m_problem = problem;
     column->addWidget(m_problem);
 
     // The open step's view goes here.
-    m_stepArea = new StepArea(s, m_model, this);
+    m_stepArea = new QWidget(this);
+    m_stepArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    auto* area = new QVBoxLayout(m_stepArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    auto* fade = new QGraphicsOpacityEffect(m_stepArea);
+    fade->setEnabled(false);
+    m_stepArea->setGraphicsEffect(fade);
+    m_stepFade = new MovingValue(1, [fade, this] {
+        fade->setOpacity(m_stepFade->value());
+        fade->setEnabled(m_stepFade->value() < 1);
+    }, this);
     column->addWidget(m_stepArea, 1);
 
     auto* footer = new QHBoxLayout;
@@ -317,9 +382,11 @@ Composer::Composer(const ScreenServices& services, ComposerModel& model, QWidget
     footer->setSpacing(10);
     footer->addStretch(1);
     auto* points = new PointsLabel(s.theme, this);
+    points->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // the number is never cut
     m_points = points;
     footer->addWidget(m_points);
     auto* send = new SendButton(s.theme, s.sound, this);
+    send->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);  // its label may give way
     m_send = send;
     footer->addWidget(m_send);
     column->addLayout(footer);
@@ -379,9 +446,78 @@ void Composer::fillSteps()
     m_stepRow->addStretch(1);
 }
 
+SymbolSwap* Composer::sendSymbol() const
+{
+    return static_cast<SendButton*>(m_send)->symbol();
+}
+
+MovingValue* Composer::pointsRoll() const
+{
+    return static_cast<PointsLabel*>(m_points)->roll();
+}
+
+QWidget* Composer::makeStepView(Step step, [[maybe_unused]] Mode mode)
+{
+    switch (step) {
+    case Step::way: return new EntrancePicker(s, m_model);
+    case Step::place: return new PlacePicker(s, m_model);
+    // The lists are built anew from the composer's state and the collection, and scroll by
+    // themselves.
+    case Step::pick:
+    case Step::note: return new StepArea(s, m_model);
+    }
+    return new QWidget;
+}
+
+// Puts the open step's view in its place when the step or the mode has changed: the place filling
+// the room, the lists in their own scroll view, the ways in in one that scrolls only what does not
+// fit.
+void Composer::showStep()
+{
+    const std::pair shown{m_model.current(), m_model.mode()};
+    if (m_shownStep == shown)
+        return;
+    if (m_shownStep && m_shownStep->second != shown.second) {
+        // Another mode: its step comes in with the mode's spring.
+        m_stepFade->moveTo(0, Motion::instant());
+        m_stepFade->moveTo(1, onScreen(this, composerSpring()));
+    }
+    m_shownStep = shown;
+    QLayout* area = m_stepArea->layout();
+    while (QLayoutItem* item = area->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    QWidget* view = makeStepView(shown.first, shown.second);
+    m_stepView = view;
+    if (shown.first != Step::way) {
+        view->setParent(m_stepArea);
+        area->addWidget(view);
+        return;
+    }
+    auto* scroll = new QScrollArea(m_stepArea);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    ScrollBars::follow(*scroll, s.theme);
+    auto* inside = new QWidget;
+    auto* padded = new QVBoxLayout(inside);
+    padded->setContentsMargins(0, 0, 8, 0);
+    padded->addWidget(view);
+    padded->addStretch(1);
+    scroll->setWidget(inside);
+    inside->setAutoFillBackground(false);  // the scroll view fills it; it lies on the card
+    area->addWidget(scroll);
+}
+
 void Composer::rebuild()
 {
     fillSteps();
+    showStep();
     auto* problem = static_cast<ProblemLine*>(m_problem);
     problem->setText(m_model.problem().value_or(QString()));
     problem->setVisible(m_model.problem().has_value());

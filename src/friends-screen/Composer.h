@@ -6,7 +6,10 @@
 #include <QAbstractButton>
 
 class FriendPanelState;
+class MovingValue;
+class PreviewColumn;
 class QBoxLayout;
+class SymbolSwap;
 class QLabel;
 class QVBoxLayout;
 
@@ -63,8 +66,19 @@ public:
     QList<StepTab*> stepTabs() const;
     bool stepIcons() const { return m_icons; }  // the row fits with its symbols
     QAbstractButton* sendButton() const { return m_send; }
-    // Where the open step's view goes.
+    // Where the open step's view goes, and the view there now (none before the first).
     QWidget* stepArea() const { return m_stepArea; }
+    QWidget* stepView() const { return m_stepView; }
+    PreviewColumn* preview() const { return m_previewColumn; }
+    QWidget* problemLine() const { return m_problem; }
+    // The send button's symbol, replaced with a spring when the mode or the send's state changes,
+    // and the points beside it, rolling to each new number.
+    SymbolSwap* sendSymbol() const;
+    MovingValue* pointsRoll() const;
+    // The open step's view fading in after a change of mode, 0 to 1.
+    MovingValue* stepFade() const { return m_stepFade; }
+    // The open step's view for a mode, made anew.
+    QWidget* makeStepView(composer::Step step, composer::Mode mode);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -72,6 +86,7 @@ protected:
 private:
     void rebuild();
     void fillSteps();
+    void showStep();
     const ScreenServices& s;
     ComposerModel& m_model;
     QWidget* m_preview = nullptr;
@@ -79,6 +94,10 @@ private:
     QBoxLayout* m_stepRow = nullptr;
     QWidget* m_problem = nullptr;
     QWidget* m_stepArea = nullptr;
+    QWidget* m_stepView = nullptr;
+    PreviewColumn* m_previewColumn = nullptr;
+    MovingValue* m_stepFade = nullptr;
+    std::optional<std::pair<composer::Step, composer::Mode>> m_shownStep;
     QWidget* m_points = nullptr;
     QAbstractButton* m_send = nullptr;
     bool m_icons = true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "economy/Costume.h"
 #include "economy/Entrance.h"
+#include "economy/MascotCharacter.h"
 #include "economy/MascotAct.h"
 #include "economy/Note.h"
 #include "friends-screen/ComposerKinds.h"
@@ -18,6 +19,7 @@
 
 class FriendPanelState;
 class Inventory;
+class Settings;
 class MascotActBus;
 class ModalPresenter;
 enum class Chime;
@@ -54,6 +56,7 @@ public:
         ModalPresenter* modals = nullptr;        // the dashboard window's toasts; none: no toast
         // The word after "--send" on the command line, read anew at each call; none: no such word.
         std::function<std::optional<QString>()> sendWord;
+        const Settings* settings = nullptr;  // the user's own character; none: the first one
     };
 
     ComposerModel(Services services, FriendPanelState& panel, QObject* parent = nullptr);
@@ -110,6 +113,24 @@ public:
     void replay();
     QObject* watching() const { return m_watching; }
     void setWatching(QObject* panel);
+    // A gift composed without its costume: nothing to play or watch.
+    bool giftMissing() const;
+    // The user's own mascot as the stage shows it: their character while they own it, else the
+    // first one, in what they wear at the neck, face, eyes and head (no lamp), in that order.
+    MascotCharacter ownCharacter() const;
+    QList<Costume> ownCostumes() const;
+    // What the stage plays at each new take: the move of a hello, a curtsy beside a gift.
+    struct Cue {
+        MascotAct act;
+        int take = 0;
+        bool operator==(const Cue&) const = default;
+    };
+    std::optional<Cue> cue() const;
+    // The friend's character, the first one when theirs names none.
+    MascotCharacter friendCharacter() const;
+    // Plays the composition on this computer's desktop as the friend will see it; nothing when
+    // the gift is missing or a watch is under way. `watching` clears when the visit is over.
+    void watch();
 
     // ---- sending ----
     bool ready() const;

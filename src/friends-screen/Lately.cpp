@@ -1,5 +1,7 @@
 #include "friends-screen/Lately.h"
 
+#include "friends-screen/ComposerPreview.h"
+
 #include "friends-screen/PagedList.h"
 #include "friends-screen/ScreenParts.h"
 #include "mascot/EntranceScenery.h"
@@ -152,50 +154,6 @@ private:
     Color m_tint;
     qreal m_opacity;
     std::function<void(QPainter&, QRectF)> m_draw;
-};
-
-// A round picture of one costume on a character, ringed in its rarity colour; a lamp as its symbol.
-class GiftPreview final : public ThemedWidget {
-public:
-    GiftPreview(const Theme& theme, Costume costume, MascotCharacter on, qreal size, QWidget* parent)
-        : ThemedWidget(theme, parent), m_costume(costume), m_on(on), m_size(size)
-    {
-        setFixedSize(int(size), int(size));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QColor ring = theme().color(rarity::color(Collectible(m_costume).rarity()));
-        const QRectF disc(1, 1, m_size - 2, m_size - 2);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(role(&Palette::background));
-        painter.drawEllipse(disc);
-        if (m_costume.slot() == Costume::Slot::lamp) {
-            const qreal side = m_size * 0.5;
-            painter.drawImage(QRectF((m_size - side) / 2, (m_size - side) / 2, side, side),
-                              Icons::render(m_costume.symbol(), QSizeF(side, side), ring, devicePixelRatioF()));
-        } else {
-            QPainterPath clip;
-            clip.addEllipse(disc);
-            painter.setClipPath(clip);
-            MascotCanvas canvas;
-            canvas.character = m_on;
-            canvas.costumes = {m_costume};
-            paintFigure(painter, canvas, QRectF(m_size * 0.1, m_size * 0.14, m_size * 0.8, m_size * 0.8), theme());
-            painter.setClipping(false);
-        }
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(ring, 2));
-        painter.drawEllipse(disc);
-    }
-
-private:
-    Costume m_costume;
-    MascotCharacter m_on;
-    qreal m_size;
 };
 
 QLabel* plainLabel(const ScreenServices& s, const QString& text, const QFont& font, ThemeColor color, QWidget* parent)

@@ -2,15 +2,20 @@
 
 namespace paging {
 
+double measure(const QList<double>& heights, double spacing)
+{
+    double total = 0;
+    for (const double height : heights)
+        total += height + spacing;
+    return total;
+}
+
 QList<QList<int>> pages(const QList<double>& heights, double spacing, double fitting)
 {
     QList<int> all;
-    double total = 0;
-    for (int i = 0; i < heights.size(); ++i) {
+    for (int i = 0; i < heights.size(); ++i)
         all.append(i);
-        total += heights[i] + spacing;
-    }
-    if (heights.isEmpty() || total <= fitting)
+    if (heights.isEmpty() || measure(heights, spacing) <= fitting)
         return {all};
     const double room = fitting - controls - spacing;
     QList<QList<int>> out{{}};

@@ -10,6 +10,9 @@ namespace paging {
 
 inline constexpr double controls = 30;  // the page controls' row, under the rows
 
+// The height a run of rows takes: each row's height and one spacing, the last row's included.
+double measure(const QList<double>& heights, double spacing);
+
 // The pages of rows of these heights, as lists of row positions: never empty, rows in order, no
 // page empty. Everything on one page when it fits whole; otherwise each page leaves room for the
 // page controls and one gap above them. A row taller than the room sits alone on its page.

@@ -17,7 +17,8 @@ target_sources(vantel_core PRIVATE
   friends-screen/NoteOrder.h friends-screen/NoteOrder.cpp
   friends-screen/StepLists.h friends-screen/StepLists.cpp
   friends-screen/ComposerKinds.h friends-screen/FriendPanelState.h
-  friends-screen/ComposerModel.h friends-screen/ComposerModel.cpp
+  friends-screen/ComposerModel.h friends-screen/ComposerModel.cpp friends-screen/ComposerWatch.cpp
+  friends-screen/PickerRules.h friends-screen/PickerRules.cpp
   friends-screen/FriendHeader.h friends-screen/FriendHeader.cpp
   friends-screen/ActionMenu.h friends-screen/ActionMenu.cpp
   friends-screen/FriendPanelModel.h friends-screen/FriendPanelModel.cpp
@@ -40,6 +41,9 @@ target_sources(vantel_ui PRIVATE
   friends-screen/GiftStep.h friends-screen/GiftStep.cpp
   friends-screen/StepArea.h friends-screen/StepArea.cpp
   friends-screen/Composer.h friends-screen/Composer.cpp
+  friends-screen/PlacePicker.h friends-screen/PlacePicker.cpp
+  friends-screen/EntrancePicker.h friends-screen/EntrancePicker.cpp
+  friends-screen/ComposerPreview.h friends-screen/ComposerPreview.cpp
   friends-screen/FriendDay.h friends-screen/FriendDay.cpp
   friends-screen/FriendPanel.h friends-screen/FriendPanel.cpp
 )

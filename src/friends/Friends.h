@@ -378,6 +378,9 @@ public:
     // The local hello with which a move, gift, note or way in is shown on this computer.
     Hello preview(MascotAct move, std::optional<Costume> gift, std::optional<Note> note, Visitor::Place place,
                   Entrance entrance) const;
+    // Plays a preview hello on this computer's desktop, where no one can catch it: the panel, or
+    // none when there is no desktop to show it on, `done` having run already.
+    QObject* watch(const Hello& hello, std::optional<GiftOutcome> outcome, std::function<void()> done);
 
     // ---- The profile key and recovery (FriendsRecovery.cpp) ----
 

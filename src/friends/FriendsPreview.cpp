@@ -33,3 +33,12 @@ Friends::Hello Friends::preview(MascotAct move, std::optional<Costume> gift, std
         hello.from.look = lookNow();
     return hello;
 }
+
+QObject* Friends::watch(const Hello& hello, std::optional<GiftOutcome> outcome, std::function<void()> done)
+{
+    if (!m_life || !m_life->visitorReady || !m_life->showVisitor || !m_life->visitorReady()) {
+        done();
+        return nullptr;
+    }
+    return m_life->showVisitor(hello, outcome, true, false, std::move(done));
+}

@@ -69,6 +69,16 @@ QPixmap picture(QWidget& card)
 
 } // namespace
 
+ModalCard* ModalHost::card() const
+{
+    return m_card;
+}
+
+ModalToast* ModalHost::toastLine() const
+{
+    return m_toast;
+}
+
 ModalHost::ModalHost(ModalPresenter& presenter, const Theme& theme, PressSound::Player sound,
                      const platform::Defaults& defaults, Translations& translations, Words& words, QWidget* parent)
     : QWidget(parent), m_presenter(presenter), m_theme(theme), m_sound(std::move(sound)), m_defaults(defaults),

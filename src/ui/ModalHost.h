@@ -35,8 +35,8 @@ public:
               const platform::Defaults& defaults, Translations& translations, Words& words, QWidget* parent);
     ~ModalHost() override;
 
-    ModalCard* card() const { return m_card; }
-    ModalToast* toastLine() const { return m_toast; }
+    ModalCard* card() const;
+    ModalToast* toastLine() const;
     QRectF cardFrame() const;   // the open card's place; empty when none
     QRectF toastFrame() const;  // the toast's capsule; empty when none shows
     bool isSettled() const;     // nothing is moving

@@ -71,7 +71,8 @@ struct ComposerRig : ScreenRig {
                 .sound = [this](Chime chime) { chimes.push_back(chime); },
                 .acts = &acts,
                 .modals = &toasts,
-                .sendWord = [this] { return word; }};
+                .sendWord = [this] { return word; },
+                .settings = &settings};
     }
 
     // Collectibles ana owns, here and on the server.

@@ -52,6 +52,16 @@ TEST(PagedListRules, PagesFitTheHeightWithRoomForTheControls)
     EXPECT_EQ(paging::shown(0, 0), 0);
 }
 
+TEST(PagedListRules, TheMeasureCountsOneSpacingForEveryRowTheLastIncluded)
+{
+    EXPECT_EQ(paging::measure({}, 6), 0);
+    EXPECT_EQ(paging::measure({40}, 6), 46);
+    EXPECT_EQ(paging::measure({40, 50}, 6), 102);
+    // A run whose measure is the height exactly stays on one page; a point less splits it.
+    EXPECT_EQ(paging::pages({40, 50}, 6, 102), (QList<QList<int>>{{0, 1}}));
+    EXPECT_EQ(paging::pages({40, 50}, 6, 101), (QList<QList<int>>{{0}, {1}}));
+}
+
 TEST(FriendListRules, EntriesComeInTheirOrderWithTheirIdsAndHeights)
 {
     const auto entries = friendlist::entries({someone("a")}, {someone("b"), someone("c")}, {someone("d")});

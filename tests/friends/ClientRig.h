@@ -65,18 +65,19 @@ struct PanelStandIn {
     bool ready = false;
     QList<Shown> shown;
     std::function<void()> done;
+    std::function<void()> previewDone;  // a preview's, kept apart from the visit under way
     QObject panel;
 
     QObject* show(const Friends::Hello& hello, std::optional<Friends::GiftOutcome> outcome, bool preview, bool shushed,
                   std::function<void()> over)
     {
         shown.append({hello, outcome, preview, shushed});
-        if (!preview)
-            done = std::move(over);
+        (preview ? previewDone : done) = std::move(over);
         return &panel;
     }
     // The visit's time is over.
     void close() { std::exchange(done, {})(); }
+    void closePreview() { std::exchange(previewDone, {})(); }
     QStringList ids() const
     {
         QStringList ids;

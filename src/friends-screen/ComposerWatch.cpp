@@ -1,0 +1,62 @@
+// The composer's preview: what its stage plays and watching the composition on this computer.
+#include "friends-screen/ComposerModel.h"
+
+#include "economy/Inventory.h"
+#include "ui/Settings.h"
+
+#include <array>
+#include <memory>
+
+bool ComposerModel::giftMissing() const
+{
+    return mode() == Mode::gift && !m_gift;
+}
+
+MascotCharacter ComposerModel::ownCharacter() const
+{
+    return s.settings ? s.settings->mascot() : MascotCharacter::razare;
+}
+
+QList<Costume> ComposerModel::ownCostumes() const
+{
+    using Slot = Costume::Slot;
+    QList<Costume> out;
+    const Inventory::Equipped& worn = s.inventory.equipped();
+    for (const Slot slot : std::array{Slot::neck, Slot::face, Slot::eyes, Slot::head})
+        if (const auto it = worn.find(slot); it != worn.end())
+            out.append(it->second);
+    return out;
+}
+
+std::optional<ComposerModel::Cue> ComposerModel::cue() const
+{
+    if (giftMissing())
+        return std::nullopt;
+    return Cue{mode() == Mode::hello ? move() : MascotAct::curtsy, m_take};
+}
+
+MascotCharacter ComposerModel::friendCharacter() const
+{
+    if (!m_person)
+        return MascotCharacter::razare;
+    return Mascot::characterFromRaw(m_person->character).value_or(MascotCharacter::razare);
+}
+
+void ComposerModel::watch()
+{
+    if (giftMissing() || m_watching)
+        return;
+    const bool gift = mode() == Mode::gift;
+    const Friends::Hello hello = s.friends.preview(gift ? MascotAct::curtsy : move(), gift ? m_gift : std::nullopt,
+                                                   saying(), place(), entrance());
+    // The visit may end after this composer is gone, or at once when there is no desktop.
+    auto over = std::make_shared<bool>(false);
+    QObject* panel = s.friends.watch(hello, gift ? std::optional(Friends::GiftOutcome::yours) : std::nullopt,
+                                     [self = QPointer(this), over] {
+                                         *over = true;
+                                         if (self && self->m_watching)
+                                             self->setWatching(nullptr);
+                                     });
+    if (panel && !*over)
+        setWatching(panel);
+}
