@@ -1,14 +1,13 @@
 #pragma once
 #include "friends-screen/Exchange.h"
 #include "friends-screen/ScreenServices.h"
+#include "friends-screen/VisitButtons.h"
 #include "ui/ThemedWidget.h"
 
 #include <QPointer>
 
 class HoverCard;
 class QVBoxLayout;
-class ReplayButton;
-class ReplyPill;
 
 // The badge on an exchange's portrait: which way it went (or a star for a find) and how far it
 // got: a dashed ring on its way, a ring once arrived, a full disc once seen.

@@ -2,6 +2,7 @@
 
 #include "mascot/MascotCanvas.h"
 #include "mascot/Portraits.h"
+#include "friends-screen/FriendStageLook.h"
 #include "friends-screen/PagedList.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
@@ -421,30 +422,46 @@ QSize Avatar::sizeHint() const
     return {int(std::ceil(m_size)), int(std::ceil(m_size))};
 }
 
+QRectF Avatar::figureRect() const
+{
+    const qreal side = m_size * 0.92;
+    return {(m_size - side) / 2, (m_size - side) / 2 + m_size * 0.04, side, side};
+}
+
+std::optional<QRectF> Avatar::dotRect() const
+{
+    if (!dot())
+        return std::nullopt;
+    const qreal d = m_size * 0.3;
+    return QRectF(m_size - d, m_size - d, d, d);
+}
+
 void Avatar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF disc(0, 0, m_size, m_size);
-    QPainterPath clip;
-    clip.addEllipse(disc);
-    painter.fillPath(clip, role(&Palette::accentSoft));
-    painter.save();
-    painter.setClipPath(clip);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(role(&Palette::accentSoft));
+    painter.drawEllipse(QRectF(0, 0, m_size, m_size));
     MascotCanvas canvas;
     canvas.character = Mascot::characterFromRaw(m_person.character).value_or(MascotCharacter::razare);
-    canvas.state = Portraits::state(MascotState::Mood::calm);
+    // As tired as they look; asleep while not connected.
+    canvas.state = friendsrecords::look::state(FriendStageLook::look(m_person));
     canvas.costumes = m_person.outfit();
-    painter.translate(disc.width() * 0.08, disc.height() * 0.14);
-    canvas.paint(painter, disc.size() * 0.84, theme().palette(), theme().shade());
+    canvas.margin = 0;
+    const QRectF figure = figureRect();
+    painter.save();
+    painter.translate(figure.topLeft());
+    canvas.paint(painter, figure.size(), theme().palette(), theme().shade());
     painter.restore();
     const auto presence = m_person.presence();
-    if (const auto fill = m_showsPresence && presence ? color(*presence) : std::nullopt) {
-        const qreal d = std::max(8.0, m_size * 0.28);
-        const QRectF mark(m_size - d, m_size - d, d, d);
-        painter.setPen(QPen(role(&Palette::card), 2));
+    const std::optional<QRectF> mark = dotRect();
+    if (const auto fill = mark && presence ? color(*presence) : std::nullopt) {
         painter.setBrush(color(*fill));
-        painter.drawEllipse(mark.adjusted(1, 1, -1, -1));
+        painter.drawEllipse(*mark);
+        painter.setPen(QPen(role(&Palette::card), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(mark->adjusted(1, 1, -1, -1));
     }
 }
 

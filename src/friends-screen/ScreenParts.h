@@ -168,6 +168,10 @@ public:
     // The presence dot's colour: green while they are here, amber while away, no dot once gone.
     static std::optional<Color> color(const Friends::Person::Presence& presence);
     using ThemedWidget::color;
+    // The figure's square: 0.92 of the size, a little below the middle.
+    QRectF figureRect() const;
+    // The presence dot at the lower trailing corner, 0.3 of the size across; none when not shown.
+    std::optional<QRectF> dotRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
