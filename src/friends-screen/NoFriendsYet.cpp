@@ -7,9 +7,13 @@
 #include "ui/Chime.h"
 #include "ui/Fonts.h"
 #include "ui/Settings.h"
+#include "ui/TextLine.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 NoFriendsYet::NoFriendsYet(const ScreenServices& services, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services),
@@ -41,8 +45,14 @@ NoFriendsYet::NoFriendsYet(const ScreenServices& services, QWidget* parent)
         s.texts.rendered(Phrase("Send someone your code. When they add you, say yes, and the hellos can start.")),
         Fonts::ui(12.5), &Palette::secondary, true, this);
     body->setAlignment(Qt::AlignHCenter);
-    body->setMaximumWidth(360);
-    words->addWidget(body, 0, Qt::AlignHCenter);
+    // At most 360 points wide, as many lines as it needs: the row's stretches centre it, since an
+    // aligned item would be given a single line's height.
+    body->setFixedWidth(std::min(360, int(std::ceil(TextFit::width(body->font(), body->text()))) + 1));
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(body);
+    centred->addStretch(1);
+    words->addLayout(centred);
     column->addLayout(words);
 
     m_invite->setSymbol(QStringLiteral("square.and.arrow.up"));
