@@ -278,6 +278,14 @@ void FriendStage::showEvent(QShowEvent* event)
     startFirstPlay();
 }
 
+void FriendStage::hideEvent(QHideEvent* event)
+{
+    QAbstractButton::hideEvent(event);
+    // Each showing plays the favourite anew; one that ends early plays nothing.
+    ++m_round;
+    m_started = false;
+}
+
 void FriendStage::startFirstPlay()
 {
     if (m_started || !FriendStageLook::favourite(m_person))

@@ -193,6 +193,16 @@ TEST(FriendDayParts, TheFavouritePlaysSoonAfterTheStageShowsAndOnEveryClick)
     stage.setPerson(ca);
     rig.work.advance(1);
     EXPECT_EQ(stage.take(), 5);
+    // Shown again (back to the tab), the move plays again; a showing cut short plays nothing.
+    stage.hide();
+    stage.show();
+    rig.work.advance(0.6);
+    EXPECT_EQ(stage.take(), 6);
+    stage.hide();
+    stage.show();
+    stage.hide();
+    rig.work.advance(1);
+    EXPECT_EQ(stage.take(), 6);
 }
 
 TEST(FriendDayParts, WithoutAFavouriteAClickCountsButNothingPlaysOrSounds)
