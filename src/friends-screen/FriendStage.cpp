@@ -41,28 +41,6 @@ MascotCharacter stageCharacter(const Friends::Person& person)
     return Mascot::characterFromRaw(person.character).value_or(MascotCharacter::razare);
 }
 
-// The pool of accent light around the figure and the shadow at its feet, for a figure of side `s`
-// standing with its bottom edge centred on `feet`.
-void paintGround(QPainter& painter, const Theme& theme, QPointF feet, qreal s, qreal shadowAlpha)
-{
-    const Palette& palette = theme.palette();
-    const qreal glowSide = s * 1.1;
-    const QRectF glow(feet.x() - glowSide / 2, feet.y() - glowSide + s * 0.06, glowSide, glowSide);
-    QRadialGradient light(glow.center(), s * 0.55);
-    QColor accent = theme.color(palette.accent);
-    accent.setAlphaF(0.22);
-    light.setColorAt(0, accent);
-    accent.setAlphaF(0);
-    light.setColorAt(1, accent);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(light);
-    painter.drawEllipse(glow);
-    QColor shade = theme.color(palette.text);
-    shade.setAlphaF(shadowAlpha);
-    painter.setBrush(shade);
-    painter.drawEllipse(QRectF(feet.x() - s * 0.28, feet.y() - s * 0.09 - s * 0.07, s * 0.56, s * 0.09));
-}
-
 // The points pill: the friend's points and a coin on a card-coloured capsule.
 class PointsPill final : public ThemedWidget {
 public:
@@ -310,7 +288,7 @@ void FriendStage::paintEvent(QPaintEvent*)
     QRectF square = figureRect();
     if (layoutDirection() == Qt::RightToLeft)
         square.moveLeft(width() - square.right());
-    paintGround(painter, s.theme, QPointF(square.center().x(), square.bottom()), figure, 0.10);
+    paintStageGround(painter, s.theme, QPointF(square.center().x(), square.bottom()), figure);
     if (m_lamp)
         return;
     // Without a live mascot: the figure drawn still, as tired as the friend is.

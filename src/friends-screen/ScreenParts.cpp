@@ -68,6 +68,28 @@ void PlainText::recolor()
 
 // ---- FriendsScreenStage
 
+void paintStageGround(QPainter& painter, const Theme& theme, QPointF feet, qreal s)
+{
+    const Palette& palette = theme.palette();
+    const qreal side = s * 1.1;
+    const QRectF glow(feet.x() - side / 2, feet.y() - side + s * 0.06, side, side);
+    QRadialGradient light(glow.center(), s * 0.55);
+    QColor accent = theme.color(palette.accent);
+    accent.setAlphaF(0.22);
+    light.setColorAt(0, accent);
+    accent.setAlphaF(0);
+    light.setColorAt(1, accent);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(light);
+    painter.drawEllipse(glow);
+    QColor shadow = theme.color(palette.text);
+    shadow.setAlphaF(0.10);
+    painter.setBrush(shadow);
+    painter.drawEllipse(QRectF(feet.x() - s * 0.28, feet.y() - s * 0.07 - s * 0.09, s * 0.56, s * 0.09));
+    painter.restore();
+}
+
 FriendsScreenStage::FriendsScreenStage(const Theme& theme, MascotCharacter character, QList<Costume> costumes,
                                        qreal size, QWidget* parent)
     : ThemedWidget(theme, parent), m_character(character), m_costumes(std::move(costumes)),
@@ -107,24 +129,8 @@ void FriendsScreenStage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal s = m_size;
     const QRectF figure = figureRect();
-    // The glow: the accent fading out from the middle, its square moved down a little.
-    const qreal side = s * 1.1;
-    const QRectF glow(figure.center().x() - side / 2, figure.bottom() - side + s * 0.06, side, side);
-    QRadialGradient light(glow.center(), s * 0.55);
-    QColor accent = role(&Palette::accent);
-    accent.setAlphaF(0.22);
-    light.setColorAt(0, accent);
-    accent.setAlphaF(0);
-    light.setColorAt(1, accent);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(light);
-    painter.drawEllipse(glow);
-    QColor shadow = role(&Palette::text);
-    shadow.setAlphaF(0.10);
-    painter.setBrush(shadow);
-    painter.drawEllipse(QRectF(figure.center().x() - s * 0.28, figure.bottom() - s * 0.07 - s * 0.09, s * 0.56, s * 0.09));
+    paintStageGround(painter, theme(), QPointF(figure.center().x(), figure.bottom()), m_size);
     MascotCanvas canvas;
     canvas.character = m_character;
     canvas.state = m_state;

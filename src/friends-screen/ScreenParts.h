@@ -17,6 +17,7 @@
 
 class PressMotion;
 class QFrame;
+class QPainter;
 class QLayout;
 class QLineEdit;
 
@@ -38,6 +39,11 @@ private:
     const Theme& m_theme;
     ThemeColor m_color;
 };
+
+// The ground of a mascot's stage: a round glow of the accent fading out at 0.55 × s around the
+// figure (its square 1.1 × s, moved down 0.06 × s) and a shadow at its feet; `s` is the figure's
+// side, `feet` the middle of its bottom edge.
+void paintStageGround(QPainter& painter, const Theme& theme, QPointF feet, qreal s);
 
 // A still mascot on a small lit stage: a soft round glow of the accent behind it and a shadow at
 // its feet. The widget is the glow's square, 1.1 × size; the figure stands at its bottom.
