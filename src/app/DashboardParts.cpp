@@ -15,7 +15,9 @@
 #include "friends/SocialCircle.h"
 #include "games/TossGame.h"
 #include "games/Visitor.h"
+#include "mascot/LampStage.h"
 #include "mascot/MascotLayerView.h"
+#include "mascot/MascotOnStage.h"
 #include "mascot/MascotView.h"
 #include "platform/AppAliases.h"
 #include "platform/DefaultsKey.h"
@@ -334,8 +336,25 @@ QWidget* DashboardParts::makeFriendsTab(QWidget* parent, ModalPresenter* modals)
                                   },
                                   .open = [market](QWidget* anchor, const Collectible& item) -> QWidget* {
                                       return openMarket(*market, anchor, item, {});
-                                  }}},
+                                  }},
+                       .makeLampStage = [this](qreal size, QWidget* host) { return makeLampStage(host, size); }},
         friendPrefix, parent);
+}
+
+LampStage* DashboardParts::makeLampStage(QWidget* parent, qreal size)
+{
+    // Its own window state, as each live mascot has: it moves only while its window is active and
+    // on screen (and the desktop allows motion).
+    auto* window = new platform::native::QtWindowState;
+    auto* stage = new LampStage(
+        MascotHost::Services{.clock = clock, .random = random, .window = *window, .motion = motion,
+                             .inventory = inventory, .theme = theme,
+                             .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}},
+        size, parent);
+    window->setParent(stage);
+    QObject::connect(&stage->mascot().layerView(), &MascotLayerView::windowChanged, window,
+                     &platform::native::QtWindowState::setWindow);
+    return stage;
 }
 
 MascotView* DashboardParts::makeMascot(QWidget* parent, qreal size, bool showsLamp)

@@ -33,6 +33,8 @@
 
 struct AppServices;
 class Inventory;
+class LampStage;
+class MascotView;
 class ModelParts;
 class ModalPresenter;
 class Settings;
@@ -49,6 +51,8 @@ struct DashboardParts {
     // The header's live mascot under its lamp (or another size without it, as the tray panel's),
     // following the window it is shown in.
     MascotView* makeMascot(QWidget* parent, qreal size = 88, bool showsLamp = true);
+    // A friend's live mascot under their lamp, its figure `size` points square.
+    LampStage* makeLampStage(QWidget* parent, qreal size);
     // The friends tab's body, built afresh at each selection of the tab.
     QWidget* makeFriendsTab(QWidget* parent, ModalPresenter* modals);
     // Where the header's chat finds the facts of the moment.

@@ -12,6 +12,7 @@ class Duels;
 class Friends;
 class HideAndSeek;
 class Inventory;
+class LampStage;
 class LastSeenWords;
 class MascotActBus;
 class ModalPresenter;
@@ -53,4 +54,6 @@ struct ScreenServices {
         std::function<QWidget*(QWidget* anchor, const Collectible& item)> open;
     };
     Market market = {};  // none: no price tags, and a locked item opens nothing
+    // A live mascot under a street lamp, its figure's square `size` points; none: stages stand still.
+    std::function<LampStage*(qreal size, QWidget* parent)> makeLampStage = {};
 };
