@@ -14,6 +14,9 @@ target_sources(vantel_core PRIVATE
   friends-screen/Exchange.h friends-screen/Exchange.cpp
   friends-screen/JoinedModel.h friends-screen/JoinedModel.cpp
   friends-screen/StatsSeen.h friends-screen/StatsSeen.cpp
+  friends-screen/FriendDayTiles.h friends-screen/FriendDayTiles.cpp
+  friends-screen/FriendHoursCard.h friends-screen/FriendHoursCard.cpp
+  friends-screen/FriendDaySides.h friends-screen/FriendDaySides.cpp
   friends-screen/NoteOrder.h friends-screen/NoteOrder.cpp
   friends-screen/ComposerKinds.h friends-screen/FriendPanelState.h
   friends-screen/ComposerModel.h friends-screen/ComposerModel.cpp
@@ -33,9 +36,12 @@ target_sources(vantel_ui PRIVATE
   friends-screen/Lately.h friends-screen/Lately.cpp
   friends-screen/FriendsTab.h friends-screen/FriendsTab.cpp
   friends-screen/Composer.h friends-screen/Composer.cpp
+  friends-screen/DayTile.h friends-screen/DayTile.cpp
+  friends-screen/FriendHours.h friends-screen/FriendHours.cpp
   friends-screen/FriendDay.h friends-screen/FriendDay.cpp
   friends-screen/FriendPanel.h friends-screen/FriendPanel.cpp
 )
 # Built on their own, so that the views' unity batches after them stay as they were.
 set_source_files_properties(friends-screen/Composer.cpp friends-screen/FriendDay.cpp friends-screen/FriendPanel.cpp
+                            friends-screen/DayTile.cpp friends-screen/FriendHours.cpp
                             PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
