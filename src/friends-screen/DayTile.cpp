@@ -56,6 +56,11 @@ DayTile::DayTile(const Theme& theme, const InterfaceText& texts, friendday::Tile
     column->addStretch(1);
 }
 
+DayTile::~DayTile()
+{
+    delete m_card;
+}
+
 HoverCard* DayTile::card() const
 {
     return m_card && m_card->isVisibleTo(m_card->parentWidget()) ? m_card.data() : nullptr;

@@ -15,6 +15,7 @@ public:
     static constexpr int least = 74;  // the smallest height
 
     DayTile(const Theme& theme, const InterfaceText& texts, friendday::Tile tile, QWidget* parent = nullptr);
+    ~DayTile() override;
     const friendday::Tile& tile() const { return m_tile; }
     bool hovering() const { return m_hovering; }
     // The floating card while it shows, else none.

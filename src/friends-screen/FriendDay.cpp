@@ -17,7 +17,6 @@
 #include "ui/SymbolIcon.h"
 #include "ui/ToolTip.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -38,20 +37,55 @@ MascotCharacter dayCharacter(const Friends::Person& person)
     return Mascot::characterFromRaw(person.character).value_or(MascotCharacter::razare);
 }
 
-// The grid of tiles, which lays them out again when its width changes.
-class TileGrid final : public QWidget {
+// The tiles in as many columns of at least 148 points as fit the width, all alike, 8 points apart
+// both ways; each row as tall as its tallest tile.
+class TileLayout final : public QLayout {
 public:
-    TileGrid(std::function<void()> resized, QWidget* parent) : QWidget(parent), m_resized(std::move(resized)) {}
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
+    explicit TileLayout(QWidget* parent) : QLayout(parent) { setContentsMargins(0, 0, 0, 0); }
+    ~TileLayout() override
     {
-        QWidget::resizeEvent(event);
-        m_resized();
+        while (QLayoutItem* item = takeAt(0))
+            delete item;
     }
+    void addItem(QLayoutItem* item) override { m_items.append(item); }
+    int count() const override { return int(m_items.size()); }
+    QLayoutItem* itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem* takeAt(int index) override
+    {
+        return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+    }
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return place(QRect(0, 0, width, 0), false); }
+    QSize sizeHint() const override { return {tileLeast, heightForWidth(tileLeast)}; }
+    QSize minimumSize() const override { return {tileLeast, 0}; }
+    void setGeometry(const QRect& rect) override
+    {
+        QLayout::setGeometry(rect);
+        place(rect, true);
+    }
+    static int columnsFor(int width) { return std::max(1, (width + tileGap) / (tileLeast + tileGap)); }
 
 private:
-    std::function<void()> m_resized;
+    int place(const QRect& rect, bool apply) const
+    {
+        const int columns = columnsFor(rect.width());
+        const int cell = (rect.width() - tileGap * (columns - 1)) / columns;
+        int top = rect.y();
+        for (int first = 0; first < m_items.size(); first += columns) {
+            int tallest = DayTile::least;
+            for (int i = first; i < std::min<int>(first + columns, int(m_items.size())); ++i) {
+                QLayoutItem* item = m_items[i];
+                tallest = std::max(tallest, item->hasHeightForWidth() ? item->heightForWidth(cell)
+                                                                      : item->sizeHint().height());
+            }
+            for (int i = first; apply && i < std::min<int>(first + columns, int(m_items.size())); ++i)
+                m_items[i]->setGeometry(QRect(rect.x() + (i - first) * (cell + tileGap), top, cell, tallest));
+            top += tallest + tileGap;
+        }
+        return m_items.isEmpty() ? 0 : top - tileGap - rect.y();
+    }
+    QList<QLayoutItem*> m_items;
 };
 
 // A rounded card on the palette's background, as every card of the tab sits on.
@@ -143,7 +177,7 @@ FriendDay::FriendDay(const ScreenServices& services, const Friends::Person& pers
     : ThemedWidget(services.theme, parent), s(services), m_person(person),
       m_hours(new FriendHours(services, person, this)),
       m_detail(new PlainText(s.theme, {}, Fonts::ui(10.5), &Palette::tertiary, false, this)),
-      m_grid(new TileGrid([this] { placeTiles(); }, this)), m_gridLayout(new QGridLayout(m_grid))
+      m_grid(new QWidget(this)), m_gridLayout(new TileLayout(m_grid))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -168,8 +202,6 @@ FriendDay::FriendDay(const ScreenServices& services, const Friends::Person& pers
                                    &Palette::text, false, this));
     title->addWidget(m_detail, 1, Qt::AlignBaseline);
     m_right->addLayout(title);
-    m_gridLayout->setContentsMargins(0, 0, 0, 0);
-    m_gridLayout->setSpacing(tileGap);
     m_right->addWidget(m_grid);
     m_right->addStretch(1);
     row->addLayout(m_right, 1);
@@ -260,7 +292,6 @@ void FriendDay::rebuildNumbers()
     delete m_nothing;
     m_nothing = nullptr;
     m_nothingLine = nullptr;
-    m_columns = 0;
 
     const bool shows = friendday::shows(m_person.shared);
     const std::optional<QDateTime> taken = shows ? friendday::takenAt(*m_person.shared) : std::nullopt;
@@ -268,9 +299,8 @@ void FriendDay::rebuildNumbers()
     if (shows) {
         const friendday::Own own{s.friends.ownStore(), qint64(s.inventory.found().size())};
         for (const friendday::Tile& tile : friendday::tiles(*m_person.shared, own, s.clock, s.texts))
-            m_tiles.append(new DayTile(s.theme, s.texts, tile, m_grid));
+            m_gridLayout->addWidget(m_tiles.emplace_back(new DayTile(s.theme, s.texts, tile, m_grid)));
         m_grid->show();
-        placeTiles();
         return;
     }
     m_grid->hide();
@@ -294,20 +324,4 @@ void FriendDay::rebuildNumbers()
     row->addLayout(column, 1);
     m_nothing = card;
     m_right->insertWidget(2, card);
-}
-
-// As many columns of at least 148 points as fit the width, all alike.
-void FriendDay::placeTiles()
-{
-    const int width = m_grid->width() > 0 ? m_grid->width() : tileLeast;
-    const int columns = std::max(1, (width + tileGap) / (tileLeast + tileGap));
-    if (columns == m_columns)
-        return;
-    m_columns = columns;
-    for (DayTile* tile : m_tiles)
-        m_gridLayout->removeWidget(tile);
-    for (int i = 0; i < m_tiles.size(); ++i)
-        m_gridLayout->addWidget(m_tiles[i], i / columns, i % columns, Qt::AlignTop);
-    for (int c = 0; c < std::max(columns, m_gridLayout->columnCount()); ++c)
-        m_gridLayout->setColumnStretch(c, c < columns ? 1 : 0);
 }

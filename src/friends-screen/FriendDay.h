@@ -9,7 +9,7 @@
 class DayTile;
 class FriendHours;
 class PlainText;
-class QGridLayout;
+class QLayout;
 class QVBoxLayout;
 
 // The "Stats" tab of a friend's panel. On the left the friend's mascot on its stage, their clock
@@ -42,7 +42,6 @@ protected:
 private:
     void rebuildSides();
     void rebuildNumbers();
-    void placeTiles();
     const ScreenServices& s;
     Friends::Person m_person;
     FriendHours* m_hours;
@@ -51,9 +50,8 @@ private:
     QVBoxLayout* m_right;
     PlainText* m_detail;
     QWidget* m_grid;
-    QGridLayout* m_gridLayout;
+    QLayout* m_gridLayout;
     QWidget* m_nothing = nullptr;
     PlainText* m_nothingLine = nullptr;
     QList<DayTile*> m_tiles;
-    int m_columns = 0;
 };

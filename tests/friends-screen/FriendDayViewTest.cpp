@@ -18,6 +18,7 @@
 #include "ui/HoverCard.h"
 
 #include <QAbstractButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -45,14 +46,35 @@ struct DayViewRig : screenrig::ScreenRig {
         client.start(&model);
         return client;
     }
-    void press(int times)
+    // Presses at an even pace over the minutes before now.
+    void press(int perMinute, int minutes)
     {
-        for (int i = 0; i < times; ++i)
-            store.record({KeyMonitor::Press{clock.now().toMSecsSinceEpoch(), 0, 0, false}}, clock.now());
+        const QDateTime end = clock.now();
+        for (int m = minutes; m > 0; --m)
+            for (int i = 0; i < perMinute; ++i) {
+                const QDateTime at = end.addSecs(-60 * m + i * 60 / perMinute);
+                store.record({KeyMonitor::Press{at.toMSecsSinceEpoch(), 0, 0, false}}, at);
+            }
         store.publishPending();
     }
     void save(const QImage& image, const QString& name) { screenrig::saveToGallery(image, name, theme); }
     QImage render(QWidget& widget, QSize size) { return screenrig::rendered(widget, size, theme); }
+    // The tab as the friend panel holds it: inset on the panel's card colour.
+    QImage renderOnPanel(QWidget& tab, QSize size)
+    {
+        QWidget panel;
+        auto* inset = new QVBoxLayout(&panel);
+        inset->setContentsMargins(16, 16, 16, 16);
+        tab.setParent(&panel);
+        inset->addWidget(&tab);
+        panel.resize(size);
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        const QImage image = renderWidget(panel, 2, size, theme.color(theme.palette().card));
+        inset->removeWidget(&tab);
+        tab.setParent(nullptr);
+        return image;
+    }
     int listFetches() const { return int(primary.requests(QStringLiteral("/v1/friends")).size()); }
 };
 
@@ -118,9 +140,8 @@ TEST(FriendDayView, TheTabInItsLooks)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (dark ? " dark" : " light"));
             DayViewRig rig(dark);
-            rig.clock.setNow(late.addSecs(-3600));
-            rig.press(2400);
             rig.clock.setNow(late);
+            rig.press(40, 60);
             rig.ana();
             if (c.userShares)
                 rig.defaults.set(platform::keys::friendsSee, *c.userShares);
@@ -135,11 +156,12 @@ TEST(FriendDayView, TheTabInItsLooks)
             EXPECT_EQ(day.showsNothingCard(), !c.shared);
             ASSERT_TRUE(day.hours()->shown());
             EXPECT_EQ(day.hours()->shown()->status, QString::fromUtf8(c.status));
-            if (!c.shared)
+            if (!c.shared) {
                 EXPECT_EQ(day.nothingLine(), c.userShares && c.userShares->isEmpty()
                                                  ? QStringLiteral("Nor do you: the eye on your card picks what your friends see.")
                                                  : QStringLiteral("Whatever they choose to show turns up here."));
-            rig.save(rig.render(day, {780, 520}), QString::fromLatin1(c.name));
+            }
+            rig.save(rig.renderOnPanel(day, {812, 560}), QString::fromLatin1(c.name));
         }
     }
 }
@@ -203,12 +225,12 @@ TEST(FriendDayView, TheKeysTileFloatsItsWordsAboveItself)
         Friends::Person bo = friendOf(rig.bo, QStringLiteral("Bo"));
         bo.shared = dayOf(rig.clock.now());
         QWidget window;
-        window.resize(780, 520);
+        window.resize(780, 660);
         FriendDay day(rig.services(), bo);
         day.setParent(&window);
-        day.setGeometry(0, 0, 780, 520);
+        day.setGeometry(0, 140, 780, 520);  // room above for the floating card
         window.show();
-        rig.render(window, {780, 520});
+        rig.render(window, {780, 660});
         DayTile* keys = day.tiles()[0];
         DayTile* app = day.tiles()[6];
         app->setPointerInside(true);
@@ -219,7 +241,8 @@ TEST(FriendDayView, TheKeysTileFloatsItsWordsAboveItself)
         const QPoint tileTop = keys->mapTo(&window, QPoint(0, 0));
         EXPECT_EQ(keys->card()->geometry().bottom() + 1, tileTop.y() - 6);
         EXPECT_EQ(keys->card()->x(), tileTop.x());
-        rig.save(rig.render(window, {780, 520}), QStringLiteral("day-keys-words"));
+        rig.save(renderWidget(window, 2, {780, 660}, rig.theme.color(rig.theme.palette().card)),
+                 QStringLiteral("day-keys-words"));
         keys->setPointerInside(false);
         EXPECT_FALSE(keys->card());
     }
@@ -233,7 +256,9 @@ TEST(FriendDayView, TheEditorShowsTheStoredChoiceAndTakesAKindOffTheServerAtOnce
         QStringList on;
     } cases[] = {
         {std::nullopt, std::nullopt, all.split(u',')},
-        {QStringLiteral("keys,active,streak"), std::nullopt, {"keys", "active", "streak", "speed", "coins"}},
+        // Kinds newer than the choice come on only for who shared everything offered then.
+        {QStringLiteral("keys,active,streak,week,peak,app,collection,online"), std::nullopt, all.split(u',')},
+        {QStringLiteral("keys,active,streak"), std::nullopt, {"keys", "active", "streak"}},
         {QStringLiteral("keys,speed"), std::nullopt, {"keys", "speed"}},
         {QStringLiteral("keys,,nope,online"), all, {"keys", "online"}},
         {QString(), all, {}},
