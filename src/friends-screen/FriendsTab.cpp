@@ -21,29 +21,6 @@ constexpr int sideColumn = 266;
 
 } // namespace
 
-// ---- NoFriendsYet
-
-NoFriendsYet::NoFriendsYet(const ScreenServices& s, QWidget* parent)
-    : ThemedWidget(s.theme, parent),
-      m_card(new OwnCardModel({s.friends, s.pasteboard, s.texts, s.later, s.modals}, this))
-{
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 24, 20, 24);
-    column->setSpacing(16);
-    column->addStretch(1);
-    column->addWidget(new FriendToBe(s.theme, 110, this), 0, Qt::AlignHCenter);
-    auto* invite = new BigButton(s.theme, s.texts.rendered(Phrase("Copy an invite")), Chime::tap, s.sound, this);
-    connect(invite, &QAbstractButton::clicked, m_card, &OwnCardModel::copyInvite);
-    column->addWidget(invite, 0, Qt::AlignHCenter);
-    column->addStretch(1);
-    m_invite = invite;
-}
-
-void NoFriendsYet::paintEvent(QPaintEvent*)
-{
-    paintScreenCard(this, theme());
-}
-
 // ---- Joined
 
 Joined::Joined(const ScreenServices& services, const std::optional<QString>& friendPrefix, QWidget* parent)

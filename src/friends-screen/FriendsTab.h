@@ -2,6 +2,7 @@
 #include "friends-screen/FriendPanelModel.h"
 #include "friends-screen/FriendPanelState.h"
 #include "friends-screen/JoinedModel.h"
+#include "friends-screen/NoFriendsYet.h"
 #include "friends-screen/ScreenServices.h"
 #include "ui/ThemedWidget.h"
 
@@ -14,20 +15,6 @@ class LatelyCard;
 class OwnCardModel;
 class Profile;
 class QHBoxLayout;
-
-// In place of a friend's panel while the user has no friends: a friend to be and the invite.
-class NoFriendsYet final : public ThemedWidget {
-public:
-    explicit NoFriendsYet(const ScreenServices& services, QWidget* parent = nullptr);
-    QAbstractButton* inviteButton() const { return m_invite; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    OwnCardModel* m_card;
-    QAbstractButton* m_invite;
-};
 
 // The member's friends tab: the own card with the friend list, the picked friend's panel (or the
 // empty state), and the lately card, side by side. On screen, it keeps the friends client looking.

@@ -2,6 +2,7 @@
 
 #include "friends-screen/PagedList.h"
 #include "friends-screen/ScreenParts.h"
+#include "friends-screen/VisitButtons.h"
 #include "mascot/EntranceScenery.h"
 #include "mascot/MascotCanvas.h"
 #include "mascot/MascotPortrait.h"
@@ -276,52 +277,22 @@ void DirectionBadge::paintEvent(QPaintEvent*)
 // ---- VisitActions
 
 VisitActions::VisitActions(const ScreenServices& services, const Friends::Visit& visit, bool compact, QWidget* parent)
-    : QWidget(parent), s(services), m_visit(visit)
+    : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    m_replay = new RoundButton(s.theme, QStringLiteral("arrow.counterclockwise"), RoundButton::Look::plain, 22,
-                               s.texts.rendered(Phrase("show it again")), s.sound, this);
-    connect(m_replay, &QAbstractButton::clicked, this, [this] {
-        if (m_replaying)
-            return;
-        if (!s.friends.replay(m_visit))
-            return;
-        // The visit stays on screen for a while; another press meanwhile would start it over.
-        m_replaying = true;
-        QPointer<VisitActions> self(this);
-        s.later(std::chrono::seconds(9), [self] {
-            if (self)
-                self->m_replaying = false;
+    m_replay = new ReplayButton(services, visit, this);
+    row->addWidget(m_replay, 0, Qt::AlignVCenter);
+    if (visit.repliesFree(services.clock.now())) {
+        m_reply = new ReplyPill(services, visit, compact, false, this);
+        // Once answered, the visit offers no free answer any more.
+        connect(m_reply, &ReplyPill::answered, this, [this] {
+            m_reply->hide();
+            m_reply->deleteLater();
+            m_reply = nullptr;
         });
-    });
-    row->addWidget(m_replay);
-    if (visit.repliesFree(s.clock.now())) {
-        m_reply = new PillButton(s.theme, s.texts.rendered(compact ? Phrase("hi back") : Phrase("hi back · free")), false,
-                                 Chime::tap, s.sound, this);
-        m_reply->setToolTip(ToolTip::plain(
-            s.texts.rendered(Phrase("a hello straight back, free: your mascot's favourite move, saying hi"))));
-        connect(m_reply, &QAbstractButton::clicked, this, [this] {
-            if (m_replying)
-                return;
-            m_replying = true;
-            QPointer<VisitActions> self(this);
-            ModalPresenter* modals = s.modals;
-            const QString name = m_visit.nickname;
-            const InterfaceText texts = s.texts;
-            s.friends.reply(m_visit, [self, modals, name, texts](std::variant<QDateTime, Friends::Problem> outcome) {
-                if (self)
-                    self->m_replying = false;
-                if (!modals)
-                    return;
-                if (const auto* problem = std::get_if<Friends::Problem>(&outcome))
-                    modals->show(problem->message);
-                else
-                    modals->show(texts.rendered(Phrase::of("Hi sent back to ", name)));
-            });
-        });
-        row->addWidget(m_reply);
+        row->addWidget(m_reply, 0, Qt::AlignVCenter);
     }
 }
 

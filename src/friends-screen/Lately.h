@@ -7,8 +7,8 @@
 
 class HoverCard;
 class QVBoxLayout;
-class RoundButton;
-class PillButton;
+class ReplayButton;
+class ReplyPill;
 
 // The badge on an exchange's portrait: which way it went (or a star for a find) and how far it
 // got: a dashed ring on its way, a ring once arrived, a full disc once seen.
@@ -33,16 +33,12 @@ private:
 class VisitActions final : public QWidget {
 public:
     VisitActions(const ScreenServices& services, const Friends::Visit& visit, bool compact, QWidget* parent = nullptr);
-    RoundButton* replay() const { return m_replay; }
-    PillButton* reply() const { return m_reply; }
+    ReplayButton* replay() const { return m_replay; }
+    ReplyPill* reply() const { return m_reply; }
 
 private:
-    const ScreenServices& s;
-    Friends::Visit m_visit;
-    RoundButton* m_replay = nullptr;
-    PillButton* m_reply = nullptr;
-    bool m_replaying = false;
-    bool m_replying = false;
+    ReplayButton* m_replay = nullptr;
+    QPointer<ReplyPill> m_reply;
 };
 
 // An exchange in full, as the row shows it while the pointer is over it: who to whom and when,

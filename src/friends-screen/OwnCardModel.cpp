@@ -136,13 +136,18 @@ void OwnCardModel::useSuggestion()
 
 void OwnCardModel::copyInvite()
 {
+    copyInvite(Phrase("Invite copied"));
+}
+
+void OwnCardModel::copyInvite(const Phrase& toast)
+{
     const auto& me = s.friends.me();
     if (!me)
         return;
     s.pasteboard.clear();
     s.pasteboard.setText(s.texts.rendered(owncard::invite(me->code)));
     if (s.modals)
-        s.modals->show(s.texts.rendered(Phrase("Invite copied")));
+        s.modals->show(s.texts.rendered(toast));
 }
 
 void OwnCardModel::newCode()

@@ -68,6 +68,8 @@ public:
 
     // ---- The more menu ----
     void copyInvite();
+    // The same, told with `toast`: each place that copies one says so in its own words.
+    void copyInvite(const Phrase& toast);
     bool newCodeRunning() const { return m_newCodeRunning; }
     void newCode();
     void leave();

@@ -73,10 +73,16 @@ void QuickHi::send()
             Mascot::play(MascotAct::wink, *services.acts, std::nullopt, false);
         if (services.sound)
             services.sound(Chime::whoosh);
-        const Fmt fmt(services.defaults, services.texts.translations(), services.texts.words());
-        const QString at = fmt.time(services.clock.local(delivered.arrives));
-        finish(services.texts.rendered(now.msecsTo(delivered.arrives) <= soonSeconds * 1000
-                                           ? Phrase::of("A quick hi's on its way to ", person.nickname)
-                                           : Phrase::of("Quiet hours there: it'll arrive at ", at)));
+        finish(arrivalToast(services.texts, services.defaults, services.clock, delivered.arrives,
+                            Phrase::of("A quick hi's on its way to ", person.nickname)));
     });
+}
+
+QString QuickHi::arrivalToast(const InterfaceText& texts, const platform::Defaults& defaults,
+                              const platform::Clock& clock, const QDateTime& arrives, const Phrase& soon)
+{
+    if (clock.now().msecsTo(arrives) <= soonSeconds * 1000)
+        return texts.rendered(soon);
+    const Fmt fmt(defaults, texts.translations(), texts.words());
+    return texts.rendered(Phrase::of("Quiet hours there: it'll arrive at ", fmt.time(clock.local(arrives))));
 }

@@ -44,6 +44,11 @@ public:
     // Sends the hello unless one is on its way already; tells how it went in a toast.
     void send();
 
+    // The toast of a hello sent: `soon` when it arrives within a minute, else when the friend's
+    // quiet hours let it arrive.
+    static QString arrivalToast(const InterfaceText& texts, const platform::Defaults& defaults,
+                                const platform::Clock& clock, const QDateTime& arrives, const Phrase& soon);
+
 signals:
     void sendingChanged(bool sending);
 

@@ -69,7 +69,8 @@ void PlainText::recolor()
 
 FriendsScreenStage::FriendsScreenStage(const Theme& theme, MascotCharacter character, QList<Costume> costumes,
                                        qreal size, QWidget* parent)
-    : ThemedWidget(theme, parent), m_character(character), m_costumes(std::move(costumes)), m_size(size)
+    : ThemedWidget(theme, parent), m_character(character), m_costumes(std::move(costumes)),
+      m_state(Portraits::state(MascotState::Mood::calm)), m_size(size)
 {
     setFixedSize(sizeHint());
 }
@@ -81,37 +82,57 @@ void FriendsScreenStage::setFigure(MascotCharacter character, QList<Costume> cos
     update();
 }
 
+void FriendsScreenStage::setPose(const MascotState& state, std::optional<MascotAct> act, std::optional<double> progress)
+{
+    m_state = state;
+    m_act = act;
+    m_progress = progress;
+    update();
+}
+
 QSize FriendsScreenStage::sizeHint() const
 {
-    return {int(std::ceil(m_size)), int(std::ceil(m_size))};
+    const int side = int(std::ceil(m_size * 1.1));
+    return {side, side};
+}
+
+QRectF FriendsScreenStage::figureRect() const
+{
+    const QSizeF box = sizeHint();
+    return {(box.width() - m_size) / 2, box.height() - m_size, m_size, m_size};
 }
 
 void FriendsScreenStage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The pool of light the figure stands in.
-    const QRectF floor(m_size * 0.12, m_size * 0.80, m_size * 0.76, m_size * 0.16);
-    QRadialGradient light(floor.center(), floor.width() / 2);
-    QColor glow = role(&Palette::accent);
-    glow.setAlphaF(0.28);
-    light.setColorAt(0, glow);
-    glow.setAlphaF(0);
-    light.setColorAt(1, glow);
-    painter.save();
-    painter.translate(floor.center());
-    painter.scale(1, floor.height() / floor.width());
-    painter.translate(-floor.center());
+    const qreal s = m_size;
+    const QRectF figure = figureRect();
+    // The glow: the accent fading out from the middle, its square moved down a little.
+    const qreal side = s * 1.1;
+    const QRectF glow(figure.center().x() - side / 2, figure.bottom() - side + s * 0.06, side, side);
+    QRadialGradient light(glow.center(), s * 0.55);
+    QColor accent = role(&Palette::accent);
+    accent.setAlphaF(0.22);
+    light.setColorAt(0, accent);
+    accent.setAlphaF(0);
+    light.setColorAt(1, accent);
     painter.setPen(Qt::NoPen);
     painter.setBrush(light);
-    painter.drawEllipse(floor.center(), floor.width() / 2, floor.width() / 2);
-    painter.restore();
+    painter.drawEllipse(glow);
+    QColor shadow = role(&Palette::text);
+    shadow.setAlphaF(0.10);
+    painter.setBrush(shadow);
+    painter.drawEllipse(QRectF(figure.center().x() - s * 0.28, figure.bottom() - s * 0.07 - s * 0.09, s * 0.56, s * 0.09));
     MascotCanvas canvas;
     canvas.character = m_character;
-    canvas.state = Portraits::state(MascotState::Mood::calm);
+    canvas.state = m_state;
     canvas.costumes = m_costumes;
-    canvas.margin = 0.04;
-    canvas.paint(painter, QSizeF(m_size, m_size), theme().palette(), theme().shade());
+    canvas.act = m_act;
+    canvas.progress = m_progress;
+    canvas.margin = 0;
+    painter.translate(figure.topLeft());
+    canvas.paint(painter, figure.size(), theme().palette(), theme().shade());
 }
 
 // ---- FriendToBe
@@ -126,31 +147,51 @@ QSize FriendToBe::sizeHint() const
     return {int(std::ceil(m_size)), int(std::ceil(m_size))};
 }
 
+QRectF FriendToBe::outline() const
+{
+    const qreal s = m_size, w = s * 0.62, h = s * 0.66;
+    return {(s - w) / 2, s - s * 0.1 - h, w, h};
+}
+
 void FriendToBe::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // A head and shoulders in dashes: somebody, not yet anybody.
-    QPen pen(role(&Palette::tertiary), 2, Qt::CustomDashLine, Qt::RoundCap);
-    pen.setDashPattern({3, 3});
+    const qreal s = m_size;
+    QColor shadow = role(&Palette::text);
+    shadow.setAlphaF(0.07);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shadow);
+    painter.drawEllipse(QRectF(s * 0.22, s - s * 0.07 - s * 0.09, s * 0.56, s * 0.09));
+    // Somebody, not yet anybody: a dashed outline, drawn inside its frame.
+    QColor ink = role(&Palette::secondary);
+    ink.setAlphaF(0.45);
+    QPen pen(ink, 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setDashPattern({7.0 / 2, 6.0 / 2});  // in pen widths
+    pen.setMiterLimit(10);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    const qreal s = m_size;
-    painter.drawEllipse(QRectF(s * 0.30, s * 0.10, s * 0.40, s * 0.40));
-    QPainterPath body;
-    body.moveTo(s * 0.14, s * 0.96);
-    body.cubicTo(s * 0.14, s * 0.62, s * 0.86, s * 0.62, s * 0.86, s * 0.96);
-    painter.drawPath(body);
-    painter.setPen(role(&Palette::tertiary));
-    painter.setFont(Fonts::ui(s * 0.22, QFont::Bold));
-    painter.drawText(QRectF(s * 0.30, s * 0.10, s * 0.40, s * 0.40), Qt::AlignCenter, QStringLiteral("?"));
+    const QRectF frame = outline();
+    painter.drawPath(ContinuousCorners::rect(frame.adjusted(1, 1, -1, -1), cornerRadius() - 1));
+    QColor mark = role(&Palette::secondary);
+    mark.setAlphaF(0.55);
+    const qreal side = markSize();
+    painter.drawImage(QRectF(frame.center().x() - side / 2, frame.center().y() - side / 2, side, side),
+                      Icons::render(QStringLiteral("questionmark"), QSizeF(side, side), mark, devicePixelRatioF()));
 }
 
 // ---- BigButton
 
+namespace {
+
+constexpr qreal bigPadX = 16, bigPadY = 9, bigSymbolGap = 6;
+
+} // namespace
+
 BigButton::BigButton(const Theme& theme, const QString& text, std::optional<Chime> sound, PressSound::Player player,
                      QWidget* parent)
-    : QAbstractButton(parent), m_theme(theme), m_font(Fonts::ui(14, QFont::DemiBold)), m_sound(sound, std::move(player))
+    : QAbstractButton(parent), m_theme(theme), m_font(Fonts::ui(13.5, QFont::DemiBold)),
+      m_sound(sound, std::move(player)), m_press(new MovingValue(0, [this] { update(); }, this))
 {
     setText(text);
     setCursor(Qt::PointingHandCursor);
@@ -158,29 +199,87 @@ BigButton::BigButton(const Theme& theme, const QString& text, std::optional<Chim
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     playOnPress(this, m_sound);
+    const auto follow = [this](bool down) { m_press->moveTo(down ? 1 : 0, onScreen(this, Motion::spring(0.18, 0.6))); };
+    connect(this, &QAbstractButton::pressed, this, [follow] { follow(true); });
+    connect(this, &QAbstractButton::released, this, [follow] { follow(false); });
+}
+
+qreal BigButton::labelWidth(const QString& label) const
+{
+    const qreal symbol = m_symbol.isEmpty() ? 0 : TextFit::lineHeight(m_font) + bigSymbolGap;
+    return symbol + TextFit::width(m_font, label);
 }
 
 QSize BigButton::sizeHint() const
 {
-    return {int(std::ceil(TextFit::width(m_font, text()) + 44)), int(TextFit::lineHeight(m_font) + 22)};
+    const QMargins room = shadowRoom;
+    return {int(std::ceil(labelWidth(text()) + 2 * bigPadX)) + room.left() + room.right(),
+            int(std::ceil(TextFit::lineHeight(m_font) + 2 * bigPadY)) + room.top() + room.bottom()};
 }
 
 void BigButton::fitLabels(const QStringList& labels)
 {
     qreal widest = 0;
     for (const QString& label : labels)
-        widest = std::max(widest, TextFit::width(m_font, label));
-    setMinimumWidth(int(std::ceil(widest + 44)));
+        widest = std::max(widest, labelWidth(label));
+    setMinimumWidth(int(std::ceil(widest + 2 * bigPadX)) + shadowRoom.left() + shadowRoom.right());
+}
+
+void BigButton::setSymbol(const QString& symbol)
+{
+    m_symbol = symbol;
+    updateGeometry();
+    update();
+}
+
+QRectF BigButton::capsule() const
+{
+    return QRectF(rect()).marginsRemoved(QMarginsF(shadowRoom));
+}
+
+qreal BigButton::pressScale() const
+{
+    return 1 - 0.04 * m_press->value();
+}
+
+bool BigButton::hitButton(const QPoint& pos) const
+{
+    return ContinuousCorners::capsule(capsule()).contains(pos);
 }
 
 void BigButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(!isEnabled() ? 0.45 : isDown() ? 0.8 : 1.0);
-    painter.fillPath(ContinuousCorners::capsule(rect()), m_theme.color(m_theme.palette().accent));
+    const QRectF pill = capsule();
+    const qreal scale = pressScale();
+    painter.translate(pill.center());
+    painter.scale(scale, scale);
+    painter.translate(-pill.center());
+    const QColor accent = m_theme.color(m_theme.palette().accent);
+    if (isEnabled()) {
+        // A soft accent shadow 4 points under the capsule, fading out over 10 points.
+        QColor shade = accent;
+        for (int ring = 10; ring >= 1; --ring) {
+            shade.setAlphaF(0.35 * 0.22 * (1 - qreal(ring) / 11));
+            const qreal grow = ring;
+            painter.fillPath(ContinuousCorners::capsule(pill.translated(0, 4).adjusted(-grow / 2, -grow / 2, grow / 2, grow / 2)),
+                             shade);
+        }
+    }
+    painter.setOpacity(isEnabled() ? 1.0 : 0.45);
+    painter.fillPath(ContinuousCorners::capsule(pill), accent);
+    const QRectF inner = pill.adjusted(bigPadX, 0, -bigPadX, 0);
+    const qreal width = labelWidth(text());
+    qreal left = inner.left() + std::max(0.0, (inner.width() - width) / 2);
+    if (!m_symbol.isEmpty()) {
+        const qreal side = TextFit::lineHeight(m_font) * 0.9;
+        painter.drawImage(QRectF(left, pill.center().y() - side / 2 - 1, side, side),
+                          Icons::render(m_symbol, QSizeF(side, side), Qt::white, devicePixelRatioF()));
+        left += TextFit::lineHeight(m_font) + bigSymbolGap;
+    }
     painter.setPen(Qt::white);
-    TextFit::draw(painter, QRectF(rect()).adjusted(22, 0, -22, 0), text(), m_font, Qt::AlignHCenter);
+    TextFit::draw(painter, QRectF(left, pill.top(), inner.right() - left, pill.height()), text(), m_font);
 }
 
 // ---- RoundButton

@@ -39,12 +39,20 @@ private:
     ThemeColor m_color;
 };
 
-// A still mascot on a small lit stage: a soft pool of light on the floor under the figure.
+// A still mascot on a small lit stage: a soft round glow of the accent behind it and a shadow at
+// its feet. The widget is the glow's square, 1.1 × size; the figure stands at its bottom.
 class FriendsScreenStage final : public ThemedWidget {
 public:
     FriendsScreenStage(const Theme& theme, MascotCharacter character, QList<Costume> costumes, qreal size,
                        QWidget* parent = nullptr);
     void setFigure(MascotCharacter character, QList<Costume> costumes);
+    // The condition drawn (neutral calm at first) and a moment of an act: none for the resting
+    // pose; no progress for the act's photo moment.
+    void setPose(const MascotState& state, std::optional<MascotAct> act = std::nullopt,
+                 std::optional<double> progress = std::nullopt);
+    MascotCharacter character() const { return m_character; }
+    const QList<Costume>& costumes() const { return m_costumes; }
+    QRectF figureRect() const;
     QSize sizeHint() const override;
 
 protected:
@@ -53,14 +61,22 @@ protected:
 private:
     MascotCharacter m_character;
     QList<Costume> m_costumes;
+    MascotState m_state;
+    std::optional<MascotAct> m_act;
+    std::optional<double> m_progress;
     qreal m_size;
 };
 
-// The place of a friend not there yet: a dashed outline with a question mark.
+// The place of a friend not there yet: a dashed rounded outline with a question mark, standing on
+// a faint shadow, in a square of `size`.
 class FriendToBe final : public ThemedWidget {
 public:
     FriendToBe(const Theme& theme, qreal size, QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    // The outline's frame: 0.62 × 0.66 of the size, with 0.1 × size of room below it.
+    QRectF outline() const;
+    qreal cornerRadius() const { return m_size * 0.22; }
+    qreal markSize() const { return m_size * 0.26; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,22 +85,34 @@ private:
     qreal m_size;
 };
 
-// The screen's large button: white text on an accent capsule, faint while disabled.
+// The screen's large button: white text, after a symbol when it has one, on an accent capsule
+// with an accent shadow under it; faint and without shadow while disabled, a little smaller while
+// pressed. The shadow has room of its own around the capsule (shadowRoom), outside the hit area.
 class BigButton final : public QAbstractButton {
 public:
+    static constexpr QMargins shadowRoom{10, 6, 10, 14};
     BigButton(const Theme& theme, const QString& text, std::optional<Chime> sound, PressSound::Player player,
               QWidget* parent = nullptr);
     QSize sizeHint() const override;
     // Keeps the width of the widest of its labels, so that a change of label moves nothing.
     void fitLabels(const QStringList& labels);
+    void setSymbol(const QString& symbol);
+    const QString& symbol() const { return m_symbol; }
+    std::optional<Chime> sound() const { return m_sound.sound(); }
+    QRectF capsule() const;
+    qreal pressScale() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
 
 private:
+    qreal labelWidth(const QString& text) const;
     const Theme& m_theme;
     QFont m_font;
+    QString m_symbol;
     PressSound m_sound;
+    MovingValue* m_press;
 };
 
 // A round icon button: white on an accent disc when filled, else secondary on a card disc with a

@@ -11,6 +11,7 @@ class Duels;
 class Friends;
 class HideAndSeek;
 class Inventory;
+class LampStage;
 class LastSeenWords;
 class MascotActBus;
 class ModalPresenter;
@@ -44,4 +45,6 @@ struct ScreenServices {
     const HideAndSeek* seek = nullptr;  // the hide-and-seek game, whose lost round may end on a darts tab
     // The darts game of one duel, kept outside the view that shows it; none: a plain frame.
     std::function<QWidget*(const QString& duelId, QWidget* parent)> makeDuelGame = {};
+    // A live mascot under a street lamp, its figure's square `size` points; none: stages stand still.
+    std::function<LampStage*(qreal size, QWidget* parent)> makeLampStage = {};
 };

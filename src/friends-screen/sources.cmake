@@ -23,6 +23,8 @@ target_sources(vantel_core PRIVATE
   friends-screen/FriendHeader.h friends-screen/FriendHeader.cpp
   friends-screen/ActionMenu.h friends-screen/ActionMenu.cpp
   friends-screen/FriendPanelModel.h friends-screen/FriendPanelModel.cpp
+  friends-screen/HiBack.h friends-screen/HiBack.cpp
+  friends-screen/FriendStageLook.h friends-screen/FriendStageLook.cpp
 )
 # The friends tab's views.
 target_sources(vantel_ui PRIVATE
@@ -40,6 +42,10 @@ target_sources(vantel_ui PRIVATE
   friends-screen/FriendHours.h friends-screen/FriendHours.cpp
   friends-screen/FriendDay.h friends-screen/FriendDay.cpp
   friends-screen/FriendPanel.h friends-screen/FriendPanel.cpp
+  friends-screen/SectionTitle.h friends-screen/SectionTitle.cpp
+  friends-screen/VisitButtons.h friends-screen/VisitButtons.cpp
+  friends-screen/FriendStage.h friends-screen/FriendStage.cpp
+  friends-screen/NoFriendsYet.h friends-screen/NoFriendsYet.cpp
 )
 # Built on their own, so that the views' unity batches after them stay as they were.
 set_source_files_properties(friends-screen/Composer.cpp friends-screen/FriendDay.cpp friends-screen/FriendPanel.cpp

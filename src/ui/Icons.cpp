@@ -35,6 +35,7 @@ constexpr Entry table[] = {
     {"arrowshape.turn.up.left.fill", "reply"},
     {"arrowtriangle.down.fill", "triangle"},
     {"bag.fill", "shopping-bag"},
+    {"battery.25percent", "battery-low"},
     {"bell", "bell"},
     {"bolt", "zap"},
     {"bolt.fill", "zap"},

@@ -82,6 +82,7 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
   FILES
     ${PROJECT_SOURCE_DIR}/resources/icons/app-window.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/arrow-down-left.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/battery-low.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/arrow-down-right.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/arrow-down.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/arrow-left-right.svg

@@ -1,0 +1,316 @@
+#include "friends-screen/FriendStage.h"
+
+#include "mascot/LampStage.h"
+#include "mascot/MascotCanvas.h"
+#include "friends-screen/ScreenParts.h"
+#include "text/Fmt.h"
+#include "ui/CoinAmount.h"
+#include "ui/ContinuousCorners.h"
+#include "ui/Fonts.h"
+#include "ui/Icons.h"
+#include "ui/TextLine.h"
+#include "ui/Theme.h"
+#include "ui/ToolTip.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+
+constexpr qreal figure = 92;          // the mascot's square
+constexpr qreal corner = 14;          // the panel's corner radius
+constexpr qreal inset = 7;            // the corner row's padding
+constexpr qreal chipGap = 3;          // between the chips of the column
+constexpr qreal chipPadX = 6, chipPadY = 2.5, chipIconGap = 3;
+
+QFont chipFont()
+{
+    return Fonts::ui(10, QFont::DemiBold);
+}
+
+qreal chipIcon()
+{
+    return 10;
+}
+
+MascotCharacter stageCharacter(const Friends::Person& person)
+{
+    return Mascot::characterFromRaw(person.character).value_or(MascotCharacter::razare);
+}
+
+// The pool of accent light around the figure and the shadow at its feet, for a figure of side `s`
+// standing with its bottom edge centred on `feet`.
+void paintGround(QPainter& painter, const Theme& theme, QPointF feet, qreal s, qreal shadowAlpha)
+{
+    const Palette& palette = theme.palette();
+    const qreal glowSide = s * 1.1;
+    const QRectF glow(feet.x() - glowSide / 2, feet.y() - glowSide + s * 0.06, glowSide, glowSide);
+    QRadialGradient light(glow.center(), s * 0.55);
+    QColor accent = theme.color(palette.accent);
+    accent.setAlphaF(0.22);
+    light.setColorAt(0, accent);
+    accent.setAlphaF(0);
+    light.setColorAt(1, accent);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(light);
+    painter.drawEllipse(glow);
+    QColor shade = theme.color(palette.text);
+    shade.setAlphaF(shadowAlpha);
+    painter.setBrush(shade);
+    painter.drawEllipse(QRectF(feet.x() - s * 0.28, feet.y() - s * 0.09 - s * 0.07, s * 0.56, s * 0.09));
+}
+
+// The points pill: the friend's points and a coin on a card-coloured capsule.
+class PointsPill final : public ThemedWidget {
+public:
+    PointsPill(const Theme& theme, CoinAmount* amount, QWidget* parent) : ThemedWidget(theme, parent)
+    {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(5, 3, 8, 3);
+        row->addWidget(amount);
+        amount->setParent(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor fill = role(&Palette::card);
+        fill.setAlphaF(0.92);
+        painter.fillPath(ContinuousCorners::capsule(rect()), fill);
+    }
+};
+
+} // namespace
+
+// ---- StageChip
+
+StageChip::StageChip(const Theme& theme, FriendStageLook::Chip chip, QWidget* parent)
+    : ThemedWidget(theme, parent), m_chip(std::move(chip))
+{
+    setAccessibleName(m_chip.text);
+}
+
+void StageChip::setChip(const FriendStageLook::Chip& chip)
+{
+    m_chip = chip;
+    setAccessibleName(chip.text);
+    fit(fullWidth());
+}
+
+qreal StageChip::fullWidth() const
+{
+    return chipPadX + chipIcon() + chipIconGap + TextFit::width(chipFont(), m_chip.text) + chipPadX;
+}
+
+void StageChip::fit(qreal room)
+{
+    m_iconOnly = fullWidth() > room;
+    setToolTip(m_iconOnly ? ToolTip::plain(m_chip.text) : QString());
+    setFixedSize(sizeHint());
+    update();
+}
+
+QSize StageChip::sizeHint() const
+{
+    const qreal width = m_iconOnly ? chipPadX + chipIcon() + chipPadX : fullWidth();
+    return {int(std::ceil(width)), int(std::ceil(TextFit::lineHeight(chipFont()) + 2 * chipPadY))};
+}
+
+void StageChip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = role(&Palette::card);
+    fill.setAlphaF(0.92);
+    painter.fillPath(ContinuousCorners::capsule(rect()), fill);
+    const QColor ink = role(&Palette::secondary);
+    const qreal icon = chipIcon();
+    painter.drawImage(QRectF(chipPadX, (height() - icon) / 2, icon, icon),
+                      Icons::render(m_chip.icon, QSizeF(icon, icon), ink, devicePixelRatioF()));
+    if (m_iconOnly)
+        return;
+    painter.setPen(ink);
+    const qreal left = chipPadX + icon + chipIconGap;
+    TextFit::draw(painter, QRectF(left, 0, width() - left - chipPadX + 1, height()), m_chip.text, chipFont());
+}
+
+// ---- FriendStage
+
+QRectF FriendStage::figureRect()
+{
+    // The stage's 120-point frame sits in the middle of the panel, moved 14 right and 16 down; the
+    // figure stands at the bottom of it, in the middle.
+    const qreal frame = 120;
+    const QPointF origin((box.width() - frame) / 2 + 14, (box.height() - frame) / 2 + 16);
+    return {origin.x() + (frame - figure) / 2, origin.y() + frame - figure, figure, figure};
+}
+
+FriendStage::FriendStage(const ScreenServices& services, const Friends::Person& person, QWidget* parent)
+    : QAbstractButton(parent), s(services), m_person(person), m_sound(std::nullopt, services.sound)
+{
+    setFixedSize(box);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    if (s.makeLampStage) {
+        m_lamp = s.makeLampStage(figure, this);
+        // The panel is one button: the pointer's clicks go to it, not to the mascot.
+        m_lamp->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_points = new CoinAmount(s.theme, QString(), 11.5, QFont::DemiBold);
+    m_pill = new PointsPill(s.theme, m_points, this);
+    m_lookChip = new StageChip(s.theme, {}, this);
+    m_favouriteChip = new StageChip(s.theme, {}, this);
+    playOnPress(this, m_sound);
+    connect(this, &QAbstractButton::clicked, this, &FriendStage::again);
+    connect(&s.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    refresh();
+}
+
+void FriendStage::setPerson(const Friends::Person& person)
+{
+    const bool another = person.id != m_person.id;
+    m_person = person;
+    refresh();
+    if (another) {
+        // Whoever was asked for before is forgotten; the new friend's move plays in a moment.
+        ++m_round;
+        m_started = false;
+        if (isVisible())
+            startFirstPlay();
+    }
+}
+
+QList<StageChip*> FriendStage::chips() const
+{
+    QList<StageChip*> shown;
+    for (StageChip* chip : {m_lookChip, m_favouriteChip})
+        if (!chip->isHidden())
+            shown.append(chip);
+    return shown;
+}
+
+void FriendStage::refresh()
+{
+    const std::optional<MascotAct> favourite = FriendStageLook::favourite(m_person);
+    m_sound = PressSound(favourite ? std::optional(Chime::tap) : std::nullopt, s.sound);
+    setToolTip(ToolTip::plain(FriendStageLook::tooltip(m_person, s.texts)));
+    setAccessibleName(m_person.nickname);
+
+    if (m_person.coins) {
+        const Fmt fmt(s.defaults, s.texts.translations(), s.texts.words());
+        m_points->setAmount(fmt.integer(*m_person.coins));
+        m_pill->setToolTip(ToolTip::plain(s.texts.rendered(Phrase("their points"))));
+    }
+    m_pill->setVisible(m_person.coins.has_value());
+    m_pill->adjustSize();
+
+    const auto showChip = [](StageChip* chip, const std::optional<FriendStageLook::Chip>& value) {
+        chip->setVisible(value.has_value());
+        if (value)
+            chip->setChip(*value);
+    };
+    showChip(m_lookChip, FriendStageLook::lookChip(m_person, s.texts));
+    showChip(m_favouriteChip, FriendStageLook::favouriteChip(m_person, s.texts));
+
+    if (m_lamp) {
+        std::optional<MascotHost::Cue> cue;
+        if (favourite)
+            cue = MascotHost::Cue{.act = *favourite, .take = m_take};
+        m_lamp->set(stageCharacter(m_person), m_person.outfit(), m_person.lampStyle(),
+                    friendsrecords::look::state(FriendStageLook::look(m_person)), cue);
+    }
+    placeCorner();
+    update();
+}
+
+void FriendStage::placeCorner()
+{
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const auto at = [&](QWidget* widget, qreal x, qreal y) {
+        const qreal left = rtl ? width() - x - widget->width() : x;
+        widget->move(int(std::round(left)), int(std::round(y)));
+    };
+    at(m_pill, inset, inset);
+    // The chips take what is left of the row beside the points.
+    const qreal room = width() - 2 * inset - (m_pill->isHidden() ? 0 : m_pill->width() + 4);
+    qreal y = inset;
+    for (StageChip* chip : chips()) {
+        chip->fit(room);
+        at(chip, width() - inset - chip->width(), y);
+        y += chip->height() + chipGap;
+    }
+    if (m_lamp) {
+        // The lamp's widget reaches beside and above the figure's square.
+        const QRect square = m_lamp->mascotRect();
+        const QRectF target = figureRect();
+        const qreal left = rtl ? width() - target.right() - square.x() : target.x() - square.x();
+        m_lamp->move(int(std::round(left)), int(std::round(target.y() - square.y())));
+        m_lamp->lower();
+    }
+}
+
+void FriendStage::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    placeCorner();
+}
+
+bool FriendStage::hitButton(const QPoint& pos) const
+{
+    return ContinuousCorners::rect(rect(), corner).contains(pos);
+}
+
+void FriendStage::again()
+{
+    ++m_take;
+    emit takeChanged(m_take);
+    refresh();
+}
+
+void FriendStage::showEvent(QShowEvent* event)
+{
+    QAbstractButton::showEvent(event);
+    startFirstPlay();
+}
+
+void FriendStage::startFirstPlay()
+{
+    if (m_started || !FriendStageLook::favourite(m_person))
+        return;
+    m_started = true;
+    const quint64 round = m_round;
+    s.later(std::chrono::duration_cast<std::chrono::milliseconds>(firstPlay), [self = QPointer(this), round] {
+        if (self && self->m_round == round)
+            self->again();
+    });
+}
+
+void FriendStage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath panel = ContinuousCorners::rect(rect(), corner);
+    painter.setClipPath(panel);
+    painter.fillPath(panel, s.theme.color(s.theme.palette().background));
+    if (isDown())
+        painter.setOpacity(0.8);
+    QRectF square = figureRect();
+    if (layoutDirection() == Qt::RightToLeft)
+        square.moveLeft(width() - square.right());
+    paintGround(painter, s.theme, QPointF(square.center().x(), square.bottom()), figure, 0.10);
+    if (m_lamp)
+        return;
+    // Without a live mascot: the figure drawn still, as tired as the friend is.
+    MascotCanvas canvas;
+    canvas.character = stageCharacter(m_person);
+    canvas.state = friendsrecords::look::state(FriendStageLook::look(m_person));
+    canvas.costumes = m_person.outfit();
+    canvas.margin = 0;
+    painter.translate(square.topLeft());
+    canvas.paint(painter, square.size(), s.theme.palette(), s.theme.shade());
+}

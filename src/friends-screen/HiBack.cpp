@@ -1,0 +1,105 @@
+#include "friends-screen/HiBack.h"
+
+#include "friends-screen/QuickHi.h"
+#include "mascot/MascotActBus.h"
+#include "platform/Clock.h"
+#include "ui/Chime.h"
+#include "ui/ModalPresenter.h"
+
+#include <QPointer>
+
+HiBack::HiBack(Services services, Friends::Visit visit, QObject* parent)
+    : QObject(parent), s(std::move(services)), m_visit(std::move(visit))
+{
+}
+
+bool HiBack::offered() const
+{
+    return !m_answered && m_visit.repliesFree(s.clock.now());
+}
+
+QString HiBack::label(bool compact) const
+{
+    return s.texts.rendered(compact ? Phrase("hi back") : Phrase("hi back · free"));
+}
+
+QString HiBack::helpText() const
+{
+    return s.texts.rendered(Phrase("a hello straight back, free: your mascot's favourite move, saying hi"));
+}
+
+void HiBack::setSending(bool sending)
+{
+    if (m_sending == sending)
+        return;
+    m_sending = sending;
+    emit sendingChanged(sending);
+}
+
+void HiBack::send()
+{
+    if (m_sending)
+        return;
+    setSending(true);
+    // What the answer needs is copied: the view that asked may be gone before it comes.
+    const Services services = s;
+    const QString nickname = m_visit.nickname;
+    s.friends.reply(m_visit, [self = QPointer(this), services, nickname](std::variant<QDateTime, Friends::Problem> outcome) {
+        QString toast;
+        if (const auto* problem = std::get_if<Friends::Problem>(&outcome)) {
+            toast = problem->message;
+        } else {
+            std::optional<MascotAct> move = services.friends.favorite();
+            if (!move || *move == MascotAct::smooch)
+                move = MascotAct::wink;
+            if (services.acts)
+                Mascot::play(*move, *services.acts, std::nullopt, false);
+            if (services.sound)
+                services.sound(Chime::whoosh);
+            toast = QuickHi::arrivalToast(services.texts, services.defaults, services.clock, std::get<QDateTime>(outcome),
+                                          Phrase::of("Hi back to ", nickname, ", on the house"));
+        }
+        if (services.modals)
+            services.modals->show(toast);
+        if (!self)
+            return;
+        const bool sent = std::holds_alternative<QDateTime>(outcome);
+        if (sent)
+            self->m_answered = true;
+        self->setSending(false);
+        if (sent)
+            emit self->answered();
+    });
+}
+
+VisitReplay::VisitReplay(Friends& friends, Later later, Friends::Visit visit, QObject* parent)
+    : QObject(parent), m_friends(friends), m_later(std::move(later)), m_visit(std::move(visit))
+{
+}
+
+QString VisitReplay::symbol() const
+{
+    return m_playing ? QStringLiteral("waveform") : QStringLiteral("play.fill");
+}
+
+void VisitReplay::setPlaying(bool playing)
+{
+    if (m_playing == playing)
+        return;
+    m_playing = playing;
+    emit playingChanged(playing);
+}
+
+void VisitReplay::replay()
+{
+    if (m_playing)
+        return;
+    // The panel hides itself when its visit is over; here it only keeps clicks from starting the
+    // visit over while it plays.
+    setPlaying(m_friends.replay(m_visit) != nullptr);
+    const quint64 round = ++m_round;
+    m_later(guard, [self = QPointer(this), round] {
+        if (self && self->m_round == round)
+            self->setPlaying(false);
+    });
+}
