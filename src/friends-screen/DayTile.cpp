@@ -15,7 +15,7 @@
 #include <algorithm>
 
 DayTile::DayTile(const Theme& theme, const InterfaceText& texts, friendday::Tile tile, QWidget* parent)
-    : ThemedWidget(theme, parent), m_tile(std::move(tile))
+    : DayCard(theme, parent), m_tile(std::move(tile))
 {
     setMinimumHeight(least);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -102,38 +102,31 @@ void DayTile::placeCard()
 void DayTile::enterEvent(QEnterEvent* event)
 {
     setPointerInside(true);
-    ThemedWidget::enterEvent(event);
+    DayCard::enterEvent(event);
 }
 
 void DayTile::leaveEvent(QEvent* event)
 {
     setPointerInside(false);
-    ThemedWidget::leaveEvent(event);
+    DayCard::leaveEvent(event);
 }
 
 void DayTile::resizeEvent(QResizeEvent* event)
 {
     placeCard();
-    ThemedWidget::resizeEvent(event);
+    DayCard::resizeEvent(event);
 }
 
 void DayTile::moveEvent(QMoveEvent* event)
 {
     placeCard();
-    ThemedWidget::moveEvent(event);
+    DayCard::moveEvent(event);
 }
 
 void DayTile::hideEvent(QHideEvent* event)
 {
     setPointerInside(false);
-    ThemedWidget::hideEvent(event);
-}
-
-void DayTile::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(ContinuousCorners::rect(QRectF(rect()), 12), role(&Palette::background));
+    DayCard::hideEvent(event);
 }
 
 DayTileBars::DayTileBars(const Theme& theme, friendday::Bars bars, QWidget* parent)

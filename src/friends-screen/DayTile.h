@@ -1,7 +1,7 @@
 #pragma once
 #include "friends-screen/FriendDayTiles.h"
+#include "friends-screen/DayCard.h"
 #include "text/InterfaceText.h"
-#include "ui/ThemedWidget.h"
 
 #include <QPointer>
 
@@ -10,7 +10,7 @@ class HoverCard;
 // One tile of a friend's "Their day": the measure's symbol and title, their figure large with its
 // unit and the user's beside it, two thin bars setting one against the other, and, while the
 // pointer rests on a tile with more to say, a card of it floating just above the tile.
-class DayTile final : public ThemedWidget {
+class DayTile final : public DayCard {
 public:
     static constexpr int least = 74;  // the smallest height
 
@@ -24,7 +24,6 @@ public:
     void setPointerInside(bool inside);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -3,9 +3,13 @@
 #include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "economy/Inventory.h"
+#include "friends-screen/DayCard.h"
 #include "friends-screen/DayTile.h"
 #include "friends-screen/FriendDayTiles.h"
 #include "friends-screen/FriendHours.h"
+#include "friends-screen/FriendStage.h"
+#include "friends-screen/SectionTitle.h"
+#include "friends-screen/VisitButtons.h"
 #include "friends-screen/ScreenParts.h"
 #include "friends-screen/StatsSeen.h"
 #include "friends/SocialCircle.h"
@@ -30,11 +34,6 @@ frienddaysides::RefreshGate& refreshGate()
 {
     static frienddaysides::RefreshGate gate;
     return gate;
-}
-
-MascotCharacter dayCharacter(const Friends::Person& person)
-{
-    return Mascot::characterFromRaw(person.character).value_or(MascotCharacter::razare);
 }
 
 // The tiles in as many columns of at least 148 points as fit the width, all alike, 8 points apart
@@ -86,20 +85,6 @@ private:
         return m_items.isEmpty() ? 0 : top - tileGap - rect.y();
     }
     QList<QLayoutItem*> m_items;
-};
-
-// A rounded card on the palette's background, as every card of the tab sits on.
-class DayCard : public ThemedWidget {
-public:
-    using ThemedWidget::ThemedWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(ContinuousCorners::rect(QRectF(rect()), 12), role(&Palette::background));
-    }
 };
 
 // A symbol in a circle of its colour, faintly.
@@ -175,8 +160,8 @@ DayCard* betweenBox(const ScreenServices& s, const QString& symbol, Color Palett
 
 FriendDay::FriendDay(const ScreenServices& services, const Friends::Person& person, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services), m_person(person),
-      m_hours(new FriendHours(services, person, this)),
-      m_detail(new PlainText(s.theme, {}, Fonts::ui(10.5), &Palette::tertiary, false, this)),
+      m_stage(new FriendStage(services, person, this)), m_hours(new FriendHours(services, person, this)),
+      m_title(new SectionTitle(s.theme, s.texts.language(), s.texts.rendered("Their day"), std::nullopt, this)),
       m_grid(new QWidget(this)), m_gridLayout(new TileLayout(m_grid))
 {
     auto* row = new QHBoxLayout(this);
@@ -185,8 +170,7 @@ FriendDay::FriendDay(const ScreenServices& services, const Friends::Person& pers
 
     auto* left = new QVBoxLayout;
     left->setSpacing(8);
-    left->addWidget(new FriendsScreenStage(s.theme, dayCharacter(person), person.outfit(), 120, this), 0,
-                    Qt::AlignHCenter);
+    left->addWidget(m_stage, 0, Qt::AlignHCenter);
     left->addWidget(m_hours, 0, Qt::AlignHCenter);
     m_boxes = new QVBoxLayout;
     m_boxes->setSpacing(8);
@@ -196,12 +180,7 @@ FriendDay::FriendDay(const ScreenServices& services, const Friends::Person& pers
 
     m_right = new QVBoxLayout;
     m_right->setSpacing(10);
-    auto* title = new QHBoxLayout;
-    title->setSpacing(8);
-    title->addWidget(new PlainText(s.theme, s.texts.rendered("Their day"), Fonts::ui(12, QFont::DemiBold),
-                                   &Palette::text, false, this));
-    title->addWidget(m_detail, 1, Qt::AlignBaseline);
-    m_right->addLayout(title);
+    m_right->addWidget(m_title);
     m_right->addWidget(m_grid);
     m_right->addStretch(1);
     row->addLayout(m_right, 1);
@@ -224,6 +203,7 @@ void FriendDay::setPerson(const Friends::Person& person)
     const auto stamp = [](const Friends::Person& p) { return p.shared ? p.shared->at : std::nullopt; };
     const bool renewed = stamp(person) != stamp(m_person);
     m_person = person;
+    m_stage->setPerson(person);
     // Numbers renewed while the tab is open are seen as they come.
     if (renewed && isVisible())
         StatsSeen::mark(m_person.id, s.defaults, s.clock);
@@ -247,8 +227,10 @@ void FriendDay::showEvent(QShowEvent* event)
 
 void FriendDay::rebuildSides()
 {
+    // Later, not now: a button of the last visit may be what asked for this.
     while (QLayoutItem* item = m_boxes->takeAt(0)) {
-        delete item->widget();
+        item->widget()->hide();
+        item->widget()->deleteLater();
         delete item;
     }
     m_visitButtons = nullptr;
@@ -257,6 +239,18 @@ void FriendDay::rebuildSides()
     const std::optional<Friends::Visit> visit = frienddaysides::lastVisit(s.friends, m_person.id);
     DayCard* them = betweenBox(s, QStringLiteral("arrow.down.left"), &Palette::accent, Phrase("From them"), fromThem(),
                                visit ? 24 : 0, this);
+    if (visit) {
+        // The last visit's replay and, while it is free, a hi straight back.
+        auto* buttons = new QWidget(them);
+        auto* column = new QVBoxLayout(buttons);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(4);
+        column->addWidget(new ReplayButton(s, *visit, buttons), 0, Qt::AlignHCenter);
+        if (visit->repliesFree(s.clock.now()))
+            column->addWidget(new ReplyPill(s, *visit, false, true, buttons), 0, Qt::AlignHCenter);
+        them->setCorner(buttons);
+        m_visitButtons = buttons;
+    }
     m_boxes->addWidget(them);
 }
 
@@ -272,7 +266,7 @@ frienddaysides::Between FriendDay::fromThem() const
 
 QString FriendDay::detail() const
 {
-    return m_detail->text();
+    return m_title->detail().value_or(QString());
 }
 
 bool FriendDay::showsNothingCard() const
@@ -295,7 +289,7 @@ void FriendDay::rebuildNumbers()
 
     const bool shows = friendday::shows(m_person.shared);
     const std::optional<QDateTime> taken = shows ? friendday::takenAt(*m_person.shared) : std::nullopt;
-    m_detail->setText(taken ? friendday::asOf(*taken, s.clock, s.texts) : QString());
+    m_title->setDetail(taken ? std::optional(friendday::asOf(*taken, s.clock, s.texts)) : std::nullopt);
     if (shows) {
         const friendday::Own own{s.friends.ownStore(), qint64(s.inventory.found().size())};
         for (const friendday::Tile& tile : friendday::tiles(*m_person.shared, own, s.clock, s.texts))

@@ -8,6 +8,8 @@
 
 class DayTile;
 class FriendHours;
+class FriendStage;
+class SectionTitle;
 class PlainText;
 class QLayout;
 class QVBoxLayout;
@@ -31,6 +33,8 @@ public:
     QString nothingLine() const;       // the card's second line
     frienddaysides::Between fromYou() const;
     frienddaysides::Between fromThem() const;
+    FriendStage* stage() const { return m_stage; }
+    // The last visit's replay and hi back, over the "From them" box; none without a visit.
     QWidget* visitButtons() const { return m_visitButtons; }
 
     // The lists were last asked for from a day tab so long ago that the next tab asks again.
@@ -44,11 +48,12 @@ private:
     void rebuildNumbers();
     const ScreenServices& s;
     Friends::Person m_person;
+    FriendStage* m_stage;
     FriendHours* m_hours;
+    SectionTitle* m_title;
     QVBoxLayout* m_boxes;       // the two "between you" boxes
     QWidget* m_visitButtons = nullptr;
     QVBoxLayout* m_right;
-    PlainText* m_detail;
     QWidget* m_grid;
     QLayout* m_gridLayout;
     QWidget* m_nothing = nullptr;

@@ -119,7 +119,7 @@ void DayRing::paintEvent(QPaintEvent*)
 }
 
 FriendHours::FriendHours(const ScreenServices& services, const Friends::Person& person, QWidget* parent)
-    : ThemedWidget(services.theme, parent), s(services), m_person(person), m_ring(new DayRing(services.theme, this)),
+    : DayCard(services.theme, parent), s(services), m_person(person), m_ring(new DayRing(services.theme, this)),
       m_title(new PlainText(s.theme, {}, Fonts::ui(10.5, QFont::DemiBold), &Palette::tertiary, false, this)),
       m_hours(new PlainText(s.theme, {}, Fonts::ui(12, QFont::DemiBold, Fonts::Design::monospaced), &Palette::text,
                             false, this)),
@@ -230,24 +230,17 @@ void FriendHours::setPointerInside(bool inside)
 void FriendHours::enterEvent(QEnterEvent* event)
 {
     setPointerInside(true);
-    ThemedWidget::enterEvent(event);
+    DayCard::enterEvent(event);
 }
 
 void FriendHours::leaveEvent(QEvent* event)
 {
     setPointerInside(false);
-    ThemedWidget::leaveEvent(event);
+    DayCard::leaveEvent(event);
 }
 
 void FriendHours::hideEvent(QHideEvent* event)
 {
     setPointerInside(false);
-    ThemedWidget::hideEvent(event);
-}
-
-void FriendHours::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(ContinuousCorners::rect(QRectF(rect()), 12), role(&Palette::background));
+    DayCard::hideEvent(event);
 }

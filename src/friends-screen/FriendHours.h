@@ -1,4 +1,5 @@
 #pragma once
+#include "friends-screen/DayCard.h"
 #include "friends-screen/FriendHoursCard.h"
 #include "friends-screen/ScreenServices.h"
 #include "friends/Friends.h"
@@ -39,7 +40,7 @@ private:
 // The card of a friend's hours under their stage: when they are around on their clock and
 // whether they are quiet now, rebuilt at the start of every minute; resting the pointer on it
 // explains quiet hours. Nothing at all for a friend whose record lacks them.
-class FriendHours final : public ThemedWidget {
+class FriendHours final : public DayCard {
 public:
     FriendHours(const ScreenServices& services, const Friends::Person& person, QWidget* parent = nullptr);
     void setPerson(const Friends::Person& person);
@@ -53,7 +54,6 @@ public:
     void setPointerInside(bool inside);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -38,6 +38,7 @@ target_sources(vantel_ui PRIVATE
   friends-screen/Lately.h friends-screen/Lately.cpp
   friends-screen/FriendsTab.h friends-screen/FriendsTab.cpp
   friends-screen/Composer.h friends-screen/Composer.cpp
+  friends-screen/DayCard.h friends-screen/DayCard.cpp
   friends-screen/DayTile.h friends-screen/DayTile.cpp
   friends-screen/FriendHours.h friends-screen/FriendHours.cpp
   friends-screen/FriendDay.h friends-screen/FriendDay.cpp
@@ -49,5 +50,5 @@ target_sources(vantel_ui PRIVATE
 )
 # Built on their own, so that the views' unity batches after them stay as they were.
 set_source_files_properties(friends-screen/Composer.cpp friends-screen/FriendDay.cpp friends-screen/FriendPanel.cpp
-                            friends-screen/DayTile.cpp friends-screen/FriendHours.cpp
+                            friends-screen/DayCard.cpp friends-screen/DayTile.cpp friends-screen/FriendHours.cpp
                             PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -11,6 +11,7 @@
 #include "friends-screen/FriendHours.h"
 #include "friends-screen/SharedStatsEditor.h"
 #include "friends-screen/StatsSeen.h"
+#include "friends-screen/VisitButtons.h"
 #include "friends/SharedStat.h"
 #include "platform/DefaultsKey.h"
 #include "platform/ReferenceDate.h"
@@ -105,6 +106,19 @@ friendsrecords::SharedStats dayOf(const QDateTime& at)
     return s;
 }
 
+// A hello from a friend, shown here `ago` seconds back.
+Friends::Visit visitFrom(const QString& id, const QString& nickname, const QDateTime& now, qint64 ago)
+{
+    Friends::Visit v;
+    v.nickname = nickname;
+    v.character = QStringLiteral("razare");
+    v.move = QStringLiteral("wink");
+    v.from = id;
+    v.id = QStringLiteral("h-%1").arg(ago);
+    v.at = ReferenceDate::seconds(now.addSecs(-ago));
+    return v;
+}
+
 QStringList switchedOn(const SharedStatsEditor& editor)
 {
     QStringList on;
@@ -142,7 +156,8 @@ TEST(FriendDayView, TheTabInItsLooks)
             DayViewRig rig(dark);
             rig.clock.setNow(late);
             rig.press(40, 60);
-            rig.ana();
+            Friends& friends = rig.ana();
+            friends.setGuestbook({visitFrom(rig.bo, QStringLiteral("Bo"), late, 600)});
             if (c.userShares)
                 rig.defaults.set(platform::keys::friendsSee, *c.userShares);
             Friends::Person bo = friendOf(rig.bo, QStringLiteral("Bo"));
@@ -177,6 +192,18 @@ TEST(FriendDayView, TheLeftColumnCountsWhatWentEachWay)
     // A friend without quiet hours gets no clock card at all.
     EXPECT_FALSE(day.hours()->shown());
     EXPECT_TRUE(day.hours()->isHidden());
+
+    EXPECT_FALSE(day.visitButtons());
+
+    // The newest visit's buttons: the replay, and the hi back while it is free (under 172,200 s).
+    for (const auto& [ago, free] : {std::pair(172'199LL, true), std::pair(172'200LL, false)}) {
+        friends.setGuestbook({visitFrom(rig.bo, QStringLiteral("Bo"), rig.clock.now(), ago),
+                              visitFrom(rig.bo, QStringLiteral("Bo"), rig.clock.now(), ago + 50)});
+        ASSERT_TRUE(day.visitButtons()) << ago;
+        EXPECT_EQ(day.visitButtons()->findChildren<ReplayButton*>().size(), 1) << ago;
+        EXPECT_EQ(day.visitButtons()->findChildren<ReplyPill*>().size(), free ? 1 : 0) << ago;
+        EXPECT_EQ(day.fromThem().hellos, 2);
+    }
 
     Friends::Sent gift;
     gift.to = rig.bo;
