@@ -30,10 +30,21 @@ namespace {
 constexpr int tileLeast = 148;  // the grid's columns are at least this wide
 constexpr int tileGap = 8;
 
-frienddaysides::RefreshGate& refreshGate()
+// When a day tab last asked for the lists, kept with the friends client: one for the whole
+// program, across friends and openings of the panel, and gone with the client.
+class AskedLists final : public QObject {
+public:
+    explicit AskedLists(Friends& friends) : QObject(&friends) { setObjectName(name()); }
+    static QString name() { return QStringLiteral("friendDayAskedLists"); }
+    frienddaysides::RefreshGate gate;
+};
+
+frienddaysides::RefreshGate& refreshGate(Friends& friends)
 {
-    static frienddaysides::RefreshGate gate;
-    return gate;
+    auto* held = dynamic_cast<AskedLists*>(friends.findChild<QObject*>(AskedLists::name(), Qt::FindDirectChildrenOnly));
+    if (!held)
+        held = new AskedLists(friends);
+    return held->gate;
 }
 
 // The tiles in as many columns of at least 148 points as fit the width, all alike, 8 points apart
@@ -193,11 +204,6 @@ FriendDay::FriendDay(const ScreenServices& services, const Friends::Person& pers
     rebuildNumbers();
 }
 
-void FriendDay::forgetAsked()
-{
-    refreshGate() = {};
-}
-
 void FriendDay::setPerson(const Friends::Person& person)
 {
     const auto stamp = [](const Friends::Person& p) { return p.shared ? p.shared->at : std::nullopt; };
@@ -221,7 +227,7 @@ void FriendDay::showEvent(QShowEvent* event)
         social->lookedAt(talkFriend(m_person, s.clock.now()), history ? &*history : nullptr);
     }
     StatsSeen::mark(m_person.id, s.defaults, s.clock);
-    if (refreshGate().ask(s.clock.now()))
+    if (refreshGate(s.friends).ask(s.clock.now()))
         s.friends.refresh();
 }
 
@@ -281,18 +287,28 @@ QString FriendDay::nothingLine() const
 
 void FriendDay::rebuildNumbers()
 {
+    const bool shows = friendday::shows(m_person.shared);
+    const std::optional<QDateTime> taken = shows ? friendday::takenAt(*m_person.shared) : std::nullopt;
+    m_title->setDetail(taken ? std::optional(friendday::asOf(*taken, s.clock, s.texts)) : std::nullopt);
+    QList<friendday::Tile> tiles;
+    if (shows) {
+        const friendday::Own own{s.friends.ownStore(), qint64(s.inventory.found().size())};
+        tiles = friendday::tiles(*m_person.shared, own, s.clock, s.texts);
+    }
+    // The user's own counts change all day long: tiles that say the same stay, and so does a hover.
+    QList<friendday::Tile> shown;
+    for (const DayTile* tile : m_tiles)
+        shown.append(tile->tile());
+    if (shows && !m_nothing && !m_tiles.isEmpty() && shown == tiles)
+        return;
+
     qDeleteAll(m_tiles);
     m_tiles.clear();
     delete m_nothing;
     m_nothing = nullptr;
     m_nothingLine = nullptr;
-
-    const bool shows = friendday::shows(m_person.shared);
-    const std::optional<QDateTime> taken = shows ? friendday::takenAt(*m_person.shared) : std::nullopt;
-    m_title->setDetail(taken ? std::optional(friendday::asOf(*taken, s.clock, s.texts)) : std::nullopt);
     if (shows) {
-        const friendday::Own own{s.friends.ownStore(), qint64(s.inventory.found().size())};
-        for (const friendday::Tile& tile : friendday::tiles(*m_person.shared, own, s.clock, s.texts))
+        for (const friendday::Tile& tile : tiles)
             m_gridLayout->addWidget(m_tiles.emplace_back(new DayTile(s.theme, s.texts, tile, m_grid)));
         m_grid->show();
         return;

@@ -19,7 +19,7 @@ class QVBoxLayout;
 // and, while it is free, a hi straight back; on the right the numbers they share about their day
 // beside the user's own, or a short card when they share nothing. Coming on screen it tells the
 // mascot the user looked, marks the numbers seen and asks for the friend lists (at most once a
-// minute across every friend's tab).
+// minute across every friend's tab, for as long as the friends client lives).
 class FriendDay final : public ThemedWidget {
 public:
     FriendDay(const ScreenServices& services, const Friends::Person& person, QWidget* parent = nullptr);
@@ -36,9 +36,6 @@ public:
     FriendStage* stage() const { return m_stage; }
     // The last visit's replay and hi back, over the "From them" box; none without a visit.
     QWidget* visitButtons() const { return m_visitButtons; }
-
-    // The lists were last asked for from a day tab so long ago that the next tab asks again.
-    static void forgetAsked();
 
 protected:
     void showEvent(QShowEvent* event) override;

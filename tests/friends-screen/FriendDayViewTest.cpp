@@ -32,7 +32,6 @@ struct DayViewRig : screenrig::ScreenRig {
         Fonts::registerAll();
         defaults.set(QStringLiteral("appearance"), dark ? QStringLiteral("dark") : QStringLiteral("light"));
         model.days = &store;
-        FriendDay::forgetAsked();
     }
     const ScreenServices& services()
     {
