@@ -103,18 +103,21 @@ void SharedStatsEditor::set(SharedStat stat, bool on)
     s.defaults.set(platform::keys::friendsSeeKnown, stored(QSet<SharedStat>(order().begin(), order().end())));
     s.defaults.set(platform::keys::friendsSee, stored(chosen));
     refresh();
-    s.friends.shareChoiceChanged();
-    // The mascot notes since when nothing is shown, and has a word on the change.
-    if (SocialTalk* social = s.friends.social(); social && s.friends.isJoined()) {
+    // The mascot notes since when nothing is shown, and, for a member, has a word on the change.
+    if (SocialTalk* social = s.friends.social()) {
         social->noteHiding(chosen.isEmpty(), s.clock.now());
-        const auto names = [](const QSet<SharedStat>& stats) {
-            QSet<QString> raw;
-            for (const SharedStat one : stats)
-                raw.insert(sharedstat::rawValue(one));
-            return raw;
-        };
-        social->shareChanged(names(before), names(chosen));
+        if (s.friends.isJoined()) {
+            const auto names = [](const QSet<SharedStat>& stats) {
+                QSet<QString> raw;
+                for (const SharedStat one : stats)
+                    raw.insert(sharedstat::rawValue(one));
+                return raw;
+            };
+            social->shareChanged(names(before), names(chosen));
+        }
     }
+    // A kind taken away leaves the server at once; anything else goes shortly after the last switch.
+    s.friends.shareChoiceChanged();
 }
 
 void SharedStatsEditor::hideEvent(QHideEvent* event)

@@ -1,5 +1,6 @@
 #include "friends-screen/StatsSeen.h"
 
+#include "friends-screen/FriendDayTiles.h"
 #include "platform/Clock.h"
 #include "platform/DefaultsKey.h"
 
@@ -24,13 +25,9 @@ namespace StatsSeen {
 
 bool isNew(const Friends::Person& person, const platform::Defaults& defaults, const platform::Clock& clock)
 {
-    if (!person.shared)
+    if (!friendday::shows(person.shared) || !person.shared->at)
         return false;
     const auto& s = *person.shared;
-    const bool anything = s.keys || s.active || s.streak || s.week || s.peak || s.wpm || s.wpmUsual || s.wpmTop
-                          || s.app || s.found;
-    if (!anything || !s.at)
-        return false;
     const QVariantMap map = looks(defaults);
     const auto entry = map.find(person.id);
     if (entry == map.end())

@@ -14,6 +14,9 @@ target_sources(vantel_core PRIVATE
   friends-screen/Exchange.h friends-screen/Exchange.cpp
   friends-screen/JoinedModel.h friends-screen/JoinedModel.cpp
   friends-screen/StatsSeen.h friends-screen/StatsSeen.cpp
+  friends-screen/FriendDayTiles.h friends-screen/FriendDayTiles.cpp
+  friends-screen/FriendHoursCard.h friends-screen/FriendHoursCard.cpp
+  friends-screen/FriendDaySides.h friends-screen/FriendDaySides.cpp
   friends-screen/NoteOrder.h friends-screen/NoteOrder.cpp
   friends-screen/StepLists.h friends-screen/StepLists.cpp
   friends-screen/ComposerKinds.h friends-screen/FriendPanelState.h
@@ -46,6 +49,9 @@ target_sources(vantel_ui PRIVATE
   friends-screen/PlacePicker.h friends-screen/PlacePicker.cpp
   friends-screen/EntrancePicker.h friends-screen/EntrancePicker.cpp
   friends-screen/ComposerPreview.h friends-screen/ComposerPreview.cpp
+  friends-screen/DayCard.h friends-screen/DayCard.cpp
+  friends-screen/DayTile.h friends-screen/DayTile.cpp
+  friends-screen/FriendHours.h friends-screen/FriendHours.cpp
   friends-screen/FriendDay.h friends-screen/FriendDay.cpp
   friends-screen/FriendPanel.h friends-screen/FriendPanel.cpp
   friends-screen/SectionTitle.h friends-screen/SectionTitle.cpp
@@ -55,6 +61,7 @@ target_sources(vantel_ui PRIVATE
 )
 # Built on their own, so that the views' unity batches after them stay as they were.
 set_source_files_properties(friends-screen/Composer.cpp friends-screen/FriendDay.cpp friends-screen/FriendPanel.cpp
+                            friends-screen/DayCard.cpp friends-screen/DayTile.cpp friends-screen/FriendHours.cpp
                             PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 # The composer's steps too, on their own for the same reason.
 set_source_files_properties(friends-screen/LockedChip.cpp friends-screen/StepCells.cpp friends-screen/MoveStep.cpp

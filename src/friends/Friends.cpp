@@ -133,6 +133,11 @@ void Friends::answer(const QString& method, const QString& path, const std::opti
     });
 }
 
+const KeyStore* Friends::ownStore() const
+{
+    return m_model ? m_model->store() : nullptr;
+}
+
 bool Friends::moveOn(const std::shared_ptr<Call>& call, int host)
 {
     // The current host first, then the other: from the fallback back to the primary too.

@@ -29,6 +29,7 @@
 
 class AppInfo;
 class Inventory;
+class KeyStore;
 class MascotNews;
 class QNetworkAccessManager;
 class SocialTalk;
@@ -202,6 +203,8 @@ public:
     void start(FriendsModel* model);
     // A profile is here and has not left friends.
     bool isJoined() const { return m_me && !m_me->isHidden(); }
+    // The user's own day records, while the app's model is there; none when it is gone.
+    const KeyStore* ownStore() const;
 
     // Registers a new profile, or brings a hidden one back; nothing on success, else the problem.
     void join(const QString& nickname, bool orSimilar, bool hidden,

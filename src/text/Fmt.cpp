@@ -163,6 +163,11 @@ QString Fmt::whole(qint64 n) const
     return text;
 }
 
+QString Fmt::decimal(double x) const
+{
+    return format(numberStyles(language()).oneDecimal, std::isfinite(x) ? x : 0.0);
+}
+
 QString Fmt::percent(qint64 n) const
 {
     return render(Phrase::of(n, "%"));

@@ -28,6 +28,7 @@ public:
     QString integer(qint64 n) const;                // grouped whole number: 12,345 / 12.345
     QString compact(qint64 n) const;                // up to 999 plain, else 1.2K (half-to-even)
     QString whole(qint64 n) const;                  // up to 999 plain, else 1K (rounded down), no spaces
+    QString decimal(double x) const;                // one fraction digit, grouped: 1.5 / 1,5
     QString percent(qint64 n) const;                // "{0}%"
     QString share(qint64 part, qint64 of) const;    // "{0}%" with one decimal; "—" for no whole
     QString delta(double change) const;             // +25% / −50% below 1.0, else 2.0× / 10× / 1K×

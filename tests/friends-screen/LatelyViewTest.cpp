@@ -84,7 +84,8 @@ TEST(FriendsTabView, JoinScreenOrJoinedLiveAndOnePollThenOneRefreshPerAppearance
     tab.show();
     rig.settle();
     EXPECT_TRUE(friends.looking());
-    EXPECT_EQ(rig.asked(), (QStringList{"refresh", "poll", "refresh"}));
+    // The tab's own refresh, then the open friend's day tab's (at most one a minute).
+    EXPECT_EQ(rig.asked(), (QStringList{"refresh", "refresh", "poll", "refresh"}));
     // The lists came in: three friends, and the first one's panel is open and marked.
     Joined& joined = *tab.joined();
     ASSERT_TRUE(dynamic_cast<FriendPanel*>(joined.middle()));
@@ -101,7 +102,7 @@ TEST(FriendsTabView, JoinScreenOrJoinedLiveAndOnePollThenOneRefreshPerAppearance
     EXPECT_FALSE(friends.looking());
     tab.show();
     rig.settle();
-    EXPECT_EQ(rig.asked(), (QStringList{"refresh", "poll", "refresh", "poll", "refresh"}));
+    EXPECT_EQ(rig.asked(), (QStringList{"refresh", "refresh", "poll", "refresh", "poll", "refresh"}));
 
     // Leaving: the join screen, with no act of the tab's own; joining again: the joined layout.
     Friends::Profile hidden = *friends.me();
@@ -115,7 +116,7 @@ TEST(FriendsTabView, JoinScreenOrJoinedLiveAndOnePollThenOneRefreshPerAppearance
     ASSERT_TRUE(tab.joined());
     rig.settle();
     EXPECT_TRUE(friends.looking());
-    EXPECT_EQ(rig.asked().mid(5), (QStringList{"poll", "refresh"}));
+    EXPECT_EQ(rig.asked().mid(6), (QStringList{"poll", "refresh"}));
 }
 
 TEST(FriendsTabView, TheLaunchPicksAFriendWhenTheLayoutIsMade)

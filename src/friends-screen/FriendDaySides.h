@@ -1,0 +1,44 @@
+#pragma once
+#include "friends/Friends.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+class InterfaceText;
+namespace platform {
+class Defaults;
+}
+
+// The left and right edges of a friend's day tab that are not numbers: what went each way between
+// the user and the friend, the line under "doesn't show anything", and how often the tab may ask
+// the server for the friend lists.
+namespace frienddaysides {
+
+// One "between you" box: the hellos and gifts that went one way, and when the newest went.
+struct Between {
+    qint64 hellos = 0;
+    qint64 gifts = 0;
+    std::optional<QDateTime> last;
+    bool operator==(const Between&) const = default;
+};
+Between fromYou(const Friends& friends, const QString& id);
+Between fromThem(const Friends& friends, const QString& id);
+// The newest visit from the friend, if any.
+std::optional<Friends::Visit> lastVisit(const Friends& friends, const QString& id);
+
+// Under "{0} doesn't show anything of their days yet": whether the user shares nothing either.
+QString nothingShownLine(const platform::Defaults& defaults, const InterfaceText& texts);
+
+// The friend lists are asked for at most once a minute from the day tabs, across every friend.
+class RefreshGate {
+public:
+    // True, and the time noted, when more than 60 seconds have passed since the last time noted.
+    bool ask(const QDateTime& now);
+
+private:
+    std::optional<QDateTime> m_lastAsked;
+};
+
+} // namespace frienddaysides
