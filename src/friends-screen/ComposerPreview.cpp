@@ -2,6 +2,7 @@
 
 #include "economy/Collectible.h"
 #include "friends-screen/ComposerModel.h"
+#include "friends-screen/FriendHours.h"
 #include "friends-screen/ScreenParts.h"
 #include "friends/Friends.h"
 #include "mascot/MascotCanvas.h"
@@ -424,6 +425,10 @@ PreviewColumn::PreviewColumn(const ScreenServices& services, ComposerModel& mode
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(m_stage, 0, Qt::AlignHCenter);
+    if (model.person()) {
+        m_hours = new FriendHours(s, *model.person(), this);
+        column->addWidget(m_hours, 0, Qt::AlignHCenter);
+    }
     column->addWidget(m_mine, 0, Qt::AlignHCenter);
     column->addWidget(m_theirs, 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -436,6 +441,8 @@ PreviewColumn::PreviewColumn(const ScreenServices& services, ComposerModel& mode
 void PreviewColumn::follow()
 {
     const QString id = m_model.person() ? m_model.person()->id : QString();
+    if (m_hours && m_model.person())
+        m_hours->setPerson(*m_model.person());
     const exchanges::Between between = exchanges::between(id, s.friends.sentLog(), s.friends.guestbook());
     m_mine->set(between.mine);
     m_theirs->set(between.theirs);

@@ -12,6 +12,7 @@
 #include <optional>
 
 class ComposerModel;
+class FriendHours;
 class MovingValue;
 class QVariantAnimation;
 class RoundButton;
@@ -149,6 +150,7 @@ public:
     PreviewStage* stage() const { return m_stage; }
     ExchangeSummary* fromYou() const { return m_mine; }
     ExchangeSummary* fromThem() const { return m_theirs; }
+    FriendHours* hours() const { return m_hours; }  // none without a friend
 
 private:
     void follow();
@@ -157,4 +159,5 @@ private:
     PreviewStage* m_stage;
     ExchangeSummary* m_mine;
     ExchangeSummary* m_theirs;
+    FriendHours* m_hours = nullptr;
 };

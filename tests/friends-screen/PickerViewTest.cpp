@@ -9,6 +9,7 @@
 #include "friends-screen/Composer.h"
 #include "friends-screen/ComposerPreview.h"
 #include "friends-screen/EntrancePicker.h"
+#include "friends-screen/FriendHours.h"
 #include "friends-screen/FriendList.h"
 #include "friends-screen/LockedChip.h"
 #include "friends-screen/OwnCardModel.h"
@@ -277,6 +278,11 @@ TEST(ComposerPreviewView, TheExchangeRowsCountEachWay)
 {
     PickerRig rig(false);
     PreviewColumn column(rig.services(), *rig.model);
+    // The friend's hours stand between the stage and the rows.
+    ASSERT_NE(column.hours(), nullptr);
+    auto* stack = column.layout();
+    EXPECT_EQ(stack->indexOf(column.hours()), stack->indexOf(column.stage()) + 1);
+    EXPECT_EQ(stack->indexOf(column.fromYou()), stack->indexOf(column.hours()) + 1);
     EXPECT_EQ(column.fromYou()->countsText(), QStringLiteral("0 · 0"));
     EXPECT_EQ(column.fromYou()->lastText(), QStringLiteral("nothing yet"));
     EXPECT_EQ(column.fromThem()->lastText(), QStringLiteral("nothing yet"));
