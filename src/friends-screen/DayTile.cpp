@@ -4,10 +4,14 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/HoverCard.h"
+#include "ui/Motion.h"
+#include "ui/MotionViews.h"
 #include "ui/SymbolIcon.h"
+#include "ui/TextLine.h"
 #include "text/Phrase.h"
 
 #include <QEnterEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -15,7 +19,7 @@
 #include <algorithm>
 
 DayTile::DayTile(const Theme& theme, const InterfaceText& texts, friendday::Tile tile, QWidget* parent)
-    : DayCard(theme, parent), m_tile(std::move(tile))
+    : DayCard(theme, parent), m_tile(std::move(tile)), m_fade(new MovingValue(0, [this] { fade(); }, this))
 {
     setMinimumHeight(least);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -26,15 +30,18 @@ DayTile::DayTile(const Theme& theme, const InterfaceText& texts, friendday::Tile
     auto* header = new QHBoxLayout;
     header->setSpacing(6);
     header->addWidget(new SymbolIcon(theme, m_tile.icon, 10, &Palette::accent, this));
-    auto* title = new PlainText(theme, m_tile.title, Fonts::ui(11, QFont::Medium), &Palette::secondary, false, this);
+    // Each line stays on one line, shrinking a little before it is cut.
+    auto* title = new TextLine(theme, m_tile.title, Fonts::ui(11, QFont::Medium), &Palette::secondary, this);
+    title->setMinimumScale(0.8);
     title->setObjectName(QStringLiteral("title"));
     header->addWidget(title, 1);
     column->addLayout(header);
 
     auto* figures = new QHBoxLayout;
     figures->setSpacing(6);
-    auto* value = new PlainText(theme, m_tile.value, Fonts::ui(17, QFont::DemiBold, Fonts::Design::monospaced),
-                                &Palette::text, false, this);
+    auto* value = new TextLine(theme, m_tile.value, Fonts::ui(17, QFont::DemiBold, Fonts::Design::monospaced),
+                               &Palette::text, this);
+    value->setMinimumScale(0.6);
     value->setObjectName(QStringLiteral("value"));
     figures->addWidget(value, 0, Qt::AlignBaseline);
     if (m_tile.unit) {
@@ -43,8 +50,9 @@ DayTile::DayTile(const Theme& theme, const InterfaceText& texts, friendday::Tile
         figures->addWidget(unit, 0, Qt::AlignBaseline);
     }
     if (m_tile.yoursText) {
-        auto* yours = new PlainText(theme, texts.rendered(Phrase::of("you ", *m_tile.yoursText)), Fonts::ui(10.5),
-                                    &Palette::tertiary, false, this);
+        auto* yours = new TextLine(theme, texts.rendered(Phrase::of("you ", *m_tile.yoursText)), Fonts::ui(10.5),
+                                   &Palette::tertiary, this);
+        yours->setMinimumScale(0.75);
         yours->setObjectName(QStringLiteral("yours"));
         figures->addWidget(yours, 0, Qt::AlignBaseline);
     }
@@ -66,6 +74,17 @@ HoverCard* DayTile::card() const
     return m_card && m_card->isVisibleTo(m_card->parentWidget()) ? m_card.data() : nullptr;
 }
 
+void DayTile::fade()
+{
+    if (!m_card)
+        return;
+    const qreal opacity = m_fade->value();
+    m_cardOpacity->setOpacity(opacity);
+    m_cardOpacity->setEnabled(opacity < 1);
+    if (opacity <= 0 && !m_hovering)
+        m_card->hide();
+}
+
 void DayTile::setPointerInside(bool inside)
 {
     // A tile with nothing more to say never hovers.
@@ -73,9 +92,9 @@ void DayTile::setPointerInside(bool inside)
     if (hovering == m_hovering)
         return;
     m_hovering = hovering;
+    const Motion motion = onScreen(this, Motion::easeOut(0.15));
     if (!m_hovering) {
-        if (m_card)
-            m_card->hide();
+        m_fade->moveTo(0, motion);
         return;
     }
     if (!m_card && window() != this) {
@@ -83,12 +102,16 @@ void DayTile::setPointerInside(bool inside)
         text->setFixedWidth(270);
         m_card = new HoverCard(theme(), text, window());  // over the grid's neighbours and edges
         m_card->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_cardOpacity = new QGraphicsOpacityEffect(m_card);
+        m_cardOpacity->setOpacity(m_fade->value());
+        m_card->setGraphicsEffect(m_cardOpacity);
     }
     if (m_card) {
         m_card->adjustSize();
         placeCard();
         m_card->show();
         m_card->raise();  // over the neighbouring tiles
+        m_fade->moveTo(1, motion);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QPointer>
 
 class HoverCard;
+class MovingValue;
+class QGraphicsOpacityEffect;
 
 // One tile of a friend's "Their day": the measure's symbol and title, their figure large with its
 // unit and the user's beside it, two thin bars setting one against the other, and, while the
@@ -18,8 +20,10 @@ public:
     ~DayTile() override;
     const friendday::Tile& tile() const { return m_tile; }
     bool hovering() const { return m_hovering; }
-    // The floating card while it shows, else none.
+    // The floating card while it shows (fading out included), else none.
     HoverCard* card() const;
+    // The card's fade: 1 shown, 0 gone, eased over 0.15 s each way.
+    MovingValue* cardFade() const { return m_fade; }
     // What the pointer does: in (true) or out (false).
     void setPointerInside(bool inside);
 
@@ -32,9 +36,12 @@ protected:
 
 private:
     void placeCard();
+    void fade();
     friendday::Tile m_tile;
     bool m_hovering = false;
     QPointer<HoverCard> m_card;  // on the window, above the neighbouring tiles
+    QGraphicsOpacityEffect* m_cardOpacity = nullptr;
+    MovingValue* m_fade;
 };
 
 // The two comparison bars of a tile: theirs over the user's, each a capsule on the track.

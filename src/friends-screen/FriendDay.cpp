@@ -132,7 +132,7 @@ private:
 // One "between you" box: the direction's symbol, then the title, the hellos and gifts that went
 // that way and when the newest went.
 DayCard* betweenBox(const ScreenServices& s, const QString& symbol, Color Palette::*tint, const Phrase& title,
-                    const frienddaysides::Between& between, int trailing, QWidget* parent)
+                    const exchanges::Figures& between, int trailing, QWidget* parent)
 {
     auto* box = new DayCard(s.theme, parent);
     box->setFixedWidth(172);
@@ -260,14 +260,14 @@ void FriendDay::rebuildSides()
     m_boxes->addWidget(them);
 }
 
-frienddaysides::Between FriendDay::fromYou() const
+exchanges::Figures FriendDay::fromYou() const
 {
-    return frienddaysides::fromYou(s.friends, m_person.id);
+    return frienddaysides::between(s.friends, m_person.id).mine;
 }
 
-frienddaysides::Between FriendDay::fromThem() const
+exchanges::Figures FriendDay::fromThem() const
 {
-    return frienddaysides::fromThem(s.friends, m_person.id);
+    return frienddaysides::between(s.friends, m_person.id).theirs;
 }
 
 QString FriendDay::detail() const

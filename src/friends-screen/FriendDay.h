@@ -31,8 +31,8 @@ public:
     QString detail() const;            // beside "Their day"; empty when none
     bool showsNothingCard() const;     // the friend shares nothing the tab shows
     QString nothingLine() const;       // the card's second line
-    frienddaysides::Between fromYou() const;
-    frienddaysides::Between fromThem() const;
+    exchanges::Figures fromYou() const;
+    exchanges::Figures fromThem() const;
     FriendStage* stage() const { return m_stage; }
     // The last visit's replay and hi back, over the "From them" box; none without a visit.
     QWidget* visitButtons() const { return m_visitButtons; }

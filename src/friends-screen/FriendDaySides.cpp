@@ -1,41 +1,12 @@
 #include "friends-screen/FriendDaySides.h"
 
 #include "friends/SharedStat.h"
-#include "platform/ReferenceDate.h"
 #include "text/InterfaceText.h"
 
 namespace frienddaysides {
-namespace {
-
-template <typename Entry>
-void count(Between& between, const Entry& entry)
+exchanges::Between between(const Friends& friends, const QString& id)
 {
-    if (entry.costume)
-        ++between.gifts;
-    else
-        ++between.hellos;
-    if (!between.last)  // the logs are newest first
-        between.last = ReferenceDate::date(entry.at);
-}
-
-} // namespace
-
-Between fromYou(const Friends& friends, const QString& id)
-{
-    Between out;
-    for (const Friends::Sent& sent : friends.sentLog())
-        if (sent.to == id)
-            count(out, sent);
-    return out;
-}
-
-Between fromThem(const Friends& friends, const QString& id)
-{
-    Between out;
-    for (const Friends::Visit& visit : friends.guestbook())
-        if (visit.from == id)
-            count(out, visit);
-    return out;
+    return exchanges::between(id, friends.sentLog(), friends.guestbook());
 }
 
 std::optional<Friends::Visit> lastVisit(const Friends& friends, const QString& id)

@@ -1,4 +1,5 @@
 #pragma once
+#include "friends-screen/PickerRules.h"
 #include "friends/Friends.h"
 
 #include <QDateTime>
@@ -16,15 +17,8 @@ class Defaults;
 // the server for the friend lists.
 namespace frienddaysides {
 
-// One "between you" box: the hellos and gifts that went one way, and when the newest went.
-struct Between {
-    qint64 hellos = 0;
-    qint64 gifts = 0;
-    std::optional<QDateTime> last;
-    bool operator==(const Between&) const = default;
-};
-Between fromYou(const Friends& friends, const QString& id);
-Between fromThem(const Friends& friends, const QString& id);
+// What went each way between the user and the friend (the "between you" boxes).
+exchanges::Between between(const Friends& friends, const QString& id);
 // The newest visit from the friend, if any.
 std::optional<Friends::Visit> lastVisit(const Friends& friends, const QString& id);
 

@@ -377,10 +377,10 @@ TEST(FriendDaySides, WhatWentEachWayAndTheLineUnderNothingShown)
     friends.setSentLog({sent("bo", t, false), sent("ca", t - 10, true), sent("bo", t - 20, true), sent("bo", t - 30, false)});
     friends.setGuestbook({visit("ca", t - 5, false), visit("bo", t - 50, true)});
 
-    using frienddaysides::Between;
-    EXPECT_EQ(frienddaysides::fromYou(friends, "bo"), (Between{2, 1, monday}));
-    EXPECT_EQ(frienddaysides::fromThem(friends, "bo"), (Between{0, 1, monday.addSecs(-50)}));
-    EXPECT_EQ(frienddaysides::fromThem(friends, "da"), (Between{0, 0, std::nullopt}));
+    using exchanges::Figures;
+    EXPECT_EQ(frienddaysides::between(friends, "bo").mine, (Figures{2, 1, monday}));
+    EXPECT_EQ(frienddaysides::between(friends, "bo").theirs, (Figures{0, 1, monday.addSecs(-50)}));
+    EXPECT_EQ(frienddaysides::between(friends, "da").theirs, (Figures{0, 0, std::nullopt}));
     EXPECT_EQ(frienddaysides::lastVisit(friends, "bo")->id, QStringLiteral("v%1").arg(t - 50));
     EXPECT_FALSE(frienddaysides::lastVisit(friends, "da"));
 

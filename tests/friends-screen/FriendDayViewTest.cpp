@@ -5,6 +5,7 @@
 #include "ScreenGallery.h"
 #include "ScreenRig.h"
 
+#include "../ui/HoldMotion.h"
 #include "activity/KeyStore.h"
 #include "friends-screen/DayTile.h"
 #include "friends-screen/FriendDay.h"
@@ -186,8 +187,8 @@ TEST(FriendDayView, TheLeftColumnCountsWhatWentEachWay)
     Friends& friends = rig.ana();
     Friends::Person bo = friendOf(rig.bo, QStringLiteral("Bo"));
     FriendDay day(rig.services(), bo);
-    EXPECT_EQ(day.fromYou(), (frienddaysides::Between{0, 0, std::nullopt}));
-    EXPECT_EQ(day.fromThem(), (frienddaysides::Between{0, 0, std::nullopt}));
+    EXPECT_EQ(day.fromYou(), (exchanges::Figures{0, 0, std::nullopt}));
+    EXPECT_EQ(day.fromThem(), (exchanges::Figures{0, 0, std::nullopt}));
     // A friend without quiet hours gets no clock card at all.
     EXPECT_FALSE(day.hours()->shown());
     EXPECT_TRUE(day.hours()->isHidden());
@@ -210,7 +211,7 @@ TEST(FriendDayView, TheLeftColumnCountsWhatWentEachWay)
     gift.costume = QStringLiteral("crown");
     gift.at = ReferenceDate::seconds(rig.clock.now().addSecs(-120));
     friends.setSentLog({gift});
-    EXPECT_EQ(day.fromYou(), (frienddaysides::Between{0, 1, rig.clock.now().addSecs(-120)}));
+    EXPECT_EQ(day.fromYou(), (exchanges::Figures{0, 1, rig.clock.now().addSecs(-120)}));
 }
 
 TEST(FriendDayView, OpeningTabsAsksForTheListsAtMostOnceAMinute)
@@ -264,12 +265,22 @@ TEST(FriendDayView, TheKeysTileFloatsItsWordsAboveItself)
         EXPECT_FALSE(app->card());
         keys->setPointerInside(true);
         ASSERT_TRUE(keys->card());
+        // The card fades in over 0.15 s, eased out.
+        EXPECT_EQ(keys->cardFade()->motion(), Motion::easeOut(0.15));
+        EXPECT_EQ(keys->cardFade()->target(), 1);
+        holdMotion(keys->cardFade(), 1);
+        EXPECT_EQ(keys->cardFade()->value(), 1);
         const QPoint tileTop = keys->mapTo(&window, QPoint(0, 0));
         EXPECT_EQ(keys->card()->geometry().bottom() + 1, tileTop.y() - 6);
         EXPECT_EQ(keys->card()->x(), tileTop.x());
         rig.save(renderWidget(window, 2, {780, 660}, rig.theme.color(rig.theme.palette().card)),
                  QStringLiteral("day-keys-words"));
         keys->setPointerInside(false);
+        ASSERT_TRUE(keys->card());  // fading out
+        holdMotion(keys->cardFade(), 0.5);
+        EXPECT_GT(keys->cardFade()->value(), 0);
+        EXPECT_LT(keys->cardFade()->value(), 1);
+        holdMotion(keys->cardFade(), 1);
         EXPECT_FALSE(keys->card());
     }
 }
