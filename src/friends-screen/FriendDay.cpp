@@ -19,6 +19,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/SymbolIcon.h"
+#include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 
 #include <QHBoxLayout>
@@ -144,8 +145,13 @@ DayCard* betweenBox(const ScreenServices& s, const QString& symbol, Color Palett
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
     column->setContentsMargins(0, 0, trailing, 0);
-    column->addWidget(new PlainText(s.theme, s.texts.rendered(title), Fonts::ui(10.5, QFont::DemiBold), &Palette::tertiary,
-                                    false, box));
+    // Each line stays on one line, shrinking to three quarters before it is cut.
+    const auto line = [&](const QString& text, const QFont& font, ThemeColor color) {
+        auto* shown = new TextLine(s.theme, text, font, color, box);
+        shown->setMinimumScale(0.75);
+        return shown;
+    };
+    column->addWidget(line(s.texts.rendered(title), Fonts::ui(10.5, QFont::DemiBold), &Palette::tertiary));
     auto* counts = new QHBoxLayout;
     counts->setSpacing(8);
     const QFont mono = Fonts::ui(12, QFont::DemiBold, Fonts::Design::monospaced);
@@ -154,7 +160,7 @@ DayCard* betweenBox(const ScreenServices& s, const QString& symbol, Color Palett
         auto* pair = new QHBoxLayout;
         pair->setSpacing(3);
         pair->addWidget(new SymbolIcon(s.theme, icon, 11, &Palette::text, box));
-        pair->addWidget(new PlainText(s.theme, QString::number(n), mono, &Palette::text, false, box));
+        pair->addWidget(line(QString::number(n), mono, &Palette::text));
         counts->addLayout(pair);
     }
     counts->addStretch(1);
@@ -162,7 +168,7 @@ DayCard* betweenBox(const ScreenServices& s, const QString& symbol, Color Palett
     const QString when = between.last ? Fmt(s.defaults, s.texts.translations(), s.texts.words())
                                             .ago(s.clock.local(*between.last), s.clock.now())
                                       : s.texts.rendered("nothing yet");
-    column->addWidget(new PlainText(s.theme, when, Fonts::ui(10.5), &Palette::secondary, false, box));
+    column->addWidget(line(when, Fonts::ui(10.5), &Palette::secondary));
     row->addLayout(column, 1);
     return box;
 }
