@@ -15,6 +15,7 @@
 #include "ui/Theme.h"
 #include "ui/ToolTip.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -31,6 +32,12 @@ QString moveTitle(const ScreenServices& s, MascotAct act)
     return Mascot::title(act, s.texts.language(), s.texts.translations(), s.texts.words());
 }
 
+// A title wraps onto two lines at the most.
+void keepToTwoLines(QLabel* title)
+{
+    title->setMaximumHeight(2 * QFontMetrics(title->font()).lineSpacing());
+}
+
 StepCell* moveChip(const ScreenServices& s, ComposerModel& model, MascotAct act, bool picked, QWidget* parent)
 {
     auto* row = new QWidget;
@@ -40,6 +47,7 @@ StepCell* moveChip(const ScreenServices& s, ComposerModel& model, MascotAct act,
     box->addWidget(new ColorDot(s.theme, moveColor(act), 7, row), 0, Qt::AlignVCenter);
     auto* title = new PlainText(s.theme, moveTitle(s, act), Fonts::ui(12.5, picked ? QFont::DemiBold : QFont::Medium),
                                 &Palette::text, true, row);
+    keepToTwoLines(title);
     box->addWidget(title, 1, Qt::AlignVCenter);
     if (steps::arrivesByItself(act))
         box->addWidget(new SymbolIcon(s.theme, QStringLiteral("macwindow"), 10, moveColor(act), row), 0,
@@ -78,6 +86,7 @@ MoveStep::MoveStep(const ScreenServices& services, ComposerModel& model, QWidget
         if (cell.locked) {
             auto* title = new PlainText(services.theme, moveTitle(services, cell.act), Fonts::ui(12.5, QFont::Medium),
                                         &Palette::tertiary, true);
+            keepToTwoLines(title);
             chip = new LockedChip(services, Collectible(cell.act), steps::moveRarity(cell.act), title, this);
         } else {
             chip = moveChip(services, model, cell.act, cell.picked, this);
