@@ -76,9 +76,9 @@ QWidget* symbolLabel(const Theme& theme, const QString& symbol, const QString& t
 }
 
 // A round icon button of the showcase: a symbol on a card-filled circle 26 across.
-class RoundButton final : public QAbstractButton {
+class ShowcaseButton final : public QAbstractButton {
 public:
-    RoundButton(const CardServices& s, QString symbol, const QString& help, QWidget* parent)
+    ShowcaseButton(const CardServices& s, QString symbol, const QString& help, QWidget* parent)
         : QAbstractButton(parent), m_theme(s.theme), m_symbol(std::move(symbol)), m_sound(Chime::tap, s.sound),
           m_press(new PressMotion(this))
     {
@@ -273,7 +273,7 @@ Showcase::Showcase(const CardServices& services, Collectible item, std::function
     });
     const auto kind = m_item.kind();
     if (kind != Collectible::Kind::entrance) {
-        m_replay = new RoundButton(s, QStringLiteral("arrow.counterclockwise"),
+        m_replay = new ShowcaseButton(s, QStringLiteral("arrow.counterclockwise"),
                                    s.texts.rendered(Phrase("play it again")), this);
         m_replay->move(8, height() - 8 - 26);
         connect(m_replay, &QAbstractButton::clicked, this, [this] {
@@ -289,7 +289,7 @@ Showcase::Showcase(const CardServices& services, Collectible item, std::function
             pill->move(width() - 8 - pill->width(), 8);
             m_watch = pill;
         } else {
-            m_watch = new RoundButton(s, QStringLiteral("macwindow"),
+            m_watch = new ShowcaseButton(s, QStringLiteral("macwindow"),
                                       s.texts.rendered(Phrase("watch it come in on your screen, as a friend would")),
                                       this);
             m_watch->move(width() - 8 - 26, height() - 8 - 26);
