@@ -81,8 +81,12 @@ void DayTile::fade()
     const qreal opacity = m_fade->value();
     m_cardOpacity->setOpacity(opacity);
     m_cardOpacity->setEnabled(opacity < 1);
+    // The value passes through its new end for a moment as a move is set up; the card shows again
+    // as soon as it is back above nothing.
     if (opacity <= 0 && !m_hovering)
         m_card->hide();
+    else if (opacity > 0 && m_card->isHidden())
+        m_card->show();
 }
 
 void DayTile::setPointerInside(bool inside)

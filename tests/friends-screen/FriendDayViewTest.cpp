@@ -273,15 +273,18 @@ TEST(FriendDayView, TheKeysTileFloatsItsWordsAboveItself)
         const QPoint tileTop = keys->mapTo(&window, QPoint(0, 0));
         EXPECT_EQ(keys->card()->geometry().bottom() + 1, tileTop.y() - 6);
         EXPECT_EQ(keys->card()->x(), tileTop.x());
-        rig.save(renderWidget(window, 2, {780, 660}, rig.theme.color(rig.theme.palette().card)),
-                 QStringLiteral("day-keys-words"));
+        // It fades out the same way, and is gone at the end.
         keys->setPointerInside(false);
-        ASSERT_TRUE(keys->card());  // fading out
+        ASSERT_TRUE(keys->card());
         holdMotion(keys->cardFade(), 0.5);
         EXPECT_GT(keys->cardFade()->value(), 0);
         EXPECT_LT(keys->cardFade()->value(), 1);
         holdMotion(keys->cardFade(), 1);
         EXPECT_FALSE(keys->card());
+        keys->setPointerInside(true);
+        holdMotion(keys->cardFade(), 1);
+        rig.save(renderWidget(window, 2, {780, 660}, rig.theme.color(rig.theme.palette().card)),
+                 QStringLiteral("day-keys-words"));
     }
 }
 
