@@ -207,7 +207,7 @@ void EntrancePicker::fill()
         m_cells.append(chip);
     }
     if (m_grid) {
-        m_column->replaceWidget(m_grid, grid);
+        delete m_column->replaceWidget(m_grid, grid);
         m_grid->hide();
         m_grid->deleteLater();
     } else {
