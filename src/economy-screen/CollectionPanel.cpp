@@ -175,7 +175,7 @@ ShelfTile::Picture costumePicture(const Theme& theme, Costume costume, MascotCha
         }
         painter.save();
         painter.translate(box.topLeft());
-        stillFigure(character, {costume}).paint(painter, box.size(), theme.palette(), theme.shade());
+        Portraits::still(character, {costume}).paint(painter, box.size(), theme.palette(), theme.shade());
         painter.restore();
     };
 }
@@ -890,7 +890,7 @@ QWidget* CollectionPanel::characters()
                     [&theme, character](QPainter& painter, const QRectF& box) {
                         painter.save();
                         painter.translate(box.topLeft());
-                        stillFigure(character).paint(painter, box.size(), theme.palette(), theme.shade());
+                        Portraits::still(character).paint(painter, box.size(), theme.palette(), theme.shade());
                         painter.restore();
                     },
                     [this, character] { shelves::choose(s.inventory, s.defaults, character); }));

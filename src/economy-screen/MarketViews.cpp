@@ -126,15 +126,6 @@ protected:
 
 } // namespace
 
-MascotCanvas stillFigure(MascotCharacter character, QList<Costume> costumes)
-{
-    MascotCanvas canvas;
-    canvas.character = character;
-    canvas.state = Portraits::state(MascotState::Mood::calm);
-    canvas.costumes = std::move(costumes);
-    return canvas;
-}
-
 // ---- the offer tag ----
 
 OfferTag::OfferTag(const CardServices& services, Inventory::Offer offer, QWidget* parent)
@@ -399,7 +390,7 @@ void Showcase::paintEvent(QPaintEvent*)
         painter.setBrush(shadow);
         painter.drawEllipse(QPointF(frame.center().x(), bottom - size * 0.045 - size * 0.07), size * 0.28, size * 0.045);
 
-        MascotCanvas canvas = stillFigure(figure(), worn());
+        MascotCanvas canvas = Portraits::still(figure(), worn());
         canvas.margin = 0.06;
         QRectF square(frame.center().x() - size / 2, bottom - size, size, size);
         if (const auto* costume = std::get_if<Costume>(&m_item.payload())) {
@@ -651,7 +642,7 @@ void GiftCard::paintEvent(QPaintEvent*)
         if (const auto costume = Costume::fromRawValue(raw))
             costumes.append(*costume);
     const MascotCanvas canvas =
-        stillFigure(Mascot::characterFromRaw(m_gift.character).value_or(MascotCharacter::razare), costumes);
+        Portraits::still(Mascot::characterFromRaw(m_gift.character).value_or(MascotCharacter::razare), costumes);
     painter.save();
     painter.translate(box.center() + QPointF(-25, -25 + 3));
     canvas.paint(painter, QSizeF(50, 50), theme().palette(), theme().shade());

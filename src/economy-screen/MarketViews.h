@@ -18,10 +18,6 @@ class MovingValue;
 class QLabel;
 class QVBoxLayout;
 
-struct MascotCanvas;
-
-// A still figure of a character, calm, wearing these costumes.
-MascotCanvas stillFigure(MascotCharacter character, QList<Costume> costumes = {});
 
 // What an item costs the user now: a gold coin and the price (dim while the points fall short),
 // or a check mark once it is the user's.

@@ -27,16 +27,6 @@
 
 namespace {
 
-// The mascot as the stage and the gift frame show it: calm, everything else neutral.
-MascotCanvas calmFigure(MascotCharacter character, QList<Costume> costumes)
-{
-    MascotCanvas canvas;
-    canvas.character = character;
-    canvas.state = Portraits::state(MascotState::Mood::calm);
-    canvas.costumes = std::move(costumes);
-    return canvas;
-}
-
 void paintFigureIn(QPainter& painter, const MascotCanvas& canvas, const QRectF& box, const Theme& theme)
 {
     painter.save();
@@ -94,7 +84,7 @@ void GiftPreview::paintEvent(QPaintEvent*)
         painter.save();
         painter.setClipPath(clip);
         const qreal side = 0.9 * m_size;
-        paintFigureIn(painter, calmFigure(m_on, {m_costume}),
+        paintFigureIn(painter, Portraits::still(m_on, {m_costume}),
                       QRectF((m_size - side) / 2, (m_size - side) / 2 + 0.08 * m_size, side, side), theme());
         painter.restore();
     }
@@ -167,7 +157,7 @@ void PlayingStage::paintEvent(QPaintEvent*)
     const QSizeF floor(0.56 * size, 0.09 * size);
     painter.drawEllipse(QRectF(bottom.x() - floor.width() / 2, bottom.y() - floor.height() - 0.07 * size,
                                floor.width(), floor.height()));
-    MascotCanvas canvas = calmFigure(m_character, m_costumes);
+    MascotCanvas canvas = Portraits::still(m_character, m_costumes);
     if (m_playing) {
         canvas.act = m_playing;
         canvas.progress = m_act->currentValue().toDouble();

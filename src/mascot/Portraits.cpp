@@ -44,6 +44,15 @@ MascotState state(Mood mood)
     return portrait;
 }
 
+MascotCanvas still(MascotCharacter character, QList<Costume> costumes)
+{
+    MascotCanvas canvas;
+    canvas.character = character;
+    canvas.state = state(Mood::calm);
+    canvas.costumes = std::move(costumes);
+    return canvas;
+}
+
 QString fileName(MascotCharacter character, const QList<Costume>& costumes)
 {
     QStringList words{Mascot::rawValue(character)};

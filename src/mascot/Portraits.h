@@ -1,6 +1,7 @@
 #pragma once
 #include "economy/Costume.h"
 #include "economy/MascotCharacter.h"
+#include "mascot/MascotCanvas.h"
 #include "mascot/MascotState.h"
 
 #include <QImage>
@@ -25,6 +26,8 @@ const std::array<Dressed, dressedCount>& dressed();
 
 // The state every portrait is drawn in: the mood given, everything else neutral, warmth 0.5.
 MascotState state(MascotState::Mood mood);
+// The character calm and still, wearing `costumes`: how the screens' small stages and pictures draw it.
+MascotCanvas still(MascotCharacter character, QList<Costume> costumes = {});
 // "pinky-bunnyEars-heartGlasses.png": the character's and the costumes' raw values.
 QString fileName(MascotCharacter character, const QList<Costume>& costumes);
 // One portrait: a 320-point canvas at pixel ratio 2 in the light scheme, 640 × 640 pixels.
