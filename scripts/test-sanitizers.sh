@@ -5,6 +5,7 @@
 # let a negated lowest 64-bit value pass that clang's stops.
 #
 #   bash scripts/test-sanitizers.sh [ctest arguments ...]
+#   bash scripts/test-sanitizers.sh --build-only
 #
 # VANTEL_JOBS caps the build and test parallelism (all cores by default).
 set -euo pipefail
@@ -14,6 +15,9 @@ build=$clang_build
 jobs=${VANTEL_JOBS:-$(nproc)}
 configure_clang_build
 cmake --build "$build" --parallel "$jobs"
+if [ "${1:-}" = "--build-only" ]; then
+  exit 0
+fi
 
 here=$(pwd)
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:strict_string_checks=1:suppressions=$here/tests/sanitizers/asan.supp"
