@@ -74,6 +74,9 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
     m_lastFrame = t;
     // Finished animations go, so the pump sees what still runs.
     m_host.scene().prune(t);
+    // This frame stands for any that was due soon: the next is a whole pace away. (A tick's frame
+    // would otherwise leave the timer that stood in for the tick to draw again a moment later.)
+    m_idle.stop();
     pump();
 }
 

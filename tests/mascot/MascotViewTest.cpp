@@ -4,6 +4,7 @@
 #include "mascot/MascotViewModel.h"
 #include "mascot/SeenActs.h"
 #include "platform/Defaults.h"
+#include "platform/ReferenceDate.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "platform/fake/FakeMotion.h"
@@ -14,8 +15,10 @@
 
 #include "support/MascotFakes.h"
 #include "support/TestEnvironment.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -121,4 +124,41 @@ TEST(MascotView, UnderTheLampTheLightFollowsTheBrightness)
     EXPECT_NE(unlit, lit);
     EXPECT_TRUE(unlit.save(testsupport::TestEnvironment::galleryFolder() + QStringLiteral("/mascot-view-lamp-unlit.png")));
     EXPECT_TRUE(lit.save(testsupport::TestEnvironment::galleryFolder() + QStringLiteral("/mascot-view-lamp-lit.png")));
+}
+
+TEST(MascotView, AtRestEachFrameIsAWholeBreathAfterTheLast)
+{
+    // The timers are the real ones, so the fake clock follows them. Frames can only come later than
+    // planned on a busy machine, never sooner, so the count is a ceiling.
+    ViewBench bench;
+    bench.clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc()));
+    const auto view = bench.make(false);
+    MascotLayerView& layer = view->layerView();
+    MascotHost& host = layer.host();
+    host.brain().setNextAct(ReferenceDate::seconds(bench.clock.now()) + 1000);
+    host.brain().setNextWander(ReferenceDate::seconds(bench.clock.now()) + 1000);
+    view->show();
+    bench.window.set(true, true, true, 2);
+    host.tick();
+    bench.clock.advance(std::chrono::seconds(2));  // the first blink and glide are over
+    ASSERT_EQ(host.pace(), MascotHost::Pace::breath);
+
+    const quint64 before = layer.framesPainted();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    qint64 shown = 0;
+    while (shown < 1500) {  // 1.5 s, the next blink still ahead
+        testsupport::waitUntil([] { return false; }, std::chrono::milliseconds(10));
+        const qint64 now = std::min<qint64>(elapsed.elapsed(), 1500);
+        bench.clock.advance(std::chrono::milliseconds(now - shown));
+        shown = now;
+    }
+    const double seconds = elapsed.elapsed() / 1000.0;
+    // The breath, or the gaze settling by less than a point a tick, drawn at the breath's pace.
+    ASSERT_EQ(MascotLayerView::every(host.pace(), host.interval()), MascotLayerView::breathEvery);
+    const double frames = double(layer.framesPainted() - before);
+    // A frame each eighth of a second, the ticks' frames among them; a tick's frame used to be
+    // followed by another a moment later.
+    EXPECT_LE(frames, 1000.0 / MascotLayerView::breathEvery * seconds * 1.1 + 2) << seconds << " s";
+    EXPECT_GE(frames, 3);
 }
