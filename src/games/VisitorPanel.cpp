@@ -9,6 +9,7 @@
 #include "text/Rendering.h"
 #include "text/Translations.h"
 #include "ui/BubbleShape.h"
+#include "ui/ChangedArea.h"
 #include "ui/Coin.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
@@ -414,8 +415,28 @@ VisitorPanel::VisitorPanel(const Stage& stage, Visit& visit, std::function<doubl
 
 void VisitorPanel::nextFrame()
 {
-    if (!m_shown || !(frame() == *m_shown))
-        update();
+    const SceneFrame now = frame();
+    if (m_shown && now == *m_shown)
+        return;
+    QImage next = render(now);
+    const QRect changed = changedArea(m_picture, next);
+    m_picture = std::move(next);
+    m_shown = now;
+    if (changed.isEmpty())
+        return;
+    const qreal ratio = m_picture.devicePixelRatio();
+    update(QRectF(QPointF(changed.topLeft()) / ratio, QSizeF(changed.size()) / ratio).toAlignedRect());
+}
+
+QImage VisitorPanel::render(const SceneFrame& frame)
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage picture(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    paintScene(painter, frame, m_stage, m_visit.height(), &m_kept);
+    return picture;
 }
 
 SceneFrame VisitorPanel::frame() const
@@ -426,11 +447,16 @@ SceneFrame VisitorPanel::frame() const
     return SceneFrame::at(m_visit, m_elapsed(), paid);
 }
 
-void VisitorPanel::paintEvent(QPaintEvent*)
+void VisitorPanel::paintEvent(QPaintEvent* event)
 {
-    m_shown = frame();
+    if (m_picture.isNull() || m_picture.size() != size() * devicePixelRatioF()) {
+        m_shown = frame();
+        m_picture = render(*m_shown);
+    }
     QPainter painter(this);
-    paintScene(painter, *m_shown, m_stage, m_visit.height(), &m_kept);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPointF(0, 0), m_picture);
     ++m_painted;
 }
 

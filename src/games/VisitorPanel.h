@@ -4,6 +4,7 @@
 #include "games/VisitorVisit.h"
 #include "ui/Chime.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -79,8 +80,14 @@ private:
     Visit& m_visit;
     std::function<double()> m_elapsed;
     QTimer m_frames;
+    // The frame is drawn whole into a picture, and only the part that differs from the picture on
+    // screen is painted and sent: through the socket to X, a whole panel of every frame cost the
+    // server several times what the drawing cost here.
+    QImage render(const SceneFrame& frame);
+
     KeptScene m_kept;
-    std::optional<SceneFrame> m_shown;  // the frame last painted
+    std::optional<SceneFrame> m_shown;  // the frame of m_picture
+    QImage m_picture;                   // what the panel shows, at the screen's pixels
     int m_painted = 0;
 };
 

@@ -1,6 +1,7 @@
 # Palettes, theme and the language bits the widgets need: plain logic, headless.
 target_sources(vantel_core PRIVATE
   ui/BubbleShape.h ui/BubbleShape.cpp
+  ui/ChangedArea.h ui/ChangedArea.cpp
   ui/ChartKit.h ui/ChartKit.cpp
   ui/Color.h
   ui/RarityColor.h

@@ -1,0 +1,8 @@
+#pragma once
+#include <QImage>
+#include <QRect>
+
+// The smallest rectangle, in the images' pixels, outside which two pictures of the same size and
+// format are alike: what a window must send again to go from one to the other. Empty when they
+// are alike; the whole of `after` when their sizes or formats differ or one is null.
+QRect changedArea(const QImage& before, const QImage& after);
