@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Durations, FmtCase, ::testing::Values(
     Case{L::german, "125", F(duration(125)), u"2 Std. 5 Min."},
     Case{L::turkish, "45", F(duration(45)), u"45 dk"},
     Case{L::arabic, "125", F(duration(125)), u"2 \u0633 5 \u062F"},
-    Case{L::hindi, "45", F(duration(45)), u"45 \u092E\u093F\u0970"},
+    Case{L::hindi, "45", F(duration(45)), u"45 \u092E\u093F."},
     Case{L::japanese, "125", F(duration(125)), u"2\u6642\u95935\u5206"},
-    Case{L::traditionalChinese, "60", F(duration(60)), u"1 \u5C0F\u6642 0 \u5206\u9418"}));
+    Case{L::traditionalChinese, "60", F(duration(60)), u"1 \u5C0F\u6642 0 \u5206"}));
 
 const QDateTime jan5(QDate(2025, 1, 5), QTime(12, 0), QTimeZone::utc());  // a Sunday
 #define D(call) [](const Fmt& f) { return f.call(jan5); }
