@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -354,6 +356,33 @@ TEST(TranslationTables, EveryTableHoldsEveryInterfaceTextWithItsPlaceholders)
         for (auto it = table.cbegin(); it != table.cend(); ++it)
             EXPECT_TRUE(programKeys().contains(it.key()))
                 << code.toStdString() << ": \"" << it.key().toStdString() << "\" is no text of the program";
+    }
+}
+
+TEST(TranslationTables, EveryTableNamesEachTextOnce)
+{
+    // A text written twice is read as one of its two translations, silently: each table keeps one
+    // entry a line, so the keys are read off the lines.
+    const QString folder = testsupport::TestEnvironment::sourceDir() + u"/resources/Strings"_qs;
+    const QRegularExpression entry(uR"(^\s*("(?:[^"\\]|\\.)*")\s*:)"_qs);
+    for (const Language language : Language::allCases()) {
+        if (language == Language::english)
+            continue;
+        const QString code = language.rawValue();
+        QFile file(folder + u'/' + code + u".json"_qs);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << code.toStdString();
+        QSet<QString> seen;
+        int entries = 0;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            const QRegularExpressionMatch match = entry.match(line);
+            if (!match.hasMatch())
+                continue;
+            const QString key = QJsonDocument::fromJson((u'[' + match.captured(1) + u']').toUtf8()).array().at(0).toString();
+            ++entries;
+            EXPECT_FALSE(seen.contains(key)) << code.toStdString() << ": \"" << key.toStdString() << "\" twice";
+            seen.insert(key);
+        }
+        EXPECT_EQ(entries, Translations::read(folder, language).size()) << code.toStdString();
     }
 }
 
