@@ -45,6 +45,7 @@
 #include "settings/SettingsPage.h"
 #include "talk/AppInfo.h"
 #include "text/Translations.h"
+#include "text/Words.h"
 #include "ui/Fonts.h"
 #include "ui/RightClickMenu.h"
 #include "ui/Theme.h"
@@ -153,6 +154,15 @@ struct SeekWorld : ModelRig {
 
     SeekWorld()
     {
+        // The lines a find and a lost round say, as the deck deals them.
+        Words::Deck deck;
+        deck.build = Words::build();
+        deck.version = QStringLiteral("1");
+        deck.saidIn = QStringLiteral("en");
+        deck.said.emplace();
+        deck.said->insert(QStringLiteral("d13bcd8b31164f5b"), QStringLiteral("+{0} for finding me"));
+        deck.said->insert(QStringLiteral("9d80806b4ae5802c"), QStringLiteral("i was right here"));
+        words.install(deck);
         primary.trust();
         defaults.set(platform::keys::language, QStringLiteral("en"));
         defaults.set(platform::keys::primaryHost, primary.base());
