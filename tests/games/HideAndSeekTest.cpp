@@ -1,6 +1,7 @@
 // The hide-and-seek round on the fake clock, its find against the test server over loopback, its
 // spot choice over many seeded draws and where the figure peeks out.
 #include "friends/SocialRig.h"
+#include "SeekDeck.h"
 
 #include "games/HideAndSeek.h"
 #include "games/Peeking.h"
@@ -24,19 +25,7 @@ using Side = Spot::Side;
 using Nook = HideAndSeek::Nook;
 using Response = testsupport::TestServer::Response;
 
-// The deck's texts for the paid line, in English and Turkish.
-Words::Deck paidDeck()
-{
-    Words::Deck deck;
-    deck.build = Words::build();
-    deck.version = QStringLiteral("1");
-    deck.saidIn = QStringLiteral("en");
-    deck.said.emplace();
-    deck.said->insert(QStringLiteral("d13bcd8b31164f5b"), QStringLiteral("+{0} for finding me"));
-    deck.said->insert(QStringLiteral("be94c9ce9ad15f82"), QStringLiteral("beni bulduğun için +{0}"));
-    deck.said->insert(QStringLiteral("9d80806b4ae5802c"), QStringLiteral("i was right here"));
-    return deck;
-}
+using seekdeck::paidDeck;
 
 // The game on the rig's clock and the test server, with every chime it plays written down.
 struct GameRig : SocialRig {

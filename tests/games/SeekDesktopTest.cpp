@@ -2,12 +2,12 @@
 // it on a fake clock, the test opens the mascot's menu and clicks with XTEST beside the peeking
 // figure and on it, and lets rounds run out to see their spot revealed.
 #include "support/Prerequisite.h"
+#include "support/ProbeProcess.h"
 #include "support/TestEnvironment.h"
 #include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QRect>
 
 #include <gtest/gtest.h>
@@ -21,69 +21,6 @@ namespace seekdesktoptest {
 
 using testsupport::waitUntil;
 using namespace std::chrono_literals;
-
-// The probe program, its answers kept line by line.
-class SeekProbe {
-public:
-    explicit SeekProbe(const QString& display)
-    {
-        m_process.setProcessEnvironment(testsupport::onDisplay(display));
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        testsupport::endWithThisProcess(m_process);
-        m_process.start(QStringLiteral(SEEK_PROBE), {});
-        m_process.waitForStarted(10000);
-    }
-    ~SeekProbe()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-    }
-    bool running() const { return m_process.state() == QProcess::Running; }
-
-    // Sends a command and returns the rest of its answer's line; empty when none came.
-    QByteArray ask(const QByteArray& command, const QByteArray& answer)
-    {
-        const qsizetype from = m_lines.size();
-        m_process.write(command + '\n');
-        QByteArray found;
-        waitUntil([&] {
-            read();
-            for (qsizetype i = from; i < m_lines.size(); ++i)
-                if (m_lines[i].startsWith(answer + ' ') || m_lines[i] == answer) {
-                    found = m_lines[i].mid(answer.size() + 1);
-                    return true;
-                }
-            return !running();
-        }, 30s);
-        return found;
-    }
-    // The lines so far that start with `start`, from line `from` on.
-    QList<QByteArray> saidSince(qsizetype from, const QByteArray& start)
-    {
-        read();
-        QList<QByteArray> said;
-        for (qsizetype i = from; i < m_lines.size(); ++i)
-            if (m_lines[i].startsWith(start))
-                said.append(m_lines[i]);
-        return said;
-    }
-    qsizetype lines()
-    {
-        read();
-        return m_lines.size();
-    }
-
-private:
-    void read()
-    {
-        while (m_process.canReadLine())
-            m_lines.append(m_process.readLine().trimmed());
-    }
-
-    QProcess m_process;
-    QList<QByteArray> m_lines;
-};
 
 QRect rectOf(const QList<QByteArray>& words, qsizetype at)
 {
@@ -114,7 +51,7 @@ protected:
     void open()
     {
         probe.reset();
-        probe.emplace(server.display());
+        probe.emplace(QStringLiteral(SEEK_PROBE), server.display());
         ASSERT_TRUE(probe->running());
         ASSERT_TRUE(waitUntil([&] { return where("home").isValid(); }, 30s)) << "the dashboard did not show";
     }
@@ -185,7 +122,7 @@ protected:
 
     testsupport::Xvfb server;
     Display* dpy = nullptr;
-    std::optional<SeekProbe> probe;
+    std::optional<testsupport::ProbeProcess> probe;
 };
 
 // The spots as a round without friends lists them: four tabs, a card, then the nooks.

@@ -18,9 +18,11 @@
 // widget that took it first (its object name, else its class), and the hiding place or nook it
 // lies in ("-" for none).
 #include "dashboard/LiveMascotRig.h"
+#include "SeekDeck.h"
 #include "support/AccountServer.h"
 #include "support/FriendsServer.h"
 #include "support/ModelRig.h"
+#include "support/ProbeInput.h"
 #include "support/TestServer.h"
 
 #include "app/HeaderWiring.h"
@@ -55,20 +57,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QSocketNotifier>
 #include <QWindow>
 
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
-void answer(const QByteArray& line)
-{
-    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
+using testsupport::ProbeInput;
 
 QByteArray rectText(const QRect& rect)
 {
@@ -104,7 +98,7 @@ protected:
                 m_last = mouse->timestamp();
                 const QString name = watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
                                                                      : watched->objectName();
-                answer("pressed " + name.toUtf8() + ' ' + frameOf(static_cast<QWidget*>(watched)));
+                ProbeInput::answer("pressed " + name.toUtf8() + ' ' + frameOf(static_cast<QWidget*>(watched)));
             }
         }
         return QObject::eventFilter(watched, event);
@@ -155,14 +149,7 @@ struct SeekWorld : ModelRig {
     SeekWorld()
     {
         // The lines a find and a lost round say, as the deck deals them.
-        Words::Deck deck;
-        deck.build = Words::build();
-        deck.version = QStringLiteral("1");
-        deck.saidIn = QStringLiteral("en");
-        deck.said.emplace();
-        deck.said->insert(QStringLiteral("d13bcd8b31164f5b"), QStringLiteral("+{0} for finding me"));
-        deck.said->insert(QStringLiteral("9d80806b4ae5802c"), QStringLiteral("i was right here"));
-        words.install(deck);
+        words.install(seekdeck::paidDeck());
         primary.trust();
         defaults.set(platform::keys::language, QStringLiteral("en"));
         defaults.set(platform::keys::primaryHost, primary.base());
@@ -241,87 +228,75 @@ int main(int argc, char** argv)
         return nullptr;
     };
 
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QByteArray pending;
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
-        char buffer[512];
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) {
-            app.quit();
-            return;
-        }
-        pending.append(buffer, n);
-        qsizetype end = 0;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            const QList<QByteArray> words = pending.left(end).trimmed().split(' ');
-            pending.remove(0, end + 1);
-            const QByteArray& command = words.value(0);
-            if (command == "spot") {
-                // The along, the sides of the tabs, the card and the nooks, then the spot itself.
-                world.draws.push(words.size() > 2 ? words[2].toDouble() : 0.5);
-                for (int i = 0; i < 4 + 1 + 8; ++i)
-                    world.draws.push(0.5);
-                world.draws.push((words.value(1).toDouble() + 0.5) / 15);
-                answer("spot");
-            } else if (command == "advance") {
-                for (qint64 left = words.value(1).toLongLong(); left > 0; left -= 1000) {
-                    world.alarms.advance(std::chrono::milliseconds(std::min<qint64>(left, 1000)));
-                    settle();
-                }
-                answer("at " + words.value(1));
-            } else if (command == "where") {
-                QRect rect;
-                QSize whole;
-                int from = 0;
-                if (words.value(1) == "menu") {
-                    const auto* menus = window.findChild<RightClickMenu*>();
-                    QMenu* open = menus ? menus->openMenu() : nullptr;
-                    if (open && !open->actions().isEmpty())
-                        rect = QRect(open->mapToGlobal(open->actionGeometry(open->actions().first()).topLeft()),
-                                     open->actionGeometry(open->actions().first()).size());
-                    whole = rect.size();
-                } else if (const auto tab = Dashboard::tabFromRaw(QString::fromUtf8(words.value(1)).section(u':', 1));
-                           tab && words.value(1).startsWith("tab:") && window.view()) {
-                    rect = onScreen(window.view()->content()->tabBar()->button(*tab));
-                    whole = rect.size();
-                } else if (const QWidget* widget = frame(words.value(1))) {
-                    rect = onScreen(widget);
-                    whole = widget->size();
-                    from = rect.top() - widget->mapToGlobal(QPoint()).y();
-                }
-                answer(rect.isValid() ? "where " + rectText(rect) + ' ' + QByteArray::number(whole.width()) + ' '
-                                            + QByteArray::number(whole.height()) + ' ' + QByteArray::number(from)
-                                      : QByteArray("where none"));
-            } else if (command == "figure") {
-                const auto* layer = window.findChild<HideAndSeekLayer*>();
-                if (!layer || !layer->shown() || !layer->target() || !layer->target()->isVisible()) {
-                    answer("figure none");
-                    continue;
-                }
-                const QWidget* host = layer->parentWidget();
-                const QRectF square = Peeking::place(layer->shown()->figure);
-                const QRect click = layer->target()->mask().boundingRect().translated(layer->target()->mapToGlobal(QPoint()));
-                answer("figure " + rectText(QRect(host->mapToGlobal(square.topLeft().toPoint()), square.size().toSize())) + ' '
-                       + rectText(click) + ' ' + QByteArray(layer->shown()->figure.out ? "1" : "0"));
-            } else if (command == "state") {
-                const auto& revealing = world.game->revealing();
-                auto* view = window.view();
-                const auto modal = view ? view->modals().modal() : std::nullopt;
-                answer(QByteArray("state ") + phaseName(world.game->phase()) + ' '
-                       + Dashboard::rawValue(world.game->tab()).toUtf8() + ' '
-                       + (revealing && revealing->nook ? Hiding::rawValue(*revealing->nook).toUtf8() : QByteArray("-")) + ' '
-                       + (modal ? modal->title.toUtf8() : QByteArray("-")));
-            } else if (command == "seeks") {
-                const auto asked = world.primary.requests(QStringLiteral("/v1/seek"));
-                answer("seeks " + QByteArray::number(asked.size()) + ' '
-                       + (asked.isEmpty() ? QByteArray("-") : QJsonDocument(asked.last().json()).toJson(QJsonDocument::Compact)));
-            } else if (command == "shot") {
-                const QPixmap shot = window.screen()->grabWindow(window.winId());
-                shot.save(QString::fromUtf8(words.value(1)));
-                answer("shot " + QByteArray::number(shot.width()) + ' ' + QByteArray::number(shot.height()));
-            } else {
-                answer("unknown " + command);
+    ProbeInput input([&](const QByteArray& line) {
+        const QList<QByteArray> words = line.split(' ');
+        const QByteArray& command = words.value(0);
+        if (command == "spot") {
+            // The along, the sides of the tabs, the card and the nooks, then the spot itself.
+            world.draws.push(words.size() > 2 ? words[2].toDouble() : 0.5);
+            for (int i = 0; i < 4 + 1 + 8; ++i)
+                world.draws.push(0.5);
+            world.draws.push((words.value(1).toDouble() + 0.5) / 15);
+            ProbeInput::answer("spot");
+        } else if (command == "advance") {
+            for (qint64 left = words.value(1).toLongLong(); left > 0; left -= 1000) {
+                world.alarms.advance(std::chrono::milliseconds(std::min<qint64>(left, 1000)));
+                settle();
             }
+            ProbeInput::answer("at " + words.value(1));
+        } else if (command == "where") {
+            QRect rect;
+            QSize whole;
+            int from = 0;
+            if (words.value(1) == "menu") {
+                const auto* menus = window.findChild<RightClickMenu*>();
+                QMenu* open = menus ? menus->openMenu() : nullptr;
+                if (open && !open->actions().isEmpty())
+                    rect = QRect(open->mapToGlobal(open->actionGeometry(open->actions().first()).topLeft()),
+                                 open->actionGeometry(open->actions().first()).size());
+                whole = rect.size();
+            } else if (const auto tab = Dashboard::tabFromRaw(QString::fromUtf8(words.value(1)).section(u':', 1));
+                       tab && words.value(1).startsWith("tab:") && window.view()) {
+                rect = onScreen(window.view()->content()->tabBar()->button(*tab));
+                whole = rect.size();
+            } else if (const QWidget* widget = frame(words.value(1))) {
+                rect = onScreen(widget);
+                whole = widget->size();
+                from = rect.top() - widget->mapToGlobal(QPoint()).y();
+            }
+            ProbeInput::answer(rect.isValid() ? "where " + rectText(rect) + ' ' + QByteArray::number(whole.width()) + ' '
+                                                    + QByteArray::number(whole.height()) + ' ' + QByteArray::number(from)
+                                              : QByteArray("where none"));
+        } else if (command == "figure") {
+            const auto* layer = window.findChild<HideAndSeekLayer*>();
+            if (!layer || !layer->shown() || !layer->target() || !layer->target()->isVisible()) {
+                ProbeInput::answer("figure none");
+                return;
+            }
+            const QWidget* host = layer->parentWidget();
+            const QRectF square = Peeking::place(layer->shown()->figure);
+            const QRect click = layer->target()->mask().boundingRect().translated(layer->target()->mapToGlobal(QPoint()));
+            ProbeInput::answer("figure " + rectText(QRect(host->mapToGlobal(square.topLeft().toPoint()), square.size().toSize()))
+                               + ' ' + rectText(click) + ' ' + QByteArray(layer->shown()->figure.out ? "1" : "0"));
+        } else if (command == "state") {
+            const auto& revealing = world.game->revealing();
+            auto* view = window.view();
+            const auto modal = view ? view->modals().modal() : std::nullopt;
+            ProbeInput::answer(QByteArray("state ") + phaseName(world.game->phase()) + ' '
+                               + Dashboard::rawValue(world.game->tab()).toUtf8() + ' '
+                               + (revealing && revealing->nook ? Hiding::rawValue(*revealing->nook).toUtf8() : QByteArray("-"))
+                               + ' ' + (modal ? modal->title.toUtf8() : QByteArray("-")));
+        } else if (command == "seeks") {
+            const auto asked = world.primary.requests(QStringLiteral("/v1/seek"));
+            ProbeInput::answer("seeks " + QByteArray::number(asked.size()) + ' '
+                               + (asked.isEmpty() ? QByteArray("-")
+                                                  : QJsonDocument(asked.last().json()).toJson(QJsonDocument::Compact)));
+        } else if (command == "shot") {
+            const QPixmap shot = window.screen()->grabWindow(window.winId());
+            shot.save(QString::fromUtf8(words.value(1)));
+            ProbeInput::answer("shot " + QByteArray::number(shot.width()) + ' ' + QByteArray::number(shot.height()));
+        } else {
+            ProbeInput::answer("unknown " + command);
         }
     });
     return app.exec();
