@@ -5,6 +5,7 @@
 #include "platform/DefaultsKey.h"
 #include "ui/BubbleShape.h"
 #include "ui/Fonts.h"
+#include "ui/MotionViews.h"
 #include "ui/SoftShadow.h"
 #include "ui/Theme.h"
 
@@ -84,16 +85,19 @@ QFont seekLineFont()
     return Fonts::ui(13, QFont::Medium);
 }
 
-void paintSeekBubble(QPainter& p, const Peeking::Shown& shown, const Theme& theme)
+// Where the bubble goes over the figure's square: above it, towards the middle of the window.
+QRectF seekBubbleRect(const QRectF& square, bool right, const QString& line)
 {
-    const QRectF square = Peeking::place(shown.figure);
-    const double s = shown.figure.size;
-    const bool right = Peeking::onRight(shown.figure);
+    const double s = square.width();
     const QFontMetricsF metrics(seekLineFont());
-    const QSizeF text(std::ceil(metrics.horizontalAdvance(*shown.line)), std::ceil(metrics.height()));
+    const QSizeF text(std::ceil(metrics.horizontalAdvance(line)), std::ceil(metrics.height()));
     const QSizeF size(text.width() + 26, text.height() + 8 + 8 + BubbleShape::tailHeight);
     const double x = right ? square.right() - size.width() - 0.7 * s : square.left() + 0.7 * s;
-    const QRectF rect(QPointF(x, square.top() - 0.75 * s), size);
+    return {QPointF(x, square.top() - 0.75 * s), size};
+}
+
+void paintSeekBubble(QPainter& p, const QRectF& rect, bool right, const QString& line, const Theme& theme)
+{
     const BubbleShape shape{right, false, false};
     const Shade shade = theme.shade();
     SoftShadow(8, QPointF(0, 3), 0.14).paint(p, shape.body(rect), BubbleShape::cornerRadius, p.device()->devicePixelRatioF());
@@ -102,13 +106,14 @@ void paintSeekBubble(QPainter& p, const Peeking::Shown& shown, const Theme& them
     p.strokePath(path, QPen(theme.palette().border.resolve(shade), 1));
     p.setFont(seekLineFont());
     p.setPen(theme.palette().text.resolve(shade));
-    p.drawText(QRectF(rect.left() + 13, rect.top() + 8, text.width(), text.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               *shown.line);
+    p.drawText(QRectF(rect.left() + 13, rect.top() + 8, rect.width() - 26, rect.height() - 16 - BubbleShape::tailHeight),
+               Qt::AlignLeft | Qt::AlignVCenter, line);
 }
 
 } // namespace
 
-HideAndSeekLayer::HideAndSeekLayer(Services services, QWidget* host) : QWidget(host), s(std::move(services))
+HideAndSeekLayer::HideAndSeekLayer(Services services, QWidget* host)
+    : QWidget(host), s(std::move(services)), m_motion(new PeekingMotion([this] { update(); }, this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -180,10 +185,15 @@ void HideAndSeekLayer::refresh()
         .nook = [this](HidingNook nook) { return frameRect(s.game.frames().frame(nook)); },
     };
     auto now = Peeking::shown(s.game.round(), frames);
-    if (now != m_shown) {
-        m_shown = std::move(now);
-        update();
+    // A new moment of the game moves the figure there with a spring; a frame that moved only
+    // carries it along.
+    if (m_round != s.game.round()) {
+        m_round = s.game.round();
+        m_motion->follow(now, onScreen(this, Peeking::motion()));
+    } else if (now != m_motion->shown()) {
+        m_motion->carry(now);
     }
+    m_shown = std::move(now);
     if (!m_target)
         return;
     if (m_shown) {
@@ -220,35 +230,51 @@ bool HideAndSeekLayer::eventFilter(QObject* watched, QEvent* event)
 void HideAndSeekLayer::paint(QPainter& p, const Peeking::Shown& shown, MascotCharacter character,
                              const QList<Costume>& costumes, const Theme& theme)
 {
-    const Peeking::Figure& f = shown.figure;
-    const QRectF square = Peeking::place(f);
-    const double s = f.size;
+    paintDrawn(p, PeekingMotion::Drawn{shown, Peeking::pose(shown.figure), {}, shown.line, {}, Peeking::onRight(shown.figure)},
+               character, costumes, theme);
+}
+
+void HideAndSeekLayer::paintDrawn(QPainter& p, const PeekingMotion::Drawn& drawn, MascotCharacter character,
+                             const QList<Costume>& costumes, const Theme& theme)
+{
+    const QRectF square = drawn.pose.square;
+    const double s = square.width();
+    if (s <= 0 || drawn.figure.opacity <= 0)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // Coming in or going, the figure and its bubble grow or shrink about the figure's feet.
+    p.setOpacity(p.opacity() * drawn.figure.opacity);
+    p.setTransform(Peeking::grown(QPointF(square.center().x(), square.bottom()), drawn.figure.scale), true);
+
     MascotCanvas canvas;
     canvas.character = character;
-    canvas.state.mood = shown.celebrating ? MascotState::Mood::celebrating : MascotState::Mood::calm;
+    canvas.state.mood = drawn.shown.celebrating ? MascotState::Mood::celebrating : MascotState::Mood::calm;
     canvas.state.warmth = 0.5;
     canvas.costumes = costumes;
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
     p.translate(square.topLeft());
     p.translate(s / 2, s);
-    p.rotate(Peeking::tilt(f));
+    p.rotate(drawn.pose.tilt);
     p.translate(-s / 2, -s);
-    p.setClipRect(Peeking::visible(f));
+    p.setClipRect(drawn.pose.visible);
     canvas.paint(p, QSizeF(s, s), theme.palette(), theme.shade());
     p.restore();
-    if (shown.line && !shown.line->isEmpty()) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        paintSeekBubble(p, shown, theme);
-        p.restore();
+
+    if (drawn.line && !drawn.line->isEmpty() && drawn.bubble.opacity > 0) {
+        const QRectF rect = seekBubbleRect(square, drawn.onRight, *drawn.line);
+        p.setOpacity(p.opacity() * drawn.bubble.opacity);
+        p.setTransform(Peeking::grown(drawn.onRight ? rect.bottomRight() : rect.bottomLeft(), drawn.bubble.scale), true);
+        paintSeekBubble(p, rect, drawn.onRight, *drawn.line, theme);
     }
+    p.restore();
 }
 
 void HideAndSeekLayer::paintEvent(QPaintEvent*)
 {
-    if (!m_shown)
+    const auto drawn = m_motion->drawn();
+    if (!drawn)
         return;
     QPainter painter(this);
-    paint(painter, *m_shown, seekCharacter(s.defaults, s.inventory), seekCostumes(s.inventory), s.theme);
+    paintDrawn(painter, *drawn, seekCharacter(s.defaults, s.inventory), seekCostumes(s.inventory), s.theme);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "games/Peeking.h"
+#include "games/PeekingMotion.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -32,8 +32,10 @@ public:
     HideAndSeekLayer(Services services, QWidget* host);
     ~HideAndSeekLayer() override;
 
-    // What is drawn now; none while nothing shows.
+    // What the game shows now, where the figure's moves end; none while nothing shows.
     const std::optional<Peeking::Shown>& shown() const { return m_shown; }
+    // The figure on its way there.
+    PeekingMotion* motion() const { return m_motion; }
     // The widget that takes the figure's clicks (hidden while nothing shows).
     QWidget* target() const;
     // Works out the figure again from the game and the frames as they lie now.
@@ -41,6 +43,9 @@ public:
 
     // Paints the figure and its bubble for `shown` (layer coordinates) onto `painter`.
     static void paint(QPainter& painter, const Peeking::Shown& shown, MascotCharacter character,
+                      const QList<Costume>& costumes, const Theme& theme);
+    // The same at an instant of a move.
+    static void paintDrawn(QPainter& painter, const PeekingMotion::Drawn& drawn, MascotCharacter character,
                       const QList<Costume>& costumes, const Theme& theme);
 
 protected:
@@ -53,6 +58,8 @@ private:
 
     Services s;
     std::optional<Peeking::Shown> m_shown;
+    std::optional<HideAndSeek::Round> m_round;  // the game's moment the figure was last sent to
+    PeekingMotion* m_motion;
     QPointer<PeekingTarget> m_target;  // a child of the host beside the layer
     QList<QPointer<QObject>> m_watched;  // the frames and the widgets that hold them
 };

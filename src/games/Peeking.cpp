@@ -121,6 +121,36 @@ bool onRight(const Figure& f)
     return place(f).center().x() - f.window.left() > 0.55 * f.window.width();
 }
 
+Pose pose(const Figure& f)
+{
+    return {place(f), visible(f), tilt(f)};
+}
+
+Pose blend(const Pose& from, const Pose& to, double t)
+{
+    const auto mix = [t](double a, double b) { return a + (b - a) * t; };
+    const auto rect = [&mix](const QRectF& a, const QRectF& b) {
+        return QRectF(mix(a.x(), b.x()), mix(a.y(), b.y()), mix(a.width(), b.width()), mix(a.height(), b.height()));
+    };
+    return {rect(from.square, to.square), rect(from.visible, to.visible), mix(from.tilt, to.tilt)};
+}
+
+Presence figureIn(double t)
+{
+    return {0.4 + 0.6 * t, std::clamp(t, 0.0, 1.0)};
+}
+
+Presence bubbleIn(double t)
+{
+    return {0.6 + 0.4 * t, std::clamp(t, 0.0, 1.0)};
+}
+
+QTransform grown(QPointF anchor, double scale)
+{
+    return QTransform::fromTranslate(-anchor.x(), -anchor.y()) * QTransform::fromScale(scale, scale)
+           * QTransform::fromTranslate(anchor.x(), anchor.y());
+}
+
 std::optional<Shown> shown(const HideAndSeek::Round& round, const Frames& frames)
 {
     using Phase = HideAndSeek::Phase;

@@ -1,7 +1,9 @@
 #pragma once
 #include "games/HideAndSeek.h"
+#include "ui/Motion.h"
 
 #include <QRectF>
+#include <QTransform>
 
 #include <functional>
 #include <optional>
@@ -50,6 +52,37 @@ struct Frames {
     std::function<std::optional<QRectF>(HidingNook)> nook;
 };
 std::optional<Shown> shown(const HideAndSeek::Round& round, const Frames& frames);
+
+// The figure as drawn at one moment of a move from one moment of the game to the next: its square
+// in the layer, the part of it that shows (in the square's own coordinates) and its tilt.
+struct Pose {
+    QRectF square;
+    QRectF visible;
+    double tilt = 0;
+    bool operator==(const Pose&) const = default;
+};
+Pose pose(const Figure& figure);
+// `t` of the way from one pose to the other; a lively move passes 1 on the way and comes back.
+Pose blend(const Pose& from, const Pose& to, double t);
+
+// How far a figure or a bubble has come in: its scale and its opacity. The figure comes in from
+// 0.4 of its size about its bottom centre, the bubble from 0.6 about its bottom corner on the
+// figure's side, each fading in as it grows; they leave the same way back.
+struct Presence {
+    double scale = 1;
+    double opacity = 1;
+    bool operator==(const Presence&) const = default;
+};
+// `t` from 0 (not there) to 1 (all there); a spring passes 1 on the way, and the opacity stops at 1.
+Presence figureIn(double t);
+Presence bubbleIn(double t);
+// Scales by `scale` about `anchor`: the figure's bottom centre, the bubble's bottom corner.
+QTransform grown(QPointF anchor, double scale);
+// Every change of the game's moment moves the figure with this spring.
+inline Motion motion()
+{
+    return Motion::spring(0.35, 0.7);
+}
 
 // The figure's sizes: hiding; out in the window; out in a nook.
 inline constexpr double hidingSize = 24;

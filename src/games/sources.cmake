@@ -2,6 +2,7 @@ target_sources(vantel_core PRIVATE
   games/HideAndSeek.h games/HideAndSeek.cpp
   games/HidingFrames.h games/HidingFrames.cpp
   games/Peeking.h games/Peeking.cpp
+  games/PeekingMotion.h games/PeekingMotion.cpp
   games/DuelRecords.h games/DuelRecords.cpp
   games/Duels.h games/Duels.cpp
   games/DuelWords.h games/DuelWords.cpp

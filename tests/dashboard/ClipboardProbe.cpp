@@ -4,6 +4,8 @@
 //   copy      copies today's card                         → "copied 1|0 <formats as this process sees them>"
 //   fail      copies with an encoding that cannot be made → "copied 1|0 <formats>"
 //   read      reads the clipboard as any other program    → "read <formats> text=<t> same=1|0 size=WxH"
+#include "support/ProbeInput.h"
+
 #include "activity/DayFiles.h"
 #include "activity/KeyHistory.h"
 #include "activity/KeyNames.h"
@@ -27,20 +29,12 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
-#include <QSocketNotifier>
 #include <QTemporaryDir>
 
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
-void answer(const QByteArray& line)
-{
-    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
+using testsupport::ProbeInput;
 
 QByteArray formats(const QMimeData* data)
 {
@@ -83,43 +77,29 @@ int main(int argc, char** argv)
                                      nullptr, QStringLiteral("vantel")};
 
     QClipboard* clipboard = QApplication::clipboard();
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QByteArray pending;
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
-        char buffer[512];
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) {
+    ProbeInput input([&](const QByteArray& line) {
+        if (line.startsWith("text ")) {
+            clipboard->setText(QString::fromUtf8(line.mid(5)));
+            ProbeInput::answer("text ok");
+        } else if (line == "copy" || line == "fail") {
+            QList<ShareCard::Encoding> encodings = ShareCard::encodings();
+            if (line == "fail")
+                encodings[1].format = "no-such-format";
+            const bool copied = ShareCard::copy(sources, MascotState(), *clipboard, encodings);
+            ProbeInput::answer("copied " + QByteArray(copied ? "1 " : "0 ") + formats(clipboard->mimeData()));
+        } else if (line == "read") {
+            const QMimeData* data = clipboard->mimeData();
+            const QImage png = data ? QImage::fromData(data->data(QStringLiteral("image/png")), "PNG") : QImage();
+            const QImage tiff = data ? QImage::fromData(data->data(QStringLiteral("image/tiff")), "TIFF") : QImage();
+            const bool same = !png.isNull() && !tiff.isNull()
+                              && png.convertToFormat(QImage::Format_RGB32) == tiff.convertToFormat(QImage::Format_RGB32);
+            ProbeInput::answer("read " + formats(data) + " text=" + (data ? data->text().toUtf8() : QByteArray())
+                               + " same=" + (same ? "1" : "0") + " size=" + QByteArray::number(png.width()) + "x"
+                               + QByteArray::number(png.height()));
+        } else if (line == "quit") {
             app.quit();
-            return;
-        }
-        pending.append(buffer, n);
-        qsizetype end = 0;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            const QByteArray line = pending.left(end).trimmed();
-            pending.remove(0, end + 1);
-            if (line.startsWith("text ")) {
-                clipboard->setText(QString::fromUtf8(line.mid(5)));
-                answer("text ok");
-            } else if (line == "copy" || line == "fail") {
-                QList<ShareCard::Encoding> encodings = ShareCard::encodings();
-                if (line == "fail")
-                    encodings[1].format = "no-such-format";
-                const bool copied = ShareCard::copy(sources, MascotState(), *clipboard, encodings);
-                answer("copied " + QByteArray(copied ? "1 " : "0 ") + formats(clipboard->mimeData()));
-            } else if (line == "read") {
-                const QMimeData* data = clipboard->mimeData();
-                const QImage png = data ? QImage::fromData(data->data(QStringLiteral("image/png")), "PNG") : QImage();
-                const QImage tiff = data ? QImage::fromData(data->data(QStringLiteral("image/tiff")), "TIFF") : QImage();
-                const bool same = !png.isNull() && !tiff.isNull()
-                                  && png.convertToFormat(QImage::Format_RGB32) == tiff.convertToFormat(QImage::Format_RGB32);
-                answer("read " + formats(data) + " text=" + (data ? data->text().toUtf8() : QByteArray())
-                       + " same=" + (same ? "1" : "0") + " size=" + QByteArray::number(png.width()) + "x"
-                       + QByteArray::number(png.height()));
-            } else if (line == "quit") {
-                app.quit();
-            }
         }
     });
-    answer("ready");
+    ProbeInput::answer("ready");
     return app.exec();
 }

@@ -1,9 +1,11 @@
 // The hide-and-seek round on the fake clock, its find against the test server over loopback, its
 // spot choice over many seeded draws and where the figure peeks out.
 #include "friends/SocialRig.h"
+#include "SeekDeck.h"
 
 #include "games/HideAndSeek.h"
 #include "games/Peeking.h"
+#include "games/PeekingMotion.h"
 #include "ui/Chime.h"
 
 #include <QSignalSpy>
@@ -23,19 +25,7 @@ using Side = Spot::Side;
 using Nook = HideAndSeek::Nook;
 using Response = testsupport::TestServer::Response;
 
-// The deck's texts for the paid line, in English and Turkish.
-Words::Deck paidDeck()
-{
-    Words::Deck deck;
-    deck.build = Words::build();
-    deck.version = QStringLiteral("1");
-    deck.saidIn = QStringLiteral("en");
-    deck.said.emplace();
-    deck.said->insert(QStringLiteral("d13bcd8b31164f5b"), QStringLiteral("+{0} for finding me"));
-    deck.said->insert(QStringLiteral("be94c9ce9ad15f82"), QStringLiteral("beni bulduğun için +{0}"));
-    deck.said->insert(QStringLiteral("9d80806b4ae5802c"), QStringLiteral("i was right here"));
-    return deck;
-}
+using seekdeck::paidDeck;
 
 // The game on the rig's clock and the test server, with every chime it plays written down.
 struct GameRig : SocialRig {
@@ -420,6 +410,131 @@ TEST(HideAndSeekTest, TheFigurePeeksFromItsSideAndTakesClicksOnlyThere)
     right.rect = QRectF(700, 100, 200, 120);
     EXPECT_TRUE(Peeking::onRight(right));
     EXPECT_FALSE(Peeking::onRight(leading));
+}
+
+// Holds a motion `ms` into its move.
+void holdAt(MovingValue* value, int ms)
+{
+    if (value->state() == QAbstractAnimation::Running)
+        value->pause();
+    value->setCurrentTime(std::min(ms, value->duration()));
+}
+
+void expectPresence(const Peeking::Presence& got, double scale, double opacity)
+{
+    EXPECT_NEAR(got.scale, scale, 1e-4);
+    EXPECT_NEAR(got.opacity, opacity, 1e-4);
+}
+
+void expectPose(const Peeking::Pose& got, const Peeking::Pose& want)
+{
+    for (const auto& [a, b] : {std::pair(got.square, want.square), std::pair(got.visible, want.visible)}) {
+        EXPECT_NEAR(a.x(), b.x(), 1e-4);
+        EXPECT_NEAR(a.y(), b.y(), 1e-4);
+        EXPECT_NEAR(a.width(), b.width(), 1e-4);
+        EXPECT_NEAR(a.height(), b.height(), 1e-4);
+    }
+    EXPECT_NEAR(got.tilt, want.tilt, 1e-4);
+}
+
+TEST(HideAndSeekTest, TheFigureComesInGrowsOutAndLeavesOnASpring)
+{
+    const QRectF card(70, 70, 220, 120), window(0, 0, 360, 240);
+    const Spot spot(std::nullopt, std::nullopt, HidingPlace::allTime, Side::leading, 0.5);
+    const Peeking::Shown hiding{{spot, card, window, 24, false}, std::nullopt, false};
+    const Peeking::Shown found{{spot, card, window, 46, true}, QStringLiteral("found me! how?"), true};
+    int steps = 0;
+    PeekingMotion motion([&steps] { ++steps; });
+
+    // The spring of 0.35 s at 0.7 of critical damping: a quick rise past the end and back, settled
+    // within 0.55 s. The spring's share of the way at each instant, worked out by hand.
+    struct Instant {
+        int ms;
+        double share;
+    };
+    const Instant instants[] = {{0, 0}, {50, 0.2597025}, {100, 0.6515285}, {175, 0.9840875}, {250, 1.0458137}};
+    EXPECT_EQ(Peeking::motion().durationMs(), 550);
+
+    // In: from 0.4 of its size and unseen, growing about its feet as it fades in; the opacity
+    // stops at 1 while the size passes it.
+    motion.follow(hiding, Peeking::motion());
+    EXPECT_TRUE(motion.moving());
+    for (const Instant& at : instants) {
+        SCOPED_TRACE(at.ms);
+        holdAt(motion.presence(), at.ms);
+        const auto drawn = motion.drawn();
+        ASSERT_TRUE(drawn);
+        expectPresence(drawn->figure, 0.4 + 0.6 * at.share, std::min(at.share, 1.0));
+        expectPose(drawn->pose, Peeking::pose(hiding.figure));
+    }
+    holdAt(motion.presence(), 550);
+    expectPresence(motion.drawn()->figure, 1, 1);
+    EXPECT_FALSE(motion.moving());
+    const QTransform grown = Peeking::grown(QPointF(82, 130), 0.4);
+    EXPECT_EQ(grown.map(QPointF(82, 130)), QPointF(82, 130));
+    EXPECT_EQ(grown.map(QPointF(72, 120)), QPointF(78, 126));
+
+    // Found: the figure springs out to its full size on the same curve, and its bubble comes in
+    // from 0.6 of its size.
+    motion.follow(found, Peeking::motion());
+    for (const Instant& at : instants) {
+        SCOPED_TRACE(at.ms);
+        holdAt(motion.move(), at.ms);
+        holdAt(motion.bubble(), at.ms);
+        const auto drawn = motion.drawn();
+        expectPose(drawn->pose, Peeking::blend(Peeking::pose(hiding.figure), Peeking::pose(found.figure), at.share));
+        expectPresence(drawn->bubble, 0.6 + 0.4 * at.share, std::min(at.share, 1.0));
+        EXPECT_EQ(drawn->line, found.line);
+        EXPECT_TRUE(drawn->shown.celebrating);
+    }
+    // A frame that moves halfway carries the figure along; the move goes on from there.
+    holdAt(motion.move(), 100);
+    const QRectF before = motion.drawn()->pose.square;
+    Peeking::Shown scrolled = found;
+    scrolled.figure.rect.translate(0, 30);
+    motion.carry(scrolled);
+    EXPECT_EQ(motion.move()->currentTime(), 100);
+    EXPECT_NEAR(motion.drawn()->pose.square.top(), before.top() + 30, 1e-6);
+    holdAt(motion.move(), 550);
+    holdAt(motion.bubble(), 550);
+    expectPose(motion.drawn()->pose, Peeking::pose(scrolled.figure));
+    // The same moment again starts nothing.
+    const int stepsBefore = steps;
+    motion.follow(scrolled, Peeking::motion());
+    EXPECT_FALSE(motion.moving());
+    EXPECT_EQ(steps, stepsBefore);
+
+    // Out: it shrinks back towards 0.4 about its feet and fades, bubble and all, then is gone.
+    motion.follow(std::nullopt, Peeking::motion());
+    EXPECT_FALSE(motion.shown());
+    for (const Instant& at : instants) {
+        SCOPED_TRACE(at.ms);
+        holdAt(motion.presence(), at.ms);
+        const auto drawn = motion.drawn();
+        ASSERT_TRUE(drawn);
+        expectPresence(drawn->figure, 0.4 + 0.6 * (1 - at.share), std::clamp(1 - at.share, 0.0, 1.0));
+        expectPose(drawn->pose, Peeking::pose(scrolled.figure));
+        EXPECT_EQ(drawn->line, found.line);
+    }
+    holdAt(motion.presence(), 550);
+    EXPECT_FALSE(motion.drawn());
+
+    // A layer out of sight jumps: the figure is all there at once, and nothing runs.
+    motion.follow(hiding, Motion::instant());
+    EXPECT_FALSE(motion.moving());
+    expectPresence(motion.drawn()->figure, 1, 1);
+    // A stroll's line that ends leaves with its bubble while the figure stays.
+    Peeking::Shown strolling = found;
+    strolling.celebrating = false;
+    motion.follow(strolling, Motion::instant());
+    Peeking::Shown quiet = strolling;
+    quiet.line.reset();
+    motion.follow(quiet, Peeking::motion());
+    holdAt(motion.bubble(), 100);
+    EXPECT_EQ(motion.drawn()->line, strolling.line);
+    expectPresence(motion.drawn()->bubble, 0.6 + 0.4 * (1 - 0.6515285), 1 - 0.6515285);
+    holdAt(motion.bubble(), 550);
+    EXPECT_FALSE(motion.drawn()->line);
 }
 
 } // namespace

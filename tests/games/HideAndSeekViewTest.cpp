@@ -10,6 +10,7 @@
 #include "support/TestEnvironment.h"
 #include "text/Words.h"
 #include "ui/Card.h"
+#include "ui/Motion.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -73,7 +74,20 @@ struct LayerRig {
         EXPECT_EQ(game.phase(), Phase::hiding);
         return *game.round().spot;
     }
-    void settle() { QCoreApplication::processEvents(); }
+    // Runs the events, and brings the figure to the end of any move it makes.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        for (MovingValue* value : {layer->motion()->presence(), layer->motion()->move(), layer->motion()->bubble()})
+            hold(value, value->duration());
+    }
+    // Holds a move of the figure `ms` into it.
+    static void hold(MovingValue* value, int ms)
+    {
+        if (value->state() == QAbstractAnimation::Running)
+            value->pause();
+        value->setCurrentTime(std::min(ms, value->duration()));
+    }
 };
 
 TEST(HideAndSeekViewTest, OnlyTheFiguresClickAreaTakesClicksAndAClickOnItFindsIt)
@@ -234,6 +248,64 @@ TEST(HideAndSeekViewTest, EveryHidingPlaceIntoTheGallery)
         painter.end();
         const QString file = QDir(testsupport::TestEnvironment::galleryFolder())
                                  .filePath(dark ? QStringLiteral("hide-and-seek-dark.png") : QStringLiteral("hide-and-seek-light.png"));
+        EXPECT_TRUE(sheet.save(file));
+    }
+}
+
+// The figure coming in, springing out when found, and leaving, held at instants of each move.
+TEST(HideAndSeekViewTest, TheFiguresMovesIntoTheGallery)
+{
+    constexpr int instants[] = {0, 40, 80, 130, 250, 550};
+    for (const bool dark : {false, true}) {
+        ThemeWorld world;
+        world.setDark(dark);
+        LayerRig rig(world);
+        rig.below->hide();
+        rig.card->setGeometry(70, 100, 220, 90);  // room above for the found mascot's bubble
+        PeekingMotion* motion = rig.layer->motion();
+        const QSize tile(360, 240);
+        QImage sheet(tile.width() * int(std::size(instants)) * 2, tile.height() * 3 * 2, QImage::Format_ARGB32_Premultiplied);
+        sheet.setDevicePixelRatio(2);
+        sheet.fill(world.theme.color(world.theme.palette().background));
+        QPainter painter(&sheet);
+        const auto row = [&](int number, const std::initializer_list<MovingValue*>& values) {
+            for (size_t i = 0; i < std::size(instants); ++i) {
+                for (MovingValue* value : values)
+                    LayerRig::hold(value, instants[i]);
+                painter.save();
+                painter.translate(int(i) * tile.width(), number * tile.height());
+                painter.setClipRect(QRect(QPoint(0, 0), tile));
+                rig.host.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+                painter.setPen(world.theme.color(world.theme.palette().secondary));
+                painter.setFont(Fonts::ui(11));
+                painter.drawText(QRectF(76, 196, 220, 20), Qt::AlignLeft, QStringLiteral("%1 ms").arg(instants[i]));
+                painter.restore();
+            }
+        };
+        // In: a card spot, the figure growing from its feet as it fades in.
+        rig.lend(Spot(std::nullopt, std::nullopt, HidingPlace::allTime));
+        ASSERT_EQ(rig.hideAt(4).place, HidingPlace::allTime);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(motion->moving());
+        // While it comes in, a click already finds it where it is headed.
+        EXPECT_EQ(rig.layer->target()->geometry(),
+                  Peeking::place(rig.layer->shown()->figure).adjusted(-6, -6, 6, 6).toAlignedRect());
+        row(0, {motion->presence()});
+        // Found: out at full size with its line, the bubble growing from its corner.
+        rig.game.tapped();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(motion->moving());
+        row(1, {motion->move(), motion->bubble()});
+        // Gone: the round stopped, the figure shrinks back and fades, bubble and all.
+        rig.game.stop();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(motion->moving());
+        EXPECT_FALSE(rig.layer->target()->isVisible());  // nothing leaving takes a click
+        row(2, {motion->presence()});
+        EXPECT_FALSE(motion->drawn());
+        painter.end();
+        const QString file = QDir(testsupport::TestEnvironment::galleryFolder())
+                                 .filePath(dark ? QStringLiteral("hide-and-seek-moves-dark.png") : QStringLiteral("hide-and-seek-moves-light.png"));
         EXPECT_TRUE(sheet.save(file));
     }
 }

@@ -2,6 +2,7 @@
 // the test clicks with XTEST and sees where each click lands, and reads the input shape back.
 #include "platform/linux/X11VisitorWindow.h"
 #include "support/Prerequisite.h"
+#include "support/ProbeProcess.h"
 #include "support/WaitUntil.h"
 #include "ui/Chime.h"
 
@@ -20,62 +21,7 @@ using platform::native::X11VisitorWindow;
 using testsupport::waitUntil;
 
 // The probe program, its answers kept line by line.
-class Probe {
-public:
-    explicit Probe(const QString& display)
-    {
-        m_process.setProcessEnvironment(testsupport::onDisplay(display));
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        testsupport::endWithThisProcess(m_process);
-        m_process.start(QStringLiteral(VISITOR_PROBE), {});
-        m_process.waitForStarted(10000);
-    }
-    ~Probe()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-    }
-    bool running() const { return m_process.state() == QProcess::Running; }
-
-    // Sends a command and returns the rest of its answer's line; empty when none came.
-    QByteArray ask(const QByteArray& command, const QByteArray& answer)
-    {
-        const qsizetype from = m_lines.size();
-        m_process.write(command + '\n');
-        QByteArray found;
-        waitUntil([&] {
-            read();
-            for (qsizetype i = from; i < m_lines.size(); ++i)
-                if (m_lines[i].startsWith(answer + ' ') || m_lines[i] == answer) {
-                    found = m_lines[i].mid(answer.size() + 1);
-                    return true;
-                }
-            return !running();
-        });
-        return found;
-    }
-    // How many lines so far were exactly `line`.
-    qsizetype said(const QByteArray& line)
-    {
-        read();
-        return m_lines.count(line);
-    }
-    bool waitFor(const QByteArray& line, qsizetype times = 1)
-    {
-        return waitUntil([&] { return said(line) >= times; }, std::chrono::seconds(15));
-    }
-
-private:
-    void read()
-    {
-        while (m_process.canReadLine())
-            m_lines.append(m_process.readLine().trimmed());
-    }
-
-    QProcess m_process;
-    QList<QByteArray> m_lines;
-};
+using Probe = testsupport::ProbeProcess;
 
 // A panel that went away is no failure of a request about it: its map state reads -1.
 int ignoreErrors(Display*, XErrorEvent*)
@@ -99,7 +45,7 @@ protected:
         XSelectInput(dpy, below, ButtonPressMask);
         XMapRaised(dpy, below);
         XSync(dpy, False);
-        probe.emplace(server.display());
+        probe.emplace(QStringLiteral(VISITOR_PROBE), server.display());
         ASSERT_TRUE(probe->running());
     }
     void TearDown() override
