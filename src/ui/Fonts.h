@@ -12,8 +12,7 @@ QStringList registerAll();
 
 // The font of every interface text: IBM Plex Mono for the monospaced design, Nunito for the
 // rounded one, IBM Plex Sans otherwise (serif too). `size` is in logical pixels and fixed: it
-// follows neither the desktop's text size nor any text style. Letters the family lacks come from
-// the desktop's sans-serif fallback in every design, so that Arabic words in the figure font join.
+// follows neither the desktop's text size nor any text style.
 QFont ui(qreal size, QFont::Weight weight = QFont::Normal, Design design = Design::standard);
 
 inline const QString sansFamily = QStringLiteral("IBM Plex Sans");
