@@ -4,6 +4,7 @@
 #include "text/Icu.h"
 #include "text/Language.h"
 #include "text/Rendering.h"
+#include "ui/FocusRing.h"
 #include "ui/ModalCard.h"
 #include "ui/ModalPresenter.h"
 #include "ui/ModalToast.h"
@@ -89,6 +90,7 @@ ModalHost::ModalHost(ModalPresenter& presenter, const Theme& theme, PressSound::
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
+    setProperty(FocusRing::coversControls, true);
     m_toast->hide();
     m_leaving->setDuration(100);
     m_leaving->setEasingCurve(QEasingCurve::OutQuad);
