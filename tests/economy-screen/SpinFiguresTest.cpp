@@ -86,14 +86,17 @@ TEST(SpinFigures, TheTooltipsSpinStatusAndInterest)
     EXPECT_EQ(today.total(), 100);  // the interest is not part of the day
 }
 
+// The balances the badge's word is read at: each Russian and Arabic category it meets.
+constexpr std::array balanceCounts{0, 1, 2, 5, 11, 21};
+
 TEST(SpinFigures, TheBalanceWordAgreesWithItsCount)
 {
     Translations translations(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
     Words words;
-    constexpr std::array counts{0, 1, 2, 5, 11, 21};
+    const auto& counts = balanceCounts;
     const struct {
         Language language;
-        std::array<const char*, counts.size()> after;  // the word after the figure
+        std::array<const char*, balanceCounts.size()> after;  // the word after the figure
     } cases[] = {
         {Language::russian, {"очков", "очко", "очка", "очков", "очков", "очко"}},
         {Language::arabic, {"نقطة", "نقطة", "نقطة", "نقاط", "نقطة", "نقطة"}},
