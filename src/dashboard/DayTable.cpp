@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -59,6 +60,15 @@ void DayRowsDrawing::setRows(const QList<DayRow>& rows, int thisYear)
         return;
     m_rows = rows;
     m_thisYear = thisYear;
+    m_stale = true;
+    update();
+}
+
+void DayRowsDrawing::setColumnWidths(const QList<qreal>& widths)
+{
+    if (widths == m_columnWidths)
+        return;
+    m_columnWidths = widths;
     m_stale = true;
     update();
 }
@@ -124,10 +134,12 @@ void DayRowsDrawing::draw(QPainter& painter) const
             chip(painter, theme, best, QStringLiteral("trophy.fill"), Chip::Style::highlight, x, c);
 
         const qsizetype n = row.cells.size();
-        for (qsizetype k = 0; k < n; ++k) {
+        qreal trailing = width - DayRow::margin;
+        for (qsizetype k = n - 1; k >= 0; --k) {
             const DayRow::Cell& cell = row.cells[k];
             painter.setPen(toneColor(theme, cell.tone));
-            const qreal trailing = (width - DayRow::margin) - qreal(n - 1 - k) * DayRow::columnWidth;
+            if (k < n - 1)
+                trailing -= k + 1 < m_columnWidths.size() ? m_columnWidths[k + 1] : DayRow::columnWidth;
             drawCentred(painter, cell.text, cell.weight == DayRow::Weight::medium ? medium : regular, trailing, c, true);
         }
     }
@@ -253,12 +265,18 @@ DayTable::DayTable(const Theme& theme, const KeyHistory& history, InterfaceText 
     const Language language = m_texts.language();
     columns->addWidget(new CapsLabel(theme, m_texts.rendered("Day"), language), 1, Qt::AlignVCenter);
     for (const Phrase& title : DayRow::columns()) {
+        auto* heading = new CapsLabel(theme, m_texts.rendered(title), language);
+        // A heading longer than the column (French, Russian) widens its column, with a gap to the
+        // heading before it; the figures below follow.
+        constexpr int gap = 12;
+        const qreal width = std::max(DayRow::columnWidth, std::ceil(heading->sizeHint().width() * 0.8) + gap + 1);
+        m_columnWidths.append(width);
         auto* cell = new QWidget;
-        cell->setFixedWidth(int(DayRow::columnWidth));
+        cell->setFixedWidth(int(width));
         auto* line = new QHBoxLayout(cell);
-        line->setContentsMargins(0, 0, 0, 0);
+        line->setContentsMargins(gap, 0, 0, 0);
         line->addStretch(1);
-        line->addWidget(new CapsLabel(theme, m_texts.rendered(title), language));
+        line->addWidget(heading);
         columns->addWidget(cell, 0, Qt::AlignVCenter);
     }
     m_column->addLayout(columns);
@@ -315,6 +333,7 @@ void DayTable::refresh()
                 delete item;
             }
             m_rows = new DayRows(theme(), m_texts);
+            m_rows->drawing()->setColumnWidths(m_columnWidths);
             body->addWidget(m_rows);
         }
         m_rows->setRows(m_built.rows, m_history.todayDate().date().year());

@@ -22,6 +22,8 @@ public:
 
     // Drawn again only when they differ; a day of another year than `thisYear` is dated with its year.
     void setRows(const QList<DayRow>& rows, int thisYear);
+    // The widths of the figure columns, left to right; columns not given are DayRow::columnWidth wide.
+    void setColumnWidths(const QList<qreal>& widths);
     const QList<DayRow>& rows() const { return m_rows; }
     int drawings() const { return m_drawings; }  // how often the rows were drawn
 
@@ -37,6 +39,7 @@ private:
 
     InterfaceText m_texts;
     QList<DayRow> m_rows;
+    QList<qreal> m_columnWidths;
     int m_thisYear = 0;
     QImage m_picture;
     bool m_stale = true;
@@ -51,6 +54,8 @@ public:
     DayRows(const Theme& theme, InterfaceText texts, QWidget* parent = nullptr);
 
     void setRows(const QList<DayRow>& rows, int thisYear);
+    // The widths of the figure columns, left to right; columns not given are DayRow::columnWidth wide.
+    void setColumnWidths(const QList<qreal>& widths);
     std::optional<int> hovered() const { return m_hovered; }
     int hoverWrites() const { return m_hoverWrites; }
     DayRowsDrawing* drawing() const { return m_drawing; }
@@ -94,6 +99,7 @@ private:
     DayTableModel m_model;
     DayTableModel::Built m_built;
     QVBoxLayout* m_column = nullptr;
+    QList<qreal> m_columnWidths;  // the figure columns: wider where a language's heading needs it
     TextLine* m_count = nullptr;
     QWidget* m_body = nullptr;
     DayRows* m_rows = nullptr;

@@ -149,13 +149,17 @@ ShortcutList::ShortcutList(const Theme& theme, const QHash<qint64, qint64>& coun
         column->addWidget(emptyText(
             theme, texts.say("None yet \u2014 Ctrl+C, Ctrl+V and friends show up here as you use them."), 12.5));
     const qint64 total = KeyRanking::total(counts);
+    QStringList figures;
+    for (const auto& entry : shown)
+        figures << texts.compact(entry.second);
+    const RankedColumns widths = RankedRow::columnsFor(figures);
     for (int i = 0; i < shown.size(); ++i) {
         const auto& [code, count] = shown[i];
         auto* middle = new TextLine(theme, Shortcut::meaning(int(code), texts.names, texts.render).value_or(QString()),
                                     Fonts::ui(12), &Palette::secondary);
         middle->setMinimumScale(0.85);
-        auto* row = new RankedRow(theme, i + 1, texts.compact(count), std::nullopt,
-                                  chips(theme, code, 22, 3, texts), middle);
+        auto* row = new RankedRow(theme, i + 1, figures[i], std::nullopt, chips(theme, code, 22, 3, texts), middle,
+                                  widths);
         // Formatted numbers only: nothing here goes through the translation tables.
         row->setToolTip(texts.fmt.integer(count) + QStringLiteral(" \u00B7 ") + texts.fmt.share(count, total));
         column->addWidget(row);

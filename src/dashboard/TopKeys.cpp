@@ -91,13 +91,18 @@ TopKeys::TopKeys(const Theme& theme, const QHash<qint64, qint64>& counts, KeyRan
         column->addWidget(nothingYet(theme, texts));
     const qint64 total = KeyRanking::total(counts);
     const qint64 peak = KeyRanking::peak(rows);
+    QStringList figures;
+    QStringList shares;
+    for (const auto& [code, count] : rows) {
+        figures << texts.compact(count);
+        shares << texts.fmt.share(count, total);
+    }
+    const RankedColumns widths = RankedRow::columnsFor(figures, shares);
     for (int i = 0; i < rows.size(); ++i) {
-        const auto& [code, count] = rows[i];
-        auto* bar = new Bar(theme, double(count) / double(peak), &Palette::accent, 4);
+        auto* bar = new Bar(theme, double(rows[i].second) / double(peak), &Palette::accent, 4);
         bar->setFixedHeight(4);
-        auto* chip = new KeyChip(theme, texts.keyLabel(code), 24);
-        column->addWidget(new RankedRow(theme, i + 1, texts.compact(count),
-                                        texts.fmt.share(count, total), chip, bar));
+        auto* chip = new KeyChip(theme, texts.keyLabel(rows[i].first), 24);
+        column->addWidget(new RankedRow(theme, i + 1, figures[i], shares[i], chip, bar, widths));
     }
     column->addStretch(1);
 }

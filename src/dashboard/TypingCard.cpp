@@ -111,13 +111,13 @@ void TypingCard::rebuild()
     auto* rows = new QVBoxLayout(figures);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(9);
-    const std::pair<const char*, QString> values[] = {{"Fastest stretch today", look.fastestToday},
-                                                      {"Fastest ever", look.fastestEver},
-                                                      {"Usually", look.usually},
-                                                      {"Right first time", look.rightFirstTime}};
+    const std::pair<Phrase, QString> values[] = {{"Fastest stretch today", look.fastestToday},
+                                                 {"Fastest ever", look.fastestEver},
+                                                 {"Usually", look.usually},
+                                                 {"Right first time", look.rightFirstTime}};
     for (const auto& [label, value] : values) {
         auto* row = new QHBoxLayout;
-        row->addWidget(line(theme, m_texts(Phrase(label)), Fonts::ui(12.5), &Palette::secondary, figures));
+        row->addWidget(line(theme, m_texts(label), Fonts::ui(12.5), &Palette::secondary, figures));
         row->addSpacing(8);
         row->addStretch(1);
         row->addWidget(line(theme, lower(value), Fonts::ui(12.5, QFont::Medium, Fonts::Design::monospaced),

@@ -193,8 +193,8 @@ PointsTooltip::PointsTooltip(const VantelButton::Services& s, QWidget* parent) :
     auto* balance = new QHBoxLayout;
     balance->setSpacing(8);
     balance->addWidget(new Coin(20, Coin::Metal::gold, this));
-    const QString figure = Fmt(s.texts.defaults(), s.texts.translations(), s.texts.words()).integer(points);
-    balance->addWidget(tipLabel(figure + QLatin1Char(' ') + s.texts.rendered(Phrase("points")),
+    const QString said = spinfigures::balance(points, s.texts.language(), s.texts.translations(), s.texts.words()).said;
+    balance->addWidget(tipLabel(said,
                                 Fonts::ui(15, QFont::DemiBold, Fonts::Design::monospaced), theme.color(p.text), this));
     balance->addStretch(1);
     balance->addSpacing(16);

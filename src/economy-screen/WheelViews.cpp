@@ -367,12 +367,36 @@ QSize PointsBadge::minimumSizeHint() const
     return sizeHint();
 }
 
+spinfigures::Balance PointsBadge::balance() const
+{
+    return spinfigures::balance(s.inventory.points(), s.texts.language(), s.texts.translations(), s.texts.words());
+}
+
+QList<PointsBadge::Piece> PointsBadge::pieces() const
+{
+    const spinfigures::Balance said = balance();
+    const QFont figureFont = Fonts::ui(24, QFont::DemiBold, Fonts::Design::monospaced);
+    const QFont wordFont = Fonts::ui(13, QFont::Medium);
+    if (!m_saysPoints || (said.figure.isEmpty() && said.after.isEmpty()))
+        return {{Fmt(s.texts.defaults(), s.texts.translations(), s.texts.words()).integer(s.inventory.points()),
+                 figureFont, &Palette::text, false}};
+    // The number and its word come as one text; the number keeps its large figures, the words
+    // around it the small ones.
+    QList<Piece> out;
+    if (!said.before.isEmpty())
+        out.append({said.before, wordFont, &Palette::secondary, true});
+    if (!said.figure.isEmpty())
+        out.append({said.figure, figureFont, &Palette::text, false});
+    if (!said.after.isEmpty())
+        out.append({said.after, wordFont, &Palette::secondary, true});
+    return out;
+}
+
 QSize PointsBadge::sizeHint() const
 {
-    const QString figure = Fmt(s.texts.defaults(), s.texts.translations(), s.texts.words()).integer(s.inventory.points());
-    qreal width = 14 + 28 + 10 + textWidth(Fonts::ui(24, QFont::DemiBold, Fonts::Design::monospaced), figure) + 14;
-    if (m_saysPoints)
-        width += 10 + textWidth(Fonts::ui(13, QFont::Medium), s.texts.rendered(Phrase("points")));
+    qreal width = 14 + 28 + 14;
+    for (const Piece& piece : pieces())
+        width += 10 + textWidth(piece.font, piece.text);
     return {int(std::ceil(width)), 48};
 }
 
@@ -385,12 +409,13 @@ void PointsBadge::paintEvent(QPaintEvent*)
     painter.strokePath(ContinuousCorners::insideCapsuleStroke(QRectF(rect())), QPen(role(&Palette::border), 1));
     const qreal y = height() / 2.0;
     Coin::draw(painter, QRectF(14, y - 14, 28, 28), Coin::Metal::gold);
-    const QFont figureFont = Fonts::ui(24, QFont::DemiBold, Fonts::Design::monospaced);
-    const QString figure = Fmt(s.texts.defaults(), s.texts.translations(), s.texts.words()).integer(s.inventory.points());
-    drawLine(painter, figureFont, role(&Palette::text), 52, y, figure);
-    if (m_saysPoints)
-        drawLine(painter, Fonts::ui(13, QFont::Medium), role(&Palette::secondary), 52 + textWidth(figureFont, figure) + 10,
-                 y + 2, s.texts.rendered(Phrase("points")));
+    qreal x = 14 + 28;
+    for (const Piece& piece : pieces()) {
+        x += 10;
+        // The small words sit a little low, nearer the figures' baseline.
+        drawLine(painter, piece.font, role(piece.colour), x, y + (piece.word ? 2 : 0), piece.text);
+        x += textWidth(piece.font, piece.text);
+    }
 }
 
 // ---- the game switch ----

@@ -108,11 +108,22 @@ public:
     PointsBadge(const CardServices& services, bool saysPoints, QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The balance and its word in the interface language, as the badge draws them.
+    spinfigures::Balance balance() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The texts in drawing order, each in its font and colour.
+    struct Piece {
+        QString text;
+        QFont font;
+        Color Palette::*colour;
+        bool word;  // a word beside the figure, set a little lower
+    };
+    QList<Piece> pieces() const;
+
     const CardServices& s;
     bool m_saysPoints;
 };

@@ -2,6 +2,8 @@
 
 #include "activity/KeyStore.h"
 #include "economy/Inventory.h"
+#include "text/Fmt.h"
+#include "text/Rendering.h"
 
 #include <algorithm>
 
@@ -61,6 +63,29 @@ SpinStatus spinStatus(qint64 points, bool serverBacked, bool anythingFindable)
     if (serverBacked && points >= price && anythingFindable)
         return {true, Phrase("a spin's waiting")};
     return {false, Phrase::of(price - points % price, " to a spin")};
+}
+
+Phrase balancePhrase(const QString& figure)
+{
+    // A no-break space ties the word to its number; it also keeps the wallet's key apart from the
+    // duel's score ("{0} points"), which some languages word differently.
+    return Phrase::of(figure, "\u00a0points");
+}
+
+Balance balance(qint64 points, Language language, Translations& translations, Words& words)
+{
+    const QString figure = Fmt(language, translations, words).integer(points);
+    Balance out;
+    out.said = translated(balancePhrase(figure), language, translations, words);
+    const qsizetype at = out.said.indexOf(figure);
+    if (at < 0) {
+        out.after = out.said.trimmed();
+        return out;
+    }
+    out.before = out.said.left(at).trimmed();
+    out.figure = figure;
+    out.after = out.said.mid(at + figure.size()).trimmed();
+    return out;
 }
 
 qint64 interest(qint64 points)

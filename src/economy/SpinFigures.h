@@ -1,5 +1,6 @@
 #pragma once
 #include "economy/DayPoints.h"
+#include "text/Language.h"
 #include "text/Phrase.h"
 
 #include <QList>
@@ -9,6 +10,8 @@
 
 class Inventory;
 class KeyStore;
+class Translations;
+class Words;
 
 // What the small views around the wheel say about points and spins: the spin counter, the epic
 // meter, the points tooltip and the darts hint. Worked out from plain values; the views draw them.
@@ -50,6 +53,20 @@ struct Row {
 // The seven rows of the day's breakdown, the estimated interest last.
 QList<Row> breakdown(const DayPoints& today, qint64 points);
 Phrase footnote();
+
+// The balance with its word, as the points badge and the points tooltip write it: one counted
+// text, so that the word agrees with the number in every language ("1 очко", "5 очков").
+// `figure` is the grouped balance, `said` the whole text in the language; `before` and `after`
+// are the words around the figure for a view that sets the figure apart in a font of its own.
+// Where a language's wording leaves the number out, `figure` is empty and `after` says it all.
+struct Balance {
+    QString said;
+    QString before;
+    QString figure;
+    QString after;
+};
+Phrase balancePhrase(const QString& figure);
+Balance balance(qint64 points, Language language, Translations& translations, Words& words);
 
 // The line under the darts game.
 struct DartsHint {

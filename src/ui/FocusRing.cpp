@@ -55,6 +55,12 @@ void FocusRing::follow()
     const int out = ringGap + ringWidth;
     setGeometry(QRect(m_target->mapTo(m_root, QPoint()), m_target->size()).adjusted(-out, -out, out, out));
     raise();
+    // A layer that lies over the window's controls (the modal card) also covers the ring of a
+    // control beneath it; a control on that layer keeps its ring on top.
+    for (QObject* child : m_root->children())
+        if (auto* layer = qobject_cast<QWidget*>(child);
+            layer && layer != this && layer->property(coversControls).toBool() && !layer->isAncestorOf(m_target))
+            stackUnder(layer);
     show();
     update();
 }

@@ -13,6 +13,9 @@ class FocusRing final : public ThemedWidget {
 public:
     FocusRing(const Theme& theme, QWidget* root);
 
+    // The property that marks a child of the root as a layer over its controls.
+    static constexpr const char* coversControls = "coversControls";
+
     QWidget* target() const { return m_target; }
 
 protected:

@@ -36,7 +36,10 @@ QFont ui(qreal size, QFont::Weight weight, Design design)
     // and half-pixel sizes such as 12.5 stay exact.
     font.setPointSizeF(size * 0.75);
     font.setWeight(weight);
-    font.setStyleHint(design == Design::monospaced ? QFont::Monospace : QFont::SansSerif);
+    // The hint only picks the fallback for letters the family lacks. Words set in the figure font
+    // (a compact count's "ألف", a unit's "دقيقة") fall back to the desktop's sans as well: its
+    // monospaced fallback often holds Arabic letters without the forms that join them.
+    font.setStyleHint(QFont::SansSerif);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
     return font;

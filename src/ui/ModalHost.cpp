@@ -4,6 +4,7 @@
 #include "text/Icu.h"
 #include "text/Language.h"
 #include "text/Rendering.h"
+#include "ui/FocusRing.h"
 #include "ui/ModalCard.h"
 #include "ui/ModalPresenter.h"
 #include "ui/ModalToast.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLocale>
 #include <QPainter>
 #include <QWindow>
 
@@ -89,6 +91,7 @@ ModalHost::ModalHost(ModalPresenter& presenter, const Theme& theme, PressSound::
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
+    setProperty(FocusRing::coversControls, true);
     m_toast->hide();
     m_leaving->setDuration(100);
     m_leaving->setEasingCurve(QEasingCurve::OutQuad);
@@ -212,6 +215,9 @@ void ModalHost::buildCard()
     const ModalPresenter::Modal& modal = *m_presenter.modal();
     const QString help = lower(translated(Phrase("close (esc)"), Language::interface(m_defaults), m_translations, m_words));
     auto* card = new ModalCard(m_theme, lower(modal.title), modal.width, help, m_sound, this);
+    // The card lies beside the window's content, not inside it: it takes the interface language's
+    // direction itself, so an Arabic card reads from the right as the window beneath it does.
+    card->setLayoutDirection(QLocale(Language::interface(m_defaults).rawValue()).textDirection());
     connect(card, &ModalCard::closeClicked, &m_presenter, &ModalPresenter::dismiss);
     // Held apart from the record: the factory may present another card while it builds.
     const auto factory = modal.content;

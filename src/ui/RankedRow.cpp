@@ -3,10 +3,12 @@
 #include "ui/Fonts.h"
 #include "ui/TextLine.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,8 +25,34 @@ QWidget* rankedColumn(QWidget* content, int width, Qt::Alignment alignment)
 }
 } // namespace
 
+namespace {
+QFont countFont()
+{
+    return Fonts::ui(12.5, QFont::Medium, Fonts::Design::monospaced);
+}
+
+QFont shareFont()
+{
+    return Fonts::ui(11, QFont::Normal, Fonts::Design::monospaced);
+}
+
+int widest(const QFont& font, const QStringList& texts, int least)
+{
+    const QFontMetricsF metrics(font);
+    qreal width = least;
+    for (const QString& text : texts)
+        width = std::max(width, std::ceil(metrics.horizontalAdvance(text)) + 1);
+    return int(width);
+}
+} // namespace
+
+RankedColumns RankedRow::columnsFor(const QStringList& counts, const QStringList& shares)
+{
+    return {widest(countFont(), counts, countWidth), widest(shareFont(), shares, shareWidth)};
+}
+
 RankedRow::RankedRow(const Theme& theme, int rank, const QString& count, std::optional<QString> share,
-                     QWidget* label, QWidget* middle, QWidget* parent)
+                     QWidget* label, QWidget* middle, RankedColumns columns, QWidget* parent)
     : ThemedWidget(theme, parent), m_middle(middle)
 {
     auto* row = new QHBoxLayout(this);
@@ -41,15 +69,13 @@ RankedRow::RankedRow(const Theme& theme, int rank, const QString& count, std::op
     } else {
         row->addStretch(1);
     }
-    m_count = new TextLine(theme, count,
-                           Fonts::ui(12.5, QFont::Medium, Fonts::Design::monospaced), &Palette::text);
+    m_count = new TextLine(theme, count, countFont(), &Palette::text);
     m_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(rankedColumn(m_count, countWidth, Qt::AlignRight));
+    row->addWidget(rankedColumn(m_count, std::max(columns.count, int(countWidth)), Qt::AlignRight));
     if (share) {
-        m_share = new TextLine(theme, *share, Fonts::ui(11, QFont::Normal, Fonts::Design::monospaced),
-                               &Palette::tertiary);
+        m_share = new TextLine(theme, *share, shareFont(), &Palette::tertiary);
         m_share->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        row->addWidget(rankedColumn(m_share, shareWidth, Qt::AlignRight));
+        row->addWidget(rankedColumn(m_share, std::max(columns.share, int(shareWidth)), Qt::AlignRight));
     }
     setFixedHeight(rowHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -3,13 +3,23 @@
 
 class TextLine;
 
+// The widths of a ranked list's count and share columns: the usual ones, or wider where a
+// language's compact figures ("18,2 тыс.", "100,0 %") need it, the same for every row of a list.
+struct RankedColumns {
+    int count = 44;
+    int share = 40;
+};
+
 // One line of a ranked list, 24 px high: place, what is ranked, a middle part (usually a bar)
 // taking the width left, the count in compact form and, when given, the share.
 class RankedRow final : public ThemedWidget {
 public:
     // `count` is the figure as shown, usually the compact form.
     RankedRow(const Theme& theme, int rank, const QString& count, std::optional<QString> share, QWidget* label,
-              QWidget* middle, QWidget* parent = nullptr);
+              QWidget* middle, RankedColumns columns = {}, QWidget* parent = nullptr);
+
+    // The columns that show every one of a list's counts and shares whole.
+    static RankedColumns columnsFor(const QStringList& counts, const QStringList& shares = {});
 
     QString countText() const;
     bool hasShare() const { return m_share != nullptr; }

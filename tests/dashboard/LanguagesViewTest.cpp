@@ -16,6 +16,10 @@
 #include "dashboard/DashboardWindow.h"
 #include "dashboard/GoalCard.h"
 #include "dashboard/HeaderView.h"
+#include "dashboard/KeysTab.h"
+#include "ui/ModalCard.h"
+#include "ui/ModalHost.h"
+#include "support/WaitUntil.h"
 #include "dashboard/SummaryCard.h"
 #include "dashboard/TabBar.h"
 #include "platform/DefaultsKey.h"
@@ -153,6 +157,51 @@ TEST_F(LanguagesViewTest, TheChartsTheirAxesLegendsAndCardsReadWhole)
             if (code == u"ru"_qs) {
                 EXPECT_GT(tab->chart()->axisWidth(), ActivityChartLook::axis);
             }
+        }
+    }
+}
+
+TEST_F(LanguagesViewTest, TheDashboardsSheetsReadWholeInEachLanguage)
+{
+    seedWeeks();
+    // Each card the tabs open, over the window as it shows it.
+    const auto sheet = [&](DashboardView& view, const QString& name, const QString& code) {
+        ASSERT_TRUE(view.modals().modal()) << name.toStdString();
+        auto* host = view.findChild<ModalHost*>();
+        ASSERT_TRUE(host);
+        snapshot(view, DashboardWindow::defaultSize);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return host->isSettled(); }));
+        save(snapshot(view, DashboardWindow::defaultSize), QStringLiteral("sheet-%1-%2").arg(name, code));
+        ASSERT_TRUE(host->card());
+        EXPECT_EQ(testsupport::cutLabels(*host->card()), QStringList()) << name.toStdString() << ' ' << code.toStdString();
+        view.modals().setModal(std::nullopt);
+    };
+    for (const QString& code : QStringList{u"de"_qs, u"fr"_qs, u"ru"_qs, u"ar"_qs, u"ja"_qs, u"hi"_qs}) {
+        defaults.set(platform::keys::language, code);
+        {
+            DashboardView view(services(), DashboardTab::keys);
+            snapshot(view, DashboardWindow::defaultSize);
+            auto* tab = dynamic_cast<KeysTab*>(firstOfType<KeysTab>(view));
+            ASSERT_NE(tab, nullptr);
+            tab->openApps();
+            sheet(view, u"apps"_qs, code);
+            tab->openAllKeys();
+            sheet(view, u"keys"_qs, code);
+            tab->openAllShortcuts();
+            sheet(view, u"shortcuts"_qs, code);
+        }
+        {
+            DashboardView view(services(), DashboardTab::time);
+            snapshot(view, DashboardWindow::defaultSize);
+            auto* tab = dynamic_cast<TimeTab*>(firstOfType<TimeTab>(view));
+            ASSERT_NE(tab, nullptr);
+            tab->openHistory();
+            sheet(view, u"history"_qs, code);
+        }
+        {
+            DashboardView view(services(), DashboardTab::activity);
+            ActivityTab::openTypingCard(&view.modals(), theme, parts->history, texts);
+            sheet(view, u"typing"_qs, code);
         }
     }
 }

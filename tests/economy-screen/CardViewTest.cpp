@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace {
 
@@ -110,6 +111,49 @@ TEST(CardView, TheSureEpicWheelAndDarts)
         EXPECT_FALSE(rig.stage().spinButton()->isVisible());
         rig.save(rig.render(), QStringLiteral("darts"));
     }
+}
+
+TEST(CardView, ThePointsBadgeWordsItsBalanceInTheLanguage)
+{
+    // Badges of a few balances in the languages whose word changes with the count, one under the
+    // other; the word must agree with the number beside it.
+    const struct {
+        const char* language;
+        qint64 points;
+        const char* word;
+    } cases[] = {{"ru", 21, "очко"}, {"ru", 2, "очка"}, {"ru", 5, "очков"}, {"ar", 5, "نقاط"},
+                 {"ar", 11, "نقطة"},  {"de", 1, "Punkt"}, {"en", 5, "points"}, {"ja", 21, "ポイント"}};
+    QList<QImage> rows;
+    for (const auto& c : cases) {
+        CardRig rig(c.points);
+        Translations tables(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
+        const CardServices services{rig.theme, InterfaceText(rig.defaults, tables, rig.words), rig.inventory,
+                                    rig.defaults, rig.clock, rig.random, {}, rig.work.later(), {}};
+        rig.defaults.set(platform::keys::language, QString::fromLatin1(c.language));
+        PointsBadge badge(services, true);
+        EXPECT_EQ(badge.balance().after, QString::fromUtf8(c.word)) << c.language << ' ' << c.points;
+        EXPECT_EQ(badge.balance().figure, QString::number(c.points)) << c.language;
+        PointsBadge bare(services, false);
+        EXPECT_LT(bare.sizeHint().width(), badge.sizeHint().width()) << c.language;
+        rows.append(renderWidget(badge, 2, {}, rig.theme.color(rig.theme.palette().card)));
+    }
+    int width = 0;
+    int height = 0;
+    for (const QImage& row : rows) {
+        width = std::max(width, row.width());
+        height += row.height();
+    }
+    QImage sheet(width, height, QImage::Format_ARGB32_Premultiplied);
+    sheet.setDevicePixelRatio(2);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int y = 0;
+    for (const QImage& row : rows) {
+        painter.drawImage(QPointF(0, y / 2.0), row);
+        y += row.height();
+    }
+    painter.end();
+    EXPECT_TRUE(sheet.save(QDir(testsupport::TestEnvironment::galleryFolder()).filePath(QStringLiteral("PointsBadge-languages.png"))));
 }
 
 TEST(CardView, TheRevealsButtonsWearAndChoose)

@@ -3,6 +3,11 @@
 #include "economy-screen/WheelStageModel.h"
 #include "economy/Inventory.h"
 #include "platform/fake/FakeRandom.h"
+#include "text/Fmt.h"
+#include "text/Translations.h"
+#include "text/Words.h"
+
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +84,42 @@ TEST(SpinFigures, TheTooltipsSpinStatusAndInterest)
     EXPECT_EQ(rows[6].rule.written(), QStringLiteral("10% of up to 500 left unspent, by tomorrow"));
     EXPECT_EQ(rows[6].amount, 49);
     EXPECT_EQ(today.total(), 100);  // the interest is not part of the day
+}
+
+// The balances the badge's word is read at: each Russian and Arabic category it meets.
+constexpr std::array balanceCounts{0, 1, 2, 5, 11, 21};
+
+TEST(SpinFigures, TheBalanceWordAgreesWithItsCount)
+{
+    Translations translations(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
+    Words words;
+    const auto& counts = balanceCounts;
+    const struct {
+        Language language;
+        std::array<const char*, balanceCounts.size()> after;  // the word after the figure
+    } cases[] = {
+        {Language::russian, {"очков", "очко", "очка", "очков", "очков", "очко"}},
+        {Language::arabic, {"نقطة", "نقطة", "نقطة", "نقاط", "نقطة", "نقطة"}},
+        {Language::german, {"Punkte", "Punkt", "Punkte", "Punkte", "Punkte", "Punkte"}},
+        {Language::english, {"points", "points", "points", "points", "points", "points"}},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            const Balance said = balance(counts[i], c.language, translations, words);
+            const std::string where = c.language.rawValue().toStdString() + ' ' + std::to_string(counts[i]);
+            EXPECT_EQ(said.after, QString::fromUtf8(c.after[i])) << where << ": " << said.said.toStdString();
+            EXPECT_TRUE(said.before.isEmpty()) << where;
+            // The figure is the number as the language writes it, inside the one text.
+            EXPECT_EQ(said.figure, Fmt(c.language, translations, words).integer(counts[i])) << where;
+            EXPECT_TRUE(said.said.contains(said.figure)) << where;
+        }
+    }
+    // Grouped figures count as their number: 1 001 is one in Russian, 1,005 many.
+    EXPECT_EQ(balance(1001, Language::russian, translations, words).after, QStringLiteral("очко"));
+    EXPECT_EQ(balance(1005, Language::russian, translations, words).after, QStringLiteral("очков"));
+    // Japanese writes the word straight after the number.
+    const Balance japanese = balance(1234, Language::japanese, translations, words);
+    EXPECT_EQ(japanese.said, japanese.figure + QStringLiteral("ポイント"));
 }
 
 TEST(SpinFigures, TheDartsHint)

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -64,4 +67,50 @@ TEST(Fonts, DigitsHaveEqualWidths)
         for (char digit = '0'; digit <= '9'; ++digit)
             EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QLatin1Char(digit)), metrics.horizontalAdvance(QLatin1Char('0')));
     }
+}
+
+namespace {
+
+// The glyph runs that draw the characters from `from` on of a one-line text in a font.
+QList<QGlyphRun> runsOf(const QString& text, const QFont& font, int from, int length)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return layout.glyphRuns(from, length);
+}
+
+} // namespace
+
+TEST(Fonts, WordsInTheFigureFontAreShapedInAFontThatJoinsTheirLetters)
+{
+    Fonts::registerAll();
+    const QFont font = Fonts::ui(15, QFont::Medium, Fonts::Design::monospaced);
+    // Compact counts and per-minute units carry words: "10 ألف", "/دقيقة". The digits stay in the
+    // figure font; the Arabic word goes to a font that is no monospaced one.
+    const struct {
+        QString text;
+        int digits;  // how many characters lead that are no Arabic
+    } cases[] = {{u"10 ألف"_qs, 3}, {u"/دقيقة"_qs, 1}, {u"ببب"_qs, 0}};
+    for (const auto& c : cases) {
+        if (c.digits > 0) {
+            const QList<QGlyphRun> lead = runsOf(c.text, font, 0, c.digits);
+            ASSERT_FALSE(lead.isEmpty());
+            EXPECT_EQ(lead.first().rawFont().familyName(), QStringLiteral("IBM Plex Mono")) << c.text.toStdString();
+        }
+        const QList<QGlyphRun> word = runsOf(c.text, font, c.digits, int(c.text.size()) - c.digits);
+        ASSERT_FALSE(word.isEmpty()) << c.text.toStdString();
+        for (const QGlyphRun& run : word)
+            EXPECT_FALSE(QFontDatabase::isFixedPitch(run.rawFont().familyName()))
+                << c.text.toStdString() << " is set in " << run.rawFont().familyName().toStdString();
+    }
+    // Joined, the three letters of "ببب" take three shapes (start, middle, end); set apart they
+    // would be one glyph three times.
+    const QList<QGlyphRun> runs = runsOf(u"ببب"_qs, font, 0, 3);
+    ASSERT_EQ(runs.size(), 1);
+    const QList<quint32> glyphs = runs.first().glyphIndexes();
+    ASSERT_EQ(glyphs.size(), 3);
+    EXPECT_NE(glyphs[0], glyphs[1]);
+    EXPECT_NE(glyphs[1], glyphs[2]);
 }
