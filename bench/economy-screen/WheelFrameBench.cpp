@@ -105,6 +105,51 @@ void burstFrame(benchmark::State& state)
 }
 BENCHMARK(burstFrame)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
+// The wheel always mid-turn: round and round from 0.6 s to 1.0 s of the turn, where every frame
+// turns the face anew.
+void wheelFrameTurning(benchmark::State& state)
+{
+    Column column;
+    qint64 since = 0;
+    const double waits = bench::waits();
+    for (auto _ : state) {
+        since = since >= 400 ? 0 : since + 16;
+        column.clock.advance(std::chrono::milliseconds(16));
+        if (since == 0) {
+            emit column.model.turned(0, 2385);
+            column.clock.advance(600ms);
+        }
+        column.wheel->repaint();
+    }
+    state.counters["ratio"] = column.wheel->devicePixelRatioF();
+    state.counters["waitsPerFrame"] = (bench::waits() - waits) / double(state.iterations());
+}
+BENCHMARK(wheelFrameTurning)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
+// The burst as the card shows it: over the wheel at rest once its turn has ended (the prize's
+// burst), or over the sure-epic wheel that just came in.
+void burstFrameOverStillWheel(benchmark::State& state)
+{
+    Column column;
+    column.clock.advance(4s);  // the turn is over
+    column.wheel->repaint();
+    PrizeBurst burst(column.theme, column.clock, Rarity::legendary, &column.ground);
+    burst.setGeometry(QRect(QPoint(230, 261) - QPoint(390, 360), QSize(780, 720)));
+    burst.show();
+    QCoreApplication::processEvents();
+    qint64 since = 0;
+    const double waits = bench::waits();
+    for (auto _ : state) {
+        since = since >= 400 ? 0 : since + 16;
+        const qint64 shown = qint64(std::lround(burst.elapsed() * 1000));
+        column.clock.advance(std::chrono::milliseconds(200 + since - shown));
+        burst.repaint();
+    }
+    state.counters["ratio"] = burst.devicePixelRatioF();
+    state.counters["waitsPerFrame"] = (bench::waits() - waits) / double(state.iterations());
+}
+BENCHMARK(burstFrameOverStillWheel)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
 // One face drawn from nothing, lights and all, as the wheel does once for each of its two light
 // phases when its layout, colours or pixel ratio change.
 void faceDrawing(benchmark::State& state)
