@@ -1,6 +1,8 @@
 // Frames of the prize wheel's column as the window system sees them, on an offscreen screen of
-// device pixel ratio 2 (target: under 4 ms each): the wheel repainted mid-turn, and the legendary
-// burst at its fullest repainted over the wheel it lies on; both flushed to the window's backing
+// device pixel ratio 2 (target: under 4 ms each): the wheel repainted from 0.6 s into its turn on
+// (wheelFrame: until the turn ends, then at rest; wheelFrameTurning: always turning), and the
+// legendary burst at its fullest repainted over the wheel it lies on (burstFrame: turning at
+// first; burstFrameOverStillWheel: at rest, as after a spin); all flushed to the window's backing
 // store. Beside them, the drawing of one face, which happens once for a layout, its colours and
 // the pixel ratio, not per frame.
 #include "Counts.h"
@@ -83,10 +85,15 @@ void wheelFrame(benchmark::State& state)
 BENCHMARK(wheelFrame)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
 // The burst lies over the whole play area, wider than the column that clips it; it is
-// transparent, so each of its frames repaints the wheel beneath it too.
-void burstFrame(benchmark::State& state)
+// transparent, so each of its frames repaints the wheel beneath it too: mid-turn, or at rest once
+// its turn has ended, as the card shows a prize's burst.
+void burstFrames(benchmark::State& state, bool wheelAtRest)
 {
     Column column;
+    if (wheelAtRest) {
+        column.clock.advance(4s);
+        column.wheel->repaint();
+    }
     PrizeBurst burst(column.theme, column.clock, Rarity::legendary, &column.ground);
     burst.setGeometry(QRect(QPoint(230, 261) - QPoint(390, 360), QSize(780, 720)));
     burst.show();
@@ -103,7 +110,39 @@ void burstFrame(benchmark::State& state)
     state.counters["ratio"] = burst.devicePixelRatioF();
     state.counters["waitsPerFrame"] = (bench::waits() - waits) / double(state.iterations());
 }
+
+void burstFrame(benchmark::State& state)
+{
+    burstFrames(state, false);
+}
 BENCHMARK(burstFrame)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
+// The wheel always mid-turn: round and round from 0.6 s to 1.0 s of the turn, where every frame
+// turns the face anew.
+void wheelFrameTurning(benchmark::State& state)
+{
+    Column column;
+    qint64 since = 0;
+    const double waits = bench::waits();
+    for (auto _ : state) {
+        since = since >= 400 ? 0 : since + 16;
+        column.clock.advance(std::chrono::milliseconds(16));
+        if (since == 0) {
+            emit column.model.turned(0, 2385);
+            column.clock.advance(600ms);
+        }
+        column.wheel->repaint();
+    }
+    state.counters["ratio"] = column.wheel->devicePixelRatioF();
+    state.counters["waitsPerFrame"] = (bench::waits() - waits) / double(state.iterations());
+}
+BENCHMARK(wheelFrameTurning)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
+void burstFrameOverStillWheel(benchmark::State& state)
+{
+    burstFrames(state, true);
+}
+BENCHMARK(burstFrameOverStillWheel)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
 // One face drawn from nothing, lights and all, as the wheel does once for each of its two light
 // phases when its layout, colours or pixel ratio change.

@@ -8,6 +8,7 @@
 #include "ui/Fonts.h"
 #include "ui/HoverCard.h"
 #include "ui/Icons.h"
+#include "ui/Transition.h"
 
 #include <QEnterEvent>
 #include <QFrame>
@@ -17,6 +18,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -60,8 +64,14 @@ QLabel* tipLabel(const QString& text, const QFont& font, const QColor& colour, Q
 } // namespace
 
 VantelButton::VantelButton(Services services, QWidget* parent)
-    : QAbstractButton(parent), s(std::move(services)), m_press(Chime::tap, s.sound)
+    : QAbstractButton(parent), s(std::move(services)), m_press(Chime::tap, s.sound), m_roll(new TextRoll(this)),
+      m_flame(new MovingValue(0, [this] {
+          updateGeometry();
+          update();
+      }, this))
 {
+    m_flame->moveTo(showsFlame() ? 1 : 0, Motion::instant());
+    connect(m_roll->roll(), &QAbstractAnimation::finished, this, &QWidget::updateGeometry);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractButton::pressed, this, [this] { m_press.pressedChanged(true); });
@@ -95,9 +105,9 @@ QWidget* VantelButton::tooltip() const
 
 QSize VantelButton::sizeHint() const
 {
-    qreal width = 12 + coinSize + 5 + QFontMetricsF(figureFont()).horizontalAdvance(figure()) + 12;
-    if (showsFlame())
-        width += 5 + 8.5 + 10.5;
+    qreal width = 12 + coinSize + 5 + m_roll->width(figureFont()) + 12;
+    // The hot mark's room opens and closes with it.
+    width += (5 + 8.5 + 10.5) * std::clamp<qreal>(m_flame->value(), 0, 1);
     // Room beyond the pill's top-right corner for the dot that stands out of it.
     return {int(std::ceil(width)) + 3, 30 + 3};
 }
@@ -105,6 +115,10 @@ QSize VantelButton::sizeHint() const
 void VantelButton::changed()
 {
     setAccessibleName(figure());
+    m_roll->setText(figure());
+    const qreal flame = showsFlame() ? 1 : 0;
+    if (m_flame->target() != flame)
+        m_flame->moveTo(flame, onScreen(this, flameMotion()));
     updateGeometry();
     update();
 }
@@ -122,15 +136,27 @@ void VantelButton::paintEvent(QPaintEvent*)
     const qreal y = pill.center().y();
     Coin::draw(painter, QRectF(x, y - coinSize / 2, coinSize, coinSize), Coin::Metal::gold);
     x += coinSize + 5;
+    // The balance as it is now, whichever change brought it.
+    if (const QString now = figure(); now != m_roll->text()) {
+        m_roll->setText(now);
+        updateGeometry();
+    }
     const QFont font = figureFont();
-    const QFontMetricsF metrics(font);
-    painter.setFont(font);
-    painter.setPen(theme.color(theme.palette().text));
-    painter.drawText(QPointF(x, y + (metrics.ascent() - metrics.descent()) / 2), figure());
-    x += metrics.horizontalAdvance(figure()) + 5;
-    if (showsFlame()) {
+    const qreal figureWidth = m_roll->width(font);
+    m_roll->paint(painter, x, y, font, theme.color(theme.palette().text), QRectF(x, pill.top() + 2, figureWidth, pill.height() - 4));
+    x += figureWidth + 5;
+    if (const qreal flame = std::clamp<qreal>(m_flame->value(), 0, 1); flame > 0) {
+        const qreal opacity = painter.opacity();
+        const QRectF mark(x, y - 5.25, 8.5 + 10.5, 10.5);
+        painter.save();
+        painter.setOpacity(opacity * flame);
+        const qreal scale = 0.5 + 0.5 * flame;
+        painter.translate(mark.center());
+        painter.scale(scale, scale);
+        painter.translate(-mark.center());
         drawFilledSymbol(painter, QStringLiteral("arrow.up"), QRectF(x, y - 4.25, 8.5, 8.5), devicePixelRatioF());
         drawFilledSymbol(painter, QStringLiteral("flame.fill"), QRectF(x + 8.5, y - 5.25, 10.5, 10.5), devicePixelRatioF());
+        painter.restore();
     }
     painter.setOpacity(1);
     if (showsDot()) {
@@ -160,14 +186,16 @@ void VantelButton::enterEvent(QEnterEvent* event)
     m_tooltip->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_tooltip->adjustSize();
     place();
-    m_tooltip->show();
     m_tooltip->raise();
+    Transition::enter(m_tooltip, 1, tooltipMotion());
 }
 
 void VantelButton::leaveEvent(QEvent* event)
 {
     QAbstractButton::leaveEvent(event);
-    delete m_tooltip;
+    // The card fades out on its own; a new hover brings a new one.
+    if (m_tooltip)
+        Transition::leave(std::exchange(m_tooltip, nullptr), 1, tooltipMotion());
 }
 
 void VantelButton::place()

@@ -1,6 +1,7 @@
 #pragma once
 #include "text/InterfaceText.h"
 #include "ui/ModalPresenter.h"
+#include "ui/MotionViews.h"
 #include "ui/PressSound.h"
 #include "ui/ThemedWidget.h"
 
@@ -42,6 +43,12 @@ public:
     QWidget* tooltip() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // The figure rolls to each new balance; the hot mark grows in from half its size as it fades
+    // in, and shrinks as it fades out, with a spring that does not overshoot.
+    TextRoll* roll() const { return m_roll; }
+    MovingValue* flame() const { return m_flame; }
+    static Motion flameMotion() { return Motion::spring(0.35, 1); }
+    static Motion tooltipMotion() { return Motion::easeOut(0.15); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +63,8 @@ private:
     Services s;
     PressSound m_press;
     QPointer<HoverCard> m_tooltip;
+    TextRoll* m_roll;
+    MovingValue* m_flame;
 };
 
 // Today's points explained: the balance and the next spin, the day's total, one row per source,

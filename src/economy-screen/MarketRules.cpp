@@ -254,21 +254,33 @@ void ShowcaseModel::watch(const Inventory& inventory, const platform::Defaults& 
 {
     if (m_watching || !canWatch())
         return;
-    const auto hello = market::preview(m_item, inventory, defaults);
-    if (!hello)
+    if (const auto hello = market::preview(m_item, inventory, defaults))
+        watch(*hello);
+}
+
+void ShowcaseModel::watch(const market::Preview& hello)
+{
+    if (m_watching || !m_watch)
         return;
     m_watching = true;
     const int visit = ++m_visit;
     emit changed();
-    auto close = m_watch(*hello, [this, visit, alive = m_alive] {
+    auto close = m_watch(hello, [this, visit, alive = m_alive] {
         if (!*alive || visit != m_visit || !m_watching)
             return;
         m_watching = false;
         m_close = nullptr;
         emit changed();
     });
-    if (m_watching && visit == m_visit)
+    if (!m_watching || visit != m_visit)
+        return;
+    if (close) {
         m_close = std::move(close);
+        return;
+    }
+    // Nothing could show it: the button works again, even if no end of the visit is ever told.
+    m_watching = false;
+    emit changed();
 }
 
 void ShowcaseModel::close()

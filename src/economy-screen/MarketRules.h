@@ -160,6 +160,8 @@ public:
     bool watching() const { return m_watching; }
     // Sends the preview; nothing while one is on screen.
     void watch(const Inventory& inventory, const platform::Defaults& defaults);
+    // Sends this visit; nothing while one is on screen, or when nothing can show it.
+    void watch(const market::Preview& hello);
     void close();
 
 signals:

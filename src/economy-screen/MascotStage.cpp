@@ -24,6 +24,8 @@
 #include "ui/ScrollBars.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
+#include "ui/MotionViews.h"
+#include "ui/Transition.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -32,6 +34,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QScrollArea>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -199,16 +202,32 @@ protected:
     }
 };
 
-// A still mascot or way-in picture standing on the stage.
+// A still mascot or way-in picture standing on the stage. The way in's portrait belongs to the
+// stored way in: when another one is chosen, the old picture fades out as the new one fades in.
 class StagePicture final : public ThemedWidget {
 public:
     StagePicture(const CardServices& services, bool way, QWidget* parent)
-        : ThemedWidget(services.theme, parent), s(services), m_way(way)
+        : ThemedWidget(services.theme, parent), s(services), m_way(way),
+          m_stored(services.defaults.get(platform::keys::friendsEntrance)),
+          m_change(new MovingValue(1, [this] { changeStep(); }, this))
     {
         setFixedSize(way ? 230 : 136, way ? 230 : 136);
         connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
-        connect(&s.defaults, &platform::Defaults::changed, this, qOverload<>(&QWidget::update));
+        connect(&s.defaults, &platform::Defaults::changed, this, [this] {
+            const QString stored = s.defaults.get(platform::keys::friendsEntrance);
+            if (m_way && stored != m_stored) {
+                m_stored = stored;
+                const Motion motion = onScreen(this, MascotStage::swapMotion());
+                if (motion.curve != Motion::Curve::instant) {
+                    m_before = picture();
+                    m_change->moveTo(0, Motion::instant());
+                }
+                m_change->moveTo(1, motion);
+            }
+            update();
+        });
     }
+    MovingValue* change() const { return m_change; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -217,11 +236,13 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const MascotCharacter character = MascotViewModel::shown(s.defaults, s.inventory);
         if (m_way) {
-            EntrancePortrait portrait;
-            portrait.entrance = Entrance::current(s.defaults, s.inventory);
-            portrait.character = character;
-            portrait.costumes = MascotViewModel::worn(s.inventory);
-            portrait.paint(painter, size(), theme().palette(), theme().shade());
+            const qreal t = std::clamp(m_change->value(), 0.0, 1.0);
+            if (t < 1 && !m_before.isNull()) {
+                painter.setOpacity(1 - t);
+                painter.drawImage(QPointF(0, 0), m_before);
+                painter.setOpacity(t);
+            }
+            paintPortrait(painter);
             return;
         }
         MascotCanvas canvas;
@@ -232,8 +253,98 @@ protected:
     }
 
 private:
+    void paintPortrait(QPainter& painter)
+    {
+        EntrancePortrait portrait;
+        portrait.entrance = m_shown = Entrance::current(s.defaults, s.inventory);
+        portrait.character = MascotViewModel::shown(s.defaults, s.inventory);
+        portrait.costumes = MascotViewModel::worn(s.inventory);
+        portrait.paint(painter, size(), theme().palette(), theme().shade());
+    }
+    // The portrait as last painted, for its fade to the next one.
+    QImage picture() const
+    {
+        const qreal ratio = devicePixelRatioF();
+        QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        EntrancePortrait portrait;
+        portrait.entrance = m_shown;
+        portrait.character = MascotViewModel::shown(s.defaults, s.inventory);
+        portrait.costumes = MascotViewModel::worn(s.inventory);
+        portrait.paint(painter, size(), theme().palette(), theme().shade());
+        return image;
+    }
+    void changeStep()
+    {
+        if (m_change->value() >= 1)
+            m_before = QImage();
+        update();
+    }
+
     const CardServices& s;
     bool m_way;
+    QString m_stored;  // the way in's stored text, the portrait's identity
+    MovingValue* m_change;
+    QImage m_before;  // the portrait of the way in chosen before, while it fades out
+    Entrance m_shown = Entrance::beam;  // the way in of the last paint
+};
+
+// "Watch it on your screen": a small capsule that sinks while pressed; its words dim while the
+// way in plays on the desktop, when it takes no presses.
+class WayButton final : public QAbstractButton {
+public:
+    WayButton(const CardServices& services, QWidget* parent)
+        : QAbstractButton(parent), s(services), m_press(Chime::tap, services.sound), m_sink(new PressMotion(this))
+    {
+        setObjectName(QStringLiteral("watch"));
+        setText(s.texts.rendered(Phrase("Watch it on your screen")));
+        setCursor(Qt::PointingHandCursor);
+        connect(this, &QAbstractButton::pressed, this, [this] { m_press.pressedChanged(true); });
+        connect(this, &QAbstractButton::released, this, [this] { m_press.pressedChanged(false); });
+        setFixedSize(sizeHint());
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetricsF metrics(label());
+        return {int(std::ceil(9 + 11 + 5 + metrics.horizontalAdvance(text()) + 9)), int(std::ceil(5 + metrics.height() + 5))};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const Theme& t = s.theme;
+        const QRectF box = rect();
+        m_sink->apply(painter, box);
+        painter.fillPath(ContinuousCorners::capsule(box), t.color(t.palette().card));
+        painter.strokePath(ContinuousCorners::insideCapsuleStroke(box), QPen(t.color(t.palette().border), 1));
+        const QColor ink = t.color(isEnabled() ? t.palette().text : t.palette().tertiary);
+        const QFont font = label();
+        const QFontMetricsF metrics(font);
+        const qreal y = box.center().y();
+        const QRectF symbol(9, y - 5.5, 11, 11);
+        painter.drawImage(symbol, Icons::render(QStringLiteral("play.fill"), symbol.size(), ink, devicePixelRatioF()));
+        painter.setFont(font);
+        painter.setPen(ink);
+        painter.drawText(QPointF(9 + 11 + 5, y + (metrics.ascent() - metrics.descent()) / 2), text());
+    }
+    bool hitButton(const QPoint& pos) const override { return ContinuousCorners::capsule(QRectF(rect())).contains(pos); }
+    void changeEvent(QEvent* event) override
+    {
+        QAbstractButton::changeEvent(event);
+        if (event->type() == QEvent::EnabledChange)
+            update();
+    }
+
+private:
+    static QFont label() { return Fonts::ui(11, QFont::DemiBold); }
+    const CardServices& s;
+    PressSound m_press;
+    PressMotion* m_sink;
 };
 
 // One of the round buttons under the stage: a symbol on a circle, in the colour of what it holds.
@@ -462,26 +573,40 @@ MascotStage::MascotStage(const CardServices& services, bool showsWay, QWidget* p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
 
+    // The card holds two layers on top of each other, the live mascot and the way in with its
+    // button, fading one into the other.
     auto* card = new StageCard(s.theme, this);
-    auto* cardBox = new QVBoxLayout(card);
-    cardBox->setContentsMargins(0, 0, 0, 0);
-    m_mascot = s.makeMascot ? s.makeMascot(card) : new StagePicture(s, false, card);
-    m_mascot->setParent(card);
-    m_portrait = new StagePicture(s, true, card);
-    auto* mascotRow = new QHBoxLayout;
+    auto* layers = new QStackedLayout(card);
+    layers->setStackingMode(QStackedLayout::StackAll);
+    m_mascotLayer = new QWidget(card);
+    m_mascot = s.makeMascot ? s.makeMascot(m_mascotLayer) : new StagePicture(s, false, m_mascotLayer);
+    m_mascot->setParent(m_mascotLayer);
+    auto* mascotColumn = new QVBoxLayout(m_mascotLayer);
     // The live mascot stands right of its street lamp; a still one has no lamp beside it.
-    mascotRow->setContentsMargins(s.makeMascot ? 68 : 0, 0, 0, 26);
-    mascotRow->addStretch(1);
-    mascotRow->addWidget(m_mascot, 0, Qt::AlignBottom);
-    mascotRow->addStretch(1);
-    auto* portraitRow = new QHBoxLayout;
-    portraitRow->setContentsMargins(0, 0, 0, 24);
-    portraitRow->addStretch(1);
-    portraitRow->addWidget(m_portrait, 0, Qt::AlignBottom);
-    portraitRow->addStretch(1);
-    cardBox->addStretch(1);
-    cardBox->addLayout(mascotRow);
-    cardBox->addLayout(portraitRow);
+    mascotColumn->setContentsMargins(s.makeMascot ? 68 : 0, 0, 0, 26);
+    mascotColumn->addStretch(1);
+    mascotColumn->addWidget(m_mascot, 0, Qt::AlignHCenter | Qt::AlignBottom);
+    m_wayLayer = new QWidget(card);
+    m_portrait = new StagePicture(s, true, m_wayLayer);
+    auto* wayColumn = new QVBoxLayout(m_wayLayer);
+    wayColumn->setContentsMargins(0, 0, 0, 24);
+    if (s.watch) {
+        m_preview = new ShowcaseModel(Collectible(Entrance(Entrance::beam)), s.watch, this);
+        m_watch = new WayButton(s, m_wayLayer);
+        connect(m_watch, &QAbstractButton::clicked, this, &MascotStage::watch);
+        connect(m_preview, &ShowcaseModel::changed, this, [this] { m_watch->setEnabled(!m_preview->watching()); });
+        auto* top = new QHBoxLayout;
+        top->setContentsMargins(12, 12, 12, 0);
+        top->addStretch(1);
+        top->addWidget(m_watch);
+        wayColumn->addLayout(top);
+    }
+    wayColumn->addStretch(1);
+    wayColumn->addWidget(m_portrait, 0, Qt::AlignHCenter | Qt::AlignBottom);
+    layers->addWidget(m_mascotLayer);
+    layers->addWidget(m_wayLayer);
+    m_mascotLayer->setVisible(!m_showsWay);
+    m_wayLayer->setVisible(m_showsWay);
     column->addWidget(card);
 
     auto* names = new QVBoxLayout;
@@ -535,8 +660,31 @@ MascotStage::MascotStage(const CardServices& services, bool showsWay, QWidget* p
 
 void MascotStage::setShowsWay(bool showsWay)
 {
+    if (showsWay == m_showsWay)
+        return;
     m_showsWay = showsWay;
-    refresh();
+    // The live mascot and the way in fade one into the other; a preview on the desktop plays on.
+    QWidget* coming = showsWay ? m_wayLayer : m_mascotLayer;
+    QWidget* going = showsWay ? m_mascotLayer : m_wayLayer;
+    Transition::leave(going, 1, swapMotion(), false);
+    Transition::enter(coming, 1, swapMotion());
+    coming->raise();
+}
+
+void MascotStage::watch()
+{
+    if (m_preview)
+        m_preview->watch(market::Preview{MascotAct::wink, std::nullopt, Entrance::current(s.defaults, s.inventory)});
+}
+
+bool MascotStage::watching() const
+{
+    return m_preview && m_preview->watching();
+}
+
+QAbstractButton* MascotStage::watchButton() const
+{
+    return m_watch;
 }
 
 QString MascotStage::tooltip(const QString& key) const
@@ -556,8 +704,6 @@ QString MascotStage::tooltip(const QString& key) const
 
 void MascotStage::refresh()
 {
-    m_mascot->setVisible(!m_showsWay);
-    m_portrait->setVisible(m_showsWay);
     const MascotCharacter shown = MascotViewModel::shown(s.defaults, s.inventory);
     m_name->setText(prizereveal::name(shown));
     m_kind->setText(Mascot::kind(shown, s.defaults, s.texts.translations(), s.texts.words()));

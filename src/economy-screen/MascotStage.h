@@ -2,6 +2,7 @@
 #include "economy-screen/CardServices.h"
 #include "economy/Costume.h"
 #include "economy/Rarity.h"
+#include "ui/Motion.h"
 #include "ui/ThemedWidget.h"
 
 #include <QPointer>
@@ -71,7 +72,17 @@ public:
     MascotStage(const CardServices& services, bool showsWay, QWidget* parent = nullptr);
     ~MascotStage() override;
 
+    // The way in and the live mascot trade places with this fade.
+    static Motion swapMotion() { return Motion::easeOut(0.2); }
     void setShowsWay(bool showsWay);
+    bool showsWay() const { return m_showsWay; }
+    QWidget* mascotLayer() const { return m_mascotLayer; }
+    QWidget* wayLayer() const { return m_wayLayer; }
+    // Plays the chosen way in on the desktop, as a friend's mascot arrives; one at a time. The
+    // button is there only where a visit can be shown.
+    void watch();
+    bool watching() const;
+    QAbstractButton* watchButton() const;
     // The key of the open picker ("who", or a slot's raw value); none when every picker is closed.
     const std::optional<QString>& open() const { return m_open; }
     // A press of the button with this key: opens its picker, or closes it when it is open.
@@ -90,6 +101,11 @@ private:
     QWidget* m_floor = nullptr;
     QWidget* m_mascot = nullptr;
     QWidget* m_portrait = nullptr;
+    QWidget* m_mascotLayer = nullptr;
+    QWidget* m_wayLayer = nullptr;
+    // The preview on the desktop, closed at once when the stage goes.
+    ShowcaseModel* m_preview = nullptr;
+    QAbstractButton* m_watch = nullptr;
     TextLine* m_name = nullptr;
     TextLine* m_kind = nullptr;
     QWidget* m_tagRow = nullptr;

@@ -205,31 +205,39 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
     const bool rays = strength.rays > 0 && length > 0;
     const auto disc = [&](double radius) { return QRectF(c - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)); };
     const QRectF light = ((flashes ? disc(flash.radius) : QRectF()) | (rays ? disc(length) : QRectF())) & seen;
-    const qreal ratio = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    // The light is soft all over: on a fine screen it is made at half its pixels and laid down
+    // smoothly scaled up, a quarter of the work for a picture the eye does not tell apart.
+    const qreal device = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    const qreal ratio = device >= 2 ? device / 2 : device;
     const QRect pixels = QRectF(light.topLeft() * ratio, light.size() * ratio).toAlignedRect();
     if (!pixels.isEmpty() && ratio > 0 && painter.worldTransform().type() <= QTransform::TxTranslate) {
-        // The flash and the rays are made apart, in one pass off this thread, and laid down as one
-        // picture. The rays are drawn solid and then shaded by their light: filled with the
-        // gradient itself, each of the many short runs of pixels along their edges would pay the
-        // gradient's set-up.
+        // The flash and the rays are made apart and laid down as one picture. The rays are drawn
+        // solid and then shaded by their light: filled with the gradient itself, each of the many
+        // short runs of pixels along their edges would pay the gradient's set-up.
         thread_local QImage kept;
         if (kept.width() < pixels.width() || kept.height() < pixels.height())
             kept = QImage(pixels.size().expandedTo(kept.size()), QImage::Format_ARGB32_Premultiplied);
         kept.setDevicePixelRatio(ratio);
-        QImage& picture = kept;  // this thread's, also where the pass runs
+        QImage& picture = kept;
         const QPointF origin = QPointF(pixels.topLeft()) / ratio;
-        motion::paintInOnePass([&] {
-            QPainter apart(&picture);
+        const QList<QPolygonF> shapes = rays ? burstRays(c, rarity, t) : QList<QPolygonF>();
+        // Made band by band on this thread: each fill covers too few rows for the raster engine to
+        // hand it to its thread pool and wait, which on a busy machine costs more than the drawing.
+        QPainter apart(&picture);
+        apart.setRenderHint(QPainter::Antialiasing);
+        apart.setPen(Qt::NoPen);
+        apart.translate(-origin);
+        const qreal band = 48 / ratio;
+        const qreal bottom = origin.y() + pixels.height() / ratio;
+        for (qreal top = origin.y(); top < bottom; top += band) {
+            const QRectF area(origin.x(), top, pixels.width() / ratio, std::min(band, bottom - top));
+            apart.setClipRect(area);
             apart.setCompositionMode(QPainter::CompositionMode_Source);
-            apart.fillRect(QRectF(QPointF(0, 0), QSizeF(pixels.size()) / ratio), Qt::transparent);
+            apart.fillRect(area, Qt::transparent);
             apart.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            apart.setRenderHint(QPainter::Antialiasing);
-            apart.setPen(Qt::NoPen);
-            apart.translate(-origin);
-            const QRectF area(origin, QSizeF(pixels.size()) / ratio);
             if (rays) {
                 apart.setBrush(faded(1));
-                fillInSlabs(apart, burstRays(c, rarity, t), origin.y(), origin.y() + pixels.height() / ratio, ratio);
+                fillInSlabs(apart, shapes, area.top(), area.bottom(), ratio);
                 apart.setCompositionMode(QPainter::CompositionMode_DestinationIn);
                 apart.fillRect(area, rayLight(c, length, strength, faded));
             }
@@ -239,9 +247,13 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
                 apart.setBrush(flashLight(c, flash, faded));
                 apart.drawEllipse(c, flash.radius, flash.radius);
             }
-        });
-        painter.drawImage(QRectF(origin, QSizeF(pixels.size()) / ratio), picture,
-                          QRectF(QPointF(0, 0), QSizeF(pixels.size())));
+        }
+        apart.end();
+        // The part of the kept picture painted now, as a picture of its own: no pixel copied.
+        QImage part(picture.constBits(), pixels.width(), pixels.height(), picture.bytesPerLine(), picture.format());
+        part.setDevicePixelRatio(ratio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != device);
+        motion::drawInStrips(painter, QRectF(origin, QSizeF(pixels.size()) / ratio), part);
     } else if (!pixels.isEmpty()) {
         if (flashes) {
             painter.setBrush(flashLight(c, flash, faded));

@@ -6,6 +6,7 @@
 #include "games/TossGame.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/Transition.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QStackedLayout>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <utility>
 
 
 WheelStage::WheelStage(const CardServices& services, QWidget* parent)
@@ -110,6 +113,11 @@ WheelStage::~WheelStage()
     m_model.leaving();
 }
 
+PointsBadge* WheelStage::badge() const
+{
+    return m_badge->isHidden() ? m_shortBadge : m_badge;
+}
+
 bool WheelStage::spaceSpins(const QWidget* focus)
 {
     return !qobject_cast<const QLineEdit*>(focus) && !qobject_cast<const QTextEdit*>(focus)
@@ -140,22 +148,24 @@ void WheelStage::refresh()
     m_dartsNote->setPalette(palette);
     m_spin->refresh();
 
+    // The burst and the reveal card leave in their own time, no longer the stage's.
     const std::optional<Rarity> rarity = m_model.burst();
-    if (!rarity || (m_burst && m_burst->rarity() != *rarity)) {
-        delete m_burst;
-    }
-    if (rarity && !m_burst) {
-        m_burst = new PrizeBurst(s.theme, s.clock, *rarity, this);
-        m_burst->show();
-    }
+    if (m_burst && (!rarity || m_burst->rarity() != *rarity))
+        std::exchange(m_burst, nullptr)->leave(m_burstMotion);
     const bool revealing = m_model.prize() && !m_model.spinning();
     if (m_reveal && (!revealing || m_reveal->prize() != *m_model.prize()))
-        delete m_reveal;
-    if (revealing && !m_reveal) {
-        m_reveal = new PrizeReveal(s, *m_model.prize(), [this] { m_model.closePrize(); }, this);
-        m_reveal->show();
+        Transition::leave(std::exchange(m_reveal, nullptr), WheelStageModel::revealScale, WheelStageModel::prizeMotion());
+    if (rarity && !m_burst) {
+        m_burstMotion = m_model.burstMotion();
+        m_burst = new PrizeBurst(s.theme, s.clock, *rarity, this);
     }
+    if (revealing && !m_reveal)
+        m_reveal = new PrizeReveal(s, *m_model.prize(), [this] { m_model.closePrize(); }, this);
     placeOverlays();
+    if (m_burst && m_burst->isHidden())
+        m_burst->enter(m_burstMotion);
+    if (m_reveal && m_reveal->isHidden() && !Transition::of(m_reveal))
+        Transition::enter(m_reveal, WheelStageModel::revealScale, WheelStageModel::prizeMotion());
 }
 
 void WheelStage::resizeEvent(QResizeEvent* event)

@@ -30,6 +30,10 @@ public:
     PrizeBurst* burst() const { return m_burst; }
     PrizeReveal* reveal() const { return m_reveal; }
     WheelPlay* wheel() const { return m_wheel; }
+    GameSwitch* gameSwitch() const { return m_switch; }
+    EpicMeterView* meter() const { return m_meter; }
+    // The badge in the header: with the word "points" when there is room for it.
+    PointsBadge* badge() const;
     // The space bar spins unless the focus is in a text field, where it types a space.
     static bool spaceSpins(const QWidget* focus);
 
@@ -57,5 +61,6 @@ private:
     QLabel* m_dartsNote = nullptr;
     QWidget* m_nook = nullptr;  // the hiding place over the stage, named after its nook
     QPointer<PrizeBurst> m_burst;
+    Motion m_burstMotion;
     QPointer<PrizeReveal> m_reveal;
 };

@@ -50,6 +50,15 @@ std::optional<Rarity> WheelStageModel::burst() const
     return std::nullopt;
 }
 
+Motion WheelStageModel::burstMotion() const
+{
+    if (m_prize)
+        return prizeMotion();
+    if (m_kind == Kind::toss && m_tossBurst)
+        return tossMotion();
+    return specialMotion();
+}
+
 bool WheelStageModel::ready() const
 {
     return s.inventory.serverBacked() && s.inventory.points() >= Inventory::spinPrice

@@ -4,6 +4,7 @@
 #include "games/HideAndSeek.h"
 #include "sound/Chime.h"
 #include "text/Phrase.h"
+#include "ui/Motion.h"
 
 #include <QObject>
 #include <QString>
@@ -62,6 +63,17 @@ public:
     std::span<const Rarity> slices() const;
     // The rarity of the burst to show, if any.
     std::optional<Rarity> burst() const;
+
+    // How the stage's pieces come and go: the reveal card and its burst with the prize, a darts
+    // burst, and the sure-epic wheel with its own burst.
+    static Motion prizeMotion() { return Motion::spring(0.45, 0.65); }
+    static Motion tossMotion() { return Motion::easeOut(0.3); }
+    static Motion specialMotion() { return Motion::spring(0.55, 0.6); }
+    // The reveal card grows in from this scale, the wheels of a change of layout from theirs.
+    static constexpr qreal revealScale = 0.6;
+    static constexpr qreal wheelScale = 0.55;
+    // The motion of the burst up now, by what set it off; it leaves the way it came.
+    Motion burstMotion() const;
 
     // The spin button.
     bool ready() const;

@@ -7,6 +7,7 @@
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotViewModel.h"
 #include "mascot/Portraits.h"
+#include "motion/LayerPainter.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "text/Fmt.h"
@@ -14,6 +15,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/MotionViews.h"
 #include "ui/RarityColor.h"
 #include "ui/SoftShadow.h"
 
@@ -73,13 +75,16 @@ WheelPlay::WheelPlay(const CardServices& services, const WheelStageModel& model,
     connect(&model, &WheelStageModel::turned, this, &WheelPlay::turned);
     const auto hubChanged = [this] {
         m_hubStale = true;
+        m_stillValid = false;
         update();
     };
     connect(&s.inventory, &Inventory::changed, this, hubChanged);
     connect(&s.defaults, &platform::Defaults::changed, this, hubChanged);
     connect(&services.theme, &Theme::changed, this, hubChanged);
     connect(&m_timer, &QTimer::timeout, this, &WheelPlay::step);
+    m_swap = new MovingValue(1, [this] { update(); }, this);
     m_from = m_to = model.rotation();
+    m_shownSpecial = model.special();
     modelChanged();
 }
 
@@ -99,6 +104,11 @@ QList<wheeldrawing::Slice> WheelPlay::slices(std::span<const Rarity> layout, Sha
 
 void WheelPlay::modelChanged()
 {
+    if (m_model.special() != m_shownSpecial) {
+        m_shownSpecial = m_model.special();
+        m_swap->moveTo(0, Motion::instant());
+        m_swap->moveTo(1, onScreen(this, WheelStageModel::specialMotion()));
+    }
     const bool turning = m_turnStart >= 0;
     if (m_model.spinning() || turning)
         m_timer.start(turning ? 16 : 83);
@@ -179,42 +189,32 @@ void WheelPlay::paintHub(QPainter& painter, QPointF centre)
     painter.restore();
 }
 
-const QImage& WheelPlay::face(int phase, qreal ratio)
+const QImage& WheelPlay::face(bool special, int phase, qreal ratio)
 {
-    const bool special = m_model.special();
     const Shade shade = theme().shade();
-    if (special != m_faceSpecial || shade != m_faceShade || &theme().palette() != m_facePalette
-        || m_faces[0].devicePixelRatio() != ratio) {
+    if (shade != m_faceShade || &theme().palette() != m_facePalette || ratio != m_faceRatio) {
         m_faces = {};
-        m_faceSpecial = special;
         m_faceShade = shade;
         m_facePalette = &theme().palette();
+        m_faceRatio = ratio;
     }
-    QImage& face = m_faces[size_t(phase % 2)];
+    QImage& face = m_faces[special ? 1 : 0][size_t(phase % 2)];
     if (face.isNull()) {
         face = QImage((QSizeF(wheelSide, wheelSide) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         face.setDevicePixelRatio(ratio);
         face.fill(Qt::transparent);
         QPainter painter(&face);
-        wheeldrawing::face(painter, QRectF(0, 0, wheelSide, wheelSide), slices(m_model.slices(), shade), phase, ratio);
+        wheeldrawing::face(painter, QRectF(0, 0, wheelSide, wheelSide),
+                           slices(wheel::layout(special), shade), phase, ratio);
     }
     return face;
 }
 
-void WheelPlay::paintEvent(QPaintEvent*)
+void WheelPlay::paintWheel(QPainter& painter, QPointF centre, bool special, int phase, qreal ratio)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(width() / 2.0, wheelTop + 185);
     const QRectF square(centre - QPointF(wheelSide / 2, wheelSide / 2), QSizeF(wheelSide, wheelSide));
-    const bool special = m_model.special();
     const QColor epic = theme().color(rarityColour(Rarity::epic));
     const QColor legendary = theme().color(rarityColour(Rarity::legendary));
-
-    const double since2001 =
-        double(s.clock.now().toMSecsSinceEpoch() - QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch()) / 1000;
-    const int phase = wheeldrawing::phase(m_model.spinning(), since2001);
-    const qreal ratio = devicePixelRatioF();
 
     SoftShadow& shadow = special ? m_glow : m_shadow;
     if (special)
@@ -226,7 +226,8 @@ void WheelPlay::paintEvent(QPaintEvent*)
     painter.rotate(shownRotation());
     painter.translate(-centre);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(square, face(phase, ratio));
+    // In bands, with no hand-off to the raster engine's thread pool.
+    motion::drawInStrips(painter, square, face(special, phase, ratio));
     painter.restore();
 
     if (special) {
@@ -239,9 +240,73 @@ void WheelPlay::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(ring.adjusted(2.5, 2.5, -2.5, -2.5));
     }
+}
 
+void WheelPlay::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double since2001 =
+        double(s.clock.now().toMSecsSinceEpoch() - QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch()) / 1000;
+    const int phase = wheeldrawing::phase(m_model.spinning(), since2001);
     // The pixel ratio of what is painted on, which an offscreen render may make finer than the screen's.
-    drawHub(painter, centre, std::sqrt(std::abs(painter.deviceTransform().determinant())));
+    const QTransform device = painter.deviceTransform();
+    const qreal onDevice = std::sqrt(std::abs(device.determinant()));
+
+    // A wheel that stands as it stood last frame is laid down from a picture of it: a burst over
+    // it repaints it many times a second. Only where the picture's pixels fall on the device's.
+    const bool aligned = device.type() <= QTransform::TxScale && device.m11() == device.m22()
+                         && device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy());
+    if (aligned && m_swap->value() >= 1) {
+        const Still key{shownRotation(), m_model.special(), phase, onDevice, size()};
+        if (m_stillValid && key == m_stillKey) {
+            motion::drawInStrips(painter, QRectF(QPointF(0, 0), QSizeF(size())), m_still);
+            return;
+        }
+        if (key == m_lastFrame) {
+            m_still = QImage((QSizeF(size()) * onDevice).toSize(), QImage::Format_ARGB32_Premultiplied);
+            m_still.setDevicePixelRatio(onDevice);
+            m_still.fill(Qt::transparent);
+            QPainter still(&m_still);
+            still.setRenderHint(QPainter::Antialiasing);
+            paintFrame(still, phase, onDevice);
+            still.end();
+            m_stillKey = key;
+            m_stillValid = true;
+            motion::drawInStrips(painter, QRectF(QPointF(0, 0), QSizeF(size())), m_still);
+            return;
+        }
+        m_lastFrame = key;
+    }
+    paintFrame(painter, phase, onDevice);
+}
+
+void WheelPlay::paintFrame(QPainter& painter, int phase, qreal onDevice)
+{
+    const QPointF centre(width() / 2.0, wheelTop + 185);
+    const bool special = m_model.special();
+    const qreal ratio = devicePixelRatioF();
+
+    const qreal swap = m_swap->value();
+    if (swap >= 1) {
+        paintWheel(painter, centre, special, phase, ratio);
+    } else {
+        // The wheel of the old layout leaves, the new one comes in, both scaled about the centre.
+        const auto scaled = [&](bool which, qreal amount) {
+            const qreal scale = WheelStageModel::wheelScale + (1 - WheelStageModel::wheelScale) * amount;
+            painter.save();
+            painter.setOpacity(std::clamp(amount, 0.0, 1.0));
+            painter.translate(centre);
+            painter.scale(scale, scale);
+            painter.translate(-centre);
+            paintWheel(painter, centre, which, phase, ratio);
+            painter.restore();
+        };
+        scaled(!special, 1 - std::clamp(swap, 0.0, 1.0));
+        scaled(special, swap);
+    }
+
+    drawHub(painter, centre, onDevice);
 
     // The pointer: a filled triangle just above the rim, pointing down at it.
     const QPointF tip = centre + QPointF(0, -185 + 12);
@@ -257,8 +322,13 @@ void WheelPlay::paintEvent(QPaintEvent*)
 // ---- the burst ----
 
 PrizeBurst::PrizeBurst(const Theme& theme, const platform::Clock& clock, Rarity rarity, QWidget* parent)
-    : ThemedWidget(theme, parent), m_clock(clock), m_rarity(rarity), m_start(clock.monotonicMs())
+    : ThemedWidget(theme, parent), m_clock(clock), m_rarity(rarity), m_start(clock.monotonicMs()),
+      m_fade(new MovingValue(1, [this] { update(); }, this))
 {
+    connect(m_fade, &QAbstractAnimation::finished, this, [this] {
+        if (m_leaving)
+            deleteLater();
+    });
     setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         if (elapsed() >= burst::seconds)
@@ -273,9 +343,32 @@ double PrizeBurst::elapsed() const
     return std::max(0.0, double(m_clock.monotonicMs() - m_start) / 1000);
 }
 
+void PrizeBurst::enter(const Motion& motion)
+{
+    const Motion moving = onScreen(parentWidget(), motion);
+    m_fade->moveTo(0, Motion::instant());
+    m_fade->moveTo(1, moving);
+    show();
+}
+
+void PrizeBurst::leave(const Motion& motion)
+{
+    const Motion moving = onScreen(this, motion);
+    if (moving.curve == Motion::Curve::instant) {
+        delete this;
+        return;
+    }
+    m_leaving = true;
+    m_fade->moveTo(0, moving);
+}
+
 void PrizeBurst::paintEvent(QPaintEvent* event)
 {
+    const qreal fade = std::clamp(m_fade->value(), 0.0, 1.0);
+    if (fade <= 0)
+        return;
     QPainter painter(this);
+    painter.setOpacity(fade);
     wheeldrawing::burst(painter, rect(), m_rarity, std::min(elapsed(), burst::seconds),
                         theme().color(rarityColour(m_rarity)), theme().color(pointsGold), role(&Palette::accent),
                         event->rect());
@@ -354,12 +447,18 @@ bool SpinButton::hitButton(const QPoint& pos) const
 // ---- the points badge ----
 
 PointsBadge::PointsBadge(const CardServices& services, bool saysPoints, QWidget* parent)
-    : ThemedWidget(services.theme, parent), s(services), m_saysPoints(saysPoints)
+    : ThemedWidget(services.theme, parent), s(services), m_saysPoints(saysPoints), m_figure(new TextRoll(this))
 {
-    connect(&s.inventory, &Inventory::changed, this, [this] {
+    m_figure->setText(figureText());
+    const auto changed = [this] {
+        m_figure->setText(figureText());
         updateGeometry();
         update();
-    });
+    };
+    connect(&s.inventory, &Inventory::changed, this, changed);
+    connect(&s.inventory, &Inventory::ownedChanged, this, changed);
+    connect(&s.inventory, &Inventory::serverBackedChanged, this, changed);
+    connect(m_figure->roll(), &QAbstractAnimation::finished, this, &QWidget::updateGeometry);
 }
 
 QSize PointsBadge::minimumSizeHint() const
@@ -372,31 +471,33 @@ spinfigures::Balance PointsBadge::balance() const
     return spinfigures::balance(s.inventory.points(), s.texts.language(), s.texts.translations(), s.texts.words());
 }
 
-QList<PointsBadge::Piece> PointsBadge::pieces() const
+QString PointsBadge::figureText() const
 {
     const spinfigures::Balance said = balance();
-    const QFont figureFont = Fonts::ui(24, QFont::DemiBold, Fonts::Design::monospaced);
-    const QFont wordFont = Fonts::ui(13, QFont::Medium);
-    if (!m_saysPoints || (said.figure.isEmpty() && said.after.isEmpty()))
-        return {{Fmt(s.texts.defaults(), s.texts.translations(), s.texts.words()).integer(s.inventory.points()),
-                 figureFont, &Palette::text, false}};
-    // The number and its word come as one text; the number keeps its large figures, the words
-    // around it the small ones.
-    QList<Piece> out;
-    if (!said.before.isEmpty())
-        out.append({said.before, wordFont, &Palette::secondary, true});
-    if (!said.figure.isEmpty())
-        out.append({said.figure, figureFont, &Palette::text, false});
-    if (!said.after.isEmpty())
-        out.append({said.after, wordFont, &Palette::secondary, true});
-    return out;
+    if (m_saysPoints && !said.figure.isEmpty())
+        return said.figure;
+    return Fmt(s.texts.defaults(), s.texts.translations(), s.texts.words()).integer(s.inventory.points());
+}
+
+// The number and its word come as one text; the number keeps its large figures, the words around
+// it the small ones.
+QString PointsBadge::wordsBefore() const
+{
+    return m_saysPoints ? balance().before : QString();
+}
+
+QString PointsBadge::wordsAfter() const
+{
+    return m_saysPoints ? balance().after : QString();
 }
 
 QSize PointsBadge::sizeHint() const
 {
-    qreal width = 14 + 28 + 14;
-    for (const Piece& piece : pieces())
-        width += 10 + textWidth(piece.font, piece.text);
+    const QFont wordFont = Fonts::ui(13, QFont::Medium);
+    qreal width = 14 + 28 + 10 + m_figure->width(Fonts::ui(24, QFont::DemiBold, Fonts::Design::monospaced)) + 14;
+    for (const QString& words : {wordsBefore(), wordsAfter()})
+        if (!words.isEmpty())
+            width += 10 + textWidth(wordFont, words);
     return {int(std::ceil(width)), 48};
 }
 
@@ -409,23 +510,38 @@ void PointsBadge::paintEvent(QPaintEvent*)
     painter.strokePath(ContinuousCorners::insideCapsuleStroke(QRectF(rect())), QPen(role(&Palette::border), 1));
     const qreal y = height() / 2.0;
     Coin::draw(painter, QRectF(14, y - 14, 28, 28), Coin::Metal::gold);
-    qreal x = 14 + 28;
-    for (const Piece& piece : pieces()) {
-        x += 10;
-        // The small words sit a little low, nearer the figures' baseline.
-        drawLine(painter, piece.font, role(piece.colour), x, y + (piece.word ? 2 : 0), piece.text);
-        x += textWidth(piece.font, piece.text);
+    // The balance as it is now, whichever change brought it.
+    if (const QString now = figureText(); now != m_figure->text()) {
+        m_figure->setText(now);
+        updateGeometry();
     }
+    const QFont figureFont = Fonts::ui(24, QFont::DemiBold, Fonts::Design::monospaced);
+    const QFont wordFont = Fonts::ui(13, QFont::Medium);
+    qreal x = 14 + 28 + 10;
+    // The small words sit a little low, nearer the figures' baseline.
+    if (const QString before = wordsBefore(); !before.isEmpty()) {
+        drawLine(painter, wordFont, role(&Palette::secondary), x, y + 2, before);
+        x += textWidth(wordFont, before) + 10;
+    }
+    const qreal figureWidth = m_figure->width(figureFont);
+    m_figure->paint(painter, x, y, figureFont, role(&Palette::text), QRectF(x, 4, figureWidth, height() - 8));
+    x += figureWidth;
+    if (const QString after = wordsAfter(); !after.isEmpty())
+        drawLine(painter, wordFont, role(&Palette::secondary), x + 10, y + 2, after);
 }
 
 // ---- the game switch ----
 
 GameSwitch::GameSwitch(const CardServices& services, WheelStageModel& model, QWidget* parent)
-    : ThemedWidget(services.theme, parent), s(services), m_model(model)
+    : ThemedWidget(services.theme, parent), s(services), m_model(model),
+      m_slide(new MovingValue(int(model.kind()), [this] { update(); }, this)),
+      m_sink(new MovingValue(0, [this] { update(); }, this))
 {
     setCursor(Qt::PointingHandCursor);
     connect(&model, &WheelStageModel::changed, this, [this] {
         setEnabled(!m_model.spinning());
+        if (m_slide->target() != int(m_model.kind()))
+            m_slide->moveTo(int(m_model.kind()), onScreen(this, motion()));
         update();
     });
 }
@@ -469,22 +585,39 @@ void GameSwitch::paintEvent(QPaintEvent*)
     const QFont font = Fonts::ui(13.5, QFont::DemiBold);
     const auto list = halves();
     const QColor accent = role(&Palette::accent);
+    // The selection slides from one half to the other, taking each one's size on the way.
+    const qreal at = std::clamp<qreal>(m_slide->value(), 0, 1);
+    const QRectF first = half(0), second = half(1);
+    const QRectF selection(first.left() + (second.left() - first.left()) * at, first.top(),
+                           first.width() + (second.width() - first.width()) * at, first.height());
+    SoftShadow shadow(6, {0, 2}, 0.35);
+    shadow.setColor(accent);
+    shadow.paint(painter, selection, SoftShadow::capsule, devicePixelRatioF());
+    QLinearGradient fill(selection.topLeft(), selection.bottomLeft());
+    fill.setColorAt(0, withAlpha(accent, 0.85));
+    fill.setColorAt(1, accent);
+    painter.fillPath(ContinuousCorners::capsule(selection), fill);
     for (int i = 0; i < list.size(); ++i) {
         const QRectF box = half(i);
-        const bool selected = int(m_model.kind()) == i;
-        if (selected) {
-            SoftShadow shadow(6, {0, 2}, 0.35);
-            shadow.setColor(accent);
-            shadow.paint(painter, box, SoftShadow::capsule, devicePixelRatioF());
-            QLinearGradient fill(box.topLeft(), box.bottomLeft());
-            fill.setColorAt(0, withAlpha(accent, 0.85));
-            fill.setColorAt(1, accent);
-            painter.fillPath(ContinuousCorners::capsule(box), fill);
+        const qreal selected = i == 0 ? 1 - at : at;
+        const QColor ink = blended(role(&Palette::secondary), Qt::white, selected);
+        painter.save();
+        if (i == m_pressed) {
+            // The half held down sinks a little.
+            const qreal scale = 1 - 0.07 * m_sink->value();
+            painter.translate(box.center());
+            painter.scale(scale, scale);
+            painter.translate(-box.center());
         }
-        const QColor ink = selected ? QColor(Qt::white) : role(&Palette::secondary);
         drawSymbol(painter, list[i].second, QRectF(box.left() + 14, box.center().y() - 7, 14, 14), ink);
         drawLine(painter, font, ink, box.left() + 34, box.center().y(), list[i].first);
+        painter.restore();
     }
+}
+
+void GameSwitch::mouseReleaseEvent(QMouseEvent*)
+{
+    m_sink->moveTo(0, onScreen(this, PressMotion::motion()));
 }
 
 void GameSwitch::mousePressEvent(QMouseEvent* event)
@@ -494,6 +627,8 @@ void GameSwitch::mousePressEvent(QMouseEvent* event)
             continue;
         if (s.sound)
             s.sound(Chime::flip);
+        m_pressed = i;
+        m_sink->moveTo(1, onScreen(this, PressMotion::motion()));
         m_model.setKind(WheelStageModel::Kind(i));
         return;
     }
@@ -509,10 +644,21 @@ void GameSwitch::changeEvent(QEvent* event)
 // ---- the footer of the wheel ----
 
 EpicMeterView::EpicMeterView(const CardServices& services, QWidget* parent)
-    : ThemedWidget(services.theme, parent), s(services)
+    : ThemedWidget(services.theme, parent), s(services), m_lit(new MovingValue(0, [this] { update(); }, this))
 {
-    connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
-    connect(&s.inventory, &Inventory::ownedChanged, this, qOverload<>(&QWidget::update));
+    m_lit->moveTo(litNow(), Motion::instant());
+    const auto changed = [this] {
+        if (m_lit->target() != litNow())
+            m_lit->moveTo(litNow(), onScreen(this, motion()));
+        update();
+    };
+    connect(&s.inventory, &Inventory::changed, this, changed);
+    connect(&s.inventory, &Inventory::ownedChanged, this, changed);
+}
+
+int EpicMeterView::litNow() const
+{
+    return spinfigures::epicMeter(s.inventory.spinsSinceEpic(), s.inventory.epicFindable()).lit;
 }
 
 void EpicMeterView::paintEvent(QPaintEvent*)
@@ -548,15 +694,22 @@ void EpicMeterView::paintEvent(QPaintEvent*)
     const QColor legendary = theme().color(rarityColour(Rarity::legendary));
     const qreal rowWidth = 9 * 18 + 8 * 4 + 4 + 2 + 12;
     x = centreX - rowWidth / 2;
+    // A segment on its way to lit fills from the left; the one the count has passed is full.
+    const qreal lit = std::clamp<qreal>(m_lit->value(), 0, 9);
     for (int i = 0; i < 9; ++i) {
         const QRectF segment(x, 26, 18, 6);
-        if (i < meter.lit) {
+        const qreal filled = std::clamp<qreal>(lit - i, 0, 1);
+        if (filled < 1)
+            painter.fillPath(ContinuousCorners::capsule(segment), role(&Palette::track));
+        if (filled > 0) {
             QLinearGradient fill(segment.topLeft(), segment.topRight());
             fill.setColorAt(0, withAlpha(epic, 0.75));
             fill.setColorAt(1, epic);
+            painter.save();
+            if (filled < 1)
+                painter.setClipRect(QRectF(segment.left(), segment.top(), segment.width() * filled, segment.height()));
             painter.fillPath(ContinuousCorners::capsule(segment), fill);
-        } else {
-            painter.fillPath(ContinuousCorners::capsule(segment), role(&Palette::track));
+            painter.restore();
         }
         x += 22;
     }

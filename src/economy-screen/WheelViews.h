@@ -2,6 +2,8 @@
 #include "economy-screen/CardServices.h"
 #include "economy/SpinFigures.h"
 #include "economy-screen/WheelDrawing.h"
+#include "ui/Motion.h"
+#include "ui/MotionViews.h"
 #include "ui/SoftShadow.h"
 #include "ui/ThemedWidget.h"
 
@@ -29,6 +31,8 @@ public:
     QSize sizeHint() const override { return {364, 386}; }
     // The rotation shown now: mid-turn it follows the turn's curve.
     double shownRotation() const;
+    // The change of layout under way, 0 to 1; at rest it stands at 1.
+    MovingValue* swap() const { return m_swap; }
     static QList<wheeldrawing::Slice> slices(std::span<const Rarity> layout, Shade shade);
 
 protected:
@@ -39,19 +43,26 @@ private:
     void turned(double from, double to);
     void step();
     void paintHub(QPainter& painter, QPointF centre);
-    const QImage& face(int phase, qreal ratio);
+    const QImage& face(bool special, int phase, qreal ratio);
     void drawHub(QPainter& painter, QPointF centre, qreal ratio);
+    // The wheel of one layout: its shadow or glow, the turned face and the sure-epic ring.
+    void paintWheel(QPainter& painter, QPointF centre, bool special, int phase, qreal ratio);
+    // The whole frame: the wheel or the two of a change of layout, the hub and the pointer.
+    void paintFrame(QPainter& painter, int phase, qreal onDevice);
 
     const CardServices& s;
     const WheelStageModel& m_model;
     double m_from = 0, m_to = 0;
     qint64 m_turnStart = -1;  // monotonic ms; none while standing
     QTimer m_timer;
-    // The face at each light phase, drawn once for its layout, colours and pixel ratio: a frame
-    // only turns one of them.
-    std::array<QImage, 2> m_faces;
-    bool m_faceSpecial = false;
+    // The face of each layout (regular, sure-epic) at each light phase, drawn once for its
+    // colours and pixel ratio: a frame only turns one of them.
+    std::array<std::array<QImage, 2>, 2> m_faces;
     Shade m_faceShade = Shade::light;
+    qreal m_faceRatio = 0;
+    // A change of layout: the old wheel shrinks and fades as the new one grows in, from 0 to 1.
+    bool m_shownSpecial = false;
+    MovingValue* m_swap = nullptr;
     const Palette* m_facePalette = nullptr;
     // The wheel's shadows, their blurred shapes kept between frames.
     SoftShadow m_shadow{12, {0, 4}, 0.07};
@@ -61,6 +72,20 @@ private:
     QImage m_hub;
     QPointF m_hubAt;
     bool m_hubStale = true;
+    // The frame as it stands, for as long as it stands: what the last frame showed, and the
+    // picture of it once a second frame showed the same.
+    struct Still {
+        double rotation = 0;
+        bool special = false;
+        int phase = 0;
+        qreal ratio = 0;
+        QSize size;
+        bool operator==(const Still&) const = default;
+    };
+    Still m_lastFrame;
+    Still m_stillKey;
+    QImage m_still;
+    bool m_stillValid = false;
 };
 
 // The celebration of a prize or a good throw: 3 s of flash, rays and confetti, then still.
@@ -70,6 +95,11 @@ public:
     QSize sizeHint() const override { return {780, 720}; }
     Rarity rarity() const { return m_rarity; }
     double elapsed() const;
+    // The burst fades in with `motion`, and out with it before it goes; on a stage not on screen
+    // it comes and goes at once.
+    void enter(const Motion& motion);
+    void leave(const Motion& motion);
+    MovingValue* fade() const { return m_fade; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,6 +109,8 @@ private:
     Rarity m_rarity;
     qint64 m_start;
     QTimer m_timer;
+    MovingValue* m_fade;
+    bool m_leaving = false;
 };
 
 // The spin button: a capsule with the button's text, the price pill while ready, in the accent or
@@ -114,18 +146,20 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 
+public:
+    // The balance, rolling to each new value.
+    TextRoll* figure() const { return m_figure; }
+
 private:
-    // The texts in drawing order, each in its font and colour.
-    struct Piece {
-        QString text;
-        QFont font;
-        Color Palette::*colour;
-        bool word;  // a word beside the figure, set a little lower
-    };
-    QList<Piece> pieces() const;
+    // The balance's figures, as the roll shows them.
+    QString figureText() const;
+    // The words before and after the figures; none without the word.
+    QString wordsBefore() const;
+    QString wordsAfter() const;
 
     const CardServices& s;
     bool m_saysPoints;
+    TextRoll* m_figure;
 };
 
 // The two-way switch between the wheel and darts.
@@ -139,12 +173,20 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     QList<std::pair<QString, QString>> halves() const;  // title, symbol
     const CardServices& s;
     WheelStageModel& m_model;
+    MovingValue* m_slide;  // where the selection stands, 0 on the wheel's half, 1 on darts'
+    MovingValue* m_sink;   // the press of the half last pressed
+    int m_pressed = -1;
+
+public:
+    static Motion motion() { return Motion::spring(0.25, 1); }
+    MovingValue* slide() const { return m_slide; }
 };
 
 // Under the wheel: the four rarities and the count of spins to a sure epic.
@@ -152,12 +194,17 @@ class EpicMeterView final : public ThemedWidget {
 public:
     explicit EpicMeterView(const CardServices& services, QWidget* parent = nullptr);
     QSize sizeHint() const override { return {360, 52}; }
+    // Newly lit segments fill in with this spring, and empty the same way.
+    static Motion motion() { return Motion::spring(0.35, 1); }
+    MovingValue* lit() const { return m_lit; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int litNow() const;
     const CardServices& s;
+    MovingValue* m_lit;
 };
 
 // Under the darts game: what the next throw takes, or how the day went.

@@ -197,31 +197,6 @@ QImage offscreen(const QPainter& painter, const Layer& layer, const LayerProps& 
     return image;
 }
 
-// Draws a picture into `area` in strips of 48 device rows. Qt's raster engine hands any blend of 96
-// spans or more to the global thread pool and waits for it: for a picture of a few hundred rows
-// that wakes four workers for less work than the hand-off costs. A strip stays under that, and the
-// strips together lay down exactly the pixels of one draw.
-void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image)
-{
-    const QTransform world = painter.worldTransform();
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
-    const QRectF covered = world.mapRect(area);
-    const qreal strip = 48 / ratio;
-    if (covered.height() <= strip || !world.isAffine()) {
-        painter.drawImage(area, image);
-        return;
-    }
-    const qreal left = std::floor(covered.left()) - 1, right = std::ceil(covered.right()) + 1;
-    for (qreal top = std::floor(covered.top() / strip) * strip; top < covered.bottom(); top += strip) {
-        painter.save();
-        painter.setWorldTransform(QTransform());
-        painter.setClipRect(QRectF(left, top, right - left, strip), Qt::IntersectClip);
-        painter.setWorldTransform(world);
-        painter.drawImage(area, image);
-        painter.restore();
-    }
-}
-
 // Draws a rasterized layer's content from its kept picture, drawing the picture anew when something
 // in it changed or moves. The picture is made at twice the pixels the layer covers untransformed, so
 // a gentle scale of its own (a breath) stays sharp.
@@ -375,6 +350,31 @@ void paint(QPainter& painter, const Layer& root, double t)
     painter.setRenderHint(QPainter::Antialiasing);
     paintTree(painter, root, t, 0);
     painter.restore();
+}
+
+// Draws a picture into `area` in strips of 48 device rows. Qt's raster engine hands any blend of 96
+// spans or more to the global thread pool and waits for it: for a picture of a few hundred rows
+// that wakes four workers for less work than the hand-off costs. A strip stays under that, and the
+// strips together lay down exactly the pixels of one draw.
+void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image)
+{
+    const QTransform world = painter.worldTransform();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    const QRectF covered = world.mapRect(area);
+    const qreal strip = 48 / ratio;
+    if (covered.height() <= strip || !world.isAffine()) {
+        painter.drawImage(area, image);
+        return;
+    }
+    const qreal left = std::floor(covered.left()) - 1, right = std::ceil(covered.right()) + 1;
+    for (qreal top = std::floor(covered.top() / strip) * strip; top < covered.bottom(); top += strip) {
+        painter.save();
+        painter.setWorldTransform(QTransform());
+        painter.setClipRect(QRectF(left, top, right - left, strip), Qt::IntersectClip);
+        painter.setWorldTransform(world);
+        painter.drawImage(area, image);
+        painter.restore();
+    }
 }
 
 void paintInOnePass(const std::function<void()>& work)

@@ -8,6 +8,7 @@
 
 class QImage;
 class QPainter;
+class QRectF;
 
 namespace motion {
 
@@ -23,6 +24,10 @@ void paint(QPainter& painter, const Layer& root, double t);
 // painted from one of the pool's own threads, the fills are made where they are asked for, and the
 // whole frame costs one hand-off.
 void paintInOnePass(const std::function<void()>& work);
+
+// Draws a picture into `area` in strips of 48 device rows, each too few for the raster engine to
+// hand to that pool: together they lay down exactly the pixels of one draw, with no hand-off.
+void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image);
 
 // A short text in a font family at its heaviest weight, as a path whose layout box is centred on
 // `centre`; sizes like 4.5 stay exact.

@@ -3,6 +3,7 @@
 #include "ui/Icons.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QGraphicsEffect>
 #include <QPainter>
 
@@ -173,5 +174,54 @@ void SwitchLook::paint(QPainter& painter, const QRectF& track, const QColor& on,
     painter.drawEllipse(QRectF(x, track.top() + inset + 0.5, knob, knob));
     painter.setBrush(Qt::white);
     painter.drawEllipse(QRectF(x, track.top() + inset, knob, knob));
+    painter.restore();
+}
+
+// ---- TextRoll
+
+TextRoll::TextRoll(QWidget* view)
+    : QObject(view), m_view(view), m_roll(new MovingValue(1, [view] { view->update(); }, this))
+{
+}
+
+void TextRoll::setText(const QString& text)
+{
+    if (text == m_to)
+        return;
+    const bool first = m_to.isEmpty();
+    m_from = m_to;
+    m_to = text;
+    m_roll->moveTo(0, Motion::instant());
+    m_roll->moveTo(1, first ? Motion::instant() : onScreen(m_view, motion()));
+}
+
+qreal TextRoll::width(const QFont& font) const
+{
+    const QFontMetricsF metrics(font);
+    const qreal shown = metrics.horizontalAdvance(m_to);
+    return m_roll->value() < 1 ? std::max(shown, metrics.horizontalAdvance(m_from)) : shown;
+}
+
+void TextRoll::paint(QPainter& painter, qreal left, qreal middle, const QFont& font, const QColor& color,
+                     const QRectF& clip) const
+{
+    const QFontMetricsF metrics(font);
+    const qreal baseline = middle + (metrics.ascent() - metrics.descent()) / 2;
+    const qreal t = std::clamp<qreal>(m_roll->value(), 0, 1);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    if (t >= 1) {
+        painter.drawText(QPointF(left, baseline), m_to);
+        painter.restore();
+        return;
+    }
+    painter.setClipRect(clip, Qt::IntersectClip);
+    const qreal travel = metrics.height() * 0.8;
+    const qreal opacity = painter.opacity();
+    painter.setOpacity(opacity * (1 - t));
+    painter.drawText(QPointF(left, baseline - travel * t), m_from);
+    painter.setOpacity(opacity * t);
+    painter.drawText(QPointF(left, baseline + travel * (1 - t)), m_to);
     painter.restore();
 }

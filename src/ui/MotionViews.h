@@ -8,6 +8,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QFont;
 class QPainter;
 class QWidget;
 
@@ -93,4 +94,28 @@ public:
 
 private:
     MovingValue* m_knob;
+};
+
+// A number set as text that rolls to each new value: the old one rises away and fades as the new
+// one comes up from below. The first value, and any change while the view is not on screen, just
+// shows.
+class TextRoll final : public QObject {
+public:
+    static Motion motion() { return Motion::easeOut(0.4); }
+
+    TextRoll(QWidget* view);
+    void setText(const QString& text);
+    const QString& text() const { return m_to; }
+    // The wider of the two lines while both show, so the room does not jump mid-roll.
+    qreal width(const QFont& font) const;
+    // Paints the line, or both halfway through a change, starting at `left` with its middle at
+    // `middle`, clipped to `clip`.
+    void paint(QPainter& painter, qreal left, qreal middle, const QFont& font, const QColor& color, const QRectF& clip) const;
+    MovingValue* roll() const { return m_roll; }
+
+private:
+    QWidget* m_view;
+    QString m_from;
+    QString m_to;
+    MovingValue* m_roll;
 };

@@ -62,6 +62,7 @@ target_sources(vantel_ui PRIVATE
   ui/ModalToast.h ui/ModalToast.cpp
   ui/SoftShadow.h ui/SoftShadow.cpp
   ui/MotionViews.h ui/MotionViews.cpp
+  ui/Transition.h ui/Transition.cpp
   ui/RightClickMenu.h ui/RightClickMenu.cpp
   ui/HourlyChart.h ui/HourlyChart.cpp
 )

@@ -5,7 +5,10 @@
 #include "dashboard/VantelButton.h"
 #include "economy/Inventory.h"
 #include "ui/HoverCard.h"
+#include "ui/Transition.h"
+#include "../ui/HoldMotion.h"
 
+#include <QPointer>
 #include <QTest>
 
 using namespace viewstest;
@@ -84,6 +87,43 @@ TEST_F(PointsButtonTest, HoverShowsTodaysPointsAndAClickOpensTheCard)
     EXPECT_EQ(view.modals().modal()->title, QStringLiteral("Your Vantel"));
     EXPECT_EQ(view.modals().modal()->width, 1100);
     EXPECT_FALSE(view.modals().modal()->rebuildsItself);
+}
+
+TEST_F(PointsButtonTest, OnScreenTheFigureRollsTheFlameGrowsInAndTheCardFades)
+{
+    DashboardView view(withCard(), DashboardTab::activity);
+    view.resize(1180, 880);
+    view.show();
+    auto* button = view.findChild<VantelButton*>(QStringLiteral("points"));
+    ASSERT_TRUE(button);
+    wallet(1234);
+    EXPECT_EQ(button->roll()->text(), QStringLiteral("1,234"));
+    EXPECT_EQ(button->roll()->roll()->motion(), TextRoll::motion());
+    holdMotion(button->roll()->roll(), 0.3);
+
+    const qint64 at = clock.now().toMSecsSinceEpoch();
+    std::vector<KeyMonitor::Press> presses(4000, KeyMonitor::Press{at, 0, 0, false});
+    store.record(presses, clock.now());
+    inventory.checkPace(store, clock.now());
+    EXPECT_EQ(button->flame()->target(), 1);
+    EXPECT_EQ(button->flame()->motion(), VantelButton::flameMotion());
+    holdMotion(button->flame(), 0.2);
+    EXPECT_GT(button->flame()->value(), 0);
+    EXPECT_LT(button->flame()->value(), 1);
+    save(snapshot(*button, button->sizeHint(), 2), QStringLiteral("points-button-rolling"));
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(button, &enter);
+    ASSERT_TRUE(button->tooltip());
+    ASSERT_TRUE(Transition::of(button->tooltip()));
+    EXPECT_EQ(Transition::of(button->tooltip())->value()->motion(), VantelButton::tooltipMotion());
+    QPointer<QWidget> card = button->tooltip();
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+    EXPECT_FALSE(button->tooltip());
+    ASSERT_TRUE(card);  // fading out
+    ASSERT_TRUE(Transition::of(card));
+    EXPECT_EQ(Transition::of(card)->value()->target(), 0);
 }
 
 TEST_F(PointsButtonTest, ViewsBuiltAloneShowNoButton)

@@ -10,16 +10,29 @@
 #include "economy-screen/WheelViews.h"
 #include "support/TestEnvironment.h"
 #include "ui/Buttons.h"
+#include "ui/Transition.h"
+#include "../ui/HoldMotion.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
 using spinrig::SpinRig;
 
 // The card over a wallet on the test server, with a theme on the same defaults.
+// Ends a move at once, and lets what waits for its end (an effect taken off, a view deleted) happen.
+void finish(MovingValue* value)
+{
+    if (value->state() == QAbstractAnimation::Stopped)
+        value->start();
+    value->setCurrentTime(value->duration());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 struct CardRig : SpinRig {
     platform::fake::FakeColorScheme scheme;
     Theme theme{defaults, scheme};
@@ -34,6 +47,13 @@ struct CardRig : SpinRig {
         screen = std::make_unique<VantelScreen>(services);
     }
     WheelStage& stage() { return *screen->wheel(); }
+    // On screen, where changes move rather than jump.
+    void show()
+    {
+        screen->resize(1040, 600);
+        screen->show();
+        QCoreApplication::processEvents();
+    }
     void spin()
     {
         const double before = stage().model().rotation();
@@ -211,6 +231,194 @@ TEST(CardView, TheStagesButtonsOpenOnePickerAtATime)
             rig.save(renderWidget(picker, 2, QSize(220, picker.sizeHint().height()), card),
                      QStringLiteral("picker-") + Costume::slotRawValue(slot));
         }
+    }
+}
+
+
+TEST(CardView, TheWayInPlaysOnTheDesktopOneVisitAtATime)
+{
+    for (const bool dark : {false, true}) {
+        CardRig rig(460, 0, dark);
+        std::vector<market::Preview> sent;
+        std::function<void()> done;
+        int closed = 0;
+        rig.services.watch = [&](const market::Preview& preview, std::function<void()> end) {
+            sent.push_back(preview);
+            done = std::move(end);
+            return std::function<void()>([&closed] { ++closed; });
+        };
+        rig.defaults.set(platform::keys::friendsEntrance, QStringLiteral("portal"));  // not owned yet
+        auto stage = std::make_unique<MascotStage>(rig.services, true);
+        QAbstractButton* button = stage->watchButton();
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(button->isEnabled());
+        const QColor card = rig.theme.color(rig.theme.palette().card);
+        rig.save(renderWidget(*stage, 2, QSize(300, 600), card), QStringLiteral("stage-way"));
+
+        button->click();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], (market::Preview{MascotAct::wink, std::nullopt, Entrance::beam}));
+        EXPECT_TRUE(stage->watching());
+        EXPECT_FALSE(button->isEnabled());
+        rig.save(renderWidget(*stage, 2, QSize(300, 600), card), QStringLiteral("stage-way-playing"));
+        stage->watch();
+        EXPECT_EQ(sent.size(), 1u);  // one visit at a time
+
+        // Leaving the ways-in shelf lets the visit play on; its end frees the button.
+        stage->setShowsWay(false);
+        EXPECT_TRUE(stage->watching());
+        stage->setShowsWay(true);
+        EXPECT_FALSE(button->isEnabled());
+        done();
+        EXPECT_FALSE(stage->watching());
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(closed, 0);
+
+        // Once owned, the stored way in is the one that plays; the stage going closes the visit.
+        rig.inventory.setOwned({QStringLiteral("entrance.portal")});
+        button->click();
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[1].entrance, Entrance::portal);
+        stage.reset();
+        EXPECT_EQ(closed, 1);
+        done();  // the visit's own end comes later and changes nothing
+    }
+}
+
+TEST(CardView, TheWayInButtonIsOnlyWhereAVisitCanShowAndWorksAgainWhenNoneCould)
+{
+    CardRig rig(460);
+    EXPECT_FALSE(MascotStage(rig.services, true).watchButton());
+    // Nothing could show the visit, and no end of it will ever come.
+    rig.services.watch = [](const market::Preview&, std::function<void()>) { return std::function<void()>(); };
+    MascotStage stage(rig.services, true);
+    ASSERT_TRUE(stage.watchButton());
+    stage.watchButton()->click();
+    EXPECT_FALSE(stage.watching());
+    EXPECT_TRUE(stage.watchButton()->isEnabled());
+}
+
+TEST(CardView, TheStageFadesBetweenTheMascotAndTheWayIn)
+{
+    CardRig rig(460);
+    rig.show();
+    MascotStage& stage = *rig.screen->stage();
+    EXPECT_FALSE(stage.wayLayer()->isVisible());
+    stage.setShowsWay(true);
+    Transition* coming = Transition::of(stage.wayLayer());
+    Transition* going = Transition::of(stage.mascotLayer());
+    ASSERT_TRUE(coming);
+    ASSERT_TRUE(going);
+    EXPECT_EQ(coming->value()->motion(), MascotStage::swapMotion());
+    holdMotion(coming->value(), 0.5);
+    holdMotion(going->value(), 0.5);
+    EXPECT_GT(Transition::amount(stage.wayLayer()), 0.3);
+    EXPECT_LT(Transition::amount(stage.mascotLayer()), 0.7);
+    EXPECT_TRUE(stage.mascotLayer()->isVisible());
+    rig.save(rig.render(), QStringLiteral("stage-fading"));
+    finish(coming->value());
+    finish(going->value());
+    EXPECT_FALSE(Transition::of(stage.wayLayer()));  // standing still, drawn as it is
+    EXPECT_TRUE(stage.wayLayer()->isVisible());
+    EXPECT_FALSE(stage.mascotLayer()->isVisible());
+}
+
+TEST(CardView, TheRevealGrowsInWithItsBurstAndBothFadeAway)
+{
+    CardRig rig(5000);
+    rig.wallets.prizes = {QStringLiteral("costume.halo")};
+    rig.show();
+    rig.spin();
+    rig.work.advance(3.7);
+    QPointer<PrizeReveal> reveal = rig.stage().reveal();
+    QPointer<PrizeBurst> burst = rig.stage().burst();
+    ASSERT_TRUE(reveal);
+    ASSERT_TRUE(burst);
+    Transition* in = Transition::of(reveal);
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->value()->motion(), WheelStageModel::prizeMotion());
+    EXPECT_EQ(burst->fade()->motion(), WheelStageModel::prizeMotion());
+    holdMotion(in->value(), 0.12);
+    holdMotion(burst->fade(), 0.12);
+    EXPECT_LT(Transition::amount(reveal), 1);
+    rig.clock.advance(std::chrono::milliseconds(300));
+    rig.save(rig.render(), QStringLiteral("reveal-growing"));
+    finish(in->value());
+    EXPECT_FALSE(Transition::of(reveal));
+
+    reveal->act(prizereveal::Action::close);
+    EXPECT_FALSE(rig.stage().reveal());
+    EXPECT_FALSE(rig.stage().burst());
+    ASSERT_TRUE(reveal);  // on its way out, taking no clicks
+    EXPECT_TRUE(reveal->testAttribute(Qt::WA_TransparentForMouseEvents));
+    ASSERT_TRUE(Transition::of(reveal));
+    EXPECT_EQ(Transition::of(reveal)->value()->target(), 0);
+    ASSERT_TRUE(burst);
+    EXPECT_EQ(burst->fade()->target(), 0);
+    finish(Transition::of(reveal)->value());
+    finish(burst->fade());
+    EXPECT_FALSE(reveal);
+    EXPECT_FALSE(burst);
+}
+
+TEST(CardView, TheSureEpicWheelGrowsInAsTheRegularOneShrinksAway)
+{
+    for (const bool dark : {false, true}) {
+        CardRig rig(5000, 8, dark);
+        rig.wallets.prizes = {QStringLiteral("costume.beanie")};
+        rig.show();
+        rig.spin();
+        rig.work.advance(3.7);
+        ASSERT_TRUE(rig.stage().reveal());
+        EXPECT_FALSE(rig.stage().model().special());
+        rig.stage().reveal()->act(prizereveal::Action::close);
+        ASSERT_TRUE(rig.stage().model().special());
+        MovingValue* swap = rig.stage().wheel()->swap();
+        EXPECT_EQ(swap->motion(), WheelStageModel::specialMotion());
+        ASSERT_TRUE(rig.stage().burst());
+        EXPECT_EQ(rig.stage().burst()->fade()->motion(), WheelStageModel::specialMotion());
+        holdMotion(swap, 0.1);
+        EXPECT_GT(swap->value(), 0);
+        EXPECT_LT(swap->value(), 1);
+        rig.save(rig.render(), QStringLiteral("sure-epic-swap"));
+        finish(swap);
+        EXPECT_EQ(swap->value(), 1);
+    }
+}
+
+TEST(CardView, TheBadgeRollsTheSwitchSlidesAndTheMeterFills)
+{
+    for (const bool dark : {false, true}) {
+        CardRig rig(460, 2, dark);
+        rig.show();
+        WheelStage& stage = rig.stage();
+        PointsBadge* badge = stage.badge();
+        GameSwitch* toggle = stage.gameSwitch();
+        EpicMeterView* meter = stage.meter();
+        EXPECT_EQ(meter->lit()->value(), 2);
+
+        rig.wallets.wallets[spinrig::token].points = 1460;
+        rig.wallets.wallets[spinrig::token].spinsSinceEpic = 5;
+        rig.sync();
+        EXPECT_EQ(badge->figure()->text(), QStringLiteral("1,460"));
+        EXPECT_EQ(badge->figure()->roll()->motion(), TextRoll::motion());
+        EXPECT_EQ(meter->lit()->target(), 5);
+        EXPECT_EQ(meter->lit()->motion(), EpicMeterView::motion());
+        holdMotion(badge->figure()->roll(), 0.3);
+        holdMotion(meter->lit(), 0.3);
+        EXPECT_GT(meter->lit()->value(), 2);
+        EXPECT_LT(meter->lit()->value(), 5);
+        rig.save(rig.render(), QStringLiteral("badge-rolling"));
+
+        stage.model().setKind(WheelStageModel::Kind::toss);
+        EXPECT_EQ(toggle->slide()->target(), 1);
+        EXPECT_EQ(toggle->slide()->motion(), GameSwitch::motion());
+        holdMotion(toggle->slide(), 0.2);
+        rig.save(renderWidget(*toggle, 2, toggle->sizeHint(), rig.theme.color(rig.theme.palette().card)),
+                 QStringLiteral("switch-sliding"));
+        finish(toggle->slide());
+        finish(badge->figure()->roll());
+        EXPECT_EQ(toggle->slide()->value(), 1);
     }
 }
 
