@@ -449,9 +449,9 @@ bool SpinButton::hitButton(const QPoint& pos) const
 PointsBadge::PointsBadge(const CardServices& services, bool saysPoints, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services), m_saysPoints(saysPoints), m_figure(new TextRoll(this))
 {
-    m_figure->setText(figureText());
+    m_figure->setText(shown().figure);
     const auto changed = [this] {
-        m_figure->setText(figureText());
+        m_figure->setText(shown().figure);
         updateGeometry();
         update();
     };
@@ -471,31 +471,24 @@ spinfigures::Balance PointsBadge::balance() const
     return spinfigures::balance(s.inventory.points(), s.texts.language(), s.texts.translations(), s.texts.words());
 }
 
-QString PointsBadge::figureText() const
-{
-    const spinfigures::Balance said = balance();
-    if (m_saysPoints && !said.figure.isEmpty())
-        return said.figure;
-    return Fmt(s.texts.defaults(), s.texts.translations(), s.texts.words()).integer(s.inventory.points());
-}
-
 // The number and its word come as one text; the number keeps its large figures, the words around
 // it the small ones.
-QString PointsBadge::wordsBefore() const
+spinfigures::Balance PointsBadge::shown() const
 {
-    return m_saysPoints ? balance().before : QString();
-}
-
-QString PointsBadge::wordsAfter() const
-{
-    return m_saysPoints ? balance().after : QString();
+    spinfigures::Balance said = balance();
+    if (!m_saysPoints)
+        said.before = said.after = QString();
+    if (!m_saysPoints || said.figure.isEmpty())
+        said.figure = Fmt(s.texts.defaults(), s.texts.translations(), s.texts.words()).integer(s.inventory.points());
+    return said;
 }
 
 QSize PointsBadge::sizeHint() const
 {
     const QFont wordFont = Fonts::ui(13, QFont::Medium);
     qreal width = 14 + 28 + 10 + m_figure->width(Fonts::ui(24, QFont::DemiBold, Fonts::Design::monospaced)) + 14;
-    for (const QString& words : {wordsBefore(), wordsAfter()})
+    const spinfigures::Balance said = shown();
+    for (const QString& words : {said.before, said.after})
         if (!words.isEmpty())
             width += 10 + textWidth(wordFont, words);
     return {int(std::ceil(width)), 48};
@@ -511,23 +504,24 @@ void PointsBadge::paintEvent(QPaintEvent*)
     const qreal y = height() / 2.0;
     Coin::draw(painter, QRectF(14, y - 14, 28, 28), Coin::Metal::gold);
     // The balance as it is now, whichever change brought it.
-    if (const QString now = figureText(); now != m_figure->text()) {
-        m_figure->setText(now);
+    const spinfigures::Balance said = shown();
+    if (said.figure != m_figure->text()) {
+        m_figure->setText(said.figure);
         updateGeometry();
     }
     const QFont figureFont = Fonts::ui(24, QFont::DemiBold, Fonts::Design::monospaced);
     const QFont wordFont = Fonts::ui(13, QFont::Medium);
     qreal x = 14 + 28 + 10;
     // The small words sit a little low, nearer the figures' baseline.
-    if (const QString before = wordsBefore(); !before.isEmpty()) {
-        drawLine(painter, wordFont, role(&Palette::secondary), x, y + 2, before);
-        x += textWidth(wordFont, before) + 10;
+    if (!said.before.isEmpty()) {
+        drawLine(painter, wordFont, role(&Palette::secondary), x, y + 2, said.before);
+        x += textWidth(wordFont, said.before) + 10;
     }
     const qreal figureWidth = m_figure->width(figureFont);
     m_figure->paint(painter, x, y, figureFont, role(&Palette::text), QRectF(x, 4, figureWidth, height() - 8));
     x += figureWidth;
-    if (const QString after = wordsAfter(); !after.isEmpty())
-        drawLine(painter, wordFont, role(&Palette::secondary), x + 10, y + 2, after);
+    if (!said.after.isEmpty())
+        drawLine(painter, wordFont, role(&Palette::secondary), x + 10, y + 2, said.after);
 }
 
 // ---- the game switch ----

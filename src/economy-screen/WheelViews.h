@@ -151,11 +151,9 @@ public:
     TextRoll* figure() const { return m_figure; }
 
 private:
-    // The balance's figures, as the roll shows them.
-    QString figureText() const;
-    // The words before and after the figures; none without the word.
-    QString wordsBefore() const;
-    QString wordsAfter() const;
+    // What the badge draws: the figures the roll shows, and the words before and after them (none
+    // without the word).
+    spinfigures::Balance shown() const;
 
     const CardServices& s;
     bool m_saysPoints;
