@@ -13,7 +13,10 @@ window, and unmapped.
 `start` times a start at login (tray only) from exec to the first idle of the event loop, seen as
 the moment the process stops using processor time, for an empty home and, with --history, a home
 holding that history (bench_ten_year_home makes one), alternating the two in one run. The
-dbus-run-session wrapper's own start is in the figure for both.
+dbus-run-session wrapper's own start is in the figure for both. At that first idle it also takes
+the processor time the process used, its memory (PSS; RSS; the written pages, which alone do not
+depend on how many other programs share the libraries), its threads by name and the shared
+objects mapped.
 `open` starts the app at login (tray only), waits for its first idle, then asks for the dashboard
 the way a second launch does and times the request until the dashboard's window is mapped (its
 widgets built and laid out; the first paint follows the map): from the second launch's exec, and
@@ -199,21 +202,32 @@ def start_once(binary, home_template, display):
             break
         time.sleep(0.01)
     elapsed = still_since - began
-    pss = 0
-    try:
-        with open(f"/proc/{pid}/smaps_rollup") as f:
-            for line in f:
-                if line.startswith("Pss:"):
-                    pss = int(line.split()[1]) / 1024
-    except FileNotFoundError:
-        pass
-    count = len(os.listdir(f"/proc/{pid}/task"))
+    figures = memory(pid)
+    names = sorted(v[0] for v in running.values())
     with open(f"/proc/{pid}/maps") as f:
         libs = {line.split()[-1] for line in f if ".so" in line}
     os.killpg(runner.pid, signal.SIGTERM)
     runner.wait()
     shutil.rmtree(home, ignore_errors=True)
-    return elapsed, pss, count, len(libs)
+    return elapsed, figures, names, len(libs), t / HZ
+
+
+def memory(pid):
+    """PSS, RSS and the written part (Private_Dirty: the heap, the stacks, the relocated data; what
+    the process alone costs, which unlike PSS does not move as other programs share the same
+    libraries), in MiB."""
+    out = {"Pss": 0.0, "Rss": 0.0, "Private": 0.0}
+    try:
+        with open(f"/proc/{pid}/smaps_rollup") as f:
+            for line in f:
+                key, _, rest = line.partition(":")
+                if key in ("Pss", "Rss"):
+                    out[key] = int(rest.split()[0]) / 1024
+                elif key == "Private_Dirty":
+                    out["Private"] += int(rest.split()[0]) / 1024
+    except FileNotFoundError:
+        pass
+    return out
 
 
 def visible_dashboard(display):
@@ -290,11 +304,18 @@ def start(args):
         for h in homes:
             times = sorted(r[0][0] for r in results[h])
             median = times[len(times) // 2]
+
+            def mid(pick):
+                values = sorted(pick(r[0]) for r in results[h])
+                return values[len(values) // 2]
             r = results[h][-1][0]
             loads = " ".join(x[1] for x in results[h])
             print(f"{'history ' + h if h else 'empty'}: start {median:.3f} s (median of {len(times)}: "
-                  f"{', '.join(f'{t:.3f}' for t in times)}), PSS {r[1]:.1f} MiB, {r[2]} threads, "
+                  f"{', '.join(f'{t:.3f}' for t in times)}), processor {mid(lambda x: x[4]) * 1000:.0f} ms, "
+                  f"PSS {mid(lambda x: x[1]['Pss']):.1f} MiB, RSS {mid(lambda x: x[1]['Rss']):.1f} MiB, "
+                  f"written {mid(lambda x: x[1]['Private']):.1f} MiB, {len(r[2])} threads, "
                   f"{r[3]} shared objects; load {loads}")
+            print(f"    threads: {' '.join(r[2])}")
     finally:
         server.close()
 

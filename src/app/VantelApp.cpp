@@ -34,7 +34,6 @@
 #include "platform/linux/SystemRandom.h"
 #include "text/Fmt.h"
 #include "text/Words.h"
-#include "ui/Fonts.h"
 #include "text/InterfaceText.h"
 #include "ui/Settings.h"
 #include "watchers/Updates.h"
@@ -202,7 +201,7 @@ int VantelApp::run()
     connect(m_termination.get(), &TerminationSignal::received, this, &VantelApp::quitForReal);
     build();
     m_launchedAtLogin = Launch::atLogin(QCoreApplication::arguments(), Launch::systemUptime());
-    Fonts::registerAll();
+    // The interface fonts are registered family by family as they are first asked for.
     Appearance::apply(m_settings->appearance());
     connect(m_defaults.get(), &platform::Defaults::changed, this, [this](const QString& key) {
         if (key == platform::keys::appearance.name)

@@ -96,18 +96,27 @@ DeckFile::DeckFile(QString path) : m_path(std::move(path)), m_worker(new QObject
     m_thread.setObjectName(QStringLiteral("vantel.words"));
     m_worker->moveToThread(&m_thread);
     QObject::connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread.start(QThread::LowPriority);
 }
 
 DeckFile::~DeckFile()
 {
+    if (!m_started) {
+        delete m_worker;
+        return;
+    }
     flush();
     m_thread.quit();
     m_thread.wait();
 }
 
+// The thread starts with the first work: a run that never reads, saves or sets the file aside
+// (no deck kept, no key in the keyring) costs no thread.
 void DeckFile::post(std::function<void()> work)
 {
+    if (!m_started) {
+        m_started = true;
+        m_thread.start(QThread::LowPriority);
+    }
     QMetaObject::invokeMethod(m_worker, std::move(work), Qt::QueuedConnection);
 }
 
@@ -139,6 +148,9 @@ void DeckFile::read(QByteArray key, qint64 unixSeconds, QObject* context,
 
 void DeckFile::setAside(QString why, qint64 unixSeconds)
 {
+    // With nothing asked of the thread yet, no save is on its way: no file, nothing to set aside.
+    if (!m_started && !QFileInfo::exists(m_path))
+        return;
     post([path = m_path, why = std::move(why), unixSeconds] {
         if (QFileInfo::exists(path))
             platform::Files::setAside(path, platform::Files::Fault::unreadable, why, unixSeconds);
@@ -147,7 +159,7 @@ void DeckFile::setAside(QString why, qint64 unixSeconds)
 
 void DeckFile::flush()
 {
-    if (QThread::currentThread() == &m_thread)
+    if (!m_started || QThread::currentThread() == &m_thread)
         return;
     QSemaphore done;
     post([&done] { done.release(); });

@@ -67,4 +67,5 @@ private:
     QString m_path;
     QThread m_thread;
     QObject* m_worker;  // lives on m_thread
+    bool m_started = false;  // the thread runs; asked from the owner's thread only
 };

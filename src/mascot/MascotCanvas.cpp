@@ -145,8 +145,8 @@ void MascotDrawing::draw(QPainter& painter) const
 
     if (state.mood == Mood::sleeping) {
         const QColor secondary = palette.secondary.resolve(shade);
-        painter.fillPath(motion::heavyText(QStringLiteral("z"), Fonts::roundedFamily, 9, {80, 22}), secondary);
-        painter.fillPath(motion::heavyText(QStringLiteral("z"), Fonts::roundedFamily, 12, {89, 16}), secondary);
+        painter.fillPath(motion::heavyText(QStringLiteral("z"), Fonts::family(Fonts::Design::rounded), 9, {80, 22}), secondary);
+        painter.fillPath(motion::heavyText(QStringLiteral("z"), Fonts::family(Fonts::Design::rounded), 12, {89, 16}), secondary);
     }
 
     if (state.mood == Mood::celebrating && sparkles)
@@ -158,7 +158,7 @@ void MascotDrawing::drawFace(QPainter& painter) const
 {
     const MascotFigure figure(character);
     if (character == MascotCharacter::capper)
-        painter.fillPath(motion::heavyText(QStringLiteral("F"), Fonts::roundedFamily, 15, {50, 27}), Qt::white);
+        painter.fillPath(motion::heavyText(QStringLiteral("F"), Fonts::family(Fonts::Design::rounded), 15, {50, 27}), Qt::white);
 
     const std::array<qreal, 2> xs = figure.eyeXs();
     const QPointF look(pose.look.x, pose.look.y);

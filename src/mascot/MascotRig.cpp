@@ -57,7 +57,7 @@ std::shared_ptr<TextLayer> heavyText(const QString& text, double size, const QRe
 {
     auto layer = std::make_shared<TextLayer>();
     layer->setText(text);
-    layer->setFamily(Fonts::roundedFamily);
+    layer->setFamily(Fonts::family(Fonts::Design::rounded));
     layer->setFontSize(size);
     layer->setFrame(frame);
     return layer;

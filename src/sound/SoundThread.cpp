@@ -14,13 +14,14 @@
 namespace {
 
 // Tasks come in through a short-locked list and one eventfd, which also carries the capture
-// thread's wake-ups; Qt's own event queue is used only on the thread, for its timers.
+// thread's wake-ups; Qt's own event queue is used only on the thread, for its timers. The thread
+// starts with the first task: a player that never sounds (the chimes of a day spent in the tray,
+// key sounds switched off) costs no thread. Wake-ups before then wait in the eventfd.
 class SoundThread final : public SoundQueue, private QThread {
 public:
     explicit SoundThread(const char* name) : m_fd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
     {
         setObjectName(QString::fromLatin1(name));
-        start(QThread::HighPriority);
     }
     ~SoundThread() override
     {
@@ -35,6 +36,7 @@ public:
             std::lock_guard guard(m_lock);
             m_tasks.push_back(std::move(task));
         }
+        std::call_once(m_started, [this] { start(QThread::HighPriority); });
         wake();
     }
     void after(std::chrono::milliseconds delay, Task task) override
@@ -98,6 +100,7 @@ private:
     }
 
     int m_fd;
+    std::once_flag m_started;
     std::mutex m_lock;  // guards m_tasks, held only to add or take them
     std::vector<Task> m_tasks;
     // The thread's own.

@@ -178,7 +178,6 @@ TypingSounds::TypingSounds(Services services, QObject* parent)
     m_stream->closed = [this] { m_nextVoice = 0; };
     if (!m_s->recording)
         m_s->recording = fromResources;
-    m_s->queue->setWoken([this] { drain(); });
     refresh();
     connect(&m_s->defaults, &platform::Defaults::changed, this, [this](const QString& key) {
         if (key.startsWith(platform::keys::typingSounds.name) || key == platform::keys::sounds.name
@@ -218,7 +217,14 @@ void TypingSounds::refresh()
     m_kind.store(static_cast<std::uint8_t>(kind(d)), std::memory_order_relaxed);
     m_level.store(static_cast<float>(level(d)), std::memory_order_relaxed);
     m_clickSounds.store(d.get(platform::keys::clickSounds), std::memory_order_relaxed);
-    m_enabled.store(enabled(d), std::memory_order_release);
+    const bool on = enabled(d);
+    // The sound thread is started only once the sounds are first on; the capture thread's
+    // presses (which it only wakes) find it ready, since they are heard only from then on.
+    if (on && !m_armed) {
+        m_armed = true;
+        m_s->queue->setWoken([this] { drain(); });
+    }
+    m_enabled.store(on, std::memory_order_release);
 }
 
 void TypingSounds::shush(std::optional<QDateTime> until)

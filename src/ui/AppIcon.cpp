@@ -20,7 +20,7 @@ void draw(QPainter& painter, const QRectF& frame)
     QPainterPath path;
     path.addRoundedRect(cap, size * 0.22, size * 0.22);
     painter.fillPath(path, QColor(0x2b, 0x2d, 0x42));
-    QFont font(Fonts::sansFamily);
+    QFont font(Fonts::family(Fonts::Design::standard));
     font.setPixelSize(std::max(1, int(size * 0.6)));
     font.setWeight(QFont::Bold);
     painter.setFont(font);

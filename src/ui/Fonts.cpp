@@ -2,35 +2,83 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QHash>
+
+#include <atomic>
+#include <mutex>
 
 namespace Fonts {
 
-QStringList registerAll()
+namespace {
+
+// Registers the shipped font files whose names start with `prefix` (every one for an empty
+// prefix), each once for the run, and returns the families they hold. A family is registered
+// when it is first asked for: a start in the tray reads only the figures' font, not all fifteen.
+QStringList registerFiles(QLatin1StringView prefix)
 {
+    static std::mutex lock;
+    static QHash<QString, int> ids;  // by file name; -1 for a file that could not be read
+    const std::lock_guard guard(lock);
     QStringList families;
     const QStringList files = QDir(QStringLiteral(":/fonts")).entryList(QDir::Files);
     for (const QString& file : files) {
-        if (!file.endsWith(QLatin1String(".woff")) && !file.endsWith(QLatin1String(".ttf"))
-            && !file.endsWith(QLatin1String(".otf")))
+        if (!file.startsWith(prefix)
+            || (!file.endsWith(QLatin1String(".woff")) && !file.endsWith(QLatin1String(".ttf"))
+                && !file.endsWith(QLatin1String(".otf"))))
             continue;
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + file);
-        if (id < 0) {
-            qWarning("Vantel: could not read font %s", qPrintable(file));
-            continue;
+        auto found = ids.constFind(file);
+        if (found == ids.constEnd()) {
+            const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + file);
+            if (id < 0)
+                qWarning("Vantel: could not read font %s", qPrintable(file));
+            found = ids.insert(file, id);
         }
-        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+        if (*found < 0)
+            continue;
+        for (const QString& family : QFontDatabase::applicationFontFamilies(*found))
             if (!families.contains(family))
                 families << family;
     }
     return families;
 }
 
+struct Shipped {
+    const QString& name;
+    QLatin1StringView prefix;  // of its files' names
+    std::atomic<bool> ready{false};
+};
+
+Shipped& shipped(Design design)
+{
+    static Shipped sans{sansFamily, QLatin1StringView("IBMPlexSans-")};
+    static Shipped mono{monoFamily, QLatin1StringView("IBMPlexMono-")};
+    static Shipped rounded{roundedFamily, QLatin1StringView("Nunito-")};
+    return design == Design::monospaced ? mono : design == Design::rounded ? rounded : sans;
+}
+
+} // namespace
+
+QStringList registerAll()
+{
+    QStringList families = registerFiles(QLatin1StringView(""));
+    for (const Design design : {Design::standard, Design::monospaced, Design::rounded})
+        shipped(design).ready.store(true, std::memory_order_release);
+    return families;
+}
+
+const QString& family(Design design)
+{
+    Shipped& font = shipped(design);
+    if (!font.ready.load(std::memory_order_acquire)) {
+        registerFiles(font.prefix);
+        font.ready.store(true, std::memory_order_release);
+    }
+    return font.name;
+}
+
 QFont ui(qreal size, QFont::Weight weight, Design design)
 {
-    const QString& family = design == Design::monospaced ? monoFamily
-                            : design == Design::rounded  ? roundedFamily
-                                                         : sansFamily;
-    QFont font(family);
+    QFont font(family(design));
     // QFont takes whole pixels only; a point is 1/72 in and Qt 6 lays widgets out at 96 logical
     // dots per inch (scaling goes into the device pixel ratio), so 0.75 pt is one logical pixel
     // and half-pixel sizes such as 12.5 stay exact.

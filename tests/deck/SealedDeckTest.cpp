@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <functional>
 #include <mutex>
 
 using decktest::DeckRig;
@@ -257,3 +258,55 @@ TEST(SealedDeck, TwoQuickSavesLandInOrder)
 }
 
 } // namespace
+
+namespace {
+
+// The deck file's worker threads running in this process.
+int wordThreads()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (contents(tasks.filePath(task + QStringLiteral("/comm"))).trimmed() == "vantel.words")
+            ++count;
+    return count;
+}
+
+} // namespace
+
+// The file's thread starts with the first work it is given: a run with no kept deck and no key
+// (nothing to read, nothing to set aside) keeps none.
+TEST(SealedDeck, TheFilesThreadStartsWithItsFirstWork)
+{
+    struct Row {
+        const char* what;
+        bool fileThere;
+        std::function<void(DeckFile&)> ask;
+        int threads;
+        bool setAside;  // the file lies beside, renamed
+    };
+    const QByteArray key(32, '\x45');
+    const Row rows[] = {
+        {"nothing asked", true, [](DeckFile&) {}, 0, false},
+        {"set aside, no file", false, [](DeckFile& f) { f.setAside(QStringLiteral("gone"), 1000); }, 0, false},
+        {"set aside, a file", true, [](DeckFile& f) { f.setAside(QStringLiteral("gone"), 1000); }, 1, true},
+        {"saved", false, [&key](DeckFile& f) { f.save(sampleDeck(), key); }, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("deck.sealed"));
+        if (row.fileThere)
+            writeFile(path, sealed(sampleDeck().toJson(), key));
+        DeckLog log;
+        {
+            DeckFile file(path);
+            row.ask(file);
+            file.flush();
+            EXPECT_EQ(wordThreads(), row.threads);
+        }
+        EXPECT_EQ(wordThreads(), 0);
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(QStringLiteral("deck.unreadable-1000.sealed"))), row.setAside);
+        EXPECT_EQ(QFileInfo::exists(path), !row.setAside && (row.fileThere || row.threads > 0));
+    }
+}

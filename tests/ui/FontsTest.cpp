@@ -114,3 +114,32 @@ TEST(Fonts, WordsInTheFigureFontAreShapedInAFontThatJoinsTheirLetters)
     EXPECT_NE(glyphs[0], glyphs[1]);
     EXPECT_NE(glyphs[1], glyphs[2]);
 }
+
+// A design's family is read from the resources when first asked for, and only that one: a start in
+// the tray asks for the figures' font alone.
+TEST(Fonts, AFamilyIsReadWhenFirstAskedFor)
+{
+    const QStringList before = QFontDatabase::families();
+    struct Row {
+        Fonts::Design design;
+        const char* family;
+    };
+    const Row rows[] = {{Fonts::Design::monospaced, "IBM Plex Mono"},
+                        {Fonts::Design::rounded, "Nunito"},
+                        {Fonts::Design::standard, "IBM Plex Sans"},
+                        {Fonts::Design::serif, "IBM Plex Sans"}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(Fonts::family(row.design), QLatin1String(row.family));
+        EXPECT_TRUE(QFontDatabase::families().contains(QLatin1String(row.family))) << row.family;
+        EXPECT_EQ(QFontInfo(Fonts::ui(12, QFont::DemiBold, row.design)).family(), QLatin1String(row.family));
+        // In a process where no test asked for fonts before, the families not yet asked for are not there.
+        if (!before.contains(QStringLiteral("IBM Plex Sans")) && row.design == Fonts::Design::monospaced) {
+            EXPECT_FALSE(QFontDatabase::families().contains(QStringLiteral("IBM Plex Sans")));
+            EXPECT_FALSE(QFontDatabase::families().contains(QStringLiteral("Nunito")));
+        }
+    }
+    // Asking for all of them afterwards still names every family, once each.
+    const QStringList all = Fonts::registerAll();
+    for (const char* family : {"IBM Plex Sans", "IBM Plex Mono", "Nunito"})
+        EXPECT_EQ(all.count(QLatin1String(family)), 1) << family;
+}
