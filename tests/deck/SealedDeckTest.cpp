@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QThread>
 
 #include <functional>
 #include <mutex>
@@ -305,6 +306,9 @@ TEST(SealedDeck, TheFilesThreadStartsWithItsFirstWork)
             file.flush();
             EXPECT_EQ(wordThreads(), row.threads);
         }
+        // A joined thread may stay listed for a moment while the kernel lets it go.
+        for (int i = 0; i < 2000 && wordThreads() > 0; ++i)
+            QThread::msleep(1);
         EXPECT_EQ(wordThreads(), 0);
         EXPECT_EQ(QFileInfo::exists(dir.filePath(QStringLiteral("deck.unreadable-1000.sealed"))), row.setAside);
         EXPECT_EQ(QFileInfo::exists(path), !row.setAside && (row.fileThere || row.threads > 0));

@@ -93,8 +93,9 @@ TEST(SoundThreads, APlayerStartsItsThreadWithItsFirstWork)
             EXPECT_EQ(threadsNamed(QStringLiteral("LazyKeys")), row.keyThreads);
             EXPECT_EQ(threadsNamed(QStringLiteral("LazyChimes")), row.chimeThreads);
             // Nothing given, nothing heard.
-            if (row.keyThreads == 0)
+            if (row.keyThreads == 0) {
                 EXPECT_EQ(keysOut.played, 0);
+            }
         }
     }
 }
