@@ -15,6 +15,7 @@
 #include "platform/Reachability.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QPointer>
 #include <QStandardPaths>
@@ -554,10 +555,17 @@ void DeckDealer::start(KeyStore& store)
                      [&d](bool online) { d.network(online); });
     if (!d.s.reachability.online())
         d.network(false);
-    if (d.keyState == Dealing::Key::unknown || d.keyState == Dealing::Key::unavailable)
-        d.askKey();
-    else if (d.keptRead)
+    if (d.keyState == Dealing::Key::unknown && !d.keptRead && !QFileInfo::exists(d.file.path())) {
+        // No deck kept, nothing to open: the keyring (and the secret service a first question may
+        // start) is asked when a dealt deck is first saved.
+        d.keptRead = true;
+        d.w.installKept(std::nullopt);
         d.afterKeptRead();
+    } else if (d.keyState == Dealing::Key::unknown || d.keyState == Dealing::Key::unavailable) {
+        d.askKey();
+    } else if (d.keptRead) {
+        d.afterKeptRead();
+    }
 }
 
 void DeckDealer::tryDeal()

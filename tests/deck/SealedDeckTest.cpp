@@ -314,3 +314,35 @@ TEST(SealedDeck, TheFilesThreadStartsWithItsFirstWork)
         EXPECT_EQ(QFileInfo::exists(path), !row.setAside && (row.fileThere || row.threads > 0));
     }
 }
+
+// The start asks the keyring for the sealing key only when there is a kept deck to open; without
+// one, the first save asks for it (and makes it when there is none).
+TEST(SealedDeck, WithNoKeptDeckTheKeyringIsAskedAtTheFirstSave)
+{
+    const QByteArray key(32, '\x36');
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "a deck kept" : "none kept");
+        DeckRig rig;
+        if (kept) {
+            rig.keychain.write(decktest::keyService, decktest::keyAccount, key, {});
+            writeFile(rig.file(), sealed(sampleDeck().toJson(), key));
+        }
+        rig.keychain.hold();
+        rig.make().start(rig.store);
+        EXPECT_EQ(rig.keychain.heldReads(), kept ? 1 : 0);
+        rig.keychain.release();
+        if (kept) {
+            ASSERT_TRUE(testsupport::waitUntil([&] { return rig.words.deck().has_value(); }));
+            continue;
+        }
+        EXPECT_FALSE(rig.words.deck());
+        rig.reply(DeckRig::general());
+        rig.fireAndWait();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return QFile::exists(rig.file()); }));
+        const QByteArray made = rig.storedKey();
+        ASSERT_EQ(made.size(), 32);
+        const auto read = SealedDeck::read(rig.file(), made);
+        ASSERT_TRUE(read.deck);
+        EXPECT_EQ(read.deck, rig.words.deck());
+    }
+}
