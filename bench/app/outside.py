@@ -297,7 +297,18 @@ def opening(args):
         server.close()
 
 
+def settled(binary):
+    """A binary linked moments ago still has dirty pages in the page cache, which /proc would count
+    as the process's own written memory: they go to disk first."""
+    fd = os.open(binary, os.O_RDONLY)
+    try:
+        os.fsync(fd)
+    finally:
+        os.close(fd)
+
+
 def start(args):
+    settled(args.binary)
     server = Xvfb()
     try:
         homes, results = side_by_side(args, start_once, server.display)

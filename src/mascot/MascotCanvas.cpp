@@ -7,7 +7,7 @@
 #include "mascot/MascotPlaying.h"
 #include "mascot/MascotPose.h"
 #include "motion/LayerPainter.h"
-#include "ui/Fonts.h"
+#include "ui/FontFamily.h"
 #include "ui/Palette.h"
 
 #include <QColorSpace>

@@ -3,7 +3,7 @@
 #include "mascot/CostumeParts.h"
 #include "motion/MediaClock.h"
 #include "motion/Transaction.h"
-#include "ui/Fonts.h"
+#include "ui/FontFamily.h"
 #include "ui/Palette.h"
 
 #include <cmath>

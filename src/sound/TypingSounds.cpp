@@ -218,12 +218,11 @@ void TypingSounds::refresh()
     m_level.store(static_cast<float>(level(d)), std::memory_order_relaxed);
     m_clickSounds.store(d.get(platform::keys::clickSounds), std::memory_order_relaxed);
     const bool on = enabled(d);
-    // The sound thread is started only once the sounds are first on; the capture thread's
-    // presses (which it only wakes) find it ready, since they are heard only from then on.
-    if (on && !m_armed) {
-        m_armed = true;
+    // The sound thread starts only once the sounds are on (a queue starts with its first task):
+    // the capture thread's presses, which only wake it, are heard from then on. Giving it the
+    // same drain again on a later change of the settings does no harm.
+    if (on)
         m_s->queue->setWoken([this] { drain(); });
-    }
     m_enabled.store(on, std::memory_order_release);
 }
 

@@ -95,7 +95,6 @@ private:
     std::optional<Services> m_s;
     std::unique_ptr<SoundStream> m_stream;
     std::shared_ptr<HandOff> m_handOff;
-    bool m_armed = false;  // main thread: the sound thread drains the presses (set once sounds are first on)
 
     // The settings as the capture thread sees them, refreshed on every change of the defaults.
     std::atomic<bool> m_enabled{false};

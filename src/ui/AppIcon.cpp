@@ -1,6 +1,6 @@
 #include "ui/AppIcon.h"
 
-#include "ui/Fonts.h"
+#include "ui/FontFamily.h"
 
 #include <QPainter>
 #include <QPainterPath>

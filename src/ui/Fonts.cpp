@@ -1,5 +1,7 @@
 #include "ui/Fonts.h"
 
+#include "ui/FontFamily.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QHash>

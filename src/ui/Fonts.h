@@ -10,10 +10,6 @@ enum class Design { standard, serif, rounded, monospaced };
 // and the rounded "Nunito" can be asked for by name. Returns the families that were registered.
 QStringList registerAll();
 
-// The family of a design, registered from the resources the first time it is asked for (any
-// thread). Whatever names a family directly goes through here, so that it is there when drawn.
-const QString& family(Design design);
-
 // The font of every interface text: IBM Plex Mono for the monospaced design, Nunito for the
 // rounded one, IBM Plex Sans otherwise (serif too). `size` is in logical pixels and fixed: it
 // follows neither the desktop's text size nor any text style.

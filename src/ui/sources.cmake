@@ -5,7 +5,7 @@ target_sources(vantel_core PRIVATE
   ui/ChartKit.h ui/ChartKit.cpp
   ui/Color.h
   ui/RarityColor.h
-  ui/Fonts.h ui/Fonts.cpp
+  ui/Fonts.h ui/Fonts.cpp ui/FontFamily.h
   ui/ContinuousCorners.h ui/ContinuousCorners.cpp
   ui/Palette.h ui/Palette.cpp
   ui/Theme.h ui/Theme.cpp

@@ -1,6 +1,7 @@
 #include "deck/SealedDeck.h"
 
 #include "DeckRig.h"
+#include "support/ProcessTicks.h"
 #include "text/SampleDeck.h"
 
 #include <QDir>
@@ -260,21 +261,6 @@ TEST(SealedDeck, TwoQuickSavesLandInOrder)
 
 } // namespace
 
-namespace {
-
-// The deck file's worker threads running in this process.
-int wordThreads()
-{
-    int count = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (contents(tasks.filePath(task + QStringLiteral("/comm"))).trimmed() == "vantel.words")
-            ++count;
-    return count;
-}
-
-} // namespace
-
 // The file's thread starts with the first work it is given: a run with no kept deck and no key
 // (nothing to read, nothing to set aside) keeps none.
 TEST(SealedDeck, TheFilesThreadStartsWithItsFirstWork)
@@ -304,12 +290,12 @@ TEST(SealedDeck, TheFilesThreadStartsWithItsFirstWork)
             DeckFile file(path);
             row.ask(file);
             file.flush();
-            EXPECT_EQ(wordThreads(), row.threads);
+            EXPECT_EQ(testsupport::threadsNamed("vantel.words"), row.threads);
         }
         // A joined thread may stay listed for a moment while the kernel lets it go.
-        for (int i = 0; i < 2000 && wordThreads() > 0; ++i)
+        for (int i = 0; i < 2000 && testsupport::threadsNamed("vantel.words") > 0; ++i)
             QThread::msleep(1);
-        EXPECT_EQ(wordThreads(), 0);
+        EXPECT_EQ(testsupport::threadsNamed("vantel.words"), 0);
         EXPECT_EQ(QFileInfo::exists(dir.filePath(QStringLiteral("deck.unreadable-1000.sealed"))), row.setAside);
         EXPECT_EQ(QFileInfo::exists(path), !row.setAside && (row.fileThere || row.threads > 0));
     }

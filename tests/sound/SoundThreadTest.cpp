@@ -3,28 +3,13 @@
 #include "sound/Chimes.h"
 #include "sound/TypingSounds.h"
 #include "support/ModelRig.h"
+#include "support/ProcessTicks.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
 
 #include <atomic>
 
 namespace {
-
-// How many of this process's threads carry the name (as the kernel keeps it).
-int threadsNamed(const QString& name)
-{
-    int count = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && QString::fromUtf8(comm.readAll()).trimmed() == name)
-            ++count;
-    }
-    return count;
-}
 
 // A stream that counts what it plays; the count is read from the main thread.
 class CountingOut final : public platform::AudioOut {
@@ -86,12 +71,12 @@ TEST(SoundThreads, APlayerStartsItsThreadWithItsFirstWork)
             // A started thread names itself as it begins; a press reaches only a running one.
             keys.pressed(0);
             EXPECT_TRUE(eventually([&] {
-                return threadsNamed(QStringLiteral("LazyKeys")) == row.keyThreads
-                       && threadsNamed(QStringLiteral("LazyChimes")) == row.chimeThreads
+                return testsupport::threadsNamed("LazyKeys") == row.keyThreads
+                       && testsupport::threadsNamed("LazyChimes") == row.chimeThreads
                        && (row.keyThreads == 0 || keysOut.played > 0) && (!row.chime || chimesOut.played > 0);
             }));
-            EXPECT_EQ(threadsNamed(QStringLiteral("LazyKeys")), row.keyThreads);
-            EXPECT_EQ(threadsNamed(QStringLiteral("LazyChimes")), row.chimeThreads);
+            EXPECT_EQ(testsupport::threadsNamed("LazyKeys"), row.keyThreads);
+            EXPECT_EQ(testsupport::threadsNamed("LazyChimes"), row.chimeThreads);
             // Nothing given, nothing heard.
             if (row.keyThreads == 0) {
                 EXPECT_EQ(keysOut.played, 0);

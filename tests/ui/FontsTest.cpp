@@ -1,4 +1,4 @@
-#include "ui/Fonts.h"
+#include "ui/FontFamily.h"
 
 #include <QFontDatabase>
 #include <QApplication>
