@@ -44,6 +44,8 @@ def load():
 def threads(pid):
     out = {}
     base = f"/proc/{pid}/task"
+    if not os.path.isdir(base):
+        raise RuntimeError(f"the app (pid {pid}) ended while it was measured")
     for tid in os.listdir(base):
         try:
             with open(f"{base}/{tid}/stat") as f:
