@@ -1,5 +1,5 @@
-// What typing with key sounds costs the process: 20 presses a second for 10 s from a thread of their
-// own (as the capture thread hands them over) through the real player, its sound thread and the
+// What typing with key sounds costs the process: 20 presses a second (the sounds overlap, the stream
+// never rests) and one a second, for 10 s each from a thread of their own (as the capture thread hands them over) through the real player, its sound thread and the
 // stream straight to a private PulseAudio server whose null sink is listened to like a sound card.
 // Measured from /proc over every thread of the process but the pressing one (the capture thread wakes
 // once per key whatever sounds): processor time and wake-ups during the typing, the same for a quiet
@@ -121,7 +121,7 @@ void typingCost(benchmark::State& state)
         return;
     }
     constexpr double seconds = 10;
-    constexpr int perSecond = 20;
+    const auto perSecond = int(state.range(0));
     platform::native::PulseAudioOut out;
     platform::fake::FakeClock clock;
     platform::Defaults defaults;
@@ -169,10 +169,10 @@ void typingCost(benchmark::State& state)
     if (getloadavg(load, 3) > 0)
         state.counters["load"] = load[0];
     for (const auto& [name, use] : typing.byName)
-        std::fprintf(stderr, "  typing  %-16s %6.2f %% cpu %7.1f wakes/s\n", name.c_str(),
-                     use.first / seconds * 100, use.second / seconds);
+        std::fprintf(stderr, "  %2d/s  %-16s %6.2f %% cpu %7.1f wakes/s\n", perSecond,
+                     name.c_str(), use.first / seconds * 100, use.second / seconds);
 }
 // Ticks of 10 ms make single figures coarse: run it a few times (--benchmark_repetitions).
-BENCHMARK(typingCost)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(typingCost)->Arg(20)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
