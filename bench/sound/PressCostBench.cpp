@@ -7,11 +7,8 @@
 // is printed too.
 #include "../../tests/sound/PulseServer.h"
 
-#include "platform/Defaults.h"
-#include "platform/fake/FakeClock.h"
-#include "platform/fake/FakeRandom.h"
+#include "TypingPlayer.h"
 #include "platform/linux/PulseAudioOut.h"
-#include "sound/TypingSounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,12 +120,8 @@ void typingCost(benchmark::State& state)
     constexpr double seconds = 10;
     const auto perSecond = int(state.range(0));
     platform::native::PulseAudioOut out;
-    platform::fake::FakeClock clock;
-    platform::Defaults defaults;
-    platform::fake::FakeRandom random;
-    TypingSounds sounds(TypingSounds::Services{.out = out, .queue = makeSoundThread("TypingSounds"), .clock = clock,
-                                               .defaults = defaults, .random = random, .soundWatch = nullptr,
-                                               .recording = {}});
+    TypingPlayer player(out);
+    TypingSounds& sounds = player.sounds;
     // The first press reads and shapes the recordings and opens the stream: not what a press costs.
     std::thread([&] { sounds.pressed(49); }).join();
     while (sounds.running() || server.streams() != 0)
