@@ -1,6 +1,7 @@
 // The sound layer's hot paths: a key press on the capture thread, one period of the mixer with every
 // typing voice busy, and rendering the chimes.
 #include "Allocations.h"
+#include "TypingPlayer.h"
 #include "platform/AudioMixer.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
@@ -33,12 +34,8 @@ public:
 void pressedOnTheCallingThread(benchmark::State& state)
 {
     CountingOut out;
-    platform::fake::FakeClock clock;
-    platform::Defaults defaults;
-    platform::fake::FakeRandom random;
-    TypingSounds sounds(TypingSounds::Services{.out = out, .queue = makeSoundThread("TypingSounds"), .clock = clock,
-                                               .defaults = defaults, .random = random, .soundWatch = nullptr,
-                                               .recording = {}});
+    TypingPlayer player(out);
+    TypingSounds& sounds = player.sounds;
     sounds.pressed(0);  // the thread's first press claims its hand-off ring
     // The sound thread allocates as it plays; the caller must not.
     const long before = bench::allocationsOnThisThread();

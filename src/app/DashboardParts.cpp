@@ -349,7 +349,8 @@ LampStage* DashboardParts::makeLampStage(QWidget* parent, qreal size)
     auto* stage = new LampStage(
         MascotHost::Services{.clock = clock, .random = random, .window = *window, .motion = motion,
                              .inventory = inventory, .theme = theme,
-                             .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}},
+                             .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen},
+                             .input = &app.input},
         size, parent);
     window->setParent(stage);
     QObject::connect(&stage->mascot().layerView(), &MascotLayerView::windowChanged, window,
@@ -364,7 +365,8 @@ MascotView* DashboardParts::makeMascot(QWidget* parent, qreal size, bool showsLa
     auto* view = new MascotView(
         MascotHost::Services{.clock = clock, .random = random, .window = *window, .motion = motion,
                              .inventory = inventory, .theme = theme,
-                             .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}},
+                             .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen},
+                             .input = &app.input},
         MascotView::Sources{
             .state = [this](const QDateTime& at) { return parts.mascot.at(at, parts.history.streak()); },
             .describe = [this](const MascotState& state) {

@@ -20,6 +20,7 @@ class MascotActBus;
 class Theme;
 namespace platform {
 class Clock;
+class InputTap;
 class Motion;
 class Random;
 class WindowState;
@@ -45,6 +46,8 @@ public:
         const Inventory& inventory;
         const Theme& theme;
         MascotBrain::Services brain;
+        // The input capture, which tells when the pointer moved; none: the pointer is asked each tick.
+        const platform::InputTap* input = nullptr;
     };
     // How often the picture must be drawn again: not at all; 8 a second while only the breath moves
     // the figure (a few points a second at most); once a tick while it glides from one tick's pose

@@ -11,7 +11,7 @@
 #include <QWindow>
 
 MascotLayerView::MascotLayerView(const MascotHost::Services& services, QWidget* parent)
-    : QWidget(parent), m_host(services)
+    : QWidget(parent), m_host(services), m_pointer(services.clock, services.input, [] { return QPointF(QCursor::pos()); })
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -188,17 +188,17 @@ void MascotLayerView::followWindow()
     emit windowChanged(m_window);
 }
 
-std::optional<QPointF> MascotLayerView::pointer() const
+std::optional<QPointF> MascotLayerView::pointer()
 {
     if (!m_window)
         return std::nullopt;
     const QString platform = QGuiApplication::platformName();
-    const QPointF at = QCursor::pos();
     const QRectF mine(mapToGlobal(QPoint(0, 0)), QSizeF(size()));
     if (platform == QLatin1String("xcb"))
-        return MascotHost::pointerOffset(at, mine);
+        return MascotHost::pointerOffset(m_pointer.at(), mine);
     // Wayland tells where the pointer is only while it is over one of our windows.
     if (platform.startsWith(QLatin1String("wayland"))) {
+        const QPointF at = QCursor::pos();
         if (m_window->geometry().contains(at.toPoint()))
             return MascotHost::pointerOffset(at, mine);
         return std::nullopt;

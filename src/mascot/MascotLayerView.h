@@ -1,5 +1,6 @@
 #pragma once
 #include "mascot/MascotHost.h"
+#include "mascot/PointerGlance.h"
 
 #include <QImage>
 #include <QTimer>
@@ -56,9 +57,10 @@ private:
     void pump();
     void frameNeeded();
     void followWindow();
-    std::optional<QPointF> pointer() const;
+    std::optional<QPointF> pointer();
 
     MascotHost m_host;
+    PointerGlance m_pointer;
     Backdrop m_backdrop;
     QImage m_frame;  // on a backdrop: the whole frame, made before it is shown
     QTimer m_idle;

@@ -44,6 +44,7 @@ target_sources(vantel_core PRIVATE
   mascot/RigPose.cpp
   mascot/RigActs.cpp
   mascot/MascotHost.h mascot/MascotHost.cpp
+  mascot/PointerGlance.h mascot/PointerGlance.cpp
   mascot/MascotViewModel.h mascot/MascotViewModel.cpp
   mascot/StreetLamp.h mascot/StreetLamp.cpp
   mascot/LivelyLight.h mascot/LivelyLight.cpp

@@ -25,10 +25,28 @@ bool SoundStream::awake()
 
 void SoundStream::rest(double busyFor)
 {
+    const double now = m_queue.now();
+    m_closeAt = now + std::max(busyFor, 0.0) + m_idle;
+    // One timer stands for every sound: a key typed while it waits only moves the moment on, and the
+    // timer looks again when it comes. Only a nearer moment needs a timer of its own.
+    if (m_closing && m_closeAt >= m_timerAt)
+        return;
+    closeIn(m_closeAt - now);
+}
+
+void SoundStream::closeIn(double seconds)
+{
     const unsigned letGo = ++m_letGo;
-    const double wait = std::max(busyFor, 0.0) + m_idle;
-    m_queue.after(std::chrono::milliseconds(std::llround(wait * 1000)), [this, letGo] {
-        if (letGo == m_letGo)
+    m_closing = true;
+    m_timerAt = m_queue.now() + seconds;
+    m_queue.after(std::chrono::milliseconds(std::max<long long>(std::llround(seconds * 1000), 0)), [this, letGo] {
+        if (letGo != m_letGo)
+            return;
+        m_closing = false;
+        const double left = m_closeAt - m_queue.now();
+        if (left > 0.001)
+            closeIn(left);
+        else
             shutDown();
     });
 }
@@ -36,6 +54,7 @@ void SoundStream::rest(double busyFor)
 void SoundStream::shutDown()
 {
     ++m_letGo;
+    m_closing = false;
     if (!m_open)
         return;
     m_out.stop();

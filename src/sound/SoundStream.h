@@ -36,6 +36,8 @@ public:
     std::function<void()> closed;  // after each close, on the sound thread
 
 private:
+    void closeIn(double seconds);
+
     platform::AudioOut& m_out;
     SoundQueue& m_queue;
     QObject& m_main;
@@ -46,4 +48,7 @@ private:
     bool m_open = false;
     bool m_ended = false;
     unsigned m_letGo = 0;  // the idle stop that still counts
+    bool m_closing = false;  // that stop's timer is waiting
+    double m_timerAt = 0;    // when it comes, on the queue's clock
+    double m_closeAt = 0;    // when the stream closes unless used again
 };

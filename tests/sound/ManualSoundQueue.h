@@ -18,6 +18,8 @@ public:
     double now() const override { return m_now; }
     void finish() override { run(); }
 
+    std::size_t timersWaiting() const { return m_timed.size(); }
+
     // Everything posted or woken so far, and whatever that posts in turn.
     void run()
     {

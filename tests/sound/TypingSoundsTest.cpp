@@ -204,6 +204,22 @@ TEST(TypingSounds, TheStreamClosesAfterFourPointTwoSecondsOfSilence)
     EXPECT_EQ(r.out.played.size(), 2u);
 }
 
+TEST(TypingSounds, ABurstOfTypingKeepsOneTimerForTheStreamsClose)
+{
+    TypingRig r;
+    for (int i = 0; i < 100; ++i) {  // five seconds at twenty keys a second
+        r.press(i % 5 == 4 ? 49 : 0);
+        EXPECT_LE(r.queue->timersWaiting(), 1u) << "after key " << i;
+        r.queue->advance(0.05);
+    }
+    EXPECT_EQ(r.out.played.size(), 100u);
+    r.queue->advance(4.1);
+    EXPECT_TRUE(r.out.open());
+    r.queue->advance(0.1);
+    EXPECT_FALSE(r.out.open());
+    EXPECT_EQ(r.out.starts, 1);
+}
+
 TEST(TypingSounds, AStyleChangeSilencesTheRestOfADemo)
 {
     TypingRig r;

@@ -233,7 +233,9 @@ void PulseAudioOut::streamState(pa_stream* stream, void* self)
 void PulseAudioOut::fill(pa_stream* stream, std::size_t bytes, void* self)
 {
     auto* out = static_cast<PulseAudioOut*>(self);
-    if (!out->m_primed)
+    // Nothing sounding, nothing sent: the stream runs dry and the server stops asking until the next
+    // sound refills it, instead of waking this thread every couple of milliseconds for silence.
+    if (!out->m_primed || out->m_mixer.idle())
         return;
     while (bytes >= frameBytes) {
         void* data = nullptr;
