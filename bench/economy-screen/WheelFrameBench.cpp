@@ -4,8 +4,10 @@
 // legendary burst at its fullest repainted over the wheel it lies on (burstFrame: turning at
 // first; burstFrameOverStillWheel: at rest, as after a spin); all flushed to the window's backing
 // store. Beside them, the drawing of one face, which happens once for a layout, its colours and
-// the pixel ratio, not per frame.
+// the pixel ratio, not per frame. Besides the time a frame of the whole process, each reports the
+// median drawing thread's processor time and instructions a frame, which hold on a busy machine.
 #include "Counts.h"
+#include "FrameMeter.h"
 #include "OffscreenApp.h"
 
 #include "economy-screen/CardServices.h"
@@ -74,11 +76,15 @@ struct Column {
 void wheelFrame(benchmark::State& state)
 {
     Column column;
+    bench::FrameMeter meter;
     const double waits = bench::waits();
     for (auto _ : state) {
         column.clock.advance(16ms);
+        meter.start();
         column.wheel->repaint();
+        meter.stop();
     }
+    meter.report(state);
     state.counters["ratio"] = column.wheel->devicePixelRatioF();
     state.counters["waitsPerFrame"] = (bench::waits() - waits) / double(state.iterations());
 }
@@ -99,14 +105,18 @@ void burstFrames(benchmark::State& state, bool wheelAtRest)
     burst.show();
     QCoreApplication::processEvents();
     qint64 since = 0;
+    bench::FrameMeter meter;
     const double waits = bench::waits();
     for (auto _ : state) {
         // Round and round its fullest part: from 0.2 s to 0.6 s.
         since = since >= 400 ? 0 : since + 16;
         const qint64 shown = qint64(std::lround(burst.elapsed() * 1000));
         column.clock.advance(std::chrono::milliseconds(200 + since - shown));
+        meter.start();
         burst.repaint();
+        meter.stop();
     }
+    meter.report(state);
     state.counters["ratio"] = burst.devicePixelRatioF();
     state.counters["waitsPerFrame"] = (bench::waits() - waits) / double(state.iterations());
 }
@@ -123,6 +133,7 @@ void wheelFrameTurning(benchmark::State& state)
 {
     Column column;
     qint64 since = 0;
+    bench::FrameMeter meter;
     const double waits = bench::waits();
     for (auto _ : state) {
         since = since >= 400 ? 0 : since + 16;
@@ -131,8 +142,11 @@ void wheelFrameTurning(benchmark::State& state)
             emit column.model.turned(0, 2385);
             column.clock.advance(600ms);
         }
+        meter.start();
         column.wheel->repaint();
+        meter.stop();
     }
+    meter.report(state);
     state.counters["ratio"] = column.wheel->devicePixelRatioF();
     state.counters["waitsPerFrame"] = (bench::waits() - waits) / double(state.iterations());
 }
@@ -154,11 +168,16 @@ void faceDrawing(benchmark::State& state)
     QImage face(QSize(700, 700), QImage::Format_ARGB32_Premultiplied);
     face.setDevicePixelRatio(ratio);
     int frame = 0;
+    bench::FrameMeter meter;
     for (auto _ : state) {
+        meter.start();
         face.fill(Qt::transparent);
         QPainter painter(&face);
         wheeldrawing::face(painter, QRectF(0, 0, 350, 350), slices, frame++ % 2, ratio);
+        painter.end();
+        meter.stop();
     }
+    meter.report(state);
 }
 BENCHMARK(faceDrawing)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 

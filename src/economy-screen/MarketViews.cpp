@@ -3,6 +3,7 @@
 #include "economy-screen/CollectionShelves.h"
 #include "economy-screen/MascotStage.h"
 #include "economy-screen/WheelViews.h"
+#include "economy-screen/WatchPill.h"
 #include "economy/Inventory.h"
 #include "friends/Friends.h"
 #include "mascot/EntranceScenery.h"
@@ -274,9 +275,7 @@ Showcase::Showcase(const CardServices& services, Collectible item, std::function
     }
     if (m_model->canWatch()) {
         if (kind == Collectible::Kind::entrance) {
-            auto* pill = new PillButton(s.theme, s.texts.rendered(Phrase("Watch it on your screen")), false, Chime::tap,
-                                        s.sound, this);
-            pill->adjustSize();
+            auto* pill = new WatchPill(s, this);
             pill->move(width() - 8 - pill->width(), 8);
             m_watch = pill;
         } else {

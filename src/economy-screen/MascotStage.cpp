@@ -6,6 +6,7 @@
 #include "economy-screen/PrizeRevealLook.h"
 #include "economy/SpinFigures.h"
 #include "economy-screen/WheelViews.h"
+#include "economy-screen/WatchPill.h"
 #include "economy/Collectible.h"
 #include "economy/Inventory.h"
 #include "mascot/EntranceScenery.h"
@@ -292,61 +293,6 @@ private:
     Entrance m_shown = Entrance::beam;  // the way in of the last paint
 };
 
-// "Watch it on your screen": a small capsule that sinks while pressed; its words dim while the
-// way in plays on the desktop, when it takes no presses.
-class WayButton final : public QAbstractButton {
-public:
-    WayButton(const CardServices& services, QWidget* parent)
-        : QAbstractButton(parent), s(services), m_press(Chime::tap, services.sound), m_sink(new PressMotion(this))
-    {
-        setObjectName(QStringLiteral("watch"));
-        setText(s.texts.rendered(Phrase("Watch it on your screen")));
-        setCursor(Qt::PointingHandCursor);
-        connect(this, &QAbstractButton::pressed, this, [this] { m_press.pressedChanged(true); });
-        connect(this, &QAbstractButton::released, this, [this] { m_press.pressedChanged(false); });
-        setFixedSize(sizeHint());
-    }
-    QSize sizeHint() const override
-    {
-        const QFontMetricsF metrics(label());
-        return {int(std::ceil(9 + 11 + 5 + metrics.horizontalAdvance(text()) + 9)), int(std::ceil(5 + metrics.height() + 5))};
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const Theme& t = s.theme;
-        const QRectF box = rect();
-        m_sink->apply(painter, box);
-        painter.fillPath(ContinuousCorners::capsule(box), t.color(t.palette().card));
-        painter.strokePath(ContinuousCorners::insideCapsuleStroke(box), QPen(t.color(t.palette().border), 1));
-        const QColor ink = t.color(isEnabled() ? t.palette().text : t.palette().tertiary);
-        const QFont font = label();
-        const QFontMetricsF metrics(font);
-        const qreal y = box.center().y();
-        const QRectF symbol(9, y - 5.5, 11, 11);
-        painter.drawImage(symbol, Icons::render(QStringLiteral("play.fill"), symbol.size(), ink, devicePixelRatioF()));
-        painter.setFont(font);
-        painter.setPen(ink);
-        painter.drawText(QPointF(9 + 11 + 5, y + (metrics.ascent() - metrics.descent()) / 2), text());
-    }
-    bool hitButton(const QPoint& pos) const override { return ContinuousCorners::capsule(QRectF(rect())).contains(pos); }
-    void changeEvent(QEvent* event) override
-    {
-        QAbstractButton::changeEvent(event);
-        if (event->type() == QEvent::EnabledChange)
-            update();
-    }
-
-private:
-    static QFont label() { return Fonts::ui(11, QFont::DemiBold); }
-    const CardServices& s;
-    PressSound m_press;
-    PressMotion* m_sink;
-};
-
 // One of the round buttons under the stage: a symbol on a circle, in the colour of what it holds.
 class SlotButton final : public QAbstractButton {
 public:
@@ -592,7 +538,7 @@ MascotStage::MascotStage(const CardServices& services, bool showsWay, QWidget* p
     wayColumn->setContentsMargins(0, 0, 0, 24);
     if (s.watch) {
         m_preview = new ShowcaseModel(Collectible(Entrance(Entrance::beam)), s.watch, this);
-        m_watch = new WayButton(s, m_wayLayer);
+        m_watch = new WatchPill(s, m_wayLayer);
         connect(m_watch, &QAbstractButton::clicked, this, &MascotStage::watch);
         connect(m_preview, &ShowcaseModel::changed, this, [this] { m_watch->setEnabled(!m_preview->watching()); });
         auto* top = new QHBoxLayout;

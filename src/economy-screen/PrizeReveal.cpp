@@ -21,6 +21,8 @@
 #include <QRadialGradient>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 // The prize's picture in its 92-point square.
@@ -182,6 +184,7 @@ void PrizeReveal::rebuildButtons()
     for (const prizereveal::Button& button : buttons()) {
         auto* pill = new PillButton(s.theme, s.texts.rendered(button.label), button.prominent, button.sound, s.sound, m_row);
         pill->setEnabled(button.enabled);
+        pill->setLeadingSymbol(button.symbol, button.animated ? &s.clock : nullptr);
         const prizereveal::Action action = button.action;
         connect(pill, &QAbstractButton::clicked, this, [this, action] { act(action); });
         m_row->layout()->addWidget(pill);
@@ -200,7 +203,7 @@ void PrizeReveal::act(prizereveal::Action action)
             s.effects.act(move, rarity);
         m_playingMove = true;
         rebuildButtons();
-        s.later(std::chrono::milliseconds(qint64(prizereveal::playingSeconds(move) * 1000)), [this, alive = m_alive] {
+        s.later(std::chrono::milliseconds(std::llround(prizereveal::playingSeconds(move) * 1000)), [this, alive = m_alive] {
             if (!*alive)
                 return;
             m_playingMove = false;

@@ -242,10 +242,10 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
                 apart.fillRect(area, rayLight(c, length, strength, faded));
             }
             if (flashes) {
-                // Under the rays, as if drawn first.
+                // Under the rays, as if drawn first. The flash's light is clear from its rim on,
+                // so the whole band takes it: one run of pixels a row, no outline to trace.
                 apart.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-                apart.setBrush(flashLight(c, flash, faded));
-                apart.drawEllipse(c, flash.radius, flash.radius);
+                apart.fillRect(area, flashLight(c, flash, faded));
             }
         }
         apart.end();

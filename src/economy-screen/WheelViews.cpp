@@ -36,6 +36,7 @@ namespace {
 
 constexpr double wheelSide = 350;
 constexpr double wheelTop = 16;  // room above the wheel for the pointer
+constexpr double faceMargin = 2;  // clear room around the face in its kept picture
 
 QColor withAlpha(QColor colour, double alpha)
 {
@@ -194,17 +195,19 @@ const QImage& WheelPlay::face(bool special, int phase, qreal ratio)
     const Shade shade = theme().shade();
     if (shade != m_faceShade || &theme().palette() != m_facePalette || ratio != m_faceRatio) {
         m_faces = {};
+        m_shadows = {};
         m_faceShade = shade;
         m_facePalette = &theme().palette();
         m_faceRatio = ratio;
     }
     QImage& face = m_faces[special ? 1 : 0][size_t(phase % 2)];
     if (face.isNull()) {
-        face = QImage((QSizeF(wheelSide, wheelSide) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        const qreal side = wheelSide + 2 * faceMargin;
+        face = QImage((QSizeF(side, side) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         face.setDevicePixelRatio(ratio);
         face.fill(Qt::transparent);
         QPainter painter(&face);
-        wheeldrawing::face(painter, QRectF(0, 0, wheelSide, wheelSide),
+        wheeldrawing::face(painter, QRectF(faceMargin, faceMargin, wheelSide, wheelSide),
                            slices(wheel::layout(special), shade), phase, ratio);
     }
     return face;
@@ -216,18 +219,32 @@ void WheelPlay::paintWheel(QPainter& painter, QPointF centre, bool special, int 
     const QColor epic = theme().color(rarityColour(Rarity::epic));
     const QColor legendary = theme().color(rarityColour(Rarity::legendary));
 
+    const QImage& turned = face(special, phase, ratio);
+    QImage& under = m_shadows[special ? 1 : 0];
     SoftShadow& shadow = special ? m_glow : m_shadow;
-    if (special)
-        shadow.setColor(epic);
-    shadow.paint(painter, square, SoftShadow::capsule, ratio);
+    const qreal reach = shadow.reach();
+    const QRectF around = square.adjusted(-reach, -reach, reach, reach);
+    if (under.isNull()) {
+        under = QImage((around.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        under.setDevicePixelRatio(ratio);
+        under.fill(Qt::transparent);
+        QPainter shading(&under);
+        shading.translate(-around.topLeft());
+        if (special)
+            shadow.setColor(epic);
+        shadow.paint(shading, square, SoftShadow::capsule, ratio);
+    }
+    motion::drawInStrips(painter, around, under);
 
     painter.save();
     painter.translate(centre);
     painter.rotate(shownRotation());
     painter.translate(-centre);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // In bands, with no hand-off to the raster engine's thread pool.
-    motion::drawInStrips(painter, square, face(special, phase, ratio));
+    // The picture's edges are clear, so its turned outline needs no antialiasing: each device row
+    // of it is then one run of pixels, and in bands none is handed to the raster engine's pool.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    motion::drawInStrips(painter, square.adjusted(-faceMargin, -faceMargin, faceMargin, faceMargin), turned);
     painter.restore();
 
     if (special) {
@@ -285,7 +302,8 @@ void WheelPlay::paintFrame(QPainter& painter, int phase, qreal onDevice)
 {
     const QPointF centre(width() / 2.0, wheelTop + 185);
     const bool special = m_model.special();
-    const qreal ratio = devicePixelRatioF();
+    // The pictures are made for the pixels painted on, finer than the screen's in a fine render.
+    const qreal ratio = onDevice;
 
     const qreal swap = m_swap->value();
     if (swap >= 1) {

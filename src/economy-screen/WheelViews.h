@@ -67,6 +67,9 @@ private:
     // The wheel's shadows, their blurred shapes kept between frames.
     SoftShadow m_shadow{12, {0, 4}, 0.07};
     SoftShadow m_glow{22, {0, 0}, 0.4};
+    // Each layout's shadow or glow laid out on a picture of its own, made with the faces: laid
+    // down in strips, a frame hands none of it to the raster engine's thread pool.
+    std::array<QImage, 2> m_shadows;
     // The hub as last drawn, at the device pixel grid's offset it was drawn for; made anew when the
     // mascot, its costumes or the colours change.
     QImage m_hub;

@@ -16,6 +16,7 @@ target_sources(vantel_ui PRIVATE
   economy-screen/WheelViews.h economy-screen/WheelViews.cpp
   economy-screen/PrizeReveal.h economy-screen/PrizeReveal.cpp
   economy-screen/WheelStage.h economy-screen/WheelStage.cpp
+  economy-screen/WatchPill.h economy-screen/WatchPill.cpp
   economy-screen/MascotStage.h economy-screen/MascotStage.cpp
   economy-screen/MarketViews.h economy-screen/MarketViews.cpp
   economy-screen/CollectionPanel.h economy-screen/CollectionPanel.cpp

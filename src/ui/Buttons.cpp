@@ -1,5 +1,6 @@
 #include "ui/Buttons.h"
 
+#include "platform/Clock.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
@@ -46,6 +47,8 @@ PillButton::PillButton(const Theme& theme, const QString& text, bool prominent, 
     setCursor(Qt::PointingHandCursor);
     connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     soundOnPress(this, m_sound);
+    m_frames.setInterval(30);
+    connect(&m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 PillButton::PillButton(const Theme& theme, const Symbol& symbol, std::optional<Chime> sound, PressSound::Player player,
@@ -63,9 +66,68 @@ void PillButton::setSymbol(const QString& symbol, ThemeColor color, bool dot)
     update();
 }
 
+void PillButton::setLeadingSymbol(const QString& symbol, const platform::Clock* clock)
+{
+    const bool lights = clock && symbol == QLatin1String("waveform");
+    if (symbol == m_leading && lights == m_effect.running())
+        return;
+    m_leading = symbol;
+    m_clock = clock;
+    if (lights)
+        m_effect.start(m_clock->monotonicMs());
+    else
+        m_effect.stop();
+    if (m_effect.running() && isVisible())
+        m_frames.start();
+    else
+        m_frames.stop();
+    updateGeometry();
+    update();
+}
+
+void PillButton::showEvent(QShowEvent* event)
+{
+    QAbstractButton::showEvent(event);
+    if (m_effect.running())
+        m_frames.start();
+}
+
+void PillButton::hideEvent(QHideEvent* event)
+{
+    QAbstractButton::hideEvent(event);
+    m_frames.stop();
+}
+
+qreal PillButton::symbolSide() const
+{
+    // The symbol at the size of the font's capitals and a little more, like a glyph of the text.
+    return std::round(TextFit::lineHeight(m_font) * 0.85);
+}
+
+// The leading symbol and the text after it, centred together.
+void PillButton::paintLeading(QPainter& painter, const QRectF& bounds, const QColor& ink)
+{
+    const qreal side = symbolSide();
+    const qreal gap = 6;
+    const QRectF content = bounds.adjusted(12, 6, -12, -6);
+    const qreal textWidth = std::min(TextFit::width(m_font, text()), content.width() - side - gap);
+    const qreal left = content.center().x() - (side + gap + textWidth) / 2;
+    const QRectF icon(left, bounds.center().y() - side / 2, side, side);
+    if (m_leading == QLatin1String("waveform"))
+        waveform::paint(painter, icon.adjusted(side * 0.06, side * 0.06, -side * 0.06, -side * 0.06), ink,
+                        m_effect.running() ? m_effect.levels(m_clock->monotonicMs()) : waveform::full);
+    else
+        painter.drawImage(icon, Icons::render(m_leading, icon.size(), ink, devicePixelRatioF()));
+    painter.setPen(ink);
+    TextFit::draw(painter, QRectF(icon.right() + gap, content.top(), textWidth, content.height()), text(), m_font,
+                  Qt::AlignLeft);
+}
+
 QSize PillButton::sizeHint() const
 {
-    const qreal content = m_symbol.isEmpty() ? TextFit::width(m_font, text()) : TextFit::lineHeight(m_font);
+    qreal content = m_symbol.isEmpty() ? TextFit::width(m_font, text()) : TextFit::lineHeight(m_font);
+    if (m_symbol.isEmpty() && !m_leading.isEmpty())
+        content += symbolSide() + 6;
     return {int(std::ceil(content + 24)), int(TextFit::lineHeight(m_font) + 12)};
 }
 
@@ -89,12 +151,16 @@ void PillButton::paintEvent(QPaintEvent*)
         painter.drawPath(m_shape.outline());
     }
     if (m_symbol.isEmpty()) {
-        painter.setPen(m_prominent ? QColor(Qt::white) : m_theme.color(palette.text));
+        const QColor ink = m_prominent ? QColor(Qt::white) : m_theme.color(palette.text);
+        if (!m_leading.isEmpty()) {
+            paintLeading(painter, bounds, ink);
+            return;
+        }
+        painter.setPen(ink);
         TextFit::draw(painter, bounds.adjusted(12, 6, -12, -6), text(), m_font, Qt::AlignHCenter);
         return;
     }
-    // The symbol at the size of the font's capitals and a little more, like a glyph of the text.
-    const qreal size = std::round(TextFit::lineHeight(m_font) * 0.85);
+    const qreal size = symbolSide();
     const QRectF icon(bounds.center().x() - size / 2, bounds.center().y() - size / 2, size, size);
     painter.drawImage(icon, Icons::render(m_symbol, icon.size(), m_symbolColor.resolve(m_theme), devicePixelRatioF()));
     if (m_dot) {

@@ -4,8 +4,15 @@
 #include "ui/Theme.h"
 #include "ui/ThemedWidget.h"
 
+#include "ui/Waveform.h"
+
 #include <QAbstractButton>
 #include <QFont>
+#include <QTimer>
+
+namespace platform {
+class Clock;
+}
 
 // The three looks of the interface's buttons. Each dims while pressed and plays its sound at
 // press-down through PressSound; none changes colour when pressed.
@@ -29,14 +36,25 @@ public:
     void setSymbol(const QString& symbol, ThemeColor color, bool dot);
     const QString& symbol() const { return m_symbol; }
     bool hasDot() const { return m_dot; }
+    // A symbol before the text, in the text's colour; none for an empty name. With `clock`, the
+    // "waveform" symbol's bars light one after another for as long as it stays (a timer runs only
+    // while it does and the button is shown).
+    void setLeadingSymbol(const QString& symbol, const platform::Clock* clock = nullptr);
+    const QString& leadingSymbol() const { return m_leading; }
+    const IterativeVariableColor& symbolEffect() const { return m_effect; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    qreal symbolSide() const;
+    void paintLeading(QPainter& painter, const QRectF& bounds, const QColor& ink);
+
     const Theme& m_theme;
     bool m_prominent;
     QFont m_font;
@@ -45,6 +63,10 @@ private:
     QString m_symbol;  // empty: a text pill
     ThemeColor m_symbolColor{&Palette::text};
     bool m_dot = false;
+    QString m_leading;  // the symbol before the text
+    const platform::Clock* m_clock = nullptr;
+    IterativeVariableColor m_effect;
+    QTimer m_frames;  // while the leading waveform lights up
 };
 
 // A full-width list row holding a caller's content, lit with accentSoft under the pointer.

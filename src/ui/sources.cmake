@@ -19,6 +19,7 @@ target_sources(vantel_core PRIVATE
   ui/Settings.h ui/Settings.cpp
   ui/SpringAnimation.h ui/SpringAnimation.cpp
   ui/Motion.h ui/Motion.cpp
+  ui/Waveform.h ui/Waveform.cpp
 )
 # The shared widget kit.
 target_sources(vantel_ui PRIVATE

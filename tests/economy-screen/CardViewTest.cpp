@@ -199,6 +199,47 @@ TEST(CardView, TheRevealsButtonsWearAndChoose)
     EXPECT_FALSE(reveal->buttonWidgets().first()->isEnabled());
 }
 
+// A won move plays again from its button, which says "Playing…" with a waveform whose bars light
+// one after another until the move's length and a little more has passed.
+TEST(CardView, TheMovesButtonLightsItsWaveformWhileTheMovePlays)
+{
+    for (const bool dark : {false, true}) {
+        CardRig rig(5000, 0, dark);
+        rig.wallets.prizes = {QStringLiteral("move.whistle")};
+        rig.spin();
+        rig.work.advance(3.7);
+        PrizeReveal* reveal = rig.stage().reveal();
+        ASSERT_TRUE(reveal);
+        ASSERT_FALSE(reveal->buttonWidgets().isEmpty());
+        EXPECT_EQ(reveal->buttonWidgets().first()->leadingSymbol(), QStringLiteral("play.fill"));
+        EXPECT_FALSE(reveal->buttonWidgets().first()->symbolEffect().running());
+        rig.save(renderWidget(*reveal->buttonWidgets().first(), 2), QStringLiteral("move-button"));
+
+        reveal->act(prizereveal::Action::play);
+        const qint64 tapped = rig.clock.monotonicMs();
+        // Moves the clock to `ms` after the tap, running what falls due on the way.
+        const auto at = [&](qint64 ms) { rig.work.advance((double(tapped + ms - rig.clock.monotonicMs()) + 0.5) / 1000); };
+        PillButton* playing = reveal->buttonWidgets().first();
+        EXPECT_EQ(playing->text(), QStringLiteral("Playing…"));
+        EXPECT_EQ(playing->leadingSymbol(), QStringLiteral("waveform"));
+        ASSERT_TRUE(playing->symbolEffect().running());
+        // A few instants of the light's walk along the bars, each once its bar is fully lit.
+        for (const int bar : {0, 1, 3}) {
+            at(bar * IterativeVariableColor::stepMs + IterativeVariableColor::riseMs);
+            EXPECT_EQ(playing->symbolEffect().lit(rig.clock.monotonicMs()), bar);
+            rig.save(renderWidget(*playing, 2), QStringLiteral("move-button-playing-%1").arg(bar));
+        }
+
+        // Whistle lasts 2.2 s: the label stays 2.53 s from the tap, then the move can play again.
+        at(2529);
+        EXPECT_EQ(reveal->buttonWidgets().first()->text(), QStringLiteral("Playing…"));
+        at(2530);
+        EXPECT_EQ(reveal->buttonWidgets().first()->text(), QStringLiteral("Play it again"));
+        EXPECT_EQ(reveal->buttonWidgets().first()->leadingSymbol(), QStringLiteral("play.fill"));
+        EXPECT_FALSE(reveal->buttonWidgets().first()->symbolEffect().running());
+    }
+}
+
 TEST(CardView, TheSpaceBarSpinsButNeverFromATextField)
 {
     QLineEdit field;
