@@ -501,33 +501,51 @@ void paintScene(QPainter& p, const SceneFrame& f, const Stage& stage, double hei
 ScenePicture::ScenePicture() = default;
 ScenePicture::~ScenePicture() = default;
 
-ScenePicture::Bounds ScenePicture::bounds(const SceneFrame& f, const Stage& stage)
+QRectF ScenePicture::bounds(Layer layer, const SceneFrame& f, const Stage& stage)
 {
     // Each a little wider than the layer's drawing reaches: antialiased edges and strokes.
     constexpr double edge = 2;
+    switch (layer) {
+    case bubble:
+        if (f.bubble.opacity > 0) {
+            const BubbleGeometry g = bubbleGeometry(f.bubble, stage);
+            const double reach = makeBubbleShadow().reach() + edge;
+            return g.scaled.mapRect(g.rect.adjusted(-reach, -reach, reach, reach));
+        }
+        break;
+    case box:
+        if (f.box) {
+            // The present rises from the box up to 130 above its bottom, and the lid tips over its sides.
+            const QRectF frame = f.box->frame;
+            const double present = presentSize + 1.5 * presentGlow + edge;
+            return QRectF(QPointF(frame.center().x() - present, frame.bottom() - 120 - present),
+                          QPointF(frame.center().x() + present, frame.bottom() + edge));
+        }
+        break;
+    case scenery:
+        if (f.scenery) {
+            const double margin = 0.45 * mascotBox + edge;
+            return EntranceScenery::frame(mascotBox, f.scenery->bottomCentre).adjusted(-margin, -margin, margin, margin);
+        }
+        break;
+    case mascot:
+        if (f.moment.shown > 0)
+            return mascotTransform(f).mapRect(canvasOf(f).reach(f.figure.size(), 0.1)).adjusted(-edge, -edge, edge, edge);
+        break;
+    case reward:
+        if (f.reward && f.reward->opacity > 0)
+            return rewardBox(*f.reward, rewardLabel(stage)).adjusted(-edge, -edge, edge, edge + 1);
+        break;
+    case layerCount: break;
+    }
+    return {};
+}
+
+ScenePicture::Bounds ScenePicture::bounds(const SceneFrame& f, const Stage& stage)
+{
     Bounds b;
-    if (f.bubble.opacity > 0) {
-        const BubbleGeometry g = bubbleGeometry(f.bubble, stage);
-        const double reach = makeBubbleShadow().reach() + edge;
-        b[bubble] = g.scaled.mapRect(g.rect.adjusted(-reach, -reach, reach, reach));
-    }
-    if (f.box) {
-        // The present rises from the box up to 130 above its bottom, and the lid tips over its sides.
-        const QRectF frame = f.box->frame;
-        const double present = presentSize + 1.5 * presentGlow + edge;
-        b[box] = QRectF(QPointF(frame.center().x() - present, frame.bottom() - 120 - present),
-                        QPointF(frame.center().x() + present, frame.bottom() + edge));
-    }
-    if (f.scenery) {
-        const double margin = 0.45 * mascotBox + edge;
-        b[scenery] = EntranceScenery::frame(mascotBox, f.scenery->bottomCentre).adjusted(-margin, -margin, margin, margin);
-    }
-    if (f.moment.shown > 0) {
-        const QRectF reach = canvasOf(f).reach(f.figure.size(), 0.1);
-        b[mascot] = mascotTransform(f).mapRect(reach).adjusted(-edge, -edge, edge, edge);
-    }
-    if (f.reward && f.reward->opacity > 0)
-        b[reward] = rewardBox(*f.reward, rewardLabel(stage)).adjusted(-edge, -edge, edge, edge + 1);
+    for (int layer = 0; layer < layerCount; ++layer)
+        b[layer] = bounds(Layer(layer), f, stage);
     return b;
 }
 
@@ -541,9 +559,9 @@ QRegion ScenePicture::draw(const SceneFrame& frame, const Stage& stage, double h
                        palette != m_palette || shade != m_shade || wearer != m_wearer;
     if (!whole && frame == *m_shown)
         return {};
-    const Bounds now = bounds(frame, stage);
 
     if (whole) {
+        const Bounds now = bounds(frame, stage);
         m_palette = palette;
         m_shade = shade;
         m_wearer = wearer;
@@ -559,10 +577,14 @@ QRegion ScenePicture::draw(const SceneFrame& frame, const Stage& stage, double h
     }
 
     // Drawn again: where each layer that changed was and where it is now, in whole points.
+    Bounds now = m_bounds;
     QRegion again;
-    for (int layer = 0; layer < layerCount; ++layer)
-        if (!alike(Layer(layer), *m_shown, frame))
-            again += (m_bounds[layer] | now[layer]).toAlignedRect();
+    for (int layer = 0; layer < layerCount; ++layer) {
+        if (alike(Layer(layer), *m_shown, frame))
+            continue;
+        now[layer] = bounds(Layer(layer), frame, stage);
+        again += (m_bounds[layer] | now[layer]).toAlignedRect();
+    }
     again &= QRect(QPoint(), size);
     m_shown = frame;
     m_bounds = now;

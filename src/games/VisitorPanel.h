@@ -78,6 +78,7 @@ public:
     enum Layer { bubble, box, scenery, mascot, reward, layerCount };
     using Bounds = std::array<QRectF, layerCount>;
     static Bounds bounds(const SceneFrame& frame, const Stage& stage);
+    static QRectF bounds(Layer layer, const SceneFrame& frame, const Stage& stage);
 
 private:
     KeptScene m_kept;
