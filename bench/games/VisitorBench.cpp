@@ -92,6 +92,27 @@ void visitFrameAsThePanelDraws(benchmark::State& state)
 }
 BENCHMARK(visitFrameAsThePanelDraws)->Unit(benchmark::kMicrosecond);
 
+// The same display frames into the panel's kept picture: drawn again only where a layer changed,
+// and only what came out different compared. "pixels" is the share of the picture sent a frame.
+void visitFrameDrawnInPart(benchmark::State& state)
+{
+    bench::ensureOffscreenApplication();
+    World world;
+    const Visitor::Visit visit(world.stage.talk, gift(), friendsrecords::GiftOutcome::yours, false, 250, false);
+    Visitor::ScenePicture picture;
+    double t = 0;
+    double sent = 0;
+    for (auto _ : state) {
+        const QRegion changed =
+            picture.draw(Visitor::SceneFrame::at(visit, t, std::nullopt), world.stage, 250, QSize(380, 250), 2);
+        for (const QRect& part : changed)
+            sent += double(part.width()) * part.height() / (760.0 * 500.0);
+        t = t > 6.5 ? 0 : t + 1.0 / 60;
+    }
+    state.counters["pixels"] = benchmark::Counter(sent / double(state.iterations()));
+}
+BENCHMARK(visitFrameDrawnInPart)->Unit(benchmark::kMicrosecond);
+
 void clickThroughTick(benchmark::State& state)
 {
     const friendsrecords::Hello hello = gift();

@@ -24,6 +24,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Visitor {
 
@@ -72,26 +73,47 @@ BubbleText measure(const SceneFrame::Bubble& b, const Stage& stage)
     return t;
 }
 
+// Where the bubble stands at full size, and the point it grows from.
+struct BubbleGeometry {
+    BubbleText text;
+    QRectF rect;
+    QPointF anchor;
+    QTransform scaled;  // about the anchor
+};
+
+BubbleGeometry bubbleGeometry(const SceneFrame::Bubble& b, const Stage& stage)
+{
+    BubbleGeometry g;
+    g.text = measure(b, stage);
+    const double top = b.tailUp ? 16 : 8;
+    const double bottom = b.tailUp ? 8 : 16;
+    const QSizeF size(g.text.content.width() + 26, g.text.content.height() + top + bottom);
+    const double x = b.tailCenter ? (panelWidth - size.width()) / 2
+                     : b.tailRight ? panelWidth - b.inset - size.width()
+                                   : b.inset;
+    const double y = b.tailUp ? b.edge : b.edge - size.height();
+    g.rect = QRectF(QPointF(x, y), size);
+    g.anchor = QPointF(b.tailCenter ? g.rect.center().x() : b.tailRight ? g.rect.right() : g.rect.left(), g.rect.bottom());
+    g.scaled.translate(g.anchor.x(), g.anchor.y());
+    g.scaled.scale(b.scale, b.scale);
+    g.scaled.translate(-g.anchor.x(), -g.anchor.y());
+    return g;
+}
+
+SoftShadow makeBubbleShadow() { return SoftShadow(8, QPointF(0, 3), 0.14); }
+
 // The bubble at full opacity; the caller lays it down at its own.
 void paintBubble(QPainter& p, const SceneFrame::Bubble& b, const Stage& stage, SoftShadow& shadow)
 {
     const Palette& palette = stage.theme.palette();
     const Shade shade = stage.theme.shade();
-    const BubbleText text = measure(b, stage);
+    const BubbleGeometry g = bubbleGeometry(b, stage);
+    const BubbleText& text = g.text;
+    const QRectF rect = g.rect;
     const double top = b.tailUp ? 16 : 8;
-    const double bottom = b.tailUp ? 8 : 16;
-    const QSizeF size(text.content.width() + 26, text.content.height() + top + bottom);
-    const double x = b.tailCenter ? (panelWidth - size.width()) / 2
-                     : b.tailRight ? panelWidth - b.inset - size.width()
-                                   : b.inset;
-    const double y = b.tailUp ? b.edge : b.edge - size.height();
-    const QRectF rect(QPointF(x, y), size);
 
     p.save();
-    const QPointF anchor(b.tailCenter ? rect.center().x() : b.tailRight ? rect.right() : rect.left(), rect.bottom());
-    p.translate(anchor);
-    p.scale(b.scale, b.scale);
-    p.translate(-anchor);
+    p.setTransform(g.scaled, true);
 
     const BubbleShape shape{b.tailRight, b.tailCenter, b.tailUp};
     const QPainterPath path = shape.path(rect);
@@ -132,6 +154,10 @@ void paintBubble(QPainter& p, const SceneFrame::Bubble& b, const Stage& stage, S
     p.restore();
 }
 
+// The present glows this far around its own square.
+constexpr double presentGlow = 10;
+constexpr double presentSize = 46;
+
 void paintBox(QPainter& p, const SceneFrame::Box& box, const Stage& stage)
 {
     const Shade shade = stage.theme.shade();
@@ -149,14 +175,14 @@ void paintBox(QPainter& p, const SceneFrame::Box& box, const Stage& stage)
         MascotCanvas present;
         present.character = stage.ownMascot ? stage.ownMascot() : MascotCharacter::razare;
         present.costumes = {box.gift};
-        const double size = 46;
+        const double size = presentSize;
         // Over the box, from the same bottom edge, lifted as it opens.
         const QPointF c(centre, bottom - size / 2 - (30 + 30 * box.open));
         p.save();
         p.setOpacity(p.opacity() * box.open);
         QColor glow = color;
         glow.setAlphaF(0.7f);
-        SoftShadow shadow(10 * box.open, QPointF(), 1);
+        SoftShadow shadow(presentGlow * box.open, QPointF(), 1);
         shadow.setColor(glow);
         p.translate(c);
         p.scale(0.4 + 0.6 * box.open, 0.4 + 0.6 * box.open);
@@ -187,7 +213,29 @@ void paintScenery(QPainter& p, const SceneFrame::Scenery& s)
     scenery.paint(p, s.bottomCentre);
 }
 
-void paintMascot(QPainter& p, const SceneFrame& f, const Stage& stage)
+// From the figure's square, its top left corner at the origin, to the panel: grown about the feet,
+// spun about the centre, tilted and stretched about the feet.
+QTransform mascotTransform(const SceneFrame& f)
+{
+    const Moment& m = f.moment;
+    QTransform t;
+    const QPointF feet = f.feet;
+    t.translate(feet.x(), feet.y());
+    t.scale(m.scale, m.scale);
+    t.translate(-feet.x(), -feet.y());
+    const QPointF centre = f.figure.center();
+    t.translate(centre.x(), centre.y());
+    t.rotate(m.spin);
+    t.translate(-centre.x(), -centre.y());
+    t.translate(feet.x(), feet.y());
+    t.rotate(m.tilt);
+    t.scale(1 - 0.5 * m.stretch, 1 + m.stretch);
+    t.translate(-feet.x(), -feet.y());
+    t.translate(f.figure.left(), f.figure.top());
+    return t;
+}
+
+MascotCanvas canvasOf(const SceneFrame& f)
 {
     const Moment& m = f.moment;
     MascotCanvas canvas;
@@ -198,33 +246,38 @@ void paintMascot(QPainter& p, const SceneFrame& f, const Stage& stage)
     canvas.progress = m.progress;
     canvas.moves = m.moves;
     canvas.margin = 0.35;
+    return canvas;
+}
+
+void paintMascot(QPainter& p, const SceneFrame& f, const Stage& stage)
+{
+    const MascotCanvas canvas = canvasOf(f);
     p.save();
-    const QPointF feet = f.feet;
-    p.translate(feet);
-    p.scale(m.scale, m.scale);
-    p.translate(-feet);
-    const QPointF centre = f.figure.center();
-    p.translate(centre);
-    p.rotate(m.spin);
-    p.translate(-centre);
-    p.translate(feet);
-    p.rotate(m.tilt);
-    p.scale(1 - 0.5 * m.stretch, 1 + m.stretch);
-    p.translate(-feet);
-    p.translate(f.figure.topLeft());
+    p.setTransform(mascotTransform(f), true);
     canvas.paint(p, f.figure.size(), stage.theme.palette(), stage.theme.shade());
     p.restore();
+}
+
+QFont rewardFont() { return Fonts::ui(15, QFont::Black, Fonts::Design::rounded); }
+QString rewardLabel(const Stage& stage)
+{
+    return translated(Phrase::of("+", 5), Language::interface(stage.talk.defaults), stage.talk.translations,
+                      stage.talk.words);
+}
+// The coin and the label, on their bottom centre.
+QRectF rewardBox(const SceneFrame::Reward& r, const QString& label)
+{
+    const double width = 17 + 4 + QFontMetricsF(rewardFont()).horizontalAdvance(label);
+    return QRectF(r.bottomCentre.x() - width / 2, r.bottomCentre.y() - 20, width, 20);
 }
 
 void paintReward(QPainter& p, const SceneFrame::Reward& r, const Stage& stage)
 {
     const QColor gold = Color{0xC98F00, 0xF2BE3A}.resolve(stage.theme.shade());
-    const QFont font = Fonts::ui(15, QFont::Black, Fonts::Design::rounded);
-    const QString label = translated(Phrase::of("+", 5), Language::interface(stage.talk.defaults), stage.talk.translations,
-                                     stage.talk.words);
-    const QFontMetricsF metrics(font);
-    const double width = 17 + 4 + metrics.horizontalAdvance(label);
-    const QRectF box(r.bottomCentre.x() - width / 2, r.bottomCentre.y() - 20, width, 20);
+    const QFont font = rewardFont();
+    const QString label = rewardLabel(stage);
+    const QRectF box = rewardBox(r, label);
+    const double width = box.width();
     p.save();
     p.setOpacity(p.opacity() * r.opacity);
     Coin::draw(p, QRectF(box.left(), box.center().y() - 8.5, 17, 17), Coin::Metal::gold);
@@ -339,13 +392,29 @@ struct SceneryKey {
     bool operator==(const SceneryKey&) const = default;
 };
 
-struct MascotKey {
-    Moment moment;  // at full opacity
+// What the figure's drawing depends on, at full opacity: not the bubble's or the box's moment.
+struct Figure {
+    std::optional<MascotAct> act;
+    std::optional<double> progress;
+    bool moves = true;
+    double scale = 1, spin = 0, tilt = 0, stretch = 0;
     MascotCharacter character = MascotCharacter::razare;
     MascotState state;
     QList<Costume> costumes;
     QRectF figure;
     QPointF feet;
+    bool operator==(const Figure&) const = default;
+};
+
+Figure figureOf(const SceneFrame& f)
+{
+    const Moment& m = f.moment;
+    return Figure{m.act, m.progress, m.moves, m.scale, m.spin, m.tilt, m.stretch, f.character, f.state, f.costumes,
+                  f.figure, f.feet};
+}
+
+struct MascotKey {
+    Figure figure;
     SceneLook look;
     bool operator==(const MascotKey&) const = default;
 };
@@ -353,7 +422,7 @@ struct MascotKey {
 } // namespace
 
 struct KeptScene::Layers {
-    SoftShadow bubbleShadow{8, QPointF(0, 3), 0.14};
+    SoftShadow bubbleShadow = makeBubbleShadow();
     KeptLayer<BubbleKey> bubble;
     KeptLayer<BoxKey> box;
     KeptLayer<SceneryKey> scenery;
@@ -363,40 +432,190 @@ struct KeptScene::Layers {
 KeptScene::KeptScene() : layers(std::make_unique<Layers>()) {}
 KeptScene::~KeptScene() = default;
 
-void paintScene(QPainter& p, const SceneFrame& f, const Stage& stage, double height, KeptScene* kept)
+namespace {
+
+// The scene's layers back to front; with `bounds`, only those that reach into `within`.
+void paintLayers(QPainter& p, const SceneFrame& f, const Stage& stage, double height, KeptScene* kept,
+                 const ScenePicture::Bounds* bounds, const QRectF& within)
 {
     // Drawn without a keeper, every layer is drawn live.
     KeptScene::Layers local;
     KeptScene::Layers& layers = kept ? *kept->layers : local;
     const QSizeF area(panelWidth, height);
     const SceneLook look{&stage.theme.palette(), stage.theme.shade(), p.device()->devicePixelRatioF()};
+    const auto reaches = [&](ScenePicture::Layer layer) { return !bounds || (*bounds)[layer].intersects(within); };
 
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    if (f.bubble.opacity > 0) {
+    if (f.bubble.opacity > 0 && reaches(ScenePicture::bubble)) {
         SceneFrame::Bubble opaque = f.bubble;
         opaque.opacity = 1;
         layers.bubble.paint(p, area, BubbleKey{opaque, look}, f.bubble.opacity,
                             [&](QPainter& q) { paintBubble(q, opaque, stage, layers.bubbleShadow); });
     }
-    if (f.box) {
+    if (f.box && reaches(ScenePicture::box)) {
         const MascotCharacter wearer = stage.ownMascot ? stage.ownMascot() : MascotCharacter::razare;
         layers.box.paint(p, area, BoxKey{*f.box, wearer, look}, 1, [&](QPainter& q) { paintBox(q, *f.box, stage); });
     }
     const auto scenery = [&] {
-        layers.scenery.paint(p, area, SceneryKey{*f.scenery, look.ratio}, 1,
-                             [&](QPainter& q) { paintScenery(q, *f.scenery); });
+        if (!reaches(ScenePicture::scenery))
+            return;
+        // The scenery fades in and out as a whole: its picture is kept through the fade.
+        SceneFrame::Scenery whole = *f.scenery;
+        whole.state.way = 1;
+        layers.scenery.paint(p, area, SceneryKey{whole, look.ratio}, std::clamp(f.scenery->state.way, 0.0, 1.0),
+                             [&](QPainter& q) { paintScenery(q, whole); });
     };
     if (f.scenery && !f.scenery->inFront)
         scenery();
-    Moment still = f.moment;
-    still.shown = 1;
-    layers.mascot.paint(p, area, MascotKey{still, f.character, f.state, f.costumes, f.figure, f.feet, look},
-                        f.moment.shown, [&](QPainter& q) { paintMascot(q, f, stage); });
+    if (reaches(ScenePicture::mascot))
+        layers.mascot.paint(p, area, MascotKey{figureOf(f), look}, f.moment.shown,
+                            [&](QPainter& q) { paintMascot(q, f, stage); });
     if (f.scenery && f.scenery->inFront)
         scenery();
-    if (f.reward)
+    if (f.reward && reaches(ScenePicture::reward))
         paintReward(p, *f.reward, stage);
+}
+
+// Whether a layer shows alike in two frames.
+bool alike(ScenePicture::Layer layer, const SceneFrame& a, const SceneFrame& b)
+{
+    switch (layer) {
+    case ScenePicture::bubble: return (a.bubble.opacity <= 0 && b.bubble.opacity <= 0) || a.bubble == b.bubble;
+    case ScenePicture::box: return a.box == b.box;
+    case ScenePicture::scenery: return a.scenery == b.scenery;
+    case ScenePicture::mascot: return a.moment.shown == b.moment.shown && figureOf(a) == figureOf(b);
+    case ScenePicture::reward: return a.reward == b.reward;
+    case ScenePicture::layerCount: break;
+    }
+    return false;
+}
+
+} // namespace
+
+void paintScene(QPainter& p, const SceneFrame& f, const Stage& stage, double height, KeptScene* kept)
+{
+    paintLayers(p, f, stage, height, kept, nullptr, {});
+}
+
+ScenePicture::ScenePicture() = default;
+ScenePicture::~ScenePicture() = default;
+
+QRectF ScenePicture::bounds(Layer layer, const SceneFrame& f, const Stage& stage)
+{
+    // Each a little wider than the layer's drawing reaches: antialiased edges and strokes.
+    constexpr double edge = 2;
+    switch (layer) {
+    case bubble:
+        if (f.bubble.opacity > 0) {
+            const BubbleGeometry g = bubbleGeometry(f.bubble, stage);
+            const double reach = makeBubbleShadow().reach() + edge;
+            return g.scaled.mapRect(g.rect.adjusted(-reach, -reach, reach, reach));
+        }
+        break;
+    case box:
+        if (f.box) {
+            // The present rises from the box up to 130 above its bottom, and the lid tips over its sides.
+            const QRectF frame = f.box->frame;
+            const double present = presentSize + 1.5 * presentGlow + edge;
+            return QRectF(QPointF(frame.center().x() - present, frame.bottom() - 120 - present),
+                          QPointF(frame.center().x() + present, frame.bottom() + edge));
+        }
+        break;
+    case scenery:
+        if (f.scenery) {
+            const double margin = 0.45 * mascotBox + edge;
+            return EntranceScenery::frame(mascotBox, f.scenery->bottomCentre).adjusted(-margin, -margin, margin, margin);
+        }
+        break;
+    case mascot:
+        if (f.moment.shown > 0)
+            return mascotTransform(f).mapRect(canvasOf(f).reach(f.figure.size(), 0.1)).adjusted(-edge, -edge, edge, edge);
+        break;
+    case reward:
+        if (f.reward && f.reward->opacity > 0)
+            return rewardBox(*f.reward, rewardLabel(stage)).adjusted(-edge, -edge, edge, edge + 1);
+        break;
+    case layerCount: break;
+    }
+    return {};
+}
+
+ScenePicture::Bounds ScenePicture::bounds(const SceneFrame& f, const Stage& stage)
+{
+    Bounds b;
+    for (int layer = 0; layer < layerCount; ++layer)
+        b[layer] = bounds(Layer(layer), f, stage);
+    return b;
+}
+
+QRegion ScenePicture::draw(const SceneFrame& frame, const Stage& stage, double height, QSize size, qreal ratio)
+{
+    const QSize pixels = size * ratio;
+    const Palette* palette = &stage.theme.palette();
+    const Shade shade = stage.theme.shade();
+    const MascotCharacter wearer = stage.ownMascot ? stage.ownMascot() : MascotCharacter::razare;
+    const bool whole = !m_shown || m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio ||
+                       palette != m_palette || shade != m_shade || wearer != m_wearer;
+    if (!whole && frame == *m_shown)
+        return {};
+
+    if (whole) {
+        const Bounds now = bounds(frame, stage);
+        m_palette = palette;
+        m_shade = shade;
+        m_wearer = wearer;
+        m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::transparent);
+        m_before = QImage();
+        QPainter painter(&m_picture);
+        paintLayers(painter, frame, stage, height, &m_kept, nullptr, {});
+        m_shown = frame;
+        m_bounds = now;
+        return QRegion(m_picture.rect());
+    }
+
+    // Drawn again: where each layer that changed was and where it is now, in whole points.
+    Bounds now = m_bounds;
+    QRegion again;
+    for (int layer = 0; layer < layerCount; ++layer) {
+        if (alike(Layer(layer), *m_shown, frame))
+            continue;
+        now[layer] = bounds(Layer(layer), frame, stage);
+        again += (m_bounds[layer] | now[layer]).toAlignedRect();
+    }
+    again &= QRect(QPoint(), size);
+    m_shown = frame;
+    m_bounds = now;
+    if (again.isEmpty())
+        return {};
+
+    // The pixels each part covers, kept as they were to find what changed.
+    const auto pixelsOf = [&](const QRect& r) {
+        return QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect() & m_picture.rect();
+    };
+    if (m_before.size() != m_picture.size())
+        m_before = QImage(m_picture.size(), m_picture.format());
+    for (const QRect& part : again) {
+        const QRect r = pixelsOf(part);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(m_before.scanLine(y) + size_t(r.left()) * 4, m_picture.constScanLine(y) + size_t(r.left()) * 4,
+                        size_t(r.width()) * 4);
+    }
+
+    QPainter painter(&m_picture);
+    painter.setClipRegion(again);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRectF(QPointF(), QSizeF(size)), Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    paintLayers(painter, frame, stage, height, &m_kept, &now, again.boundingRect());
+    painter.end();
+
+    QRegion changed;
+    for (const QRect& part : again)
+        changed += changedArea(m_before, m_picture, pixelsOf(part));
+    return changed;
 }
 
 VisitorPanel::VisitorPanel(const Stage& stage, Visit& visit, std::function<double()> elapsed)
@@ -415,28 +634,13 @@ VisitorPanel::VisitorPanel(const Stage& stage, Visit& visit, std::function<doubl
 
 void VisitorPanel::nextFrame()
 {
-    const SceneFrame now = frame();
-    if (m_shown && now == *m_shown)
-        return;
-    QImage next = render(now);
-    const QRect changed = changedArea(m_picture, next);
-    m_picture = std::move(next);
-    m_shown = now;
-    if (changed.isEmpty())
-        return;
-    const qreal ratio = m_picture.devicePixelRatio();
-    update(QRectF(QPointF(changed.topLeft()) / ratio, QSizeF(changed.size()) / ratio).toAlignedRect());
-}
-
-QImage VisitorPanel::render(const SceneFrame& frame)
-{
+    const QRegion changed = m_scene.draw(frame(), m_stage, m_visit.height(), size(), devicePixelRatioF());
     const qreal ratio = devicePixelRatioF();
-    QImage picture(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    paintScene(painter, frame, m_stage, m_visit.height(), &m_kept);
-    return picture;
+    QRegion points;
+    for (const QRect& part : changed)
+        points += QRectF(QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio).toAlignedRect();
+    if (!points.isEmpty())
+        update(points);
 }
 
 SceneFrame VisitorPanel::frame() const
@@ -449,14 +653,13 @@ SceneFrame VisitorPanel::frame() const
 
 void VisitorPanel::paintEvent(QPaintEvent* event)
 {
-    if (m_picture.isNull() || m_picture.size() != size() * devicePixelRatioF()) {
-        m_shown = frame();
-        m_picture = render(*m_shown);
-    }
+    const qreal ratio = devicePixelRatioF();
+    if (m_scene.picture().size() != size() * ratio || m_scene.picture().devicePixelRatio() != ratio)
+        m_scene.draw(frame(), m_stage, m_visit.height(), size(), ratio);
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setClipRegion(event->region());
-    painter.drawImage(QPointF(0, 0), m_picture);
+    painter.drawImage(QPointF(0, 0), m_scene.picture());
     ++m_painted;
 }
 

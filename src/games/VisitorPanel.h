@@ -3,16 +3,20 @@
 #include "games/VisitorSceneModel.h"
 #include "games/VisitorVisit.h"
 #include "ui/Chime.h"
+#include "ui/Color.h"
 
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class Palette;
 class QPainter;
 class QWindow;
 class Theme;
@@ -53,6 +57,40 @@ public:
 void paintScene(QPainter& painter, const SceneFrame& frame, const Stage& stage, double height,
                 KeptScene* kept = nullptr);
 
+// A visit's picture at the screen's pixels, kept from one frame to the next. A new frame is drawn
+// again only where a layer of the scene changed, over where it was and where it is now; the rest
+// of the picture stays as it is. Of what was drawn again, only what came out different is reported,
+// for the window to send.
+class ScenePicture {
+public:
+    ScenePicture();
+    ~ScenePicture();
+    ScenePicture(const ScenePicture&) = delete;
+    ScenePicture& operator=(const ScenePicture&) = delete;
+
+    // Brings the picture to `frame`, the whole of it when there was none yet or the panel's size
+    // (in points), the pixel ratio or the look changed. Returns the pixels that now differ from
+    // the picture before; nothing when the frame shows what the one before showed.
+    QRegion draw(const SceneFrame& frame, const Stage& stage, double height, QSize size, qreal ratio);
+    const QImage& picture() const { return m_picture; }
+
+    // Where each layer of a frame may draw, in points: the scene's layers, back to front.
+    enum Layer { bubble, box, scenery, mascot, reward, layerCount };
+    using Bounds = std::array<QRectF, layerCount>;
+    static Bounds bounds(const SceneFrame& frame, const Stage& stage);
+    static QRectF bounds(Layer layer, const SceneFrame& frame, const Stage& stage);
+
+private:
+    KeptScene m_kept;
+    std::optional<SceneFrame> m_shown;  // the frame of m_picture
+    Bounds m_bounds;                    // its layers' bounds
+    const Palette* m_palette = nullptr;
+    Shade m_shade = Shade::light;
+    MascotCharacter m_wearer = MascotCharacter::razare;
+    QImage m_picture;
+    QImage m_before;  // the picture's pixels before a frame, where that frame is drawn again
+};
+
 // The panel a visit is shown in: draws the scene at the display's pace while it is on screen and
 // catches the visitor when a click lands on it.
 class VisitorPanel final : public QWidget {
@@ -80,14 +118,10 @@ private:
     Visit& m_visit;
     std::function<double()> m_elapsed;
     QTimer m_frames;
-    // The frame is drawn whole into a picture, and only the part that differs from the picture on
-    // screen is painted and sent: through the socket to X, a whole panel of every frame cost the
-    // server several times what the drawing cost here.
-    QImage render(const SceneFrame& frame);
-
-    KeptScene m_kept;
-    std::optional<SceneFrame> m_shown;  // the frame of m_picture
-    QImage m_picture;                   // what the panel shows, at the screen's pixels
+    // What the panel shows. Only the part of a frame that differs from the picture on screen is
+    // painted and sent: through the socket to X, a whole panel of every frame cost the server
+    // several times what the drawing cost here.
+    ScenePicture m_scene;
     int m_painted = 0;
 };
 

@@ -51,6 +51,25 @@ void drawCostumePart(QPainter& painter, const CostumePart& part)
 
 } // namespace
 
+QTransform MascotDrawing::placement(const MascotPose& pose, const MascotBody& body)
+{
+    // Lean and stretch about the point between the feet, keeping the area; then the act's body the
+    // same way, and its spin about the body's middle.
+    QTransform t;
+    t.translate(50 + pose.shift.x, 94 + pose.shift.y);
+    t.rotate(pose.lean);
+    t.scale(1 / std::sqrt(1 + pose.stretch), 1 + pose.stretch);
+    t.translate(-50, -94);
+    t.translate(50 + body.shift.x, 94 + body.shift.y);
+    t.rotate(body.lean);
+    t.scale(body.scale * body.squeeze / std::sqrt(1 + body.stretch), (1 + body.stretch) * body.scale);
+    t.translate(-50, -94);
+    t.translate(50, 57);
+    t.rotate(body.spin);
+    t.translate(-50, -57);
+    return t;
+}
+
 void MascotDrawing::draw(QPainter& painter) const
 {
     const MascotFigure figure(character);
@@ -58,19 +77,7 @@ void MascotDrawing::draw(QPainter& painter) const
     const bool fried = state.fatigue >= 1.5 && state.mood != Mood::sleeping && state.mood != Mood::celebrating;
     const QPointF drool = figure.droolStart();
 
-    // Lean and stretch about the point between the feet, keeping the area; then the act's body the
-    // same way, and its spin about the body's middle.
-    painter.translate(50 + pose.shift.x, 94 + pose.shift.y);
-    painter.rotate(pose.lean);
-    painter.scale(1 / std::sqrt(1 + pose.stretch), 1 + pose.stretch);
-    painter.translate(-50, -94);
-    painter.translate(50 + body.shift.x, 94 + body.shift.y);
-    painter.rotate(body.lean);
-    painter.scale(body.scale * body.squeeze / std::sqrt(1 + body.stretch), (1 + body.stretch) * body.scale);
-    painter.translate(-50, -94);
-    painter.translate(50, 57);
-    painter.rotate(body.spin);
-    painter.translate(-50, -57);
+    painter.setTransform(placement(pose, body), true);
 
     if (fried)
         painter.fillPath(ellipse(QRectF(drool.x() - 6, 92.5, 26, 6)), faded(MascotFigure::drool(), 0.45));
@@ -213,30 +220,45 @@ void MascotDrawing::drawFace(QPainter& painter) const
     }
 }
 
-void MascotCanvas::paint(QPainter& painter, QSizeF size, const Palette& palette, Shade shade) const
+MascotCanvas::Posed MascotCanvas::posed() const
 {
-    MascotPose pose = MascotPose::resting(state);
+    Posed posed{MascotPose::resting(state), {}};
     if (!look.isNull())
-        pose.look = {look.x(), look.y()};
-    MascotBody body;
+        posed.pose.look = {look.x(), look.y()};
     if (act) {
         // An act without a good still is left out: the figure stands at rest.
         if (const std::optional<double> moment = progress ? progress : Mascot::photoMoment(*act)) {
             const MascotPlaying playing = Mascot::stillPlaying(*act, character);
-            MascotBrain::face(playing, *moment, pose);
+            MascotBrain::face(playing, *moment, posed.pose);
             if (moves)
-                body = MascotBrain::body(playing, *moment);
+                posed.body = MascotBrain::body(playing, *moment);
         }
     }
+    return posed;
+}
 
+void MascotCanvas::paint(QPainter& painter, QSizeF size, const Palette& palette, Shade shade) const
+{
+    const Posed p = posed();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QSizeF figure = size / (1 + 2 * margin);
     painter.translate(margin * figure.width(), margin * figure.height());
     painter.scale(figure.width() / 100, figure.height() / 100);
-    const MascotDrawing drawing{character, state, pose, costumes, body, sparkles, palette, shade};
+    const MascotDrawing drawing{character, state, p.pose, costumes, p.body, sparkles, palette, shade};
     drawing.draw(painter);
     painter.restore();
+}
+
+QRectF MascotCanvas::reach(QSizeF size, qreal room) const
+{
+    const Posed p = posed();
+    const QSizeF figure = size / (1 + 2 * margin);
+    QTransform t;
+    t.translate(margin * figure.width(), margin * figure.height());
+    t.scale(figure.width() / 100, figure.height() / 100);
+    const double around = 100 * (margin + room);
+    return (MascotDrawing::placement(p.pose, p.body) * t).mapRect(QRectF(-around, -around, 100 + 2 * around, 100 + 2 * around));
 }
 
 QImage MascotCanvas::image(QSizeF size, qreal ratio, const Palette& palette, Shade shade) const

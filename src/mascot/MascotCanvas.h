@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPointF>
 #include <QSizeF>
+#include <QTransform>
 
 #include <optional>
 
@@ -36,6 +37,18 @@ struct MascotCanvas {
     void paint(QPainter& painter, QSizeF size, const Palette& palette, Shade shade) const;
     // A transparent sRGB picture of `size` points at the pixel ratio (premultiplied ARGB).
     QImage image(QSizeF size, qreal ratio, const Palette& palette, Shade shade) const;
+    // Where `paint` may draw at this moment, in the same coordinates: the figure's design box with
+    // the free margin and `room` (a fraction of the figure's size) around it, carried where the
+    // pose and the act move, lean, grow and spin the body. Hats, lamps and marks stay inside it
+    // when `room` is a tenth or more.
+    QRectF reach(QSizeF size, qreal room) const;
+
+private:
+    struct Posed {
+        MascotPose pose;
+        MascotBody body;
+    };
+    Posed posed() const;
 };
 
 // One figure posed and ready to draw: what the canvas hands over once it has worked out the pose
@@ -52,6 +65,9 @@ struct MascotDrawing {
 
     // Draws into a painter whose coordinates are already the 100 × 100 design box.
     void draw(QPainter& painter) const;
+    // From the design box to where the pose and the act's body put the figure: leant and
+    // stretched about the point between the feet, then the body the same way, spun about its middle.
+    static QTransform placement(const MascotPose& pose, const MascotBody& body);
 
 private:
     void drawFace(QPainter& painter) const;

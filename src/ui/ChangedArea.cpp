@@ -1,28 +1,37 @@
 #include "ui/ChangedArea.h"
 
+#include <algorithm>
 #include <cstring>
 
 QRect changedArea(const QImage& before, const QImage& after)
 {
-    if (before.isNull() || after.isNull() || before.size() != after.size() || before.format() != after.format() ||
-        before.depth() != 32)
-        return after.rect();
-    const int width = after.width();
-    const int height = after.height();
-    const size_t rowBytes = size_t(width) * 4;
-    const auto same = [&](int y) { return std::memcmp(before.constScanLine(y), after.constScanLine(y), rowBytes) == 0; };
-    int top = 0;
-    while (top < height && same(top))
-        ++top;
-    if (top == height)
+    return changedArea(before, after, after.rect());
+}
+
+QRect changedArea(const QImage& before, const QImage& after, const QRect& within)
+{
+    const QRect area = within & after.rect();
+    if (area.isEmpty())
         return {};
-    int bottom = height - 1;
+    if (before.isNull() || before.size() != after.size() || before.format() != after.format() || before.depth() != 32)
+        return area;
+    const int x0 = area.left();
+    const size_t rowBytes = size_t(area.width()) * 4;
+    const auto row = [x0](const QImage& image, int y) { return reinterpret_cast<const quint32*>(image.constScanLine(y)) + x0; };
+    const auto same = [&](int y) { return std::memcmp(row(before, y), row(after, y), rowBytes) == 0; };
+    int top = area.top();
+    while (top <= area.bottom() && same(top))
+        ++top;
+    if (top > area.bottom())
+        return {};
+    int bottom = area.bottom();
     while (bottom > top && same(bottom))
         --bottom;
+    const int width = area.width();
     int left = width, right = -1;
     for (int y = top; y <= bottom; ++y) {
-        const auto* a = reinterpret_cast<const quint32*>(before.constScanLine(y));
-        const auto* b = reinterpret_cast<const quint32*>(after.constScanLine(y));
+        const quint32* a = row(before, y);
+        const quint32* b = row(after, y);
         int x = 0;
         while (x < left && a[x] == b[x])
             ++x;
@@ -32,5 +41,5 @@ QRect changedArea(const QImage& before, const QImage& after)
             --r;
         right = std::max(right, r);
     }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+    return QRect(QPoint(x0 + left, top), QPoint(x0 + right, bottom));
 }

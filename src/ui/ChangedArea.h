@@ -6,3 +6,8 @@
 // format are alike: what a window must send again to go from one to the other. Empty when they
 // are alike; the whole of `after` when their sizes or formats differ or one is null.
 QRect changedArea(const QImage& before, const QImage& after);
+
+// The same, looking only inside `within` (in the images' pixels): the pictures are taken to be
+// alike everywhere else. Empty when `within` lies outside them; when they cannot be compared, the
+// part of `within` inside `after`.
+QRect changedArea(const QImage& before, const QImage& after, const QRect& within);

@@ -9,11 +9,14 @@
 #include "support/TestEnvironment.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "ui/ChangedArea.h"
 
 #include <QDir>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "../ui/ThemeFixture.h"
 
@@ -130,6 +133,8 @@ int largestDifference(const QImage& a, const QImage& b)
     for (int y = 0; y < a.height(); ++y) {
         const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        if (std::memcmp(p, q, size_t(a.width()) * 4) == 0)
+            continue;
         for (int x = 0; x < a.width(); ++x)
             largest = std::max({largest, std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
                                 std::abs(qBlue(p[x]) - qBlue(q[x])), std::abs(qAlpha(p[x]) - qAlpha(q[x]))});
@@ -164,6 +169,133 @@ TEST_F(Panel, KeptLayersDrawWhatTheWholeDrawingDraws)
                 const QString file =
                     QDir(testsupport::TestEnvironment::galleryFolder()).filePath(QStringLiteral("visitor-visit-kept.png"));
                 EXPECT_TRUE(last.save(file));
+            }
+        }
+    }
+}
+
+// A picture brought from frame to frame, drawn again only where the scene changed, shows what the
+// frame drawn whole shows, over whole visits of every way in at one and two pixels a point; and
+// what it reports as changed holds every pixel that changed.
+TEST_F(Panel, FramesDrawnInPartShowWhatWholeFramesShow)
+{
+    const auto visitOf = [this](const char* place, const char* move, const char* entrance) {
+        Hello h = hello(place);
+        h.move = QString::fromLatin1(move);
+        if (entrance)
+            h.entrance = QString::fromLatin1(entrance);
+        return h;
+    };
+    const struct {
+        Hello hello;
+        std::optional<friendsrecords::GiftOutcome> outcome;
+        double paidAt;  // the server pays for a catch this far in; 0: never
+    } visitsIn[] = {
+        {visitOf("bottomRight", "wink", nullptr), {}, 1.5},
+        {visitOf("bottomLeft", "wink", "puff"), {}, 0},
+        {visitOf("bottomRight", "hop", "door"), {}, 0},
+        {visitOf("bottomLeft", "wink", "portal"), {}, 2.0},
+        {visitOf("top", "wink", nullptr), {}, 0},
+        {visitOf("left", "fallIn", nullptr), {}, 0},
+        {visitOf("bottomRight", "backIn", nullptr), {}, 0},
+        {visitOf("bottom", "peekIn", nullptr), {}, 0},
+        {gift(), friendsrecords::GiftOutcome::points, 0},
+    };
+    const auto whole = [this](const Visitor::SceneFrame& frame, double height, qreal ratio) {
+        QImage image(QSize(380, int(height)) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        Visitor::paintScene(painter, frame, stage, height);
+        return image;
+    };
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const auto& v : visitsIn) {
+            const Visitor::Visit visit(stage.talk, v.hello, v.outcome, false, 250, false);
+            const double length = Visitor::length(v.hello, visit.waits(), visit.height());
+            Visitor::ScenePicture picture;
+            QImage before, standing;
+            for (double t = 0; t <= length; t += 1.0 / 12) {
+                SCOPED_TRACE(testing::Message() << v.hello.place.value_or(QString()).toStdString() << ' '
+                                                << v.hello.move.value_or(QString()).toStdString() << ' '
+                                                << v.hello.entrance.value_or(QString()).toStdString() << ", ratio "
+                                                << ratio << ", t " << t);
+                const std::optional<double> paid = v.paidAt > 0 && t >= v.paidAt ? std::optional(t - v.paidAt) : std::nullopt;
+                const Visitor::SceneFrame frame = Visitor::SceneFrame::at(visit, t, paid);
+                const QRegion reported = picture.draw(frame, stage, visit.height(), QSize(380, 250), ratio);
+                const QImage& now = picture.picture();
+                EXPECT_LE(largestDifference(now, whole(frame, visit.height(), ratio)), 4);
+                // The picture before with what was reported laid over it, as on screen, is the new one.
+                if (!before.isNull()) {
+                    QPainter patch(&before);
+                    patch.setCompositionMode(QPainter::CompositionMode_Source);
+                    for (const QRect& part : reported)
+                        patch.drawImage(QRectF(QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio), now, part);
+                    patch.end();
+                    EXPECT_TRUE(changedArea(before, now).isEmpty());
+                }
+                before = now.copy();
+                if (standing.isNull() && t >= 1.9)
+                    standing = before;
+            }
+            // The portal's visit standing with its bubble, drawn in part frame after frame, for the eye.
+            if (ratio == 2 && v.hello.entrance == QStringLiteral("portal")) {
+                QImage shown(standing.size(), QImage::Format_ARGB32_Premultiplied);
+                shown.setDevicePixelRatio(ratio);
+                shown.fill(QColor(0xE8, 0xEC, 0xF2));
+                QPainter(&shown).drawImage(0, 0, standing);
+                EXPECT_TRUE(shown.save(QDir(testsupport::TestEnvironment::galleryFolder())
+                                           .filePath(QStringLiteral("visitor-visit-in-part.png"))));
+            }
+        }
+    }
+}
+
+// The figure draws only inside the bounds it is drawn again within: every act at every stage, bare
+// and in outfits that reach far (tall hats, capes, lamps beside it).
+TEST_F(Panel, TheFigureStaysInsideItsBounds)
+{
+    const QList<QList<Costume>> outfits = {
+        {},
+        {Costume::wizardHat, Costume::cape, Costume::ufo},
+        {Costume::propellerCap, Costume::featherBoa, Costume::lighthouse},
+        {Costume::astronautHelmet, Costume::starShades, Costume::spotlight},
+        {Costume::bunnyEars, Costume::lanyard, Costume::discoBall},
+    };
+    std::vector<std::optional<MascotAct>> acts = {std::nullopt};
+    for (int a = 0; a <= int(MascotAct::fallIn); ++a)
+        acts.push_back(MascotAct(a));
+    QImage image(380, 250, QImage::Format_ARGB32_Premultiplied);
+    for (const QList<Costume>& outfit : outfits) {
+        for (const std::optional<MascotAct>& act : acts) {
+            for (int step = 0; step <= (act ? 10 : 0); ++step) {
+                Visitor::SceneFrame f;
+                f.moment.act = act;
+                if (act)
+                    f.moment.progress = step / 10.0;
+                f.character = MascotCharacter::pinky;
+                f.costumes = outfit;
+                f.figure = QRectF(91.4, 30, 197.2, 197.2);
+                f.feet = QPointF(f.figure.center().x(), f.figure.top() + 0.7941176470588236 * 197.2);
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                Visitor::paintScene(painter, f, stage, 250);
+                painter.end();
+                const QRect bounds = Visitor::ScenePicture::bounds(f, stage)[Visitor::ScenePicture::mascot].toAlignedRect();
+                int top = image.height(), bottom = -1, left = image.width(), right = -1;
+                for (int y = 0; y < image.height(); ++y) {
+                    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                    for (int x = 0; x < image.width(); ++x) {
+                        if (qAlpha(row[x]) == 0)
+                            continue;
+                        top = std::min(top, y);
+                        bottom = y;
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+                EXPECT_TRUE(bounds.contains(QRect(QPoint(left, top), QPoint(right, bottom))))
+                    << "act " << (act ? int(*act) : -1) << " at " << step / 10.0 << ", outfit " << outfits.indexOf(outfit);
             }
         }
     }

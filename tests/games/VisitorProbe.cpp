@@ -71,6 +71,9 @@ protected:
 
 int main(int argc, char** argv)
 {
+    // As the app: the picture goes to X through the socket, not through shared memory.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     const bool live = app.arguments().contains(QStringLiteral("--live"));
     Fonts::registerAll();

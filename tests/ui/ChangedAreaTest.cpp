@@ -42,3 +42,30 @@ TEST(ChangedArea, PicturesThatCannotBeComparedAreChangedWhole)
     EXPECT_EQ(changedArea(blank().convertToFormat(QImage::Format_RGB32), after), after.rect());
     EXPECT_TRUE(changedArea(after, QImage()).isEmpty());
 }
+
+// Looking only inside a part of the pictures: what differs outside it is not seen.
+TEST(ChangedArea, InsideAPartSeesOnlyThatPart)
+{
+    const QImage before = blank();
+    QImage after = blank();
+    after.setPixel(5, 5, 0xff0000ffu);
+    after.setPixel(30, 20, 0xff0000ffu);
+    const struct {
+        QRect within;
+        QRect changed;
+    } cases[] = {
+        {QRect(0, 0, 40, 30), QRect(QPoint(5, 5), QPoint(30, 20))},
+        {QRect(0, 0, 10, 10), QRect(5, 5, 1, 1)},
+        {QRect(20, 10, 20, 20), QRect(30, 20, 1, 1)},
+        {QRect(10, 0, 10, 30), QRect()},
+        {QRect(-10, -10, 100, 100), QRect(QPoint(5, 5), QPoint(30, 20))},
+        {QRect(50, 50, 5, 5), QRect()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "within " << c.within.x() << ',' << c.within.y() << ' ' << c.within.width()
+                                        << 'x' << c.within.height());
+        EXPECT_EQ(changedArea(before, after, c.within), c.changed);
+    }
+    // Pictures that cannot be compared are changed in the whole of the part that lies inside.
+    EXPECT_EQ(changedArea(QImage(), after, QRect(30, 20, 20, 20)), QRect(30, 20, 10, 10));
+}
