@@ -102,11 +102,16 @@ int KeyHistory::streak() const
     if (!date.isValid())
         return 0;
     // Day keys sort in date order: step back through the map while each entry is the day before.
+    // A key names its date alone, so the walk needs no time-zone maths: years of unbroken days
+    // cost a string each.
+    const auto keyOf = [](const QDate& d) { return d.isValid() && d.year() >= 1 && d.year() <= 9999 ? DayKey::format(d) : QString(); };
+    QString key = keyOf(date);
     int count = 0;
-    for (auto it = days.find(m_dayKey.day(date).key); it != days.end() && it->second->total() >= 1;) {
+    for (auto it = key.isEmpty() ? days.end() : days.find(key); it != days.end() && it->second->total() >= 1;) {
         ++count;
         date = date.addDays(-1);
-        if (it == days.begin() || !date.isValid() || (--it)->first != m_dayKey.day(date).key)
+        key = keyOf(date);
+        if (it == days.begin() || key.isEmpty() || (--it)->first != key)
             break;
     }
     return count;

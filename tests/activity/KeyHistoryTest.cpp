@@ -57,7 +57,13 @@ TEST_F(KeyHistoryQueries, Streak)
         std::vector<std::pair<int, DayRecord>> days;
         int streak;
     };
+    // Over a year boundary and a leap day (29 February 2024), stopped by a missing day.
+    std::vector<std::pair<int, DayRecord>> years;
+    for (int ago = 0; ago < 800; ++ago)
+        if (ago != 760)
+            years.emplace_back(ago, withPresses(1));
     const std::vector<Case> cases = {
+        {"years of days", years, 760},
         {"today not yet", {{1, withPresses(1)}, {2, withPresses(1)}, {4, withPresses(1)}}, 2},
         {"today only", {{0, withPresses(1)}, {2, withPresses(1)}}, 1},
         {"neither", {{2, withPresses(1)}}, 0},
