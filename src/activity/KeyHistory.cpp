@@ -97,6 +97,10 @@ int KeyHistory::streak() const
     m_dayKey.checkZone();
     const QDate today = todayDate().toTimeZone(m_dayKey.zone()).date();
     const DayMap& days = m_store.days();
+    if (m_streak && m_streak->generation == m_store.generation() && m_streak->today == today
+        && m_streak->todayKey == m_store.todayKey())
+        return m_streak->value;
+    m_streak = StreakMemo{m_store.generation(), m_store.todayKey(), today, 0};
     const auto todays = days.find(m_store.todayKey());
     QDate date = todays == days.end() || todays->second->total() < 1 ? today.addDays(-1) : today;
     if (!date.isValid())
@@ -114,6 +118,7 @@ int KeyHistory::streak() const
         if (it == days.begin() || key.isEmpty() || (--it)->first != key)
             break;
     }
+    m_streak->value = count;
     return count;
 }
 

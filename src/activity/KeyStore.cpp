@@ -60,6 +60,7 @@ DayMap& KeyStore::held() const
             m_days = std::move(*all.days);
         if (m_separateRecord)
             m_days[*m_separateDay] = std::move(m_separateRecord);
+        ++m_generation;
     }
     return m_days;
 }
@@ -80,6 +81,7 @@ DayRecord& KeyStore::touch(const QString& day)
 {
     m_unsavedDays.insert(day);
     m_changed = true;
+    ++m_generation;
     std::shared_ptr<const DayRecord>& slot = held()[day];
     if (m_totals && !m_openDays.contains(day)) {
         if (slot)

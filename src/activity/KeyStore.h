@@ -100,6 +100,13 @@ public:
     // Sums over every stored day, kept in step with each change of a record, so that questions
     // about the whole history need not walk years of days.
     const HistoryTotals& totals() const;
+    // Moves on whenever a stored record may have changed: an answer worked out over the days
+    // holds while this stays the same.
+    quint64 generation() const
+    {
+        held();
+        return m_generation;
+    }
 
 signals:
     void changed();
@@ -144,6 +151,7 @@ private:
     // The read of days.json under way, and today.json's day that goes over it once it is in.
     mutable std::future<DayFiles::ReadResult> m_reading;
     mutable std::shared_ptr<const DayRecord> m_separateRecord;
+    mutable quint64 m_generation = 0;
     QString m_todayKey;
     int m_keysPerMinute = 0;
     std::optional<SpeedNews> m_speedNews;

@@ -77,6 +77,24 @@ TEST_F(KeyHistoryQueries, Streak)
     }
 }
 
+// The streak is kept between questions: it follows a first press today, the next days and a late
+// press for a day in the run, with the same history asked each time.
+TEST_F(KeyHistoryQueries, StreakFollowsTheRecordsAndTheDay)
+{
+    keep({{1, withPresses(1)}, {2, withPresses(1)}, {4, withPresses(1)}});
+    EXPECT_EQ(history().streak(), 2);
+    store().record({press(clock.now())}, clock.now());
+    store().publishPending();
+    EXPECT_EQ(history().streak(), 3);
+    clock.setNow(clock.now().addDays(2));
+    store().record({press(clock.now().addDays(-1))}, clock.now());   // a late press for yesterday
+    store().publishPending();
+    EXPECT_EQ(history().streak(), 4);
+    store().record({press(clock.now())}, clock.now());
+    store().publishPending();
+    EXPECT_EQ(history().streak(), 5);
+}
+
 TEST_F(KeyHistoryQueries, BestDayHistoryAndPoints)
 {
     keep({{0, withPresses(3)}, {2, withPresses(9)}, {3, DayRecord()}, {5, withPresses(9)}});
