@@ -127,6 +127,23 @@ void BM_LoadTenYears(benchmark::State& state)
 }
 BENCHMARK(BM_LoadTenYears)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The start's part of it when the history is read behind: the store made and today's count for
+// the tray (today.json holds today), while days.json is still being read.
+void BM_TodayWhileTenYearsAreReadBehind(benchmark::State& state)
+{
+    TenYears& years = TenYears::shared();
+    platform::fake::FakeClock clock(start);
+    for (auto _ : state) {
+        auto store = std::make_unique<KeyStore>(years.file, clock, KeyStore::Reading::behind);
+        benchmark::DoNotOptimize(store->todayTotal());
+        state.PauseTiming();
+        benchmark::DoNotOptimize(store->days().size());   // the read done, out of the figure
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TodayWhileTenYearsAreReadBehind)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // The heap ten years of history hold once loaded, as the running app keeps them (target: 20 MiB).
 void BM_TenYearsHeld(benchmark::State& state)
 {
