@@ -41,4 +41,52 @@ inline DayRecord officeDay(std::mt19937& random)
     return day;
 }
 
+// A busy day as ten years of use would leave it.
+inline DayRecord busyDay(std::mt19937& random)
+{
+    DayRecord r;
+    for (int h = 8; h < 19; ++h) {
+        r.hours[h] = 800 + random() % 1500;
+        r.leftClicks[h] = random() % 300;
+        r.rightClicks[h] = random() % 30;
+        r.pointerSeconds[h] = random() % 900;
+        r.brightness[h] = 60 * 120 * 30;
+        r.brightnessSeconds[h] = 3600;
+        r.brightSeconds[h] = random() % 600;
+        r.typedChars[h] = random() % 4000;
+        r.typedMillis[h] = random() % 900'000;
+    }
+    r.activeMinutes = 300 + random() % 200;
+    r.peakKPM = 200 + random() % 200;
+    for (qint64 k = 0; k < 70; ++k)
+        r.keys.insert(k, random() % 2000);
+    for (qint64 k : {2056, 2057, 2061, 2054, 3093, 2099, 2083, 2060, 2048, 2065})
+        r.shortcuts.insert(k, random() % 100);
+    for (int s = 0; s < 6; ++s)
+        r.usage.append({28800 + s * 5400, 28800 + s * 5400 + 4000});
+    for (const char* app : {"org.mozilla.firefox", "code", "org.gnome.Ptyxis", "org.telegram.desktop", "slack",
+                            "org.gnome.Nautilus"}) {
+        const QString id = QString::fromLatin1(app);
+        AppHours hours;
+        for (int h = 8; h < 19; ++h) {
+            hours.presses[h] = random() % 500;
+            hours.clicks[h] = random() % 50;
+            hours.seconds[h] = random() % 600;
+        }
+        qint64 presses = 0, seconds = 0;
+        for (int h = 0; h < 24; ++h) {
+            presses += hours.presses[h];
+            seconds += hours.seconds[h];
+        }
+        r.appHours.insert(id, hours);
+        r.appPresses.insert(id, presses);
+        r.appSeconds.insert(id, seconds);
+    }
+    r.typedFixes = random() % 1000;
+    r.fastestWPM = 50 + random() % 60;
+    r.madeUp = random() % 10;
+    r.robotic = random() % 100;
+    return r;
+}
+
 } // namespace bench

@@ -1,5 +1,6 @@
 // The day store's hot paths: committing presses, loading ten years of history, and every history
 // query over those ten years.
+#include "TenYears.h"
 #include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "platform/Files.h"
@@ -79,54 +80,6 @@ void BM_CommitMillionPresses(benchmark::State& state)
 }
 BENCHMARK(BM_CommitMillionPresses)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A busy day as ten years of use would leave it.
-DayRecord busyDay(std::mt19937& random)
-{
-    DayRecord r;
-    for (int h = 8; h < 19; ++h) {
-        r.hours[h] = 800 + random() % 1500;
-        r.leftClicks[h] = random() % 300;
-        r.rightClicks[h] = random() % 30;
-        r.pointerSeconds[h] = random() % 900;
-        r.brightness[h] = 60 * 120 * 30;
-        r.brightnessSeconds[h] = 3600;
-        r.brightSeconds[h] = random() % 600;
-        r.typedChars[h] = random() % 4000;
-        r.typedMillis[h] = random() % 900'000;
-    }
-    r.activeMinutes = 300 + random() % 200;
-    r.peakKPM = 200 + random() % 200;
-    for (qint64 k = 0; k < 70; ++k)
-        r.keys.insert(k, random() % 2000);
-    for (qint64 k : {2056, 2057, 2061, 2054, 3093, 2099, 2083, 2060, 2048, 2065})
-        r.shortcuts.insert(k, random() % 100);
-    for (int s = 0; s < 6; ++s)
-        r.usage.append({28800 + s * 5400, 28800 + s * 5400 + 4000});
-    for (const char* app : {"org.mozilla.firefox", "code", "org.gnome.Ptyxis", "org.telegram.desktop", "slack",
-                            "org.gnome.Nautilus"}) {
-        const QString id = QString::fromLatin1(app);
-        AppHours hours;
-        for (int h = 8; h < 19; ++h) {
-            hours.presses[h] = random() % 500;
-            hours.clicks[h] = random() % 50;
-            hours.seconds[h] = random() % 600;
-        }
-        qint64 presses = 0, seconds = 0;
-        for (int h = 0; h < 24; ++h) {
-            presses += hours.presses[h];
-            seconds += hours.seconds[h];
-        }
-        r.appHours.insert(id, hours);
-        r.appPresses.insert(id, presses);
-        r.appSeconds.insert(id, seconds);
-    }
-    r.typedFixes = random() % 1000;
-    r.fastestWPM = 50 + random() % 60;
-    r.madeUp = random() % 10;
-    r.robotic = random() % 100;
-    return r;
-}
-
 // Ten years of day files, made once per run.
 struct TenYears {
     QTemporaryDir dir;
@@ -140,7 +93,7 @@ struct TenYears {
         QDir().mkpath(dir.path() + QStringLiteral("/hours"));
         for (int d = 3650; d >= 1; --d) {
             const QString key = DayKey::format(today.addDays(-d));
-            days[key] = std::make_shared<DayRecord>(busyDay(random));
+            days[key] = std::make_shared<DayRecord>(bench::busyDay(random));
             KeyHours hours;
             for (int h = 8; h < 19; ++h)
                 for (qint64 k = 0; k < 50; ++k)
@@ -152,7 +105,7 @@ struct TenYears {
         QString error;
         platform::Files::save(file, DayFiles::encode(days), &error);
         DayMap today_;
-        today_[DayKey::format(today)] = std::make_shared<DayRecord>(busyDay(random));
+        today_[DayKey::format(today)] = std::make_shared<DayRecord>(bench::busyDay(random));
         platform::Files::save(QDir(dir.path()).filePath(QStringLiteral("today.json")), DayFiles::encode(today_), &error);
     }
     static TenYears& shared()
@@ -173,6 +126,23 @@ void BM_LoadTenYears(benchmark::State& state)
     state.counters["days.json MB"] = double(QFileInfo(years.file).size()) / 1e6;
 }
 BENCHMARK(BM_LoadTenYears)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The start's part of it when the history is read behind: the store made and today's count for
+// the tray (today.json holds today), while days.json is still being read.
+void BM_TodayWhileTenYearsAreReadBehind(benchmark::State& state)
+{
+    TenYears& years = TenYears::shared();
+    platform::fake::FakeClock clock(start);
+    for (auto _ : state) {
+        auto store = std::make_unique<KeyStore>(years.file, clock, KeyStore::Reading::behind);
+        benchmark::DoNotOptimize(store->todayTotal());
+        state.PauseTiming();
+        benchmark::DoNotOptimize(store->days().size());   // the read done, out of the figure
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TodayWhileTenYearsAreReadBehind)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The heap ten years of history hold once loaded, as the running app keeps them (target: 20 MiB).
 void BM_TenYearsHeld(benchmark::State& state)

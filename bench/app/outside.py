@@ -4,7 +4,7 @@ session with a throwaway home, every thread of the process counted from /proc ov
 
   outside.py cost BINARY [--window 20] [--settle 50] [--states shown,acting,covered,unmapped]
   outside.py start BINARY [--runs 5] [--history HOME]
-  outside.py open BINARY [--runs 5] [--history HOME]
+  outside.py open BINARY [--runs 5] [--history HOME] [--via launch|tray] [--tray-host PATH]
 
 `cost` starts the app (which opens the dashboard), focuses the dashboard, lets the start's entrance
 and showing off pass, then measures each state in turn: shown while acts run (the entrance and the
@@ -21,7 +21,8 @@ objects mapped.
 the way a second launch does and times the request until the dashboard's window is mapped (its
 widgets built and laid out; the first paint follows the map): from the second launch's exec, and
 beyond the hand-off's own time (a second launch timed to its exit once the dashboard shows). Empty and history homes
-alternate in one run, as for `start`.
+alternate in one run, as for `start`. With --via tray the request is a click on the tray item instead, sent over
+the session bus by bench_tray_host (which serves as the desktop's tray host), timed from the click to the map.
 Every figure is printed with the load average of the machine at that moment."""
 
 import argparse
@@ -273,6 +274,47 @@ def open_once(binary, home_template, display):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def open_from_tray(binary, home_template, display, host_binary):
+    """The opening the way a user asks for it without a second process: a click on the tray item,
+    sent over the session bus by a tray host (bench_tray_host), timed from the click until the
+    dashboard's window is mapped."""
+    home, env = login_home(home_template, display)
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    host = app = None
+    try:
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        host = subprocess.Popen([host_binary], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        if host.stdout.readline().strip() != "ready":
+            raise RuntimeError("the tray host could not serve")
+        app = subprocess.Popen([binary, "--login"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not host.stdout.readline().startswith("item "):
+            raise RuntimeError("the app showed no tray item")
+        last, still_since, began = None, time.monotonic(), time.monotonic()
+        while time.monotonic() - still_since < 0.5 and time.monotonic() - began < 30:
+            t = sum(v[1] for v in threads(app.pid).values())
+            if t != last:
+                last, still_since = t, time.monotonic()
+            time.sleep(0.01)
+        asked = time.monotonic()
+        host.stdin.write("activate\n")
+        host.stdin.flush()
+        while time.monotonic() - asked < 20:
+            if visible_dashboard(display):
+                break
+            time.sleep(0.002)
+        mapped = time.monotonic()
+        if host.stdout.readline().strip() != "asked":
+            raise RuntimeError("the tray host did not click")
+        return mapped - asked, mapped - asked
+    finally:
+        for p in (app, host, bus):
+            if p:
+                p.terminate()
+                p.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def side_by_side(args, once, display):
     """Runs `once` for an empty home and the history home in turn, each figure with the load."""
     homes = [None] + ([args.history] if args.history else [])
@@ -286,6 +328,16 @@ def side_by_side(args, once, display):
 def opening(args):
     server = Xvfb()
     try:
+        if args.via == "tray":
+            host = args.tray_host or os.path.join(os.path.dirname(os.path.abspath(args.binary)), "..", "bench", "app",
+                                                  "bench_tray_host")
+            homes, results = side_by_side(args, lambda b, h, d: open_from_tray(b, h, d, host), server.display)
+            for h in homes:
+                whole = sorted(r[0][0] for r in results[h])
+                loads = " ".join(x[1] for x in results[h])
+                print(f"{'history ' + h if h else 'empty'}: dashboard mapped {whole[len(whole) // 2] * 1000:.0f} ms after "
+                      f"the tray click (median of {len(whole)}: {', '.join(f'{t * 1000:.0f}' for t in whole)}); load {loads}")
+            return
         homes, results = side_by_side(args, open_once, server.display)
         for h in homes:
             whole = sorted(r[0][0] for r in results[h])
@@ -349,6 +401,8 @@ def main():
     o.add_argument("binary")
     o.add_argument("--runs", type=int, default=5)
     o.add_argument("--history")
+    o.add_argument("--via", choices=["launch", "tray"], default="launch")
+    o.add_argument("--tray-host", help="bench_tray_host (by default the one of the binary's build)")
     args = parser.parse_args()
     {"cost": cost, "start": start, "open": opening}[args.what](args)
 

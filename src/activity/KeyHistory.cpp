@@ -97,18 +97,28 @@ int KeyHistory::streak() const
     m_dayKey.checkZone();
     const QDate today = todayDate().toTimeZone(m_dayKey.zone()).date();
     const DayMap& days = m_store.days();
+    if (m_streak && m_streak->generation == m_store.generation() && m_streak->today == today
+        && m_streak->todayKey == m_store.todayKey())
+        return m_streak->value;
+    m_streak = StreakMemo{m_store.generation(), m_store.todayKey(), today, 0};
     const auto todays = days.find(m_store.todayKey());
     QDate date = todays == days.end() || todays->second->total() < 1 ? today.addDays(-1) : today;
     if (!date.isValid())
         return 0;
     // Day keys sort in date order: step back through the map while each entry is the day before.
+    // A key names its date alone, so the walk needs no time-zone maths: years of unbroken days
+    // cost a string each.
+    const auto keyOf = [](const QDate& d) { return d.isValid() && d.year() >= 1 && d.year() <= 9999 ? DayKey::format(d) : QString(); };
+    QString key = keyOf(date);
     int count = 0;
-    for (auto it = days.find(m_dayKey.day(date).key); it != days.end() && it->second->total() >= 1;) {
+    for (auto it = key.isEmpty() ? days.end() : days.find(key); it != days.end() && it->second->total() >= 1;) {
         ++count;
         date = date.addDays(-1);
-        if (it == days.begin() || !date.isValid() || (--it)->first != m_dayKey.day(date).key)
+        key = keyOf(date);
+        if (it == days.begin() || key.isEmpty() || (--it)->first != key)
             break;
     }
+    m_streak->value = count;
     return count;
 }
 

@@ -68,4 +68,13 @@ private:
 
     const KeyStore& m_store;
     mutable DayKey m_dayKey;
+    // The streak last worked out, and what it was worked out over: a run of years of days is
+    // walked again only when a record or the day changes.
+    struct StreakMemo {
+        quint64 generation = 0;
+        QString todayKey;
+        QDate today;
+        int value = 0;
+    };
+    mutable std::optional<StreakMemo> m_streak;
 };

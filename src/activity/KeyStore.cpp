@@ -19,6 +19,11 @@ constexpr qint64 speedNewsMs = 3'600'000;
 }
 
 KeyStore::KeyStore(QString fileName, const platform::Clock& clock, QObject* parent)
+    : KeyStore(std::move(fileName), clock, Reading::atOnce, parent)
+{
+}
+
+KeyStore::KeyStore(QString fileName, const platform::Clock& clock, Reading reading, QObject* parent)
     : QObject(parent), m_clock(clock), m_dayKey(clock), m_fileName(std::move(fileName))
 {
     m_folder = QFileInfo(m_fileName).absolutePath();
@@ -29,18 +34,35 @@ KeyStore::KeyStore(QString fileName, const platform::Clock& clock, QObject* pare
     m_todayKey = m_dayKey.string(nowMs());
     const qint64 unixNow = nowMs() / 1000;
 
-    DayFiles::ReadResult all = DayFiles::read(m_fileName, unixNow);
-    m_keepDaysFile = all.keepUntouched;
-    if (all.days)
-        m_days = std::move(*all.days);
-
+    // today.json is one day: read here either way. Its record goes over days.json's for that day.
     DayFiles::ReadResult today = DayFiles::read(QDir(m_folder).filePath(QStringLiteral("today.json")), unixNow);
     m_keepTodayFile = today.keepUntouched;
     if (today.days && !today.days->empty()) {
         auto first = today.days->begin();
-        m_days[first->first] = std::move(first->second);
         m_separateDay = first->first;
+        m_separateRecord = std::move(first->second);
     }
+    // The reader touches nothing but days.json (and its copy aside when it is unreadable); the
+    // store's own state waits for held() to take the result in on this thread.
+    m_reading = std::async(reading == Reading::behind ? std::launch::async : std::launch::deferred,
+                           [file = m_fileName, unixNow] { return DayFiles::read(file, unixNow); });
+    if (reading == Reading::atOnce)
+        held();
+}
+
+DayMap& KeyStore::held() const
+{
+    if (m_reading.valid()) {
+        DayFiles::ReadResult all = m_reading.get();
+        // Set before anything can save: an unusable days.json is never overwritten.
+        m_keepDaysFile = all.keepUntouched;
+        if (all.days)
+            m_days = std::move(*all.days);
+        if (m_separateRecord)
+            m_days[*m_separateDay] = std::move(m_separateRecord);
+        ++m_generation;
+    }
+    return m_days;
 }
 
 QString KeyStore::defaultFileName()
@@ -59,7 +81,8 @@ DayRecord& KeyStore::touch(const QString& day)
 {
     m_unsavedDays.insert(day);
     m_changed = true;
-    std::shared_ptr<const DayRecord>& slot = m_days[day];
+    ++m_generation;
+    std::shared_ptr<const DayRecord>& slot = held()[day];
     if (m_totals && !m_openDays.contains(day)) {
         if (slot)
             m_totals->remove(*slot, listed(day, *slot));
@@ -82,6 +105,7 @@ QString KeyStore::hoursFile(const QString& day) const
 
 bool KeyStore::save()
 {
+    held();   // whether days.json may be written is known once its read is in
     publishPending();
     if (m_unsavedDays.isEmpty())
         return false;
@@ -120,14 +144,14 @@ bool KeyStore::save()
         if (!needsDays || m_keepDaysFile)
             return true;
         writing = m_fileName;
-        return platform::Files::save(m_fileName, DayFiles::encode(m_days), &error);
+        return platform::Files::save(m_fileName, DayFiles::encode(held()), &error);
     };
     const auto writeToday = [&]() -> bool {
         if (m_keepTodayFile)
             return true;
         writing = todayFile;
         QByteArray body = "{";
-        if (const auto it = m_days.find(m_todayKey); it != m_days.end())
+        if (const auto it = held().find(m_todayKey); it != held().end())
             DayFiles::appendMember(body, it->first, *it->second);
         body += '}';
         if (!platform::Files::save(todayFile, body, &error))
@@ -173,16 +197,26 @@ bool KeyStore::save()
 
 // ---------------------------------------------------------------- the records
 
+const DayRecord* KeyStore::todayRecord() const
+{
+    // While the history is still being read, a today.json that holds today has the whole of it.
+    if (m_reading.valid() && m_separateRecord && m_separateDay == m_todayKey)
+        return m_separateRecord.get();
+    const DayMap& days = held();
+    const auto it = days.find(m_todayKey);
+    return it == days.end() ? nullptr : it->second.get();
+}
+
 DayRecord KeyStore::today() const
 {
-    const auto it = m_days.find(m_todayKey);
-    return it == m_days.end() ? DayRecord() : *it->second;
+    const DayRecord* record = todayRecord();
+    return record ? *record : DayRecord();
 }
 
 qint64 KeyStore::todayTotal() const
 {
-    const auto it = m_days.find(m_todayKey);
-    return it == m_days.end() ? 0 : it->second->total();
+    const DayRecord* record = todayRecord();
+    return record ? record->total() : 0;
 }
 
 std::optional<KeyHours> KeyStore::keyHours(const QString& day) const
@@ -212,13 +246,13 @@ const HistoryTotals& KeyStore::totals() const
 {
     if (!m_totals) {
         m_totals.emplace();
-        for (const auto& [day, record] : m_days)
+        for (const auto& [day, record] : held())
             m_totals->add(*record, listed(day, *record));
         m_openDays.clear();
     }
     // The open days are done changing for now: they join the sums as they are.
     for (const QString& day : std::as_const(m_openDays))
-        if (const auto it = m_days.find(day); it != m_days.end())
+        if (const auto it = held().find(day); it != held().end())
             m_totals->add(*it->second, listed(day, *it->second));
     m_openDays.clear();
     return *m_totals;
@@ -323,8 +357,8 @@ void KeyStore::record(std::span<const KeyMonitor::Press> presses, const QDateTim
     dropOld();
 
     const auto count = qint64(m_recent.size());
-    const auto current = m_days.find(nowKey);
-    if ((current == m_days.end() ? 0 : current->second->peakKPM) < count)
+    const auto current = held().find(nowKey);
+    if ((current == held().end() ? 0 : current->second->peakKPM) < count)
         touch(nowKey).peakKPM = count;
 
     fold();
@@ -370,7 +404,7 @@ void KeyStore::noteFastest(int wpm, const QString& day)
         return;
     if (!m_bestBefore || m_bestBefore->day != day) {
         BestBefore best{day, 0, 0};
-        for (const auto& [key, record] : m_days) {
+        for (const auto& [key, record] : held()) {
             if (key >= day)
                 break;
             if (record->fastestWPM > 0) {
@@ -421,8 +455,8 @@ void KeyStore::recordUsage(const QDateTime& lastInput)
     const qint64 second = m_dayKey.secondOfDay(at);
 
     if (!m_liveUsage) {
-        const auto stored = m_days.find(day);
-        if (stored != m_days.end() && !stored->second->usage.isEmpty()
+        const auto stored = held().find(day);
+        if (stored != held().end() && !stored->second->usage.isEmpty()
             && second - stored->second->usage.last().end < usageGapSeconds)
             m_liveUsage = LiveUsage{day, stored->second->usage.last()};
     }
@@ -493,8 +527,8 @@ bool KeyStore::fold()
     bool folded = false;
     m_lastPublish = nowMs();
     if (m_liveUsage) {
-        const auto stored = m_days.find(m_liveUsage->day);
-        const bool resumes = stored != m_days.end() && !stored->second->usage.isEmpty()
+        const auto stored = held().find(m_liveUsage->day);
+        const bool resumes = stored != held().end() && !stored->second->usage.isEmpty()
             && stored->second->usage.last().start == m_liveUsage->span.start;
         if (resumes) {
             if (stored->second->usage.last() != m_liveUsage->span) {

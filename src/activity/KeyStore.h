@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <deque>
+#include <future>
 #include <map>
 #include <optional>
 #include <span>
@@ -27,8 +28,15 @@ class Clock;
 class KeyStore : public QObject {
     Q_OBJECT
 public:
+    // How the history in days.json is read: at once in the constructor, or behind it on a thread
+    // of its own while the caller goes on. Read behind, the first question that needs the days
+    // waits for them (today's count alone comes from today.json when that holds today), so every
+    // answer is the same either way.
+    enum class Reading { atOnce, behind };
+
     // `fileName` is the path of days.json; its folder holds the other day files.
     KeyStore(QString fileName, const platform::Clock& clock, QObject* parent = nullptr);
+    KeyStore(QString fileName, const platform::Clock& clock, Reading reading, QObject* parent = nullptr);
     static QString defaultFileName();   // <AppDataLocation>/days.json
 
     struct SpeedNews {
@@ -48,7 +56,7 @@ public:
     };
 
     // ---- observed state (changed() tells of every change) ----
-    const DayMap& days() const { return m_days; }
+    const DayMap& days() const { return held(); }
     QString todayKey() const { return m_todayKey; }
     int keysPerMinute() const { return m_keysPerMinute; }
     const std::optional<SpeedNews>& speedNews() const { return m_speedNews; }
@@ -92,11 +100,21 @@ public:
     // Sums over every stored day, kept in step with each change of a record, so that questions
     // about the whole history need not walk years of days.
     const HistoryTotals& totals() const;
+    // Moves on whenever a stored record may have changed: an answer worked out over the days
+    // holds while this stays the same.
+    quint64 generation() const
+    {
+        held();
+        return m_generation;
+    }
 
 signals:
     void changed();
 
 private:
+    // The stored days, once the read of days.json has been taken in.
+    DayMap& held() const;
+    const DayRecord* todayRecord() const;   // nothing while none is stored
     DayRecord& touch(const QString& day);
     static bool listed(const QString& day, const DayRecord& record);
     void typed(const TypingMeter::Finished& finished);
@@ -129,7 +147,11 @@ private:
     QString m_fileName;
     QString m_folder;
 
-    DayMap m_days;
+    mutable DayMap m_days;   // through held(): empty while the history is still being read
+    // The read of days.json under way, and today.json's day that goes over it once it is in.
+    mutable std::future<DayFiles::ReadResult> m_reading;
+    mutable std::shared_ptr<const DayRecord> m_separateRecord;
+    mutable quint64 m_generation = 0;
     QString m_todayKey;
     int m_keysPerMinute = 0;
     std::optional<SpeedNews> m_speedNews;
@@ -156,7 +178,7 @@ private:
     QSet<QString> m_dirtyHourlyKeys;
 
     // Files that could neither be read nor set aside: never overwritten during this run.
-    bool m_keepDaysFile = false;
+    mutable bool m_keepDaysFile = false;   // known once held() has taken the read in
     bool m_keepTodayFile = false;
     bool m_toldKept = false;
     bool m_saveFailing = false;                // the last save failed and said so

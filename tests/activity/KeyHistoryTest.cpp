@@ -57,7 +57,13 @@ TEST_F(KeyHistoryQueries, Streak)
         std::vector<std::pair<int, DayRecord>> days;
         int streak;
     };
+    // Over a year boundary and a leap day (29 February 2024), stopped by a missing day.
+    std::vector<std::pair<int, DayRecord>> years;
+    for (int ago = 0; ago < 800; ++ago)
+        if (ago != 760)
+            years.emplace_back(ago, withPresses(1));
     const std::vector<Case> cases = {
+        {"years of days", years, 760},
         {"today not yet", {{1, withPresses(1)}, {2, withPresses(1)}, {4, withPresses(1)}}, 2},
         {"today only", {{0, withPresses(1)}, {2, withPresses(1)}}, 1},
         {"neither", {{2, withPresses(1)}}, 0},
@@ -69,6 +75,24 @@ TEST_F(KeyHistoryQueries, Streak)
         keep(c.days);
         EXPECT_EQ(history().streak(), c.streak) << c.name;
     }
+}
+
+// The streak is kept between questions: it follows a first press today, the next days and a late
+// press for a day in the run, with the same history asked each time.
+TEST_F(KeyHistoryQueries, StreakFollowsTheRecordsAndTheDay)
+{
+    keep({{1, withPresses(1)}, {2, withPresses(1)}, {4, withPresses(1)}});
+    EXPECT_EQ(history().streak(), 2);
+    store().record({press(clock.now())}, clock.now());
+    store().publishPending();
+    EXPECT_EQ(history().streak(), 3);
+    clock.setNow(clock.now().addDays(2));
+    store().record({press(clock.now().addDays(-1))}, clock.now());   // a late press for yesterday
+    store().publishPending();
+    EXPECT_EQ(history().streak(), 4);
+    store().record({press(clock.now())}, clock.now());
+    store().publishPending();
+    EXPECT_EQ(history().streak(), 5);
 }
 
 TEST_F(KeyHistoryQueries, BestDayHistoryAndPoints)

@@ -465,3 +465,65 @@ TEST_F(KeyStoreFiles, AFullDiskKeepsEveryFileAsItWasAndTheNextSaveCatchesUp)
     EXPECT_EQ((*next.keyHours(QStringLiteral("2026-03-02")))[9].value(4), 2);
     EXPECT_EQ(next.days().at(QStringLiteral("2026-03-01"))->leftClicks[9], 2);
 }
+
+// The app reads days.json behind the start: whatever the folder holds, the store answers, sets
+// aside and saves exactly as one that read it at once. Today's count is asked first, as the tray
+// does before anything else.
+TEST_F(KeyStoreFiles, ReadingBehindAnswersAndSavesAsReadingAtOnce)
+{
+    const QByteArray days = DayFiles::encode({
+        {QStringLiteral("2026-02-28"), std::make_shared<DayRecord>(withPresses(7))},
+        {QStringLiteral("2026-03-01"), std::make_shared<DayRecord>(withPresses(5))},
+        {QStringLiteral("2026-03-02"), std::make_shared<DayRecord>(withPresses(1))}});
+    const auto one = [](const char* day, qint64 presses) {
+        return DayFiles::encode({{QString::fromLatin1(day), std::make_shared<DayRecord>(withPresses(presses))}});
+    };
+    struct Case {
+        const char* name;
+        QByteArray days;    // days.json; empty: none
+        QByteArray today;   // today.json; empty: none
+        qint64 todayTotal;
+    };
+    const std::vector<Case> cases = {
+        {"nothing yet", {}, {}, 0},
+        {"days.json alone", days, {}, 1},
+        {"today.json holds today", days, one("2026-03-02", 9), 9},
+        {"today.json holds yesterday", days, one("2026-03-01", 4), 1},
+        {"corrupt days.json", "{\"2026-03-01\": [1, 2", one("2026-03-02", 2), 2},
+        {"corrupt today.json", days, "{\"2026-03-02\": nonsense}", 1},
+        {"a folder named days.json", "folder", {}, 0},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir atOnceDir, behindDir;
+        for (const QTemporaryDir* dir : {&atOnceDir, &behindDir}) {
+            const QDir d(dir->path());
+            if (c.days == "folder")
+                QDir().mkpath(d.filePath(QStringLiteral("days.json")));
+            else if (!c.days.isEmpty())
+                writeFile(d.filePath(QStringLiteral("days.json")), c.days);
+            if (!c.today.isEmpty())
+                writeFile(d.filePath(QStringLiteral("today.json")), c.today);
+        }
+        LogCapture log;
+        KeyStore atOnce(QDir(atOnceDir.path()).filePath(QStringLiteral("days.json")), clock);
+        KeyStore behind(QDir(behindDir.path()).filePath(QStringLiteral("days.json")), clock, KeyStore::Reading::behind);
+        EXPECT_EQ(behind.todayTotal(), c.todayTotal) << c.name;
+        EXPECT_EQ(atOnce.todayTotal(), c.todayTotal) << c.name;
+        EXPECT_TRUE(DayFiles::sameDays(behind.days(), atOnce.days())) << c.name;
+        const auto listing = [](const QTemporaryDir& dir) {
+            return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+        };
+        EXPECT_EQ(listing(behindDir), listing(atOnceDir)) << c.name;
+
+        // A press today and one late count for yesterday: both files are written.
+        for (KeyStore* store : {&atOnce, &behind}) {
+            store->record({press(clock.now().addSecs(-1))}, clock.now());
+            store->recordPointer(2, 0, 0, clock.now().addDays(-1));
+            store->save();
+        }
+        for (const QString& name : {QStringLiteral("days.json"), QStringLiteral("today.json")})
+            EXPECT_EQ(readFile(QDir(behindDir.path()).filePath(name)), readFile(QDir(atOnceDir.path()).filePath(name)))
+                << c.name << " " << qPrintable(name);
+        EXPECT_EQ(listing(behindDir), listing(atOnceDir)) << c.name;
+    }
+}
