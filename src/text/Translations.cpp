@@ -25,9 +25,15 @@ QString Translations::say(const Phrase& phrase, Language language, Words& words)
     const Table& found = table(language);
     if (!found.isEmpty()) {
         const auto it = found.constFind(phrase.key());
-        if (it != found.cend())
+        if (it != found.cend()) {
+            if (phrase.values().isEmpty())
+                return *it;
             // A translation may word a count by the language's plural rules before it is filled.
-            return phrase.values().isEmpty() ? *it : fill(plural::resolve(*it, phrase.values(), language), phrase.values());
+            // English's own table only words counts, and fills in the English display forms.
+            const QStringList& fillWith =
+                language == Language::english && phrase.texts() ? *phrase.texts() : phrase.values();
+            return fill(plural::resolve(*it, phrase.values(), language), fillWith);
+        }
     }
     return phrase.text(words);
 }
