@@ -26,13 +26,18 @@ QString Translations::say(const Phrase& phrase, Language language, Words& words)
     if (!found.isEmpty()) {
         const auto it = found.constFind(phrase.key());
         if (it != found.cend()) {
+            if (language == Language::english) {
+                // English's own table only words counts: anything else in it is not taken, and the
+                // English display forms ("Ana's") are filled in.
+                if (phrase.values().isEmpty() || plural::choices(*it).isEmpty())
+                    return phrase.text(words);
+                const QStringList& fillWith = phrase.texts() ? *phrase.texts() : phrase.values();
+                return fill(plural::resolve(*it, phrase.values(), language), fillWith);
+            }
             if (phrase.values().isEmpty())
                 return *it;
             // A translation may word a count by the language's plural rules before it is filled.
-            // English's own table only words counts, and fills in the English display forms.
-            const QStringList& fillWith =
-                language == Language::english && phrase.texts() ? *phrase.texts() : phrase.values();
-            return fill(plural::resolve(*it, phrase.values(), language), fillWith);
+            return fill(plural::resolve(*it, phrase.values(), language), phrase.values());
         }
     }
     return phrase.text(words);
