@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -277,6 +278,21 @@ void KeyStore::setKeysPerMinute(int value)
     m_changed = true;
 }
 
+void KeyStore::holdRecent(qint64 at)
+{
+    if (m_recent.empty() || at >= m_recent.back()) {
+        m_recent.push_back(at);
+        return;
+    }
+    // A press a moment older than the newest held (two devices' presses interleaved) goes into its
+    // place. One from more than a minute before it means the clock was set back, or a batch of an
+    // earlier time came in: the minute starts again from it, or presses of another time would count
+    // as this minute's and never leave the window, which keeps only the oldest in time order.
+    if (at < m_recent.back() - minuteMs)
+        m_recent.clear();
+    m_recent.insert(std::upper_bound(m_recent.begin(), m_recent.end(), at), at);
+}
+
 void KeyStore::closeIdleStretch(qint64 now)
 {
     if (std::optional<TypingMeter::Stretch> idle = m_meter.takeIdle(now))
@@ -297,6 +313,10 @@ void KeyStore::record(std::span<const KeyMonitor::Press> presses, const QDateTim
         m_changed = true;
     }
     const auto dropOld = [&] {
+        // Presses from more than a minute after now were held before the clock was set back: they
+        // are in no minute up to now.
+        if (!m_recent.empty() && m_recent.back() > nowAt + minuteMs)
+            m_recent.clear();
         while (!m_recent.empty() && m_recent.front() < nowAt - minuteMs)
             m_recent.pop_front();
     };
@@ -351,7 +371,7 @@ void KeyStore::record(std::span<const KeyMonitor::Press> presses, const QDateTim
             record->activeMinutes = addCapped(record->activeMinutes, 1);
             m_lastActiveMinute = {day->key, minuteOfDay};
         }
-        m_recent.push_back(press.date);
+        holdRecent(press.date);
     }
     closeIdleStretch(nowAt);
     dropOld();

@@ -119,6 +119,7 @@ private:
     static bool listed(const QString& day, const DayRecord& record);
     void typed(const TypingMeter::Finished& finished);
     void noteFastest(int wpm, const QString& day);
+    void holdRecent(qint64 at);  // a press into the last minute's window
     void closeIdleStretch(qint64 nowMs);
     bool fold();                               // publishPending without the signal
     void publishIfDue();
@@ -156,7 +157,7 @@ private:
     int m_keysPerMinute = 0;
     std::optional<SpeedNews> m_speedNews;
 
-    std::deque<qint64> m_recent;
+    std::deque<qint64> m_recent;  // the times of the presses of the last minute, oldest first
     std::deque<Typed> m_lately;
     TypingMeter m_meter;
     std::optional<BestBefore> m_bestBefore;

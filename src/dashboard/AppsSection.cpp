@@ -67,7 +67,6 @@ void AppsSection::fill()
         auto* scroll = new QScrollArea;
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
-        scroll->viewport()->setAutoFillBackground(false);
         ScrollBars::follow(*scroll, theme());
         auto* holder = new QWidget;
         auto* pad = new QVBoxLayout(holder);
@@ -75,7 +74,7 @@ void AppsSection::fill()
         auto* list = new AppList(theme(), AppListModel::rows(m_totals.presses, m_totals.seconds, 60,
                                                              platform::ownAppId(), m_s.texts));
         pad->addWidget(list);
-        scroll->setWidget(holder);
+        ScrollBars::holdSeeThrough(*scroll, holder);
         // As high as the list needs, at most 440.
         scroll->setFixedHeight(std::min(440, holder->sizeHint().height()));
         m_body = scroll;

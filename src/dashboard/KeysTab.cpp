@@ -406,14 +406,13 @@ void KeysTab::openAllShortcuts()
             scroll->setFixedHeight(460);
             scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             ScrollBars::follow(*scroll, theme());
-            scroll->viewport()->setAutoFillBackground(false);
             auto* holder = new QWidget;
             auto* pad = new QVBoxLayout(holder);
             pad->setContentsMargins(0, 0, 12, 0);
             pad->addWidget(new ShortcutGrid(theme(), shortcuts, int(shortcuts.size()), 3,
                                             viewTexts()));
             pad->addStretch(1);
-            scroll->setWidget(holder);
+            ScrollBars::holdSeeThrough(*scroll, holder);
             return scroll;
         },
         false, {}});

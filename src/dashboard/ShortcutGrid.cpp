@@ -14,6 +14,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -93,11 +94,18 @@ protected:
     }
 };
 
+// The note of an empty grid or list: a sentence, wrapped rather than cut where a language runs long.
 QWidget* emptyText(const Theme& theme, const QString& text, qreal size)
 {
-    auto* line = new TextLine(theme, text, Fonts::ui(size), &Palette::tertiary);
-    line->setObjectName(QStringLiteral("empty"));
-    return line;
+    auto* label = new QLabel(text);
+    label->setObjectName(QStringLiteral("empty"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(Fonts::ui(size));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, theme.color(theme.palette().tertiary));
+    label->setPalette(palette);
+    return label;
 }
 
 } // namespace

@@ -244,7 +244,7 @@ void TimeTab::openHistory()
             auto* layout = new QVBoxLayout(inside);
             layout->setContentsMargins(0, 0, 10, 0);
             layout->addWidget(new DayTable(theme(), s.history, texts, s.sound, false));
-            scroll->setWidget(inside);
+            ScrollBars::holdSeeThrough(*scroll, inside);
             return scroll;
         },
         false, {}});

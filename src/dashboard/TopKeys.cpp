@@ -150,7 +150,6 @@ AllKeysList::AllKeysList(const Theme& theme, const QHash<qint64, qint64>& counts
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ScrollBars::follow(*m_scroll, theme);
-    m_scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(m_scroll);
     fill();
 }
@@ -158,9 +157,8 @@ AllKeysList::AllKeysList(const Theme& theme, const QHash<qint64, qint64>& counts
 void AllKeysList::fill()
 {
     auto* holder = new QWidget;
-    holder->setAutoFillBackground(false);
     auto* pad = new QVBoxLayout(holder);
     pad->setContentsMargins(0, 0, 12, 0);
     pad->addWidget(new TopKeys(theme(), m_counts, m_order, m_counts.size(), m_texts));
-    m_scroll->setWidget(holder);
+    ScrollBars::holdSeeThrough(*m_scroll, holder);
 }

@@ -220,8 +220,10 @@ PointsTooltip::PointsTooltip(const VantelButton::Services& s, QWidget* parent) :
 
     auto* balance = new QHBoxLayout;
     balance->setSpacing(8);
-    balance->addWidget(new Coin(20, Coin::Metal::gold, this));
+    auto* coin = new Coin(20, Coin::Metal::gold, this);
+    balance->addWidget(coin);
     const QString said = spinfigures::balance(points, s.texts.language(), s.texts.translations(), s.texts.words()).said;
+    coin->setAccessibleName(said);
     balance->addWidget(tipLabel(said,
                                 Fonts::ui(15, QFont::DemiBold, Fonts::Design::monospaced), theme.color(p.text), this));
     balance->addStretch(1);

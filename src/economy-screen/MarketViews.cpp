@@ -5,6 +5,7 @@
 #include "economy-screen/WheelViews.h"
 #include "economy-screen/WatchPill.h"
 #include "economy/Inventory.h"
+#include "economy/SpinFigures.h"
 #include "friends/Friends.h"
 #include "mascot/EntranceScenery.h"
 #include "mascot/MascotCanvas.h"
@@ -509,7 +510,9 @@ void BuyCard::rebuild()
             box->setContentsMargins(0, 0, 0, 0);
             box->setSpacing(5);
             box->addStretch(1);
-            box->addWidget(new Coin(17, Coin::Metal::gold, price));
+            auto* coin = new Coin(17, Coin::Metal::gold, price);
+            coin->setAccessibleName(s.texts.rendered(spinfigures::balancePhrase(fmt.integer(offer->price))));
+            box->addWidget(coin);
             box->addWidget(new TextLine(s.theme, fmt.integer(offer->price),
                                         Fonts::ui(18, QFont::Bold, Fonts::Design::monospaced), &Palette::text, price));
             box->addStretch(1);

@@ -122,7 +122,7 @@ void addLocked(const CardServices& s, QVBoxLayout* column, QWidget* parent, cons
     for (QWidget* row : rows)
         stack->addWidget(row);
     auto* scroll = new QScrollArea(parent);
-    scroll->setWidget(list);
+    ScrollBars::holdSeeThrough(*scroll, list);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

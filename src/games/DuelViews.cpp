@@ -1,5 +1,6 @@
 #include "games/DuelViews.h"
 
+#include "economy/SpinFigures.h"
 #include "games/DuelPanelModel.h"
 #include "games/DuelResultModel.h"
 #include "games/DuelScoreModel.h"
@@ -441,7 +442,9 @@ void HeadToHead::build()
                                        + fmt.integer(duelrecords::total(past.theirs)),
                                    Fonts::ui(13, QFont::DemiBold, Design::monospaced), &Palette::text, line));
             if (past.prize >= 1 && outcome != HeadToHeadModel::Outcome::loss) {
-                parts->addWidget(new Coin(12, Coin::Metal::gold, line));
+                auto* coin = new Coin(12, Coin::Metal::gold, line);
+                coin->setAccessibleName(s.texts.rendered(spinfigures::balancePhrase(fmt.integer(past.prize))));
+                parts->addWidget(coin);
                 parts->addWidget(label(s.theme, QStringLiteral("+") + fmt.integer(past.prize),
                                        Fonts::ui(12, QFont::Normal, Design::monospaced), &Palette::secondary, line));
             }
@@ -646,7 +649,9 @@ QWidget* DuelPanel::result(const Duel& duel)
     case DuelResultModel::PrizeLine::coin: {
         auto* prize = new QWidget(side);
         auto* line = row(prize, 4);
-        line->addWidget(new Coin(14, Coin::Metal::gold, prize));
+        auto* coin = new Coin(14, Coin::Metal::gold, prize);
+        coin->setAccessibleName(s.texts.rendered(spinfigures::balancePhrase(fmt.integer(model.prize))));
+        line->addWidget(coin);
         line->addWidget(label(s.theme, QStringLiteral("+") + fmt.integer(model.prize),
                               Fonts::ui(14, QFont::DemiBold, Design::monospaced), &Palette::text, prize));
         line->addStretch(1);

@@ -97,8 +97,11 @@ QStringList split(const char* names)
     return QString::fromUtf8(names).split(u' ', Qt::SkipEmptyParts);
 }
 
-// The calendar's stand-alone weekday names, Monday first.
-QStringList calendarWeekdays(Language language, icu::DateFormatSymbols::DtWidthType width, bool lowerCase)
+// The calendar's weekday names, Monday first: stand-alone ones for a label of their own, or the
+// forms written inside a sentence, in the case each language gives them there ("lunes", "Montag",
+// "Senin").
+QStringList calendarWeekdays(Language language, icu::DateFormatSymbols::DtWidthType width,
+                             icu::DateFormatSymbols::DtContextType context)
 {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale = localeOf(language);
@@ -106,16 +109,13 @@ QStringList calendarWeekdays(Language language, icu::DateFormatSymbols::DtWidthT
     if (U_FAILURE(status))
         return {};
     int32_t count = 0;
-    const icu::UnicodeString* names = symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, width);
+    const icu::UnicodeString* names = symbols.getWeekdays(count, context, width);
     QStringList result;
     // ICU's list is indexed by UCAL_SUNDAY (1) ... UCAL_SATURDAY (7); index 0 is unused.
     for (int day : {2, 3, 4, 5, 6, 7, 1}) {
         if (day >= count)
             continue;
-        icu::UnicodeString name = names[day];
-        if (lowerCase)
-            name.toLower(locale);
-        result.append(icu_bridge::fromIcu(name));
+        result.append(icu_bridge::fromIcu(names[day]));
     }
     return result;
 }
@@ -288,7 +288,7 @@ QStringList Fmt::weekdayNames() const
     switch (const Language shown = language()) {
     case Language::english: return split("Monday Tuesday Wednesday Thursday Friday Saturday Sunday");
     case Language::turkish: return split("pazartesi salı çarşamba perşembe cuma cumartesi pazar");
-    default: return calendarWeekdays(shown, icu::DateFormatSymbols::WIDE, true);
+    default: return calendarWeekdays(shown, icu::DateFormatSymbols::WIDE, icu::DateFormatSymbols::FORMAT);
     }
 }
 
@@ -297,6 +297,6 @@ QStringList Fmt::weekdays() const
     switch (const Language shown = language()) {
     case Language::english: return split("Mon Tue Wed Thu Fri Sat Sun");
     case Language::turkish: return split("pzt sal çar per cum cmt paz");
-    default: return calendarWeekdays(shown, icu::DateFormatSymbols::ABBREVIATED, false);
+    default: return calendarWeekdays(shown, icu::DateFormatSymbols::ABBREVIATED, icu::DateFormatSymbols::STANDALONE);
     }
 }

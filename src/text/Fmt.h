@@ -56,7 +56,7 @@ public:
     // The same in one language, its "just now" rendered by the caller.
     static QString ago(const QDateTime& then, const QDateTime& now, Language language, const QString& justNow);
 
-    QStringList weekdayNames() const;               // seven full names, Monday first
+    QStringList weekdayNames() const;               // seven full names, Monday first, as written mid-sentence
     QStringList weekdays() const;                   // seven short names, Monday first
 
 private:

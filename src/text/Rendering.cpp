@@ -18,7 +18,6 @@ QString Phrase::text(Words& words) const
 QString translated(const Phrase& phrase, Language language, Translations& translations, Words& words)
 {
     switch (language) {
-    case Language::english: return phrase.text(words);
     case Language::turkish: return namesDotted(translations.say(phrase, language, words));
     default: return translations.say(phrase, language, words);
     }

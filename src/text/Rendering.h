@@ -16,8 +16,9 @@ class Words;
 // Turning a phrase into the text that is shown or said, through the translation tables and the
 // phrase deck the caller holds.
 
-// An interface text in a language: English as written; Turkish and every other language from the
-// translation table (Turkish then through namesDotted).
+// An interface text in a language, from its translation table (Turkish then through namesDotted).
+// English is written as the program writes it, except for the counted texts its table words by
+// count ("1 point", "2 points").
 QString translated(const Phrase& phrase, Language language, Translations& translations, Words& words);
 
 // A mascot line in a language: Turkish is the Turkish text given; English the English text; a

@@ -25,9 +25,20 @@ QString Translations::say(const Phrase& phrase, Language language, Words& words)
     const Table& found = table(language);
     if (!found.isEmpty()) {
         const auto it = found.constFind(phrase.key());
-        if (it != found.cend())
+        if (it != found.cend()) {
+            if (language == Language::english) {
+                // English's own table only words counts: anything else in it is not taken, and the
+                // English display forms ("Ana's") are filled in.
+                if (phrase.values().isEmpty() || plural::choices(*it).isEmpty())
+                    return phrase.text(words);
+                const QStringList& fillWith = phrase.texts() ? *phrase.texts() : phrase.values();
+                return fill(plural::resolve(*it, phrase.values(), language), fillWith);
+            }
+            if (phrase.values().isEmpty())
+                return *it;
             // A translation may word a count by the language's plural rules before it is filled.
-            return phrase.values().isEmpty() ? *it : fill(plural::resolve(*it, phrase.values(), language), phrase.values());
+            return fill(plural::resolve(*it, phrase.values(), language), phrase.values());
+        }
     }
     return phrase.text(words);
 }

@@ -21,8 +21,8 @@ set(VANTEL_BUILD "${PROJECT_VERSION}" CACHE STRING "The build string the phrase 
 set_source_files_properties(text/WordsMerge.cpp PROPERTIES COMPILE_DEFINITIONS "VANTEL_BUILD=\"${VANTEL_BUILD}\"")
 
 # The translation tables go beside the program ("Strings" next to it), where Translations looks
-# first, and to share/vantel/Strings when installed.
-set(VANTEL_STRINGS_LANGUAGES id de es fr it pt tr ru ar hi bn ja ko zh zh-Hant)
+# first, and to share/vantel/Strings when installed. English's table holds only its counted texts.
+set(VANTEL_STRINGS_LANGUAGES en id de es fr it pt tr ru ar hi bn ja ko zh zh-Hant)
 foreach(language ${VANTEL_STRINGS_LANGUAGES})
   set(table ${PROJECT_SOURCE_DIR}/resources/Strings/${language}.json)
   if(EXISTS ${table})

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 // One chip: a bare button that dims to 80 % while pressed and flips at press-down.
@@ -22,18 +23,29 @@ public:
     {
         setText(picker.m_options[index].label);
         setFocusPolicy(Qt::TabFocus);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        // Never wider than its text wants; squeezed (a long language in a narrow panel), it gives up
+        // its padding and then shrinks its text a little rather than cut it.
+        setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
         connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
         connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
     }
 
     qreal sidePadding() const { return m_picker.m_compact ? 7 : 10; }
+    static constexpr qreal minimumScale = 0.8;
+    static constexpr qreal squeezedPadding = 3;
+
+    bool fits() const { return TextFit::fits(m_bold, text(), width(), minimumScale); }
 
     QSize sizeHint() const override
     {
         // Laid out in the bold weight, so selecting a chip never changes its width.
         return {int(std::ceil(TextFit::width(m_bold, text()) + 2 * sidePadding())),
                 int(TextFit::lineHeight(m_bold) + 8)};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {int(std::ceil(TextFit::width(m_bold, text()) * minimumScale + 2 * squeezedPadding)),
+                sizeHint().height()};
     }
 
 protected:
@@ -60,7 +72,7 @@ protected:
             ink.setAlphaF(0.6f);
         painter.setPen(ink);
         TextFit::draw(painter, QRectF(rect()).adjusted(0, 4, 0, -4), text(), selected ? m_bold : m_regular,
-                      Qt::AlignHCenter);
+                      Qt::AlignHCenter, minimumScale);
     }
 
 private:
@@ -124,6 +136,19 @@ void ChipPicker::refresh()
         m_chips[i]->setToolTip(disabled && m_disabledHelp ? ToolTip::plain(*m_disabledHelp) : QString());
         m_chips[i]->update();
     }
+}
+
+bool ChipPicker::fits() const
+{
+    return std::all_of(m_chips.cbegin(), m_chips.cend(), [](const Chip* chip) { return chip->fits(); });
+}
+
+QStringList ChipPicker::labels() const
+{
+    QStringList out;
+    for (const Option& option : m_options)
+        out << option.label;
+    return out;
 }
 
 QSize ChipPicker::sizeHint() const

@@ -32,6 +32,9 @@ public:
     bool isSelected(int index) const;  // never a disabled chip
     bool isDisabled(int index) const;
     QAbstractButton* chip(int index) const;
+    // Every chip's label shows whole at the chips' current widths, shrunk no further than chips may.
+    bool fits() const;
+    QStringList labels() const;
 
     QSize sizeHint() const override;
 

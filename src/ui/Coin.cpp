@@ -82,7 +82,6 @@ void Coin::draw(QPainter& painter, const QRectF& rect, Metal metal)
 Coin::Coin(qreal size, Metal metal, QWidget* parent) : QWidget(parent), m_size(size), m_metal(metal)
 {
     setFixedSize(sizeHint());
-    setAccessibleName(tr("points"));
 }
 
 QSize Coin::sizeHint() const

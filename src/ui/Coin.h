@@ -5,6 +5,8 @@
 class QPainter;
 
 // A small drawn coin with a face, in gold or silver; its colours are the metal's, not the palette's.
+// It has no name of its own: the view that sets it beside an amount names it with the counted text
+// of that amount ("1 point", "25 points"), in the interface language.
 class Coin final : public QWidget {
 public:
     enum class Metal { gold, silver };

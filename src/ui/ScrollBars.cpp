@@ -3,6 +3,7 @@
 #include "ui/Theme.h"
 
 #include <QAbstractScrollArea>
+#include <QScrollArea>
 #include <QScrollBar>
 
 namespace ScrollBars {
@@ -35,6 +36,14 @@ void follow(QAbstractScrollArea& area, const Theme& theme)
     };
     apply();
     QObject::connect(&theme, &Theme::changed, &area, apply);
+}
+
+void holdSeeThrough(QScrollArea& area, QWidget* content)
+{
+    area.viewport()->setAutoFillBackground(false);
+    area.setWidget(content);
+    if (content)
+        content->setAutoFillBackground(false);
 }
 
 } // namespace ScrollBars

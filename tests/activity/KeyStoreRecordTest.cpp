@@ -106,6 +106,49 @@ TEST_F(KeyStoreRecord, ThePeakRisesOnlyAboveTheStoredOne)
     }
 }
 
+TEST_F(KeyStoreRecord, TheMinutesCountHoldsOnlyItsOwnMinuteWhateverOrderTimeComesIn)
+{
+    // 150 presses in the minute up to now, then a batch of an hour a week back (a clock set back,
+    // or history handed over late), then now again.
+    const QDateTime now = clock.now();
+    std::vector<KeyMonitor::Press> today;
+    for (int i = 149; i >= 0; --i)
+        today.push_back(press(now.addMSecs(-i * 300)));
+    store().record(today, now);
+    ASSERT_EQ(store().keysPerMinute(), 150);
+
+    const QDateTime before = now.addDays(-7);
+    std::vector<KeyMonitor::Press> back;
+    for (int i = 0; i < 3000; ++i)
+        back.push_back(press(before.addMSecs(i * 1500)));  // 40 a minute for 75 minutes
+    const QDateTime backEnd = before.addMSecs(3000 * 1500);
+    store().record(back, backEnd);
+    EXPECT_EQ(store().keysPerMinute(), 40);
+    EXPECT_EQ(store().days().at(QStringLiteral("2026-02-23"))->peakKPM, 40);
+
+    const struct {
+        const char* what;
+        std::vector<qint64> offsets;  // ms after the call's now, in the order handed over
+        qint64 callAt;               // ms after the earlier call's now
+        int perMinute;
+    } cases[] = {
+        {"the clock set back with no press", {}, -3'600'000, 0},
+        {"interleaved devices: a press a moment older than the newest", {0, -5, 1}, 120'000, 3},
+        {"a batch handed over newest first", {0, -400, -800, -1200}, 120'000, 4},
+    };
+    QDateTime at = backEnd;
+    for (const auto& c : cases) {
+        at = at.addMSecs(c.callAt);
+        std::vector<KeyMonitor::Press> presses;
+        for (qint64 offset : c.offsets)
+            presses.push_back(press(at.addMSecs(offset)));
+        store().record(presses, at);
+        EXPECT_EQ(store().keysPerMinute(), c.perMinute) << c.what;
+    }
+    // Today's own peak stays today's.
+    EXPECT_EQ(store().days().at(QStringLiteral("2026-03-02"))->peakKPM, 150);
+}
+
 TEST_F(KeyStoreRecord, ATypedStretchIsBookedWhenItGoesIdle)
 {
     const QDateTime from = utc(2026, 3, 2, 9, 0);

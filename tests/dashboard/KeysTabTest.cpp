@@ -18,6 +18,7 @@
 #include "ui/TextLine.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QScrollArea>
 
 #include <gtest/gtest.h>
@@ -189,6 +190,27 @@ TEST_F(KeysTabRig, SideCardsOpenTheirModals)
     alone.openApps();
 }
 
+TEST_F(KeysTabRig, TheAllKeysSheetLiesOnItsCard)
+{
+    // Nothing is painted behind the rows: beside them and between them the card shows.
+    seed();
+    KeysTab tab(theme, services());
+    for (const bool dark : {false, true}) {
+        world.setDark(dark);
+        tab.openAllKeys();
+        std::unique_ptr<QWidget> list(modals.modal()->content());
+        const QColor card = theme.color(theme.palette().card);
+        const QImage image = renderWidget(*list, 2, QSize(400, 520), card);
+        save(image, QStringLiteral("all-keys-sheet-%1.png").arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        const auto* scroll = list->findChild<QScrollArea*>(QStringLiteral("keys"));
+        ASSERT_TRUE(scroll);
+        for (const int y : {40, 200, 400}) {
+            const QPoint beside = scroll->viewport()->mapTo(list.get(), QPoint(scroll->viewport()->width() - 4, y));
+            EXPECT_EQ(image.pixelColor(beside * 2).rgb(), card.rgb()) << (dark ? "dark " : "light ") << y;
+        }
+    }
+}
+
 TEST_F(KeysTabRig, ShortcutViews)
 {
     // Four shortcuts in three columns: a second row of one card and two fillers.
@@ -202,10 +224,10 @@ TEST_F(KeysTabRig, ShortcutViews)
     ShortcutGrid second(theme, {{2048 + 122, 10}, {2056, 70}}, 2, 3, texts());
     EXPECT_EQ(::texts<TextLine>(second, QStringLiteral("meaning")).last(), QStringLiteral("12.5% of shortcuts"));
     ShortcutGrid empty(theme, {{2056, 4}}, 0, 3, texts());
-    EXPECT_EQ(::texts<TextLine>(empty, QStringLiteral("empty")),
+    EXPECT_EQ(::texts<QLabel>(empty, QStringLiteral("empty")),
               QStringList{QStringLiteral("No shortcuts yet \u2014 Ctrl+C, Ctrl+V and friends show up here as you use them.")});
     ShortcutList list(theme, {}, 5, texts());
-    EXPECT_EQ(::texts<TextLine>(list, QStringLiteral("empty")),
+    EXPECT_EQ(::texts<QLabel>(list, QStringLiteral("empty")),
               QStringList{QStringLiteral("None yet \u2014 Ctrl+C, Ctrl+V and friends show up here as you use them.")});
 }
 

@@ -164,6 +164,12 @@ TEST_F(LanguagesViewTest, TheChartsTheirAxesLegendsAndCardsReadWhole)
 TEST_F(LanguagesViewTest, TheDashboardsSheetsReadWholeInEachLanguage)
 {
     seedWeeks();
+    // Weeks handed over after today's minute: each day's peak is its own minute's, 40 a minute.
+    for (const auto& [key, day] : store.days()) {
+        if (key != store.todayKey()) {
+            EXPECT_EQ(day->peakKPM, 40) << key.toStdString();
+        }
+    }
     // Each card the tabs open, over the window as it shows it.
     const auto sheet = [&](DashboardView& view, const QString& name, const QString& code) {
         ASSERT_TRUE(view.modals().modal()) << name.toStdString();
@@ -180,9 +186,10 @@ TEST_F(LanguagesViewTest, TheDashboardsSheetsReadWholeInEachLanguage)
         defaults.set(platform::keys::language, code);
         {
             DashboardView view(services(), DashboardTab::keys);
-            snapshot(view, DashboardWindow::defaultSize);
+            save(snapshot(view, DashboardWindow::defaultSize), QStringLiteral("dashboard-keys-%1").arg(code));
             auto* tab = dynamic_cast<KeysTab*>(firstOfType<KeysTab>(view));
             ASSERT_NE(tab, nullptr);
+            EXPECT_EQ(testsupport::cutLabels(*tab), QStringList()) << "keys tab " << code.toStdString();
             tab->openApps();
             sheet(view, u"apps"_qs, code);
             tab->openAllKeys();

@@ -4,6 +4,7 @@
 #include "dashboard/DashboardView.h"
 #include "dashboard/VantelButton.h"
 #include "economy/Inventory.h"
+#include "ui/Coin.h"
 #include "ui/HoverCard.h"
 #include "ui/Transition.h"
 #include "../ui/HoldMotion.h"
@@ -77,6 +78,15 @@ TEST_F(PointsButtonTest, HoverShowsTodaysPointsAndAClickOpensTheCard)
         card->move(20, 20);
         const QImage image = snapshot(holder, card->sizeHint() + QSize(40, 40), 2);
         save(image, dark ? QStringLiteral("points-tooltip-dark") : QStringLiteral("points-tooltip-light"));
+    }
+    // The coin beside the balance is named with the counted amount, not a bare word.
+    {
+        PointsTooltip tooltip({theme, texts, inventory, store, {}});
+        QStringList names;
+        for (const QWidget* widget : tooltip.findChildren<QWidget*>())
+            if (dynamic_cast<const Coin*>(widget))
+                names << widget->accessibleName();
+        EXPECT_EQ(names, QStringList{QStringLiteral("499\u00a0points")});
     }
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(button, &leave);

@@ -8,6 +8,7 @@
 #include "economy-screen/VantelScreen.h"
 #include "economy-screen/WheelStage.h"
 #include "economy-screen/WheelViews.h"
+#include "support/CutLabels.h"
 #include "support/TestEnvironment.h"
 #include "ui/Buttons.h"
 #include "ui/Transition.h"
@@ -142,7 +143,7 @@ TEST(CardView, ThePointsBadgeWordsItsBalanceInTheLanguage)
         qint64 points;
         const char* word;
     } cases[] = {{"ru", 21, "очко"}, {"ru", 2, "очка"}, {"ru", 5, "очков"}, {"ar", 5, "نقاط"},
-                 {"ar", 11, "نقطة"},  {"de", 1, "Punkt"}, {"en", 5, "points"}, {"ja", 21, "ポイント"}};
+                 {"ar", 11, "نقطة"},  {"de", 1, "Punkt"}, {"en", 5, "points"}, {"en", 1, "point"}, {"ja", 21, "ポイント"}};
     QList<QImage> rows;
     for (const auto& c : cases) {
         CardRig rig(c.points);
@@ -174,6 +175,21 @@ TEST(CardView, ThePointsBadgeWordsItsBalanceInTheLanguage)
     }
     painter.end();
     EXPECT_TRUE(sheet.save(QDir(testsupport::TestEnvironment::galleryFolder()).filePath(QStringLiteral("PointsBadge-languages.png"))));
+}
+
+TEST(CardView, TheCardReadsWholeInTheLongerAndTheOtherScriptLanguages)
+{
+    for (const char* code : {"de", "fr", "ru", "ar", "ja", "hi"}) {
+        CardRig rig(460);
+        Translations tables(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
+        const CardServices services{rig.theme, InterfaceText(rig.defaults, tables, rig.words), rig.inventory,
+                                    rig.defaults, rig.clock, rig.random, {}, rig.work.later(), {}};
+        rig.defaults.set(platform::keys::language, QString::fromLatin1(code));
+        VantelScreen screen(services);
+        const QImage image = renderWidget(screen, 2, QSize(1040, 600), rig.theme.color(rig.theme.palette().card));
+        EXPECT_EQ(testsupport::cutLabels(screen), QStringList()) << code;
+        rig.save(image, QStringLiteral("lang-%1").arg(QString::fromLatin1(code)));
+    }
 }
 
 TEST(CardView, TheRevealsButtonsWearAndChoose)

@@ -101,7 +101,7 @@ TEST(SpinFigures, TheBalanceWordAgreesWithItsCount)
         {Language::russian, {"очков", "очко", "очка", "очков", "очков", "очко"}},
         {Language::arabic, {"نقطة", "نقطة", "نقطة", "نقاط", "نقطة", "نقطة"}},
         {Language::german, {"Punkte", "Punkt", "Punkte", "Punkte", "Punkte", "Punkte"}},
-        {Language::english, {"points", "points", "points", "points", "points", "points"}},
+        {Language::english, {"points", "point", "points", "points", "points", "points"}},
     };
     for (const auto& c : cases) {
         for (std::size_t i = 0; i < counts.size(); ++i) {

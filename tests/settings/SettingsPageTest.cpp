@@ -1,5 +1,6 @@
 #include "PageRig.h"
 
+#include "support/CutLabels.h"
 #include "settings/PermissionWarning.h"
 #include "settings/SettingsBlocks.h"
 #include "ui/ChipPicker.h"
@@ -211,6 +212,7 @@ TEST(SettingsPageTest, TheWholePageForTheGallery)
                         << code << ": " << row->control()->metaObject()->className();
                 }
             }
+            EXPECT_EQ(testsupport::cutLabels(*page), QStringList()) << code << (dark ? " dark" : " light");
             ASSERT_TRUE(image.save(PageRig::gallery(QStringLiteral("Settings-%1-%2.png")
                                                         .arg(QString::fromLatin1(code), dark ? "dark" : "light"))));
         }

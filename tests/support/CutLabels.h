@@ -2,6 +2,7 @@
 // The texts of a view that show cut: every visible one-line text below a widget that does not fit
 // its width at its smallest allowed size.
 #include "ui/CapsLabel.h"
+#include "ui/ChipPicker.h"
 #include "ui/OverviewCell.h"
 #include "ui/TextLine.h"
 
@@ -23,6 +24,8 @@ inline QStringList cutLabels(const QWidget& root)
             cut << label->shownText();
         else if (const auto* runs = dynamic_cast<const TextRuns*>(widget); runs && !runs->fits())
             cut << runs->text();
+        else if (const auto* picker = dynamic_cast<const ChipPicker*>(widget); picker && !picker->fits())
+            cut << picker->labels();
     }
     return cut;
 }

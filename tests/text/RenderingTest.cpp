@@ -48,6 +48,32 @@ TEST_F(Rendering, InterfaceTexts)
     EXPECT_EQ(translated("Light", Language::turkish, translations, words), QStringLiteral("ışık"));
 }
 
+TEST_F(Rendering, EnglishWordsItsCountedTextsByCount)
+{
+    strings.write(QStringLiteral("en.json"), R"({"{0} keys": "{0, plural, one {# key} other {# keys}}",
+                                                "{0} {1} keys": "{0} {1, plural, one {# key} other {# keys}}"})");
+    Translations english(strings.path());
+    const Phrase possessive = Phrase::of(Phrase::Possessive{QStringLiteral("Ana")}, " ", 1, " keys");
+    const struct {
+        Phrase phrase;
+        const char* text;
+    } cases[] = {
+        {Phrase::of(0, " keys"), "0 keys"},
+        {Phrase::of(1, " keys"), "1 key"},
+        {Phrase::of(QStringLiteral("1,000"), " keys"), "1,000 keys"},
+        {Phrase::of(QStringLiteral("1.2K"), " keys"), "1.2K keys"},
+        {possessive, "Ana's 1 key"},   // the display form, not the bare name
+        {"Keys", "Keys"},              // not counted: as written
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(translated(c.phrase, Language::english, english, words), QString::fromUtf8(c.text)) << c.text;
+    // Without its table English reads as written; German keeps its own table.
+    const texttest::StringsFolder bare;
+    Translations none(bare.path());
+    EXPECT_EQ(translated(Phrase::of(1, " keys"), Language::english, none, words), QStringLiteral("1 keys"));
+    EXPECT_EQ(translated(Phrase::of(1, " keys"), Language::german, english, words), QStringLiteral("1 Tasten"));
+}
+
 TEST_F(Rendering, KeyedLineEnglishUsesDisplayTexts)
 {
     const Phrase line = Phrase::keyed(lineKey, {QStringLiteral("Ana"), QStringLiteral("5")});

@@ -14,6 +14,7 @@
 #include "text/Language.h"
 #include "text/Phrase.h"
 #include "text/Plural.h"
+#include "text/Rendering.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 
@@ -366,8 +367,6 @@ TEST(TranslationTables, EveryTableNamesEachTextOnce)
     const QString folder = testsupport::TestEnvironment::sourceDir() + u"/resources/Strings"_qs;
     const QRegularExpression entry(uR"(^\s*("(?:[^"\\]|\\.)*")\s*:)"_qs);
     for (const Language language : Language::allCases()) {
-        if (language == Language::english)
-            continue;
         const QString code = language.rawValue();
         QFile file(folder + u'/' + code + u".json"_qs);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << code.toStdString();
@@ -417,6 +416,94 @@ TEST(TranslationTables, CountedWordingsHaveAFormForEveryCount)
         }
     }
     EXPECT_GT(counted, 20);
+}
+
+// Counted texts English reads the same at every count (an abbreviation, a number used as a name).
+const QSet<QString> englishUncounted{
+    u" · {0} drawn"_qs, u", {0} drawn"_qs, u"{0}-day streak"_qs, u"{0}-day streak — {1} is proud of you"_qs,
+    u"Break reminder every {0}m"_qs, u"Active while you use the keyboard or mouse · gaps under {0} min still count"_qs,
+    u"your friends see {0} of your day's numbers"_qs};
+
+// A phrase of a template: its literal pieces as they are, "value" for every placeholder but the
+// counted one, which gets the count.
+Phrase phraseOf(const QString& templ, int counted, const QString& count)
+{
+    static const QRegularExpression placeholder(u"\\{([0-9]+)\\}"_qs);
+    Phrase::Interpolation builder;
+    qsizetype at = 0;
+    for (const auto& match : placeholder.globalMatch(templ)) {
+        builder.appendLiteral(QStringView(templ).mid(at, match.capturedStart() - at));
+        builder.appendInterpolation(match.captured(1).toInt() == counted ? count : u"value"_qs);
+        at = match.capturedEnd();
+    }
+    builder.appendLiteral(QStringView(templ).mid(at));
+    return std::move(builder).build();
+}
+
+TEST(TranslationTables, EnglishWordsEveryCountedText)
+{
+    // English's table holds the counted texts only, each worded by count with a singular form, and
+    // the texts another language words by count are all in it, or say the same at every count.
+    const QString folder = testsupport::TestEnvironment::sourceDir() + u"/resources/Strings"_qs;
+    const Translations::Table english = Translations::read(folder, Language::english);
+    ASSERT_FALSE(english.isEmpty());
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        const std::string key = it.key().toStdString();
+        EXPECT_TRUE(programKeys().contains(it.key())) << '"' << key << "\" is no text of the program";
+        EXPECT_EQ(placeholders(*it), placeholders(it.key())) << '"' << key << "\": its placeholders differ";
+        const QList<plural::Choice> choices = plural::choices(*it);
+        EXPECT_FALSE(choices.isEmpty()) << '"' << key << "\" is no counted text";
+        for (const plural::Choice& choice : choices) {
+            QStringList selectors;
+            for (const auto& form : choice.forms)
+                selectors.append(form.first);
+            EXPECT_EQ(selectors, (QStringList{u"one"_qs, u"other"_qs})) << key;
+        }
+    }
+    for (const Language language : Language::allCases()) {
+        if (language == Language::english)
+            continue;
+        const Translations::Table table = Translations::read(folder, language);
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            EXPECT_TRUE(plural::choices(*it).isEmpty() || english.contains(it.key()) || englishUncounted.contains(it.key()))
+                << language.rawValue().toStdString() << " words \"" << it.key().toStdString()
+                << "\" by count: English needs its forms too";
+    }
+
+    // At 0 and 2 every counted text reads as the program writes it, at 1 in the singular.
+    Translations translations(folder);
+    Words words;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        for (const plural::Choice& choice : plural::choices(*it)) {
+            for (const char* count : {"0", "1", "2", "1,000"}) {
+                const Phrase phrase = phraseOf(it.key(), choice.index, QString::fromLatin1(count));
+                const QString said = translated(phrase, Language::english, translations, words);
+                if (qstrcmp(count, "1") == 0)
+                    EXPECT_NE(said, phrase.written()) << said.toStdString() << ": no singular";
+                else
+                    EXPECT_EQ(said, phrase.written()) << count << ": " << said.toStdString();
+            }
+        }
+    }
+
+    // A few read whole.
+    const struct {
+        Phrase phrase;
+        const char* text;
+    } cases[] = {
+        {Phrase::of(1, " points"), "1 point"},
+        {Phrase::of(1, " minutes"), "1 minute"},
+        {Phrase::of(QStringLiteral("1"), "\u00A0points"), "1\u00A0point"},
+        {Phrase::of("found it: +", 1, " points"), "found it: +1 point"},
+        {Phrase::of(1, " of ", 1, " days"), "1 of 1 day"},
+        {Phrase::of(3, " of ", 1, " days"), "3 of 1 day"},
+        {Phrase::of(1, " days · ", QStringLiteral("1"), " presses"), "1 day · 1 press"},
+        {Phrase::of(1, " keys today came from another app, not your hands: they aren't counted."),
+         "1 key today came from another app, not your hands: it isn't counted."},
+        {Phrase::of("today's ", 1, " free throws are won"), "today's 1 free throw is won"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(translated(c.phrase, Language::english, translations, words), QString::fromUtf8(c.text));
 }
 
 // The counts every agreement case is read at: each Russian and Arabic category, and their edges.

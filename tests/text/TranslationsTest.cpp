@@ -193,13 +193,16 @@ TEST(Translations, FindsTheTablesBesideTheProgram)
     EXPECT_EQ(Translations::folderBeside(bin), dir.filePath(QStringLiteral("prefix/bin/Strings")));
 }
 
-TEST(Translations, EnglishNeverConsultsATable)
+TEST(Translations, EnglishTakesOnlyCountedWordingsFromItsTable)
 {
     texttest::StringsFolder strings;
-    strings.write(QStringLiteral("en.json"), R"({"Keys": "Clefs"})");
+    strings.write(QStringLiteral("en.json"), R"({"Keys": "Clefs", "{0} of keys": "{0} de clefs",
+                                                "{0} keys": "{0, plural, one {# key} other {# keys}}"})");
     Words words;
     Translations translations(strings.path());
     EXPECT_EQ(translated("Keys", Language::english, translations, words), QStringLiteral("Keys"));
+    EXPECT_EQ(translated(Phrase::of(3, " of keys"), Language::english, translations, words), QStringLiteral("3 of keys"));
+    EXPECT_EQ(translated(Phrase::of(1, " keys"), Language::english, translations, words), QStringLiteral("1 key"));
 }
 
 TEST(Translations, ShippedTablesHaveTheFormattingTemplates)

@@ -52,7 +52,7 @@ TEST_P(CoinRender, MetalsDifferOnlyInTones)
     EXPECT_EQ(Coin::tones(Coin::Metal::silver).struck, QColor::fromRgbF(0.3f, 0.34f, 0.4f));
     Coin coin(16);
     EXPECT_EQ(coin.sizeHint(), QSize(16, 16));
-    EXPECT_EQ(coin.accessibleName(), "points");
+    EXPECT_EQ(coin.accessibleName(), QString());  // named by its holder, with the amount it stands by
 }
 
 VANTEL_RENDER_CASES(CoinRender);
