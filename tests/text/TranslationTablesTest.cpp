@@ -418,6 +418,42 @@ TEST(TranslationTables, CountedWordingsHaveAFormForEveryCount)
     EXPECT_GT(counted, 20);
 }
 
+TEST(TranslationTables, LanguagesWithNumberWordEachCountedTextByCount)
+{
+    // Where a language tells one from more, every value English counts is counted in its table too:
+    // a bare number before a noun reads wrongly at 1 (German "1 Freunde"). Languages without
+    // grammatical number say the same at every count.
+    const QString folder = testsupport::TestEnvironment::sourceDir() + u"/resources/Strings"_qs;
+    const Translations::Table english = Translations::read(folder, Language::english);
+    ASSERT_FALSE(english.isEmpty());
+    const std::array numberless{Language::japanese, Language::korean,     Language::chinese,
+                                Language::traditionalChinese, Language::indonesian, Language::turkish};
+    int checked = 0;
+    for (const Language language : Language::allCases()) {
+        if (language == Language::english || std::find(numberless.begin(), numberless.end(), language) != numberless.end()
+            || plural::categories(language) == QStringList{u"other"_qs})
+            continue;
+        const Translations::Table table = Translations::read(folder, language);
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            const auto translation = table.constFind(it.key());
+            if (translation == table.cend())
+                continue;  // a missing text is reported by the test of every table's texts
+            QSet<int> counted;
+            for (const plural::Choice& choice : plural::choices(*translation))
+                counted.insert(choice.index);
+            // A table may count another of the values where its grammar asks ("3 jours sur 7").
+            const QList<plural::Choice> choices = plural::choices(*it);
+            for (const plural::Choice& choice : choices) {
+                ++checked;
+                EXPECT_TRUE(counted.contains(choice.index) || counted.size() >= choices.size())
+                    << language.rawValue().toStdString() << ": \"" << it.key().toStdString() << "\" writes {"
+                    << choice.index << "} without a form for each count";
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 // Counted texts English reads the same at every count (an abbreviation, a number used as a name).
 const QSet<QString> englishUncounted{
     u" · {0} drawn"_qs, u", {0} drawn"_qs, u"{0}-day streak"_qs, u"{0}-day streak — {1} is proud of you"_qs,
@@ -525,6 +561,15 @@ TEST(TranslationTables, CountedNounsAgreeWithTheirCount)
          [](qint64 n) { return Phrase::of(n, " seconds a dart. The clock starts when the board's up; run out and it's a miss."); },
          {"# секунд", "# секунда", "# секунды", "# секунды", "# секунд", "# секунд", "# секунда", "# секунды", "# секунд",
           "# секунда", "# секунд"}},
+        {Language::russian, [](qint64 n) { return Phrase::of(n, " hours"); },
+         {"# часов", "# час", "# часа", "# часа", "# часов", "# часов", "# час", "# часа", "# часов", "# час", "# часов"}},
+        {Language::german, [](qint64 n) { return Phrase::of(n, " days"); },
+         {"# Tage", "# Tag", "# Tage", "# Tage", "# Tage", "# Tage", "# Tage", "# Tage", "# Tage", "# Tage", "# Tage"}},
+        {Language::portuguese, [](qint64 n) { return Phrase::of(n, " novels"); },
+         {"# romances", "# romance", "# romances", "# romances", "# romances", "# romances", "# romances", "# romances",
+          "# romances", "# romances", "# romances"}},
+        {Language::hindi, [](qint64 n) { return Phrase::of(n, " hours"); },
+         {"# घंटे", "# घंटा", "# घंटे", "# घंटे", "# घंटे", "# घंटे", "# घंटे", "# घंटे", "# घंटे", "# घंटे", "# घंटे"}},
         {Language::arabic, [](qint64 n) { return Phrase::of(n, " points"); },
          {"# نقطة", "نقطة واحدة", "نقطتان", "# نقاط", "# نقاط", "# نقطة", "# نقطة", "# نقطة", "# نقطة", "# نقطة", "# نقطة"}},
         {Language::arabic, [](qint64 n) { return Phrase::of(n, " days"); },
