@@ -73,6 +73,14 @@ struct Column {
     }
 };
 
+// The frames' figures, with the ratio they were drawn at and the waits each cost since `waitsBefore`.
+void reportFrames(benchmark::State& state, bench::FrameMeter& meter, const QWidget& drawn, double waitsBefore)
+{
+    meter.report(state);
+    state.counters["ratio"] = drawn.devicePixelRatioF();
+    state.counters["waitsPerFrame"] = (bench::waits() - waitsBefore) / double(state.iterations());
+}
+
 void wheelFrame(benchmark::State& state)
 {
     Column column;
@@ -84,9 +92,7 @@ void wheelFrame(benchmark::State& state)
         column.wheel->repaint();
         meter.stop();
     }
-    meter.report(state);
-    state.counters["ratio"] = column.wheel->devicePixelRatioF();
-    state.counters["waitsPerFrame"] = (bench::waits() - waits) / double(state.iterations());
+    reportFrames(state, meter, *column.wheel, waits);
 }
 BENCHMARK(wheelFrame)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
@@ -116,9 +122,7 @@ void burstFrames(benchmark::State& state, bool wheelAtRest)
         burst.repaint();
         meter.stop();
     }
-    meter.report(state);
-    state.counters["ratio"] = burst.devicePixelRatioF();
-    state.counters["waitsPerFrame"] = (bench::waits() - waits) / double(state.iterations());
+    reportFrames(state, meter, burst, waits);
 }
 
 void burstFrame(benchmark::State& state)
@@ -146,9 +150,7 @@ void wheelFrameTurning(benchmark::State& state)
         column.wheel->repaint();
         meter.stop();
     }
-    meter.report(state);
-    state.counters["ratio"] = column.wheel->devicePixelRatioF();
-    state.counters["waitsPerFrame"] = (bench::waits() - waits) / double(state.iterations());
+    reportFrames(state, meter, *column.wheel, waits);
 }
 BENCHMARK(wheelFrameTurning)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 

@@ -298,24 +298,6 @@ struct SceneLook {
     bool operator==(const SceneLook&) const = default;
 };
 
-// The smallest rectangle of a premultiplied picture outside which every pixel is transparent.
-QRect used(const QImage& picture)
-{
-    int top = picture.height(), bottom = -1, left = picture.width(), right = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            if (qAlpha(row[x]) == 0)
-                continue;
-            top = std::min(top, y);
-            bottom = y;
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-    }
-    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 // One layer of the scene through a kept picture. A layer drawn alike twice running is drawn a third
 // time into a picture of the panel, which stands in for it from then on; one that changes every
 // frame is drawn live and costs nothing more. The picture is laid down at the painter's opacity
@@ -354,7 +336,7 @@ public:
             picture.setRenderHints(p.renderHints());
             draw(picture);
             picture.end();
-            m_used = used(m_picture);
+            m_used = usedArea(m_picture);
         }
         if (m_used.isEmpty())
             return;

@@ -43,3 +43,20 @@ QRect changedArea(const QImage& before, const QImage& after, const QRect& within
     }
     return QRect(QPoint(x0 + left, top), QPoint(x0 + right, bottom));
 }
+
+QRect usedArea(const QImage& picture)
+{
+    int top = picture.height(), bottom = -1, left = picture.width(), right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}

@@ -11,3 +11,7 @@ QRect changedArea(const QImage& before, const QImage& after);
 // alike everywhere else. Empty when `within` lies outside them; when they cannot be compared, the
 // part of `within` inside `after`.
 QRect changedArea(const QImage& before, const QImage& after, const QRect& within);
+
+// The smallest rectangle of a premultiplied 32-bit picture outside which every pixel is
+// transparent: where anything was drawn. Empty when nothing was.
+QRect usedArea(const QImage& picture);

@@ -282,19 +282,7 @@ TEST_F(Panel, TheFigureStaysInsideItsBounds)
                 Visitor::paintScene(painter, f, stage, 250);
                 painter.end();
                 const QRect bounds = Visitor::ScenePicture::bounds(f, stage)[Visitor::ScenePicture::mascot].toAlignedRect();
-                int top = image.height(), bottom = -1, left = image.width(), right = -1;
-                for (int y = 0; y < image.height(); ++y) {
-                    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-                    for (int x = 0; x < image.width(); ++x) {
-                        if (qAlpha(row[x]) == 0)
-                            continue;
-                        top = std::min(top, y);
-                        bottom = y;
-                        left = std::min(left, x);
-                        right = std::max(right, x);
-                    }
-                }
-                EXPECT_TRUE(bounds.contains(QRect(QPoint(left, top), QPoint(right, bottom))))
+                EXPECT_TRUE(bounds.contains(usedArea(image)))
                     << "act " << (act ? int(*act) : -1) << " at " << step / 10.0 << ", outfit " << outfits.indexOf(outfit);
             }
         }

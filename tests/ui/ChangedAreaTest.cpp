@@ -69,3 +69,14 @@ TEST(ChangedArea, InsideAPartSeesOnlyThatPart)
     // Pictures that cannot be compared are changed in the whole of the part that lies inside.
     EXPECT_EQ(changedArea(QImage(), after, QRect(30, 20, 20, 20)), QRect(30, 20, 10, 10));
 }
+
+TEST(ChangedArea, UsedAreaBoundsWhatWasDrawn)
+{
+    QImage picture = blank();
+    EXPECT_TRUE(usedArea(picture).isNull());
+    picture.setPixel(3, 25, qRgba(0, 0, 0, 1));   // the faintest pixel counts
+    picture.setPixel(36, 2, qRgba(200, 10, 10, 255));
+    EXPECT_EQ(usedArea(picture), QRect(QPoint(3, 2), QPoint(36, 25)));
+    picture.fill(Qt::white);
+    EXPECT_EQ(usedArea(picture), picture.rect());
+}
