@@ -3,7 +3,7 @@
 session with a throwaway home, every thread of the process counted from /proc over a window.
 
   outside.py cost BINARY [--window 20] [--settle 50] [--states shown,acting,covered,unmapped]
-  outside.py start BINARY [--runs 5] [--history HOME]
+  outside.py start BINARY [--runs 5] [--history HOME] [--mappings 20]
   outside.py open BINARY [--runs 5] [--history HOME] [--via launch|tray] [--tray-host PATH]
 
 `cost` starts the app (which opens the dashboard), focuses the dashboard, lets the start's entrance
@@ -16,7 +16,8 @@ holding that history (bench_ten_year_home makes one), alternating the two in one
 dbus-run-session wrapper's own start is in the figure for both. At that first idle it also takes
 the processor time the process used, its memory (PSS; RSS; the written pages, which alone do not
 depend on how many other programs share the libraries), its threads by name and the shared
-objects mapped.
+objects mapped. With --mappings N it also breaks that memory down by file (the last run's), the N
+largest by PSS, and the anonymous memory (heap, stacks, arenas) as one line.
 `open` starts the app at login (tray only), waits for its first idle, then asks for the dashboard
 the way a second launch does and times the request until the dashboard's window is mapped (its
 widgets built and laid out; the first paint follows the map): from the second launch's exec, and
@@ -195,6 +196,31 @@ def login_home(template, display):
     return home, env
 
 
+def mappings(pid):
+    """PSS, RSS, written (Private_Dirty) and anonymous memory per mapped file, in KiB, from
+    /proc/PID/smaps: what each library, the binary and the heap cost at this moment."""
+    out = {}
+    name = None
+    try:
+        with open(f"/proc/{pid}/smaps") as f:
+            for line in f:
+                head = line.split(None, 5)
+                if head and "-" in head[0] and not head[0].endswith(":"):
+                    path = head[5].strip() if len(head) > 5 else ""
+                    name = path if path.startswith("/") else "[anonymous]" if not path or path == "[heap]" \
+                        or path.startswith("[anon") or path.startswith("[stack") else path
+                    if name.startswith("/memfd:") or " (deleted)" in name:
+                        name = "[anonymous]"
+                    out.setdefault(name, {"Pss": 0, "Rss": 0, "Private_Dirty": 0, "Anonymous": 0})
+                    continue
+                key, _, rest = line.partition(":")
+                if name and key in ("Pss", "Rss", "Private_Dirty", "Anonymous"):
+                    out[name][key] += int(rest.split()[0])
+    except FileNotFoundError:
+        pass
+    return out
+
+
 def start_once(binary, home_template, display):
     home, env = login_home(home_template, display)
     began = time.monotonic()
@@ -217,6 +243,7 @@ def start_once(binary, home_template, display):
         time.sleep(0.01)
     elapsed = still_since - began
     figures = memory(pid)
+    figures["mappings"] = mappings(pid)
     names = sorted(v[0] for v in running.values())
     with open(f"/proc/{pid}/maps") as f:
         libs = {line.split()[-1] for line in f if ".so" in line}
@@ -392,6 +419,13 @@ def start(args):
                   f"written {mid(lambda x: x[1]['Private']):.1f} MiB, {len(r[2])} threads, "
                   f"{r[3]} shared objects; load {loads}")
             print(f"    threads: {' '.join(r[2])}")
+            if args.mappings:
+                rows = sorted(r[1]["mappings"].items(), key=lambda kv: -kv[1]["Pss"])
+                print(f"    {'PSS KiB':>9} {'RSS KiB':>9} {'written':>9} {'anon':>7}  mapping (the last run)")
+                anonymous = r[1]["mappings"].get("[anonymous]")
+                for path, v in [kv for kv in rows if kv[0] != "[anonymous]"][:args.mappings] + \
+                        ([("[anonymous]", anonymous)] if anonymous else []):
+                    print(f"    {v['Pss']:9d} {v['Rss']:9d} {v['Private_Dirty']:9d} {v['Anonymous']:7d}  {path}")
     finally:
         server.close()
 
@@ -408,6 +442,7 @@ def main():
     s.add_argument("binary")
     s.add_argument("--runs", type=int, default=5)
     s.add_argument("--history")
+    s.add_argument("--mappings", type=int, default=0, help="break the memory down by file: the N largest")
     o = sub.add_parser("open")
     o.add_argument("binary")
     o.add_argument("--runs", type=int, default=5)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QHash>
+#include <QResource>
 
 #include <atomic>
 #include <mutex>
@@ -30,7 +31,8 @@ QStringList registerFiles(QLatin1StringView prefix)
             continue;
         auto found = ids.constFind(file);
         if (found == ids.constEnd()) {
-            const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + file);
+            const QByteArray bytes = shippedBytes(QStringLiteral(":/fonts/") + file);
+            const int id = bytes.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(bytes);
             if (id < 0)
                 qWarning("Vantel: could not read font %s", qPrintable(file));
             found = ids.insert(file, id);
@@ -59,6 +61,16 @@ Shipped& shipped(Design design)
 }
 
 } // namespace
+
+QByteArray shippedBytes(const QString& path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || !resource.data())  // no such file, or a folder
+        return {};
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    return resource.uncompressedData();
+}
 
 QStringList registerAll()
 {

@@ -15,6 +15,11 @@ QStringList registerAll();
 // follows neither the desktop's text size nor any text style.
 QFont ui(qreal size, QFont::Weight weight = QFont::Normal, Design design = Design::standard);
 
+// A font file compiled into the program, as bytes: its stored bytes themselves, not a copy, when it
+// is stored as it is (the font database and the font engine keep the bytes they are given for the
+// life of the run). Empty when there is no such file.
+QByteArray shippedBytes(const QString& path);
+
 inline const QString sansFamily = QStringLiteral("IBM Plex Sans");
 inline const QString monoFamily = QStringLiteral("IBM Plex Mono");
 inline const QString roundedFamily = QStringLiteral("Nunito");

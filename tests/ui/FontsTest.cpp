@@ -2,10 +2,12 @@
 
 #include <QFontDatabase>
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QResource>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -142,4 +144,20 @@ TEST(Fonts, AFamilyIsReadWhenFirstAskedFor)
     const QStringList all = Fonts::registerAll();
     for (const char* family : {"IBM Plex Sans", "IBM Plex Mono", "Nunito"})
         EXPECT_EQ(all.count(QLatin1String(family)), 1) << family;
+}
+
+// The shipped fonts are handed to the font database as the program's own stored bytes: a start in
+// the tray keeps no second copy of a family's files in its heap.
+TEST(Fonts, ShippedFilesAreTheStoredBytesNotCopies)
+{
+    const QString path = QStringLiteral(":/fonts/IBMPlexMono-Regular.woff");
+    const QByteArray bytes = Fonts::shippedBytes(path);
+    const QResource resource(path);
+    ASSERT_TRUE(resource.isValid());
+    ASSERT_EQ(bytes.size(), QFile(path).size());
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        EXPECT_EQ(static_cast<const void*>(bytes.constData()), static_cast<const void*>(resource.data()));
+    }
+    for (const char* missing : {":/fonts/None.woff", ":/fonts", ""})
+        EXPECT_TRUE(Fonts::shippedBytes(QLatin1String(missing)).isEmpty()) << missing;
 }

@@ -76,22 +76,13 @@ QDate monthStart(QDate day)
 
 } // namespace
 
-IcuLunarCalendar::IcuLunarCalendar()
-{
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Calendar> made(
-        icu::Calendar::createInstance(icu::TimeZone::createDefault(), icu::Locale("zh@calendar=chinese"), status));
-    if (U_SUCCESS(status) && made)
-        m_calendar = std::move(made);
-    else
-        qWarning("Vantel: could not make the lunar calendar: %s", u_errorName(status));
-}
+IcuLunarCalendar::IcuLunarCalendar() = default;
 
 IcuLunarCalendar::~IcuLunarCalendar() = default;
 
 std::optional<LunarCalendar::Date> IcuLunarCalendar::at(QDate day) const
 {
-    if (!m_calendar || !day.isValid())
+    if (!day.isValid())
         return std::nullopt;
     const QDate start = monthStart(day);
     if (!start.isValid() || start > day)
@@ -102,6 +93,18 @@ std::optional<LunarCalendar::Date> IcuLunarCalendar::at(QDate day) const
     if (!noon.isValid())
         return std::nullopt;
     const std::lock_guard hold(m_lock);
+    if (!m_made) {
+        m_made = true;
+        UErrorCode made = U_ZERO_ERROR;
+        std::unique_ptr<icu::Calendar> calendar(
+            icu::Calendar::createInstance(icu::TimeZone::createDefault(), icu::Locale("zh@calendar=chinese"), made));
+        if (U_SUCCESS(made) && calendar)
+            m_calendar = std::move(calendar);
+        else
+            qWarning("Vantel: could not make the lunar calendar: %s", u_errorName(made));
+    }
+    if (!m_calendar)
+        return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     m_calendar->setTime(UDate(noon.toMSecsSinceEpoch()), status);
     const int month = m_calendar->get(UCAL_MONTH, status) + 1;

@@ -8,7 +8,8 @@
 
 namespace platform::native {
 
-// ICU's "zh@calendar=chinese" calendar in the process's time zone, made once and reused; a call
+// ICU's "zh@calendar=chinese" calendar in the process's time zone, made when a day is first asked
+// for (not as the program starts: it reads ICU's time zone and calendar data) and reused; a call
 // holds a lock only while it sets and reads the one calendar.
 class IcuLunarCalendar final : public LunarCalendar {
 public:
@@ -19,7 +20,8 @@ public:
 
 private:
     mutable std::mutex m_lock;
-    std::unique_ptr<icu::Calendar> m_calendar;  // none when ICU could not make it
+    mutable bool m_made = false;
+    mutable std::unique_ptr<icu::Calendar> m_calendar;  // none when ICU could not make it
 };
 
 } // namespace platform::native
