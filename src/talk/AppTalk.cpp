@@ -63,39 +63,64 @@ const QList<AppTalk::Entry>& AppTalk::catalogue()
     return entries;
 }
 
-AppTalk::AppTalk(QList<Entry> entries) : m_rows(std::move(entries))
+AppTalk::AppTalk() : m_shipped(true) {}
+
+AppTalk::AppTalk(QList<Entry> entries) : m_shipped(false)
 {
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        for (const QString& id : std::as_const(m_rows[i].ids))
-            if (!m_byId.contains(id))
-                m_byId.insert(id, i);
-        if (ofTheMacItself(m_rows[i]))
+    m_tables.rows = std::move(entries);
+}
+
+void AppTalk::index(Tables& tables)
+{
+    for (qsizetype i = 0; i < tables.rows.size(); ++i) {
+        for (const QString& id : std::as_const(tables.rows[i].ids))
+            if (!tables.byId.contains(id))
+                tables.byId.insert(id, i);
+        if (ofTheMacItself(tables.rows[i]))
             continue;
-        for (const QString& name : std::as_const(m_rows[i].names))
-            if (!m_byName.contains(name))
-                m_byName.insert(name, i);
+        for (const QString& name : std::as_const(tables.rows[i].names))
+            if (!tables.byName.contains(name))
+                tables.byName.insert(name, i);
     }
+}
+
+const AppTalk::Tables& AppTalk::indexed() const
+{
+    std::call_once(m_once, [this] {
+        if (m_shipped)
+            m_tables.rows = catalogue();
+        index(m_tables);
+        m_ready.store(true, std::memory_order_release);
+    });
+    return m_tables;
+}
+
+bool AppTalk::ready() const
+{
+    return m_ready.load(std::memory_order_acquire);
 }
 
 std::optional<AppTalk::Entry> AppTalk::byIdSteps(const QString& id) const
 {
     // QString::toLower is the same in every locale.
+    const Tables& tables = indexed();
     const QString lowered = id.toLower();
-    if (const auto it = m_byId.constFind(lowered); it != m_byId.constEnd())
-        return m_rows[*it];
+    if (const auto it = tables.byId.constFind(lowered); it != tables.byId.constEnd())
+        return tables.rows[*it];
     QStringList pieces = lowered.split(QLatin1Char('.'), Qt::SkipEmptyParts);
     while (pieces.size() >= 2) {
         pieces.removeLast();
-        if (const auto it = m_byId.constFind(pieces.join(QLatin1Char('.'))); it != m_byId.constEnd())
-            return m_rows[*it];
+        if (const auto it = tables.byId.constFind(pieces.join(QLatin1Char('.'))); it != tables.byId.constEnd())
+            return tables.rows[*it];
     }
     return std::nullopt;
 }
 
 std::optional<AppTalk::Entry> AppTalk::byName(const QString& name) const
 {
-    if (const auto it = m_byName.constFind(name.toLower()); it != m_byName.constEnd())
-        return m_rows[*it];
+    const Tables& tables = indexed();
+    if (const auto it = tables.byName.constFind(name.toLower()); it != tables.byName.constEnd())
+        return tables.rows[*it];
     return std::nullopt;
 }
 

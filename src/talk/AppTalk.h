@@ -7,9 +7,11 @@
 #include "text/Language.h"
 #include "text/Lines.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class AppTips;
@@ -23,7 +25,8 @@ class Random;
 
 // The catalogue of other makers' apps the mascot knows: each entry with its identifiers, its
 // display names and the key of its pools ("apps." and "tips." followed by the key). Its tables are
-// fixed when it is made, so any thread may read it.
+// fixed once made, so any thread may read it; the shipped catalogue is read and indexed when an app
+// is first looked up, not as the program starts.
 class AppTalk {
 public:
     struct Entry {
@@ -36,11 +39,17 @@ public:
     // An app's display name by its identifier; called only when no identifier step finds the app.
     using NameOf = std::function<QString(const QString& id)>;
 
+    // The shipped catalogue, read on first use.
+    AppTalk();
     // A catalogue of these rows, in order: the order decides who owns an id or a name listed twice.
-    explicit AppTalk(QList<Entry> entries = catalogue());
+    explicit AppTalk(QList<Entry> entries);
+    AppTalk(const AppTalk&) = delete;
+    AppTalk& operator=(const AppTalk&) = delete;
 
     // Every entry, in catalogue order.
-    const QList<Entry>& all() const { return m_rows; }
+    const QList<Entry>& all() const { return indexed().rows; }
+    // Whether the tables are made yet (the shipped catalogue is read on the first look-up).
+    bool ready() const;
 
     // The entry of an app by its desktop-file id, read through the alias table: its lower-cased id,
     // then ever shorter dotted prefixes of it (the longest first), then its display name,
@@ -80,10 +89,18 @@ public:
     static const QList<Entry>& catalogue();
 
 private:
+    struct Tables {
+        QList<Entry> rows;
+        QHash<QString, qsizetype> byId;    // first entry listing the id wins
+        QHash<QString, qsizetype> byName;  // first entry listing the name wins
+    };
+    static void index(Tables& tables);
+    const Tables& indexed() const;
     std::optional<Entry> byIdSteps(const QString& id) const;
     std::optional<Entry> byName(const QString& name) const;
 
-    QList<Entry> m_rows;
-    QHash<QString, qsizetype> m_byId;    // first entry listing the id wins
-    QHash<QString, qsizetype> m_byName;  // first entry listing the name wins
+    const bool m_shipped;
+    mutable std::once_flag m_once;
+    mutable std::atomic<bool> m_ready{false};
+    mutable Tables m_tables;
 };

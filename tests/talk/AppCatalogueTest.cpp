@@ -168,3 +168,16 @@ TEST(AppCatalogue, AliasRowsNameTheSameAppsEntry)
         EXPECT_EQ(entry->key, QString::fromUtf8(row.key)) << row.desktopId;
     }
 }
+
+// The shipped catalogue is read and indexed when an app is first looked up: making the mascot's
+// knowledge of apps at start costs nothing until an app comes to the front.
+TEST(AppCatalogue, IsReadOnTheFirstLookUp)
+{
+    const AppTalk apps;
+    EXPECT_FALSE(apps.ready());
+    const auto found = apps.entry(QStringLiteral("firefox"));
+    EXPECT_TRUE(apps.ready());
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->key, AppTalk().entry(QStringLiteral("firefox"))->key);
+    EXPECT_EQ(apps.all(), AppTalk::catalogue());
+}
