@@ -3,7 +3,7 @@
 session with a throwaway home, every thread of the process counted from /proc over a window.
 
   outside.py cost BINARY [--window 20] [--settle 50] [--states shown,acting,covered,unmapped]
-  outside.py start BINARY [--runs 5] [--history HOME] [--mappings 20]
+  outside.py start BINARY [--runs 5] [--history HOME] [--mappings 20] [--network-manager PATH]
   outside.py open BINARY [--runs 5] [--history HOME] [--via launch|tray] [--tray-host PATH]
 
 `cost` starts the app (which opens the dashboard), focuses the dashboard, lets the start's entrance
@@ -17,7 +17,9 @@ dbus-run-session wrapper's own start is in the figure for both. At that first id
 the processor time the process used, its memory (PSS; RSS; the written pages, which alone do not
 depend on how many other programs share the libraries), its threads by name and the shared
 objects mapped. With --mappings N it also breaks that memory down by file (the last run's), the N
-largest by PSS, and the anonymous memory (heap, stacks, arenas) as one line.
+largest by PSS, and the anonymous memory (heap, stacks, arenas) as one line. With --network-manager
+(bench_network_manager, by default the one of the binary's build) the app finds NetworkManager on a
+stand-in system bus, as on most desktops; without it there is no system bus.
 `open` starts the app at login (tray only), waits for its first idle, then asks for the dashboard
 the way a second launch does and times the request until the dashboard's window is mapped (its
 widgets built and laid out; the first paint follows the map): from the second launch's exec, and
@@ -221,8 +223,28 @@ def mappings(pid):
     return out
 
 
-def start_once(binary, home_template, display):
+class StandInSystemBus:
+    """A bus the app takes for the system bus, with NetworkManager served on it."""
+
+    def __init__(self, network_manager):
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.address = self.bus.stdout.readline().strip()
+        self.manager = subprocess.Popen([network_manager], env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address),
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        if self.manager.stdout.readline().strip() != "ready":
+            raise RuntimeError("the NetworkManager stand-in could not serve")
+
+    def close(self):
+        for p in (self.manager, self.bus):
+            p.terminate()
+            p.wait()
+
+
+def start_once(binary, home_template, display, system_bus=None):
     home, env = login_home(home_template, display)
+    if system_bus:
+        env["DBUS_SYSTEM_BUS_ADDRESS"] = system_bus
     began = time.monotonic()
     runner = subprocess.Popen(["dbus-run-session", "--", binary, "--login"], env=env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
@@ -402,8 +424,14 @@ def settled(binary):
 def start(args):
     settled(args.binary)
     server = Xvfb()
+    system = None
     try:
-        homes, results = side_by_side(args, start_once, server.display)
+        once = start_once
+        if args.network_manager is not None:
+            system = StandInSystemBus(args.network_manager or os.path.join(
+                os.path.dirname(os.path.abspath(args.binary)), "..", "bench", "app", "bench_network_manager"))
+            once = lambda b, h, d: start_once(b, h, d, system.address)  # noqa: E731
+        homes, results = side_by_side(args, once, server.display)
         for h in homes:
             times = sorted(r[0][0] for r in results[h])
             median = times[len(times) // 2]
@@ -427,6 +455,8 @@ def start(args):
                         ([("[anonymous]", anonymous)] if anonymous else []):
                     print(f"    {v['Pss']:9d} {v['Rss']:9d} {v['Private_Dirty']:9d} {v['Anonymous']:7d}  {path}")
     finally:
+        if system:
+            system.close()
         server.close()
 
 
@@ -443,6 +473,8 @@ def main():
     s.add_argument("--runs", type=int, default=5)
     s.add_argument("--history")
     s.add_argument("--mappings", type=int, default=0, help="break the memory down by file: the N largest")
+    s.add_argument("--network-manager", nargs="?", const="", default=None,
+                   help="serve NetworkManager on a stand-in system bus (bench_network_manager)")
     o = sub.add_parser("open")
     o.add_argument("binary")
     o.add_argument("--runs", type=int, default=5)
