@@ -108,6 +108,18 @@ TEST_F(TranslationsTest, ReadsEachLanguageOnceAndKeepsIt)
     EXPECT_EQ(Translations(strings.path()).say("Keys", Language::french, words), QStringLiteral("Touches"));
 }
 
+// Only the language asked for is read: a start in one language parses none of the other tables,
+// and another language's table is read when the language is first switched to.
+TEST_F(TranslationsTest, ReadsOnlyTheLanguageAskedFor)
+{
+    strings.write(QStringLiteral("fr.json"), R"({"Keys": "Touches"})");
+    strings.write(QStringLiteral("de.json"), R"({"Keys": "Alte Tasten"})");
+    Translations translations(strings.path());
+    EXPECT_EQ(translations.say("Keys", Language::french, words), QStringLiteral("Touches"));
+    strings.write(QStringLiteral("de.json"), R"({"Keys": "Tasten"})");
+    EXPECT_EQ(translations.say("Keys", Language::german, words), QStringLiteral("Tasten"));
+}
+
 struct BadFile {
     const char* name;
     QByteArray bytes;
