@@ -17,8 +17,18 @@ bool reaches(QNetworkInformation::Reachability reachability)
 }
 } // namespace
 
-NetworkReachability::NetworkReachability(QObject* parent) : Reachability(parent)
+NetworkReachability::NetworkReachability(QObject* parent) : Reachability(parent) {}
+
+bool NetworkReachability::online() const
 {
+    if (!m_loaded)
+        const_cast<NetworkReachability*>(this)->load();  // once: the answer is kept and followed
+    return m_online;
+}
+
+void NetworkReachability::load()
+{
+    m_loaded = true;
     if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return;  // no backend: online
     QNetworkInformation* information = QNetworkInformation::instance();
