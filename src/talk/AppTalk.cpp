@@ -16,6 +16,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -63,39 +64,60 @@ const QList<AppTalk::Entry>& AppTalk::catalogue()
     return entries;
 }
 
-AppTalk::AppTalk(QList<Entry> entries) : m_rows(std::move(entries))
+struct AppTalk::Lazy {
+    std::once_flag once;
+    std::optional<QList<Entry>> given;  // none: the shipped catalogue
+    Table table;
+};
+
+AppTalk::AppTalk(QList<Entry> entries) : m_lazy(std::make_shared<Lazy>())
 {
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        for (const QString& id : std::as_const(m_rows[i].ids))
-            if (!m_byId.contains(id))
-                m_byId.insert(id, i);
-        if (ofTheMacItself(m_rows[i]))
-            continue;
-        for (const QString& name : std::as_const(m_rows[i].names))
-            if (!m_byName.contains(name))
-                m_byName.insert(name, i);
-    }
+    m_lazy->given = std::move(entries);
+}
+
+AppTalk::AppTalk() : m_lazy(std::make_shared<Lazy>()) {}
+
+const AppTalk::Table& AppTalk::table() const
+{
+    std::call_once(m_lazy->once, [lazy = m_lazy.get()] {
+        Table& t = lazy->table;
+        t.rows = lazy->given ? std::move(*lazy->given) : catalogue();
+        lazy->given.reset();
+        for (qsizetype i = 0; i < t.rows.size(); ++i) {
+            for (const QString& id : std::as_const(t.rows[i].ids))
+                if (!t.byId.contains(id))
+                    t.byId.insert(id, i);
+            if (ofTheMacItself(t.rows[i]))
+                continue;
+            for (const QString& name : std::as_const(t.rows[i].names))
+                if (!t.byName.contains(name))
+                    t.byName.insert(name, i);
+        }
+    });
+    return m_lazy->table;
 }
 
 std::optional<AppTalk::Entry> AppTalk::byIdSteps(const QString& id) const
 {
     // QString::toLower is the same in every locale.
     const QString lowered = id.toLower();
-    if (const auto it = m_byId.constFind(lowered); it != m_byId.constEnd())
-        return m_rows[*it];
+    const Table& t = table();
+    if (const auto it = t.byId.constFind(lowered); it != t.byId.constEnd())
+        return t.rows[*it];
     QStringList pieces = lowered.split(QLatin1Char('.'), Qt::SkipEmptyParts);
     while (pieces.size() >= 2) {
         pieces.removeLast();
-        if (const auto it = m_byId.constFind(pieces.join(QLatin1Char('.'))); it != m_byId.constEnd())
-            return m_rows[*it];
+        if (const auto it = t.byId.constFind(pieces.join(QLatin1Char('.'))); it != t.byId.constEnd())
+            return t.rows[*it];
     }
     return std::nullopt;
 }
 
 std::optional<AppTalk::Entry> AppTalk::byName(const QString& name) const
 {
-    if (const auto it = m_byName.constFind(name.toLower()); it != m_byName.constEnd())
-        return m_rows[*it];
+    const Table& t = table();
+    if (const auto it = t.byName.constFind(name.toLower()); it != t.byName.constEnd())
+        return t.rows[*it];
     return std::nullopt;
 }
 

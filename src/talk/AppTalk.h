@@ -37,10 +37,12 @@ public:
     using NameOf = std::function<QString(const QString& id)>;
 
     // A catalogue of these rows, in order: the order decides who owns an id or a name listed twice.
-    explicit AppTalk(QList<Entry> entries = catalogue());
+    explicit AppTalk(QList<Entry> entries);
+    // The shipped catalogue, read at the first question (from any thread), not at the making.
+    AppTalk();
 
     // Every entry, in catalogue order.
-    const QList<Entry>& all() const { return m_rows; }
+    const QList<Entry>& all() const { return table().rows; }
 
     // The entry of an app by its desktop-file id, read through the alias table: its lower-cased id,
     // then ever shorter dotted prefixes of it (the longest first), then its display name,
@@ -80,10 +82,15 @@ public:
     static const QList<Entry>& catalogue();
 
 private:
+    struct Table {
+        QList<Entry> rows;
+        QHash<QString, qsizetype> byId;    // first entry listing the id wins
+        QHash<QString, qsizetype> byName;  // first entry listing the name wins
+    };
+    struct Lazy;
+    const Table& table() const;
     std::optional<Entry> byIdSteps(const QString& id) const;
     std::optional<Entry> byName(const QString& name) const;
 
-    QList<Entry> m_rows;
-    QHash<QString, qsizetype> m_byId;    // first entry listing the id wins
-    QHash<QString, qsizetype> m_byName;  // first entry listing the name wins
+    std::shared_ptr<Lazy> m_lazy;  // shared by copies
 };
