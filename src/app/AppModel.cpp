@@ -13,6 +13,10 @@
 #include "sound/TypingSounds.h"
 #include "ui/Settings.h"
 
+namespace {
+constexpr std::chrono::seconds typingReadyAfter{2};
+} // namespace
+
 AppModel::AppModel(ModelParts& parts, const platform::Clock& clock, platform::Defaults& defaults,
                    const Settings& settings, KeyStore& store, MascotNews& news, TypingSounds& typingSounds)
     : m_parts(parts), m_clock(clock), m_defaults(defaults), m_settings(settings), m_store(store), m_news(news),
@@ -29,8 +33,10 @@ void AppModel::start()
     m_parts.muting.restore();
     m_parts.session.restore(now);
     m_parts.reminders.restore();
+    // The key sounds are made and their stream opened a moment after the start, off its path; a
+    // press before then is still heard (its sound loads what it needs).
     if (TypingSounds::enabled(m_defaults))
-        m_typingSounds.prepare();
+        m_typingSounds.prepare(typingReadyAfter);
     if (!m_parts.permissions.hasPermission())
         KeyMonitor::requestPermission();
     m_parts.permissions.setUpLoginItemOnce();

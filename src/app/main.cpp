@@ -48,7 +48,7 @@ void preferXcb(const QStringList& arguments)
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || arguments.contains(QStringLiteral("-platform")))
         return;
-    if (platform::native::XConnection::open())
+    if (platform::native::xServerAnswers())
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 

@@ -373,6 +373,8 @@ struct DeckDealer::Dealing {
         const bool apps = !newBuckets.isEmpty() && at >= lastAppsAsk.addSecs(appWait);
         if (!general && !apps)
             return plan();
+        if (!s.reachability.online())
+            return network(false);
         asking = true;
         ask(general, [this] {
             asking = false;
@@ -551,10 +553,10 @@ void DeckDealer::start(KeyStore& store)
     d.store = &store;
     d.history.emplace(store);
     d.launched = d.now();
+    // The network's state is first asked when a deal is due: reading it can load the desktop's
+    // network backend, which a start in the tray does not need. Changes are heard from then on.
     QObject::connect(&d.s.reachability, &platform::Reachability::changed, &d.context,
                      [&d](bool online) { d.network(online); });
-    if (!d.s.reachability.online())
-        d.network(false);
     if (d.keyState == Dealing::Key::unknown && !d.keptRead && !QFileInfo::exists(d.file.path())) {
         // No deck kept, nothing to open: the keyring (and the secret service a first question may
         // start) is asked when a dealt deck is first saved.

@@ -27,7 +27,8 @@ constexpr qreal legibleShare = 0.36;
 
 QFont countFont(int size)
 {
-    QFont font = Fonts::ui(size * (1 - logoShare) * 0.95, QFont::DemiBold, Fonts::Design::monospaced);
+    // Drawn at start: the count's one weight is all the tray reads of the figures' font.
+    QFont font = Fonts::oneWeight(size * (1 - logoShare) * 0.95, QFont::DemiBold, Fonts::Design::monospaced);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

@@ -284,14 +284,18 @@ void TypingSounds::clicked()
     send(click, false);
 }
 
-void TypingSounds::prepare()
+void TypingSounds::prepare(std::chrono::milliseconds after)
 {
     if (!m_s)
         return;
-    m_s->queue->post([this] {
+    auto ready = [this] {
         if (load() && m_stream->awake())
             m_stream->rest();
-    });
+    };
+    if (after.count() > 0)
+        m_s->queue->after(after, std::move(ready));
+    else
+        m_s->queue->post(std::move(ready));
 }
 
 void TypingSounds::demo(Kind kind)

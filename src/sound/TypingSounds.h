@@ -11,6 +11,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,7 +58,9 @@ public:
     static Kind kind(const platform::Defaults& defaults);
     static double level(const platform::Defaults& defaults);
 
-    void prepare();                                   // any thread: load, shape and open ahead
+    // Any thread: load, shape and open ahead, at once or after a pause. A sound asked for before
+    // then loads what it needs itself.
+    void prepare(std::chrono::milliseconds after = std::chrono::milliseconds(0));
     void pressed(int keyCode) override;               // any thread; returns at once
     void clicked();                                   // any thread
     void demo(Kind kind);                             // main thread

@@ -90,9 +90,11 @@ const QString& family(Design design)
     return font.name;
 }
 
-QFont ui(qreal size, QFont::Weight weight, Design design)
+namespace {
+
+QFont shippedFont(const QString& family, qreal size, QFont::Weight weight)
 {
-    QFont font(family(design));
+    QFont font(family);
     // QFont takes whole pixels only; a point is 1/72 in and Qt 6 lays widgets out at 96 logical
     // dots per inch (scaling goes into the device pixel ratio), so 0.75 pt is one logical pixel
     // and half-pixel sizes such as 12.5 stay exact.
@@ -105,6 +107,42 @@ QFont ui(qreal size, QFont::Weight weight, Design design)
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
     return font;
+}
+
+// The style part of a shipped file's name for a weight; empty for a weight no file holds alone.
+QLatin1StringView fileStyleOf(QFont::Weight weight)
+{
+    switch (weight) {
+    case QFont::Light: return QLatin1StringView("Light");
+    case QFont::Normal: return QLatin1StringView("Regular");
+    case QFont::Medium: return QLatin1StringView("Medium");
+    case QFont::DemiBold: return QLatin1StringView("SemiBold");
+    case QFont::Bold: return QLatin1StringView("Bold");
+    case QFont::ExtraBold: return QLatin1StringView("ExtraBold");
+    case QFont::Black: return QLatin1StringView("Black");
+    default: return {};
+    }
+}
+
+} // namespace
+
+QFont ui(qreal size, QFont::Weight weight, Design design)
+{
+    return shippedFont(family(design), size, weight);
+}
+
+QFont oneWeight(qreal size, QFont::Weight weight, Design design)
+{
+    Shipped& font = shipped(design);
+    const QLatin1StringView style = fileStyleOf(weight);
+    if (font.ready.load(std::memory_order_acquire) || style.isEmpty())
+        return ui(size, weight, design);
+    // The family stays unready: whoever asks for it next reads the other weights.
+    QByteArray stem(font.prefix.data(), font.prefix.size());
+    stem.append(style.data(), style.size()).append('.');
+    if (registerFiles(QLatin1StringView(stem)).isEmpty())
+        return ui(size, weight, design);
+    return shippedFont(font.name, size, weight);
 }
 
 } // namespace Fonts

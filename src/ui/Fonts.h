@@ -14,6 +14,9 @@ QStringList registerAll();
 // rounded one, IBM Plex Sans otherwise (serif too). `size` is in logical pixels and fixed: it
 // follows neither the desktop's text size nor any text style.
 QFont ui(qreal size, QFont::Weight weight = QFont::Normal, Design design = Design::standard);
+// The same font for a text set in that one weight alone (the tray's count): until the family is
+// first asked for by ui() or family(), only the file of that weight is read.
+QFont oneWeight(qreal size, QFont::Weight weight, Design design = Design::standard);
 
 // A font file compiled into the program, as bytes: its stored bytes themselves, not a copy, when it
 // is stored as it is (the font database and the font engine keep the bytes they are given for the

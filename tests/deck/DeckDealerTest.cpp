@@ -337,6 +337,35 @@ TEST(DeckSchedule, Timeline)
     EXPECT_TRUE(dealer.newBuckets().isEmpty());
 }
 
+TEST(DeckSchedule, TheNetworkIsFirstAskedWhenADealIsDue)
+{
+    DeckRig rig;
+    rig.reachability.setOnline(false);
+    const QDateTime t0 = rig.clock.now();
+    DeckDealer& dealer = rig.started();
+    EXPECT_EQ(rig.reachability.asked, 0);  // a start reads no network state
+    EXPECT_EQ(dealer.plannedAt(), t0.addSecs(20));
+    EXPECT_FALSE(dealer.offlineSince());
+
+    // Due while offline: nothing is sent, the offline spell starts and nothing is planned.
+    rig.clock.advance(std::chrono::seconds(20));
+    dealer.fire();
+    EXPECT_EQ(rig.reachability.asked, 1);
+    EXPECT_EQ(dealer.offlineSince(), rig.clock.now());
+    EXPECT_FALSE(dealer.plannedAt());
+    EXPECT_TRUE(rig.server.requests().isEmpty());
+
+    // Online again: the deal goes out 20 s later.
+    rig.clock.advance(std::chrono::seconds(100));
+    rig.reachability.setOnline(true);
+    EXPECT_FALSE(dealer.offlineSince());
+    EXPECT_EQ(dealer.plannedAt(), rig.clock.now().addSecs(20));
+    rig.clock.advance(std::chrono::seconds(20));
+    rig.reply(DeckRig::general());
+    rig.fireAndWait();
+    EXPECT_EQ(rig.deckRequests().size(), 1);
+}
+
 TEST(DeckSchedule, WithoutAProfileNothingIsSent)
 {
     DeckRig rig;

@@ -83,7 +83,7 @@ public:
     {
         DeckDealer& deck = dealer ? *dealer : make();
         deck.start(store);
-        EXPECT_TRUE(testsupport::waitUntil([&] { return deck.plannedAt().has_value() || reachability.online() == false; }));
+        EXPECT_TRUE(testsupport::waitUntil([&] { return deck.plannedAt().has_value() || deck.offlineSince().has_value(); }));
         return deck;
     }
     // Fires the deal timer by hand and waits until the exchange is over.

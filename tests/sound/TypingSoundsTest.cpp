@@ -184,6 +184,25 @@ TEST(TypingSounds, ClicksNeedTheirOwnSettingAndSoundAlikeInEveryStyle)
     EXPECT_EQ(r.out.played.size(), 2u);
 }
 
+TEST(TypingSounds, APreparationPutOffOpensNothingBeforeItsMomentAndAPressBeforeItIsHeard)
+{
+    TypingRig r;
+    r.sounds->prepare(std::chrono::seconds(2));
+    r.queue->advance(1.9);
+    EXPECT_EQ(r.out.starts, 0);
+    r.queue->advance(0.2);
+    EXPECT_EQ(r.out.starts, 1);
+    EXPECT_TRUE(r.out.played.empty());
+
+    TypingRig early;
+    early.sounds->prepare(std::chrono::seconds(2));
+    early.press(49);
+    EXPECT_EQ(early.played(), QStringList{QStringLiteral("space")});
+    early.queue->advance(2.1);  // the preparation finds everything made and the stream open
+    EXPECT_EQ(early.out.starts, 1);
+    EXPECT_EQ(early.out.played.size(), 1u);
+}
+
 TEST(TypingSounds, TheStreamClosesAfterFourPointTwoSecondsOfSilence)
 {
     TypingRig r;

@@ -13,6 +13,19 @@
 
 #include <gtest/gtest.h>
 
+// First in the program: nothing has registered the figures' font yet.
+TEST(FontsOneWeight, ReadsThatWeightAloneUntilTheFamilyIsAskedFor)
+{
+    const QString mono = QStringLiteral("IBM Plex Mono");
+    ASSERT_FALSE(QFontDatabase::families().contains(mono)) << "registered before the test";
+    const QFont count = Fonts::oneWeight(20, QFont::DemiBold, Fonts::Design::monospaced);
+    EXPECT_EQ(QFontDatabase::styles(mono), QStringList{QStringLiteral("SemiBold")});
+    EXPECT_EQ(QFontInfo(count).family(), mono);
+    EXPECT_EQ(QFontInfo(count).weight(), QFont::DemiBold);
+    EXPECT_EQ(count, Fonts::ui(20, QFont::DemiBold, Fonts::Design::monospaced));
+    EXPECT_EQ(QFontDatabase::styles(mono).size(), 4);
+}
+
 TEST(Fonts, TheInterfaceFontsCanBeAskedForByName)
 {
     const QStringList families = Fonts::registerAll();

@@ -7,7 +7,11 @@ class FakeReachability final : public Reachability {
     Q_OBJECT
 public:
     using Reachability::Reachability;
-    bool online() const override { return m_online; }
+    bool online() const override
+    {
+        ++asked;
+        return m_online;
+    }
     void setOnline(bool online)
     {
         if (online == m_online)
@@ -15,6 +19,8 @@ public:
         m_online = online;
         emit changed(online);
     }
+
+    mutable int asked = 0;  // how often the state was read
 
 private:
     bool m_online = true;

@@ -32,9 +32,17 @@ NetworkReachability::NetworkReachability(QObject* parent)
 {
 }
 
-NetworkReachability::NetworkReachability(const QDBusConnection& system, QObject* parent) : Reachability(parent)
+NetworkReachability::NetworkReachability(const QDBusConnection& system, QObject* parent)
+    : Reachability(parent), m_system(system)
 {
-    if (!followNetworkManager(system))
+}
+
+void NetworkReachability::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    if (!followNetworkManager(m_system))
         followQtBackends();
 }
 

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <unistd.h>
@@ -11,6 +12,14 @@
 #include <vector>
 
 namespace platform::native {
+
+bool xServerAnswers()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
 
 bool waylandSession()
 {

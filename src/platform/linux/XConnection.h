@@ -10,6 +10,10 @@ namespace platform::native {
 // sees only its own windows and their input.
 bool waylandSession();
 
+// Whether an X server answers on DISPLAY: a bare connection, made and closed, without the setup
+// a display for Xlib needs.
+bool xServerAnswers();
+
 // A connection to the X server that outlives the server. Xlib's answer to a broken connection is to
 // end the process, from whichever thread noticed; through this, losing the server only marks the
 // connection lost, and the one thing left to do with it is to let it go. The process-wide handler is
