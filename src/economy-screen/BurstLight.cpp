@@ -24,6 +24,16 @@ struct Ray {
     double top = 0, bottom = 0;
 };
 
+// A run of pixels of one row, first to last.
+struct Run {
+    int first = 0, last = -1;
+};
+
+// Where a ray meets a row: the pixels it covers whole, and those at its edges on either side.
+struct Crossing {
+    Run before, whole, after;
+};
+
 // What one thread keeps from frame to frame, so that a frame allocates nothing.
 struct Work {
     static constexpr int steps = 8192;
@@ -31,46 +41,112 @@ struct Work {
     // the last entry, past the reach, is dark.
     std::array<float, steps + 1> flash{};
     std::array<float, steps + 1> rayLight{};
-    std::array<QRgb, 256> shades{};  // the colour premultiplied at each opacity
-    std::vector<float> cover;        // the rays over one row of pixels
+    std::array<QRgb, 256> shades{};            // the colour premultiplied at each opacity
+    std::array<QRgb, steps + 1> flashShade{};  // the flash alone as pixels
+    std::array<QRgb, steps + 1> rayShade{};    // a ray's light over the flash, where it covers all
+    std::vector<float> cover;  // the rays' edges over one row of pixels, back to 0 after each row
+    std::vector<Crossing> crossings;
     std::vector<Ray> rays;
 };
 
-float clamped(double value)
+float clamped(float value)
 {
-    return float(std::clamp(value, 0.0, 1.0));
+    return std::clamp(value, 0.0f, 1.0f);
 }
 
-// The pixels of row `y` from `left` on that ray `ray` covers, added to `cover`. A pixel's share of
-// the ray is worked out from how far its centre lies inside each side: exact where one side
-// crosses the pixel and where the two long sides cross it together near the centre.
-void addRay(const Ray& ray, int y, int width, std::vector<float>& cover)
+// The pixels of row `y` from where a ray's side `edge` (slope `a` along the row, `across` at its
+// start) lies at least `inside` pixels in: [lo, hi] narrowed; false when none.
+bool narrow(double a, double across, double inside, double& lo, double& hi)
 {
+    const double limit = inside - across;
+    if (a > 1e-9)
+        lo = std::max(lo, limit / a);
+    else if (a < -1e-9)
+        hi = std::min(hi, limit / a);
+    else if (across < inside)
+        return false;
+    return true;
+}
+
+Run pixelsOf(double lo, double hi, int width)
+{
+    return {std::max(0, int(std::ceil(lo - 0.5))), std::min(width - 1, int(std::floor(hi - 0.5)))};
+}
+
+// Where `ray` meets row `y`, with the share of each edge pixel added to `cover`. A pixel's share is
+// worked out from how far its centre lies inside each side: exact where one side crosses the
+// pixel and where the two long sides cross it together near the centre. Pixels whose centre lies
+// half a pixel or more inside every side are covered whole and left to the caller.
+Crossing addRay(const Ray& ray, int y, int width, std::vector<float>& cover)
+{
+    Crossing out;
     const double Y = y + 0.5;
     if (Y < ray.top - 1 || Y > ray.bottom + 1)
-        return;
-    double lo = 0, hi = width;
+        return out;
     double across[3];
+    double lo = 0, hi = width, wholeLo = 0, wholeHi = width;
+    bool whole = true;
     for (int e = 0; e < 3; ++e) {
-        const Edge& edge = ray.sides[e];
-        across[e] = edge.b * Y + edge.c;
-        // Where the centre lies more than half a pixel outside this side, nothing of the ray shows.
-        const double limit = -0.5 - across[e];
-        if (edge.a > 1e-9)
-            lo = std::max(lo, limit / edge.a);
-        else if (edge.a < -1e-9)
-            hi = std::min(hi, limit / edge.a);
-        else if (across[e] <= -0.5)
-            return;
+        across[e] = ray.sides[e].b * Y + ray.sides[e].c;
+        // Where the centre lies more than half a pixel outside a side, nothing of the ray shows.
+        if (!narrow(ray.sides[e].a, across[e], -0.5, lo, hi))
+            return out;
+        whole = narrow(ray.sides[e].a, across[e], 0.5, wholeLo, wholeHi) && whole;
     }
-    const int first = std::max(0, int(std::ceil(lo - 0.5)));
-    const int last = std::min(width - 1, int(std::floor(hi - 0.5)));
-    for (int x = first; x <= last; ++x) {
-        const double X = x + 0.5;
-        const float side1 = clamped(0.5 + ray.sides[0].a * X + across[0]);
-        const float side2 = clamped(0.5 + ray.sides[1].a * X + across[1]);
-        const float end = clamped(0.5 + ray.sides[2].a * X + across[2]);
-        cover[size_t(x)] += std::max(0.0f, side1 + side2 - 1) * end;
+    const Run all = pixelsOf(lo, hi, width);
+    out.whole = whole ? pixelsOf(wholeLo, wholeHi, width) : Run{};
+    out.whole.first = std::max(out.whole.first, all.first);
+    out.whole.last = std::min(out.whole.last, all.last);
+    if (out.whole.first > out.whole.last) {
+        out.whole = {};
+        out.before = all;
+    } else {
+        out.before = {all.first, out.whole.first - 1};
+        out.after = {out.whole.last + 1, all.last};
+    }
+    // Along the row each distance grows by its side's slope a pixel.
+    const float a1 = float(ray.sides[0].a), a2 = float(ray.sides[1].a), a3 = float(ray.sides[2].a);
+    for (const Run& run : {out.before, out.after}) {
+        const double X = run.first + 0.5;
+        float s1 = float(0.5 + ray.sides[0].a * X + across[0]);
+        float s2 = float(0.5 + ray.sides[1].a * X + across[1]);
+        float s3 = float(0.5 + ray.sides[2].a * X + across[2]);
+        for (int x = run.first; x <= run.last; ++x, s1 += a1, s2 += a2, s3 += a3)
+            cover[size_t(x)] += std::max(0.0f, clamped(s1) + clamped(s2) - 1) * clamped(s3);
+    }
+    return out;
+}
+
+// Each squared distance's step, at most the last.
+inline size_t stepOf(float d2, float perStep)
+{
+    return size_t(std::min(d2 * perStep, float(Work::steps)));
+}
+
+// Pixels of a row from `first` to before `last` from a table by squared distance; `offset` is
+// how far across from the centre a pixel lies less its number.
+void shadeRow(QRgb* row, int first, int last, float offset, float dy2, float perStep, const QRgb* shade)
+{
+    for (int x = first; x < last; ++x) {
+        const float dx = float(x) + offset;
+        row[x] = shade[stepOf(dx * dx + dy2, perStep)];
+    }
+}
+
+// The rays' light over the flash in one run of a row, where the rays cover any of a pixel; each
+// pixel done is taken off `cover`, which so goes back to nothing for the next row.
+void raysRow(QRgb* row, const Run& run, float offset, float dy2, float perStep, Work& work)
+{
+    float* cover = work.cover.data();
+    for (int x = run.first; x <= run.last; ++x) {
+        if (!(cover[x] > 0))
+            continue;
+        const float dx = float(x) + offset;
+        const size_t step = stepOf(dx * dx + dy2, perStep);
+        const float lit = std::min(cover[x], 1.0f) * work.rayLight[step];
+        const float alpha = lit + work.flash[step] * (1 - lit);
+        row[x] = work.shades[size_t(alpha * 255 + 0.5f)];
+        cover[x] = 0;
     }
 }
 
@@ -105,6 +181,10 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
     work.flash[Work::steps] = work.rayLight[Work::steps] = 0;
     for (int a = 0; a < 256; ++a)
         work.shades[size_t(a)] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), a));
+    for (size_t i = 0; i <= Work::steps; ++i) {
+        work.flashShade[i] = work.shades[size_t(work.flash[i] * 255 + 0.5f)];
+        work.rayShade[i] = work.shades[size_t((work.rayLight[i] + work.flash[i] * (1 - work.rayLight[i])) * 255 + 0.5f)];
+    }
 
     const double cx = centre.x(), cy = centre.y();
     work.rays.clear();
@@ -142,21 +222,19 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
         const int last = std::clamp(int(std::ceil(cx + span)), first, width);
         std::fill(row, row + first, QRgb(0));
         std::fill(row + last, row + width, QRgb(0));
-        float* cover = work.cover.data();
-        std::fill(cover + first, cover + last, 0.0f);
+        // The flash alone everywhere; then the rays' edges over it, and last the pixels the rays
+        // cover whole, which no other ray's edge takes a share of.
+        const float offset = float(0.5 - cx), dy2f = float(dy2), perStepf = float(perStep);
+        shadeRow(row, first, last, offset, dy2f, perStepf, work.flashShade.data());
+        work.crossings.clear();
         for (const Ray& ray : work.rays)
-            addRay(ray, y, width, work.cover);
-        for (int x = first; x < last; ++x) {
-            const double dx = x + 0.5 - cx;
-            const double d2 = dx * dx + dy2;
-            const size_t step = d2 < reach2 ? size_t(d2 * perStep) : size_t(Work::steps);
-            float alpha = work.flash[step];
-            if (cover[x] > 0) {
-                const float lit = std::min(cover[x], 1.0f) * work.rayLight[step];
-                alpha = lit + alpha * (1 - lit);
-            }
-            row[x] = work.shades[size_t(alpha * 255 + 0.5f)];
+            work.crossings.push_back(addRay(ray, y, width, work.cover));
+        for (const Crossing& crossing : work.crossings) {
+            raysRow(row, crossing.before, offset, dy2f, perStepf, work);
+            raysRow(row, crossing.after, offset, dy2f, perStepf, work);
         }
+        for (const Crossing& crossing : work.crossings)
+            shadeRow(row, crossing.whole.first, crossing.whole.last + 1, offset, dy2f, perStepf, work.rayShade.data());
     }
 }
 
