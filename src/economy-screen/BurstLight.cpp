@@ -150,6 +150,43 @@ void raysRow(QRgb* row, const Run& run, float offset, float dy2, float perStep, 
     }
 }
 
+// Near the centre the rays are narrower than a pixel and meet: there a pixel's share is the part of
+// the angles it spans, about one over its distance in radians (all of them at the centre), that
+// falls in a ray. The rays' angles repeat every `period`, each `width` wide from `start`.
+struct Fan {
+    double start = 0, width = 0, period = 1, reach = 0;  // reach: the pixels out to it are done so
+
+    // The angle in rays from `start` to `angle`.
+    double upTo(double angle) const
+    {
+        const double turns = std::floor((angle - start) / period);
+        return turns * width + std::min(angle - start - turns * period, width);
+    }
+    float share(double dx, double dy) const
+    {
+        const double r = std::hypot(dx, dy);
+        const double spanned = r > 1 / (2 * std::numbers::pi) ? 1 / r : 2 * std::numbers::pi;
+        const double angle = std::atan2(dy, dx);
+        return float((upTo(angle + spanned / 2) - upTo(angle - spanned / 2)) / spanned);
+    }
+};
+
+void centreRow(QRgb* row, int first, int last, double cx, double dy, const Fan& fan, float perStep, Work& work)
+{
+    const double across = std::sqrt(std::max(0.0, fan.reach * fan.reach - dy * dy));
+    const int from = std::max(first, int(std::floor(cx - across)));
+    const int to = std::min(last, int(std::ceil(cx + across)));
+    for (int x = from; x < to; ++x) {
+        const double dx = x + 0.5 - cx;
+        if (dx * dx + dy * dy >= fan.reach * fan.reach)
+            continue;
+        const size_t step = stepOf(float(dx * dx + dy * dy), perStep);
+        const float lit = fan.share(dx, dy) * work.rayLight[step];
+        const float alpha = lit + work.flash[step] * (1 - lit);
+        row[x] = work.shades[size_t(alpha * 255 + 0.5f)];
+    }
+}
+
 } // namespace
 
 void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity rarity, double t, QRgb colour)
@@ -188,6 +225,7 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
 
     const double cx = centre.x(), cy = centre.y();
     work.rays.clear();
+    Fan fan;
     if (rays) {
         const double a0 = rayAngle(rarity, t);
         const double half = 0.45 * std::numbers::pi / strength.rays;
@@ -204,6 +242,8 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
             ray.bottom = std::max({cy, y1, y2});
             work.rays.push_back(ray);
         }
+        // Out to where a ray is two pixels wide, short of its far end.
+        fan = {a0 - half, 2 * half, 2 * std::numbers::pi / strength.rays, std::min(1 / std::sin(half), far - 1)};
     }
     if (work.cover.size() < size_t(width))
         work.cover.resize(size_t(width));
@@ -235,6 +275,8 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
         }
         for (const Crossing& crossing : work.crossings)
             shadeRow(row, crossing.whole.first, crossing.whole.last + 1, offset, dy2f, perStepf, work.rayShade.data());
+        if (dy2 < fan.reach * fan.reach)
+            centreRow(row, first, last, cx, dy, fan, perStepf, work);
     }
 }
 
