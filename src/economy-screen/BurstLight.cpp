@@ -6,9 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace burst {
 
@@ -127,7 +132,23 @@ inline size_t stepOf(float d2, float perStep)
 // how far across from the centre a pixel lies less its number.
 void shadeRow(QRgb* row, int first, int last, float offset, float dy2, float perStep, const QRgb* shade)
 {
-    for (int x = first; x < last; ++x) {
+    int x = first;
+#if defined(__SSE2__)
+    // Four pixels' steps at a time.
+    const __m128 most = _mm_set1_ps(float(Work::steps));
+    const __m128 down = _mm_set1_ps(dy2), per = _mm_set1_ps(perStep), four = _mm_set1_ps(4);
+    __m128 across4 = _mm_add_ps(_mm_set_ps(3, 2, 1, 0), _mm_set1_ps(float(first) + offset));
+    alignas(16) std::int32_t steps[4];
+    for (; x + 4 <= last; x += 4, across4 = _mm_add_ps(across4, four)) {
+        const __m128 at = _mm_min_ps(_mm_mul_ps(_mm_add_ps(_mm_mul_ps(across4, across4), down), per), most);
+        _mm_store_si128(reinterpret_cast<__m128i*>(steps), _mm_cvttps_epi32(at));
+        row[x] = shade[steps[0]];
+        row[x + 1] = shade[steps[1]];
+        row[x + 2] = shade[steps[2]];
+        row[x + 3] = shade[steps[3]];
+    }
+#endif
+    for (; x < last; ++x) {
         const float dx = float(x) + offset;
         row[x] = shade[stepOf(dx * dx + dy2, perStep)];
     }
@@ -209,19 +230,24 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
     const double reach2 = reach * reach;
     const double perStep = reach2 > 0 ? Work::steps / reach2 : 0;
     const double outer = std::max(length, 71.0);
-    const double glow = strength.glow * 0.5;
-    for (int i = 0; i < Work::steps; ++i) {
-        const double d = std::sqrt((i + 0.5) / perStep) / scale;  // in points
-        work.flash[size_t(i)] = flashes && d < flash.radius ? float(flash.opacity * (1 - d / flash.radius)) : 0;
-        work.rayLight[size_t(i)] = float(d <= 70 ? glow : d < outer ? glow * (outer - d) / (outer - 70) : 0);
-    }
-    work.flash[Work::steps] = work.rayLight[Work::steps] = 0;
     for (int a = 0; a < 256; ++a)
         work.shades[size_t(a)] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), a));
-    for (size_t i = 0; i <= Work::steps; ++i) {
-        work.flashShade[i] = work.shades[size_t(work.flash[i] * 255 + 0.5f)];
-        work.rayShade[i] = work.shades[size_t((work.rayLight[i] + work.flash[i] * (1 - work.rayLight[i])) * 255 + 0.5f)];
+    // The distance in points at the middle of each step, and both fades there.
+    const float stepSize = perStep > 0 ? float(1 / perStep) : 0, toPoints = float(1 / scale);
+    const float flashOpacity = flashes ? float(flash.opacity) : 0, flashEnd = flashes ? float(flash.radius) : 0;
+    const float overFlash = flashes ? 1 / flashEnd : 0;
+    const float rayGlow = float(strength.glow * 0.5), rayEnd = float(outer), overFade = float(1 / (outer - 70));
+    for (size_t i = 0; i < Work::steps; ++i) {
+        const float d = std::sqrt((float(i) + 0.5f) * stepSize) * toPoints;
+        const float f = d < flashEnd ? flashOpacity * (1 - d * overFlash) : 0;
+        const float g = d <= 70 ? rayGlow : d < rayEnd ? rayGlow * (rayEnd - d) * overFade : 0;
+        work.flash[i] = f;
+        work.rayLight[i] = g;
+        work.flashShade[i] = work.shades[size_t(f * 255 + 0.5f)];
+        work.rayShade[i] = work.shades[size_t((g + f * (1 - g)) * 255 + 0.5f)];
     }
+    work.flash[Work::steps] = work.rayLight[Work::steps] = 0;
+    work.flashShade[Work::steps] = work.rayShade[Work::steps] = 0;
 
     const double cx = centre.x(), cy = centre.y();
     work.rays.clear();
