@@ -73,9 +73,15 @@ bool narrow(double a, double across, double inside, double& lo, double& hi)
     return true;
 }
 
+// A pixel number from a position that may lie far off the row, within [low, high].
+int pixelAt(double position, int low, int high)
+{
+    return int(std::clamp(position, double(low), double(high)));
+}
+
 Run pixelsOf(double lo, double hi, int width)
 {
-    return {std::max(0, int(std::ceil(lo - 0.5))), std::min(width - 1, int(std::floor(hi - 0.5)))};
+    return {pixelAt(std::ceil(lo - 0.5), 0, width), pixelAt(std::floor(hi - 0.5), -1, width - 1)};
 }
 
 // Where `ray` meets row `y`, with the share of each edge pixel added to `cover`. A pixel's share is
@@ -195,8 +201,8 @@ struct Fan {
 void centreRow(QRgb* row, int first, int last, double cx, double dy, const Fan& fan, float perStep, Work& work)
 {
     const double across = std::sqrt(std::max(0.0, fan.reach * fan.reach - dy * dy));
-    const int from = std::max(first, int(std::floor(cx - across)));
-    const int to = std::min(last, int(std::ceil(cx + across)));
+    const int from = pixelAt(std::floor(cx - across), first, last);
+    const int to = pixelAt(std::ceil(cx + across), from, last);
     for (int x = from; x < to; ++x) {
         const double dx = x + 0.5 - cx;
         if (dx * dx + dy * dy >= fan.reach * fan.reach)
@@ -214,8 +220,15 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
 {
     const int width = std::min(size.width(), image.width());
     const int height = std::min(size.height(), image.height());
-    if (width <= 0 || height <= 0 || !(scale > 0))
+    // A picture finer than any screen or a centre nowhere is not worked out.
+    if (width <= 0 || height <= 0 || !(scale > 0) || scale > 16 || image.format() != QImage::Format_ARGB32_Premultiplied)
         return;
+    if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || std::abs(centre.x()) > 1e6
+        || std::abs(centre.y()) > 1e6) {
+        for (int y = 0; y < height; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), width, QRgb(0));
+        return;
+    }
     if (!(t > 0))
         t = 0;
     thread_local Work work;
@@ -284,8 +297,8 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
         }
         // Only the run of the row within the reach is worked out.
         const double span = std::sqrt(reach2 - dy2);
-        const int first = std::clamp(int(std::floor(cx - span)), 0, width);
-        const int last = std::clamp(int(std::ceil(cx + span)), first, width);
+        const int first = pixelAt(std::floor(cx - span), 0, width);
+        const int last = pixelAt(std::ceil(cx + span), first, width);
         std::fill(row, row + first, QRgb(0));
         std::fill(row + last, row + width, QRgb(0));
         // The flash alone everywhere; then the rays' edges over it, and last the pixels the rays

@@ -118,7 +118,7 @@ TEST(BurstLight, WrittenMatchesPaintedAtEachRatio)
     }
 }
 
-TEST(BurstLight, OnlyTheGivenPartIsWrittenAndBadInputWritesNothing)
+TEST(BurstLight, OnlyTheGivenPartIsWrittenAndBadInputQuietly)
 {
     QImage image(QSize(64, 48), QImage::Format_ARGB32_Premultiplied);
     image.fill(qRgba(9, 9, 9, 9));
@@ -128,7 +128,17 @@ TEST(BurstLight, OnlyTheGivenPartIsWrittenAndBadInputWritesNothing)
     const QImage before = image;
     burst::writeLight(image, QSize(64, 48), QPointF(16, 16), 0, Rarity::legendary, 0.3, qRgb(255, 0, 0));
     burst::writeLight(image, QSize(64, 48), QPointF(16, 16), std::nan(""), Rarity::legendary, 0.3, qRgb(255, 0, 0));
+    QImage other = image.convertToFormat(QImage::Format_RGB32);
+    const QImage otherBefore = other;
+    burst::writeLight(other, other.size(), QPointF(16, 16), 1, Rarity::legendary, 0.3, qRgb(255, 0, 0));
     EXPECT_EQ(image, before);
+    EXPECT_EQ(other, otherBefore);
+    // A centre nowhere, or far off, leaves the part clear.
+    for (const QPointF centre : {QPointF(std::nan(""), 4), QPointF(4, 1e300), QPointF(-5e5, 5e5)}) {
+        QImage cleared = before;
+        burst::writeLight(cleared, cleared.size(), centre, 2, Rarity::legendary, 0.3, qRgb(255, 0, 0));
+        EXPECT_EQ(cleared.pixel(16, 16), 0u);
+    }
     // A time that is not a number is the start.
     QImage start = image, unknown = image;
     burst::writeLight(start, image.size(), QPointF(16, 16), 1, Rarity::epic, 0, qRgb(255, 0, 0));
