@@ -4,7 +4,7 @@
 // legendary burst at its fullest repainted over the wheel it lies on (burstFrame: turning at
 // first; burstFrameOverStillWheel: at rest, as after a spin); all flushed to the window's backing
 // store. Beside them, the drawing of one face, which happens once for a layout, its colours and
-// the pixel ratio, not per frame. Besides the time a frame of the whole process, each reports the
+// the pixel ratio, not per frame, and the burst's light alone as a frame writes it. Besides the time a frame of the whole process, each reports the
 // median drawing thread's processor time and instructions a frame, which hold on a busy machine.
 #include "Counts.h"
 #include "FrameMeter.h"
