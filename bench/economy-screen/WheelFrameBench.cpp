@@ -4,12 +4,13 @@
 // legendary burst at its fullest repainted over the wheel it lies on (burstFrame: turning at
 // first; burstFrameOverStillWheel: at rest, as after a spin); all flushed to the window's backing
 // store. Beside them, the drawing of one face, which happens once for a layout, its colours and
-// the pixel ratio, not per frame. Besides the time a frame of the whole process, each reports the
+// the pixel ratio, not per frame, and the burst's light alone as a frame writes it. Besides the time a frame of the whole process, each reports the
 // median drawing thread's processor time and instructions a frame, which hold on a busy machine.
 #include "Counts.h"
 #include "FrameMeter.h"
 #include "OffscreenApp.h"
 
+#include "economy-screen/BurstLight.h"
 #include "economy-screen/CardServices.h"
 #include "economy-screen/WheelDrawing.h"
 #include "economy-screen/WheelTurn.h"
@@ -182,5 +183,24 @@ void faceDrawing(benchmark::State& state)
     meter.report(state);
 }
 BENCHMARK(faceDrawing)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
+// The light alone of one legendary burst frame in its fullest part, as a frame at ratio 2 writes it
+// for the column: the half of its pixels the light is made at.
+void burstLight(benchmark::State& state)
+{
+    QImage light(QSize(460, 560), QImage::Format_ARGB32_Premultiplied);
+    qint64 since = 0;
+    bench::FrameMeter meter;
+    for (auto _ : state) {
+        since = since >= 400 ? 0 : since + 16;
+        meter.start();
+        burst::writeLight(light, light.size(), QPointF(390 - 160, 360 - 99), 1, Rarity::legendary, (200 + since) / 1000.0,
+                          qRgb(0xC9, 0x8F, 0x00));
+        meter.stop();
+        benchmark::DoNotOptimize(light.constBits());
+    }
+    meter.report(state);
+}
+BENCHMARK(burstLight)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
 } // namespace

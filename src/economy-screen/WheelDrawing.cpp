@@ -1,5 +1,6 @@
 #include "economy-screen/WheelDrawing.h"
 
+#include "economy-screen/BurstLight.h"
 #include "economy-screen/BurstLook.h"
 #include "motion/LayerPainter.h"
 #include "ui/Fonts.h"
@@ -63,41 +64,6 @@ QPainterPath united(const QList<QPolygonF>& polygons)
         path.closeSubpath();
     }
     return path;
-}
-
-// The part of a polygon on one side of the line y = `edge`: above it or below it.
-QPolygonF cutAt(const QPolygonF& polygon, qreal edge, bool keepBelow)
-{
-    QPolygonF out;
-    const auto inside = [&](QPointF p) { return keepBelow ? p.y() >= edge : p.y() <= edge; };
-    for (qsizetype i = 0; i < polygon.size(); ++i) {
-        const QPointF p = polygon[i], q = polygon[(i + 1) % polygon.size()];
-        if (inside(p))
-            out.append(p);
-        if (inside(p) != inside(q))
-            out.append(p + (q - p) * ((edge - p.y()) / (q.y() - p.y())));
-    }
-    return out;
-}
-
-// Fills polygons in slabs of `rows` device rows, each cut exactly at the slab's edges. Long thin
-// shapes that meet at a point overflow the antialiasing rasterizer's small working memory, and it
-// then goes over the whole outline again for every narrower band it falls back to: a frame's rays
-// cost many times their pixels. A slab's pieces fit, and the pieces of neighbouring slabs share no
-// pixel, so together they lay down what one fill would. `top` lies on a device row.
-void fillInSlabs(QPainter& painter, const QList<QPolygonF>& polygons, qreal top, qreal bottom, qreal ratio)
-{
-    const qreal rows = 16 / ratio;
-    for (qreal y = top; y < bottom; y += rows) {
-        QList<QPolygonF> pieces;
-        for (const QPolygonF& polygon : polygons) {
-            const QPolygonF piece = cutAt(cutAt(polygon, y, true), y + rows, false);
-            if (piece.size() >= 3)
-                pieces.append(piece);
-        }
-        if (!pieces.isEmpty())
-            painter.drawPath(united(pieces));
-    }
 }
 
 // The rays' light: from radius 70 outwards it fades; inside 70 it keeps its first colour.
@@ -211,44 +177,14 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
     const qreal ratio = device >= 2 ? device / 2 : device;
     const QRect pixels = QRectF(light.topLeft() * ratio, light.size() * ratio).toAlignedRect();
     if (!pixels.isEmpty() && ratio > 0 && painter.worldTransform().type() <= QTransform::TxTranslate) {
-        // The flash and the rays are made apart and laid down as one picture. The rays are drawn
-        // solid and then shaded by their light: filled with the gradient itself, each of the many
-        // short runs of pixels along their edges would pay the gradient's set-up.
+        // The flash beneath the rays' light, written straight into the picture's pixels.
         thread_local QImage kept;
         if (kept.width() < pixels.width() || kept.height() < pixels.height())
             kept = QImage(pixels.size().expandedTo(kept.size()), QImage::Format_ARGB32_Premultiplied);
         kept.setDevicePixelRatio(ratio);
-        QImage& picture = kept;
+        const QImage& picture = kept;
         const QPointF origin = QPointF(pixels.topLeft()) / ratio;
-        const QList<QPolygonF> shapes = rays ? burstRays(c, rarity, t) : QList<QPolygonF>();
-        // Made band by band on this thread: each fill covers too few rows for the raster engine to
-        // hand it to its thread pool and wait, which on a busy machine costs more than the drawing.
-        QPainter apart(&picture);
-        apart.setRenderHint(QPainter::Antialiasing);
-        apart.setPen(Qt::NoPen);
-        apart.translate(-origin);
-        const qreal band = 48 / ratio;
-        const qreal bottom = origin.y() + pixels.height() / ratio;
-        for (qreal top = origin.y(); top < bottom; top += band) {
-            const QRectF area(origin.x(), top, pixels.width() / ratio, std::min(band, bottom - top));
-            apart.setClipRect(area);
-            apart.setCompositionMode(QPainter::CompositionMode_Source);
-            apart.fillRect(area, Qt::transparent);
-            apart.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            if (rays) {
-                apart.setBrush(faded(1));
-                fillInSlabs(apart, shapes, area.top(), area.bottom(), ratio);
-                apart.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-                apart.fillRect(area, rayLight(c, length, strength, faded));
-            }
-            if (flashes) {
-                // Under the rays, as if drawn first. The flash's light is clear from its rim on,
-                // so the whole band takes it: one run of pixels a row, no outline to trace.
-                apart.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-                apart.fillRect(area, flashLight(c, flash, faded));
-            }
-        }
-        apart.end();
+        burst::writeLight(kept, pixels.size(), (c - origin) * ratio, ratio, rarity, t, colour.rgb());
         // The part of the kept picture painted now, as a picture of its own: no pixel copied.
         QImage part(picture.constBits(), pixels.width(), pixels.height(), picture.bytesPerLine(), picture.format());
         part.setDevicePixelRatio(ratio);

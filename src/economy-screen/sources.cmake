@@ -4,6 +4,7 @@ target_sources(vantel_core PRIVATE
   economy-screen/WheelTurn.h economy-screen/WheelTurn.cpp
   economy-screen/WheelStageModel.h economy-screen/WheelStageModel.cpp
   economy-screen/BurstLook.h economy-screen/BurstLook.cpp
+  economy-screen/BurstLight.h economy-screen/BurstLight.cpp
   economy-screen/PrizeRevealLook.h economy-screen/PrizeRevealLook.cpp
   economy-screen/PickerLists.h economy-screen/PickerLists.cpp
   economy-screen/CollectionShelves.h economy-screen/CollectionShelves.cpp

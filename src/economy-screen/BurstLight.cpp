@@ -1,0 +1,322 @@
+#include "economy-screen/BurstLight.h"
+
+#include "economy-screen/BurstLook.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace burst {
+
+namespace {
+
+// How far from an edge line a pixel's centre lies, inwards positive, in pixels: a·x + b·y + c.
+struct Edge {
+    double a = 0, b = 0, c = 0;
+};
+
+struct Ray {
+    Edge sides[3];  // the two long sides from the centre, then the far end
+    double top = 0, bottom = 0;
+};
+
+// A run of pixels of one row, first to last.
+struct Run {
+    int first = 0, last = -1;
+};
+
+// Where a ray meets a row: the pixels it covers whole, and those at its edges on either side.
+struct Crossing {
+    Run before, whole, after;
+};
+
+// What one thread keeps from frame to frame, so that a frame allocates nothing.
+struct Work {
+    static constexpr int steps = 8192;
+    // Each fade by squared distance: entry i holds its value at the middle of [i, i + 1) steps;
+    // the last entry, past the reach, is dark.
+    std::array<float, steps + 1> flash{};
+    std::array<float, steps + 1> rayLight{};
+    std::array<QRgb, 256> shades{};            // the colour premultiplied at each opacity
+    std::array<QRgb, steps + 1> flashShade{};  // the flash alone as pixels
+    std::array<QRgb, steps + 1> rayShade{};    // a ray's light over the flash, where it covers all
+    std::vector<float> cover;  // the rays' edges over one row of pixels, back to 0 after each row
+    std::vector<Crossing> crossings;
+    std::vector<Ray> rays;
+};
+
+float clamped(float value)
+{
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
+// The pixels of row `y` from where a ray's side `edge` (slope `a` along the row, `across` at its
+// start) lies at least `inside` pixels in: [lo, hi] narrowed; false when none.
+bool narrow(double a, double across, double inside, double& lo, double& hi)
+{
+    const double limit = inside - across;
+    if (a > 1e-9)
+        lo = std::max(lo, limit / a);
+    else if (a < -1e-9)
+        hi = std::min(hi, limit / a);
+    else if (across < inside)
+        return false;
+    return true;
+}
+
+// A pixel number from a position that may lie far off the row, within [low, high].
+int pixelAt(double position, int low, int high)
+{
+    return int(std::clamp(position, double(low), double(high)));
+}
+
+Run pixelsOf(double lo, double hi, int width)
+{
+    return {pixelAt(std::ceil(lo - 0.5), 0, width), pixelAt(std::floor(hi - 0.5), -1, width - 1)};
+}
+
+// Where `ray` meets row `y`, with the share of each edge pixel added to `cover`. A pixel's share is
+// worked out from how far its centre lies inside each side: exact where one side crosses the
+// pixel and where the two long sides cross it together near the centre. Pixels whose centre lies
+// half a pixel or more inside every side are covered whole and left to the caller.
+Crossing addRay(const Ray& ray, int y, int width, std::vector<float>& cover)
+{
+    Crossing out;
+    const double Y = y + 0.5;
+    if (Y < ray.top - 1 || Y > ray.bottom + 1)
+        return out;
+    double across[3];
+    double lo = 0, hi = width, wholeLo = 0, wholeHi = width;
+    bool whole = true;
+    for (int e = 0; e < 3; ++e) {
+        across[e] = ray.sides[e].b * Y + ray.sides[e].c;
+        // Where the centre lies more than half a pixel outside a side, nothing of the ray shows.
+        if (!narrow(ray.sides[e].a, across[e], -0.5, lo, hi))
+            return out;
+        whole = narrow(ray.sides[e].a, across[e], 0.5, wholeLo, wholeHi) && whole;
+    }
+    const Run all = pixelsOf(lo, hi, width);
+    out.whole = whole ? pixelsOf(wholeLo, wholeHi, width) : Run{};
+    out.whole.first = std::max(out.whole.first, all.first);
+    out.whole.last = std::min(out.whole.last, all.last);
+    if (out.whole.first > out.whole.last) {
+        out.whole = {};
+        out.before = all;
+    } else {
+        out.before = {all.first, out.whole.first - 1};
+        out.after = {out.whole.last + 1, all.last};
+    }
+    // Along the row each distance grows by its side's slope a pixel.
+    const float a1 = float(ray.sides[0].a), a2 = float(ray.sides[1].a), a3 = float(ray.sides[2].a);
+    for (const Run& run : {out.before, out.after}) {
+        const double X = run.first + 0.5;
+        float s1 = float(0.5 + ray.sides[0].a * X + across[0]);
+        float s2 = float(0.5 + ray.sides[1].a * X + across[1]);
+        float s3 = float(0.5 + ray.sides[2].a * X + across[2]);
+        for (int x = run.first; x <= run.last; ++x, s1 += a1, s2 += a2, s3 += a3)
+            cover[size_t(x)] += std::max(0.0f, clamped(s1) + clamped(s2) - 1) * clamped(s3);
+    }
+    return out;
+}
+
+// Each squared distance's step, at most the last.
+inline size_t stepOf(float d2, float perStep)
+{
+    return size_t(std::min(d2 * perStep, float(Work::steps)));
+}
+
+// Pixels of a row from `first` to before `last` from a table by squared distance; `offset` is
+// how far across from the centre a pixel lies less its number.
+void shadeRow(QRgb* row, int first, int last, float offset, float dy2, float perStep, const QRgb* shade)
+{
+    int x = first;
+#if defined(__SSE2__)
+    // Four pixels' steps at a time.
+    const __m128 most = _mm_set1_ps(float(Work::steps));
+    const __m128 down = _mm_set1_ps(dy2), per = _mm_set1_ps(perStep), four = _mm_set1_ps(4);
+    __m128 across4 = _mm_add_ps(_mm_set_ps(3, 2, 1, 0), _mm_set1_ps(float(first) + offset));
+    alignas(16) std::int32_t steps[4];
+    for (; x + 4 <= last; x += 4, across4 = _mm_add_ps(across4, four)) {
+        const __m128 at = _mm_min_ps(_mm_mul_ps(_mm_add_ps(_mm_mul_ps(across4, across4), down), per), most);
+        _mm_store_si128(reinterpret_cast<__m128i*>(steps), _mm_cvttps_epi32(at));
+        row[x] = shade[steps[0]];
+        row[x + 1] = shade[steps[1]];
+        row[x + 2] = shade[steps[2]];
+        row[x + 3] = shade[steps[3]];
+    }
+#endif
+    for (; x < last; ++x) {
+        const float dx = float(x) + offset;
+        row[x] = shade[stepOf(dx * dx + dy2, perStep)];
+    }
+}
+
+// The rays' light over the flash in one run of a row, where the rays cover any of a pixel; each
+// pixel done is taken off `cover`, which so goes back to nothing for the next row.
+void raysRow(QRgb* row, const Run& run, float offset, float dy2, float perStep, Work& work)
+{
+    float* cover = work.cover.data();
+    for (int x = run.first; x <= run.last; ++x) {
+        if (!(cover[x] > 0))
+            continue;
+        const float dx = float(x) + offset;
+        const size_t step = stepOf(dx * dx + dy2, perStep);
+        const float lit = std::min(cover[x], 1.0f) * work.rayLight[step];
+        const float alpha = lit + work.flash[step] * (1 - lit);
+        row[x] = work.shades[size_t(alpha * 255 + 0.5f)];
+        cover[x] = 0;
+    }
+}
+
+// Near the centre the rays are narrower than a pixel and meet: there a pixel's share is the part of
+// the angles it spans, about one over its distance in radians (all of them at the centre), that
+// falls in a ray. The rays' angles repeat every `period`, each `width` wide from `start`.
+struct Fan {
+    double start = 0, width = 0, period = 1, reach = 0;  // reach: the pixels out to it are done so
+
+    // The angle in rays from `start` to `angle`.
+    double upTo(double angle) const
+    {
+        const double turns = std::floor((angle - start) / period);
+        return turns * width + std::min(angle - start - turns * period, width);
+    }
+    float share(double dx, double dy) const
+    {
+        const double r = std::hypot(dx, dy);
+        const double spanned = r > 1 / (2 * std::numbers::pi) ? 1 / r : 2 * std::numbers::pi;
+        const double angle = std::atan2(dy, dx);
+        return float((upTo(angle + spanned / 2) - upTo(angle - spanned / 2)) / spanned);
+    }
+};
+
+void centreRow(QRgb* row, int first, int last, double cx, double dy, const Fan& fan, float perStep, Work& work)
+{
+    const double across = std::sqrt(std::max(0.0, fan.reach * fan.reach - dy * dy));
+    const int from = pixelAt(std::floor(cx - across), first, last);
+    const int to = pixelAt(std::ceil(cx + across), from, last);
+    for (int x = from; x < to; ++x) {
+        const double dx = x + 0.5 - cx;
+        if (dx * dx + dy * dy >= fan.reach * fan.reach)
+            continue;
+        const size_t step = stepOf(float(dx * dx + dy * dy), perStep);
+        const float lit = fan.share(dx, dy) * work.rayLight[step];
+        const float alpha = lit + work.flash[step] * (1 - lit);
+        row[x] = work.shades[size_t(alpha * 255 + 0.5f)];
+    }
+}
+
+} // namespace
+
+void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity rarity, double t, QRgb colour)
+{
+    const int width = std::min(size.width(), image.width());
+    const int height = std::min(size.height(), image.height());
+    // A picture finer than any screen or a centre nowhere is not worked out.
+    if (width <= 0 || height <= 0 || !(scale > 0) || scale > 16 || image.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || std::abs(centre.x()) > 1e6
+        || std::abs(centre.y()) > 1e6) {
+        for (int y = 0; y < height; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), width, QRgb(0));
+        return;
+    }
+    if (!(t > 0))
+        t = 0;
+    thread_local Work work;
+    const Strength strength = of(rarity);
+    Flash flash;
+    const bool flashes = burst::flash(rarity, t, flash);
+    const double length = rayLength(t);
+    const bool rays = strength.rays > 0 && length > 0;
+
+    // The reach of the light in pixels; past it everything is clear.
+    const double reach = std::max(flashes ? flash.radius : 0.0, rays ? length : 0.0) * scale;
+    const double reach2 = reach * reach;
+    const double perStep = reach2 > 0 ? Work::steps / reach2 : 0;
+    const double outer = std::max(length, 71.0);
+    for (int a = 0; a < 256; ++a)
+        work.shades[size_t(a)] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), a));
+    // The distance in points at the middle of each step, and both fades there.
+    const float stepSize = perStep > 0 ? float(1 / perStep) : 0, toPoints = float(1 / scale);
+    const float flashOpacity = flashes ? float(flash.opacity) : 0, flashEnd = flashes ? float(flash.radius) : 0;
+    const float overFlash = flashes ? 1 / flashEnd : 0;
+    const float rayGlow = float(strength.glow * 0.5), rayEnd = float(outer), overFade = float(1 / (outer - 70));
+    for (size_t i = 0; i < Work::steps; ++i) {
+        const float d = std::sqrt((float(i) + 0.5f) * stepSize) * toPoints;
+        const float f = d < flashEnd ? flashOpacity * (1 - d * overFlash) : 0;
+        const float g = d <= 70 ? rayGlow : d < rayEnd ? rayGlow * (rayEnd - d) * overFade : 0;
+        work.flash[i] = f;
+        work.rayLight[i] = g;
+        work.flashShade[i] = work.shades[size_t(f * 255 + 0.5f)];
+        work.rayShade[i] = work.shades[size_t((g + f * (1 - g)) * 255 + 0.5f)];
+    }
+    work.flash[Work::steps] = work.rayLight[Work::steps] = 0;
+    work.flashShade[Work::steps] = work.rayShade[Work::steps] = 0;
+
+    const double cx = centre.x(), cy = centre.y();
+    work.rays.clear();
+    Fan fan;
+    if (rays) {
+        const double a0 = rayAngle(rarity, t);
+        const double half = 0.45 * std::numbers::pi / strength.rays;
+        const double far = length * scale;
+        for (int i = 0; i < strength.rays; ++i) {
+            const double a = a0 + 2 * std::numbers::pi * i / strength.rays;
+            Ray ray;
+            const auto side = [&](double nx, double ny, double at) { return Edge{nx, ny, at - nx * cx - ny * cy}; };
+            ray.sides[0] = side(-std::sin(a - half), std::cos(a - half), 0);
+            ray.sides[1] = side(std::sin(a + half), -std::cos(a + half), 0);
+            ray.sides[2] = side(-std::cos(a), -std::sin(a), far * std::cos(half));
+            const double y1 = cy + far * std::sin(a - half), y2 = cy + far * std::sin(a + half);
+            ray.top = std::min({cy, y1, y2});
+            ray.bottom = std::max({cy, y1, y2});
+            work.rays.push_back(ray);
+        }
+        // Out to where a ray is two pixels wide, short of its far end.
+        fan = {a0 - half, 2 * half, 2 * std::numbers::pi / strength.rays, std::min(1 / std::sin(half), far - 1)};
+    }
+    if (work.cover.size() < size_t(width))
+        work.cover.resize(size_t(width));
+
+    for (int y = 0; y < height; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double dy = y + 0.5 - cy;
+        const double dy2 = dy * dy;
+        if (dy2 >= reach2) {
+            std::fill(row, row + width, QRgb(0));
+            continue;
+        }
+        // Only the run of the row within the reach is worked out.
+        const double span = std::sqrt(reach2 - dy2);
+        const int first = pixelAt(std::floor(cx - span), 0, width);
+        const int last = pixelAt(std::ceil(cx + span), first, width);
+        std::fill(row, row + first, QRgb(0));
+        std::fill(row + last, row + width, QRgb(0));
+        // The flash alone everywhere; then the rays' edges over it, and last the pixels the rays
+        // cover whole, which no other ray's edge takes a share of.
+        const float offset = float(0.5 - cx), dy2f = float(dy2), perStepf = float(perStep);
+        shadeRow(row, first, last, offset, dy2f, perStepf, work.flashShade.data());
+        work.crossings.clear();
+        for (const Ray& ray : work.rays)
+            work.crossings.push_back(addRay(ray, y, width, work.cover));
+        for (const Crossing& crossing : work.crossings) {
+            raysRow(row, crossing.before, offset, dy2f, perStepf, work);
+            raysRow(row, crossing.after, offset, dy2f, perStepf, work);
+        }
+        for (const Crossing& crossing : work.crossings)
+            shadeRow(row, crossing.whole.first, crossing.whole.last + 1, offset, dy2f, perStepf, work.rayShade.data());
+        if (dy2 < fan.reach * fan.reach)
+            centreRow(row, first, last, cx, dy, fan, perStepf, work);
+    }
+}
+
+} // namespace burst

@@ -1,0 +1,149 @@
+// The burst's light written pixel by pixel against the same light painted layer by layer: the
+// flash's radial fade, and over it the rays as one path filled with theirs.
+#include "economy-screen/BurstLight.h"
+#include "economy-screen/BurstLook.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QColor withAlpha(QRgb colour, double alpha)
+{
+    QColor out = QColor::fromRgb(colour);
+    out.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+    return out;
+}
+
+QImage painted(QSize points, qreal ratio, QPointF c, Rarity rarity, double t, QRgb colour)
+{
+    QImage image(points * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const burst::Strength strength = burst::of(rarity);
+    burst::Flash flash;
+    if (burst::flash(rarity, t, flash)) {
+        QRadialGradient glow(c, flash.radius);
+        glow.setColorAt(0, withAlpha(colour, flash.opacity));
+        glow.setColorAt(1, withAlpha(colour, 0));
+        painter.setBrush(glow);
+        painter.drawEllipse(c, flash.radius, flash.radius);
+    }
+    const double length = burst::rayLength(t);
+    if (strength.rays > 0 && length > 0) {
+        QPainterPath rays;
+        const double a0 = burst::rayAngle(rarity, t);
+        const double half = 0.45 * std::numbers::pi / strength.rays;
+        for (int i = 0; i < strength.rays; ++i) {
+            const double a = a0 + 2 * std::numbers::pi * i / strength.rays;
+            rays.moveTo(c);
+            rays.lineTo(c + length * QPointF(std::cos(a - half), std::sin(a - half)));
+            rays.lineTo(c + length * QPointF(std::cos(a + half), std::sin(a + half)));
+            rays.closeSubpath();
+        }
+        const double outer = std::max(length, 71.0);
+        QRadialGradient light(c, outer);
+        light.setColorAt(0, withAlpha(colour, strength.glow * 0.5));
+        light.setColorAt(70 / outer, withAlpha(colour, strength.glow * 0.5));
+        light.setColorAt(1, withAlpha(colour, 0));
+        painter.setBrush(light);
+        painter.drawPath(rays);
+    }
+    return image;
+}
+
+struct Difference {
+    double mean = 0;  // per channel, over every pixel
+    int most = 0;
+};
+
+Difference between(const QImage& a, const QImage& b)
+{
+    Difference out;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            for (const int shift : {0, 8, 16, 24}) {
+                const int d = std::abs(int((p[x] >> shift) & 0xff) - int((q[x] >> shift) & 0xff));
+                sum += d;
+                out.most = std::max(out.most, d);
+            }
+        }
+    }
+    out.mean = sum / (4.0 * a.width() * a.height());
+    return out;
+}
+
+TEST(BurstLight, WrittenMatchesPaintedAtEachRatio)
+{
+    // Off centre and cut by the picture's edges, as a frame's part is.
+    const QSize points(420, 360);
+    const QPointF centre(190.3, 200.6);
+    const QRgb gold = qRgb(0xC9, 0x8F, 0x00);
+    struct Case {
+        Rarity rarity;
+        double t;
+    } cases[] = {{Rarity::common, 0.3},    {Rarity::rare, 0.05},      {Rarity::rare, 0.45},
+                 {Rarity::epic, 0.62},     {Rarity::legendary, 0.25}, {Rarity::legendary, 0.4},
+                 {Rarity::legendary, 2.0}, {Rarity::legendary, 3.0}};
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", rarity " << int(c.rarity) << ", t " << c.t);
+            const QImage expected = painted(points, ratio, centre, c.rarity, c.t, gold);
+            QImage written(points * ratio, QImage::Format_ARGB32_Premultiplied);
+            written.fill(qRgba(1, 2, 3, 4));  // whatever the picture held before is gone
+            burst::writeLight(written, written.size(), centre * ratio, ratio, c.rarity, c.t, gold);
+            const Difference difference = between(written, expected);
+            EXPECT_LT(difference.mean, 0.25);
+            EXPECT_LE(difference.most, 16);  // a few pixels where the rays meet
+            // The light is there: at the centre about as strong as painted, halfway out as strong.
+            const QPoint middle = (centre * ratio).toPoint();
+            EXPECT_NEAR(qAlpha(written.pixel(middle)), qAlpha(expected.pixel(middle)), 8);
+            const QPoint out = ((centre + QPointF(0, 80)) * ratio).toPoint();
+            EXPECT_NEAR(qAlpha(written.pixel(out)), qAlpha(expected.pixel(out)), 2);
+        }
+    }
+}
+
+TEST(BurstLight, OnlyTheGivenPartIsWrittenAndBadInputQuietly)
+{
+    QImage image(QSize(64, 48), QImage::Format_ARGB32_Premultiplied);
+    image.fill(qRgba(9, 9, 9, 9));
+    burst::writeLight(image, QSize(32, 1000), QPointF(16, 16), 1, Rarity::legendary, 0.3, qRgb(255, 0, 0));
+    EXPECT_NE(image.pixel(16, 16), qRgba(9, 9, 9, 9));
+    EXPECT_EQ(image.pixel(40, 16), qRgba(9, 9, 9, 9));
+    const QImage before = image;
+    burst::writeLight(image, QSize(64, 48), QPointF(16, 16), 0, Rarity::legendary, 0.3, qRgb(255, 0, 0));
+    burst::writeLight(image, QSize(64, 48), QPointF(16, 16), std::nan(""), Rarity::legendary, 0.3, qRgb(255, 0, 0));
+    QImage other = image.convertToFormat(QImage::Format_RGB32);
+    const QImage otherBefore = other;
+    burst::writeLight(other, other.size(), QPointF(16, 16), 1, Rarity::legendary, 0.3, qRgb(255, 0, 0));
+    EXPECT_EQ(image, before);
+    EXPECT_EQ(other, otherBefore);
+    // A centre nowhere, or far off, leaves the part clear.
+    for (const QPointF centre : {QPointF(std::nan(""), 4), QPointF(4, 1e300), QPointF(-5e5, 5e5)}) {
+        QImage cleared = before;
+        burst::writeLight(cleared, cleared.size(), centre, 2, Rarity::legendary, 0.3, qRgb(255, 0, 0));
+        EXPECT_EQ(cleared.pixel(16, 16), 0u);
+    }
+    // A time that is not a number is the start.
+    QImage start = image, unknown = image;
+    burst::writeLight(start, image.size(), QPointF(16, 16), 1, Rarity::epic, 0, qRgb(255, 0, 0));
+    burst::writeLight(unknown, image.size(), QPointF(16, 16), 1, Rarity::epic, std::nan(""), qRgb(255, 0, 0));
+    EXPECT_EQ(unknown, start);
+}
+
+} // namespace
