@@ -295,8 +295,10 @@ void PulseAudioOut::write(Frame from, Frame to, std::int64_t writtenAheadUs)
         // Relative to the write index, which stands at m_written: the server and libpulse count what
         // is queued right only for relative seeks, and would ask again for every frame written over.
         if (pa_stream_write(m_stream, data, static_cast<std::size_t>(frames) * frameBytes, nullptr,
-                            (at - m_written) * frameBytes, PA_SEEK_RELATIVE) < 0)
+                            (at - m_written) * frameBytes, PA_SEEK_RELATIVE) < 0) {
+            pa_stream_cancel_write(m_stream);
             return;
+        }
         m_written = at + frames;
         at += frames;
     }
@@ -314,8 +316,8 @@ void PulseAudioOut::streamState(pa_stream* stream, void* self)
 }
 
 // Under the lock, on libpulse's thread when the server wants `bytes` more: what still sounds past
-// the end of what was written, up to a queue's length ahead of the server. Nothing sounding, nothing sent: the stream runs dry and the server
-// stops asking until the next sound refills it.
+// the end of what was written, up to a queue's length ahead of the server. Nothing sounding, nothing
+// sent: the stream runs dry and the server stops asking until the next sound refills it.
 void PulseAudioOut::fill(pa_stream* stream, std::size_t bytes, void* self)
 {
     auto* out = static_cast<PulseAudioOut*>(self);
