@@ -4,75 +4,96 @@
 
 namespace platform {
 
-void AudioMixer::play(int voice, AudioOut::Buffer buffer, bool interrupt)
+AudioMixer::Frame AudioMixer::playAt(Frame at, int voice, AudioOut::Buffer buffer, bool interrupt)
 {
     if (voice < 0 || voice >= voices() || !buffer || buffer->empty())
-        return;
+        return -1;
+    at = std::max(at, m_lead);
+    if (interrupt)
+        silenceAt(at, voice);
     Voice& v = m_voices[static_cast<std::size_t>(voice)];
-    if (interrupt) {
-        v.queue.clear();
-        v.position = 0;
-    }
-    if (v.queue.empty())
-        v.fresh = true;
-    v.queue.push_back(std::move(buffer));
+    const Frame start = v.empty() ? at : std::max(at, v.back().end);
+    const Frame length = static_cast<Frame>(buffer->size());
+    v.push_back(Sounding{std::move(buffer), start, start + length, false});
+    return start;
 }
 
-void AudioMixer::silence(int voice)
+// Later sounds go; one that sounds at `at` stops there.
+void AudioMixer::silenceAt(Frame at, int voice)
 {
     if (voice < 0 || voice >= voices())
         return;
     Voice& v = m_voices[static_cast<std::size_t>(voice)];
-    v.queue.clear();
-    v.position = 0;
+    while (!v.empty() && v.back().start >= at)
+        v.pop_back();
+    if (!v.empty())
+        v.back().end = std::min(v.back().end, at);
 }
 
-bool AudioMixer::idle() const
-{
-    return std::all_of(m_voices.begin(), m_voices.end(), [](const Voice& v) { return v.queue.empty(); });
-}
-
-long AudioMixer::render(float* out, std::size_t frames)
-{
-    const std::size_t lead = std::min(m_lead, frames);
-    std::fill(out, out + lead, 0.0f);
-    m_lead -= lead;
-    const long began = mix(out + lead, frames - lead);
-    return began < 0 ? began : began + static_cast<long>(lead);
-}
-
-long AudioMixer::mix(float* out, std::size_t frames)
+void AudioMixer::renderAt(Frame from, float* out, std::size_t frames) const
 {
     std::fill(out, out + frames, 0.0f);
-    long firstStart = -1;
-    const auto began = [&firstStart](std::size_t at) {
-        if (firstStart < 0 || static_cast<long>(at) < firstStart)
-            firstStart = static_cast<long>(at);
-    };
-    for (Voice& v : m_voices) {
-        std::size_t written = 0;
-        while (written < frames && !v.queue.empty()) {
-            const std::vector<float>& buffer = *v.queue.front();
-            if (v.fresh)
-                began(written);
-            v.fresh = false;
-            const std::size_t n = std::min(frames - written, buffer.size() - v.position);
-            const float* from = buffer.data() + v.position;
-            for (std::size_t i = 0; i < n; ++i)
-                out[written + i] += from[i];
-            written += n;
-            v.position += n;
-            if (v.position >= buffer.size()) {
-                v.queue.pop_front();
-                v.position = 0;
-                v.fresh = !v.queue.empty();
-            }
+    const Frame to = from + static_cast<Frame>(frames);
+    for (const Voice& v : m_voices) {
+        for (const Sounding& s : v) {
+            if (s.start >= to)
+                break;
+            const Frame begin = std::max(from, s.start);
+            const Frame stop = std::min(to, s.end);
+            if (begin >= stop)
+                continue;
+            const float* in = s.buffer->data() + (begin - s.start);
+            float* at = out + (begin - from);
+            for (Frame i = 0; i < stop - begin; ++i)
+                at[i] += in[i];
         }
     }
     if (m_volume != 1.0f)
         for (std::size_t i = 0; i < frames; ++i)
             out[i] *= m_volume;
-    return firstStart;
+}
+
+AudioMixer::Frame AudioMixer::end() const
+{
+    Frame last = 0;
+    for (const Voice& v : m_voices)
+        if (!v.empty())
+            last = std::max(last, v.back().end);
+    return last;
+}
+
+AudioMixer::Frame AudioMixer::reportStart(Frame from, Frame to)
+{
+    Frame first = -1;
+    for (Voice& v : m_voices) {
+        for (Sounding& s : v) {
+            if (s.start >= to)
+                break;
+            if (s.start < from || s.reported || s.end <= s.start)
+                continue;
+            s.reported = true;
+            if (first < 0 || s.start < first)
+                first = s.start;
+        }
+    }
+    return first;
+}
+
+void AudioMixer::forget(Frame frame)
+{
+    for (Voice& v : m_voices)
+        while (!v.empty() && v.front().end <= frame)
+            v.pop_front();
+}
+
+long AudioMixer::render(float* out, std::size_t frames)
+{
+    const Frame from = m_next;
+    m_next += static_cast<Frame>(frames);
+    renderAt(from, out, frames);
+    const Frame began = reportStart(from, m_next);
+    forget(m_next);
+    return began < 0 ? -1 : static_cast<long>(began - from);
 }
 
 } // namespace platform

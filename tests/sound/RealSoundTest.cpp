@@ -186,6 +186,58 @@ TEST_P(RealSound, ASoundThatOpensTheStreamIsHeardWhole)
     out->stop();
 }
 
+// Sounds are written ahead whole: a sound played while another is queued in the server is laid over
+// it a few milliseconds after the server's read position, and silencing a voice cuts what it had
+// queued there too. A long quiet tone stands under a short loud one, then falls silent early.
+TEST_P(RealSound, ASoundPlayedOverTheQueuedMixIsHeardWhereItWasPlayed)
+{
+    if (GetParam() != Backend::pulse)
+        GTEST_SKIP() << "the stream that writes ahead";
+    const auto level = [](float x, std::size_t frames) {
+        return std::make_shared<const std::vector<float>>(frames, x);
+    };
+    platform::native::PulseAudioOut out;
+    ASSERT_TRUE(out.start(2));
+    QElapsedTimer since;
+    out.play(0, level(0.1f, 24000), false);  // half a second
+    since.start();
+    eventually([&] { return since.elapsed() >= 100; });
+    const double markAt = static_cast<double>(since.nsecsElapsed()) / 1e6;
+    out.play(1, level(0.3f, 960), false);  // 20 ms
+    eventually([&] { return since.elapsed() >= 250; });
+    const double cutAt = static_cast<double>(since.nsecsElapsed()) / 1e6;
+    out.silence(0);
+    eventually([&] { return since.elapsed() >= 700; });
+    out.stop();
+
+    const std::vector<float>& heard = server.recorded();
+    const auto from = [&heard](std::size_t at, auto&& holds) {
+        return static_cast<std::size_t>(std::find_if(heard.begin() + static_cast<long>(at), heard.end(), holds)
+                                        - heard.begin());
+    };
+    const std::size_t start = from(0, [](float x) { return x > 0.05f; });
+    ASSERT_LT(start, heard.size());
+    const std::size_t mark = from(start, [](float x) { return x > 0.35f; });
+    ASSERT_LT(mark, heard.size()) << "the second sound was not laid over the first";
+    const std::size_t markEnd = from(mark, [](float x) { return x < 0.35f; });
+    const std::size_t cut = from(markEnd, [](float x) { return x < 0.05f; });
+    ASSERT_LT(cut, heard.size());
+    const auto ms = [](std::size_t frames) { return static_cast<double>(frames) / 48.0; };
+
+    // Both sound together at their own levels, the short one whole.
+    EXPECT_NEAR(heard[mark + 480], 0.4f, 0.01f);
+    EXPECT_NEAR(static_cast<double>(markEnd - mark), 960.0, 2.0);
+    EXPECT_NEAR(heard[markEnd + 10], 0.1f, 0.01f);
+    // Each change is heard where it was made on the stream's clock: the server's position then, plus a
+    // lead of a few milliseconds, against the first sound's own start.
+    EXPECT_GT(ms(mark - start), markAt - 10);
+    EXPECT_LT(ms(mark - start), markAt + 25);
+    EXPECT_GT(ms(cut - start), cutAt - 10);
+    EXPECT_LT(ms(cut - start), cutAt + 25);
+    // Nothing after the cut.
+    EXPECT_EQ(from(cut, [](float x) { return std::fabs(x) > 0.001f; }), heard.size());
+}
+
 // The program plays through the sound server directly when one answers, chosen when its stream
 // first opens: making the stream asks nothing of the server.
 TEST_P(RealSound, TheProgramPlaysStraightToAReachableServer)

@@ -128,23 +128,25 @@ bool PulseAudioOut::start(int voices)
     {
         Locked locked(m_connection->loop);
         m_mixer = AudioMixer(voices, AudioMixer::streamLead);
-        m_primed = false;
+        m_written = 0;
+        m_settled = 0;
+        m_askedTimingAt = 0;
         m_failed.store(false, std::memory_order_release);
         m_stream = pa_stream_new(m_connection->context, "Vantel sounds", &spec, nullptr);
         if (!m_stream)
             return false;
-        // A short queue in the server, topped up in small blocks. Prebuffering stays on (one block) so a
-        // stream starved on a busy machine waits for its next block instead of skipping ahead of it.
+        // The server asks for more each time another `requestMs` has played, and gives its sink a
+        // short buffer behind ours: (tlength - 2 minreq) / 2. Prebuffering stays on, briefly, so a
+        // stream that ran dry waits for its next sound instead of skipping ahead of it.
         pa_buffer_attr attr;
         attr.maxlength = static_cast<std::uint32_t>(-1);
-        attr.tlength = targetMs * bytesPerMs;
-        attr.minreq = 2 * bytesPerMs;
-        attr.prebuf = attr.minreq;
+        attr.tlength = 2 * (requestMs + sinkMs) * bytesPerMs;
+        attr.minreq = requestMs * bytesPerMs;
+        attr.prebuf = 2 * bytesPerMs;
         attr.fragsize = static_cast<std::uint32_t>(-1);
         pa_stream_set_state_callback(m_stream, streamState, this);
         pa_stream_set_write_callback(m_stream, fill, this);
-        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING
-                                                          | PA_STREAM_AUTO_TIMING_UPDATE);
+        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING);
         if (pa_stream_connect_playback(m_stream, nullptr, &attr, flags, nullptr, nullptr) < 0) {
             closeStream();
             return false;
@@ -159,6 +161,7 @@ bool PulseAudioOut::start(int voices)
         closeStream();
         return false;
     }
+    askTiming();
     return true;
 }
 
@@ -172,6 +175,8 @@ void PulseAudioOut::closeStream()
         m_stream = nullptr;
     }
     m_mixer = AudioMixer();
+    m_written = 0;
+    m_settled = 0;
 }
 
 void PulseAudioOut::stop()
@@ -189,27 +194,12 @@ bool PulseAudioOut::running() const
 
 void PulseAudioOut::play(int voice, Buffer buffer, bool interrupt)
 {
-    if (!m_connection)
-        return;
-    Locked locked(m_connection->loop);
-    m_mixer.play(voice, std::move(buffer), interrupt);
-    // What the server already asks for goes out now rather than at its next request; a new stream's
-    // first block waits for its first sound and carries it (after the lead), since a sink that was idle
-    // may not ask again for a long while.
-    m_primed = true;
-    if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY) {
-        const std::size_t writable = pa_stream_writable_size(m_stream);
-        if (writable != static_cast<std::size_t>(-1) && writable > 0)
-            fill(m_stream, writable, this);
-    }
+    change(voice, std::move(buffer), interrupt, false);
 }
 
 void PulseAudioOut::silence(int voice)
 {
-    if (!m_connection)
-        return;
-    Locked locked(m_connection->loop);
-    m_mixer.silence(voice);
+    change(voice, nullptr, true, true);
 }
 
 void PulseAudioOut::setVolume(float volume)
@@ -217,7 +207,104 @@ void PulseAudioOut::setVolume(float volume)
     if (!m_connection)
         return;
     Locked locked(m_connection->loop);
+    if (!m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY) {
+        m_mixer.setVolume(volume);
+        return;
+    }
+    if (volume == m_mixer.volume())
+        return;
+    const std::int64_t ahead = writtenAheadUs();
+    const Frame from = changeFrom(ahead);
     m_mixer.setVolume(volume);
+    write(from, m_written, ahead);
+}
+
+// Plays or silences a voice from the first frame the server will still read, writing the mix again
+// from there over what was queued, and on to a queue's length ahead where a sound goes on.
+void PulseAudioOut::change(int voice, Buffer buffer, bool interrupt, bool silence)
+{
+    if (!m_connection)
+        return;
+    Locked locked(m_connection->loop);
+    const bool ready = m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY;
+    const std::int64_t ahead = ready ? writtenAheadUs() : 0;
+    const Frame from = ready ? changeFrom(ahead) : m_written;
+    if (silence)
+        m_mixer.silenceAt(from, voice);
+    else if (m_mixer.playAt(from, voice, std::move(buffer), interrupt) < 0)
+        return;
+    if (!ready)
+        return;
+    write(from, std::max(m_written, std::min(m_mixer.end(), from + queueMs * rate / 1000)), ahead);
+    askTiming();
+}
+
+// The server's read position for the next change, asked for at most every `timingMs` as sounds play
+// rather than on libpulse's timer, which wakes its thread a dozen times after each sound; libpulse
+// interpolates between answers, and its stream's start and end reports.
+void PulseAudioOut::askTiming()
+{
+    const pa_usec_t now = pa_rtclock_now();
+    if (m_askedTimingAt != 0 && now - m_askedTimingAt < timingMs * 1000)
+        return;
+    m_askedTimingAt = now;
+    if (pa_operation* asked = pa_stream_update_timing_info(m_stream, nullptr, nullptr))
+        pa_operation_unref(asked);
+}
+
+// The time until the server plays a sample written now at m_written, as far as its last timing
+// report and the time since tell. Before the first report only the sink's buffer is known.
+std::int64_t PulseAudioOut::writtenAheadUs() const
+{
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(m_stream, &latency, &negative) < 0)
+        return sinkMs * 1000;
+    return negative ? 0 : static_cast<std::int64_t>(latency);
+}
+
+// The first frame a change can reach: what of ours the server has not yet handed to its sink starts
+// there, less the lead kept against its estimate. The end of what was written when the queue has run
+// out or is about to, so the next sound follows straight on.
+PulseAudioOut::Frame PulseAudioOut::changeFrom(std::int64_t writtenAheadUs)
+{
+    const pa_timing_info* timing = pa_stream_get_timing_info(m_stream);
+    const std::int64_t sinkUs = timing ? static_cast<std::int64_t>(timing->sink_usec) : sinkMs * 1000;
+    const Frame queued = std::max<std::int64_t>(writtenAheadUs - sinkUs, 0) * rate / 1000000;
+    const Frame from = std::clamp(m_written - queued + leadMs * rate / 1000, m_settled, m_written);
+    m_settled = from;
+    m_mixer.forget(from);
+    return from;
+}
+
+// Renders [from, to) of the mix and writes it at its place in the server's queue, over whatever was
+// there; reports the sounds that start in it.
+void PulseAudioOut::write(Frame from, Frame to, std::int64_t writtenAheadUs)
+{
+    const Frame writtenBefore = m_written;
+    for (Frame at = from; at < to;) {
+        void* data = nullptr;
+        std::size_t size = static_cast<std::size_t>(to - at) * frameBytes;
+        if (pa_stream_begin_write(m_stream, &data, &size) < 0 || !data)
+            return;
+        const Frame frames = std::min<Frame>(static_cast<Frame>(size / frameBytes), to - at);
+        auto* samples = static_cast<float*>(data);
+        m_mixer.renderAt(at, samples, static_cast<std::size_t>(frames));
+        for (Frame i = 0; i < frames; ++i)
+            samples[i] = std::clamp(samples[i], -1.0f, 1.0f);
+        // Relative to the write index, which stands at m_written: the server and libpulse count what
+        // is queued right only for relative seeks, and would ask again for every frame written over.
+        if (pa_stream_write(m_stream, data, static_cast<std::size_t>(frames) * frameBytes, nullptr,
+                            (at - m_written) * frameBytes, PA_SEEK_RELATIVE) < 0) {
+            pa_stream_cancel_write(m_stream);
+            return;
+        }
+        m_written = at + frames;
+        at += frames;
+    }
+    const Frame began = m_mixer.reportStart(from, to);
+    if (began >= 0 && firstSample)
+        firstSample(writtenAheadUs + (began - writtenBefore) * 1000000 / rate);
 }
 
 void PulseAudioOut::streamState(pa_stream* stream, void* self)
@@ -228,36 +315,19 @@ void PulseAudioOut::streamState(pa_stream* stream, void* self)
     pa_threaded_mainloop_signal(out->m_connection->loop, 0);
 }
 
-// Under the lock, on libpulse's thread when the server wants `bytes` more, or on the sound thread
-// as a sound is played.
+// Under the lock, on libpulse's thread when the server wants `bytes` more: what still sounds past
+// the end of what was written, up to a queue's length ahead of the server. Nothing sounding, nothing
+// sent: the stream runs dry and the server stops asking until the next sound refills it.
 void PulseAudioOut::fill(pa_stream* stream, std::size_t bytes, void* self)
 {
     auto* out = static_cast<PulseAudioOut*>(self);
-    // Nothing sounding, nothing sent: the stream runs dry and the server stops asking until the next
-    // sound refills it, instead of waking this thread every couple of milliseconds for silence.
-    if (!out->m_primed || out->m_mixer.idle())
+    const std::int64_t ahead = out->writtenAheadUs();
+    const Frame queued = ahead * rate / 1000000;
+    const Frame asked = std::max<Frame>(static_cast<Frame>(bytes / frameBytes), queueMs * rate / 1000 - queued);
+    const Frame to = std::min(out->m_written + asked, out->m_mixer.end());
+    if (stream != out->m_stream || to <= out->m_written)
         return;
-    while (bytes >= frameBytes) {
-        void* data = nullptr;
-        std::size_t size = bytes;
-        if (pa_stream_begin_write(stream, &data, &size) < 0 || !data)
-            return;
-        const std::size_t frames = std::min(size, bytes) / frameBytes;
-        auto* samples = static_cast<float*>(data);
-        const long began = out->m_mixer.render(samples, frames);
-        for (std::size_t i = 0; i < frames; ++i)
-            samples[i] = std::clamp(samples[i], -1.0f, 1.0f);
-        if (began >= 0 && out->firstSample) {
-            pa_usec_t latency = 0;
-            int negative = 0;
-            if (pa_stream_get_latency(stream, &latency, &negative) < 0 || negative)
-                latency = pa_bytes_to_usec(pa_stream_get_buffer_attr(stream)->tlength, &spec);
-            out->firstSample(static_cast<std::int64_t>(latency) + began * 1000000LL / rate);
-        }
-        if (pa_stream_write(stream, data, frames * frameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
-            return;
-        bytes -= frames * frameBytes;
-    }
+    out->write(out->m_written, to, ahead);
 }
 
 } // namespace platform::native
