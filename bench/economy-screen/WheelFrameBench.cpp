@@ -1,8 +1,9 @@
 // Frames of the prize wheel's column as the window system sees them, on an offscreen screen of
 // device pixel ratio 2 (target: under 4 ms each): the wheel repainted from 0.6 s into its turn on
 // (wheelFrame: until the turn ends, then at rest; wheelFrameTurning: always turning), and the
-// legendary burst at its fullest repainted over the wheel it lies on (burstFrame: turning at
-// first; burstFrameOverStillWheel: at rest, as after a spin); all flushed to the window's backing
+// legendary burst at its fullest repainted over the wheel it lies on (burstFrameOverStillWheel: at
+// rest, as the card shows it, since a burst comes with the prize after the turn and none shows while
+// the wheel spins; burstFrame: turning, a bound the card never reaches); all flushed to the window's backing
 // store. Beside them, the drawing of one face, which happens once for a layout, its colours and
 // the pixel ratio, not per frame, and the burst's light alone as a frame writes it. Besides the time a frame of the whole process, each reports the
 // median drawing thread's processor time and instructions a frame, which hold on a busy machine.
