@@ -3,7 +3,7 @@
 session with a throwaway home, every thread of the process counted from /proc over a window.
 
   outside.py cost BINARY [--window 20] [--settle 50] [--states shown,acting,covered,unmapped]
-  outside.py start BINARY [--runs 5] [--history HOME] [--mappings 20] [--network-manager PATH]
+  outside.py start BINARY [--runs 5] [--history HOME] [--first] [--mappings 20] [--network-manager PATH]
   outside.py open BINARY [--runs 5] [--history HOME] [--via launch|tray] [--tray-host PATH]
 
 `cost` starts the app (which opens the dashboard), focuses the dashboard, lets the start's entrance
@@ -12,8 +12,12 @@ showing off of the first 40 s after the dashboard is focused), shown at rest, co
 window, and unmapped.
 `start` times a start at login (tray only) from exec to the first idle of the event loop, seen as
 the moment the process stops using processor time, for an empty home and, with --history, a home
-holding that history (bench_ten_year_home makes one), alternating the two in one run. The
-dbus-run-session wrapper's own start is in the figure for both. At that first idle it also takes
+holding that history (bench_ten_year_home makes one), alternating the two in one run. As at a
+login, the session bus is up before the clock starts, and the home is one the app has started in
+before: each home is first started in once, untimed, to its first idle and quit, and every timed
+run starts from a copy of what that left (the login item, the settings); with --first each timed
+run is a first start instead, from the bare home, in a bus of its own (dbus-run-session's start
+counted). At that first idle it also takes
 the processor time the process used, its memory (PSS; RSS; the written pages, which alone do not
 depend on how many other programs share the libraries), its threads by name and the shared
 objects mapped. With --mappings N it also breaks that memory down by file (the last run's), the N
@@ -241,14 +245,40 @@ class StandInSystemBus:
             p.wait()
 
 
-def start_once(binary, home_template, display, system_bus=None):
+class SessionBus:
+    """A private session bus, up before the app is."""
+
+    def __init__(self, env):
+        self.proc = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.address = self.proc.stdout.readline().strip()
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+def seasoned(binary, home_template, display, system_bus=None):
+    """A copy of `home_template` (or an empty home) the app has started in once, to its first idle."""
+    _, _, _, _, _, home = start_once(binary, home_template, display, system_bus, keep=True)
+    return home
+
+
+def start_once(binary, home_template, display, system_bus=None, first=True, keep=False):
     home, env = login_home(home_template, display)
     if system_bus:
         env["DBUS_SYSTEM_BUS_ADDRESS"] = system_bus
+    bus = None
+    if first:
+        command = ["dbus-run-session", "--", binary, "--login"]
+    else:
+        bus = SessionBus(env)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.address
+        command = [binary, "--login"]
     began = time.monotonic()
-    runner = subprocess.Popen(["dbus-run-session", "--", binary, "--login"], env=env,
+    runner = subprocess.Popen(command, env=env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-    pid = child_pid(runner.pid)
+    pid = child_pid(runner.pid) if first else runner.pid
     # The first idle: processor time stands still for 150 ms once the app's own threads run (a
     # pause while the process is still loading or waiting on the bus does not count).
     last, still_since = None, None
@@ -271,6 +301,11 @@ def start_once(binary, home_template, display, system_bus=None):
         libs = {line.split()[-1] for line in f if ".so" in line}
     os.killpg(runner.pid, signal.SIGTERM)
     runner.wait()
+    if bus:
+        bus.close()
+    if keep:
+        shutil.rmtree(os.path.join(home, ".run"), ignore_errors=True)
+        return elapsed, figures, names, len(libs), t / HZ, home
     shutil.rmtree(home, ignore_errors=True)
     return elapsed, figures, names, len(libs), t / HZ
 
@@ -426,12 +461,25 @@ def start(args):
     server = Xvfb()
     system = None
     try:
-        once = start_once
         if args.network_manager is not None:
             system = StandInSystemBus(args.network_manager or os.path.join(
                 os.path.dirname(os.path.abspath(args.binary)), "..", "bench", "app", "bench_network_manager"))
-            once = lambda b, h, d: start_once(b, h, d, system.address)  # noqa: E731
-        homes, results = side_by_side(args, once, server.display)
+        address = system.address if system else None
+        if args.first:
+            def once(b, h, d):
+                return start_once(b, h, d, address)
+        else:
+            ready = {h: seasoned(args.binary, h, server.display, address)
+                     for h in [None] + ([args.history] if args.history else [])}
+
+            def once(b, h, d):
+                return start_once(b, ready[h], d, address, first=False)
+        try:
+            homes, results = side_by_side(args, once, server.display)
+        finally:
+            if not args.first:
+                for home in ready.values():
+                    shutil.rmtree(home, ignore_errors=True)
         for h in homes:
             times = sorted(r[0][0] for r in results[h])
             median = times[len(times) // 2]
@@ -472,6 +520,8 @@ def main():
     s.add_argument("binary")
     s.add_argument("--runs", type=int, default=5)
     s.add_argument("--history")
+    s.add_argument("--first", action="store_true",
+                   help="time a first start in a bare home and a bus of its own, not a login's")
     s.add_argument("--mappings", type=int, default=0, help="break the memory down by file: the N largest")
     s.add_argument("--network-manager", nargs="?", const="", default=None,
                    help="serve NetworkManager on a stand-in system bus (bench_network_manager)")
