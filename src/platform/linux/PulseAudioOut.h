@@ -14,11 +14,11 @@ struct pa_threaded_mainloop;
 namespace platform::native {
 
 // The stream straight to the desktop's PulseAudio server (PipeWire's pulse server too). What sounds
-// is written ahead whole, up to a third of a second, so libpulse's own thread wakes about once a key
-// rather than every couple of milliseconds while sounds play. A new sound, or a voice cut off, takes effect a few milliseconds
-// after the server's read position: the mix is rendered again from there and written over what was
-// queued, which the server takes back from its sink. The player's sound thread feeds the mixer under
-// the mainloop's lock.
+// is written ahead whole, up to a third of a second, so libpulse's own thread wakes about twice a key
+// rather than every couple of milliseconds while sounds play. A new sound, or a voice cut off, takes
+// effect a few milliseconds after the server's read position: the mix is rendered again from there
+// and written over what was queued, which the server takes back from its sink. The player's sound
+// thread feeds the mixer under the mainloop's lock.
 class PulseAudioOut final : public AudioOut {
 public:
     PulseAudioOut();
