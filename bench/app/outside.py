@@ -104,10 +104,12 @@ def environment(home):
 class Xvfb:
     def __init__(self):
         # -displayfd picks a free display and writes its number once the server listens, so two
-        # measurements started at once never share one.
+        # measurements started at once never share one. -noreset: when its last client leaves, the
+        # server otherwise resets, and the next run's first connection waits for that (about 130 ms
+        # of a timed start here).
         read, write = os.pipe()
         self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24",
-                                      "-nolisten", "tcp"],
+                                      "-nolisten", "tcp", "-noreset"],
                                      pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         number = b""
