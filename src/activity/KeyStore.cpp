@@ -25,6 +25,22 @@ KeyStore::KeyStore(QString fileName, const platform::Clock& clock, QObject* pare
 }
 
 KeyStore::KeyStore(QString fileName, const platform::Clock& clock, Reading reading, QObject* parent)
+    : KeyStore(std::move(fileName), clock, reading, StartedRead(), parent)
+{
+}
+
+KeyStore::KeyStore(QString fileName, const platform::Clock& clock, StartedRead started, QObject* parent)
+    : KeyStore(std::move(fileName), clock, Reading::behind, std::move(started), parent)
+{
+}
+
+KeyStore::StartedRead KeyStore::readBehind(const QString& fileName, qint64 unixSeconds)
+{
+    return std::async(std::launch::async, [fileName, unixSeconds] { return DayFiles::read(fileName, unixSeconds); });
+}
+
+KeyStore::KeyStore(QString fileName, const platform::Clock& clock, Reading reading, StartedRead started,
+                   QObject* parent)
     : QObject(parent), m_clock(clock), m_dayKey(clock), m_fileName(std::move(fileName))
 {
     m_folder = QFileInfo(m_fileName).absolutePath();
@@ -45,8 +61,12 @@ KeyStore::KeyStore(QString fileName, const platform::Clock& clock, Reading readi
     }
     // The reader touches nothing but days.json (and its copy aside when it is unreadable); the
     // store's own state waits for held() to take the result in on this thread.
-    m_reading = std::async(reading == Reading::behind ? std::launch::async : std::launch::deferred,
-                           [file = m_fileName, unixNow] { return DayFiles::read(file, unixNow); });
+    if (started.valid())
+        m_reading = std::move(started);
+    else if (reading == Reading::behind)
+        m_reading = readBehind(m_fileName, unixNow);
+    else
+        m_reading = std::async(std::launch::deferred, [file = m_fileName, unixNow] { return DayFiles::read(file, unixNow); });
     if (reading == Reading::atOnce)
         held();
 }

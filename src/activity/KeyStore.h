@@ -33,10 +33,19 @@ public:
     // waits for them (today's count alone comes from today.json when that holds today), so every
     // answer is the same either way.
     enum class Reading { atOnce, behind };
+    // A read of days.json started before the store is made, by readBehind().
+    using StartedRead = std::future<DayFiles::ReadResult>;
 
     // `fileName` is the path of days.json; its folder holds the other day files.
     KeyStore(QString fileName, const platform::Clock& clock, QObject* parent = nullptr);
     KeyStore(QString fileName, const platform::Clock& clock, Reading reading, QObject* parent = nullptr);
+    // Takes over a read readBehind() started for the same file; without one (an invalid future),
+    // reads behind itself. Whoever starts the read must be the only one that may write the
+    // folder from then on (the program, once it holds its instance lock).
+    KeyStore(QString fileName, const platform::Clock& clock, StartedRead started, QObject* parent = nullptr);
+    // Starts reading days.json on a thread of its own at once, so that the history is read while
+    // the program is still setting itself up. `unixSeconds` names a copy set aside, if any.
+    static StartedRead readBehind(const QString& fileName, qint64 unixSeconds);
     static QString defaultFileName();   // <AppDataLocation>/days.json
 
     struct SpeedNews {
@@ -112,6 +121,9 @@ signals:
     void changed();
 
 private:
+    KeyStore(QString fileName, const platform::Clock& clock, Reading reading, StartedRead started,
+             QObject* parent);
+
     // The stored days, once the read of days.json has been taken in.
     DayMap& held() const;
     const DayRecord* todayRecord() const;   // nothing while none is stored

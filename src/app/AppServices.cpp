@@ -20,7 +20,8 @@ bool AppServices::appInFront()
 }
 
 AppServices::AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
-                         platform::Notifications& notifications, platform::Keychain& keychain)
+                         platform::Notifications& notifications, platform::Keychain& keychain,
+                         KeyStore::StartedRead history)
     : clock(clock), notifier(notifications), brightness(backlight), typingOut(platform::native::makeAudioOut()),
       chimesOut(platform::native::makeAudioOut()),
       typingSounds(TypingSounds::Services{.out = *typingOut, .queue = makeSoundThread("TypingSounds"),
@@ -37,7 +38,7 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
       memory(clock, defaults), feelings(clock, defaults, memory),
       dimmer({.brightness = brightness, .defaults = &defaults, .random = random, .clock = clock, .memory = &memory}),
       flashGuard({.brightness = brightness, .sampler = &sampler, .clock = clock, .defaults = &defaults}),
-      store(KeyStore::defaultFileName(), clock, KeyStore::Reading::behind),
+      store(KeyStore::defaultFileName(), clock, std::move(history)),
       monitor(input), clickListener(input, typingSounds, defaults),
       deviceWatch(DeviceWatch::Services{.clock = clock, .defaults = &defaults, .power = power, .cameras = cameras,
                                         .sound = &soundWatch}),

@@ -55,8 +55,10 @@ class ModelParts;
 // The services the central model works with beyond the platform's, on the real desktop, owned
 // for the life of the program by the composition root.
 struct AppServices {
+    // `history`: the read of days.json the program started before it set itself up, if it did.
     AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
-                platform::Notifications& notifications, platform::Keychain& keychain);
+                platform::Notifications& notifications, platform::Keychain& keychain,
+                KeyStore::StartedRead history = {});
     // Stops the capture first, so that its thread never calls into a member already gone.
     ~AppServices();
 

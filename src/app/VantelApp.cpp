@@ -27,7 +27,6 @@
 #include "platform/linux/DBusNotifications.h"
 #include "platform/linux/FeedAppUpdates.h"
 #include "platform/linux/FileDefaults.h"
-#include "platform/linux/LocalSingleInstance.h"
 #include "platform/linux/PasswdAccount.h"
 #include "platform/linux/SecretKeychain.h"
 #include "platform/linux/SystemClock.h"
@@ -49,18 +48,15 @@
 
 #include <malloc.h>
 
-VantelApp::VantelApp() : m_instance(std::make_unique<platform::native::LocalSingleInstance>()) {}
+VantelApp::VantelApp(std::unique_ptr<platform::SingleInstance> instance, KeyStore::StartedRead history)
+    : m_instance(std::move(instance)), m_history(std::move(history))
+{
+}
 
 // Everything else is made only once this process is the one that runs: a later launch that hands
 // over never reads the day files or the settings of the running instance.
 void VantelApp::build()
 {
-    // glibc raises its mmap threshold to the size of the largest block freed so far, up to 32 MiB:
-    // after the history is read, the first whole days.json written (tens of MiB with years of
-    // days) would be built in the heap and stay there for the rest of the run. A fixed threshold
-    // keeps such buffers in their own mappings, handed back when freed; smaller ones (a frame of
-    // the mascot) are still reused from the heap.
-    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     m_clock = std::make_unique<platform::native::SystemClock>();
     m_random = std::make_unique<platform::native::SystemRandom>();
     m_defaults = std::make_unique<platform::native::FileDefaults>(platform::native::FileDefaults::defaultPath());
@@ -71,7 +67,8 @@ void VantelApp::build()
     m_inventory = std::make_unique<Inventory>(
         QFileInfo(KeyStore::defaultFileName()).dir().filePath(QStringLiteral("collection.json")), *m_clock);
     m_settings = std::make_unique<Settings>(*m_defaults, *m_account, *m_inventory);
-    m_services = std::make_unique<AppServices>(*m_clock, *m_random, *m_defaults, *m_notifications, *m_keychain);
+    m_services = std::make_unique<AppServices>(*m_clock, *m_random, *m_defaults, *m_notifications, *m_keychain,
+                                               std::move(m_history));
     AppServices& s = *m_services;
     m_parts = std::make_unique<ModelParts>(ModelParts::Services{
         .clock = *m_clock, .random = *m_random, .defaults = *m_defaults, .settings = *m_settings,

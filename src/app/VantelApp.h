@@ -1,4 +1,6 @@
 #pragma once
+#include "activity/KeyStore.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -37,7 +39,9 @@ class FileDefaults;
 class VantelApp final : public QObject {
     Q_OBJECT
 public:
-    VantelApp();
+    // `instance` keeps the program to one running instance; `history` is the read of the day
+    // files that main() started once it held the instance's lock, if it did.
+    VantelApp(std::unique_ptr<platform::SingleInstance> instance, KeyStore::StartedRead history);
     ~VantelApp() override;
 
     // Runs the application; returns the exit status. A later launch hands over and returns 0 at once.
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<platform::Keychain> m_keychain;
     std::unique_ptr<platform::LoginItem> m_loginItem;
     std::unique_ptr<platform::SingleInstance> m_instance;
+    KeyStore::StartedRead m_history;
     std::unique_ptr<Inventory> m_inventory;
     std::unique_ptr<Settings> m_settings;
     // The parts, the dashboard's parts and the tray hold references into the services and are

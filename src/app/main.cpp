@@ -3,17 +3,21 @@
 #include "economy/Collectible.h"
 #include "mascot/Portraits.h"
 #include "platform/linux/FileDefaults.h"
+#include "platform/linux/LocalSingleInstance.h"
 #include "platform/linux/XConnection.h"
 #include "ui/Fonts.h"
 #include "ui/Palette.h"
 #include "Version.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 
 #include <cstdio>
+
+#include <malloc.h>
 
 namespace {
 
@@ -77,6 +81,22 @@ int main(int argc, char** argv)
     if (command.mode == Launch::Mode::portraits)
         return renderPortraits(argc, argv, command.folder);
 
+    // glibc raises its mmap threshold to the size of the largest block freed so far, up to 32 MiB:
+    // after the history is read, the first whole days.json written (tens of MiB with years of
+    // days) would be built in the heap and stay there for the rest of the run. A fixed threshold
+    // keeps such buffers in their own mappings, handed back when freed; smaller ones (a frame of
+    // the mascot) are still reused from the heap.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    // The names decide where the files are, so they come before anything is read.
+    QCoreApplication::setApplicationName(QStringLiteral("Vantel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTEL_VERSION));
+    // The one instance that runs reads its history while it sets itself up (years of days take a
+    // while); a launch that will hand over to it reads nothing.
+    auto instance = std::make_unique<platform::native::LocalSingleInstance>();
+    KeyStore::StartedRead history;
+    if (instance->lockIfFree())
+        history = KeyStore::readBehind(KeyStore::defaultFileName(), QDateTime::currentSecsSinceEpoch());
+
     preferXcb(arguments);
     // Frames put through shared memory make the next paint of the same place wait on a round trip
     // to the X server: with the live mascot that was most of the process's wake-ups at rest. Small
@@ -84,9 +104,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Vantel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VANTEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("vantel"));
-    VantelApp vantel;
+    VantelApp vantel(std::move(instance), std::move(history));
     return vantel.run();
 }

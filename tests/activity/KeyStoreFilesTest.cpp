@@ -466,9 +466,9 @@ TEST_F(KeyStoreFiles, AFullDiskKeepsEveryFileAsItWasAndTheNextSaveCatchesUp)
     EXPECT_EQ(next.days().at(QStringLiteral("2026-03-01"))->leftClicks[9], 2);
 }
 
-// The app reads days.json behind the start: whatever the folder holds, the store answers, sets
-// aside and saves exactly as one that read it at once. Today's count is asked first, as the tray
-// does before anything else.
+// The app reads days.json behind the start, from before the store is made: whatever the folder
+// holds, the store answers, sets aside and saves exactly as one that read it at once. Today's count
+// is asked first, as the tray does before anything else.
 TEST_F(KeyStoreFiles, ReadingBehindAnswersAndSavesAsReadingAtOnce)
 {
     const QByteArray days = DayFiles::encode({
@@ -494,8 +494,8 @@ TEST_F(KeyStoreFiles, ReadingBehindAnswersAndSavesAsReadingAtOnce)
         {"a folder named days.json", "folder", {}, 0},
     };
     for (const Case& c : cases) {
-        QTemporaryDir atOnceDir, behindDir;
-        for (const QTemporaryDir* dir : {&atOnceDir, &behindDir}) {
+        QTemporaryDir atOnceDir, behindDir, startedDir;
+        for (const QTemporaryDir* dir : {&atOnceDir, &behindDir, &startedDir}) {
             const QDir d(dir->path());
             if (c.days == "folder")
                 QDir().mkpath(d.filePath(QStringLiteral("days.json")));
@@ -507,23 +507,30 @@ TEST_F(KeyStoreFiles, ReadingBehindAnswersAndSavesAsReadingAtOnce)
         LogCapture log;
         KeyStore atOnce(QDir(atOnceDir.path()).filePath(QStringLiteral("days.json")), clock);
         KeyStore behind(QDir(behindDir.path()).filePath(QStringLiteral("days.json")), clock, KeyStore::Reading::behind);
+        const QString startedFile = QDir(startedDir.path()).filePath(QStringLiteral("days.json"));
+        KeyStore started(startedFile, clock, KeyStore::readBehind(startedFile, clock.now().toSecsSinceEpoch()));
         EXPECT_EQ(behind.todayTotal(), c.todayTotal) << c.name;
+        EXPECT_EQ(started.todayTotal(), c.todayTotal) << c.name;
         EXPECT_EQ(atOnce.todayTotal(), c.todayTotal) << c.name;
         EXPECT_TRUE(DayFiles::sameDays(behind.days(), atOnce.days())) << c.name;
+        EXPECT_TRUE(DayFiles::sameDays(started.days(), atOnce.days())) << c.name;
         const auto listing = [](const QTemporaryDir& dir) {
             return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
         };
         EXPECT_EQ(listing(behindDir), listing(atOnceDir)) << c.name;
+        EXPECT_EQ(listing(startedDir), listing(atOnceDir)) << c.name;
 
         // A press today and one late count for yesterday: both files are written.
-        for (KeyStore* store : {&atOnce, &behind}) {
+        for (KeyStore* store : {&atOnce, &behind, &started}) {
             store->record({press(clock.now().addSecs(-1))}, clock.now());
             store->recordPointer(2, 0, 0, clock.now().addDays(-1));
             store->save();
         }
         for (const QString& name : {QStringLiteral("days.json"), QStringLiteral("today.json")})
-            EXPECT_EQ(readFile(QDir(behindDir.path()).filePath(name)), readFile(QDir(atOnceDir.path()).filePath(name)))
-                << c.name << " " << qPrintable(name);
+            for (const QTemporaryDir* dir : {&behindDir, &startedDir})
+                EXPECT_EQ(readFile(QDir(dir->path()).filePath(name)), readFile(QDir(atOnceDir.path()).filePath(name)))
+                    << c.name << " " << qPrintable(name);
         EXPECT_EQ(listing(behindDir), listing(atOnceDir)) << c.name;
+        EXPECT_EQ(listing(startedDir), listing(atOnceDir)) << c.name;
     }
 }

@@ -122,6 +122,29 @@ TEST(SingleInstance, AnInstanceNotYetListeningGetsTheHandOffOnceItAnswers)
                                        QStringLiteral("handed over")}));
 }
 
+// The program locks first thing and starts listening only once it has set itself up: a launch in
+// between waits for it and then hands over; it never runs beside it.
+TEST(SingleInstance, ALaunchThatLocksEarlyIsTheOneThatRuns)
+{
+    QTemporaryDir dir;
+    LocalSingleInstance early(dir.path(), 3, 1ms);
+    ASSERT_TRUE(early.lockIfFree());
+    int requests = 0;
+    QObject::connect(&early, &LocalSingleInstance::openDashboardRequested, [&] { ++requests; });
+
+    Events events;
+    LocalSingleInstance later(dir.path(), 30, events.pause([&](int pauses) {
+        if (pauses == 2) {
+            EXPECT_TRUE(early.claim());  // set up: it listens now
+        }
+    }));
+    EXPECT_FALSE(later.lockIfFree());
+    EXPECT_FALSE(later.claim());
+    EXPECT_EQ(events.log.size(), 2);
+    EXPECT_TRUE(waitUntil([&] { return requests == 1; }));
+    EXPECT_TRUE(early.claim());  // still the one that runs
+}
+
 TEST(SingleInstance, AnInstanceThatNeverAnswersNorLeavesEndsTheWaitAfterThePasses)
 {
     QTemporaryDir dir;

@@ -58,12 +58,21 @@ LocalSingleInstance::LocalSingleInstance(QString folder, int passes, Pause pause
 
 LocalSingleInstance::~LocalSingleInstance() = default;
 
-bool LocalSingleInstance::claim()
+bool LocalSingleInstance::lockIfFree()
 {
-    if (m_lock.isLocked())
-        return true;
     QDir().mkpath(m_folder);
     QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return m_lock.tryLock();
+}
+
+bool LocalSingleInstance::claim()
+{
+    if (m_server)
+        return true;
+    if (lockIfFree()) {
+        listen();
+        return true;
+    }
     // An instance that answers gets the hand-off at once. One that holds the lock without answering
     // is on its way out (or not listening yet): wait for it, pausing only while it holds on. The lock
     // makes the decision atomic, so two launches at the same moment never both step aside.

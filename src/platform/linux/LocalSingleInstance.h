@@ -40,6 +40,10 @@ public:
     ~LocalSingleInstance() override;
 
     bool claim() override;
+    // Takes the lock if nobody holds it, without waiting, answering or listening yet: the
+    // program's very first step, so that it may start reading its files while it sets itself up.
+    // claim() then only starts to listen.
+    bool lockIfFree();
     bool handOff() override;
     void release() override;
 
