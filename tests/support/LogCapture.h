@@ -23,15 +23,12 @@ public:
         qInstallMessageHandler(m_previous);
         s_lines = nullptr;
     }
-    QStringList lines() const
-    {
-        const std::lock_guard lock(s_mutex);
-        return m_lines;
-    }
+    // Read once whatever logs on other threads is done.
+    const QStringList& lines() const { return m_lines; }
     bool contains(const QString& text) const
     {
-        const QStringList all = lines();
-        return std::any_of(all.begin(), all.end(), [&](const QString& l) { return l.contains(text); });
+        const std::lock_guard lock(s_mutex);
+        return std::any_of(m_lines.begin(), m_lines.end(), [&](const QString& l) { return l.contains(text); });
     }
 
 private:
