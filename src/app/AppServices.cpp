@@ -5,7 +5,7 @@
 #include "platform/Defaults.h"
 #include "platform/AppAliases.h"
 #include "platform/DefaultsKey.h"
-#include "platform/linux/AudioOutChoice.h"
+#include "platform/linux/SoundModule.h"
 #include "sound/SoundQueue.h"
 #include "talk/UpdateWords.h"
 

@@ -7,7 +7,6 @@ target_sources(vantel_core PRIVATE
   platform/Displays.h
   platform/AudioOut.h
   platform/Cameras.h
-  platform/AudioMixer.h platform/AudioMixer.cpp
   platform/Backlight.h
   platform/Clock.h
   platform/ColorScheme.h
@@ -48,9 +47,9 @@ target_sources(vantel_linux PRIVATE
   platform/linux/ChildWorker.h platform/linux/ChildWorker.cpp
   platform/linux/FeedAppUpdates.h platform/linux/FeedAppUpdates.cpp
   platform/linux/JournalNights.h platform/linux/JournalNights.cpp
-  platform/linux/QtAudioOut.h platform/linux/QtAudioOut.cpp
-  platform/linux/PulseAudioOut.h platform/linux/PulseAudioOut.cpp
-  platform/linux/AudioOutChoice.h platform/linux/AudioOutChoice.cpp
+  platform/linux/ForwardedAudioOut.h
+  platform/linux/SoundModule.h platform/linux/SoundModule.cpp
+  platform/linux/SoundModuleEntry.h
   platform/linux/CaptureCore.h platform/linux/CaptureCore.cpp
   platform/linux/DBusNotifications.h platform/linux/DBusNotifications.cpp
   platform/linux/DBusSession.h platform/linux/DBusSession.cpp
@@ -116,8 +115,15 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeTrayLook.h
   platform/fake/FakeSystemFacts.h
 )
-# The sound stream backend.
-target_link_libraries(vantel_linux PUBLIC Qt6::Multimedia)
+# The sound output, for the sound module: the stream's backends and the sound server's listing.
+target_sources(vantel_sound_out PRIVATE
+  platform/AudioMixer.h platform/AudioMixer.cpp
+  platform/linux/QtAudioOut.h platform/linux/QtAudioOut.cpp
+  platform/linux/PulseAudioOut.h platform/linux/PulseAudioOut.cpp
+  platform/linux/AudioOutChoice.h platform/linux/AudioOutChoice.cpp
+  platform/linux/PulseServerLink.h platform/linux/PulseServerLink.cpp
+)
+target_sources(vantel-sound PRIVATE platform/linux/SoundModuleEntry.h platform/linux/SoundModuleEntry.cpp)
 # What a live view needs of its window and of the desktop's motion setting.
 target_sources(vantel_core PRIVATE
   platform/WindowState.h
@@ -138,6 +144,7 @@ target_sources(vantel_core PRIVATE
   platform/LidSensor.h platform/LidReport.cpp
 )
 target_sources(vantel_linux PRIVATE
+  platform/linux/SoundServerLink.h
   platform/linux/PulseAudioDevices.h platform/linux/PulseAudioDevices.cpp
   platform/linux/HingeSensors.h platform/linux/HingeSensors.cpp
 )

@@ -2,11 +2,11 @@
 // gives a sink's connection and a recording's program without fault.
 #include "FuzzCheck.h"
 
-#include "platform/linux/PulseAudioDevices.h"
+#include "platform/linux/PulseServerLink.h"
 
 #include <pulse/proplist.h>
 
-using platform::native::PulseAudioDevices;
+using platform::native::PulseServerLink;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -31,13 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         else
             pa_proplist_sets(list, key.constData(), value.constData());
     }
-    const auto facts = PulseAudioDevices::sinkFacts(list, driver.isNull() ? nullptr : driver.constData(),
-                                                    port.isNull() ? nullptr : port.constData(),
-                                                    portText.isNull() ? nullptr : portText.constData(),
-                                                    text.size() % 2 == 0);
-    (void)PulseAudioDevices::transportOf(facts);
-    (void)PulseAudioDevices::ownStream(list);
-    const auto use = PulseAudioDevices::micUse(list, method.isNull() ? nullptr : method.constData());
+    const auto facts = PulseServerLink::sinkFacts(list, driver.isNull() ? nullptr : driver.constData(),
+                                                  port.isNull() ? nullptr : port.constData(),
+                                                  portText.isNull() ? nullptr : portText.constData(),
+                                                  text.size() % 2 == 0);
+    (void)PulseServerLink::transportOf(facts);
+    (void)PulseServerLink::ownStream(list);
+    const auto use = PulseServerLink::micUse(list, method.isNull() ? nullptr : method.constData());
     FUZZ_CHECK(!use.pid || pa_proplist_contains(list, "application.process.id") == 1, "a process id from no property");
     pa_proplist_free(list);
     return 0;

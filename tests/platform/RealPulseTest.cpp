@@ -4,6 +4,7 @@
 #include "watchers/SoundRig.h"
 
 #include "platform/linux/PulseAudioDevices.h"
+#include "platform/linux/PulseServerLink.h"
 #include "support/Prerequisite.h"
 #include "support/WaitUntil.h"
 
@@ -54,7 +55,9 @@ TEST(RealPulse, VolumeMutePlayingAndARecorderAreReadAsTheyAre)
     ASSERT_TRUE(pactl(server, {QStringLiteral("load-module"), QStringLiteral("module-null-source"),
                                QStringLiteral("source_name=vantel_mic")}));
     ASSERT_TRUE(pactl(server, {QStringLiteral("set-default-source"), QStringLiteral("vantel_mic")}));
-    platform::native::PulseAudioDevices devices;
+    using platform::native::PulseServerLink;
+    platform::native::PulseAudioDevices devices(nullptr, [](auto& listener) { return PulseServerLink::open(listener); },
+                                                std::chrono::milliseconds(0));
     ASSERT_TRUE(testsupport::waitUntil([&] { return devices.ready() && devices.output(); }));
 
     SoundRig r;

@@ -42,47 +42,13 @@ bool ChosenAudioOut::start(int voices)
             m_out = std::make_unique<QtAudioOut>();
         else
             return false;
-        m_out->setVolume(m_volume);
     }
-    if (m_out->start(voices))
+    if (m_out->start(voices)) {
+        m_out->setVolume(m_volume);
         return true;
+    }
     m_out.reset();
     return false;
-}
-
-void ChosenAudioOut::stop()
-{
-    if (m_out)
-        m_out->stop();
-}
-
-bool ChosenAudioOut::running() const
-{
-    return m_out && m_out->running();
-}
-
-void ChosenAudioOut::play(int voice, Buffer buffer, bool interrupt)
-{
-    if (m_out)
-        m_out->play(voice, std::move(buffer), interrupt);
-}
-
-void ChosenAudioOut::silence(int voice)
-{
-    if (m_out)
-        m_out->silence(voice);
-}
-
-void ChosenAudioOut::setVolume(float volume)
-{
-    m_volume = volume;
-    if (m_out)
-        m_out->setVolume(volume);
-}
-
-std::unique_ptr<AudioOut> makeAudioOut()
-{
-    return std::make_unique<ChosenAudioOut>();
 }
 
 } // namespace platform::native

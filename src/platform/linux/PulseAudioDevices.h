@@ -1,25 +1,34 @@
 #pragma once
 #include "platform/AudioDevices.h"
+#include "platform/linux/SoundServerLink.h"
 
 #include <QTimer>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
-
-struct pa_proplist;
 
 namespace platform::native {
 
 class DesktopApps;
 
-// The desktop's sound as its PulseAudio server (or PipeWire's pulse server) tells it: one
-// subscription to sinks, sources, streams and the server; on each event everything is listed
-// afresh on libpulse's thread and the result handed to the main thread, where reads take the
-// latest copy without waiting on the server.
-class PulseAudioDevices final : public AudioDevices {
+// The desktop's sound as its PulseAudio server (or PipeWire's pulse server) tells it, through the
+// sound module's link to the server: what the link lists on its own thread is handed to the main
+// thread, where reads take the latest copy without waiting on the server. Without the module, or
+// before the first listing, everything reads as unknown.
+class PulseAudioDevices final : public AudioDevices, private SoundServerLink::Listener {
     Q_OBJECT
 public:
-    explicit PulseAudioDevices(DesktopApps* apps = nullptr, QObject* parent = nullptr);
+    using Snapshot = SoundServerLink::Snapshot;
+    // Makes a link that tells `listener`, or null when none can be made now.
+    using LinkMaker = std::function<std::unique_ptr<SoundServerLink>(SoundServerLink::Listener& listener)>;
+
+    // Connects `startAfter` after it is made, off the program's start; `makeLink` by default loads
+    // the sound module.
+    explicit PulseAudioDevices(DesktopApps* apps = nullptr, LinkMaker makeLink = {},
+                               std::chrono::milliseconds startAfter = std::chrono::seconds(2),
+                               QObject* parent = nullptr);
     ~PulseAudioDevices() override;
 
     std::optional<Output> output() override;
@@ -30,47 +39,14 @@ public:
     // Whether the server has been listed at least once since it connected.
     bool ready();
 
-    // What the sound server says of a sink, for the kind of connection.
-    struct SinkFacts {
-        QString bus;         // device.bus: "pci", "usb", "bluetooth" ...
-        QString api;         // device.api
-        QString driver;      // the module that made the sink
-        QString formFactor;  // device.form_factor
-        QString port;        // the active port's name
-        QString portText;    // and its description
-        bool hardware = true;
-    };
-    struct Transport {
-        std::uint32_t code = 0;
-        std::optional<std::uint32_t> source;
-        bool operator==(const Transport&) const = default;
-    };
-    static Transport transportOf(const SinkFacts& sink);
-
-    // What the property lists of the server's objects say, as read here.
-    // A sink's facts from its list and the few fields beside it.
-    static SinkFacts sinkFacts(const pa_proplist* properties, const char* driver, const char* port,
-                               const char* portText, bool hardware);
-    // Whether a playing stream is this process's own.
-    static bool ownStream(const pa_proplist* properties);
-    // A recording stream's program; `resampleMethod` is the stream's own ("peaks" for a meter).
-    static MicUse micUse(const pa_proplist* properties, const char* resampleMethod);
-
-    struct Snapshot {
-        bool listed = false;
-        std::optional<Output> output;
-        bool othersPlaying = false;
-        QList<MicUse> mics;
-        bool inputRunning = false;
-    };
-
 private:
-    struct Connection;
     void connectNow();
-    void publish(Snapshot snapshot);
+    void listed(Snapshot snapshot) override;
+    void lost() override;
 
     DesktopApps* m_apps;
-    std::unique_ptr<Connection> m_connection;
+    LinkMaker m_makeLink;
+    std::unique_ptr<SoundServerLink> m_link;
     std::mutex m_mutex;
     Snapshot m_snapshot;  // under m_mutex
     QTimer m_retry;
