@@ -9,7 +9,7 @@ packages=(
   qt6-qpa-plugins qtkeychain-qt6-dev libgl-dev
   libssl-dev libicu-dev
   libevdev-dev libudev-dev libxkbcommon-dev libxkbcommon-x11-dev
-  libpulse-dev libx11-dev libx11-xcb-dev libxrandr-dev libxrender-dev libxss-dev libxi-dev libxtst-dev libxext-dev
+  libpulse-dev libx11-dev libx11-xcb-dev libxrandr-dev libxrender-dev libxss-dev libxi-dev libxtst-dev libxext-dev libxfixes-dev
   xvfb xauth xdotool openbox dbus dbus-x11 dbus-user-session pulseaudio pulseaudio-utils gnome-keyring
   polkitd  # owner confirmation before a profile file is saved
   at-spi2-core  # the accessibility bus the end-to-end tests read the running app through
@@ -17,6 +17,7 @@ packages=(
   clang libclang-rt-14-dev llvm lld
   fonts-dejavu-core
   fonts-noto-core fonts-noto-cjk  # the scripts of Arabic, Hindi, Bengali, Japanese, Korean and Chinese
+  fonts-noto-color-emoji  # the emoji in notes and names ("hi! 👋"), drawn as a box without it
   qt6-image-formats-plugins
 )
 
@@ -38,7 +39,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The action the app asks polkit about before it saves a profile file: the user's own password,
-# every time (auth_self, never kept).
+# every time (auth_self, never kept). `cmake --install` installs it with the program; the
+# development build runs from build/, so it is put in place here.
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 policy="$here/../resources/polkit/com.tesk.Vantel.policy"
 target=/usr/share/polkit-1/actions/com.tesk.Vantel.policy

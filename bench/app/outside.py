@@ -9,7 +9,9 @@ session with a throwaway home, every thread of the process counted from /proc ov
 `cost` starts the app (which opens the dashboard), focuses the dashboard, lets the start's entrance
 and showing off pass, then measures each state in turn: shown while acts run (the entrance and the
 showing off of the first 40 s after the dashboard is focused), shown at rest, covered by another
-window, and unmapped.
+window, and unmapped. With --clicks it first clicks its way to another screen (the your-mascot
+card, its darts) once the start has settled, lets that screen's own mascot show off and settle
+(--opened-settle), and measures the states there.
 `start` times a start at login (tray only) from exec to the first idle of the event loop, seen as
 the moment the process stops using processor time, for an empty home and, with --history, a home
 holding that history (bench_ten_year_home makes one), alternating the two in one run. As at a
@@ -160,6 +162,16 @@ def cost(args):
         if dash:
             xdotool(server.display, "windowfocus", "--sync", dash)
         focused = time.monotonic()
+        if args.clicks:
+            # Opens another screen first, the way a user does: clicks at screen points, each given
+            # time for what it opens to come in; the states are then measured on that screen.
+            time.sleep(max(0.0, focused + args.settle - time.monotonic()))
+            for click in args.clicks:
+                x, y = click.split(",")
+                xdotool(server.display, "mousemove", x, y, "click", "1")
+                time.sleep(3)
+            xdotool(server.display, "mousemove", "1590", "990")
+            time.sleep(args.opened_settle)
         for state in args.states.split(","):
             if state != "acting":
                 time.sleep(max(0.0, focused + args.settle - time.monotonic()))
@@ -518,6 +530,12 @@ def main():
     c.add_argument("--window", type=float, default=20)
     c.add_argument("--settle", type=float, default=50)
     c.add_argument("--states", default="acting,shown,covered,unmapped")
+    c.add_argument("--clicks", nargs="*", default=[],
+                   help="X,Y screen points clicked in turn after the settle, before the states are measured "
+                        "(on the 1600x1000 screen: 1068,121 opens the your-mascot card, then 515,208 its darts)")
+    c.add_argument("--opened-settle", type=float, default=45,
+                   help="seconds after the clicks before the states are measured: a live mascot the screen "
+                        "made shows off for its first 40 s")
     s = sub.add_parser("start")
     s.add_argument("binary")
     s.add_argument("--runs", type=int, default=5)

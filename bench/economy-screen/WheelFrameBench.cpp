@@ -23,6 +23,7 @@
 #include "platform/fake/FakeRandom.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "ui/SymbolImages.h"
 #include "ui/Theme.h"
 
 #include <QImage>
@@ -72,6 +73,8 @@ struct Column {
         // Mid-turn towards a legendary slice.
         emit model.turned(0, 2385);
         clock.advance(600ms);
+        // The faces and shadows are drawn once, before the frames are counted.
+        wheel->repaint();
     }
 };
 
@@ -171,13 +174,14 @@ void faceDrawing(benchmark::State& state)
     const QList<wheeldrawing::Slice> slices = WheelPlay::slices(wheel::regular(), Shade::light);
     QImage face(QSize(700, 700), QImage::Format_ARGB32_Premultiplied);
     face.setDevicePixelRatio(ratio);
+    SymbolImages symbols;
     int frame = 0;
     bench::FrameMeter meter;
     for (auto _ : state) {
         meter.start();
         face.fill(Qt::transparent);
         QPainter painter(&face);
-        wheeldrawing::face(painter, QRectF(0, 0, 350, 350), slices, frame++ % 2, ratio);
+        wheeldrawing::face(painter, QRectF(0, 0, 350, 350), slices, frame++ % 2, ratio, symbols);
         painter.end();
         meter.stop();
     }

@@ -9,8 +9,11 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <benchmark/benchmark.h>
+
+#include <limits>
 
 namespace {
 
@@ -113,5 +116,18 @@ void BM_StreakOfAYear(benchmark::State& state)
         benchmark::DoNotOptimize(daypoints::streakEndingOn(days, last));
 }
 BENCHMARK(BM_StreakOfAYear)->Unit(benchmark::kMicrosecond);
+
+// The darts in hand at the worst a wallet can hold (target: a few microseconds): the least count
+// there is, its refill due since year 1, asked in year 9999.
+void BM_HandAtTheEdges(benchmark::State& state)
+{
+    application();
+    Inventory wallet;
+    wallet.setDarts(std::numeric_limits<qint64>::min(), QDateTime(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc()));
+    const QDateTime asked(QDate(9999, 12, 31), QTime(23, 0), QTimeZone::utc());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wallet.hand(asked).darts);
+}
+BENCHMARK(BM_HandAtTheEdges)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,7 +1,7 @@
 // One turn of the friends client's 30-second tick for a joined user with 200 friends when nothing
 // is due (target: under 50 µs): the tick only weighs its rules and starts nothing.
 #include "economy/Inventory.h"
-#include "friends/Friends.h"
+#include "friends/FriendsClients.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeAlarm.h"
@@ -46,27 +46,30 @@ void BM_TickWithNothingDue(benchmark::State& state)
     // Quiet hours that are not on now, so the tick weighs them too.
     defaults.set(platform::keys::friendsQuietStart, 1320);
     defaults.set(platform::keys::friendsQuietEnd, 420);
-    Friends friends({.keychain = keychain, .defaults = defaults, .translations = translations, .words = words,
-                     .clock = clock});
-    friends.attach({.alarms = alarms, .session = session, .inventory = inventory, .settings = settings,
-                    .appActive = [] { return true; }});
-    Friends::Profile me;
+    ServerLink link({.keychain = keychain, .defaults = defaults, .translations = translations, .words = words,
+                     .clock = clock, .alarms = alarms});
+    FriendsState saved(link, {.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = alarms});
+    FriendsClients friends(link, saved,
+                           {.defaults = defaults, .keychain = keychain, .clock = clock, .translations = translations,
+                            .words = words, .session = session, .inventory = inventory, .settings = settings,
+                            .appActive = [] { return true; }});
+    friendsrecords::Profile me;
     me.id = QStringLiteral("p0");
     me.nickname = QStringLiteral("ana");
-    friends.setMe(me);
-    QList<Friends::Person> many;
+    friends.state.setMe(me);
+    QList<friendsrecords::Person> many;
     for (int i = 0; i < 200; ++i) {
-        Friends::Person person;
+        friendsrecords::Person person;
         person.id = QStringLiteral("p%1").arg(i + 1);
         person.nickname = QStringLiteral("friend %1").arg(i);
         many.append(person);
     }
-    friends.setFriends(many);
-    friends.start(&model);
-    friends.tick();  // the wallet synced and the inbox asked: nothing is due for a while after
+    friends.state.setFriends(many);
+    friends.upkeep.start(&model);
+    friends.upkeep.tick();  // the wallet synced and the inbox asked: nothing is due for a while after
     QCoreApplication::processEvents();
     for (auto _ : state)
-        friends.tick();
+        friends.upkeep.tick();
 }
 BENCHMARK(BM_TickWithNothingDue)->Unit(benchmark::kMicrosecond);
 

@@ -23,6 +23,34 @@
 
 namespace {
 
+namespace {
+
+// A server that answers the board and each throw at once with the same board; nothing else.
+class CannedBoard final : public WalletServer {
+public:
+    bool joined() const override { return true; }
+    Problem problem(const QString& reason) const override { return {reason, {}, reason}; }
+    void wallet(Done done) override { offline(done); }
+    void open(const QJsonObject&, Done done) override { offline(done); }
+    void payDays(const QJsonArray&, Done done) override { offline(done); }
+    void payHour(const QJsonObject&, Done done) override { offline(done); }
+    void prices(Done done) override { offline(done); }
+    void spin(Done done) override { offline(done); }
+    void buy(const QString&, Done done) override { offline(done); }
+    void board(Done done) override { done(R"({"round": )" + boardJson + R"(, "tossesLeft": 8, "points": 500, "heat": 3})"); }
+    void toss(double, double, double, Done done) override
+    {
+        done(R"({"landing": {"x": 160, "y": 120}, "won": 60, "points": 535, "tossesLeft": 7, "heat": 3, "next": )"
+             + boardJson + "}");
+    }
+
+private:
+    void offline(const Done& done) const { done(problem(QStringLiteral("offline"))); }
+    const QByteArray boardJson = R"({"x": 150, "y": 130, "distance": 4.5, "radius": 80, "wind": 2})";
+};
+
+} // namespace
+
 void DartsFrame(benchmark::State& state)
 {
     bench::ensureOffscreenWidgets();
@@ -34,7 +62,8 @@ void DartsFrame(benchmark::State& state)
     Words words;
     platform::fake::FakeClock clock;
     platform::fake::FakeRandom random;
-    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock};
+    CannedBoard server;
+    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock, {.server = &server}};
     DartsGame game({.inventory = inventory,
                     .duels = nullptr,
                     .clock = clock,
@@ -43,18 +72,6 @@ void DartsFrame(benchmark::State& state)
                     .effects = {},
                     .say = {}},
                    std::nullopt, {});
-    inventory.setLink({.ask =
-                           [](const QString& method, const QString&, const std::optional<QJsonObject>&,
-                              std::function<void(WalletLink::Answer)> done) {
-                               const QByteArray board = R"({"x": 150, "y": 130, "distance": 4.5, "radius": 80, "wind": 2})";
-                               if (method == u"GET")
-                                   done(R"({"round": )" + board + R"(, "tossesLeft": 8, "points": 500, "heat": 3})");
-                               else
-                                   done(R"({"landing": {"x": 160, "y": 120}, "won": 60, "points": 535, "tossesLeft": 7,
-                                           "heat": 3, "next": )" + board + "}");
-                           },
-                       .joined = [] { return true; },
-                       .problem = [](const QString& reason) { return WalletLink::Problem{reason, {}, reason}; }});
     Inventory::Wallet wallet;
     wallet.points = 500;
     wallet.tossesLeft = 8;

@@ -5,7 +5,7 @@
 #include "activity/KeyMonitor.h"
 #include "app/ModelParts.h"
 #include "deck/DeckDealer.h"
-#include "friends/Friends.h"
+#include "friends/FriendsClients.h"
 #include "mascot/MascotNews.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
@@ -57,7 +57,7 @@ void AppModel::start()
         m_parts.dealer->start(m_store);
     // The friends client's own periodic work, last before the heartbeat.
     if (m_parts.friends)
-        m_parts.friends->start(&m_parts.forFriends);
+        m_parts.friends->upkeep.start(&m_parts.forFriends);
     m_parts.heartbeat.start();
 }
 

@@ -9,26 +9,23 @@
 #include "sound/SoundQueue.h"
 #include "talk/UpdateWords.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QWindow>
 
-bool AppServices::appInFront()
-{
-    return QGuiApplication::applicationState() == Qt::ApplicationActive || QGuiApplication::focusWindow() != nullptr;
-}
-
 AppServices::AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
                          platform::Notifications& notifications, platform::Keychain& keychain,
-                         KeyStore::StartedRead history)
+                         platform::UserAccount& account, KeyStore::StartedRead history)
     : clock(clock), notifier(notifications), brightness(backlight), typingOut(platform::native::makeAudioOut()),
       chimesOut(platform::native::makeAudioOut()),
       typingSounds(TypingSounds::Services{.out = *typingOut, .queue = makeSoundThread("TypingSounds"),
                                           .clock = clock, .defaults = defaults, .random = random,
                                           .soundWatch = &soundWatch, .recording = {}}),
       chimes(Chimes::Services{.out = *chimesOut, .queue = makeSoundThread("Chimes"), .clock = clock,
-                              .defaults = defaults, .soundWatch = &soundWatch, .inFront = appInFront,
+                              .defaults = defaults, .soundWatch = &soundWatch, .inFront = platform::native::appInFront,
                               .later = {}}),
       systemSounds(&chimes), news(clock, defaults, random,
            {.updated = [this](const QString& version, bool turkish, Language language) {
@@ -36,6 +33,14 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
             },
             .whatsNew = [this](Language language) { return UpdateWords::whatsNew(language, words); }}),
       memory(clock, defaults), feelings(clock, defaults, memory),
+      // The sound watcher hears the sound server; the lid watcher reads the hinge while the session lets it.
+      soundWatch(SoundWatch::Services{
+          .clock = &clock, .defaults = &defaults, .audio = &audioDevices, .categories = &desktopApps,
+          .memory = &memory, .ownSoundRunning = [this] { return chimes.running() || typingSounds.running(); },
+          .tracksApps = [&defaults] { return defaults.get(platform::keys::tracksApps); },
+          .ownPid = 0, .ownAppId = platform::ownAppId(), .later = {}}),
+      lidWatch(LidWatch::Services{.clock = &clock, .defaults = &defaults, .sensors = &hingeSensors,
+                                  .session = &session}),
       dimmer({.brightness = brightness, .defaults = &defaults, .random = random, .clock = clock, .memory = &memory}),
       flashGuard({.brightness = brightness, .sampler = &sampler, .clock = clock, .defaults = &defaults}),
       store(KeyStore::defaultFileName(), clock, std::move(history)),
@@ -48,9 +53,22 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
       nightWatch(NightWatch::Services{.clock = clock, .defaults = &defaults, .log = powerLog, .session = &session}),
       updateWatch(SystemUpdateWatch::Services{.clock = clock, .defaults = &defaults, .updates = systemUpdates,
                                               .session = &session}),
-      friends({.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock}),
+      link({.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock,
+            .alarms = alarms}),
+      friendsState(link, {.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = alarms}),
+      walletServer(link, friendsState),
+      inventory(QFileInfo(KeyStore::defaultFileName()).dir().filePath(QStringLiteral("collection.json")), clock,
+                {.server = &walletServer, .store = &store, .defaults = &defaults}),
+      settings(defaults, account, inventory),
+      // The duels settle a paid prize on the wallet and tell the mascot what changed in them.
+      duels(link, friendsState, Duels::Life{.wallet = inventory, .news = news, .words = words, .defaults = defaults}),
+      friends(link, friendsState,
+              {.defaults = defaults, .keychain = keychain, .clock = clock, .translations = translations, .words = words,
+               .session = session, .inventory = inventory, .settings = settings, .appActive = platform::native::appInFront,
+               .duels = &duels, .stage = &visitorDoor, .workspace = &workspace, .news = &news, .random = &random,
+               .apps = &appInfo}),
       dealer(words, DeckDealer::Services{.clock = clock, .defaults = defaults, .keychain = keychain,
-                                         .friends = friends, .reachability = reachability,
+                                         .link = link, .friends = friendsState, .reachability = reachability,
                                          .file = DeckDealer::defaultFile(), .ownAppId = platform::ownAppId(),
                                          // Off the main thread: the name comes from the desktop file
                                          // itself, never from the interface's cache.
@@ -61,14 +79,6 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
                                                  return platform::native::DesktopApps::nameOf(id, dirs, locale);
                                              })})
 {
-    // The sound watcher hears the sound server; the lid watcher reads the hinge while the session lets it.
-    soundWatch.attach(SoundWatch::Services{
-        .clock = &clock, .defaults = &defaults, .audio = &audioDevices, .categories = &desktopApps,
-        .memory = &memory, .ownSoundRunning = [this] { return chimes.running() || typingSounds.running(); },
-        .tracksApps = [&defaults] { return defaults.get(platform::keys::tracksApps); },
-        .ownPid = 0, .ownAppId = platform::ownAppId(), .later = {}});
-    lidWatch.attach(LidWatch::Services{.clock = &clock, .defaults = &defaults, .sensors = &hingeSensors,
-                                       .session = &session});
     // The capture thread tells these of each press as it happens.
     monitor.addObserver(typingSounds);
     input.followLayout(keyLayout);
@@ -85,13 +95,13 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
         }
     });
     // The deck follows the languages the user picks; friends hear of the user's new name and favourite move.
-    QObject::connect(&defaults, &platform::Defaults::changed, &friends, [this](const QString& key) {
+    QObject::connect(&defaults, &platform::Defaults::changed, &friends.account, [this](const QString& key) {
         if (key == platform::keys::language.name || key == platform::keys::mascotLanguage.name)
             dealer.languageChanged();
         if (key == platform::keys::userName.name)
-            friends.nameChanged();
+            friends.account.nameChanged();
         if (key == platform::keys::favoriteMove.name)
-            friends.profileChanged();
+            friends.account.profileChanged();
     });
 
     // The apps' icons include those of Flatpak and Snap apps when the session's data folders

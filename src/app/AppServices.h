@@ -2,13 +2,17 @@
 #include "activity/KeyMonitor.h"
 #include "activity/KeyStore.h"
 #include "deck/DeckDealer.h"
-#include "friends/Friends.h"
+#include "app/VisitorDoor.h"
+#include "economy/Inventory.h"
+#include "friends/FriendsClients.h"
+#include "friends/FriendsWallet.h"
 #include "games/Duels.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotNews.h"
 #include "menubar/MenuBarPress.h"
 #include "platform/AudioOut.h"
+#include "platform/linux/AppInFront.h"
 #include "platform/linux/BootAlarm.h"
 #include "platform/linux/DBusSession.h"
 #include "platform/linux/DesktopApps.h"
@@ -38,6 +42,7 @@
 #include "text/Lines.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "ui/Settings.h"
 #include "watchers/DeviceWatch.h"
 #include "watchers/DisplayWatch.h"
 #include "watchers/FlashGuard.h"
@@ -57,15 +62,13 @@ class ModelParts;
 struct AppServices {
     // `history`: the read of days.json the program started before it set itself up, if it did.
     AppServices(const platform::Clock& clock, platform::Random& random, platform::Defaults& defaults,
-                platform::Notifications& notifications, platform::Keychain& keychain,
+                platform::Notifications& notifications, platform::Keychain& keychain, platform::UserAccount& account,
                 KeyStore::StartedRead history = {});
     // Stops the capture first, so that its thread never calls into a member already gone.
     ~AppServices();
 
     // The desktop's news for the model: the app in front, the session, displays, focus and activation.
     void watchDesktop(ModelParts& parts);
-    // In front: the app is active, or one of its windows (the tray panel too) has the focus.
-    static bool appInFront();
 
     const platform::Clock& clock;
     platform::native::SysfsBacklight backlight;
@@ -80,6 +83,12 @@ struct AppServices {
     MascotNews news;
     MascotMemory memory;
     MascotFeelings feelings;
+    platform::native::DesktopApps desktopApps;  // the installed apps' names and icons
+    // What the sound and lid watchers read: the sound server (apps known by their desktop files) and the hinge.
+    platform::native::PulseAudioDevices audioDevices{&desktopApps};
+    platform::native::HingeSensors hingeSensors;
+    // Sleep, wake and the lock, which the lid watcher follows too.
+    platform::native::DBusSession session;
     SoundWatch soundWatch;
     LidWatch lidWatch;
     ScreenDimmer dimmer;
@@ -96,7 +105,6 @@ struct AppServices {
     ClickListener clickListener;
     platform::native::X11Workspace workspace;
     platform::Workspace::Watch watch;
-    platform::native::DBusSession session;
     platform::native::LinuxPowerSource power;
     platform::native::LinuxCameras cameras;
     DeviceWatch deviceWatch;
@@ -109,8 +117,18 @@ struct AppServices {
     Translations translations;
     platform::native::NetworkReachability reachability;
     platform::native::BootAlarms alarms;  // the friends client's waits, which run on through a suspend
-    Friends friends;
-    Duels duels{friends};  // the darts duels with friends, asked for through the client
+    // The social layer: one way to the server, the account's saved state, the darts duels with
+    // friends, and the clients over them.
+    ServerLink link;
+    FriendsState friendsState;
+    // The wallet (points, the collection, the darts), kept in collection.json beside the day files
+    // and reaching the server through the friends transport; and the settings that read it.
+    FriendsWallet walletServer;
+    Inventory inventory;
+    Settings settings;
+    Duels duels;
+    VisitorDoor visitorDoor;  // the desktop visits, once the dashboard's parts are made
+    FriendsClients friends;
     // The apps the mascot knows, as the program ships them. Shared: the deck reads it on threads of
     // its own, which may outlast these services at quit.
     const std::shared_ptr<const AppTalk> appTalk = std::make_shared<const AppTalk>();
@@ -121,9 +139,5 @@ struct AppServices {
     // outside them alike.
     platform::PortalColorScheme colorScheme;
     platform::native::X11TrayLook trayLook;
-    platform::native::DesktopApps desktopApps;  // the installed apps' names and icons
     AppInfo appInfo{&desktopApps};              // every app named or drawn anywhere, main thread
-    // What the sound and lid watchers read: the sound server (apps known by their desktop files) and the hinge.
-    platform::native::PulseAudioDevices audioDevices{&desktopApps};
-    platform::native::HingeSensors hingeSensors;
 };

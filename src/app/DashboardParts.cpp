@@ -30,6 +30,7 @@
 #include "ui/ModalPresenter.h"
 #include "ui/PressSound.h"
 #include "ui/Settings.h"
+#include "watchers/Updates.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -49,14 +50,14 @@ void onMainLater(std::chrono::milliseconds delay, std::function<void()> work)
 
 DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platform::Clock& clock_,
                                platform::Random& random_, platform::Defaults& defaults_, const Settings& settings_,
-                               Inventory& inventory_)
+                               Inventory& inventory_, const Updates& updates)
     : app(services), parts(parts_), clock(clock_), random(random_), defaults(defaults_),
-      settings(settings_), inventory(inventory_), theme(defaults_, services.colorScheme),
+      settings(settings_), inventory(inventory_), theme(defaults_, services.colorScheme, compositing),
       visits(Visitor::Stage{
           .talk = {.defaults = defaults_, .translations = services.translations, .words = services.words,
                    .clock = clock_, .random = random_,
-                   .report = [&friends = services.friends](const Friends::Hello& hello, std::function<void(bool)> paid) {
-                       friends.caught(hello, std::move(paid));
+                   .report = [&finds = services.friends.finds](const friendsrecords::Hello& hello, std::function<void(bool)> paid) {
+                       finds.caught(hello, std::move(paid));
                    }},
           .theme = theme,
           .window = visitorWindow,
@@ -68,7 +69,7 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
       reaction(Reaction::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
                                   .translations = services.translations, .memory = services.memory,
                                   .sound = services.soundWatch, .lid = services.lidWatch, .categories = services.desktopApps,
-                                  .workdayOnly = services.workdayOnly, .friendsWaiting = [&friends = services.friends] { return !friends.waiting().isEmpty(); },
+                                  .workdayOnly = services.workdayOnly, .friendsWaiting = [&friends = services.friendsState] { return !friends.waiting().isEmpty(); },
                                   .userName = [&settings_] { return settings_.userName(); },
                                   .senses = &senses}),
       // What the mascot senses of the computer, and its answer to device events.
@@ -123,9 +124,10 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
       social(SocialTalk::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
                                   .memory = services.memory, .settings = settings_, .inventory = inventory_,
                                   .appName = appName(), .ownAppId = platform::ownAppId(),
-                                  .circle = [&friends = services.friends, &defaults = defaults_, &clock = clock_] {
+                                  .circle = [&friends = services.friendsState, &defaults = defaults_, &clock = clock_] {
                                       return socialCircle(friends, defaults, clock.now());
                                   },
+                                  .versions = [&updates] { return SocialTalk::Versions{updates.current(), updates.available()}; },
                                   .translations = &services.translations}),
       talk(ChatLine::Services{.random = random_, .clock = clock_, .defaults = defaults_, .words = services.words,
                               .fmt = fmt, .memory = services.memory, .workdayOnly = services.workdayOnly,
@@ -151,7 +153,7 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
                             .fatigue = [&parts_] { return parts_.session.fatigue(); },
                             .onCall = [&parts_] { return parts_.watchers.onCall(); }}),
       game({.clock = clock_, .alarms = alarms, .random = random_, .defaults = defaults_, .words = services.words,
-            .friends = &services.friends, .news = &services.news,
+            .circle = &services.friendsState, .finds = &services.friends.finds, .news = &services.news,
             .play = [&chimes = services.chimes](Chime chime) { chimes.play(chime); }}),
       duelGames({.inventory = inventory_,
                  .duels = &services.duels,
@@ -230,12 +232,12 @@ DashboardServices DashboardParts::services()
                 return new DashboardHeader(
                     DashboardHeader::Services{.clock = clock, .random = random, .alarms = alarms,
                                               .chimes = app.chimes, .acts = acts, .game = game,
-                                              .friends = &app.friends, .talk = talking,
+                                              .friends = &app.friendsState, .talk = talking,
                                               .changes = HeaderWiring::changes(parts, app.store, app.news, defaults)},
                     parent);
             },
         .game = &game,
-        .friends = &app.friends,
+        .friends = &app.friendsState,
         .duels = &app.duels,
         .makeFriendsTab = [this](QWidget* parent, ModalPresenter* modals) { return makeFriendsTab(parent, modals); },
         .makeMascot = [this](QWidget* parent) { return makeMascot(parent); },
@@ -286,14 +288,16 @@ CardServices DashboardParts::card()
         .makeMascot = [this](QWidget* parent) { return makeMascot(parent, 136, true); },
         .babble = [&chimes](const QString& text, MascotCharacter by) { chimes.bubble(text, by, 0); },
         .treat = [this](double amount) { app.feelings.treated(amount, clock.now()); },
-        .friends = &app.friends,
+        .friends = &app.friendsState,
+        .account = &app.friends.account,
+        .stages = this,
         // The watch buttons only where a visit can be put on screen.
         .watch = visits.available() ? ShowcaseModel::Watch(
                      [this](const market::Preview& preview, std::function<void()> done) -> std::function<void()> {
-                         const Friends::Hello hello = app.friends.preview(preview.move, std::nullopt, preview.note,
+                         const friendsrecords::Hello hello = app.friends.sending.preview(preview.move, std::nullopt, preview.note,
                                                                           Visitor::Place::bottomRight, preview.entrance);
                          const QPointer<QObject> panel =
-                             visits.show(hello, std::nullopt, true, false, std::move(done));
+                             visits.open(hello, std::nullopt, true, false, std::move(done));
                          if (!panel)
                              return {};
                          return [panel] {
@@ -307,13 +311,18 @@ CardServices DashboardParts::card()
 
 QWidget* DashboardParts::makeFriendsTab(QWidget* parent, ModalPresenter* modals)
 {
-    // The market the composer's locked items open: its cards hold on to these services, which
-    // live as long as the tab's own.
-    auto market = std::make_shared<CardServices>(card());
     return new FriendsTab(
         ScreenServices{.theme = theme,
                        .texts = InterfaceText(defaults, app.translations, app.words),
-                       .friends = app.friends,
+                       .friends = app.friendsState,
+                       .lists = app.friends.lists,
+                       .account = app.friends.account,
+                       .sending = app.friends.sending,
+                       .visits = app.friends.visits,
+                       .inbox = app.friends.inbox,
+                       .upkeep = app.friends.upkeep,
+                       .shared = app.friends.shared,
+                       .link = app.link,
                        .inventory = inventory,
                        .settings = settings,
                        .defaults = defaults,
@@ -325,37 +334,65 @@ QWidget* DashboardParts::makeFriendsTab(QWidget* parent, ModalPresenter* modals)
                        .duels = &app.duels,
                        .modals = modals,
                        .acts = &acts,
+                       .social = &social,
                        .sendWord = [] { return Launch::sendWord(QCoreApplication::arguments()); },
                        .seek = &game,
-                       .makeDuelGame = [this](const QString& duelId, QWidget* host) -> QWidget* {
-                           return new TossGame(theme, InterfaceText(defaults, app.translations, app.words),
-                                               Chimes::pressPlayer(&app.chimes), duelGames.game(duelId), host);
-                       },
-                       .market = {.tag = [market](const Collectible& item, QWidget* host) -> QWidget* {
-                                      return offerTagFor(*market, item, host);
-                                  },
-                                  .open = [market](QWidget* anchor, const Collectible& item) -> QWidget* {
-                                      return openMarket(*market, anchor, item, {});
-                                  }},
-                       .makeLampStage = [this](qreal size, QWidget* host) { return makeLampStage(host, size); }},
+                       .borrowed = this,
+                       .stages = this},
         friendPrefix, parent);
 }
 
-LampStage* DashboardParts::makeLampStage(QWidget* parent, qreal size)
+const CardServices& DashboardParts::market()
+{
+    if (!m_market)
+        m_market = std::make_unique<CardServices>(card());
+    return *m_market;
+}
+
+QWidget* DashboardParts::duelBoard(const QString& duelId, QWidget* parent)
+{
+    return new TossGame(theme, InterfaceText(defaults, app.translations, app.words), Chimes::pressPlayer(&app.chimes),
+                        duelGames.game(duelId), parent);
+}
+
+QWidget* DashboardParts::priceTag(const Collectible& item, QWidget* parent)
+{
+    return offerTagFor(market(), item, parent);
+}
+
+QWidget* DashboardParts::openMarket(QWidget* anchor, const Collectible& item)
+{
+    return ::openMarket(market(), anchor, item, {});
+}
+
+LampStage* DashboardParts::lampStage(qreal size, QWidget* parent)
 {
     // Its own window state, as each live mascot has: it moves only while its window is active and
     // on screen (and the desktop allows motion).
     auto* window = new platform::native::QtWindowState;
-    auto* stage = new LampStage(
-        MascotHost::Services{.clock = clock, .random = random, .window = *window, .motion = motion,
-                             .inventory = inventory, .theme = theme,
-                             .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen},
-                             .input = &app.input},
-        size, parent);
+    auto* stage = new LampStage(liveServices(*window), size, parent);
     window->setParent(stage);
     QObject::connect(&stage->mascot().layerView(), &MascotLayerView::windowChanged, window,
                      &platform::native::QtWindowState::setWindow);
     return stage;
+}
+
+MascotHost::Services DashboardParts::liveServices(platform::WindowState& window)
+{
+    return {.clock = clock, .random = random, .window = window, .motion = motion, .inventory = inventory,
+            .theme = theme, .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen},
+            .input = &app.input};
+}
+
+MascotOnStage* DashboardParts::onStage(QWidget* parent)
+{
+    // As a friend's stage: its own window state, which it follows.
+    auto* window = new platform::native::QtWindowState;
+    auto* mascot = new MascotOnStage(liveServices(*window), parent);
+    window->setParent(mascot);
+    QObject::connect(&mascot->layerView(), &MascotLayerView::windowChanged, window,
+                     &platform::native::QtWindowState::setWindow);
+    return mascot;
 }
 
 MascotView* DashboardParts::makeMascot(QWidget* parent, qreal size, bool showsLamp)
@@ -363,10 +400,7 @@ MascotView* DashboardParts::makeMascot(QWidget* parent, qreal size, bool showsLa
     // The window state is the view's own, handed over after the view's layers so it outlives them.
     auto* window = new platform::native::QtWindowState;
     auto* view = new MascotView(
-        MascotHost::Services{.clock = clock, .random = random, .window = *window, .motion = motion,
-                             .inventory = inventory, .theme = theme,
-                             .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen},
-                             .input = &app.input},
+        liveServices(*window),
         MascotView::Sources{
             .state = [this](const QDateTime& at) { return parts.mascot.at(at, parts.history.streak()); },
             .describe = [this](const MascotState& state) {

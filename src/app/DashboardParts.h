@@ -6,13 +6,17 @@
 #include "games/HideAndSeek.h"
 #include "games/Visitor.h"
 #include "economy-screen/CardServices.h"
+#include "friends-screen/BorrowedViews.h"
 #include "mascot/MascotActBus.h"
+#include "mascot/MascotHost.h"
 #include "mascot/SeenActs.h"
+#include "mascot/StageMascots.h"
 #include "platform/linux/BootAlarm.h"
 #include "platform/linux/ClipboardPasteboard.h"
 #include "platform/linux/IcuLunarCalendar.h"
 #include "platform/linux/LinuxSystemFacts.h"
 #include "platform/linux/PortalMotion.h"
+#include "platform/linux/X11Compositing.h"
 #include "platform/linux/X11VisitorWindow.h"
 #include "platform/KeyLayout.h"
 #include "talk/AppTalk.h"
@@ -34,16 +38,21 @@
 struct AppServices;
 class Inventory;
 class LampStage;
+class MascotOnStage;
 class MascotView;
 class ModelParts;
 class ModalPresenter;
 class Settings;
+class Updates;
 
 // What the dashboard window is built on beyond the model's services: the theme, and the mascot
-// header's line makers and game, made once for the life of the program.
-struct DashboardParts {
+// header's line makers and game, made once for the life of the program. The friends screen
+// borrows its darts games, market and lamp-lit mascots from here, and the composer and the market
+// their stages' live mascots.
+struct DashboardParts final : BorrowedViews, StageMascots {
     DashboardParts(AppServices& services, ModelParts& parts, platform::Clock& clock, platform::Random& random,
-                   platform::Defaults& defaults, const Settings& settings, Inventory& inventory);
+                   platform::Defaults& defaults, const Settings& settings, Inventory& inventory,
+                   const Updates& updates);
 
     DashboardServices services();
     // What the your-mascot card is built on.
@@ -52,7 +61,15 @@ struct DashboardParts {
     // following the window it is shown in.
     MascotView* makeMascot(QWidget* parent, qreal size = 88, bool showsLamp = true);
     // A friend's live mascot under their lamp, its figure `size` points square.
-    LampStage* makeLampStage(QWidget* parent, qreal size);
+    LampStage* lampStage(qreal size, QWidget* parent) override;
+    QWidget* duelBoard(const QString& duelId, QWidget* parent) override;
+    QWidget* priceTag(const Collectible& item, QWidget* parent) override;
+    QWidget* openMarket(QWidget* anchor, const Collectible& item) override;
+    // The user's own live mascots on the composer's and the market's stages.
+    MascotOnStage* onStage(QWidget* parent) override;
+    LampStage* underLamp(qreal size, QWidget* parent) override { return lampStage(size, parent); }
+    // What a live mascot is built on, following `window`.
+    MascotHost::Services liveServices(platform::WindowState& window);
     // The friends tab's body, built afresh at each selection of the tab.
     QWidget* makeFriendsTab(QWidget* parent, ModalPresenter* modals);
     // Where the header's chat finds the facts of the moment.
@@ -69,7 +86,8 @@ struct DashboardParts {
     platform::Defaults& defaults;
     const Settings& settings;
     Inventory& inventory;
-    Theme theme;  // over the app's one colour scheme
+    platform::native::X11Compositing compositing;  // whether windows may be see-through
+    Theme theme;  // over the app's one colour scheme and the desktop's compositing
     // Friends' mascots visiting the desktop, and the previews of a visit.
     platform::native::X11VisitorWindow visitorWindow;
     Visitor::Visits visits;
@@ -101,4 +119,9 @@ struct DashboardParts {
     LastSeenWords lastSeen;
     // The start of the nickname whose panel the friends tab opens with, from the launch.
     std::optional<QString> friendPrefix;
+
+private:
+    // The market the friends screen's locked items open; its cards hold on to these services.
+    const CardServices& market();
+    std::unique_ptr<CardServices> m_market;
 };

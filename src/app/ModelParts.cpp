@@ -3,7 +3,7 @@
 #include "activity/KeyStore.h"
 #include "deck/DeckDealer.h"
 #include "economy/Inventory.h"
-#include "friends/Friends.h"
+#include "friends/FriendsClients.h"
 #include "text/Words.h"
 #include "watchers/FlashGuard.h"
 
@@ -39,17 +39,17 @@ ModelParts::ModelParts(const Services& s)
     // The friends client hears when the user stops at and comes back to the keys, and goes away;
     // a new live channel asks for a due deal of the phrase deck.
     if (friends) {
-        QObject::connect(&session, &WorkSession::restingChanged, friends,
-                         [this](bool resting) { friends->atTheKeys(resting); });
-        QObject::connect(&session, &WorkSession::awayChanged, friends,
-                         [this](bool away) { friends->sayPresence(away); });
+        QObject::connect(&session, &WorkSession::restingChanged, &friends->upkeep,
+                         [this](bool resting) { friends->upkeep.atTheKeys(resting); });
+        QObject::connect(&session, &WorkSession::awayChanged, &friends->presence,
+                         [this](bool away) { friends->presence.sayPresence(away); });
         if (dealer) {
             const auto deal = [this] {
                 if (dealer->started())
                     dealer->fire();
             };
-            QObject::connect(friends, &Friends::liveConfirmed, friends, deal);
-            QObject::connect(friends, &Friends::profileRecovered, friends, deal);
+            QObject::connect(&friends->link, &ServerLink::liveConfirmed, &friends->upkeep, deal);
+            QObject::connect(&friends->account, &FriendsAccount::profileRecovered, &friends->upkeep, deal);
         }
     }
 }

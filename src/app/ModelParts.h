@@ -23,7 +23,7 @@
 
 class Chimes;
 class DeckDealer;
-class Friends;
+class FriendsClients;
 class DeviceWatch;
 class DisplayWatch;
 class NightWatch;
@@ -94,7 +94,7 @@ public:
         DisplayWatch* displayWatch = nullptr;      // the displays, started with the model when given
         const platform::ColorScheme* colorScheme = nullptr;  // light or dark for the pictures; none: light
         DeckDealer* dealer = nullptr;              // deals the phrase deck; started with the model when given
-        Friends* friends = nullptr;                // the friends client, started last when given
+        FriendsClients* friends = nullptr;              // the friends client, started last when given
     };
 
     explicit ModelParts(const Services& services);
@@ -122,7 +122,7 @@ public:
     SystemUpdateWatch* updateWatch;
     DisplayWatch* displayWatch;
     ComputerNews computerNews;  // wires and starts the three watchers above when the model starts
-    Friends* friends;           // started at the end of the model's start
+    FriendsClients* friends;         // started at the end of the model's start
     // What the friends client reads of the model: whether the user is away or resting, the mute, a
     // call, how tired they are, and the day's numbers it shares.
     struct ForFriends final : FriendsModel {

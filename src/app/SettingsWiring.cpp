@@ -13,6 +13,7 @@ SettingsWiring::SettingsWiring(AppServices& app, ModelParts& parts, DashboardPar
           return InterfaceText(defaults, app.translations, app.words).rendered(phrase);
       })
 {
+    wire(m_model, app, parts, dashboard.defaults);
     m_services.reset(new SettingsServices{
         .theme = dashboard.theme,
         .defaults = dashboard.defaults,
@@ -21,8 +22,10 @@ SettingsWiring::SettingsWiring(AppServices& app, ModelParts& parts, DashboardPar
         .settings = dashboard.settings,
         .clock = dashboard.clock,
         .sound = Chimes::pressPlayer(&app.chimes),
-        .model = model(app, parts, dashboard.defaults),
-        .friends = &app.friends,
+        .model = m_model,
+        .friends = &app.friendsState,
+        .account = &app.friends.account,
+        .link = &app.link,
         .updates = updates,
         .game = &dashboard.game,
         .owner = &m_owner,
@@ -44,7 +47,7 @@ void SettingsWiring::markRow(QWidget* row) const
 
 void SettingsWiring::mark(const SettingsServices& s, QWidget* over, SettingsAttention::Placement placement)
 {
-    new SettingsAttention({.defaults = s.defaults, .facts = s.model.facts, .onChange = s.model.onChange,
+    new SettingsAttention({.defaults = s.defaults, .model = s.model,
                            .help = [&s] {
                                return InterfaceText(s.defaults, s.translations, s.words)
                                    .rendered(Phrase("a permission is off: see settings"));
@@ -52,7 +55,7 @@ void SettingsWiring::mark(const SettingsServices& s, QWidget* over, SettingsAtte
                           over, placement);
 }
 
-SettingsServices::Model SettingsWiring::model(AppServices& app, ModelParts& parts, platform::Defaults& defaults)
+void SettingsWiring::wire(SettingsPageModel& model, AppServices& app, ModelParts& parts, platform::Defaults& defaults)
 {
     Permissions& permissions = parts.permissions;
     ScreenCare& screen = parts.screen;
@@ -60,38 +63,53 @@ SettingsServices::Model SettingsWiring::model(AppServices& app, ModelParts& part
     DayCommit& commit = parts.commit;
     AppModel& appModel = parts.model;
     TypingSounds& typing = app.typingSounds;
-    return {
-        .facts = [&permissions, &screen] {
-            return MissingPermissions::Facts{.hasPermission = permissions.hasPermission(),
-                                             .notifications = permissions.notificationStatus(),
-                                             .launchesAtLogin = permissions.launchesAtLogin(),
-                                             .brightnessKnown = screen.brightness().has_value(),
-                                             .screenRecordingAllowed = screen.screenRecordingAllowed()};
-        },
-        .sleepWindow = [&rhythm] { return rhythm.sleepWindow(); },
-        .dimmedTonight = [&screen]() -> std::optional<std::pair<int, int>> {
-            const auto report = screen.dimmedTonight();
-            return report ? std::optional(std::pair(report->from, report->to)) : std::nullopt;
-        },
-        .todayPresses = [&commit] { return commit.countedAndHeld(); },
-        .chimesAtMilestones = [&commit] { return commit.chimesAtMilestones(); },
-        .setChimesAtMilestones = [&commit](bool on) { commit.setChimesAtMilestones(on); },
-        .setLaunchesAtLogin = [&permissions](bool on) { permissions.setLaunchesAtLogin(on); },
-        .refreshPermissions = [&appModel] { appModel.refreshPermissions(); },
-        .askKeyboard = [&permissions] { permissions.openPermissionSettings(); },
-        .askNotifications = [&appModel] { appModel.requestNotifications(); },
-        .openNotificationSettings = [] {
-            const auto command = DesktopSettings::notificationSettings();
-            return command && DesktopSettings::open(*command);
-        },
-        .updateFlashGuard = [&screen] { screen.updateFlashGuard(); },
-        .demoTyping = [&typing, &defaults] { typing.demo(TypingSounds::kind(defaults)); },
-        .prepareTyping = [&typing] { typing.prepare(); },
-        .reveal = [&chimes = app.chimes] { chimes.play(Chime::reveal); },
-        // Not the day's count, which changes with every key: the page reads it when it is built.
-        .onChange = ModelPart::follow({&permissions, &screen, &rhythm}),
-        .onHelp = [&permissions](QObject* receiver, std::function<void(const QString&)> help) {
-            QObject::connect(&permissions, &Permissions::permissionHelp, receiver, std::move(help));
-        },
+
+    // The state, as the parts have it now and at each of their changes.
+    const auto facts = [&model, &permissions, &screen] {
+        model.setFacts({.hasPermission = permissions.hasPermission(),
+                        .notifications = permissions.notificationStatus(),
+                        .launchesAtLogin = permissions.launchesAtLogin(),
+                        .brightnessKnown = screen.brightness().has_value(),
+                        .screenRecordingAllowed = screen.screenRecordingAllowed()});
     };
+    const auto dimming = [&model, &screen] {
+        const auto report = screen.dimmedTonight();
+        model.setDimmedTonight(report ? std::optional(std::pair(report->from, report->to)) : std::nullopt);
+    };
+    const auto window = [&model, &rhythm] { model.setSleepWindow(rhythm.sleepWindow()); };
+    const auto day = [&model, &commit] { model.setDay(commit.countedAndHeld(), commit.chimesAtMilestones()); };
+    facts();
+    dimming();
+    window();
+    day();
+    QObject::connect(&permissions, &ModelPart::changed, &model, facts);
+    QObject::connect(&screen, &ModelPart::changed, &model, facts);
+    QObject::connect(&screen, &ModelPart::changed, &model, dimming);
+    QObject::connect(&rhythm, &ModelPart::changed, &model, window);
+    QObject::connect(&commit, &ModelPart::changed, &model, day);
+    QObject::connect(&permissions, &Permissions::permissionHelp, &model, &SettingsPageModel::permissionHelp);
+
+    // The requests.
+    QObject::connect(&model, &SettingsPageModel::refreshRequested, &appModel, [&appModel] {
+        appModel.refreshPermissions();
+    });
+    QObject::connect(&model, &SettingsPageModel::keyboardAccessRequested, &permissions,
+                     [&permissions] { permissions.openPermissionSettings(); });
+    QObject::connect(&model, &SettingsPageModel::notificationsRequested, &appModel,
+                     [&appModel] { appModel.requestNotifications(); });
+    QObject::connect(&model, &SettingsPageModel::notificationSettingsRequested, &model, [&model] {
+        const auto command = DesktopSettings::notificationSettings();
+        if (!command || !DesktopSettings::open(*command))
+            model.notificationSettingsMissing();
+    });
+    QObject::connect(&model, &SettingsPageModel::launchAtLoginChosen, &permissions,
+                     [&permissions](bool on) { permissions.setLaunchesAtLogin(on); });
+    QObject::connect(&model, &SettingsPageModel::chimesAtMilestonesChosen, &commit,
+                     [&commit](bool on) { commit.setChimesAtMilestones(on); });
+    QObject::connect(&model, &SettingsPageModel::flashGuardRequested, &screen, [&screen] { screen.updateFlashGuard(); });
+    QObject::connect(&model, &SettingsPageModel::typingDemoRequested, &typing,
+                     [&typing, &defaults] { typing.demo(TypingSounds::kind(defaults)); });
+    QObject::connect(&model, &SettingsPageModel::typingPrepareRequested, &typing, [&typing] { typing.prepare(); });
+    QObject::connect(&model, &SettingsPageModel::revealRequested, &app.chimes,
+                     [&chimes = app.chimes] { chimes.play(Chime::reveal); });
 }

@@ -24,12 +24,13 @@ public:
     // Lays the attention mark over the trailing end of a row that opens the settings.
     void markRow(QWidget* row) const;
 
-    // What the page reads of the model and does through it.
-    static SettingsServices::Model model(AppServices& app, ModelParts& parts, platform::Defaults& defaults);
+    // Keeps the page model current from the model's parts and answers its requests through them.
+    static void wire(SettingsPageModel& model, AppServices& app, ModelParts& parts, platform::Defaults& defaults);
 
 private:
     static void mark(const SettingsServices& s, QWidget* over, SettingsAttention::Placement placement);
 
+    SettingsPageModel m_model;
     platform::native::PolkitOwnerCheck m_owner;
     FileDialogs m_dialogs;
     std::unique_ptr<SettingsServices> m_services;

@@ -6,7 +6,6 @@
 #include "app/AppServices.h"
 #include "app/Appearance.h"
 #include "app/DashboardParts.h"
-#include "app/FriendsWallet.h"
 #include "app/Launch.h"
 #include "app/ModelParts.h"
 #include "app/SettingsWiring.h"
@@ -16,6 +15,7 @@
 #include "dashboard/DashboardWindow.h"
 #include "dashboard/ShushMenu.h"
 #include "economy/Inventory.h"
+#include "friends/ProfileMove.h"
 #include "mascot/MascotView.h"
 #include "menubar/DashboardOpener.h"
 #include "menubar/MenuBarItem.h"
@@ -48,6 +48,15 @@
 
 #include <malloc.h>
 
+#include <utility>
+
+namespace {
+
+// How long the quit waits for a change of the shared numbers to reach the server.
+constexpr std::chrono::milliseconds shareChoiceWait{2000};
+
+} // namespace
+
 VantelApp::VantelApp(std::unique_ptr<platform::SingleInstance> instance, KeyStore::StartedRead history)
     : m_instance(std::move(instance)), m_history(std::move(history))
 {
@@ -60,16 +69,16 @@ void VantelApp::build()
     m_clock = std::make_unique<platform::native::SystemClock>();
     m_random = std::make_unique<platform::native::SystemRandom>();
     m_defaults = std::make_unique<platform::native::FileDefaults>(platform::native::FileDefaults::defaultPath());
+    ProfileMove::removeCutShort(*m_defaults);
     m_account = std::make_unique<platform::native::PasswdAccount>();
     m_notifications = std::make_unique<platform::native::DBusNotifications>();
     m_keychain = std::make_unique<platform::native::SecretKeychain>();
     m_loginItem = std::make_unique<platform::native::AutostartLoginItem>(QCoreApplication::applicationFilePath());
-    m_inventory = std::make_unique<Inventory>(
-        QFileInfo(KeyStore::defaultFileName()).dir().filePath(QStringLiteral("collection.json")), *m_clock);
-    m_settings = std::make_unique<Settings>(*m_defaults, *m_account, *m_inventory);
     m_services = std::make_unique<AppServices>(*m_clock, *m_random, *m_defaults, *m_notifications, *m_keychain,
-                                               std::move(m_history));
+                                               *m_account, std::move(m_history));
     AppServices& s = *m_services;
+    m_inventory = &s.inventory;
+    m_settings = &s.settings;
     m_parts = std::make_unique<ModelParts>(ModelParts::Services{
         .clock = *m_clock, .random = *m_random, .defaults = *m_defaults, .settings = *m_settings,
         .notifications = *m_notifications, .notifier = s.notifier, .loginItem = *m_loginItem,
@@ -77,39 +86,16 @@ void VantelApp::build()
         .systemSounds = s.systemSounds, .menuBarPress = s.menuBarPress, .news = s.news, .memory = s.memory,
         .feelings = s.feelings, .words = s.words, .workdayOnly = s.workdayOnly, .soundWatch = s.soundWatch, .lidWatch = s.lidWatch,
         .dimmer = s.dimmer, .flashGuard = s.flashGuard, .store = s.store, .monitor = s.monitor, .input = s.input,
-        .appActive = &AppServices::appInFront, .deviceWatch = &s.deviceWatch,
+        .appActive = platform::native::appInFront, .deviceWatch = &s.deviceWatch,
         .nightWatch = &s.nightWatch, .updateWatch = &s.updateWatch, .displayWatch = &s.displayWatch,
         .colorScheme = &s.colorScheme, .dealer = &s.dealer, .friends = &s.friends});
     m_model = &m_parts->model;
-    s.friends.attach(Friends::Life{.alarms = s.alarms, .session = s.session, .inventory = *m_inventory,
-                                   .settings = *m_settings, .appActive = &AppServices::appInFront,
-                                   .refreshDuels = [&duels = s.duels](std::function<void()> done) {
-                                       duels.refresh(std::move(done));
-                                   },
-                                   .workspace = &s.workspace, .news = &s.news, .random = m_random.get(), .apps = &s.appInfo,
-                                   .visitorReady = [this] { return m_dashboardParts && m_dashboardParts->visits.available(); },
-                                   .showVisitor = [this](const Friends::Hello& hello, std::optional<Friends::GiftOutcome> outcome,
-                                                         bool preview, bool shushed, std::function<void()> done) -> QObject* {
-                                       if (!m_dashboardParts) {
-                                           if (done)
-                                               done();
-                                           return nullptr;
-                                       }
-                                       return m_dashboardParts->visits.show(hello, outcome, preview, shushed, std::move(done));
-                                   }});
-    // The duels settle a paid prize on the wallet and tell the mascot what changed in them.
-    s.duels.attach({.wallet = *m_inventory, .news = s.news, .words = s.words, .defaults = *m_defaults});
     // What the mascot wears reaches friends a moment after it changes.
-    connect(m_inventory.get(), &Inventory::lookChanged, &s.friends, &Friends::profileChanged);
+    connect(m_inventory, &Inventory::lookChanged, &s.friends.account, &FriendsAccount::profileChanged);
     s.watchDesktop(*m_parts);
     // Written to disk before the computer sleeps, not on the next turn of the loop.
     connect(&s.session, &platform::Session::aboutToSleep, this, [this] { m_defaults->sync(); });
     m_opener = std::make_unique<DashboardOpener>();
-    m_dashboardParts = std::make_unique<DashboardParts>(s, *m_parts, *m_clock, *m_random, *m_defaults, *m_settings,
-                                                        *m_inventory);
-    // The mascot remarks on a caught visitor.
-    s.friends.setSocial(&m_dashboardParts->social);
-    wireWallet();
     m_feed = std::make_unique<platform::native::FeedAppUpdates>();
     m_updates = std::make_unique<Updates>(Updates::Services{
         .clock = *m_clock, .defaults = *m_defaults, .feed = *m_feed,
@@ -139,10 +125,14 @@ void VantelApp::build()
                 window->activateWindow();
             }
         }});
+    m_dashboardParts = std::make_unique<DashboardParts>(s, *m_parts, *m_clock, *m_random, *m_defaults, *m_settings,
+                                                        *m_inventory, *m_updates);
+    // The mascot remarks on a caught visitor.
+    connect(&s.friends.finds, &FriendFinds::caughtPaid, this,
+            [&social = m_dashboardParts->social](const QString& nickname) { social.caught(nickname); });
+    s.visitorDoor.open(&m_dashboardParts->visits);
+    wireWallet();
     m_settingsWiring = std::make_unique<SettingsWiring>(s, *m_parts, *m_dashboardParts, m_updates.get());
-    m_dashboardParts->social.setVersions([updates = m_updates.get()] {
-        return SocialTalk::Versions{updates->current(), updates->available()};
-    });
     connect(&s.monitor, &KeyMonitor::screenshotKeys, this, [this] {
         if (m_dashboard && m_dashboard->view())
             m_dashboard->view()->screenshotTaken();
@@ -155,9 +145,6 @@ void VantelApp::wireWallet()
 {
     AppServices& s = *m_services;
     Inventory& wallet = *m_inventory;
-    wallet.setStore(&s.store);
-    wallet.setDefaults(m_defaults.get());
-    wallet.setLink(friendsWallet(s.friends));
     const platform::Clock& clock = *m_clock;
     platform::Defaults& defaults = *m_defaults;
     connect(&wallet, &Inventory::spinNews, this, [&s, &defaults](qint64 spins) {
@@ -185,6 +172,9 @@ void VantelApp::wireWallet()
 
 VantelApp::~VantelApp()
 {
+    // The visits go with the dashboard's parts: the friends clients show none from now on.
+    if (m_services)
+        m_services->visitorDoor.open(nullptr);
     delete m_dashboard;
 }
 
@@ -329,7 +319,17 @@ void VantelApp::quitForReal()
         return;
     m_quitting = true;
     m_instance->release();  // a launch from now on waits for us to end instead of handing over
-    QCoreApplication::quit();
+    // A change of what friends see that still waits goes out while the loop can carry it, and the
+    // program ends once it is answered, or after a short wait at most.
+    if (!m_services || !m_services->friends.shared.choicePending())
+        return QCoreApplication::quit();
+    auto ended = std::make_shared<bool>(false);
+    const auto quit = [ended] {
+        if (!std::exchange(*ended, true))
+            QCoreApplication::quit();
+    };
+    QTimer::singleShot(shareChoiceWait, this, quit);
+    m_services->friends.shared.flushShareChoice(quit);
 }
 
 void VantelApp::willTerminate()

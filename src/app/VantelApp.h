@@ -69,8 +69,8 @@ private:
     std::unique_ptr<platform::LoginItem> m_loginItem;
     std::unique_ptr<platform::SingleInstance> m_instance;
     KeyStore::StartedRead m_history;
-    std::unique_ptr<Inventory> m_inventory;
-    std::unique_ptr<Settings> m_settings;
+    Inventory* m_inventory = nullptr;  // the services' own
+    Settings* m_settings = nullptr;
     // The parts, the dashboard's parts and the tray hold references into the services and are
     // declared after them, so that they go first; the services stop the capture before the rest.
     std::unique_ptr<AppServices> m_services;

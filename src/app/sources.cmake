@@ -2,7 +2,6 @@
 target_sources(vantel_core PRIVATE
   app/AppModel.h app/AppModel.cpp
   app/DayCommit.h app/DayCommit.cpp
-  app/FriendsWallet.h app/FriendsWallet.cpp
   app/HeaderWiring.h app/HeaderWiring.cpp
   app/Heartbeat.h app/Heartbeat.cpp
   app/Launch.h app/Launch.cpp
@@ -35,6 +34,7 @@ target_sources(vantel PRIVATE
   app/AppServices.h app/AppServices.cpp
   app/TerminationSignal.h app/TerminationSignal.cpp
   app/VantelApp.h app/VantelApp.cpp
+  app/VisitorDoor.h app/VisitorDoor.cpp
   app/DashboardParts.h app/DashboardParts.cpp
   app/SettingsWiring.h app/SettingsWiring.cpp
 )

@@ -13,7 +13,7 @@
 #include <optional>
 
 class Chimes;
-class Friends;
+class FriendsState;
 class HeaderWatches;
 class HideAndSeek;
 class MascotActBus;
@@ -40,7 +40,7 @@ public:
         Chimes& chimes;  // the babble of a line, the coins of a payout
         MascotActBus& acts;
         HideAndSeek& game;
-        const Friends* friends = nullptr;  // none without the friends client
+        const FriendsState* friends = nullptr;  // none without the friends client
         HeaderTalk::Services talk;         // what the lines are chosen from
         // Calls `look` on every change of the app's state that the watches follow, while `context`
         // lives; none watches nothing beyond the header's own game, trip and cards.
@@ -91,11 +91,12 @@ public:
     // --- the row's controls ---
     static constexpr int hintDelayMs = 350;
     // The pointer entered (true) or left the mascot: the hint shows 0.35 s after an entry if the
-    // pointer is still there and no line is shown; it hides on leaving and during a trip.
+    // pointer is still there and no line is shown; it hides on leaving, during a trip and a round.
     void pointerOver(bool over);
     // A click on the mascot: the hint goes; the mascot answers unless it is away or in a game.
     void mascotClicked(const MascotState& state, bool away);
     bool onTrip() const;
+    bool greetable() const;
 
     // --- the watches of the header view ---
     // Starts watching what makes the mascot speak; the values found now are the first ones.

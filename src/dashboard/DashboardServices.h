@@ -13,7 +13,7 @@
 class AppInfo;
 class DashboardHeader;
 class Duels;
-class Friends;
+class FriendsState;
 class HideAndSeek;
 class Inventory;
 class KeyNames;
@@ -55,7 +55,7 @@ struct DashboardServices {
     // The mascot's mind for one build of the header, owned by `parent`; none in views built alone.
     std::function<DashboardHeader*(QObject* parent)> makeHeader;
     HideAndSeek* game = nullptr;
-    const Friends* friends = nullptr;
+    const FriendsState* friends = nullptr;
     const Duels* duels = nullptr;
     // The friends tab's body, made each time the tab is selected, with the window's toasts; none
     // in views built alone, which leave the tab empty.

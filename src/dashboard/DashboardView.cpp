@@ -18,6 +18,21 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace {
+
+// The content's room: its standard size at least, and more wherever the parts of a tab need more
+// (a composer beside a friend list), so that nothing is squeezed below its own minimum; the window
+// scrolls what it cannot show. A fixed minimum would hold the room at the standard size.
+class ContentRoom final : public QWidget {
+public:
+    QSize minimumSizeHint() const override
+    {
+        return QWidget::minimumSizeHint().expandedTo(DashboardView::contentSize);
+    }
+};
+
+} // namespace
+
 DashboardView::DashboardView(const DashboardServices& services, DashboardTab tab, QWidget* parent)
     : QWidget(parent), s(services), m_modals(services.clock)
 {
@@ -32,8 +47,7 @@ DashboardView::DashboardView(const DashboardServices& services, DashboardTab tab
     m_scroller->setWidgetResizable(true);
     m_scroller->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(m_scroller);
-    auto* inside = new QWidget;
-    inside->setMinimumSize(contentSize);
+    auto* inside = new ContentRoom;
     auto* stack = new QVBoxLayout(inside);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);

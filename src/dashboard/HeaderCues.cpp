@@ -4,7 +4,7 @@
 
 #include "dashboard/HeaderWatches.h"
 #include "economy/MascotAct.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "games/HideAndSeek.h"
 #include "platform/Alarm.h"
 #include "platform/Clock.h"
@@ -34,12 +34,18 @@ bool DashboardHeader::onTrip() const
     return s.friends && s.friends->trip().has_value();
 }
 
+// The hint asks to greet a mascot that stands there: none while it is off on a trip or playing.
+bool DashboardHeader::greetable() const
+{
+    return !onTrip() && s.game.phase() == HideAndSeek::Phase::idle;
+}
+
 void DashboardHeader::pointerOver(bool over)
 {
     m_hovering = over;
-    if (over && !onTrip()) {
+    if (over && greetable()) {
         later(hintDelayMs, [this] {
-            if (m_hovering && !m_speech)
+            if (m_hovering && !m_speech && greetable())
                 setHint(true);
         });
         return;
@@ -76,7 +82,7 @@ void DashboardHeader::watch()
             s.changes(this, again);
         connect(&s.game, &HideAndSeek::changed, this, again);
         if (s.friends)
-            connect(s.friends, &Friends::tripChanged, this, again);
+            connect(s.friends, &FriendsState::tripChanged, this, again);
         if (m_modals)
             connect(m_modals.data(), &ModalPresenter::modalChanged, this, again);
     }
@@ -88,6 +94,8 @@ void DashboardHeader::look()
 {
     if (!m_watches)
         return;
+    if (!greetable())
+        setHint(false);  // a round or a trip began under the pointer: the hint goes with the mascot
     const QDateTime now = s.clock.now();
     const HeaderTalk::Waiting waiting = m_talk.waiting(now);
     HeaderWatches::Seen seen;

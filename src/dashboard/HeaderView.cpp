@@ -8,7 +8,7 @@
 #include "dashboard/TirednessMeter.h"
 #include "dashboard/UpdateCallout.h"
 #include "dashboard/VantelButton.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "games/HideAndSeek.h"
 #include "mascot/MascotView.h"
 #include "platform/Clock.h"
@@ -241,8 +241,8 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     if (s.game)
         connect(s.game, &HideAndSeek::changed, this, again);
     if (s.friends) {
-        connect(s.friends, &Friends::tripChanged, this, again);
-        connect(s.friends, &Friends::waitingChanged, this, again);
+        connect(s.friends, &FriendsState::tripChanged, this, again);
+        connect(s.friends, &FriendsState::waitingChanged, this, again);
     }
     refresh();
     if (m_header)

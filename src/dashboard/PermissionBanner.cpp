@@ -4,6 +4,7 @@
 #include "ui/Buttons.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
+#include "ui/PlainText.h"
 #include "ui/SymbolIcon.h"
 
 #include <QHBoxLayout>
@@ -13,16 +14,9 @@
 
 namespace {
 
-QLabel* plainLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+QLabel* plainLabel(const Theme& theme, const QString& text, const QFont& font, ThemeColor color, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
+    return new PlainText(theme, text, font, color, true, parent);
 }
 
 } // namespace
@@ -39,12 +33,12 @@ PermissionBanner::PermissionBanner(const Theme& theme, const Permission& permiss
 
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
-    column->addWidget(plainLabel(texts("Input access permission needed"), Fonts::ui(14, QFont::DemiBold),
-                                 role(&Palette::text), this));
-    column->addWidget(plainLabel(texts("Add yourself to the input group and log in again. Counting starts on its "
+    column->addWidget(plainLabel(theme, texts("Input access permission needed"), Fonts::ui(14, QFont::DemiBold),
+                                 &Palette::text, this));
+    column->addWidget(plainLabel(theme, texts("Add yourself to the input group and log in again. Counting starts on its "
                                        "own once it's allowed."),
-                                 Fonts::ui(12.5), role(&Palette::secondary), this));
-    m_help = plainLabel(QString(), Fonts::ui(12.5), role(&Palette::text), this);
+                                 Fonts::ui(12.5), &Palette::secondary, this));
+    m_help = plainLabel(theme, QString(), Fonts::ui(12.5), &Palette::text, this);
     m_help->setTextInteractionFlags(Qt::TextSelectableByMouse);  // a command the user may copy
     m_help->hide();
     column->addWidget(m_help);

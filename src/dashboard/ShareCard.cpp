@@ -14,6 +14,7 @@
 #include "talk/AppInfo.h"
 #include "text/Fmt.h"
 #include "text/Icu.h"
+#include "text/InterfaceText.h"
 #include "text/Rendering.h"
 #include "ui/AppIcon.h"
 #include "ui/CapsLabel.h"
@@ -41,17 +42,16 @@
 
 namespace {
 
-// The card's own texts: rendered in the interface language, then lower-cased under its locale.
+// The card's own texts: rendered in the interface language, then in the windows' lower-case look.
 struct CardTexts {
     const ShareCard::Sources& sources;
     Language language;
-    QByteArray locale;
 
     QString operator()(const Phrase& phrase) const
     {
         return lower(translated(phrase, language, sources.translations, sources.words));
     }
-    QString lower(const QString& text) const { return icu_bridge::lowerText(text, locale.constData()); }
+    QString lower(const QString& text) const { return InterfaceText::lower(text, language); }
 };
 
 // Whatever the setting and the desktop say, the card's theme answers light.
@@ -303,7 +303,7 @@ QWidget* build(const Sources& sources, const Theme& theme, int goal, const std::
                const QString& name)
 {
     const Language language = Language::interface(sources.defaults);
-    const CardTexts say{sources, language, language.localeIdentifier().toUtf8()};
+    const CardTexts say{sources, language};
     const Fmt fmt(language, sources.translations, sources.words);
     const DayRecord day = sources.history.store().today();
     const DayCardFigures figures = DayCardFigures::of(day, goal, sources.history.streak());

@@ -9,6 +9,7 @@
 #include "ui/Bar.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
+#include "ui/PlainText.h"
 #include "ui/RankedRow.h"
 #include "ui/TextLine.h"
 
@@ -97,14 +98,8 @@ protected:
 // The note of an empty grid or list: a sentence, wrapped rather than cut where a language runs long.
 QWidget* emptyText(const Theme& theme, const QString& text, qreal size)
 {
-    auto* label = new QLabel(text);
+    auto* label = new PlainText(theme, text, Fonts::ui(size), &Palette::tertiary, true);
     label->setObjectName(QStringLiteral("empty"));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(Fonts::ui(size));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, theme.color(theme.palette().tertiary));
-    label->setPalette(palette);
     return label;
 }
 

@@ -2,7 +2,7 @@
 // gives the mascot its turns while the window is active.
 #include "dashboard/DashboardHeader.h"
 
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "games/HideAndSeek.h"
 #include "platform/Alarm.h"
 #include "platform/Clock.h"

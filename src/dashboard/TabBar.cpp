@@ -1,6 +1,6 @@
 #include "dashboard/TabBar.h"
 
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "games/Duels.h"
 #include "text/InterfaceText.h"
 #include "ui/Buttons.h"
@@ -102,7 +102,7 @@ TabBar::TabBar(const Theme& theme, DashboardTab current, const InterfaceText& te
     }
     row->addStretch(1);
     if (m_waiting.friends)
-        connect(m_waiting.friends, &Friends::incomingChanged, this, &TabBar::updateBadge);
+        connect(m_waiting.friends, &FriendsState::incomingChanged, this, &TabBar::updateBadge);
     if (m_waiting.duels)
         connect(m_waiting.duels, &Duels::changed, this, &TabBar::updateBadge);
     updateBadge();

@@ -5,12 +5,12 @@
 
 class BareButton;
 class Duels;
-class Friends;
+class FriendsState;
 class InterfaceText;
 
 // What the Friends tab's badge counts; either source may be missing and then counts nothing.
 struct TabBadgeSources {
-    const Friends* friends = nullptr;
+    const FriendsState* friends = nullptr;
     const Duels* duels = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "ui/Fonts.h"
 #include "ui/Hairline.h"
 #include "ui/MiniBars.h"
+#include "ui/PlainText.h"
 #include "ui/TextLine.h"
 
 #include <QHBoxLayout>
@@ -21,18 +22,6 @@ namespace {
 TextLine* line(const Theme& theme, const QString& text, QFont font, ThemeColor color, QWidget* parent)
 {
     return new TextLine(theme, text, std::move(font), color, parent);
-}
-
-QLabel* wrapped(const Theme& theme, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(Fonts::ui(11.5));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, theme.color(theme.palette().secondary));
-    label->setPalette(palette);
-    return label;
 }
 
 QList<int> ints(auto values)
@@ -150,7 +139,7 @@ void TypingCard::rebuild()
     auto* note = new QVBoxLayout;
     note->setSpacing(5);
     for (const Phrase& text : look.note)
-        note->addWidget(wrapped(theme, m_texts(text), m_body));
+        note->addWidget(new PlainText(theme, m_texts(text), Fonts::ui(11.5), &Palette::secondary, true, m_body));
     column->addLayout(note);
     m_body->show();
 }

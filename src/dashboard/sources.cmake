@@ -11,7 +11,6 @@ target_sources(vantel_ui PRIVATE
   dashboard/UpdateCallout.h dashboard/UpdateCallout.cpp
   dashboard/VantelButton.h dashboard/VantelButton.cpp
   # Stand-ins for the cards, tabs and buttons that their own issues fill, each replaced in place.
-  dashboard/StandIn.h dashboard/StandIn.cpp
   dashboard/ActivityTab.h dashboard/KeysTab.h
   dashboard/SettingsCard.h dashboard/ShareCard.h
 )

@@ -6,7 +6,7 @@
 #include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "deck/SealedDeck.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "platform/AppAliases.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
@@ -445,11 +445,11 @@ struct DeckDealer::Dealing {
         if (general)
             body.insert(QStringLiteral("said"), mascot().rawValue());
         QPointer<QObject> alive(&context);
-        s.friends.answer(QStringLiteral("POST"), QStringLiteral("/v1/deck"), body, true,
-                         [this, alive, done](Friends::Answer answer) {
+        s.link.answer(QStringLiteral("POST"), QStringLiteral("/v1/deck"), body, true,
+                         [this, alive, done](ServerLink::Answer answer) {
                              if (!alive)
                                  return;
-                             if (const auto* problem = std::get_if<Friends::Problem>(&answer)) {
+                             if (const auto* problem = std::get_if<ServerLink::Problem>(&answer)) {
                                  const bool offline = problem->reason == QLatin1StringView("offline");
                                  notBefore = now().addSecs(offline ? offlinePause : refusedPause);
                                  return done(std::nullopt);
@@ -502,7 +502,7 @@ DeckDealer::DeckDealer(Words& words, const Services& services)
 {
     m_reach->dealing = m_dealing.get();
     // Deals are signed: a profile that comes to this computer may bring one that is due.
-    QObject::connect(&services.friends, &Friends::profileArrived, &m_dealing->context, [this] { tryDeal(); });
+    QObject::connect(&services.friends, &FriendsState::profileArrived, &m_dealing->context, [this] { tryDeal(); });
     // The kept deck is read lazily only once its key is in memory.
     words.setKeyReady(false);
     words.setKeptReader([reach = m_reach]() -> std::optional<Words::Deck> {

@@ -10,7 +10,8 @@
 #include <memory>
 #include <optional>
 
-class Friends;
+class FriendsState;
+class ServerLink;
 class KeyStore;
 namespace platform {
 class Clock;
@@ -34,7 +35,8 @@ public:
         const platform::Clock& clock;
         const platform::Defaults& defaults;     // the mascot's language, whether apps are tracked
         platform::Keychain& keychain;           // the sealing key
-        Friends& friends;                       // the deal requests
+        ServerLink& link;                       // the deal requests
+        const FriendsState& friends;            // whether a profile is here, and when one comes
         platform::Reachability& reachability;   // offline spells
         QString file = defaultFile();           // deck.sealed
         QString ownAppId;                       // never turned into a bucket

@@ -11,6 +11,7 @@
 #include <openssl/rand.h>
 
 #include <memory>
+#include <utility>
 
 namespace SealedDeck {
 namespace {
@@ -122,15 +123,19 @@ void DeckFile::post(std::function<void()> work)
 
 void DeckFile::save(Words::Deck deck, QByteArray key)
 {
-    post([path = m_path, deck = std::move(deck), key = std::move(key)] {
+    post([path = m_path, deck = std::move(deck), key = std::move(key), failing = &m_saveFailing] {
         const auto sealed = SealedDeck::seal(deck.toJson(), key);
         QString error;
         if (!sealed)
             error = QStringLiteral("could not seal the deck");
-        else if (platform::Files::save(path, *sealed, &error))  // whole and atomic, 0600
+        else if (platform::Files::save(path, *sealed, &error)) {  // whole and atomic, 0600
+            *failing = false;
             return;
-        // The old file stays as it was; the next deal saves again.
-        qWarning().noquote() << QStringLiteral("Vantel: could not save %1: %2").arg(path, error);
+        }
+        // The old file stays as it was; the next deal saves again. A full disk fails every save
+        // until room is made: one line for the whole run of failures.
+        if (!std::exchange(*failing, true))
+            qWarning().noquote() << QStringLiteral("Vantel: could not save %1: %2").arg(path, error);
     });
 }
 

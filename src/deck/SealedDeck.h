@@ -68,4 +68,5 @@ private:
     QThread m_thread;
     QObject* m_worker;  // lives on m_thread
     bool m_started = false;  // the thread runs; asked from the owner's thread only
+    bool m_saveFailing = false;  // the last save failed and said so; on m_thread only
 };

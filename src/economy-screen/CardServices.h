@@ -7,12 +7,14 @@
 
 #include <functional>
 
-class Friends;
+class FriendsAccount;
+class FriendsState;
 class HideAndSeek;
 class Inventory;
 class KeyStore;
 class MascotMemory;
 class QWidget;
+class StageMascots;
 class Theme;
 namespace platform {
 class Clock;
@@ -42,7 +44,10 @@ struct CardServices {
     std::function<void(double amount)> treat = {};
     // The friends list a gift card looks its giver up in, and where a new look or favourite move
     // is announced; none: no friends, nothing announced.
-    Friends* friends = nullptr;
+    const FriendsState* friends = nullptr;
+    FriendsAccount* account = nullptr;
+    // The user's own live mascots for the market's stage; none: still drawings stand in.
+    StageMascots* stages = nullptr;
     // Shows the user's own mascot arriving on the desktop as a friend would see it; none: the
     // market has no watch buttons.
     ShowcaseModel::Watch watch = {};

@@ -3,6 +3,7 @@
 #include "friends/FriendsRecords.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
+#include "text/Fmt.h"
 #include "text/InterfaceText.h"
 
 #include <QLocale>
@@ -191,10 +192,8 @@ Phrase giftTitle(const QString& nickname) { return Phrase::of("A gift from ", ni
 
 QString giftDate(const QDateTime& at, const InterfaceText& texts)
 {
-    const QLocale locale = localeOf(texts);
-    const QDateTime local = at.toLocalTime();
-    return locale.toString(local.date(), QStringLiteral("d MMMM")) + QStringLiteral(", ") +
-           locale.toString(local.time(), QLocale::ShortFormat);
+    // The day, the month's name and the time in the order and words of the interface language.
+    return Fmt(texts.language(), texts.translations(), texts.words()).dayMonthTime(at.toLocalTime());
 }
 
 bool isLamp(const Costume& costume) { return costume.slot() == Costume::Slot::lamp; }

@@ -6,10 +6,13 @@
 #include "economy-screen/WatchPill.h"
 #include "economy/Inventory.h"
 #include "economy/SpinFigures.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "mascot/EntranceScenery.h"
+#include "mascot/LampStage.h"
 #include "mascot/MascotCanvas.h"
 #include "mascot/Portraits.h"
+#include "mascot/StageMascots.h"
+#include "mascot/StreetLamp.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
@@ -22,6 +25,8 @@
 #include "ui/MotionViews.h"
 #include "ui/NoteBubble.h"
 #include "ui/Palette.h"
+#include "ui/PlainText.h"
+#include "ui/PopupPlace.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 
@@ -43,18 +48,11 @@
 
 namespace {
 
-QLabel* plainLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent,
+QLabel* plainLabel(const Theme& theme, const QString& text, const QFont& font, ThemeColor colour, QWidget* parent,
                    Qt::Alignment alignment = Qt::AlignCenter)
 {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(font);
-    label->setWordWrap(true);
+    auto* label = new PlainText(theme, text, font, colour, true, parent);
     label->setAlignment(alignment);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
     return label;
 }
 
@@ -171,16 +169,25 @@ OfferTag* offerTagFor(const CardServices& services, const Collectible& item, QWi
 // ---- the popover ----
 
 Popover::Popover(const Theme& theme, QWidget* anchor, QWidget* content, Edge edge)
-    : ThemedWidget(theme, anchor ? anchor->window() : nullptr), m_anchor(anchor), m_content(content), m_edge(edge)
+    : ThemedWidget(theme, anchor ? anchor->window() : nullptr), m_anchor(anchor), m_content(content), m_edge(edge),
+      m_blends(theme.windowsBlend())
 {
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Where the desktop does not blend, see-through pixels would show black: a square card, no arrow.
+    if (m_blends)
+        setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* box = new QVBoxLayout(this);
-    const int a = int(arrow);
-    box->setContentsMargins(0, edge == Edge::bottom ? a : 0, 0, edge == Edge::top ? a : 0);
     content->setParent(this);
     box->addWidget(content);
+    pointAt(edge);
+}
+
+void Popover::pointAt(Edge edge)
+{
+    m_edge = edge;
+    const int a = m_blends ? int(arrow) : 0;
+    layout()->setContentsMargins(0, edge == Edge::bottom ? a : 0, 0, edge == Edge::top ? a : 0);
     adjustSize();
 }
 
@@ -188,28 +195,38 @@ QPoint Popover::placement() const
 {
     if (!m_anchor)
         return pos();
-    const QSize size = sizeHint();
-    const QPoint at = m_edge == Edge::bottom ? m_anchor->mapToGlobal(QPoint(m_anchor->width() / 2, m_anchor->height()))
-                                             : m_anchor->mapToGlobal(QPoint(m_anchor->width() / 2, 0));
-    QPoint place(at.x() - size.width() / 2, m_edge == Edge::bottom ? at.y() : at.y() - size.height());
-    // Kept on the anchor's screen.
-    if (const QScreen* screen = m_anchor->screen()) {
-        const QRect room = screen->availableGeometry();
-        place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - size.width())));
-    }
-    return place;
+    const QRect anchor(m_anchor->mapToGlobal(QPoint()), m_anchor->size());
+    return PopupPlace::place(anchor, sizeHint(), PopupPlace::roomAround(anchor),
+                             m_edge == Edge::bottom ? PopupPlace::Side::below : PopupPlace::Side::above)
+        .topLeft;
 }
 
 void Popover::open()
 {
     adjustSize();
-    move(placement());
+    if (m_anchor) {
+        // Kept on the screen: flipped to the anchor's other edge when it does not fit on this one.
+        const QRect anchor(m_anchor->mapToGlobal(QPoint()), m_anchor->size());
+        const PopupPlace::Place at =
+            PopupPlace::place(anchor, sizeHint(), PopupPlace::roomAround(anchor),
+                              m_edge == Edge::bottom ? PopupPlace::Side::below : PopupPlace::Side::above);
+        const Edge edge = at.side == PopupPlace::Side::below ? Edge::bottom : Edge::top;
+        if (edge != m_edge)
+            pointAt(edge);  // the arrow moves to the other end; the size stays
+        move(at.topLeft);
+    }
     show();
 }
 
 void Popover::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (!m_blends) {
+        painter.fillRect(rect(), role(&Palette::card));
+        painter.setPen(QPen(role(&Palette::border), 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal a = arrow;
     const QRectF card = QRectF(rect()).adjusted(0.5, m_edge == Edge::bottom ? a : 0.5, -0.5,
@@ -309,15 +326,36 @@ Showcase::Showcase(const CardServices& services, Collectible item, std::function
         bubble->setGeometry((width() - bubbleWidth) / 2, 8, bubbleWidth, bubble->heightForWidth(bubbleWidth));
         m_bubble = bubble;
     }
-    connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
-    connect(&s.inventory, &Inventory::equippedChanged, this, qOverload<>(&QWidget::update));
+    if (const auto* costume = std::get_if<Costume>(&m_item.payload()); costume && market::isLamp(*costume) && s.stages) {
+        // The lamp for sale stands as the street lamp over the live mascot, lighting it.
+        m_lamp = s.stages->underLamp(figureSide, this);
+        m_lamp->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_lamp->move(figureSquare().topLeft().toPoint() - m_lamp->mascotRect().topLeft());
+        m_lamp->lower();
+    }
+    connect(&s.inventory, &Inventory::changed, this, &Showcase::refresh);
+    connect(&s.inventory, &Inventory::equippedChanged, this, &Showcase::refresh);
     refresh();
+}
+
+QRectF Showcase::figureSquare() const
+{
+    // The stage: bottom-aligned in a 130 × 124 frame, 14 down; the figure's feet stay clear of the
+    // edge. A lamp stands beside the figure, which keeps to the right of it.
+    const QRectF frame((width() - 130) / 2.0, (height() - 124) / 2.0 + 14, 130, 124);
+    QRectF square(frame.center().x() - figureSide / 2, frame.bottom() - 12 - figureSide, figureSide, figureSide);
+    if (const auto* costume = std::get_if<Costume>(&m_item.payload()); costume && market::isLamp(*costume))
+        square.translate(14, 0);
+    return square;
 }
 
 void Showcase::refresh()
 {
     if (m_watch)
         m_watch->setEnabled(!m_model->watching());
+    if (m_lamp)
+        m_lamp->set(figure(), worn(), std::get<Costume>(m_item.payload()), Portraits::state(MascotState::Mood::calm),
+                    m_cue ? std::optional(MascotHost::Cue{m_cue->act, m_cue->take}) : std::nullopt);
     update();
 }
 
@@ -326,6 +364,10 @@ void Showcase::setTake(int take, bool celebrating)
     const auto next = market::cue(m_item, take, celebrating);
     const bool again = next && (!m_cue || m_cue->take != next->take);
     m_cue = next;
+    if (m_lamp) {
+        refresh();
+        return;
+    }
     if (again) {
         m_startedMs = s.clock.monotonicMs();
         m_progress = 0;
@@ -370,11 +412,11 @@ void Showcase::paintEvent(QPaintEvent*)
         portrait.paint(painter, QSizeF(150, 122), theme().palette(), shade);
         painter.restore();
     } else {
-        constexpr qreal size = 92;
-        // The stage: bottom-aligned in a 130 × 124 frame, 14 down.
-        const QRectF frame((width() - 130) / 2.0, (height() - 124) / 2.0 + 14, 130, 124);
-        const qreal bottom = frame.bottom() - 12;  // the figure's feet stay clear of the edge
-        const QPointF centre(frame.center().x(), bottom - size * 0.6 + size * 0.08);
+        constexpr qreal size = figureSide;
+        const QRectF square = figureSquare();
+        const qreal bottom = square.bottom();
+        const qreal middle = width() / 2.0;  // the floor's; a lamp's figure stands right of it
+        const QPointF centre(middle, bottom - size * 0.6 + size * 0.08);
         QRadialGradient light(centre, size * 0.6);
         QColor inner = glow;
         inner.setAlphaF(0.3f);
@@ -388,18 +430,22 @@ void Showcase::paintEvent(QPaintEvent*)
         QColor shadow = role(&Palette::text);
         shadow.setAlphaF(0.1f);
         painter.setBrush(shadow);
-        painter.drawEllipse(QPointF(frame.center().x(), bottom - size * 0.045 - size * 0.07), size * 0.28, size * 0.045);
+        painter.drawEllipse(QPointF(middle, bottom - size * 0.045 - size * 0.07), size * 0.28, size * 0.045);
+        if (m_lamp)
+            return paintEdge(painter, glow);  // the live figure under its lamp stands over this floor
 
         MascotCanvas canvas = Portraits::still(figure(), worn());
         canvas.margin = 0.06;
-        QRectF square(frame.center().x() - size / 2, bottom - size, size, size);
+        std::optional<Costume> lamp;
         if (const auto* costume = std::get_if<Costume>(&m_item.payload())) {
             if (market::isLamp(*costume)) {
-                // The lamp stands beside the figure, which keeps everything it wears.
-                square.translate(14, 0);
-                const QImage lamp = Icons::render(costume->symbol(), QSizeF(40, 40),
-                                                  theme().color(rarityColour(m_item.rarity())), devicePixelRatioF());
-                painter.drawImage(QRectF(square.left() - 40, square.top() - 4, 40, 40), lamp);
+                // The street lamp stands beside the figure, which keeps everything it wears.
+                lamp = *costume;
+                painter.save();
+                painter.translate(square.left() - 0.5 * size, square.top() - 0.2 * size);
+                StreetLamp::paint(painter, 1.5 * size, StreetLamp::Part::post, LampStage::level, lamp,
+                                  theme().palette(), shade);
+                painter.restore();
             } else {
                 QList<Costume> dressed{*costume};
                 for (const Costume other : canvas.costumes)
@@ -420,10 +466,21 @@ void Showcase::paintEvent(QPaintEvent*)
         painter.translate(square.topLeft());
         canvas.paint(painter, square.size(), theme().palette(), shade);
         painter.restore();
+        if (lamp) {
+            painter.save();
+            painter.translate(square.left() - 0.5 * size, square.top() - 0.2 * size);
+            StreetLamp::paint(painter, 1.5 * size, StreetLamp::Part::light, LampStage::level, lamp, theme().palette(),
+                              shade);
+            painter.restore();
+        }
     }
-    QColor edge = glow;
-    edge.setAlphaF(0.35f);
-    painter.strokePath(ContinuousCorners::insideStroke(box, 14, 1), QPen(edge, 1));
+    paintEdge(painter, glow);
+}
+
+void Showcase::paintEdge(QPainter& painter, QColor glow) const
+{
+    glow.setAlphaF(0.35f);
+    painter.strokePath(ContinuousCorners::insideStroke(QRectF(rect()), 14, 1), QPen(glow, 1));
 }
 
 // ---- the buy card ----
@@ -449,8 +506,8 @@ BuyCard::BuyCard(const CardServices& services, Collectible item, std::function<v
     auto* nameBox = new QVBoxLayout(name);
     nameBox->setContentsMargins(0, 0, 0, 0);
     nameBox->setSpacing(5);
-    nameBox->addWidget(plainLabel(item.title(s.texts.language(), s.texts.translations(), s.texts.words()),
-                                  Fonts::ui(15, QFont::Bold, Fonts::Design::rounded), role(&Palette::text), name));
+    nameBox->addWidget(plainLabel(theme(), item.title(s.texts.language(), s.texts.translations(), s.texts.words()),
+                                  Fonts::ui(15, QFont::Bold, Fonts::Design::rounded), &Palette::text, name));
     nameBox->addWidget(new RarityTag(s, item.rarity(), name), 0, Qt::AlignHCenter);
     column->addWidget(name);
     m_column = column;
@@ -497,8 +554,8 @@ void BuyCard::rebuild()
             });
             rows->addWidget(m_use, 0, Qt::AlignHCenter);
         } else {
-            rows->addWidget(plainLabel(s.texts.rendered(Phrase("Pick it when you say hello to a friend.")), hint,
-                                       role(&Palette::tertiary), m_rows));
+            rows->addWidget(plainLabel(theme(), s.texts.rendered(Phrase("Pick it when you say hello to a friend.")), hint,
+                                       &Palette::tertiary, m_rows));
         }
     } else {
         const auto offer = m_model->offer();
@@ -525,20 +582,20 @@ void BuyCard::rebuild()
             connect(m_buy, &QAbstractButton::clicked, m_model.get(), &BuyCardModel::buy);
             rows->addWidget(m_buy, 0, Qt::AlignHCenter);
         } else if (offer && offer->kind == Kind::shortBy) {
-            rows->addWidget(plainLabel(s.texts.rendered(Phrase::of(fmt.integer(offer->by), " points short")),
-                                       Fonts::ui(12.5, QFont::DemiBold), role(&Palette::secondary), m_rows));
-            rows->addWidget(plainLabel(s.texts.rendered(Phrase::of("You have ", fmt.integer(s.inventory.points()), ".")),
-                                       hint, role(&Palette::tertiary), m_rows));
+            rows->addWidget(plainLabel(theme(), s.texts.rendered(Phrase::of(fmt.integer(offer->by), " points short")),
+                                       Fonts::ui(12.5, QFont::DemiBold), &Palette::secondary, m_rows));
+            rows->addWidget(plainLabel(theme(), s.texts.rendered(Phrase::of("You have ", fmt.integer(s.inventory.points()), ".")),
+                                       hint, &Palette::tertiary, m_rows));
         } else if (offer && offer->kind == Kind::owned) {
             rows->addWidget(symbolLabel(s.theme, QStringLiteral("checkmark.circle.fill"), s.texts.rendered(Phrase("Yours")),
                                         Fonts::ui(12.5, QFont::DemiBold), &Palette::accent, m_rows));
         }
         if (const auto& problem = m_model->problem())
-            rows->addWidget(plainLabel(BuyCardModel::message(*problem, s.texts), hint,
-                                       theme().color(FixedColors::red), m_rows));
+            rows->addWidget(plainLabel(theme(), BuyCardModel::message(*problem, s.texts), hint,
+                                       FixedColors::red, m_rows));
         if (!offer || offer->kind != Kind::owned)
-            rows->addWidget(plainLabel(s.texts.rendered(Phrase("Or try your luck on the wheel.")), Fonts::ui(11),
-                                       role(&Palette::tertiary), m_rows));
+            rows->addWidget(plainLabel(theme(), s.texts.rendered(Phrase("Or try your luck on the wheel.")), Fonts::ui(11),
+                                       &Palette::tertiary, m_rows));
     }
     m_column->addWidget(m_rows);
     if (arrives)
@@ -589,10 +646,10 @@ GiftCard::GiftCard(const CardServices& services, Inventory::Gift gift, QWidget* 
     row->addSpacing(54);
     auto* lines = new QVBoxLayout;
     lines->setSpacing(3);
-    m_title = plainLabel({}, Fonts::ui(13, QFont::DemiBold), role(&Palette::text), this, Qt::AlignLeft | Qt::AlignVCenter);
+    m_title = plainLabel(theme(), {}, Fonts::ui(13, QFont::DemiBold), &Palette::text, this, Qt::AlignLeft | Qt::AlignVCenter);
     m_title->setWordWrap(false);
-    m_date = plainLabel({}, Fonts::ui(11.5), role(&Palette::secondary), this, Qt::AlignLeft | Qt::AlignVCenter);
-    m_status = plainLabel({}, Fonts::ui(11.5, QFont::Medium), role(&Palette::secondary), this,
+    m_date = plainLabel(theme(), {}, Fonts::ui(11.5), &Palette::secondary, this, Qt::AlignLeft | Qt::AlignVCenter);
+    m_status = plainLabel(theme(), {}, Fonts::ui(11.5, QFont::Medium), &Palette::secondary, this,
                           Qt::AlignLeft | Qt::AlignVCenter);
     auto* titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(18, 0, 0, 0);  // the gift symbol is painted there
@@ -602,7 +659,7 @@ GiftCard::GiftCard(const CardServices& services, Inventory::Gift gift, QWidget* 
     lines->addWidget(m_status);
     row->addLayout(lines, 1);
     if (s.friends)
-        connect(s.friends, &Friends::friendsChanged, this, &GiftCard::refresh);
+        connect(s.friends, &FriendsState::friendsChanged, this, &GiftCard::refresh);
     refresh();
 }
 

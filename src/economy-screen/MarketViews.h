@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class LampStage;
 class MovingValue;
 class QLabel;
 class QVBoxLayout;
@@ -43,14 +44,15 @@ OfferTag* offerTagFor(const CardServices& services, const Collectible& item, QWi
 class Popover final : public ThemedWidget {
     Q_OBJECT
 public:
-    enum class Edge { top, bottom };  // the anchor's edge the arrow points at
+    enum class Edge { top, bottom };  // the anchor's edge the arrow points at, and the card lies beyond
     static constexpr qreal arrow = 9;
 
     Popover(const Theme& theme, QWidget* anchor, QWidget* content, Edge edge);
     Edge edge() const { return m_edge; }
     QWidget* content() const { return m_content; }
-    // Where it stands for its anchor, in global coordinates.
+    // Where it stands for its anchor, in global coordinates, inside the screen's free area.
     QPoint placement() const;
+    // Shows it beside its anchor, at the other edge when there is no room at its own.
     void open();
 
 signals:
@@ -62,8 +64,11 @@ protected:
 
 private:
     QPointer<QWidget> m_anchor;
+    void pointAt(Edge edge);
+
     QWidget* m_content;
     Edge m_edge;
+    bool m_blends;  // made with see-through corners and an arrow
     bool m_reported = false;
 };
 
@@ -71,6 +76,8 @@ private:
 // button to play it again and, for a move, a note or a way in, one that sends the preview visit.
 class Showcase final : public ThemedWidget {
 public:
+    static constexpr qreal figureSide = 92;  // the mascot's square on the stage
+
     Showcase(const CardServices& services, Collectible item, std::function<void()> replay, QWidget* parent = nullptr);
 
     void setTake(int take, bool celebrating);
@@ -79,6 +86,10 @@ public:
     QAbstractButton* replayButton() const { return m_replay; }
     QAbstractButton* watchButton() const { return m_watch; }
     QAbstractButton* figureButton() const { return m_figure; }
+    // A lamp's live street lamp and figure; none for other items, or with no live mascots to hand.
+    LampStage* lampStage() const { return m_lamp; }
+    // Where the figure stands.
+    QRectF figureSquare() const;
     // Holds the performance at this share of the act (renders); none: plays it out in time.
     void holdAt(std::optional<double> progress);
     QSize sizeHint() const override { return {204, 150}; }
@@ -88,6 +99,7 @@ protected:
 
 private:
     void refresh();
+    void paintEdge(QPainter& painter, QColor glow) const;
     MascotCharacter figure() const;
     QList<Costume> worn() const;
 
@@ -104,6 +116,7 @@ private:
     QAbstractButton* m_watch = nullptr;
     QAbstractButton* m_figure = nullptr;
     QWidget* m_bubble = nullptr;
+    LampStage* m_lamp = nullptr;
 };
 
 // The market card of one collectible: its showcase, title and rarity, then the price and the

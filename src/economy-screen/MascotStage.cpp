@@ -11,6 +11,7 @@
 #include "economy/Inventory.h"
 #include "mascot/EntranceScenery.h"
 #include "mascot/MascotCanvas.h"
+#include "mascot/MascotView.h"
 #include "mascot/MascotViewModel.h"
 #include "mascot/Portraits.h"
 #include "platform/Defaults.h"
@@ -21,6 +22,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/PopupPlace.h"
 #include "economy/Rarity.h"
 #include "ui/ScrollBars.h"
 #include "ui/TextLine.h"
@@ -178,10 +180,9 @@ class StageCard final : public ThemedWidget {
 public:
     explicit StageCard(const Theme& theme, QWidget* parent) : ThemedWidget(theme, parent) { setFixedHeight(300); }
 
-protected:
-    void paintEvent(QPaintEvent*) override
+    // The card's ground, also what the live mascot keeps a picture of to stand on.
+    void paintCard(QPainter& painter) const
     {
-        QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF box = rect();
         const QPainterPath shape = ContinuousCorners::rect(box, 18);
@@ -201,6 +202,34 @@ protected:
         painter.drawEllipse(QRectF(box.center().x() - 85, box.bottom() - 18 - 26, 170, 26));
         painter.strokePath(ContinuousCorners::insideStroke(box, 18, 1), QPen(role(&Palette::border), 1));
     }
+
+    // The live mascot lays the card down from its kept picture under each of its frames, instead
+    // of the card's gradients being filled anew beneath it.
+    void standOn(MascotView* mascot)
+    {
+        m_mascot = mascot;
+        mascot->setGround([this, mascot](QPainter& painter) {
+            painter.translate(-QPointF(mascot->mapTo(this, QPoint(0, 0))));
+            paintCard(painter);
+        });
+        connect(&theme(), &Theme::changed, mascot, &MascotView::groundChanged);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        paintCard(painter);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        ThemedWidget::resizeEvent(event);
+        if (m_mascot)
+            m_mascot->groundChanged();
+    }
+
+private:
+    QPointer<MascotView> m_mascot;
 };
 
 // A still mascot or way-in picture standing on the stage. The way in's portrait belongs to the
@@ -527,6 +556,8 @@ MascotStage::MascotStage(const CardServices& services, bool showsWay, QWidget* p
     m_mascotLayer = new QWidget(card);
     m_mascot = s.makeMascot ? s.makeMascot(m_mascotLayer) : new StagePicture(s, false, m_mascotLayer);
     m_mascot->setParent(m_mascotLayer);
+    if (auto* live = qobject_cast<MascotView*>(m_mascot))
+        card->standOn(live);
     auto* mascotColumn = new QVBoxLayout(m_mascotLayer);
     // The live mascot stands right of its street lamp; a still one has no lamp beside it.
     mascotColumn->setContentsMargins(s.makeMascot ? 68 : 0, 0, 0, 26);
@@ -715,8 +746,13 @@ void MascotStage::toggle(const QString& key)
     for (QAbstractButton* candidate : std::as_const(m_buttons))
         if (candidate->objectName() == key)
             button = candidate;
-    if (button)
-        m_popup->move(button->mapToGlobal(QPoint(button->width() / 2 - 120, button->height() + 6)));
+    if (button) {
+        m_popup->adjustSize();
+        const QRect anchor(button->mapToGlobal(QPoint()), button->size());
+        m_popup->move(PopupPlace::place(anchor, m_popup->size(), PopupPlace::roomAround(anchor),
+                                        PopupPlace::Side::below, 6)
+                          .topLeft);
+    }
     m_popup->show();
 }
 

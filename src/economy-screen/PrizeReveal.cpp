@@ -12,10 +12,12 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/ModalLayer.h"
 #include "economy/Rarity.h"
 #include "ui/SoftShadow.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QRadialGradient>
@@ -100,6 +102,8 @@ QLabel* revealLabel(const QString& text, const QFont& font, const QColor& colour
 PrizeReveal::PrizeReveal(const CardServices& services, Collectible prize, std::function<void()> close, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services), m_prize(std::move(prize)), m_close(std::move(close))
 {
+    // Over the wheel in the sheet, Escape closes the prize and leaves the sheet open.
+    setProperty(ModalLayer::takesEscape, true);
     const Theme& theme = s.theme;
     const QColor colour = theme.color(rarityColour(m_prize.rarity()));
     auto* column = new QVBoxLayout(this);
@@ -232,10 +236,21 @@ void PrizeReveal::act(prizereveal::Action action)
         s.defaults.set(QStringLiteral("friendsEntrance"), std::get<Entrance>(m_prize.payload()).rawValue());
         break;
     case Action::close:
+        setProperty(ModalLayer::takesEscape, false);  // on its way out: the next Escape is the sheet's
         if (m_close)
             m_close();
         break;
     }
+}
+
+void PrizeReveal::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        ThemedWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    act(prizereveal::Action::close);
 }
 
 void PrizeReveal::paintEvent(QPaintEvent*)

@@ -10,16 +10,6 @@ bool arrivesOnItsOwn(MascotAct act)
     return act == MascotAct::peekIn || act == MascotAct::backIn || act == MascotAct::fallIn;
 }
 
-QString entranceSymbol(Entrance entrance)
-{
-    switch (entrance) {
-    case Entrance::beam: return QStringLiteral("light.max");
-    case Entrance::puff: return QStringLiteral("smoke.fill");
-    case Entrance::door: return QStringLiteral("door.left.hand.open");
-    case Entrance::portal: return QStringLiteral("circle.dashed");
-    }
-    return {};
-}
 } // namespace
 
 QString name(MascotCharacter character)
@@ -103,7 +93,7 @@ QList<Button> buttons(const Collectible& prize, const Context& context)
             out.append({Action::arrive, Phrase("That's how you arrive"), QStringLiteral("checkmark"), false, false,
                         Chime::press, false});
         else
-            out.append({Action::arrive, Phrase("Arrive this way"), entranceSymbol(entrance), true, true, Chime::press,
+            out.append({Action::arrive, Phrase("Arrive this way"), entrance.symbol(), true, true, Chime::press,
                         false});
         break;
     }

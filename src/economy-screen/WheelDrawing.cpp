@@ -4,10 +4,9 @@
 #include "economy-screen/BurstLook.h"
 #include "motion/LayerPainter.h"
 #include "ui/Fonts.h"
-#include "ui/Icons.h"
+#include "ui/SymbolImages.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -26,15 +25,11 @@ QPointF along(QPointF centre, qreal distance, qreal angleDegrees)
     return centre + distance * QPointF(std::cos(angleDegrees * degrees), std::sin(angleDegrees * degrees));
 }
 
-void symbol(QPainter& painter, const QString& name, QPointF at, qreal size, qreal ratio)
+// The slices' few white symbols.
+void symbol(QPainter& painter, SymbolImages& symbols, const QString& name, QPointF at, qreal size,
+            qreal ratio)
 {
-    // The slices' few white symbols, drawn from their SVGs once per size and pixel ratio.
-    static QHash<QString, QImage> drawn;
-    const QString key = name + QLatin1Char('@') + QString::number(size) + QLatin1Char('x') + QString::number(ratio);
-    auto found = drawn.find(key);
-    if (found == drawn.end())
-        found = drawn.insert(key, Icons::render(name, {size, size}, Qt::white, ratio));
-    const QImage& image = *found;
+    const QImage& image = symbols.image(name, {size, size}, Qt::white, ratio);
     if (!image.isNull())
         painter.drawImage(QRectF(at - QPointF(size / 2, size / 2), QSizeF(size, size)), image);
 }
@@ -93,7 +88,8 @@ int phase(bool spinning, double secondsSince2001)
     return spinning ? int(std::fmod(std::floor(10 * secondsSince2001), 2.0)) : 0;
 }
 
-void face(QPainter& painter, const QRectF& rect, const QList<Slice>& slices, int phase, qreal ratio)
+void face(QPainter& painter, const QRectF& rect, const QList<Slice>& slices, int phase, qreal ratio,
+          SymbolImages& symbols)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -132,10 +128,10 @@ void face(QPainter& painter, const QRectF& rect, const QList<Slice>& slices, int
                 const qreal width = metrics.horizontalAdvance(*slice.label);
                 painter.drawText(QPointF(-width / 2, (metrics.ascent() - metrics.descent()) / 2), *slice.label);
                 if (slice.icon)
-                    symbol(painter, *slice.icon, {0, 20}, 11, ratio);
+                    symbol(painter, symbols, *slice.icon, {0, 20}, 11, ratio);
                 painter.restore();
             } else if (slice.icon) {
-                symbol(painter, *slice.icon, along(c, 0.72 * r, middle), 13, ratio);
+                symbol(painter, symbols, *slice.icon, along(c, 0.72 * r, middle), 13, ratio);
             }
         }
     }

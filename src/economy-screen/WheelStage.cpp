@@ -52,18 +52,17 @@ WheelStage::WheelStage(const CardServices& services, QWidget* parent)
     column->addLayout(header);
 
     m_play = new QWidget(this);
-    m_play->setFixedHeight(386);
+    m_play->setFixedHeight(playHeight);
     m_sides = new QStackedLayout(m_play);
-    auto* wheelSide = new QWidget(m_play);
-    auto* wheelBox = new QHBoxLayout(wheelSide);
-    wheelBox->setContentsMargins(0, 0, 0, 0);
-    m_wheel = new WheelPlay(s, m_model, wheelSide);
-    wheelBox->addWidget(m_wheel, 0, Qt::AlignCenter);
+    // The wheel's pointer reaches above the play area, into the gap under the header, so the wheel
+    // is the stage's own child, placed over the play area (placeOverlays).
+    m_wheel = new WheelPlay(s, m_model, this);
+    m_wheel->setFixedSize(m_wheel->sizeHint());
     m_darts = new QWidget(m_play);
     auto* dartsBox = new QHBoxLayout(m_darts);
-    dartsBox->setContentsMargins(0, 16, 0, 0);
+    dartsBox->setContentsMargins(0, 0, 0, 0);
     dartsBox->addWidget(new TossGame(s.theme, s.texts, s.sound, m_dartsGame, m_darts), 0, Qt::AlignCenter);
-    m_sides->addWidget(wheelSide);
+    m_sides->addWidget(new QWidget(m_play));
     m_sides->addWidget(m_darts);
     column->addWidget(m_play);
 
@@ -111,6 +110,24 @@ WheelStage::WheelStage(const CardServices& services, QWidget* parent)
 WheelStage::~WheelStage()
 {
     m_model.leaving();
+    delete m_spill;  // it lives on the window, which outlives the stage
+}
+
+void WheelStage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_spill) {
+        placeOverlays();
+        m_spill->show();
+    }
+}
+
+void WheelStage::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A stage put away takes the part of its burst that lies on the window with it.
+    if (m_spill)
+        m_spill->hide();
 }
 
 PointsBadge* WheelStage::badge() const
@@ -134,6 +151,7 @@ void WheelStage::refresh()
 {
     const bool wheel = m_model.kind() == WheelStageModel::Kind::items;
     m_sides->setCurrentIndex(wheel ? 0 : 1);
+    m_wheel->setVisible(wheel);
     m_spin->setVisible(wheel);
     m_meter->setVisible(wheel);
     m_hint->setVisible(!wheel);
@@ -150,20 +168,32 @@ void WheelStage::refresh()
 
     // The burst and the reveal card leave in their own time, no longer the stage's.
     const std::optional<Rarity> rarity = m_model.burst();
-    if (m_burst && (!rarity || m_burst->rarity() != *rarity))
+    if (m_burst && (!rarity || m_burst->rarity() != *rarity)) {
         std::exchange(m_burst, nullptr)->leave(m_burstMotion);
+        if (m_spill)
+            std::exchange(m_spill, nullptr)->leave(m_burstMotion);
+    }
     const bool revealing = m_model.prize() && !m_model.spinning();
     if (m_reveal && (!revealing || m_reveal->prize() != *m_model.prize()))
         Transition::leave(std::exchange(m_reveal, nullptr), WheelStageModel::revealScale, WheelStageModel::prizeMotion());
     if (rarity && !m_burst) {
         m_burstMotion = m_model.burstMotion();
         m_burst = new PrizeBurst(s.theme, s.clock, *rarity, this);
+        // What spreads beyond the stage is drawn by a twin on the window, over the sheet around the
+        // stage; it follows the stage wherever the sheet and the window move it.
+        if (QWidget* top = window(); top != this) {
+            m_spill = new PrizeBurst(s.theme, s.clock, *rarity, top);
+            for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+                up->installEventFilter(this);
+        }
     }
     if (revealing && !m_reveal)
         m_reveal = new PrizeReveal(s, *m_model.prize(), [this] { m_model.closePrize(); }, this);
     placeOverlays();
     if (m_burst && m_burst->isHidden())
         m_burst->enter(m_burstMotion);
+    if (m_spill && m_spill->isHidden() && isVisibleTo(window()))
+        m_spill->enter(m_burstMotion);
     if (m_reveal && m_reveal->isHidden() && !Transition::of(m_reveal))
         Transition::enter(m_reveal, WheelStageModel::revealScale, WheelStageModel::prizeMotion());
 }
@@ -179,13 +209,43 @@ void WheelStage::resizeEvent(QResizeEvent* event)
     placeOverlays();
 }
 
+void WheelStage::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    placeOverlays();
+}
+
+bool WheelStage::eventFilter(QObject* watched, QEvent* event)
+{
+    // An ancestor moved or changed size: the burst's part on the window follows the stage.
+    if (m_spill && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeOverlays();
+    return QWidget::eventFilter(watched, event);
+}
+
+QRect WheelStage::burstFrame() const
+{
+    const QPoint centre = m_play->geometry().topLeft() + QPoint(m_play->width() / 2, playHeight / 2);
+    return {centre - QPoint(burstSize.width() / 2, burstSize.height() / 2), burstSize};
+}
+
 void WheelStage::placeOverlays()
 {
     m_nook->setGeometry(rect());
-    const QPoint centre = m_play->geometry().center() + QPoint(0, 8);
+    const QRect play = m_play->geometry();
+    m_wheel->move(play.left() + (play.width() - m_wheel->width()) / 2, play.top() - (m_wheel->height() - playHeight));
+    const QRect frame = burstFrame();
+    const QPoint centre = frame.topLeft() + QPoint(burstSize.width() / 2, burstSize.height() / 2);
     if (m_burst) {
-        m_burst->setGeometry(QRect(centre - QPoint(390, 360), QSize(780, 720)));
+        m_burst->setGeometry(frame);
         m_burst->raise();
+    }
+    if (m_spill && m_spill->parentWidget() == window()) {
+        const QRect outside(mapTo(window(), frame.topLeft()), frame.size());
+        m_spill->setGeometry(outside);
+        m_spill->setMask(QRegion(m_spill->rect())
+                         - QRegion(QRect(mapTo(window(), QPoint()) - outside.topLeft(), size())));
+        m_spill->raise();
     }
     if (m_reveal) {
         const QSize size = m_reveal->sizeHint().boundedTo(QSize(width() + 60, 520)).expandedTo(QSize(0, 0));

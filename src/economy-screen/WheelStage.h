@@ -22,12 +22,21 @@ class WheelPlay;
 // lays the pieces out and brings the burst and the reveal card up and down.
 class WheelStage final : public QWidget {
 public:
+    // The play area's height, and the burst's frame centred on it, reaching far beyond the stage.
+    static constexpr int playHeight = 370;
+    static constexpr QSize burstSize{780, 720};
+
     WheelStage(const CardServices& services, QWidget* parent = nullptr);
     ~WheelStage() override;
 
     WheelStageModel& model() { return m_model; }
     SpinButton* spinButton() const { return m_spin; }
     PrizeBurst* burst() const { return m_burst; }
+    // The burst's part beyond the stage, on its window; none while the stage is a window itself.
+    PrizeBurst* spill() const { return m_spill; }
+    // Where the burst stands, in the stage's coordinates.
+    QRect burstFrame() const;
+    QWidget* playArea() const { return m_play; }
     PrizeReveal* reveal() const { return m_reveal; }
     WheelPlay* wheel() const { return m_wheel; }
     GameSwitch* gameSwitch() const { return m_switch; }
@@ -39,6 +48,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();
@@ -61,6 +74,7 @@ private:
     QLabel* m_dartsNote = nullptr;
     QWidget* m_nook = nullptr;  // the hiding place over the stage, named after its nook
     QPointer<PrizeBurst> m_burst;
+    QPointer<PrizeBurst> m_spill;
     Motion m_burstMotion;
     QPointer<PrizeReveal> m_reveal;
 };

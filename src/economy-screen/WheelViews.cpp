@@ -112,7 +112,7 @@ void WheelPlay::modelChanged()
     }
     const bool turning = m_turnStart >= 0;
     if (m_model.spinning() || turning)
-        m_timer.start(turning ? 16 : 83);
+        m_timer.start(turning ? 16 : lightsDue());
     else
         m_timer.stop();
     update();
@@ -137,13 +137,45 @@ double WheelPlay::shownRotation() const
 
 void WheelPlay::step()
 {
-    if (m_turnStart >= 0 && double(s.clock.monotonicMs() - m_turnStart) / 1000 >= wheel::turnSeconds)
+    if (m_turnStart >= 0 && double(s.clock.monotonicMs() - m_turnStart) / 1000 >= wheel::turnSeconds) {
         m_turnStart = -1;
-    if (m_turnStart < 0 && !m_model.spinning())
+        update();  // the face's last turn
+    }
+    if (m_turnStart >= 0) {
+        update();
+        return;
+    }
+    if (!m_model.spinning()) {
         m_timer.stop();
-    else if (m_turnStart < 0)
-        m_timer.start(83);
-    update();
+        update();
+        return;
+    }
+    // A standing face waiting for its prize: only the rim lights change, ten times a second, and
+    // only their small squares are painted again, each time the phase steps.
+    m_timer.start(lightsDue());
+    if (m_swap->value() >= 1)
+        update(lights());
+    else
+        update();
+}
+
+int WheelPlay::lightsDue() const
+{
+    const qint64 ms = s.clock.now().toMSecsSinceEpoch();
+    return int(100 - ms % 100) + 1;
+}
+
+QRegion WheelPlay::lights() const
+{
+    const QPointF centre(width() / 2.0, wheelTop + 185);
+    const double rotation = shownRotation();
+    QRegion region;
+    for (int k = 0; k < 24; ++k) {
+        const double angle = qDegreesToRadians(k * 15.0 + rotation);
+        const QPointF at = centre + 168 * QPointF(std::cos(angle), std::sin(angle));
+        region += QRectF(at - QPointF(5, 5), QSizeF(10, 10)).toAlignedRect();
+    }
+    return region;
 }
 
 // The hub comes from a picture drawn for the device pixel grid's offset of its centre, so laying it
@@ -172,8 +204,7 @@ void WheelPlay::drawHub(QPainter& painter, QPointF centre, qreal ratio)
 void WheelPlay::paintHub(QPainter& painter, QPointF centre)
 {
     const QRectF hub(centre - QPointF(42, 42), QSizeF(84, 84));
-    static SoftShadow shadow(6, {0, 2}, 0.15);
-    shadow.paint(painter, hub, SoftShadow::capsule, devicePixelRatioF());
+    m_hubShadow.paint(painter, hub, SoftShadow::capsule, devicePixelRatioF());
     painter.setPen(Qt::NoPen);
     painter.setBrush(role(&Palette::card));
     painter.drawEllipse(hub);
@@ -208,7 +239,7 @@ const QImage& WheelPlay::face(bool special, int phase, qreal ratio)
         face.fill(Qt::transparent);
         QPainter painter(&face);
         wheeldrawing::face(painter, QRectF(faceMargin, faceMargin, wheelSide, wheelSide),
-                           slices(wheel::layout(special), shade), phase, ratio);
+                           slices(wheel::layout(special), shade), phase, ratio, m_symbols);
     }
     return face;
 }

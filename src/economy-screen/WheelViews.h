@@ -5,10 +5,12 @@
 #include "ui/Motion.h"
 #include "ui/MotionViews.h"
 #include "ui/SoftShadow.h"
+#include "ui/SymbolImages.h"
 #include "ui/ThemedWidget.h"
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QRegion>
 #include <QTimer>
 
 #include <array>
@@ -24,7 +26,8 @@ inline constexpr Color pointsGold{0xC98F00, 0xF2BE3A};
 
 // The wheel as it stands or turns: the face turned by the rotation, the sure-epic ring and glow,
 // the hub with the user's mascot and the pointer. Redraws only while something moves: the turn
-// at the screen's pace, the rim lights at most 12 times a second.
+// at the screen's pace; on a standing face the rim lights' squares alone, as they step ten times a
+// second.
 class WheelPlay final : public ThemedWidget {
 public:
     WheelPlay(const CardServices& services, const WheelStageModel& model, QWidget* parent = nullptr);
@@ -34,6 +37,8 @@ public:
     // The change of layout under way, 0 to 1; at rest it stands at 1.
     MovingValue* swap() const { return m_swap; }
     static QList<wheeldrawing::Slice> slices(std::span<const Rarity> layout, Shade shade);
+    // Where the rim lights stand now, as little squares: all a step of theirs repaints.
+    QRegion lights() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +47,8 @@ private:
     void modelChanged();
     void turned(double from, double to);
     void step();
+    // Milliseconds to the rim lights' next step.
+    int lightsDue() const;
     void paintHub(QPainter& painter, QPointF centre);
     const QImage& face(bool special, int phase, qreal ratio);
     void drawHub(QPainter& painter, QPointF centre, qreal ratio);
@@ -67,6 +74,8 @@ private:
     // The wheel's shadows, their blurred shapes kept between frames.
     SoftShadow m_shadow{12, {0, 4}, 0.07};
     SoftShadow m_glow{22, {0, 0}, 0.4};
+    SoftShadow m_hubShadow{6, {0, 2}, 0.15};
+    SymbolImages m_symbols;  // the slices' symbols, for the faces drawn anew
     // Each layout's shadow or glow laid out on a picture of its own, made with the faces: laid
     // down in strips, a frame hands none of it to the raster engine's thread pool.
     std::array<QImage, 2> m_shadows;

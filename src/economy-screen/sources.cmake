@@ -20,6 +20,12 @@ target_sources(vantel_ui PRIVATE
   economy-screen/WatchPill.h economy-screen/WatchPill.cpp
   economy-screen/MascotStage.h economy-screen/MascotStage.cpp
   economy-screen/MarketViews.h economy-screen/MarketViews.cpp
+  economy-screen/CollectionParts.h economy-screen/CollectionParts.cpp
+  economy-screen/CollectionRing.h economy-screen/CollectionRing.cpp
+  economy-screen/HeartButton.h economy-screen/HeartButton.cpp
+  economy-screen/PlayButton.h economy-screen/PlayButton.cpp
+  economy-screen/MarketItem.h economy-screen/MarketItem.cpp
+  economy-screen/ShelfTile.h economy-screen/ShelfTile.cpp
   economy-screen/CollectionPanel.h economy-screen/CollectionPanel.cpp
   economy-screen/VantelScreen.h economy-screen/VantelScreen.cpp
 )

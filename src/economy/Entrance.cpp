@@ -32,6 +32,17 @@ QString Entrance::rawValue() const
     return QString::fromLatin1(entranceRaws[m_value]);
 }
 
+QString Entrance::symbol() const
+{
+    switch (m_value) {
+    case beam: return QStringLiteral("light.max");
+    case puff: return QStringLiteral("smoke.fill");
+    case door: return QStringLiteral("door.left.hand.open");
+    case portal: return QStringLiteral("circle.dashed");
+    }
+    return {};
+}
+
 QString Entrance::englishTitle() const
 {
     return QString::fromLatin1(titles[m_value]);

@@ -35,6 +35,8 @@ public:
 
     QString rawValue() const;
     QString englishTitle() const;  // also the translation key
+    // The name of the symbol image that stands for it on the pickers and the prize's buttons.
+    QString symbol() const;
     QString title(Language language, Translations& translations, Words& words) const;
 
     // Pure keyframes: seconds since the arrival (or the departure) began. Callers never pass a

@@ -21,12 +21,14 @@ QString costumeId(Costume costume)
 
 } // namespace
 
-Inventory::Inventory(QObject* parent) : QObject(parent), m_prices(builtInPrices())
+Inventory::Inventory(Reach reach, QObject* parent)
+    : QObject(parent), m_server(reach.server), m_store(reach.store), m_defaults(reach.defaults), m_prices(builtInPrices())
 {
     m_lastHourly = m_lastPace = m_hotSaid = ReferenceDate::distantPast();
 }
 
-Inventory::Inventory(const QString& fileName, const platform::Clock& clock, QObject* parent) : Inventory(parent)
+Inventory::Inventory(const QString& fileName, const platform::Clock& clock, Reach reach, QObject* parent)
+    : Inventory(reach, parent)
 {
     m_clock = &clock;
     m_fileName = fileName;
@@ -328,20 +330,27 @@ bool Inventory::epicFindable() const
 
 Inventory::Hand Inventory::hand(const QDateTime& at) const
 {
-    qint64 left = m_darts;
-    std::optional<QDateTime> next = m_nextDart;
-    while (left < fullHand) {
-        if (!next || *next > at)
-            return {int(left), next};
-        ++left;
-        next = next->addSecs(3600);
-    }
-    return {int(std::min<qint64>(left, std::numeric_limits<int>::max())), std::nullopt};
+    const qint64 held = dartsInHand(m_darts);
+    if (held >= fullHand)
+        return {fullHand, std::nullopt};
+    if (!m_nextDart || *m_nextDart > at)
+        return {int(held), m_nextDart};
+    // Counted, not walked: a refill time from a damaged file or server may lie ages back.
+    constexpr qint64 hourMs = 3600 * 1000;
+    const qint64 due = 1 + m_nextDart->msecsTo(at) / hourMs;
+    if (due >= fullHand - held)
+        return {fullHand, std::nullopt};
+    return {int(held + due), m_nextDart->addMSecs(due * hourMs)};
+}
+
+qint64 Inventory::dartsInHand(qint64 darts)
+{
+    return std::clamp<qint64>(darts, 0, fullHand);
 }
 
 void Inventory::setDarts(qint64 darts, std::optional<QDateTime> nextDart)
 {
-    observe(m_darts, darts);
+    observe(m_darts, dartsInHand(darts));
     observe(m_nextDart, std::move(nextDart));
 }
 

@@ -12,7 +12,7 @@
 #include "economy/Costume.h"
 #include "economy/Entrance.h"
 #include "economy/MascotAct.h"
-#include "economy/WalletLink.h"
+#include "economy/WalletServer.h"
 
 #include <map>
 
@@ -26,6 +26,14 @@ class Clock;
 class Defaults;
 class Random;
 }
+
+// What the wallet reaches beyond itself, none of it owned: the server (none: every server operation
+// is offline), the day store the payouts read, and the user defaults the one-time import reads.
+struct InventoryReach {
+    WalletServer* server = nullptr;
+    const KeyStore* store = nullptr;
+    const platform::Defaults* defaults = nullptr;
+};
 
 // The points wallet and the collection: the balance, the owned collectibles, the costume worn in
 // each slot, the darts, the gifts received and the payout still to be announced. Once the user has
@@ -152,20 +160,15 @@ public:
     static constexpr qint64 tossPrice = 25;
     static constexpr int fullHand = 10;
 
-    using Problem = WalletLink::Problem;
+    using Problem = WalletServer::Problem;
+
+    using Reach = InventoryReach;
 
     // A wallet kept in memory only, on the system clock.
-    explicit Inventory(QObject* parent = nullptr);
+    explicit Inventory(Reach reach = {}, QObject* parent = nullptr);
     // The wallet kept in `fileName` (collection.json), read now.
-    Inventory(const QString& fileName, const platform::Clock& clock, QObject* parent = nullptr);
+    Inventory(const QString& fileName, const platform::Clock& clock, Reach reach = {}, QObject* parent = nullptr);
     ~Inventory() override;
-
-    // The way to the server; until it is set every server operation is offline.
-    void setLink(WalletLink link) { m_link = std::move(link); }
-    // The day store the payouts read; not owned.
-    void setStore(const KeyStore* store) { m_store = store; }
-    // The user defaults the one-time import reads; not owned.
-    void setDefaults(const platform::Defaults* defaults) { m_defaults = defaults; }
 
     // ---- points ----
     qint64 points() const { return m_points; }
@@ -323,6 +326,8 @@ signals:
 
 private:
     QDateTime now() const;
+    // Darts as held: a count from the server or the file is kept to 0 to a full hand.
+    static qint64 dartsInHand(qint64 darts);
     void load();
     template <typename T>
     void observe(T& field, T value)
@@ -337,13 +342,15 @@ private:
                     std::optional<qint64> dartsDayLeft);
     void payDaysOnServer(PayoutDone done);
     Problem problem(const QString& reason) const;
-    void ask(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
-             std::function<void(WalletLink::Answer)> done);
+    // One request to the server, whose answer comes only while this wallet is still there; without
+    // a server, as offline, on a later turn like a real failure.
+    void ask(std::function<void(WalletServer&, WalletServer::Done)> request, WalletServer::Done done);
 
     const platform::Clock* m_clock = nullptr;
     QString m_fileName;
     bool m_savesEnabled = true;
-    WalletLink m_link;
+    bool m_saveFailing = false;  // the last save failed and said so
+    WalletServer* m_server = nullptr;
     const KeyStore* m_store = nullptr;
     const platform::Defaults* m_defaults = nullptr;
     Payer m_payer;

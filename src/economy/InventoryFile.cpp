@@ -192,7 +192,7 @@ void Inventory::load()
     observe(m_spinsSinceEpic, saved->spinsSinceEpic);
     m_breaks = std::move(saved->breaks);
     observe(m_announcement, saved->announcement);
-    observe(m_darts, saved->darts);
+    observe(m_darts, dartsInHand(saved->darts));
     observe(m_freeTosses, saved->freeTosses);
     observe(m_nextDart, saved->nextDart);
     m_bonusGiven = saved->bonusGiven;
@@ -238,7 +238,10 @@ void Inventory::save()
         object.insert(QStringLiteral("announcement"), m_announcement->toJson());
     if (m_nextDart)
         object.insert(QStringLiteral("nextDart"), double(m_nextDart->toMSecsSinceEpoch()) / 1000.0);
+    // A full disk fails every save until room is made: one line for the whole run of failures.
     QString error;
-    if (!platform::Files::save(m_fileName, QJsonDocument(object).toJson(QJsonDocument::Compact), &error))
+    const bool saved = platform::Files::save(m_fileName, QJsonDocument(object).toJson(QJsonDocument::Compact), &error);
+    if (!saved && !m_saveFailing)
         qWarning().noquote() << QStringLiteral("Vantel: could not save %1: %2").arg(m_fileName, error);
+    m_saveFailing = !saved;
 }

@@ -36,7 +36,7 @@ std::optional<QJsonValue> parsed(const QByteArray& body)
 }
 
 template <typename T>
-std::optional<T> read(const WalletLink::Answer& answer)
+std::optional<T> read(const WalletServer::Answer& answer)
 {
     const auto* body = std::get_if<QByteArray>(&answer);
     if (!body)
@@ -46,7 +46,7 @@ std::optional<T> read(const WalletLink::Answer& answer)
 }
 
 // Whether the reply is a plain JSON null: "nothing", not a failure of the reply.
-bool isNull(const WalletLink::Answer& answer)
+bool isNull(const WalletServer::Answer& answer)
 {
     const auto* body = std::get_if<QByteArray>(&answer);
     const std::optional<QJsonValue> value = body ? parsed(*body) : std::nullopt;
@@ -172,25 +172,23 @@ using namespace walletreplies;
 
 Inventory::Problem Inventory::problem(const QString& reason) const
 {
-    if (m_link.problem)
-        return m_link.problem(reason);
+    if (m_server)
+        return m_server->problem(reason);
     return Problem{reason, std::nullopt, {}};
 }
 
-void Inventory::ask(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
-                    std::function<void(WalletLink::Answer)> done)
+void Inventory::ask(std::function<void(WalletServer&, WalletServer::Done)> request, WalletServer::Done done)
 {
     QPointer<Inventory> self(this);
-    auto reply = [self, done = std::move(done)](WalletLink::Answer answer) {
+    auto reply = [self, done = std::move(done)](WalletServer::Answer answer) {
         if (self)
             done(std::move(answer));
     };
-    if (!m_link.ask) {
-        // No way to the server: as offline, on a later turn like a real failure.
+    if (!m_server) {
         QTimer::singleShot(0, this, [reply, offline = problem(QStringLiteral("offline"))] { reply(offline); });
         return;
     }
-    m_link.ask(method, path, body, std::move(reply));
+    request(*m_server, std::move(reply));
 }
 
 // ---- taking the server's wallet over ----
@@ -221,7 +219,7 @@ void Inventory::applyDarts(qint64 points, std::optional<qint64> darts, qint64 to
                            std::optional<qint64> freeWonToday, std::optional<qint64> dartsDayLeft)
 {
     setPoints(points);
-    observe(m_darts, darts.value_or(tossesLeft));
+    observe(m_darts, dartsInHand(darts.value_or(tossesLeft)));
     // A refill time means something only beside the darts it refills.
     observe(m_nextDart, darts && nextDartAt ? std::optional(saturating::dateFromMs(*nextDartAt)) : std::nullopt);
     if (freeTosses)
@@ -255,7 +253,7 @@ std::optional<QJsonObject> Inventory::broughtAlong() const
 
 void Inventory::sync(std::function<void()> done)
 {
-    if (!m_link.joined || !m_link.joined() || m_syncing) {
+    if (!m_server || !m_server->joined() || m_syncing) {
         if (done)
             done();
         return;
@@ -266,7 +264,7 @@ void Inventory::sync(std::function<void()> done)
             done();
     };
     m_syncing = true;
-    ask(QStringLiteral("GET"), QStringLiteral("/v1/wallet"), std::nullopt, [this, finish](WalletLink::Answer answer) {
+    ask([](WalletServer& server, WalletServer::Done back) { server.wallet(std::move(back)); }, [this, finish](WalletServer::Answer answer) {
         const std::optional<Opened> reply = read<Opened>(answer);
         if (!reply) {
             finish();
@@ -281,7 +279,7 @@ void Inventory::sync(std::function<void()> done)
         if (reply->canImport.value_or(false))
             if (const auto along = broughtAlong())
                 body.insert(QStringLiteral("import"), *along);
-        ask(QStringLiteral("POST"), QStringLiteral("/v1/wallet"), body, [this, finish](WalletLink::Answer posted) {
+        ask([body](WalletServer& server, WalletServer::Done back) { server.open(body, std::move(back)); }, [this, finish](WalletServer::Answer posted) {
             const std::optional<Opened> opening = read<Opened>(posted);
             if (!opening) {
                 finish();
@@ -341,8 +339,8 @@ void Inventory::payDaysOnServer(PayoutDone done)
         return;
     }
     m_paying = true;
-    ask(QStringLiteral("POST"), QStringLiteral("/v1/payout"), QJsonObject{{QStringLiteral("days"), days}},
-        [this, done](WalletLink::Answer answer) {
+    ask([days](WalletServer& server, WalletServer::Done back) { server.payDays(days, std::move(back)); },
+        [this, done](WalletServer::Answer answer) {
             const std::optional<DaysPaid> reply = read<DaysPaid>(answer);
             if (!reply) {
                 m_paying = false;
@@ -376,8 +374,8 @@ void Inventory::payOutHour()
     const int hour = at.time().hour();
     const QJsonObject today = daypoints::dayEntry(m_store->todayKey(), m_store->today(),
                                                   m_breaks.value(m_store->todayKey()), hour);
-    ask(QStringLiteral("POST"), QStringLiteral("/v1/payout/hour"), QJsonObject{{QStringLiteral("today"), today}},
-        [this, at](WalletLink::Answer answer) {
+    ask([today](WalletServer& server, WalletServer::Done back) { server.payHour(today, std::move(back)); },
+        [this, at](WalletServer::Answer answer) {
             m_payingHour = false;
             const std::optional<HourPaid> reply = read<HourPaid>(answer);
             if (!reply) {
@@ -437,7 +435,7 @@ void Inventory::loadPrices()
 {
     if (!m_serverBacked)
         return;
-    ask(QStringLiteral("GET"), QStringLiteral("/v1/shop"), std::nullopt, [this](WalletLink::Answer answer) {
+    ask([](WalletServer& server, WalletServer::Done back) { server.prices(std::move(back)); }, [this](WalletServer::Answer answer) {
         const std::optional<PriceTable> table = read<PriceTable>(answer);
         if (!table || table->prices == m_prices)
             return;
@@ -453,8 +451,8 @@ void Inventory::spin(std::function<void(std::variant<Collectible, Problem>)> don
         done(problem(QStringLiteral("offline")));
         return;
     }
-    ask(QStringLiteral("POST"), QStringLiteral("/v1/spin"), std::nullopt,
-        [this, done = std::move(done)](WalletLink::Answer answer) {
+    ask([](WalletServer& server, WalletServer::Done back) { server.spin(std::move(back)); },
+        [this, done = std::move(done)](WalletServer::Answer answer) {
             if (const auto* failed = std::get_if<Problem>(&answer)) {
                 done(*failed);
                 return;
@@ -487,8 +485,8 @@ void Inventory::buy(const Collectible& item, std::function<void(std::optional<Pr
         return;
     }
     const QString id = item.id();
-    ask(QStringLiteral("POST"), QStringLiteral("/v1/shop/buy"), QJsonObject{{QStringLiteral("item"), id}},
-        [this, id, done = std::move(done)](WalletLink::Answer answer) {
+    ask([id](WalletServer& server, WalletServer::Done back) { server.buy(id, std::move(back)); },
+        [this, id, done = std::move(done)](WalletServer::Answer answer) {
             const std::optional<Bought> reply = read<Bought>(answer);
             if (!reply) {
                 // The server may have taken the points after all: show its wallet before the problem.
@@ -514,8 +512,8 @@ void Inventory::board(std::function<void(std::optional<Board>)> done)
         done(std::nullopt);
         return;
     }
-    ask(QStringLiteral("GET"), QStringLiteral("/v1/toss"), std::nullopt,
-        [this, done = std::move(done)](WalletLink::Answer answer) {
+    ask([](WalletServer& server, WalletServer::Done back) { server.board(std::move(back)); },
+        [this, done = std::move(done)](WalletServer::Answer answer) {
             const std::optional<BoardReply> reply = read<BoardReply>(answer);
             if (!reply) {
                 done(std::nullopt);
@@ -531,8 +529,8 @@ void Inventory::board(std::function<void(std::optional<Board>)> done)
 
 void Inventory::toss(double power, double dx, double dy, std::function<void(std::variant<Thrown, Problem>)> done)
 {
-    const QJsonObject body{{QStringLiteral("power"), power}, {QStringLiteral("dx"), dx}, {QStringLiteral("dy"), dy}};
-    ask(QStringLiteral("POST"), QStringLiteral("/v1/toss"), body, [this, done = std::move(done)](WalletLink::Answer answer) {
+    ask([power, dx, dy](WalletServer& server, WalletServer::Done back) { server.toss(power, dx, dy, std::move(back)); },
+        [this, done = std::move(done)](WalletServer::Answer answer) {
         if (const auto* failed = std::get_if<Problem>(&answer)) {
             if (failed->reason == QLatin1String("darts_day"))
                 observe(m_dartsDay, std::optional(DartsDay{0, now()}));

@@ -3,7 +3,7 @@ target_sources(vantel_core PRIVATE
   economy/Rarity.h
   economy/Costume.h economy/Costume.cpp economy/SlotSymbol.h
   economy/Inventory.h economy/Inventory.cpp economy/InventoryRecords.cpp economy/InventoryWallet.cpp
-  economy/InventoryFile.cpp economy/WalletLink.h
+  economy/InventoryFile.cpp economy/WalletServer.h
   economy/DayPoints.h economy/DayPoints.cpp
   economy/SpinFigures.h economy/SpinFigures.cpp
   economy/Payouts.h economy/Payouts.cpp

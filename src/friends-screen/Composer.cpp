@@ -242,6 +242,10 @@ protected:
 ComposerModel::Services composerServices(const ScreenServices& s)
 {
     return {.friends = s.friends,
+            .sending = s.sending,
+            .visits = s.visits,
+            .link = s.link,
+            .social = s.social,
             .inventory = s.inventory,
             .texts = s.texts,
             .defaults = s.defaults,

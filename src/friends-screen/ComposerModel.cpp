@@ -1,7 +1,10 @@
 #include "friends-screen/ComposerModel.h"
 
+#include "friends/FriendsSending.h"
+#include "friends/FriendsVisits.h"
 #include "economy/Inventory.h"
 #include "friends-screen/FriendPanelState.h"
+#include "friends-screen/OwnCardTexts.h"
 #include "friends/SocialCircle.h"
 #include "mascot/MascotActBus.h"
 #include "platform/Clock.h"
@@ -22,7 +25,7 @@ using Mode = composer::Mode;
 // What a send started with: the choices of the moment of the press.
 struct Snapshot {
     Mode mode = Mode::hello;
-    Friends::Person person;
+    friendsrecords::Person person;
     std::optional<Costume> gift;
     std::optional<Note> note;
     Visitor::Place place = Visitor::Place::bottomRight;
@@ -39,7 +42,7 @@ QJsonObject bodyOf(const Snapshot& snap)
         body.insert(QStringLiteral("costume"), snap.gift->rawValue());
     } else {
         body.insert(QStringLiteral("move"), Mascot::rawValue(snap.move));
-        if (const auto entrance = Friends::entranceFor(snap.move, snap.entrance))
+        if (const auto entrance = FriendsSending::entranceFor(snap.move, snap.entrance))
             body.insert(QStringLiteral("entrance"), *entrance);
     }
     if (snap.note)
@@ -48,11 +51,11 @@ QJsonObject bodyOf(const Snapshot& snap)
 }
 
 // Hellos (not gifts) in the sent log to that friend on the local day of `now`.
-qint64 hellosToday(const Friends& friends, const QString& to, const platform::Clock& clock)
+qint64 hellosToday(const FriendsState& friends, const QString& to, const platform::Clock& clock)
 {
     const QDate today = clock.local(clock.now()).date();
     qint64 count = 0;
-    for (const Friends::Sent& sent : friends.sentLog())
+    for (const friendsrecords::Sent& sent : friends.sentLog())
         if (sent.to == to && !sent.costume && clock.local(ReferenceDate::date(sent.at)).date() == today)
             ++count;
     return count;
@@ -95,7 +98,7 @@ void ComposerModel::touched()
     emit changed();
 }
 
-void ComposerModel::setPerson(const Friends::Person& person)
+void ComposerModel::setPerson(const friendsrecords::Person& person)
 {
     const bool other = !m_person || m_person->id != person.id;
     m_person = person;
@@ -223,7 +226,7 @@ void ComposerModel::setMoveName(const QString& raw)
 
 MascotAct ComposerModel::move() const
 {
-    const QList<MascotAct> sendable = s.friends.sendable();
+    const QList<MascotAct> sendable = s.sending.sendable();
     if (const auto stored = Mascot::actFromRaw(moveName()); stored && sendable.contains(*stored))
         return *stored;
     return sendable.isEmpty() ? MascotAct::wink : sendable.first();
@@ -300,9 +303,9 @@ void ComposerModel::replay()
     emit changed();
 }
 
-void ComposerModel::setWatching(QObject* panel)
+void ComposerModel::setWatching(bool watching)
 {
-    m_watching = panel;
+    m_watching = watching;
     emit changed();
 }
 
@@ -369,37 +372,37 @@ void ComposerModel::send()
     // The send goes on with copies: the model may be gone before the reply.
     const Services services = s;
     const QPointer<ComposerModel> self(this);
-    auto fail = [services, self, snap](const Friends::Problem& problem) {
+    auto fail = [services, self, snap](const ServerLink::Problem& problem) {
         if (self) {
             self->m_problem = problem.message;
             emit self->changed();
         }
-        if (SocialTalk* talk = services.friends.social())
+        if (SocialTalk* talk = services.social)
             talk->refused(problem.reason, talkFriend(snap.person, services.clock.now()), snap.mode == Mode::gift);
         if (self)
             self->setSending(false, false);
     };
     if (snap.mode == Mode::hello && !(services.inventory.serverBacked() && services.inventory.points() >= price))
-        return fail(services.friends.problem(QStringLiteral("points")));
+        return fail(services.link.problem(QStringLiteral("points")));
     if (snap.mode == Mode::gift) {
         if (!snap.gift)
             return setSending(false, false);
         if (!services.inventory.give(*snap.gift))
-            return fail(services.friends.problem(QStringLiteral("not_yours")));
+            return fail(services.link.problem(QStringLiteral("not_yours")));
     }
-    services.friends.deliver(bodyOf(snap), [services, self, snap, fail](std::variant<Friends::Delivered, Friends::Problem> answer) {
-        if (const auto* problem = std::get_if<Friends::Problem>(&answer)) {
+    services.sending.deliver(bodyOf(snap), [services, self, snap, fail](std::variant<FriendsSending::Delivered, ServerLink::Problem> answer) {
+        if (const auto* problem = std::get_if<ServerLink::Problem>(&answer)) {
             if (snap.mode == Mode::gift)
                 comeBack(services.inventory, *snap.gift, problem->reason);
             return fail(*problem);
         }
-        const Friends::Delivered& delivered = std::get<Friends::Delivered>(answer);
+        const FriendsSending::Delivered& delivered = std::get<FriendsSending::Delivered>(answer);
         if (snap.mode == Mode::hello && delivered.points) {
             services.inventory.setPoints(*delivered.points);
             services.inventory.save();
         }
         const QDateTime now = services.clock.now();
-        services.friends.noteSent(Friends::Sent{
+        services.sending.noteSent(friendsrecords::Sent{
             .to = snap.person.id,
             .move = snap.mode == Mode::gift ? Mascot::rawValue(MascotAct::wink) : Mascot::rawValue(snap.move),
             .at = ReferenceDate::seconds(now),
@@ -408,12 +411,12 @@ void ComposerModel::send()
             .id = delivered.id,
             .deliveredAt = std::nullopt,
             .seenAt = std::nullopt});
-        services.friends.setOff(snap.person, delivered.id, delivered.arrives);
+        services.visits.setOff(snap.person, delivered.id, delivered.arrives);
         if (services.acts)
             Mascot::play(snap.move, *services.acts, std::nullopt, false);
         if (services.sound)
             services.sound(Chime::whoosh);
-        if (SocialTalk* talk = services.friends.social())
+        if (SocialTalk* talk = services.social)
             talk->sent(talkFriend(snap.person, now), snap.mode == Mode::gift ? snap.gift : std::nullopt,
                        hellosToday(services.friends, snap.person.id, services.clock));
         if (self)
@@ -428,7 +431,7 @@ void ComposerModel::send()
                                           .title(services.texts.language(), services.texts.translations(),
                                                  services.texts.words());
                 services.modals->show(
-                    services.texts.rendered(Phrase::of(title, " is on its way to ", snap.person.nickname)));
+                    services.texts.rendered(Phrase::of(title, " is on its way to ", owncard::isolated(snap.person.nickname))));
             }
         }
         auto settle = [self, snap] {
@@ -481,10 +484,10 @@ void ComposerModel::appeared()
     auto open = [self = QPointer(this), word = *word] {
         if (!self)
             return;
-        const QList<Costume> giftable = self->s.friends.giftable();
+        const QList<Costume> giftable = self->s.sending.giftable();
         self->m_gift = giftable.isEmpty() ? std::nullopt : std::optional(giftable.first());
         if (word.endsWith(QLatin1String("note"))) {
-            const QList<Note> sayable = self->s.friends.sayable(Note::Kind::hello);
+            const QList<Note> sayable = self->s.sending.sayable(Note::Kind::hello);
             self->m_helloNote = sayable.isEmpty() ? std::nullopt : std::optional(sayable.first());
         }
         if (word.endsWith(QLatin1String("place")))

@@ -5,7 +5,7 @@
 #include "economy/MascotAct.h"
 #include "economy/Note.h"
 #include "friends-screen/ComposerKinds.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "friends/VisitorPlace.h"
 #include "text/InterfaceText.h"
 
@@ -16,6 +16,14 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+
+class FriendLists;
+class SocialTalk;
+class FriendsAccount;
+class FriendsInbox;
+class FriendsSending;
+class FriendsUpkeep;
+class FriendsVisits;
 
 class FriendPanelState;
 class Inventory;
@@ -44,7 +52,11 @@ public:
     static constexpr qint64 soonSeconds = 60;                          // later than this: a quiet-hours toast
 
     struct Services {
-        Friends& friends;
+        FriendsState& friends;
+        FriendsSending& sending;
+        FriendsVisits& visits;
+        ServerLink& link;
+        SocialTalk* social = nullptr;  // the mascot's remarks on a send; none: silent
         Inventory& inventory;
         InterfaceText texts;
         platform::Defaults& defaults;
@@ -66,9 +78,9 @@ public:
     Mode mode() const;
 
     // ---- the friend ----
-    const std::optional<Friends::Person>& person() const { return m_person; }
+    const std::optional<friendsrecords::Person>& person() const { return m_person; }
     // Another friend (or the same one anew): only the problem shown is cleared.
-    void setPerson(const Friends::Person& person);
+    void setPerson(const friendsrecords::Person& person);
 
     // ---- the steps ----
     // The open step: the one chosen, else the mode's default step.
@@ -111,8 +123,8 @@ public:
     // ---- the preview ----
     int take() const { return m_take; }
     void replay();
-    QObject* watching() const { return m_watching; }
-    void setWatching(QObject* panel);
+    bool watching() const { return m_watching; }
+    void setWatching(bool watching);
     // A gift composed without its costume: nothing to play or watch.
     bool giftMissing() const;
     // The user's own mascot as the stage shows it: their character while they own it, else the
@@ -159,7 +171,7 @@ private:
     static void comeBack(Inventory& inventory, Costume gift, const QString& reason);
     Services s;
     FriendPanelState& m_panel;
-    std::optional<Friends::Person> m_person;
+    std::optional<friendsrecords::Person> m_person;
     std::optional<Step> m_step;
     std::optional<Note> m_helloNote;
     std::optional<Costume> m_gift;
@@ -168,5 +180,5 @@ private:
     bool m_sending = false;
     bool m_sent = false;
     std::optional<QString> m_problem;
-    QPointer<QObject> m_watching;
+    bool m_watching = false;  // a preview of the send is on the desktop
 };

@@ -4,8 +4,11 @@
 #include "friends-screen/ComposerModel.h"
 #include "friends-screen/FriendHours.h"
 #include "friends-screen/ScreenParts.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "mascot/MascotCanvas.h"
+#include "mascot/MascotLayerView.h"
+#include "mascot/MascotOnStage.h"
+#include "mascot/StageMascots.h"
 #include "mascot/Portraits.h"
 #include "platform/Clock.h"
 #include "text/Fmt.h"
@@ -97,11 +100,20 @@ void GiftPreview::paintEvent(QPaintEvent*)
 
 // ---- PlayingStage
 
-PlayingStage::PlayingStage(const Theme& theme, QWidget* parent)
+PlayingStage::PlayingStage(const Theme& theme, StageMascots* mascots, MascotActBus* acts, QWidget* parent)
     : ThemedWidget(theme, parent), m_act(new QVariantAnimation(this))
 {
     setFixedSize(120, 120);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (mascots) {
+        m_live = mascots->onStage(this);
+        m_live->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_live->setGeometry(int(std::lround((width() - figure) / 2)), int(std::lround(height() - figure)),
+                            int(figure), int(figure));
+        // It is the user's own mascot: after a send it performs the move with the others.
+        if (acts)
+            m_live->layerView().host().listen(*acts);
+    }
     m_act->setStartValue(0.0);
     m_act->setEndValue(1.0);
     connect(m_act, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
@@ -115,6 +127,9 @@ void PlayingStage::set(MascotCharacter character, QList<Costume> costumes, std::
 {
     m_character = character;
     m_costumes = std::move(costumes);
+    if (m_live)
+        m_live->set(m_character, m_costumes, cue ? std::optional(MascotHost::Cue{cue->act, cue->take}) : std::nullopt,
+                    Portraits::state(MascotState::Mood::calm));
     if (cue && cue->take != m_lastTake) {
         m_lastTake = cue->take;
         m_playing = cue->act;
@@ -137,7 +152,7 @@ void PlayingStage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal size = 92;
+    const qreal size = figure;
     const QPointF bottom(width() / 2.0, height());
     // The glow behind the mascot, a little below its middle.
     const QPointF middle(bottom.x(), bottom.y() - size / 2 + 0.06 * size);
@@ -157,6 +172,8 @@ void PlayingStage::paintEvent(QPaintEvent*)
     const QSizeF floor(0.56 * size, 0.09 * size);
     painter.drawEllipse(QRectF(bottom.x() - floor.width() / 2, bottom.y() - floor.height() - 0.07 * size,
                                floor.width(), floor.height()));
+    if (m_live)
+        return;  // the live mascot stands on the floor drawn here
     MascotCanvas canvas = Portraits::still(m_character, m_costumes);
     if (m_playing) {
         canvas.act = m_playing;
@@ -193,7 +210,7 @@ QFont PreviewBubble::font() const
 
 int PreviewBubble::heightForWidth(int width) const
 {
-    const int lines = std::max<int>(1, int(wrappedLines(font(), m_text.toLower(), width - 18, 3).size()));
+    const int lines = std::max<int>(1, int(wrappedLines(font(), m_text, width - 18, 3).size()));
     return int(std::ceil(lines * QFontMetricsF(font()).lineSpacing() + 12));
 }
 
@@ -218,7 +235,7 @@ void PreviewBubble::paintEvent(QPaintEvent*)
     painter.setPen(role(&Palette::text));
     const QFont font = this->font();
     const qreal line = QFontMetricsF(font).lineSpacing();
-    const QStringList lines = wrappedLines(font, m_text.toLower(), width() - 18, 3);
+    const QStringList lines = wrappedLines(font, m_text, width() - 18, 3);
     for (int i = 0; i < lines.size(); ++i)
         TextFit::draw(painter, QRectF(9, 6 + i * line, width() - 18, line), lines[i], font, Qt::AlignHCenter);
 }
@@ -226,7 +243,7 @@ void PreviewBubble::paintEvent(QPaintEvent*)
 // ---- PreviewStage
 
 PreviewStage::PreviewStage(const ScreenServices& services, ComposerModel& model, QWidget* parent)
-    : ThemedWidget(services.theme, parent), s(services), m_model(model), m_stage(new PlayingStage(s.theme, this)),
+    : ThemedWidget(services.theme, parent), s(services), m_model(model), m_stage(new PlayingStage(s.theme, s.stages, s.acts, this)),
       m_replay(new RoundButton(s.theme, QStringLiteral("arrow.counterclockwise"), RoundButton::Look::plain, 26,
                                s.texts.rendered(Phrase("play it again")), s.sound, this)),
       m_watch(new RoundButton(s.theme, QStringLiteral("macwindow"), RoundButton::Look::plain, 26,
@@ -280,8 +297,9 @@ void PreviewStage::follow()
     if (note != m_shownNote) {
         m_shownNote = note;
         delete m_bubble;
+        // Lowered by the interface language's rules: a Turkish İ stays a letter of its own.
         m_bubble = note ? new PreviewBubble(s.theme,
-                                            note->text(s.texts.language(), s.texts.translations(), s.texts.words()),
+                                            s.texts.lower(note->text(s.texts.language(), s.texts.translations(), s.texts.words())),
                                             *note, this)
                         : nullptr;
         if (m_bubble)
@@ -423,8 +441,8 @@ PreviewColumn::PreviewColumn(const ScreenServices& services, ComposerModel& mode
     column->addWidget(m_theirs, 0, Qt::AlignHCenter);
     column->addStretch(1);
     connect(&model, &ComposerModel::changed, this, &PreviewColumn::follow);
-    connect(&s.friends, &Friends::sentLogChanged, this, &PreviewColumn::follow);
-    connect(&s.friends, &Friends::guestbookChanged, this, &PreviewColumn::follow);
+    connect(&s.friends, &FriendsState::sentLogChanged, this, &PreviewColumn::follow);
+    connect(&s.friends, &FriendsState::guestbookChanged, this, &PreviewColumn::follow);
     follow();
 }
 

@@ -12,6 +12,9 @@
 #include <optional>
 
 class ComposerModel;
+class MascotActBus;
+class MascotOnStage;
+class StageMascots;
 class FriendHours;
 class MovingValue;
 class QVariantAnimation;
@@ -42,13 +45,18 @@ public:
         MascotAct act;
         int take = 0;
     };
-    explicit PlayingStage(const Theme& theme, QWidget* parent = nullptr);
+    static constexpr qreal figure = 92;  // the mascot's square, standing at the bottom
+
+    // With `mascots` the figure is live; without, a still drawing plays the act. A live one also
+    // follows the acts asked of the user's mascots on `acts`.
+    PlayingStage(const Theme& theme, StageMascots* mascots, MascotActBus* acts, QWidget* parent = nullptr);
     QSize sizeHint() const override { return {120, 120}; }
     void set(MascotCharacter character, QList<Costume> costumes, std::optional<Cue> cue);
     // The act under way and how far it has got, 0 to 1; none while the mascot stands.
     std::optional<MascotAct> playing() const;
     QVariantAnimation* act() const { return m_act; }
     int lastTake() const { return m_lastTake; }
+    MascotOnStage* live() const { return m_live; }  // none: the still drawing
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,9 +67,10 @@ private:
     std::optional<MascotAct> m_playing;
     int m_lastTake = 0;
     QVariantAnimation* m_act;
+    MascotOnStage* m_live = nullptr;
 };
 
-// A note in a speech bubble, in lower case, on up to three lines; notes everybody may send have a
+// A note in a speech bubble (its text as the window shows it), on up to three lines; notes everybody may send have a
 // plain border, legendary ones semibold text and a legendary outline, the rest their rarity's.
 class PreviewBubble final : public ThemedWidget {
 public:

@@ -1,6 +1,8 @@
 // The composer's preview: what its stage plays and watching the composition on this computer.
 #include "friends-screen/ComposerModel.h"
 
+#include "friends/FriendsSending.h"
+#include "friends/FriendsVisits.h"
 #include "economy/Inventory.h"
 #include "ui/Settings.h"
 
@@ -47,16 +49,16 @@ void ComposerModel::watch()
     if (giftMissing() || m_watching)
         return;
     const bool gift = mode() == Mode::gift;
-    const Friends::Hello hello = s.friends.preview(gift ? MascotAct::curtsy : move(), gift ? m_gift : std::nullopt,
+    const friendsrecords::Hello hello = s.sending.preview(gift ? MascotAct::curtsy : move(), gift ? m_gift : std::nullopt,
                                                    saying(), place(), entrance());
     // The visit may end after this composer is gone, or at once when there is no desktop.
     auto over = std::make_shared<bool>(false);
-    QObject* panel = s.friends.watch(hello, gift ? std::optional(Friends::GiftOutcome::yours) : std::nullopt,
+    const bool shown = s.visits.watch(hello, gift ? std::optional(friendsrecords::GiftOutcome::yours) : std::nullopt,
                                      [self = QPointer(this), over] {
                                          *over = true;
                                          if (self && self->m_watching)
-                                             self->setWatching(nullptr);
+                                             self->setWatching(false);
                                      });
-    if (panel && !*over)
-        setWatching(panel);
+    if (shown && !*over)
+        setWatching(true);
 }

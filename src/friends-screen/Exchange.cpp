@@ -33,22 +33,22 @@ std::optional<Note> noteNamed(const std::optional<QString>& raw)
     return named<Note>(raw, [](const QString& r) { return Note::fromRawValue(r); });
 }
 
-const Friends::Person* friendWith(const Friends& friends, const std::optional<QString>& id)
+const friendsrecords::Person* friendWith(const FriendsState& friends, const std::optional<QString>& id)
 {
     if (!id)
         return nullptr;
     const auto& all = friends.friends();
-    const auto it = std::find_if(all.begin(), all.end(), [&](const Friends::Person& p) { return p.id == *id; });
+    const auto it = std::find_if(all.begin(), all.end(), [&](const friendsrecords::Person& p) { return p.id == *id; });
     return it == all.end() ? nullptr : &*it;
 }
 
-Exchange fromVisit(const Friends& friends, const Friends::Visit& visit, qsizetype at)
+Exchange fromVisit(const FriendsState& friends, const friendsrecords::Visit& visit, qsizetype at)
 {
     Exchange e;
     e.id = QStringLiteral("in-") + visit.id.value_or(QString::number(at));
     e.at = ReferenceDate::date(visit.at);
     e.name = visit.nickname;
-    const Friends::Person* from = friendWith(friends, visit.from);
+    const friendsrecords::Person* from = friendWith(friends, visit.from);
     e.character = characterOr(from ? from->character : visit.character);
     if (from)
         e.costumes = from->outfit();
@@ -62,7 +62,7 @@ Exchange fromVisit(const Friends& friends, const Friends::Visit& visit, qsizetyp
     return e;
 }
 
-Exchange fromHello(const Friends::Hello& hello)
+Exchange fromHello(const friendsrecords::Hello& hello)
 {
     Exchange e;
     e.id = QStringLiteral("wait-") + hello.id;
@@ -81,13 +81,13 @@ Exchange fromHello(const Friends::Hello& hello)
     return e;
 }
 
-Exchange fromSent(const Friends& friends, const Friends::Sent& sent, qsizetype at, const InterfaceText& texts)
+Exchange fromSent(const FriendsState& friends, const friendsrecords::Sent& sent, qsizetype at, const InterfaceText& texts)
 {
     Exchange e;
     e.id = QStringLiteral("out-") + sent.id.value_or(QString::number(at));
     e.mine = true;
     e.at = ReferenceDate::date(sent.at);
-    const Friends::Person* to = friendWith(friends, sent.to);
+    const friendsrecords::Person* to = friendWith(friends, sent.to);
     e.name = to ? to->nickname : texts.rendered(Phrase("a friend"));
     e.character = to ? characterOr(to->character) : MascotCharacter::razare;
     if (to)
@@ -110,19 +110,19 @@ Exchange fromSent(const Friends& friends, const Friends::Sent& sent, qsizetype a
 
 } // namespace
 
-QList<Exchange> Exchange::lately(const Friends& friends, int count, const InterfaceText& texts)
+QList<Exchange> Exchange::lately(const FriendsState& friends, int count, const InterfaceText& texts)
 {
     QList<Exchange> all;
     const auto& guestbook = friends.guestbook();
     for (qsizetype i = 0; i < guestbook.size(); ++i)
         all.append(fromVisit(friends, guestbook[i], i));
-    for (const Friends::Hello& hello : friends.waiting())
+    for (const friendsrecords::Hello& hello : friends.waiting())
         all.append(fromHello(hello));
     const auto& sentLog = friends.sentLog();
     for (qsizetype i = 0; i < sentLog.size(); ++i)
         all.append(fromSent(friends, sentLog[i], i, texts));
-    for (const Friends::Person& person : friends.friends()) {
-        for (const Friends::Person::Find& find : person.finds.value_or(QList<Friends::Person::Find>())) {
+    for (const friendsrecords::Person& person : friends.friends()) {
+        for (const friendsrecords::Person::Find& find : person.finds.value_or(QList<friendsrecords::Person::Find>())) {
             const std::optional<Collectible> item = Collectible::find(find.item);
             if (!item)
                 continue;
@@ -237,12 +237,6 @@ bool BubbleGate::pass(qint64 monotonicMs)
         return false;
     m_last = monotonicMs;
     return true;
-}
-
-BubbleGate& BubbleGate::shared()
-{
-    static BubbleGate gate;
-    return gate;
 }
 
 namespace exchange {

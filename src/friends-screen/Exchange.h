@@ -1,6 +1,6 @@
 #pragma once
 #include "economy/Collectible.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "ui/Color.h"
 #include "ui/Palette.h"
 
@@ -30,11 +30,11 @@ struct Exchange {
     State state = State::seen;
     std::optional<QDateTime> stateAt;
     std::optional<Collectible> found;
-    std::optional<Friends::Visit> visit;
+    std::optional<friendsrecords::Visit> visit;
 
     // The guestbook, the waiting hellos, the sent log and the friends' finds, newest first (equal
     // times keep that order), the first `count` of them. `texts` names a friend no longer listed.
-    static QList<Exchange> lately(const Friends& friends, int count, const InterfaceText& texts);
+    static QList<Exchange> lately(const FriendsState& friends, int count, const InterfaceText& texts);
 
     // How far a hello or gift got: a symbol and the words; nothing for a find or an unknown fate.
     struct Progress {
@@ -80,11 +80,11 @@ struct Exchange {
     QList<WhatPiece> what(const InterfaceText& texts, const Palette& palette) const;
 };
 
-// The rows' hover sound: at most one in 0.09 s across every row, on the monotonic clock.
+// The rows' hover sound: at most one in 0.09 s across every row that shares the gate, on the
+// monotonic clock.
 class BubbleGate {
 public:
     bool pass(qint64 monotonicMs);
-    static BubbleGate& shared();  // the one of the process
 
 private:
     std::optional<qint64> m_last;

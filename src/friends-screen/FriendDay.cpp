@@ -1,5 +1,6 @@
 #include "friends-screen/FriendDay.h"
 
+#include "friends/FriendLists.h"
 #include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "economy/Inventory.h"
@@ -35,16 +36,16 @@ constexpr int tileGap = 8;
 // program, across friends and openings of the panel, and gone with the client.
 class AskedLists final : public QObject {
 public:
-    explicit AskedLists(Friends& friends) : QObject(&friends) { setObjectName(name()); }
+    explicit AskedLists(FriendLists& lists) : QObject(&lists) { setObjectName(name()); }
     static QString name() { return QStringLiteral("friendDayAskedLists"); }
     frienddaysides::RefreshGate gate;
 };
 
-frienddaysides::RefreshGate& refreshGate(Friends& friends)
+frienddaysides::RefreshGate& refreshGate(FriendLists& lists)
 {
-    auto* held = dynamic_cast<AskedLists*>(friends.findChild<QObject*>(AskedLists::name(), Qt::FindDirectChildrenOnly));
+    auto* held = dynamic_cast<AskedLists*>(lists.findChild<QObject*>(AskedLists::name(), Qt::FindDirectChildrenOnly));
     if (!held)
-        held = new AskedLists(friends);
+        held = new AskedLists(lists);
     return held->gate;
 }
 
@@ -175,7 +176,7 @@ DayCard* betweenBox(const ScreenServices& s, const QString& symbol, Color Palett
 
 } // namespace
 
-FriendDay::FriendDay(const ScreenServices& services, const Friends::Person& person, QWidget* parent)
+FriendDay::FriendDay(const ScreenServices& services, const friendsrecords::Person& person, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services), m_person(person),
       m_stage(new FriendStage(services, person, this)), m_hours(new FriendHours(services, person, this)),
       m_title(new SectionTitle(s.theme, s.texts.language(), s.texts.rendered("Their day"), std::nullopt, this)),
@@ -202,17 +203,17 @@ FriendDay::FriendDay(const ScreenServices& services, const Friends::Person& pers
     m_right->addStretch(1);
     row->addLayout(m_right, 1);
 
-    connect(&s.friends, &Friends::sentLogChanged, this, [this] { rebuildSides(); });
-    connect(&s.friends, &Friends::guestbookChanged, this, [this] { rebuildSides(); });
+    connect(&s.friends, &FriendsState::sentLogChanged, this, [this] { rebuildSides(); });
+    connect(&s.friends, &FriendsState::guestbookChanged, this, [this] { rebuildSides(); });
     if (const KeyStore* store = s.friends.ownStore())
         connect(store, &KeyStore::changed, this, [this] { rebuildNumbers(); });
     rebuildSides();
     rebuildNumbers();
 }
 
-void FriendDay::setPerson(const Friends::Person& person)
+void FriendDay::setPerson(const friendsrecords::Person& person)
 {
-    const auto stamp = [](const Friends::Person& p) { return p.shared ? p.shared->at : std::nullopt; };
+    const auto stamp = [](const friendsrecords::Person& p) { return p.shared ? p.shared->at : std::nullopt; };
     const bool renewed = stamp(person) != stamp(m_person);
     m_person = person;
     m_stage->setPerson(person);
@@ -227,14 +228,14 @@ void FriendDay::setPerson(const Friends::Person& person)
 void FriendDay::showEvent(QShowEvent* event)
 {
     ThemedWidget::showEvent(event);
-    if (SocialTalk* social = s.friends.social()) {
+    if (SocialTalk* social = s.social) {
         const KeyStore* store = s.friends.ownStore();
         const std::optional<KeyHistory> history = store ? std::optional<KeyHistory>(std::in_place, *store) : std::nullopt;
         social->lookedAt(talkFriend(m_person, s.clock.now()), history ? &*history : nullptr);
     }
     StatsSeen::mark(m_person.id, s.defaults, s.clock);
-    if (refreshGate(s.friends).ask(s.clock.now()))
-        s.friends.refresh();
+    if (refreshGate(s.lists).ask(s.clock.now()))
+        s.lists.refresh();
 }
 
 void FriendDay::rebuildSides()
@@ -248,7 +249,7 @@ void FriendDay::rebuildSides()
     m_visitButtons = nullptr;
     m_boxes->addWidget(betweenBox(s, QStringLiteral("arrow.up.right"), &Palette::highlight, Phrase("From you"),
                                   fromYou(), 0, this));
-    const std::optional<Friends::Visit> visit = frienddaysides::lastVisit(s.friends, m_person.id);
+    const std::optional<friendsrecords::Visit> visit = frienddaysides::lastVisit(s.friends, m_person.id);
     DayCard* them = betweenBox(s, QStringLiteral("arrow.down.left"), &Palette::accent, Phrase("From them"), fromThem(),
                                visit ? 24 : 0, this);
     if (visit) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "friends-screen/FriendDaySides.h"
 #include "friends-screen/ScreenServices.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "ui/ThemedWidget.h"
 
 #include <QList>
@@ -22,8 +22,8 @@ class QVBoxLayout;
 // minute across every friend's tab, for as long as the friends client lives).
 class FriendDay final : public ThemedWidget {
 public:
-    FriendDay(const ScreenServices& services, const Friends::Person& person, QWidget* parent = nullptr);
-    void setPerson(const Friends::Person& person);
+    FriendDay(const ScreenServices& services, const friendsrecords::Person& person, QWidget* parent = nullptr);
+    void setPerson(const friendsrecords::Person& person);
 
     // What the tab shows, for the panel's tests.
     QList<DayTile*> tiles() const { return m_tiles; }
@@ -44,7 +44,7 @@ private:
     void rebuildSides();
     void rebuildNumbers();
     const ScreenServices& s;
-    Friends::Person m_person;
+    friendsrecords::Person m_person;
     FriendStage* m_stage;
     FriendHours* m_hours;
     SectionTitle* m_title;

@@ -4,14 +4,14 @@
 #include "text/InterfaceText.h"
 
 namespace frienddaysides {
-exchanges::Between between(const Friends& friends, const QString& id)
+exchanges::Between between(const FriendsState& friends, const QString& id)
 {
     return exchanges::between(id, friends.sentLog(), friends.guestbook());
 }
 
-std::optional<Friends::Visit> lastVisit(const Friends& friends, const QString& id)
+std::optional<friendsrecords::Visit> lastVisit(const FriendsState& friends, const QString& id)
 {
-    for (const Friends::Visit& visit : friends.guestbook())
+    for (const friendsrecords::Visit& visit : friends.guestbook())
         if (visit.from == id)
             return visit;
     return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 #include "friends-screen/PickerRules.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 
 #include <QDateTime>
 #include <QString>
@@ -18,9 +18,9 @@ class Defaults;
 namespace frienddaysides {
 
 // What went each way between the user and the friend (the "between you" boxes).
-exchanges::Between between(const Friends& friends, const QString& id);
+exchanges::Between between(const FriendsState& friends, const QString& id);
 // The newest visit from the friend, if any.
-std::optional<Friends::Visit> lastVisit(const Friends& friends, const QString& id);
+std::optional<friendsrecords::Visit> lastVisit(const FriendsState& friends, const QString& id);
 
 // Under "{0} doesn't show anything of their days yet": whether the user shares nothing either.
 QString nothingShownLine(const platform::Defaults& defaults, const InterfaceText& texts);

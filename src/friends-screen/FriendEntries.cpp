@@ -27,26 +27,26 @@ double Entry::height() const
     return 22;
 }
 
-QList<Entry> entries(const QList<Friends::Person>& incoming, const QList<Friends::Person>& friends,
-                     const QList<Friends::Person>& outgoing)
+QList<Entry> entries(const QList<friendsrecords::Person>& incoming, const QList<friendsrecords::Person>& friends,
+                     const QList<friendsrecords::Person>& outgoing)
 {
     QList<Entry> out;
-    for (const Friends::Person& person : incoming)
+    for (const friendsrecords::Person& person : incoming)
         out.append({Entry::Kind::asking, person});
-    for (const Friends::Person& person : friends)
+    for (const friendsrecords::Person& person : friends)
         out.append({Entry::Kind::buddy, person});
     if (!outgoing.isEmpty()) {
         out.append({Entry::Kind::waitingLabel, std::nullopt});
-        for (const Friends::Person& person : outgoing)
+        for (const friendsrecords::Person& person : outgoing)
             out.append({Entry::Kind::asked, person});
     }
     return out;
 }
 
-std::optional<QString> pointsRoom(const QList<Friends::Person>& friends, const std::function<QString(qint64)>& format)
+std::optional<QString> pointsRoom(const QList<friendsrecords::Person>& friends, const std::function<QString(qint64)>& format)
 {
     std::optional<QString> widest;
-    for (const Friends::Person& person : friends) {
+    for (const friendsrecords::Person& person : friends) {
         if (!person.coins)
             continue;
         const QString text = format(*person.coins);
@@ -56,12 +56,12 @@ std::optional<QString> pointsRoom(const QList<Friends::Person>& friends, const s
     return widest;
 }
 
-LastSeenWords::Seen seen(const Friends::Person& person)
+LastSeenWords::Seen seen(const friendsrecords::Person& person)
 {
     LastSeenWords::Seen seen;
     seen.id = person.id;
     if (const auto presence = person.presence()) {
-        using Where = Friends::Person::Presence::Where;
+        using Where = friendsrecords::Person::Presence::Where;
         seen.presence = presence->where == Where::here   ? LastSeenWords::Seen::Where::here
                         : presence->where == Where::away ? LastSeenWords::Seen::Where::away
                                                          : LastSeenWords::Seen::Where::gone;
@@ -71,7 +71,7 @@ LastSeenWords::Seen seen(const Friends::Person& person)
     return seen;
 }
 
-QString subtitle(const Friends::Person& person, const QDateTime& now, const LastSeenWords& words,
+QString subtitle(const friendsrecords::Person& person, const QDateTime& now, const LastSeenWords& words,
                  const std::function<QString(const QDateTime&)>& time,
                  const std::function<QString(const Phrase&)>& rendered)
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "talk/LastSeenWords.h"
 
 #include <QList>
@@ -16,16 +16,16 @@ struct Entry {
     // `friend` itself is a word of the language: the accepted friend's case is `buddy`.
     enum class Kind { asking, buddy, asked, waitingLabel };
     Kind kind = Kind::waitingLabel;
-    std::optional<Friends::Person> person;  // none only for the label
+    std::optional<friendsrecords::Person> person;  // none only for the label
 
     QString id() const;      // "asking-<id>", "friend-<id>", "asked-<id>", "waiting"
     double height() const;   // the room the row takes when the list is paged
     bool operator==(const Entry&) const = default;
 };
 
-QList<Entry> entries(const QList<Friends::Person>& incoming, const QList<Friends::Person>& friends,
-                     const QList<Friends::Person>& outgoing);
-inline QList<Entry> entries(const Friends& client)
+QList<Entry> entries(const QList<friendsrecords::Person>& incoming, const QList<friendsrecords::Person>& friends,
+                     const QList<friendsrecords::Person>& outgoing);
+inline QList<Entry> entries(const FriendsState& client)
 {
     return entries(client.incoming(), client.friends(), client.outgoing());
 }
@@ -33,15 +33,15 @@ inline QList<Entry> entries(const Friends& client)
 // The widest of the friends' points as `format` writes them (grouped, in the interface language),
 // so that every row's points take that room and line up; the first of equal lengths wins; none
 // when no friend shows points.
-std::optional<QString> pointsRoom(const QList<Friends::Person>& friends, const std::function<QString(qint64)>& format);
+std::optional<QString> pointsRoom(const QList<friendsrecords::Person>& friends, const std::function<QString(qint64)>& format);
 
 // A friend's presence as the last-seen words read it.
-LastSeenWords::Seen seen(const Friends::Person& person);
+LastSeenWords::Seen seen(const friendsrecords::Person& person);
 
 // A friend row's second line at `now`: "quiet till" and the end of their quiet hours while they
 // are in them, else how present they are. `time` writes a clock time in the interface language;
 // `rendered` renders a phrase in it.
-QString subtitle(const Friends::Person& person, const QDateTime& now, const LastSeenWords& words,
+QString subtitle(const friendsrecords::Person& person, const QDateTime& now, const LastSeenWords& words,
                  const std::function<QString(const QDateTime&)>& time,
                  const std::function<QString(const Phrase&)>& rendered);
 

@@ -36,22 +36,22 @@ Phrase friendsSince(const QString& day)
     return Phrase::of("friends since ", day);
 }
 
-std::optional<Phrase> version(const Friends::Person& person)
+std::optional<Phrase> version(const friendsrecords::Person& person)
 {
     if (!person.version)
         return std::nullopt;
     return Phrase::of("on vantel ", *person.version);
 }
 
-Arrival arrival(const Friends::Person& person, const QDateTime& now, const LastSeenWords& lastSeen,
-                const std::optional<Friends::Visit>& lastVisit, const InterfaceText& texts)
+Arrival arrival(const friendsrecords::Person& person, const QDateTime& now, const LastSeenWords& lastSeen,
+                const std::optional<friendsrecords::Visit>& lastVisit, const InterfaceText& texts)
 {
     const Fmt fmt(texts.defaults(), texts.translations(), texts.words());
     if (const std::optional<QDateTime> ends = person.quietEnds(now))
         return {texts.rendered(Phrase::of("in quiet hours: it'll arrive at ", fmt.time(ends->toTimeZone(now.timeZone())))),
                 Arrival::Tint::accent};
     const auto presence = person.presence();
-    const Arrival::Tint tint = presence && presence->where == Friends::Person::Presence::Where::here
+    const Arrival::Tint tint = presence && presence->where == friendsrecords::Person::Presence::Where::here
                                    ? Arrival::Tint::green
                                    : Arrival::Tint::secondary;
     if (std::optional<QString> line = lastSeen.line(friendlist::seen(person), now))

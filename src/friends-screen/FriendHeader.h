@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "text/InterfaceText.h"
 #include "text/Phrase.h"
 
@@ -31,7 +31,7 @@ FriendsFor friendsFor(int days);
 Phrase friendsSince(const QString& day);
 
 // The nickname's help: "on vantel" and their version, none when they do not say.
-std::optional<Phrase> version(const Friends::Person& person);
+std::optional<Phrase> version(const friendsrecords::Person& person);
 
 // The line under the nickname and its colour: the end of their quiet hours when they are in them
 // (accent); else how present they are, else their last visit to this screen, else where the
@@ -42,7 +42,7 @@ struct Arrival {
     Tint tint = Tint::secondary;
     bool operator==(const Arrival&) const = default;
 };
-Arrival arrival(const Friends::Person& person, const QDateTime& now, const LastSeenWords& lastSeen,
-                const std::optional<Friends::Visit>& lastVisit, const InterfaceText& texts);
+Arrival arrival(const friendsrecords::Person& person, const QDateTime& now, const LastSeenWords& lastSeen,
+                const std::optional<friendsrecords::Visit>& lastVisit, const InterfaceText& texts);
 
 } // namespace friendheader

@@ -5,6 +5,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/PopupPlace.h"
 #include "ui/SymbolIcon.h"
 
 #include <QHBoxLayout>
@@ -53,9 +54,11 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(ContinuousCorners::rect(QRectF(rect()), 12), role(&Palette::card));
+        // A window of its own on a desktop that does not blend has no see-through corners.
+        const qreal radius = isWindow() && !theme().windowsBlend() ? 0 : 12;
+        painter.fillPath(ContinuousCorners::rect(QRectF(rect()), radius), role(&Palette::card));
         painter.setPen(QPen(role(&Palette::border), 1));
-        painter.drawPath(ContinuousCorners::insideStroke(QRectF(rect()), 12));
+        painter.drawPath(ContinuousCorners::insideStroke(QRectF(rect()), radius));
     }
 };
 
@@ -118,7 +121,7 @@ void DayRing::paintEvent(QPaintEvent*)
     painter.drawEllipse(marker(square, m_now, m_line), 4, 4);
 }
 
-FriendHours::FriendHours(const ScreenServices& services, const Friends::Person& person, QWidget* parent)
+FriendHours::FriendHours(const ScreenServices& services, const friendsrecords::Person& person, QWidget* parent)
     : DayCard(services.theme, parent), s(services), m_person(person), m_ring(new DayRing(services.theme, this)),
       m_title(new PlainText(s.theme, {}, Fonts::ui(10.5, QFont::DemiBold), &Palette::tertiary, false, this)),
       m_hours(new PlainText(s.theme, {}, Fonts::ui(12, QFont::DemiBold, Fonts::Design::monospaced), &Palette::text,
@@ -146,7 +149,7 @@ FriendHours::FriendHours(const ScreenServices& services, const Friends::Person& 
     nextMinute();
 }
 
-void FriendHours::setPerson(const Friends::Person& person)
+void FriendHours::setPerson(const friendsrecords::Person& person)
 {
     m_person = person;
     rebuild();
@@ -218,11 +221,14 @@ void FriendHours::setPointerInside(bool inside)
     // Beside the card's trailing edge, in a window of its own above the dashboard.
     QWidget* popover = explanation();
     popover->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
-    popover->setAttribute(Qt::WA_TranslucentBackground);
+    if (s.theme.windowsBlend())
+        popover->setAttribute(Qt::WA_TranslucentBackground);
     popover->setAttribute(Qt::WA_DeleteOnClose);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const QPoint edge = mapToGlobal(rtl ? QPoint(-popover->width() - 6, 0) : QPoint(width() + 6, 0));
-    popover->move(edge);
+    const QRect anchor(mapToGlobal(QPoint()), size());
+    popover->move(PopupPlace::place(anchor, popover->size(), PopupPlace::roomAround(anchor),
+                                    rtl ? PopupPlace::Side::before : PopupPlace::Side::after, 6)
+                      .topLeft);
     popover->show();
     m_popover = popover;
 }

@@ -2,7 +2,7 @@
 #include "friends-screen/DayCard.h"
 #include "friends-screen/FriendHoursCard.h"
 #include "friends-screen/ScreenServices.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "ui/ThemedWidget.h"
 
 #include <QPointer>
@@ -42,8 +42,8 @@ private:
 // explains quiet hours. Nothing at all for a friend whose record lacks them.
 class FriendHours final : public DayCard {
 public:
-    FriendHours(const ScreenServices& services, const Friends::Person& person, QWidget* parent = nullptr);
-    void setPerson(const Friends::Person& person);
+    FriendHours(const ScreenServices& services, const friendsrecords::Person& person, QWidget* parent = nullptr);
+    void setPerson(const friendsrecords::Person& person);
 
     const std::optional<friendhours::Card>& shown() const { return m_card; }
     DayRing* ring() const { return m_ring; }
@@ -62,7 +62,7 @@ private:
     void rebuild();
     void nextMinute();
     const ScreenServices& s;
-    Friends::Person m_person;
+    friendsrecords::Person m_person;
     std::optional<friendhours::Card> m_card;
     DayRing* m_ring;
     PlainText* m_title;

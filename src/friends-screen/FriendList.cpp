@@ -26,13 +26,15 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr double rowSpacing = 6;
 
-Avatar* avatarOf(const ScreenServices& s, const Friends::Person& person, qreal size, bool presence, QWidget* parent)
+Avatar* avatarOf(const ScreenServices& s, const friendsrecords::Person& person, qreal size, bool presence, QWidget* parent)
 {
     return new Avatar(s.theme, person, size, presence, s.texts.rendered(Phrase("at their computer now")),
                       s.texts.rendered(Phrase("stepped away")), parent);
@@ -42,28 +44,54 @@ Avatar* avatarOf(const ScreenServices& s, const Friends::Person& person, qreal s
 
 // ---- FriendRow
 
-FriendRow::FriendRow(const ScreenServices& services, const Friends::Person& person, bool picked,
+FriendRow::FriendRow(const ScreenServices& services, const friendsrecords::Person& person, bool picked,
                      std::optional<QString> pointsRoom, QWidget* parent)
-    : QAbstractButton(parent), s(services), m_person(person), m_picked(picked), m_sound(Chime::tap, services.sound)
+    : QAbstractButton(parent), s(services), m_person(person), m_room(std::move(pointsRoom)), m_picked(picked),
+      m_sound(Chime::tap, services.sound)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(person.nickname);
     playOnPress(this, m_sound);
-    auto* row = new QHBoxLayout(this);
+    fill();
+    // Over the row, not in its layout: it covers the points, which keep their place.
+    m_quickHi = new QuickHiButton(s, person, this);
+    m_quickHi->hide();
+}
+
+std::optional<Duels::Duel> FriendRow::waitingDuel() const
+{
+    std::optional<Duels::Duel> duel = s.duels ? s.duels->duelWith(m_person.id) : std::nullopt;
+    return duel && duel->yourMove() ? duel : std::nullopt;
+}
+
+void FriendRow::fill()
+{
+    // What the row shows lies on one child, made anew when the friend's record changes; the row
+    // itself stays, with the pointer over it and the focus in it.
+    if (m_content) {
+        m_content->hide();
+        m_content->deleteLater();
+    }
+    m_points = nullptr;
+    m_badge = nullptr;
+    m_duel = waitingDuel();
+    setAccessibleName(m_person.nickname);
+    m_content = new QWidget(this);
+    auto* row = new QHBoxLayout(m_content);
     row->setContentsMargins(8, 6, 8, 6);
     row->setSpacing(10);
-    row->addWidget(avatarOf(s, person, 36, true, this));
+    row->addWidget(avatarOf(s, m_person, 36, true, m_content));
     auto* lines = new QVBoxLayout;
     lines->setSpacing(2);
     auto* nameLine = new QHBoxLayout;
     nameLine->setSpacing(4);
-    m_name = new TextLine(s.theme, owncard::isolated(person.nickname), Fonts::ui(13.5, QFont::DemiBold), &Palette::text,
-                          this);
+    m_name = new TextLine(s.theme, owncard::isolated(m_person.nickname), Fonts::ui(13.5, QFont::DemiBold),
+                          &Palette::text, m_content);
     nameLine->addWidget(m_name, 1);
-    if (person.coins) {
-        auto* points = new CoinAmount(s.theme, Fmt(s.defaults, s.texts.translations(), s.texts.words()).integer(*person.coins),
-                                      11, QFont::DemiBold, pointsRoom, this);
+    if (m_person.coins) {
+        auto* points = new CoinAmount(s.theme,
+                                      Fmt(s.defaults, s.texts.translations(), s.texts.words()).integer(*m_person.coins),
+                                      11, QFont::DemiBold, m_room, m_content);
         points->setToolTip(ToolTip::plain(s.texts.rendered(Phrase("their points"))));
         nameLine->addSpacing(6);
         nameLine->addWidget(points);
@@ -72,26 +100,46 @@ FriendRow::FriendRow(const ScreenServices& services, const Friends::Person& pers
     lines->addLayout(nameLine);
     auto* status = new QHBoxLayout;
     status->setSpacing(6);
-    if (const std::optional<Duels::Duel> duel = s.duels ? s.duels->duelWith(person.id) : std::nullopt;
-        duel && duel->yourMove()) {
-        m_badge = new DuelWaiting(s.theme, s.texts, *duel, this);
+    if (m_duel) {
+        m_badge = new DuelWaiting(s.theme, s.texts, *m_duel, m_content);
         status->addWidget(m_badge);
     }
-    m_subtitle = new TextLine(s.theme, QString(), Fonts::ui(11.5), &Palette::secondary, this);
+    m_subtitle = new TextLine(s.theme, QString(), Fonts::ui(11.5), &Palette::secondary, m_content);
     m_subtitle->setText(subtitleText());
     status->addWidget(m_subtitle, 1);
     status->addStretch();  // the badge alone keeps to the leading edge
-    auto* statusBox = new QWidget(this);
+    auto* statusBox = new QWidget(m_content);
     statusBox->setFixedHeight(18);
     statusBox->setLayout(status);
     status->setContentsMargins(0, 0, 0, 0);
     lines->addWidget(statusBox);
     row->addLayout(lines, 1);
-    for (QWidget* child : findChildren<QWidget*>())
+    m_content->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QWidget* child : m_content->findChildren<QWidget*>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Over the row, not in its layout: it covers the points, which keep their place.
-    m_quickHi = new QuickHiButton(s, person, this);
-    m_quickHi->hide();
+    m_content->setGeometry(rect());
+    m_content->show();
+    m_content->lower();
+    fit();
+}
+
+void FriendRow::set(const friendsrecords::Person& person, bool picked, std::optional<QString> pointsRoom)
+{
+    if (picked != m_picked) {
+        m_picked = picked;
+        update();
+    }
+    if (person != m_person)
+        m_quickHi->model().setPerson(person);
+    if (person == m_person && pointsRoom == m_room && waitingDuel() == m_duel) {
+        // Only the time has moved on: the second line follows it.
+        m_subtitle->setText(subtitleText());
+        fit();
+        return;
+    }
+    m_person = person;
+    m_room = std::move(pointsRoom);
+    fill();
 }
 
 QString FriendRow::subtitleText() const
@@ -128,6 +176,7 @@ void FriendRow::fit()
 void FriendRow::resizeEvent(QResizeEvent* event)
 {
     QAbstractButton::resizeEvent(event);
+    m_content->setGeometry(rect());
     m_quickHi->move(width() - 8 - m_quickHi->width(), (height() - m_quickHi->height()) / 2);
     fit();
 }
@@ -166,10 +215,10 @@ void FriendRow::paintEvent(QPaintEvent*)
 
 // ---- QuickHiButton
 
-QuickHiButton::QuickHiButton(const ScreenServices& s, const Friends::Person& person, QWidget* parent)
+QuickHiButton::QuickHiButton(const ScreenServices& s, const friendsrecords::Person& person, QWidget* parent)
     : QAbstractButton(parent),
       m_theme(s.theme),
-      m_model(new QuickHi({s.friends, s.inventory, s.texts, s.defaults, s.clock, s.sound, s.acts, s.modals}, person, this)),
+      m_model(new QuickHi({s.friends, s.sending, s.visits, s.link, s.inventory, s.texts, s.defaults, s.clock, s.sound, s.acts, s.modals}, person, this)),
       m_sound(Chime::tap, s.sound), m_press(new PressMotion(this))
 {
     setFixedSize(26, 26);
@@ -199,7 +248,7 @@ void QuickHiButton::paintEvent(QPaintEvent*)
 
 // ---- RequestRow
 
-RequestRow::RequestRow(const ScreenServices& s, OwnCardModel& card, const Friends::Person& person, QWidget* parent)
+RequestRow::RequestRow(const ScreenServices& s, OwnCardModel& card, const friendsrecords::Person& person, QWidget* parent)
     : ThemedWidget(s.theme, parent)
 {
     auto* row = new QHBoxLayout(this);
@@ -238,7 +287,7 @@ void RequestRow::paintEvent(QPaintEvent*)
 
 // ---- PendingRow
 
-PendingRow::PendingRow(const ScreenServices& s, OwnCardModel& card, const Friends::Person& person, QWidget* parent)
+PendingRow::PendingRow(const ScreenServices& s, OwnCardModel& card, const friendsrecords::Person& person, QWidget* parent)
     : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
@@ -306,8 +355,8 @@ FriendList::FriendList(const ScreenServices& services, OwnCardModel& card, std::
     m_bodyLayout->setSpacing(int(rowSpacing));
     column->addWidget(m_body, 1);
 
-    for (auto signal : {&Friends::friendsChanged, &Friends::incomingChanged, &Friends::outgoingChanged,
-                        &Friends::statusChanged})
+    for (auto signal : {&FriendsState::friendsChanged, &FriendsState::incomingChanged, &FriendsState::outgoingChanged,
+                        &FriendsState::statusChanged})
         connect(&s.friends, signal, this, &FriendList::rebuild);
     connect(&card, &OwnCardModel::changed, this, &FriendList::rebuild);
     if (s.duels)
@@ -332,7 +381,7 @@ void FriendList::everyMinute()
 
 bool FriendList::showsOffline() const
 {
-    return s.friends.status().kind == Friends::Status::Kind::offline;
+    return s.friends.status().kind == friendsrecords::Status::Kind::offline;
 }
 
 void FriendList::setPicked(std::optional<QString> picked)
@@ -382,37 +431,89 @@ void FriendList::rebuild()
 {
     m_count->setText(QString::number(s.friends.friends().size()));
     m_offline->setVisible(showsOffline());
-    emptyLater(m_bodyLayout);
-    m_rows.clear();
     const QList<friendlist::Entry> entries = friendlist::entries(s.friends);
-    if (entries.isEmpty()) {
+    QList<Shown> next;
+    bool empty = entries.isEmpty();
+    int shown = 0;
+    if (empty) {
         m_pages.clear();
-        auto* empty = new PlainText(s.theme, s.texts.rendered(Phrase("No one yet. Send someone your code above.")),
-                                    Fonts::ui(12.5), &Palette::secondary, true, m_body);
-        empty->setContentsMargins(0, 6, 0, 6);
-        m_bodyLayout->addWidget(empty);
+    } else {
+        m_laidOutFor = m_body->height();
+        m_pages = paging::pages<friendlist::Entry>(entries, [](const friendlist::Entry& e) { return e.height(); },
+                                                   rowSpacing, m_laidOutFor);
+        shown = paging::shown(m_page, int(m_pages.size()));
+        const Fmt fmt(s.defaults, s.texts.translations(), s.texts.words());
+        const auto room = friendlist::pointsRoom(s.friends.friends(), [&](qint64 n) { return fmt.integer(n); });
+        // Rows still on the page are updated where they stand: a minute passing or a key typed
+        // elsewhere on the card leaves the pointer's hover and the focus where they were.
+        for (const friendlist::Entry& entry : m_pages[shown]) {
+            using Kind = friendlist::Entry::Kind;
+            Shown row{entry, entry.person && m_card.answering(entry.person->id), nullptr};
+            const auto kept = std::find_if(m_shown.begin(), m_shown.end(), [&](const Shown& old) {
+                return old.entry.id() == entry.id()
+                    && (entry.kind == Kind::buddy || (old.entry == entry && old.answering == row.answering));
+            });
+            if (kept != m_shown.end()) {
+                row.widget = kept->widget;
+                m_shown.erase(kept);
+                if (auto* buddy = dynamic_cast<FriendRow*>(row.widget))
+                    buddy->set(*entry.person, m_picked == entry.person->id, room);
+            } else {
+                row.widget = rowFor(entry, room);
+                row.widget->setObjectName(entry.id());
+            }
+            next.append(row);
+        }
+    }
+    for (const Shown& gone : std::as_const(m_shown)) {
+        gone.widget->hide();
+        gone.widget->deleteLater();
+    }
+    const bool sameRows = m_shown.isEmpty() && next.size() == m_rows.size()
+        && std::equal(next.begin(), next.end(), m_rows.begin(), [](const Shown& a, QWidget* b) { return a.widget == b; });
+    m_shown = next;
+    m_rows.clear();
+    for (const Shown& row : std::as_const(m_shown))
+        m_rows.append(row.widget);
+    const std::pair<int, int> controls = m_pages.size() < 2 ? std::pair{-1, -1} : std::pair{shown, int(m_pages.size())};
+    if (sameRows && controls == m_controlsFor && empty == bool(m_empty) && m_bodyLayout->count() > 0)
+        return;
+
+    // Lay the page out again, keeping the rows that stay.
+    while (QLayoutItem* item = m_bodyLayout->takeAt(0))
+        delete item;
+    if (m_empty && !empty) {
+        m_empty->hide();
+        m_empty->deleteLater();
+        m_empty = nullptr;
+    }
+    if (m_controls && controls != m_controlsFor) {
+        m_controls->hide();
+        m_controls->deleteLater();
+        m_controls = nullptr;
+    }
+    m_controlsFor = controls;
+    if (empty) {
+        if (!m_empty) {
+            auto* label = new PlainText(s.theme, s.texts.rendered(Phrase("No one yet. Send someone your code above.")),
+                                        Fonts::ui(12.5), &Palette::secondary, true, m_body);
+            label->setContentsMargins(0, 6, 0, 6);
+            m_empty = label;
+        }
+        m_bodyLayout->addWidget(m_empty);
         m_bodyLayout->addStretch(1);
         layout()->activate();
         return;
     }
-    m_laidOutFor = m_body->height();
-    m_pages = paging::pages<friendlist::Entry>(entries, [](const friendlist::Entry& e) { return e.height(); },
-                                               rowSpacing, m_laidOutFor);
-    const int shown = paging::shown(m_page, int(m_pages.size()));
-    const Fmt fmt(s.defaults, s.texts.translations(), s.texts.words());
-    const auto room = friendlist::pointsRoom(s.friends.friends(), [&](qint64 n) { return fmt.integer(n); });
-    for (const friendlist::Entry& entry : m_pages[shown]) {
-        QWidget* row = rowFor(entry, room);
-        row->setObjectName(entry.id());
-        m_rows.append(row);
+    for (QWidget* row : std::as_const(m_rows)) {
         m_bodyLayout->addWidget(row);
+        row->show();
     }
     m_bodyLayout->addStretch(1);
-    if (m_pages.size() < 2) {
-        layout()->activate();
-        return;
+    if (m_pages.size() >= 2) {
+        if (!m_controls)
+            m_controls = pageControls(s.theme, s.sound, shown, int(m_pages.size()), [this](int by) { turn(by); }, m_body);
+        m_bodyLayout->addWidget(m_controls);
     }
-    QWidget* controls = pageControls(s.theme, s.sound, shown, int(m_pages.size()), [this](int by) { turn(by); }, m_body);
-    m_bodyLayout->addWidget(controls);
     layout()->activate();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "friends-screen/FriendEntries.h"
 #include "friends-screen/ScreenServices.h"
+#include "games/Duels.h"
 #include "ui/ThemedWidget.h"
 
 #include <QAbstractButton>
@@ -15,7 +16,7 @@ class QVBoxLayout;
 // A small round button that sends the friend a quick hello; disabled while one is on its way.
 class QuickHiButton final : public QAbstractButton {
 public:
-    QuickHiButton(const ScreenServices& services, const Friends::Person& person, QWidget* parent = nullptr);
+    QuickHiButton(const ScreenServices& services, const friendsrecords::Person& person, QWidget* parent = nullptr);
     QuickHi& model() const { return *m_model; }
 
 protected:
@@ -32,8 +33,11 @@ private:
 // their quiet hours, presence or a duel that waits on the user. The whole row picks the friend.
 class FriendRow final : public QAbstractButton {
 public:
-    FriendRow(const ScreenServices& services, const Friends::Person& person, bool picked,
+    FriendRow(const ScreenServices& services, const friendsrecords::Person& person, bool picked,
               std::optional<QString> pointsRoom, QWidget* parent = nullptr);
+    // Shows the friend's record anew, keeping the row (and the pointer over it and the focus in it).
+    void set(const friendsrecords::Person& person, bool picked, std::optional<QString> pointsRoom);
+    const friendsrecords::Person& person() const { return m_person; }
     bool isHovering() const { return m_hovering; }
     bool isPicked() const { return m_picked; }
     QString subtitleText() const;
@@ -49,10 +53,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fill();
     void fit();
+    std::optional<Duels::Duel> waitingDuel() const;
     const ScreenServices& s;
-    Friends::Person m_person;
+    friendsrecords::Person m_person;
+    std::optional<QString> m_room;
+    std::optional<Duels::Duel> m_duel;  // the duel whose badge shows
     bool m_picked;
+    QWidget* m_content = nullptr;
     bool m_hovering = false;
     QWidget* m_points = nullptr;
     class TextLine* m_name = nullptr;
@@ -65,7 +74,7 @@ private:
 // Somebody asked to be the user's friend: yes or no, right in the row.
 class RequestRow final : public ThemedWidget {
 public:
-    RequestRow(const ScreenServices& services, OwnCardModel& card, const Friends::Person& person, QWidget* parent = nullptr);
+    RequestRow(const ScreenServices& services, OwnCardModel& card, const friendsrecords::Person& person, QWidget* parent = nullptr);
     QAbstractButton* yes() const { return m_yes; }
     QAbstractButton* no() const { return m_no; }
 
@@ -80,7 +89,7 @@ private:
 // The user asked somebody who has not said yes yet: the request can be taken back.
 class PendingRow final : public QWidget {
 public:
-    PendingRow(const ScreenServices& services, OwnCardModel& card, const Friends::Person& person, QWidget* parent = nullptr);
+    PendingRow(const ScreenServices& services, OwnCardModel& card, const friendsrecords::Person& person, QWidget* parent = nullptr);
     QAbstractButton* takeBack() const { return m_back; }
 
 private:
@@ -118,7 +127,18 @@ private:
     std::function<void(const QString&)> m_pick;
     int m_page = 0;
     QList<QList<friendlist::Entry>> m_pages;
+    // A row shown, with what it was made for: a friend's row follows their record in place, any
+    // other row stays while its entry and its answer under way stay the same.
+    struct Shown {
+        friendlist::Entry entry;
+        bool answering = false;
+        QWidget* widget = nullptr;
+    };
+    QList<Shown> m_shown;
     QList<QWidget*> m_rows;
+    QWidget* m_empty = nullptr;     // the line of an empty list
+    QWidget* m_controls = nullptr;  // the page arrows, for the page and count they show
+    std::pair<int, int> m_controlsFor{-1, -1};
     QWidget* m_header = nullptr;
     class TextLine* m_count = nullptr;
     QWidget* m_offline = nullptr;

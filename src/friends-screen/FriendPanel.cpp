@@ -1,5 +1,7 @@
 #include "friends-screen/FriendPanel.h"
 
+#include "friends/FriendLists.h"
+#include "friends/FriendsVisits.h"
 #include "friends-screen/Composer.h"
 #include "friends-screen/ComposerModel.h"
 #include "friends-screen/FriendDay.h"
@@ -203,7 +205,7 @@ void PanelTabButton::paintEvent(QPaintEvent*)
 // ---- FriendPanel
 
 FriendPanel::FriendPanel(const ScreenServices& services, FriendPanelModel& model, ComposerModel& composer,
-                         const Friends::Person& person, QWidget* parent)
+                         const friendsrecords::Person& person, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services), m_model(model), m_composer(composer)
 {
     auto* column = new QVBoxLayout(this);
@@ -240,13 +242,13 @@ FriendPanel::FriendPanel(const ScreenServices& services, FriendPanelModel& model
     column->addLayout(lower, 1);
 
     connect(&m_model, &FriendPanelModel::changed, this, &FriendPanel::followState);
-    connect(&s.friends, &Friends::guestbookChanged, this, &FriendPanel::rebuildHeader);
+    connect(&s.friends, &FriendsState::guestbookChanged, this, &FriendPanel::rebuildHeader);
     if (s.seek)
         connect(s.seek, &HideAndSeek::changed, this, &FriendPanel::rebuildHeader);
     setPerson(person);
 }
 
-void FriendPanel::setPerson(const Friends::Person& person)
+void FriendPanel::setPerson(const friendsrecords::Person& person)
 {
     m_model.setPerson(person);
     m_composer.setPerson(person);
@@ -273,7 +275,7 @@ QWidget* FriendPanel::content() const
 // Made when its tab first opens: the darts tab asks the server for the duels only then.
 QWidget* FriendPanel::contentOf(PanelTab tab)
 {
-    const Friends::Person& shown = person();
+    const friendsrecords::Person& shown = person();
     switch (tab) {
     case PanelTab::day:
         if (!m_day)
@@ -290,7 +292,7 @@ QWidget* FriendPanel::contentOf(PanelTab tab)
                                                      .duels = *s.duels,
                                                      .clock = s.clock,
                                                      .sound = s.sound,
-                                                     .makeGame = s.makeDuelGame},
+                                                     .boards = s.borrowed},
                                     shown, this);
             m_stack->addWidget(m_darts);
             // The darts tab is a hiding place of the hide-and-seek game.
@@ -330,11 +332,13 @@ void FriendPanel::rebuildHeader()
 {
     if (!m_model.person())
         return;
-    const Friends::Person& shown = person();
+    const friendsrecords::Person& shown = person();
     emptyLater(m_header);
     m_header->addWidget(new Avatar(s.theme, shown, 42, true, s.texts.rendered(Phrase("at their computer now")),
                                    s.texts.rendered(Phrase("stepped away")), this));
 
+    // The name column: the name row, which ends in the mode switch and the more button, and under
+    // it the arrival line across the whole width, so that the switch never cuts it short.
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
     auto* nameRow = new QHBoxLayout;
@@ -351,9 +355,30 @@ void FriendPanel::rebuildHeader()
         nameRow->addWidget(m_friendsFor, 0);
     }
     nameRow->addStretch(1);
+
+    m_modePicker = new ModePicker(s.theme, s.texts, m_model.state(), s.sound, this);
+    m_modePicker->setVisible(m_model.state().tab() == PanelTab::send);
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(11);
+    actions->addWidget(m_modePicker, 0, Qt::AlignVCenter);
+
+    // The two actions on this friend: both take a second click; what they answer shows elsewhere.
+    m_more = new MoreButton(
+        s.theme,
+        [target = shown, lists = &s.lists, texts = s.texts] {
+            return QList<MoreButton::Item>{
+                {texts.rendered(Phrase("Unfriend")), std::nullopt, QStringLiteral("person.badge.minus"), true, false,
+                 true, [lists, target] { lists->act(QStringLiteral("DELETE"), FriendLists::friendPath(target.id)); }},
+                {texts.rendered(Phrase("Block")), texts.rendered(Phrase("they can't ask again")),
+                 QStringLiteral("hand.raised.fill"), true, false, true, [lists, target] { lists->block(target); }}};
+        },
+        s.texts.rendered(Phrase("Sure? Click again")), s.sound, this);
+    actions->addWidget(m_more, 0, Qt::AlignVCenter);
+    nameRow->addLayout(actions);
     names->addLayout(nameRow);
+
     const friendheader::Arrival arrival = friendheader::arrival(shown, s.clock.now(), s.lastSeen,
-                                                                s.friends.lastVisit(shown), s.texts);
+                                                                s.visits.lastVisit(shown), s.texts);
     const ThemeColor tint = arrival.tint == friendheader::Arrival::Tint::accent  ? ThemeColor(&Palette::accent)
                             : arrival.tint == friendheader::Arrival::Tint::green ? ThemeColor(Theme::green)
                                                                                  : ThemeColor(&Palette::secondary);
@@ -363,24 +388,6 @@ void FriendPanel::rebuildHeader()
     nameColumn->setLayout(names);
     nameColumn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_header->addWidget(nameColumn, 1);
-    m_header->addSpacing(8);
-
-    m_modePicker = new ModePicker(s.theme, s.texts, m_model.state(), s.sound, this);
-    m_modePicker->setVisible(m_model.state().tab() == PanelTab::send);
-    m_header->addWidget(m_modePicker, 0, Qt::AlignVCenter);
-
-    // The two actions on this friend: both take a second click; what they answer shows elsewhere.
-    m_more = new MoreButton(
-        s.theme,
-        [target = shown, friends = &s.friends, texts = s.texts] {
-            return QList<MoreButton::Item>{
-                {texts.rendered(Phrase("Unfriend")), std::nullopt, QStringLiteral("person.badge.minus"), true, false,
-                 true, [friends, target] { friends->act(QStringLiteral("DELETE"), Friends::friendPath(target.id)); }},
-                {texts.rendered(Phrase("Block")), texts.rendered(Phrase("they can't ask again")),
-                 QStringLiteral("hand.raised.fill"), true, false, true, [friends, target] { friends->block(target); }}};
-        },
-        s.texts.rendered(Phrase("Sure? Click again")), s.sound, this);
-    m_header->addWidget(m_more, 0, Qt::AlignVCenter);
 }
 
 void FriendPanel::paintEvent(QPaintEvent*)

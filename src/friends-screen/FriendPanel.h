@@ -82,10 +82,10 @@ private:
 class FriendPanel final : public ThemedWidget {
 public:
     FriendPanel(const ScreenServices& services, FriendPanelModel& model, ComposerModel& composer,
-                const Friends::Person& person, QWidget* parent = nullptr);
+                const friendsrecords::Person& person, QWidget* parent = nullptr);
 
-    const Friends::Person& person() const { return *m_model.person(); }
-    void setPerson(const Friends::Person& person);
+    const friendsrecords::Person& person() const { return *m_model.person(); }
+    void setPerson(const friendsrecords::Person& person);
 
     FriendPanelModel& model() const { return m_model; }
     // The header's pieces as they show now.

@@ -29,7 +29,7 @@ FriendPanelModel::FriendPanelModel(Services services, FriendPanelState& state, Q
     });
 }
 
-void FriendPanelModel::setPerson(const Friends::Person& person)
+void FriendPanelModel::setPerson(const friendsrecords::Person& person)
 {
     const bool another = m_person && m_person->id != person.id;
     const bool first = !m_person;

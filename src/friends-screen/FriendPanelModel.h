@@ -1,6 +1,6 @@
 #pragma once
 #include "friends-screen/FriendPanelState.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "games/DuelRecords.h"
 
 #include <QObject>
@@ -32,11 +32,11 @@ public:
     FriendPanelModel(Services services, FriendPanelState& state, QObject* parent = nullptr);
 
     FriendPanelState& state() const { return m_state; }
-    const std::optional<Friends::Person>& person() const { return m_person; }
+    const std::optional<friendsrecords::Person>& person() const { return m_person; }
     // The friend to show. Another friend than the last one brings back "Stats", unless a begun
     // hello or gift is open on "Send"; the first friend and a fresh record of the same one move
     // nothing.
-    void setPerson(const Friends::Person& person);
+    void setPerson(const friendsrecords::Person& person);
     // The panel came on screen: a round already revealing the darts nook brings up "Darts".
     void appeared();
 
@@ -53,7 +53,7 @@ private:
     void markLooked();
     Services s;
     FriendPanelState& m_state;
-    std::optional<Friends::Person> m_person;
+    std::optional<friendsrecords::Person> m_person;
     Tab m_tab;
     bool m_revealsDarts = false;
 };

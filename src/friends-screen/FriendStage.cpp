@@ -36,7 +36,7 @@ qreal chipIcon()
     return 10;
 }
 
-MascotCharacter stageCharacter(const Friends::Person& person)
+MascotCharacter stageCharacter(const friendsrecords::Person& person)
 {
     return Mascot::characterFromRaw(person.character).value_or(MascotCharacter::razare);
 }
@@ -128,16 +128,29 @@ QRectF FriendStage::figureRect()
     return {origin.x() + (frame - figure) / 2, origin.y() + frame - figure, figure, figure};
 }
 
-FriendStage::FriendStage(const ScreenServices& services, const Friends::Person& person, QWidget* parent)
+FriendStage::FriendStage(const ScreenServices& services, const friendsrecords::Person& person, QWidget* parent)
     : QAbstractButton(parent), s(services), m_person(person), m_sound(std::nullopt, services.sound)
 {
     setFixedSize(box);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    if (s.makeLampStage) {
-        m_lamp = s.makeLampStage(figure, this);
+    if (s.borrowed)
+        m_lamp = s.borrowed->lampStage(figure, this);
+    if (m_lamp) {
         // The panel is one button: the pointer's clicks go to it, not to the mascot.
         m_lamp->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The live mascot lays the panel under it down from a kept picture on each of its frames,
+        // instead of the panel's clipped fills being made anew beneath it.
+        m_lamp->setGround([this](QPainter& painter) {
+            QRectF square = figureRect();
+            if (layoutDirection() == Qt::RightToLeft)
+                square.moveLeft(width() - square.right());
+            painter.translate(-QPointF(m_lamp->pos()));
+            paintPanel(painter, square);
+        });
+        connect(this, &QAbstractButton::pressed, m_lamp, &LampStage::groundChanged);
+        connect(this, &QAbstractButton::released, m_lamp, &LampStage::groundChanged);
+        connect(&s.theme, &Theme::changed, m_lamp, &LampStage::groundChanged);
     }
     m_points = new CoinAmount(s.theme, QString(), 11.5, QFont::DemiBold);
     m_pill = new PointsPill(s.theme, m_points, this);
@@ -149,7 +162,7 @@ FriendStage::FriendStage(const ScreenServices& services, const Friends::Person& 
     refresh();
 }
 
-void FriendStage::setPerson(const Friends::Person& person)
+void FriendStage::setPerson(const friendsrecords::Person& person)
 {
     const bool another = person.id != m_person.id;
     m_person = person;
@@ -276,19 +289,24 @@ void FriendStage::startFirstPlay()
     });
 }
 
-void FriendStage::paintEvent(QPaintEvent*)
+void FriendStage::paintPanel(QPainter& painter, const QRectF& square) const
 {
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPainterPath panel = ContinuousCorners::rect(rect(), corner);
-    painter.setClipPath(panel);
+    painter.setClipPath(panel, Qt::IntersectClip);
     painter.fillPath(panel, s.theme.color(s.theme.palette().background));
     if (isDown())
         painter.setOpacity(0.8);
+    paintStageGround(painter, s.theme, QPointF(square.center().x(), square.bottom()), figure);
+}
+
+void FriendStage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
     QRectF square = figureRect();
     if (layoutDirection() == Qt::RightToLeft)
         square.moveLeft(width() - square.right());
-    paintStageGround(painter, s.theme, QPointF(square.center().x(), square.bottom()), figure);
+    paintPanel(painter, square);
     if (m_lamp)
         return;
     // Without a live mascot: the figure drawn still, as tired as the friend is.

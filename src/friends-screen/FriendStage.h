@@ -1,6 +1,6 @@
 #pragma once
 #include "friends-screen/ScreenServices.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "ui/PressSound.h"
 
 #include "friends-screen/FriendStageLook.h"
@@ -38,18 +38,18 @@ private:
 // A friend's own mascot under their street lamp, in a small rounded panel 172 by 150 points: it
 // looks as tired as they do, shows their points and how they look and their favourite move in
 // chips, and plays that move 0.6 seconds after it shows them and again on every click. The live
-// mascot comes from ScreenServices::makeLampStage; without one the stage holds a still drawing.
+// mascot comes from the borrowed views; without them the stage holds a still drawing.
 class FriendStage final : public QAbstractButton {
     Q_OBJECT
 public:
     static constexpr QSize box{172, 150};
     static constexpr std::chrono::milliseconds firstPlay{600};
 
-    FriendStage(const ScreenServices& services, const Friends::Person& person, QWidget* parent = nullptr);
+    FriendStage(const ScreenServices& services, const friendsrecords::Person& person, QWidget* parent = nullptr);
 
     // Another record of the same friend redraws; another friend plays their move 0.6 s later.
-    void setPerson(const Friends::Person& person);
-    const Friends::Person& person() const { return m_person; }
+    void setPerson(const friendsrecords::Person& person);
+    const friendsrecords::Person& person() const { return m_person; }
     // How many times the favourite move has been asked to play.
     qint64 take() const { return m_take; }
     LampStage* lampStage() const { return m_lamp; }
@@ -75,8 +75,10 @@ private:
     void startFirstPlay();
     void refresh();
     void placeCorner();
+    // The panel's colour and the floor under the figure's square.
+    void paintPanel(QPainter& painter, const QRectF& square) const;
     const ScreenServices& s;
-    Friends::Person m_person;
+    friendsrecords::Person m_person;
     qint64 m_take = 0;
     quint64 m_round = 0;   // the start of the first play belongs to one showing of one friend
     bool m_started = false;

@@ -2,29 +2,29 @@
 
 namespace FriendStageLook {
 
-Friends::Look look(const Friends::Person& person)
+friendsrecords::Look look(const friendsrecords::Person& person)
 {
     if (person.online == false)
-        return Friends::Look::sleeping;
-    return person.look.value_or(Friends::Look::calm);
+        return friendsrecords::Look::sleeping;
+    return person.look.value_or(friendsrecords::Look::calm);
 }
 
-std::optional<MascotAct> favourite(const Friends::Person& person)
+std::optional<MascotAct> favourite(const friendsrecords::Person& person)
 {
     return person.favorite ? Mascot::actFromRaw(*person.favorite) : std::nullopt;
 }
 
-std::optional<Chip> lookChip(const Friends::Person& person, const InterfaceText& texts)
+std::optional<Chip> lookChip(const friendsrecords::Person& person, const InterfaceText& texts)
 {
     const std::optional<Phrase> caption = friendsrecords::look::caption(look(person));
     if (!caption)
         return std::nullopt;
-    const bool asleep = person.online == false || person.look == Friends::Look::sleeping;
+    const bool asleep = person.online == false || person.look == friendsrecords::Look::sleeping;
     return Chip{texts.rendered(*caption),
                 asleep ? QStringLiteral("moon.zzz.fill") : QStringLiteral("battery.25percent")};
 }
 
-std::optional<Chip> favouriteChip(const Friends::Person& person, const InterfaceText& texts)
+std::optional<Chip> favouriteChip(const friendsrecords::Person& person, const InterfaceText& texts)
 {
     const std::optional<MascotAct> move = favourite(person);
     if (!move)
@@ -32,7 +32,7 @@ std::optional<Chip> favouriteChip(const Friends::Person& person, const Interface
     return Chip{Mascot::title(*move, texts.language(), texts.translations(), texts.words()), QStringLiteral("heart.fill")};
 }
 
-QString tooltip(const Friends::Person& person, const InterfaceText& texts)
+QString tooltip(const friendsrecords::Person& person, const InterfaceText& texts)
 {
     const std::optional<Chip> chip = favouriteChip(person, texts);
     if (!chip)

@@ -1,6 +1,6 @@
 #pragma once
 #include "economy/MascotAct.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "text/InterfaceText.h"
 
 #include <QString>
@@ -18,13 +18,13 @@ struct Chip {
 };
 
 // Asleep while not connected; else the look they reported, calm when none.
-Friends::Look look(const Friends::Person& person);
+friendsrecords::Look look(const friendsrecords::Person& person);
 // Their favourite move; none when they have none or it names no move this app knows.
-std::optional<MascotAct> favourite(const Friends::Person& person);
+std::optional<MascotAct> favourite(const friendsrecords::Person& person);
 // How they look in words, none for calm.
-std::optional<Chip> lookChip(const Friends::Person& person, const InterfaceText& texts);
-std::optional<Chip> favouriteChip(const Friends::Person& person, const InterfaceText& texts);
+std::optional<Chip> lookChip(const friendsrecords::Person& person, const InterfaceText& texts);
+std::optional<Chip> favouriteChip(const friendsrecords::Person& person, const InterfaceText& texts);
 // "their favorite move: … · click to watch it again", or empty without a favourite.
-QString tooltip(const Friends::Person& person, const InterfaceText& texts);
+QString tooltip(const friendsrecords::Person& person, const InterfaceText& texts);
 
 } // namespace FriendStageLook

@@ -24,7 +24,7 @@ constexpr int sideColumn = 266;
 // ---- Joined
 
 Joined::Joined(const ScreenServices& services, const std::optional<QString>& friendPrefix, QWidget* parent)
-    : QWidget(parent), s(services), m_model(services.friends, friendPrefix),
+    : QWidget(parent), s(services), m_model(services.friends, services.inbox, services.lists, services.upkeep, friendPrefix),
       m_panelModel({s.defaults, s.clock, s.duels, s.seek}, m_panelState),
       m_composer(new ComposerModel(composerServices(s), m_panelState, this))
 {
@@ -39,7 +39,7 @@ Joined::Joined(const ScreenServices& services, const std::optional<QString>& fri
     m_lately->setFixedWidth(sideColumn);
     refresh();
     m_row->addWidget(m_lately);
-    connect(&s.friends, &Friends::friendsChanged, this, &Joined::refresh);
+    connect(&s.friends, &FriendsState::friendsChanged, this, &Joined::refresh);
 }
 
 // The panel goes before the models it shows, which are members.
@@ -63,7 +63,7 @@ FriendPanel* Joined::panel() const
 // it shows carries over; the empty state takes its place while there are no friends.
 void Joined::refresh()
 {
-    const std::optional<Friends::Person> shown = m_model.shown();
+    const std::optional<friendsrecords::Person> shown = m_model.shown();
     if (m_middle && shown == m_shown)
         return;
     m_shown = shown;
@@ -105,7 +105,7 @@ FriendsTab::FriendsTab(ScreenServices services, std::optional<QString> friendPre
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    connect(&m_services.friends, &Friends::meChanged, this, &FriendsTab::choose);
+    connect(&m_services.friends, &FriendsState::meChanged, this, &FriendsTab::choose);
     choose();
 }
 
@@ -131,7 +131,9 @@ void FriendsTab::choose()
     auto* column = static_cast<QVBoxLayout*>(layout());
     while (QLayoutItem* item = column->takeAt(0))
         delete item;
-    column->addWidget(m_screen, joined ? 1 : 0, joined ? Qt::Alignment() : Qt::AlignTop | Qt::AlignHCenter);
+    // The join card takes the whole width, so that the height its wrapped lines are given is the
+    // height they take at the width they are shown at.
+    column->addWidget(m_screen, joined ? 1 : 0, joined ? Qt::Alignment() : Qt::AlignTop);
     if (!joined)
         column->addStretch(1);
     m_screen->show();

@@ -49,7 +49,7 @@ private:
     QHBoxLayout* m_row = nullptr;
     Profile* m_profile = nullptr;
     QWidget* m_middle = nullptr;
-    std::optional<Friends::Person> m_shown;
+    std::optional<friendsrecords::Person> m_shown;
     LatelyCard* m_lately = nullptr;
 };
 

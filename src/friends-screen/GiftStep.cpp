@@ -1,5 +1,6 @@
 #include "friends-screen/GiftStep.h"
 
+#include "friends/FriendsSending.h"
 #include "economy/Collectible.h"
 #include "economy/Inventory.h"
 #include "economy/SlotSymbol.h"
@@ -66,6 +67,7 @@ GiftTile::GiftTile(const ScreenServices& services, Costume costume, MascotCharac
     setText(m_title);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    setProperty("focusRadius", tileRadius);
     setFixedSize(sizeHint());
     setToolTip(ToolTip::plain(steps::giftHelp(costume, s.texts)));
     if (worn) {
@@ -132,7 +134,7 @@ GiftStep::GiftStep(const ScreenServices& services, MascotCharacter on, std::opti
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    m_groups = steps::giftGroups(services.friends.giftable());
+    m_groups = steps::giftGroups(services.sending.giftable());
     if (m_groups.isEmpty()) {
         auto* block = new QVBoxLayout;
         block->setSpacing(6);

@@ -1,5 +1,9 @@
 #include "friends-screen/HiBack.h"
 
+#include "friends-screen/OwnCardTexts.h"
+#include "friends/FriendsAccount.h"
+#include "friends/FriendsSending.h"
+#include "friends/FriendsVisits.h"
 #include "friends-screen/QuickHi.h"
 #include "mascot/MascotActBus.h"
 #include "platform/Clock.h"
@@ -8,7 +12,7 @@
 
 #include <QPointer>
 
-HiBack::HiBack(Services services, Friends::Visit visit, QObject* parent)
+HiBack::HiBack(Services services, friendsrecords::Visit visit, QObject* parent)
     : QObject(parent), s(std::move(services)), m_visit(std::move(visit))
 {
 }
@@ -44,12 +48,12 @@ void HiBack::send()
     // What the answer needs is copied: the view that asked may be gone before it comes.
     const Services services = s;
     const QString nickname = m_visit.nickname;
-    s.friends.reply(m_visit, [self = QPointer(this), services, nickname](std::variant<QDateTime, Friends::Problem> outcome) {
+    s.sending.reply(m_visit, [self = QPointer(this), services, nickname](std::variant<QDateTime, ServerLink::Problem> outcome) {
         QString toast;
-        if (const auto* problem = std::get_if<Friends::Problem>(&outcome)) {
+        if (const auto* problem = std::get_if<ServerLink::Problem>(&outcome)) {
             toast = problem->message;
         } else {
-            std::optional<MascotAct> move = services.friends.favorite();
+            std::optional<MascotAct> move = services.account.favorite();
             if (!move || *move == MascotAct::smooch)
                 move = MascotAct::wink;
             if (services.acts)
@@ -57,7 +61,7 @@ void HiBack::send()
             if (services.sound)
                 services.sound(Chime::whoosh);
             toast = QuickHi::arrivalToast(services.texts, services.defaults, services.clock, std::get<QDateTime>(outcome),
-                                          Phrase::of("Hi back to ", nickname, ", on the house"));
+                                          Phrase::of("Hi back to ", owncard::isolated(nickname), ", on the house"));
         }
         if (services.modals)
             services.modals->show(toast);
@@ -72,8 +76,8 @@ void HiBack::send()
     });
 }
 
-VisitReplay::VisitReplay(Friends& friends, Later later, Friends::Visit visit, QObject* parent)
-    : QObject(parent), m_friends(friends), m_later(std::move(later)), m_visit(std::move(visit))
+VisitReplay::VisitReplay(FriendsVisits& visits, Later later, friendsrecords::Visit visit, QObject* parent)
+    : QObject(parent), m_visits(visits), m_later(std::move(later)), m_visit(std::move(visit))
 {
 }
 
@@ -96,7 +100,7 @@ void VisitReplay::replay()
         return;
     // The panel hides itself when its visit is over; here it only keeps clicks from starting the
     // visit over while it plays.
-    setPlaying(m_friends.replay(m_visit) != nullptr);
+    setPlaying(m_visits.replay(m_visit));
     const quint64 round = ++m_round;
     m_later(guard, [self = QPointer(this), round] {
         if (self && self->m_round == round)

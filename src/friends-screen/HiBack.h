@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "text/InterfaceText.h"
 
 #include <QObject>
@@ -7,6 +7,13 @@
 
 #include <chrono>
 #include <functional>
+
+class FriendLists;
+class FriendsAccount;
+class FriendsInbox;
+class FriendsSending;
+class FriendsUpkeep;
+class FriendsVisits;
 
 class MascotActBus;
 class ModalPresenter;
@@ -23,7 +30,9 @@ class HiBack final : public QObject {
     Q_OBJECT
 public:
     struct Services {
-        Friends& friends;
+        FriendsState& friends;
+        FriendsSending& sending;
+        FriendsAccount& account;
         InterfaceText texts;
         platform::Defaults& defaults;
         const platform::Clock& clock;
@@ -32,9 +41,9 @@ public:
         ModalPresenter* modals = nullptr;  // the dashboard window's toasts; none outside it
     };
 
-    HiBack(Services services, Friends::Visit visit, QObject* parent = nullptr);
+    HiBack(Services services, friendsrecords::Visit visit, QObject* parent = nullptr);
 
-    const Friends::Visit& visit() const { return m_visit; }
+    const friendsrecords::Visit& visit() const { return m_visit; }
     bool sending() const { return m_sending; }
     // Whether the free answer is still on offer: a recent visit not answered yet, and not sent
     // from here since.
@@ -51,7 +60,7 @@ signals:
 private:
     void setSending(bool sending);
     Services s;
-    Friends::Visit m_visit;
+    friendsrecords::Visit m_visit;
     bool m_sending = false;
     bool m_answered = false;
 };
@@ -64,7 +73,7 @@ public:
     static constexpr std::chrono::seconds guard{9};
     using Later = std::function<void(std::chrono::milliseconds, std::function<void()>)>;
 
-    VisitReplay(Friends& friends, Later later, Friends::Visit visit, QObject* parent = nullptr);
+    VisitReplay(FriendsVisits& visits, Later later, friendsrecords::Visit visit, QObject* parent = nullptr);
 
     bool playing() const { return m_playing; }
     QString symbol() const;  // "play.fill", or "waveform" while playing
@@ -75,9 +84,9 @@ signals:
 
 private:
     void setPlaying(bool playing);
-    Friends& m_friends;
+    FriendsVisits& m_visits;
     Later m_later;
-    Friends::Visit m_visit;
+    friendsrecords::Visit m_visit;
     bool m_playing = false;
     quint64 m_round = 0;
 };

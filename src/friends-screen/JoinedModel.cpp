@@ -1,7 +1,13 @@
 #include "friends-screen/JoinedModel.h"
 
-JoinedModel::JoinedModel(Friends& friends, const std::optional<QString>& friendPrefix)
-    : m_friends(friends), m_picked(pickedBy(friends.friends(), friendPrefix))
+#include "friends/FriendLists.h"
+#include "friends/FriendsInbox.h"
+#include "friends/FriendsUpkeep.h"
+
+#include "friends/FriendsUpkeep.h"
+JoinedModel::JoinedModel(const FriendsState& friends, FriendsInbox& inbox, FriendLists& lists, FriendsUpkeep& upkeep,
+                         const std::optional<QString>& friendPrefix)
+    : m_friends(friends), m_inbox(inbox), m_lists(lists), m_upkeep(upkeep), m_picked(pickedBy(friends.friends(), friendPrefix))
 {
 }
 
@@ -10,22 +16,22 @@ JoinedModel::~JoinedModel()
     disappeared();
 }
 
-std::optional<QString> JoinedModel::pickedBy(const QList<Friends::Person>& friends,
+std::optional<QString> JoinedModel::pickedBy(const QList<friendsrecords::Person>& friends,
                                              const std::optional<QString>& prefix)
 {
     if (!prefix)
         return std::nullopt;
-    for (const Friends::Person& person : friends)
+    for (const friendsrecords::Person& person : friends)
         if (person.nickname.toLower().startsWith(*prefix))
             return person.id;
     return std::nullopt;
 }
 
-std::optional<Friends::Person> JoinedModel::shown() const
+std::optional<friendsrecords::Person> JoinedModel::shown() const
 {
-    const QList<Friends::Person>& friends = m_friends.friends();
+    const QList<friendsrecords::Person>& friends = m_friends.friends();
     if (m_picked)
-        for (const Friends::Person& person : friends)
+        for (const friendsrecords::Person& person : friends)
             if (person.id == *m_picked)
                 return person;
     if (friends.isEmpty())
@@ -37,13 +43,13 @@ void JoinedModel::appeared()
 {
     if (m_task)
         return;  // already on screen: one poll per appearance
-    m_friends.setLooking(true);
+    m_upkeep.setLooking(true);
     m_task = std::make_shared<bool>(true);
     std::weak_ptr<bool> task = m_task;
-    Friends* friends = &m_friends;
-    friends->poll([friends, task] {
+    FriendLists* lists = &m_lists;
+    m_inbox.poll([lists, task] {
         if (!task.expired())
-            friends->refresh();
+            lists->refresh();
     });
 }
 
@@ -52,5 +58,5 @@ void JoinedModel::disappeared()
     if (!m_task)
         return;
     m_task.reset();
-    m_friends.setLooking(false);
+    m_upkeep.setLooking(false);
 }

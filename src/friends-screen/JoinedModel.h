@@ -1,29 +1,37 @@
 #pragma once
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
 
+class FriendLists;
+class FriendsAccount;
+class FriendsInbox;
+class FriendsSending;
+class FriendsUpkeep;
+class FriendsVisits;
+
 // The joined friends tab's one decision, whose panel shows, and what it asks of the friends client
 // as it comes on screen and leaves it.
 class JoinedModel {
 public:
     // `friendPrefix` is the launch's start of a nickname; it picks a friend once, now.
-    JoinedModel(Friends& friends, const std::optional<QString>& friendPrefix);
+    JoinedModel(const FriendsState& friends, FriendsInbox& inbox, FriendLists& lists, FriendsUpkeep& upkeep,
+                const std::optional<QString>& friendPrefix);
     ~JoinedModel();
     JoinedModel(const JoinedModel&) = delete;
     JoinedModel& operator=(const JoinedModel&) = delete;
 
     // The first friend whose lower-cased nickname starts with the prefix as given.
-    static std::optional<QString> pickedBy(const QList<Friends::Person>& friends,
+    static std::optional<QString> pickedBy(const QList<friendsrecords::Person>& friends,
                                            const std::optional<QString>& prefix);
 
     const std::optional<QString>& picked() const { return m_picked; }
     void pick(const QString& id) { m_picked = id; }
     // The picked friend while among the friends, else the first friend, else nobody.
-    std::optional<Friends::Person> shown() const;
+    std::optional<friendsrecords::Person> shown() const;
 
     // On screen: the inbox is asked more often, and asked once now, then the lists fetched.
     void appeared();
@@ -31,7 +39,10 @@ public:
     void disappeared();
 
 private:
-    Friends& m_friends;
+    const FriendsState& m_friends;
+    FriendsInbox& m_inbox;
+    FriendLists& m_lists;
+    FriendsUpkeep& m_upkeep;
     std::optional<QString> m_picked;
     std::shared_ptr<bool> m_task;  // alive while this appearance's poll may still refresh
 };

@@ -28,6 +28,8 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QTransform>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -45,7 +47,8 @@ void paintFigure(QPainter& painter, const MascotCanvas& canvas, QRectF box, cons
     painter.restore();
 }
 
-// Text pieces and symbols one after the other on a line, cut off at the right edge.
+// Text pieces and symbols one after the other on a line, from the leading edge, cut off at the
+// trailing one.
 struct Run {
     QString icon;
     QString text;
@@ -66,23 +69,37 @@ qreal runWidth(const QList<Run>& runs, qreal spacing)
     return std::max<qreal>(0, width - spacing);
 }
 
-void paintRuns(QPainter& painter, const QList<Run>& runs, QPointF at, qreal right, qreal spacing, qreal ratio)
+// `left` and `right` bound the line; right to left, it starts at `right` and its arrows are
+// mirrored, so that they point the way the line reads.
+void paintRuns(QPainter& painter, const QList<Run>& runs, qreal y, qreal left, qreal right, qreal spacing, qreal ratio,
+               Qt::LayoutDirection direction)
 {
-    qreal x = at.x();
+    const bool rtl = direction == Qt::RightToLeft;
+    qreal room = right - left;
+    qreal at = rtl ? right : left;  // the leading edge of what is still to draw
+    const auto place = [&](qreal width) {
+        const qreal x = rtl ? at - width : at;
+        at += rtl ? -width : width;
+        room -= width;
+        return x;
+    };
     for (const Run& run : runs) {
         const QFontMetricsF metrics(run.font);
         if (!run.icon.isEmpty()) {
-            painter.drawImage(QRectF(x, at.y() - run.iconSize / 2, run.iconSize, run.iconSize),
-                              Icons::render(run.icon, QSizeF(run.iconSize, run.iconSize), run.iconColor, ratio));
-            x += run.iconSize + (run.text.isEmpty() ? 0 : 3);
+            QImage icon = Icons::render(run.icon, QSizeF(run.iconSize, run.iconSize), run.iconColor, ratio);
+            if (rtl && run.icon.startsWith(QLatin1String("arrow.")))
+                icon = icon.transformed(QTransform::fromScale(-1, 1));
+            painter.drawImage(QRectF(place(run.iconSize), y - run.iconSize / 2, run.iconSize, run.iconSize), icon);
+            place(run.text.isEmpty() ? 0 : 3);
         }
-        if (x >= right)
+        if (room <= 0)
             return;
-        const QString shown = metrics.elidedText(run.text, Qt::ElideRight, right - x);
+        const QString shown = metrics.elidedText(run.text, Qt::ElideRight, room);
+        const qreal width = metrics.horizontalAdvance(shown);
         painter.setFont(run.font);
         painter.setPen(run.color);
-        painter.drawText(QPointF(x, at.y() + (metrics.ascent() - metrics.descent()) / 2), shown);
-        x += metrics.horizontalAdvance(shown) + spacing;
+        painter.drawText(QPointF(place(width), y + (metrics.ascent() - metrics.descent()) / 2), shown);
+        place(spacing);
     }
 }
 
@@ -119,8 +136,8 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintRuns(painter, routeRuns(m_exchange, m_s, m_font), QPointF(0, height() / 2.0), width(), 4,
-                  devicePixelRatioF());
+        paintRuns(painter, routeRuns(m_exchange, m_s, m_font), height() / 2.0, 0, width(), 4, devicePixelRatioF(),
+                  layoutDirection());
     }
 
 private:
@@ -234,7 +251,7 @@ void DirectionBadge::paintEvent(QPaintEvent*)
 
 // ---- VisitActions
 
-VisitActions::VisitActions(const ScreenServices& services, const Friends::Visit& visit, bool compact, QWidget* parent)
+VisitActions::VisitActions(const ScreenServices& services, const friendsrecords::Visit& visit, bool compact, QWidget* parent)
     : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
@@ -421,8 +438,10 @@ QStringList ExchangeCard::texts() const
 
 // ---- ExchangeRow
 
-ExchangeRow::ExchangeRow(const ScreenServices& services, const Exchange& exchange, Qt::Edge cardEdge, QWidget* parent)
-    : ThemedWidget(services.theme, parent), s(services), m_exchange(exchange), m_cardEdge(cardEdge)
+ExchangeRow::ExchangeRow(const ScreenServices& services, BubbleGate& bubbles, const Exchange& exchange,
+                         Qt::Edge cardEdge, QWidget* parent)
+    : ThemedWidget(services.theme, parent), s(services), m_bubbles(bubbles), m_exchange(exchange),
+      m_cardEdge(cardEdge)
 {
     setFixedHeight(height);
     setAttribute(Qt::WA_Hover);
@@ -463,7 +482,7 @@ void ExchangeRow::enter()
     if (m_hovering)
         return;
     keepHover();
-    if (BubbleGate::shared().pass(s.clock.monotonicMs()))
+    if (m_bubbles.pass(s.clock.monotonicMs()))
         s.sound(Chime::bubble);
 }
 
@@ -530,7 +549,9 @@ void ExchangeRow::placeActions()
     if (!m_actions)
         return;
     const QSize size = m_actions->sizeHint();
-    m_actions->setGeometry(width() - 6 - size.width(), (height - size.height()) / 2, size.width(), size.height());
+    m_actions->setGeometry(QStyle::visualRect(layoutDirection(), rect(),
+                                              QRect(width() - 6 - size.width(), (height - size.height()) / 2,
+                                                    size.width(), size.height())));
 }
 
 void ExchangeRow::resizeEvent(QResizeEvent* event)
@@ -579,9 +600,15 @@ void ExchangeRow::paintEvent(QPaintEvent*)
     if (m_hovering)
         painter.fillPath(ContinuousCorners::rect(bounds, 9), role(&Palette::background));
     const qreal ratio = devicePixelRatioF();
+    // Laid out from the leading edge; right to left, every place is mirrored.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const auto mirrored = [&](const QRectF& box) {
+        return rtl ? QRectF(bounds.width() - box.right(), box.top(), box.width(), box.height()) : box;
+    };
 
     // The portrait, its badge on the rim at the bottom trailing corner.
-    const QRectF avatar(6, (bounds.height() - 30) / 2, 30, 30);
+    const QRectF leadingAvatar(6, (bounds.height() - 30) / 2, 30, 30);
+    const QRectF avatar = mirrored(leadingAvatar);
     painter.setPen(Qt::NoPen);
     painter.setBrush(role(&Palette::background));
     painter.drawEllipse(avatar);
@@ -589,31 +616,34 @@ void ExchangeRow::paintEvent(QPaintEvent*)
     canvas.character = m_exchange.character;
     canvas.costumes = m_exchange.costumes;
     paintFigure(painter, canvas, QRectF(avatar.right() - 24, avatar.bottom() - 24 + 2, 24, 24), theme());
-    DirectionBadge::paint(painter, QPointF(avatar.right() - DirectionBadge::side / 2 + 3, avatar.bottom() - DirectionBadge::side / 2 + 2),
-                          m_exchange.badge(palette), theme(), ratio);
+    const QRectF badge = mirrored(QRectF(leadingAvatar.right() + 3 - DirectionBadge::side, avatar.bottom() + 2 - DirectionBadge::side,
+                                         DirectionBadge::side, DirectionBadge::side));
+    DirectionBadge::paint(painter, badge.center(), m_exchange.badge(palette), theme(), ratio);
 
     // The trailing age, unless the buttons stand there.
-    qreal right = bounds.width() - 6;
+    qreal trailing = bounds.width() - 6;  // from the leading edge
     if (!(m_hovering && m_actions)) {
         const QFont font = Fonts::ui(10.5);
         const QString text = age();
         const qreal w = QFontMetricsF(font).horizontalAdvance(text);
         painter.setFont(font);
         painter.setPen(role(&Palette::tertiary));
-        painter.drawText(QRectF(right - w, 0, w, bounds.height()), Qt::AlignVCenter | Qt::AlignRight, text);
-        right -= w + 4;
+        painter.drawText(mirrored(QRectF(trailing - w, 0, w, bounds.height())), Qt::AlignVCenter | Qt::AlignHCenter, text);
+        trailing -= w + 4;
     } else {
-        right = m_actions->geometry().left() - 4;
+        const QRect actions = m_actions->geometry();
+        trailing = (rtl ? bounds.width() - actions.right() - 1 : actions.left()) - 4;
     }
 
     // The two lines: who to whom, then what went across.
-    const qreal left = avatar.right() + 9;
+    const QRectF line = mirrored(QRectF(leadingAvatar.right() + 9, 0, trailing - leadingAvatar.right() - 9, 1));
+    const qreal left = line.left(), right = line.right();
     const QFont routeFont = Fonts::ui(12, QFont::DemiBold);
     const QFont whatFont = Fonts::ui(11);
     const qreal routeHeight = QFontMetricsF(routeFont).height();
     const qreal whatHeight = QFontMetricsF(whatFont).height();
     const qreal top = (bounds.height() - routeHeight - 1 - whatHeight) / 2;
-    paintRuns(painter, routeRuns(m_exchange, s, routeFont), QPointF(left, top + routeHeight / 2), right, 4, ratio);
+    paintRuns(painter, routeRuns(m_exchange, s, routeFont), top + routeHeight / 2, left, right, 4, ratio, layoutDirection());
     QList<Run> what;
     for (const Exchange::WhatPiece& piece : m_exchange.what(s.texts, palette)) {
         QFont font = whatFont;
@@ -621,7 +651,7 @@ void ExchangeRow::paintEvent(QPaintEvent*)
             font.setWeight(QFont::DemiBold);
         what.append({piece.icon, piece.text, theme().color(piece.color), theme().color(piece.iconColor), font, 9.5});
     }
-    paintRuns(painter, what, QPointF(left, top + routeHeight + 1 + whatHeight / 2), right, 4, ratio);
+    paintRuns(painter, what, top + routeHeight + 1 + whatHeight / 2, left, right, 4, ratio, layoutDirection());
 }
 
 // ---- LatelyCard
@@ -655,8 +685,8 @@ LatelyCard::LatelyCard(const ScreenServices& services, QWidget* parent) : Themed
     m_bodyLayout->setSpacing(2);
     column->addWidget(m_body, 1);
 
-    for (auto signal : {&Friends::guestbookChanged, &Friends::waitingChanged, &Friends::sentLogChanged,
-                        &Friends::friendsChanged})
+    for (auto signal : {&FriendsState::guestbookChanged, &FriendsState::waitingChanged, &FriendsState::sentLogChanged,
+                        &FriendsState::friendsChanged})
         connect(&s.friends, signal, this, [this] { rebuild(); });
     rebuild();
 }
@@ -728,7 +758,7 @@ void LatelyCard::rebuild(bool always)
                                       std::max(m_laidOutFor, ExchangeRow::height));
     m_page = paging::shown(m_page, int(m_pages.size()));
     for (const Exchange& exchange : m_pages[m_page]) {
-        auto* row = new ExchangeRow(s, exchange, Qt::LeftEdge, m_body);
+        auto* row = new ExchangeRow(s, m_bubbles, exchange, Qt::LeftEdge, m_body);
         row->setObjectName(exchange.id);
         m_rows.append(row);
         m_bodyLayout->addWidget(row);

@@ -31,7 +31,7 @@ private:
 // hello straight back.
 class VisitActions final : public QWidget {
 public:
-    VisitActions(const ScreenServices& services, const Friends::Visit& visit, bool compact, QWidget* parent = nullptr);
+    VisitActions(const ScreenServices& services, const friendsrecords::Visit& visit, bool compact, QWidget* parent = nullptr);
     ReplayButton* replay() const { return m_replay; }
     ReplyPill* reply() const { return m_reply; }
 
@@ -57,11 +57,13 @@ private:
 
 // One line of the lately list: the other side's mascot with the direction badge, who to whom,
 // what went across, and its age; while hovered, its card beside it and, for a received visit,
-// the replay and hi-back buttons in place of the age.
+// the replay and hi-back buttons in place of the age. The rows of one list share one `bubbles`, which
+// outlives them.
 class ExchangeRow final : public ThemedWidget {
 public:
     static constexpr int height = 38;
-    ExchangeRow(const ScreenServices& services, const Exchange& exchange, Qt::Edge cardEdge, QWidget* parent = nullptr);
+    ExchangeRow(const ScreenServices& services, BubbleGate& bubbles, const Exchange& exchange,
+                Qt::Edge cardEdge, QWidget* parent = nullptr);
     ~ExchangeRow() override;
 
     const Exchange& exchange() const { return m_exchange; }
@@ -89,6 +91,7 @@ private:
     void setShowsCard(bool shows);
     void placeActions();
     const ScreenServices& s;
+    BubbleGate& m_bubbles;
     Exchange m_exchange;
     Qt::Edge m_cardEdge;
     bool m_hovering = false;
@@ -122,6 +125,7 @@ private:
     QStringList m_shownStates;  // what the rows show, to leave them be when nothing changed
     QList<QList<Exchange>> m_pages;
     QList<ExchangeRow*> m_rows;
+    BubbleGate m_bubbles;  // kept across rebuilds: a row built under the pointer is not a new hover
     int m_page = 0;
     QWidget* m_body = nullptr;
     QVBoxLayout* m_bodyLayout = nullptr;

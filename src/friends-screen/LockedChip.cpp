@@ -37,8 +37,8 @@ LockedChip::LockedChip(const ScreenServices& services, Collectible item, std::op
     lockedLook(m_label, true);
     row->addWidget(m_label, 0, Qt::AlignVCenter);
     row->addSpacerItem(new QSpacerItem(4, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    if (s.market.tag) {
-        m_tag = s.market.tag(m_item, this);
+    if (s.borrowed) {
+        m_tag = s.borrowed->priceTag(m_item, this);
         if (m_tag) {
             m_tag->setAttribute(Qt::WA_TransparentForMouseEvents);
             row->addWidget(m_tag, 0, Qt::AlignVCenter);
@@ -49,9 +49,9 @@ LockedChip::LockedChip(const ScreenServices& services, Collectible item, std::op
     playOnPress(this, m_sound);
     connect(this, &QAbstractButton::clicked, this, [this] {
         // One card at a time; pressing again while it is open leaves it as it is.
-        if (m_card || !s.market.open)
+        if (m_card || !s.borrowed)
             return;
-        m_card = s.market.open(this, m_item);
+        m_card = s.borrowed->openMarket(this, m_item);
     });
     connect(&s.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
 }

@@ -1,5 +1,6 @@
 #include "friends-screen/MoveStep.h"
 
+#include "friends/FriendsSending.h"
 #include "economy/MascotAct.h"
 #include "friends-screen/ComposerModel.h"
 #include "friends-screen/LockedChip.h"
@@ -63,6 +64,7 @@ StepCell* moveChip(const ScreenServices& s, ComposerModel& model, MascotAct act,
         painter.strokePath(ContinuousCorners::insideStroke(area, 9, line),
                            QPen(theme.color(picked ? palette.accent : palette.border), line));
     }, parent);
+    chip->setProperty("focusRadius", 9);
     chip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     chip->setText(moveTitle(s, act));
     chip->setToolTip(ToolTip::plain(steps::moveHelp(act, s.texts)));
@@ -80,7 +82,7 @@ MoveStep::MoveStep(const ScreenServices& services, ComposerModel& model, QWidget
 {
     auto* grid = new FlowGrid({.minimumColumn = 150, .columns = 0, .columnSpacing = 6, .rowSpacing = 6, .stretch = true},
                               this);
-    m_cells = steps::moveCells(services.friends.sendable(), services.friends.notYetSendable(), model.move());
+    m_cells = steps::moveCells(services.sending.sendable(), services.sending.notYetSendable(), model.move());
     for (const steps::MoveCell& cell : m_cells) {
         QWidget* chip = nullptr;
         if (cell.locked) {

@@ -17,7 +17,7 @@
 
 NoFriendsYet::NoFriendsYet(const ScreenServices& services, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services),
-      m_card(new OwnCardModel({s.friends, s.pasteboard, s.texts, s.later, s.modals}, this)),
+      m_card(new OwnCardModel({s.friends, s.lists, s.account, s.pasteboard, s.texts, s.later, s.modals}, this)),
       m_stage(new FriendsScreenStage(s.theme, s.settings.mascot(), MascotViewModel::worn(s.inventory), 112, this)),
       m_invite(new BigButton(s.theme, s.texts.rendered(Phrase("Copy an invite")), Chime::press, s.sound, this))
 {
@@ -61,7 +61,7 @@ NoFriendsYet::NoFriendsYet(const ScreenServices& services, QWidget* parent)
     column->addWidget(m_invite, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
-    connect(&s.friends, &Friends::meChanged, this, &NoFriendsYet::follow);
+    connect(&s.friends, &FriendsState::meChanged, this, &NoFriendsYet::follow);
     follow();
 }
 

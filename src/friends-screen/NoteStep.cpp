@@ -1,5 +1,6 @@
 #include "friends-screen/NoteStep.h"
 
+#include "friends/FriendsSending.h"
 #include "economy/Collectible.h"
 #include "economy/Inventory.h"
 #include "friends-screen/LockedChip.h"
@@ -59,15 +60,15 @@ StepCell* lockedNote(const ScreenServices& s, Note note, QWidget* parent)
     lockedLook(bubble, true);
     box->addWidget(bubble, 1, Qt::AlignVCenter);
     box->addStretch(0);
-    if (s.market.tag)
-        if (QWidget* tag = s.market.tag(Collectible(note), row))
+    if (s.borrowed)
+        if (QWidget* tag = s.borrowed->priceTag(Collectible(note), row))
             box->addWidget(tag, 0, Qt::AlignVCenter);
     auto* cell = new StepCell(s, row, {}, parent);
     auto card = std::make_shared<QPointer<QWidget>>();
     QObject::connect(cell, &QAbstractButton::clicked, cell, [&s, cell, note, card] {
-        if (*card || !s.market.open)
+        if (*card || !s.borrowed)
             return;
-        *card = s.market.open(cell, Collectible(note));
+        *card = s.borrowed->openMarket(cell, Collectible(note));
     });
     return cell;
 }
@@ -83,7 +84,7 @@ NoteStep::NoteStep(const ScreenServices& services, Note::Kind kind, std::optiona
     column->setSpacing(8);
     auto* grid = new FlowGrid({.minimumColumn = 10, .columns = 2, .columnSpacing = 6, .rowSpacing = 6, .stretch = true});
     column->addLayout(grid);
-    m_cells = steps::noteCells(services.friends.sayable(kind), noteorder::locked(kind, services.inventory.owned()),
+    m_cells = steps::noteCells(services.sending.sayable(kind), noteorder::locked(kind, services.inventory.owned()),
                                picked, bool(choose));
     for (const steps::NoteCell& cell : m_cells) {
         StepCell* button = nullptr;

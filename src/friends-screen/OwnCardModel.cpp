@@ -1,5 +1,7 @@
 #include "friends-screen/OwnCardModel.h"
 
+#include "friends/FriendLists.h"
+#include "friends/FriendsAccount.h"
 #include "friends-screen/OwnCardTexts.h"
 #include "platform/Pasteboard.h"
 #include "ui/ModalPresenter.h"
@@ -8,6 +10,19 @@
 
 OwnCardModel::OwnCardModel(Services services, QObject* parent) : QObject(parent), s(std::move(services))
 {
+    // The guards live with the requests, which outlast a card built anew at each tab switch.
+    connect(&s.account, &FriendsAccount::renameRunningChanged, this, &OwnCardModel::changed);
+    connect(&s.lists, &FriendLists::newCodeRunningChanged, this, &OwnCardModel::changed);
+}
+
+bool OwnCardModel::renameRunning() const
+{
+    return s.account.renameRunning();
+}
+
+bool OwnCardModel::newCodeRunning() const
+{
+    return s.lists.newCodeRunning();
 }
 
 void OwnCardModel::copyCode()
@@ -57,18 +72,18 @@ void OwnCardModel::add()
     setNote(std::nullopt, m_noteIsGood);
     emit changed();
     QPointer<OwnCardModel> self(this);
-    s.friends.add(m_code, [self](std::variant<Friends::Added, Friends::Problem> result) {
+    s.lists.add(m_code, [self](std::variant<friendsrecords::Added, ServerLink::Problem> result) {
         if (!self)
             return;
-        if (const auto* added = std::get_if<Friends::Added>(&result)) {
+        if (const auto* added = std::get_if<friendsrecords::Added>(&result)) {
             const QString name = owncard::isolated(added->nickname);
-            const Phrase note = added->kind == Friends::Added::Kind::friends
+            const Phrase note = added->kind == friendsrecords::Added::Kind::friends
                                     ? Phrase::of("You and ", name, " are friends now.")
                                     : Phrase::of("Asked ", name, ". Once they say yes, you're friends.");
             self->setNote(self->s.texts.rendered(note), true);
             self->m_code.clear();
         } else {
-            self->setNote(std::get<Friends::Problem>(result).message, false);
+            self->setNote(std::get<ServerLink::Problem>(result).message, false);
         }
         self->m_adding = false;
         emit self->changed();
@@ -104,16 +119,12 @@ void OwnCardModel::stopRenaming()
 
 void OwnCardModel::rename()
 {
-    // Two renames under way could end on a name that is no longer the server's: one at a time.
-    if (m_renameRunning)
+    if (renameRunning())
         return;
-    m_renameRunning = true;
-    emit changed();
     QPointer<OwnCardModel> self(this);
-    s.friends.rename(m_newName, [self](std::optional<Friends::Problem> problem) {
+    s.account.rename(m_newName, [self](std::optional<ServerLink::Problem> problem) {
         if (!self)
             return;
-        self->m_renameRunning = false;
         if (!problem) {
             self->m_renaming = false;
             self->m_note.reset();
@@ -128,7 +139,7 @@ void OwnCardModel::rename()
 
 void OwnCardModel::useSuggestion()
 {
-    if (!m_suggestion || m_renameRunning)
+    if (!m_suggestion || renameRunning())
         return;
     m_newName = *m_suggestion;
     rename();
@@ -152,25 +163,16 @@ void OwnCardModel::copyInvite(const Phrase& toast)
 
 void OwnCardModel::newCode()
 {
-    // An older request answering last would leave the dead code on the card and in invites.
-    if (m_newCodeRunning || !s.friends.me())
+    if (newCodeRunning() || !s.friends.me())
         return;
-    m_newCodeRunning = true;
-    emit changed();
-    QPointer<OwnCardModel> self(this);
-    s.friends.newCode([self](const std::optional<QString>&) {
-        if (!self)
-            return;
-        self->m_newCodeRunning = false;
-        emit self->changed();
-    });
+    s.lists.newCode();
 }
 
 void OwnCardModel::leave()
 {
-    if (s.friends.status().kind == Friends::Status::Kind::busy)
+    if (s.friends.status().kind == friendsrecords::Status::Kind::busy)
         return;
-    s.friends.leave();
+    s.account.leave();
 }
 
 void OwnCardModel::answer(const QString& id,
@@ -189,14 +191,14 @@ void OwnCardModel::answer(const QString& id,
     });
 }
 
-void OwnCardModel::sayYes(const Friends::Person& person)
+void OwnCardModel::sayYes(const friendsrecords::Person& person)
 {
-    answer(person.id, [this, person](auto done) { s.friends.accept(person, std::move(done)); });
+    answer(person.id, [this, person](auto done) { s.lists.accept(person, std::move(done)); });
 }
 
-void OwnCardModel::turnDown(const Friends::Person& person)
+void OwnCardModel::turnDown(const friendsrecords::Person& person)
 {
     answer(person.id, [this, person](auto done) {
-        s.friends.act(QStringLiteral("DELETE"), Friends::friendPath(person.id), std::move(done));
+        s.lists.act(QStringLiteral("DELETE"), FriendLists::friendPath(person.id), std::move(done));
     });
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "text/InterfaceText.h"
 
 #include <QObject>
@@ -9,6 +9,13 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+
+class FriendLists;
+class FriendsAccount;
+class FriendsInbox;
+class FriendsSending;
+class FriendsUpkeep;
+class FriendsVisits;
 
 class ModalPresenter;
 namespace platform {
@@ -22,7 +29,9 @@ class OwnCardModel final : public QObject {
     Q_OBJECT
 public:
     struct Services {
-        Friends& friends;
+        FriendsState& friends;
+        FriendLists& lists;
+        FriendsAccount& account;
         platform::Pasteboard& pasteboard;
         InterfaceText texts;
         // Runs the work on the main thread after a delay.
@@ -33,7 +42,7 @@ public:
 
     explicit OwnCardModel(Services services, QObject* parent = nullptr);
 
-    Friends& friends() const { return s.friends; }
+    FriendsState& friends() const { return s.friends; }
     const InterfaceText& texts() const { return s.texts; }
 
     // ---- The code chip ----
@@ -60,7 +69,7 @@ public:
     void startRenaming();
     void stopRenaming();  // Escape: the note and the suggestion stay
     // A rename is on its way: the field's submit and the pill wait for its answer.
-    bool renameRunning() const { return m_renameRunning; }
+    bool renameRunning() const;
     void rename();
     const std::optional<QString>& suggestion() const { return m_suggestion; }
     bool showsSuggestion() const { return m_renaming && m_suggestion.has_value(); }
@@ -70,16 +79,16 @@ public:
     void copyInvite();
     // The same, told with `toast`: each place that copies one says so in its own words.
     void copyInvite(const Phrase& toast);
-    bool newCodeRunning() const { return m_newCodeRunning; }
+    bool newCodeRunning() const;
     void newCode();
     void leave();
 
     // ---- The request rows ----
     // One request per row at a time: a second click while the first runs does nothing.
     bool answering(const QString& id) const { return m_answering.contains(id); }
-    void sayYes(const Friends::Person& person);
-    void turnDown(const Friends::Person& person);
-    void takeBack(const Friends::Person& person) { turnDown(person); }
+    void sayYes(const friendsrecords::Person& person);
+    void turnDown(const friendsrecords::Person& person);
+    void takeBack(const friendsrecords::Person& person) { turnDown(person); }
 
 signals:
     void changed();
@@ -96,8 +105,6 @@ private:
     bool m_noteIsGood = false;
     bool m_renaming = false;
     QString m_newName;
-    bool m_renameRunning = false;
     std::optional<QString> m_suggestion;
-    bool m_newCodeRunning = false;
     QSet<QString> m_answering;
 };

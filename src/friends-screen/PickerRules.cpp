@@ -46,13 +46,10 @@ namespace waysin {
 
 Look look(Entrance entrance)
 {
-    switch (entrance) {
-    case Entrance::beam: return {QStringLiteral("light.max"), std::nullopt};
-    case Entrance::puff: return {QStringLiteral("smoke.fill"), Collectible(entrance).rarity()};
-    case Entrance::door: return {QStringLiteral("door.left.hand.open"), Collectible(entrance).rarity()};
-    case Entrance::portal: return {QStringLiteral("circle.dashed"), Collectible(entrance).rarity()};
-    }
-    return {};
+    // The light is everybody's: it has no rarity to show.
+    if (entrance == Entrance::beam)
+        return {entrance.symbol(), std::nullopt};
+    return {entrance.symbol(), Collectible(entrance).rarity()};
 }
 
 namespace {

@@ -137,7 +137,7 @@ CodeChip::CodeChip(const ScreenServices& services, OwnCardModel& card, QWidget* 
         m_copied->follow(m_card.copied());
         update();
     });
-    connect(&s.friends, &Friends::meChanged, this, qOverload<>(&QWidget::update));
+    connect(&s.friends, &FriendsState::meChanged, this, qOverload<>(&QWidget::update));
     connect(&s.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
@@ -219,7 +219,7 @@ void CodeChip::paintEvent(QPaintEvent*)
 Profile::Profile(const ScreenServices& services, std::optional<QString> picked, std::function<void(const QString&)> pick,
                  QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services),
-      m_model({services.friends, services.pasteboard, services.texts, services.later, services.modals})
+      m_model({services.friends, services.lists, services.account, services.pasteboard, services.texts, services.later, services.modals})
 {
     setLayoutDirection(s.texts.direction());
     auto* column = new QVBoxLayout(this);
@@ -251,7 +251,7 @@ Profile::Profile(const ScreenServices& services, std::optional<QString> picked, 
     column->addLayout(body, 1);
 
     connect(&m_model, &OwnCardModel::changed, this, &Profile::refresh);
-    for (auto signal : {&Friends::meChanged, &Friends::friendsChanged, &Friends::quietChanged, &Friends::statusChanged})
+    for (auto signal : {&FriendsState::meChanged, &FriendsState::friendsChanged, &FriendsState::quietChanged, &FriendsState::statusChanged})
         connect(&s.friends, signal, this, &Profile::refresh);
     connect(&s.inventory, &Inventory::changed, this, &Profile::refresh);
     connect(&s.defaults, &platform::Defaults::changed, this, [this](const QString& key) {

@@ -1,6 +1,9 @@
 #include "friends-screen/QuickHi.h"
 
+#include "friends/FriendsSending.h"
+#include "friends/FriendsVisits.h"
 #include "economy/Inventory.h"
+#include "friends-screen/OwnCardTexts.h"
 #include "mascot/MascotActBus.h"
 #include "platform/Clock.h"
 #include "platform/ReferenceDate.h"
@@ -10,7 +13,7 @@
 
 #include <QPointer>
 
-QuickHi::QuickHi(Services services, Friends::Person person, QObject* parent)
+QuickHi::QuickHi(Services services, friendsrecords::Person person, QObject* parent)
     : QObject(parent), s(std::move(services)), m_person(std::move(person))
 {
 }
@@ -36,7 +39,7 @@ void QuickHi::send()
     setSending(true);
     // What the reply needs is copied: the row that asked may be rebuilt before it comes.
     const Services services = s;
-    const Friends::Person person = m_person;
+    const friendsrecords::Person person = m_person;
     auto finish = [self = QPointer(this), services](const QString& toast) {
         if (services.modals)
             services.modals->show(toast);
@@ -44,23 +47,23 @@ void QuickHi::send()
             self->setSending(false);
     };
     if (!services.inventory.serverBacked() || services.inventory.points() < price)
-        return finish(services.friends.problem(QStringLiteral("points")).message);
+        return finish(services.link.problem(QStringLiteral("points")).message);
     const QJsonObject body{{QStringLiteral("to"), person.id},
                            {QStringLiteral("kind"), QStringLiteral("hello")},
                            {QStringLiteral("move"), QStringLiteral("peekIn")},
                            {QStringLiteral("place"), QStringLiteral("bottomRight")},
                            {QStringLiteral("note"), QStringLiteral("hi")},
                            {QStringLiteral("quick"), true}};
-    services.friends.deliver(body, [services, person, finish](std::variant<Friends::Delivered, Friends::Problem> answer) {
-        if (const auto* problem = std::get_if<Friends::Problem>(&answer))
+    services.sending.deliver(body, [services, person, finish](std::variant<FriendsSending::Delivered, ServerLink::Problem> answer) {
+        if (const auto* problem = std::get_if<ServerLink::Problem>(&answer))
             return finish(problem->message);
-        const Friends::Delivered& delivered = std::get<Friends::Delivered>(answer);
+        const FriendsSending::Delivered& delivered = std::get<FriendsSending::Delivered>(answer);
         if (delivered.points) {
             services.inventory.setPoints(*delivered.points);
             services.inventory.save();
         }
         const QDateTime now = services.clock.now();
-        services.friends.noteSent(Friends::Sent{.to = person.id,
+        services.sending.noteSent(friendsrecords::Sent{.to = person.id,
                                                 .move = QStringLiteral("peekIn"),
                                                 .at = ReferenceDate::seconds(now),
                                                 .costume = std::nullopt,
@@ -68,13 +71,13 @@ void QuickHi::send()
                                                 .id = delivered.id,
                                                 .deliveredAt = std::nullopt,
                                                 .seenAt = std::nullopt});
-        services.friends.setOff(person, delivered.id, delivered.arrives);
+        services.visits.setOff(person, delivered.id, delivered.arrives);
         if (services.acts)
             Mascot::play(MascotAct::wink, *services.acts, std::nullopt, false);
         if (services.sound)
             services.sound(Chime::whoosh);
         finish(arrivalToast(services.texts, services.defaults, services.clock, delivered.arrives,
-                            Phrase::of("A quick hi's on its way to ", person.nickname)));
+                            Phrase::of("A quick hi's on its way to ", owncard::isolated(person.nickname))));
     });
 }
 

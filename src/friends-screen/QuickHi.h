@@ -1,11 +1,18 @@
 #pragma once
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "text/InterfaceText.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+
+class FriendLists;
+class FriendsAccount;
+class FriendsInbox;
+class FriendsSending;
+class FriendsUpkeep;
+class FriendsVisits;
 
 class Inventory;
 class MascotActBus;
@@ -27,7 +34,10 @@ public:
     static constexpr qint64 soonSeconds = 60;
 
     struct Services {
-        Friends& friends;
+        FriendsState& friends;
+        FriendsSending& sending;
+        FriendsVisits& visits;
+        ServerLink& link;
         Inventory& inventory;
         InterfaceText texts;
         platform::Defaults& defaults;
@@ -37,8 +47,10 @@ public:
         ModalPresenter* modals = nullptr;  // the dashboard window's toasts; none outside it
     };
 
-    QuickHi(Services services, Friends::Person person, QObject* parent = nullptr);
+    QuickHi(Services services, friendsrecords::Person person, QObject* parent = nullptr);
 
+    // The friend's newer record; a send under way keeps the one it started with.
+    void setPerson(friendsrecords::Person person) { m_person = std::move(person); }
     bool sending() const { return m_sending; }
     QString helpText() const;
     // Sends the hello unless one is on its way already; tells how it went in a toast.
@@ -55,6 +67,6 @@ signals:
 private:
     void setSending(bool sending);
     Services s;
-    Friends::Person m_person;
+    friendsrecords::Person m_person;
     bool m_sending = false;
 };

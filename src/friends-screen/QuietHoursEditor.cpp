@@ -2,7 +2,7 @@
 
 #include "friends-screen/QuietDialMath.h"
 #include "friends-screen/ScreenParts.h"
-#include "friends/Friends.h"
+#include "friends/FriendsAccount.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
@@ -316,7 +316,7 @@ private:
 QuietHoursEditor::QuietHoursEditor(const ScreenServices& services, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services),
       m_model(services.friends.quietStart(), services.friends.quietEnd(), services.defaults,
-              [&friends = services.friends](int start, int end) { friends.setQuiet(start, end); })
+              [&account = services.account](int start, int end) { account.setQuiet(start, end); })
 {
     setFixedWidth(300);
     auto* column = new QVBoxLayout(this);

@@ -1,4 +1,5 @@
 #pragma once
+#include "friends-screen/BorrowedViews.h"
 #include "text/InterfaceText.h"
 #include "ui/PressSound.h"
 
@@ -6,17 +7,25 @@
 #include <functional>
 #include <optional>
 
-class Collectible;
 class QWidget;
 class Duels;
-class Friends;
+class FriendLists;
+class FriendsAccount;
+class FriendsInbox;
+class FriendsSending;
+class FriendsState;
+class FriendsUpkeep;
+class FriendsVisits;
+class ServerLink;
+class SharedNumbersClient;
+class SocialTalk;
 class HideAndSeek;
 class Inventory;
-class LampStage;
 class LastSeenWords;
 class MascotActBus;
 class ModalPresenter;
 class Settings;
+class StageMascots;
 class Theme;
 namespace platform {
 class Clock;
@@ -28,7 +37,15 @@ class Pasteboard;
 struct ScreenServices {
     const Theme& theme;
     InterfaceText texts;
-    Friends& friends;
+    FriendsState& friends;  // what the account holds
+    FriendLists& lists;
+    FriendsAccount& account;
+    FriendsSending& sending;
+    FriendsVisits& visits;
+    FriendsInbox& inbox;
+    FriendsUpkeep& upkeep;
+    SharedNumbersClient& shared;
+    ServerLink& link;
     Inventory& inventory;
     const Settings& settings;
     platform::Defaults& defaults;
@@ -41,19 +58,13 @@ struct ScreenServices {
     Duels* duels = nullptr;            // the duels shown on a friend's darts tab; none: no duels
     ModalPresenter* modals = nullptr;  // the dashboard window's toasts; none outside it
     MascotActBus* acts = nullptr;      // the user's own mascots, which wink at a hello sent
+    SocialTalk* social = nullptr;      // the mascot's remarks on what the user does with friends
     // The word after "--send" on the command line, read anew at each call; none: no such word.
     std::function<std::optional<QString>()> sendWord = {};
     const HideAndSeek* seek = nullptr;  // the hide-and-seek game, whose lost round may end on a darts tab
-    // The darts game of one duel, kept outside the view that shows it; none: a plain frame.
-    std::function<QWidget*(const QString& duelId, QWidget* parent)> makeDuelGame = {};
-    // The market, where an item not owned yet shows its price and is bought.
-    struct Market {
-        // The price tag of the item's current offer; none while no price is known.
-        std::function<QWidget*(const Collectible& item, QWidget* parent)> tag;
-        // Opens the item's market card beside `anchor` and returns it; it deletes itself once closed.
-        std::function<QWidget*(QWidget* anchor, const Collectible& item)> open;
-    };
-    Market market = {};  // none: no price tags, and a locked item opens nothing
-    // A live mascot under a street lamp, its figure's square `size` points; none: stages stand still.
-    std::function<LampStage*(qreal size, QWidget* parent)> makeLampStage = {};
+    // The darts games, the market and the lamp's live mascot; none: a plain frame for a duel's
+    // game, no price tags, a locked item opens nothing, and stages stand still.
+    BorrowedViews* borrowed = nullptr;
+    // The user's own live mascots for the composer's stage; none: it holds a still drawing.
+    StageMascots* stages = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "friends-screen/SharedStatsEditor.h"
 
+#include "friends/SharedNumbersClient.h"
 #include "friends-screen/QuietHoursEditor.h"
 #include "friends-screen/ScreenParts.h"
 #include "platform/Clock.h"
@@ -104,7 +105,7 @@ void SharedStatsEditor::set(SharedStat stat, bool on)
     s.defaults.set(platform::keys::friendsSee, stored(chosen));
     refresh();
     // The mascot notes since when nothing is shown, and, for a member, has a word on the change.
-    if (SocialTalk* social = s.friends.social()) {
+    if (SocialTalk* social = s.social) {
         social->noteHiding(chosen.isEmpty(), s.clock.now());
         if (s.friends.isJoined()) {
             const auto names = [](const QSet<SharedStat>& stats) {
@@ -117,12 +118,12 @@ void SharedStatsEditor::set(SharedStat stat, bool on)
         }
     }
     // A kind taken away leaves the server at once; anything else goes shortly after the last switch.
-    s.friends.shareChoiceChanged();
+    s.shared.shareChoiceChanged();
 }
 
 void SharedStatsEditor::hideEvent(QHideEvent* event)
 {
-    s.friends.shareChoiceSettled();
+    s.shared.shareChoiceSettled();
     ThemedWidget::hideEvent(event);
 }
 

@@ -23,7 +23,7 @@ QVariantMap looks(const platform::Defaults& defaults)
 
 namespace StatsSeen {
 
-bool isNew(const Friends::Person& person, const platform::Defaults& defaults, const platform::Clock& clock)
+bool isNew(const friendsrecords::Person& person, const platform::Defaults& defaults, const platform::Clock& clock)
 {
     if (!friendday::shows(person.shared) || !person.shared->at)
         return false;

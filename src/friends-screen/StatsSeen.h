@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,7 +13,7 @@ class Defaults;
 // friend's day tab, and that look was not today. The looks are one map in the user defaults.
 namespace StatsSeen {
 
-bool isNew(const Friends::Person& person, const platform::Defaults& defaults, const platform::Clock& clock);
+bool isNew(const friendsrecords::Person& person, const platform::Defaults& defaults, const platform::Clock& clock);
 // Records a look at the friend's day tab now; keeps every other entry.
 void mark(const QString& id, platform::Defaults& defaults, const platform::Clock& clock);
 

@@ -4,6 +4,7 @@
 #include "friends-screen/ScreenParts.h"
 #include "friends-screen/ScreenServices.h"
 #include "ui/MotionViews.h"
+#include "ui/NoteBubble.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -22,6 +23,7 @@ StepCell::StepCell(const ScreenServices& services, QWidget* content, Background 
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    setProperty("focusRadius", NoteBubble::radius);  // the notes' corners; a move's chip names its own
     // Labels inside take the window's roles (their own text colour), not a button's.
     setBackgroundRole(QPalette::Window);
     auto* box = new QVBoxLayout(this);

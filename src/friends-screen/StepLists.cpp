@@ -1,7 +1,8 @@
 #include "friends-screen/StepLists.h"
 
 #include "economy/Collectible.h"
-#include "friends/Friends.h"
+#include "friends/FriendsSending.h"
+#include "friends/FriendsState.h"
 #include "text/InterfaceText.h"
 
 namespace steps {
@@ -22,7 +23,7 @@ QString lockedHelp(const InterfaceText& texts, std::optional<Rarity> rarity)
 
 std::optional<Rarity> moveRarity(MascotAct act)
 {
-    if (Friends::everyday(act))
+    if (FriendsSending::everyday(act))
         return std::nullopt;
     return Collectible(act).rarity();
 }

@@ -18,6 +18,8 @@ namespace {
 HiBack::Services hiBackServices(const ScreenServices& s)
 {
     return {.friends = s.friends,
+            .sending = s.sending,
+            .account = s.account,
             .texts = s.texts,
             .defaults = s.defaults,
             .clock = s.clock,
@@ -56,7 +58,7 @@ bool insideCircle(const QPoint& pos, qreal side)
 
 // ---- ReplyPill
 
-ReplyPill::ReplyPill(const ScreenServices& s, const Friends::Visit& visit, bool compact, bool round, QWidget* parent)
+ReplyPill::ReplyPill(const ScreenServices& s, const friendsrecords::Visit& visit, bool compact, bool round, QWidget* parent)
     : QAbstractButton(parent), m_theme(s.theme), m_model(new HiBack(hiBackServices(s), visit, this)),
       m_round(round), m_sound(Chime::tap, s.sound), m_press(new PressMotion(this))
 {
@@ -120,8 +122,8 @@ void ReplyPill::paintEvent(QPaintEvent*)
 
 // ---- ReplayButton
 
-ReplayButton::ReplayButton(const ScreenServices& s, const Friends::Visit& visit, QWidget* parent)
-    : QAbstractButton(parent), m_theme(s.theme), m_model(new VisitReplay(s.friends, s.later, visit, this)),
+ReplayButton::ReplayButton(const ScreenServices& s, const friendsrecords::Visit& visit, QWidget* parent)
+    : QAbstractButton(parent), m_theme(s.theme), m_model(new VisitReplay(s.visits, s.later, visit, this)),
       m_sound(Chime::tap, s.sound), m_press(new PressMotion(this))
 {
     setCursor(Qt::PointingHandCursor);

@@ -13,7 +13,7 @@ class PressMotion;
 class ReplyPill final : public QAbstractButton {
     Q_OBJECT
 public:
-    ReplyPill(const ScreenServices& services, const Friends::Visit& visit, bool compact, bool round,
+    ReplyPill(const ScreenServices& services, const friendsrecords::Visit& visit, bool compact, bool round,
               QWidget* parent = nullptr);
 
     HiBack& model() { return *m_model; }
@@ -39,7 +39,7 @@ private:
 class ReplayButton final : public QAbstractButton {
     Q_OBJECT
 public:
-    ReplayButton(const ScreenServices& services, const Friends::Visit& visit, QWidget* parent = nullptr);
+    ReplayButton(const ScreenServices& services, const friendsrecords::Visit& visit, QWidget* parent = nullptr);
 
     VisitReplay& model() { return *m_model; }
     bool playing() const { return m_model->playing(); }

@@ -78,7 +78,7 @@ protected:
 } // namespace
 
 Welcome::Welcome(const ScreenServices& services, QWidget* parent)
-    : ThemedWidget(services.theme, parent), s(services), m_model(services.friends, services.settings.userName())
+    : ThemedWidget(services.theme, parent), s(services), m_model(services.friends, services.account, services.settings.userName())
 {
     setLayoutDirection(s.texts.direction());
     auto* card = new QHBoxLayout(this);

@@ -1,13 +1,14 @@
 #include "friends-screen/WelcomeModel.h"
 
+#include "friends/FriendsAccount.h"
 #include "friends-screen/OwnCardTexts.h"
 
 #include <QPointer>
 
-WelcomeModel::WelcomeModel(Friends& friends, const QString& userName, QObject* parent)
-    : QObject(parent), m_friends(friends), m_nickname(owncard::clipped(userName, owncard::nicknameLength))
+WelcomeModel::WelcomeModel(FriendsState& friends, FriendsAccount& account, const QString& userName, QObject* parent)
+    : QObject(parent), m_friends(friends), m_account(account), m_nickname(owncard::clipped(userName, owncard::nicknameLength))
 {
-    connect(&friends, &Friends::statusChanged, this, &WelcomeModel::changed);
+    connect(&friends, &FriendsState::statusChanged, this, &WelcomeModel::changed);
 }
 
 void WelcomeModel::setNickname(const QString& nickname)
@@ -21,7 +22,7 @@ void WelcomeModel::setNickname(const QString& nickname)
 
 bool WelcomeModel::busy() const
 {
-    return m_working || m_friends.status().kind == Friends::Status::Kind::busy;
+    return m_working || m_friends.status().kind == friendsrecords::Status::Kind::busy;
 }
 
 bool WelcomeModel::canJoin() const
@@ -42,7 +43,7 @@ void WelcomeModel::join()
     emit changed();
     // The screen goes as soon as a join succeeds: the answer finds nothing to update then.
     QPointer<WelcomeModel> self(this);
-    m_friends.join(owncard::trimmedName(m_nickname), false, false, [self](std::optional<Friends::Problem> problem) {
+    m_account.join(owncard::trimmedName(m_nickname), false, false, [self](std::optional<ServerLink::Problem> problem) {
         if (!self)
             return;
         self->m_problem = std::move(problem);

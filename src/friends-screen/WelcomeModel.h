@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "text/Phrase.h"
 
 #include <QObject>
@@ -7,13 +7,20 @@
 
 #include <optional>
 
+class FriendLists;
+class FriendsAccount;
+class FriendsInbox;
+class FriendsSending;
+class FriendsUpkeep;
+class FriendsVisits;
+
 // The join screen's decisions: the nickname typed, whether Join may be pressed and what it reads,
 // the join itself with its guard against a second one, and the problem of the last failed try.
 class WelcomeModel final : public QObject {
     Q_OBJECT
 public:
     // `userName` is the user's name, which the field starts from.
-    WelcomeModel(Friends& friends, const QString& userName, QObject* parent = nullptr);
+    WelcomeModel(FriendsState& friends, FriendsAccount& account, const QString& userName, QObject* parent = nullptr);
 
     const QString& nickname() const { return m_nickname; }
     // Every change keeps the first 16 characters; nothing else is filtered.
@@ -23,7 +30,7 @@ public:
     bool busy() const;
     bool canJoin() const;
     Phrase joinLabel() const;  // "Joining…" while busy, else "Join"
-    const std::optional<Friends::Problem>& problem() const { return m_problem; }
+    const std::optional<ServerLink::Problem>& problem() const { return m_problem; }
 
     // Joins with the trimmed nickname; does nothing while busy or with fewer than 2 characters.
     void join();
@@ -34,8 +41,9 @@ signals:
     void changed();
 
 private:
-    Friends& m_friends;
+    FriendsState& m_friends;
+    FriendsAccount& m_account;
     QString m_nickname;
     bool m_working = false;
-    std::optional<Friends::Problem> m_problem;
+    std::optional<ServerLink::Problem> m_problem;
 };

@@ -23,7 +23,6 @@ target_sources(vantel_core PRIVATE
   friends-screen/ComposerModel.h friends-screen/ComposerModel.cpp friends-screen/ComposerWatch.cpp
   friends-screen/PickerRules.h friends-screen/PickerRules.cpp
   friends-screen/FriendHeader.h friends-screen/FriendHeader.cpp
-  friends-screen/ActionMenu.h friends-screen/ActionMenu.cpp
   friends-screen/FriendPanelModel.h friends-screen/FriendPanelModel.cpp
   friends-screen/HiBack.h friends-screen/HiBack.cpp
   friends-screen/FriendStageLook.h friends-screen/FriendStageLook.cpp
@@ -31,6 +30,11 @@ target_sources(vantel_core PRIVATE
 # The friends tab's views.
 target_sources(vantel_ui PRIVATE
   friends-screen/ScreenServices.h
+  friends-screen/Avatar.h friends-screen/Avatar.cpp
+  friends-screen/ProblemLine.h friends-screen/ProblemLine.cpp
+  friends-screen/CapsuleField.h friends-screen/CapsuleField.cpp
+  friends-screen/FriendsScreenStage.h friends-screen/FriendsScreenStage.cpp
+  friends-screen/FriendToBe.h friends-screen/FriendToBe.cpp
   friends-screen/ScreenParts.h friends-screen/ScreenParts.cpp
   friends-screen/Welcome.h friends-screen/Welcome.cpp
   friends-screen/QuietHoursEditor.h friends-screen/QuietHoursEditor.cpp

@@ -1,4 +1,7 @@
-#include "friends/Friends.h"
+#include "friends/FriendsAccount.h"
+
+#include "friends/FriendLists.h"
+#include "friends/SharedNumbersClient.h"
 
 #include "economy/Collectible.h"
 #include "economy/Inventory.h"
@@ -22,38 +25,52 @@ namespace {
 
 constexpr int shortestName = 2;
 constexpr int longestName = 16;
+constexpr double joinEvery = 600;  // seconds between the tick's own joins
+constexpr qint64 dayMs = 24 * 3600 * 1000;
 
 } // namespace
 
-QString Friends::nickname() const
+using friendsrecords::Joined;
+using friendsrecords::MeReply;
+using Status = friendsrecords::Status;
+using Hello = friendsrecords::Hello;
+
+FriendsAccount::FriendsAccount(ServerLink& link, FriendsState& state, FriendLists& lists, SharedNumbersClient& shared,
+                               DuelsRefresh* duels, Services services, QObject* parent)
+    : QObject(parent), m_link(link), m_state(state), m_lists(lists), m_shared(shared), m_duels(duels), s(services),
+      m_name(state.alarms().make(this)), m_profile(state.alarms().make(this))
 {
-    if (!m_life)
-        return {};
-    const QString name = icu_bridge::firstGraphemes(m_life->settings.userName().trimmed(), longestName);
-    if (icu_bridge::graphemes(name) >= shortestName)
-        return name;
-    return icu_bridge::lower(Mascot::written(m_life->settings.mascot()), "en_US");
+    connect(m_name, &platform::Alarm::fired, this, [this] { syncName([] {}); });
+    connect(m_profile, &platform::Alarm::fired, this, [this] { syncProfile(); });
 }
 
-QJsonObject Friends::registerBody(const QString& nickname, bool orSimilar, bool hidden) const
+QString FriendsAccount::nickname() const
+{
+    const QString name = icu_bridge::firstGraphemes(s.settings.userName().trimmed(), longestName);
+    if (icu_bridge::graphemes(name) >= shortestName)
+        return name;
+    return icu_bridge::lower(Mascot::written(s.settings.mascot()), "en_US");
+}
+
+QJsonObject FriendsAccount::registerBody(const QString& nickname, bool orSimilar, bool hidden) const
 {
     return {
         {QStringLiteral("nickname"), nickname},
-        {QStringLiteral("character"), Mascot::rawValue(m_life->settings.mascot())},
+        {QStringLiteral("character"), Mascot::rawValue(s.settings.mascot())},
         {QStringLiteral("costumes"), QJsonArray::fromStringList(wearing())},
         {QStringLiteral("lang"), mascotLang()},
         {QStringLiteral("tz"), QString::fromUtf8(s.clock.timeZone().id())},
-        {QStringLiteral("quietStart"), m_quietStart},
-        {QStringLiteral("quietEnd"), m_quietEnd},
+        {QStringLiteral("quietStart"), m_state.quietStart()},
+        {QStringLiteral("quietEnd"), m_state.quietEnd()},
         {QStringLiteral("orSimilar"), orSimilar},
         {QStringLiteral("wallet"), true},
         {QStringLiteral("hidden"), hidden},
     };
 }
 
-void Friends::checkAccount(std::function<void(AccountCheck)> done)
+void FriendsAccount::checkAccount(std::function<void(AccountCheck)> done)
 {
-    m_token.read([self = QPointer(this), done = std::move(done)](BearerToken::Read read) {
+    m_link.token().read([self = QPointer(this), done = std::move(done)](BearerToken::Read read) {
         if (!self)
             return;
         switch (read.status) {
@@ -62,7 +79,7 @@ void Friends::checkAccount(std::function<void(AccountCheck)> done)
         case BearerToken::Status::found: break;
         }
         // A token is here: the profile it signs for is asked for before anything could replace it.
-        self->call<std::optional<MeReply>>(
+        self->m_link.call<std::optional<MeReply>>(
             QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true,
             [self, done](std::variant<std::optional<MeReply>, Problem> answer) {
                 if (!self)
@@ -70,20 +87,20 @@ void Friends::checkAccount(std::function<void(AccountCheck)> done)
                 if (auto* reply = std::get_if<std::optional<MeReply>>(&answer)) {
                     if (!*reply) {
                         // The server holds no profile for this token any more.
-                        self->forget();
+                        self->m_state.forget();
                         return done(AccountCheck::gone);
                     }
-                    if (!self->m_me)
-                        self->setMe((*reply)->me);
+                    if (!self->m_state.me())
+                        self->m_state.setMe((*reply)->me);
                     else
-                        self->heardMe((*reply)->me);
-                    self->save();
-                    self->refresh();
-                    emit self->profileArrived();
+                        self->m_state.heardMe((*reply)->me);
+                    self->m_state.save();
+                    self->m_lists.refresh();
+                    emit self->m_state.profileArrived();
                     return done(AccountCheck::recovered);
                 }
                 if (std::get<Problem>(answer).reason == QLatin1StringView("signed_out")) {
-                    self->forget();
+                    self->m_state.forget();
                     return done(AccountCheck::gone);
                 }
                 done(AccountCheck::unreachable);
@@ -91,67 +108,65 @@ void Friends::checkAccount(std::function<void(AccountCheck)> done)
     });
 }
 
-void Friends::join(const QString& nickname, bool orSimilar, bool hidden,
+void FriendsAccount::join(const QString& nickname, bool orSimilar, bool hidden,
                    std::function<void(std::optional<Problem>)> done)
 {
     if (!done)
         done = [](std::optional<Problem>) {};
-    if (!m_life)
-        return done(problem(Failure::offline()));
-    setStatus({Status::Kind::busy, {}});
-    if (m_me && !m_me->isHidden()) {
-        setStatus({});
+    m_state.setStatus({Status::Kind::busy, {}});
+    if (m_state.isJoined()) {
+        m_state.setStatus({});
         return done(std::nullopt);  // joined already: nothing to register
     }
-    if (m_me)
+    if (m_state.me())
         return rejoin(nickname, std::move(done));
     // A profile may be waiting behind a token this computer still holds: it is never registered over.
     checkAccount([this, nickname, orSimilar, hidden, done](AccountCheck check) {
         switch (check) {
         case AccountCheck::recovered:
-            if (m_me && m_me->isHidden())
+            if (m_state.me() && m_state.me()->isHidden())
                 return rejoin(nickname, done);
-            setStatus({});
+            m_state.setStatus({});
             return done(std::nullopt);
         case AccountCheck::gone: return registerProfile(nickname, orSimilar, hidden, done);
         case AccountCheck::keyringClosed:
         case AccountCheck::unreachable: {
-            Problem offline = problem(Failure::offline());
-            setStatus({Status::Kind::offline, {}});
+            Problem offline = m_link.problem(ServerLink::Failure::offline());
+            m_state.setStatus({Status::Kind::offline, {}});
             return done(offline);
         }
         }
     });
 }
 
-void Friends::rejoin(const QString& nickname, std::function<void(std::optional<Problem>)> done)
+void FriendsAccount::rejoin(const QString& nickname, std::function<void(std::optional<Problem>)> done)
 {
     const QJsonObject body{{QStringLiteral("join"), true}, {QStringLiteral("nickname"), nickname}};
-    call<MeReply>(QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true,
+    m_link.call<MeReply>(QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true,
                   [self = QPointer(this), done = std::move(done)](std::variant<MeReply, Problem> answer) {
                       if (!self)
                           return;
-                      self->setStatus({});
+                      self->m_state.setStatus({});
                       if (auto* problem = std::get_if<Problem>(&answer))
                           return done(std::move(*problem));
                       const MeReply& reply = std::get<MeReply>(answer);
-                      self->heardMe(reply.me);
+                      self->m_state.heardMe(reply.me);
                       self->s.defaults.remove(platform::keys::friendsLeft);
                       if (reply.me.nickname != self->nickname())
                           self->s.defaults.set(platform::keys::userName, reply.me.nickname);
-                      self->save();
-                      self->refresh();
+                      self->m_state.save();
+                      self->m_lists.refresh();
                       done(std::nullopt);
                   });
 }
 
-void Friends::registerProfile(const QString& nickname, bool orSimilar, bool hidden,
+void FriendsAccount::registerProfile(const QString& nickname, bool orSimilar, bool hidden,
                               std::function<void(std::optional<Problem>)> done)
 {
     if (!done)
         done = [](std::optional<Problem>) {};
-    const auto failed = [this](const Problem& problem) { accountFailed(problem); };
-    call<Joined>(
+    const auto failed = [this](const Problem& problem) { m_state.accountFailed(problem); };
+    m_link.call<Joined>(
         QStringLiteral("POST"), QStringLiteral("/v1/register"), registerBody(nickname, orSimilar, hidden), false,
         [self = QPointer(this), hidden, failed, done = std::move(done)](std::variant<Joined, Problem> answer) {
             if (!self)
@@ -168,105 +183,92 @@ void Friends::registerProfile(const QString& nickname, bool orSimilar, bool hidd
                 if (!ok) {
                     // Without its token in the keyring this computer could never sign for the
                     // profile: it is not kept, and the user is told.
-                    const Problem unstored = self->problem(QStringLiteral("sign_in_unstored"));
+                    const Problem unstored = self->m_link.problem(QStringLiteral("sign_in_unstored"));
                     failed(unstored);
                     return done(unstored);
                 }
-                self->newGeneration();
-                self->setMe(joined.me);
-                self->setStatus({});
+                self->m_link.newGeneration();
+                self->m_state.setMe(joined.me);
+                self->m_state.setStatus({});
                 if (!hidden)
                     self->s.defaults.remove(platform::keys::friendsLeft);
                 if (joined.wallet)
-                    self->m_life->inventory.opened(*joined.wallet, joined.payout);
+                    self->s.inventory.opened(*joined.wallet, joined.payout);
                 if (!hidden && joined.me.nickname != self->nickname())
                     self->s.defaults.set(platform::keys::userName, joined.me.nickname);
-                self->save();
-                self->refresh();
-                emit self->profileArrived();
+                self->m_state.save();
+                self->m_lists.refresh();
+                emit self->m_state.profileArrived();
                 done(std::nullopt);
             };
             if (!BearerToken::usable(token))
                 return stored(false);
-            self->m_token.write(token, stored);
+            self->m_link.token().write(token, stored);
         });
 }
 
-void Friends::nameChanged()
+void FriendsAccount::nameChanged()
 {
     if (m_name)
         m_name->start(std::chrono::milliseconds(1500));
 }
 
-void Friends::syncName(std::function<void()> done)
+void FriendsAccount::syncName(std::function<void()> done)
 {
     const QString name = nickname();
-    if (!m_me || m_me->nickname == name || (m_nameTaken && m_nameTaken->name == name))
+    if (!m_state.me() || m_state.me()->nickname == name || (m_state.nameTaken() && m_state.nameTaken()->name == name))
         return done();
     const QJsonObject body{{QStringLiteral("nickname"), name}};
-    call<MeReply>(QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true,
+    m_link.call<MeReply>(QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true,
                   [self = QPointer(this), name, done = std::move(done)](std::variant<MeReply, Problem> answer) {
                       if (!self)
                           return;
                       if (auto* reply = std::get_if<MeReply>(&answer)) {
-                          self->heardMe(reply->me);
-                          self->setNameTaken(std::nullopt);
-                          self->save();
+                          self->m_state.heardMe(reply->me);
+                          self->m_state.setNameTaken(std::nullopt);
+                          self->m_state.save();
                       } else if (const Problem& problem = std::get<Problem>(answer); problem.suggestion) {
-                          self->setNameTaken(NameTaken{name, *problem.suggestion});
+                          self->m_state.setNameTaken(FriendsState::NameTaken{name, *problem.suggestion});
                       }
                       done();
                   });
 }
 
-void Friends::rename(const QString& name, std::function<void(std::optional<Problem>)> done)
+void FriendsAccount::rename(const QString& name, std::function<void(std::optional<Problem>)> done)
 {
     if (!done)
         done = [](std::optional<Problem>) {};
     const QString trimmed = name.trimmed();
     const qsizetype length = icu_bridge::graphemes(trimmed);
     if (length < shortestName || length > longestName)
-        return done(problem(QStringLiteral("nickname")));
+        return done(m_link.problem(QStringLiteral("nickname")));
+    if (m_renameRunning)
+        return done(m_link.problem(QStringLiteral("busy")));
+    m_renameRunning = true;
+    emit renameRunningChanged();
     const QJsonObject body{{QStringLiteral("nickname"), trimmed}};
-    call<MeReply>(QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true,
+    m_link.call<MeReply>(QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true,
                   [self = QPointer(this), trimmed, done = std::move(done)](std::variant<MeReply, Problem> answer) {
                       if (!self)
                           return;
+                      self->m_renameRunning = false;
+                      emit self->renameRunningChanged();
                       if (auto* problem = std::get_if<Problem>(&answer))
                           return done(std::move(*problem));
-                      self->heardMe(std::get<MeReply>(answer).me);
-                      self->setNameTaken(std::nullopt);
+                      self->m_state.heardMe(std::get<MeReply>(answer).me);
+                      self->m_state.setNameTaken(std::nullopt);
                       self->s.defaults.set(platform::keys::userName, trimmed);
-                      self->save();
+                      self->m_state.save();
                       done(std::nullopt);
                   });
 }
 
-void Friends::heardMe(const Profile& fresh)
-{
-    if (!m_me || m_me->id == fresh.id)
-        setMe(fresh);
-}
-
-void Friends::save()
-{
-    Saved{.me = m_me,
-          .friends = m_friends,
-          .incoming = m_incoming,
-          .outgoing = m_outgoing,
-          .waiting = m_waiting,
-          .guestbook = m_guestbook,
-          .sent = m_sentLog,
-          .seenToReport = m_seenToReport}
-        .store(s.defaults);
-}
-
-void Friends::leave(std::function<void(std::optional<QString>)> done)
+void FriendsAccount::leave(std::function<void(std::optional<QString>)> done)
 {
     if (!done)
         done = [](std::optional<QString>) {};
-    setStatus({Status::Kind::busy, {}});
-    call<MeReply>(
+    m_state.setStatus({Status::Kind::busy, {}});
+    m_link.call<MeReply>(
         QStringLiteral("DELETE"), QStringLiteral("/v1/me?keep=1"), std::nullopt, true,
         [self = QPointer(this), done = std::move(done)](std::variant<MeReply, Problem> answer) {
             if (!self)
@@ -274,82 +276,94 @@ void Friends::leave(std::function<void(std::optional<QString>)> done)
             if (auto* problem = std::get_if<Problem>(&answer)) {
                 if (problem->reason == QLatin1StringView("signed_out")) {
                     // The server no longer knows this computer: leaving is done all the same.
-                    self->forget();
+                    self->m_state.forget();
                     self->s.defaults.set(platform::keys::friendsLeft, true);
                     return done(std::nullopt);
                 }
                 if (problem->reason == QLatin1StringView("offline"))
-                    self->setStatus({Status::Kind::offline, {}});
+                    self->m_state.setStatus({Status::Kind::offline, {}});
                 else
-                    self->setStatus({Status::Kind::failed, problem->message});
+                    self->m_state.setStatus({Status::Kind::failed, problem->message});
                 return done(problem->message);
             }
-            self->heardMe(std::get<MeReply>(answer).me);
-            self->setFriends({});
-            self->setIncoming({});
-            self->setOutgoing({});
+            self->m_state.heardMe(std::get<MeReply>(answer).me);
+            self->m_state.setFriends({});
+            self->m_state.setIncoming({});
+            self->m_state.setOutgoing({});
             // Gifts not shown yet become the user's; only the ones still held back for their showing.
-            if (self->m_life)
-                for (const Hello& hello : self->m_waiting)
+            for (const Hello& hello : self->m_state.waiting())
                     if (const auto costume = hello.costume ? Costume::fromRawValue(*hello.costume) : std::nullopt;
-                        costume && self->m_life->inventory.unrevealed().contains(Collectible(*costume).id()))
-                        self->m_life->inventory.reveal(*costume);
-            self->setWaiting({});
-            self->setSentLog({});
-            self->m_sharedSent.reset();
-            self->setStatus({});
+                        costume && self->s.inventory.unrevealed().contains(Collectible(*costume).id()))
+                        self->s.inventory.reveal(*costume);
+            self->m_state.setWaiting({});
+            self->m_state.setSentLog({});
+            self->m_shared.forgetSent();
+            self->m_state.setStatus({});
             self->s.defaults.set(platform::keys::friendsLeft, true);
-            self->save();
+            self->m_state.save();
             done(std::nullopt);
         });
 }
 
-void Friends::forget()
-{
-    closeLive();
-    m_token.write(std::nullopt);
-    ProfileKey::keep(s.keychain, std::nullopt, [](bool) {});
-    dropState();
-    setStatus({});
-    Saved::remove(s.defaults);
-}
-
-void Friends::dropState()
-{
-    setMe(std::nullopt);
-    setTrip(std::nullopt);
-    dropLists();
-}
-
-void Friends::dropLists()
-{
-    setFriends({});
-    setIncoming({});
-    setOutgoing({});
-    setWaiting({});
-    setGuestbook({});
-    setSentLog({});
-    // The old account's seen ids and shared numbers must not go out under a new one.
-    m_seenToReport.clear();
-    m_unacked.clear();
-    m_sharedSent.reset();
-}
-
-void Friends::refreshMe(std::function<void()> done)
+void FriendsAccount::refreshMe(std::function<void()> done)
 {
     if (!done)
         done = [] {};
-    if (!m_me)
+    if (!m_state.me())
         return done();
-    call<std::optional<MeReply>>(QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true,
+    m_link.call<std::optional<MeReply>>(QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true,
                                  [self = QPointer(this), done](std::variant<std::optional<MeReply>, Problem> answer) {
                                      if (!self)
                                          return;
                                      auto* reply = std::get_if<std::optional<MeReply>>(&answer);
                                      if (reply && *reply) {
-                                         self->heardMe((*reply)->me);
-                                         self->save();
+                                         self->m_state.heardMe((*reply)->me);
+                                         self->m_state.save();
                                      }
                                      done();
                                  });
+}
+
+void FriendsAccount::joinOnYourOwn()
+{
+    if (m_state.status().kind == Status::Kind::busy || m_state.secondsSince(m_lastJoinTry) < joinEvery
+        || !m_link.hasServer())
+        return;
+    m_lastJoinTry = now();
+    m_state.setStatus({Status::Kind::busy, {}});
+    checkAccount([this](AccountCheck check) {
+        switch (check) {
+        case AccountCheck::recovered: m_state.setStatus({}); return;
+        case AccountCheck::keyringClosed:
+            // Asked again at the next tick: nothing is registered while the keyring cannot say.
+            m_lastJoinTry = QDateTime();
+            m_state.setStatus({});
+            return;
+        case AccountCheck::unreachable: m_state.setStatus({Status::Kind::offline, {}}); return;
+        case AccountCheck::gone:
+            if (!mayJoinOnYourOwn()) {
+                m_state.setStatus({});
+                return;
+            }
+            registerProfile(nickname(), true, s.defaults.get(platform::keys::friendsLeft), {});
+            return;
+        }
+    });
+}
+
+bool FriendsAccount::mayJoinOnYourOwn()
+{
+    const qint64 at = now().toMSecsSinceEpoch();
+    QVariantList recent;
+    for (const QVariant& when : s.defaults.get(platform::keys::friendsJoins))
+        if (const qint64 ms = when.toDateTime().toMSecsSinceEpoch(); when.toDateTime().isValid() && at - ms < dayMs && ms <= at)
+            recent.append(when);
+    if (recent.size() >= joinsADay) {
+        qWarning("Vantel: not registering another friends profile on its own today (%d already)", int(recent.size()));
+        return false;
+    }
+    recent.append(now().toUTC());
+    s.defaults.set(platform::keys::friendsJoins, recent);
+    qInfo("Vantel: registering a friends profile on its own (%d of %d today)", int(recent.size()), joinsADay);
+    return true;
 }

@@ -1,8 +1,10 @@
-#include "friends/Friends.h"
+#include "friends/FriendsInbox.h"
+
+#include "friends/FriendLists.h"
+#include "friends/FriendsAccount.h"
 
 #include "economy/Inventory.h"
 #include "economy/MascotAct.h"
-#include "platform/Alarm.h"
 #include "platform/ReferenceDate.h"
 
 #include <QJsonArray>
@@ -19,9 +21,9 @@
 namespace {
 
 constexpr int mostFromOneSender = 3;  // hellos waiting from one friend, gifts apart
+constexpr int mostGiftsWaiting = 50;  // gifts from everyone, each kept in the saved state until shown
 constexpr double listsKept = 10'800;  // seconds before the lists are fetched anyway
 constexpr int seenBatch = 50;
-constexpr std::chrono::milliseconds homeAfterSeen{6000};
 constexpr int guestbookKept = 30;
 
 // A receipt's time (ms since 1970) as the sent log keeps it.
@@ -39,9 +41,24 @@ QJsonObject idsBody(const QStringList& ids)
 
 } // namespace
 
-void Friends::poll(std::function<void()> done)
+using Status = friendsrecords::Status;
+using Visit = friendsrecords::Visit;
+using Sent = friendsrecords::Sent;
+using friendsrecords::Acked;
+
+FriendsInbox::FriendsInbox(ServerLink& link, FriendsState& state, FriendsAccount& account, FriendLists& lists,
+                           Inventory& inventory, DuelsRefresh* duels, QObject* parent)
+    : QObject(parent), m_link(link), m_state(state), m_account(account), m_lists(lists), m_inventory(inventory),
+      m_duels(duels)
 {
-    if (!m_me) {
+    connect(&m_link, &ServerLink::pushed, this, &FriendsInbox::pushed);
+    // Gifts whose acknowledgement is owed belong to the account that took them in.
+    connect(&m_state, &FriendsState::listsDropped, this, [this] { m_unacked.clear(); });
+}
+
+void FriendsInbox::poll(std::function<void()> done)
+{
+    if (!m_state.me()) {
         if (done)
             done();
         return;
@@ -54,13 +71,13 @@ void Friends::poll(std::function<void()> done)
     }
     m_polling = true;
     m_lastPoll = now();
-    syncProfile([self = QPointer(this)] {
+    m_account.syncProfile([self = QPointer(this)] {
         if (!self)
             return;
         self->flushSeen([self] {
             if (!self)
                 return;
-            self->call<Inbox>(QStringLiteral("GET"), QStringLiteral("/v1/inbox"), std::nullopt, true,
+            self->m_link.call<Inbox>(QStringLiteral("GET"), QStringLiteral("/v1/inbox"), std::nullopt, true,
                               [self](std::variant<Inbox, Problem> answer) {
                                   if (!self)
                                       return;
@@ -72,47 +89,45 @@ void Friends::poll(std::function<void()> done)
     });
 }
 
-bool Friends::wasShown(const QString& id) const
+bool FriendsInbox::wasShown(const QString& id) const
 {
-    if (m_shownThisRun.contains(id) || m_seenToReport.contains(id))
+    if (m_shownThisRun.contains(id) || m_state.seenToReport().contains(id))
         return true;
-    return std::any_of(m_guestbook.cbegin(), m_guestbook.cend(),
+    return std::any_of(m_state.guestbook().cbegin(), m_state.guestbook().cend(),
                        [&id](const Visit& visit) { return visit.id == id; });
 }
 
-void Friends::takeIn(Inbox inbox)
+void FriendsInbox::takeIn(Inbox inbox)
 {
     const auto isWaiting = [this](const QString& id) {
-        return std::any_of(m_waiting.cbegin(), m_waiting.cend(), [&id](const Hello& hello) { return hello.id == id; });
+        return std::any_of(m_state.waiting().cbegin(), m_state.waiting().cend(), [&id](const Hello& hello) { return hello.id == id; });
     };
     // New hellos and gifts, in the order they came. One already waiting lost its acknowledgement;
     // one already shown lost it too, and showing it again would double the guestbook and the gift.
     QList<Hello> accepted;
     QSet<QString> held;
     QHash<QString, int> hellosFrom;  // waiting and accepted, per sender
-    for (const Hello& hello : std::as_const(m_waiting))
-        if (!hello.isGift())
-            ++hellosFrom[hello.from.id];
+    int gifts = 0;                   // waiting and accepted
+    for (const Hello& hello : std::as_const(m_state.waiting()))
+        ++(hello.isGift() ? gifts : hellosFrom[hello.from.id]);  // one count or the other
     for (const Hello& delivery : std::as_const(inbox.deliveries)) {
         const bool known = delivery.kind == QLatin1StringView("hello") || delivery.isGift();
         if (!known || isWaiting(delivery.id) || wasShown(delivery.id))
             continue;
-        if (!delivery.isGift()) {
-            int& count = hellosFrom[delivery.from.id];
-            if (count >= mostFromOneSender) {
-                held.insert(delivery.id);  // stays on the server and comes again later
-                continue;
-            }
-            ++count;
+        int& count = delivery.isGift() ? gifts : hellosFrom[delivery.from.id];
+        if (count >= (delivery.isGift() ? mostGiftsWaiting : mostFromOneSender)) {
+            held.insert(delivery.id);  // stays on the server and comes again later
+            continue;
         }
+        ++count;
         accepted.append(delivery);
     }
     m_heldOnServer = !held.isEmpty();
 
     if (!accepted.isEmpty()) {
-        const std::optional<QDateTime> mutedUntil = m_model ? m_model->mutedUntil() : std::nullopt;
+        const std::optional<QDateTime> mutedUntil = m_state.model() ? m_state.model()->mutedUntil() : std::nullopt;
         const bool muted = mutedUntil && *mutedUntil > now();
-        QList<Hello> waiting = m_waiting;
+        QList<Hello> waiting = m_state.waiting();
         for (const Hello& hello : std::as_const(accepted)) {
             waiting.append(hello);
             // Its outcome is the acknowledgement's to tell: not shown before that comes back.
@@ -121,9 +136,9 @@ void Friends::takeIn(Inbox inbox)
             if (muted)
                 m_shushedArrivals.insert(hello.id);
         }
-        setWaiting(std::move(waiting));
-        m_lastExchange = now();
-        save();
+        m_state.setWaiting(std::move(waiting));
+        m_state.exchanged();
+        m_state.save();
     }
     noteReceipts(inbox.receipts.value_or(QList<Receipt>()));
 
@@ -136,9 +151,9 @@ void Friends::takeIn(Inbox inbox)
     acknowledge(ack, inbox);
 }
 
-void Friends::acknowledge(const QStringList& ids, const Inbox& inbox)
+void FriendsInbox::acknowledge(const QStringList& ids, const Inbox& inbox)
 {
-    call<Acked>(QStringLiteral("POST"), QStringLiteral("/v1/inbox/ack"), idsBody(ids), true,
+    m_link.call<Acked>(QStringLiteral("POST"), QStringLiteral("/v1/inbox/ack"), idsBody(ids), true,
                 [self = QPointer(this), inbox, ids](std::variant<Acked, Problem> answer) {
                     if (!self)
                         return;
@@ -148,7 +163,7 @@ void Friends::acknowledge(const QStringList& ids, const Inbox& inbox)
                     for (const QString& id : ids)
                         self->m_unacked.remove(id);
                     // A visit shown meanwhile is simply not found.
-                    QList<Hello> waiting = self->m_waiting;
+                    QList<Hello> waiting = self->m_state.waiting();
                     const QHash<QString, QString> outcomes = acked.outcomes.value_or(QHash<QString, QString>());
                     for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it) {
                         const auto entry = std::find_if(waiting.begin(), waiting.end(),
@@ -159,37 +174,37 @@ void Friends::acknowledge(const QStringList& ids, const Inbox& inbox)
                         const bool kept = entry->outcome == GiftOutcome::yours || entry->outcome == GiftOutcome::backWithYou;
                         const std::optional<Costume> costume =
                             entry->costume ? Costume::fromRawValue(*entry->costume) : std::nullopt;
-                        if (kept && costume && self->m_life)
-                            self->m_life->inventory.hold(*costume);  // until its visit is shown
+                        if (kept && costume)
+                            self->m_inventory.hold(*costume);  // until its visit is shown
                     }
-                    self->setWaiting(std::move(waiting));
-                    if (acked.points && acked.owned && self->m_life)
-                        self->m_life->inventory.heard({acked.points, acked.owned});
-                    self->save();
+                    self->m_state.setWaiting(std::move(waiting));
+                    if (acked.points && acked.owned)
+                        self->m_inventory.heard({acked.points, acked.owned});
+                    self->m_state.save();
                     self->settleLists(inbox);
                 });
 }
 
-void Friends::settleLists(const Inbox& inbox)
+void FriendsInbox::settleLists(const Inbox& inbox)
 {
-    const bool stale = inbox.requests != m_incoming.size() || (inbox.friends && *inbox.friends != m_friends.size())
-                       || secondsSince(m_lastRefresh) > listsKept;
+    const bool stale = inbox.requests != m_state.incoming().size() || (inbox.friends && *inbox.friends != m_state.friends().size())
+                       || m_state.secondsSince(m_lists.lastRefresh()) > listsKept;
     if (!stale)
         return pollEnded(std::nullopt);
-    refresh([self = QPointer(this)] {
+    m_lists.refresh([self = QPointer(this)] {
         if (self)
             self->pollEnded(std::nullopt);
     });
 }
 
-void Friends::pollEnded(const std::optional<Problem>& problem)
+void FriendsInbox::pollEnded(const std::optional<Problem>& problem)
 {
     if (problem) {
-        accountFailed(*problem);
+        m_state.accountFailed(*problem);
     } else {
-        if (m_status.kind == Status::Kind::offline)
-            setStatus({});
-        showNextVisit();
+        if (m_state.status().kind == Status::Kind::offline)
+            m_state.setStatus({});
+        emit roundEnded();
     }
     m_polling = false;
     // Asked again during the round: one more round, and what waits for a round's end waits for it.
@@ -201,9 +216,9 @@ void Friends::pollEnded(const std::optional<Problem>& problem)
         then();
 }
 
-void Friends::noteReceipts(const QList<Receipt>& receipts)
+void FriendsInbox::noteReceipts(const QList<Receipt>& receipts)
 {
-    QList<Sent> sent = m_sentLog;
+    QList<Sent> sent = m_state.sentLog();
     bool changed = false;
     for (const Receipt& receipt : receipts) {
         const auto entry = std::find_if(sent.begin(), sent.end(),
@@ -218,53 +233,47 @@ void Friends::noteReceipts(const QList<Receipt>& receipts)
             changed = true;
         }
         // The friend saw the hello the mascot carried: it comes home a moment later.
-        if (receipt.seenAt && m_trip && m_trip->id == receipt.id && m_life) {
-            platform::Alarm* home = m_life->alarms.make(this);
-            connect(home, &platform::Alarm::fired, this, [this, home, id = receipt.id] {
-                home->deleteLater();
-                comeBack(id);
-            });
-            home->start(homeAfterSeen);
-        }
+        if (receipt.seenAt && m_state.trip() && m_state.trip()->id == receipt.id)
+            emit tripSeen(receipt.id);
     }
     if (!changed)
         return;
-    setSentLog(std::move(sent));
-    save();
+    m_state.setSentLog(std::move(sent));
+    m_state.save();
 }
 
-void Friends::reportSeen(const QString& id)
+void FriendsInbox::reportSeen(const QString& id)
 {
-    m_seenToReport.append(id);
-    save();
+    m_state.seenToReport().append(id);
+    m_state.save();
     flushSeen();
 }
 
-void Friends::flushSeen(std::function<void()> done)
+void FriendsInbox::flushSeen(std::function<void()> done)
 {
     if (!done)
         done = [] {};
-    if (m_seenToReport.isEmpty())
+    if (m_state.seenToReport().isEmpty())
         return done();
-    const QStringList batch = m_seenToReport.mid(0, seenBatch);
-    answer(QStringLiteral("POST"), QStringLiteral("/v1/inbox/seen"), idsBody(batch), true,
-           [self = QPointer(this), batch, done](Answer answer) {
+    const QStringList batch = m_state.seenToReport().mid(0, seenBatch);
+    m_link.answer(QStringLiteral("POST"), QStringLiteral("/v1/inbox/seen"), idsBody(batch), true,
+           [self = QPointer(this), batch, done](ServerLink::Answer answer) {
                if (!self)
                    return;
                // A failed batch stays for a later flush; reports made meanwhile stay too.
                if (std::holds_alternative<QByteArray>(answer)) {
-                   self->m_seenToReport.removeIf([&batch](const QString& id) { return batch.contains(id); });
-                   self->save();
+                   self->m_state.seenToReport().removeIf([&batch](const QString& id) { return batch.contains(id); });
+                   self->m_state.save();
                }
                done();
            });
 }
 
-Friends::Shown Friends::shown(Hello hello)
+FriendsInbox::Shown FriendsInbox::shown(Hello hello)
 {
-    QList<Hello> waiting = m_waiting;
+    QList<Hello> waiting = m_state.waiting();
     waiting.removeIf([&hello](const Hello& one) { return one.id == hello.id; });
-    setWaiting(std::move(waiting));
+    m_state.setWaiting(std::move(waiting));
     m_shownThisRun.insert(hello.id);
 
     const std::optional<MascotAct> act = hello.move ? Mascot::actFromRaw(*hello.move) : std::nullopt;
@@ -280,21 +289,21 @@ Friends::Shown Friends::shown(Hello hello)
                 .entrance = hello.entrance,
                 .sentAt = hello.sentAt,
                 .free = hello.free};
-    QList<Visit> guestbook = m_guestbook;
+    QList<Visit> guestbook = m_state.guestbook();
     guestbook.prepend(std::move(visit));
     if (guestbook.size() > guestbookKept)
         guestbook.resize(guestbookKept);
-    setGuestbook(std::move(guestbook));
+    m_state.setGuestbook(std::move(guestbook));
 
     Shown result;
     if (const std::optional<Costume> costume = hello.costume ? Costume::fromRawValue(*hello.costume) : std::nullopt) {
         result.outcome = hello.outcome.value_or(hello.returned.value_or(false) ? GiftOutcome::backWithYou
                                                                                : GiftOutcome::yours);
-        if ((result.outcome == GiftOutcome::yours || result.outcome == GiftOutcome::backWithYou) && m_life)
-            m_life->inventory.reveal(*costume, Inventory::Giver{hello.from.id, hello.from.nickname,
+        if (result.outcome == GiftOutcome::yours || result.outcome == GiftOutcome::backWithYou)
+            m_inventory.reveal(*costume, Inventory::Giver{hello.from.id, hello.from.nickname,
                                                                 hello.from.character, hello.from.costumes});
     }
-    save();
+    m_state.save();
     reportSeen(hello.id);
     result.shushed = m_shushedArrivals.remove(hello.id);
     return result;

@@ -1,5 +1,10 @@
 #include "friends/FriendsLiveRules.h"
 
+#include "platform/JsonRecord.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <algorithm>
 #include <cmath>
 
@@ -42,6 +47,27 @@ bool lookDue(Look look, std::optional<Look> said, double sinceSaid)
     if (said == look)
         return false;
     return sinceSaid >= lookEvery;
+}
+
+Frame readFrame(const QString& text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isObject())
+        return {};
+    const QJsonObject frame = document.object();
+    if (const QJsonValue push = frame.value(QLatin1StringView("push")); push.isObject())
+        return {push.toObject(), std::nullopt};
+    const std::optional<qint64> id = JsonRecord::exactInteger(frame.value(QLatin1StringView("id")));
+    const std::optional<qint64> status = JsonRecord::exactInteger(frame.value(QLatin1StringView("s")));
+    if (!id || !status)
+        return {};
+    const QJsonValue body = frame.value(QLatin1StringView("b"));
+    QByteArray bytes;
+    if (!body.isUndefined() && !body.isNull()) {
+        bytes = QJsonDocument(QJsonArray{body}).toJson(QJsonDocument::Compact);
+        bytes = bytes.mid(1, bytes.size() - 2);  // the value alone, a bare text or number too
+    }
+    return {std::nullopt, Frame::Answer{*id, int(std::clamp<qint64>(*status, 0, 999)), bytes}};
 }
 
 } // namespace friendslive

@@ -1,4 +1,6 @@
-#include "friends/Friends.h"
+#include "friends/FriendsAccount.h"
+
+#include "friends/FriendsSending.h"
 
 #include "economy/Collectible.h"
 #include "economy/Inventory.h"
@@ -19,14 +21,6 @@
 
 namespace {
 
-// The moves every user can perform without owning them.
-constexpr std::array builtInMoves{
-    MascotAct::glance, MascotAct::tilt,  MascotAct::wink,      MascotAct::curious, MascotAct::grin,
-    MascotAct::lookAround, MascotAct::squint, MascotAct::yawn, MascotAct::droop,   MascotAct::nodOff,
-    MascotAct::sigh,   MascotAct::mumble, MascotAct::nod,      MascotAct::headShake, MascotAct::peek,
-    MascotAct::snort,  MascotAct::sulk,  MascotAct::mmph,      MascotAct::shade,   MascotAct::peer,
-};
-
 QJsonValue orNull(const std::optional<QString>& text)
 {
     return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
@@ -34,51 +28,44 @@ QJsonValue orNull(const std::optional<QString>& text)
 
 } // namespace
 
-QStringList Friends::wearing() const
+using friendsrecords::MeReply;
+
+QStringList FriendsAccount::wearing() const
 {
     QStringList worn;
-    if (!m_life)
-        return worn;
-    const Inventory::Equipped& equipped = m_life->inventory.equipped();
+    const Inventory::Equipped& equipped = s.inventory.equipped();
     for (const Costume::Slot slot : {Costume::Slot::neck, Costume::Slot::face, Costume::Slot::eyes, Costume::Slot::head})
         if (const auto it = equipped.find(slot); it != equipped.end())
             worn.append(it->second.rawValue());
     return worn;
 }
 
-bool Friends::everyday(MascotAct act)
-{
-    return std::find(builtInMoves.begin(), builtInMoves.end(), act) != builtInMoves.end();
-}
-
-std::optional<MascotAct> Friends::favorite() const
+std::optional<MascotAct> FriendsAccount::favorite() const
 {
     const std::optional<MascotAct> act = Mascot::actFromRaw(s.defaults.get(platform::keys::favoriteMove));
     if (!act)
         return std::nullopt;
-    if (everyday(*act))
+    if (FriendsSending::everyday(*act))
         return act;
-    if (m_life && m_life->inventory.owns(Collectible(*act).id()))
+    if (s.inventory.owns(Collectible(*act).id()))
         return act;
     return std::nullopt;
 }
 
-QString Friends::mascotLang() const
+QString FriendsAccount::mascotLang() const
 {
     return Language::mascot(s.defaults) == Language::turkish ? QStringLiteral("tr") : QStringLiteral("en");
 }
 
-QJsonObject Friends::profileDifference(const Profile& held) const
+QJsonObject FriendsAccount::profileDifference(const Profile& held) const
 {
     QJsonObject body;
-    if (!m_life)
-        return body;
-    const QString character = Mascot::rawValue(m_life->settings.mascot());
+    const QString character = Mascot::rawValue(s.settings.mascot());
     if (character != held.character)
         body.insert(QStringLiteral("character"), character);
     if (const QStringList worn = wearing(); worn != held.costumes)
         body.insert(QStringLiteral("costumes"), QJsonArray::fromStringList(worn));
-    const Inventory::Equipped& equipped = m_life->inventory.equipped();
+    const Inventory::Equipped& equipped = s.inventory.equipped();
     std::optional<QString> lamp;
     if (const auto it = equipped.find(Costume::Slot::lamp); it != equipped.end())
         lamp = it->second.rawValue();
@@ -93,38 +80,46 @@ QJsonObject Friends::profileDifference(const Profile& held) const
         body.insert(QStringLiteral("lang"), lang);
     if (const QString zone = QString::fromUtf8(s.clock.timeZone().id()); zone != held.tz)
         body.insert(QStringLiteral("tz"), zone);
-    if (m_quietStart != held.quietStart || m_quietEnd != held.quietEnd) {
-        body.insert(QStringLiteral("quietStart"), m_quietStart);
-        body.insert(QStringLiteral("quietEnd"), m_quietEnd);
+    if (m_state.quietStart() != held.quietStart || m_state.quietEnd() != held.quietEnd) {
+        body.insert(QStringLiteral("quietStart"), m_state.quietStart());
+        body.insert(QStringLiteral("quietEnd"), m_state.quietEnd());
     }
     return body;
 }
 
-void Friends::profileChanged()
+void FriendsAccount::profileChanged()
 {
     if (m_profile)
         m_profile->start(std::chrono::milliseconds(3000));
 }
 
-void Friends::syncProfile(std::function<void()> done)
+void FriendsAccount::syncProfile(std::function<void()> done)
 {
     if (!done)
         done = [] {};
     syncName([self = QPointer(this), done = std::move(done)] {
-        if (!self || !self->m_me)
+        if (!self || !self->m_state.me())
             return done();
-        const QJsonObject body = self->profileDifference(*self->m_me);
+        const QJsonObject body = self->profileDifference(*self->m_state.me());
         if (body.isEmpty())
             return done();
-        self->call<std::optional<MeReply>>(
+        self->m_link.call<std::optional<MeReply>>(
             QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true,
             [self, done](std::variant<std::optional<MeReply>, Problem> answer) {
                 if (self)
                     if (auto* reply = std::get_if<std::optional<MeReply>>(&answer); reply && *reply) {
-                        self->heardMe((*reply)->me);
-                        self->save();
+                        self->m_state.heardMe((*reply)->me);
+                        self->m_state.save();
                     }
                 done();
             });
     });
+}
+
+void FriendsAccount::setQuiet(int start, int end)
+{
+    if (start == m_state.quietStart() && end == m_state.quietEnd())
+        return;
+    m_state.keepQuiet(start, end);
+    syncProfile();
 }

@@ -1,4 +1,6 @@
-#include "friends/Friends.h"
+#include "friends/FriendsInbox.h"
+
+#include "friends/DuelsRefresh.h"
 
 #include "platform/JsonRecord.h"
 
@@ -21,25 +23,25 @@ qsizetype friendAt(const QList<friendsrecords::Person>& friends, const QString& 
 
 } // namespace
 
-void Friends::pushed(const QJsonObject& push)
+void FriendsInbox::pushed(const QJsonObject& push)
 {
     const QJsonValue kind = push.value(QLatin1StringView("kind"));
     if (!kind.isString())
         return;
     const QString name = kind.toString();
     JsonRecord r{QJsonValue(push)};
-    QList<Person> friends = m_friends;
+    QList<friendsrecords::Person> friends = m_state.friends();
 
     if (name == QLatin1StringView("friend")) {
-        const std::optional<Person> pushedPerson = r.optRecord<Person>(u"friend");
+        const std::optional<friendsrecords::Person> pushedPerson = r.optRecord<Person>(u"friend");
         if (!r.ok() || !pushedPerson)
             return;
         const qsizetype at = friendAt(friends, pushedPerson->id);
         if (at < 0)
             return;
         // The profile part is the push's; what the lists and the other pushes set stays.
-        Person fresh = *pushedPerson;
-        const Person& old = friends[at];
+        friendsrecords::Person fresh = *pushedPerson;
+        const friendsrecords::Person& old = friends[at];
         fresh.since = old.since;
         fresh.shared = old.shared;
         fresh.finds = old.finds;
@@ -62,7 +64,7 @@ void Friends::pushed(const QJsonObject& push)
         if (at < 0)
             return;
         // Each exactly as pushed: a key left out clears its field.
-        Person& person = friends[at];
+        friendsrecords::Person& person = friends[at];
         person.online = online;
         person.away = away;
         person.awayAt = awayAt;
@@ -75,17 +77,17 @@ void Friends::pushed(const QJsonObject& push)
         const qsizetype who = r.ok() ? friendAt(friends, from) : -1;
         if (who < 0)
             return;
-        QList<Person::Find> finds = friends[who].finds.value_or(QList<Person::Find>());
-        for (const Person::Find& find : finds)
+        QList<friendsrecords::Person::Find> finds = friends[who].finds.value_or(QList<friendsrecords::Person::Find>());
+        for (const friendsrecords::Person::Find& find : finds)
             if (find.item == item)
                 return;  // each item is recorded once, whenever it was found
         finds.prepend({item, at});
         friends[who].finds = finds.first(std::min(finds.size(), findsKept));
     } else {
-        if (name == QLatin1StringView("duel") && m_life && m_life->refreshDuels)
-            m_life->refreshDuels([] {});
+        if (name == QLatin1StringView("duel") && m_duels)
+            m_duels->refreshDuels([] {});
         return;
     }
-    setFriends(std::move(friends));
-    save();
+    m_state.setFriends(std::move(friends));
+    m_state.save();
 }

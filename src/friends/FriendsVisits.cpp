@@ -1,7 +1,9 @@
-#include "friends/Friends.h"
+#include "friends/FriendsVisits.h"
+
+#include "friends/FriendsInbox.h"
+#include "friends/VisitorStage.h"
 
 #include "mascot/MascotNews.h"
-#include "platform/Alarm.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Workspace.h"
@@ -24,62 +26,59 @@ constexpr auto leavesAfter = 1600ms;      // the mascot sets off a moment after 
 constexpr auto tripLength = 120s;
 constexpr qint64 tripAhead = 30'000;      // ms: an arrival this far ahead or more is held
 constexpr double tripNewsKept = 600;
+constexpr std::chrono::milliseconds homeAfterSeen{6000};
 
 } // namespace
 
-void Friends::later(std::chrono::milliseconds after, std::function<void()> work)
+FriendsVisits::FriendsVisits(FriendsState& state, FriendsInbox& inbox, Services services, QObject* parent)
+    : QObject(parent), m_state(state), m_inbox(inbox), s(services)
 {
-    if (!m_life)
-        return;
-    platform::Alarm* alarm = m_life->alarms.make(this);
-    connect(alarm, &platform::Alarm::fired, this, [alarm, work = std::move(work)] {
-        alarm->deleteLater();
-        work();
-    });
-    alarm->start(after);
+    connect(&m_inbox, &FriendsInbox::roundEnded, this, &FriendsVisits::showNextVisit);
+    // The friend saw the hello the mascot carried: it comes home a moment later.
+    connect(&m_inbox, &FriendsInbox::tripSeen, this,
+            [this](const QString& id) { m_state.later(this, homeAfterSeen, [this, id] { comeBack(id); }); });
 }
 
-bool Friends::fullScreenInFront() const
+bool FriendsVisits::fullScreenInFront() const
 {
-    return m_life && m_life->workspace && m_life->workspace->fullScreenInFront();
+    return s.workspace && s.workspace->fullScreenInFront();
 }
 
-void Friends::showNextVisit()
+void FriendsVisits::showNextVisit()
 {
-    if (m_visiting || m_waiting.isEmpty() || !m_model || !m_life)
+    const FriendsModel* model = m_state.model();
+    if (m_visiting || m_state.waiting().isEmpty() || !model)
         return;
-    if (const std::optional<QDateTime> muted = m_model->mutedUntil(); muted && *muted > now())
+    if (const std::optional<QDateTime> muted = model->mutedUntil(); muted && *muted > now())
         return;
-    if (m_model->isResting() || m_model->onCall() || fullScreenInFront())
+    if (model->isResting() || model->onCall() || fullScreenInFront())
         return;
     // A visit that cannot be put on screen stays waiting: taking it would tell its sender that it
     // was seen.
-    if (!m_life->visitorReady || !m_life->showVisitor || !m_life->visitorReady())
+    if (!s.stage || !s.stage->ready())
         return;
-    const auto next = std::find_if(m_waiting.cbegin(), m_waiting.cend(), [this](const Hello& h) { return showable(h); });
-    if (next == m_waiting.cend())
+    const QList<Hello>& waiting = m_state.waiting();
+    const auto next = std::find_if(waiting.cbegin(), waiting.cend(), [this](const Hello& h) { return m_inbox.showable(h); });
+    if (next == waiting.cend())
         return;
     const Hello hello = *next;
-    const Shown shown = this->shown(hello);
+    const FriendsInbox::Shown shown = m_inbox.shown(hello);
     m_visiting = true;
-    QObject* panel = m_life->showVisitor(hello, shown.outcome, false, shown.shushed, [self = QPointer(this)] {
+    s.stage->show(hello, shown.outcome, false, shown.shushed, [self = QPointer(this)] {
         if (self)
             self->visitOver();
     });
-    if (m_visiting)  // not over at once
-        m_visitor = panel;
 }
 
-void Friends::visitOver()
+void FriendsVisits::visitOver()
 {
     m_visiting = false;
-    m_visitor = nullptr;
-    if (m_heldOnServer)
-        poll();
-    later(nextVisitAfter, [this] { showNextVisit(); });
+    if (m_inbox.heldOnServer())
+        m_inbox.poll();
+    m_state.later(this, nextVisitAfter, [this] { showNextVisit(); });
 }
 
-QStringList Friends::tripLines(const QString& kind, const QString& nickname, const QString& time) const
+QStringList FriendsVisits::tripLines(const QString& kind, const QString& nickname, const QString& time) const
 {
     const TripWords words(s.defaults, s.translations, s.words);
     const SocialTalk::Name name(nickname, Language::mascot(s.defaults));
@@ -91,38 +90,77 @@ QStringList Friends::tripLines(const QString& kind, const QString& nickname, con
     return words.back(name, turkish);
 }
 
-void Friends::setOff(const Person& to, const QString& id, const QDateTime& arrives)
+void FriendsVisits::setOff(const Person& to, const QString& id, const QDateTime& arrives)
 {
     if (now().msecsTo(arrives) < tripAhead) {
         const QStringList lines = tripLines(QStringLiteral("away"), to.nickname);
         QString line;
-        if (!lines.isEmpty() && m_life && m_life->random)
-            line = lines.at(std::min(qsizetype(m_life->random->unit() * double(lines.size())), lines.size() - 1));
-        later(leavesAfter, [this, trip = Trip{to.id, to.nickname, id, line}] {
-            setTrip(trip);
-            later(tripLength, [this, id = trip.id] { comeBack(id); });
+        if (!lines.isEmpty() && s.random)
+            line = lines.at(std::min(qsizetype(s.random->unit() * double(lines.size())), lines.size() - 1));
+        m_state.later(this, leavesAfter, [this, trip = FriendsState::Trip{to.id, to.nickname, id, line}] {
+            m_state.setTrip(trip);
+            m_state.later(this, tripLength, [this, id = trip.id] { comeBack(id); });
         });
         return;
     }
-    if (!m_life || !m_life->news)
+    if (!s.news)
         return;
     const QString time = Fmt(s.defaults, s.translations, s.words).time(s.clock.local(arrives));
-    m_life->news->tell(QStringLiteral("held"), tripNewsKept, tripLines(QStringLiteral("held"), to.nickname, time));
+    s.news->tell(QStringLiteral("held"), tripNewsKept, tripLines(QStringLiteral("held"), to.nickname, time));
 }
 
-void Friends::comeBack(const QString& id)
+void FriendsVisits::comeBack(const QString& id)
 {
-    if (!m_trip || m_trip->id != id)
+    if (!m_state.trip() || m_state.trip()->id != id)
         return;  // a later send's trip: not this timer's to end
-    const QString name = m_trip->name;
-    setTrip(std::nullopt);
-    if (m_life && m_life->news)
-        m_life->news->tell(QStringLiteral("back"), tripNewsKept, tripLines(QStringLiteral("back"), name));
+    const QString name = m_state.trip()->name;
+    m_state.setTrip(std::nullopt);
+    if (s.news)
+        s.news->tell(QStringLiteral("back"), tripNewsKept, tripLines(QStringLiteral("back"), name));
 }
 
-std::optional<Friends::Visit> Friends::lastVisit(const Person& from) const
+std::optional<FriendsVisits::Visit> FriendsVisits::lastVisit(const Person& from) const
 {
-    const auto it = std::find_if(m_guestbook.cbegin(), m_guestbook.cend(),
+    const QList<Visit>& guestbook = m_state.guestbook();
+    const auto it = std::find_if(guestbook.cbegin(), guestbook.cend(),
                                  [&from](const Visit& visit) { return visit.from == from.id; });
-    return it == m_guestbook.cend() ? std::nullopt : std::optional(*it);
+    return it == guestbook.cend() ? std::nullopt : std::optional(*it);
+}
+
+bool FriendsVisits::replay(const Visit& visit)
+{
+    const QList<Person>& friends = m_state.friends();
+    const auto friendOf = std::find_if(friends.cbegin(), friends.cend(), [&visit](const Person& p) { return visit.from == p.id; });
+    Hello hello;
+    hello.id = QStringLiteral("replay");
+    hello.kind = visit.costume ? QStringLiteral("gift") : QStringLiteral("hello");
+    hello.sentAt = double(now().toMSecsSinceEpoch());
+    if (!visit.costume)
+        hello.move = visit.move;
+    hello.costume = visit.costume;
+    hello.note = visit.note;
+    hello.entrance = visit.entrance;
+    hello.from.id = visit.from.value_or(QStringLiteral("replay"));
+    hello.from.nickname = visit.nickname;
+    if (friendOf != friends.cend()) {
+        hello.from.character = friendOf->character;
+        hello.from.costumes = friendOf->costumes;
+        hello.from.lamp = friendOf->lamp;
+        hello.from.favorite = friendOf->favorite;
+    } else {
+        hello.from.character = visit.character;
+    }
+    if (!s.stage)
+        return false;
+    const std::optional<GiftOutcome> outcome = visit.costume ? std::optional(GiftOutcome::yours) : std::nullopt;
+    return s.stage->show(hello, outcome, true, false, [] {});
+}
+
+bool FriendsVisits::watch(const Hello& hello, std::optional<GiftOutcome> outcome, std::function<void()> done)
+{
+    if (!s.stage || !s.stage->ready()) {
+        done();
+        return false;
+    }
+    return s.stage->show(hello, outcome, true, false, std::move(done));
 }

@@ -1,4 +1,4 @@
-#include "friends/Friends.h"
+#include "friends/ServerLink.h"
 
 #include "text/Phrase.h"
 #include "text/Rendering.h"
@@ -52,7 +52,7 @@ Phrase phraseFor(const QString& reason, const std::optional<QString>& suggestion
 
 } // namespace
 
-QString Friends::Problem::messageFor(const QString& reason, const std::optional<QString>& suggestion, Language language,
+QString ServerLink::Problem::messageFor(const QString& reason, const std::optional<QString>& suggestion, Language language,
                                      Translations& translations, Words& words)
 {
     return translated(phraseFor(reason, suggestion), language, translations, words);

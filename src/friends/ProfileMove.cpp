@@ -2,6 +2,7 @@
 
 #include "friends/ProfileKey.h"
 #include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "platform/Files.h"
 #include "platform/OwnerCheck.h"
 #include "text/Fmt.h"
@@ -9,8 +10,17 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QPointer>
+
+#include <algorithm>
+#include <cerrno>
+#include <variant>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ProfileMove {
 namespace {
@@ -30,13 +40,60 @@ Phrase notAProfile()
     return Phrase("That isn't a Vantel profile file, or it's been changed.");
 }
 
+Phrase unreadable()
+{
+    return Phrase("That file can't be read: you don't have permission to open it.");
+}
+
+// The chosen file's bytes, read only when it is a regular file of at most `largest` bytes. The
+// open never waits: a named pipe or a device picked in the dialog would otherwise hang the app.
+std::variant<QByteArray, Phrase> readChosen(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == EACCES || errno == EPERM ? unreadable() : notAProfile();
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (!regular || info.st_size > ProfileFile::largest) {
+        ::close(fd);
+        return notAProfile();
+    }
+    QByteArray data(ProfileFile::largest + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return unreadable();
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    data.truncate(got);
+    return data;
+}
+
+// "<file>.XXXXXX": the temporary a save of `file` writes before it renames it into place.
+bool isTemporaryOf(const QString& name, const QString& file)
+{
+    if (name.size() != file.size() + 7 || !name.startsWith(file) || name.at(file.size()) != u'.')
+        return false;
+    return std::all_of(name.end() - 6, name.end(), [](QChar c) {
+        return c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    });
+}
+
 } // namespace
 
 void save(const Services& services, bool fresh, std::function<void(Outcome)> done)
 {
-    const std::optional<Friends::Profile> me = services.friends.me();
+    const std::optional<friendsrecords::Profile> me = services.state.me();
     if (!me)
-        return done({Outcome::Kind::message, services.friends.problem(QStringLiteral("signed_out")).message,
+        return done({Outcome::Kind::message, services.link.problem(QStringLiteral("signed_out")).message,
                      std::nullopt, {}});
     const QString nickname = me->nickname;
     services.dialogs.chooseSave(ProfileFile::fileName(nickname), [services, fresh, nickname,
@@ -44,8 +101,13 @@ void save(const Services& services, bool fresh, std::function<void(Outcome)> don
         if (!chosen || chosen->isEmpty())
             return done({});
         const QString path = withOneExtension(*chosen);
-        auto write = [services, nickname, path, done](std::variant<QByteArray, Friends::Problem> got) {
-            if (const auto* problem = std::get_if<Friends::Problem>(&got))
+        // Remembered until the save is over: a kill in the middle leaves a temporary that holds the
+        // key, which the next start removes. The key always comes from the server, so the settings
+        // are on disk before anything is written.
+        services.defaults.set(savingKey, path);
+        auto write = [services, nickname, path, done](std::variant<QByteArray, ServerLink::Problem> got) {
+            const auto over = qScopeGuard([&services] { services.defaults.remove(savingKey); });
+            if (const auto* problem = std::get_if<ServerLink::Problem>(&got))
                 return done({Outcome::Kind::message, problem->message, std::nullopt, {}});
             const ProfileFile file = ProfileFile::make(std::get<QByteArray>(got), nickname,
                                                        QDateTime::currentDateTimeUtc(),
@@ -53,7 +115,8 @@ void save(const Services& services, bool fresh, std::function<void(Outcome)> don
             const std::optional<QByteArray> bytes = file.encoded();
             if (!bytes)
                 return done({});
-            // Owner-only from the first byte; a place that cannot keep it so gets no file.
+            // Owner-only from the first byte; a place that cannot keep it so gets no file, and a save
+            // that fails takes its temporary with it.
             if (!platform::Files::save(path, *bytes))
                 return done(message(services, Phrase("The file couldn't be saved there. Try somewhere else.")));
             if (services.reveal)
@@ -63,9 +126,9 @@ void save(const Services& services, bool fresh, std::function<void(Outcome)> don
                   {}});
         };
         if (fresh)
-            services.friends.makeKey(std::move(write));
+            services.account.makeKey(std::move(write));
         else
-            services.friends.profileKey(std::move(write));
+            services.account.profileKey(std::move(write));
     });
 }
 
@@ -74,17 +137,45 @@ void open(const Services& services, std::function<void(Outcome)> done)
     services.dialogs.chooseOpen([services, done](std::optional<QString> chosen) {
         if (!chosen || chosen->isEmpty())
             return done({});
-        // The size first: a large file is never read in.
-        QFile file(*chosen);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > ProfileFile::largest)
-            return done(message(services, notAProfile()));
-        const QByteArray data = file.read(ProfileFile::largest + 1);
-        const std::optional<ProfileFile> read = ProfileFile::read(data);
+        const std::variant<QByteArray, Phrase> chosenBytes = readChosen(*chosen);
+        if (const auto* why = std::get_if<Phrase>(&chosenBytes))
+            return done(message(services, *why));
+        const std::optional<ProfileFile> read = ProfileFile::read(std::get<QByteArray>(chosenBytes));
         const std::optional<QByteArray> key = read ? ProfileKey::bytes(read->key) : std::nullopt;
         if (!read || !key)
             return done(message(services, notAProfile()));
         done({Outcome::Kind::confirm, {}, read, *key});
     });
+}
+
+void removeCutShort(platform::Defaults& defaults)
+{
+    const std::optional<QString> saving = defaults.find(savingKey);
+    if (!saving)
+        return;
+    defaults.remove(savingKey);
+    const QFileInfo target(*saving);
+    const QString folder = target.absolutePath();
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!isTemporaryOf(name, target.fileName()))
+            continue;
+        // Only what this user's save could have made: a file of theirs, closed to everyone else,
+        // empty (killed before the write) or a whole profile file (killed before the rename).
+        const QByteArray entry = QFile::encodeName(name);
+        struct stat info {};
+        if (::fstatat(dir, entry.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
+            || info.st_uid != ::getuid() || (info.st_mode & (S_IRWXG | S_IRWXO)))
+            continue;
+        const std::variant<QByteArray, Phrase> bytes = readChosen(QDir(folder).filePath(name));
+        const QByteArray* data = std::get_if<QByteArray>(&bytes);
+        if (data && (data->isEmpty() || ProfileFile::read(*data)))
+            ::unlinkat(dir, entry.constData(), 0);
+    }
+    ::close(dir);
 }
 
 // ---- the export card ----
@@ -152,6 +243,11 @@ void ExportCard::check()
 ImportCard::ImportCard(ProfileFile file, QByteArray key, const Services& services, QObject* parent)
     : QObject(parent), m_file(std::move(file)), m_key(std::move(key)), m_services(services)
 {
+    // The profile left behind is named as it is now, also when it changes while the card is up.
+    connect(&m_services.state, &FriendsState::meChanged, this, [this] {
+        if (m_state != State::arrived)
+            emit changed();
+    });
 }
 
 QString ImportCard::say(const Phrase& phrase) const
@@ -171,8 +267,12 @@ QStringList ImportCard::texts() const
                                ", with its code, friends, points and finds. The other computer has been signed out "
                                "of it."))};
     const Fmt fmt(Language::interface(m_services.defaults), m_services.translations, m_services.words);
-    QStringList texts{say(Phrase::of("The profile in this file: ", m_file.name, ", saved ", m_file.savedDay(fmt), "."))};
-    if (const std::optional<Friends::Profile>& me = m_services.friends.me())
+    QString inFile = say(Phrase::of("The profile in this file: ", m_file.name, ", saved ", m_file.savedDay(fmt), "."));
+    // A day that ends in an abbreviation ("Do., 17. Dez.") takes no second full stop.
+    if (inFile.endsWith(QLatin1StringView("..")) && !inFile.endsWith(QLatin1StringView("...")))
+        inFile.chop(1);
+    QStringList texts{inFile};
+    if (const std::optional<friendsrecords::Profile>& me = m_services.state.me())
         texts << say(Phrase::of("The profile on this computer now, ", me->nickname,
                                 ", is left behind: its points, finds and friends don't come along."));
     return texts;
@@ -191,7 +291,7 @@ void ImportCard::bring()
     m_problem.reset();
     emit changed();
     QPointer<ImportCard> self(this);
-    m_services.friends.recover(m_key, [self](std::optional<Friends::Problem> problem) {
+    m_services.account.recover(m_key, [self](std::optional<ServerLink::Problem> problem) {
         if (!self)
             return;
         if (problem) {
@@ -200,7 +300,7 @@ void ImportCard::bring()
         } else {
             if (self->m_services.reveal)
                 self->m_services.reveal();
-            const std::optional<Friends::Profile>& me = self->m_services.friends.me();
+            const std::optional<friendsrecords::Profile>& me = self->m_services.state.me();
             self->m_arrived = me ? me->nickname : self->m_file.name;
             self->m_state = State::arrived;
         }

@@ -1,6 +1,7 @@
 #pragma once
-#include "friends/Friends.h"
+#include "friends/FriendsAccount.h"
 #include "friends/ProfileFile.h"
+#include "platform/DefaultsKey.h"
 
 #include <QObject>
 #include <QString>
@@ -30,7 +31,9 @@ public:
 };
 
 struct Services {
-    Friends& friends;
+    FriendsAccount& account;
+    const FriendsState& state;
+    ServerLink& link;
     Dialogs& dialogs;
     platform::Defaults& defaults;  // the interface language
     Translations& translations;
@@ -50,8 +53,14 @@ struct Outcome {
 // The save: where the file goes, then the key (a fresh one when asked), then the file, owner-only.
 // Nothing is written, and no key is made, when the user cancels the dialog.
 void save(const Services& services, bool fresh, std::function<void(Outcome)> done);
-// The import up to the card: the chosen file read and checked.
+// The import up to the card: the chosen file read and checked. Only a regular file is read, and
+// the open never waits on a pipe or a device.
 void open(const Services& services, std::function<void(Outcome)> done);
+// The profile file being written, until it is: a save cut short leaves its temporary beside it.
+inline const platform::DefaultsKey<QString> savingKey{QStringLiteral("profileSaving")};
+// At start: removes the temporary that a save cut short by a kill or a crash left beside the
+// profile file it was writing (it holds the key), and forgets that save.
+void removeCutShort(platform::Defaults& defaults);
 
 // The export card: tells what the file is worth and checks that it is the owner saving it.
 class ExportCard : public QObject {

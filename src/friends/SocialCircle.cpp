@@ -1,6 +1,6 @@
 #include "friends/SocialCircle.h"
 
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "friends/SharedStat.h"
 #include "platform/ReferenceDate.h"
 
@@ -27,7 +27,7 @@ SocialTalk::Friend talkFriend(const friendsrecords::Person& person, const QDateT
                               .apart = person.apart};
 }
 
-SocialTalk::Circle socialCircle(const Friends& friends, const platform::Defaults& defaults, const QDateTime& now)
+SocialTalk::Circle socialCircle(const FriendsState& friends, const platform::Defaults& defaults, const QDateTime& now)
 {
     SocialTalk::Circle circle;
     circle.left = friends.me() && friends.me()->isHidden();
@@ -47,7 +47,7 @@ SocialTalk::Circle socialCircle(const Friends& friends, const platform::Defaults
         circle.outgoing.append(person.nickname);
     circle.quietStart = friends.quietStart();
     circle.quietEnd = friends.quietEnd();
-    circle.quietEnds = Friends::quietEnds(circle.quietStart, circle.quietEnd, now);
+    circle.quietEnds = friendsrecords::quietEnds(circle.quietStart, circle.quietEnd, now);
     for (const friendsrecords::Sent& sent : friends.sentLog()) {
         SocialTalk::Sent entry{sent.to, ReferenceDate::date(sent.at), sent.costume};
         if (sent.deliveredAt)

@@ -1,20 +1,30 @@
 target_sources(vantel_core PRIVATE
   friends/BearerToken.h friends/BearerToken.cpp
-  friends/Friends.h friends/Friends.cpp friends/FriendsModel.h friends/FriendsClient.cpp friends/FriendsAccount.cpp
-  friends/FriendsProfileSync.cpp friends/FriendsLive.cpp friends/FriendsInbox.cpp friends/FriendsList.cpp
-  friends/FriendsVisits.cpp friends/FriendsPresence.cpp friends/FriendsShared.cpp friends/FriendsFinds.cpp
+  friends/ServerLink.h friends/ServerLink.cpp friends/ServerLinkLive.cpp friends/Problem.cpp
+  friends/ServerAttempt.h friends/ServerAttempt.cpp
   friends/ServerPath.h friends/ServerPath.cpp
-  friends/FriendsPushes.cpp friends/FriendsLiveRules.h friends/FriendsLiveRules.cpp
+  friends/FriendsModel.h friends/FriendsState.h friends/FriendsState.cpp
+  friends/DuelsRefresh.h friends/VisitorStage.h
+  friends/FriendLists.h friends/FriendLists.cpp
+  friends/FriendFinds.h friends/FriendFinds.cpp
+  friends/FriendsAccount.h friends/FriendsAccount.cpp friends/FriendsProfileSync.cpp friends/FriendsRecovery.cpp
+  friends/FriendsInbox.h friends/FriendsInbox.cpp friends/FriendsPushes.cpp
+  friends/FriendsVisits.h friends/FriendsVisits.cpp
+  friends/FriendsPresence.h friends/FriendsPresence.cpp
+  friends/FriendsSending.h friends/FriendsSending.cpp friends/FriendsPreview.cpp
+  friends/SharedNumbersClient.h friends/SharedNumbersClient.cpp
+  friends/FriendsUpkeep.h friends/FriendsUpkeep.cpp
+  friends/FriendsClients.h friends/FriendsClients.cpp
+  friends/FriendsWallet.h friends/FriendsWallet.cpp
+  friends/FriendsLiveRules.h friends/FriendsLiveRules.cpp
   friends/SharedStat.h friends/SharedStat.cpp friends/SharedNumbers.h friends/SharedNumbers.cpp
-  friends/VisitorPlace.h friends/FriendsPreview.cpp friends/FriendsSending.cpp
-  friends/ProfileKey.h friends/ProfileKey.cpp friends/ProfileFile.h friends/ProfileFile.cpp friends/FriendsRecovery.cpp
+  friends/VisitorPlace.h
+  friends/ProfileKey.h friends/ProfileKey.cpp friends/ProfileFile.h friends/ProfileFile.cpp
   friends/ProfileMove.h friends/ProfileMove.cpp
   friends/FriendsTick.h friends/FriendsTick.cpp
   friends/FriendsRecords.h friends/FriendsRecords.cpp
   friends/FriendsReplies.h friends/FriendsReplies.cpp
   friends/FriendsSaved.h friends/FriendsSaved.cpp
-  friends/Problem.cpp
-  friends/ServerAttempt.h friends/ServerAttempt.cpp
 )
 # What the mascot's talk about friends sees of the circle, compiled on its own.
 target_sources(vantel_core PRIVATE friends/SocialCircle.h friends/SocialCircle.cpp)

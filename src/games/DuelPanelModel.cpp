@@ -89,7 +89,7 @@ std::optional<HeadToHeadUse> headToHead(const std::optional<Duel>& duel, const s
     return std::nullopt;
 }
 
-Actions actions(const std::optional<Duel>& duel, bool asked, const Friends::Person& person)
+Actions actions(const std::optional<Duel>& duel, bool asked, const friendsrecords::Person& person)
 {
     using Does = Actions::Does;
     if (duel && asked && !duel->challenger)

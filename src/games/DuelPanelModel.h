@@ -1,5 +1,6 @@
 #pragma once
-#include "friends/Friends.h"
+#include "friends/FriendsRecords.h"
+#include "friends/ServerLink.h"
 #include "games/DuelRecords.h"
 #include "text/Phrase.h"
 #include "ui/Chime.h"
@@ -74,7 +75,7 @@ struct Actions {
     QList<Button> buttons;
     bool needsUpdate = false;
 };
-Actions actions(const std::optional<Duel>& duel, bool asked, const Friends::Person& person);
+Actions actions(const std::optional<Duel>& duel, bool asked, const friendsrecords::Person& person);
 Phrase updateNotice();
 
 // The your-turn banner: its label and tooltip by the duel's state.

@@ -131,11 +131,7 @@ std::optional<List> List::fromJson(const QJsonValue& value)
         seen.insert(duel.id);
         list.duels.append(std::move(duel));
     }
-    static bool told = false;
-    if (repeated && !told) {
-        told = true;
-        qWarning("Vantel: the server listed a duel twice; the first of each is kept");
-    }
+    list.repeated = repeated;
     return list;
 }
 

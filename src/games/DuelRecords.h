@@ -73,6 +73,7 @@ struct Record {
 // The list of duels: a duel whose id came earlier in the list is dropped, the first kept.
 struct List {
     QList<Duel> duels;
+    bool repeated = false;  // some id came more than once
     static std::optional<List> fromJson(const QJsonValue& value);
 };
 

@@ -1,5 +1,7 @@
 #include "games/DuelScoreModel.h"
 
+#include "games/DartsGame.h"
+
 namespace DuelScoreModel {
 
 std::optional<int> ring(qint64 points)
@@ -7,6 +9,13 @@ std::optional<int> ring(qint64 points)
     for (std::size_t i = 0; i < ringPoints.size(); ++i)
         if (ringPoints[i] == points)
             return int(i);
+    return std::nullopt;
+}
+
+std::optional<Color> ringColor(qint64 points)
+{
+    if (const std::optional<int> index = ring(points))
+        return DartsGame::ringColor(*index);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "games/DuelRecords.h"
 #include "text/Phrase.h"
+#include "ui/Color.h"
 
 #include <QList>
 
@@ -15,6 +16,9 @@ namespace DuelScoreModel {
 inline constexpr std::array<qint64, 4> ringPoints{150, 60, 25, 8};
 // The ring whose points these are, counted from the centre; none for a miss or any other value.
 std::optional<int> ring(qint64 points);
+// The colour of a cell's points: the colour in which the board draws their ring; none (the
+// tertiary text colour) for points of no ring.
+std::optional<Color> ringColor(qint64 points);
 
 struct Cell {
     enum class Shows { points, hidden, open };

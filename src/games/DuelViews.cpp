@@ -16,27 +16,29 @@
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/Palette.h"
+#include "ui/PlainText.h"
 #include "ui/ScrollBars.h"
 #include "ui/SymbolIcon.h"
 #include "ui/Theme.h"
 #include "ui/ToolTip.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
 
 using Design = Fonts::Design;
 using duelrecords::Duel;
-
-// The darts board's rings from the centre out, as the board draws them.
-constexpr Color ringColors[]{{0xC98F00, 0xF2BE3A}, {0xC2402F, 0xEB6D5C}, {0x2F7BE0, 0x5B9BF0}, {0x3B8A5A, 0x6CC08C}};
 
 Fmt fmtOf(const InterfaceText& texts)
 {
@@ -47,16 +49,7 @@ Fmt fmtOf(const InterfaceText& texts)
 QLabel* label(const Theme& theme, const QString& text, const QFont& font, ThemeColor color, QWidget* parent,
               bool wrap = false)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color.resolve(theme));
-    label->setPalette(palette);
-    // Inside a button a label would take the button's text role, and its black, instead.
-    label->setForegroundRole(QPalette::WindowText);
-    label->setWordWrap(wrap);
-    return label;
+    return new PlainText(theme, text, font, color, wrap, parent);
 }
 
 // A rounded card of continuous corners, filled, with an optional stroke inside its edge.
@@ -244,9 +237,9 @@ DuelScore::DuelScore(const Theme& theme, const InterfaceText& texts, const Duel&
             return new HiddenDot(theme, tip, this);
         QLabel* text = nullptr;
         if (c.shows == Shows::points) {
-            const std::optional<int> ring = DuelScoreModel::ring(c.points);
+            const std::optional<Color> ring = DuelScoreModel::ringColor(c.points);
             text = label(theme, fmt.integer(c.points), Fonts::ui(13, QFont::DemiBold, Design::monospaced),
-                         ring ? ThemeColor(ringColors[*ring]) : ThemeColor(&Palette::tertiary), this);
+                         ring ? ThemeColor(*ring) : ThemeColor(&Palette::tertiary), this);
         } else {
             text = label(theme, QStringLiteral("\u2013"), Fonts::ui(13, QFont::Normal, Design::monospaced),
                          &Palette::tertiary, this);
@@ -472,7 +465,7 @@ void HeadToHead::build()
 
 // ---- DuelPanel ----
 
-DuelPanel::DuelPanel(DuelViewServices services, Friends::Person person, QWidget* parent)
+DuelPanel::DuelPanel(DuelViewServices services, friendsrecords::Person person, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(std::move(services)), m_person(std::move(person)),
       m_layout(duelColumn(this, 0))
 {
@@ -482,7 +475,7 @@ DuelPanel::DuelPanel(DuelViewServices services, Friends::Person person, QWidget*
     load();
 }
 
-void DuelPanel::setPerson(Friends::Person person)
+void DuelPanel::setPerson(friendsrecords::Person person)
 {
     m_person = std::move(person);
     m_busy = false;
@@ -491,8 +484,26 @@ void DuelPanel::setPerson(Friends::Person person)
     load();
 }
 
+// Made, the tab loads at once; hidden (another tab, the panel closed) and shown again, it loads
+// again, so a duel that changed meanwhile shows as it is now.
+void DuelPanel::showEvent(QShowEvent* event)
+{
+    ThemedWidget::showEvent(event);
+    if (m_hidden)
+        load();
+}
+
+void DuelPanel::hideEvent(QHideEvent* event)
+{
+    ThemedWidget::hideEvent(event);
+    // A hide that only minimises the window is no leaving of the tab.
+    if (!event->spontaneous())
+        m_hidden = true;
+}
+
 void DuelPanel::load()
 {
+    m_hidden = false;
     const int generation = ++m_generation;
     const auto current = [self = QPointer(this), generation] { return self && self->m_generation == generation; };
     s.duels.refresh([this, current] {
@@ -516,7 +527,7 @@ void DuelPanel::challenge()
     m_busy = true;
     m_problem.reset();
     rebuild();
-    s.duels.challenge(m_person, [self = QPointer(this), sound = s.sound](std::optional<Friends::Problem> problem) {
+    s.duels.challenge(m_person, [self = QPointer(this), sound = s.sound](std::optional<ServerLink::Problem> problem) {
         if (!problem && sound)
             sound(Chime::whoosh);
         if (self)
@@ -529,13 +540,13 @@ void DuelPanel::answer(const Duel& duel, bool yes)
     m_busy = true;
     m_problem.reset();
     rebuild();
-    s.duels.answer(duel, yes, [self = QPointer(this)](std::optional<Friends::Problem> problem) {
+    s.duels.answer(duel, yes, [self = QPointer(this)](std::optional<ServerLink::Problem> problem) {
         if (self)
             self->settled(problem);
     });
 }
 
-void DuelPanel::settled(const std::optional<Friends::Problem>& problem)
+void DuelPanel::settled(const std::optional<ServerLink::Problem>& problem)
 {
     if (problem)
         m_problem = problem->message;
@@ -545,6 +556,13 @@ void DuelPanel::settled(const std::optional<Friends::Problem>& problem)
 
 void DuelPanel::rebuild()
 {
+    // A control of the old content that has the keyboard (a button pressed with Space) would hand
+    // it, going, to the next control of the window, out of the tab: the panel keeps it instead and
+    // gives it to the new content's first control.
+    const QWidget* focused = QApplication::focusWidget();
+    const bool keepsFocus = focused && (focused == this || isAncestorOf(focused));
+    if (keepsFocus && focused != this)
+        setFocus(Qt::OtherFocusReason);
     // The old content goes once the click that may have asked for this one is over.
     if (m_content) {
         m_content->hide();
@@ -566,6 +584,15 @@ void DuelPanel::rebuild()
         m_content = scroll;
     }
     m_layout->addWidget(m_content);
+    if (keepsFocus) {
+        m_content->show();
+        for (QWidget* control : m_content->findChildren<QWidget*>())
+            if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(this) &&
+                !qobject_cast<QAbstractScrollArea*>(control) && !qobject_cast<QScrollBar*>(control)) {
+                control->setFocus(Qt::TabFocusReason);
+                break;
+            }
+    }
 }
 
 QWidget* DuelPanel::gameLayout(const Duel& duel)
@@ -574,7 +601,7 @@ QWidget* DuelPanel::gameLayout(const Duel& duel)
     auto* game = new QWidget(this);
     auto* parts = row(game, 16);
     parts->setAlignment(Qt::AlignTop);
-    QWidget* board = s.makeGame ? s.makeGame(duel.id, game) : nullptr;
+    QWidget* board = s.boards ? s.boards->duelBoard(duel.id, game) : nullptr;
     if (!board) {
         board = new Surface(s.theme, &Palette::card, game, ThemeColor(&Palette::border));
         board->setFixedSize(350, 370);

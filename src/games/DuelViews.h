@@ -1,5 +1,7 @@
 #pragma once
-#include "friends/Friends.h"
+#include "games/DuelBoards.h"
+#include "friends/FriendsRecords.h"
+#include "friends/ServerLink.h"
 #include "games/DuelRecords.h"
 #include "motion/Fade.h"
 #include "text/InterfaceText.h"
@@ -27,8 +29,8 @@ struct DuelViewServices {
     Duels& duels;
     const platform::Clock& clock;
     PressSound::Player sound;  // the buttons' press sounds and the whoosh of a challenge sent
-    // The darts game of one duel; none: a plain frame stands in its place.
-    std::function<QWidget*(const QString& duelId, QWidget* parent)> makeGame = {};
+    // The darts games of the duels; none: a plain frame stands in their place.
+    DuelBoards* boards = nullptr;
 };
 
 // The small red capsule that marks a duel waiting on the user: "duel" for a challenge, "your
@@ -93,15 +95,15 @@ private:
 
 // The "Darts" tab of a friend's panel: the duel card and the head-to-head record, or, while the
 // duel is on, the game beside the score. It reads everything from the duels and loads them again
-// each time a friend is shown.
+// each time it is shown and each time another friend is.
 class DuelPanel final : public ThemedWidget {
     Q_OBJECT
 public:
-    DuelPanel(DuelViewServices services, Friends::Person person, QWidget* parent = nullptr);
+    DuelPanel(DuelViewServices services, friendsrecords::Person person, QWidget* parent = nullptr);
 
-    const Friends::Person& person() const { return m_person; }
+    const friendsrecords::Person& person() const { return m_person; }
     // Another friend: the load starts again, and a late reply for the one before is dropped.
-    void setPerson(Friends::Person person);
+    void setPerson(friendsrecords::Person person);
     bool isBusy() const { return m_busy; }
     const std::optional<QString>& problem() const { return m_problem; }
 
@@ -112,10 +114,14 @@ public:
 signals:
     void loaded();  // the duels and the record of the friend shown are in, or could not be had
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void load();
     void rebuild();
-    void settled(const std::optional<Friends::Problem>& problem);
+    void settled(const std::optional<ServerLink::Problem>& problem);
     QWidget* gameLayout(const duelrecords::Duel& duel);
     QWidget* cardLayout(const std::optional<duelrecords::Duel>& duel);
     QWidget* box(const std::optional<duelrecords::Duel>& duel);
@@ -124,10 +130,11 @@ private:
     std::optional<duelrecords::Record> record() const;
 
     DuelViewServices s;
-    Friends::Person m_person;
+    friendsrecords::Person m_person;
     bool m_busy = false;
     std::optional<QString> m_problem;
     int m_generation = 0;  // grows with each load: a reply to an older one is dropped
+    bool m_hidden = false;  // hidden since the last load: showing it again loads anew
     QVBoxLayout* m_layout;
     QPointer<QWidget> m_content;
 };

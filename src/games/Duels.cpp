@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -19,7 +20,10 @@ constexpr double declineKept = 1800;
 
 } // namespace
 
-Duels::Duels(Friends& friends, QObject* parent) : QObject(parent), m_friends(&friends) {}
+Duels::Duels(ServerLink& link, const FriendsState& state, std::optional<Life> life, QObject* parent)
+    : QObject(parent), m_link(link), m_state(state), m_life(std::move(life))
+{
+}
 
 QSet<QString> Duels::waitingOnYou() const
 {
@@ -56,14 +60,18 @@ void Duels::refresh(std::function<void()> done)
 {
     if (!done)
         done = [] {};
-    if (!m_friends || !m_friends->me())
+    if (!m_state.me())
         return done();
-    m_friends->call<std::optional<duelrecords::List>>(
+    m_link.call<std::optional<duelrecords::List>>(
         QStringLiteral("GET"), QStringLiteral("/v1/duels"), std::nullopt, true,
         [self = QPointer(this), done](std::variant<std::optional<duelrecords::List>, Problem> reply) {
             auto* list = std::get_if<std::optional<duelrecords::List>>(&reply);
-            if (self && list && *list)
+            if (self && list && *list) {
+                // Said once: the list is asked for again and again.
+                if ((*list)->repeated && !std::exchange(self->m_toldRepeated, true))
+                    qWarning("Vantel: the server listed a duel twice; the first of each is kept");
                 self->heard(std::move((*list)->duels));
+            }
             done();
         });
 }
@@ -73,9 +81,9 @@ void Duels::loadRecord(const QString& friendId, std::function<void()> done)
     if (!done)
         done = [] {};
     const std::optional<QString> path = serverpath::with(u"/v1/duels/with/", friendId);
-    if (!m_friends || !m_friends->me() || !path)
+    if (!m_state.me() || !path)
         return done();
-    m_friends->call<std::optional<Record>>(
+    m_link.call<std::optional<Record>>(
         QStringLiteral("GET"), *path, std::nullopt, true,
         [self = QPointer(this), friendId, done](std::variant<std::optional<Record>, Problem> reply) {
             auto* record = std::get_if<std::optional<Record>>(&reply);
@@ -101,11 +109,9 @@ void Duels::post(const std::optional<QString>& path, const std::optional<QJsonOb
             return done(std::move(problem));
         self->refresh([done, problem = std::move(problem)] { done(problem); });
     };
-    if (!m_friends)
-        return done(Problem{QStringLiteral("offline"), std::nullopt, {}});
     if (!path)
-        return failed(m_friends->problem(Friends::Failure::offline()));
-    m_friends->call<T>(QStringLiteral("POST"), *path, body, true,
+        return failed(m_link.problem(ServerLink::Failure::offline()));
+    m_link.call<T>(QStringLiteral("POST"), *path, body, true,
                        [done, failed](std::variant<T, Problem> reply) {
                            if (auto* problem = std::get_if<Problem>(&reply))
                                return failed(std::move(*problem));
@@ -125,7 +131,7 @@ std::function<void(std::variant<duelrecords::One, Duels::Problem>)> Duels::takin
     };
 }
 
-void Duels::challenge(const Friends::Person& person, Done done)
+void Duels::challenge(const friendsrecords::Person& person, Done done)
 {
     post<duelrecords::One>(QStringLiteral("/v1/duels"), QJsonObject{{QStringLiteral("to"), person.id}},
                            taking(std::move(done)));
@@ -197,7 +203,7 @@ void Duels::heard(QList<Duel> duels)
     }
     const bool first = !m_heardOnce;
     m_heardOnce = true;
-    if (first || m_duels.isEmpty() || !m_life || !m_friends)
+    if (first || m_duels.isEmpty() || !m_life)
         return;
     for (const Duel& duel : std::as_const(m_duels)) {
         const auto held = before.constFind(duel.id);
@@ -207,9 +213,9 @@ void Duels::heard(QList<Duel> duels)
 
 void Duels::tell(const Duel& duel, const std::optional<Duel>& before)
 {
-    const QList<Friends::Person>& friends = m_friends->friends();
+    const QList<friendsrecords::Person>& friends = m_state.friends();
     const auto person = std::find_if(friends.cbegin(), friends.cend(),
-                                     [&](const Friends::Person& p) { return p.id == duel.with; });
+                                     [&](const friendsrecords::Person& p) { return p.id == duel.with; });
     if (person == friends.cend())
         return;
     const Life& life = *m_life;

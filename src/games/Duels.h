@@ -1,5 +1,7 @@
 #pragma once
-#include "friends/Friends.h"
+#include "friends/DuelsRefresh.h"
+#include "friends/FriendsState.h"
+#include "friends/ServerLink.h"
 #include "games/DuelRecords.h"
 
 #include <QHash>
@@ -25,18 +27,18 @@ class Defaults;
 // duels and the head-to-head records asked for so far, in memory only. It decides nothing about a
 // duel (boards, clocks, points, winners and prizes are the server's); it shows what the records
 // say, sends what the user does, and gives the mascot news of what changed. Main thread only.
-class Duels : public QObject {
+class Duels : public QObject, public DuelsRefresh {
     Q_OBJECT
 public:
     using Duel = duelrecords::Duel;
     using Record = duelrecords::Record;
     using Past = duelrecords::Past;
     using Thrown = duelrecords::Thrown;
-    using Problem = Friends::Problem;
+    using Problem = ServerLink::Problem;
     using Done = std::function<void(std::optional<Problem>)>;
 
-    // What the duels tell and settle beyond the server, given once by the composition root: the
-    // wallet that a paid duel syncs, and the mascot's news with the lines it is told in.
+    // What the duels tell and settle beyond the server: the wallet that a paid duel syncs, and the
+    // mascot's news with the lines it is told in. Without it the duels tell nothing.
     struct Life {
         Inventory& wallet;
         MascotNews& news;
@@ -44,8 +46,8 @@ public:
         const platform::Defaults& defaults;
     };
 
-    explicit Duels(Friends& friends, QObject* parent = nullptr);
-    void attach(Life life) { m_life.emplace(life); }
+    Duels(ServerLink& link, const FriendsState& state, std::optional<Life> life = std::nullopt,
+          QObject* parent = nullptr);
 
     // The user's duels, in the order of the last list heard.
     const QList<Duel>& duels() const { return m_duels; }
@@ -61,11 +63,12 @@ public:
     // Fetches the list of duels while this computer holds a friends profile; `done` runs once it
     // is in or could not be had, and a failure changes nothing.
     void refresh(std::function<void()> done = {});
+    void refreshDuels(std::function<void()> done) override { refresh(std::move(done)); }
     // Fetches the record with one friend the same way.
     void loadRecord(const QString& friendId, std::function<void()> done = {});
     // A challenge to a friend; an answer to a challenge (no also calls off the user's own). Nothing
     // on success, with the server's duel taken in; on failure the list is fetched again first.
-    void challenge(const Friends::Person& person, Done done);
+    void challenge(const friendsrecords::Person& person, Done done);
     void answer(const Duel& duel, bool yes, Done done);
     // The next board of a duel, with its dart clock started; the duel taken in and given back.
     void aim(const Duel& duel, std::function<void(std::variant<Duel, Problem>)> done);
@@ -88,9 +91,11 @@ private:
     void heard(QList<Duel> duels);
     void tell(const Duel& duel, const std::optional<Duel>& before);
 
-    QPointer<Friends> m_friends;
+    ServerLink& m_link;
+    const FriendsState& m_state;
     std::optional<Life> m_life;
     QList<Duel> m_duels;
     QHash<QString, Record> m_records;
     bool m_heardOnce = false;  // a list was heard since launch: later ones make news
+    bool m_toldRepeated = false;  // the log has heard of a duel listed twice
 };

@@ -1,7 +1,8 @@
 #include "games/HideAndSeek.h"
 
 #include "activity/DayKey.h"
-#include "friends/Friends.h"
+#include "friends/FriendFinds.h"
+#include "friends/FriendsState.h"
 #include "games/VisitorLines.h"
 #include "mascot/MascotNews.h"
 #include "platform/Alarm.h"
@@ -259,7 +260,7 @@ void HideAndSeek::count(int n)
     wait(seekSecond, [this, n] {
         if (n > 1)
             return count(n - 1);
-        const Spot spot = choose(s->random, s->friends && !s->friends->friends().isEmpty());
+        const Spot spot = choose(s->random, s->circle && !s->circle->friends().isEmpty());
         chime(Chime::whoosh);
         hide(spot, length);
     });
@@ -321,9 +322,9 @@ void HideAndSeek::tapped()
     // The answer counts only for the find that asked: a stop or a new round since drops it.
     const quint64 generation = m_generation;
     const qint64 askedAt = m_clock.monotonicMs();
-    if (!s->friends)
+    if (!s->finds)
         return answered(generation, asked, Pay{}, askedAt);
-    s->friends->seekFound(seconds, [self = QPointer(this), generation, asked, askedAt](Pay pay) {
+    s->finds->seekFound(seconds, [self = QPointer(this), generation, asked, askedAt](Pay pay) {
         if (self)
             self->answered(generation, asked, pay, askedAt);
     });

@@ -18,7 +18,8 @@ class Clock;
 class Defaults;
 class Random;
 }
-class Friends;
+class FriendFinds;
+class FriendsState;
 class MascotNews;
 class Words;
 enum class Chime;
@@ -75,7 +76,8 @@ public:
         platform::Random& random;
         platform::Defaults& defaults;
         Words& words;
-        Friends* friends = nullptr;     // none: nobody to ask, and a find pays nothing
+        const FriendsState* circle = nullptr;  // whom to ask; none: nobody
+        FriendFinds* finds = nullptr;          // none: a find pays nothing
         MascotNews* news = nullptr;     // where the stroll's lines go
         std::function<void(Chime)> play;  // the interface sounds; none: silent
     };

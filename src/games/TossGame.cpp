@@ -6,7 +6,6 @@
 #include "text/Language.h"
 #include "ui/Buttons.h"
 #include "ui/Fonts.h"
-#include "ui/Icons.h"
 
 #include <QHash>
 #include <QLocale>
@@ -72,21 +71,13 @@ void cardShape(QPainter& p, const QRectF& r, const Look& look, bool shadow)
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 15.5, 15.5);
 }
 
-// A symbol, drawn from a small cache: a frame repaints the same few symbols again and again. They
-// are made at a ratio of at least 2, so they stay sharp when the view is drawn into a scaled image.
-void symbol(QPainter& p, const QString& name, const QRectF& box, const QColor& tint)
+// A symbol, drawn from the view's kept ones: a frame repaints the same few symbols again and again.
+// They are made at a ratio of at least 2, so they stay sharp when the view is drawn into a scaled
+// image.
+void symbol(QPainter& p, SymbolImages& kept, const QString& name, const QRectF& box, const QColor& tint)
 {
-    static QHash<QString, QImage> made;
     const qreal ratio = std::max<qreal>(p.device() ? p.device()->devicePixelRatioF() : 1, 2);
-    const QString key = name + u'|' + QString::number(box.width()) + u'|' + QString::number(tint.rgba()) + u'|'
-                        + QString::number(ratio);
-    auto found = made.constFind(key);
-    if (found == made.constEnd()) {
-        if (made.size() > 200)
-            made.clear();
-        found = made.insert(key, Icons::render(name, box.size(), tint, ratio));
-    }
-    p.drawImage(box, *found);
+    p.drawImage(box, kept.image(name, box.size(), tint, ratio));
 }
 
 // A text centred on a point.
@@ -179,16 +170,27 @@ double wobble(double run, double amplitude)
     return amplitude * std::sin(4 * pi * run) * (1 - run);
 }
 
-// The corner's controls, laid out once for drawing and for the pointer.
-struct Corner {
-    QRectF wind;
-    std::optional<QRectF> odds;
-    std::optional<QRectF> heat;
-};
-
 QFont windFont()
 {
     return Fonts::ui(11.5, QFont::Medium);
+}
+
+QFont windArrowFont()
+{
+    return Fonts::ui(13, QFont::Black);
+}
+
+QFont windStrengthFont()
+{
+    return Fonts::ui(11, QFont::DemiBold, Fonts::Design::monospaced);
+}
+
+// The wind pill's arrows, one to three of them pointing where it blows; none for a still wind.
+QString windArrows(int wind)
+{
+    if (wind == 0)
+        return {};
+    return QString(std::min(std::abs(wind), 3), wind < 0 ? QChar(0x2190) : QChar(0x2192));
 }
 
 // The back wall and the floor in perspective, with its seams and the marks of whole metres.
@@ -365,6 +367,17 @@ void TossGame::mousePressEvent(QMouseEvent* event)
         m_pressed = event->position();
 }
 
+TossGame::Corner TossGame::corner(int wind, const QString& still)
+{
+    const QString strength = wind != 0 ? QString::number(std::abs(wind)) : still;
+    const double inner = 12 + 4
+                         + (wind != 0 ? textWidth(windArrows(wind), windArrowFont()) + 4 + textWidth(strength, windStrengthFont())
+                                      : textWidth(strength, windFont()));
+    const QRectF pill(14, 10, inner + 18, 22);
+    // The odds button follows the pill, whatever its width, centred on it.
+    return {pill, QRectF(pill.right() + 4, pill.center().y() - 12, 24, 24)};
+}
+
 void TossGame::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_game)
@@ -379,9 +392,7 @@ void TossGame::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     // The odds button opens the scoring tooltip while the pointer rests on it.
-    const QFont font = windFont();
-    const double windWidth = 18 + 15 + textWidth(QStringLiteral("→→→ 10"), font);
-    const QRectF odds(14 + windWidth + 4, 10, 24, 24);
+    const QRectF odds = corner(m_game->round().wind, m_texts.rendered(Phrase("still"))).odds;
     m_game->setShowsOdds(m_game->freePlay() && odds.contains(at));
     if (overHand(at) && !m_game->cantThrow())
         setToolTip(m_texts.rendered(Phrase("pull the dart back, aim, let go")));
@@ -543,18 +554,13 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
     {
         const QFont font = windFont();
         const int w = round.wind;
-        QString arrows;
-        if (w != 0)
-            arrows = QString(std::min(std::abs(w), 3), w < 0 ? QChar(0x2190) : QChar(0x2192));
+        const QString arrows = windArrows(w);
         const QString strength = w != 0 ? QString::number(std::abs(w)) : m_texts.rendered(Phrase("still"));
-        const QFont arrowFont = Fonts::ui(13, QFont::Black);
-        const QFont mono = Fonts::ui(11, QFont::DemiBold, Design::monospaced);
-        const double inner = 12 + 4 + (w != 0 ? textWidth(arrows, arrowFont) + 4 + textWidth(strength, mono)
-                                              : textWidth(strength, font));
-        const QRectF pill(14, 10, inner + 18, 22);
+        const QFont arrowFont = windArrowFont();
+        const QFont mono = windStrengthFont();
+        const Corner laidOut = corner(w, strength);
+        const QRectF pill = laidOut.wind, odds = laidOut.odds;
         const QColor fg = w == 0 ? tertiary : std::abs(w) <= 3 ? textColor : DartsGame::heatColor(std::abs(w) - 3);
-        const double windWidth = 18 + 15 + textWidth(QStringLiteral("→→→ 10"), font);
-        const QRectF odds(14 + windWidth + 4, 10, 24, 24);
         const double change = g.heatChange(at);
         const int before = int(g.heatFrom());
         const double bounce = g.flameBounce(at);
@@ -566,7 +572,8 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
         p.setOpacity(duel ? g.boardOpacity(at) : 1);
         keep(p, m_cornerPicture, key, QRectF(10, 6, std::max(pill.right(), odds.right()) - 6, 56), [&](QPainter& q) {
             capsule(q, pill, dimmed(card, 0.9), border);
-            symbol(q, QStringLiteral("wind"), QRectF(pill.left() + 9, pill.center().y() - 6, 12, 12), fg);
+            symbol(q, m_symbols, QStringLiteral("wind"), QRectF(pill.left() + 9, pill.center().y() - 6, 12, 12),
+                   fg);
             double x = pill.left() + 9 + 16;
             const double mid = pill.center().y();
             const auto run = [&](const QString& t, const QFont& f) {
@@ -583,7 +590,8 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
                 run(strength, font);
             }
             if (g.freePlay()) {
-                symbol(q, QStringLiteral("info.circle"), odds.adjusted(5, 5, -5, -5), g.showsOdds() ? secondary : tertiary);
+                symbol(q, m_symbols, QStringLiteral("info.circle"), odds.adjusted(5, 5, -5, -5),
+                       g.showsOdds() ? secondary : tertiary);
                 // The heat gauge: a new level blends in and bounces the flame once.
                 const auto shade = [change, before, heat](auto colourAt) {
                     return change >= 1 ? colourAt(heat) : mixed(colourAt(before), colourAt(heat), change);
@@ -598,7 +606,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
                     q.save();
                     q.translate(flame);
                     q.scale(grow, grow);
-                    symbol(q, QStringLiteral("flame.fill"), QRectF(-5.5, -5.5, 11, 11),
+                    symbol(q, m_symbols, QStringLiteral("flame.fill"), QRectF(-5.5, -5.5, 11, 11),
                            shade([&](int h) { return h != 0 ? DartsGame::heatColor(h) : tertiary; }));
                     q.restore();
                 }
@@ -697,7 +705,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
                 const double mid = chip.center().y();
                 if (clockRuns) {
                     const QColor fg = face.urgent ? look.fixed(Theme::red) : textColor;
-                    symbol(q, QStringLiteral("timer"), QRectF(x, mid - 5.5, 11, 11), fg);
+                    symbol(q, m_symbols, QStringLiteral("timer"), QRectF(x, mid - 5.5, 11, 11), fg);
                     x += 16;
                     const QFont number = Fonts::ui(12, QFont::Bold, Design::monospaced);
                     q.setFont(number);
@@ -778,7 +786,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
         const QRectF box(centre.x() - inner / 2 - 22, centre.y() - height / 2 - 16, inner + 44, height + 32);
         cardShape(p, box, look, true);
         double y = box.top() + 16;
-        symbol(p, c.symbol, QRectF(centre.x() - 11, y, 22, 22), symbolColor);
+        symbol(p, m_symbols, c.symbol, QRectF(centre.x() - 11, y, 22, 22), symbolColor);
         y += 30;
         centred(p, QPointF(centre.x(), y + titleHeight / 2), title, titleFont, textColor);
         y += titleHeight + 8;
@@ -819,7 +827,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
         const double height = 20 + 8 + QFontMetricsF(font).height() + 8 + m_retry->sizeHint().height();
         const QRectF box(175 - inner / 2 - 22, 200 - height / 2 - 16, inner + 44, height + 32);
         cardShape(p, box, look, false);
-        symbol(p, QStringLiteral("wifi.slash"), QRectF(165, box.top() + 16, 20, 20), secondary);
+        symbol(p, m_symbols, QStringLiteral("wifi.slash"), QRectF(165, box.top() + 16, 20, 20), secondary);
         centred(p, QPointF(175, box.top() + 16 + 28 + QFontMetricsF(font).height() / 2), text, font, textColor);
         m_retry->move(int(175 - m_retry->width() / 2.0),
                                                int(box.bottom() - 16 - m_retry->sizeHint().height()));
@@ -847,7 +855,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
                 const QRectF r(centre.x() - w / 2, top, w, h);
                 capsule(p, r, fill, stroke);
                 if (!icon.isEmpty())
-                    symbol(p, icon, QRectF(r.left() + 8, r.center().y() - 5, 10, 10), fg);
+                    symbol(p, m_symbols, icon, QRectF(r.left() + 8, r.center().y() - 5, 10, 10), fg);
                 centred(p, QPointF(r.center().x() + iconWidth / 2, r.center().y()), text, font, fg);
                 return h;
             });
@@ -959,10 +967,11 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
             y += rowH + 3;
         }
         y += 3;
-        symbol(p, QStringLiteral("gift.fill"), QRectF(left, y + 2, 12, 12), gold);
+        symbol(p, m_symbols, QStringLiteral("gift.fill"), QRectF(left, y + 2, 12, 12), gold);
         wrapped(p, QRectF(left + 16, y, width - 16, freeH), freeLine, line, gold, Qt::AlignLeft);
         y += freeH + 6;
-        symbol(p, QStringLiteral("flame.fill"), QRectF(left, y + 2, 12, 12), DartsGame::heatColor(3));
+        symbol(p, m_symbols, QStringLiteral("flame.fill"), QRectF(left, y + 2, 12, 12),
+               DartsGame::heatColor(3));
         wrapped(p, QRectF(left + 16, y, width - 16, heatH), heatLine, line, DartsGame::heatColor(3), Qt::AlignLeft);
         y += heatH + 6;
         wrapped(p, QRectF(left, y, width, rulesH), rulesText, rules, tertiary, Qt::AlignLeft);

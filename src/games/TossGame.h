@@ -2,12 +2,14 @@
 #include "games/DartsGame.h"
 #include "text/InterfaceText.h"
 #include "ui/PressSound.h"
+#include "ui/SymbolImages.h"
 #include "ui/ThemedWidget.h"
 
 #include <QDateTime>
 #include <QImage>
 #include <QLocale>
 #include <QPointer>
+#include <QRectF>
 #include <QTimer>
 
 #include <functional>
@@ -29,6 +31,14 @@ public:
     // Draws the whole play area as it stands at a monotonic millisecond and a wall time.
     void paintAt(QPainter& painter, qint64 monotonic, const QDateTime& now) const;
     QSize sizeHint() const override { return {350, 370}; }
+
+    // The corner's wind pill and, beside it, the odds button, for a wind and the interface's word
+    // for a still one.
+    struct Corner {
+        QRectF wind;
+        QRectF odds;
+    };
+    static Corner corner(int wind, const QString& still);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,4 +80,5 @@ private:
     mutable QString m_roomKey;
     mutable Kept m_boardPicture, m_chipPicture, m_cornerPicture;
     mutable QLocale m_locale{QLocale::c()};  // the distance's, in the interface language
+    mutable SymbolImages m_symbols{48};       // a frame's symbols in their tints, kept for the next
 };

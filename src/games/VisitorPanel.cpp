@@ -18,6 +18,7 @@
 #include "ui/SoftShadow.h"
 #include "ui/Theme.h"
 
+#include <QBitmap>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -600,6 +601,20 @@ QRegion ScenePicture::draw(const SceneFrame& frame, const Stage& stage, double h
     return changed;
 }
 
+QRegion ScenePicture::drawnShape() const
+{
+    if (m_picture.isNull())
+        return {};
+    const QRegion pixels(QBitmap::fromImage(m_picture.createAlphaMask(Qt::ThresholdAlphaDither)));
+    const qreal ratio = m_picture.devicePixelRatio();
+    if (ratio == 1)
+        return pixels;
+    QRegion points;
+    for (const QRect& part : pixels)
+        points += QRectF(QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio).toAlignedRect();
+    return points;
+}
+
 VisitorPanel::VisitorPanel(const Stage& stage, Visit& visit, std::function<double()> elapsed)
     : m_stage(stage), m_visit(visit), m_elapsed(std::move(elapsed))
 {
@@ -623,6 +638,26 @@ void VisitorPanel::nextFrame()
         points += QRectF(QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio).toAlignedRect();
     if (!points.isEmpty())
         update(points);
+    if (!changed.isEmpty() || m_shape.isEmpty() != m_stage.theme.windowsBlend())
+        followShape();
+}
+
+void VisitorPanel::followShape()
+{
+    QRegion shape;
+    if (!m_stage.theme.windowsBlend()) {
+        shape = m_scene.drawnShape();
+        // Nothing drawn yet: a pixel stands in, since an empty shape would show the whole panel.
+        if (shape.isEmpty())
+            shape = QRegion(0, 0, 1, 1);
+    }
+    if (shape == m_shape)
+        return;
+    m_shape = shape;
+    if (shape.isEmpty())
+        clearMask();
+    else
+        setMask(shape);
 }
 
 SceneFrame VisitorPanel::frame() const
@@ -648,6 +683,7 @@ void VisitorPanel::paintEvent(QPaintEvent* event)
 void VisitorPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    nextFrame();  // the first frame's shape before it is painted
     m_frames.start();
 }
 
@@ -735,6 +771,9 @@ void VisitorShow::tick()
 {
     if (!m_panel || m_ended || !m_panel->windowHandle())
         return;
+    // The panel's shape first: where the desktop does not blend it is cut to the frame of this
+    // moment, and a click can land only within it.
+    m_panel->nextFrame();
     const std::optional<QRectF> area =
         clickable(m_visit.hello(), m_visit.preview(), m_visit.caught(), m_visit.waits(), m_visit.height(), elapsed());
     m_stage.window.setClickable(*m_panel->windowHandle(),

@@ -73,6 +73,9 @@ public:
     // the picture before; nothing when the frame shows what the one before showed.
     QRegion draw(const SceneFrame& frame, const Stage& stage, double height, QSize size, qreal ratio);
     const QImage& picture() const { return m_picture; }
+    // Where the picture is drawn, in points: the pixels at least half covered. A desktop that does
+    // not blend shows the panel through this alone, so the rest is the desktop below.
+    QRegion drawnShape() const;
 
     // Where each layer of a frame may draw, in points: the scene's layers, back to front.
     enum Layer { bubble, box, scenery, mascot, reward, layerCount };
@@ -103,6 +106,8 @@ public:
     int framesPainted() const { return m_painted; }
     // Asks for a frame when the scene now differs from the one on screen; nothing while it stands.
     void nextFrame();
+    // The window's own shape: none while the desktop blends, else what the picture draws.
+    void followShape();
 
     // Frames asked for a second while the panel is on screen: the display's pace, never faster.
     static constexpr int framesPerSecond = 60;
@@ -123,6 +128,7 @@ private:
     // several times what the drawing cost here.
     ScenePicture m_scene;
     int m_painted = 0;
+    QRegion m_shape;  // the shape given to the window; empty: none
 };
 
 // One visit from show to end: owns the visit and the panel, switches the click-through 15 times a

@@ -1,10 +1,12 @@
 #include "mascot/LampStage.h"
 
+#include "mascot/MascotLayerView.h"
 #include "mascot/MascotOnStage.h"
 #include "mascot/StreetLamp.h"
 #include "ui/Theme.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -25,21 +27,27 @@ void paintLamp(QPainter& painter, const QWidget& widget, StreetLamp::Part part, 
 // The light over the mascot: never moving here, and never in the way of the pointer.
 class LampStage::Light : public QWidget {
 public:
-    Light(const LampStage& stage, QWidget* parent) : QWidget(parent), m_stage(stage)
+    Light(LampStage& stage, QWidget* parent) : QWidget(parent), m_stage(stage)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
+        if (m_stage.m_ground) {
+            // Over each of the figure's frames the still light comes from its picture.
+            painter.setClipRect(event->rect());
+            painter.drawImage(QPointF(0, 0), m_stage.light());
+            return;
+        }
         paintLamp(painter, *this, StreetLamp::Part::light, m_stage.m_lamp, m_stage.m_theme);
     }
 
 private:
-    const LampStage& m_stage;
+    LampStage& m_stage;
 };
 
 LampStage::LampStage(const MascotHost::Services& services, qreal size, QWidget* parent)
@@ -90,8 +98,92 @@ void LampStage::set(MascotCharacter character, const QList<Costume>& costumes, s
     m_light->update();
 }
 
-void LampStage::paintEvent(QPaintEvent*)
+void LampStage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (m_ground) {
+        painter.setClipRect(event->rect());
+        painter.drawImage(QPointF(0, 0), still());
+        return;
+    }
     paintLamp(painter, *this, StreetLamp::Part::post, m_lamp, m_theme);
+}
+
+void LampStage::setGround(std::function<void(QPainter&)> paint)
+{
+    m_ground = std::move(paint);
+    m_still = {};
+    m_lit = {};
+    setAttribute(Qt::WA_OpaquePaintEvent, bool(m_ground));
+    MascotLayerView& layer = m_mascot->layerView();
+    if (m_ground) {
+        layer.setBackdrop([this, &layer](QPainter& painter, const QRect& area) {
+            painter.setClipRect(area);
+            painter.drawImage(-QPointF(layer.mapTo(this, QPoint(0, 0))), still());
+        });
+    } else {
+        layer.setBackdrop({});
+    }
+    update();
+    m_light->update();
+}
+
+void LampStage::groundChanged()
+{
+    ++m_groundGeneration;
+    update();
+    m_light->update();
+}
+
+LampStage::Kept LampStage::wanted() const
+{
+    Kept kept;
+    kept.ratio = devicePixelRatioF();
+    kept.size = size();
+    // The owner's ground differs from place to place (a floor's shade under the figure).
+    kept.place = mapTo(window(), QPoint(0, 0));
+    kept.generation = m_groundGeneration;
+    kept.lamp = m_lamp;
+    kept.palette = &m_theme.palette();
+    kept.shade = int(m_theme.shade());
+    kept.rightToLeft = layoutDirection() == Qt::RightToLeft;
+    return kept;
+}
+
+const QImage& LampStage::still()
+{
+    Kept now = wanted();
+    if (m_still.picture.isNull() || !(m_still == now)) {
+        QImage picture(size() * now.ratio, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(now.ratio);
+        picture.fill(m_theme.color(m_theme.palette().background));
+        QPainter painter(&picture);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_ground(painter);
+        painter.restore();
+        paintLamp(painter, *this, StreetLamp::Part::post, m_lamp, m_theme);
+        painter.end();
+        now.picture = std::move(picture);
+        m_still = std::move(now);
+    }
+    return m_still.picture;
+}
+
+const QImage& LampStage::light()
+{
+    Kept now = wanted();
+    now.place = {};  // the light does not depend on what lies beneath
+    now.generation = 0;
+    if (m_lit.picture.isNull() || !(m_lit == now)) {
+        QImage picture(size() * now.ratio, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(now.ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paintLamp(painter, *m_light, StreetLamp::Part::light, m_lamp, m_theme);
+        painter.end();
+        now.picture = std::move(picture);
+        m_lit = std::move(now);
+    }
+    return m_lit.picture;
 }

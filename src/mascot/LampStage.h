@@ -1,7 +1,10 @@
 #pragma once
 #include "mascot/MascotHost.h"
 
+#include <QImage>
 #include <QWidget>
+
+#include <functional>
 
 class MascotOnStage;
 
@@ -24,6 +27,12 @@ public:
     QRect mascotRect() const;
     MascotOnStage& mascot() { return *m_mascot; }
     QSize sizeHint() const override;
+    // The ground the stage stands on, painted by its owner in the stage's coordinates (the panel's
+    // colour and floor): with one the stage is opaque, and the figure's frames lay the ground, the
+    // post and the light down from pictures kept until the pixel ratio, the palette, the lamp or the
+    // stage's place in its window changes, or the owner calls groundChanged().
+    void setGround(std::function<void(QPainter&)> paint);
+    void groundChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,10 +41,36 @@ protected:
 private:
     class Light;
     void place();
+    // What a kept picture was drawn for.
+    struct Kept {
+        QImage picture;
+        qreal ratio = 0;
+        QSize size;
+        QPoint place;
+        quint64 generation = 0;
+        std::optional<Costume> lamp;
+        const void* palette = nullptr;
+        int shade = -1;
+        bool rightToLeft = false;
+        bool operator==(const Kept& other) const
+        {
+            return ratio == other.ratio && size == other.size && place == other.place
+                && generation == other.generation && lamp == other.lamp && palette == other.palette
+                && shade == other.shade && rightToLeft == other.rightToLeft;
+        }
+    };
+    Kept wanted() const;
+    // The ground and the post; the light alone, over a clear picture.
+    const QImage& still();
+    const QImage& light();
 
     const Theme& m_theme;
     qreal m_size;
     std::optional<Costume> m_lamp;
     MascotOnStage* m_mascot;
     Light* m_light;
+    std::function<void(QPainter&)> m_ground;
+    quint64 m_groundGeneration = 0;
+    Kept m_still;
+    Kept m_lit;
 };

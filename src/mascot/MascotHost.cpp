@@ -92,12 +92,14 @@ void MascotHost::cue(MascotAct act, qint64 take)
 
 void MascotHost::listen(MascotActBus& bus)
 {
+    m_listens = true;
     connect(&bus, &MascotActBus::requested, this, &MascotHost::request, Qt::QueuedConnection);
 }
 
 void MascotHost::request(const QString& raw, bool now, std::optional<QColor> glow)
 {
-    if (!m_running || m_onStage)
+    // A stage's mascot acts on its cues alone, unless it is the user's own and follows the bus.
+    if (!m_running || (m_onStage && !m_listens))
         return;
     const std::optional<MascotAct> act = Mascot::actFromRaw(raw);
     if (!act)

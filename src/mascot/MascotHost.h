@@ -79,10 +79,11 @@ public:
         qint64 take = 0;
     };
     // On a stage: the one state the caller gives, whatever the time; no entrance on focus and no
-    // acts of its own or of other mascots; only the stage's cue makes it act.
+    // acts of its own; only the stage's cue makes it act, and the acts asked of every mascot once
+    // it listens to them.
     void showOnStage(MascotCharacter character, const QList<Costume>& costumes, const MascotState& state,
                      std::optional<Cue> cue);
-    // Follows the acts asked of every live mascot.
+    // Follows the acts asked of every live mascot; on a stage too, for the user's own mascot.
     void listen(MascotActBus& bus);
     void request(const QString& act, bool now, std::optional<QColor> glow);
 
@@ -156,6 +157,7 @@ private:
     QDateTime m_nextBlink;
     bool m_entersOnFocus = false;
     bool m_onStage = false;
+    bool m_listens = false;  // follows the acts asked of every mascot
     qint64 m_take = 0;
     int m_entrancesAsked = 0;
     std::optional<QDateTime> m_stoppedAt;

@@ -157,11 +157,31 @@ QSize MascotView::sizeHint() const
 void MascotView::setGround(std::function<QColor()> colour)
 {
     m_ground = std::move(colour);
+    m_paintedGround = {};
+    groundSet();
+}
+
+void MascotView::setGround(std::function<void(QPainter&)> paint)
+{
+    m_paintedGround = std::move(paint);
+    m_ground = {};
+    groundSet();
+}
+
+void MascotView::groundChanged()
+{
+    ++m_groundGeneration;
+    update();
+}
+
+void MascotView::groundSet()
+{
+    const bool opaque = m_ground || m_paintedGround;
     m_still = {};
-    setAttribute(Qt::WA_OpaquePaintEvent, bool(m_ground));
-    if (m_ground && !m_showsLamp)
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    if (opaque && !m_showsLamp)
         connect(m_theme, &Theme::changed, this, qOverload<>(&QWidget::update), Qt::UniqueConnection);
-    if (m_ground) {
+    if (opaque) {
         m_layer->setBackdrop([this](QPainter& painter, const QRect& area) {
             painter.setClipRect(area);
             painter.drawImage(QPointF(-m_layer->pos()), still());
@@ -176,7 +196,10 @@ const QImage& MascotView::still()
 {
     Still wanted;
     wanted.ratio = devicePixelRatioF();
-    wanted.ground = m_ground().rgba();
+    wanted.ground = m_ground ? m_ground().rgba() : 0;
+    // A painted ground follows the view round its window: a card's gradient differs from place to place.
+    wanted.place = m_paintedGround ? mapTo(window(), QPoint(0, 0)) : QPoint();
+    wanted.generation = m_groundGeneration;
     wanted.level = m_showsLamp ? m_sources.brightness() : std::nullopt;
     wanted.lamp = m_showsLamp ? lampCostume(m_sources.inventory) : std::nullopt;
     wanted.palette = &m_theme->palette();
@@ -184,12 +207,18 @@ const QImage& MascotView::still()
     if (m_still.picture.isNull() || m_still.picture.deviceIndependentSize() != QSizeF(size()) || !(m_still == wanted)) {
         QImage picture(size() * wanted.ratio, QImage::Format_RGB32);
         picture.setDevicePixelRatio(wanted.ratio);
-        picture.fill(m_ground());
-        if (m_showsLamp) {
-            QPainter painter(&picture);
+        picture.fill(m_ground ? m_ground() : m_theme->color(m_theme->palette().background));
+        QPainter painter(&picture);
+        if (m_paintedGround) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            m_paintedGround(painter);
+            painter.restore();
+        }
+        if (m_showsLamp)
             StreetLamp::paint(painter, width(), StreetLamp::Part::post, wanted.level, wanted.lamp, m_theme->palette(),
                               m_theme->shade());
-        }
+        painter.end();
         wanted.picture = std::move(picture);
         m_still = std::move(wanted);
     }
@@ -198,7 +227,7 @@ const QImage& MascotView::still()
 
 void MascotView::paintEvent(QPaintEvent* event)
 {
-    if (m_ground) {
+    if (m_ground || m_paintedGround) {
         QPainter painter(this);
         painter.setClipRect(event->rect());
         painter.drawImage(QPointF(0, 0), still());

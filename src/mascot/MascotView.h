@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QPainter;
+
 class Inventory;
 class Theme;
 class MascotLayerView;
@@ -41,6 +43,11 @@ public:
     // the lamp's post from a picture kept at the screen's pixel ratio, so the figure's frames repaint
     // nothing beneath the view and draw nothing that stood still.
     void setGround(std::function<QColor()> colour);
+    // A ground its owner paints, in the view's coordinates (the gradient of a card it stands on):
+    // kept the same way, until the pixel ratio, the palette, the lamp or the view's place in its
+    // window changes, or the owner calls groundChanged().
+    void setGround(std::function<void(QPainter&)> paint);
+    void groundChanged();
     MascotLayerView& layerView() { return *m_layer; }
     QSize sizeHint() const override;
 
@@ -55,17 +62,21 @@ private:
         QImage picture;
         qreal ratio = 0;
         QRgb ground = 0;
+        QPoint place;
+        quint64 generation = 0;
         std::optional<double> level;
         std::optional<Costume> lamp;
         const void* palette = nullptr;
         int shade = -1;
         bool operator==(const Still& other) const
         {
-            return ratio == other.ratio && ground == other.ground && level == other.level && lamp == other.lamp
+            return ratio == other.ratio && ground == other.ground && place == other.place
+                && generation == other.generation && level == other.level && lamp == other.lamp
                 && palette == other.palette && shade == other.shade;
         }
     };
     const QImage& still();
+    void groundSet();
 
     Sources m_sources;
     const Theme* m_theme;
@@ -74,5 +85,7 @@ private:
     MascotLayerView* m_layer;
     Light* m_light = nullptr;
     std::function<QColor()> m_ground;
+    std::function<void(QPainter&)> m_paintedGround;
+    quint64 m_groundGeneration = 0;
     Still m_still;
 };

@@ -58,4 +58,5 @@ target_sources(vantel_ui PRIVATE
   mascot/LampBeam.h mascot/LampBeam.cpp
   mascot/MascotOnStage.h mascot/MascotOnStage.cpp
   mascot/LampStage.h mascot/LampStage.cpp
+  mascot/StageMascots.h
 )

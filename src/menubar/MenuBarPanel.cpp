@@ -10,7 +10,9 @@ MenuBarPanel::MenuBarPanel(MenuBarView* content)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint),
       m_content(content)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Rounded only where the desktop blends; elsewhere the corners would show black.
+    if (content->theme().windowsBlend())
+        setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(QStringLiteral("vantel-tray-panel"));
     setWindowTitle(QStringLiteral("Vantel panel"));  // for window lists and the tests; never shown as a title

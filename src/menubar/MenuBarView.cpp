@@ -234,7 +234,8 @@ void MenuBarView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
-    shape.addRoundedRect(box, 12, 12);
+    const qreal radius = theme().windowsBlend() ? 12 : 0;  // square on a desktop that does not blend
+    shape.addRoundedRect(box, radius, radius);
     painter.fillPath(shape, role(&Palette::background));
     // The rim: a faint edge that keeps the panel apart from a window of the same colour.
     const bool dark = theme().shade() == Shade::dark;

@@ -1,8 +1,41 @@
 #include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
+
+#include <QHash>
 
 #include <mutex>
 
 namespace platform {
+
+namespace {
+
+struct PlainKeys {
+    std::mutex lock;
+    QHash<QString, Defaults::Type> types;
+};
+
+PlainKeys& plainKeys()
+{
+    static PlainKeys keys;
+    return keys;
+}
+
+} // namespace
+
+void addPlainKey(const QString& name, Defaults::Type type)
+{
+    PlainKeys& keys = plainKeys();
+    std::lock_guard guard(keys.lock);
+    keys.types.insert(name, type);
+}
+
+std::optional<Defaults::Type> plainKeyType(const QString& name)
+{
+    PlainKeys& keys = plainKeys();
+    std::lock_guard guard(keys.lock);
+    const auto found = keys.types.constFind(name);
+    return found == keys.types.cend() ? std::nullopt : std::optional(*found);
+}
 
 std::optional<Defaults::Type> Defaults::typeOf(const QVariant& value)
 {
@@ -86,10 +119,16 @@ bool Defaults::set(const QString& key, const QVariant& value)
     else if (*type == Type::Array)
         normal = QVariant(value.toList());
     {
-        std::unique_lock guard(m_lock);
+        std::shared_lock guard(m_lock);
         const auto old = m_values.constFind(key);
         if (old != m_values.cend() && old->typeId() == normal.typeId() && *old == normal)
             return true;
+    }
+    // Values are written on the main thread only: nothing changes between the look and the write.
+    if (!admits(key, normal))
+        return false;
+    {
+        std::unique_lock guard(m_lock);
         m_values.insert(key, normal);
     }
     stored();

@@ -28,7 +28,8 @@ public:
     QStringList keys() const;
 
     // Stores a value of one of the types above (arrays and dictionaries of them too); an invalid
-    // QVariant removes the key. Returns false, storing nothing, for a value of any other type.
+    // QVariant removes the key. Returns false, storing nothing, for a value of any other type or
+    // one the backend cannot keep.
     bool set(const QString& key, const QVariant& value);
     void remove(const QString& key);
 
@@ -60,6 +61,8 @@ signals:
 
 protected:
     virtual void stored() {}  // after every change; a backend schedules its save here
+    // Whether a change may be stored; a backend that cannot keep it refuses it (and says why).
+    virtual bool admits(const QString& /*key*/, const QVariant& /*value*/) { return true; }
     void replaceAll(QVariantMap values);
     QVariantMap all() const;
 

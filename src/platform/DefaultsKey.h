@@ -11,11 +11,28 @@
 
 namespace platform {
 
+// The keys whose values a hand-written file may give as plain JSON (a string, a bool, a number),
+// by name, with their types: every key of those types made so far, which is every key of the
+// table below once the program has started.
+std::optional<Defaults::Type> plainKeyType(const QString& name);
+void addPlainKey(const QString& name, Defaults::Type type);
+
 // One key of the user defaults with the type its value is stored as and what it reads as when
 // absent or of another type. Every key the program reads or writes is in the table below, so a
 // key's name, type and default are written once.
 template <typename T>
 struct DefaultsKey {
+    DefaultsKey(QString keyName, T keyFallback = T{}) : name(std::move(keyName)), fallback(std::move(keyFallback))
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            addPlainKey(name, Defaults::Type::Bool);
+        else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, qint64>)
+            addPlainKey(name, Defaults::Type::Integer);
+        else if constexpr (std::is_same_v<T, double>)
+            addPlainKey(name, Defaults::Type::Double);
+        else if constexpr (std::is_same_v<T, QString>)
+            addPlainKey(name, Defaults::Type::String);
+    }
     QString name;
     T fallback{};
 };

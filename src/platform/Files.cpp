@@ -19,12 +19,6 @@ namespace {
 
 constexpr mode_t privateMask = S_IRWXG | S_IRWXO;
 
-std::function<void(int)>& beforeCommit()
-{
-    static std::function<void(int)> hook;
-    return hook;
-}
-
 // "days.json" -> "days.corrupt-1767225600.json", "deck.sealed" -> "deck.unreadable-1767225600.sealed";
 // a name already taken gets "-2", "-3"...
 QString asideName(const QFileInfo& file, Fault fault, qint64 unixSeconds)
@@ -69,17 +63,37 @@ void tightenAt(int dirFd, int depth)
     closedir(dir);  // closes dirFd too
 }
 
-// "<name>.json.XXXXXX": the temporary of a save cut short.
-bool isLeftover(std::string_view name)
+// The six letters and digits a save's temporary adds after its file's name and a point.
+bool isTemporaryTail(std::string_view tail)
 {
-    constexpr std::string_view suffix = ".json.";
-    if (name.size() < suffix.size() + 7)
-        return false;
-    const std::string_view tail = name.substr(name.size() - 6);
-    return name.substr(name.size() - 6 - suffix.size(), suffix.size()) == suffix
-        && std::all_of(tail.begin(), tail.end(), [](char c) {
+    return tail.size() == 6 && std::all_of(tail.begin(), tail.end(), [](char c) {
                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
            });
+}
+
+// "<name>.json.XXXXXX" or "<name>.sealed.XXXXXX": the temporary of a save cut short.
+bool isLeftover(std::string_view name)
+{
+    if (name.size() < 7)
+        return false;
+    const std::string_view kept = name.substr(0, name.size() - 7);
+    const auto keptAs = [kept](std::string_view extension) {
+        return kept.size() > extension.size() && kept.ends_with(extension);
+    };
+    return name[name.size() - 7] == '.' && isTemporaryTail(name.substr(name.size() - 6))
+        && (keptAs(".json") || keptAs(".sealed"));
+}
+
+// A folder opened for reading its names, never through a link; none when it cannot be.
+DIR* openFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    DIR* dir = fdopendir(fd);
+    if (!dir)
+        ::close(fd);
+    return dir;
 }
 
 } // namespace
@@ -87,14 +101,10 @@ bool isLeftover(std::string_view name)
 void removeLeftovers(const QString& folder, int depth)
 {
     // Names only, read straight from the folder: the hours folder holds a file per day of history.
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    DIR* dir = openFolder(folder);
+    if (!dir)
         return;
-    DIR* dir = fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return;
-    }
+    const int fd = dirfd(dir);
     while (const dirent* entry = readdir(dir)) {
         const std::string_view name(entry->d_name);
         if (name == "." || name == "..")
@@ -112,6 +122,26 @@ void removeLeftovers(const QString& folder, int depth)
         } else if (type == DT_REG && isLeftover(name)) {
             unlinkat(fd, entry->d_name, 0);
         }
+    }
+    closedir(dir);  // closes fd too
+}
+
+void removeLeftoversOf(const QString& path)
+{
+    const QFileInfo file(path);
+    const QByteArray prefix = QFile::encodeName(file.fileName()) + '.';
+    DIR* dir = openFolder(file.absolutePath());
+    if (!dir)
+        return;
+    const int fd = dirfd(dir);
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (!name.starts_with(std::string_view(prefix.constData(), size_t(prefix.size())))
+            || !isTemporaryTail(name.substr(size_t(prefix.size()))))
+            continue;
+        struct stat info {};
+        if (fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            unlinkat(fd, entry->d_name, 0);
     }
     closedir(dir);  // closes fd too
 }
@@ -140,6 +170,12 @@ void tighten(const QString& folder, int depth)
 }
 
 bool save(const QString& path, QByteArrayView data, QString* error)
+{
+    return save(path, data, error, {});
+}
+
+bool save(const QString& path, QByteArrayView data, QString* error,
+          const std::function<void(int descriptor)>& beforeCommit)
 {
     const auto failed = [&](const QString& why) {
         if (error)
@@ -177,19 +213,12 @@ bool save(const QString& path, QByteArrayView data, QString* error)
         file.cancelWriting();
         return failed(why);
     }
-    if (beforeCommit())
-        beforeCommit()(file.handle());
+    if (beforeCommit)
+        beforeCommit(file.handle());
     if (!file.commit())
         return failed(file.errorString());
     return true;
 }
-
-namespace testing {
-void setBeforeCommit(std::function<void(int descriptor)> hook)
-{
-    beforeCommit() = std::move(hook);
-}
-} // namespace testing
 
 bool setAside(const QString& path, Fault fault, const QString& reason, qint64 unixSeconds)
 {

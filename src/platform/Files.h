@@ -16,12 +16,10 @@ namespace platform::Files {
 // `error` (when given) holds the system's reason ("No space left on device") and false is
 // returned. A file that cannot be made the owner's alone is never committed. Logs nothing: the caller says which file failed and what it was for.
 bool save(const QString& path, QByteArrayView data, QString* error = nullptr);
-
-namespace testing {
-// Runs inside every save between the temporary's opening, with its mode set, and its commit; given
-// the temporary's descriptor. None by default.
-void setBeforeCommit(std::function<void(int descriptor)> hook);
-} // namespace testing
+// The same, running `beforeCommit` between the temporary's opening, with its mode set, and its
+// commit, given the temporary's descriptor: a look at the file before anyone else can see it.
+bool save(const QString& path, QByteArrayView data, QString* error,
+          const std::function<void(int descriptor)>& beforeCommit);
 
 // Makes `folder` and its missing parents, each owner-only (0700). True when it exists afterwards.
 bool makeFolder(const QString& folder);
@@ -32,9 +30,11 @@ bool makeFolder(const QString& folder);
 void tighten(const QString& folder, int depth = 1);
 
 // Removes what a save cut short by a crash or a power cut left beside the kept files: temporaries
-// named "<file>.json.XXXXXX", in `folder` and its subfolders to `depth` levels down. Only at
-// start-up, before anything saves there.
+// named "<file>.json.XXXXXX" or "<file>.sealed.XXXXXX", in `folder` and its subfolders to `depth`
+// levels down. Only at start-up, before anything saves there.
 void removeLeftovers(const QString& folder, int depth = 1);
+// The same for one file in a folder others' files share: its own temporaries "<file>.XXXXXX" only.
+void removeLeftoversOf(const QString& path);
 
 enum class Fault {
     unreadable,  // the bytes could not be read

@@ -10,6 +10,7 @@ target_sources(vantel_core PRIVATE
   platform/Backlight.h
   platform/Clock.h
   platform/ColorScheme.h
+  platform/Compositing.h
   platform/Defaults.h platform/Defaults.cpp
   platform/DefaultsKey.h
   platform/Files.h platform/Files.cpp
@@ -82,6 +83,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/X11Workspace.h platform/linux/X11Workspace.cpp
   platform/linux/X11TrayLook.h platform/linux/X11TrayLook.cpp
   platform/linux/X11VisitorWindow.h platform/linux/X11VisitorWindow.cpp
+  platform/linux/X11Compositing.h platform/linux/X11Compositing.cpp
   platform/linux/XConnection.h platform/linux/XConnection.cpp
   platform/linux/XkbKeyLayout.h platform/linux/XkbKeyLayout.cpp
   platform/linux/LinuxSystemFacts.h platform/linux/LinuxSystemFacts.cpp
@@ -97,6 +99,7 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeClock.h
   platform/fake/FakeVisitorWindow.h
   platform/fake/FakeColorScheme.h
+  platform/fake/FakeCompositing.h
   platform/fake/FakeInputTap.h
   platform/fake/FakeKeyLayout.h
   platform/fake/FakeKeychain.h
@@ -131,6 +134,7 @@ target_sources(vantel_core PRIVATE
 )
 target_sources(vantel_linux PRIVATE
   platform/linux/QtWindowState.h platform/linux/QtWindowState.cpp
+  platform/linux/AppInFront.h platform/linux/AppInFront.cpp
   platform/linux/PortalMotion.h platform/linux/PortalMotion.cpp
   platform/linux/PortalValue.h
 )

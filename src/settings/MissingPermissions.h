@@ -30,6 +30,7 @@ struct MissingPermissions {
         bool launchesAtLogin = false;
         bool brightnessKnown = false;  // the display's brightness can be set
         bool screenRecordingAllowed = false;
+        bool operator==(const Facts&) const = default;
     };
 
     // The settings card, its warning and the gear's badge all judge by this one rule.

@@ -69,14 +69,13 @@ SettingsAttention::SettingsAttention(Sources sources, QWidget* over, Placement p
     box->addWidget(new AttentionBadge(15, this));
     over->installEventFilter(this);
     connect(&m_sources.defaults, &platform::Defaults::changed, this, &SettingsAttention::refresh);
-    if (m_sources.onChange)
-        m_sources.onChange(this, [this] { refresh(); });
+    connect(&m_sources.model, &SettingsPageModel::changed, this, &SettingsAttention::refresh);
     refresh();
 }
 
 void SettingsAttention::refresh()
 {
-    m_shown = MissingPermissions::of(m_sources.defaults, m_sources.facts()).count() > 0;
+    m_shown = MissingPermissions::of(m_sources.defaults, m_sources.model.facts()).count() > 0;
     const QString help = m_shown && m_sources.help ? m_sources.help() : QString();
     (m_placement == Placement::trailingEnd ? parentWidget() : static_cast<QWidget*>(this))->setToolTip(help);
     setVisible(m_shown);

@@ -1,5 +1,6 @@
 #pragma once
 #include "settings/MissingPermissions.h"
+#include "settings/SettingsPageModel.h"
 #include "ui/ThemedWidget.h"
 
 #include <functional>
@@ -29,8 +30,7 @@ class SettingsAttention final : public QWidget {
 public:
     struct Sources {
         const platform::Defaults& defaults;
-        std::function<MissingPermissions::Facts()> facts;
-        std::function<void(QObject* receiver, std::function<void()> changed)> onChange = {};
+        const SettingsPageModel& model;
         std::function<QString()> help;  // the hover text in the interface language
     };
     enum class Placement {

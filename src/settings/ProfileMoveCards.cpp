@@ -7,9 +7,11 @@
 #include "ui/Buttons.h"
 #include "ui/Fonts.h"
 #include "ui/ModalPresenter.h"
+#include "ui/SymbolIcon.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStandardPaths>
@@ -24,11 +26,6 @@ QLabel* paragraph(const ThemedWidget& owner, const QString& text, Color Palette:
     return plainText(text, Fonts::ui(12.5), owner.theme().color(owner.theme().palette().*colour), parent);
 }
 
-QLabel* problemLine(const ThemedWidget& owner, const QString& text, QWidget* parent)
-{
-    return plainText(text, Fonts::ui(12.5), owner.theme().color(FixedColors::red), parent);
-}
-
 QHBoxLayout* buttonRow(QVBoxLayout* column)
 {
     auto* row = new QHBoxLayout;
@@ -36,26 +33,6 @@ QHBoxLayout* buttonRow(QVBoxLayout* column)
     row->addStretch(1);
     column->addLayout(row);
     return row;
-}
-
-// A card's column: its texts above, the row of buttons (returned) below.
-QHBoxLayout* cardColumn(QWidget* card, QVBoxLayout*& texts)
-{
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
-    texts = new QVBoxLayout;
-    texts->setSpacing(10);
-    column->addLayout(texts);
-    return buttonRow(column);
-}
-
-void clear(QVBoxLayout* box)
-{
-    while (QLayoutItem* item = box->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
 }
 
 QString say(const SettingsServices& s, const Phrase& phrase)
@@ -110,88 +87,181 @@ void MessageCard::present(ModalPresenter& modals, const SettingsServices& s, con
                                           false, std::move(then)});
 }
 
+// ---- ProfileCardView
+
+namespace {
+
+ThemeColor colorOf(ProfileCardLook::Tone tone)
+{
+    using Tone = ProfileCardLook::Tone;
+    switch (tone) {
+    case Tone::secondary: return &Palette::secondary;
+    case Tone::accent: return &Palette::accent;
+    case Tone::red: return FixedColors::red;
+    case Tone::green: return FixedColors::green;
+    case Tone::text: break;
+    }
+    return &Palette::text;
+}
+
+QLabel* lineOf(const ThemedWidget& owner, const ProfileCardLook::Line& line, QWidget* parent)
+{
+    return plainText(line.text, Fonts::ui(line.size), colorOf(line.tone).resolve(owner.theme()), parent);
+}
+
+} // namespace
+
+ProfileCardView::ProfileCardView(const SettingsServices& services, std::function<ProfileCardLook::Look()> look,
+                                 QWidget* parent)
+    : ThemedWidget(services.theme, parent), s(services), m_look(std::move(look))
+{
+    const ProfileCardLook::Look first = m_look();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(int(first.rowGap));
+    m_rows = new QWidget(this);
+    auto* rows = new QVBoxLayout(m_rows);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(int(first.rowGap));
+    column->addWidget(m_rows);
+    m_buttonRow = new QHBoxLayout;
+    m_buttonRow->setSpacing(int(first.buttonGap));
+    m_buttonRow->addStretch(1);
+    column->addLayout(m_buttonRow);
+    // Light or dark while the card is up: its words take the new colours.
+    connect(&s.theme, &Theme::changed, this, &ProfileCardView::refresh);
+}
+
+void ProfileCardView::addButton(const QString& id, std::function<void()> pressed)
+{
+    // The chime and prominence of the button as its card's look first has it, or as any look has it.
+    const ProfileCardLook::Look look = m_look();
+    ProfileCardLook::Button kind{id, {}, id != QLatin1StringView("cancel"),
+                                 id == QLatin1StringView("cancel") ? Chime::tap : Chime::press, true, {}};
+    for (const ProfileCardLook::Button& button : look.buttons)
+        if (button.id == id)
+            kind = button;
+    auto* button = new PillButton(s.theme, kind.label, kind.prominent, kind.chime, s.sound, this);
+    button->setObjectName(id);
+    connect(button, &QAbstractButton::clicked, this, std::move(pressed));
+    m_buttonRow->addWidget(button);
+    m_buttons.insert(id, button);
+}
+
+void ProfileCardView::refresh()
+{
+    const ProfileCardLook::Look look = m_look();
+    auto* rows = static_cast<QVBoxLayout*>(m_rows->layout());
+    while (QLayoutItem* item = rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    // The symbol, top-aligned, with its texts beside it.
+    auto* first = new QWidget(m_rows);
+    auto* firstRow = new QHBoxLayout(first);
+    firstRow->setContentsMargins(0, 0, 0, 0);
+    if (look.symbol) {
+        firstRow->setSpacing(int(look.symbol->gap));
+        auto* icon = new SymbolIcon(s.theme, look.symbol->name, look.symbol->size, colorOf(look.symbol->tone), first);
+        icon->setObjectName(QStringLiteral("symbol"));
+        if (look.symbol->frame > 0) {
+            auto* frame = new QWidget(first);
+            frame->setFixedWidth(int(look.symbol->frame));
+            auto* centred = new QHBoxLayout(frame);
+            centred->setContentsMargins(0, 0, 0, 0);
+            icon->setParent(frame);
+            centred->addWidget(icon, 0, Qt::AlignHCenter | Qt::AlignTop);
+            firstRow->addWidget(frame, 0, Qt::AlignTop);
+        } else {
+            firstRow->addWidget(icon, 0, Qt::AlignTop);
+        }
+    }
+    auto* beside = new QVBoxLayout;
+    beside->setSpacing(int(look.besideGap));
+    for (const ProfileCardLook::Line& line : look.beside)
+        beside->addWidget(lineOf(*this, line, first));
+    firstRow->addLayout(beside, 1);
+    rows->addWidget(first);
+    for (const ProfileCardLook::Line& line : look.below)
+        rows->addWidget(lineOf(*this, line, m_rows));
+
+    for (auto it = m_buttons.begin(); it != m_buttons.end(); ++it)
+        it.value()->setVisible(false);
+    for (const ProfileCardLook::Button& wanted : look.buttons) {
+        PillButton* button = m_buttons.value(wanted.id);
+        if (!button)
+            continue;
+        button->setText(wanted.label);
+        button->setLeadingSymbol(wanted.symbol);
+        button->setEnabled(wanted.enabled);
+        button->setFixedSize(button->sizeHint());
+        button->setVisible(true);
+    }
+}
+
 // ---- ExportCardView
 
 ExportCardView::ExportCardView(ProfileMove::ExportCard& card, const SettingsServices& s, std::function<void()> cancel,
                                QWidget* parent)
-    : ThemedWidget(s.theme, parent), m_card(&card)
+    : ProfileCardView(
+          s,
+          [card = QPointer(&card), cancelText = say(s, Phrase("Cancel"))] {
+              return card ? ProfileCardLook::exportCard(*card, cancelText) : ProfileCardLook::Look{};
+          },
+          parent),
+      m_card(&card)
 {
     setObjectName(QStringLiteral("exportCard"));
-    QHBoxLayout* buttons = cardColumn(this, m_texts);
-    auto* back = new PillButton(s.theme, say(s, Phrase("Cancel")), false, Chime::tap, s.sound, this);
-    connect(back, &QAbstractButton::clicked, this, std::move(cancel));
-    buttons->addWidget(back);
-    m_goOn = new PillButton(s.theme, card.goOn(), true, Chime::press, s.sound, this);
-    m_goOn->setObjectName(QStringLiteral("goOn"));
-    connect(m_goOn, &QAbstractButton::clicked, &card, &ProfileMove::ExportCard::check);
-    buttons->addWidget(m_goOn);
+    addButton(QStringLiteral("cancel"), std::move(cancel));
+    addButton(QStringLiteral("goOn"), [card = m_card] {
+        if (card)
+            card->check();
+    });
     connect(&card, &ProfileMove::ExportCard::changed, this, &ExportCardView::refresh);
-    connect(&s.theme, &Theme::changed, this, &ExportCardView::refresh);
     refresh();
-}
-
-void ExportCardView::refresh()
-{
-    if (!m_card)
-        return;
-    clear(m_texts);
-    const QStringList texts = m_card->texts();
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        const bool refusal = m_card->state() == ProfileMove::ExportCard::State::refused && i + 1 == texts.size();
-        m_texts->addWidget(refusal ? problemLine(*this, texts[i], this) : paragraph(*this, texts[i], &Palette::secondary, this));
-    }
-    m_goOn->setText(m_card->goOn());
-    m_goOn->setEnabled(m_card->canGoOn());
-    m_goOn->setFixedSize(m_goOn->sizeHint());
 }
 
 // ---- ImportCardView
 
-ImportCardView::ImportCardView(ProfileMove::ImportCard& card, const SettingsServices& services,
-                               std::function<void()> close, QWidget* parent)
-    : ThemedWidget(services.theme, parent), m_card(&card), s(services)
+ImportCardView::ImportCardView(ProfileMove::ImportCard& card, const SettingsServices& s, std::function<void()> close,
+                               QWidget* parent)
+    : ProfileCardView(
+          s,
+          [card = QPointer(&card), cancelText = say(s, Phrase("Cancel")), doneText = say(s, Phrase("Done"))] {
+              return card ? ProfileCardLook::importCard(*card, cancelText, doneText) : ProfileCardLook::Look{};
+          },
+          parent),
+      m_card(&card)
 {
     setObjectName(QStringLiteral("importCard"));
-    QHBoxLayout* buttons = cardColumn(this, m_texts);
-    m_cancel = new PillButton(s.theme, say(s, Phrase("Cancel")), false, Chime::tap, s.sound, this);
-    m_bring = new PillButton(s.theme, card.bringLabel(), true, Chime::press, s.sound, this);
-    m_bring->setObjectName(QStringLiteral("bring"));
-    m_done = new PillButton(s.theme, say(s, Phrase("Done")), true, Chime::tap, s.sound, this);
-    connect(m_cancel, &QAbstractButton::clicked, this, close);
-    connect(m_done, &QAbstractButton::clicked, this, close);
-    connect(m_bring, &QAbstractButton::clicked, &card, &ProfileMove::ImportCard::bring);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_bring);
-    buttons->addWidget(m_done);
+    addButton(QStringLiteral("cancel"), close);
+    addButton(QStringLiteral("bring"), [card = m_card] {
+        if (card)
+            card->bring();
+    });
+    addButton(QStringLiteral("done"), close);
     connect(&card, &ProfileMove::ImportCard::changed, this, &ImportCardView::refresh);
-    connect(&s.theme, &Theme::changed, this, &ImportCardView::refresh);
     refresh();
 }
 
-void ImportCardView::refresh()
+// ---- MoveMessageView
+
+MoveMessageView::MoveMessageView(const SettingsServices& s, const QString& text, std::function<void()> close,
+                                 QWidget* parent)
+    : ProfileCardView(
+          s, [look = ProfileCardLook::messageCard(text, say(s, Phrase("Done")))] { return look; }, parent)
 {
-    if (!m_card)
-        return;
-    clear(m_texts);
-    for (const QString& text : m_card->texts())
-        m_texts->addWidget(paragraph(*this, text, &Palette::secondary, this));
-    if (const auto problem = m_card->problem())
-        m_texts->addWidget(problemLine(*this, *problem, this));
-    const bool arrived = m_card->state() == ProfileMove::ImportCard::State::arrived;
-    m_cancel->setVisible(!arrived);
-    m_bring->setVisible(!arrived);
-    m_done->setVisible(arrived);
-    m_bring->setText(m_card->bringLabel());
-    m_bring->setEnabled(m_card->canBring());
-    m_bring->setFixedSize(m_bring->sizeHint());
+    setObjectName(QStringLiteral("moveMessage"));
+    addButton(QStringLiteral("done"), std::move(close));
+    refresh();
 }
 
 // ---- FileDialogs
 
 namespace {
 
-void ask(QFileDialog::AcceptMode mode, const QString& suggested, const std::function<QString(const Phrase&)>& say,
-         std::function<void(std::optional<QString>)> done)
+void ask(QFileDialog::AcceptMode mode, const QString& suggested, const Phrase& message,
+         const std::function<QString(const Phrase&)>& say, std::function<void(std::optional<QString>)> done)
 {
     auto* dialog = new QFileDialog(QApplication::activeWindow(), say(Phrase("Move your profile")),
                                    QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
@@ -205,6 +275,15 @@ void ask(QFileDialog::AcceptMode mode, const QString& suggested, const std::func
         dialog->selectFile(suggested);
     dialog->setLabelText(QFileDialog::Accept, say(Phrase("Done")));
     dialog->setLabelText(QFileDialog::Reject, say(Phrase("Cancel")));
+    // A line across the dialog's foot on what the file is: the dialog's own widgets are needed
+    // for it, as a desktop's dialog takes no message.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
+        auto* line = new QLabel(say(message), dialog);
+        line->setObjectName(QStringLiteral("message"));
+        line->setWordWrap(true);
+        grid->addWidget(line, grid->rowCount(), 0, 1, grid->columnCount());
+    }
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
         const QStringList chosen = dialog->selectedFiles();
         done(result == QDialog::Accepted && !chosen.isEmpty() ? std::optional(chosen.first()) : std::nullopt);
@@ -216,12 +295,14 @@ void ask(QFileDialog::AcceptMode mode, const QString& suggested, const std::func
 
 void FileDialogs::chooseSave(const QString& suggestedName, std::function<void(std::optional<QString>)> done)
 {
-    ask(QFileDialog::AcceptSave, suggestedName, m_say, std::move(done));
+    ask(QFileDialog::AcceptSave, suggestedName,
+        Phrase("Keep this file to yourself: whoever has it can take your profile."), m_say, std::move(done));
 }
 
 void FileDialogs::chooseOpen(std::function<void(std::optional<QString>)> done)
 {
-    ask(QFileDialog::AcceptOpen, {}, m_say, std::move(done));
+    ask(QFileDialog::AcceptOpen, {}, Phrase("Pick the .profile file you saved on your other computer."), m_say,
+        std::move(done));
 }
 
 // ---- The entries
@@ -230,10 +311,23 @@ namespace ProfileMoveCards {
 
 ProfileMove::Services services(const SettingsServices& s)
 {
-    return {*s.friends, *s.dialogs, s.defaults, s.translations, s.words, s.model.reveal};
+    return {*s.account, *s.friends, *s.link, *s.dialogs, s.defaults, s.translations, s.words,
+            [&model = s.model] { model.reveal(); }};
 }
 
 namespace {
+
+std::function<void()> closer(ModalPresenter& modals);
+
+// The move's message card, under the move's title; "Done" leads back to the settings card.
+void tell(ModalPresenter& modals, const SettingsServices& s, const QString& text)
+{
+    const SettingsServices* shared = &s;
+    modals.setModal(ModalPresenter::Modal{
+        say(s, Phrase("Move your profile")), ProfileCardLook::messageWidth,
+        [shared, text, close = closer(modals)] { return new MoveMessageView(*shared, text, close); }, false,
+        backToSettings(modals, s)});
+}
 
 // What a flow ended with: a toast over the settings card, a message card, or nothing.
 void outcome(ModalPresenter& modals, const SettingsServices& s, const ProfileMove::Outcome& ended)
@@ -243,13 +337,13 @@ void outcome(ModalPresenter& modals, const SettingsServices& s, const ProfileMov
         SettingsPage::present(&modals, s);
         modals.show(ended.text);
     } else if (ended.kind == Kind::message) {
-        MessageCard::present(modals, s, say(s, Phrase("Move your profile")), ended.text, backToSettings(modals, s));
+        tell(modals, s, ended.text);
     }
 }
 
 // Shows a card over its model, which lives while the card is the one shown; closing it leads back
 // to the settings card.
-void show(ModalPresenter& modals, const SettingsServices& s, QObject* model, const QString& title,
+void show(ModalPresenter& modals, const SettingsServices& s, QObject* model, const QString& title, qreal width,
           std::function<QWidget*()> body)
 {
     QPointer<ModalPresenter> presenter(&modals);
@@ -257,7 +351,7 @@ void show(ModalPresenter& modals, const SettingsServices& s, QObject* model, con
         if (!presenter || !presenter->modal() || presenter->modal()->title != title)
             model->deleteLater();
     });
-    modals.setModal(ModalPresenter::Modal{title, cardWidth, std::move(body), false, backToSettings(modals, s)});
+    modals.setModal(ModalPresenter::Modal{title, width, std::move(body), false, backToSettings(modals, s)});
 }
 
 std::function<void()> closer(ModalPresenter& modals)
@@ -285,7 +379,7 @@ void exportProfile(ModalPresenter& modals, const SettingsServices& s, bool fresh
                 outcome(*presenter, *shared, ended);
         });
     });
-    show(modals, s, card, card->title(),
+    show(modals, s, card, card->title(), ProfileCardLook::exportWidth,
          [shared, card, close = closer(modals)] { return new ExportCardView(*card, *shared, close); });
 }
 
@@ -303,7 +397,7 @@ void importProfile(ModalPresenter& modals, const SettingsServices& s)
             return;
         }
         auto* card = new ProfileMove::ImportCard(*ended.file, ended.key, services(*shared), presenter);
-        show(*presenter, *shared, card, card->title(),
+        show(*presenter, *shared, card, card->title(), ProfileCardLook::importWidth,
              [shared, card, close = closer(*presenter)] { return new ImportCardView(*card, *shared, close); });
     });
 }

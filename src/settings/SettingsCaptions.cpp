@@ -47,6 +47,16 @@ QList<Phrase> dimming(bool brightnessKnown, bool dimsScreen, const std::optional
     return caption;
 }
 
+bool dimmingShownOn(bool brightnessKnown, bool dimsScreen)
+{
+    return brightnessKnown && dimsScreen;
+}
+
+qint64 traySample(qint64 todayPresses)
+{
+    return todayPresses > 0 ? todayPresses : 12345;
+}
+
 Phrase flash(bool brightnessKnown, bool softensFlashes)
 {
     if (!brightnessKnown && !softensFlashes)

@@ -22,6 +22,12 @@ Phrase fixedBrightness();
 QList<Phrase> dimming(bool brightnessKnown, bool dimsScreen, const std::optional<std::pair<int, int>>& tonight,
                       const QString& forty);
 Phrase flash(bool brightnessKnown, bool softensFlashes);
+// The evening-dimming switch shows on only where it can dim: on a screen whose brightness is out of
+// reach it shows off (and is disabled), whatever is stored, so it never contradicts its caption.
+bool dimmingShownOn(bool brightnessKnown, bool dimsScreen);
+// The count the tray item's style chips show as samples: today's presses, or a five-digit sample
+// before the first press, since 0 reads the same in every style.
+qint64 traySample(qint64 todayPresses);
 QList<Phrase> bedtime(const std::optional<SleepWindow>& window);
 // "HH:MM" of minutes after midnight, as stored.
 QString clock(int minutes);

@@ -1,6 +1,6 @@
 #include "settings/SettingsPage.h"
 
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
 #include "games/HideAndSeek.h"
 #include "platform/Clock.h"
 #include "platform/DefaultsKey.h"
@@ -17,12 +17,14 @@
 #include "ui/Fonts.h"
 #include "ui/MenuBarStyle.h"
 #include "ui/MenuLook.h"
+#include "ui/PlayOnPress.h"
 #include "ui/ScrollBars.h"
 #include "ui/Settings.h"
 #include "ui/SymbolIcon.h"
 #include "watchers/Updates.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDesktopServices>
 #include <QEasingCurve>
 #include <QHBoxLayout>
@@ -53,20 +55,21 @@ QWidget* inRow(std::initializer_list<QWidget*> children, int spacing)
     return row;
 }
 
-// One palette to choose: its background with its accent inside, ringed when chosen.
+// One palette to choose: its background with its accent inside, ringed when chosen. The swatches
+// are checked one at a time, so the chosen one is also what a screen reader announces.
 class Swatch final : public QAbstractButton {
 public:
     Swatch(const Theme& theme, const Palette& palette, bool chosen, PressSound::Player player)
-        : m_theme(theme), m_palette(palette), m_chosen(chosen), m_sound(Chime::tap, std::move(player))
+        : m_theme(theme), m_palette(palette), m_sound(Chime::tap, std::move(player))
     {
+        setCheckable(true);
+        setChecked(chosen);
         setObjectName(palette.id);
         setFixedSize(22, 22);
         setCursor(Qt::PointingHandCursor);
         setToolTip(palette.name.toLower());
-        connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
-        connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
+        playOnPress(this, m_sound);
     }
-    bool chosen() const { return m_chosen; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -80,7 +83,7 @@ protected:
         painter.setBrush(m_theme.color(m_palette.accent));
         painter.drawEllipse(circle.adjusted(5, 5, -5, -5));
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(m_theme.color(m_chosen ? m_palette.accent : m_palette.border), 1.5));
+        painter.setPen(QPen(m_theme.color(isChecked() ? m_palette.accent : m_palette.border), 1.5));
         painter.drawEllipse(circle.adjusted(0.75, 0.75, -0.75, -0.75));
     }
     bool hitButton(const QPoint& pos) const override
@@ -91,7 +94,6 @@ protected:
 private:
     const Theme& m_theme;
     const Palette& m_palette;
-    bool m_chosen;
     PressSound m_sound;
 };
 
@@ -121,8 +123,7 @@ public:
         for (QWidget* child : findChildren<QWidget*>())
             child->setAttribute(Qt::WA_TransparentForMouseEvents);
         setFixedSize(box->sizeHint());
-        connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
-        connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
+        playOnPress(this, m_sound);
     }
 
 protected:
@@ -165,17 +166,17 @@ SettingsPage::SettingsPage(const SettingsServices& services, ModalPresenter* mod
       m_modals(modals),
       m_texts(services.defaults, services.translations, services.words),
       m_reactions(services.defaults,
-                  {.askNotifications = services.model.askNotifications,
-                   .updateFlashGuard = services.model.updateFlashGuard,
-                   .reveal = services.model.reveal,
+                  {.askNotifications = [&model = services.model] { model.askNotifications(); },
+                   .updateFlashGuard = [&model = services.model] { model.updateFlashGuard(); },
+                   .reveal = [&model = services.model] { model.reveal(); },
                    .presentAgain =
                        [this] {
                            // The card anew, its title in the new language, once this click is done.
                            QMetaObject::invokeMethod(
                                this, [this] { present(m_modals, s); }, Qt::QueuedConnection);
                        },
-                   .prepareTyping = services.model.prepareTyping,
-                   .demoTyping = services.model.demoTyping})
+                   .prepareTyping = [&model = services.model] { model.prepareTyping(); },
+                   .demoTyping = [&model = services.model] { model.demoTyping(); }})
 {
     setObjectName(QStringLiteral("settings"));
     auto* box = new QVBoxLayout(this);
@@ -190,16 +191,21 @@ SettingsPage::SettingsPage(const SettingsServices& services, ModalPresenter* mod
     box->addWidget(m_scroller);
 
     // The page starts from the desktop's current answers.
-    s.model.refreshPermissions();
+    s.model.refresh();
 
     connect(&s.defaults, &platform::Defaults::changed, this, &SettingsPage::storedChanged);
     connect(&s.theme, &Theme::changed, this, &SettingsPage::rebuildLater);
-    if (s.model.onChange)
-        s.model.onChange(this, [this] { rebuildLater(); });
-    if (s.model.onHelp)
-        s.model.onHelp(this, [this](const QString& help) { showHelp(say(Phrase("Keyboard access")), help); });
+    connect(&s.model, &SettingsPageModel::changed, this, &SettingsPage::rebuildLater);
+    connect(&s.model, &SettingsPageModel::permissionHelp, this,
+            [this](const QString& help) { showHelp(say(Phrase("Keyboard access")), help); });
+    connect(&s.model, &SettingsPageModel::notificationSettingsUnavailable, this, [this] {
+        showHelp(say(Phrase("Notifications")),
+                 say(Phrase("Vantel's reminders are shown by the desktop's notification service, and none "
+                            "is answering right now. Most desktops start one on their own; on a bare window "
+                            "manager, start a notification daemon such as dunst or mako.")));
+    });
     if (s.friends) {
-        for (auto signal : {&Friends::nameTakenChanged, &Friends::meChanged, &Friends::movedAtChanged})
+        for (auto signal : {&FriendsState::nameTakenChanged, &FriendsState::meChanged, &FriendsState::movedAtChanged})
             connect(s.friends, signal, this, &SettingsPage::rebuildLater);
     }
     if (s.updates)
@@ -370,21 +376,13 @@ QWidget* SettingsPage::permissions(const MissingPermissions& missing, const Miss
     };
 
     grant(say(Phrase("Keyboard access")), say(SettingsCaptions::keyboard(facts.hasPermission)), facts.hasPermission,
-          true, say(Phrase("Allow input access…")), s.model.askKeyboard);
+          true, say(Phrase("Allow input access…")), [this] { s.model.askKeyboard(); });
 
     const bool notificationsAllowed = facts.notifications == Authorization::authorized;
     grant(say(Phrase("Notifications")), say(SettingsCaptions::notifications(facts.notifications, remindersOn)),
           notificationsAllowed, remindersOn,
           facts.notifications == Authorization::notDetermined ? say(Phrase("Allow")) : say(Phrase("Show how")),
-          [this] {
-              const auto status = s.model.facts().notifications;
-              if (status == platform::Notifications::Authorization::notDetermined)
-                  s.model.askNotifications();
-              else if (!s.model.openNotificationSettings())
-                  showHelp(say(Phrase("Notifications")), say(Phrase("Vantel's reminders are shown by the desktop's notification service, and none "
-                                      "is answering right now. Most desktops start one on their own; on a bare window "
-                                      "manager, start a notification daemon such as dunst or mako.")));
-          });
+          [this] { s.model.allowNotifications(); });
 
     // Launch at login: the autostart entry, which the desktop never holds back for approval.
     section->add(toggle(s.theme,
@@ -405,13 +403,14 @@ QWidget* SettingsPage::permissions(const MissingPermissions& missing, const Miss
                         tracks, s.sound, [this](bool on) { m_reactions.write(tracksApps, on); }));
 
     const bool dims = s.defaults.get(dimsScreen);
-    std::optional<std::pair<int, int>> tonight = s.model.dimmedTonight();
+    const std::optional<std::pair<int, int>> tonight = s.model.dimmedTonight();
     auto* dimming = toggle(s.theme,
                            new SettingsLabel(s.theme, say(Phrase("Dim the screen in the evening")),
                                              say(SettingsCaptions::dimming(facts.brightnessKnown, dims, tonight,
                                                                            Fmt(s.defaults, s.translations, s.words).percent(40))),
                                              missing.dimming),
-                           dims, s.sound, [this](bool on) { m_reactions.write(dimsScreen, on); });
+                           SettingsCaptions::dimmingShownOn(facts.brightnessKnown, dims), s.sound,
+                           [this](bool on) { m_reactions.write(dimsScreen, on); });
     dimming->setObjectName(QStringLiteral("dimming"));
     dimming->setEnabled(facts.brightnessKnown);
     section->add(dimming);
@@ -587,14 +586,18 @@ QWidget* SettingsPage::appearance()
               Appearance::rawValue(s.settings.appearance()),
               [this](const QVariant& value) { m_reactions.write(platform::keys::appearance, value.toString()); })));
 
-    const QString stored = s.defaults.get(platform::keys::palette);
+    // The palette the page is drawn in: an empty or unknown stored name is the default one.
+    const QString shown = Palette::named(s.defaults.get(platform::keys::palette)).id;
     auto* swatches = new QWidget;
+    auto* group = new QButtonGroup(swatches);
+    group->setExclusive(true);
     swatches->setObjectName(QStringLiteral("swatches"));
     auto* swatchRow = new QHBoxLayout(swatches);
     swatchRow->setContentsMargins(0, 0, 0, 0);
     swatchRow->setSpacing(8);
     for (const Palette& option : Palette::all()) {
-        auto* swatch = new Swatch(s.theme, option, option.id == stored, s.sound);
+        auto* swatch = new Swatch(s.theme, option, option.id == shown, s.sound);
+        group->addButton(swatch);
         const QString id = option.id;
         connect(swatch, &QAbstractButton::clicked, this, [this, id] {
             // A name being typed keeps the keyboard; otherwise no control keeps it.
@@ -610,14 +613,14 @@ QWidget* SettingsPage::appearance()
     swatches->setFixedSize(swatches->sizeHint());
     section->add(new SettingsRow(new SettingsLabel(s.theme, say(Phrase("Theme")), std::nullopt, false), swatches));
 
-    const qint64 today = s.model.todayPresses();
+    const qint64 sample = SettingsCaptions::traySample(s.model.todayPresses());
     const Fmt fmt(s.defaults, s.translations, s.words);
     section->add(new SettingsRow(
-        new SettingsLabel(s.theme, say(Phrase("Menu bar")), say(Phrase("A narrower item leaves more room in the panel.")),
+        new SettingsLabel(s.theme, say(Phrase("Tray item")), say(Phrase("A narrower item leaves more room in the panel.")),
                           false),
-        chips({{fmt.integer(today), QStringLiteral("full")},
-               {fmt.compact(today), QStringLiteral("compact")},
-               {fmt.whole(today), QStringLiteral("whole")},
+        chips({{fmt.integer(sample), QStringLiteral("full")},
+               {fmt.compact(sample), QStringLiteral("compact")},
+               {fmt.whole(sample), QStringLiteral("whole")},
                {say(Phrase("icon")), QStringLiteral("icon")}},
               MenuBarStyles::rawValue(s.settings.menuBarStyle()),
               [this](const QVariant& value) { m_reactions.write(menuBarStyle, value.toString()); })));

@@ -3,6 +3,8 @@ target_sources(vantel_core PRIVATE
   settings/SettingsCaptions.h settings/SettingsCaptions.cpp
   settings/LanguageMenus.h settings/LanguageMenus.cpp
   settings/SettingsReactions.h settings/SettingsReactions.cpp
+  settings/SettingsPageModel.h settings/SettingsPageModel.cpp
+  settings/ProfileCardLook.h settings/ProfileCardLook.cpp
 )
 target_sources(vantel_ui PRIVATE
   settings/SettingsServices.h

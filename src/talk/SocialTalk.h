@@ -233,7 +233,7 @@ public:
         std::function<QString(const QString&)> appName = {};  // an app id's display name
         QString ownAppId = {};
         std::function<Circle()> circle = [] { return Circle{}; };
-        std::function<Versions()> versions = [] { return Versions{}; };
+        std::function<Versions()> versions = [] { return Versions{}; };  // the app's and a newer one's
         Translations* translations = nullptr;  // for costume titles; English ones without
     };
 
@@ -241,9 +241,6 @@ public:
     virtual ~SocialTalk() = default;
     SocialTalk(const SocialTalk&) = delete;
     SocialTalk& operator=(const SocialTalk&) = delete;
-
-    // Where the version lines read the app's versions from, once the update check is made.
-    void setVersions(std::function<Versions()> versions) { s.versions = std::move(versions); }
 
     // The line about friends for this moment, if any; changes nothing but an expired reaction.
     virtual std::optional<Ready> ready(const KeyHistory& history, Talk::Tone tone, const QDateTime& now);

@@ -68,10 +68,10 @@ QString format(const LocalizedNumberFormatter& style, double x)
     return U_SUCCESS(status) ? icu_bridge::fromIcu(text) : QString::number(x, 'f', 1);
 }
 
-constexpr std::array<const char*, 11> skeletons{"EEEMMMd", "MMMd", "MMM", "MMMMy", "EEE", "EEEE", "dMMMM", "jmm", "yEEEMMMd", "yMMMd", "dMMMjmm"};
+constexpr std::array<const char*, 12> skeletons{"EEEMMMd", "MMMd", "MMM", "MMMMy", "EEE", "EEEE", "dMMMM", "jmm", "yEEEMMMd", "yMMMd", "dMMMjmm", "dMMMMjmm"};
 enum Skeleton {
     dayFields, shortDayFields, monthFields, monthYearFields, weekdayFields, fullWeekdayFields, dayMonthFields,
-    timeFields, dayYearFields, shortDayYearFields, dayTimeFields
+    timeFields, dayYearFields, shortDayYearFields, dayTimeFields, dayMonthTimeFields
 };
 
 // The best pattern of a skeleton in a language, found once (the pattern generator is costly).
@@ -272,6 +272,7 @@ QString Fmt::fullWeekday(const QDateTime& when) const { return date(when, fullWe
 QString Fmt::dayMonth(const QDateTime& when) const { return date(when, dayMonthFields); }
 QString Fmt::time(const QDateTime& when) const { return date(when, timeFields); }
 QString Fmt::dayTime(const QDateTime& when) const { return date(when, dayTimeFields); }
+QString Fmt::dayMonthTime(const QDateTime& when) const { return date(when, dayMonthTimeFields); }
 
 QString Fmt::day(const QDateTime& when, int thisYear) const
 {

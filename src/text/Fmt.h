@@ -44,6 +44,7 @@ public:
     QString dayMonth(const QDateTime& date) const;  // March 5
     QString time(const QDateTime& date) const;      // 9:05 PM / 21:05
     QString dayTime(const QDateTime& date) const;   // Jan 5, 9:05 PM / 5. Jan., 21:05
+    QString dayMonthTime(const QDateTime& date) const;  // January 5 at 9:05 PM / 5. Januar um 21:05
     // The same as day and shortDay, with the year where it is not `thisYear`: for the dates of a
     // range that may reach back past a New Year ("Dec 20, 2026" beside "Jan 5").
     QString day(const QDateTime& date, int thisYear) const;       // Sat, Dec 20, 2026 / Mon, Jan 5

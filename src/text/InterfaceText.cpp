@@ -17,12 +17,19 @@ Qt::LayoutDirection InterfaceText::direction() const
 
 QString InterfaceText::rendered(const Phrase& phrase) const
 {
-    return translated(phrase, language(), m_translations, m_words);
+    return shownInWindow(phrase, language(), m_translations, m_words);
 }
 
 QString InterfaceText::lower(const QString& text) const
 {
-    return icu_bridge::lowerText(text, language().localeIdentifier().toUtf8().constData());
+    return lower(text, language());
+}
+
+QString InterfaceText::lower(QStringView text, Language language)
+{
+    if (language.keepsCapitals())
+        return text.toString();
+    return icu_bridge::lowerText(text, language.localeIdentifier().toUtf8().constData());
 }
 
 QString InterfaceText::operator()(const Phrase& phrase) const

@@ -25,6 +25,9 @@ public:
     QString operator()(const Phrase& phrase) const;      // rendered and lower-cased
     QString rendered(const Phrase& phrase) const;        // rendered only
     QString lower(const QString& text) const;            // the one lower-casing of window texts
+    // The windows' lower-case look in a language: lowered under its locale's rules, or as written
+    // where the language keeps its capitals.
+    static QString lower(QStringView text, Language language);
 
     Translations& translations() const { return m_translations; }
     Words& words() const { return m_words; }

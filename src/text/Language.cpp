@@ -13,25 +13,26 @@ struct Row {
     bool mascotSpeaks;
     bool dealsMascot;
     bool joinsLetters;
+    bool keepsCapitals;
 };
 
 constexpr std::array<Row, Language::count> rows{{
-    {u"id", u"Bahasa Indonesia", u"id_ID", false, false, false},
-    {u"de", u"Deutsch", u"de_DE", true, true, false},
-    {u"en", u"English", u"en_US", true, false, false},
-    {u"es", u"Español", u"es_ES", true, true, false},
-    {u"fr", u"Français", u"fr_FR", false, false, false},
-    {u"it", u"Italiano", u"it_IT", false, false, false},
-    {u"pt", u"Português", u"pt_BR", false, false, false},
-    {u"tr", u"Türkçe", u"tr_TR", true, false, false},
-    {u"ru", u"Русский", u"ru_RU", false, false, false},
-    {u"ar", u"العربية", u"ar_AE@numbers=latn", false, false, true},
-    {u"hi", u"हिन्दी", u"hi_IN@numbers=latn", false, false, true},
-    {u"bn", u"বাংলা", u"bn_IN@numbers=latn", false, false, true},
-    {u"ja", u"日本語", u"ja_JP", true, true, false},
-    {u"ko", u"한국어", u"ko_KR", true, true, false},
-    {u"zh", u"简体中文", u"zh_Hans_CN", true, true, false},
-    {u"zh-Hant", u"繁體中文", u"zh_Hant_TW", false, false, false},
+    {u"id", u"Bahasa Indonesia", u"id_ID", false, false, false, false},
+    {u"de", u"Deutsch", u"de_DE", true, true, false, true},
+    {u"en", u"English", u"en_US", true, false, false, false},
+    {u"es", u"Español", u"es_ES", true, true, false, false},
+    {u"fr", u"Français", u"fr_FR", false, false, false, false},
+    {u"it", u"Italiano", u"it_IT", false, false, false, false},
+    {u"pt", u"Português", u"pt_BR", false, false, false, false},
+    {u"tr", u"Türkçe", u"tr_TR", true, false, false, false},
+    {u"ru", u"Русский", u"ru_RU", false, false, false, false},
+    {u"ar", u"العربية", u"ar_AE@numbers=latn", false, false, true, false},
+    {u"hi", u"हिन्दी", u"hi_IN@numbers=latn", false, false, true, false},
+    {u"bn", u"বাংলা", u"bn_IN@numbers=latn", false, false, true, false},
+    {u"ja", u"日本語", u"ja_JP", true, true, false, false},
+    {u"ko", u"한국어", u"ko_KR", true, true, false, false},
+    {u"zh", u"简体中文", u"zh_Hans_CN", true, true, false, false},
+    {u"zh-Hant", u"繁體中文", u"zh_Hant_TW", false, false, false, false},
 }};
 
 const Row& row(Language language)
@@ -62,6 +63,7 @@ QString Language::localeIdentifier() const { return QString::fromUtf16(row(*this
 bool Language::mascotSpeaks() const { return row(*this).mascotSpeaks; }
 bool Language::dealsMascot() const { return row(*this).dealsMascot; }
 bool Language::joinsLetters() const { return row(*this).joinsLetters; }
+bool Language::keepsCapitals() const { return row(*this).keepsCapitals; }
 
 std::optional<Language> Language::fromRawValue(QStringView raw)
 {

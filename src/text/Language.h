@@ -29,6 +29,9 @@ public:
     bool mascotSpeaks() const;
     bool dealsMascot() const;            // the server deals the mascot's lines in it
     bool joinsLetters() const;           // its script joins letters: no extra letter spacing
+    // It capitalises its nouns, which the windows' lower-case look would turn into misspellings:
+    // its texts show in the tables' own case.
+    bool keepsCapitals() const;
     int id() const { return m_value; }
 
     // Exact and case-sensitive: only "zh-Hant" is Traditional Chinese.

@@ -23,6 +23,15 @@ QString translated(const Phrase& phrase, Language language, Translations& transl
     }
 }
 
+QString shownInWindow(const Phrase& phrase, Language language, Translations& translations, Words& words)
+{
+    if (language != Language::turkish || !translations.table(language).contains(phrase.key()))
+        return translated(phrase, language, translations, words);
+    // The table's own Turkish keeps its capitals (İstatistik, Işık); only the names put into it get
+    // the dotted i that a later lowering must not take away.
+    return translations.say(phrase, language, words, namesDotted);
+}
+
 std::optional<QString> mascotLineIn(const Phrase& phrase, const QString& turkish, Language language, Words& words)
 {
     const auto nonEmpty = [](QString text) -> std::optional<QString> {

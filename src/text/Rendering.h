@@ -20,6 +20,9 @@ class Words;
 // English is written as the program writes it, except for the counted texts its table words by
 // count ("1 point", "2 points").
 QString translated(const Phrase& phrase, Language language, Translations& translations, Words& words);
+// An interface text as a window shows it: translated, but a Turkish table's own words keep their
+// capitals (İ, I) and only the names put into them are dotted.
+QString shownInWindow(const Phrase& phrase, Language language, Translations& translations, Words& words);
 
 // A mascot line in a language: Turkish is the Turkish text given; English the English text; a
 // dealt language the deck's translation when the deck is dealt in it (else English). Nothing

@@ -22,6 +22,11 @@ const Translations::Table& Translations::table(Language language)
 
 QString Translations::say(const Phrase& phrase, Language language, Words& words)
 {
+    return say(phrase, language, words, nullptr);
+}
+
+QString Translations::say(const Phrase& phrase, Language language, Words& words, QString (*shown)(const QString&))
+{
     const Table& found = table(language);
     if (!found.isEmpty()) {
         const auto it = found.constFind(phrase.key());
@@ -37,7 +42,14 @@ QString Translations::say(const Phrase& phrase, Language language, Words& words)
             if (phrase.values().isEmpty())
                 return *it;
             // A translation may word a count by the language's plural rules before it is filled.
-            return fill(plural::resolve(*it, phrase.values(), language), phrase.values());
+            const QString templ = plural::resolve(*it, phrase.values(), language);
+            if (!shown)
+                return fill(templ, phrase.values());
+            QStringList values;
+            values.reserve(phrase.values().size());
+            for (const QString& value : phrase.values())
+                values.append(shown(value));
+            return fill(templ, values);
         }
     }
     return phrase.text(words);

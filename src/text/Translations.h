@@ -32,6 +32,8 @@ public:
     // The phrase in a language: the translated template filled with the phrase's bare values, or
     // the phrase's English text when the language's table lacks its key.
     QString say(const Phrase& phrase, Language language, Words& words);
+    // The same, with each value shown through `shown` where the translated template is filled.
+    QString say(const Phrase& phrase, Language language, Words& words, QString (*shown)(const QString&));
 
     // Reads one language's file from a folder. Any failure (missing, unreadable, too large, not a
     // JSON object, a value that is not a string) gives the empty table, quietly.

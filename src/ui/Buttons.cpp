@@ -4,6 +4,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/PlayOnPress.h"
 #include "ui/TextLine.h"
 
 #include <QGraphicsOpacityEffect>
@@ -25,13 +26,6 @@ void dimWhilePressed(QAbstractButton* button, qreal pressedOpacity)
     QObject::connect(button, &QAbstractButton::released, effect, [effect] { effect->setEnabled(false); });
 }
 
-// Follows the pressed flag, which is true while held and over the button.
-void soundOnPress(QAbstractButton* button, PressSound& sound)
-{
-    QObject::connect(button, &QAbstractButton::pressed, button, [&sound] { sound.pressedChanged(true); });
-    QObject::connect(button, &QAbstractButton::released, button, [&sound] { sound.pressedChanged(false); });
-}
-
 } // namespace
 
 // ---- PillButton
@@ -46,7 +40,7 @@ PillButton::PillButton(const Theme& theme, const QString& text, bool prominent, 
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
-    soundOnPress(this, m_sound);
+    playOnPress(this, m_sound);
     m_frames.setInterval(30);
     connect(&m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
@@ -192,7 +186,7 @@ RowButton::RowButton(const Theme& theme, QWidget* content, std::optional<Chime> 
     setAttribute(Qt::WA_Hover);
     connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     dimWhilePressed(this, 0.7);
-    soundOnPress(this, m_sound);
+    playOnPress(this, m_sound);
 }
 
 QSize RowButton::sizeHint() const
@@ -251,7 +245,7 @@ BareButton::BareButton(QWidget* content, std::optional<Chime> sound, PressSound:
         setSizePolicy(content->sizePolicy());  // as big as what it holds, as the caller built it
     }
     dimWhilePressed(this, 0.8);
-    soundOnPress(this, m_sound);
+    playOnPress(this, m_sound);
 }
 
 QSize BareButton::sizeHint() const

@@ -90,14 +90,21 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
     return ThemedWidget::eventFilter(watched, event);
 }
 
+qreal FocusRing::outlineRadius(QSizeF size, const QVariant& asked)
+{
+    const qreal half = std::min(size.width(), size.height()) / 2;
+    if (asked.isValid())
+        return std::min(asked.toReal(), half);
+    return size.height() <= capsuleHeight ? half : std::min(tileRadius, half);
+}
+
 void FocusRing::paintEvent(QPaintEvent*)
 {
     if (!m_target)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QVariant asked = m_target->property("focusRadius");
-    const qreal inner = asked.isValid() ? asked.toReal() : m_target->height() / 2.0;
+    const qreal inner = outlineRadius(m_target->size(), m_target->property("focusRadius"));
     const QRectF ring = QRectF(rect()).adjusted(ringWidth / 2.0, ringWidth / 2.0, -ringWidth / 2.0, -ringWidth / 2.0);
     painter.setPen(QPen(role(&Palette::accent), ringWidth));
     painter.setBrush(Qt::NoBrush);

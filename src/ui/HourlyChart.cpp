@@ -1,9 +1,12 @@
 #include "ui/HourlyChart.h"
 
 #include "activity/DayRecord.h"
+#include "ui/ChartKit.h"
 #include "ui/ChartLooks.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 QList<qint64> listOf(const HourSlots& hours)
@@ -58,6 +61,13 @@ void HourlyChart::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor accent = role(&Palette::accent);
+    // A day without presses yet (the first one) still shows where its bars will stand: a line
+    // along their foot, so the chart's place does not read as a blank gap.
+    if (std::all_of(m_hours.cbegin(), m_hours.cend(), [](qint64 count) { return count <= 0; })) {
+        const qreal line = 2;
+        ChartKit::fillBar(painter, QRectF(0, height() - line, width(), line), role(&Palette::divider), line / 2);
+        return;
+    }
     for (const auto& bar : HourlyChartLook::bars(m_hours, m_currentHour, size()))
         ChartKit::fillBar(painter, bar.rect, ChartKit::faded(accent, bar.opacity), HourlyChartLook::radius);
 }

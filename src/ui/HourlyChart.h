@@ -7,8 +7,8 @@
 
 class HourSlots;
 
-// One day's presses as 24 bars, the current hour's in full accent and the rest at half. No axes,
-// no hover: a glance. The caller gives it its size (the menu-bar panel shows it 56 px high).
+// One day's presses as 24 bars, the current hour's in full accent and the rest at half; a day
+// without any, a line along the bars' foot. No axes, no hover: a glance. The caller gives it its size (the menu-bar panel shows it 56 px high).
 class HourlyChart final : public ThemedWidget {
 public:
     HourlyChart(const Theme& theme, QList<qint64> hours, std::optional<int> currentHour, QWidget* parent = nullptr);

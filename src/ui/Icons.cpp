@@ -122,6 +122,7 @@ constexpr Entry table[] = {
     {"power", "power"},
     {"questionmark", "circle-question-mark"},
     {"quote.bubble.fill", "message-square-quote"},
+    {"rainbow", "rainbow"},
     {"rectangle.inset.bottomright.filled", "panel-bottom-close"},
     {"rectangle.portrait.and.arrow.right", "log-out"},
     {"scope", "crosshair"},
@@ -200,6 +201,11 @@ QImage render(const QString& symbol, const QSizeF& size, const QColor& tint, qre
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(QRectF(QPointF(0, 0), size), tint);
     return image;
+}
+
+void draw(QPainter& painter, const QString& symbol, const QRectF& box, const QColor& tint, qreal devicePixelRatio)
+{
+    painter.drawImage(box, render(symbol, box.size(), tint, devicePixelRatio));
 }
 
 } // namespace Icons

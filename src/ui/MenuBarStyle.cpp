@@ -2,7 +2,7 @@
 
 #include "platform/DefaultsKey.h"
 #include "text/Fmt.h"
-#include "text/Icu.h"
+#include "text/InterfaceText.h"
 
 #include <array>
 
@@ -49,7 +49,7 @@ QString text(MenuBarStyle style, qint64 count, bool thousand, const Fmt& fmt)
         shown = count < 1000 ? QString::number(count) : fmt.compact(count);
     else if (style == MenuBarStyle::whole)
         shown = count < 1000 ? QString::number(count) : fmt.whole(count);
-    return icu_bridge::lowerText(shown, fmt.language().localeIdentifier().toUtf8().constData());
+    return InterfaceText::lower(shown, fmt.language());
 }
 
 QString tooltip(qint64 count, const Fmt& fmt)

@@ -1,7 +1,7 @@
 #include "ui/ModalHost.h"
 
 #include "platform/Defaults.h"
-#include "text/Icu.h"
+#include "text/InterfaceText.h"
 #include "text/Language.h"
 #include "text/Rendering.h"
 #include "ui/FocusRing.h"
@@ -37,20 +37,36 @@ protected:
         if (key->key() != Qt::Key_Escape)
             return false;
         QWidget* popup = QApplication::activePopupWidget();
-        switch (m_host.m_layer.key(key->key(), popup != nullptr, popup && isWithin(watched, popup))) {
+        // A key already on its way to the inner layer goes on as usual.
+        QWidget* inner = innerLayer();
+        if (inner && isWithin(watched, inner))
+            return false;
+        switch (m_host.m_layer.key(key->key(), popup != nullptr, popup && isWithin(watched, popup), inner != nullptr)) {
         case ModalLayer::Key::passOn: return false;
         case ModalLayer::Key::toPopup: QCoreApplication::sendEvent(popup, event); return true;
+        case ModalLayer::Key::toInner: QCoreApplication::sendEvent(inner, event); return true;
         case ModalLayer::Key::closeCard: m_host.closeCard(); return true;
         }
         return false;
     }
 
 private:
-    static bool isWithin(QObject* target, QWidget* popup)
+    // A shown widget of the open card that takes Escape for itself.
+    QWidget* innerLayer() const
+    {
+        QWidget* card = m_host.card();
+        if (!card)
+            return nullptr;
+        for (QWidget* widget : card->findChildren<QWidget*>())
+            if (widget->property(ModalLayer::takesEscape).toBool() && widget->isVisibleTo(card))
+                return widget;
+        return nullptr;
+    }
+    static bool isWithin(QObject* target, QWidget* layer)
     {
         if (auto* widget = qobject_cast<QWidget*>(target))
-            return widget == popup || popup->isAncestorOf(widget);
-        return target == popup->windowHandle();
+            return widget == layer || layer->isAncestorOf(widget);
+        return target == layer->windowHandle();
     }
 
     ModalHost& m_host;
@@ -165,7 +181,7 @@ bool ModalHost::isSettled() const
 QString ModalHost::lower(const QString& text) const
 {
     // Everything in the dashboard window reads in lower case, by the interface language's rules.
-    return icu_bridge::lowerText(text, Language::interface(m_defaults).localeIdentifier().toUtf8().constData());
+    return InterfaceText::lower(text, Language::interface(m_defaults));
 }
 
 void ModalHost::cardChanged()
@@ -219,6 +235,8 @@ void ModalHost::buildCard()
     // direction itself, so an Arabic card reads from the right as the window beneath it does.
     card->setLayoutDirection(QLocale(Language::interface(m_defaults).rawValue()).textDirection());
     connect(card, &ModalCard::closeClicked, &m_presenter, &ModalPresenter::dismiss);
+    // A card whose content grows or shrinks (an error line that shows) is placed anew at its height.
+    card->installEventFilter(this);
     // Held apart from the record: the factory may present another card while it builds.
     const auto factory = modal.content;
     m_card = card;
@@ -318,6 +336,10 @@ bool ModalHost::eventFilter(QObject* watched, QEvent* event)
         setGeometry(parentWidget()->rect());
         placeCard();
         placeToast();
+    } else if (watched == m_card && event->type() == QEvent::LayoutRequest && !m_placing) {
+        m_placing = true;
+        placeCard();
+        m_placing = false;
     }
     return QWidget::eventFilter(watched, event);
 }

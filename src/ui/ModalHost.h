@@ -68,6 +68,7 @@ private:
     ModalLayer m_layer;
 
     QPointer<ModalCard> m_card;
+    bool m_placing = false;  // placing the card, whose layout asks again as it is set
     QPixmap m_cardPicture;      // the card while it comes in
     QPixmap m_leavingPicture;   // the card that goes out
     QRectF m_leavingFrame;

@@ -14,13 +14,13 @@ ModalLayer::Change ModalLayer::cardChanged(const std::optional<QString>& title)
     return *before == *title ? Change::swap : Change::replace;
 }
 
-ModalLayer::Key ModalLayer::key(int key, bool popupOpen, bool meantForPopup) const
+ModalLayer::Key ModalLayer::key(int key, bool popupOpen, bool meantForPopup, bool innerOpen) const
 {
     if (key != Qt::Key_Escape || !cardOpen())
         return Key::passOn;
     if (popupOpen)
         return meantForPopup ? Key::passOn : Key::toPopup;
-    return Key::closeCard;
+    return innerOpen ? Key::toInner : Key::closeCard;
 }
 
 bool ModalLayer::themeChanged(const QString& paletteId, bool rebuildsItself)

@@ -19,8 +19,11 @@ public:
     enum class Key {
         passOn,     // not for us: delivered as usual
         toPopup,    // a menu or picker opened from the card is up: it gets the key, the card stays
+        toInner,    // a layer within the card (a prize over the wheel) is up: it gets the key and closes
         closeCard,  // Escape closes the card, with its sound
     };
+    // The property that marks a widget within the card as such a layer while it is shown.
+    static constexpr const char* takesEscape = "takesEscape";
 
     explicit ModalLayer(QString paletteId) : m_paletteId(std::move(paletteId)) {}
 
@@ -33,8 +36,9 @@ public:
     bool takesClicks() const { return cardOpen(); }
     bool watchesEscape() const { return cardOpen(); }
 
-    // `popupOpen`: a popup window of the program is up; `meantForPopup`: the key was sent to it.
-    Key key(int key, bool popupOpen, bool meantForPopup) const;
+    // `popupOpen`: a popup window of the program is up; `meantForPopup`: the key was sent to it;
+    // `innerOpen`: a layer within the card takes Escape. The innermost thing shown closes first.
+    Key key(int key, bool popupOpen, bool meantForPopup, bool innerOpen = false) const;
 
     // The theme changed to this palette: true when the card's content must be built anew in the new
     // colours. A light/dark switch keeps the palette and only repaints.

@@ -1,7 +1,7 @@
 #include "ui/RightClickMenu.h"
 
 #include "platform/Defaults.h"
-#include "text/Icu.h"
+#include "text/InterfaceText.h"
 #include "text/Language.h"
 #include "ui/Icons.h"
 #include "ui/MenuLook.h"
@@ -43,14 +43,14 @@ QMenu* RightClickMenu::build()
     if (items.isEmpty())
         return nullptr;
     const quint64 build = ++m_build;
-    const QByteArray locale = Language::interface(m_defaults).localeIdentifier().toUtf8();
+    const Language language = Language::interface(m_defaults);
     auto* menu = new QMenu(&m_host);
     if (m_theme)
         MenuLook::dress(*menu, *m_theme);
     const QColor tint = menu->palette().color(QPalette::Text);
     const qreal ratio = m_host.devicePixelRatioF();
     for (const Item& item : items) {
-        auto* action = menu->addAction(plainEntry(icu_bridge::lowerText(item.title, locale.constData())));
+        auto* action = menu->addAction(plainEntry(InterfaceText::lower(item.title, language)));
         if (!Icons::resourcePath(item.icon).isEmpty())
             action->setIcon(QIcon(QPixmap::fromImage(Icons::render(item.icon, QSizeF(16, 16), tint, ratio))));
         action->setEnabled(item.enabled);

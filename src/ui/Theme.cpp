@@ -1,5 +1,6 @@
 #include "ui/Theme.h"
 
+#include "platform/Compositing.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 
@@ -42,6 +43,19 @@ Theme::Theme(platform::Defaults& defaults, const platform::ColorScheme& scheme, 
             reread();
     });
     connect(&m_scheme, &platform::ColorScheme::schemeChanged, this, &Theme::reread);
+}
+
+Theme::Theme(platform::Defaults& defaults, const platform::ColorScheme& scheme,
+             const platform::Compositing& compositing, QObject* parent)
+    : Theme(defaults, scheme, parent)
+{
+    m_compositing = &compositing;
+    connect(&compositing, &platform::Compositing::blendsChanged, this, &Theme::changed);
+}
+
+bool Theme::windowsBlend() const
+{
+    return !m_compositing || m_compositing->blends();
 }
 
 void Theme::setPalette(const Palette& palette)

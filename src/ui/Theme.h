@@ -8,6 +8,7 @@
 #include <optional>
 
 namespace platform {
+class Compositing;
 class Defaults;
 }
 
@@ -31,6 +32,10 @@ class Theme final : public QObject {
     Q_OBJECT
 public:
     Theme(platform::Defaults& defaults, const platform::ColorScheme& scheme, QObject* parent = nullptr);
+    // Over the desktop's compositing too: without it the windows of their own (popups, the tray
+    // panel, a visitor) draw without see-through pixels.
+    Theme(platform::Defaults& defaults, const platform::ColorScheme& scheme, const platform::Compositing& compositing,
+          QObject* parent = nullptr);
 
     const Palette& palette() const { return *m_palette; }
     // Stores the palette, then writes its id under "palette", so a view woken by that key already
@@ -50,14 +55,19 @@ public:
     // Light and dark follow the setting; "system" follows the desktop, light when it gives no hint.
     static Shade resolve(AppearanceMode mode, platform::ColorScheme::Scheme desktop);
 
+    // Whether a window's see-through pixels show the desktop below it; true without a compositing
+    // source. Read when a window is made: one that is already shown keeps its look.
+    bool windowsBlend() const;
+
 signals:
-    void changed();  // palette or appearance changed: repaint
+    void changed();  // palette, appearance or the desktop's compositing changed: repaint
 
 private:
     void reread();
 
     platform::Defaults& m_defaults;
     const platform::ColorScheme& m_scheme;
+    const platform::Compositing* m_compositing = nullptr;
     const Palette* m_palette;
     Shade m_shade = Shade::light;
     std::optional<Shade> m_pinned;

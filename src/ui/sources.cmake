@@ -9,6 +9,7 @@ target_sources(vantel_core PRIVATE
   ui/ContinuousCorners.h ui/ContinuousCorners.cpp
   ui/Palette.h ui/Palette.cpp
   ui/Theme.h ui/Theme.cpp
+  ui/PopupPlace.h ui/PopupPlace.cpp
   ui/DashboardTab.h ui/DashboardTab.cpp
   ui/ModalPresenter.h ui/ModalPresenter.cpp
   ui/ModalLayer.h ui/ModalLayer.cpp
@@ -20,6 +21,7 @@ target_sources(vantel_core PRIVATE
   ui/SpringAnimation.h ui/SpringAnimation.cpp
   ui/Motion.h ui/Motion.cpp
   ui/Waveform.h ui/Waveform.cpp
+  ui/ActionMenu.h ui/ActionMenu.cpp
 )
 # The shared widget kit.
 target_sources(vantel_ui PRIVATE
@@ -46,10 +48,12 @@ target_sources(vantel_ui PRIVATE
   ui/HoverCard.h ui/HoverCard.cpp
   ui/HoverLayer.h ui/HoverLayer.cpp
   ui/Icons.h ui/Icons.cpp
+  ui/SymbolImages.h ui/SymbolImages.cpp
   ui/MiniBars.h ui/MiniBars.cpp
   ui/OverviewCell.h ui/OverviewCell.cpp
   ui/Picture.h ui/Picture.cpp
   ui/PressSound.h
+  ui/PlayOnPress.h ui/PlayOnPress.cpp
   ui/RankedRow.h ui/RankedRow.cpp
   ui/Ring.h ui/Ring.cpp
   ui/SectionHeader.h ui/SectionHeader.cpp
@@ -66,6 +70,12 @@ target_sources(vantel_ui PRIVATE
   ui/Transition.h ui/Transition.cpp
   ui/RightClickMenu.h ui/RightClickMenu.cpp
   ui/HourlyChart.h ui/HourlyChart.cpp
+  ui/PlainText.h ui/PlainText.cpp
+  ui/BigButton.h ui/BigButton.cpp
+  ui/RoundButton.h ui/RoundButton.cpp
+  ui/OpenPopover.h ui/OpenPopover.cpp
+  ui/ActionList.h ui/ActionList.cpp
+  ui/MoreButton.h ui/MoreButton.cpp
 )
 qt_add_resources(vantel_ui "fonts" PREFIX "/fonts" BASE "${PROJECT_SOURCE_DIR}/resources/fonts"
   FILES
@@ -87,6 +97,7 @@ qt_add_resources(vantel_ui "fonts" PREFIX "/fonts" BASE "${PROJECT_SOURCE_DIR}/r
 qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/resources/icons"
   FILES
     ${PROJECT_SOURCE_DIR}/resources/icons/app-window.svg
+    ${PROJECT_SOURCE_DIR}/resources/icons/rainbow.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/arrow-down-left.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/battery-low.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/arrow-down-right.svg

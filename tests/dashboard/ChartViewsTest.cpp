@@ -63,6 +63,17 @@ TEST_F(ChartViews, HourlyChartEmphasisesTheCurrentHour)
     }
 }
 
+TEST_F(ChartViews, AnHourlyChartWithoutPressesShowsALineAlongTheBarsFoot)
+{
+    HourlyChart chart(theme, QList<qint64>(24, 0), 9);
+    const QImage image = picture(chart, QSize(240, 56), 1);
+    const QColor line = theme.color(theme.palette().divider);
+    const QColor background = theme.color(theme.palette().background);
+    EXPECT_TRUE(near(pixelAt(image, {120, 55}), line, 4));
+    EXPECT_TRUE(near(pixelAt(image, {120, 30}), background, 4));
+    saveToGallery(picture(chart, QSize(300, 56)), QStringLiteral("hourly-chart-empty-light.png"));
+}
+
 TEST_F(ChartViews, DailyChartHoverSelectsADayAndKeepsItsCardInside)
 {
     DailyChart chart(theme, texts, chartDays(14), 1234.5);

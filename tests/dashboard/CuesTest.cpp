@@ -236,6 +236,27 @@ TEST_F(CuesTest, AClickHidesTheHintAndGetsNoReplyDuringAGame)
     EXPECT_EQ(said.size(), before + 1);
 }
 
+TEST_F(CuesTest, TheHintGoesWhenARoundBeginsAndStaysAwayTillItEnds)
+{
+    header->pointerOver(true);
+    wait(400ms);
+    ASSERT_TRUE(header->showsHint());
+    // The mascot starts counting, then goes off to hide: "say hi" does not stay behind.
+    game.setPhase(HideAndSeek::Phase::counting);
+    EXPECT_FALSE(header->showsHint());
+    game.setPhase(HideAndSeek::Phase::hiding);
+    header->pointerOver(false);
+    header->pointerOver(true);
+    wait(400ms);
+    EXPECT_FALSE(header->showsHint());
+    // Home again, the pointer over it brings the hint back.
+    game.setPhase(HideAndSeek::Phase::idle);
+    header->pointerOver(false);
+    header->pointerOver(true);
+    wait(400ms);
+    EXPECT_TRUE(header->showsHint());
+}
+
 TEST_F(CuesTest, PendingStepsGoWithTheHeader)
 {
     header->pointerOver(true);

@@ -28,12 +28,12 @@ struct FriendsTabRig : viewstest::ViewsTest {
 
 TEST_F(FriendsTabRig, TheFriendsTabIsTheScreensRootAndPollsEachTimeItIsSelected)
 {
-    Friends& friends = world.joined();
+    FriendsClients& friends = world.joined();
     world.social.befriend(world.ana, world.bo);
     world.social.request(world.ca, world.ana);
     screen = std::make_unique<ScreenServices>(world.services());
     DashboardServices withFriends = services();
-    withFriends.friends = &friends;
+    withFriends.friends = &friends.state;
     withFriends.makeFriendsTab = [this](QWidget* parent, ModalPresenter*) {
         return new FriendsTab(*screen, std::nullopt, parent);
     };
@@ -51,16 +51,16 @@ TEST_F(FriendsTabRig, TheFriendsTabIsTheScreensRootAndPollsEachTimeItIsSelected)
     auto* tab = dynamic_cast<FriendsTab*>(content.body());
     ASSERT_TRUE(tab);
     EXPECT_TRUE(tab->joined());
-    EXPECT_TRUE(friends.looking());
+    EXPECT_TRUE(friends.upkeep.looking());
     EXPECT_EQ(polls(), before + 1);
     EXPECT_EQ(content.tabBar()->badgeCount(), 1);  // the request that came with the refresh
 
     content.select(DashboardTab::keys);
-    EXPECT_FALSE(friends.looking());
+    EXPECT_FALSE(friends.upkeep.looking());
     content.select(DashboardTab::friends);
     testsupport::waitUntil([&] { return polls() > before + 1; }, 20s);
     world.settle();
-    EXPECT_TRUE(friends.looking());
+    EXPECT_TRUE(friends.upkeep.looking());
     EXPECT_EQ(polls(), before + 2);
 }
 

@@ -7,7 +7,7 @@
 #include "dashboard/SpeechBubble.h"
 #include "dashboard/TirednessMeter.h"
 #include "dashboard/TypingCard.h"
-#include "friends/Friends.h"
+#include "friends/FriendsClients.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeKeychain.h"
 #include "ui/Buttons.h"
@@ -128,7 +128,8 @@ TEST_F(ViewsTest, TheSilenceButtonFollowsTheSilenceAndTheSwitches)
 TEST_F(ViewsTest, TheCapsuleCountsTheVisitorsWaitingOutsideAsTheyCome)
 {
     platform::fake::FakeKeychain keychain;
-    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock}};
+    friendstest::StateAlone alone{keychain, defaults, translations, words, clock};
+    FriendsState& friends = alone.state;
     DashboardServices withFriends = services();
     withFriends.friends = &friends;
     HeaderView header(withFriends, nullptr);

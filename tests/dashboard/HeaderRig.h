@@ -75,7 +75,7 @@ struct HeaderTest : ModelFixture {
 
     // What a header is built on here, as the composition root builds it: the friends client and the
     // computer's news time as given.
-    DashboardHeader::Services services(const Friends* friends = nullptr,
+    DashboardHeader::Services services(const FriendsState* friends = nullptr,
                                        std::function<std::optional<QDateTime>()> computerNewsAt = {})
     {
         HeaderTalk::Model told = HeaderWiring::talk(*parts, clock);

@@ -1,6 +1,7 @@
 #include "HeaderRig.h"
 
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
+#include "platform/fake/FakeAlarm.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeKeychain.h"
 
@@ -228,8 +229,11 @@ TEST_F(HeaderTest, NewsIsTakenEvenWhenItsSourceGivesNoLine)
 TEST_F(HeaderTest, DuringAFriendsTripNothingIsSaid)
 {
     platform::fake::FakeKeychain keychain;
-    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock}};
-    friends.setTrip(Friends::Trip{"id", "max", "id", "off to max"});
+    platform::fake::FakeAlarms friendsAlarms{clock};
+    ServerLink link{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words,
+                     .clock = clock, .alarms = friendsAlarms}};
+    FriendsState friends{link, {.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = friendsAlarms}};
+    friends.setTrip(FriendsState::Trip{"id", "max", "id", "off to max"});
     DashboardHeader away(services(&friends));
     parts->muting.mute(30);
     clock.advance(30min);

@@ -2,7 +2,7 @@
 #include "friends/FriendsSamples.h"
 
 #include "dashboard/TabBar.h"
-#include "friends/Friends.h"
+#include "friends/FriendsClients.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeychain.h"
 #include "text/InterfaceText.h"
@@ -15,7 +15,8 @@ namespace {
 struct TabBarRig : SummaryRig {
     platform::fake::FakeClock clock;
     platform::fake::FakeKeychain keychain;
-    Friends friends{{.keychain = keychain, .defaults = world.defaults, .translations = translations, .words = words, .clock = clock}};
+    friendstest::StateAlone alone{keychain, world.defaults, translations, words, clock};
+    FriendsState& friends = alone.state;
     InterfaceText texts{world.defaults, translations, words};
     QList<Chime> played;
     PressSound::Player player = [this](Chime chime) { played << chime; };

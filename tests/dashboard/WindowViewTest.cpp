@@ -108,6 +108,29 @@ TEST_F(ViewsTest, ASettingsRequestAlreadyWaitingOpensTheCardAtOnce)
     EXPECT_EQ(view.modals().modal()->title, QStringLiteral("Settings"));
 }
 
+TEST_F(ViewsTest, ATabWhosePartsNeedMoreThanTheStandardRoomGetsItAndTheWindowScrolls)
+{
+    // A friends tab whose parts stand 700 px tall (a composer beside the friend list), more than
+    // the body of the standard room: it is given that height, not squeezed into the room.
+    DashboardServices made = services();
+    made.makeFriendsTab = [](QWidget* parent, ModalPresenter*) {
+        auto* tab = new QWidget(parent);
+        tab->setMinimumHeight(700);
+        return tab;
+    };
+    DashboardView view(made, DashboardTab::friends);
+    QScrollArea* scroller = view.scroller();
+    snapshot(view, QSize(1366, 700));
+    QWidget* body = view.content()->body();
+    EXPECT_GE(body->height(), 700);
+    scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QRect shown(body->mapTo(scroller->viewport(), QPoint()), body->size());
+    EXPECT_LE(shown.bottom(), scroller->viewport()->height());
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_GT(scroller->widget()->height(), DashboardView::contentSize.height());
+}
+
 TEST_F(ViewsTest, ALaptopScreenScrollsTheContentSoEveryPartIsReachable)
 {
     const QStringList before = QCoreApplication::arguments();
@@ -283,7 +306,7 @@ TEST_F(ViewsTest, TheMascotsMenuStartsARoundOnceADayAndALostRoundShowsItsSpot)
     platform::fake::FakeAlarms alarms{clock};
     platform::fake::FakeRandom random;
     HideAndSeek game{{.clock = clock, .alarms = alarms, .random = random, .defaults = defaults, .words = words,
-                      .friends = nullptr, .news = nullptr, .play = {}}};
+                      .circle = nullptr, .finds = nullptr, .news = nullptr, .play = {}}};
     DashboardServices withGame = services();
     withGame.game = &game;
     DashboardView view(withGame, DashboardTab::activity);

@@ -224,7 +224,7 @@ TEST(DeckDeal, ServerRepliesAreData)
     using Response = testsupport::TestServer::Response;
     // A good deal, padded out past the limit: only its length is wrong.
     const QByteArray deal = QJsonDocument(DeckRig::general()).toJson(QJsonDocument::Compact);
-    const QByteArray huge = QByteArray(Friends::largestReply, ' ') + deal;
+    const QByteArray huge = QByteArray(ServerLink::largestReply, ' ') + deal;
     struct Case {
         const char* name;
         Response response;
@@ -233,7 +233,7 @@ TEST(DeckDeal, ServerRepliesAreData)
     const Case cases[] = {
         {"a page that is not JSON", Response{200, "<html>hi</html>", "text/html", std::nullopt}, 900},
         {"JSON that is no deal", Response{200, "[1,2,3]", "application/json", std::nullopt}, 900},
-        {"a length over 16 MiB announced", Response{200, deal, "application/json", Friends::largestReply + 1}, 900},
+        {"a length over 16 MiB announced", Response{200, deal, "application/json", ServerLink::largestReply + 1}, 900},
         {"over 16 MiB sent", Response{200, huge, "application/json", std::nullopt}, 900},
         {"a refusal", Response::refusal(QStringLiteral("signed_out_elsewhere"), 403), 3600},
     };

@@ -1,7 +1,7 @@
 #include "activity/KeyStore.h"
 #include "deck/DeckDealer.h"
 #include "deck/SealedDeck.h"
-#include "friends/Friends.h"
+#include "friends/FriendsClients.h"
 #include "friends/FriendsSamples.h"
 #include "platform/AppAliases.h"
 #include "platform/Defaults.h"
@@ -63,11 +63,12 @@ TEST(DeckEndToEnd, SignedGeneralDealIsSealedAndReadBackUnderTheRealKeychain)
     });
     Translations translations;
     Words problemWords;  // the problems' messages
-    Friends friends({.keychain = keychain, .defaults = defaults, .translations = translations, .words = problemWords, .clock = clock});
+    friendstest::StateAlone alone{keychain, defaults, translations, problemWords, clock};
+    FriendsState& friends = alone.state;
     friends.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
     KeyStore store(dir.filePath(QStringLiteral("days.json")), clock);
     const QString file = dir.filePath(QStringLiteral("deck.sealed"));
-    const DeckDealer::Services services{.clock = clock, .defaults = defaults, .keychain = keychain, .friends = friends,
+    const DeckDealer::Services services{.clock = clock, .defaults = defaults, .keychain = keychain, .link = alone.link, .friends = friends,
                                    .reachability = reachability, .file = file, .ownAppId = platform::ownAppId()};
     {
         Words words;

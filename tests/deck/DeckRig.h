@@ -1,7 +1,7 @@
 #pragma once
 #include "activity/KeyStore.h"
 #include "deck/DeckDealer.h"
-#include "friends/Friends.h"
+#include "friends/FriendsClients.h"
 #include "friends/FriendsSamples.h"
 #include "platform/AppAliases.h"
 #include "platform/Defaults.h"
@@ -70,7 +70,7 @@ public:
     DeckDealer& make(std::function<QString(const QString&)> appName = {})
     {
         dealer = std::make_unique<DeckDealer>(words, DeckDealer::Services{.clock = clock, .defaults = defaults,
-                                                                          .keychain = keychain, .friends = friends,
+                                                                          .keychain = keychain, .link = alone.link, .friends = friends,
                                                                           .reachability = reachability, .file = file(),
                                                                           .ownAppId = platform::ownAppId(),
                                                                           .appKey = AppTalk::keyOf(
@@ -146,7 +146,8 @@ public:
     platform::fake::FakeReachability reachability;
     testsupport::TestServer server;
     Translations translations;
-    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock}};
+    friendstest::StateAlone alone{keychain, defaults, translations, words, clock};
+    FriendsState& friends = alone.state;
     KeyStore store{dir.filePath(QStringLiteral("days.json")), clock};
     QList<std::function<testsupport::TestServer::Response(const testsupport::TestServer::Request&)>> replies;
     QList<AppTalk::Entry> apps;  // the app tables the deck is made with; none unless a test lists some

@@ -155,13 +155,27 @@ TEST(SealedDeck, AFailedSaveLogsTheSystemsReason)
     writeFile(dir.filePath(QStringLiteral("data")), "x");
     const QString path = dir.filePath(QStringLiteral("data/deck.sealed"));
     DeckLog log;
+    const QString failed = QStringLiteral("Vantel: could not save %1: could not create the folder %2")
+                               .arg(path, dir.filePath(QStringLiteral("data")));
     {
         DeckFile file(path);
         file.save(sampleDeck(), QByteArray(32, '\x44'));
         file.flush();
+        EXPECT_EQ(log.lines(), QStringList{failed});
+        // A run of failures says so once; a save that works ends the run.
+        file.save(sampleDeck(), QByteArray(32, '\x44'));
+        file.flush();
+        EXPECT_EQ(log.lines(), QStringList{failed});
+        ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("data"))));
+        file.save(sampleDeck(), QByteArray(32, '\x44'));
+        file.flush();
+        ASSERT_TRUE(QFile::exists(path));
+        ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("data"))).removeRecursively());
+        writeFile(dir.filePath(QStringLiteral("data")), "x");
+        file.save(sampleDeck(), QByteArray(32, '\x44'));
+        file.flush();
     }
-    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("Vantel: could not save %1: could not create the folder %2")
-                                           .arg(path, dir.filePath(QStringLiteral("data")))});
+    EXPECT_EQ(log.lines(), (QStringList{failed, failed}));
 }
 
 TEST(SealedDeck, WithoutAUsableKeyTheNextSaveStoresA32ByteKey)

@@ -1,6 +1,7 @@
 #include "e2e/RunningApp.h"
 
 #include "support/TestEnvironment.h"
+#include "support/WindowManager.h"
 #include "ui/Palette.h"
 
 #include <gtest/gtest.h>
@@ -17,29 +18,7 @@ protected:
     DashboardWindowTest() : OneApp(QStringLiteral("1366x768")) {}
 };
 
-// Openbox on the private display, as on a plain desktop without a panel of its own.
-class WindowManager {
-public:
-    explicit WindowManager(const QString& display)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        m_process.setProcessEnvironment(environment);
-        testsupport::endWithThisProcess(m_process);
-        m_process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    }
-    ~WindowManager()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
-    bool started() { return m_process.waitForStarted(5000); }
-
-private:
-    QProcess m_process;
-};
+using testsupport::WindowManager;
 
 TEST_F(DashboardWindowTest, UnderAWindowManagerTheTitleBarIsOnTheScreenAndSpaceCopiesNothing)
 {

@@ -16,8 +16,10 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -76,6 +78,20 @@ struct CardRig : SpinRig {
     }
 };
 
+// The regions a widget's paint events cover, in order.
+class PaintedRegions : public QObject {
+public:
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.append(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
 TEST(CardView, IdleTheWheelShowsTheRegularLayoutAndTheSpinButtonIsReady)
 {
     for (const bool dark : {false, true}) {
@@ -118,6 +134,95 @@ TEST(CardView, MidTurnThenTheRevealOfEachRarityWithItsBurst)
             EXPECT_FALSE(rig.stage().reveal());
             EXPECT_FALSE(rig.stage().burst());
         }
+    }
+}
+
+TEST(CardView, TheLegendaryBurstSpreadsOverTheSheetAndTheFooterKeepsItsRoom)
+{
+    for (const bool dark : {false, true}) {
+        CardRig rig(5000, 0, dark);
+        rig.wallets.prizes = {QStringLiteral("costume.halo")};
+        // The card on a sheet with room around it, as the dashboard shows it.
+        QWidget sheet;
+        sheet.resize(1200, 900);
+        VantelScreen& screen = *rig.screen;
+        screen.setParent(&sheet);
+        const auto giveBack = qScopeGuard([&] {
+            if (rig.screen)
+                rig.screen->setParent(nullptr);
+        });
+        screen.setGeometry(80, 150, 1040, 600);
+        sheet.show();
+        renderWidget(sheet, 2, sheet.size());  // lays the card out
+        WheelStage& stage = rig.stage();
+        // The play area is 370 tall; the wheel's pointer reaches into the gap above it, and the
+        // footer's last line stays whole on the card.
+        EXPECT_EQ(stage.playArea()->height(), WheelStage::playHeight);
+        EXPECT_EQ(stage.wheel()->geometry().bottom(), stage.playArea()->geometry().bottom());
+        const int footerEnd = stage.meter()->mapTo(&screen, QPoint(0, stage.meter()->height())).y();
+        EXPECT_LE(footerEnd, screen.height());
+        const QRectF ink = inkBounds(renderWidget(*stage.meter(), 2));
+        EXPECT_LT(stage.meter()->mapTo(&screen, QPoint()).y() + ink.bottom(), screen.height() - 2);
+
+        rig.spin();
+        rig.work.advance(3.7);
+        ASSERT_TRUE(stage.burst());
+        ASSERT_TRUE(stage.spill());
+        EXPECT_EQ(stage.burst()->rarity(), Rarity::legendary);
+        // One frame of 780 × 720 around the play area's middle: the stage's own part and the rest,
+        // on the sheet, outside the stage alone.
+        PrizeBurst& spill = *stage.spill();
+        EXPECT_EQ(spill.parentWidget(), &sheet);
+        EXPECT_EQ(spill.size(), QSize(780, 720));
+        EXPECT_EQ(spill.geometry().topLeft(), stage.mapTo(&sheet, stage.burstFrame().topLeft()));
+        EXPECT_EQ(stage.burstFrame().center(), stage.playArea()->geometry().center());
+        const QRect stageOnSpill(spill.mapFrom(&sheet, stage.mapTo(&sheet, QPoint())), stage.size());
+        EXPECT_FALSE(spill.mask().intersects(stageOnSpill));
+        EXPECT_TRUE(spill.mask().contains(stageOnSpill.topLeft() - QPoint(10, 0)));
+        EXPECT_TRUE(spill.testAttribute(Qt::WA_TransparentForMouseEvents));
+        // The sheet follows a move of the card.
+        screen.move(60, 150);
+        EXPECT_EQ(spill.geometry().topLeft(), stage.mapTo(&sheet, stage.burstFrame().topLeft()));
+
+        rig.clock.advance(std::chrono::milliseconds(450));  // the burst in full swing
+        // Both halves fully in, the card too, so that only the twin differs between the pictures.
+        holdMotion(stage.burst()->fade(), 1);
+        holdMotion(spill.fade(), 1);
+        if (Transition* in = Transition::of(stage.reveal()))
+            finish(in->value());
+        const QColor card = rig.theme.color(rig.theme.palette().card);
+        const QImage spread = renderWidget(sheet, 2, sheet.size(), card);
+        spill.hide();
+        const QImage cut = renderWidget(sheet, 2, sheet.size(), card);
+        spill.show();
+        // Beside the stage the light and the confetti go on; on the stage the twin adds nothing.
+        const QRect stageOnSheet(stage.mapTo(&sheet, QPoint()), stage.size());
+        const auto changed = [&](const QRect& area) {
+            qint64 count = 0;
+            for (int y = area.top() * 2; y < area.bottom() * 2; ++y)
+                for (int x = area.left() * 2; x < area.right() * 2; ++x)
+                    count += spread.pixel(x, y) != cut.pixel(x, y);
+            return double(count) / (4.0 * area.width() * area.height());
+        };
+        const QRect play(stage.playArea()->mapTo(&sheet, QPoint()), stage.playArea()->size());
+        EXPECT_GT(changed(QRect(stageOnSheet.left() - 100, play.top(), 100, play.height())), 0.3);
+        EXPECT_GT(changed(QRect(stageOnSheet.right() + 1, play.top(), 100, play.height())), 0.3);
+        EXPECT_GT(changed(QRect(play.left(), stageOnSheet.top() - 60, play.width(), 60)), 0.1);
+        // (What animates on its own timers between the two pictures may differ in a few pixels.)
+        EXPECT_LT(changed(stageOnSheet.adjusted(1, 1, -1, -1)), 0.005);
+        const QString file = QDir(testsupport::TestEnvironment::galleryFolder())
+                                 .filePath(QStringLiteral("VantelScreen-burst-legendary-sheet-%1.png")
+                                               .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        EXPECT_TRUE(spread.save(file));
+
+        // The card put away takes the twin with it; gone, it leaves nothing on the sheet.
+        screen.hide();
+        EXPECT_TRUE(spill.isHidden());
+        screen.show();
+        EXPECT_FALSE(spill.isHidden());
+        const QPointer<PrizeBurst> twin = &spill;
+        rig.screen.reset();
+        EXPECT_FALSE(twin);
     }
 }
 
@@ -480,3 +585,35 @@ TEST(CardView, TheBadgeRollsTheSwitchSlidesAndTheMeterFills)
 }
 
 } // namespace
+
+TEST(CardView, AStandingWheelAwaitingItsPrizeRepaintsOnlyItsRimLights)
+{
+    CardRig rig(460);
+    rig.wallets.prizes = {QStringLiteral("costume.halo")};
+    rig.show();
+    rig.spin();
+    rig.work.advance(3.65);  // the turn is over; the prize shows a tenth of a second later
+    ASSERT_TRUE(rig.stage().model().spinning());
+    WheelPlay* wheel = rig.stage().wheel();
+    PaintedRegions painted;
+    wheel->installEventFilter(&painted);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return painted.regions.size() >= 5; }));
+    // The turn's last frames, then the lights' squares alone, a small part of the wheel. The wheel's
+    // top reaches above the play area into the gap under the header, whose own changes paint that
+    // strip again: only the wheel's part over the play area is its own to keep still.
+    const QRegion lights = wheel->lights();
+    const QRegion own(0, wheel->height() - WheelStage::playHeight, wheel->width(), WheelStage::playHeight);
+    const auto lightsOnly = [&](const QRegion& region) { return ((region & own) - lights).isEmpty(); };
+    // The turn's last frames come first: one, or two where the loop's timing parts them.
+    qsizetype first = 0;
+    while (first < painted.regions.size() && !lightsOnly(painted.regions[first]))
+        ++first;
+    EXPECT_LE(first, 2);
+    EXPECT_GE(painted.regions.size() - first, 3);
+    for (qsizetype i = first; i < painted.regions.size(); ++i)
+        EXPECT_TRUE(lightsOnly(painted.regions[i])) << i;
+    qint64 area = 0;
+    for (const QRect& r : lights)
+        area += qint64(r.width()) * r.height();
+    EXPECT_LT(double(area) / (wheel->width() * wheel->height()), 0.03);
+}

@@ -252,13 +252,8 @@ TEST(PlayChip, StaysLitForALittleLongerThanTheMoveAndOnlyTheLatestTapEndsTheLigh
 
 TEST(PlayChip, ATwoSecondMoveIsLitForTwoPointThreeSeconds)
 {
-    for (const MascotAct act : Mascot::allActs()) {
-        if (Mascot::length(act) != 2.0)
-            continue;
-        EXPECT_EQ(PlayChipModel::litFor(act).count(), 2300);
-        return;
-    }
-    GTEST_SKIP() << "no act lasts exactly two seconds";
+    ASSERT_EQ(Mascot::length(MascotAct::boing), 2.0);
+    EXPECT_EQ(PlayChipModel::litFor(MascotAct::boing).count(), 2300);
 }
 
 TEST(PlayChip, TheHeartStoresTheMoveAndASecondTapClearsIt)
@@ -350,3 +345,27 @@ TEST(ShowcaseRules, APreviewArrivesByTheOwnedWayInOrTheLightAndOnePlaysAtATime)
 }
 
 } // namespace
+
+// The gift card's date: day, full month and time, in the order and words of the interface language.
+TEST(GiftCardDate, FollowsTheInterfaceLanguage)
+{
+    ShelfRig rig;
+    const QDateTime at(QDate(2026, 3, 5), QTime(21, 5));
+    struct Case {
+        const char* language;
+        QStringList holds;  // in this order
+    };
+    for (const Case& c : std::initializer_list<Case>{{"en", {"March", "5", "9:05", "PM"}},
+                                                     {"de", {"5.", "März", "21:05"}},
+                                                     {"ja", {"3月5日", "21:05"}},
+                                                     {"tr", {"5", "Mart", "21:05"}}}) {
+        rig.defaults.set(platform::keys::language, QString::fromLatin1(c.language));
+        const QString date = market::giftDate(at, rig.texts);
+        qsizetype from = 0;
+        for (const QString& part : c.holds) {
+            const qsizetype found = date.indexOf(part, from);
+            EXPECT_GE(found, 0) << c.language << ": " << date.toStdString() << " lacks " << part.toStdString();
+            from = found < 0 ? from : found + part.size();
+        }
+    }
+}

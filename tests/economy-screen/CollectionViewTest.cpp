@@ -7,6 +7,10 @@
 #include "economy-screen/CollectionPanel.h"
 #include "economy-screen/MarketViews.h"
 #include "economy-screen/MascotStage.h"
+#include "mascot/LampStage.h"
+#include "mascot/MascotLayerView.h"
+#include "platform/fake/FakeCompositing.h"
+#include "support/StageFakes.h"
 #include "support/TestEnvironment.h"
 #include "ui/ChipPicker.h"
 #include "ui/MotionViews.h"
@@ -15,8 +19,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QGraphicsEffect>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 
 #include <chrono>
@@ -64,6 +70,22 @@ struct MarketRig : SpinRig {
     }
     int buys() const { return int(server.requests(QStringLiteral("/v1/shop/buy")).size()); }
 };
+
+// The share of a logical area of a picture that stands apart from the colour at its top left
+// corner: something drawn there.
+double inkShareIn(const QImage& image, const QRectF& area)
+{
+    const qreal r = image.devicePixelRatio();
+    const QRect pixels = QRectF(area.topLeft() * r, area.size() * r).toAlignedRect() & image.rect();
+    if (pixels.isEmpty())
+        return 0;
+    const QColor bare = image.pixelColor(pixels.topLeft());
+    qint64 apart = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            apart += !near(image.pixelColor(x, y), bare, 24);
+    return double(apart) / (qint64(pixels.width()) * pixels.height());
+}
 
 // The views of one C++ type under a root (they have no meta-object of their own).
 template <typename T>
@@ -377,6 +399,75 @@ TEST(CollectionView, ShelfTilesChooseOrOpenTheMarketAndAGiftTellsItsGiverAsPlain
     }
 }
 
+TEST(CollectionView, AMarketTileOnTheLastRowOpensItsCardAboveItAndItsBuyButtonOnTheScreen)
+{
+    MarketRig rig(1000);
+    CollectionPanel panel(rig.services);
+    panel.setShelf(CollectionPanel::Shelf::wear);
+    // The panel reaching down to the screen's free area's bottom edge, as in a window that fills it.
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    panel.setGeometry(QRect(room.left() + 40, room.top(), 330, room.height()));
+    panel.show();
+    QCoreApplication::processEvents();
+    // The lowest market tile wholly in sight.
+    const QRect seen(panel.mapToGlobal(QPoint()), panel.size());
+    ShelfTile* lowest = nullptr;
+    QRect lowestAt;
+    for (ShelfTile* tile : all<ShelfTile>(*panel.content())) {
+        const QRect at(tile->mapToGlobal(QPoint()), tile->size());
+        if (tile->tile().market && tile->isVisible() && seen.contains(at) && (!lowest || at.top() > lowestAt.top())) {
+            lowest = tile;
+            lowestAt = at;
+        }
+    }
+    ASSERT_TRUE(lowest);
+    ASSERT_GT(lowestAt.bottom(), room.bottom() - 200) << "the tile is on the panel's last row in sight";
+    lowest->click();
+    Popover* popover = lowest->popover();
+    ASSERT_TRUE(popover);
+    const QRect card(popover->pos(), popover->size());
+    EXPECT_TRUE(room.contains(card)) << card.y() << " " << card.height() << " in " << room.height();
+    EXPECT_EQ(popover->edge(), Popover::Edge::top);
+    EXPECT_LE(card.bottom(), lowestAt.top());
+    auto* buy = dynamic_cast<BuyCard*>(popover->content());
+    ASSERT_TRUE(buy && buy->buyButton());
+    const QRect button(buy->buyButton()->mapToGlobal(QPoint()), buy->buyButton()->size());
+    EXPECT_TRUE(room.contains(button));
+
+    // The screen as the user sees it: the panel and the card over it.
+    QImage screen(room.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    screen.setDevicePixelRatio(2);
+    screen.fill(rig.theme.color(rig.theme.palette().background));
+    panel.render(&screen, panel.pos() - room.topLeft(), QRegion(), QWidget::DrawChildren);
+    popover->render(&screen, card.topLeft() - room.topLeft(), QRegion(), QWidget::DrawChildren);
+    rig.save(screen, QStringLiteral("buy-card-last-row"));
+    popover->close();
+}
+
+TEST(CollectionView, OnADesktopThatDoesNotBlendAPopoverIsASquareOpaqueCardWithoutItsArrow)
+{
+    MarketRig rig(1000);
+    platform::fake::FakeCompositing compositing;
+    compositing.setBlends(false);
+    const Theme bare(rig.defaults, rig.scheme, compositing);
+    QWidget anchor;
+    anchor.resize(60, 30);
+    auto* content = new QLabel(QStringLiteral("card"));
+    content->setFixedSize(200, 120);
+    Popover popover(bare, &anchor, content, Popover::Edge::bottom);
+    EXPECT_FALSE(popover.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(popover.sizeHint(), QSize(200, 120));  // no room for the arrow
+    const QImage image = renderWidget(popover, 1, popover.sizeHint(), Qt::transparent);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(199, 0), QPoint(0, 119), QPoint(199, 119)})
+        EXPECT_EQ(qAlpha(image.pixel(corner)), 255) << corner.x() << "," << corner.y();
+    // Where the desktop blends: the arrow's room and see-through corners, as before.
+    auto* blended = new QLabel(QStringLiteral("card"));
+    blended->setFixedSize(200, 120);
+    Popover round(rig.theme, &anchor, blended, Popover::Edge::bottom);
+    EXPECT_TRUE(round.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(round.sizeHint(), QSize(200, 120 + int(Popover::arrow)));
+}
+
 TEST(CollectionView, ACharacterTileSaysItsNameThenBecomesTheMascot)
 {
     MarketRig rig(0);
@@ -431,6 +522,69 @@ TEST(CollectionView, TheShowcaseOfEachKind)
             rig.save(renderWidget(showcase, 2, showcase.sizeHint()), QStringLiteral("showcase-") + name);
         }
         EXPECT_EQ(watched, 3);
+    }
+}
+
+TEST(CollectionView, ALampsCardShowsTheStreetLampOverTheMascotAndTheAuroraTileItsRainbow)
+{
+    for (const bool dark : {false, true}) {
+        MarketRig rig(0, dark);
+        testsupport::MascotFakes mascots;
+        mascots.defaults.set(QStringLiteral("appearance"), dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        testsupport::StageFakes stages(mascots);
+        const Collectible aurora(Costume::auroraLamp);
+        // Without live mascots the still figure stands under the street lamp: post and head to its
+        // left and above it, where the flat symbol stood, and the lamp's light over it.
+        Showcase still(rig.services, aurora, [] {});
+        const QImage drawn = renderWidget(still, 2, still.sizeHint());
+        const QRectF square = still.figureSquare();
+        EXPECT_EQ(square.center().x(), still.width() / 2.0 + 14);
+        // The post's lower half, down to its foot beside the figure's, where no symbol ever reached.
+        const QRectF post(square.left() - 0.5 * Showcase::figureSide, square.center().y(), 0.5 * Showcase::figureSide,
+                          0.5 * Showcase::figureSide - 2);
+        EXPECT_GT(inkShareIn(drawn, post), 0.02);
+        rig.save(drawn, QStringLiteral("showcase-lamp-still"));
+
+        // With them, the market card holds the live figure under its lamp, cued to stretch up.
+        rig.services.stages = &stages;
+        BuyCard card(rig.services, aurora, [] {});
+        Showcase* showcase = card.showcase();
+        LampStage* lamp = showcase->lampStage();
+        ASSERT_NE(lamp, nullptr);
+        EXPECT_EQ(QRectF(lamp->mapTo(showcase, lamp->mascotRect().topLeft()), QSizeF(lamp->mascotRect().size())),
+                  showcase->figureSquare());
+        EXPECT_TRUE(lamp->testAttribute(Qt::WA_TransparentForMouseEvents));
+        rig.work.advance(0.4);  // the card's first performance, once it has opened
+        ASSERT_TRUE(showcase->cue());
+        EXPECT_EQ(showcase->cue()->act, MascotAct::stretchUp);
+        EXPECT_EQ(lamp->mascot().layerView().host().take(), showcase->cue()->take);
+        const QImage image = rig.renderCard(card, card.sizeHint());
+        const QRectF onCard(QPointF(showcase->mapTo(&card, post.topLeft().toPoint())), post.size());
+        EXPECT_GT(inkShareIn(image, onCard), 0.02);
+        rig.save(image, QStringLiteral("buy-lamp-aurora"));
+        // Its replay plays the stretch again.
+        const qint64 take = showcase->cue()->take;
+        showcase->replayButton()->click();
+        EXPECT_EQ(lamp->mascot().layerView().host().take(), take + 1);
+
+        // The aurora lamp's tile on the wear shelf: faint while it is for sale, its rainbow in its
+        // colours once it is the user's.
+        for (const bool owned : {false, true}) {
+            if (owned)
+                rig.own({aurora.id()});
+            CollectionPanel panel(rig.services);
+            panel.resize(330, 600);
+            panel.setShelf(CollectionPanel::Shelf::wear);
+            renderWidget(panel, 1);  // lays the shelves out
+            ShelfTile* tile = nullptr;
+            for (ShelfTile* each : all<ShelfTile>(*panel.content()))
+                if (each->tile().title == QStringLiteral("Aurora lamp"))
+                    tile = each;
+            ASSERT_NE(tile, nullptr);
+            EXPECT_EQ(tile->tile().market.has_value(), !owned);
+            rig.save(rig.renderCard(*tile, tile->size()),
+                     owned ? QStringLiteral("tile-aurora-owned") : QStringLiteral("tile-aurora"));
+        }
     }
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The wheel stage's model on a wallet held by the test server, through the real friends client.
 #include "activity/KeyStore.h"
-#include "app/FriendsWallet.h"
 #include "economy-screen/WheelStageModel.h"
 #include "economy/Inventory.h"
 #include "friends/BearerToken.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
+#include "friends/FriendsWallet.h"
+#include "friends/ServerLink.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
+#include "platform/fake/FakeAlarm.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeychain.h"
 #include "platform/fake/FakeRandom.h"
@@ -45,8 +47,12 @@ struct SpinRig {
     Words words;
     testsupport::TestServer server;
     testsupport::WalletServer wallets{server};
-    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock}};
-    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock};
+    platform::fake::FakeAlarms alarms{clock};
+    ServerLink link{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words,
+                     .clock = clock, .alarms = alarms}};
+    FriendsState friends{link, {.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = alarms}};
+    FriendsWallet walletServer{link, friends};
+    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock, {.server = &walletServer}};
     platform::fake::FakeRandom random;
     testsupport::DelayedWork work{clock};
     Played played;
@@ -59,13 +65,12 @@ struct SpinRig {
         defaults.set(platform::keys::language, QStringLiteral("en"));
         defaults.set(platform::keys::primaryHost, server.base());
         keychain.write(BearerToken::service, BearerToken::account, token, {});
-        Friends::Profile me;
+        friendsrecords::Profile me;
         me.id = QStringLiteral("p1");
         me.code = QStringLiteral("ABC123");
         me.nickname = QStringLiteral("ana");
         me.character = QStringLiteral("razare");
         friends.setMe(me);
-        inventory.setLink(friendsWallet(friends));
         testsupport::WalletServer::Wallet wallet;
         wallet.points = points;
         wallet.spinsSinceEpic = spinsSinceEpic;

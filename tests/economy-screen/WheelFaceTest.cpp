@@ -13,6 +13,7 @@
 #include "platform/fake/FakeRandom.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "ui/SymbolImages.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -66,8 +67,9 @@ TEST(WheelFace, TheKeptFaceDrawnTurnedMatchesTheFaceDrawnTurned)
             painter.translate(centre);
             painter.rotate(c.rotation);
             painter.translate(-centre);
+            SymbolImages symbols;
             wheeldrawing::face(painter, QRectF(centre - QPointF(175, 175), QSizeF(350, 350)),
-                               WheelPlay::slices(wheel::regular(), rig.theme.shade()), 0, c.ratio);
+                               WheelPlay::slices(wheel::regular(), rig.theme.shade()), 0, c.ratio, symbols);
         }
 
         // Compared on the ring between the hub and the rim lights' outer edge, where the face alone shows.

@@ -110,8 +110,8 @@ TEST(Inventory, TheHandRefillsHourly)
     inventory.setDarts(10, now.addSecs(-99999));
     EXPECT_EQ(inventory.hand(now).darts, 10);
     EXPECT_FALSE(inventory.hand(now).next);
-    inventory.setDarts(12, std::nullopt);
-    EXPECT_EQ(inventory.hand(now).darts, 12);
+    inventory.setDarts(12, std::nullopt);  // more than a hand is a full hand
+    EXPECT_EQ(inventory.hand(now).darts, 10);
     inventory.setDarts(3, std::nullopt);
     EXPECT_EQ(inventory.hand(now).darts, 3);
 }

@@ -1,9 +1,9 @@
 // The wallet against the test server over HTTPS on loopback, through the real friends client.
 #include "activity/KeyStore.h"
-#include "app/FriendsWallet.h"
 #include "economy/Inventory.h"
 #include "friends/BearerToken.h"
-#include "friends/Friends.h"
+#include "friends/FriendsWallet.h"
+#include "friends/FriendsSamples.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeClock.h"
@@ -28,9 +28,9 @@ using testsupport::WalletServer;
 
 const QByteArray token = "t0ken-of-ana";
 
-Friends::Profile ana()
+friendsrecords::Profile ana()
 {
-    Friends::Profile me;
+    friendsrecords::Profile me;
     me.id = QStringLiteral("p1");
     me.code = QStringLiteral("ABC123");
     me.nickname = QStringLiteral("ana");
@@ -48,9 +48,12 @@ struct Rig {
     Words words;
     TestServer server;
     WalletServer wallets{server};
-    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock}};
+    friendstest::StateAlone alone{keychain, defaults, translations, words, clock};
+    FriendsState& friends = alone.state;
+    FriendsWallet walletServer{alone.link, friends};
     KeyStore store{dir.filePath(QStringLiteral("days.json")), clock};
-    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock};
+    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock,
+                        {.server = &walletServer, .store = &store, .defaults = &defaults}};
 
     Rig()
     {
@@ -59,9 +62,6 @@ struct Rig {
         defaults.set(platform::keys::primaryHost, server.base());
         keychain.write(BearerToken::service, BearerToken::account, token, {});
         friends.setMe(ana());
-        inventory.setLink(friendsWallet(friends));
-        inventory.setStore(&store);
-        inventory.setDefaults(&defaults);
     }
     // Presses on a day, at its noon.
     void typeOn(const QDate& day, int presses)
@@ -214,8 +214,7 @@ TEST(Wallet, AnImportCarriesThePaidThroughDayAndTheRunEndingOnIt)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(R"({"points":120,"owned":["move.hop","costume.fez"],"equipped":{},"spinsSinceEpic":4,"breaks":{},"paidThrough":"2026-03-08"})");
     file.close();
-    Inventory old(file.fileName(), rig.clock);
-    old.setStore(&rig.store);
+    Inventory old(file.fileName(), rig.clock, {.store = &rig.store});
     EXPECT_EQ(old.broughtAlong(), (QJsonObject{{"points", 120},
                                                {"owned", QJsonArray{"costume.fez", "move.hop"}},
                                                {"spinsSinceEpic", 4},

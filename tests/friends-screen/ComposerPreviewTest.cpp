@@ -70,7 +70,7 @@ TEST(ComposerPreview, TheOwnMascotAndTheFriendsCharacter)
         EXPECT_EQ(model.ownCharacter(), c.shown);
     }
 
-    Friends::Person friendOf;
+    friendsrecords::Person friendOf;
     friendOf.id = QStringLiteral("x");
     friendOf.character = QStringLiteral("pinky");
     model.setPerson(friendOf);
@@ -104,12 +104,12 @@ TEST(ComposerPreview, WatchingPlaysTheCompositionOnceAtATime)
     EXPECT_EQ(hello.hello.place, QStringLiteral("topLeft"));
     EXPECT_EQ(hello.hello.entrance, QStringLiteral("portal"));
     EXPECT_EQ(hello.hello.costume, std::nullopt);
-    EXPECT_EQ(model.watching(), &panel.panel);
+    EXPECT_TRUE(model.watching());
 
     model.watch();  // already watching: nothing more
     EXPECT_EQ(panel.shown.size(), 1);
     panel.closePreview();
-    EXPECT_EQ(model.watching(), nullptr);
+    EXPECT_FALSE(model.watching());
 
     // The portal no longer owned: the same hello arrives by the light, the stored name kept.
     rig.inventory.setOwned({QStringLiteral("move.hop")});
@@ -127,7 +127,7 @@ TEST(ComposerPreview, WatchingPlaysTheCompositionOnceAtATime)
     model.pickGift(Costume::beanie);
     model.watch();
     ASSERT_EQ(panel.shown.size(), 3);
-    EXPECT_EQ(panel.shown.last().outcome, Friends::GiftOutcome::yours);
+    EXPECT_EQ(panel.shown.last().outcome, friendsrecords::GiftOutcome::yours);
     EXPECT_EQ(panel.shown.last().hello.costume, QStringLiteral("beanie"));
     EXPECT_EQ(panel.shown.last().hello.note, QStringLiteral("gotYouSomething"));
     EXPECT_EQ(panel.shown.last().hello.move, std::nullopt);
@@ -148,11 +148,11 @@ TEST(ComposerPreview, WithoutADesktopTheWatchEndsAtOnce)
     QObject::connect(rig.model.get(), &ComposerModel::changed, [&] { ++changes; });
     rig.model->watch();
     EXPECT_TRUE(panel.shown.isEmpty());
-    EXPECT_EQ(rig.model->watching(), nullptr);
+    EXPECT_FALSE(rig.model->watching());
     EXPECT_EQ(changes, 0);
     // It can be tried again at once.
     panel.ready = true;
     rig.model->watch();
     EXPECT_EQ(panel.shown.size(), 1);
-    EXPECT_NE(rig.model->watching(), nullptr);
+    EXPECT_TRUE(rig.model->watching());
 }

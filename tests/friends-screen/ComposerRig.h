@@ -15,7 +15,7 @@ namespace screenrig {
 struct ComposerRig : ScreenRig {
     ModalPresenter toasts{clock};
     QStringList acted;
-    Friends::Person friendBo;
+    friendsrecords::Person friendBo;
     FriendPanelState panel;
     std::optional<QString> word;  // after "--send"
     std::unique_ptr<ComposerModel> model;
@@ -29,13 +29,13 @@ struct ComposerRig : ScreenRig {
         } else {
             joined();
             social.befriend(ana, bo);
-            friends->refresh();
+            friends->lists.refresh();
             settle();
-            friendBo = friends->friends().value(0);
+            friendBo = friends->state.friends().value(0);
             social.points[ana] = points;
             social.sendCosts = ComposerModel::price;
             // The wallet's way to the server, which hands out what the friends side holds of it.
-            inventory.setLink(friendstest::walletThrough([this] { return friends.get(); }));
+            walletOnline = true;
             primary.route("GET", QStringLiteral("/v1/wallet"), [this](const testsupport::TestServer::Request&) {
                 return testsupport::TestServer::Response::json(
                     {{QStringLiteral("wallet"),
@@ -54,7 +54,7 @@ struct ComposerRig : ScreenRig {
             inventory.setPoints(points);
         }
         if (!server)
-            friendBo = Friends::Person{};
+            friendBo = friendsrecords::Person{};
         friendBo.nickname = friendBo.nickname.isEmpty() ? QStringLiteral("bo") : friendBo.nickname;
         model = std::make_unique<ComposerModel>(composerServices(), panel);
         model->setPerson(friendBo);
@@ -62,7 +62,10 @@ struct ComposerRig : ScreenRig {
 
     ComposerModel::Services composerServices()
     {
-        return {.friends = *friends,
+        return {.friends = *state,
+                .sending = friends->sending,
+                .visits = friends->visits,
+                .link = *link,
                 .inventory = inventory,
                 .texts = InterfaceText(defaults, translations, words),
                 .defaults = defaults,

@@ -4,6 +4,7 @@
 #include "ComposerRig.h"
 
 #include "text/Fmt.h"
+#include "friends-screen/OwnCardTexts.h"
 
 namespace {
 
@@ -265,8 +266,8 @@ TEST(Composer, WhatAHelloOrAGiftPutsOnTheWire)
         QJsonObject body = c.body;
         body.insert(QStringLiteral("to"), rig.bo);
         EXPECT_EQ(rig.lastSend(), body);
-        ASSERT_EQ(rig.friends->sentLog().size(), 1);
-        const Friends::Sent& sent = rig.friends->sentLog().first();
+        ASSERT_EQ(rig.friends->state.sentLog().size(), 1);
+        const friendsrecords::Sent& sent = rig.friends->state.sentLog().first();
         EXPECT_EQ(sent.to, rig.bo);
         EXPECT_EQ(sent.move, c.mode == Mode::gift ? QStringLiteral("wink") : c.move);
         EXPECT_EQ(sent.costume, c.mode == Mode::gift ? std::optional<QString>(QStringLiteral("beanie")) : std::nullopt);
@@ -302,7 +303,7 @@ TEST(Composer, OnItsWayForAMomentThenAGiftStartsAfresh)
         model.send();  // pressed while it shows: nothing
         EXPECT_EQ(rig.social.sends.size(), 1);
         EXPECT_EQ(rig.toasts.toast(),
-                  mode == Mode::gift ? std::optional<QString>(QStringLiteral("Beanie is on its way to bo")) : std::nullopt);
+                  mode == Mode::gift ? std::optional<QString>(u"Beanie is on its way to "_qs + owncard::isolated(u"bo"_qs)) : std::nullopt);
         rig.work.advance(1.79);
         EXPECT_TRUE(model.sent());
         rig.work.advance(0.01);
@@ -396,13 +397,13 @@ TEST(Composer, EveryFailureIsToldAndLeavesTheChoicesAndTheCollection)
         model.send();
         rig.settle();
         EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/send")), c.requests);
-        EXPECT_EQ(model.problem(), rig.friends->problem(reason).message);
+        EXPECT_EQ(model.problem(), rig.friends->link.problem(reason).message);
         EXPECT_FALSE(model.sending());
         EXPECT_FALSE(model.sent());
         EXPECT_TRUE(rig.acted.isEmpty());
         EXPECT_TRUE(rig.chimes.empty());
         EXPECT_EQ(rig.toasts.toast(), std::nullopt);
-        EXPECT_TRUE(rig.friends->sentLog().isEmpty());
+        EXPECT_TRUE(rig.friends->state.sentLog().isEmpty());
         EXPECT_EQ(model.mode(), c.mode);
         EXPECT_EQ(model.gift(), Costume::scarf);
         EXPECT_EQ(model.helloNote(), Note::hugged);
@@ -439,7 +440,7 @@ TEST(Composer, AGiftWhoseReplyIsLostIsNotTakenBackWhenTheServerHasIt)
         rig.model->pickGift(Costume::beanie);
         rig.model->send();
         rig.settle();
-        EXPECT_EQ(rig.model->problem(), rig.friends->problem(QStringLiteral("offline")).message);
+        EXPECT_EQ(rig.model->problem(), rig.friends->link.problem(QStringLiteral("offline")).message);
         EXPECT_EQ(rig.sent("GET", QStringLiteral("/v1/wallet")), syncs + 1);  // the wallet asked at once
         EXPECT_EQ(rig.inventory.owns(QStringLiteral("costume.beanie")), !accepted);
     }
@@ -455,8 +456,8 @@ TEST(Composer, ASendOutlivesItsModel)
     rig.model.reset();  // the panel and its composer closed while the gift was on its way
     rig.settle();
     rig.work.advance(2);
-    EXPECT_EQ(rig.friends->sentLog().size(), 1);
-    EXPECT_EQ(rig.toasts.toast(), QStringLiteral("Beanie is on its way to bo"));
+    EXPECT_EQ(rig.friends->state.sentLog().size(), 1);
+    EXPECT_EQ(rig.toasts.toast(), u"Beanie is on its way to "_qs + owncard::isolated(u"bo"_qs));
     EXPECT_EQ(rig.acted, QStringList{QStringLiteral("curtsy")});
     EXPECT_FALSE(rig.inventory.owns(QStringLiteral("costume.beanie")));
 }
@@ -469,7 +470,7 @@ TEST(Composer, AnotherFriendClearsOnlyTheProblem)
     model.go(Step::way);
     model.send();
     ASSERT_TRUE(model.problem());
-    Friends::Person other = rig.friendBo;
+    friendsrecords::Person other = rig.friendBo;
     other.id = rig.ca;
     model.setPerson(rig.friendBo);  // the same friend again
     EXPECT_TRUE(model.problem());

@@ -34,11 +34,21 @@ struct DayPartsRig : screenrig::ScreenRig {
     ModalPresenter toasts{clock};
     testsupport::MascotFakes mascots;
     std::unique_ptr<ScreenServices> s;
-    const Friends* servedBy = nullptr;
+    const FriendsClients* servedBy = nullptr;
     bool live = false;
-    Friends::Person friendBo;
+    friendsrecords::Person friendBo;
     int winks = 0;
     QStringList acted;
+
+    // Live mascots under their lamps, and nothing else of the neighbours'.
+    struct Lamps final : BorrowedViews {
+        testsupport::MascotFakes& mascots;
+        explicit Lamps(testsupport::MascotFakes& mascots) : mascots(mascots) {}
+        QWidget* duelBoard(const QString&, QWidget*) override { return nullptr; }
+        QWidget* priceTag(const Collectible&, QWidget*) override { return nullptr; }
+        QWidget* openMarket(QWidget*, const Collectible&) override { return nullptr; }
+        LampStage* lampStage(qreal size, QWidget* parent) override { return new LampStage(mascots.services(), size, parent); }
+    } lamps{mascots};
 
     explicit DayPartsRig(bool dark = false, bool live = false) : live(live)
     {
@@ -56,9 +66,7 @@ struct DayPartsRig : screenrig::ScreenRig {
             s = std::make_unique<ScreenServices>(services());
             servedBy = friends.get();
             if (live)
-                s->makeLampStage = [this](qreal size, QWidget* parent) {
-                    return new LampStage(mascots.services(), size, parent);
-                };
+                s->borrowed = &lamps;
         }
         return *s;
     }
@@ -66,14 +74,14 @@ struct DayPartsRig : screenrig::ScreenRig {
     {
         joined();
         social.befriend(ana, bo);
-        friends->refresh();
+        friends->lists.refresh();
         settle();
-        friendBo = friends->friends().value(0);
+        friendBo = friends->state.friends().value(0);
     }
     // bo's visit, sent `age` seconds ago, in the guestbook.
-    Friends::Visit visitFromBo(qint64 age)
+    friendsrecords::Visit visitFromBo(qint64 age)
     {
-        Friends::Visit visit{.nickname = QStringLiteral("bo"),
+        friendsrecords::Visit visit{.nickname = QStringLiteral("bo"),
                              .character = QStringLiteral("razare"),
                              .move = QStringLiteral("wave"),
                              .at = ReferenceDate::seconds(clock.now()),
@@ -85,17 +93,17 @@ struct DayPartsRig : screenrig::ScreenRig {
                              .entrance = std::nullopt,
                              .sentAt = double(clock.now().addSecs(-age).toMSecsSinceEpoch()),
                              .free = std::nullopt};
-        friends->setGuestbook({visit});
+        friends->state.setGuestbook({visit});
         return visit;
     }
     void save(const QImage& image, const QString& name) { screenrig::saveToGallery(image, name, theme); }
     QImage render(QWidget& widget, QSize size) { return screenrig::rendered(widget, size, theme); }
 };
 
-Friends::Person someone(std::optional<bool> online, std::optional<Friends::Look> look,
+friendsrecords::Person someone(std::optional<bool> online, std::optional<friendsrecords::Look> look,
                         std::optional<QString> favorite = std::nullopt)
 {
-    Friends::Person person;
+    friendsrecords::Person person;
     person.id = QStringLiteral("p1");
     person.nickname = QStringLiteral("bo");
     person.character = QStringLiteral("razare");
@@ -111,7 +119,7 @@ TEST(FriendDayParts, TheStageShowsHowTheFriendLooksAndTheirFavourite)
 {
     DayPartsRig rig;
     const InterfaceText texts(rig.defaults, rig.translations, rig.words);
-    using Look = Friends::Look;
+    using Look = friendsrecords::Look;
     using Chip = FriendStageLook::Chip;
     const QString moon = QStringLiteral("moon.zzz.fill"), battery = QStringLiteral("battery.25percent");
     struct Case {
@@ -131,7 +139,7 @@ TEST(FriendDayParts, TheStageShowsHowTheFriendLooksAndTheirFavourite)
              Case{"no look at all", true, std::nullopt, Look::calm, std::nullopt},
          }) {
         SCOPED_TRACE(c.name);
-        const Friends::Person person = someone(c.online, c.look);
+        const friendsrecords::Person person = someone(c.online, c.look);
         EXPECT_EQ(FriendStageLook::look(person), c.drawn);
         EXPECT_EQ(FriendStageLook::lookChip(person, texts), c.chip);
     }
@@ -148,7 +156,7 @@ TEST(FriendDayParts, TheStageShowsHowTheFriendLooksAndTheirFavourite)
              Favourite{std::nullopt, std::nullopt, ""},
          }) {
         SCOPED_TRACE(c.raw.value_or("none").toStdString());
-        const Friends::Person person = someone(true, std::nullopt, c.raw);
+        const friendsrecords::Person person = someone(true, std::nullopt, c.raw);
         EXPECT_EQ(FriendStageLook::favouriteChip(person, texts).has_value(), c.chip.has_value());
         if (c.chip) {
             EXPECT_EQ(FriendStageLook::favouriteChip(person, texts)->icon, c.chip->icon);
@@ -163,7 +171,7 @@ TEST(FriendDayParts, TheStageShowsHowTheFriendLooksAndTheirFavourite)
 TEST(FriendDayParts, TheFavouritePlaysSoonAfterTheStageShowsAndOnEveryClick)
 {
     DayPartsRig rig;
-    Friends::Person bo = someone(true, Friends::Look::tired, QStringLiteral("hop"));
+    friendsrecords::Person bo = someone(true, friendsrecords::Look::tired, QStringLiteral("hop"));
     bo.coins = 12345;
     FriendStage stage(rig.srv(), bo);
     stage.show();
@@ -183,7 +191,7 @@ TEST(FriendDayParts, TheFavouritePlaysSoonAfterTheStageShowsAndOnEveryClick)
     stage.setPerson(bo);
     rig.work.advance(1);
     EXPECT_EQ(stage.take(), 3);
-    Friends::Person ca = someone(true, std::nullopt, QStringLiteral("wink"));
+    friendsrecords::Person ca = someone(true, std::nullopt, QStringLiteral("wink"));
     ca.id = QStringLiteral("p2");
     stage.setPerson(ca);
     rig.work.advance(0.6);
@@ -225,7 +233,7 @@ TEST(FriendDayParts, WithoutAFavouriteAClickCountsButNothingPlaysOrSounds)
 TEST(FriendDayParts, TheLiveMascotHoldsStillUnderReducedMotionOrAnUnseenWindow)
 {
     DayPartsRig rig(false, true);
-    FriendStage stage(rig.srv(), someone(true, Friends::Look::tired, QStringLiteral("hop")));
+    FriendStage stage(rig.srv(), someone(true, friendsrecords::Look::tired, QStringLiteral("hop")));
     ASSERT_TRUE(stage.lampStage());
     MascotHost& host = stage.lampStage()->mascot().layerView().host();
     stage.show();
@@ -266,35 +274,35 @@ TEST(FriendDayParts, TheFreeHiBackIsOfferedUntil47Hours50Minutes)
 {
     DayPartsRig rig;
     rig.befriendBo();
-    HiBack::Services services{*rig.friends, rig.srv().texts, rig.defaults, rig.clock, {}, nullptr, nullptr};
+    HiBack::Services services{*rig.state, rig.friends->sending, rig.friends->account, rig.srv().texts, rig.defaults, rig.clock, {}, nullptr, nullptr};
     struct Case {
         const char* name;
         qint64 age;
-        std::function<void(Friends::Visit&)> change;
+        std::function<void(friendsrecords::Visit&)> change;
         bool offered;
     };
-    const auto none = [](Friends::Visit&) {};
+    const auto none = [](friendsrecords::Visit&) {};
     for (const Case& c : {
              Case{"172,199 s", 172199, none, true},
              Case{"172,200 s", 172200, none, false},
              Case{"no sentAt, shown 172,199 s ago", 0,
-                  [&rig](Friends::Visit& v) {
+                  [&rig](friendsrecords::Visit& v) {
                       v.sentAt.reset();
                       v.at = ReferenceDate::seconds(rig.clock.now().addSecs(-172199));
                   },
                   true},
              Case{"no sentAt, shown 172,200 s ago", 0,
-                  [&rig](Friends::Visit& v) {
+                  [&rig](friendsrecords::Visit& v) {
                       v.sentAt.reset();
                       v.at = ReferenceDate::seconds(rig.clock.now().addSecs(-172200));
                   },
                   false},
-             Case{"answered", 10, [](Friends::Visit& v) { v.replied = true; }, false},
-             Case{"a free hi back itself", 10, [](Friends::Visit& v) { v.free = true; }, false},
-             Case{"no id", 10, [](Friends::Visit& v) { v.id.reset(); }, false},
+             Case{"answered", 10, [](friendsrecords::Visit& v) { v.replied = true; }, false},
+             Case{"a free hi back itself", 10, [](friendsrecords::Visit& v) { v.free = true; }, false},
+             Case{"no id", 10, [](friendsrecords::Visit& v) { v.id.reset(); }, false},
          }) {
         SCOPED_TRACE(c.name);
-        Friends::Visit visit = rig.visitFromBo(c.age);
+        friendsrecords::Visit visit = rig.visitFromBo(c.age);
         c.change(visit);
         EXPECT_EQ(HiBack(services, visit).offered(), c.offered);
     }
@@ -304,7 +312,7 @@ TEST(FriendDayParts, TheFreeHiBackSendsItsBodyOnceAndIsGone)
 {
     DayPartsRig rig;
     rig.befriendBo();
-    const Friends::Visit visit = rig.visitFromBo(60);
+    const friendsrecords::Visit visit = rig.visitFromBo(60);
     ReplyPill pill(rig.srv(), visit, false, true, nullptr);
     int answered = 0;
     QObject::connect(&pill, &ReplyPill::answered, [&answered] { ++answered; });
@@ -318,15 +326,15 @@ TEST(FriendDayParts, TheFreeHiBackSendsItsBodyOnceAndIsGone)
     body.remove(QStringLiteral("look"));
     EXPECT_EQ(body, (QJsonObject{{"to", rig.bo}, {"kind", "hello"}, {"move", "wink"}, {"place", "bottomRight"},
                                  {"note", "hi"}, {"replyTo", "v1"}}));
-    EXPECT_EQ(rig.toasts.toast(), QStringLiteral("Hi back to bo, on the house"));
+    EXPECT_EQ(rig.toasts.toast(), u"Hi back to "_qs + owncard::isolated(u"bo"_qs) + u", on the house"_qs);
     EXPECT_EQ(rig.acted, QStringList{QStringLiteral("wink")});
     EXPECT_EQ(rig.chimes, (std::vector<Chime>{Chime::tap, Chime::whoosh}));  // the press, then the send
     EXPECT_EQ(answered, 1);
     EXPECT_FALSE(pill.model().offered());
     EXPECT_TRUE(pill.isEnabled());
-    ASSERT_EQ(rig.friends->guestbook().size(), 1);
-    EXPECT_TRUE(rig.friends->guestbook().first().replied.value_or(false));
-    EXPECT_FALSE(rig.friends->guestbook().first().repliesFree(rig.clock.now()));
+    ASSERT_EQ(rig.friends->state.guestbook().size(), 1);
+    EXPECT_TRUE(rig.friends->state.guestbook().first().replied.value_or(false));
+    EXPECT_FALSE(rig.friends->state.guestbook().first().repliesFree(rig.clock.now()));
 }
 
 TEST(FriendDayParts, TheHiBackMovesWithTheFavouriteUnlessItIsASmooch)
@@ -344,7 +352,7 @@ TEST(FriendDayParts, TheHiBackMovesWithTheFavouriteUnlessItIsASmooch)
         owned.owned = {QStringLiteral("move.smooch")};
         rig.inventory.apply(owned);
         rig.defaults.set(platform::keys::favoriteMove, QString::fromLatin1(c.favourite));
-        HiBack hi({*rig.friends, rig.srv().texts, rig.defaults, rig.clock, {}, &rig.acts, nullptr}, rig.visitFromBo(60));
+        HiBack hi({*rig.state, rig.friends->sending, rig.friends->account, rig.srv().texts, rig.defaults, rig.clock, {}, &rig.acts, nullptr}, rig.visitFromBo(60));
         hi.send();
         rig.settle();
         EXPECT_EQ(rig.acted, QStringList{QString::fromLatin1(c.acted)});
@@ -360,7 +368,7 @@ TEST(FriendDayParts, AHiBackHeldByQuietHoursSaysWhenItArrivesAndAFailureKeepsThe
     rig.advance(std::chrono::milliseconds(60000 - now.second() * 1000 - now.msec()), 10s);
     rig.advance(59s, 10s);
     rig.boQuietFor(2);
-    HiBack hi({*rig.friends, rig.srv().texts, rig.defaults, rig.clock, {}, nullptr, &rig.toasts}, rig.visitFromBo(60));
+    HiBack hi({*rig.state, rig.friends->sending, rig.friends->account, rig.srv().texts, rig.defaults, rig.clock, {}, nullptr, &rig.toasts}, rig.visitFromBo(60));
     hi.send();
     rig.settle();
     const Fmt fmt(rig.defaults, rig.translations, rig.words);
@@ -368,9 +376,9 @@ TEST(FriendDayParts, AHiBackHeldByQuietHoursSaysWhenItArrivesAndAFailureKeepsThe
               QStringLiteral("Quiet hours there: it'll arrive at ") + fmt.time(rig.clock.local(rig.clock.now().addSecs(61))));
 
     // Someone no longer a friend: told so, nothing sent, still answerable.
-    Friends::Visit stranger = rig.visitFromBo(60);
+    friendsrecords::Visit stranger = rig.visitFromBo(60);
     stranger.from = rig.ca;
-    HiBack again({*rig.friends, rig.srv().texts, rig.defaults, rig.clock, {}, &rig.acts, &rig.toasts}, stranger);
+    HiBack again({*rig.state, rig.friends->sending, rig.friends->account, rig.srv().texts, rig.defaults, rig.clock, {}, &rig.acts, &rig.toasts}, stranger);
     again.send();
     rig.settle();
     EXPECT_EQ(rig.toasts.toast(), QStringLiteral("You're not friends any more."));
@@ -403,7 +411,7 @@ TEST(FriendDayParts, AReplayPlaysAtMostOnceInNineSeconds)
 TEST(FriendDayParts, TheAvatarsFigureAndDotFollowItsSizeAndThePresence)
 {
     DayPartsRig rig;
-    using Where = Friends::Person::Presence::Where;
+    using Where = friendsrecords::Person::Presence::Where;
     struct Case {
         const char* name;
         std::optional<bool> online;
@@ -420,7 +428,7 @@ TEST(FriendDayParts, TheAvatarsFigureAndDotFollowItsSizeAndThePresence)
              Case{"here but not asked for", true, std::nullopt, false, std::nullopt, ""},
          }) {
         SCOPED_TRACE(c.name);
-        Friends::Person person = someone(c.online, Friends::Look::fried);
+        friendsrecords::Person person = someone(c.online, friendsrecords::Look::fried);
         person.away = c.away;
         Avatar avatar(rig.theme, person, 36, c.shows, QStringLiteral("at their computer now"),
                       QStringLiteral("stepped away"));
@@ -455,7 +463,7 @@ TEST(FriendDayParts, TheEmptyStateCopiesAnInviteOnlyOnceTheUserHasAProfile)
     EXPECT_TRUE(empty.stage()->costumes().isEmpty());
     for (int round = 0; round < 2; ++round) {
         empty.inviteButton()->click();
-        EXPECT_EQ(rig.pasteboard.text(), rig.srv().texts.rendered(owncard::invite(rig.friends->me()->code)));
+        EXPECT_EQ(rig.pasteboard.text(), rig.srv().texts.rendered(owncard::invite(rig.friends->state.me()->code)));
         EXPECT_EQ(rig.toasts.toast(), QStringLiteral("Invite copied: paste it to a friend"));
     }
 }
@@ -499,30 +507,45 @@ TEST(FriendDayParts, TheStageAvatarButtonsAndEmptyStateLightAndDark)
         auto* row = new QHBoxLayout(&stages);
         row->setContentsMargins(12, 12, 12, 12);
         row->setSpacing(12);
-        Friends::Person tired = someone(true, Friends::Look::tired, QStringLiteral("doubleTake"));
+        friendsrecords::Person tired = someone(true, friendsrecords::Look::tired, QStringLiteral("doubleTake"));
         tired.coins = 12345;
         tired.costumes = {QStringLiteral("topHat")};
         row->addWidget(new FriendStage(rig.srv(), tired, &stages));
-        Friends::Person asleep = someone(false, Friends::Look::fried, QStringLiteral("cartwheel"));
+        friendsrecords::Person asleep = someone(false, friendsrecords::Look::fried, QStringLiteral("cartwheel"));
         asleep.character = QStringLiteral("noSuchCharacter");
         row->addWidget(new FriendStage(rig.srv(), asleep, &stages));
         row->addWidget(new FriendStage(rig.srv(), someone(true, std::nullopt), &stages));
-        rig.save(rig.render(stages, QSize(3 * 172 + 48, 174)), QStringLiteral("FriendStage"));
+        const QImage stagesImage = rig.render(stages, QSize(3 * 172 + 48, 174));
+        rig.save(stagesImage, QStringLiteral("FriendStage"));
+        // Each stage stands a figure in its square, the unknown character's included, and keeps
+        // its chips and points inside.
+        const QList<FriendStage*> shown = stages.findChildren<FriendStage*>();
+        ASSERT_EQ(shown.size(), 3);
+        for (const FriendStage* stage : shown)
+            EXPECT_GT(screenrig::drawnShare(stagesImage, FriendStage::figureRect().translated(
+                                                             screenrig::placeIn(stages, *stage).topLeft())),
+                      0.2)
+                << stage->person().character.toStdString();
+        EXPECT_EQ(screenrig::stickingOut(stages), QStringList());
+        EXPECT_EQ(testsupport::cutLabels(stages), QStringList());
 
         QWidget small;
         auto* column = new QVBoxLayout(&small);
         column->setContentsMargins(12, 12, 12, 12);
         auto* avatars = new QHBoxLayout;
+        QList<Avatar*> faces;
         for (const auto& [online, away] : {std::pair<std::optional<bool>, std::optional<bool>>{true, std::nullopt},
                                            {true, true}, {false, std::nullopt}, {std::nullopt, std::nullopt}}) {
-            Friends::Person person = someone(online, Friends::Look::tired);
+            friendsrecords::Person person = someone(online, friendsrecords::Look::tired);
             person.away = away;
-            avatars->addWidget(new Avatar(rig.theme, person, 42, true, QStringLiteral("here"), QStringLiteral("away"), &small));
+            faces.append(
+                new Avatar(rig.theme, person, 42, true, QStringLiteral("here"), QStringLiteral("away"), &small));
+            avatars->addWidget(faces.last());
         }
         avatars->addStretch(1);
         column->addLayout(avatars);
         auto* buttons = new QHBoxLayout;
-        const Friends::Visit visit = rig.visitFromBo(60);
+        const friendsrecords::Visit visit = rig.visitFromBo(60);
         buttons->addWidget(new ReplayButton(rig.srv(), visit, &small));
         buttons->addWidget(new ReplyPill(rig.srv(), visit, false, true, &small));
         buttons->addWidget(new ReplyPill(rig.srv(), visit, false, false, &small));
@@ -543,9 +566,23 @@ TEST(FriendDayParts, TheStageAvatarButtonsAndEmptyStateLightAndDark)
         toBe->addWidget(new FriendToBe(rig.theme, 86, &small), 0, Qt::AlignBottom);
         toBe->addStretch(1);
         column->addLayout(toBe);
-        rig.save(rig.render(small, QSize(560, 340)), QStringLiteral("SmallViews"));
+        const QImage smallImage = rig.render(small, QSize(560, 340));
+        rig.save(smallImage, QStringLiteral("SmallViews"));
+        // Every avatar shows its figure, and the disabled button is fainter than the one beside it.
+        for (const Avatar* avatar : faces)
+            EXPECT_GT(screenrig::drawnShare(smallImage, screenrig::placeIn(small, *avatar)), 0.1);
+        EXPECT_LT(screenrig::drawnShare(smallImage, screenrig::placeIn(small, *off)),
+                  screenrig::drawnShare(smallImage, screenrig::placeIn(small, *join)));
+        EXPECT_EQ(screenrig::stickingOut(small), QStringList());
+        EXPECT_EQ(testsupport::cutLabels(small), QStringList());
 
         NoFriendsYet empty(rig.srv());
-        rig.save(rig.render(empty, QSize(560, 480)), QStringLiteral("NoFriendsYet"));
+        const QImage emptyImage = rig.render(empty, QSize(560, 480));
+        rig.save(emptyImage, QStringLiteral("NoFriendsYet"));
+        EXPECT_GT(screenrig::drawnShare(emptyImage, screenrig::placeIn(empty, *empty.stage())), 0.2);
+        ASSERT_TRUE(empty.inviteButton()->isVisibleTo(&empty));
+        EXPECT_GT(screenrig::drawnShare(emptyImage, screenrig::placeIn(empty, *empty.inviteButton())), 0.3);
+        EXPECT_EQ(screenrig::stickingOut(empty), QStringList());
+        EXPECT_EQ(testsupport::cutLabels(empty), QStringList());
     }
 }

@@ -2,6 +2,7 @@
 // estimate, durations and "as of", the bars' lengths, their clock and quiet hours, what went each
 // way between the two, and the line under a friend who shows nothing.
 #include "activity/KeyStore.h"
+#include "friends/FriendsSamples.h"
 #include "friends-screen/FriendDaySides.h"
 #include "friends-screen/FriendDayTiles.h"
 #include "friends-screen/FriendHoursCard.h"
@@ -354,10 +355,11 @@ TEST(FriendDaySides, WhatWentEachWayAndTheLineUnderNothingShown)
 {
     DayRig rig;
     platform::fake::FakeKeychain keychain;
-    Friends friends{{keychain, rig.defaults, rig.translations, rig.words, rig.clock}};
+    friendstest::StateAlone alone{keychain, rig.defaults, rig.translations, rig.words, rig.clock};
+    FriendsState& friends = alone.state;
     const double t = ReferenceDate::seconds(monday);
     auto sent = [](const char* to, double at, bool gift) {
-        Friends::Sent s;
+        friendsrecords::Sent s;
         s.to = QString::fromLatin1(to);
         s.move = QStringLiteral("wink");
         s.at = at;
@@ -366,7 +368,7 @@ TEST(FriendDaySides, WhatWentEachWayAndTheLineUnderNothingShown)
         return s;
     };
     auto visit = [](const char* from, double at, bool gift) {
-        Friends::Visit v;
+        friendsrecords::Visit v;
         v.from = QString::fromLatin1(from);
         v.at = at;
         v.id = QStringLiteral("v%1").arg(at);

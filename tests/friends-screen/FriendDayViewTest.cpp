@@ -41,10 +41,10 @@ struct DayViewRig : screenrig::ScreenRig {
         return *s;
     }
     // This computer's user, joined, with the app's model and so its own day records.
-    Friends& ana()
+    FriendsClients& ana()
     {
-        Friends& client = joined();
-        client.start(&model);
+        FriendsClients& client = joined();
+        client.upkeep.start(&model);
         return client;
     }
     // Presses at an even pace over the minutes before now.
@@ -79,9 +79,9 @@ struct DayViewRig : screenrig::ScreenRig {
     int listFetches() const { return int(primary.requests(QStringLiteral("/v1/friends")).size()); }
 };
 
-Friends::Person friendOf(const QString& id, const QString& nickname)
+friendsrecords::Person friendOf(const QString& id, const QString& nickname)
 {
-    Friends::Person p;
+    friendsrecords::Person p;
     p.id = id;
     p.nickname = nickname;
     p.character = QStringLiteral("razare");
@@ -107,9 +107,9 @@ friendsrecords::SharedStats dayOf(const QDateTime& at)
 }
 
 // A hello from a friend, shown here `ago` seconds back.
-Friends::Visit visitFrom(const QString& id, const QString& nickname, const QDateTime& now, qint64 ago)
+friendsrecords::Visit visitFrom(const QString& id, const QString& nickname, const QDateTime& now, qint64 ago)
 {
-    Friends::Visit v;
+    friendsrecords::Visit v;
     v.nickname = nickname;
     v.character = QStringLiteral("razare");
     v.move = QStringLiteral("wink");
@@ -156,11 +156,11 @@ TEST(FriendDayView, TheTabInItsLooks)
             DayViewRig rig(dark);
             rig.clock.setNow(late);
             rig.press(40, 60);
-            Friends& friends = rig.ana();
-            friends.setGuestbook({visitFrom(rig.bo, QStringLiteral("Bo"), late, 600)});
+            FriendsClients& friends = rig.ana();
+            friends.state.setGuestbook({visitFrom(rig.bo, QStringLiteral("Bo"), late, 600)});
             if (c.userShares)
                 rig.defaults.set(platform::keys::friendsSee, *c.userShares);
-            Friends::Person bo = friendOf(rig.bo, QStringLiteral("Bo"));
+            friendsrecords::Person bo = friendOf(rig.bo, QStringLiteral("Bo"));
             bo.shared = c.shared;
             bo.quietStart = 22 * 60;
             bo.quietEnd = 7 * 60;
@@ -184,8 +184,8 @@ TEST(FriendDayView, TheTabInItsLooks)
 TEST(FriendDayView, TheLeftColumnCountsWhatWentEachWay)
 {
     DayViewRig rig(false);
-    Friends& friends = rig.ana();
-    Friends::Person bo = friendOf(rig.bo, QStringLiteral("Bo"));
+    FriendsClients& friends = rig.ana();
+    friendsrecords::Person bo = friendOf(rig.bo, QStringLiteral("Bo"));
     FriendDay day(rig.services(), bo);
     EXPECT_EQ(day.fromYou(), (exchanges::Figures{0, 0, std::nullopt}));
     EXPECT_EQ(day.fromThem(), (exchanges::Figures{0, 0, std::nullopt}));
@@ -197,7 +197,7 @@ TEST(FriendDayView, TheLeftColumnCountsWhatWentEachWay)
 
     // The newest visit's buttons: the replay, and the hi back while it is free (under 172,200 s).
     for (const auto& [ago, free] : {std::pair(172'199LL, true), std::pair(172'200LL, false)}) {
-        friends.setGuestbook({visitFrom(rig.bo, QStringLiteral("Bo"), rig.clock.now(), ago),
+        friends.state.setGuestbook({visitFrom(rig.bo, QStringLiteral("Bo"), rig.clock.now(), ago),
                               visitFrom(rig.bo, QStringLiteral("Bo"), rig.clock.now(), ago + 50)});
         ASSERT_TRUE(day.visitButtons()) << ago;
         EXPECT_EQ(day.visitButtons()->findChildren<ReplayButton*>().size(), 1) << ago;
@@ -205,12 +205,12 @@ TEST(FriendDayView, TheLeftColumnCountsWhatWentEachWay)
         EXPECT_EQ(day.fromThem().hellos, 2);
     }
 
-    Friends::Sent gift;
+    friendsrecords::Sent gift;
     gift.to = rig.bo;
     gift.move = QStringLiteral("wink");
     gift.costume = QStringLiteral("crown");
     gift.at = ReferenceDate::seconds(rig.clock.now().addSecs(-120));
-    friends.setSentLog({gift});
+    friends.state.setSentLog({gift});
     EXPECT_EQ(day.fromYou(), (exchanges::Figures{0, 1, rig.clock.now().addSecs(-120)}));
 }
 
@@ -219,8 +219,8 @@ TEST(FriendDayView, OpeningTabsAsksForTheListsAtMostOnceAMinute)
     DayViewRig rig(false);
     rig.ana();
     const int before = rig.listFetches();
-    Friends::Person bo = friendOf(rig.bo, QStringLiteral("Bo")), ca = friendOf(rig.ca, QStringLiteral("Ca"));
-    for (Friends::Person* p : {&bo, &ca}) {
+    friendsrecords::Person bo = friendOf(rig.bo, QStringLiteral("Bo")), ca = friendOf(rig.ca, QStringLiteral("Ca"));
+    for (friendsrecords::Person* p : {&bo, &ca}) {
         p->shared = dayOf(rig.clock.now());
         EXPECT_TRUE(StatsSeen::isNew(*p, rig.defaults, rig.clock));
     }
@@ -249,7 +249,7 @@ TEST(FriendDayView, TheKeysTileFloatsItsWordsAboveItself)
     for (const bool dark : {false, true}) {
         DayViewRig rig(dark);
         rig.ana();
-        Friends::Person bo = friendOf(rig.bo, QStringLiteral("Bo"));
+        friendsrecords::Person bo = friendOf(rig.bo, QStringLiteral("Bo"));
         bo.shared = dayOf(rig.clock.now());
         QWidget window;
         window.resize(780, 660);

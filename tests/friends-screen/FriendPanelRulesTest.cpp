@@ -1,6 +1,6 @@
 // A friend panel's header and the "more" menus headless: the friends-since counts and texts, the
 // line under the nickname and its colour, the nickname's help, and the menu's two-click arming.
-#include "friends-screen/ActionMenu.h"
+#include "ui/ActionMenu.h"
 #include "friends-screen/FriendEntries.h"
 #include "friends-screen/FriendHeader.h"
 #include "friends-screen/FriendPanelModel.h"
@@ -88,9 +88,9 @@ TEST(FriendsSinceHelp, NamesTheFirstDay)
 
 // ---- the nickname's help and the line under it
 
-Friends::Person friendNamed(const QString& nickname)
+friendsrecords::Person friendNamed(const QString& nickname)
 {
-    Friends::Person p;
+    friendsrecords::Person p;
     p.id = QStringLiteral("f1");
     p.nickname = nickname;
     p.character = QStringLiteral("razare");
@@ -100,7 +100,7 @@ Friends::Person friendNamed(const QString& nickname)
 TEST(FriendHeader, TheVersionHelpOnlyWhenTheySayOne)
 {
     Words words;
-    Friends::Person person = friendNamed(QStringLiteral("bo"));
+    friendsrecords::Person person = friendNamed(QStringLiteral("bo"));
     EXPECT_FALSE(friendheader::version(person));
     person.version = QStringLiteral("2.4.1");
     EXPECT_EQ(friendheader::version(person)->text(words), QStringLiteral("on vantel 2.4.1"));
@@ -119,9 +119,9 @@ struct ArrivalRig {
     Fmt fmt{defaults, translations, words};
 
     ArrivalRig() { defaults.set(platform::keys::language, QStringLiteral("en")); }
-    Arrival of(const Friends::Person& person, std::optional<QDateTime> visited = std::nullopt) const
+    Arrival of(const friendsrecords::Person& person, std::optional<QDateTime> visited = std::nullopt) const
     {
-        std::optional<Friends::Visit> visit;
+        std::optional<friendsrecords::Visit> visit;
         if (visited) {
             visit.emplace();
             visit->at = ReferenceDate::seconds(*visited);
@@ -134,7 +134,7 @@ struct ArrivalRig {
 TEST(FriendHeader, TheLineUnderTheNicknameTakesTheFirstThatApplies)
 {
     ArrivalRig rig;
-    Friends::Person person = friendNamed(QStringLiteral("bo"));
+    friendsrecords::Person person = friendNamed(QStringLiteral("bo"));
     const QDateTime seven(QDate(2026, 3, 2), QTime(7, 0), QTimeZone::utc());
 
     // Nothing known: where the mascot pops up, in the secondary colour.
@@ -298,7 +298,7 @@ TEST_P(PickingAnotherFriend, KeepsOnlyABegunHelloOrGiftOpen)
     rig.state.setTab(c.open);
     rig.state.setMode(c.mode);
     rig.state.setDrafting(c.drafting);
-    Friends::Person other = friendNamed(QStringLiteral("ca"));
+    friendsrecords::Person other = friendNamed(QStringLiteral("ca"));
     other.id = QStringLiteral("f2");
     rig.model.setPerson(other);
     EXPECT_EQ(rig.state.tab(), c.after);
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Tabs, PickingAnotherFriend, ::testing::Values(
 TEST(FriendPanelModel, AFreshRecordOfTheSameFriendMovesNothing)
 {
     PanelRig rig;
-    Friends::Person bo = friendNamed(QStringLiteral("bo"));
+    friendsrecords::Person bo = friendNamed(QStringLiteral("bo"));
     rig.state.setTab(PanelTab::darts);
     rig.model.setPerson(bo);  // the first friend shown: the tab stays as it was kept
     EXPECT_EQ(rig.state.tab(), PanelTab::darts);
@@ -354,7 +354,7 @@ TEST(FriendPanelModel, ARoundRevealedInTheFriendsDartsOpensDarts)
 TEST(FriendPanelModel, TheStatsDotShowsOnlyAwayFromStatsAndALookClearsIt)
 {
     PanelRig rig;
-    Friends::Person bo = friendNamed(QStringLiteral("bo"));
+    friendsrecords::Person bo = friendNamed(QStringLiteral("bo"));
     bo.shared.emplace();
     bo.shared->keys = 1200;
     bo.shared->at = double(rig.clock.now().addSecs(-3600).toMSecsSinceEpoch());

@@ -7,9 +7,13 @@
 
 #include "friends-screen/Composer.h"
 #include "friends-screen/ComposerModel.h"
+#include "friends-screen/ComposerPreview.h"
 #include "friends-screen/FriendDay.h"
+#include "friends-screen/FriendHours.h"
+#include "friends-screen/FriendList.h"
 #include "friends-screen/FriendPanel.h"
 #include "friends-screen/FriendsTab.h"
+#include "friends-screen/Profile.h"
 #include "friends-screen/ScreenParts.h"
 #include "games/DuelViews.h"
 #include "games/Duels.h"
@@ -19,6 +23,7 @@
 #include "ui/ToolTip.h"
 
 #include <QStackedLayout>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -44,19 +49,19 @@ struct PanelViewRig : screenrig::ScreenRig {
         return *s;
     }
     // The user and bo, friends for 400 days; bo at their computer and sharing their numbers.
-    Friends::Person boAsFriend()
+    friendsrecords::Person boAsFriend()
     {
         joined();
         social.befriend(ana, bo);
-        friends->refresh();
+        friends->lists.refresh();
         settle();
-        Friends::Person person = friends->friends().first();
+        friendsrecords::Person person = friends->state.friends().first();
         person.since = double(clock.now().addDays(-400).toMSecsSinceEpoch());
         person.online = true;
         person.version = QStringLiteral("2.4.1");
         return person;
     }
-    std::unique_ptr<FriendPanel> panel(const Friends::Person& person)
+    std::unique_ptr<FriendPanel> panel(const friendsrecords::Person& person)
     {
         const ScreenServices& made = services();
         return std::make_unique<FriendPanel>(made, *panelModel, *composerModel, person);
@@ -71,7 +76,7 @@ TEST(FriendPanelView, TheHeaderTheTabsAndEachTabLightAndDark)
 {
     for (const bool dark : {false, true}) {
         PanelViewRig rig(dark);
-        const Friends::Person bo = rig.boAsFriend();
+        const friendsrecords::Person bo = rig.boAsFriend();
         auto panel = rig.panel(bo);
         rig.render(*panel, panelSize);
 
@@ -160,7 +165,7 @@ TEST(FriendPanelView, TheLongPillGivesWayToTheShortOneInANarrowHeader)
 
 TEST(FriendPanelView, ThePresenceDotIsGreenHereAmberAwayAndNoneOnceGone)
 {
-    using Where = Friends::Person::Presence::Where;
+    using Where = friendsrecords::Person::Presence::Where;
     const QDateTime seen(QDate(2026, 3, 1), QTime(8, 0), QTimeZone::utc());
     EXPECT_EQ(Avatar::color({Where::here, std::nullopt}), Theme::green);
     EXPECT_EQ(Avatar::color({Where::away, std::nullopt}), (Color{0xC98F00, 0xF2BE3A}));
@@ -174,11 +179,11 @@ TEST(FriendPanelView, ThePresenceDotIsGreenHereAmberAwayAndNoneOnceGone)
 TEST(FriendPanelView, UnfriendAndBlockGoToTheServerAfterTheSecondClick)
 {
     PanelViewRig rig(false);
-    const Friends::Person bo = rig.boAsFriend();
+    const friendsrecords::Person bo = rig.boAsFriend();
     rig.social.befriend(rig.ana, rig.ca);
-    rig.friends->refresh();
+    rig.friends->lists.refresh();
     rig.settle();
-    ASSERT_EQ(rig.friends->friends().size(), 2);
+    ASSERT_EQ(rig.friends->state.friends().size(), 2);
     auto panel = rig.panel(bo);
     rig.render(*panel, panelSize);
 
@@ -192,9 +197,9 @@ TEST(FriendPanelView, UnfriendAndBlockGoToTheServerAfterTheSecondClick)
     EXPECT_FALSE(panel->moreButton()->isOpen());  // the menu closes first
     rig.settle();
     EXPECT_EQ(rig.sent("DELETE", QStringLiteral("/v1/friends/") + rig.bo), 1);
-    ASSERT_EQ(rig.friends->friends().size(), 1);
+    ASSERT_EQ(rig.friends->state.friends().size(), 1);
 
-    const Friends::Person ca = rig.friends->friends().first();
+    const friendsrecords::Person ca = rig.friends->state.friends().first();
     panel->setPerson(ca);
     panel->moreButton()->click();
     list = panel->moreButton()->list();
@@ -203,13 +208,13 @@ TEST(FriendPanelView, UnfriendAndBlockGoToTheServerAfterTheSecondClick)
     list->click(1);
     rig.settle();
     EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/friends/") + rig.ca + QStringLiteral("/block")), 1);
-    EXPECT_TRUE(rig.friends->friends().isEmpty());
+    EXPECT_TRUE(rig.friends->state.friends().isEmpty());
 }
 
 TEST(FriendPanelView, AFriendsIdGoesIntoThePathAsOneSegment)
 {
     PanelViewRig rig(false);
-    Friends::Person odd = rig.boAsFriend();
+    friendsrecords::Person odd = rig.boAsFriend();
     odd.id = QStringLiteral("../me?x=1");
     auto panel = rig.panel(odd);
     panel->moreButton()->click();
@@ -220,14 +225,14 @@ TEST(FriendPanelView, AFriendsIdGoesIntoThePathAsOneSegment)
     rig.settle();
     EXPECT_EQ(rig.sent("DELETE", QStringLiteral("/v1/friends/..%2Fme%3Fx%3D1")), 1);
     EXPECT_EQ(rig.sent("DELETE", QStringLiteral("/v1/me")), 0);
-    EXPECT_EQ(rig.friends->friends().size(), 1);  // no such friend: bo stays
+    EXPECT_EQ(rig.friends->state.friends().size(), 1);  // no such friend: bo stays
 }
 
 TEST(FriendPanelView, TheDartsTabCarriesTheDuelThatWaitsOnTheUserWhileClosed)
 {
     PanelViewRig rig(false);
     testsupport::DuelsServer duels(rig.primary, rig.server, rig.social, [&rig] { return rig.clock.now(); });
-    const Friends::Person bo = rig.boAsFriend();
+    const friendsrecords::Person bo = rig.boAsFriend();
     duels.challenge(rig.bo, rig.ana);
     rig.duels->refresh();
     rig.settle();
@@ -247,7 +252,7 @@ TEST(FriendPanelView, TheFriendsTabKeepsOnePanelAndItsStateFromFriendToFriend)
     PanelViewRig rig(false);
     rig.boAsFriend();
     rig.social.befriend(rig.ana, rig.ca);
-    rig.friends->refresh();
+    rig.friends->lists.refresh();
     rig.settle();
     Joined joined(rig.services(), std::nullopt);
     rig.render(joined, {1200, 640});
@@ -266,3 +271,69 @@ TEST(FriendPanelView, TheFriendsTabKeepsOnePanelAndItsStateFromFriendToFriend)
 }
 
 } // namespace
+
+namespace {
+
+// The parts of a column that overlap one another, by class name: none when laid out.
+QStringList overlapping(const QList<QWidget*>& parts)
+{
+    QStringList found;
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        for (qsizetype j = i + 1; j < parts.size(); ++j)
+            if (parts[i]->isVisible() && parts[j]->isVisible() && parts[i]->geometry().intersects(parts[j]->geometry()))
+                found << QStringLiteral("%1/%2").arg(QString::fromLatin1(parts[i]->metaObject()->className()),
+                                                     QString::fromLatin1(parts[j]->metaObject()->className()));
+    return found;
+}
+
+} // namespace
+
+TEST(FriendPanelView, TheComposerIsLaidOutRightOnItsFirstShowInTheDashboardsRoom)
+{
+    // The friends tab's body in the dashboard of a 1366 x 768 screen, with two friends, bo keeping
+    // quiet hours: the hours card stands in the composer's left column too.
+    PanelViewRig rig(false);
+    friendsrecords::Person bo = rig.boAsFriend();
+    rig.social.befriend(rig.ana, rig.ca);
+    rig.friends->lists.refresh();
+    rig.settle();
+    bo.quietStart = 22 * 60;
+    bo.quietEnd = 7 * 60;
+    QWidget window;
+    auto* joined = new Joined(rig.services(), QStringLiteral("bo"), &window);
+    auto* box = new QVBoxLayout(&window);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(joined);
+    // The room the dashboard gives the tab's body at its standard size, or what the tab needs.
+    const QSize body(1104, 440);
+    window.resize(body);
+    window.show();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    FriendPanel* panel = joined->panel();
+    ASSERT_TRUE(panel);
+    panel->setPerson(bo);
+    ASSERT_EQ(joined->profile()->list()->pageCount(), 1);
+
+    // The first Send of the run, as a click on the tab: a few turns of the event loop, no more.
+    panel->tabButtons()[1]->click();
+    window.resize(body.expandedTo(window.minimumSizeHint()));
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    auto* composer = dynamic_cast<Composer*>(panel->content());
+    ASSERT_TRUE(composer);
+    PreviewColumn* column = composer->preview();
+    ASSERT_TRUE(column->hours() && column->hours()->isVisible());
+    QList<QWidget*> parts;
+    for (QWidget* part : column->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        parts << part;
+    EXPECT_EQ(overlapping(parts), QStringList{});
+    for (QWidget* part : std::as_const(parts)) {
+        if (part->isVisible()) {
+            EXPECT_GE(part->height(), part->minimumSizeHint().height()) << part->metaObject()->className();
+        }
+    }
+    EXPECT_GE(column->height(), column->minimumSizeHint().height());
+    EXPECT_EQ(joined->profile()->list()->pageCount(), 1);
+    rig.save(window.grab().toImage(), QStringLiteral("send-first-show-1366x768"));
+}

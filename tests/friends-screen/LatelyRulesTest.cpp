@@ -2,6 +2,9 @@
 // exchange, the short age, the hover sound's pace; the stats-seen marks, the order of locked
 // notes, and the joined layout's shown friend.
 #include "friends-screen/Exchange.h"
+#include "economy/Inventory.h"
+#include "friends/FriendsClients.h"
+#include "friends/FriendsSamples.h"
 #include "friends-screen/JoinedModel.h"
 #include "friends-screen/NoteOrder.h"
 #include "friends-screen/StatsSeen.h"
@@ -10,10 +13,13 @@
 #include "platform/ReferenceDate.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeychain.h"
+#include "platform/fake/FakeSession.h"
+#include "platform/fake/FakeUserAccount.h"
 #include "text/Fmt.h"
 #include "text/InterfaceText.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "ui/Settings.h"
 
 #include <QTemporaryDir>
 
@@ -30,16 +36,17 @@ struct Rig {
     platform::fake::FakeKeychain keychain;
     Translations translations{dir.path()};
     Words words;
-    Friends friends{{keychain, defaults, translations, words, clock}};
+    friendstest::StateAlone alone{keychain, defaults, translations, words, clock};
+    FriendsState& friends = alone.state;
     InterfaceText texts{defaults, translations, words};
 
     Rig() { defaults.set(platform::keys::language, QStringLiteral("en")); }
     QList<Exchange> lately(int count = 40) const { return Exchange::lately(friends, count, texts); }
 };
 
-Friends::Person person(const QString& id, const QString& nickname, const QString& character = QStringLiteral("razare"))
+friendsrecords::Person person(const QString& id, const QString& nickname, const QString& character = QStringLiteral("razare"))
 {
-    Friends::Person p;
+    friendsrecords::Person p;
     p.id = id;
     p.nickname = nickname;
     p.character = character;
@@ -67,32 +74,32 @@ QStringList ids(const QList<Exchange>& list)
 TEST(LatelyRules, TheMergeNewestFirstTiesInSourceOrderCutToTheCount)
 {
     Rig rig;
-    Friends::Person bo = person("bo", "Bo", "indy");
-    bo.finds = QList<Friends::Person::Find>{{"move.moonwalk", ms(noon.addSecs(-60))},
+    friendsrecords::Person bo = person("bo", "Bo", "indy");
+    bo.finds = QList<friendsrecords::Person::Find>{{"move.moonwalk", ms(noon.addSecs(-60))},
                                             {"costume.nothingLikeIt", ms(noon.addSecs(-30))},  // not in the catalogue
                                             {"costume.beanie", ms(noon.addSecs(-300))}};
     rig.friends.setFriends({bo});
-    Friends::Visit visit;
+    friendsrecords::Visit visit;
     visit.nickname = "Bo";
     visit.character = "razare";
     visit.move = "twirl";
     visit.at = ref(noon.addSecs(-300));
     visit.from = "bo";
     visit.id = "h1";
-    Friends::Visit stranger = visit;  // no longer a friend, no id
+    friendsrecords::Visit stranger = visit;  // no longer a friend, no id
     stranger.nickname = "Cy";
     stranger.character = "nosuchone";
     stranger.from = "cy";
     stranger.id.reset();
     stranger.at = ref(noon.addSecs(-7200));
     rig.friends.setGuestbook({visit, stranger});
-    Friends::Hello hello;
+    friendsrecords::Hello hello;
     hello.id = "w1";
     hello.sentAt = ms(noon.addSecs(-300));
     hello.move = "smooch";
     hello.from = bo;
     rig.friends.setWaiting({hello, hello});  // the same hello twice still gives two keys
-    Friends::Sent sent;
+    friendsrecords::Sent sent;
     sent.to = "bo";
     sent.move = "twirl";
     sent.at = ref(noon.addSecs(-300));
@@ -115,7 +122,7 @@ TEST(LatelyRules, TheMergeNewestFirstTiesInSourceOrderCutToTheCount)
     EXPECT_EQ(all[0].character, MascotCharacter::indy);
 
     // Keys stay with their entry when the list changes in front of it.
-    Friends::Visit newer = visit;
+    friendsrecords::Visit newer = visit;
     newer.id = "h0";
     newer.at = ref(noon);
     rig.friends.setGuestbook({newer, visit, stranger});
@@ -145,7 +152,7 @@ TEST(LatelyRules, ASentEntrysStateAndWhatItCarries)
     const auto local = [&](const QDateTime& at) { return rig.clock.local(at); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Friends::Sent sent;
+        friendsrecords::Sent sent;
         sent.to = "bo";
         sent.move = "twirl";
         sent.at = ref(noon.addSecs(-900));
@@ -164,7 +171,7 @@ TEST(LatelyRules, ASentEntrysStateAndWhatItCarries)
     }
 
     // A gift has no move; a sent entry to someone no longer a friend is still listed.
-    Friends::Sent gift;
+    friendsrecords::Sent gift;
     gift.to = "gone";
     gift.move = "twirl";
     gift.costume = "beanie";
@@ -274,7 +281,7 @@ TEST(StatsSeenRules, NewsIsNumbersStampedAfterALookMadeBeforeToday)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Rig rig;
-        Friends::Person bo = person("bo", "Bo");
+        friendsrecords::Person bo = person("bo", "Bo");
         bo.shared = c.numbers;
         if (c.mark) {
             rig.clock.setNow(*c.mark);
@@ -286,7 +293,7 @@ TEST(StatsSeenRules, NewsIsNumbersStampedAfterALookMadeBeforeToday)
 
     // One value that is no number: the whole map reads as empty, and the next look rewrites it.
     Rig rig;
-    Friends::Person bo = person("bo", "Bo");
+    friendsrecords::Person bo = person("bo", "Bo");
     bo.shared = shared(yesterday18);
     rig.clock.setNow(today9);
     StatsSeen::mark("bo", rig.defaults, rig.clock);
@@ -337,10 +344,10 @@ TEST(NoteOrderRules, LockedNotesCommonestFirstInCatalogueOrder)
 
 TEST(JoinedRules, TheLaunchPicksAFriendByTheStartOfTheirNickname)
 {
-    const QList<Friends::Person> friends{person("1", "Bo"), person("2", "Ayla"), person("3", "ayse")};
+    const QList<friendsrecords::Person> friends{person("1", "Bo"), person("2", "Ayla"), person("3", "ayse")};
     const struct {
         std::optional<QString> prefix;
-        QList<Friends::Person> friends;
+        QList<friendsrecords::Person> friends;
         std::optional<QString> picked;
     } cases[] = {
         {"ay", friends, "2"}, {"Ay", friends, std::nullopt}, {std::nullopt, friends, std::nullopt},
@@ -353,7 +360,16 @@ TEST(JoinedRules, TheLaunchPicksAFriendByTheStartOfTheirNickname)
     Rig rig;
     rig.friends.setFriends(friends);
     rig.friends.setOutgoing({person("9", "Zed")});
-    JoinedModel model(rig.friends, QStringLiteral("ay"));
+    // The clients over the rig's saved state; no server is set, so none of them reaches one.
+    platform::fake::FakeSession session;
+    platform::fake::FakeUserAccount account;
+    Inventory inventory;
+    Settings settings{rig.defaults, account, inventory};
+    FriendsClients clients(rig.alone.link, rig.friends,
+                           {.defaults = rig.defaults, .keychain = rig.keychain, .clock = rig.clock,
+                            .translations = rig.translations, .words = rig.words, .session = session,
+                            .inventory = inventory, .settings = settings, .appActive = [] { return true; }});
+    JoinedModel model(rig.friends, clients.inbox, clients.lists, clients.upkeep, QStringLiteral("ay"));
     EXPECT_EQ(model.shown()->id, "2");
     model.pick("9");
     EXPECT_EQ(model.shown()->id, "1");

@@ -49,7 +49,7 @@ struct TabRig : screenrig::ScreenRig {
         return out;
     }
     // Ana with friends bo, ca and da; bo found a move and a costume lately.
-    Friends& world()
+    FriendsClients& world()
     {
         const QByteArray daToken = server.add(QStringLiteral("da"));
         da = social.idOf(daToken);
@@ -64,8 +64,8 @@ struct TabRig : screenrig::ScreenRig {
         for (const QString& id : {bo, ca, da})
             social.befriend(ana, id);
         holdToken(anaToken);
-        Friends& client = make();
-        client.setMe(Friends::Profile::fromJson(server.profile(anaToken)));
+        FriendsClients& client = make();
+        client.state.setMe(friendsrecords::Profile::fromJson(server.profile(anaToken)));
         return client;
     }
     void save(const QImage& image, const QString& name) { screenrig::saveToGallery(image, name, theme); }
@@ -75,21 +75,21 @@ struct TabRig : screenrig::ScreenRig {
 TEST(FriendsTabView, JoinScreenOrJoinedLiveAndOnePollThenOneRefreshPerAppearance)
 {
     TabRig rig;
-    Friends& friends = rig.world();
-    friends.refresh();  // fresh lists: a poll of its own fetches none
+    FriendsClients& friends = rig.world();
+    friends.lists.refresh();  // fresh lists: a poll of its own fetches none
     rig.settle();
     FriendsTab tab(rig.services(), std::nullopt);
     ASSERT_TRUE(tab.joined());
     EXPECT_EQ(rig.asked(), QStringList{"refresh"});  // made, not yet on screen
     tab.show();
     rig.settle();
-    EXPECT_TRUE(friends.looking());
+    EXPECT_TRUE(friends.upkeep.looking());
     // The tab's own refresh, then the open friend's day tab's (at most one a minute).
     EXPECT_EQ(rig.asked(), (QStringList{"refresh", "refresh", "poll", "refresh"}));
     // The lists came in: three friends, and the first one's panel is open and marked.
     Joined& joined = *tab.joined();
     ASSERT_TRUE(dynamic_cast<FriendPanel*>(joined.middle()));
-    EXPECT_EQ(static_cast<FriendPanel*>(joined.middle())->person().id, friends.friends().first().id);
+    EXPECT_EQ(static_cast<FriendPanel*>(joined.middle())->person().id, friends.state.friends().first().id);
     const QList<QWidget*> listed = joined.profile()->list()->rows();
     EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
                             [](QWidget* row) {
@@ -99,37 +99,37 @@ TEST(FriendsTabView, JoinScreenOrJoinedLiveAndOnePollThenOneRefreshPerAppearance
               1);
 
     tab.hide();
-    EXPECT_FALSE(friends.looking());
+    EXPECT_FALSE(friends.upkeep.looking());
     tab.show();
     rig.settle();
     EXPECT_EQ(rig.asked(), (QStringList{"refresh", "refresh", "poll", "refresh", "poll", "refresh"}));
 
     // Leaving: the join screen, with no act of the tab's own; joining again: the joined layout.
-    Friends::Profile hidden = *friends.me();
+    friendsrecords::Profile hidden = *friends.state.me();
     hidden.hidden = true;
-    friends.setMe(hidden);
+    friends.state.setMe(hidden);
     EXPECT_FALSE(tab.joined());
     EXPECT_TRUE(dynamic_cast<Welcome*>(tab.screen()));
-    EXPECT_FALSE(friends.looking());
+    EXPECT_FALSE(friends.upkeep.looking());
     hidden.hidden = false;
-    friends.setMe(hidden);
+    friends.state.setMe(hidden);
     ASSERT_TRUE(tab.joined());
     rig.settle();
-    EXPECT_TRUE(friends.looking());
+    EXPECT_TRUE(friends.upkeep.looking());
     EXPECT_EQ(rig.asked().mid(6), (QStringList{"poll", "refresh"}));
 }
 
 TEST(FriendsTabView, TheLaunchPicksAFriendWhenTheLayoutIsMade)
 {
     TabRig rig;
-    Friends& friends = rig.world();
-    friends.refresh();
+    FriendsClients& friends = rig.world();
+    friends.lists.refresh();
     rig.settle();
     const struct {
         std::optional<QString> prefix;
         const QString* shown;
-    } cases[] = {{QStringLiteral("c"), &rig.ca}, {QStringLiteral("C"), &friends.friends().first().id},
-                 {std::nullopt, &friends.friends().first().id}};
+    } cases[] = {{QStringLiteral("c"), &rig.ca}, {QStringLiteral("C"), &friends.state.friends().first().id},
+                 {std::nullopt, &friends.state.friends().first().id}};
     for (const auto& c : cases) {
         Joined joined(rig.services(), c.prefix);
         ASSERT_TRUE(joined.model().shown());
@@ -137,13 +137,13 @@ TEST(FriendsTabView, TheLaunchPicksAFriendWhenTheLayoutIsMade)
     }
     // With the list still empty when the layout is made, the first friend shows once it arrives.
     TabRig second;
-    Friends& fresh = second.world();
+    FriendsClients& fresh = second.world();
     Joined early(second.services(), QStringLiteral("c"));
     EXPECT_FALSE(early.model().shown());
     EXPECT_TRUE(dynamic_cast<NoFriendsYet*>(early.middle()));
-    fresh.refresh();
+    fresh.lists.refresh();
     second.settle();
-    EXPECT_EQ(early.model().shown()->id, fresh.friends().first().id);
+    EXPECT_EQ(early.model().shown()->id, fresh.state.friends().first().id);
     EXPECT_TRUE(dynamic_cast<FriendPanel*>(early.middle()));
 }
 
@@ -151,7 +151,7 @@ TEST(FriendsTabView, TheJoinedLayoutWithExchangesBothWays)
 {
     for (const bool dark : {false, true}) {
         TabRig rig(dark);
-        Friends& friends = rig.world();
+        FriendsClients& friends = rig.world();
         // Nothing yet: the empty text.
         {
             LatelyCard empty(rig.services());
@@ -164,26 +164,26 @@ TEST(FriendsTabView, TheJoinedLayoutWithExchangesBothWays)
         rig.social.delivery(hello)->note = QStringLiteral("thinkingOfYou");
         const QString gift = rig.social.send(rig.ca, rig.ana, QStringLiteral("gift"), QStringLiteral("beanie"));
         rig.social.delivery(gift)->note = QStringLiteral("justBecause");
-        friends.refresh();
-        friends.poll();
+        friends.lists.refresh();
+        friends.inbox.poll();
         rig.settle();
-        ASSERT_EQ(friends.waiting().size(), 2);
-        const QList<Friends::Hello> arrived = friends.waiting();
-        for (const Friends::Hello& one : arrived)
-            friends.shown(one);
+        ASSERT_EQ(friends.state.waiting().size(), 2);
+        const QList<friendsrecords::Hello> arrived = friends.state.waiting();
+        for (const friendsrecords::Hello& one : arrived)
+            friends.inbox.shown(one);
         rig.clock.advance(std::chrono::minutes(3));
         rig.social.send(rig.da, rig.ana);
-        friends.poll();
+        friends.inbox.poll();
         rig.settle();
-        ASSERT_EQ(friends.waiting().size(), 1);
+        ASSERT_EQ(friends.state.waiting().size(), 1);
         // Ana's own: a hello Bo saw, a gift on its way to Da, one whose fate is unknown.
         const double now = ReferenceDate::seconds(rig.clock.now());
-        friends.noteSent({.to = rig.bo, .move = QStringLiteral("moonwalk"), .at = now - 5400, .costume = std::nullopt,
+        friends.sending.noteSent({.to = rig.bo, .move = QStringLiteral("moonwalk"), .at = now - 5400, .costume = std::nullopt,
                           .note = QStringLiteral("hi"), .id = QStringLiteral("x1"), .deliveredAt = now - 5300,
                           .seenAt = now - 4000});
-        friends.noteSent({.to = rig.da, .move = QStringLiteral("twirl"), .at = now - 60, .costume = QStringLiteral("partyHat"),
+        friends.sending.noteSent({.to = rig.da, .move = QStringLiteral("twirl"), .at = now - 60, .costume = QStringLiteral("partyHat"),
                           .note = std::nullopt, .id = QStringLiteral("x2"), .deliveredAt = std::nullopt, .seenAt = std::nullopt});
-        friends.noteSent({.to = rig.ca, .move = QStringLiteral("twirl"), .at = now - 90'000, .costume = std::nullopt,
+        friends.sending.noteSent({.to = rig.ca, .move = QStringLiteral("twirl"), .at = now - 90'000, .costume = std::nullopt,
                           .note = std::nullopt, .id = std::nullopt, .deliveredAt = std::nullopt, .seenAt = std::nullopt});
 
         Joined joined(rig.services(), std::nullopt);
@@ -192,6 +192,23 @@ TEST(FriendsTabView, TheJoinedLayoutWithExchangesBothWays)
         LatelyCard& card = *joined.lately();
         EXPECT_FALSE(card.showsEmpty());
         rig.save(rig.render(joined, {1100, 620}), QStringLiteral("joined"));
+        if (!dark) {
+            // Right to left, as in Arabic: a row's portrait stands at its right and its age at its left.
+            const auto sides = [&](const QImage& image) {
+                const QRectF at = screenrig::placeIn(joined, *card.rows().first());
+                return std::pair(screenrig::drawnShare(image, QRectF(at.left(), at.top(), 40, at.height())),
+                                 screenrig::drawnShare(image, QRectF(at.right() - 40, at.top(), 40, at.height())));
+            };
+            const auto [leftToRightStart, leftToRightEnd] = sides(rig.render(joined, {1100, 620}));
+            joined.setLayoutDirection(Qt::RightToLeft);
+            const QImage mirrored = rig.render(joined, {1100, 620});
+            rig.save(mirrored, QStringLiteral("lately-right-to-left"));
+            const auto [rightToLeftEnd, rightToLeftStart] = sides(mirrored);
+            EXPECT_GT(leftToRightStart, leftToRightEnd);
+            EXPECT_GT(rightToLeftStart, rightToLeftEnd);
+            joined.setLayoutDirection(Qt::LeftToRight);
+            rig.render(joined, {1100, 620});
+        }
 
         // Looked up afresh each time: a rebuild replaces the rows.
         const auto rowFor = [&card](const QString& id) -> ExchangeRow* {

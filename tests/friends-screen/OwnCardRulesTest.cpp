@@ -16,9 +16,9 @@
 
 namespace {
 
-Friends::Person someone(const QString& id, std::optional<qint64> coins = std::nullopt)
+friendsrecords::Person someone(const QString& id, std::optional<qint64> coins = std::nullopt)
 {
-    Friends::Person person;
+    friendsrecords::Person person;
     person.id = id;
     person.nickname = id;
     person.character = QStringLiteral("razare");

@@ -16,12 +16,16 @@
 #include "friends-screen/PlacePicker.h"
 #include "friends-screen/QuietHoursEditor.h"
 #include "friends-screen/ScreenParts.h"
+#include "mascot/MascotActBus.h"
+#include "mascot/MascotLayerView.h"
 #include "platform/ReferenceDate.h"
+#include "support/StageFakes.h"
 #include "ui/FlowGrid.h"
 #include "ui/Fonts.h"
 #include "ui/MotionViews.h"
 #include "ui/ToolTip.h"
 
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -47,9 +51,11 @@ struct PickerRig : screenrig::ComposerRig {
         return *s;
     }
     PanelStandIn& visits() { return static_cast<friendstest::ClientRig&>(*this).panel; }
-    void shot(QWidget& widget, QSize size, const QString& name)
+    QImage shot(QWidget& widget, QSize size, const QString& name)
     {
-        screenrig::saveToGallery(screenrig::rendered(widget, size, theme), name, theme);
+        QImage image = screenrig::rendered(widget, size, theme);
+        screenrig::saveToGallery(image, name, theme);
+        return image;
     }
 };
 
@@ -245,6 +251,65 @@ TEST(ComposerPreviewView, TheStageItsControlsAndTheBubble)
     EXPECT_EQ(stage->aside()->target(), 24);
 }
 
+TEST(ComposerPreviewView, TheLiveMascotBreathesAndBlinksAndActsOnItsCuesAndAfterASend)
+{
+    for (const bool dark : {false, true}) {
+        PickerRig rig(dark);
+        testsupport::MascotFakes mascots;
+        mascots.defaults.set(QStringLiteral("appearance"), dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        testsupport::StageFakes stages(mascots);
+        rig.services();
+        rig.s->stages = &stages;
+        PreviewColumn column(rig.services(), *rig.model);
+        PlayingStage* stage = column.stage()->stage();
+        ASSERT_NE(stage->live(), nullptr);
+        MascotHost& host = stage->live()->layerView().host();
+        EXPECT_EQ(stage->live()->geometry(), QRect(14, 28, 92, 92));  // on the floor, at the bottom
+        column.resize(172, column.sizeHint().height());
+        column.show();
+        mascots.window.set(true, true, true, 1);
+        ASSERT_TRUE(host.running());
+        EXPECT_EQ(host.character(), MascotCharacter::razare);
+        host.tick();
+        // Between acts it lives: its eyes blink, and once the first glide is over only the breath moves.
+        EXPECT_TRUE(host.nextBlink().isValid());
+        mascots.clock.advance(std::chrono::seconds(2));
+        EXPECT_EQ(host.pace(), MascotHost::Pace::breath);
+        EXPECT_EQ(host.take(), 0);  // opening plays nothing
+        const QRectF figure = screenrig::placeIn(column, *stage->live());
+        const QImage before = screenrig::rendered(column, column.size(), rig.theme).copy(
+            QRectF(figure.topLeft() * 2, figure.size() * 2).toRect());
+        mascots.clock.advance(std::chrono::milliseconds(1700));
+        const QImage image = rig.shot(column, column.size(), QStringLiteral("preview-live-midbreath"));
+        EXPECT_NE(image.copy(QRectF(figure.topLeft() * 2, figure.size() * 2).toRect()), before);
+        EXPECT_GT(screenrig::drawnShare(image, figure), 0.2);
+        // And now and then its eyes wander.
+        const MascotPoint ahead = host.brain().gaze();
+        bool looked = false;
+        for (int i = 0; i < 120 && !looked; ++i) {
+            mascots.clock.advance(std::chrono::milliseconds(250));
+            host.tick();
+            looked = !(host.brain().gaze() == ahead);
+        }
+        EXPECT_TRUE(looked);
+
+        // A replay is its cue: it performs the move.
+        column.stage()->replayButton()->click();
+        EXPECT_EQ(host.take(), 1);
+        ASSERT_TRUE(host.brain().act());
+        EXPECT_EQ(host.brain().act()->kind, MascotAct::wink);
+
+        // A send elsewhere asks every one of the user's mascots for the move: this one acts too.
+        mascots.clock.advance(std::chrono::seconds(10));
+        host.tick();
+        ASSERT_FALSE(host.brain().act());
+        Mascot::play(MascotAct::hop, rig.acts, std::nullopt, true);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(host.brain().act());
+        EXPECT_EQ(host.brain().act()->kind, MascotAct::hop);
+    }
+}
+
 TEST(ComposerPreviewView, TheBubblesWeightAndOutline)
 {
     const QList<Note> free{Note::hi,        Note::thinkingOfYou, Note::keepGoing,       Note::water,
@@ -289,12 +354,12 @@ TEST(ComposerPreviewView, TheExchangeRowsCountEachWay)
     EXPECT_EQ(column.fromYou()->toolTip(),
               ToolTip::plain(QStringLiteral("lately: as far back as this computer remembers")));
     // A send recorded in the log counts at once.
-    Friends::Sent sent;
+    friendsrecords::Sent sent;
     sent.to = rig.friendBo.id;
     sent.move = QStringLiteral("curtsy");
     sent.costume = QStringLiteral("beanie");
     sent.at = ReferenceDate::seconds(rig.clock.now().addSecs(-3 * 3600));
-    rig.friends->noteSent(sent);
+    rig.friends->sending.noteSent(sent);
     EXPECT_EQ(column.fromYou()->countsText(), QStringLiteral("0 · 1"));
     EXPECT_EQ(column.fromYou()->lastText(), QStringLiteral("3 hours ago"));
     EXPECT_EQ(column.fromThem()->countsText(), QStringLiteral("0 · 0"));
@@ -305,21 +370,34 @@ TEST(ComposerPreviewView, RenderedInEachMode)
     for (const bool dark : {false, true}) {
         PickerRig rig(dark);
         rig.own({QStringLiteral("costume.beanie"), QStringLiteral("note.forgiven")});
-        Friends::Sent sent;
+        friendsrecords::Sent sent;
         sent.to = rig.friendBo.id;
         sent.move = QStringLiteral("wink");
         sent.at = ReferenceDate::seconds(rig.clock.now().addSecs(-600));
-        rig.friends->noteSent(sent);
+        rig.friends->sending.noteSent(sent);
         PreviewColumn column(rig.services(), *rig.model);
         const QSize size(172, column.sizeHint().height());
-        rig.shot(column, size, QStringLiteral("preview-hello"));
+        // Each picture: every part within its parent, every text whole, the mascot on its stage.
+        const auto shot = [&](const char* name) {
+            SCOPED_TRACE(name);
+            const QImage image = rig.shot(column, size, QString::fromLatin1(name));
+            EXPECT_EQ(screenrig::stickingOut(column), QStringList());
+            EXPECT_EQ(testsupport::cutLabels(column), QStringList());
+            EXPECT_GT(screenrig::drawnShare(image, screenrig::placeIn(column, *column.stage()->stage())), 0.2);
+            return image;
+        };
+        shot("preview-hello");
         rig.model->setHelloNote(Note::forgiven);
-        rig.shot(column, size, QStringLiteral("preview-hello-legendary-note"));
+        QImage image = shot("preview-hello-legendary-note");
+        ASSERT_TRUE(column.stage()->bubble());
+        EXPECT_GT(screenrig::drawnShare(image, screenrig::placeIn(column, *column.stage()->bubble())), 0.05);
         rig.panel.setMode(Mode::gift);
-        rig.shot(column, size, QStringLiteral("preview-gift-missing"));
+        shot("preview-gift-missing");
         rig.model->pickGift(Costume::beanie);
         holdMotion(column.stage()->aside(), 1);
-        rig.shot(column, size, QStringLiteral("preview-gift"));
+        image = shot("preview-gift");
+        ASSERT_TRUE(column.stage()->gift());
+        EXPECT_GT(screenrig::drawnShare(image, screenrig::placeIn(column, *column.stage()->gift())), 0.2);
     }
 }
 
@@ -386,7 +464,7 @@ TEST(ComposerView, AModeChangeMidSpringAndAVeryNarrowPanel)
 TEST(QuietDialDrag, SnapsToQuarterHoursAndSavesOnceOnRelease)
 {
     PickerRig rig(false);
-    rig.friends->setQuiet(22 * 60, 7 * 60);
+    rig.friends->account.setQuiet(22 * 60, 7 * 60);
     rig.settle();
     QuietHoursEditor editor(rig.services());
     editor.resize(300, editor.sizeHint().height());
@@ -394,7 +472,7 @@ TEST(QuietDialDrag, SnapsToQuarterHoursAndSavesOnceOnRelease)
     QCoreApplication::processEvents();
     QuietDial* dial = editor.dial();
     int saves = 0;
-    QObject::connect(rig.friends.get(), &Friends::quietChanged, [&] { ++saves; });
+    QObject::connect(rig.state.get(), &FriendsState::quietChanged, [&] { ++saves; });
     const int patches = rig.sent("PATCH", QStringLiteral("/v1/me"));
     const QPointF c = dial->center();
     const qreal r = dial->radius();
@@ -414,7 +492,7 @@ TEST(QuietDialDrag, SnapsToQuarterHoursAndSavesOnceOnRelease)
     EXPECT_EQ(saves, 0);
     QTest::mouseRelease(dial, Qt::LeftButton, {}, at(20));
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(rig.friends->quietStart(), 15);
+    EXPECT_EQ(rig.friends->state.quietStart(), 15);
     rig.settle();
     EXPECT_EQ(rig.sent("PATCH", QStringLiteral("/v1/me")), patches + 1);
     // A press let go without moving sets the handle once, to the step under it, and saves once.
@@ -441,4 +519,50 @@ TEST(FriendListPick, ARowPicksTheFriendsBareId)
     row->click();
     EXPECT_EQ(picked, QStringList{rig.friendBo.id});
     EXPECT_FALSE(picked.first().startsWith(QStringLiteral("friend-")));
+}
+
+TEST(FriendListPick, ARowStaysThroughAMinuteAKeyTypedAndANewRecordKeepingHoverAndFocus)
+{
+    PickerRig rig(false);
+    OwnCardModel card(rig.cardServices());
+    FriendList list(rig.services(), card, std::nullopt, [](const QString&) {});
+    list.resize(234, 400);
+    list.show();
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    ASSERT_FALSE(list.rows().isEmpty());
+    QPointer<FriendRow> row = dynamic_cast<FriendRow*>(list.rows().first());
+    ASSERT_TRUE(row);
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+    QCoreApplication::sendEvent(row, &enter);
+    row->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(row->isHovering());
+    ASSERT_TRUE(row->hasFocus());
+    const auto same = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(list.rows().first(), row.data());
+        EXPECT_TRUE(row->isHovering());
+        EXPECT_TRUE(row->hasFocus());
+        EXPECT_TRUE(row->quickHi()->isVisible());
+    };
+    rig.work.advance(61);
+    same("a minute on");
+    card.setCode(QStringLiteral("A"));
+    card.setNewName(QStringLiteral("an"));
+    same("keys typed");
+    // The friend's newer record shows in the same row.
+    friendsrecords::Person bo = rig.friendBo;
+    bo.nickname = QStringLiteral("bobo");
+    bo.coins = 77;
+    rig.state->setFriends({bo});
+    same("a new record");
+    EXPECT_EQ(row->person().nickname, QStringLiteral("bobo"));
+    EXPECT_EQ(row->accessibleName(), QStringLiteral("bobo"));
+    // A friend gone takes their row along.
+    rig.state->setFriends({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(row);
 }

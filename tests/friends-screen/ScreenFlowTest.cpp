@@ -7,6 +7,7 @@
 #include "economy/Inventory.h"
 #include "text/Fmt.h"
 #include "ui/ModalPresenter.h"
+#include "friends-screen/OwnCardTexts.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ TEST(ScreenFlow, JoiningWithATakenNameThenItsSuggestionInOneClick)
 {
     ScreenRig rig;
     rig.server.takeName(QStringLiteral("ana"));
-    Friends& friends = rig.make();
-    WelcomeModel welcome(friends, QStringLiteral("  ana  "));
+    FriendsClients& friends = rig.make();
+    WelcomeModel welcome(friends.state, friends.account, QStringLiteral("  ana  "));
     EXPECT_TRUE(welcome.canJoin());
     welcome.join();
     EXPECT_TRUE(welcome.working());
@@ -47,16 +48,16 @@ TEST(ScreenFlow, JoiningWithATakenNameThenItsSuggestionInOneClick)
     ASSERT_TRUE(welcome.problem());  // the old message stays while the next try runs
     rig.settle();
     EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/register")), 2);
-    EXPECT_TRUE(friends.isJoined());
-    EXPECT_EQ(friends.me()->nickname, QStringLiteral("ana2"));
+    EXPECT_TRUE(friends.state.isJoined());
+    EXPECT_EQ(friends.state.me()->nickname, QStringLiteral("ana2"));
     EXPECT_FALSE(welcome.problem());
 }
 
 TEST(ScreenFlow, TheJoinFieldsRules)
 {
     ScreenRig rig;
-    Friends& friends = rig.make();
-    WelcomeModel welcome(friends, QStringLiteral("abcdefghijklmnopqrstu"));
+    FriendsClients& friends = rig.make();
+    WelcomeModel welcome(friends.state, friends.account, QStringLiteral("abcdefghijklmnopqrstu"));
     EXPECT_EQ(welcome.nickname(), QStringLiteral("abcdefghijklmnop"));  // a long user name starts cut to 16
     welcome.setNickname(QStringLiteral("  a  "));
     EXPECT_FALSE(welcome.canJoin());
@@ -65,14 +66,14 @@ TEST(ScreenFlow, TheJoinFieldsRules)
     EXPECT_TRUE(welcome.canJoin());
     EXPECT_EQ(welcome.joinLabel().written(), QStringLiteral("Join"));
     // Busy with a join of the client's own: the button waits too.
-    friends.setStatus({Friends::Status::Kind::busy, {}});
+    friends.state.setStatus({friendsrecords::Status::Kind::busy, {}});
     EXPECT_FALSE(welcome.canJoin());
     EXPECT_EQ(welcome.joinLabel().written(), QStringLiteral("Joining…"));
     welcome.join();
     rig.settle();
     EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/register")), 0);
     // Without a server set, joining fails as an unreachable server does.
-    friends.setStatus({});
+    friends.state.setStatus({});
     rig.defaults.remove(platform::keys::primaryHost);
     welcome.join();
     rig.settle();
@@ -84,7 +85,7 @@ TEST(ScreenFlow, TheJoinFieldsRules)
 TEST(ScreenFlow, AddingByCodeAsksOrMakesFriendsAndRefusalsKeepTheCode)
 {
     ScreenRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     rig.server.accounts()[rig.boToken].insert("code", "BOB123");
     rig.server.accounts()[rig.caToken].insert("code", "CAC456");
     OwnCardModel card(rig.cardServices());
@@ -105,8 +106,8 @@ TEST(ScreenFlow, AddingByCodeAsksOrMakesFriendsAndRefusalsKeepTheCode)
     EXPECT_TRUE(card.noteIsGood());
     EXPECT_TRUE(card.code().isEmpty());
     EXPECT_FALSE(card.adding());
-    ASSERT_EQ(friends.outgoing().size(), 1);  // the list already shows the request
-    EXPECT_EQ(friends.outgoing().first().id, rig.bo);
+    ASSERT_EQ(friends.state.outgoing().size(), 1);  // the list already shows the request
+    EXPECT_EQ(friends.state.outgoing().first().id, rig.bo);
 
     rig.social.request(rig.ca, rig.ana);
     card.setCode(QStringLiteral("CAC456"));
@@ -127,18 +128,18 @@ TEST(ScreenFlow, AddingByCodeAsksOrMakesFriendsAndRefusalsKeepTheCode)
 TEST(ScreenFlow, EachRequestIsAnsweredOnceEvenOnADoubleClick)
 {
     ScreenRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     const QString dee = rig.social.idOf(rig.server.add(QStringLiteral("dee")));
     rig.social.request(rig.bo, rig.ana);
     rig.social.request(rig.ca, rig.ana);
     rig.social.request(rig.ana, dee);
-    friends.refresh();
+    friends.lists.refresh();
     rig.settle();
-    ASSERT_EQ(friends.incoming().size(), 2);
+    ASSERT_EQ(friends.state.incoming().size(), 2);
     OwnCardModel card(rig.cardServices());
-    const Friends::Person bo = friends.incoming()[0].id == rig.bo ? friends.incoming()[0] : friends.incoming()[1];
-    const Friends::Person ca = friends.incoming()[0].id == rig.ca ? friends.incoming()[0] : friends.incoming()[1];
-    const Friends::Person asked = friends.outgoing().first();
+    const friendsrecords::Person bo = friends.state.incoming()[0].id == rig.bo ? friends.state.incoming()[0] : friends.state.incoming()[1];
+    const friendsrecords::Person ca = friends.state.incoming()[0].id == rig.ca ? friends.state.incoming()[0] : friends.state.incoming()[1];
+    const friendsrecords::Person asked = friends.state.outgoing().first();
     card.sayYes(bo);
     card.sayYes(bo);
     card.turnDown(ca);
@@ -151,17 +152,17 @@ TEST(ScreenFlow, EachRequestIsAnsweredOnceEvenOnADoubleClick)
     EXPECT_EQ(rig.sent("DELETE", QStringLiteral("/v1/friends/") + rig.ca), 1);
     EXPECT_EQ(rig.sent("DELETE", QStringLiteral("/v1/friends/") + dee), 1);
     EXPECT_FALSE(card.answering(rig.bo));
-    ASSERT_EQ(friends.friends().size(), 1);
-    EXPECT_EQ(friends.friends().first().id, rig.bo);
-    EXPECT_TRUE(friends.incoming().isEmpty());
-    EXPECT_TRUE(friends.outgoing().isEmpty());
-    EXPECT_EQ(friends.status().kind, Friends::Status::Kind::idle);  // no failure after the success
+    ASSERT_EQ(friends.state.friends().size(), 1);
+    EXPECT_EQ(friends.state.friends().first().id, rig.bo);
+    EXPECT_TRUE(friends.state.incoming().isEmpty());
+    EXPECT_TRUE(friends.state.outgoing().isEmpty());
+    EXPECT_EQ(friends.state.status().kind, friendsrecords::Status::Kind::idle);  // no failure after the success
 }
 
 TEST(ScreenFlow, ARenameRefusedWithASuggestionThenTakenByThePill)
 {
     ScreenRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     OwnCardModel card(rig.cardServices());
     card.startRenaming();
     EXPECT_EQ(card.newName(), QStringLiteral("ana"));
@@ -193,7 +194,51 @@ TEST(ScreenFlow, ARenameRefusedWithASuggestionThenTakenByThePill)
     EXPECT_FALSE(card.renaming());
     EXPECT_FALSE(card.note());
     EXPECT_FALSE(card.suggestion());
-    EXPECT_EQ(friends.me()->nickname, QStringLiteral("bo2"));
+    EXPECT_EQ(friends.state.me()->nickname, QStringLiteral("bo2"));
+}
+
+// The dashboard builds the own card anew at each tab switch: the guards live with the requests,
+// so a card made while one runs shows it running and sends no second one.
+TEST(ScreenFlow, ANewCodeAndARenameRunOnceAcrossATabSwitch)
+{
+    ScreenRig rig;
+    FriendsClients& friends = rig.joined();
+    auto card = std::make_unique<OwnCardModel>(rig.cardServices());
+    card->newCode();
+    card->startRenaming();
+    card->setNewName(QStringLiteral("zed"));
+    card->rename();
+    card = std::make_unique<OwnCardModel>(rig.cardServices());  // away and back
+    EXPECT_TRUE(card->newCodeRunning());
+    EXPECT_TRUE(card->renameRunning());
+    int changes = 0;
+    QObject::connect(card.get(), &OwnCardModel::changed, [&] { ++changes; });
+    card->newCode();
+    card->startRenaming();
+    card->setNewName(QStringLiteral("cy"));
+    card->rename();
+    rig.settle();
+    EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/me/code")), 1);
+    EXPECT_EQ(rig.sent("PATCH", QStringLiteral("/v1/me")), 1);
+    EXPECT_FALSE(card->newCodeRunning());
+    EXPECT_FALSE(card->renameRunning());
+    EXPECT_GE(changes, 2);  // the new card hears both ends
+    EXPECT_EQ(friends.state.me()->nickname, QStringLiteral("zed"));
+
+    // The clients themselves keep to one request at a time, whoever asks.
+    int answered = 0;
+    friends.lists.newCode([&](std::optional<QString>) { ++answered; });
+    friends.lists.newCode([&](std::optional<QString>) { ++answered; });
+    std::optional<ServerLink::Problem> second;
+    friends.account.rename(QStringLiteral("dee"));
+    friends.account.rename(QStringLiteral("eve"), [&](std::optional<ServerLink::Problem> p) { second = std::move(p); });
+    rig.settle();
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/me/code")), 2);
+    EXPECT_EQ(rig.sent("PATCH", QStringLiteral("/v1/me")), 2);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->reason, QStringLiteral("busy"));
+    EXPECT_EQ(friends.state.me()->nickname, QStringLiteral("dee"));
 }
 
 TEST(ScreenFlow, TheCodeTheInviteANewCodeAndLeaving)
@@ -201,11 +246,11 @@ TEST(ScreenFlow, TheCodeTheInviteANewCodeAndLeaving)
     ScreenRig rig;
     ModalPresenter modals(rig.clock);
     rig.modals = &modals;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     rig.server.accounts()[rig.heldToken()].insert("code", "ABCDEF");
-    friends.refreshMe();
+    friends.account.refreshMe();
     rig.settle();
-    ASSERT_EQ(friends.me()->code, QStringLiteral("ABCDEF"));
+    ASSERT_EQ(friends.state.me()->code, QStringLiteral("ABCDEF"));
     OwnCardModel card(rig.cardServices());
 
     card.copyCode();
@@ -228,11 +273,11 @@ TEST(ScreenFlow, TheCodeTheInviteANewCodeAndLeaving)
     EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/me/code")), 1);
     EXPECT_FALSE(card.newCodeRunning());
     card.copyInvite();
-    EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("Add me on Vantel! My code is ") + friends.me()->code);
+    EXPECT_EQ(rig.pasteboard.text(), QStringLiteral("Add me on Vantel! My code is ") + friends.state.me()->code);
 
     card.leave();
     rig.settle();
-    EXPECT_FALSE(friends.isJoined());
+    EXPECT_FALSE(friends.state.isJoined());
     const auto requests = rig.primary.requests();
     EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
                             [](const auto& r) { return r.method == "DELETE" && r.path.startsWith(QStringLiteral("/v1/me")); }),
@@ -247,15 +292,15 @@ namespace {
 struct QuickHiRig : ScreenRig {
     ModalPresenter toasts{clock};
     int winks = 0;
-    Friends::Person friendBo;
+    friendsrecords::Person friendBo;
 
     explicit QuickHiRig(qint64 points, bool serverBacked = true)
     {
         joined();
         social.befriend(ana, bo);
-        friends->refresh();
+        friends->lists.refresh();
         settle();
-        friendBo = friends->friends().value(0);
+        friendBo = friends->state.friends().value(0);
         social.points[ana] = points;
         social.sendCosts = QuickHi::price;
         Inventory::Wallet wallet;
@@ -268,7 +313,7 @@ struct QuickHiRig : ScreenRig {
     }
     QuickHi::Services hiServices()
     {
-        return {*friends, inventory, InterfaceText(defaults, translations, words), defaults, clock,
+        return {*state, friends->sending, friends->visits, *link, inventory, InterfaceText(defaults, translations, words), defaults, clock,
                 [this](Chime chime) { chimes.push_back(chime); }, &acts, &toasts};
     }
 };
@@ -292,8 +337,8 @@ TEST(ScreenFlow, AQuickHiIsSentOnceLoggedPaidForAndToldInAToast)
     EXPECT_EQ(body, (QJsonObject{{"to", rig.bo}, {"kind", "hello"}, {"move", "peekIn"}, {"place", "bottomRight"},
                                  {"note", "hi"}, {"quick", true}}));
     EXPECT_EQ(rig.inventory.points(), 0);
-    ASSERT_EQ(rig.friends->sentLog().size(), 1);
-    const Friends::Sent& sent = rig.friends->sentLog().first();
+    ASSERT_EQ(rig.friends->state.sentLog().size(), 1);
+    const friendsrecords::Sent& sent = rig.friends->state.sentLog().first();
     EXPECT_EQ(sent.to, rig.bo);
     EXPECT_EQ(sent.move, QStringLiteral("peekIn"));
     EXPECT_EQ(sent.note, QStringLiteral("hi"));
@@ -301,10 +346,10 @@ TEST(ScreenFlow, AQuickHiIsSentOnceLoggedPaidForAndToldInAToast)
     EXPECT_EQ(sent.costume, std::nullopt);
     EXPECT_EQ(rig.winks, 1);
     EXPECT_EQ(rig.chimes, std::vector<Chime>{Chime::whoosh});
-    EXPECT_EQ(rig.toasts.toast(), QStringLiteral("A quick hi's on its way to bo"));
+    EXPECT_EQ(rig.toasts.toast(), u"A quick hi's on its way to "_qs + owncard::isolated(u"bo"_qs));
     rig.advance(1600ms, 100ms);
-    ASSERT_TRUE(rig.friends->trip());  // the user's own mascot is on its way
-    EXPECT_EQ(rig.friends->trip()->id, QStringLiteral("d1"));
+    ASSERT_TRUE(rig.friends->state.trip());  // the user's own mascot is on its way
+    EXPECT_EQ(rig.friends->state.trip()->id, QStringLiteral("d1"));
 
     // The points are spent: the next one is refused here, with nothing sent.
     hi.send();
@@ -328,7 +373,7 @@ TEST(ScreenFlow, AQuickHiRefusedChangesNothing)
                           Case{"refused by the server", 500, true, false, 1}}) {
         SCOPED_TRACE(c.name);
         QuickHiRig rig(c.points, c.serverBacked);
-        Friends::Person stranger = rig.friendBo;
+        friendsrecords::Person stranger = rig.friendBo;
         stranger.id = rig.ca;
         stranger.nickname = QStringLiteral("ca");
         QuickHi hi(rig.hiServices(), c.toAFriend ? rig.friendBo : stranger);
@@ -336,13 +381,13 @@ TEST(ScreenFlow, AQuickHiRefusedChangesNothing)
         rig.settle();
         EXPECT_FALSE(hi.sending());
         EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/send")), c.requests);
-        EXPECT_EQ(rig.toasts.toast(), rig.friends->problem(c.toAFriend ? QStringLiteral("points") : QStringLiteral("not_friends")).message);
+        EXPECT_EQ(rig.toasts.toast(), rig.friends->link.problem(c.toAFriend ? QStringLiteral("points") : QStringLiteral("not_friends")).message);
         EXPECT_EQ(rig.inventory.points(), c.points);
-        EXPECT_TRUE(rig.friends->sentLog().isEmpty());
+        EXPECT_TRUE(rig.friends->state.sentLog().isEmpty());
         EXPECT_EQ(rig.winks, 0);
         EXPECT_TRUE(rig.chimes.empty());
         rig.advance(5s, 100ms);
-        EXPECT_EQ(rig.friends->trip(), std::nullopt);
+        EXPECT_EQ(rig.friends->state.trip(), std::nullopt);
     }
 }
 
@@ -356,7 +401,7 @@ TEST(ScreenFlow, AQuickHiHeldByQuietHoursSaysWhenItArrives)
     QuickHi hi(rig.hiServices(), rig.friendBo);
     hi.send();
     rig.settle();
-    EXPECT_EQ(rig.toasts.toast(), QStringLiteral("A quick hi's on its way to bo"));
+    EXPECT_EQ(rig.toasts.toast(), u"A quick hi's on its way to "_qs + owncard::isolated(u"bo"_qs));
 
     // 59 seconds on, quiet till the minute after next: 61 seconds away.
     rig.advance(59s, 10s);
@@ -366,7 +411,7 @@ TEST(ScreenFlow, AQuickHiHeldByQuietHoursSaysWhenItArrives)
     const QDateTime arrives = rig.clock.now().addSecs(61);
     const Fmt fmt(rig.defaults, rig.translations, rig.words);
     EXPECT_EQ(rig.toasts.toast(), QStringLiteral("Quiet hours there: it'll arrive at ") + fmt.time(rig.clock.local(arrives)));
-    EXPECT_EQ(rig.friends->sentLog().size(), 2);
+    EXPECT_EQ(rig.friends->state.sentLog().size(), 2);
 }
 
 TEST(ScreenFlow, AQuickHiReplyWithoutPointsLeavesTheWalletAlone)
@@ -379,8 +424,8 @@ TEST(ScreenFlow, AQuickHiReplyWithoutPointsLeavesTheWalletAlone)
     QuickHi hi(rig.hiServices(), rig.friendBo);
     hi.send();
     rig.settle();
-    EXPECT_EQ(rig.toasts.toast(), QStringLiteral("A quick hi's on its way to bo"));
+    EXPECT_EQ(rig.toasts.toast(), u"A quick hi's on its way to "_qs + owncard::isolated(u"bo"_qs));
     EXPECT_EQ(rig.inventory.points(), 50);
-    ASSERT_EQ(rig.friends->sentLog().size(), 1);
-    EXPECT_EQ(rig.friends->sentLog().first().id, QStringLiteral("d9"));
+    ASSERT_EQ(rig.friends->state.sentLog().size(), 1);
+    EXPECT_EQ(rig.friends->state.sentLog().first().id, QStringLiteral("d9"));
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The friends screen's views rendered into the gallery: laid out as on screen first (the rows a
-// list made since, and the ones it dropped, settled), then saved by name and shade.
+// list made since, and the ones it dropped, settled), then saved by name and shade; and what a
+// picture of them must show.
 #include "../ui/ThemeFixture.h"
 
+#include "support/CutLabels.h"
 #include "support/TestEnvironment.h"
 #include "ui/Theme.h"
 
@@ -22,6 +24,51 @@ inline QImage rendered(QWidget& widget, QSize size, const Theme& theme)
         QCoreApplication::processEvents();
     }
     return renderWidget(widget, 2, size, theme.color(theme.palette().background));
+}
+
+// The share of a logical area of a picture that stands clearly apart from the colour at its top left
+// corner: a figure, a text or a mark drawn there rather than a bare panel.
+inline double drawnShare(const QImage& image, const QRectF& area)
+{
+    const qreal r = image.devicePixelRatio();
+    const QRect pixels = QRectF(area.topLeft() * r, area.size() * r).toAlignedRect() & image.rect();
+    if (pixels.isEmpty())
+        return 0;
+    const QColor bare = image.pixelColor(pixels.topLeft());
+    qint64 apart = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            apart += !near(image.pixelColor(x, y), bare, 40);
+    return double(apart) / (qint64(pixels.width()) * pixels.height());
+}
+
+// Where `part` stands in a picture of `root`, in logical pixels.
+inline QRectF placeIn(const QWidget& root, const QWidget& part)
+{
+    return {QPointF(part.mapTo(&root, QPoint())), QSizeF(part.size())};
+}
+
+// The visible widgets under `root` that reach more than a pixel past their parent's edges, cut off
+// on screen: class, object name, geometry and the parent's size.
+inline QStringList stickingOut(const QWidget& root)
+{
+    QStringList out;
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        const QWidget* parent = widget->parentWidget();
+        if (!widget->isVisibleTo(&root) || !parent || widget->isWindow()
+            || parent->rect().adjusted(-1, -1, 1, 1).contains(widget->geometry()))
+            continue;
+        const QRect g = widget->geometry();
+        out << QStringLiteral("%1 %2 %3,%4 %5x%6 in %7x%8")
+                   .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
+                   .arg(g.x())
+                   .arg(g.y())
+                   .arg(g.width())
+                   .arg(g.height())
+                   .arg(parent->width())
+                   .arg(parent->height());
+    }
+    return out;
 }
 
 inline void saveToGallery(const QImage& image, const QString& name, const Theme& theme)

@@ -43,7 +43,15 @@ struct ScreenRig : friendstest::ClientRig {
     {
         return ScreenServices{theme,
                               InterfaceText(defaults, translations, words),
-                              *friends,
+                              *state,
+                              friends->lists,
+                              friends->account,
+                              friends->sending,
+                              friends->visits,
+                              friends->inbox,
+                              friends->upkeep,
+                              friends->shared,
+                              *link,
                               inventory,
                               settings,
                               defaults,
@@ -59,19 +67,19 @@ struct ScreenRig : friendstest::ClientRig {
     std::function<void(std::chrono::milliseconds, std::function<void()>)> later() { return work.later(); }
     OwnCardModel::Services cardServices()
     {
-        return {*friends, pasteboard, InterfaceText(defaults, translations, words), later(), modals};
+        return {*state, friends->lists, friends->account, pasteboard, InterfaceText(defaults, translations, words), later(), modals};
     }
 
     // This computer's user, "ana", joined already, the lists fetched.
     QString ana;
-    Friends& joined(const QString& nickname = QStringLiteral("ana"))
+    FriendsClients& joined(const QString& nickname = QStringLiteral("ana"))
     {
         const QByteArray token = server.add(nickname);
         ana = social.idOf(token);
         holdToken(token);
-        Friends& client = make();
-        client.setMe(Friends::Profile::fromJson(server.profile(token)));
-        client.refresh();
+        FriendsClients& client = make();
+        client.state.setMe(friendsrecords::Profile::fromJson(server.profile(token)));
+        client.lists.refresh();
         settle();
         return client;
     }

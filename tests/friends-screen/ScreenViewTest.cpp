@@ -42,20 +42,20 @@ struct ViewRig : screenrig::ScreenRig {
         return *s;
     }
     // This computer's profile, set without the server: the views only read it.
-    Friends& member(const QString& nickname = QStringLiteral("ana"))
+    FriendsClients& member(const QString& nickname = QStringLiteral("ana"))
     {
-        Friends& client = make();
-        Friends::Profile me;
+        FriendsClients& client = make();
+        friendsrecords::Profile me;
         me.id = QStringLiteral("me");
         me.code = QStringLiteral("K7Q2XW");
         me.nickname = nickname;
         me.character = QStringLiteral("razare");
-        client.setMe(me);
+        client.state.setMe(me);
         return client;
     }
-    static Friends::Person person(const QString& id, const QString& nickname, std::optional<qint64> coins = {})
+    static friendsrecords::Person person(const QString& id, const QString& nickname, std::optional<qint64> coins = {})
     {
-        Friends::Person p;
+        friendsrecords::Person p;
         p.id = id;
         p.nickname = nickname;
         p.character = QStringLiteral("razare");
@@ -95,8 +95,8 @@ TEST(ScreenView, TheJoinScreenAndItsProblemRow)
 
         welcome.suggestionButton()->click();
         rig.settle();
-        EXPECT_TRUE(rig.friends->isJoined());
-        EXPECT_EQ(rig.friends->me()->nickname, QStringLiteral("Ana2"));
+        EXPECT_TRUE(rig.friends->state.isJoined());
+        EXPECT_EQ(rig.friends->state.me()->nickname, QStringLiteral("Ana2"));
     }
 }
 
@@ -104,7 +104,7 @@ TEST(ScreenView, TheOwnCardWithNoneOneAndTwelveFriends)
 {
     for (const bool dark : {false, true}) {
         ViewRig rig(dark);
-        Friends& friends = rig.member();
+        FriendsClients& friends = rig.member();
         Profile card(rig.services(), std::nullopt, [](const QString&) {});
         EXPECT_EQ(card.friendsLine()->text(), QStringLiteral("razare · 0 friends"));
         EXPECT_EQ(card.codeChip()->shownCode(), QStringLiteral("K7Q-2XW"));
@@ -115,7 +115,7 @@ TEST(ScreenView, TheOwnCardWithNoneOneAndTwelveFriends)
         EXPECT_FALSE(card.list()->showsOffline());
         rig.save(rig.render(card, {266, 640}), QStringLiteral("card-0"));
 
-        friends.setFriends({ViewRig::person("b", "bo", 1250)});
+        friends.state.setFriends({ViewRig::person("b", "bo", 1250)});
         EXPECT_EQ(card.friendsLine()->text(), QStringLiteral("razare · 1 friend"));
         card.codeChip()->click();
         EXPECT_EQ(card.codeChip()->caption(), QStringLiteral("Copied"));
@@ -124,14 +124,14 @@ TEST(ScreenView, TheOwnCardWithNoneOneAndTwelveFriends)
         rig.work.advance(1.6);
         EXPECT_EQ(card.codeChip()->caption(), QStringLiteral("Your code · click to copy"));
 
-        QList<Friends::Person> twelve;
+        QList<friendsrecords::Person> twelve;
         const QStringList names{"bo", "ca", "dee", "eli", "fay", "gus", "hana", "ivo", "jun", "kai", "lea", "mo"};
         for (int i = 0; i < names.size(); ++i)
             twelve.append(ViewRig::person(QString::number(i), names[i], i % 3 == 0 ? std::optional<qint64>() : qint64(i * 937)));
-        friends.setFriends(twelve);
-        friends.setIncoming({ViewRig::person("x", "xena")});
-        friends.setOutgoing({ViewRig::person("y", "yuki")});
-        friends.setStatus({Friends::Status::Kind::offline, {}});
+        friends.state.setFriends(twelve);
+        friends.state.setIncoming({ViewRig::person("x", "xena")});
+        friends.state.setOutgoing({ViewRig::person("y", "yuki")});
+        friends.state.setStatus({friendsrecords::Status::Kind::offline, {}});
         EXPECT_EQ(card.friendsLine()->text(), QStringLiteral("razare · 12 friends"));  // requests not counted
         EXPECT_TRUE(card.list()->showsOffline());
         const QImage twelveShot = rig.render(card, {266, 640});
@@ -150,13 +150,13 @@ TEST(ScreenView, NotesAQuietFriendAndANicknameHoldingBidiControls)
     for (const bool dark : {false, true}) {
         ViewRig rig(dark);
         // A nickname that tries to turn the line around it.
-        Friends& friends = rig.member(QStringLiteral("\u202Eevil\u202C ana"));
-        Friends::Person quiet = ViewRig::person("q", "\u202Bquiet\u202C one", 40);
+        FriendsClients& friends = rig.member(QStringLiteral("\u202Eevil\u202C ana"));
+        friendsrecords::Person quiet = ViewRig::person("q", "\u202Bquiet\u202C one", 40);
         const QDateTime now = rig.clock.now();
         const int minute = now.time().hour() * 60 + now.time().minute();
         quiet.quietStart = (minute + 1440 - 60) % 1440;
         quiet.quietEnd = (minute + 120) % 1440;
-        friends.setFriends({quiet, ViewRig::person("b", "bo", 999)});
+        friends.state.setFriends({quiet, ViewRig::person("b", "bo", 999)});
         Profile card(rig.services(), QStringLiteral("b"), [](const QString&) {});
         auto* row = dynamic_cast<FriendRow*>(card.list()->rows().first());
         ASSERT_TRUE(row);
@@ -186,7 +186,7 @@ TEST(ScreenView, NotesAQuietFriendAndANicknameHoldingBidiControls)
         EXPECT_EQ(card.noteLine()->text(), QStringLiteral("Asked \u2068zoe\u2069. Once they say yes, you're friends."));
         EXPECT_EQ(card.noteLine()->palette().color(QPalette::WindowText), rig.theme.color(rig.theme.palette().accent));
         EXPECT_TRUE(card.addField()->edit()->text().isEmpty());
-        friends.setFriends({quiet, ViewRig::person("b", "bo", 999)});
+        friends.state.setFriends({quiet, ViewRig::person("b", "bo", 999)});
 
         // When their quiet hours end, the row says so within a minute, with no action of the user's.
         rig.work.advance(2 * 3600 + 60);
@@ -207,13 +207,13 @@ TEST(ScreenView, TheQuietHoursEditorAndTheSharedNumbers)
             rig.save(rig.render(editor, {300, editor.sizeHint().height()}), QStringLiteral("quiet-off"));
             editor.onOff()->click();
             EXPECT_EQ(editor.model().start(), 1320);
-            EXPECT_EQ(rig.friends->quietEnd(), 480);
+            EXPECT_EQ(rig.friends->state.quietEnd(), 480);
             EXPECT_EQ(editor.dial()->middleText(), QStringLiteral("10 h"));
             rig.save(rig.render(editor, {300, editor.sizeHint().height()}), QStringLiteral("quiet-22-8"));
             editor.chips()[1]->click();
-            EXPECT_EQ(rig.friends->quietStart(), 1380);
+            EXPECT_EQ(rig.friends->state.quietStart(), 1380);
         }
-        rig.friends->setQuiet(1350, 480);
+        rig.friends->account.setQuiet(1350, 480);
         QuietHoursEditor later(rig.services());
         EXPECT_EQ(later.dial()->middleText(), QStringLiteral("9 h 30 m"));
         rig.save(rig.render(later, {300, later.sizeHint().height()}), QStringLiteral("quiet-2230-8"));
@@ -318,9 +318,9 @@ TEST(ScreenView, TheMoreMenuArmsLeavingAndTheRequestRowsWaitForTheirAnswer)
 {
     for (const bool dark : {false, true}) {
         ViewRig rig(dark);
-        Friends& friends = rig.joined();
+        FriendsClients& friends = rig.joined();
         rig.social.request(rig.bo, rig.ana);
-        friends.refresh();
+        friends.lists.refresh();
         rig.settle();
         Profile card(rig.services(), std::nullopt, [](const QString&) {});
         card.moreButton()->click();
@@ -330,7 +330,7 @@ TEST(ScreenView, TheMoreMenuArmsLeavingAndTheRequestRowsWaitForTheirAnswer)
         list->click(2);  // the first click only arms the destructive item
         EXPECT_EQ(list->armed(), 2);
         EXPECT_EQ(list->shownTitle(2), QStringLiteral("Sure? Click again"));
-        EXPECT_TRUE(friends.isJoined());
+        EXPECT_TRUE(friends.state.isJoined());
         rig.save(rig.render(*list, list->sizeHint()), QStringLiteral("more-armed"));
         card.moreButton()->toggle();  // closing disarms: the next opening needs two clicks again
         card.moreButton()->toggle();
@@ -351,7 +351,7 @@ TEST(ScreenView, TheMoreMenuArmsLeavingAndTheRequestRowsWaitForTheirAnswer)
         list->click(2);
         list->click(2);
         rig.settle();
-        EXPECT_FALSE(friends.isJoined());
+        EXPECT_FALSE(friends.state.isJoined());
     }
 }
 
@@ -362,7 +362,7 @@ TEST(ScreenView, AHoveredRowOffersAQuickHiAndTheRowsShowTheDuelsThatWaitOnTheUse
     for (const bool dark : {false, true}) {
         ViewRig rig(dark);
         testsupport::DuelsServer duels(rig.primary, rig.server, rig.social, [&rig] { return rig.clock.now(); });
-        Friends& friends = rig.joined();
+        FriendsClients& friends = rig.joined();
         const QString dee = rig.social.idOf(rig.server.add(QStringLiteral("dee")));
         const QString eli = rig.social.idOf(rig.server.add(QStringLiteral("eli")));
         for (const QString& id : {rig.bo, rig.ca, dee, eli})
@@ -375,7 +375,7 @@ TEST(ScreenView, AHoveredRowOffersAQuickHiAndTheRowsShowTheDuelsThatWaitOnTheUse
         duels.duel(done)->status = QStringLiteral("on");
         for (int board = 0; board < 5; ++board)
             duels.throwFor(done, rig.ana, 25);  // the user's boards thrown: eli's move
-        friends.refresh();
+        friends.lists.refresh();
         rig.duels->refresh();
         rig.settle();
         ASSERT_EQ(rig.duels->duels().size(), 4);

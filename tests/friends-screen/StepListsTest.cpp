@@ -51,7 +51,7 @@ QStringList everyMoveId()
 
 QList<steps::MoveCell> moveCellsOf(screenrig::ComposerRig& rig)
 {
-    return steps::moveCells(rig.friends->sendable(), rig.friends->notYetSendable(), rig.model->move());
+    return steps::moveCells(rig.friends->sending.sendable(), rig.friends->sending.notYetSendable(), rig.model->move());
 }
 
 } // namespace
@@ -71,7 +71,7 @@ TEST(MoveStepList, NothingOwnedAndEverythingOwned)
         // The stored move ("wink" by default) is the one picked, and only it.
         EXPECT_EQ(std::count_if(cells.begin(), cells.end(), [](const auto& c) { return c.picked; }), 1);
         EXPECT_EQ(cells.first(), (steps::MoveCell{.act = MascotAct::wink, .locked = false, .picked = true}));
-        EXPECT_EQ(actNames(rig.friends->sendable()).mid(0, 3), wordsOf("wink grin nod"));
+        EXPECT_EQ(actNames(rig.friends->sending.sendable()).mid(0, 3), wordsOf("wink grin nod"));
     }
 }
 
@@ -80,7 +80,7 @@ TEST(MoveStepList, OwnedMovesRarestFirstLockedOnesCommonestFirstByTitle)
     screenrig::ComposerRig rig;
     rig.own({QStringLiteral("move.curtsy"), QStringLiteral("move.flip"), QStringLiteral("move.hop"),
              QStringLiteral("move.handstand"), QStringLiteral("move.smooch")});
-    EXPECT_EQ(actNames(rig.friends->sendable()), wordsOf("wink grin nod handstand flip hop curtsy"));
+    EXPECT_EQ(actNames(rig.friends->sending.sendable()), wordsOf("wink grin nod handstand flip hop curtsy"));
 
     // Locked: by rarity, then by title in code points, in the interface language; French has
     // titles that begin upper-case and accented.
@@ -88,7 +88,7 @@ TEST(MoveStepList, OwnedMovesRarestFirstLockedOnesCommonestFirstByTitle)
         SCOPED_TRACE(language);
         rig.defaults.set(QStringLiteral("language"), QString::fromLatin1(language));
         const InterfaceText texts(rig.defaults, rig.translations, rig.words);
-        const QList<MascotAct> locked = rig.friends->notYetSendable();
+        const QList<MascotAct> locked = rig.friends->sending.notYetSendable();
         ASSERT_EQ(locked.size(), 41);
         for (qsizetype i = 1; i < locked.size(); ++i) {
             const auto before = steps::moveRarity(locked[i - 1]), now = steps::moveRarity(locked[i]);
@@ -181,7 +181,7 @@ TEST(NoteStepList, TheGridsOfAHelloAndAGift)
         screenrig::ComposerRig rig;
         if (c.ownsTwo)
             rig.own({QStringLiteral("note.forgiven"), QStringLiteral("note.brb")});
-        const QList<Note> sayable = rig.friends->sayable(c.kind);
+        const QList<Note> sayable = rig.friends->sending.sayable(c.kind);
         const QList<Note> locked = noteorder::locked(c.kind, rig.inventory.owned());
         EXPECT_EQ(noteNames(sayable), c.sayable);
         EXPECT_EQ(noteNames(locked), c.locked);
@@ -202,7 +202,7 @@ TEST(NoteStepList, EveryHelloNoteOwned)
         if (note.kind() == Note::Kind::hello && !note.isFree())
             ids.append(Collectible(note).id());
     rig.own(ids);
-    const QList<Note> sayable = rig.friends->sayable(Note::Kind::hello);
+    const QList<Note> sayable = rig.friends->sending.sayable(Note::Kind::hello);
     EXPECT_EQ(noteNames(sayable.mid(0, 6)), wordsOf("ofAllTheScreens legendArrived generations dontAlways homeScreen forgiven"));
     EXPECT_EQ(noteNames(sayable.mid(sayable.size() - 9)), wordsOf("hi thinkingOfYou keepGoing water missYou hugged smiling notSulking alwaysBusy"));
     EXPECT_TRUE(noteorder::locked(Note::Kind::hello, rig.inventory.owned()).isEmpty());
@@ -268,7 +268,7 @@ TEST(GiftStepList, GroupedBySlotThenRarityAndTitle)
         for (const QString& raw : QString::fromLatin1(c.owned).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             ids.append(QStringLiteral("costume.") + raw);
         rig.own(ids);
-        const auto groups = steps::giftGroups(rig.friends->giftable());
+        const auto groups = steps::giftGroups(rig.friends->sending.giftable());
         ASSERT_EQ(groups.size(), c.groups.size());
         for (qsizetype i = 0; i < groups.size(); ++i) {
             EXPECT_EQ(groups[i].slot, c.groups[i].slot);

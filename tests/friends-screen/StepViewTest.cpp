@@ -31,6 +31,29 @@ struct StepRig : screenrig::ComposerRig {
     QList<QPointer<QWidget>> cards;
     QStringList unpriced;               // ids with no offer yet
 
+    // The market: a price tag for every item but the unpriced, and a plain card that notes its item.
+    struct Market final : BorrowedViews {
+        StepRig& rig;
+        explicit Market(StepRig& rig) : rig(rig) {}
+        QWidget* duelBoard(const QString&, QWidget*) override { return nullptr; }
+        LampStage* lampStage(qreal, QWidget*) override { return nullptr; }
+        QWidget* priceTag(const Collectible& item, QWidget* parent) override
+        {
+            if (rig.unpriced.contains(item.id()))
+                return nullptr;
+            auto* tag = new QLabel(QStringLiteral("25"), parent);
+            tag->setObjectName(QStringLiteral("price"));
+            return tag;
+        }
+        QWidget* openMarket(QWidget*, const Collectible& item) override
+        {
+            rig.opened.append(item.id());
+            auto* card = new QWidget;
+            rig.cards.append(card);
+            return card;
+        }
+    } market{*this};
+
     explicit StepRig(bool dark = false)
     {
         Fonts::registerAll();
@@ -40,19 +63,7 @@ struct StepRig : screenrig::ComposerRig {
     {
         if (!s) {
             s = std::make_unique<ScreenServices>(ScreenRig::services());
-            s->market.tag = [this](const Collectible& item, QWidget* parent) -> QWidget* {
-                if (unpriced.contains(item.id()))
-                    return nullptr;
-                auto* tag = new QLabel(QStringLiteral("25"), parent);
-                tag->setObjectName(QStringLiteral("price"));
-                return tag;
-            };
-            s->market.open = [this](QWidget*, const Collectible& item) -> QWidget* {
-                opened.append(item.id());
-                auto* card = new QWidget;
-                cards.append(card);
-                return card;
-            };
+            s->borrowed = &market;
         }
         return *s;
     }
@@ -80,15 +91,24 @@ QList<T*> ofType(const QList<QWidget*>& widgets)
     return list;
 }
 
+// Each width: every part within its parent and every text whole, and something drawn down the
+// step's height, not just at its top.
 void shoot(StepRig& rig, const std::function<QWidget*()>& make, const QString& name)
 {
     for (const int width : {200, 320, 480}) {
+        SCOPED_TRACE(testing::Message() << name.toStdString() << " at " << width);
         std::unique_ptr<QWidget> step(make());
         step->resize(width, 100);
         rig.flush();
-        const int height = step->hasHeightForWidth() ? step->heightForWidth(width) : step->sizeHint().height();
-        screenrig::saveToGallery(screenrig::rendered(*step, {width, std::max(height, 40)}, rig.theme),
-                                 QStringLiteral("%1-%2").arg(name).arg(width), rig.theme);
+        const int height = std::max(step->hasHeightForWidth() ? step->heightForWidth(width)
+                                                               : step->sizeHint().height(),
+                                    40);
+        const QImage image = screenrig::rendered(*step, {width, height}, rig.theme);
+        screenrig::saveToGallery(image, QStringLiteral("%1-%2").arg(name).arg(width), rig.theme);
+        EXPECT_EQ(screenrig::stickingOut(*step), QStringList());
+        EXPECT_EQ(testsupport::cutLabels(*step), QStringList());
+        for (const qreal band : {0.0, 0.5})
+            EXPECT_GT(screenrig::drawnShare(image, QRectF(0, band * height, width, height / 2.0)), 0.002) << band;
     }
 }
 

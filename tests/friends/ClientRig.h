@@ -3,7 +3,10 @@
 // over HTTPS on loopback.
 #include "economy/Inventory.h"
 #include "friends/BearerToken.h"
-#include "friends/Friends.h"
+#include "friends/DuelsRefresh.h"
+#include "friends/FriendsClients.h"
+#include "friends/FriendsWallet.h"
+#include "friends/VisitorStage.h"
 #include "games/Duels.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotNews.h"
@@ -57,8 +60,8 @@ struct ModelStandIn final : FriendsModel {
 // until a test makes it so, so that the visits stay waiting where a test looks at something else.
 struct PanelStandIn {
     struct Shown {
-        Friends::Hello hello;
-        std::optional<Friends::GiftOutcome> outcome;
+        friendsrecords::Hello hello;
+        std::optional<friendsrecords::GiftOutcome> outcome;
         bool preview = false;
         bool shushed = false;
     };
@@ -68,7 +71,7 @@ struct PanelStandIn {
     std::function<void()> previewDone;  // a preview's, kept apart from the visit under way
     QObject panel;
 
-    QObject* show(const Friends::Hello& hello, std::optional<Friends::GiftOutcome> outcome, bool preview, bool shushed,
+    QObject* show(const friendsrecords::Hello& hello, std::optional<friendsrecords::GiftOutcome> outcome, bool preview, bool shushed,
                   std::function<void()> over)
     {
         shown.append({hello, outcome, preview, shushed});
@@ -87,21 +90,51 @@ struct PanelStandIn {
     }
 };
 
-// The wallet's way to the server through a friends client, as the app wires it.
-inline WalletLink walletThrough(std::function<Friends*()> client)
-{
-    return {.ask =
-                [client](const QString& method, const QString& path, const std::optional<QJsonObject>& body,
-                         std::function<void(WalletLink::Answer)> done) {
-                    client()->answer(method, path, body, true, [done](Friends::Answer answer) {
-                        if (auto* reply = std::get_if<QByteArray>(&answer))
-                            return done(*reply);
-                        done(WalletLink::Problem{std::get<Friends::Problem>(answer).reason, {}, {}});
-                    });
-                },
-            .joined = [client] { return client() && client()->me().has_value(); },
-            .problem = [](const QString& reason) { return WalletLink::Problem{reason, {}, {}}; }};
-}
+// The wallet's server through whichever friends client a rig made last, as the app wires it; while
+// `client` gives none, the wallet is offline and has not joined.
+struct WalletThrough final : WalletServer {
+    std::function<FriendsClients*()> client;
+    explicit WalletThrough(std::function<FriendsClients*()> client) : client(std::move(client)) {}
+
+    template <typename Call>
+    void via(Done done, Call call) const
+    {
+        FriendsClients* now = client();
+        if (!now)
+            return done(Problem{QStringLiteral("offline"), std::nullopt, {}});
+        FriendsWallet wallet(now->link, now->state);
+        call(wallet, std::move(done));
+    }
+    bool joined() const override { return client() && client()->state.me().has_value(); }
+    Problem problem(const QString& reason) const override
+    {
+        return client() ? FriendsWallet(client()->link, client()->state).problem(reason) : Problem{reason, {}, {}};
+    }
+    void wallet(Done done) override { via(std::move(done), [](auto& w, Done d) { w.wallet(std::move(d)); }); }
+    void open(const QJsonObject& body, Done done) override
+    {
+        via(std::move(done), [&body](auto& w, Done d) { w.open(body, std::move(d)); });
+    }
+    void payDays(const QJsonArray& days, Done done) override
+    {
+        via(std::move(done), [&days](auto& w, Done d) { w.payDays(days, std::move(d)); });
+    }
+    void payHour(const QJsonObject& today, Done done) override
+    {
+        via(std::move(done), [&today](auto& w, Done d) { w.payHour(today, std::move(d)); });
+    }
+    void prices(Done done) override { via(std::move(done), [](auto& w, Done d) { w.prices(std::move(d)); }); }
+    void spin(Done done) override { via(std::move(done), [](auto& w, Done d) { w.spin(std::move(d)); }); }
+    void buy(const QString& item, Done done) override
+    {
+        via(std::move(done), [&item](auto& w, Done d) { w.buy(item, std::move(d)); });
+    }
+    void board(Done done) override { via(std::move(done), [](auto& w, Done d) { w.board(std::move(d)); }); }
+    void toss(double power, double dx, double dy, Done done) override
+    {
+        via(std::move(done), [=](auto& w, Done d) { w.toss(power, dx, dy, std::move(d)); });
+    }
+};
 
 struct ClientRig {
     QTemporaryDir dir;
@@ -111,7 +144,10 @@ struct ClientRig {
     platform::fake::FakeSession session;
     platform::fake::FakeKeychain keychain;
     platform::fake::FakeUserAccount account;
-    Inventory inventory;
+    // The wallet reaches the server through the client once a rig sets `walletOnline`.
+    bool walletOnline = false;
+    WalletThrough walletThrough{[this] { return walletOnline ? friends.get() : nullptr; }};
+    Inventory inventory{{.server = &walletThrough}};
     Settings settings{defaults, account, inventory};
     Translations translations{dir.path()};  // no tables: English
     Words words;
@@ -127,8 +163,31 @@ struct ClientRig {
     PanelStandIn panel;
     SocialTalk talk{{clock, random, defaults, words, memory, settings, inventory}};
     int duelRefreshes = 0;
-    std::unique_ptr<Friends> friends;
+    // The duels as the app hands them to the client, counting each fetch the client asks for.
+    struct DuelsCounted final : DuelsRefresh {
+        ClientRig& rig;
+        explicit DuelsCounted(ClientRig& rig) : rig(rig) {}
+        void refreshDuels(std::function<void()> done) override
+        {
+            ++rig.duelRefreshes;
+            rig.duels->refresh(std::move(done));
+        }
+    } duelsCounted{*this};
+    // The desktop visit panel as the client sees it.
+    struct StageStandIn final : VisitorStage {
+        PanelStandIn& panel;
+        explicit StageStandIn(PanelStandIn& panel) : panel(panel) {}
+        bool ready() const override { return panel.ready; }
+        bool show(const friendsrecords::Hello& hello, std::optional<friendsrecords::GiftOutcome> outcome, bool preview,
+                  bool shushed, std::function<void()> done) override
+        {
+            return panel.show(hello, outcome, preview, shushed, std::move(done)) != nullptr;
+        }
+    } stage{panel};
+    std::unique_ptr<ServerLink> link;
+    std::unique_ptr<FriendsState> state;
     std::unique_ptr<Duels> duels;
+    std::unique_ptr<FriendsClients> friends;
 
     ClientRig()
     {
@@ -138,32 +197,34 @@ struct ClientRig {
     }
 
     // The client as the app makes it at start-up, from what the defaults and the keyring hold now.
-    Friends& make()
+    FriendsClients& make()
     {
-        friends = std::make_unique<Friends>(Friends::Services{.keychain = keychain, .defaults = defaults,
-                                                              .translations = translations, .words = words,
-                                                              .clock = clock});
-        duels = std::make_unique<Duels>(*friends);
-        friends->attach({.alarms = alarms, .session = session, .inventory = inventory, .settings = settings,
-                         .appActive = [this] { return appActive; },
-                         .refreshDuels = [this](std::function<void()> done) {
-                             ++duelRefreshes;
-                             duels->refresh(std::move(done));
-                         },
-                         .workspace = &workspace, .news = &news, .random = &random,
-                         .visitorReady = [this] { return panel.ready; },
-                         .showVisitor = [this](const Friends::Hello& hello, std::optional<Friends::GiftOutcome> outcome,
-                                               bool preview, bool shushed, std::function<void()> done) {
-                             return panel.show(hello, outcome, preview, shushed, std::move(done));
-                         }});
-        friends->setSocial(&talk);
-        friends->setTransferTimeout(2s);
+        friends.reset();
+        duels.reset();
+        state.reset();
+        link.reset();
+        link = std::make_unique<ServerLink>(ServerLink::Services{.keychain = keychain, .defaults = defaults,
+                                                                 .translations = translations, .words = words,
+                                                                 .clock = clock, .alarms = alarms});
+        state = std::make_unique<FriendsState>(
+            *link, FriendsState::Services{.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = alarms});
+        duels = std::make_unique<Duels>(*link, *state);
+        friends = std::make_unique<FriendsClients>(
+            *link, *state,
+            FriendsClients::Services{.defaults = defaults, .keychain = keychain, .clock = clock,
+                                     .translations = translations, .words = words, .session = session,
+                                     .inventory = inventory, .settings = settings,
+                                     .appActive = [this] { return appActive; }, .duels = &duelsCounted,
+                                     .stage = &stage, .workspace = &workspace, .news = &news, .random = &random});
+        QObject::connect(&friends->finds, &FriendFinds::caughtPaid, &friends->finds,
+                         [this](const QString& nickname) { talk.caught(nickname); });
+        link->setTransferTimeout(2s);
         settle();
         return *friends;
     }
-    Friends& started()
+    FriendsClients& started()
     {
-        make().start(&model);
+        make().upkeep.start(&model);
         return *friends;
     }
 
@@ -176,35 +237,32 @@ struct ClientRig {
     {
         while (by > 0ms) {
             const auto now = std::min(by, step);
-            const int before = int(primary.requests().size());
+            const int before = primary.requestCount();
             alarms.advance(now);
             by -= now;
             testsupport::waitUntil([] { return false; }, 20ms);
-            if (int(primary.requests().size()) != before)
+            if (primary.requestCount() != before || busy())
                 settle();
         }
         settle();
     }
-    // Runs the events until nothing more comes: every request sent has had its answer.
-    // Runs the events until the client has nothing in flight and sends nothing new for a while.
-    // (A slow machine may take longer than that while over a handshake: the requests in flight
-    // are waited for first.)
+    // Runs the events until every exchange is over: the client has no request in flight, the server
+    // no exchange open, and a few more turns of the loop bring nothing new (what an answer queued
+    // for later sends too).
     void settle()
     {
+        int quiet = 0;
         int seen = -1;
-        while (seen != int(primary.requests().size()) || transferring()) {
-            seen = int(primary.requests().size());
-            testsupport::waitUntil([this] { return !transferring(); }, 20s);
-            testsupport::waitUntil([] { return false; }, 150ms);
+        while (quiet < 3) {
+            testsupport::waitUntil([this] { return !busy(); }, 20s);
+            testsupport::waitUntil([] { return false; }, 10ms);
+            const int now = primary.requestCount();
+            quiet = !busy() && now == seen ? quiet + 1 : 0;
+            seen = now;
         }
     }
-    bool transferring() const
-    {
-        if (!friends)
-            return false;
-        const QList<QNetworkReply*> replies = friends->findChildren<QNetworkReply*>();
-        return std::any_of(replies.begin(), replies.end(), [](const QNetworkReply* r) { return !r->isFinished(); });
-    }
+    bool busy() const { return transferring() || primary.openExchanges() > 0; }
+    bool transferring() const { return link && link->requestsInFlight() > 0; }
     int sent(const QString& path) const { return int(primary.requests(path).size()); }
     int sent(const QByteArray& method, const QString& path) const
     {

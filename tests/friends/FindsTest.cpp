@@ -41,13 +41,13 @@ TEST(FriendsFindsTest, ACatchPaysOnlyWhenTheServerSendsAWalletUpdate)
         SCOPED_TRACE(c.name);
         SocialRig rig;
         rig.words.install(catchLines());
-        Friends& friends = rig.joined();
+        FriendsClients& friends = rig.joined();
         rig.inventory.setPoints(12);
         rig.social.caughtReply = c.reply;
-        Friends::Hello visitor = hello(rig.social.send(rig.bo, rig.ana), rig.bo);
+        friendsrecords::Hello visitor = hello(rig.social.send(rig.bo, rig.ana), rig.bo);
         visitor.from.nickname = QStringLiteral("bo");
         std::optional<bool> paid;
-        friends.caught(visitor, [&paid](bool p) { paid = p; });
+        friends.finds.caught(visitor, [&paid](bool p) { paid = p; });
         rig.settle();
         EXPECT_EQ(rig.lastBody(QStringLiteral("/v1/caught")), (QJsonObject{{"id", visitor.id}}));
         ASSERT_TRUE(paid);
@@ -61,18 +61,18 @@ TEST(FriendsFindsTest, ACatchPaysOnlyWhenTheServerSendsAWalletUpdate)
         } else {
             EXPECT_FALSE(rig.talk.pending());
         }
-        EXPECT_EQ(friends.status().kind, Friends::Status::Kind::idle);
+        EXPECT_EQ(friends.state.status().kind, friendsrecords::Status::Kind::idle);
     }
 }
 
 TEST(FriendsFindsTest, TheFindPaysOnceADayAndEveryOtherAnswerIsNothing)
 {
     SocialRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     rig.inventory.setPoints(12);
     const auto find = [&](int seconds) {
         std::optional<Pay> pay;
-        friends.seekFound(seconds, [&pay](Pay p) { pay = p; });
+        friends.finds.seekFound(seconds, [&pay](Pay p) { pay = p; });
         rig.settle();
         return pay.value_or(Pay{Pay::Kind::waiting, -1});
     };
@@ -104,8 +104,8 @@ TEST(FriendsFindsTest, TheFindPaysOnceADayAndEveryOtherAnswerIsNothing)
         EXPECT_EQ(rig.inventory.points(), 12);  // the wallet is not touched
         EXPECT_FALSE(rig.inventory.owns(QStringLiteral("costume.beanie")));
     }
-    EXPECT_TRUE(friends.me());  // nothing here forgets the account
-    EXPECT_EQ(friends.status().kind, Friends::Status::Kind::idle);
+    EXPECT_TRUE(friends.state.me());  // nothing here forgets the account
+    EXPECT_EQ(friends.state.status().kind, friendsrecords::Status::Kind::idle);
 
     rig.defaults.set(platform::keys::primaryHost, testsupport::TestServer::closedBase());
     EXPECT_EQ(find(3), Pay{});

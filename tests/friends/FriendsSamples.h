@@ -1,13 +1,30 @@
 #pragma once
 // Small records for tests that need a profile, a person or a waiting hello and care only for a
 // name or an id.
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
+#include "friends/ServerLink.h"
+#include "platform/fake/FakeAlarm.h"
+#include "platform/fake/FakeClock.h"
 
 namespace friendstest {
 
-inline Friends::Profile profile(const QString& id, const QString& nickname)
+// The account's saved state alone, over a transport no test here asks.
+struct StateAlone {
+    StateAlone(platform::Keychain& keychain, platform::Defaults& defaults, Translations& translations, Words& words,
+               platform::fake::FakeClock& clock)
+        : alarms(clock), link({.keychain = keychain, .defaults = defaults, .translations = translations, .words = words,
+                               .clock = clock, .alarms = alarms}),
+          state(link, {.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = alarms})
+    {
+    }
+    platform::fake::FakeAlarms alarms;
+    ServerLink link;
+    FriendsState state;
+};
+
+inline friendsrecords::Profile profile(const QString& id, const QString& nickname)
 {
-    Friends::Profile me;
+    friendsrecords::Profile me;
     me.id = id;
     me.code = QStringLiteral("ABC123");
     me.nickname = nickname;
@@ -17,18 +34,18 @@ inline Friends::Profile profile(const QString& id, const QString& nickname)
     return me;
 }
 
-inline Friends::Person person(const QString& id, const QString& nickname)
+inline friendsrecords::Person person(const QString& id, const QString& nickname)
 {
-    Friends::Person someone;
+    friendsrecords::Person someone;
     someone.id = id;
     someone.nickname = nickname;
     someone.character = QStringLiteral("classic");
     return someone;
 }
 
-inline Friends::Hello hello(const QString& id, const QString& fromId)
+inline friendsrecords::Hello hello(const QString& id, const QString& fromId)
 {
-    Friends::Hello waiting;
+    friendsrecords::Hello waiting;
     waiting.id = id;
     waiting.kind = QStringLiteral("hello");
     waiting.sentAt = 1.7e12;

@@ -8,7 +8,7 @@
 namespace {
 
 using namespace friendstest;
-using Kind = Friends::Status::Kind;
+using Kind = friendsrecords::Status::Kind;
 
 const QString inbox = QStringLiteral("/v1/inbox");
 const QString ack = QStringLiteral("/v1/inbox/ack");
@@ -18,31 +18,31 @@ const QString lists = QStringLiteral("/v1/friends");
 TEST(FriendsInboxTest, FiveHellosFromOneFriendBringThreeAndLeaveTwoOnTheServerUntilTwoAreShown)
 {
     SocialRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     QStringList sent;
     for (int i = 0; i < 5; ++i)
         sent << rig.social.send(rig.bo, rig.ana);
     rig.poll();
     EXPECT_EQ(rig.waitingIds(), sent.mid(0, 3));
     EXPECT_EQ(SocialRig::ids(rig.lastBody(ack)), sent.mid(0, 3));  // the held two are not acknowledged
-    EXPECT_TRUE(friends.heldOnServer());
+    EXPECT_TRUE(friends.inbox.heldOnServer());
 
-    friends.shown(friends.waiting().at(0));
-    friends.shown(friends.waiting().at(0));
+    friends.inbox.shown(friends.state.waiting().at(0));
+    friends.inbox.shown(friends.state.waiting().at(0));
     rig.settle();
     rig.poll();
     EXPECT_EQ(rig.waitingIds(), (QStringList{sent[2], sent[3], sent[4]}));
     EXPECT_EQ(SocialRig::ids(rig.lastBody(ack)), sent.mid(3, 2));
-    EXPECT_FALSE(friends.heldOnServer());
+    EXPECT_FALSE(friends.inbox.heldOnServer());
 }
 
 TEST(FriendsInboxTest, GiftsPassTheLimitAndTwoWaitingHellosLeaveRoomForOneMore)
 {
     SocialRig rig;
-    Friends& friends = rig.joined();
-    Friends::Hello earlier = hello(QStringLiteral("w1"), rig.bo);
-    Friends::Hello second = hello(QStringLiteral("w2"), rig.bo);
-    friends.setWaiting({earlier, second});
+    FriendsClients& friends = rig.joined();
+    friendsrecords::Hello earlier = hello(QStringLiteral("w1"), rig.bo);
+    friendsrecords::Hello second = hello(QStringLiteral("w2"), rig.bo);
+    friends.state.setWaiting({earlier, second});
     const QString gift1 = rig.social.send(rig.bo, rig.ana, QStringLiteral("gift"), QStringLiteral("beanie"));
     const QString hello1 = rig.social.send(rig.bo, rig.ana);
     const QString gift2 = rig.social.send(rig.bo, rig.ana, QStringLiteral("gift"), QStringLiteral("scarf"));
@@ -50,43 +50,66 @@ TEST(FriendsInboxTest, GiftsPassTheLimitAndTwoWaitingHellosLeaveRoomForOneMore)
     rig.poll();
     EXPECT_EQ(rig.waitingIds(), (QStringList{"w1", "w2", gift1, hello1, gift2}));
     EXPECT_EQ(SocialRig::ids(rig.lastBody(ack)), (QStringList{gift1, hello1, gift2}));
-    EXPECT_TRUE(friends.heldOnServer());
+    EXPECT_TRUE(friends.inbox.heldOnServer());
     EXPECT_FALSE(rig.social.delivery(hello2)->deliveredAt);
+}
+
+// Gifts wait in the saved state until each is shown: past fifty, the rest stay on the server and
+// come again once there is room.
+TEST(FriendsInboxTest, FiftyGiftsWaitAtMostAndTheRestStayOnTheServer)
+{
+    SocialRig rig;
+    FriendsClients& friends = rig.joined();
+    QList<friendsrecords::Hello> earlier;
+    for (int i = 0; i < 49; ++i) {
+        friendsrecords::Hello gift = hello(QStringLiteral("g%1").arg(i), rig.bo);
+        gift.kind = QStringLiteral("gift");
+        earlier.append(gift);
+    }
+    friends.state.setWaiting(earlier);
+    const QString last = rig.social.send(rig.bo, rig.ana, QStringLiteral("gift"), QStringLiteral("beanie"));
+    const QString over = rig.social.send(rig.bo, rig.ana, QStringLiteral("gift"), QStringLiteral("scarf"));
+    const QString greeting = rig.social.send(rig.bo, rig.ana);
+    rig.poll();
+    EXPECT_EQ(friends.state.waiting().size(), 51);
+    EXPECT_EQ(SocialRig::ids(rig.lastBody(ack)), (QStringList{last, greeting}));  // the held gift is not acknowledged
+    EXPECT_TRUE(friends.inbox.heldOnServer());
+    EXPECT_FALSE(rig.social.delivery(over)->deliveredAt);
 }
 
 TEST(FriendsInboxTest, EverythingButTheHeldIsAcknowledgedAndOnlyNewHellosAndGiftsWait)
 {
     SocialRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     const QString poke = rig.social.send(rig.bo, rig.ana, QStringLiteral("poke"));
     const QString again = rig.social.send(rig.bo, rig.ana);
-    friends.setWaiting({hello(again, rig.bo)});  // its acknowledgement was lost
+    friends.state.setWaiting({hello(again, rig.bo)});  // its acknowledgement was lost
     const QString fresh = rig.social.send(rig.bo, rig.ana);
     rig.poll();
     EXPECT_EQ(rig.waitingIds(), (QStringList{again, fresh}));
     EXPECT_EQ(SocialRig::ids(rig.lastBody(ack)), (QStringList{poke, again, fresh}));
-    EXPECT_FALSE(friends.heldOnServer());
+    EXPECT_FALSE(friends.inbox.heldOnServer());
 
     // An inbox with nothing in it is not acknowledged, and still ends well.
     rig.poll();
     EXPECT_EQ(rig.sent(ack), 1);
-    EXPECT_EQ(friends.status().kind, Kind::idle);
+    EXPECT_EQ(friends.state.status().kind, Kind::idle);
 }
 
 TEST(FriendsInboxTest, PollsAskedForDuringARoundMakeExactlyOneMore)
 {
     SocialRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     for (int i = 0; i < 4; ++i)
-        friends.poll();
+        friends.inbox.poll();
     rig.settle();
     EXPECT_EQ(rig.sent(inbox), 2);
     rig.settle();
     EXPECT_EQ(rig.sent(inbox), 2);
 
     // Without a profile there is no round, and nothing is owed.
-    friends.setMe(std::nullopt);
-    friends.poll();
+    friends.state.setMe(std::nullopt);
+    friends.inbox.poll();
     rig.settle();
     EXPECT_EQ(rig.sent(inbox), 2);
 }
@@ -94,7 +117,7 @@ TEST(FriendsInboxTest, PollsAskedForDuringARoundMakeExactlyOneMore)
 TEST(FriendsInboxTest, TheListsAreFetchedWhenTheCountsDifferOrAfterThreeHours)
 {
     SocialRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     rig.poll();  // the first round after launch always fetches them
     ASSERT_EQ(rig.sent(lists), 1);
     EXPECT_EQ(rig.sent(QStringLiteral("/v1/duels")), 1);  // the duels with them
@@ -110,8 +133,8 @@ TEST(FriendsInboxTest, TheListsAreFetchedWhenTheCountsDifferOrAfterThreeHours)
     rig.social.request(rig.bo, rig.ana);
     rig.poll();
     EXPECT_EQ(rig.sent(lists), 3);
-    ASSERT_EQ(friends.incoming().size(), 1);
-    EXPECT_EQ(friends.incoming().first().id, rig.bo);
+    ASSERT_EQ(friends.state.incoming().size(), 1);
+    EXPECT_EQ(friends.state.incoming().first().id, rig.bo);
     rig.poll();
     EXPECT_EQ(rig.sent(lists), 3);
 }
@@ -119,47 +142,47 @@ TEST(FriendsInboxTest, TheListsAreFetchedWhenTheCountsDifferOrAfterThreeHours)
 TEST(FriendsInboxTest, ReceiptsSetAndClearTheSentLogsTimesAndBringTheMascotHome)
 {
     SocialRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     const QString id = rig.social.send(rig.ana, rig.bo);
     const auto sentTo = [&rig](const QString& sentId, double at) {
-        Friends::Sent sent;
+        friendsrecords::Sent sent;
         sent.to = rig.bo;
         sent.move = QStringLiteral("wave");
         sent.at = at;
         sent.id = sentId;
         return sent;
     };
-    const Friends::Sent entry = sentTo(id, 1000);
-    const Friends::Sent other = sentTo(QStringLiteral("elsewhere"), 900);
-    friends.setSentLog({entry, other});
+    const friendsrecords::Sent entry = sentTo(id, 1000);
+    const friendsrecords::Sent other = sentTo(QStringLiteral("elsewhere"), 900);
+    friends.state.setSentLog({entry, other});
     const auto at = [&rig] { return ReferenceDate::seconds(rig.clock.now()); };
 
     const double delivered = at();
     rig.social.acknowledge(id);
     rig.poll();
-    EXPECT_EQ(friends.sentLog().at(0).deliveredAt, delivered);
-    EXPECT_FALSE(friends.sentLog().at(0).seenAt);
-    EXPECT_EQ(friends.sentLog().at(1), other);
+    EXPECT_EQ(friends.state.sentLog().at(0).deliveredAt, delivered);
+    EXPECT_FALSE(friends.state.sentLog().at(0).seenAt);
+    EXPECT_EQ(friends.state.sentLog().at(1), other);
 
-    friends.setTrip(Friends::Trip{rig.bo, QStringLiteral("bo"), id, {}});
+    friends.state.setTrip(FriendsState::Trip{rig.bo, QStringLiteral("bo"), id, {}});
     rig.clock.advance(90s);
     const double seenAt = at();
     rig.social.see(id);
     rig.poll();
-    EXPECT_EQ(friends.sentLog().at(0).seenAt, seenAt);
-    EXPECT_EQ(friends.sentLog().at(0).deliveredAt, delivered);
+    EXPECT_EQ(friends.state.sentLog().at(0).seenAt, seenAt);
+    EXPECT_EQ(friends.state.sentLog().at(0).deliveredAt, delivered);
     rig.advance(5900ms, 100ms);
-    EXPECT_TRUE(friends.trip());
+    EXPECT_TRUE(friends.state.trip());
     rig.advance(100ms);
-    EXPECT_FALSE(friends.trip());
+    EXPECT_FALSE(friends.state.trip());
 
     // A receipt without the delivered time clears it.
     rig.social.delivery(id)->deliveredAt.reset();
     rig.poll();
-    EXPECT_FALSE(friends.sentLog().at(0).deliveredAt);
-    EXPECT_EQ(friends.sentLog().at(0).seenAt, seenAt);
+    EXPECT_FALSE(friends.state.sentLog().at(0).deliveredAt);
+    EXPECT_EQ(friends.state.sentLog().at(0).seenAt, seenAt);
     const auto saved = friendsrecords::SavedRead::load(rig.defaults, rig.clock).saved;
-    EXPECT_EQ(saved.sent, friends.sentLog());
+    EXPECT_EQ(saved.sent, friends.state.sentLog());
 }
 
 TEST(FriendsInboxTest, SeenIdsGoOutFiftyAtATimeAndAFailedBatchGoesAgain)
@@ -170,25 +193,25 @@ TEST(FriendsInboxTest, SeenIdsGoOutFiftyAtATimeAndAFailedBatchGoesAgain)
         ids << QStringLiteral("s%1").arg(i);
     rig.holdToken(rig.anaToken);
     friendsrecords::Saved saved;
-    saved.me = Friends::Profile::fromJson(rig.server.profile(rig.anaToken));
+    saved.me = friendsrecords::Profile::fromJson(rig.server.profile(rig.anaToken));
     saved.seenToReport = ids;
     saved.store(rig.defaults);
-    Friends& friends = rig.make();
-    ASSERT_EQ(friends.seenToReport().size(), 120);
+    FriendsClients& friends = rig.make();
+    ASSERT_EQ(friends.state.seenToReport().size(), 120);
 
     rig.poll();
     EXPECT_EQ(SocialRig::ids(rig.lastBody(seen)), ids.mid(0, 50));
-    EXPECT_EQ(friends.seenToReport(), ids.mid(50));
+    EXPECT_EQ(friends.state.seenToReport(), ids.mid(50));
     rig.social.failSeen = 1;
     rig.poll();
     EXPECT_EQ(SocialRig::ids(rig.lastBody(seen)), ids.mid(50, 50));
-    EXPECT_EQ(friends.seenToReport(), ids.mid(50));
-    EXPECT_EQ(friends.status().kind, Kind::idle);  // a failed report is nobody's business
+    EXPECT_EQ(friends.state.seenToReport(), ids.mid(50));
+    EXPECT_EQ(friends.state.status().kind, Kind::idle);  // a failed report is nobody's business
     rig.poll();
     EXPECT_EQ(SocialRig::ids(rig.lastBody(seen)), ids.mid(50, 50));
     rig.poll();
     EXPECT_EQ(SocialRig::ids(rig.lastBody(seen)), ids.mid(100));
-    EXPECT_TRUE(friends.seenToReport().isEmpty());
+    EXPECT_TRUE(friends.state.seenToReport().isEmpty());
     EXPECT_EQ(rig.sent(seen), 4);
     rig.poll();
     EXPECT_EQ(rig.sent(seen), 4);
@@ -202,84 +225,84 @@ TEST(FriendsInboxTest, AGiftWhoseAcknowledgementFailedIsShownOnce)
     for (const bool relaunch : {false, true}) {
         SCOPED_TRACE(relaunch ? "relaunched" : "same run");
         SocialRig rig;
-        Friends& first = rig.joined();
+        FriendsClients& first = rig.joined();
         int revealed = 0;
         QObject::connect(&rig.inventory, &Inventory::collected, [&revealed] { ++revealed; });
         const QString gift = rig.social.send(rig.bo, rig.ana, QStringLiteral("gift"), QStringLiteral("beanie"));
         rig.social.failAcks = 1;
         rig.poll();
         ASSERT_EQ(rig.waitingIds(), QStringList{gift});
-        EXPECT_NE(first.status().kind, Kind::idle);
+        EXPECT_NE(first.state.status().kind, Kind::idle);
 
-        const Friends::Shown shown = first.shown(first.waiting().first());
-        EXPECT_EQ(shown.outcome, Friends::GiftOutcome::yours);
+        const FriendsInbox::Shown shown = first.inbox.shown(first.state.waiting().first());
+        EXPECT_EQ(shown.outcome, friendsrecords::GiftOutcome::yours);
         rig.settle();
         EXPECT_EQ(rig.sent(seen), 1);
-        Friends& friends = relaunch ? rig.make() : first;
+        FriendsClients& friends = relaunch ? rig.make() : first;
         rig.poll();
-        EXPECT_TRUE(friends.waiting().isEmpty());
-        ASSERT_EQ(friends.guestbook().size(), 1);
-        EXPECT_EQ(friends.guestbook().first().id, gift);
+        EXPECT_TRUE(friends.state.waiting().isEmpty());
+        ASSERT_EQ(friends.state.guestbook().size(), 1);
+        EXPECT_EQ(friends.state.guestbook().first().id, gift);
         EXPECT_EQ(revealed, 1);
         EXPECT_EQ(SocialRig::ids(rig.lastBody(ack)), QStringList{gift});  // acknowledged this time
         EXPECT_TRUE(rig.inventory.owns(QStringLiteral("costume.beanie")));
         EXPECT_TRUE(rig.inventory.unrevealed().isEmpty());
-        EXPECT_EQ(friends.status().kind, Kind::idle);
+        EXPECT_EQ(friends.state.status().kind, Kind::idle);
         rig.poll();
-        EXPECT_EQ(friends.guestbook().size(), 1);
+        EXPECT_EQ(friends.state.guestbook().size(), 1);
     }
 }
 
 TEST(FriendsInboxTest, AcknowledgedGiftsAreHeldBackUntilShownAndTheWalletHearsThePoints)
 {
     SocialRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     rig.social.points[rig.ana] = 70;
     const QString kept = rig.social.send(rig.bo, rig.ana, QStringLiteral("gift"), QStringLiteral("beanie"));
     const QString returned = rig.social.send(rig.bo, rig.ana, QStringLiteral("gift"), QStringLiteral("scarf"));
     rig.social.delivery(returned)->outcome = QStringLiteral("sentBack");
     rig.poll();
-    ASSERT_EQ(friends.waiting().size(), 2);
-    EXPECT_EQ(friends.waiting().at(0).outcome, Friends::GiftOutcome::yours);
-    EXPECT_EQ(friends.waiting().at(1).outcome, Friends::GiftOutcome::sentBack);
+    ASSERT_EQ(friends.state.waiting().size(), 2);
+    EXPECT_EQ(friends.state.waiting().at(0).outcome, friendsrecords::GiftOutcome::yours);
+    EXPECT_EQ(friends.state.waiting().at(1).outcome, friendsrecords::GiftOutcome::sentBack);
     EXPECT_EQ(rig.inventory.points(), 70);
     EXPECT_EQ(rig.inventory.unrevealed(), QSet<QString>{QStringLiteral("costume.beanie")});
     EXPECT_FALSE(rig.inventory.owns(QStringLiteral("costume.beanie")));
 
-    friends.shown(friends.waiting().at(0));
+    friends.inbox.shown(friends.state.waiting().at(0));
     EXPECT_TRUE(rig.inventory.owns(QStringLiteral("costume.beanie")));
-    EXPECT_EQ(friends.shown(friends.waiting().at(0)).outcome, Friends::GiftOutcome::sentBack);
+    EXPECT_EQ(friends.inbox.shown(friends.state.waiting().at(0)).outcome, friendsrecords::GiftOutcome::sentBack);
     EXPECT_FALSE(rig.inventory.owns(QStringLiteral("costume.scarf")));
-    EXPECT_EQ(friends.guestbook().size(), 2);
+    EXPECT_EQ(friends.state.guestbook().size(), 2);
 }
 
 TEST(FriendsInboxTest, HellosThatArriveDuringAMuteAreMarkedShushed)
 {
     SocialRig rig;
-    Friends& friends = rig.joined(true);
+    FriendsClients& friends = rig.joined(true);
     rig.model.muted = rig.clock.now().addSecs(600);
     const QString during = rig.social.send(rig.bo, rig.ana);
     rig.poll();
-    EXPECT_EQ(friends.shushedArrivals(), QSet<QString>{during});
+    EXPECT_EQ(friends.inbox.shushedArrivals(), QSet<QString>{during});
     rig.model.muted = rig.clock.now();  // the mute just ended
     const QString after = rig.social.send(rig.bo, rig.ana);
     rig.poll();
-    EXPECT_EQ(friends.shushedArrivals(), QSet<QString>{during});
-    EXPECT_TRUE(friends.shown(friends.waiting().at(0)).shushed);
-    EXPECT_FALSE(friends.shown(friends.waiting().at(0)).shushed);
-    EXPECT_TRUE(friends.shushedArrivals().isEmpty());
+    EXPECT_EQ(friends.inbox.shushedArrivals(), QSet<QString>{during});
+    EXPECT_TRUE(friends.inbox.shown(friends.state.waiting().at(0)).shushed);
+    EXPECT_FALSE(friends.inbox.shown(friends.state.waiting().at(0)).shushed);
+    EXPECT_TRUE(friends.inbox.shushedArrivals().isEmpty());
 }
 
 TEST(FriendsInboxTest, AHelloSentIntoQuietHoursWaitsOnTheServerUntilTheyEnd)
 {
     SocialRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     QJsonObject& ana = rig.server.accounts()[rig.anaToken];
     ana.insert(QStringLiteral("quietStart"), 8 * 60);  // the clock says 9:00
     ana.insert(QStringLiteral("quietEnd"), 9 * 60 + 30);
     const QString id = rig.social.send(rig.bo, rig.ana);
     rig.poll();
-    EXPECT_TRUE(friends.waiting().isEmpty());
+    EXPECT_TRUE(friends.state.waiting().isEmpty());
     rig.clock.advance(30min);
     rig.poll();
     EXPECT_EQ(rig.waitingIds(), QStringList{id});
@@ -288,18 +311,18 @@ TEST(FriendsInboxTest, AHelloSentIntoQuietHoursWaitsOnTheServerUntilTheyEnd)
 TEST(FriendsInboxTest, AFailedRoundSaysWhyAndASignedOutOneForgetsTheAccount)
 {
     SocialRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     rig.defaults.set(platform::keys::primaryHost, testsupport::TestServer::closedBase());
     rig.poll();
-    EXPECT_EQ(friends.status().kind, Kind::offline);
+    EXPECT_EQ(friends.state.status().kind, Kind::offline);
     rig.defaults.set(platform::keys::primaryHost, rig.primary.base());
     rig.poll();
-    EXPECT_EQ(friends.status().kind, Kind::idle);
+    EXPECT_EQ(friends.state.status().kind, Kind::idle);
 
     rig.server.accounts().remove(rig.anaToken);
     rig.poll();
-    EXPECT_FALSE(friends.me());
-    EXPECT_EQ(friends.status().kind, Kind::failed);
+    EXPECT_FALSE(friends.state.me());
+    EXPECT_EQ(friends.state.status().kind, Kind::failed);
 }
 
 } // namespace

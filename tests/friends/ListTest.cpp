@@ -6,15 +6,15 @@
 namespace {
 
 using namespace friendstest;
-using Kind = Friends::Status::Kind;
+using Kind = friendsrecords::Status::Kind;
 
 const QString lists = QStringLiteral("/v1/friends");
 const QString offlineMessage = QStringLiteral("Can't reach the server right now. It'll try again in a bit.");
 
-QStringList idsOf(const QList<Friends::Person>& people)
+QStringList idsOf(const QList<friendsrecords::Person>& people)
 {
     QStringList ids;
-    for (const Friends::Person& person : people)
+    for (const friendsrecords::Person& person : people)
         ids.append(person.id);
     return ids;
 }
@@ -38,13 +38,13 @@ TEST(FriendsListTest, IdsInPathsAreOneSegmentOrNothingIsSent)
         {"a.b-c_d~e", "/v1/friends/a.b-c_d~e/accept"},
     };
     SocialRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        friends.setStatus({});
+        friends.state.setStatus({});
         const int before = int(rig.primary.requests().size());
         std::optional<std::optional<QString>> result;
-        friends.accept(person(QString::fromUtf8(c.id), QStringLiteral("x")),
+        friends.lists.accept(person(QString::fromUtf8(c.id), QStringLiteral("x")),
                        [&result](std::optional<QString> message) { result = message; });
         rig.settle();
         ASSERT_TRUE(result);
@@ -52,7 +52,7 @@ TEST(FriendsListTest, IdsInPathsAreOneSegmentOrNothingIsSent)
         if (!c.received) {
             EXPECT_TRUE(requests.isEmpty());
             EXPECT_EQ(*result, offlineMessage);
-            EXPECT_EQ(friends.status().kind, Kind::offline);
+            EXPECT_EQ(friends.state.status().kind, Kind::offline);
             continue;
         }
         ASSERT_FALSE(requests.isEmpty());
@@ -60,9 +60,9 @@ TEST(FriendsListTest, IdsInPathsAreOneSegmentOrNothingIsSent)
         EXPECT_EQ(requests.first().path, QString::fromUtf8(c.received));
     }
     // Blocking and the removals build their paths the same way.
-    friends.block(person(QStringLiteral("a/b"), QStringLiteral("x")));
-    friends.act(QStringLiteral("DELETE"), Friends::friendPath(QStringLiteral("x?y")));
-    friends.act(QStringLiteral("DELETE"), Friends::friendPath(QStringLiteral("..")));
+    friends.lists.block(person(QStringLiteral("a/b"), QStringLiteral("x")));
+    friends.lists.act(QStringLiteral("DELETE"), FriendLists::friendPath(QStringLiteral("x?y")));
+    friends.lists.act(QStringLiteral("DELETE"), FriendLists::friendPath(QStringLiteral("..")));
     rig.settle();
     EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/friends/a%2Fb/block")), 1);
     EXPECT_EQ(rig.sent("DELETE", QStringLiteral("/v1/friends/x%3Fy")), 1);
@@ -72,68 +72,68 @@ TEST(FriendsListTest, IdsInPathsAreOneSegmentOrNothingIsSent)
 TEST(FriendsListTest, ARequestAcceptedThenBlockedAndARemovalEachEndWithTheServersLists)
 {
     SocialRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     const QByteArray caToken = rig.server.add(QStringLiteral("ca"));
     const QString ca = rig.social.idOf(caToken);
     rig.social.request(rig.bo, rig.ana);
     rig.social.request(rig.ana, ca);
     bool done = false;
-    friends.refresh([&done] { done = true; });
+    friends.lists.refresh([&done] { done = true; });
     rig.settle();
     EXPECT_TRUE(done);
-    EXPECT_EQ(idsOf(friends.incoming()), QStringList{rig.bo});
-    EXPECT_EQ(idsOf(friends.outgoing()), QStringList{ca});
-    EXPECT_EQ(friendsrecords::SavedRead::load(rig.defaults, rig.clock).saved.incoming, friends.incoming());
+    EXPECT_EQ(idsOf(friends.state.incoming()), QStringList{rig.bo});
+    EXPECT_EQ(idsOf(friends.state.outgoing()), QStringList{ca});
+    EXPECT_EQ(friendsrecords::SavedRead::load(rig.defaults, rig.clock).saved.incoming, friends.state.incoming());
 
     std::optional<QString> message = QStringLiteral("unset");
-    friends.accept(friends.incoming().first(), [&message](std::optional<QString> m) { message = m; });
+    friends.lists.accept(friends.state.incoming().first(), [&message](std::optional<QString> m) { message = m; });
     rig.settle();
     EXPECT_FALSE(message);
-    EXPECT_EQ(idsOf(friends.friends()), QStringList{rig.bo});
-    EXPECT_TRUE(friends.incoming().isEmpty());
+    EXPECT_EQ(idsOf(friends.state.friends()), QStringList{rig.bo});
+    EXPECT_TRUE(friends.state.incoming().isEmpty());
 
-    friends.act(QStringLiteral("DELETE"), Friends::friendPath(ca));  // a request taken back
+    friends.lists.act(QStringLiteral("DELETE"), FriendLists::friendPath(ca));  // a request taken back
     rig.settle();
-    EXPECT_TRUE(friends.outgoing().isEmpty());
-    friends.block(friends.friends().first());
+    EXPECT_TRUE(friends.state.outgoing().isEmpty());
+    friends.lists.block(friends.state.friends().first());
     rig.settle();
-    EXPECT_TRUE(friends.friends().isEmpty());
+    EXPECT_TRUE(friends.state.friends().isEmpty());
     EXPECT_TRUE(rig.social.blocked(rig.ana, rig.bo));
 
     // Accepted, but the lists could not be fetched after: done all the same, shown offline.
     rig.social.request(ca, rig.ana);
-    friends.refresh();
+    friends.lists.refresh();
     rig.settle();
     rig.primary.route("GET", lists, [](const auto&) { return testsupport::TestServer::Response(503, "", "text/html"); });
     message = QStringLiteral("unset");
-    friends.accept(friends.incoming().first(), [&message](std::optional<QString> m) { message = m; });
+    friends.lists.accept(friends.state.incoming().first(), [&message](std::optional<QString> m) { message = m; });
     rig.settle();
     EXPECT_FALSE(message);
-    EXPECT_EQ(friends.status().kind, Kind::offline);
-    EXPECT_EQ(idsOf(friends.incoming()), QStringList{ca});
+    EXPECT_EQ(friends.state.status().kind, Kind::offline);
+    EXPECT_EQ(idsOf(friends.state.incoming()), QStringList{ca});
 }
 
 TEST(FriendsListTest, AddingSaysFriendsOnlyForTheExactStatus)
 {
     struct Case {
         const char* status;
-        Friends::Added::Kind kind;
+        friendsrecords::Added::Kind kind;
     };
-    for (const Case& c : {Case{"friends", Friends::Added::Kind::friends}, Case{"Friends", Friends::Added::Kind::requested},
-                          Case{"", Friends::Added::Kind::requested}}) {
+    for (const Case& c : {Case{"friends", friendsrecords::Added::Kind::friends}, Case{"Friends", friendsrecords::Added::Kind::requested},
+                          Case{"", friendsrecords::Added::Kind::requested}}) {
         SCOPED_TRACE(c.status);
         SocialRig rig;
-        Friends& friends = rig.joined();
+        FriendsClients& friends = rig.joined();
         rig.primary.route("POST", lists, [&c](const auto&) {
             return testsupport::TestServer::Response::json(
                 {{"status", QString::fromUtf8(c.status)}, {"friend", QJsonObject{{"id", "p9"}, {"nickname", "Zoë"}, {"character", "razare"}, {"costumes", QJsonArray()}}}});
         });
-        std::optional<std::variant<Friends::Added, Friends::Problem>> result;
-        friends.add(QStringLiteral("XY12AB"), [&result](auto added) { result = added; });
+        std::optional<std::variant<friendsrecords::Added, ServerLink::Problem>> result;
+        friends.lists.add(QStringLiteral("XY12AB"), [&result](auto added) { result = added; });
         rig.settle();
         ASSERT_TRUE(result);
-        ASSERT_TRUE(std::holds_alternative<Friends::Added>(*result));
-        EXPECT_EQ(std::get<Friends::Added>(*result), (Friends::Added{c.kind, QStringLiteral("Zoë")}));
+        ASSERT_TRUE(std::holds_alternative<friendsrecords::Added>(*result));
+        EXPECT_EQ(std::get<friendsrecords::Added>(*result), (friendsrecords::Added{c.kind, QStringLiteral("Zoë")}));
         EXPECT_EQ(rig.primary.requests(lists).first().json(), (QJsonObject{{"code", "XY12AB"}}));
         EXPECT_EQ(rig.sent("GET", lists), 1);  // the lists, fetched before the answer
     }
@@ -142,69 +142,69 @@ TEST(FriendsListTest, AddingSaysFriendsOnlyForTheExactStatus)
 TEST(FriendsListTest, AddingByCodeAgainstTheServerAndARefusalLeavesTheAccountAlone)
 {
     SocialRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     const QString boCode = rig.server.profile(rig.boToken).value("code").toString();
     const auto add = [&](const QString& code) {
-        std::optional<std::variant<Friends::Added, Friends::Problem>> result;
-        friends.add(code, [&result](auto added) { result = added; });
+        std::optional<std::variant<friendsrecords::Added, ServerLink::Problem>> result;
+        friends.lists.add(code, [&result](auto added) { result = added; });
         rig.settle();
         return *result;
     };
-    EXPECT_EQ(std::get<Friends::Added>(add(boCode)), (Friends::Added{Friends::Added::Kind::requested, "bo"}));
-    EXPECT_EQ(idsOf(friends.outgoing()), QStringList{rig.bo});
-    EXPECT_EQ(std::get<Friends::Problem>(add(QStringLiteral("NOPE99"))).reason, QStringLiteral("no_such_code"));
-    EXPECT_EQ(friends.status().kind, Kind::idle);
+    EXPECT_EQ(std::get<friendsrecords::Added>(add(boCode)), (friendsrecords::Added{friendsrecords::Added::Kind::requested, "bo"}));
+    EXPECT_EQ(idsOf(friends.state.outgoing()), QStringList{rig.bo});
+    EXPECT_EQ(std::get<ServerLink::Problem>(add(QStringLiteral("NOPE99"))).reason, QStringLiteral("no_such_code"));
+    EXPECT_EQ(friends.state.status().kind, Kind::idle);
 
     rig.server.accounts().remove(rig.anaToken);  // the server no longer knows this computer
-    EXPECT_EQ(std::get<Friends::Problem>(add(boCode)).reason, QStringLiteral("signed_out"));
-    EXPECT_TRUE(friends.me());
+    EXPECT_EQ(std::get<ServerLink::Problem>(add(boCode)).reason, QStringLiteral("signed_out"));
+    EXPECT_TRUE(friends.state.me());
     EXPECT_EQ(rig.heldToken(), rig.anaToken);
-    EXPECT_EQ(friends.status().kind, Kind::idle);
+    EXPECT_EQ(friends.state.status().kind, Kind::idle);
 }
 
 TEST(FriendsListTest, ANewCodeReplacesTheProfilesAndAnEmptyReplyKeepsTheOldOne)
 {
     SocialRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     std::optional<QString> message = QStringLiteral("unset");
-    friends.newCode([&message](std::optional<QString> m) { message = m; });
+    friends.lists.newCode([&message](std::optional<QString> m) { message = m; });
     rig.settle();
     EXPECT_FALSE(message);
-    EXPECT_EQ(friends.me()->code, QStringLiteral("NEW1"));
+    EXPECT_EQ(friends.state.me()->code, QStringLiteral("NEW1"));
 
     rig.primary.route("POST", QStringLiteral("/v1/me/code"), [](const auto&) { return testsupport::TestServer::Response(200, ""); });
-    friends.newCode([&message](std::optional<QString> m) { message = m; });
+    friends.lists.newCode([&message](std::optional<QString> m) { message = m; });
     rig.settle();
     EXPECT_EQ(message, offlineMessage);
-    EXPECT_EQ(friends.me()->code, QStringLiteral("NEW1"));
-    EXPECT_EQ(friends.status().kind, Kind::offline);
+    EXPECT_EQ(friends.state.me()->code, QStringLiteral("NEW1"));
+    EXPECT_EQ(friends.state.status().kind, Kind::offline);
 }
 
 TEST(FriendsListTest, ARefreshClearsAFailureButLeavesBusyAndOneForAReplacedAccountIsDropped)
 {
     SocialRig rig;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     rig.social.befriend(rig.ana, rig.bo);
     for (const Kind before : {Kind::offline, Kind::failed, Kind::busy}) {
-        friends.setStatus({before, {}});
-        friends.refresh();
+        friends.state.setStatus({before, {}});
+        friends.lists.refresh();
         rig.settle();
-        EXPECT_EQ(friends.status().kind, before == Kind::busy ? Kind::busy : Kind::idle);
+        EXPECT_EQ(friends.state.status().kind, before == Kind::busy ? Kind::busy : Kind::idle);
     }
-    friends.setFriends({});
+    friends.state.setFriends({});
     rig.defaults.remove(platform::keys::friends);
-    friends.refresh();
-    friends.newGeneration();  // a recovery replaced the account meanwhile
+    friends.lists.refresh();
+    friends.link.newGeneration();  // a recovery replaced the account meanwhile
     rig.settle();
-    EXPECT_TRUE(friends.friends().isEmpty());
+    EXPECT_TRUE(friends.state.friends().isEmpty());
     EXPECT_FALSE(rig.defaults.contains(platform::keys::friends.name));
 
     // Signed out: the account is forgotten.
     rig.server.accounts().remove(rig.anaToken);
-    friends.refresh();
+    friends.lists.refresh();
     rig.settle();
-    EXPECT_FALSE(friends.me());
-    EXPECT_EQ(friends.status().kind, Kind::failed);
+    EXPECT_FALSE(friends.state.me());
+    EXPECT_EQ(friends.state.status().kind, Kind::failed);
 }
 
 } // namespace

@@ -13,21 +13,21 @@ struct LiveRig : ClientRig {
         holdToken(server.add(QStringLiteral("ana")));
         primary.route("PUT", QStringLiteral("/v1/presence"),
                       [](const testsupport::TestServer::Request&) { return testsupport::TestServer::Response(204); });
-        inventory.setLink(walletThrough([this] { return friends.get(); }));
+        walletOnline = true;
     }
 
     // Started, with the profile found again behind its token at the first tick (5 s).
-    Friends& joined()
+    FriendsClients& joined()
     {
         started();
         advance(5s);
-        EXPECT_TRUE(friends->me());
+        EXPECT_TRUE(friends->state.me());
         return *friends;
     }
     // Runs the events until the channel is confirmed.
-    bool confirmed() { return testsupport::waitUntil([this] { return friends->isLive(); }, 10s); }
+    bool confirmed() { return testsupport::waitUntil([this] { return friends->link.isLive(); }, 10s); }
     // Joined and the channel confirmed at the next tick (30 s), the catch-up that follows settled.
-    Friends& live()
+    FriendsClients& live()
     {
         joined();
         alarms.advance(25s);

@@ -19,7 +19,7 @@ TEST(FriendsLiveTest, TheChannelOpensOnThePrimaryHostWithTheTokenAndTheVersionOn
     const auto upgrade = rig.primary.requests(QStringLiteral("/v1/live")).first();
     EXPECT_EQ(upgrade.method, QByteArray("GET"));
     EXPECT_EQ(upgrade.headers.value("authorization"), "Bearer " + rig.heldToken());
-    EXPECT_EQ(upgrade.headers.value("x-vantel-version"), Friends::versionHeader().toUtf8());
+    EXPECT_EQ(upgrade.headers.value("x-vantel-version"), ServerLink::versionHeader().toUtf8());
     EXPECT_EQ(rig.primary.liveSockets(), 1);
 }
 
@@ -51,16 +51,16 @@ TEST(FriendsLiveTest, WhileASocketIsOpeningTheTickPollsNothing)
     const int polls = rig.sent(QStringLiteral("/v1/inbox"));
     rig.alarms.advance(25s);  // the tick that opens
     rig.spin();
-    EXPECT_TRUE(rig.friends->liveOpen());
+    EXPECT_TRUE(rig.friends->link.liveOpen());
     EXPECT_EQ(rig.sent(QStringLiteral("/v1/inbox")), polls);
     EXPECT_EQ(rig.sent(QStringLiteral("/v1/wallet")), 0);
     // The socket that never answers its ping is dropped by the first tick more than 20 s after it
     // opened (60 s), and that tick polls.
     rig.alarms.advance(29s);
     rig.spin();
-    EXPECT_TRUE(rig.friends->liveOpen());
+    EXPECT_TRUE(rig.friends->link.liveOpen());
     rig.advance(1s);
-    EXPECT_FALSE(rig.friends->liveOpen());
+    EXPECT_FALSE(rig.friends->link.liveOpen());
     EXPECT_EQ(rig.sent(QStringLiteral("/v1/inbox")), polls + 1);
 }
 
@@ -69,9 +69,9 @@ TEST(FriendsLiveTest, NoServerSetNoSocket)
     LiveRig rig;
     rig.joined();
     rig.defaults.remove(platform::keys::primaryHost);
-    rig.friends->keepLive();
+    rig.friends->upkeep.keepLive();
     rig.spin();
-    EXPECT_FALSE(rig.friends->liveOpen());
+    EXPECT_FALSE(rig.friends->link.liveOpen());
     EXPECT_EQ(rig.upgrades(), 0);
 }
 
@@ -81,15 +81,15 @@ TEST(FriendsLiveTest, LostSocketsWaitFifteenSecondsDoublingToFiveMinutesAndOnlyA
 {
     LiveRig rig;
     rig.primary.live.upgrades = Upgrade::refuse;
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     // Opens now, is lost, and the next may open only `wait` seconds later.
     const auto lostThenWaits = [&](int wait) {
         const int before = rig.upgrades();
-        friends.keepLive();
+        friends.upkeep.keepLive();
         ASSERT_TRUE(testsupport::waitUntil([&] { return rig.upgrades() == before + 1; }, 10s));
-        ASSERT_TRUE(testsupport::waitUntil([&] { return !friends.liveOpen(); }, 10s));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !friends.link.liveOpen(); }, 10s));
         rig.clock.advance(std::chrono::seconds(wait) - 1ms);
-        friends.keepLive();
+        friends.upkeep.keepLive();
         rig.spin(100ms);
         EXPECT_EQ(rig.upgrades(), before + 1) << "opened before " << wait << " s";
         rig.clock.advance(1ms);
@@ -103,12 +103,12 @@ TEST(FriendsLiveTest, LostSocketsWaitFifteenSecondsDoublingToFiveMinutesAndOnlyA
         lostThenWaits(wait);
 
     rig.primary.live.upgrades = Upgrade::accept;
-    friends.keepLive();
+    friends.upkeep.keepLive();
     ASSERT_TRUE(rig.confirmed());
     rig.settle();
     rig.primary.live.upgrades = Upgrade::refuse;
     rig.primary.closeLive(1000);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !friends.liveOpen(); }, 10s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !friends.link.liveOpen(); }, 10s));
     rig.clock.advance(15s);
     lostThenWaits(30);
 }
@@ -118,29 +118,29 @@ TEST(FriendsLiveTest, LostSocketsWaitFifteenSecondsDoublingToFiveMinutesAndOnlyA
 TEST(FriendsLiveTest, ATextPingGoesSixtySecondsAfterTheLastAndAnUnansweredOneDropsAfterTwenty)
 {
     LiveRig rig;
-    Friends& friends = rig.live();
+    FriendsClients& friends = rig.live();
     ASSERT_EQ(rig.pings(), 1);
     rig.clock.advance(59s);
-    friends.keepLive();
+    friends.upkeep.keepLive();
     rig.spin(100ms);
     EXPECT_EQ(rig.pings(), 1);
     rig.clock.advance(1s);
-    friends.keepLive();
+    friends.upkeep.keepLive();
     ASSERT_TRUE(testsupport::waitUntil([&] { return rig.pings() == 2; }, 10s));
     rig.spin(100ms);  // its pong
 
     // Unanswered: kept at 20 s, dropped past it.
     rig.primary.live.answerPings = false;
     rig.clock.advance(60s);
-    friends.keepLive();
+    friends.upkeep.keepLive();
     ASSERT_TRUE(testsupport::waitUntil([&] { return rig.pings() == 3; }, 10s));
     rig.clock.advance(20s);
-    friends.keepLive();
-    EXPECT_TRUE(friends.isLive());
+    friends.upkeep.keepLive();
+    EXPECT_TRUE(friends.link.isLive());
     rig.clock.advance(1s);
-    friends.keepLive();
-    EXPECT_FALSE(friends.liveOpen());
-    EXPECT_FALSE(friends.isLive());
+    friends.upkeep.keepLive();
+    EXPECT_FALSE(friends.link.liveOpen());
+    EXPECT_FALSE(friends.link.isLive());
 }
 
 // --- notices and closing ---
@@ -170,45 +170,45 @@ TEST(FriendsLiveTest, OnlyTheExactLowerCaseNoticesAct)
 TEST(FriendsLiveTest, ACloseWithTheMovedCodeForgetsTheAccountAndDoesNotReconnect)
 {
     LiveRig rig;
-    Friends& friends = rig.live();
+    FriendsClients& friends = rig.live();
     rig.primary.closeLive(4001);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !friends.me(); }, 10s));
-    EXPECT_TRUE(friends.movedAt().has_value());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !friends.state.me(); }, 10s));
+    EXPECT_TRUE(friends.state.movedAt().has_value());
     EXPECT_TRUE(rig.defaults.contains(platform::keys::profileMovedAt.name));
     EXPECT_TRUE(rig.defaults.get(platform::keys::friendsLeft));
     EXPECT_TRUE(rig.heldToken().isEmpty());
     const int upgrades = rig.upgrades();
-    friends.keepLive();
+    friends.upkeep.keepLive();
     rig.spin();
     EXPECT_EQ(rig.upgrades(), upgrades);
-    EXPECT_FALSE(friends.liveOpen());
+    EXPECT_FALSE(friends.link.liveOpen());
 }
 
 // --- calls over the channel ---
 
 struct Reply {
-    std::optional<Friends::Answer> answer;
-    void operator()(Friends::Answer a) { answer = std::move(a); }
+    std::optional<ServerLink::Answer> answer;
+    void operator()(ServerLink::Answer a) { answer = std::move(a); }
 };
 
 TEST(FriendsLiveTest, CallsTravelOverTheChannelWithIdsThatGoOnAcrossAReconnectAndAnswerInEitherOrder)
 {
     LiveRig rig;
-    Friends& friends = rig.live();
+    FriendsClients& friends = rig.live();
     const qsizetype before = rig.askFrames().size();
     rig.primary.live.holdReplies = true;
     auto me = std::make_shared<Reply>();
     auto lists = std::make_shared<Reply>();
-    friends.answer(QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true, [me](auto a) { (*me)(a); });
-    friends.answer(QStringLiteral("POST"), QStringLiteral("/v1/nowhere"), QJsonObject{{"ids", QJsonArray{"h1"}}}, true,
+    friends.link.answer(QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true, [me](auto a) { (*me)(a); });
+    friends.link.answer(QStringLiteral("POST"), QStringLiteral("/v1/nowhere"), QJsonObject{{"ids", QJsonArray{"h1"}}}, true,
                    [lists](auto a) { (*lists)(a); });
     ASSERT_TRUE(testsupport::waitUntil([&] { return rig.askFrames().size() == before + 2; }, 10s));
     rig.primary.releaseReplies();  // the second answered first
     ASSERT_TRUE(testsupport::waitUntil([&] { return me->answer && lists->answer; }, 10s));
     ASSERT_TRUE(std::holds_alternative<QByteArray>(*me->answer));
     EXPECT_TRUE(std::get<QByteArray>(*me->answer).startsWith("{\"me\":{"));
-    ASSERT_TRUE(std::holds_alternative<Friends::Problem>(*lists->answer));  // no route: refused
-    EXPECT_EQ(std::get<Friends::Problem>(*lists->answer).reason, QStringLiteral("not_found"));
+    ASSERT_TRUE(std::holds_alternative<ServerLink::Problem>(*lists->answer));  // no route: refused
+    EXPECT_EQ(std::get<ServerLink::Problem>(*lists->answer).reason, QStringLiteral("not_found"));
 
     const QList<QJsonObject> frames = rig.askFrames().mid(before);
     const qint64 first = frames[0].value("id").toInteger();
@@ -222,13 +222,13 @@ TEST(FriendsLiveTest, CallsTravelOverTheChannelWithIdsThatGoOnAcrossAReconnectAn
     // Lost and opened again: the ids go on.
     rig.primary.live.holdReplies = false;
     rig.primary.closeLive(1000);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !friends.liveOpen(); }, 10s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !friends.link.liveOpen(); }, 10s));
     rig.clock.advance(15s);
-    friends.keepLive();
+    friends.upkeep.keepLive();
     ASSERT_TRUE(rig.confirmed());
     rig.settle();
     auto again = std::make_shared<Reply>();
-    friends.answer(QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true, [again](auto a) { (*again)(a); });
+    friends.link.answer(QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true, [again](auto a) { (*again)(a); });
     ASSERT_TRUE(testsupport::waitUntil([&] { return again->answer.has_value(); }, 10s));
     const QList<QJsonObject> all = rig.askFrames();
     EXPECT_GT(all.last().value("id").toInteger(), first + 1);
@@ -254,14 +254,14 @@ TEST(FriendsLiveTest, RepliesAreReadLikeHttpsAndOneThatNeverComesFailsOfflineAft
         {"silence", QString(), std::nullopt},
     };
     LiveRig rig;
-    Friends& friends = rig.live();
+    FriendsClients& friends = rig.live();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rig.primary.live.replyWith = [&c](const QJsonObject& frame) {
             return c.reply.isEmpty() ? QString() : c.reply.arg(frame.value("id").toInteger());
         };
         auto reply = std::make_shared<Reply>();
-        friends.answer(QStringLiteral("PUT"), QStringLiteral("/v1/me/words"), QJsonObject{}, true,
+        friends.link.answer(QStringLiteral("PUT"), QStringLiteral("/v1/me/words"), QJsonObject{}, true,
                        [reply](auto a) { (*reply)(a); });
         rig.spin();
         if (c.body) {
@@ -276,8 +276,8 @@ TEST(FriendsLiveTest, RepliesAreReadLikeHttpsAndOneThatNeverComesFailsOfflineAft
         EXPECT_FALSE(reply->answer);
         rig.alarms.advance(1ms);
         ASSERT_TRUE(reply->answer);
-        ASSERT_TRUE(std::holds_alternative<Friends::Problem>(*reply->answer));
-        EXPECT_EQ(std::get<Friends::Problem>(*reply->answer).reason, QStringLiteral("offline"));
+        ASSERT_TRUE(std::holds_alternative<ServerLink::Problem>(*reply->answer));
+        EXPECT_EQ(std::get<ServerLink::Problem>(*reply->answer).reason, QStringLiteral("offline"));
         // The call was never sent twice.
         EXPECT_EQ(rig.overHttps(QStringLiteral("/v1/me/words")), 0);
     }
@@ -286,15 +286,15 @@ TEST(FriendsLiveTest, RepliesAreReadLikeHttpsAndOneThatNeverComesFailsOfflineAft
 TEST(FriendsLiveTest, CallsWaitingWhenTheChannelClosesFailOffline)
 {
     LiveRig rig;
-    Friends& friends = rig.live();
+    FriendsClients& friends = rig.live();
     rig.primary.live.replyWith = [](const QJsonObject&) { return QString(); };
     auto reply = std::make_shared<Reply>();
-    friends.answer(QStringLiteral("POST"), QStringLiteral("/v1/send"), QJsonObject{}, true,
+    friends.link.answer(QStringLiteral("POST"), QStringLiteral("/v1/send"), QJsonObject{}, true,
                    [reply](auto a) { (*reply)(a); });
     rig.spin();
     rig.session.sleep();
     ASSERT_TRUE(reply->answer);
-    EXPECT_EQ(std::get<Friends::Problem>(*reply->answer).reason, QStringLiteral("offline"));
+    EXPECT_EQ(std::get<ServerLink::Problem>(*reply->answer).reason, QStringLiteral("offline"));
     EXPECT_EQ(rig.overHttps(QStringLiteral("/v1/send")), 0);
 }
 

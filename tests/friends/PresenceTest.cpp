@@ -106,7 +106,7 @@ struct PresenceRig : LiveRig {
     // Says presence as the app does, and lets whatever it sent arrive.
     void say(bool away)
     {
-        friends->sayPresence(away);
+        friends->presence.sayPresence(away);
         spin(150ms);
     }
 };
@@ -191,20 +191,20 @@ TEST(FriendsPresenceTest, BackAtTheKeysAfterALongPauseAsksTheInboxWhenHalfTheGap
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rest);
         PresenceRig rig;
-        Friends& friends = rig.joined();  // no channel: the gap with friends, app not in front, is 600 s
+        FriendsClients& friends = rig.joined();  // no channel: the gap with friends, app not in front, is 600 s
         rig.appActive = false;
-        friends.poll();
+        friends.inbox.poll();
         rig.settle();
         // One friend (set after the poll, whose list refresh brings the server's empty list).
-        Friends::Person bo;
+        friendsrecords::Person bo;
         bo.id = QStringLiteral("a");
-        friends.setFriends({bo});
-        ASSERT_EQ(friends.pollGap(), 600);
+        friends.state.setFriends({bo});
+        ASSERT_EQ(friends.upkeep.pollGap(), 600);
         const int polls = rig.sent(QStringLiteral("/v1/inbox"));
         rig.clock.advance(std::chrono::seconds(400 - c.rest));
-        friends.atTheKeys(true);
+        friends.upkeep.atTheKeys(true);
         rig.clock.advance(std::chrono::seconds(c.rest));
-        friends.atTheKeys(false);
+        friends.upkeep.atTheKeys(false);
         rig.settle();
         EXPECT_EQ(rig.sent(QStringLiteral("/v1/inbox")), polls + (c.polls ? 1 : 0));
     }
@@ -213,13 +213,13 @@ TEST(FriendsPresenceTest, BackAtTheKeysAfterALongPauseAsksTheInboxWhenHalfTheGap
 TEST(FriendsPresenceTest, BackAtTheKeysSaysPresence)
 {
     PresenceRig rig;
-    Friends& friends = rig.live();
+    FriendsClients& friends = rig.live();
     rig.model.away = true;
     rig.say(true);
-    friends.atTheKeys(true);
+    friends.upkeep.atTheKeys(true);
     rig.clock.advance(90s);
     rig.model.away = false;
-    friends.atTheKeys(false);
+    friends.upkeep.atTheKeys(false);
     rig.spin(150ms);
     ASSERT_EQ(rig.said().size(), 3);
     EXPECT_EQ(rig.said().last(), PresenceRig::presence(false, "calm"));
@@ -231,13 +231,13 @@ TEST(FriendsPresenceTest, NewQuietHoursAreKeptAndToldAtOnceTheSameOnesDoNothing)
 {
     PresenceRig rig;
     rig.defaults.set(platform::keys::userName, QStringLiteral("ana"));  // no rename on the way
-    Friends& friends = rig.joined();
+    FriendsClients& friends = rig.joined();
     rig.settle();
     const int patches = rig.sent("PATCH", QStringLiteral("/v1/me"));
-    friends.setQuiet(1320, 420);
+    friends.account.setQuiet(1320, 420);
     rig.settle();
-    EXPECT_EQ(friends.quietStart(), 1320);
-    EXPECT_EQ(friends.quietEnd(), 420);
+    EXPECT_EQ(friends.state.quietStart(), 1320);
+    EXPECT_EQ(friends.state.quietEnd(), 420);
     EXPECT_EQ(rig.defaults.get(platform::keys::friendsQuietStart), 1320);
     EXPECT_EQ(rig.defaults.get(platform::keys::friendsQuietEnd), 420);
     ASSERT_EQ(rig.sent("PATCH", QStringLiteral("/v1/me")), patches + 1);
@@ -245,7 +245,7 @@ TEST(FriendsPresenceTest, NewQuietHoursAreKeptAndToldAtOnceTheSameOnesDoNothing)
     EXPECT_EQ(rig.lastBody(QStringLiteral("/v1/me")).value("quietEnd").toInt(), 420);
 
     rig.defaults.remove(platform::keys::friendsQuietStart);
-    friends.setQuiet(1320, 420);
+    friends.account.setQuiet(1320, 420);
     rig.settle();
     EXPECT_FALSE(rig.defaults.contains(platform::keys::friendsQuietStart.name));
     EXPECT_EQ(rig.sent("PATCH", QStringLiteral("/v1/me")), patches + 1);

@@ -28,7 +28,7 @@ TEST(FriendsProblem, EnglishMessages)
         {"gremlins", std::nullopt, "Something went wrong. Try again in a bit."},
     };
     for (const auto& row : rows) {
-        const Friends::Problem problem = rig.friends.problem(QString::fromLatin1(row.reason), row.suggestion);
+        const ServerLink::Problem problem = rig.link.problem(QString::fromLatin1(row.reason), row.suggestion);
         EXPECT_EQ(problem.message, QString::fromUtf8(row.message)) << row.reason;
         EXPECT_EQ(problem.reason, QString::fromLatin1(row.reason));  // an unknown code stays for callers to branch on
         EXPECT_EQ(problem.suggestion, row.suggestion);
@@ -38,13 +38,13 @@ TEST(FriendsProblem, EnglishMessages)
 TEST(FriendsProblem, EachFailureBecomesOneProblem)
 {
     TransportRig rig;
-    const Friends::Problem refused = rig.friends.problem(Friends::Failure::refused(QStringLiteral("self"), QStringLiteral("x")));
+    const ServerLink::Problem refused = rig.link.problem(ServerLink::Failure::refused(QStringLiteral("self"), QStringLiteral("x")));
     EXPECT_EQ(refused.reason, "self");
     EXPECT_EQ(refused.suggestion, "x");
     EXPECT_EQ(refused.message, "That's your own code.");
-    EXPECT_EQ(rig.friends.problem(Friends::Failure::offline()).reason, "offline");
-    EXPECT_EQ(rig.friends.problem(Friends::Failure::signedOut()).reason, "signed_out");
-    EXPECT_FALSE(rig.friends.problem(Friends::Failure::signedOut()).suggestion);
+    EXPECT_EQ(rig.link.problem(ServerLink::Failure::offline()).reason, "offline");
+    EXPECT_EQ(rig.link.problem(ServerLink::Failure::signedOut()).reason, "signed_out");
+    EXPECT_FALSE(rig.link.problem(ServerLink::Failure::signedOut()).suggestion);
 }
 
 // A translated template gets the same value in place of its placeholder.
@@ -59,13 +59,13 @@ TEST(FriendsProblem, TranslatedTemplates)
     german.close();
     Translations translations(dir.path());
     Words words;
-    EXPECT_EQ(Friends::Problem::messageFor(QStringLiteral("points"), std::nullopt, Language::german, translations, words),
+    EXPECT_EQ(ServerLink::Problem::messageFor(QStringLiteral("points"), std::nullopt, Language::german, translations, words),
               QString::fromUtf8("Ein Hallo kostet 10 Punkte, so viele sind es noch nicht."));
-    EXPECT_EQ(Friends::Problem::messageFor(QStringLiteral("nickname_taken"), QStringLiteral("ayla2"), Language::german,
+    EXPECT_EQ(ServerLink::Problem::messageFor(QStringLiteral("nickname_taken"), QStringLiteral("ayla2"), Language::german,
                                            translations, words),
               QString::fromUtf8("Der Name ist vergeben. Wie wäre es mit ayla2?"));
     // A message the table lacks is said in English.
-    EXPECT_EQ(Friends::Problem::messageFor(QStringLiteral("self"), std::nullopt, Language::german, translations, words),
+    EXPECT_EQ(ServerLink::Problem::messageFor(QStringLiteral("self"), std::nullopt, Language::german, translations, words),
               "That's your own code.");
 
 }
@@ -80,7 +80,7 @@ TEST(FriendsProblem, SaidInTheInterfaceLanguage)
     german.close();
     rig.defaults.set(platform::keys::language, QStringLiteral("de"));
     rig.defaults.set(platform::keys::primaryHost, QString());
-    EXPECT_EQ(std::get<Friends::Problem>(rig.ask("GET", QStringLiteral("/v1/me"))).message,
+    EXPECT_EQ(std::get<ServerLink::Problem>(rig.ask("GET", QStringLiteral("/v1/me"))).message,
               "Der Server ist gerade nicht erreichbar.");
 }
 

@@ -1,72 +1,162 @@
 // Saving a profile file and bringing one in, with a fake pair of file dialogs, a fake owner check
 // and the account on the test server.
+#include "friends/MoveRig.h"
 #include "friends/ProfileKey.h"
 #include "friends/ProfileMove.h"
-#include "friends/SocialRig.h"
-#include "platform/fake/FakeOwnerCheck.h"
+#include "platform/DefaultsKey.h"
+#include "platform/Files.h"
+#include "support/OrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
+#include <QScopeGuard>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace friendstest {
 namespace {
 
-struct FakeDialogs final : ProfileMove::Dialogs {
-    std::optional<QString> answer;
-    QStringList suggested;
-    int opened = 0;
-    void chooseSave(const QString& name, std::function<void(std::optional<QString>)> done) override
-    {
-        suggested << name;
-        done(answer);
-    }
-    void chooseOpen(std::function<void(std::optional<QString>)> done) override
-    {
-        ++opened;
-        done(answer);
-    }
-};
-
-struct MoveRig : SocialRig {
-    FakeDialogs dialogs;
-    platform::fake::FakeOwnerCheck owner;
-    int reveals = 0;
-
-    ProfileMove::Services services()
-    {
-        return {*friends, dialogs, defaults, translations, words, [this] { ++reveals; }};
-    }
-    ProfileMove::Outcome save(bool fresh)
-    {
-        std::optional<ProfileMove::Outcome> outcome;
-        ProfileMove::save(services(), fresh, [&](ProfileMove::Outcome o) { outcome = std::move(o); });
-        EXPECT_TRUE(testsupport::waitUntil([&] { return outcome.has_value(); }));
-        settle();
-        return outcome.value_or(ProfileMove::Outcome{});
-    }
-    ProfileMove::Outcome open(const QString& path)
-    {
-        dialogs.answer = path;
-        std::optional<ProfileMove::Outcome> outcome;
-        ProfileMove::open(services(), [&](ProfileMove::Outcome o) { outcome = std::move(o); });
-        EXPECT_TRUE(outcome.has_value());
-        return outcome.value_or(ProfileMove::Outcome{});
-    }
-    QString file(const QString& name) const { return dir.filePath(name); }
-};
-
-int modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-}
-
 using Kind = ProfileMove::Outcome::Kind;
 
+const QString notAProfile = QStringLiteral("That isn't a Vantel profile file, or it's been changed.");
+const QString cannotRead = QStringLiteral("That file can't be read: you don't have permission to open it.");
+
+// A sound profile file of ana's, saved the way the export does, and a copy of it that only its
+// owner may read.
+void unreadableIsToldSo()
+{
+    MoveRig t;
+    t.joined();
+    t.dialogs.answer = t.file(QStringLiteral("ana.profile"));
+    ASSERT_EQ(t.save(false).kind, Kind::saved);
+    ASSERT_EQ(t.open(t.file(QStringLiteral("ana.profile"))).kind, Kind::confirm);
+    ASSERT_EQ(::chmod(QFile::encodeName(t.file(QStringLiteral("ana.profile"))).constData(), 0), 0);
+    const ProfileMove::Outcome outcome = t.open(t.file(QStringLiteral("ana.profile")));
+    EXPECT_EQ(outcome.kind, Kind::message);
+    EXPECT_EQ(outcome.text, cannotRead);
+}
+
 } // namespace
+
+// Run by the case below as an ordinary user: root reads every file.
+TEST(ProfileMoveAsUser, DISABLED_Unreadable)
+{
+    ASSERT_NE(::geteuid(), 0u);
+    unreadableIsToldSo();
+}
+
+TEST(ProfileMoveTest, AFileTheUserCannotReadIsToldSo)
+{
+    if (::geteuid() != 0)
+        return unreadableIsToldSo();
+    const testsupport::UserRun run = testsupport::runAsOrdinaryUser(QStringLiteral("ProfileMoveAsUser.DISABLED_Unreadable"));
+    EXPECT_TRUE(run.passed()) << run.output.toStdString();
+}
+
+TEST(ProfileMoveTest, OnlyARegularFileIsOpenedAndAPipeNeverHangs)
+{
+    MoveRig t;
+    t.joined();
+    // A named pipe with no writer: a blocking open would wait for ever.
+    const QString pipe = t.file(QStringLiteral("pipe.profile"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(t.open(pipe).text, notAProfile);
+    ASSERT_TRUE(QDir(t.dir.path()).mkdir(QStringLiteral("folder.profile")));
+    EXPECT_EQ(t.open(t.file(QStringLiteral("folder.profile"))).text, notAProfile);
+    EXPECT_EQ(t.open(QStringLiteral("/dev/zero")).text, notAProfile);
+}
+
+TEST(ProfileMoveTest, ASaveRemembersItsPlaceUntilItIsOverAndLeavesNoTemporary)
+{
+    MoveRig t;
+    t.joined();
+    const QString path = t.file(QStringLiteral("mine.profile"));
+    t.dialogs.answer = path;
+    // The place goes on record before the bytes are written. (The temporary has no name where the
+    // file system can make it unnamed; on a USB stick's it is "mine.profile.XXXXXX".)
+    QStringList during;
+    const QMetaObject::Connection watch = QObject::connect(&t.defaults, &platform::Defaults::changed, [&](const QString& key) {
+        if (key != ProfileMove::savingKey.name || !t.defaults.contains(key))
+            return;
+        during << t.defaults.find(ProfileMove::savingKey).value_or(QString());
+        // The place is taken by a folder meanwhile: the save fails.
+        QDir(t.dir.path()).mkdir(QStringLiteral("mine.profile"));
+    });
+    EXPECT_EQ(t.save(false).text, QStringLiteral("The file couldn't be saved there. Try somewhere else."));
+    EXPECT_EQ(during, QStringList{path});
+    // The failed save left no temporary behind and the record is gone.
+    EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    EXPECT_FALSE(t.defaults.contains(ProfileMove::savingKey.name));
+
+    QObject::disconnect(watch);
+    QDir(t.dir.path()).rmdir(QStringLiteral("mine.profile"));
+    EXPECT_EQ(t.save(false).kind, Kind::saved);
+    EXPECT_FALSE(t.defaults.contains(ProfileMove::savingKey.name));
+}
+
+TEST(ProfileMoveTest, TheNextStartRemovesTheTemporaryOfASaveCutShortAndNothingElse)
+{
+    MoveRig t;
+    const QByteArray profile =
+        ProfileFile::make(ProfileKey::fresh().value(), QStringLiteral("ana"), QDateTime::currentDateTimeUtc(), {})
+            .encoded()
+            .value();
+    const auto make = [&](const QString& name, int mode, const QByteArray& bytes) {
+        QFile file(t.file(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        ::chmod(QFile::encodeName(file.fileName()).constData(), mode_t(mode));
+    };
+    // What a kill before the rename or before the write leaves, and what only looks like it.
+    make(QStringLiteral("mine.profile.Ab3dE9"), 0600, profile);
+    make(QStringLiteral("mine.profile.x0Y1z2"), 0600, {});
+    make(QStringLiteral("mine.profile"), 0600, profile);
+    make(QStringLiteral("mine.profile.backup"), 0600, "the user's own notes");
+    make(QStringLiteral("mine.profile.Xy12Z"), 0600, profile);
+    make(QStringLiteral("other.profile.Ab3dE9"), 0600, profile);
+    make(QStringLiteral("mine.profile.Shared"), 0644, profile);  // open to others: no save of ours made it
+    t.defaults.set(ProfileMove::savingKey, t.file(QStringLiteral("mine.profile")));
+
+    ProfileMove::removeCutShort(t.defaults);
+    EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("mine.profile"), QStringLiteral("mine.profile.Shared"),
+                           QStringLiteral("mine.profile.Xy12Z"), QStringLiteral("mine.profile.backup"),
+                           QStringLiteral("other.profile.Ab3dE9")}));
+    EXPECT_FALSE(t.defaults.contains(ProfileMove::savingKey.name));
+
+    // Without a record nothing is looked at; a folder that is gone is no trouble.
+    make(QStringLiteral("mine.profile.Ab3dE9"), 0600, profile);
+    ProfileMove::removeCutShort(t.defaults);
+    EXPECT_TRUE(QFileInfo::exists(t.file(QStringLiteral("mine.profile.Ab3dE9"))));
+    t.defaults.set(ProfileMove::savingKey, QStringLiteral("/nowhere/at/all/mine.profile"));
+    ProfileMove::removeCutShort(t.defaults);
+    EXPECT_FALSE(t.defaults.contains(ProfileMove::savingKey.name));
+}
+
+TEST(ProfileMoveTest, TheProfileLeftBehindFollowsTheClientWhileTheCardIsUp)
+{
+    MoveRig t;
+    t.joined();
+    t.dialogs.answer = t.file(QStringLiteral("ana.profile"));
+    ASSERT_EQ(t.save(false).kind, Kind::saved);
+    const ProfileMove::Outcome read = t.open(t.file(QStringLiteral("ana.profile")));
+    ASSERT_EQ(read.kind, Kind::confirm);
+    t.friends->state.setMe(std::nullopt);
+    ProfileMove::ImportCard card(*read.file, read.key, t.services());
+    int changes = 0;
+    QObject::connect(&card, &ProfileMove::ImportCard::changed, [&] { ++changes; });
+    EXPECT_EQ(card.texts().size(), 1);
+    t.friends->state.setMe(friendsrecords::Profile::fromJson(t.server.profile(t.boToken)));
+    EXPECT_GE(changes, 1);
+    ASSERT_EQ(card.texts().size(), 2);
+    EXPECT_TRUE(card.texts().at(1).startsWith(QStringLiteral("The profile on this computer now, bo,")));
+    t.friends->state.setMe(std::nullopt);
+    EXPECT_EQ(card.texts().size(), 1);
+}
 
 TEST(ProfileMoveTest, ACancelledSaveWritesNothingAndMakesNoKey)
 {
@@ -109,7 +199,7 @@ TEST(ProfileMoveTest, WithoutAProfileOrAKeyOrAPlaceTheUserIsTold)
     t.dialogs.answer = t.file(QStringLiteral("x"));
     ProfileMove::Outcome outcome = t.save(false);
     EXPECT_EQ(outcome.kind, Kind::message);
-    EXPECT_EQ(outcome.text, t.friends->problem(QStringLiteral("signed_out")).message);
+    EXPECT_EQ(outcome.text, t.friends->link.problem(QStringLiteral("signed_out")).message);
     EXPECT_TRUE(t.dialogs.suggested.isEmpty());
 
     // A fresh key is registered before the file is written: a place that takes no file leaves the
@@ -177,7 +267,7 @@ TEST(ProfileMoveTest, OnlyASoundFileComesInAndItsProfileMovesHere)
     // bo's computer brings ana's profile in.
     t.holdToken(t.boToken);
     t.make();
-    t.friends->setMe(Friends::Profile::fromJson(t.server.profile(t.boToken)));
+    t.friends->state.setMe(friendsrecords::Profile::fromJson(t.server.profile(t.boToken)));
     const ProfileMove::Outcome read = t.open(t.file(QStringLiteral("ana.profile")));
     ASSERT_EQ(read.kind, Kind::confirm);
     ProfileMove::ImportCard card(*read.file, read.key, t.services());

@@ -7,7 +7,7 @@
 namespace {
 
 using namespace friendstest;
-using Person = Friends::Person;
+using Person = friendsrecords::Person;
 using Look = friendsrecords::Look;
 
 Person someone(const QString& id)
@@ -42,8 +42,8 @@ struct PushRig : LiveRig {
     PushRig()
     {
         live();
-        friends->setFriends({knownFriend()});
-        friends->setIncoming({someone("b")});
+        friends->state.setFriends({knownFriend()});
+        friends->state.setIncoming({someone("b")});
         defaults.remove(platform::keys::friends);
     }
     // Pushes and lets it arrive.
@@ -53,7 +53,7 @@ struct PushRig : LiveRig {
         spin(200ms);
     }
     bool saved() const { return defaults.contains(platform::keys::friends.name); }
-    const Person& a() const { return friends->friends().first(); }
+    const Person& a() const { return friends->state.friends().first(); }
 };
 
 TEST(FriendsPushTest, AFriendPushReplacesTheProfilePartAndKeepsWhatTheListsSet)
@@ -115,7 +115,7 @@ TEST(FriendsPushTest, AFindIsRecordedOnceNewestFirstAndFiveAreKept)
     // A friend without finds gets a list of one.
     Person bare = knownFriend();
     bare.finds.reset();
-    rig.friends->setFriends({bare});
+    rig.friends->state.setFriends({bare});
     rig.push(QStringLiteral(R"({"kind": "find", "from": "a", "item": "pearl", "at": 3})"));
     ASSERT_TRUE(rig.a().finds);
     EXPECT_EQ(*rig.a().finds, (QList<Person::Find>{{"pearl", 3}}));
@@ -152,15 +152,15 @@ TEST(FriendsPushTest, WhatCannotBeUsedIsDroppedWithoutASave)
         SCOPED_TRACE(push);
         rig.push(QString::fromUtf8(push));
         EXPECT_FALSE(rig.saved());
-        EXPECT_EQ(rig.friends->friends(), QList<Person>{knownFriend()});
-        EXPECT_EQ(rig.friends->incoming(), QList<Person>{someone("b")});
+        EXPECT_EQ(rig.friends->state.friends(), QList<Person>{knownFriend()});
+        EXPECT_EQ(rig.friends->state.incoming(), QList<Person>{someone("b")});
     }
     rig.primary.sendLive(QStringLiteral(R"({"push": "presence"})"));
     rig.primary.sendLive(QStringLiteral(R"([1, 2])"));
     rig.primary.sendLive(QStringLiteral(R"({"push": )"));
     rig.spin();
     EXPECT_FALSE(rig.saved());
-    EXPECT_TRUE(rig.friends->isLive());
+    EXPECT_TRUE(rig.friends->link.isLive());
     EXPECT_EQ(rig.duelRefreshes, duelRefreshes);
 }
 

@@ -1,5 +1,5 @@
 // The records the server sends and the client keeps: strict reading, what is derived from them.
-#include "friends/Friends.h"
+#include "friends/FriendsClients.h"
 #include "friends/VisitorPlace.h"
 #include "platform/JsonRecord.h"
 #include "platform/ReferenceDate.h"
@@ -154,14 +154,14 @@ TEST(FriendsRecords, QuietHoursEndOnTheWallClock)
         {5000, 6000, utc(2026, 3, 2, 10, 0), std::nullopt},  // no minute of the day falls in it
     };
     for (const auto& row : rows)
-        EXPECT_EQ(Friends::quietEnds(row.start, row.end, row.at), row.ends) << row.at.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(friendsrecords::quietEnds(row.start, row.end, row.at), row.ends) << row.at.toString(Qt::ISODate).toStdString();
 
     // The nights the clocks change in Berlin: 22:00 to 07:00 still ends at seven on the wall.
     const QTimeZone berlin("Europe/Berlin");
     ASSERT_TRUE(berlin.isValid());
     for (const QDate night : {QDate(2026, 3, 28), QDate(2026, 10, 24)}) {
         const QDateTime late(night, QTime(23, 30), berlin);
-        const std::optional<QDateTime> ends = Friends::quietEnds(1320, 420, late);
+        const std::optional<QDateTime> ends = friendsrecords::quietEnds(1320, 420, late);
         ASSERT_TRUE(ends);
         EXPECT_EQ(*ends, QDateTime(night.addDays(1), QTime(7, 0), berlin)) << night.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(ends->toTimeZone(berlin).time(), QTime(7, 0));

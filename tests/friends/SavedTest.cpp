@@ -23,25 +23,25 @@ Saved fullState()
     saved.me = friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana"));
     saved.me->lamp = QStringLiteral("lavaLamp");
     saved.me->wordsAt = 1.7e12;
-    Friends::Person max = friendstest::person(QStringLiteral("p2"), QStringLiteral("max"));
+    friendsrecords::Person max = friendstest::person(QStringLiteral("p2"), QStringLiteral("max"));
     max.apart = -180;
     max.shared = friendsrecords::SharedStats();
     max.shared->keys = 12000;
     max.shared->app = QStringLiteral("Kate");
     max.shared->at = 1.7e12 + 0.5;
-    max.finds = QList<Friends::Person::Find>{{QStringLiteral("hat"), 1.7e12}};
+    max.finds = QList<friendsrecords::Person::Find>{{QStringLiteral("hat"), 1.7e12}};
     max.online = true;
-    max.look = Friends::Look::fried;
+    max.look = friendsrecords::Look::fried;
     max.coins = 9223372036854775807LL;
     saved.friends = {max, friendstest::person(QStringLiteral("p3"), QStringLiteral("çağla"))};
     saved.incoming = {friendstest::person(QStringLiteral("p4"), QStringLiteral("zoë"))};
     saved.waiting = {friendstest::hello(QStringLiteral("h1"), QStringLiteral("p2"))};
-    saved.waiting[0].outcome = Friends::GiftOutcome::sentBack;
-    saved.guestbook = {Friends::Visit{.nickname = QStringLiteral("max"), .character = QStringLiteral("classic"),
+    saved.waiting[0].outcome = friendsrecords::GiftOutcome::sentBack;
+    saved.guestbook = {friendsrecords::Visit{.nickname = QStringLiteral("max"), .character = QStringLiteral("classic"),
                                       .move = QStringLiteral("wave"), .at = 788918400.25, .from = QStringLiteral("p2"),
                                       .costume = std::nullopt, .note = QStringLiteral("hi"), .id = QStringLiteral("h0"),
                                       .replied = true, .entrance = std::nullopt, .sentAt = 1.7e12, .free = false}};
-    saved.sent = {Friends::Sent{.to = QStringLiteral("p2"), .move = QStringLiteral("wave"), .at = 788918400.5,
+    saved.sent = {friendsrecords::Sent{.to = QStringLiteral("p2"), .move = QStringLiteral("wave"), .at = 788918400.5,
                                 .costume = std::nullopt, .note = std::nullopt, .id = QStringLiteral("s1"),
                                 .deliveredAt = 788918401.0, .seenAt = std::nullopt}};
     saved.seenToReport = {QStringLiteral("h0")};

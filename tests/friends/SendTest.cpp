@@ -13,7 +13,7 @@ struct SendRig : SocialRig {
     {
         social.befriend(ana, bo);
         joined();
-        friends->refresh();
+        friends->lists.refresh();
         settle();
     }
     void own(const QStringList& ids)
@@ -23,20 +23,20 @@ struct SendRig : SocialRig {
             owned.insert(id);
         inventory.setOwned(owned);
     }
-    Friends::Visit visitFrom(const QString& from, std::optional<QString> id = QStringLiteral("v1")) const
+    friendsrecords::Visit visitFrom(const QString& from, std::optional<QString> id = QStringLiteral("v1")) const
     {
         return {.nickname = QStringLiteral("bo"), .character = QStringLiteral("razare"), .move = QStringLiteral("wink"),
                 .at = 0, .from = from, .costume = {}, .note = {}, .id = std::move(id), .replied = {},
                 .entrance = {}, .sentAt = {}, .free = {}};
     }
     // Answers a visit to its end.
-    std::variant<QDateTime, Friends::Problem> reply(const Friends::Visit& visit)
+    std::variant<QDateTime, ServerLink::Problem> reply(const friendsrecords::Visit& visit)
     {
-        std::optional<std::variant<QDateTime, Friends::Problem>> result;
-        friends->reply(visit, [&](std::variant<QDateTime, Friends::Problem> r) { result = std::move(r); });
+        std::optional<std::variant<QDateTime, ServerLink::Problem>> result;
+        friends->sending.reply(visit, [&](std::variant<QDateTime, ServerLink::Problem> r) { result = std::move(r); });
         settle();
         EXPECT_TRUE(result);
-        return result.value_or(Friends::Problem{});
+        return result.value_or(ServerLink::Problem{});
     }
 };
 
@@ -53,8 +53,8 @@ QStringList raws(const QList<MascotAct>& acts)
 TEST(FriendsSendTest, WithNothingOwnedEveryoneSendsThreeMovesAndTheRestAreLockedCommonsFirst)
 {
     SendRig t;
-    EXPECT_EQ(raws(t.friends->sendable()), (QStringList{"wink", "grin", "nod"}));
-    const QList<MascotAct> locked = t.friends->notYetSendable();
+    EXPECT_EQ(raws(t.friends->sending.sendable()), (QStringList{"wink", "grin", "nod"}));
+    const QList<MascotAct> locked = t.friends->sending.notYetSendable();
     ASSERT_EQ(locked.size(), 45);
     EXPECT_FALSE(locked.contains(MascotAct::smooch));
     for (qsizetype i = 1; i < locked.size(); ++i) {
@@ -66,9 +66,9 @@ TEST(FriendsSendTest, WithNothingOwnedEveryoneSendsThreeMovesAndTheRestAreLocked
     }
     EXPECT_EQ(Collectible(locked.first()).rarity(), Rarity::common);
 
-    EXPECT_EQ(t.friends->sayable(Note::Kind::gift),
+    EXPECT_EQ(t.friends->sending.sayable(Note::Kind::gift),
               (QList<Note>{Note::gotYouSomething, Note::madeMeThink, Note::wearWithPride, Note::justBecause}));
-    EXPECT_TRUE(t.friends->giftable().isEmpty());
+    EXPECT_TRUE(t.friends->sending.giftable().isEmpty());
 }
 
 TEST(FriendsSendTest, OwnedThingsJoinTheListsRarestFirst)
@@ -76,19 +76,19 @@ TEST(FriendsSendTest, OwnedThingsJoinTheListsRarestFirst)
     SendRig t;
     t.own({"move.twirl", "move.flip", "move.moonwalk", "move.smooch", "move.bounce", "note.legendArrived",
            "costume.beanie"});
-    EXPECT_EQ(raws(t.friends->sendable()), (QStringList{"wink", "grin", "nod", "moonwalk", "flip", "twirl", "bounce"}));
-    EXPECT_FALSE(t.friends->notYetSendable().contains(MascotAct::smooch));
-    EXPECT_FALSE(t.friends->notYetSendable().contains(MascotAct::flip));
-    EXPECT_EQ(t.friends->notYetSendable().size(), 41);
+    EXPECT_EQ(raws(t.friends->sending.sendable()), (QStringList{"wink", "grin", "nod", "moonwalk", "flip", "twirl", "bounce"}));
+    EXPECT_FALSE(t.friends->sending.notYetSendable().contains(MascotAct::smooch));
+    EXPECT_FALSE(t.friends->sending.notYetSendable().contains(MascotAct::flip));
+    EXPECT_EQ(t.friends->sending.notYetSendable().size(), 41);
 
-    const QList<Note> hello = t.friends->sayable(Note::Kind::hello);
+    const QList<Note> hello = t.friends->sending.sayable(Note::Kind::hello);
     ASSERT_FALSE(hello.isEmpty());
     EXPECT_EQ(hello.first(), Note::legendArrived);
     EXPECT_EQ(hello.size(), 10);  // the nine built-in ones after it
     EXPECT_EQ(hello.at(1), Note::hi);
 
     t.inventory.wear(Costume::beanie, Costume(Costume::beanie).slot());
-    EXPECT_EQ(t.friends->giftable(), QList<Costume>{Costume::beanie});
+    EXPECT_EQ(t.friends->sending.giftable(), QList<Costume>{Costume::beanie});
 }
 
 // The bodies on the wire when a visit is answered.
@@ -139,7 +139,7 @@ TEST(FriendsSendTest, TheLookGoesOnlyWhileOnlineIsSharedAndTheModelIsThere)
         if (*shared)
             t.defaults.set(platform::keys::friendsSee, QString::fromLatin1(shared));
         if (model)
-            t.friends->start(&t.model);
+            t.friends->upkeep.start(&t.model);
         t.model.tired = 1.0;
         t.reply(t.visitFrom(t.bo));
         ASSERT_EQ(t.social.sends.size(), 1);
@@ -152,14 +152,14 @@ TEST(FriendsSendTest, AReplyToAVisitWithoutAnIdOrFromAStrangerSendsNothing)
 {
     SendRig t;
     const QString stranger = t.social.idOf(t.server.add(QStringLiteral("cy")));
-    for (const Friends::Visit& visit : {t.visitFrom(t.bo, std::nullopt), t.visitFrom(stranger), t.visitFrom({})}) {
+    for (const friendsrecords::Visit& visit : {t.visitFrom(t.bo, std::nullopt), t.visitFrom(stranger), t.visitFrom({})}) {
         const auto result = t.reply(visit);
-        ASSERT_TRUE(std::holds_alternative<Friends::Problem>(result));
-        EXPECT_EQ(std::get<Friends::Problem>(result).reason, QStringLiteral("not_friends"));
-        EXPECT_EQ(std::get<Friends::Problem>(result).message, QStringLiteral("You're not friends any more."));
+        ASSERT_TRUE(std::holds_alternative<ServerLink::Problem>(result));
+        EXPECT_EQ(std::get<ServerLink::Problem>(result).reason, QStringLiteral("not_friends"));
+        EXPECT_EQ(std::get<ServerLink::Problem>(result).message, QStringLiteral("You're not friends any more."));
     }
     EXPECT_TRUE(t.social.sends.isEmpty());
-    EXPECT_TRUE(t.friends->sentLog().isEmpty());
+    EXPECT_TRUE(t.friends->state.sentLog().isEmpty());
 }
 
 TEST(FriendsSendTest, ASuccessfulReplyIsLoggedMarkedPaidForAndSendsTheMascotOff)
@@ -167,21 +167,21 @@ TEST(FriendsSendTest, ASuccessfulReplyIsLoggedMarkedPaidForAndSendsTheMascotOff)
     SendRig t;
     t.social.points[t.ana] = 30;
     t.social.sendCosts = 10;
-    t.friends->setGuestbook({t.visitFrom(t.bo)});
+    t.friends->state.setGuestbook({t.visitFrom(t.bo)});
     const auto result = t.reply(t.visitFrom(t.bo));
     ASSERT_TRUE(std::holds_alternative<QDateTime>(result));
     EXPECT_EQ(t.inventory.points(), 20);
-    ASSERT_EQ(t.friends->sentLog().size(), 1);
-    const Friends::Sent& sent = t.friends->sentLog().first();
+    ASSERT_EQ(t.friends->state.sentLog().size(), 1);
+    const friendsrecords::Sent& sent = t.friends->state.sentLog().first();
     EXPECT_EQ(sent.to, t.bo);
     EXPECT_EQ(sent.move, QStringLiteral("wink"));
     EXPECT_EQ(sent.note, QStringLiteral("hi"));
     EXPECT_EQ(sent.id, QStringLiteral("d1"));
-    EXPECT_EQ(t.friends->guestbook().first().replied, true);
-    EXPECT_EQ(t.friends->trip(), std::nullopt);
+    EXPECT_EQ(t.friends->state.guestbook().first().replied, true);
+    EXPECT_EQ(t.friends->state.trip(), std::nullopt);
     t.advance(1600ms, 100ms);
-    ASSERT_TRUE(t.friends->trip());
-    EXPECT_EQ(t.friends->trip()->id, QStringLiteral("d1"));
+    ASSERT_TRUE(t.friends->state.trip());
+    EXPECT_EQ(t.friends->state.trip()->id, QStringLiteral("d1"));
 }
 
 TEST(FriendsSendTest, ARefusedSendChangesNothing)
@@ -189,22 +189,22 @@ TEST(FriendsSendTest, ARefusedSendChangesNothing)
     SendRig t;
     t.social.sendCosts = 10;  // ana has no points
     const auto result = t.reply(t.visitFrom(t.bo));
-    ASSERT_TRUE(std::holds_alternative<Friends::Problem>(result));
-    EXPECT_EQ(std::get<Friends::Problem>(result).reason, QStringLiteral("points"));
-    EXPECT_TRUE(t.friends->sentLog().isEmpty());
+    ASSERT_TRUE(std::holds_alternative<ServerLink::Problem>(result));
+    EXPECT_EQ(std::get<ServerLink::Problem>(result).reason, QStringLiteral("points"));
+    EXPECT_TRUE(t.friends->state.sentLog().isEmpty());
     t.advance(5s, 100ms);
-    EXPECT_EQ(t.friends->trip(), std::nullopt);
+    EXPECT_EQ(t.friends->state.trip(), std::nullopt);
 }
 
 TEST(FriendsSendTest, TheSentLogKeepsTheFiftyNewest)
 {
     SendRig t;
     for (int i = 1; i <= 51; ++i)
-        t.friends->noteSent({.to = t.bo, .move = QStringLiteral("wink"), .at = double(i), .costume = {}, .note = {},
+        t.friends->sending.noteSent({.to = t.bo, .move = QStringLiteral("wink"), .at = double(i), .costume = {}, .note = {},
                              .id = QString::number(i), .deliveredAt = {}, .seenAt = {}});
-    ASSERT_EQ(t.friends->sentLog().size(), 50);
-    EXPECT_EQ(t.friends->sentLog().first().id, QStringLiteral("51"));
-    EXPECT_EQ(t.friends->sentLog().last().id, QStringLiteral("2"));
+    ASSERT_EQ(t.friends->state.sentLog().size(), 50);
+    EXPECT_EQ(t.friends->state.sentLog().first().id, QStringLiteral("51"));
+    EXPECT_EQ(t.friends->state.sentLog().last().id, QStringLiteral("2"));
     EXPECT_EQ(friendsrecords::SavedRead::load(t.defaults, t.clock).saved.sent.size(), 50);
 }
 
@@ -212,51 +212,51 @@ TEST(FriendsSendTest, TheGuestbookKeepsTheThirtyNewest)
 {
     SendRig t;
     for (int i = 1; i <= 31; ++i) {
-        Friends::Hello hello;
+        friendsrecords::Hello hello;
         hello.id = QString::number(i);
         hello.from.id = t.bo;
-        t.friends->shown(hello);
+        t.friends->inbox.shown(hello);
     }
-    ASSERT_EQ(t.friends->guestbook().size(), 30);
-    EXPECT_EQ(t.friends->guestbook().first().id, QStringLiteral("31"));
-    EXPECT_EQ(t.friends->guestbook().last().id, QStringLiteral("2"));
+    ASSERT_EQ(t.friends->state.guestbook().size(), 30);
+    EXPECT_EQ(t.friends->state.guestbook().first().id, QStringLiteral("31"));
+    EXPECT_EQ(t.friends->state.guestbook().last().id, QStringLiteral("2"));
 }
 
 TEST(FriendsSendTest, AReplayShowsThePastVisitAsAPreviewAndChangesNothing)
 {
     SendRig t;
-    Friends::Visit gift = t.visitFrom(t.bo);
+    friendsrecords::Visit gift = t.visitFrom(t.bo);
     gift.costume = QStringLiteral("beanie");
     gift.move = QStringLiteral("flip");
-    EXPECT_EQ(t.friends->replay(gift), &t.panel.panel);
+    EXPECT_TRUE(t.friends->visits.replay(gift));
     ASSERT_EQ(t.panel.shown.size(), 1);
     const PanelStandIn::Shown& shown = t.panel.shown[0];
     EXPECT_EQ(shown.hello.id, QStringLiteral("replay"));
     EXPECT_EQ(shown.hello.kind, QStringLiteral("gift"));
     EXPECT_EQ(shown.hello.move, std::nullopt);
-    EXPECT_EQ(shown.outcome, Friends::GiftOutcome::yours);
+    EXPECT_EQ(shown.outcome, friendsrecords::GiftOutcome::yours);
     EXPECT_TRUE(shown.preview);
     EXPECT_FALSE(shown.shushed);
 
     // From someone no longer a friend: as the visit remembers them.
-    Friends::Visit former = t.visitFrom(QStringLiteral("gone"));
+    friendsrecords::Visit former = t.visitFrom(QStringLiteral("gone"));
     former.nickname = QStringLiteral("ex");
     former.character = QStringLiteral("boo");
-    t.friends->replay(former);
-    const Friends::Hello& hello = t.panel.shown.last().hello;
+    t.friends->visits.replay(former);
+    const friendsrecords::Hello& hello = t.panel.shown.last().hello;
     EXPECT_EQ(hello.from.nickname, QStringLiteral("ex"));
     EXPECT_EQ(hello.from.character, QStringLiteral("boo"));
     EXPECT_TRUE(hello.from.costumes.isEmpty());
     EXPECT_EQ(hello.move, QStringLiteral("wink"));
     EXPECT_EQ(t.panel.shown.last().outcome, std::nullopt);
-    EXPECT_TRUE(t.friends->guestbook().isEmpty());
+    EXPECT_TRUE(t.friends->state.guestbook().isEmpty());
     EXPECT_EQ(t.sent(QStringLiteral("/v1/inbox/seen")), 0);
 }
 
 TEST(FriendsSendTest, APreviewIsFromTheUserAndAGiftHasNeitherMoveNorWayIn)
 {
     SendRig t;
-    const Friends::Hello gift = t.friends->preview(MascotAct::flip, Costume::beanie, Note::justBecause,
+    const friendsrecords::Hello gift = t.friends->sending.preview(MascotAct::flip, Costume::beanie, Note::justBecause,
                                                    Visitor::Place::top, Entrance::door);
     EXPECT_EQ(gift.id, QStringLiteral("preview"));
     EXPECT_EQ(gift.kind, QStringLiteral("gift"));
@@ -270,12 +270,12 @@ TEST(FriendsSendTest, APreviewIsFromTheUserAndAGiftHasNeitherMoveNorWayIn)
     EXPECT_EQ(gift.from.favorite, std::nullopt);
 
     // A hello's way in goes with it whatever the move; the light is none.
-    const Friends::Hello hello = t.friends->preview(MascotAct::backIn, std::nullopt, std::nullopt,
+    const friendsrecords::Hello hello = t.friends->sending.preview(MascotAct::backIn, std::nullopt, std::nullopt,
                                                     Visitor::Place::bottomRight, Entrance::door);
     EXPECT_EQ(hello.kind, QStringLiteral("hello"));
     EXPECT_EQ(hello.move, QStringLiteral("backIn"));
     EXPECT_EQ(hello.entrance, QStringLiteral("door"));
-    EXPECT_EQ(t.friends->preview(MascotAct::wink, std::nullopt, std::nullopt, Visitor::Place::left, Entrance::beam).entrance,
+    EXPECT_EQ(t.friends->sending.preview(MascotAct::wink, std::nullopt, std::nullopt, Visitor::Place::left, Entrance::beam).entrance,
               std::nullopt);
 }
 

@@ -13,10 +13,10 @@ struct ShareRig : SocialRig {
 
     ShareRig() { model.days = &store; }
 
-    Friends& ready()
+    FriendsClients& ready()
     {
-        Friends& client = joined();
-        client.start(&model);  // the tick's own sends are kept out by sending before it is due
+        FriendsClients& client = joined();
+        client.upkeep.start(&model);  // the tick's own sends are kept out by sending before it is due
         return client;
     }
     void press(qint64 code, int times = 1)
@@ -32,7 +32,7 @@ struct ShareRig : SocialRig {
     }
     void share(bool now = false)
     {
-        friends->shareStats(now);
+        friends->shared.shareStats(now);
         settle();
     }
     int sends() const { return int(server.stats.size()); }
@@ -134,7 +134,7 @@ TEST(FriendsShareTest, NotJoinedOrRefusedChangesNothing)
     ShareRig t;
     t.choose(QStringLiteral("streak"));
     t.make();  // no profile here
-    t.friends->start(&t.model);
+    t.friends->upkeep.start(&t.model);
     t.share(true);
     EXPECT_EQ(t.sent(QStringLiteral("/v1/stats")), 0);
 
@@ -159,18 +159,18 @@ TEST(FriendsShareTest, ARemovalGoesAtOnceAdditionsTwoSecondsAfterTheLast)
 
     // Presence taken away: friends stop seeing it now, not in two seconds.
     t.choose(QStringLiteral("keys,active,streak,week,peak,speed,app,collection"));
-    t.friends->shareChoiceChanged();
+    t.friends->shared.shareChoiceChanged();
     t.settle();
     ASSERT_EQ(t.sends(), 2);
     EXPECT_FALSE(t.lastShared().toObject().contains(u"online"));
 
     t.choose(QStringLiteral("keys,active,streak,week,peak,speed,app,collection,online"));
-    t.friends->shareChoiceChanged();
+    t.friends->shared.shareChoiceChanged();
     t.advance(std::chrono::milliseconds(900), std::chrono::milliseconds(100));
     t.choose(everything);
-    t.friends->shareChoiceChanged();
+    t.friends->shared.shareChoiceChanged();
     t.advance(std::chrono::milliseconds(900), std::chrono::milliseconds(100));
-    t.friends->shareChoiceChanged();  // a toggle back and forth ends where it was
+    t.friends->shared.shareChoiceChanged();  // a toggle back and forth ends where it was
     t.advance(std::chrono::milliseconds(1900), std::chrono::milliseconds(100));
     EXPECT_EQ(t.sends(), 2);
     t.advance(std::chrono::milliseconds(100), std::chrono::milliseconds(100));
@@ -187,17 +187,17 @@ TEST(FriendsShareTest, AWaitingChangeGoesWhenTheEditorClosesOrTheAppQuits)
     ASSERT_EQ(t.sends(), 1);
 
     t.choose(QStringLiteral("keys,streak"));
-    t.friends->shareChoiceChanged();
+    t.friends->shared.shareChoiceChanged();
     t.advance(std::chrono::milliseconds(1000), std::chrono::milliseconds(100));
-    t.friends->shareChoiceSettled();
+    t.friends->shared.shareChoiceSettled();
     t.settle();
     EXPECT_EQ(t.sends(), 2);
     t.advance(std::chrono::milliseconds(3000), std::chrono::milliseconds(100));
     EXPECT_EQ(t.sends(), 2);  // the delayed send was called off
 
     t.choose(QStringLiteral("keys,streak,week"));
-    t.friends->shareChoiceChanged();
-    t.friends->flushShareChoice();  // what the app does as it quits
+    t.friends->shared.shareChoiceChanged();
+    t.friends->shared.flushShareChoice();  // what the app does as it quits
     t.settle();
     EXPECT_EQ(t.sends(), 3);
     EXPECT_TRUE(t.lastShared().toObject().contains(u"week"));

@@ -14,19 +14,19 @@ struct SocialRig : ClientRig {
     QString bo = social.idOf(boToken);
 
     // The client, signed in as ana with the profile the server holds; the lists not fetched yet.
-    Friends& joined(bool withModel = false)
+    FriendsClients& joined(bool withModel = false)
     {
         holdToken(anaToken);
-        Friends& client = make();
-        client.setMe(Friends::Profile::fromJson(server.profile(anaToken)));
+        FriendsClients& client = make();
+        client.state.setMe(friendsrecords::Profile::fromJson(server.profile(anaToken)));
         if (withModel)
-            client.start(&model);
+            client.upkeep.start(&model);
         return client;
     }
     // One inbox round, to its end.
     void poll()
     {
-        friends->poll();
+        friends->inbox.poll();
         settle();
     }
     // The ids of a request's {"ids": [...]} body.
@@ -40,7 +40,7 @@ struct SocialRig : ClientRig {
     QStringList waitingIds() const
     {
         QStringList ids;
-        for (const Friends::Hello& hello : friends->waiting())
+        for (const friendsrecords::Hello& hello : friends->state.waiting())
             ids.append(hello.id);
         return ids;
     }

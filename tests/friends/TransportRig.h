@@ -2,7 +2,9 @@
 // A friends client against three test servers over HTTPS on loopback: the primary host, the
 // fallback host and a stranger's host whose authority this process does not trust.
 #include "friends/BearerToken.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
+#include "friends/ServerLink.h"
+#include "platform/fake/FakeAlarm.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeClock.h"
@@ -33,7 +35,11 @@ struct TransportRig {
     TestServer primary;
     TestServer fallback;
     TestServer stranger;
-    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock}};
+    platform::fake::FakeAlarms alarms{clock};
+    ServerLink link{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock,
+                     .alarms = alarms}};
+    // What the account holds on this computer, which a 401 may forget.
+    FriendsState state{link, {.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = alarms}};
 
     TransportRig()
     {
@@ -43,24 +49,24 @@ struct TransportRig {
         defaults.set(platform::keys::primaryHost, primary.base());
         defaults.set(platform::keys::fallbackHost, fallback.base());
         keychain.write(BearerToken::service, BearerToken::account, token, {});
-        friends.setTransferTimeout(std::chrono::milliseconds(600));
+        link.setTransferTimeout(std::chrono::milliseconds(600));
     }
 
-    Friends::Answer ask(const QString& method, const QString& path, const std::optional<QJsonObject>& body = {},
+    ServerLink::Answer ask(const QString& method, const QString& path, const std::optional<QJsonObject>& body = {},
                         bool isSigned = true)
     {
-        std::optional<Friends::Answer> answer;
-        friends.answer(method, path, body, isSigned, [&](Friends::Answer given) { answer = std::move(given); });
+        std::optional<ServerLink::Answer> answer;
+        link.answer(method, path, body, isSigned, [&](ServerLink::Answer given) { answer = std::move(given); });
         EXPECT_TRUE(testsupport::waitUntil([&] { return answer.has_value(); }));
-        return answer.value_or(Friends::Problem{QStringLiteral("no answer"), std::nullopt, {}});
+        return answer.value_or(ServerLink::Problem{QStringLiteral("no answer"), std::nullopt, {}});
     }
 
     // "ok:" and the body of a success, else the problem's reason.
-    static QString outcome(const Friends::Answer& answer)
+    static QString outcome(const ServerLink::Answer& answer)
     {
         if (const auto* body = std::get_if<QByteArray>(&answer))
             return QStringLiteral("ok:") + QString::fromUtf8(*body);
-        return std::get<Friends::Problem>(answer).reason;
+        return std::get<ServerLink::Problem>(answer).reason;
     }
 };
 

@@ -94,13 +94,13 @@ TEST(FriendsTransport, EveryEndingOfACall)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         TransportRig rig;
-        rig.friends.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
+        rig.state.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
         for (const char* method : {"GET", "POST", "PUT", "DELETE"})
             rig.fallback.route(method, path, [](const auto&) { return jsonBytes(200, R"({"from":"fallback"})"); });
         row.script(rig);
-        const Friends::Answer answer = rig.ask(QString::fromLatin1(row.method), path);
+        const ServerLink::Answer answer = rig.ask(QString::fromLatin1(row.method), path);
         EXPECT_EQ(TransportRig::outcome(answer), row.outcome);
-        if (const auto* problem = std::get_if<Friends::Problem>(&answer)) {
+        if (const auto* problem = std::get_if<ServerLink::Problem>(&answer)) {
             EXPECT_EQ(problem->suggestion, row.suggestion);
         }
         EXPECT_EQ(rig.fallback.requests().size(), row.fallbackSaw);
@@ -155,7 +155,7 @@ TEST(FriendsTransport, HeadersAndBodyAsTheServerExpectsThem)
     EXPECT_EQ(requests[1].body, R"({"name":"ana"})");
     for (const auto& request : requests) {
         EXPECT_EQ(request.headers.value("content-type"), "application/json");
-        EXPECT_EQ(request.headers.value("x-vantel-version"), Friends::versionHeader().toUtf8());
+        EXPECT_EQ(request.headers.value("x-vantel-version"), ServerLink::versionHeader().toUtf8());
         EXPECT_FALSE(request.headers.contains("cookie"));
     }
     EXPECT_FALSE(requests[1].headers.contains("authorization"));
@@ -187,12 +187,12 @@ TEST(FriendsTransport, ASignedCallWithoutAUsableTokenSendsNothing)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         TransportRig rig;
-        rig.friends.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
+        rig.state.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
         row.keychain(rig.keychain);
         EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), row.outcome);
         EXPECT_TRUE(rig.primary.requests().isEmpty());
         EXPECT_TRUE(rig.fallback.requests().isEmpty());
-        EXPECT_TRUE(rig.friends.me().has_value());  // the transport alone never forgets the account
+        EXPECT_TRUE(rig.state.me().has_value());  // the transport alone never forgets the account
     }
 }
 
@@ -203,26 +203,26 @@ TEST(FriendsTransport, MovedAwayForgetsTheAccountHere)
     // Without a profile held, the news changes nothing.
     EXPECT_EQ(TransportRig::outcome(rig.ask("POST", path)), "signed_out");
     EXPECT_FALSE(rig.defaults.find(platform::keys::friendsLeft));
-    EXPECT_FALSE(rig.friends.movedAt());
+    EXPECT_FALSE(rig.state.movedAt());
 
-    rig.friends.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
-    rig.friends.setWaiting({friendstest::hello(QStringLiteral("h1"), QStringLiteral("p2"))});
+    rig.state.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
+    rig.state.setWaiting({friendstest::hello(QStringLiteral("h1"), QStringLiteral("p2"))});
     EXPECT_EQ(TransportRig::outcome(rig.ask("POST", path)), "signed_out");
-    EXPECT_FALSE(rig.friends.me());
-    EXPECT_TRUE(rig.friends.waiting().isEmpty());
+    EXPECT_FALSE(rig.state.me());
+    EXPECT_TRUE(rig.state.waiting().isEmpty());
     EXPECT_TRUE(testsupport::waitUntil([&] { return !rig.keychain.contains(BearerToken::service, BearerToken::account); }));
     EXPECT_EQ(rig.defaults.find(platform::keys::friendsLeft), true);
-    ASSERT_TRUE(rig.friends.movedAt());
-    EXPECT_EQ(rig.defaults.find(platform::keys::profileMovedAt), rig.friends.movedAt());
+    ASSERT_TRUE(rig.state.movedAt());
+    EXPECT_EQ(rig.defaults.find(platform::keys::profileMovedAt), rig.state.movedAt());
 }
 
 TEST(FriendsTransport, A401OtherThanMovedSignsOutWithoutForgetting)
 {
     TransportRig rig;
-    rig.friends.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
+    rig.state.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
     rig.primary.route("GET", path, [](const auto&) { return jsonBytes(401, R"({"error":"expired"})"); });
     EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), "signed_out");
-    EXPECT_TRUE(rig.friends.me());
+    EXPECT_TRUE(rig.state.me());
     EXPECT_TRUE(rig.keychain.contains(BearerToken::service, BearerToken::account));
 }
 
@@ -230,13 +230,13 @@ TEST(FriendsTransport, A401OtherThanMovedSignsOutWithoutForgetting)
 TEST(FriendsTransport, A401UnderAnOlderGenerationIsOffline)
 {
     TransportRig rig;
-    rig.friends.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
+    rig.state.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
     rig.primary.route("GET", path, [&rig](const auto&) {
-        rig.friends.newGeneration();
+        rig.link.newGeneration();
         return jsonBytes(401, R"({"error":"moved"})");
     });
     EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), "offline");
-    EXPECT_TRUE(rig.friends.me());
+    EXPECT_TRUE(rig.state.me());
     EXPECT_EQ(rig.keychain.secret(BearerToken::service, BearerToken::account), friendstest::token);
     EXPECT_FALSE(rig.defaults.find(platform::keys::friendsLeft));
 }
@@ -279,14 +279,14 @@ struct IdOnly {
 };
 
 template <typename T>
-std::variant<T, Friends::Problem> callFor(TransportRig& rig, Response reply)
+std::variant<T, ServerLink::Problem> callFor(TransportRig& rig, Response reply)
 {
     rig.primary.route("GET", path, [reply](const auto&) { return reply; });
-    std::optional<std::variant<T, Friends::Problem>> result;
-    rig.friends.call<T>(QStringLiteral("GET"), path, std::nullopt, true,
-                        [&](std::variant<T, Friends::Problem> given) { result = std::move(given); });
+    std::optional<std::variant<T, ServerLink::Problem>> result;
+    rig.link.call<T>(QStringLiteral("GET"), path, std::nullopt, true,
+                        [&](std::variant<T, ServerLink::Problem> given) { result = std::move(given); });
     EXPECT_TRUE(testsupport::waitUntil([&] { return result.has_value(); }));
-    return result.value_or(Friends::Problem{QStringLiteral("no answer"), std::nullopt, {}});
+    return result.value_or(ServerLink::Problem{QStringLiteral("no answer"), std::nullopt, {}});
 }
 
 TEST(FriendsTransport, TypedCallsReadTheReplyWhole)
@@ -309,8 +309,8 @@ TEST(FriendsTransport, TypedCallsReadTheReplyWhole)
     for (const auto& row : unread) {
         TransportRig rig;
         const auto read = callFor<IdOnly>(rig, row.reply);
-        ASSERT_TRUE(std::holds_alternative<Friends::Problem>(read)) << row.name;
-        EXPECT_EQ(std::get<Friends::Problem>(read).reason, "offline") << row.name;
+        ASSERT_TRUE(std::holds_alternative<ServerLink::Problem>(read)) << row.name;
+        EXPECT_EQ(std::get<ServerLink::Problem>(read).reason, "offline") << row.name;
     }
     {
         TransportRig rig;

@@ -53,10 +53,10 @@ TEST(FriendsVisitsTest, AVisitIsShownOnlyWhileNothingArguesAgainstIt)
         gate.set(t);
         const QString id = t.social.send(t.bo, t.ana);
         t.poll();  // ends by trying a visit
-        t.friends->showNextVisit();
+        t.friends->visits.showNextVisit();
         EXPECT_EQ(t.panel.ids(), gate.shows ? QStringList{id} : QStringList()) << gate.what;
         EXPECT_EQ(t.waitingIds(), gate.shows ? QStringList() : QStringList{id}) << gate.what;
-        EXPECT_EQ(t.friends->guestbook().size(), gate.shows ? 1 : 0) << gate.what;
+        EXPECT_EQ(t.friends->state.guestbook().size(), gate.shows ? 1 : 0) << gate.what;
         EXPECT_EQ(t.seenReports(), gate.shows ? 1 : 0) << gate.what;
         EXPECT_EQ(t.social.delivery(id)->seenAt.has_value(), gate.shows) << gate.what;
     }
@@ -68,14 +68,14 @@ TEST(FriendsVisitsTest, WaitingHellosFollowOneAnotherTwoSecondsAfterEachPanelClo
     const QStringList ids{t.social.send(t.bo, t.ana), t.social.send(t.bo, t.ana), t.social.send(t.bo, t.ana)};
     t.poll();
     EXPECT_EQ(t.panel.ids(), ids.mid(0, 1));
-    EXPECT_TRUE(t.friends->visiting());
+    EXPECT_TRUE(t.friends->visits.visiting());
     // With a visitor up, nothing more is shown however often it is asked.
-    t.friends->showNextVisit();
+    t.friends->visits.showNextVisit();
     t.advance(60s);
     EXPECT_EQ(t.panel.ids(), ids.mid(0, 1));
 
     t.panel.close();
-    EXPECT_FALSE(t.friends->visiting());
+    EXPECT_FALSE(t.friends->visits.visiting());
     t.advance(1999ms, 100ms);
     EXPECT_EQ(t.panel.ids(), ids.mid(0, 1));
     t.advance(1ms);
@@ -88,9 +88,9 @@ TEST(FriendsVisitsTest, WaitingHellosFollowOneAnotherTwoSecondsAfterEachPanelClo
     EXPECT_EQ(t.panel.ids(), ids.mid(0, 2));
     EXPECT_EQ(t.waitingIds(), ids.mid(2));
     t.model.resting = false;
-    t.friends->showNextVisit();
+    t.friends->visits.showNextVisit();
     EXPECT_EQ(t.panel.ids(), ids);
-    EXPECT_EQ(t.friends->guestbook().first().id, ids.last());  // newest first
+    EXPECT_EQ(t.friends->state.guestbook().first().id, ids.last());  // newest first
 }
 
 // What the guestbook records of a shown hello, and what a gift hands over.
@@ -101,12 +101,12 @@ TEST(FriendsVisitsTest, TheGuestbookAndTheCollectionTakeWhatTheVisitBrought)
         QString move;
         std::optional<QString> costume;
         std::optional<bool> returned;
-        std::optional<Friends::GiftOutcome> outcome;
+        std::optional<friendsrecords::GiftOutcome> outcome;
         QString recorded;
-        std::optional<Friends::GiftOutcome> shownAs;
+        std::optional<friendsrecords::GiftOutcome> shownAs;
         bool handedOver;
     };
-    using O = Friends::GiftOutcome;
+    using O = friendsrecords::GiftOutcome;
     const QList<Case> cases{
         {"a known move", QStringLiteral("flip"), {}, {}, {}, QStringLiteral("flip"), {}, false},
         {"smooch", QStringLiteral("smooch"), {}, {}, {}, QStringLiteral("wink"), {}, false},
@@ -119,19 +119,19 @@ TEST(FriendsVisitsTest, TheGuestbookAndTheCollectionTakeWhatTheVisitBrought)
     };
     for (const Case& c : cases) {
         VisitRig t;
-        Friends::Hello hello{.id = QStringLiteral("h1"), .kind = c.costume ? QStringLiteral("gift") : QStringLiteral("hello"),
+        friendsrecords::Hello hello{.id = QStringLiteral("h1"), .kind = c.costume ? QStringLiteral("gift") : QStringLiteral("hello"),
                              .sentAt = 1.7e12, .move = c.move, .costume = c.costume, .note = QStringLiteral("hi"),
                              .from = {}, .returned = c.returned, .deliverAfter = {}, .outcome = c.outcome,
                              .place = {}, .entrance = QStringLiteral("door"), .free = {}};
         hello.from.id = t.bo;
         hello.from.nickname = QStringLiteral("bo");
         hello.from.character = QStringLiteral("razare");
-        t.friends->setWaiting({hello});
-        t.friends->showNextVisit();
+        t.friends->state.setWaiting({hello});
+        t.friends->visits.showNextVisit();
         ASSERT_EQ(t.panel.shown.size(), 1) << c.what;
         EXPECT_EQ(t.panel.shown[0].outcome, c.shownAs) << c.what;
         EXPECT_FALSE(t.panel.shown[0].preview) << c.what;
-        const Friends::Visit& visit = t.friends->guestbook().at(0);
+        const friendsrecords::Visit& visit = t.friends->state.guestbook().at(0);
         EXPECT_EQ(visit.move, c.recorded) << c.what;
         EXPECT_EQ(visit.from, t.bo) << c.what;
         EXPECT_EQ(visit.id, QStringLiteral("h1")) << c.what;
@@ -151,7 +151,7 @@ TEST(FriendsVisitsTest, AGiftTakenInThisRunWaitsForItsAcknowledgement)
     t.social.failAcks = 1;
     t.poll();
     EXPECT_EQ(t.waitingIds(), (QStringList{gift, hello}));
-    t.friends->showNextVisit();
+    t.friends->visits.showNextVisit();
     EXPECT_EQ(t.panel.ids(), QStringList{hello});
     t.panel.close();
     t.advance(2s, 100ms);
@@ -160,7 +160,7 @@ TEST(FriendsVisitsTest, AGiftTakenInThisRunWaitsForItsAcknowledgement)
 
     t.poll();  // acknowledged now, with the server's outcome
     ASSERT_EQ(t.panel.ids(), (QStringList{hello, gift}));
-    EXPECT_EQ(t.panel.shown.last().outcome, Friends::GiftOutcome::sentBack);
+    EXPECT_EQ(t.panel.shown.last().outcome, friendsrecords::GiftOutcome::sentBack);
     EXPECT_FALSE(t.inventory.owns(QStringLiteral("costume.beanie")));
 }
 
@@ -170,14 +170,14 @@ TEST(FriendsVisitsTest, AVisitIsTriedOneSecondAfterTheUserComesBack)
 {
     VisitRig t;
     t.model.resting = true;
-    t.friends->atTheKeys(true);
+    t.friends->upkeep.atTheKeys(true);
     const QString id = t.social.send(t.bo, t.ana);
     t.poll();
     EXPECT_EQ(t.waitingIds(), QStringList{id});
     EXPECT_EQ(t.seenReports(), 0);
 
     t.model.resting = false;
-    t.friends->atTheKeys(false);
+    t.friends->upkeep.atTheKeys(false);
     t.advance(999ms, 999ms);
     EXPECT_TRUE(t.panel.shown.isEmpty());
     EXPECT_EQ(t.seenReports(), 0);
@@ -192,16 +192,16 @@ TEST(FriendsVisitsTest, AVisitIsTriedOneSecondAfterTheUserComesBack)
 TEST(FriendsVisitsTest, TheLastVisitFromSomeoneIsTheNewestOfTheirs)
 {
     VisitRig t;
-    Friends::Person bo;
+    friendsrecords::Person bo;
     bo.id = t.bo;
-    EXPECT_EQ(t.friends->lastVisit(bo), std::nullopt);
+    EXPECT_EQ(t.friends->visits.lastVisit(bo), std::nullopt);
     const QString first = t.social.send(t.bo, t.ana);
     const QString second = t.social.send(t.bo, t.ana);
     t.poll();
     t.panel.close();
     t.advance(2s, 100ms);
-    ASSERT_TRUE(t.friends->lastVisit(bo));
-    EXPECT_EQ(t.friends->lastVisit(bo)->id, second);
+    ASSERT_TRUE(t.friends->visits.lastVisit(bo));
+    EXPECT_EQ(t.friends->visits.lastVisit(bo)->id, second);
     EXPECT_NE(first, second);
 }
 
@@ -211,9 +211,9 @@ namespace {
 
 struct TripRig : VisitRig {
     TripRig() { words.install(talkDeck()); }
-    Friends::Person friendNamed(const QString& name) const
+    friendsrecords::Person friendNamed(const QString& name) const
     {
-        Friends::Person person;
+        friendsrecords::Person person;
         person.id = bo;
         person.nickname = name;
         return person;
@@ -225,21 +225,21 @@ struct TripRig : VisitRig {
 TEST(FriendsTripsTest, AnArrivalWithinThirtySecondsSendsTheMascotOffAndHomeTwoMinutesLater)
 {
     TripRig t;
-    t.friends->setOff(t.friendNamed(QStringLiteral("Bo")), QStringLiteral("d1"), t.clock.now().addMSecs(29'900));
+    t.friends->visits.setOff(t.friendNamed(QStringLiteral("Bo")), QStringLiteral("d1"), t.clock.now().addMSecs(29'900));
     t.advance(1599ms, 1599ms);
-    EXPECT_EQ(t.friends->trip(), std::nullopt);
+    EXPECT_EQ(t.friends->state.trip(), std::nullopt);
     t.advance(1ms);
-    ASSERT_TRUE(t.friends->trip());
-    EXPECT_EQ(t.friends->trip()->to, t.bo);
-    EXPECT_EQ(t.friends->trip()->name, QStringLiteral("Bo"));
-    EXPECT_EQ(t.friends->trip()->id, QStringLiteral("d1"));
-    EXPECT_FALSE(t.friends->trip()->line.isEmpty());
+    ASSERT_TRUE(t.friends->state.trip());
+    EXPECT_EQ(t.friends->state.trip()->to, t.bo);
+    EXPECT_EQ(t.friends->state.trip()->name, QStringLiteral("Bo"));
+    EXPECT_EQ(t.friends->state.trip()->id, QStringLiteral("d1"));
+    EXPECT_FALSE(t.friends->state.trip()->line.isEmpty());
     EXPECT_TRUE(t.newsOf(QStringLiteral("back")).isEmpty());
 
     t.advance(119'999ms, 10s);
-    EXPECT_TRUE(t.friends->trip());
+    EXPECT_TRUE(t.friends->state.trip());
     t.advance(1ms);
-    EXPECT_EQ(t.friends->trip(), std::nullopt);
+    EXPECT_EQ(t.friends->state.trip(), std::nullopt);
     EXPECT_EQ(t.newsOf(QStringLiteral("back")).size(), 1);
     EXPECT_TRUE(t.newsOf(QStringLiteral("held")).isEmpty());
 }
@@ -248,9 +248,9 @@ TEST(FriendsTripsTest, AnArrivalThirtySecondsAwayIsHeldAndTheMascotStaysHome)
 {
     TripRig t;
     const QDateTime arrives = t.clock.now().addMSecs(30'000);
-    t.friends->setOff(t.friendNamed(QStringLiteral("Bo")), QStringLiteral("d1"), arrives);
+    t.friends->visits.setOff(t.friendNamed(QStringLiteral("Bo")), QStringLiteral("d1"), arrives);
     t.advance(5s, 100ms);
-    EXPECT_EQ(t.friends->trip(), std::nullopt);
+    EXPECT_EQ(t.friends->state.trip(), std::nullopt);
     const QStringList held = t.newsOf(QStringLiteral("held"));
     ASSERT_EQ(held.size(), 1);
     const QString time = Fmt(t.defaults, t.translations, t.words).time(t.clock.local(arrives));
@@ -260,20 +260,20 @@ TEST(FriendsTripsTest, AnArrivalThirtySecondsAwayIsHeldAndTheMascotStaysHome)
 TEST(FriendsTripsTest, ASecondSendsTripOutlivesTheFirstSendsTimer)
 {
     TripRig t;
-    const Friends::Person bo = t.friendNamed(QStringLiteral("Bo"));
-    t.friends->setOff(bo, QStringLiteral("d1"), t.clock.now());
+    const friendsrecords::Person bo = t.friendNamed(QStringLiteral("Bo"));
+    t.friends->visits.setOff(bo, QStringLiteral("d1"), t.clock.now());
     t.advance(10s, 100ms);
-    t.friends->setOff(bo, QStringLiteral("d2"), t.clock.now());
+    t.friends->visits.setOff(bo, QStringLiteral("d2"), t.clock.now());
     t.advance(2s, 100ms);
-    ASSERT_TRUE(t.friends->trip());
-    EXPECT_EQ(t.friends->trip()->id, QStringLiteral("d2"));
+    ASSERT_TRUE(t.friends->state.trip());
+    EXPECT_EQ(t.friends->state.trip()->id, QStringLiteral("d2"));
     // The first trip's two minutes end here; the second's trip goes on.
     t.advance(110s, 1s);
-    ASSERT_TRUE(t.friends->trip());
-    EXPECT_EQ(t.friends->trip()->id, QStringLiteral("d2"));
+    ASSERT_TRUE(t.friends->state.trip());
+    EXPECT_EQ(t.friends->state.trip()->id, QStringLiteral("d2"));
     EXPECT_TRUE(t.newsOf(QStringLiteral("back")).isEmpty());
     t.advance(10s, 1s);
-    EXPECT_EQ(t.friends->trip(), std::nullopt);
+    EXPECT_EQ(t.friends->state.trip(), std::nullopt);
     EXPECT_EQ(t.newsOf(QStringLiteral("back")).size(), 1);
 }
 

@@ -1,6 +1,7 @@
 // The decisions of the darts tab, its score, result and head-to-head cards, headless.
 #include "games/DuelPanelModel.h"
 #include "games/DuelResultModel.h"
+#include "games/DartsGame.h"
 #include "games/DuelScoreModel.h"
 #include "games/HeadToHeadModel.h"
 #include "platform/Defaults.h"
@@ -45,9 +46,9 @@ struct Models : ::testing::Test {
     {
         return Past{QString::fromLatin1(id), 1.7e12, std::move(mine), std::move(theirs), prize};
     }
-    static Friends::Person ana(std::optional<QString> version = std::nullopt)
+    static friendsrecords::Person ana(std::optional<QString> version = std::nullopt)
     {
-        Friends::Person p;
+        friendsrecords::Person p;
         p.id = QStringLiteral("p2");
         p.nickname = QStringLiteral("Ana <b>");
         p.version = std::move(version);
@@ -265,6 +266,11 @@ TEST_F(Models, TheFriendsHiddenBoardsShowAsDots)
     EXPECT_EQ(DuelScoreModel::ring(8), 3);
     EXPECT_FALSE(DuelScoreModel::ring(0));
     EXPECT_FALSE(DuelScoreModel::ring(40));
+    // A cell takes the colour in which the board draws the ring, light and dark alike.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(DuelScoreModel::ringColor(DuelScoreModel::ringPoints.at(std::size_t(i))), DartsGame::ringColor(i)) << i;
+    EXPECT_EQ(DuelScoreModel::ringColor(0), std::nullopt);
+    EXPECT_EQ(DuelScoreModel::ringColor(40), std::nullopt);
     // Entries past the friend's count still show; no boards, no rows.
     d.theirCount = 1;
     EXPECT_EQ(DuelScoreModel::rows(d).at(1).theirs, (DuelScoreModel::Cell{Shows::points, 0}));

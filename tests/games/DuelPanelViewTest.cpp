@@ -8,7 +8,11 @@
 #include "ui/CapsLabel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 
 namespace {
@@ -259,6 +263,30 @@ TEST(DuelPanelView, AnotherFriendRestartsTheLoadAndDropsTheLateOne)
     EXPECT_EQ(p.rig.sent("GET", "/v1/duels/with/" + p.rig.bo), 0);
 }
 
+// Back on the tab after another: the duels and the record are fetched again, once.
+TEST(DuelPanelView, ShownAgainItLoadsAgain)
+{
+    PanelRig p;
+    auto panel = p.panel(p.rig.ana, "Ana");
+    const int duels = p.rig.sent("GET", "/v1/duels");
+    const int record = p.rig.sent("GET", "/v1/duels/with/" + p.rig.ana);
+    panel->show();
+    p.settle();
+    // Shown right after it was made: no second load.
+    EXPECT_EQ(p.rig.sent("GET", "/v1/duels"), duels);
+    EXPECT_TRUE(PanelRig::shown(*panel).contains("Challenge Ana"));
+    // A challenge made meanwhile on the friend's computer shows once the tab is back.
+    p.rig.duelsServer.challenge(p.rig.ana, p.rig.me);
+    panel->hide();
+    QSignalSpy loaded(panel.get(), &DuelPanel::loaded);
+    panel->show();
+    ASSERT_TRUE(loaded.wait(20000));
+    p.settle();
+    EXPECT_EQ(p.rig.sent("GET", "/v1/duels"), duels + 1);
+    EXPECT_EQ(p.rig.sent("GET", "/v1/duels/with/" + p.rig.ana), record + 1);
+    EXPECT_TRUE(PanelRig::shown(*panel).contains("Ana challenged you to darts"));
+}
+
 TEST(DuelPanelView, TheBannerStaysOnOneLine)
 {
     PanelRig p;
@@ -269,4 +297,34 @@ TEST(DuelPanelView, TheBannerStaysOnOneLine)
     EXPECT_TRUE(banner.toolTip().contains("your throw, in your darts duel"));
     EXPECT_EQ(banner.sizeHint().height(), banner.minimumSizeHint().height());
     p.picture(banner, "duel-waiting", banner.sizeHint());
+}
+
+TEST(DuelPanelView, LetsPlayFromTheKeyboardKeepsTheFocusInTheTab)
+{
+    PanelRig p;
+    p.rig.duelsServer.challenge(p.rig.bo, p.rig.me);
+    QWidget window;
+    auto* before = new QPushButton(QStringLiteral("share"), &window);  // a control earlier in the window
+    before->setFocusPolicy(Qt::TabFocus);
+    DuelPanel* panel = p.panel(p.rig.bo, "Bo").release();  // the window's from now on
+    panel->setParent(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(panel);
+    window.resize(560, 400);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QAbstractButton* play = PanelRig::button(*panel, "Let's play");
+    ASSERT_TRUE(play);
+    play->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(play, Qt::Key_Space);
+    const auto inPanel = [&] {
+        QWidget* focused = QApplication::focusWidget();
+        return focused && (focused == panel || panel->isAncestorOf(focused));
+    };
+    EXPECT_TRUE(inPanel());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !panel->isBusy(); }));
+    p.settle();
+    EXPECT_TRUE(inPanel()) << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+    EXPECT_NE(QApplication::focusWidget(), before);
 }

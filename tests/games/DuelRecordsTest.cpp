@@ -1,7 +1,5 @@
 #include "games/DuelRecords.h"
 
-#include "support/LogCapture.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -133,9 +131,8 @@ TEST(DuelRecords, DuelsDifferingOnlyInTheirClockAreNotEqual)
     EXPECT_EQ(*a, *Duel::fromJson(with(duelJson(), {{"aimLeft", 9000}})));
 }
 
-TEST(DuelRecords, AListKeepsTheFirstDuelOfARepeatedIdAndSaysSoOnce)
+TEST(DuelRecords, AListKeepsTheFirstDuelOfARepeatedIdAndSaysSo)
 {
-    testsupport::LogCapture log;
     QJsonArray list{with(duelJson(), {{"id", "a"}}), with(duelJson(), {{"id", "b"}}),
                     with(duelJson(), {{"id", "a"}, {"status", "done"}})};
     const auto read = duelrecords::List::fromJson(QJsonObject{{"duels", list}});
@@ -144,10 +141,10 @@ TEST(DuelRecords, AListKeepsTheFirstDuelOfARepeatedIdAndSaysSoOnce)
     EXPECT_EQ(read->duels.at(0).id, "a");
     EXPECT_EQ(read->duels.at(0).status, "on");
     EXPECT_EQ(read->duels.at(1).id, "b");
-    ASSERT_TRUE(duelrecords::List::fromJson(QJsonObject{{"duels", list}}));
-    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
-                            [](const QString& line) { return line.contains("listed a duel twice"); }),
-              1);
+    EXPECT_TRUE(read->repeated);
+    list.removeLast();
+    EXPECT_FALSE(duelrecords::List::fromJson(QJsonObject{{"duels", list}})->repeated);
+    list.append(with(duelJson(), {{"id", "a"}, {"status", "done"}}));
     // One duel that does not read fails the whole list.
     list.append(with(duelJson(), {}, {"throws"}));
     EXPECT_FALSE(duelrecords::List::fromJson(QJsonObject{{"duels", list}}));

@@ -10,8 +10,8 @@ TEST(DuelsBadge, ADuelWaitingOnTheUserAddsOneAndItsEndTakesItAway)
     ThemeWorld world;
     duelstest::DuelsRig rig;
     const InterfaceText texts(rig.defaults, rig.translations, rig.words);
-    TabBar tabs(world.theme, DashboardTab::activity, texts, [](Chime) {}, {&rig.friends, &rig.duels});
-    rig.friends.setIncoming({friendstest::person(QStringLiteral("p9"), QStringLiteral("Cy"))});
+    TabBar tabs(world.theme, DashboardTab::activity, texts, [](Chime) {}, {&rig.state, &rig.duels});
+    rig.state.setIncoming({friendstest::person(QStringLiteral("p9"), QStringLiteral("Cy"))});
     const auto badge = [&] { return tabs.label(DashboardTab::friends)->badge(); };
     EXPECT_EQ(badge(), 1);
     // The user's own challenge waits on Ana, not on the user.

@@ -6,7 +6,7 @@ TEST(DuelsLive, ADuelPushFetchesTheList)
 {
     friendstest::LiveRig rig;
     rig.live();
-    const QString me = rig.friends->me()->id;
+    const QString me = rig.friends->state.me()->id;
     const QString bo = rig.server.profile(rig.server.add(QStringLiteral("bo"))).value(QStringLiteral("id")).toString();
     rig.social.befriend(me, bo);
     testsupport::DuelsServer duels{rig.primary, rig.server, rig.social, [&rig] { return rig.clock.now(); }};

@@ -2,16 +2,18 @@
 // The duels client on a fake clock against the duel side of a test server over HTTPS on loopback:
 // the user "me" with two friends, Ana and Bo, a wallet that syncs through the same client, and the
 // mascot's news queue.
-#include "app/FriendsWallet.h"
 #include "economy/Inventory.h"
 #include "friends/BearerToken.h"
-#include "friends/Friends.h"
+#include "friends/FriendsState.h"
+#include "friends/FriendsWallet.h"
+#include "friends/ServerLink.h"
 #include "friends/FriendsSamples.h"
 #include "games/DuelWords.h"
 #include "games/Duels.h"
 #include "mascot/MascotNews.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
+#include "platform/fake/FakeAlarm.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeychain.h"
 #include "platform/fake/FakeRandom.h"
@@ -45,11 +47,14 @@ struct DuelsRig {
     testsupport::AccountServer accounts{server};
     testsupport::FriendsServer social{server, accounts, [this] { return clock.now(); }};
     testsupport::DuelsServer duelsServer{server, accounts, social, [this] { return clock.now(); }};
-    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words,
-                     .clock = clock}};
-    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock};
+    platform::fake::FakeAlarms alarms{clock};
+    ServerLink link{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words,
+                     .clock = clock, .alarms = alarms}};
+    FriendsState state{link, {.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = alarms}};
+    FriendsWallet walletServer{link, state};
+    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock, {.server = &walletServer}};
     MascotNews news{clock, defaults, random};
-    Duels duels{friends};
+    Duels duels{link, state, Duels::Life{.wallet = inventory, .news = news, .words = words, .defaults = defaults}};
     QString me, ana, bo;  // profile ids
     QByteArray myToken;
 
@@ -67,13 +72,11 @@ struct DuelsRig {
         social.befriend(me, ana);
         social.befriend(me, bo);
         keychain.write(BearerToken::service, BearerToken::account, token, {});
-        friends.setMe(friendstest::profile(me, QStringLiteral("me")));
-        friends.setFriends({person(ana, "Ana"), person(bo, "Bo")});
-        inventory.setLink(friendsWallet(friends));
-        duels.attach({.wallet = inventory, .news = news, .words = words, .defaults = defaults});
+        state.setMe(friendstest::profile(me, QStringLiteral("me")));
+        state.setFriends({person(ana, "Ana"), person(bo, "Bo")});
     }
 
-    static Friends::Person person(const QString& id, const char* nickname)
+    static friendsrecords::Person person(const QString& id, const char* nickname)
     {
         return friendstest::person(id, QString::fromUtf8(nickname));
     }
@@ -90,20 +93,31 @@ struct DuelsRig {
     {
         run([this](auto done) { duels.refresh(done); });
     }
-    std::optional<Friends::Problem> challenge(const QString& id, const char* nickname)
+    std::optional<ServerLink::Problem> challenge(const QString& id, const char* nickname)
     {
-        std::optional<Friends::Problem> problem;
+        std::optional<ServerLink::Problem> problem;
         run([&](auto done) { duels.challenge(person(id, nickname), [&, done](auto p) { problem = p; done(); }); });
         return problem;
     }
-    std::optional<Friends::Problem> answer(const Duels::Duel& duel, bool yes)
+    std::optional<ServerLink::Problem> answer(const Duels::Duel& duel, bool yes)
     {
-        std::optional<Friends::Problem> problem;
+        std::optional<ServerLink::Problem> problem;
         run([&](auto done) { duels.answer(duel, yes, [&, done](auto p) { problem = p; done(); }); });
         return problem;
     }
     // Runs the events queued meanwhile (the tasks a call leaves behind) and their requests.
-    void settle() { testsupport::waitUntil([] { return false; }, std::chrono::milliseconds(300)); }
+    void settle()
+    {
+        int quiet = 0;
+        int seen = -1;
+        while (quiet < 3) {
+            testsupport::waitUntil([this] { return !busy(); }, std::chrono::seconds(20));
+            testsupport::waitUntil([] { return false; }, std::chrono::milliseconds(10));
+            quiet = !busy() && server.requestCount() == seen ? quiet + 1 : 0;
+            seen = server.requestCount();
+        }
+    }
+    bool busy() const { return link.requestsInFlight() > 0 || server.openExchanges() > 0; }
 
     int sent(const QByteArray& method, const QString& path) const
     {

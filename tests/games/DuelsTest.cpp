@@ -1,5 +1,6 @@
 // The duels client against the duel side of the test server over HTTPS on loopback.
 #include "DuelsRig.h"
+#include "support/LogCapture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,7 +37,7 @@ QStringList idsOf(const QList<Duels::Duel>& duels)
 TEST(Duels, NothingIsAskedWithoutAFriendsProfile)
 {
     DuelsRig rig;
-    rig.friends.setMe(std::nullopt);
+    rig.state.setMe(std::nullopt);
     rig.refresh();
     rig.run([&](auto done) { rig.duels.loadRecord(rig.ana, done); });
     EXPECT_TRUE(rig.server.requests().isEmpty());
@@ -62,6 +63,26 @@ TEST(Duels, ARefreshTakesTheListAndAFailedOneChangesNothing)
     rig.refresh();
     EXPECT_TRUE(rig.duels.duels().isEmpty());
     EXPECT_TRUE(rig.duels.waitingOnYou().isEmpty());
+}
+
+TEST(Duels, ADuelListedTwiceKeepsItsFirstAndIsLoggedOnceByEachClient)
+{
+    testsupport::LogCapture log;
+    const auto told = [&] {
+        return std::count_if(log.lines().begin(), log.lines().end(),
+                             [](const QString& line) { return line.contains("listed a duel twice"); });
+    };
+    DuelsRig rig;
+    rig.duelsServer.listReply = listOf({listed("a", rig.ana, "asked", 4), listed("a", rig.ana, "done", 5)});
+    rig.refresh();
+    rig.refresh();
+    ASSERT_EQ(rig.duels.duels().size(), 1);
+    EXPECT_EQ(rig.duels.duels().first().status, "asked");
+    EXPECT_EQ(told(), 1);
+    // A client of its own (as at the next start) says it again.
+    Duels other{rig.link, rig.state};
+    rig.run([&](auto done) { other.refresh(done); });
+    EXPECT_EQ(told(), 2);
 }
 
 TEST(Duels, AFriendsViewsShowTheirOpenDuelFirst)
@@ -110,7 +131,7 @@ TEST(Duels, AFailedChallengeFetchesTheListOnceThenTellsTheProblem)
     DuelsRig rig;
     ASSERT_FALSE(rig.challenge(rig.ana, "Ana"));
     const int before = rig.sent("GET", "/v1/duels");
-    const std::optional<Friends::Problem> problem = rig.challenge(rig.ana, "Ana");
+    const std::optional<ServerLink::Problem> problem = rig.challenge(rig.ana, "Ana");
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->reason, "duel_open");
     EXPECT_FALSE(problem->message.isEmpty());
@@ -127,12 +148,12 @@ TEST(Duels, TheServersRefusalsComeBackAsProblems)
     const Duels::Duel asked = rig.duels.duels().first();
     // The challenger cannot aim before the friend said yes; calling off ends it.
     const auto aimed = [&](const Duels::Duel& duel) {
-        std::variant<Duels::Duel, Friends::Problem> reply;
+        std::variant<Duels::Duel, ServerLink::Problem> reply;
         rig.run([&](auto done) { rig.duels.aim(duel, [&, done](auto r) { reply = r; done(); }); });
         return reply;
     };
     const auto thrown = [&](const Duels::Duel& duel, bool timeout) {
-        std::variant<Duels::Thrown, Friends::Problem> reply;
+        std::variant<Duels::Thrown, ServerLink::Problem> reply;
         rig.run([&](auto done) {
             const auto back = [&, done](auto r) { reply = r; done(); };
             if (timeout)
@@ -142,7 +163,7 @@ TEST(Duels, TheServersRefusalsComeBackAsProblems)
         });
         return reply;
     };
-    const auto reason = [](const auto& reply) { return std::get<Friends::Problem>(reply).reason; };
+    const auto reason = [](const auto& reply) { return std::get<ServerLink::Problem>(reply).reason; };
     EXPECT_EQ(reason(aimed(asked)), "duel_over");
     EXPECT_EQ(rig.answer(asked, true)->reason, "no_duel");  // the user's own challenge is Ana's to accept
     ASSERT_FALSE(rig.answer(asked, false));                 // and the user's to call off

@@ -29,10 +29,10 @@ using seekdeck::paidDeck;
 
 // The game on the rig's clock and the test server, with every chime it plays written down.
 struct GameRig : SocialRig {
-    Friends& client = joined();
+    FriendsClients& client = joined();
     QList<Chime> chimes;
     HideAndSeek game{{.clock = clock, .alarms = alarms, .random = random, .defaults = defaults, .words = words,
-                      .friends = &client, .news = &news, .play = [this](Chime chime) { chimes.append(chime); }}};
+                      .circle = &client.state, .finds = &client.finds, .news = &news, .play = [this](Chime chime) { chimes.append(chime); }}};
 
     // Moves the clock one second at a time, firing what falls due.
     void seconds(int n)
@@ -140,7 +140,7 @@ TEST(HideAndSeekTest, AFindReportsTheSecondsItTookAndHoldsTheFoundMascot)
         rig.social.seekReply = c.reply;
         if (c.playedBefore) {
             std::optional<Pay> first;
-            rig.client.seekFound(1, [&first](Pay pay) { first = pay; });
+            rig.client.finds.seekFound(1, [&first](Pay pay) { first = pay; });
             rig.settle();
             ASSERT_EQ(first, Pay::paidOut(40));
         }
@@ -207,7 +207,7 @@ TEST(HideAndSeekTest, AStoppedRoundLeavesTheDayPlayableAndMidnightFreesAPlayedOn
     EXPECT_TRUE(rig.game.playedToday());
     // A game made afresh (the next launch) reads the day back.
     HideAndSeek again{{.clock = rig.clock, .alarms = rig.alarms, .random = rig.random, .defaults = rig.defaults,
-                       .words = rig.words, .friends = nullptr, .news = nullptr, .play = {}}};
+                       .words = rig.words, .news = nullptr, .play = {}}};
     EXPECT_TRUE(again.playedToday());
 
     QSignalSpy day(&rig.game, &HideAndSeek::dayChanged);

@@ -33,7 +33,7 @@ struct LayerRig {
     platform::fake::FakeRandom random;
     Words words;
     HideAndSeek game{{.clock = clock, .alarms = alarms, .random = random, .defaults = world.defaults, .words = words,
-                      .friends = nullptr, .news = nullptr, .play = {}}};
+                      .news = nullptr, .play = {}}};
     QWidget host;
     QPushButton* below = new QPushButton(QStringLiteral("below"), &host);
     Card* card = new Card(world.theme, 16, std::nullopt, new QWidget, &host);

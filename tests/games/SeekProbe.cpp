@@ -34,7 +34,9 @@
 #include "dashboard/TabBar.h"
 #include "ui/Buttons.h"
 #include "friends/BearerToken.h"
-#include "friends/Friends.h"
+#include "friends/FriendFinds.h"
+#include "friends/FriendsState.h"
+#include "friends/ServerLink.h"
 #include "games/HideAndSeek.h"
 #include "games/HideAndSeekLayer.h"
 #include "platform/DefaultsKey.h"
@@ -142,8 +144,11 @@ struct SeekWorld : ModelRig {
     testsupport::TestServer primary;
     testsupport::AccountServer accounts{primary};
     testsupport::FriendsServer social{primary, accounts, [this] { return clock.now(); }};
-    std::unique_ptr<Friends> friends;
+    std::unique_ptr<ServerLink> link;
+    std::unique_ptr<FriendsState> state;
+    std::unique_ptr<FriendFinds> finds;
     std::unique_ptr<HideAndSeek> game;
+    SettingsPageModel settingsModel;
     std::unique_ptr<SettingsServices> settingsServices;
 
     SeekWorld()
@@ -155,19 +160,20 @@ struct SeekWorld : ModelRig {
         defaults.set(platform::keys::primaryHost, primary.base());
         const QByteArray token = accounts.add(QStringLiteral("ana"));
         keychain.write(BearerToken::service, BearerToken::account, token, {});
-        friends = std::make_unique<Friends>(Friends::Services{.keychain = keychain, .defaults = defaults,
-                                                              .translations = translations, .words = words,
-                                                              .clock = clock});
-        friends->attach({.alarms = alarms, .session = session, .inventory = inventory, .settings = settings,
-                         .appActive = [] { return true; }, .refreshDuels = {}, .workspace = &workspace,
-                         .news = &news, .random = &random});
-        friends->setMe(Friends::Profile::fromJson(accounts.profile(token)));
+        link = std::make_unique<ServerLink>(ServerLink::Services{.keychain = keychain, .defaults = defaults,
+                                                                 .translations = translations, .words = words,
+                                                                 .clock = clock, .alarms = alarms});
+        state = std::make_unique<FriendsState>(
+            *link, FriendsState::Services{.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = alarms});
+        finds = std::make_unique<FriendFinds>(*link, inventory);
+        state->setMe(friendsrecords::Profile::fromJson(accounts.profile(token)));
         game = std::make_unique<HideAndSeek>(HideAndSeek::Services{.clock = clock, .alarms = alarms, .random = draws,
                                                                    .defaults = defaults, .words = words,
-                                                                   .friends = friends.get(), .news = &news, .play = {}});
+                                                                   .circle = state.get(), .finds = finds.get(),
+                                                                   .news = &news, .play = {}});
         settingsServices = std::make_unique<SettingsServices>(SettingsServices{
             .theme = theme, .defaults = defaults, .translations = translations, .words = words, .settings = settings,
-            .clock = clock, .sound = [](Chime) {}, .model = {}, .friends = friends.get(), .updates = nullptr,
+            .clock = clock, .sound = [](Chime) {}, .model = settingsModel, .friends = state.get(), .updates = nullptr,
             .game = game.get(), .owner = nullptr, .dialogs = nullptr});
     }
 
@@ -177,7 +183,7 @@ struct SeekWorld : ModelRig {
         return DashboardServices{
             .store = store, .history = parts->history, .theme = theme, .defaults = defaults, .clock = clock,
             .translations = translations, .words = words, .settings = settings, .apps = appInfo,
-            .sound = [](Chime) {}, .makeHeader = {}, .game = game.get(), .friends = friends.get(),
+            .sound = [](Chime) {}, .makeHeader = {}, .game = game.get(), .friends = state.get(),
             .makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *parts, theme); },
             .copyCard = {},
             .permission = ViewSources::permission(*parts),

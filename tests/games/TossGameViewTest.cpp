@@ -82,6 +82,31 @@ TEST(TossGameView, FreePlay)
     EXPECT_TRUE(area.buttons().isEmpty());
 }
 
+// The odds button sits 4 points after the wind pill, however wide the pill's text makes it.
+TEST(TossGameView, TheOddsButtonFollowsTheWindPill)
+{
+    for (const auto& [wind, still] : std::vector<std::pair<int, QString>>{
+             {0, u"still"_qs}, {1, {}}, {-3, {}}, {10, {}}, {0, u"windstill und ruhig"_qs}}) {
+        const TossGame::Corner corner = TossGame::corner(wind, still);
+        EXPECT_DOUBLE_EQ(corner.odds.left(), corner.wind.right() + 4) << wind;
+        EXPECT_DOUBLE_EQ(corner.odds.center().y(), corner.wind.center().y()) << wind;
+        EXPECT_EQ(corner.odds.size(), QSizeF(24, 24));
+    }
+    EXPECT_GT(TossGame::corner(-3, {}).wind.width(), TossGame::corner(1, {}).wind.width());
+    EXPECT_GT(TossGame::corner(0, u"windstill und ruhig"_qs).wind.width(), TossGame::corner(0, u"still"_qs).wind.width());
+
+    // Drawn beside a short and a long pill.
+    for (const int wind : {1, -10}) {
+        dartstest::DartsRig rig;
+        rig.wallets.board = QJsonObject{{u"x"_qs, 230.0}, {u"y"_qs, 100.0}, {u"distance"_qs, 6.5}, {u"radius"_qs, 34.0}, {u"wind"_qs, wind}};
+        PlayArea area(rig, std::nullopt);
+        area.game->setUp();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return area.game->standing(); }));
+        EXPECT_EQ(area.game->round().wind, wind);
+        area.snap(wind == 1 ? "odds-short-wind" : "odds-long-wind");
+    }
+}
+
 TEST(TossGameView, TheDaysLimitAndNoBoard)
 {
     dartstest::DartsRig rig;

@@ -18,7 +18,7 @@ TEST(VisitorEndToEnd, AHelloShownCaughtAndPaidOnce)
     ThemeWorld look;
     SocialRig rig;
     rig.social.befriend(rig.ana, rig.bo);
-    Friends& friends = rig.joined(true);
+    FriendsClients& friends = rig.joined(true);
     rig.panel.ready = true;
     rig.inventory.setPoints(12);
 
@@ -27,8 +27,8 @@ TEST(VisitorEndToEnd, AHelloShownCaughtAndPaidOnce)
     QStringList babbled;
     const Visitor::Stage stage{
         .talk = {rig.defaults, rig.translations, rig.words, rig.clock, rig.random,
-                 [&friends](const Friends::Hello& hello, std::function<void(bool)> paid) {
-                     friends.caught(hello, std::move(paid));
+                 [&friends](const friendsrecords::Hello& hello, std::function<void(bool)> paid) {
+                     friends.finds.caught(hello, std::move(paid));
                  }},
         .theme = look.theme,
         .window = desktop,
@@ -38,7 +38,7 @@ TEST(VisitorEndToEnd, AHelloShownCaughtAndPaidOnce)
 
     const QString id = rig.social.send(rig.bo, rig.ana);
     rig.poll();
-    friends.showNextVisit();
+    friends.visits.showNextVisit();
     ASSERT_EQ(rig.panel.ids(), QStringList{id});
     const PanelStandIn::Shown& handed = rig.panel.shown.first();
 

@@ -379,7 +379,7 @@ TEST_F(Panel, NoDesktopNoVisit)
 {
     desktop.setAvailable(false);
     int done = 0;
-    EXPECT_EQ(visits.show(hello(), {}, false, false, [&] { ++done; }), nullptr);
+    EXPECT_FALSE(visits.show(hello(), {}, false, false, [&] { ++done; }));
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(played.isEmpty());
 }

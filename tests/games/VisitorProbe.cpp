@@ -15,6 +15,7 @@
 #include "platform/fake/FakeColorScheme.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/SystemRandom.h"
+#include "platform/linux/X11Compositing.h"
 #include "platform/linux/X11VisitorWindow.h"
 #include "support/ProcessTicks.h"
 #include "text/Translations.h"
@@ -83,7 +84,8 @@ int main(int argc, char** argv)
     platform::native::SystemRandom random;
     platform::Defaults defaults;
     platform::fake::FakeColorScheme scheme;
-    Theme theme(defaults, scheme);
+    platform::native::X11Compositing compositing;  // as the app: the panel cut to its figure without one
+    Theme theme(defaults, scheme, compositing);
     Translations translations(QStringLiteral(VANTEL_SOURCE_DIR "/resources/Strings"));
     Words words;
     Words::Deck deck;

@@ -8,6 +8,12 @@
 #include "support/MascotFakes.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -25,6 +31,45 @@ struct StageBench : ::testing::Test, testsupport::MascotFakes {
     }
     static QImage region(const QImage& image, const QRect& area) { return image.copy(area); }
 };
+
+// A card for a stage to stand on: a gradient, so that no two of its rows are alike.
+class GroundCard : public QWidget {
+public:
+    QColor top = QColor(0x40, 0x90, 0xC0);
+    int paints = 0;
+
+    void paintCard(QPainter& painter) const
+    {
+        QLinearGradient fill(0, 0, 0, height());
+        fill.setColorAt(0, top);
+        fill.setColorAt(1, Qt::white);
+        painter.fillRect(rect(), fill);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter painter(this);
+        paintCard(painter);
+    }
+};
+
+int largestChannelDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 255;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    int most = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int i = 0; i < x.width(); ++i)
+            most = std::max({most, std::abs(qRed(p[i]) - qRed(q[i])), std::abs(qGreen(p[i]) - qGreen(q[i])),
+                              std::abs(qBlue(p[i]) - qBlue(q[i]))});
+    }
+    return most;
+}
 
 MascotState sleepy()
 {
@@ -142,4 +187,45 @@ TEST_F(StageBench, TheBeamGlidesToANewLevelAndGoesDarkAtOnce)
     const QString folder = testsupport::TestEnvironment::galleryFolder();
     EXPECT_TRUE(dim.save(folder + QStringLiteral("/lamp-beam-0.2.png")));
     EXPECT_TRUE(bright.save(folder + QStringLiteral("/lamp-beam-0.9.png")));
+}
+
+TEST_F(StageBench, OnItsCardsGroundTheStageLooksAsOverTheCardAndItsFramesRepaintNoneOfIt)
+{
+    GroundCard card;
+    card.resize(200, 160);
+    LampStage* lamp = stage(Costume::lantern).release();
+    lamp->setParent(&card);
+    lamp->move(30, 40);
+    card.show();
+    window.set(true, true, true, 1);
+    QCoreApplication::processEvents();
+    const auto ground = [&](QPainter& painter) {
+        painter.translate(-QPointF(lamp->pos()));
+        card.paintCard(painter);
+    };
+
+    const QImage seeThrough = card.grab().toImage();
+    card.paints = 0;
+    lamp->mascot().layerView().repaint();
+    EXPECT_GT(card.paints, 0);  // see-through, each frame fills the card beneath it anew
+
+    lamp->setGround(ground);
+    EXPECT_LE(largestChannelDifference(card.grab().toImage(), seeThrough), 3);
+    QCoreApplication::processEvents();
+    card.paints = 0;
+    lamp->mascot().layerView().repaint();
+    EXPECT_EQ(card.paints, 0);
+
+    // A changed ground shows once its owner says so; a move shows by itself.
+    card.top = QColor(0xC0, 0x40, 0x40);
+    lamp->groundChanged();
+    const QImage red = card.grab().toImage();
+    lamp->setGround({});
+    EXPECT_LE(largestChannelDifference(red, card.grab().toImage()), 3);
+    const QImage movedSeeThrough = (lamp->move(30, 10), card.grab().toImage());
+    lamp->setGround(ground);
+    lamp->move(30, 40);
+    card.grab();
+    lamp->move(30, 10);
+    EXPECT_LE(largestChannelDifference(card.grab().toImage(), movedSeeThrough), 3);
 }

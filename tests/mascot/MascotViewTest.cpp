@@ -17,8 +17,13 @@
 #include "support/TestEnvironment.h"
 #include "support/WaitUntil.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +53,43 @@ struct ViewBench : testsupport::MascotFakes {
             88, showsLamp);
     }
 };
+
+// A card for a view to stand on: a gradient, so that no two of its rows are alike.
+class GradientCard : public QWidget {
+public:
+    int paints = 0;
+
+    void paintCard(QPainter& painter) const
+    {
+        QLinearGradient fill(0, 0, 0, height());
+        fill.setColorAt(0, QColor(0x30, 0xA0, 0x80));
+        fill.setColorAt(1, Qt::white);
+        painter.fillRect(rect(), fill);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter painter(this);
+        paintCard(painter);
+    }
+};
+
+int channelsApart(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 255;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    int most = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int i = 0; i < x.width(); ++i) {
+            const QRgb p = x.pixel(i, row), q = y.pixel(i, row);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    return most;
+}
 
 } // namespace
 
@@ -161,4 +203,37 @@ TEST(MascotView, AtRestEachFrameIsAWholeBreathAfterTheLast)
     // followed by another a moment later.
     EXPECT_LE(frames, 1000.0 / MascotLayerView::breathEvery * seconds * 1.1 + 2) << seconds << " s";
     EXPECT_GE(frames, 3);
+}
+
+TEST(MascotView, OnAPaintedGroundItLooksAsOverItsCardAndItsFramesRepaintNoneOfIt)
+{
+    ViewBench bench;
+    bench.brightness = 0.72;
+    GradientCard card;
+    card.resize(220, 180);
+    MascotView* view = bench.make(true).release();
+    view->setParent(&card);
+    view->move(40, 50);
+    card.show();
+    bench.window.set(true, true, true, 1);
+    QCoreApplication::processEvents();
+    const QImage seeThrough = card.grab().toImage();
+
+    view->setGround([&](QPainter& painter) {
+        painter.translate(-QPointF(view->pos()));
+        card.paintCard(painter);
+    });
+    EXPECT_LE(channelsApart(card.grab().toImage(), seeThrough), 3);
+    QCoreApplication::processEvents();
+    card.paints = 0;
+    view->layerView().repaint();
+    EXPECT_EQ(card.paints, 0);
+    // Moved on the card, it shows the card where it now stands.
+    view->move(40, 10);
+    const QImage moved = card.grab().toImage();
+    view->setGround(std::function<QColor()>());
+    EXPECT_LE(channelsApart(moved, card.grab().toImage()), 3);
+    card.paints = 0;
+    view->layerView().repaint();
+    EXPECT_GT(card.paints, 0);  // see-through again, each frame fills the card beneath it anew
 }

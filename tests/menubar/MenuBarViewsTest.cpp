@@ -194,15 +194,16 @@ TEST(MenuBarView, TheSettingsRowCarriesTheAttentionMarkWhileAPermissionIsOff)
         PanelViewRig rig;
         if (rtl)
             rig.defaults.set(platform::keys::language, QStringLiteral("ar"));
-        MissingPermissions::Facts facts{.hasPermission = false,
-                                        .notifications = platform::Notifications::Authorization::authorized,
-                                        .launchesAtLogin = true,
-                                        .brightnessKnown = true,
-                                        .screenRecordingAllowed = true};
+        SettingsPageModel model;
+        model.setFacts({.hasPermission = false,
+                        .notifications = platform::Notifications::Authorization::authorized,
+                        .launchesAtLogin = true,
+                        .brightnessKnown = true,
+                        .screenRecordingAllowed = true});
         QList<QWidget*> marked;
         std::unique_ptr<MenuBarView> view(rig.make([&](QWidget* row) {
             marked << row;
-            new SettingsAttention({.defaults = rig.defaults, .facts = [&facts] { return facts; },
+            new SettingsAttention({.defaults = rig.defaults, .model = model,
                                    .help = [] { return QStringLiteral("a permission is off: see settings"); }},
                                   row, SettingsAttention::Placement::trailingEnd);
         }));
@@ -232,9 +233,10 @@ TEST(MenuBarView, TheSettingsRowCarriesTheAttentionMarkWhileAPermissionIsOff)
             EXPECT_TRUE(image.save(galleryPath(QStringLiteral("menubar-panel-attention"))));
         }
 
-        // Allowed again: the mark and the row's hover text go at the next change.
-        facts.hasPermission = true;
-        rig.defaults.set(QStringLiteral("someOtherSetting"), true);
+        // Allowed again: the mark and the row's hover text go with the change.
+        MissingPermissions::Facts allowed = model.facts();
+        allowed.hasPermission = true;
+        model.setFacts(allowed);
         EXPECT_FALSE(mark->isShown());
         EXPECT_TRUE(row->toolTip().isEmpty());
     }

@@ -1,5 +1,7 @@
 #include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "platform/linux/FileDefaults.h"
+#include "support/LogCapture.h"
 #include "support/Prerequisite.h"
 #include "support/SmallDisk.h"
 
@@ -19,6 +21,34 @@
 
 using platform::Defaults;
 using platform::native::FileDefaults;
+using testsupport::LogCapture;
+namespace keys = platform::keys;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Every value a store holds, to compare two starts.
+QVariantMap valuesOf(const Defaults& d)
+{
+    QVariantMap values;
+    for (const QString& key : d.keys())
+        values.insert(key, d.value(key));
+    return values;
+}
+
+} // namespace
 
 TEST(Defaults, ReadsAValueOfAnotherTypeAsAbsent)
 {
@@ -181,7 +211,7 @@ TEST(FileDefaults, DropsOnlyTheMembersItCannotRead)
     EXPECT_EQ(values->keys(), QStringList{QStringLiteral("ok")});
 }
 
-TEST(FileDefaults, AnIntegerOutOfRangeReadsAsAbsentAndIsNotWrittenBack)
+TEST(FileDefaults, AnIntegerOutOfRangeReadsAsAbsentAndStaysAsWritten)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("defaults.json"));
@@ -212,8 +242,11 @@ TEST(FileDefaults, AnIntegerOutOfRangeReadsAsAbsentAndIsNotWrittenBack)
             d.set(QStringLiteral("language"), QStringLiteral("fr"));   // any change writes the file again
             ASSERT_TRUE(d.sync());
         }
-        // What was written reads back the same: absent stays absent, never 0.
+        // What was written reads back the same: absent stays absent, never 0, and is still there as written.
         EXPECT_EQ(FileDefaults(path).integer(QStringLiteral("breakMinutes")), c.value) << c.text;
+        if (!c.value) {
+            EXPECT_TRUE(readAll(path).contains(QByteArray(R"("breakMinutes": {"integer": )") + c.text + '}')) << c.text;
+        }
         EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("defaults.*-*.json")}).isEmpty()) << c.text;
     }
 }
@@ -246,4 +279,124 @@ TEST(FileDefaults, AFullDiskKeepsTheSettingsFileAndSaysWhy)
     disk.release();
     EXPECT_TRUE(d.sync());   // the change waited and goes through with room again
     EXPECT_EQ(FileDefaults(path).integer(QStringLiteral("breakMinutes")), 25);
+}
+
+// The README's way to set the server: a plain value under "primaryHost", which is the host the
+// friends client asks for. A plain value of the type the key table gives is read for any key; one
+// of another type, or of a key no table knows, stays in the file exactly as written, said once.
+TEST(FileDefaults, AHandWrittenPlainValueIsReadAndEveryEntryStaysAsWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("defaults.json"));
+    const QByteArray readme = R"({"primaryHost": "https://host:port"})";
+    writeAll(path, readme);
+    {
+        FileDefaults d(path);
+        EXPECT_EQ(d.get(keys::primaryHost).trimmed(), QStringLiteral("https://host:port"));
+        d.set(keys::breakMinutes, 25);
+        ASSERT_TRUE(d.sync());
+    }
+    EXPECT_TRUE(readAll(path).contains(R"("primaryHost": "https://host:port")")) << readAll(path).toStdString();
+    EXPECT_EQ(FileDefaults(path).get(keys::primaryHost), QStringLiteral("https://host:port"));
+
+    // Each kind the table knows, and entries the store cannot read.
+    const QByteArray unreadable[] = {
+        R"("breakMinutes": "fifty")",
+        R"("milestoneChime": 1)",
+        R"("somethingLater": [1,  2, {"x" : "\u00e9"}])",
+        R"("lastBreakReminderLevel": {"double": "loud"})",
+    };
+    QByteArray file = "{\n  \"sounds\": false,\n  \"friendsQuietStart\": 1320,\n  \"typingSoundsVolume\": 1,\n"
+                      "  \"palette\": \"sunset\",\n  \"primaryHost\":\"https://host:port\"";
+    for (const QByteArray& entry : unreadable)
+        file += ",\n  " + entry;
+    writeAll(path, file + "\n}\n");
+    LogCapture log;
+    {
+        FileDefaults d(path);
+        EXPECT_EQ(d.find(keys::sounds), false);
+        EXPECT_EQ(d.find(keys::friendsQuietStart), 1320);
+        EXPECT_EQ(d.find(keys::typingSoundsVolume), 1.0);
+        EXPECT_EQ(d.find(keys::palette), QStringLiteral("sunset"));
+        EXPECT_EQ(d.find(keys::primaryHost), QStringLiteral("https://host:port"));
+        EXPECT_FALSE(d.find(keys::breakMinutes));
+        EXPECT_FALSE(d.contains(QStringLiteral("somethingLater")));
+        d.set(keys::palette, QStringLiteral("forest"));
+        ASSERT_TRUE(d.sync());
+    }
+    const QStringList said = log.lines();
+    ASSERT_EQ(said.size(), 4) << said.join(u'\n').toStdString();
+    for (const char* key : {"breakMinutes", "milestoneChime", "somethingLater", "lastBreakReminderLevel"})
+        EXPECT_TRUE(said.join(u'\n').contains(QStringLiteral("Vantel: could not read \"%1\" in %2, keeping it in the file as it is")
+                                                  .arg(QLatin1String(key), path)))
+            << key;
+
+    const QByteArray saved = readAll(path);
+    for (const QByteArray& entry : unreadable)
+        EXPECT_TRUE(saved.contains(entry)) << entry.toStdString() << "\n" << saved.toStdString();
+    EXPECT_TRUE(saved.contains(R"("primaryHost":"https://host:port")"));  // unchanged: as the user wrote it
+    EXPECT_TRUE(saved.contains(R"("friendsQuietStart": 1320)"));
+    FileDefaults again(path);
+    EXPECT_EQ(again.find(keys::palette), QStringLiteral("forest"));
+    EXPECT_EQ(again.find(keys::friendsQuietStart), 1320);
+    EXPECT_EQ(again.find(keys::primaryHost), QStringLiteral("https://host:port"));
+}
+
+// A settings file at the most the reader takes, in the app's own layout and packed tight by hand:
+// the app rewrites it and the next start reads every value back. A change that would take it past
+// the bound is refused, said once, and the value and the file stay as they were.
+TEST(FileDefaults, AFileAtTheReadersLimitIsRewrittenAndReadBackWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("defaults.json"));
+    const QVariantMap kept{{QStringLiteral("userName"), QStringLiteral("Ana")},
+                           {QStringLiteral("breakMinutes"), qint64(50)},
+                           {QStringLiteral("friends"), QByteArray(R"({"me":{"id":"p1"}})")},
+                           {QStringLiteral("mascotSeenActs"), QVariantList{QStringLiteral("wave"), QStringLiteral("hop")}},
+                           {QStringLiteral("sleepLog"), QByteArray(3000, 's')}};
+    // The app's layout: the file written by the app, padded to the bound.
+    {
+        FileDefaults d(path);
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+            ASSERT_TRUE(d.set(it.key(), it.value()));
+        ASSERT_TRUE(d.set(QStringLiteral("pad"), QString()));
+        ASSERT_TRUE(d.sync());
+        const qint64 bare = QFileInfo(path).size();
+        ASSERT_TRUE(d.set(QStringLiteral("pad"), QString(FileDefaults::largestFile - bare, u'x')));
+        ASSERT_TRUE(d.sync());
+    }
+    ASSERT_EQ(QFileInfo(path).size(), FileDefaults::largestFile);
+    // The same values packed by hand with no space at all, and a pad to the bound.
+    const QByteArray appLayout = readAll(path);
+    QByteArray packed = QJsonDocument(QJsonDocument::fromJson(appLayout).object()).toJson(QJsonDocument::Compact);
+    packed.insert(packed.indexOf(QByteArray(100, 'x')), QByteArray(appLayout.size() - packed.size(), 'x'));
+    ASSERT_EQ(packed.size(), FileDefaults::largestFile);
+
+    for (const QByteArray& start : {appLayout, packed}) {
+        SCOPED_TRACE(start.startsWith("{\n") ? "the app's layout" : "packed by hand");
+        writeAll(path, start);
+        const QString pad = FileDefaults(path).string(QStringLiteral("pad")).value_or(QString());
+        ASSERT_GT(pad.size(), 4'000'000);
+        QVariantMap expected;
+        {
+            LogCapture log;
+            FileDefaults d(path);
+            EXPECT_EQ(valuesOf(d).size(), kept.size() + 1);
+            EXPECT_TRUE(d.set(keys::breakMinutes, 25));
+            EXPECT_TRUE(d.set(keys::userName, QStringLiteral("Bea")));
+            EXPECT_FALSE(d.set(QStringLiteral("pad"), pad + QString(1000, u'y')));  // past the bound
+            EXPECT_FALSE(d.set(QStringLiteral("pad"), pad + QString(2000, u'y')));
+            EXPECT_EQ(d.string(QStringLiteral("pad")), pad);
+            ASSERT_TRUE(d.sync());
+            expected = valuesOf(d);
+            ASSERT_EQ(log.lines().size(), 1) << log.lines().join(u'\n').toStdString();
+            EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("Vantel: could not save \"pad\" in %1: ").arg(path)));
+        }
+        EXPECT_LE(QFileInfo(path).size(), FileDefaults::largestFile);
+        const FileDefaults next(path);
+        EXPECT_EQ(valuesOf(next), expected);
+        EXPECT_EQ(next.get(keys::userName), QStringLiteral("Bea"));
+        EXPECT_EQ(next.get(keys::breakMinutes), 25);
+        EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("defaults.*-*.json")}).isEmpty());
+    }
 }

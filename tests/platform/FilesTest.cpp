@@ -177,15 +177,13 @@ TEST(Files, TheFileIsTheOwnersAloneFromItsTemporaryOnWhateverTheUmask)
         QFile::remove(path);
         int temporaryMode = -1;
         bool committedEarly = true;
-        Files::testing::setBeforeCommit([&](int descriptor) {
+        const mode_t old = ::umask(mask);
+        const bool saved = Files::save(path, "{}", nullptr, [&](int descriptor) {
             struct stat info {};
             temporaryMode = ::fstat(descriptor, &info) == 0 ? int(info.st_mode & 07777) : -1;
             committedEarly = QFile::exists(path);
         });
-        const mode_t old = ::umask(mask);
-        const bool saved = Files::save(path, "{}");
         ::umask(old);
-        Files::testing::setBeforeCommit({});
         EXPECT_TRUE(saved) << mask;
         EXPECT_EQ(temporaryMode, 0600) << mask;
         EXPECT_FALSE(committedEarly) << mask;

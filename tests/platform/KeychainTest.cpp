@@ -1,7 +1,9 @@
 // Runs on a private session bus with no secret service on it, as on a desktop whose keyring has
-// not started yet.
+// not started yet, unless the case starts one.
 #include "platform/fake/FakeKeychain.h"
 #include "platform/linux/SecretKeychain.h"
+#include "support/KeyringDaemon.h"
+#include "support/Prerequisite.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,14 @@ std::optional<Keychain::Read> readNow(Keychain& keychain)
                   [&](Keychain::Read r) { result = r; });
     testsupport::waitUntil([&] { return result.has_value(); }, std::chrono::seconds(60));
     return result;
+}
+
+std::optional<bool> writeNow(Keychain& keychain, const QByteArray& secret)
+{
+    std::optional<bool> ok;
+    keychain.write(QStringLiteral("com.tesk.Vantel.test"), QStringLiteral("token"), secret, [&](bool done) { ok = done; });
+    testsupport::waitUntil([&] { return ok.has_value(); }, std::chrono::seconds(60));
+    return ok;
 }
 } // namespace
 
@@ -38,4 +48,32 @@ TEST(Keychain, FakeTellsTheThreeOutcomesApart)
     EXPECT_EQ(readNow(keychain)->secret, QByteArray("s3cret"));
     keychain.setAvailable(false);
     EXPECT_EQ(readNow(keychain)->status, Keychain::Status::unavailable);
+}
+
+// The keyring daemon restarts while the program runs (the session's keyring restarted or updated):
+// what the keychain kept from the first daemon, a connection and a session, is gone with it, and
+// saving and reading go on with the new one.
+TEST(Keychain, SavesAndReadsAfterTheKeyringDaemonRestarts)
+{
+    platform::native::SecretKeychain keychain;
+    {
+        testsupport::KeyringDaemon first;
+        VANTEL_REQUIRE(first.start(), "gnome-keyring-daemon on the session bus");
+        EXPECT_EQ(writeNow(keychain, "before"), true);
+        EXPECT_EQ(readNow(keychain)->secret, QByteArray("before"));
+        first.stop();
+    }
+    const auto away = readNow(keychain);  // no daemon at all meanwhile: out of reach, not missing
+    ASSERT_TRUE(away);
+    EXPECT_EQ(away->status, Keychain::Status::unavailable);
+
+    testsupport::KeyringDaemon second;
+    ASSERT_TRUE(second.start());
+    EXPECT_EQ(readNow(keychain)->status, Keychain::Status::notFound);  // a keyring of its own: empty
+    EXPECT_EQ(writeNow(keychain, "after"), true);
+    const auto read = readNow(keychain);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->status, Keychain::Status::found);
+    EXPECT_EQ(read->secret, QByteArray("after"));
+    EXPECT_EQ(second.itemCount(), 1);
 }

@@ -1,5 +1,6 @@
 // The owner check against a stand-in polkit authority served by the test on a private bus.
 #include "platform/linux/PolkitOwnerCheck.h"
+#include "support/LogCapture.h"
 #include "support/WaitUntil.h"
 
 #include <QDBusArgument>
@@ -100,6 +101,10 @@ TEST(PolkitOwnerCheckBus, OnlyAPlainYesConfirmsTheOwner)
     ASSERT_EQ(question.arguments().size(), 5);
     EXPECT_EQ(question.arguments().at(1).toString(), QStringLiteral("com.tesk.Vantel.export-profile"));
     EXPECT_EQ(question.arguments().at(3).toUInt(), 1u);
+    // No details: polkit refuses them from anyone but root or the action's owner.
+    Details told{{QStringLiteral("unset"), QStringLiteral("unset")}};
+    question.arguments().at(2).value<QDBusArgument>() >> told;
+    EXPECT_TRUE(told.isEmpty());
     const QDBusArgument subject = question.arguments().at(0).value<QDBusArgument>();
     QString kind;
     QVariantMap details;
@@ -109,6 +114,17 @@ TEST(PolkitOwnerCheckBus, OnlyAPlainYesConfirmsTheOwner)
     EXPECT_EQ(kind, QStringLiteral("unix-process"));
     EXPECT_EQ(details.value(QStringLiteral("pid")).toUInt(), uint(::getpid()));
     EXPECT_GT(details.value(QStringLiteral("start-time")).toULongLong(), 0u);
+}
+
+TEST(PolkitOwnerCheckBus, ANoAgentAnswerIsLoggedOnce)
+{
+    Authority authority;
+    platform::native::PolkitOwnerCheck owner(QDBusConnection::sessionBus());
+    authority.standIn.answer = StandInAuthority::Answer::challenge;
+    testsupport::LogCapture log;
+    EXPECT_EQ(check(owner), false);
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("Vantel: the owner could not be confirmed: no polkit "
+                                                      "authentication agent is running to ask for the password")});
 }
 
 TEST(PolkitOwnerCheckBus, NoAuthorityOnTheBusIsNoConfirmation)

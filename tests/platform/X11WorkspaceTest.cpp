@@ -177,7 +177,7 @@ TEST_F(X11Workspace, TellsWorkspaceSwitches)
 }
 
 namespace {
-int otherErrors = 0;
+int otherErrors = 0;  // Xlib's handler takes no context: counted here, from zero at each run of the case
 int countErrors(Display*, XErrorEvent*)
 {
     ++otherErrors;
@@ -190,6 +190,7 @@ int countErrors(Display*, XErrorEvent*)
 // another connection's errors still reach it.
 TEST_F(X11Workspace, IgnoresOnlyItsOwnErrorsAndOnlyWhileAsking)
 {
+    otherErrors = 0;
     const XErrorHandler before = XSetErrorHandler(&countErrors);
 
     platform::native::X11Workspace workspace;

@@ -27,10 +27,12 @@ struct PageRig {
                                     .screenRecordingAllowed = true};
     std::optional<SleepWindow> window;
     bool chimes = true;
+    qint64 today = 12345;
     QStringList done;  // what the page asked the model for, in order
     QList<Chime> sounds;
     ModalPresenter modals{clock};
 
+    SettingsPageModel model;
     SettingsServices services{
         .theme = world.theme,
         .defaults = world.defaults,
@@ -39,28 +41,42 @@ struct PageRig {
         .settings = world.settings,
         .clock = clock,
         .sound = [this](Chime chime) { sounds << chime; },
-        .model = {.facts = [this] { return facts; },
-                  .sleepWindow = [this] { return window; },
-                  .dimmedTonight = [] { return std::optional(std::pair(70, 55)); },
-                  .todayPresses = [] { return qint64(12345); },
-                  .chimesAtMilestones = [this] { return chimes; },
-                  .setChimesAtMilestones = [this](bool on) { chimes = on; },
-                  .setLaunchesAtLogin = [this](bool on) { facts.launchesAtLogin = on; },
-                  .refreshPermissions = [this] { done << "refresh"; },
-                  .askKeyboard = [this] { done << "keyboard"; },
-                  .askNotifications = [this] { done << "notifications"; },
-                  .openNotificationSettings = [this] { done << "open"; return false; },
-                  .updateFlashGuard = [this] { done << "flashGuard"; },
-                  .demoTyping = [this] { done << "demo"; },
-                  .prepareTyping = [this] { done << "prepare"; },
-                  .reveal = [this] { done << "reveal"; },
-                  .onChange = {},
-                  .onHelp = {}},
+        .model = model,
     };
+
+    PageRig()
+    {
+        model.setDimmedTonight(std::pair(70, 55));
+        const auto note = [this](const char* what) { return [this, what] { done << QString::fromLatin1(what); }; };
+        QObject::connect(&model, &SettingsPageModel::refreshRequested, note("refresh"));
+        QObject::connect(&model, &SettingsPageModel::keyboardAccessRequested, note("keyboard"));
+        QObject::connect(&model, &SettingsPageModel::notificationsRequested, note("notifications"));
+        QObject::connect(&model, &SettingsPageModel::flashGuardRequested, note("flashGuard"));
+        QObject::connect(&model, &SettingsPageModel::typingDemoRequested, note("demo"));
+        QObject::connect(&model, &SettingsPageModel::typingPrepareRequested, note("prepare"));
+        QObject::connect(&model, &SettingsPageModel::revealRequested, note("reveal"));
+        // No settings program on the test machine.
+        QObject::connect(&model, &SettingsPageModel::notificationSettingsRequested, [this] {
+            done << "open";
+            model.notificationSettingsMissing();
+        });
+        QObject::connect(&model, &SettingsPageModel::launchAtLoginChosen, [this](bool on) {
+            facts.launchesAtLogin = on;
+            model.setFacts(facts);
+        });
+        QObject::connect(&model, &SettingsPageModel::chimesAtMilestonesChosen, [this](bool on) {
+            chimes = on;
+            model.setDay(today, chimes);
+        });
+    }
 
     // The page as the card shows it: the card's width less its insets.
     std::unique_ptr<SettingsPage> page()
     {
+        // What the composition root would have set by now.
+        model.setFacts(facts);
+        model.setSleepWindow(window);
+        model.setDay(today, chimes);
         auto made = std::make_unique<SettingsPage>(services, &modals);
         made->resize(int(SettingsPage::width) - 44, SettingsPage::height);
         made->show();

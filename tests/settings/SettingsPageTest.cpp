@@ -4,6 +4,7 @@
 #include "settings/PermissionWarning.h"
 #include "settings/SettingsBlocks.h"
 #include "ui/ChipPicker.h"
+#include "ui/Palette.h"
 #include "ui/MotionViews.h"
 
 #include <QAbstractButton>
@@ -65,6 +66,13 @@ TEST(SettingsPageTest, AFreshInstallShowsTheDefaults)
     for (const ChipPicker* picker : page->findChildren<ChipPicker*>())
         chosen << picker->selection().toString();
     EXPECT_EQ(chosen, (QStringList{"system", "compact", "classic", "0.55", "50"}));
+    // Nothing picked yet: the page is drawn in Mint, and Mint is the ringed swatch.
+    QStringList ringed;
+    for (const QAbstractButton* swatch : PageRig::find(*page, "swatches")->findChildren<QAbstractButton*>())
+        if (swatch->isChecked())
+            ringed << swatch->objectName();
+    EXPECT_EQ(ringed, QStringList{Palette::named(QString()).id});
+    EXPECT_EQ(Palette::named(QString()).name, QStringLiteral("Mint"));
     bool described = false;
     for (const SettingsLabel* label : page->findChildren<SettingsLabel*>())
         described = described || label->caption() == QStringLiteral("The typing test's own keys.");
@@ -113,6 +121,43 @@ TEST(SettingsPageTest, TheWarningFollowsWhatIsOff)
     QApplication::processEvents();
     EXPECT_FALSE(labels(*page).contains("Screen access"));
     EXPECT_TRUE(t.done.contains("flashGuard"));
+}
+
+TEST(SettingsPageTest, AScreenWithoutBrightnessShowsDimmingOffAndDisabled)
+{
+    PageRig t;
+    t.defaults.set(platform::keys::dimsScreen, true);
+    t.facts.brightnessKnown = false;
+    auto page = t.page();
+    SettingsToggle* dimming = toggleTitled(*page, "Dim the screen in the evening");
+    ASSERT_TRUE(dimming);
+    EXPECT_FALSE(dimming->isChecked());  // not on above "this screen doesn't let Vantel set its brightness"
+    EXPECT_FALSE(dimming->isEnabled());
+    EXPECT_TRUE(t.defaults.get(platform::keys::dimsScreen));  // the choice is kept for a screen that can dim
+}
+
+TEST(SettingsPageTest, TheTrayStylesShowASampleBeforeTheFirstPress)
+{
+    const struct {
+        qint64 today;
+        QStringList chips;
+    } cases[] = {
+        {0, {"12,345", "12.3K", "12K", "icon"}},
+        {999, {"999", "999", "999", "icon"}},
+        {45678, {"45,678", "45.7K", "45K", "icon"}},
+    };
+    for (const auto& c : cases) {
+        PageRig t;
+        t.today = c.today;
+        auto page = t.page();
+        const ChipPicker* styles = nullptr;
+        for (const ChipPicker* picker : page->findChildren<ChipPicker*>())
+            if (picker->labels().contains(QStringLiteral("icon")))
+                styles = picker;
+        ASSERT_TRUE(styles);
+        EXPECT_EQ(styles->labels(), c.chips) << c.today;
+        EXPECT_TRUE(labels(*page).contains(QStringLiteral("Tray item")));
+    }
 }
 
 TEST(SettingsPageTest, AScreenReadersToggleChangesTheSettingAsAClickDoes)

@@ -6,13 +6,19 @@
 #include "platform/linux/PulseAudioDevices.h"
 #include "platform/linux/SoundModule.h"
 #include "support/LogCapture.h"
+#include "support/Prerequisite.h"
 #include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -115,6 +121,66 @@ TEST_F(SoundModuleOut, TheModuleIsFoundBesideOrInstalledAndRefusedWhereOthersMay
         EXPECT_FALSE(devices.micUses());
         EXPECT_EQ(log.lines().size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(log.contains(QStringLiteral("sound stays off")));
+    }
+}
+
+// The owner check as a user meets it, not as root: the module and its folder owned by an ordinary
+// user, looked for by that user. A group may write to them only when it is the owner's own private
+// group; a shared one (root:staff 2775, as /usr/local is on some systems) refuses the module.
+TEST(SoundModuleOwner, AGroupOtherThanTheOwnersOwnMayNotWrite)
+{
+    VANTEL_WHERE_PRESENT(::geteuid() == 0, "needs root to hand files to another user");
+    const passwd* user = ::getpwnam("daemon");  // an ordinary user with a private group of its own
+    const struct group* shared = ::getgrnam("staff");
+    VANTEL_WHERE_PRESENT(user && shared && QFileInfo::exists(QStringLiteral("/usr/bin/setpriv")),
+                         "needs the daemon user, the staff group and setpriv");
+    const uid_t uid = user->pw_uid;
+    const gid_t own = user->pw_gid;
+    const gid_t staff = shared->gr_gid;
+    struct Case {
+        const char* name;
+        uid_t folderOwner;
+        gid_t group;
+        mode_t fileMode;
+        mode_t folderMode;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"owner only", uid, own, 0755, 0755, true},
+        {"the owner's own group may write", uid, own, 0775, 02775, true},
+        {"a shared group may write the module", uid, staff, 0775, 0755, false},
+        {"a shared group may write the folder", uid, staff, 0755, 02775, false},
+        {"root:staff 2775 and a module 0775", 0, staff, 0775, 02775, false},
+    };
+    const QString built = QDir(programFolder).filePath(QLatin1String(SoundModule::fileName));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+        const QString bin = root.filePath(QStringLiteral("bin"));
+        const QString file = QDir(bin).filePath(QLatin1String(SoundModule::fileName));
+        const QString helper = root.filePath(QStringLiteral("sound_module_helper"));
+        ASSERT_TRUE(QDir().mkpath(bin));
+        ASSERT_TRUE(QFile::copy(built, file));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SOUND_MODULE_HELPER), helper));
+        ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(file).constData(), uid, c.group), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(bin).constData(), c.folderOwner, c.group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.fileMode), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(bin).constData(), c.folderMode), 0);
+
+        QProcess look;
+        look.start(QStringLiteral("/usr/bin/setpriv"),
+                   {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(own),
+                    QStringLiteral("--clear-groups"), helper, bin});
+        ASSERT_TRUE(look.waitForFinished(30000));
+        ASSERT_EQ(look.exitStatus(), QProcess::NormalExit);
+        const QByteArray said = look.readAllStandardError();
+        EXPECT_EQ(look.exitCode(), c.loads ? 0 : 1) << said.toStdString();
+        if (!c.loads) {
+            EXPECT_TRUE(said.contains("is writable by others or not this user's")) << said.toStdString();
+        }
     }
 }
 

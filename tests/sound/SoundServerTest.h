@@ -18,20 +18,27 @@
 constexpr float peakTolerance = 0.05f;
 constexpr float starvedFloor = 0.75f;
 
-// Real streams playing into a private server that records what it plays. One server for a suite:
-// Qt's sound backend stays connected to the first server it finds.
+// Real streams playing into a private server that records what it plays. One server for the whole
+// program run, every suite and every repetition of it: Qt's sound backend stays connected to the
+// first server it finds, and when that one goes it tries again only seconds later, so a second
+// server would miss the first sounds played to it.
 class SoundServerTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        if (s_server)
+            return;
         s_server = new PulseServer;
         s_recording = s_server->isRunning() && s_server->record();
     }
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        s_server = nullptr;
-    }
+    // Ends the server once the last repetition is over, while the program's application still runs.
+    class Keeper : public testing::Environment {
+        void TearDown() override
+        {
+            delete s_server;
+            s_server = nullptr;
+        }
+    };
     void SetUp() override
     {
         VANTEL_REQUIRE(server.isRunning(), "a PulseAudio server of its own (scripts/setup.sh installs pulseaudio)");
@@ -63,6 +70,7 @@ protected:
 
     static inline PulseServer* s_server = nullptr;
     static inline bool s_recording = false;
+    static inline testing::Environment* const s_keeper = testing::AddGlobalTestEnvironment(new Keeper);
     PulseServer& server = *s_server;
     platform::fake::FakeClock clock;
     platform::Defaults defaults;

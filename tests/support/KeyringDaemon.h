@@ -8,19 +8,32 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusReply>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace testsupport {
 
 // gnome-keyring's secret service on this test's own session bus, with a login keyring unlocked
-// by a password of the test's.
+// by a password of the test's, kept in folders of its own: a daemon started earlier in the same
+// process (the same test run again) leaves it neither keyrings nor a control socket.
 class KeyringDaemon {
 public:
     bool start()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty() || !m_folders.isValid())
             return false;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
+            const QString folder = m_folders.filePath(QString::fromLatin1(variable));
+            if (!QDir().mkpath(folder)
+                || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+                return false;
+            environment.insert(QString::fromLatin1(variable), folder);
+        }
+        m_process.setProcessEnvironment(environment);
         m_process.setProgram(QStringLiteral("gnome-keyring-daemon"));
         m_process.setArguments({QStringLiteral("--foreground"), QStringLiteral("--unlock"),
                                 QStringLiteral("--components=secrets")});
@@ -29,8 +42,12 @@ public:
             return false;
         m_process.write("vantel-test");
         m_process.closeWriteChannel();
-        return waitUntil([] {
-            return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"));
+        // This daemon's name, not a daemon that is still on its way out.
+        const uint pid = uint(m_process.processId());
+        return waitUntil([pid] {
+            const QDBusReply<uint> owner =
+                QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.freedesktop.secrets"));
+            return owner.isValid() && owner.value() == pid;
         }, std::chrono::seconds(20));
     }
     ~KeyringDaemon()
@@ -92,7 +109,8 @@ public:
     }
 
 private:
-    QProcess m_process;
+    QTemporaryDir m_folders;
+    QProcess m_process;  // ended before its folders go
 };
 
 } // namespace testsupport

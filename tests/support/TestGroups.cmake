@@ -5,17 +5,33 @@
 # process a program would run each program's slow cases one after another on a single core.
 #
 # Set before this file is included: PROGRAM, WORKING_DIR, LIST_FILE (the declarations, kept until the
-# program changes), LABELS, ENVIRONMENT and GROUP.
+# program changes), LABELS, ENVIRONMENT and GROUP; and, when wanted, LAUNCHER (a command that runs
+# the program), EXTRA_ARGS (for every entry) and SUFFIX (after every entry's name).
+
+# Those three are taken here and cleared, so that the next program's file starts without them.
+set(launcher "")
+foreach(word IN LISTS LAUNCHER)
+  string(APPEND launcher "[==[${word}]==] ")
+endforeach()
+set(extra "")
+foreach(word IN LISTS EXTRA_ARGS)
+  string(APPEND extra " [==[${word}]==]")
+endforeach()
+set(suffix "${SUFFIX}")
+set(launcher_command ${LAUNCHER})
+unset(LAUNCHER)
+unset(EXTRA_ARGS)
+unset(SUFFIX)
 
 if(NOT EXISTS "${PROGRAM}")
   get_filename_component(program_name "${PROGRAM}" NAME)
-  add_test("${program_name}_NOT_BUILT" "${program_name}_NOT_BUILT")
+  add_test("${program_name}_NOT_BUILT${suffix}" "${program_name}_NOT_BUILT")
   return()
 endif()
 
 if(NOT EXISTS "${LIST_FILE}" OR "${PROGRAM}" IS_NEWER_THAN "${LIST_FILE}")
   set(ENV{QT_QPA_PLATFORM} offscreen)
-  execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
+  execute_process(COMMAND ${launcher_command} "${PROGRAM}" --gtest_list_tests
                   WORKING_DIRECTORY "${WORKING_DIR}" TIMEOUT 60
                   OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
   get_filename_component(program_name "${PROGRAM}" NAME)
@@ -25,8 +41,8 @@ if(NOT EXISTS "${LIST_FILE}" OR "${PROGRAM}" IS_NEWER_THAN "${LIST_FILE}")
   if(NOT status EQUAL 0)
     # The listing itself is the test then: it fails the same way in the run, with its output.
     string(APPEND declarations
-           "add_test([==[${program_name} (listing)]==] [==[${PROGRAM}]==] --gtest_list_tests)\n"
-           "set_tests_properties([==[${program_name} (listing)]==] PROPERTIES ${properties})\n")
+           "add_test([==[${program_name} (listing)${suffix}]==] ${launcher}[==[${PROGRAM}]==] --gtest_list_tests)\n"
+           "set_tests_properties([==[${program_name} (listing)${suffix}]==] PROPERTIES ${properties})\n")
   else()
     # The listing: "Suite." lines, each followed by its "  Case" lines; parameterised ones carry a
     # trailing "  # GetParam() = ..." comment. Suite and case names are identifiers, "/" aside.
@@ -43,7 +59,11 @@ if(NOT EXISTS "${LIST_FILE}" OR "${PROGRAM}" IS_NEWER_THAN "${LIST_FILE}")
         list(APPEND suites "${suite}")
         set(cases_${key} "")
       elseif(line MATCHES "^  ([^ ]+)$" AND DEFINED suite)
-        list(APPEND cases_${key} "${CMAKE_MATCH_1}")
+        # Disabled cases run only when another case asks for them.
+        set(case "${CMAKE_MATCH_1}")
+        if(NOT case MATCHES "^DISABLED_")
+          list(APPEND cases_${key} "${case}")
+        endif()
       endif()
     endforeach()
     foreach(suite IN LISTS suites)
@@ -54,9 +74,9 @@ if(NOT EXISTS "${LIST_FILE}" OR "${PROGRAM}" IS_NEWER_THAN "${LIST_FILE}")
       endif()
       math(EXPR groups "(${count} + ${GROUP} - 1) / ${GROUP}")
       if(groups EQUAL 1)
-        set(name "${suite}")
+        set(name "${suite}${suffix}")
         string(APPEND declarations
-               "add_test([==[${name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
+               "add_test([==[${name}]==] ${launcher}[==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==]${extra})\n"
                "set_tests_properties([==[${name}]==] PROPERTIES ${properties})\n")
         continue()
       endif()
@@ -78,9 +98,9 @@ if(NOT EXISTS "${LIST_FILE}" OR "${PROGRAM}" IS_NEWER_THAN "${LIST_FILE}")
       endforeach()
       foreach(group RANGE ${last})
         math(EXPR number "${group} + 1")
-        set(name "${suite} [${number}/${groups}]")
+        set(name "${suite} [${number}/${groups}]${suffix}")
         string(APPEND declarations
-               "add_test([==[${name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${filter_${group}}]==])\n"
+               "add_test([==[${name}]==] ${launcher}[==[${PROGRAM}]==] [==[--gtest_filter=${filter_${group}}]==]${extra})\n"
                "set_tests_properties([==[${name}]==] PROPERTIES ${properties})\n")
       endforeach()
     endforeach()

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSslConfiguration>
@@ -218,9 +219,24 @@ void TestServer::trust() const
     QSslConfiguration::setDefaultConfiguration(configuration);
 }
 
+bool TestServer::writeTrustFolder(const QString& folder) const
+{
+    const QByteArray der = m_authority.toDer();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
+    const Cert authority(d2i_X509(nullptr, &bytes, long(der.size())), &X509_free);
+    if (!authority)
+        return false;
+    const QString name = QStringLiteral("%1.0").arg(qulonglong(X509_subject_name_hash(authority.get())), 8, 16, QLatin1Char('0'));
+    QFile file(folder + QLatin1Char('/') + name);
+    return file.open(QIODevice::WriteOnly) && file.write(m_authority.toPem()) > 0 && file.flush();
+}
+
 void TestServer::serve(QTcpSocket* socket)
 {
     auto buffer = std::make_shared<QByteArray>();
+    // An exchange is open from its request read whole to its answer written, or its connection gone.
+    connect(socket, &QObject::destroyed, this, [this, socket] { m_exchanges.remove(socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { m_exchanges.remove(socket); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
         if (buffer->isEmpty() && upgrade(socket))
@@ -244,6 +260,7 @@ void TestServer::serve(QTcpSocket* socket)
             return;
         request.body = buffer->mid(end + 4, length);
         buffer->clear();
+        m_exchanges.insert(socket);
         answer(socket, request);
     });
 }
@@ -252,8 +269,10 @@ void TestServer::answer(QTcpSocket* socket, const Request& request)
 {
     m_requests.append(request);
     const Response response = respond(request);
-    if (response.way == Response::Way::stall)
+    if (response.way == Response::Way::stall) {
+        m_exchanges.remove(socket);  // held back on purpose: nothing is under way
         return;
+    }
     if (response.way == Response::Way::reset)
         return socket->abort();
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
@@ -265,9 +284,11 @@ void TestServer::answer(QTcpSocket* socket, const Request& request)
     head += "Connection: close\r\n\r\n";
     socket->write(head);
     socket->write(response.body);
-    connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
-        if (socket->bytesToWrite() == 0)
+    connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] {
+        if (socket->bytesToWrite() == 0) {
+            m_exchanges.remove(socket);
             socket->disconnectFromHost();
+        }
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -84,12 +85,20 @@ public:
     // "/v1/friends/<id>/accept"); the path reaches the handler as it was sent, still encoded.
     void routeUnder(const QByteArray& method, const QString& prefix, Handler handler);
     QList<Request> requests() const { return m_requests; }
+    int requestCount() const { return int(m_requests.size()); }
+    // The exchanges under way: requests read whose answer is not written yet, while their
+    // connection lasts. One held back on purpose (a stall) is not under way.
+    int openExchanges() const { return int(m_exchanges.size()); }
     // The requests for one path, in the order they came.
     QList<Request> requests(const QString& path) const;
 
     const QSslCertificate& authority() const { return m_authority; }
     // Makes the HTTPS clients of this process trust the server's authority from now on.
     void trust() const;
+    // Writes the authority into `folder` under the name OpenSSL finds it by (its subject hash,
+    // "<hash>.0"): bound over the system's certificate folder, it makes another process trust the
+    // server, and only it.
+    bool writeTrustFolder(const QString& folder) const;
 
     // ---- The live channel: a WebSocket upgrade of "/v1/live" on the same port ----
 
@@ -140,6 +149,7 @@ private:
     QHash<QString, Handler> m_routes;  // "METHOD path"
     QList<std::pair<QString, Handler>> m_prefixRoutes;  // "METHOD prefix"
     QList<Request> m_requests;
+    QSet<QTcpSocket*> m_exchanges;
 };
 
 } // namespace testsupport

@@ -152,17 +152,15 @@ WalletServer::WalletServer(TestServer& server) : m_server(server)
             return Response::json({{QStringLiteral("item"), item}, {QStringLiteral("points"), wallet.points}});
         });
     });
-    const QJsonObject round{{QStringLiteral("x"), 160.0}, {QStringLiteral("y"), 120.5}, {QStringLiteral("distance"), 3.0},
-                            {QStringLiteral("radius"), 40.0}, {QStringLiteral("wind"), -2}};
-    signedRoute("GET", QStringLiteral("/v1/toss"), [this, withWallet, round](const Request&, const QByteArray& token) {
+    signedRoute("GET", QStringLiteral("/v1/toss"), [this, withWallet](const Request&, const QByteArray& token) {
         return withWallet(token, [&](Wallet& wallet) {
             QJsonObject reply = wallet.toJson();
-            reply.insert(QStringLiteral("round"), round);
+            reply.insert(QStringLiteral("round"), board);
             reply.insert(QStringLiteral("heat"), heat);
             return Response::json(reply);
         });
     });
-    signedRoute("POST", QStringLiteral("/v1/toss"), [this, withWallet, round](const Request&, const QByteArray& token) {
+    signedRoute("POST", QStringLiteral("/v1/toss"), [this, withWallet](const Request&, const QByteArray& token) {
         return withWallet(token, [&](Wallet& wallet) {
             if (wallet.dartsDayLeft && *wallet.dartsDayLeft < 1)
                 return Response::refusal(QStringLiteral("darts_day"));
@@ -183,7 +181,7 @@ WalletServer::WalletServer(TestServer& server) : m_server(server)
             reply.insert(QStringLiteral("won"), won);
             reply.insert(QStringLiteral("free"), free);
             reply.insert(QStringLiteral("heat"), heat);
-            reply.insert(QStringLiteral("next"), nextBoard.isEmpty() ? round : nextBoard);
+            reply.insert(QStringLiteral("next"), nextBoard.isEmpty() ? board : nextBoard);
             return Response::json(reply);
         });
     });

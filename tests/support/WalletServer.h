@@ -50,6 +50,9 @@ public:
     QHash<QString, qint64> priceOf;  // by id, for POST /v1/shop/buy
     qint64 won = 0;       // what the next throw wins
     qint64 heat = 0;
+    // The board a wallet stands at before any throw.
+    QJsonObject board{{QStringLiteral("x"), 160.0}, {QStringLiteral("y"), 120.5}, {QStringLiteral("distance"), 3.0},
+                      {QStringLiteral("radius"), 40.0}, {QStringLiteral("wind"), -2}};
     QJsonObject nextBoard;  // the board a throw deals next; empty: the same board again
 
 private:

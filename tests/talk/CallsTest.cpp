@@ -267,7 +267,7 @@ TEST_F(CallLines, TirednessAndFriendsWaiting)
     EXPECT_EQ(fitting(), QStringList{en(keys::tiredCall[0], {"123"})});
 
     state.fatigue = 0;
-    friends.setWaiting({friendstest::hello(QStringLiteral("h1"), QStringLiteral("f1"))});
+    friends.state.setWaiting({friendstest::hello(QStringLiteral("h1"), QStringLiteral("f1"))});
     ended(minutesLong(5));
     EXPECT_EQ(fitting(), QStringList{en(keys::friendsWaiting[0])});
 }

@@ -4,7 +4,7 @@
 // line answers with its own key and its values ("dd6b9426a9dff3cc|8"), so that a test reads off
 // which lines were offered and with what.
 #include "activity/RecordsTestSupport.h"
-#include "friends/Friends.h"
+#include "friends/FriendsSamples.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"
 #include "mascot/ReactionKeys.h"
@@ -130,12 +130,12 @@ protected:
     platform::fake::FakeAppCategories apps;
     Lines::WorkdayOnly workdayOnly;
     platform::fake::FakeKeychain keychain;
-    Friends friends{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock}};
+    friendstest::StateAlone friends{keychain, defaults, translations, words, clock};
     QString userName = QStringLiteral("Ana");
     Reaction::Services services()
     {
         return Reaction::Services{clock, random, defaults, words, translations, memory, sound, lid, apps,
-                                  workdayOnly, [this] { return !friends.waiting().isEmpty(); },
+                                  workdayOnly, [this] { return !friends.state.waiting().isEmpty(); },
                                   [this] { return userName; }};
     }
     WatchedReaction reaction{services()};

@@ -1,10 +1,14 @@
 #include "text/Rendering.h"
 
+#include "platform/DefaultsKey.h"
+#include "text/InterfaceText.h"
+
 #include "platform/Defaults.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 
 #include "TextTestSupport.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -16,7 +20,7 @@ protected:
     void SetUp() override
     {
         strings.write(QStringLiteral("de.json"), R"({"Keys": "Tasten", "{0} day": "Tag von {0}", "{0} keys": "{0} Tasten"})");
-        strings.write(QStringLiteral("tr.json"), R"({"Open {0}": "{0} uygulamasını AÇ", "Light": "IŞIK"})");
+        strings.write(QStringLiteral("tr.json"), R"({"Open {0}": "{0} uygulamasını AÇ", "Light": "IŞIK", "Stats": "İstatistik"})");
         Words::Deck deck;
         // g++ 12 at -O1 (the sanitizer build) takes the empty optional's string for uninitialized here.
 #pragma GCC diagnostic push
@@ -46,6 +50,28 @@ TEST_F(Rendering, InterfaceTexts)
     EXPECT_EQ(translated(Phrase::of("Open ", QStringLiteral("Instagram")), Language::turkish, translations, words),
               QStringLiteral("instagram uygulamasını AÇ"));  // only words with a capital I change
     EXPECT_EQ(translated("Light", Language::turkish, translations, words), QStringLiteral("ışık"));
+    // As a window shows it, the names put into a text get the dotted i; the table's own words keep
+    // their capitals.
+    EXPECT_EQ(shownInWindow(Phrase::of("Open ", QStringLiteral("Instagram")), Language::turkish, translations, words),
+              QStringLiteral("instagram uygulamasını AÇ"));
+    EXPECT_EQ(shownInWindow("Light", Language::turkish, translations, words), QStringLiteral("IŞIK"));
+    EXPECT_EQ(shownInWindow("Stats", Language::turkish, translations, words), QStringLiteral("İstatistik"));
+    // A text the table lacks is English standing in: dotted whole, as a name would be.
+    EXPECT_EQ(shownInWindow("Import", Language::turkish, translations, words), QStringLiteral("import"));
+    EXPECT_EQ(shownInWindow("Keys", Language::german, translations, words), QStringLiteral("Tasten"));
+}
+
+TEST_F(Rendering, TurkishDisplayTextKeepsItsDottedAndDotlessCapitals)
+{
+    // As a window shows it: as written, or in the lower-case look by Turkish rules, where İ is i and
+    // I is ı, while a name put into the text keeps its dotted i.
+    platform::Defaults defaults;
+    defaults.set(platform::keys::language, QStringLiteral("tr"));
+    const InterfaceText texts(defaults, translations, words);
+    EXPECT_EQ(texts.rendered("Stats"), QStringLiteral("İstatistik"));
+    EXPECT_EQ(texts("Stats"), QStringLiteral("istatistik"));
+    EXPECT_EQ(texts("Light"), QStringLiteral("ışık"));
+    EXPECT_EQ(texts(Phrase::of("Open ", QStringLiteral("Instagram"))), QStringLiteral("instagram uygulamasını aç"));
 }
 
 TEST_F(Rendering, EnglishWordsItsCountedTextsByCount)
@@ -119,3 +145,25 @@ TEST_F(Rendering, LinesInADealtLanguageComeOnlyFromTheDeck)
 }
 
 } // namespace
+
+TEST_F(Rendering, TheLowerCaseLookLeavesGermanNounsCapitalised)
+{
+    platform::Defaults defaults;
+    const InterfaceText texts(defaults, translations, words);
+    defaults.set(platform::keys::language, QStringLiteral("de"));
+    EXPECT_EQ(texts("Keys"), QStringLiteral("Tasten"));
+    EXPECT_EQ(InterfaceText::lower(u"Einstellungen", Language::german), QStringLiteral("Einstellungen"));
+    defaults.set(platform::keys::language, QStringLiteral("en"));
+    EXPECT_EQ(texts("Keys"), QStringLiteral("keys"));
+    EXPECT_EQ(InterfaceText::lower(u"Настройки", Language::russian), QStringLiteral("настройки"));
+}
+
+TEST(TurkishTables, ShowTheirCapitalİWhereTheWindowDoesNotLowerIt)
+{
+    // The words the settings and the friend panel show as written begin with İ in the table.
+    Translations tables(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
+    Words words;
+    EXPECT_EQ(shownInWindow("Stats", Language::turkish, tables, words), QStringLiteral("İstatistik"));
+    EXPECT_EQ(shownInWindow("Import", Language::turkish, tables, words), QStringLiteral("İçe aktar"));
+    EXPECT_EQ(shownInWindow("Permissions", Language::turkish, tables, words), QStringLiteral("İzinler"));
+}

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QProcess>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QResource>
@@ -13,9 +14,23 @@
 
 #include <gtest/gtest.h>
 
-// First in the program: nothing has registered the figures' font yet.
+// Fonts stay registered for the rest of a process, so this looks at a fresh one: the program runs
+// again with this case alone, where nothing has registered the figures' font yet.
 TEST(FontsOneWeight, ReadsThatWeightAloneUntilTheFamilyIsAskedFor)
 {
+    if (!qEnvironmentVariableIsSet("VANTEL_FRESH_FONTS")) {
+        QProcess fresh;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VANTEL_FRESH_FONTS"), QStringLiteral("1"));
+        fresh.setProcessEnvironment(environment);
+        fresh.setProcessChannelMode(QProcess::MergedChannels);
+        fresh.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=FontsOneWeight.ReadsThatWeightAloneUntilTheFamilyIsAskedFor")});
+        ASSERT_TRUE(fresh.waitForFinished(60000));
+        EXPECT_EQ(fresh.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(fresh.exitCode(), 0) << fresh.readAll().toStdString();
+        return;
+    }
     const QString mono = QStringLiteral("IBM Plex Mono");
     ASSERT_FALSE(QFontDatabase::families().contains(mono)) << "registered before the test";
     const QFont count = Fonts::oneWeight(20, QFont::DemiBold, Fonts::Design::monospaced);

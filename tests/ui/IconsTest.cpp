@@ -1,4 +1,7 @@
+#include "economy-screen/PrizeRevealLook.h"
+#include "economy/Collectible.h"
 #include "ui/Icons.h"
+#include "ui/SymbolImages.h"
 
 #include <QFile>
 #include <QSvgRenderer>
@@ -42,4 +45,43 @@ TEST(Icons, AnUnknownSymbolDrawsNothing)
     const QImage image = Icons::render("no.such.symbol", QSizeF(10, 10), Qt::red, 1);
     EXPECT_EQ(image.size(), QSize(10, 10));
     EXPECT_EQ(image.pixelColor(5, 5).alpha(), 0);
+}
+
+TEST(SymbolImages, KeepsWhatWasDrawnAndLetsTheLeastRecentlyUsedGoFirst)
+{
+    SymbolImages symbols(2);
+    const QImage& first = symbols.image("checkmark", {16, 16}, Qt::white, 2);
+    EXPECT_EQ(first.size(), QSize(32, 32));
+    const qint64 kept = first.cacheKey();
+    EXPECT_EQ(symbols.image("checkmark", {16, 16}, Qt::white, 2).cacheKey(), kept);  // not drawn again
+    // Each of size, tint and ratio makes another picture.
+    EXPECT_NE(symbols.image("checkmark", {16, 16}, Qt::white, 1).cacheKey(), kept);
+    EXPECT_EQ(symbols.size(), 2);
+    EXPECT_EQ(symbols.image("checkmark", {16, 16}, Qt::white, 2).cacheKey(), kept);  // now the most recent
+    EXPECT_NE(symbols.image("checkmark", {16, 16}, Qt::red, 2).cacheKey(), kept);
+    EXPECT_EQ(symbols.size(), 2);
+    EXPECT_EQ(symbols.image("checkmark", {16, 16}, Qt::white, 2).cacheKey(), kept);  // the ratio-1 one went
+    EXPECT_NE(symbols.image("checkmark", {12, 12}, Qt::white, 2).cacheKey(), kept);
+    EXPECT_NE(symbols.image("checkmark", {16, 16}, Qt::red, 2).cacheKey(), kept);
+    EXPECT_NE(symbols.image("checkmark", {16, 16}, Qt::white, 2).cacheKey(), kept);  // gone in its turn
+    EXPECT_EQ(symbols.size(), 2);
+}
+
+// Every costume, move, note and way in draws a symbol the icon table holds: one missing draws
+// nothing on its shelf tile, its market card, the gift step and the lately list.
+TEST(Icons, EveryItemOfTheCatalogueHasADrawableSymbol)
+{
+    const auto drawable = [](const QString& symbol) { return !Icons::resourcePath(symbol).isEmpty(); };
+    for (const Costume costume : Costume::allCases())
+        EXPECT_TRUE(drawable(costume.symbol())) << costume.rawValue().toStdString();
+    for (const Entrance entrance : Entrance::allCases())
+        EXPECT_TRUE(drawable(entrance.symbol())) << entrance.rawValue().toStdString();
+    for (const Collectible& item : Collectible::all()) {
+        const prizereveal::Look look = prizereveal::look(item);
+        if (look.picture == prizereveal::Picture::symbol && !look.regularWeight) {
+            EXPECT_TRUE(drawable(look.symbol)) << item.id().toStdString();
+        }
+    }
+    for (const Note note : Note::allCases())
+        EXPECT_TRUE(drawable(prizereveal::look(note).symbol)) << note.rawValue().toStdString();
 }

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QEnterEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -161,6 +162,52 @@ TEST(ModalHost, EscapeWithAMenuOpenFromTheCardClosesOnlyTheMenu)
     EXPECT_EQ(stage.played, QList<Chime>{Chime::back});
 }
 
+namespace {
+
+// A layer over the card's content that closes on Escape by itself, as a prize over the wheel.
+class InnerLayer final : public QWidget {
+public:
+    InnerLayer(int& escapes, QWidget* parent) : QWidget(parent), m_escapes(escapes)
+    {
+        setProperty(ModalLayer::takesEscape, true);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape) {
+            ++m_escapes;
+            hide();
+        }
+    }
+
+private:
+    int& m_escapes;
+};
+
+} // namespace
+
+TEST(ModalHost, EscapeWithALayerShownInTheCardClosesOnlyThatLayer)
+{
+    Stage stage;
+    stage.show();
+    stage.presenter.setModal(stage.card());
+    stage.settle();
+    QWidget* body = stage.host->card()->content();
+    int escapes = 0;
+    auto* inner = new InnerLayer(escapes, body);
+    inner->show();
+    QTest::keyClick(body, Qt::Key_Escape);
+    EXPECT_EQ(escapes, 1);
+    EXPECT_TRUE(stage.presenter.modal());
+    EXPECT_TRUE(stage.played.isEmpty());
+    // Gone, it takes nothing more: the next Escape closes the card.
+    QTest::keyClick(body, Qt::Key_Escape);
+    EXPECT_EQ(escapes, 1);
+    EXPECT_FALSE(stage.presenter.modal());
+    EXPECT_EQ(stage.played, QList<Chime>{Chime::back});
+}
+
 TEST(ModalHost, AnotherPaletteBuildsTheContentAnewUnlessItRebuildsItself)
 {
     for (const bool rebuildsItself : {false, true}) {
@@ -222,6 +269,38 @@ TEST(ModalHost, AClickWhereTheToastShowsReachesTheViewBeneath)
     stage.clickWindow(toast.center());
     EXPECT_EQ(stage.beneath->clicks, 1);
     EXPECT_TRUE(stage.presenter.toast());
+}
+
+TEST(ModalHost, ACardWhoseContentGrowsIsPlacedAnewAtItsHeight)
+{
+    Stage stage;
+    stage.show();
+    QLabel* error = nullptr;
+    stage.presenter.setModal(ModalPresenter::Modal{"Move your profile", 420,
+                              [&] {
+                                  auto* body = new QWidget;
+                                  auto* rows = new QVBoxLayout(body);
+                                  rows->setContentsMargins(0, 0, 0, 0);
+                                  rows->addWidget(new TextLine(stage.world.theme, "Save your profile to a file",
+                                                               Fonts::ui(14), &Palette::text));
+                                  error = new QLabel(body);
+                                  error->setWordWrap(true);
+                                  error->hide();
+                                  rows->addWidget(error);
+                                  return body;
+                              },
+                              false, {}});
+    stage.settle();
+    ASSERT_TRUE(error);
+    const int before = stage.host->card()->height();
+    // An error line of three lines shows under it: the card takes its height, nothing is squeezed.
+    error->setText(QStringLiteral("That didn't work: the folder can't be written to. Pick another folder, or "
+                                  "check that the disk has room left, then try again."));
+    error->show();
+    QApplication::processEvents();
+    EXPECT_GT(stage.host->card()->height(), before + 2 * QFontMetrics(error->font()).height());
+    EXPECT_EQ(stage.host->card()->height(), stage.host->card()->sizeHint().height());
+    EXPECT_GE(error->height(), error->heightForWidth(error->width()));
 }
 
 TEST(ModalHost, TitlesAndToastsArePlainLowerCaseText)

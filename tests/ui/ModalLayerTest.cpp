@@ -34,6 +34,7 @@ TEST(ModalLayer, WhereAKeyGoes)
         int key;
         bool cardOpen, popupOpen, meantForPopup;
         Key goes;
+        bool innerOpen = false;
     };
     const Row rows[] = {
         {Qt::Key_Escape, true, false, false, Key::closeCard},
@@ -43,12 +44,15 @@ TEST(ModalLayer, WhereAKeyGoes)
         {Qt::Key_Escape, false, true, false, Key::passOn},
         {Qt::Key_Return, true, false, false, Key::passOn},
         {Qt::Key_A, true, true, false, Key::passOn},
+        {Qt::Key_Escape, true, false, false, Key::toInner, true},  // a prize shown within the card
+        {Qt::Key_Escape, true, true, false, Key::toPopup, true},   // a menu over that prize first
+        {Qt::Key_Return, true, false, false, Key::passOn, true},
     };
     for (const Row& row : rows) {
         ModalLayer layer{"mint"};
         if (row.cardOpen)
             layer.cardChanged(QStringLiteral("Typing speed"));
-        EXPECT_EQ(layer.key(row.key, row.popupOpen, row.meantForPopup), row.goes)
+        EXPECT_EQ(layer.key(row.key, row.popupOpen, row.meantForPopup, row.innerOpen), row.goes)
             << row.key << " card " << row.cardOpen << " popup " << row.popupOpen << row.meantForPopup;
     }
 }

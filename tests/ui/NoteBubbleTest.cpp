@@ -3,11 +3,13 @@
 #include "text/InterfaceText.h"
 #include "ui/NoteBubble.h"
 
+#include "support/Prerequisite.h"
 #include "support/TestEnvironment.h"
 
 #include "text/Translations.h"
 #include "text/Words.h"
 
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -60,6 +62,31 @@ TEST(NoteBubbleLook, ColoursFollowAvailabilityRarityAndChoice)
     EXPECT_TRUE(NoteBubble::look(Note::homeScreen, true, false, palette).goldGradient);
     EXPECT_TRUE(NoteBubble::look(Note::homeScreen, false, false, palette).goldGradient);
     EXPECT_FALSE(NoteBubble::look(Note::sponsored, false, false, palette).goldGradient);
+}
+
+// "hi! 👋" draws its hand in colour, not a box: the desktop's colour emoji font stands in for the
+// interface font, which has no emoji.
+TEST(NoteBubbleGallery, AnEmojiInANoteIsDrawnInColour)
+{
+    VANTEL_REQUIRE(QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")),
+                   "no colour emoji font (fonts-noto-color-emoji)");
+    QTemporaryDir dir;
+    Translations translations(dir.path());
+    Words words;
+    ThemeWorld world;
+    const InterfaceText texts(world.defaults, translations, words);
+    NoteBubble bubble(world.theme, texts, Note::hi, Language::english, false, true);
+    const QColor paper = world.theme.color(world.theme.palette().background);
+    const QImage image = renderWidget(bubble, 2, bubble.sizeHint(), paper);
+    // The hand's yellow: a pixel far from every grey the bubble's text and rim are drawn in.
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            coloured += c.red() > 200 && c.green() > 140 && c.blue() < 90;
+        }
+    EXPECT_GT(coloured, 20);
+    EXPECT_TRUE(image.save(testsupport::TestEnvironment::galleryFolder() + QStringLiteral("/note-bubble-emoji.png")));
 }
 
 // Built in, each rarity, a picked legendary, one line and three, light and dark: one picture each,

@@ -10,6 +10,8 @@ namespace platform::native {
 AutostartLoginItem::AutostartLoginItem(QString program, QString folder)
     : m_program(std::move(program)), m_folder(std::move(folder))
 {
+    // The folder is every autostarting program's: only our own entry's cut-short saves go.
+    Files::removeLeftoversOf(path());
 }
 
 QString AutostartLoginItem::defaultFolder()

@@ -1,13 +1,21 @@
 #pragma once
 #include "platform/Defaults.h"
 
+#include <QHash>
 #include <QJsonObject>
+#include <QSet>
+
+#include <optional>
 
 namespace platform::native {
 
 // The user defaults kept in one JSON file, written whole and atomically. Each member is a key;
-// its value is a one-member object naming the type: {"breakMinutes": {"integer": 50}}. Its folder
-// and what it holds are the owner's alone.
+// its value is a one-member object naming the type: {"breakMinutes": {"integer": 50}}. A key of
+// the table whose type is a string, a bool or a number may also be written by hand as a plain
+// value ({"primaryHost": "https://host:port"}). A member read as it was written is written back
+// the same way while its value is unchanged, and one that cannot be read stays in the file as it
+// is. The file never grows past what the next start reads. Its folder and what it holds are the
+// owner's alone.
 class FileDefaults final : public Defaults {
     Q_OBJECT
 public:
@@ -27,11 +35,27 @@ public:
 
 protected:
     void stored() override;
+    bool admits(const QString& key, const QVariant& value) override;
 
 private:
+    // A member as the file held it: its text from the name's opening quote to the end of its
+    // value, and what it read as (none: it could not be read).
+    struct Kept {
+        QByteArray text;
+        std::optional<QVariant> value;
+    };
     void load();
+    void keepMembers(const QByteArray& file);
+    // The member's text as it is written now, as read when unchanged, and its least length,
+    // remembered for the bound.
+    QByteArray memberText(const QString& key, const QVariant& value, bool compact) const;
+    qsizetype memberSize(const QString& key, const QVariant& value);
+    QByteArray fileText() const;
 
     QString m_path;
+    QHash<QString, Kept> m_kept;
+    QHash<QString, qsizetype> m_sizes;
+    QSet<QString> m_toldTooLarge;  // keys whose change was refused for the file's size, said once
     bool m_dirty = false;
     bool m_saveScheduled = false;
     bool m_readOnly = false;  // the file could not be read nor set aside: never overwrite it

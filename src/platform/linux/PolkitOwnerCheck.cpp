@@ -5,6 +5,7 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDebug>
 #include <QFile>
 #include <QMap>
 #include <QVariantMap>
@@ -61,7 +62,7 @@ PolkitOwnerCheck::PolkitOwnerCheck(QDBusConnection bus, QObject* parent) : QObje
     qDBusRegisterMetaType<Details>();
 }
 
-void PolkitOwnerCheck::confirm(const QString& reason, std::function<void(bool)> done)
+void PolkitOwnerCheck::confirm(const QString&, std::function<void(bool)> done)
 {
     if (!m_bus.isConnected())
         return QMetaObject::invokeMethod(this, [done] { done(false); }, Qt::QueuedConnection), void();
@@ -72,30 +73,43 @@ void PolkitOwnerCheck::confirm(const QString& reason, std::function<void(bool)> 
                           {{QStringLiteral("pid"), QVariant::fromValue(quint32(::getpid()))},
                            {QStringLiteral("start-time"), QVariant::fromValue(startTime())},
                            {QStringLiteral("uid"), QVariant::fromValue(qint32(::getuid()))}}};
-    // The agent shows the action's own message; a privileged polkit takes this one in its place.
-    const Details details{{QStringLiteral("polkit.message"), reason}};
+    // No details: polkit takes them only from root or the action's owner and refuses everyone else
+    // outright. The agent shows the action's own message, translated in the policy file.
+    const Details details;
     message << QVariant::fromValue(subject) << action << QVariant::fromValue(details)
             << QVariant::fromValue(allowUserInteraction) << QString();
     message.setAutoStartService(false);
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, int(m_limit.count())), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, done = std::move(done)] {
         watcher->deleteLater();
-        const QDBusMessage reply = watcher->reply();
-        // (is_authorized, is_challenge, details): only a plain yes counts.
-        bool authorized = false;
-        if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1) {
-            const QDBusArgument result = reply.arguments().first().value<QDBusArgument>();
-            if (result.currentSignature() == QLatin1StringView("(bba{ss})")) {
-                bool challenge = false;
-                Details told;
-                result.beginStructure();
-                result >> authorized >> challenge >> told;
-                result.endStructure();
-                authorized = authorized && !challenge;
-            }
-        }
-        done(authorized);
+        done(PolkitOwnerCheck::answered(watcher->reply()));
     });
+}
+
+bool PolkitOwnerCheck::answered(const QDBusMessage& reply)
+{
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        // Say why, once: an action missing from an installed copy or a refusal reads here.
+        qWarning().noquote() << "Vantel: polkit could not confirm the owner:" << reply.errorMessage();
+        return false;
+    }
+    // (is_authorized, is_challenge, details): only a plain yes counts.
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
+        return false;
+    const QDBusArgument result = reply.arguments().first().value<QDBusArgument>();
+    if (result.currentSignature() != QLatin1StringView("(bba{ss})"))
+        return false;
+    bool authorized = false;
+    bool challenge = false;
+    Details told;
+    result.beginStructure();
+    result >> authorized >> challenge >> told;
+    result.endStructure();
+    // Asked with interaction allowed, a challenge comes back only when no agent was there to ask.
+    if (challenge)
+        qWarning().noquote() << "Vantel: the owner could not be confirmed: no polkit authentication agent is "
+                                "running to ask for the password";
+    return authorized && !challenge;
 }
 
 } // namespace platform::native

@@ -2,6 +2,7 @@
 #include "platform/OwnerCheck.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 
 #include <chrono>
@@ -10,7 +11,8 @@ namespace platform::native {
 
 // The owner confirmed through polkit: CheckAuthorization for this process on the app's own action,
 // with the desktop's authentication agent allowed to ask. The action is "auth_self" and never kept,
-// so every check asks again.
+// so every check asks again. The prompt shows the action's message from the installed policy file;
+// without an agent running in the session nothing can ask, and the check answers no.
 class PolkitOwnerCheck final : public QObject, public OwnerCheck {
     Q_OBJECT
 public:
@@ -23,6 +25,8 @@ public:
     void setLimit(std::chrono::milliseconds limit) { m_limit = limit; }
 
 private:
+    // The answer to CheckAuthorization; logs why when polkit could not ask or refused the question.
+    static bool answered(const QDBusMessage& reply);
     QDBusConnection m_bus;
     std::chrono::milliseconds m_limit{std::chrono::minutes(5)};
 };

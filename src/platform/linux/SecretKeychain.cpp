@@ -6,6 +6,7 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QDBusMessage>
+#include <QLibrary>
 
 #include <qt6keychain/keychain.h>
 
@@ -56,43 +57,76 @@ Job* makeJob(const QString& service, const QString& account, QObject* parent)
     return job;
 }
 
+// libsecret keeps its connection to the Secret Service, and the session secrets travel in, for the
+// rest of the process: once the keyring daemon restarts, every call on them fails ("NoSession", an
+// unknown object) until they are let go. QtKeychain loads libsecret itself and has no way to let
+// them go, so this asks libsecret directly; the next call connects afresh.
+void forgetSecretService()
+{
+    using Disconnect = void (*)();
+    if (auto disconnect = reinterpret_cast<Disconnect>(
+            QLibrary::resolve(QStringLiteral("secret-1"), 0, "secret_service_disconnect")))
+        disconnect();
+}
+
+// Starts the job `make` builds. Such a stale connection reads as OtherError, so after that error
+// the job runs once more on a fresh connection; a locked keyring or a refusal (AccessDenied) and a
+// missing entry are answers, not a stale connection, and are never asked twice.
+template <typename Job>
+void runOnce(QObject* context, std::function<Job*()> make, std::function<void(Job*)> done, bool retried = false)
+{
+    Job* job = make();
+    QObject::connect(job, &QKeychain::Job::finished, context,
+                     [context, make, done, retried](QKeychain::Job* finished) {
+                         if (finished->error() == QKeychain::OtherError && !retried) {
+                             forgetSecretService();
+                             return runOnce<Job>(context, make, done, true);
+                         }
+                         done(static_cast<Job*>(finished));
+                     });
+    job->start();
+}
+
 } // namespace
 
 void SecretKeychain::read(const QString& service, const QString& account, std::function<void(Read)> done)
 {
-    auto* job = makeJob<QKeychain::ReadPasswordJob>(service, account, this);
-    connect(job, &QKeychain::Job::finished, this, [this, done = std::move(done)](QKeychain::Job* finished) {
-        auto* readJob = static_cast<QKeychain::ReadPasswordJob*>(finished);
-        switch (readJob->error()) {
-        case QKeychain::NoError: done({Status::found, readJob->binaryData()}); break;
-        case QKeychain::EntryNotFound: confirmNotFound(this, done); break;
-        default: done({Status::unavailable, {}}); break;  // locked, no service, refused: try later
-        }
-    });
-    job->start();
+    runOnce<QKeychain::ReadPasswordJob>(
+        this, [this, service, account] { return makeJob<QKeychain::ReadPasswordJob>(service, account, this); },
+        [this, done = std::move(done)](QKeychain::ReadPasswordJob* job) {
+            switch (job->error()) {
+            case QKeychain::NoError: done({Status::found, job->binaryData()}); break;
+            case QKeychain::EntryNotFound: confirmNotFound(this, done); break;
+            default: done({Status::unavailable, {}}); break;  // locked, no service, refused: try later
+            }
+        });
 }
 
 void SecretKeychain::write(const QString& service, const QString& account, const QByteArray& secret,
                            std::function<void(bool)> done)
 {
-    auto* job = makeJob<QKeychain::WritePasswordJob>(service, account, this);
-    job->setBinaryData(secret);
-    connect(job, &QKeychain::Job::finished, this, [done = std::move(done)](QKeychain::Job* finished) {
-        if (done)
-            done(finished->error() == QKeychain::NoError);
-    });
-    job->start();
+    runOnce<QKeychain::WritePasswordJob>(
+        this,
+        [this, service, account, secret] {
+            auto* job = makeJob<QKeychain::WritePasswordJob>(service, account, this);
+            job->setBinaryData(secret);
+            return job;
+        },
+        [done = std::move(done)](QKeychain::WritePasswordJob* job) {
+            if (done)
+                done(job->error() == QKeychain::NoError);
+        });
 }
 
 void SecretKeychain::remove(const QString& service, const QString& account, std::function<void(bool)> done)
 {
-    auto* job = makeJob<QKeychain::DeletePasswordJob>(service, account, this);
-    connect(job, &QKeychain::Job::finished, this, [done = std::move(done)](QKeychain::Job* finished) {
-        // Removing what is not there leaves the keychain as wanted.
-        if (done)
-            done(finished->error() == QKeychain::NoError || finished->error() == QKeychain::EntryNotFound);
-    });
-    job->start();
+    runOnce<QKeychain::DeletePasswordJob>(
+        this, [this, service, account] { return makeJob<QKeychain::DeletePasswordJob>(service, account, this); },
+        [done = std::move(done)](QKeychain::DeletePasswordJob* job) {
+            // Removing what is not there leaves the keychain as wanted.
+            if (done)
+                done(job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound);
+        });
 }
 
 } // namespace platform::native

@@ -6,24 +6,49 @@
 #include <QtGlobal>
 
 #include <dlfcn.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace platform::native {
 
 namespace {
 
+// Whether `group` is the owner's own: the group named after the owner that is the owner's login
+// group and lists no other member (the private group most distributions make for each user).
+bool ownersOwnGroup(uid_t owner, gid_t group)
+{
+    std::vector<char> users(16384);
+    passwd user {};
+    passwd* foundUser = nullptr;
+    if (::getpwuid_r(owner, &user, users.data(), users.size(), &foundUser) != 0 || !foundUser)
+        return false;
+    // A group too large for the buffer has members: not a private one.
+    std::vector<char> groups(16384);
+    struct group entry {};
+    struct group* foundGroup = nullptr;
+    if (::getgrgid_r(group, &entry, groups.data(), groups.size(), &foundGroup) != 0 || !foundGroup)
+        return false;
+    return user.pw_gid == group && std::strcmp(user.pw_name, entry.gr_name) == 0
+        && (!entry.gr_mem || !entry.gr_mem[0]);
+}
+
 // Whether a module may be loaded from a file or folder so described: nobody but its owner may write
-// to it, and the owner is this user or root.
+// to it (its group only when that is the owner's own), and the owner is this user or root.
 bool trustedOwner(const QString& path)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return false;
-    return (st.st_mode & S_IWOTH) == 0 && (st.st_uid == ::getuid() || st.st_uid == 0);
+    if ((st.st_mode & S_IWOTH) || (st.st_uid != ::getuid() && st.st_uid != 0))
+        return false;
+    return !(st.st_mode & S_IWGRP) || ownersOwnGroup(st.st_uid, st.st_gid);
 }
 
 } // namespace

@@ -14,7 +14,8 @@ namespace platform::native {
 // libvantel-sound.so, loaded when sound is first needed rather than with the program. It is looked
 // for beside the program, then in ../lib/vantel from it (the installed layout), and nowhere else: no
 // path comes from the environment or the settings. A module file or folder that others may write
-// to, or that neither this user nor root owns, is refused. Once loaded it stays for the life of the
+// to (its group too, unless that is its owner's own private group), or that neither this user nor
+// root owns, is refused. Once loaded it stays for the life of the
 // process.
 class SoundModule {
 public:

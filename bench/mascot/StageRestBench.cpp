@@ -1,0 +1,245 @@
+// Resting frames of the live mascots that stand on a card, as the window system repaints them on
+// an offscreen screen of device pixel ratio 1 and one of 2: the your-mascot card's stage (the
+// mascot under its lamp on the card's gradients) and the friend panel's stage (a friend's mascot
+// under a lamp on the panel's floor). Each frame is the figure's view marked dirty and repainted
+// through the widget stack, then flushed to the backing store, at rest (breathing). Goal: a resting
+// screen costs what a still page does, under 2 % of a core and 100 wake-ups a second with the
+// header's mascot: a frame wakes no pooled thread (waitsPerFrame near 1, the frame's own) and
+// repaints only the figure's square (repaintedShare: the part of the stage's area a frame paints;
+// widgetPaintsPerFrame: how many widgets paint in it).
+// The restingTransparent variants are the stage as it stood before its ground was kept: the figure's
+// view see-through, so that every frame fills the card's gradients beneath it anew.
+#include "Counts.h"
+#include "FrameMeter.h"
+#include "OffscreenApp.h"
+
+#include "economy-screen/CardServices.h"
+#include "economy-screen/MascotStage.h"
+#include "friends-screen/FriendsScreenStage.h"
+#include "mascot/LampStage.h"
+#include "mascot/MascotLayerView.h"
+#include "mascot/MascotOnStage.h"
+#include "mascot/MascotView.h"
+#include "text/Translations.h"
+#include "text/Words.h"
+#include "ui/ContinuousCorners.h"
+
+#include "support/MascotFakes.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Counts what a frame paints: the widgets that get a paint event, and the area of the window
+// they cover together, in device pixels.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& window) : m_window(window) {}
+    qint64 paints = 0;
+    qint64 pixels = 0;
+
+    // Ends a frame: its area joins the count.
+    void frameDone()
+    {
+        const qreal ratio = m_window.devicePixelRatioF();
+        for (const QRect& r : m_frame)
+            pixels += qint64(std::lround(r.width() * ratio)) * qint64(std::lround(r.height() * ratio));
+        m_frame = {};
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const auto* widget = static_cast<QWidget*>(watched);
+            ++paints;
+            m_frame += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(&m_window, QPoint(0, 0)));
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    QRegion m_frame;
+};
+
+void watchAll(QWidget& root, PaintCount& count)
+{
+    root.installEventFilter(&count);
+    for (QWidget* child : root.findChildren<QWidget*>())
+        child->installEventFilter(&count);
+}
+
+// Frames of one resting figure, as its host asks for them, reported with the pool's wake-ups.
+void restingFrames(benchmark::State& state, testsupport::MascotFakes& fakes, QWidget& window, MascotLayerView& layer,
+                   qreal stageArea)
+{
+    MascotHost& host = layer.host();
+    PaintCount count(window);
+    watchAll(window, count);
+    int frame = 0;
+    bench::FrameMeter meter;
+    const double waits = bench::waits();
+    for (auto _ : state) {
+        fakes.clock.advance(50ms);
+        host.brain().setNextAct(1e12);
+        if (++frame % 3 == 0)
+            host.tick();
+        meter.start();
+        layer.repaint();
+        meter.stop();
+        count.frameDone();
+    }
+    meter.report(state);
+    const double frames = double(state.iterations());
+    state.counters["ratio"] = window.devicePixelRatioF();
+    state.counters["waitsPerFrame"] = (bench::waits() - waits) / frames;
+    state.counters["repaintedShare"] = double(count.pixels) / frames / stageArea;
+    state.counters["widgetPaintsPerFrame"] = double(count.paints) / frames;
+}
+
+// Shows a window on the offscreen screen of that ratio, as its own window.
+void showOn(QWidget& top, qreal ratio)
+{
+    QScreen* screen = bench::screen(ratio);
+    top.setScreen(screen);
+    top.move(screen->geometry().topLeft() + QPoint(40, 40));
+    top.show();
+    QCoreApplication::processEvents();
+}
+
+// The your-mascot card's stage column, the live mascot made as the dashboard makes it.
+struct CardStage : testsupport::MascotFakes {
+    QTemporaryDir dir;
+    Translations translations{dir.path()};
+    Words words;
+    CardServices card{theme, InterfaceText(defaults, translations, words), inventory, defaults, clock, random, {},
+                      [](std::chrono::milliseconds, std::function<void()>) {}, {}};
+    QWidget top;
+    MascotView* view = nullptr;
+
+    CardStage(qreal ratio, bool transparent)
+    {
+        card.makeMascot = [this](QWidget* parent) {
+            view = new MascotView(services(),
+                                  MascotView::Sources{.state = [](const QDateTime&) { return MascotState{}; },
+                                                      .describe = [](const MascotState&) { return QString(); },
+                                                      .defaults = defaults, .inventory = inventory, .clock = clock,
+                                                      .brightness = [] { return std::optional<double>(0.6); }},
+                                  136, true, parent);
+            return view;
+        };
+        top.setAutoFillBackground(true);
+        top.resize(340, 600);
+        auto* stage = new MascotStage(card, false, &top);
+        stage->setGeometry(10, 10, 320, 580);
+        if (transparent)
+            view->setGround(std::function<QColor()>());
+        showOn(top, ratio);
+        window.set(true, true, true, top.devicePixelRatioF());
+        view->layerView().host().setEntersOnFocus(false);
+        settle(clock, view->layerView());
+    }
+
+    static void settle(platform::fake::FakeClock& clock, MascotLayerView& layer)
+    {
+        // Past the first showing off, into the breath.
+        for (int i = 0; i < 600; ++i) {
+            clock.advance(100ms);
+            layer.host().brain().setNextAct(1e12);
+            layer.host().tick();
+        }
+        layer.repaint();
+        QCoreApplication::processEvents();
+    }
+};
+
+void cardStage(benchmark::State& state, bool transparent)
+{
+    bench::ensureOffscreenWidgets();
+    CardStage stage(qreal(state.range(0)), transparent);
+    restingFrames(state, stage, stage.top, stage.view->layerView(), 320.0 * 300 * std::pow(state.range(0), 2));
+}
+
+BENCHMARK_CAPTURE(cardStage, resting, false)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cardStage, restingTransparent, true)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The friend panel's stage: its colour in a rounded clip and the floor under the figure, a
+// friend's mascot under the lamp over them, placed as the panel places it.
+class Panel : public QWidget {
+public:
+    static constexpr QSize box{172, 150};
+    static constexpr qreal figure = 92;
+
+    Panel(testsupport::MascotFakes& fakes, bool transparent) : m_theme(fakes.theme)
+    {
+        setFixedSize(box);
+        lamp = new LampStage(fakes.services(), figure, this);
+        lamp->set(MascotCharacter::razare, {}, std::nullopt, MascotState{}, std::nullopt);
+        const QRect square = lamp->mascotRect();
+        lamp->move(int(feet().x() - figure / 2) - square.x(), int(feet().y() - figure) - square.y());
+        lamp->lower();
+        if (!transparent)
+            lamp->setGround([this](QPainter& painter) {
+                painter.translate(-QPointF(lamp->pos()));
+                paintPanel(painter);
+            });
+    }
+    LampStage* lamp = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        paintPanel(painter);
+    }
+
+private:
+    QPointF feet() const { return {box.width() / 2.0 + 14, box.height() / 2.0 + 16 + 60}; }
+    void paintPanel(QPainter& painter) const
+    {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPainterPath panel = ContinuousCorners::rect(rect(), 14);
+        painter.setClipPath(panel, Qt::IntersectClip);
+        painter.fillPath(panel, m_theme.color(m_theme.palette().background));
+        paintStageGround(painter, m_theme, feet(), figure);
+    }
+    const Theme& m_theme;
+};
+
+struct FriendPanel : testsupport::MascotFakes {
+    QWidget top;
+    Panel* panel = nullptr;
+
+    FriendPanel(qreal ratio, bool transparent)
+    {
+        top.setAutoFillBackground(true);
+        top.resize(200, 180);
+        panel = new Panel(*this, transparent);
+        panel->setParent(&top);
+        panel->move(14, 14);
+        showOn(top, ratio);
+        window.set(true, true, true, top.devicePixelRatioF());
+        CardStage::settle(clock, panel->lamp->mascot().layerView());
+    }
+};
+
+void friendStage(benchmark::State& state, bool transparent)
+{
+    bench::ensureOffscreenWidgets();
+    FriendPanel panel(qreal(state.range(0)), transparent);
+    restingFrames(state, panel, panel.top, panel.panel->lamp->mascot().layerView(),
+                  172.0 * 150 * std::pow(state.range(0), 2));
+}
+
+BENCHMARK_CAPTURE(friendStage, resting, false)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(friendStage, restingTransparent, true)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "economy-screen/MarketItem.h"
+
+#include "economy-screen/CollectionParts.h"
+#include "economy-screen/CollectionShelves.h"
+#include "economy-screen/WheelViews.h"
+#include "ui/ContinuousCorners.h"
+#include "ui/Fonts.h"
+#include "ui/Icons.h"
+#include "ui/LockedLook.h"
+#include "ui/MotionViews.h"
+#include "ui/NoteBubble.h"
+#include "ui/Palette.h"
+#include "ui/TextLine.h"
+#include "ui/ToolTip.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+MarketItem::MarketItem(const CardServices& services, Collectible item, QWidget* parent)
+    : QAbstractButton(parent), s(services), m_item(std::move(item)), m_press(new PressMotion(this))
+{
+    setCursor(Qt::PointingHandCursor);
+    if (!isMove())
+        sinkWithPress(this, m_press);  // a note's row is its bubble and tag
+    collection::soundOnPress(this, Chime::tap, s.sound);
+    setToolTip(ToolTip::plain(shelves::marketTooltip(isMove() ? std::optional(m_item.rarity()) : std::nullopt, s.texts)));
+    if (const auto* note = std::get_if<Note>(&m_item.payload())) {
+        m_bubble = new NoteBubble(s.theme, s.texts, *note, s.texts.language(), false, false, 0, this);
+        m_bubble->setAttribute(Qt::WA_TransparentForMouseEvents);
+        lockedLook(m_bubble, true);
+    }
+    m_tag = offerTagFor(s, m_item, this);
+    if (m_tag)
+        m_tag->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (m_popover)
+            return;
+        m_popover = openMarket(s, this, m_item, [self = QPointer(this)] {
+            if (self)
+                self->m_popover = nullptr;
+        });
+    });
+}
+
+void MarketItem::setHovering(bool hovering)
+{
+    if (hovering == m_hovering || !isMove())
+        return;
+    m_hovering = hovering;
+    update();
+}
+
+void MarketItem::enterEvent(QEnterEvent*) { setHovering(true); }
+void MarketItem::leaveEvent(QEvent*) { setHovering(false); }
+
+QSize MarketItem::sizeHint() const
+{
+    if (m_bubble)
+        return {280, heightForWidth(280)};
+    return {280, 30};
+}
+QSize MarketItem::minimumSizeHint() const { return {60, m_bubble ? 30 : 30}; }
+
+int MarketItem::heightForWidth(int width) const
+{
+    if (!m_bubble)
+        return 30;
+    const int room = width - (m_tag ? m_tag->width() + 8 : 0) - 4;
+    return std::max(m_bubble->heightForWidth(std::max(40, room)), 20);
+}
+
+void MarketItem::resizeEvent(QResizeEvent*)
+{
+    const int tagWidth = m_tag ? m_tag->width() : 0;
+    if (m_bubble) {
+        const int room = width() - (m_tag ? tagWidth + 8 : 0) - 4;
+        const int bubbleWidth = std::min(room, m_bubble->sizeHint().width());
+        m_bubble->setGeometry(0, 0, bubbleWidth, m_bubble->heightForWidth(bubbleWidth));
+    }
+    if (m_tag)
+        m_tag->move(width() - (isMove() ? 9 : 0) - tagWidth, (height() - m_tag->height()) / 2);
+}
+
+void MarketItem::paintEvent(QPaintEvent*)
+{
+    if (!isMove())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_press->apply(painter, rect());
+    const QColor colour = s.theme.color(rarityColour(m_item.rarity()));
+    const QRectF box = rect();
+    painter.fillPath(ContinuousCorners::capsule(box),
+                     m_hovering ? collection::faded(colour, 0.08) : s.theme.color(s.theme.palette().background));
+    painter.strokePath(ContinuousCorners::insideCapsuleStroke(box, 1),
+                       QPen(m_hovering ? collection::faded(colour, 0.5) : s.theme.color(s.theme.palette().border), 1));
+    const QRectF lock(5, (height() - 20) / 2.0, 20, 20);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(s.theme.color(s.theme.palette().track));
+    painter.drawEllipse(lock);
+    const QImage icon = Icons::render(QStringLiteral("lock.fill"), QSizeF(8.5, 8.5),
+                                      s.theme.color(s.theme.palette().tertiary), devicePixelRatioF());
+    painter.drawImage(QRectF(lock.center() - QPointF(4.25, 4.25), QSizeF(8.5, 8.5)), icon);
+    const qreal left = lock.right() + 8;
+    const qreal right = width() - 9 - (m_tag ? m_tag->width() + 2 : 0);
+    painter.setPen(s.theme.color(s.theme.palette().secondary));
+    TextFit::draw(painter, QRectF(left, 0, right - left, height()),
+                  m_item.title(s.texts.language(), s.texts.translations(), s.texts.words()), Fonts::ui(12.5, QFont::Medium),
+                  Qt::AlignLeft, 0.8);
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "economy-screen/CardServices.h"
+#include "economy-screen/MarketViews.h"
+#include "economy/Collectible.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+
+class PressMotion;
+
+// A market chip of a move not owned yet, or a row of a note not owned yet: locked, with its offer,
+// and a tap opens its market card below it.
+class MarketItem final : public QAbstractButton {
+public:
+    MarketItem(const CardServices& services, Collectible item, QWidget* parent = nullptr);
+    const Collectible& item() const { return m_item; }
+    bool buying() const { return m_popover != nullptr; }
+    Popover* popover() const { return m_popover; }
+    bool hovering() const { return m_hovering; }
+    void setHovering(bool hovering);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    bool isMove() const { return m_item.kind() == Collectible::Kind::move; }
+    const CardServices& s;
+    Collectible m_item;
+    PressMotion* m_press;
+    bool m_hovering = false;
+    QWidget* m_bubble = nullptr;
+    QWidget* m_tag = nullptr;
+    QPointer<Popover> m_popover;
+};

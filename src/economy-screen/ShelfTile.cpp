@@ -1,0 +1,159 @@
+#include "economy-screen/ShelfTile.h"
+
+#include "economy-screen/CollectionParts.h"
+#include "economy-screen/WheelViews.h"
+#include "economy/Inventory.h"
+#include "platform/Defaults.h"
+#include "text/Fmt.h"
+#include "ui/Coin.h"
+#include "ui/ContinuousCorners.h"
+#include "ui/Fonts.h"
+#include "ui/Icons.h"
+#include "ui/LockedLook.h"
+#include "ui/MotionViews.h"
+#include "ui/Palette.h"
+#include "ui/TextLine.h"
+#include "ui/ToolTip.h"
+
+#include <QPainter>
+
+ShelfTile::ShelfTile(const CardServices& services, shelves::Tile tile, Picture picture, std::function<void()> action,
+                     QWidget* parent)
+    : QAbstractButton(parent), s(services), m_press(new PressMotion(this)), m_tile(std::move(tile)),
+      m_picture(std::move(picture)),
+      m_action(std::move(action))
+{
+    setCursor(Qt::PointingHandCursor);
+    setMinimumSize(88, 100);
+    // A tile that speaks has no press sound of its own.
+    collection::soundOnPress(this, m_tile.voice ? std::nullopt : std::optional(Chime::tap), s.sound);
+    if (m_tile.market)
+        setToolTip(ToolTip::plain(shelves::marketTooltip(m_tile.rarity, s.texts)));
+    connect(this, &QAbstractButton::clicked, this, &ShelfTile::tapped);
+}
+
+void ShelfTile::tapped()
+{
+    if (m_tile.market) {
+        if (m_popover)
+            return;
+        m_popover = openMarket(s, this, *m_tile.market, [self = QPointer(this)] {
+            if (self)
+                self->m_popover = nullptr;
+        });
+        return;
+    }
+    if (m_tile.voice && s.babble)
+        s.babble(Mascot::written(*m_tile.voice).toLower() + QLatin1Char('!'), *m_tile.voice);
+    if (m_action)
+        m_action();
+}
+
+void ShelfTile::setHovering(bool hovering)
+{
+    if (!m_tile.gift)
+        return;
+    if (hovering && !m_gift) {
+        auto* card = new GiftCard(s, *m_tile.gift);
+        m_gift = new Popover(s.theme, this, card, Popover::Edge::top);
+        m_gift->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // A hover card must not take the pointer's clicks away from the tile.
+        m_gift->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+        if (s.theme.windowsBlend())
+            m_gift->setAttribute(Qt::WA_TranslucentBackground);
+        m_gift->open();
+    } else if (!hovering && m_gift) {
+        m_gift->close();
+        m_gift = nullptr;
+    }
+}
+
+void ShelfTile::enterEvent(QEnterEvent*) { setHovering(true); }
+void ShelfTile::leaveEvent(QEvent*) { setHovering(false); }
+
+void ShelfTile::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_press->apply(painter, rect());
+    const Palette& palette = s.theme.palette();
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.fillPath(ContinuousCorners::rect(box, 12), s.theme.color(m_tile.selected ? palette.accentSoft : palette.card));
+    if (m_tile.selected)
+        painter.strokePath(ContinuousCorners::insideStroke(box, 12, 1.5), QPen(s.theme.color(palette.accent), 1.5));
+    else if (m_tile.rarity == Rarity::legendary)
+        painter.strokePath(ContinuousCorners::insideStroke(box, 12, 1),
+                           QPen(collection::faded(s.theme.color(rarityColour(Rarity::legendary)), 0.6), 1));
+    else
+        painter.strokePath(ContinuousCorners::insideStroke(box, 12, 1), QPen(s.theme.color(palette.border), 1));
+
+    // The picture, 48 × 48, 8 below the top; locked: grey and faint.
+    const QRectF picture((width() - 48) / 2.0, 8, 48, 48);
+    if (m_picture) {
+        if (m_tile.market) {
+            const qreal ratio = devicePixelRatioF();
+            QImage image(QSize(int(48 * ratio), int(48 * ratio)), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            {
+                QPainter inner(&image);
+                inner.setRenderHint(QPainter::Antialiasing);
+                m_picture(inner, QRectF(0, 0, 48, 48));
+            }
+            greyOut(image);
+            painter.save();
+            painter.setOpacity(0.4);
+            painter.drawImage(picture, image);
+            painter.restore();
+        } else {
+            painter.save();
+            painter.setClipRect(picture.adjusted(-4, -4, 4, 4));
+            m_picture(painter, picture);
+            painter.restore();
+        }
+    }
+    // The title.
+    painter.setPen(s.theme.color(m_tile.market ? palette.secondary : palette.text));
+    TextFit::draw(painter, QRectF(4, picture.bottom() + 4, width() - 8, 16), m_tile.title, Fonts::ui(11.5, QFont::Medium),
+                  Qt::AlignHCenter);
+    // The mark row: the offer, else the rarity, else "Starter".
+    const QRectF mark(0, picture.bottom() + 24, width(), 16);
+    const QFont font = Fonts::ui(10, QFont::DemiBold);
+    const auto offer = m_tile.market ? s.inventory.offer(*m_tile.market) : std::nullopt;
+    if (offer) {
+        const bool owned = offer->kind == Inventory::Offer::Kind::owned;
+        const bool ready = offer->kind == Inventory::Offer::Kind::ready;
+        const QString text = owned ? QString() : Fmt(s.defaults, s.texts.translations(), s.texts.words()).integer(offer->price);
+        const QFont digits = Fonts::ui(11, QFont::DemiBold, Fonts::Design::monospaced);
+        const qreal tagWidth = owned ? 11 : 14 + TextFit::width(digits, text);
+        const qreal x = (width() - tagWidth) / 2;
+        if (owned) {
+            const QImage check = Icons::render(QStringLiteral("checkmark"), QSizeF(11, 11), s.theme.color(palette.accent),
+                                               devicePixelRatioF());
+            painter.drawImage(QRectF(x, mark.center().y() - 5.5, 11, 11), check);
+        } else {
+            Coin::draw(painter, QRectF(x, mark.center().y() - 5.5, 11, 11), Coin::Metal::gold);
+            painter.setPen(s.theme.color(ready ? palette.text : palette.tertiary));
+            TextFit::draw(painter, QRectF(x + 14, mark.top(), tagWidth, mark.height()), text, digits);
+        }
+    } else {
+        const QString text = m_tile.rarity ? rarity::name(*m_tile.rarity, s.texts) : s.texts.rendered(Phrase("Starter"));
+        const QColor colour = m_tile.rarity ? s.theme.color(rarityColour(*m_tile.rarity)) : s.theme.color(palette.secondary);
+        const qreal textWidth = TextFit::width(font, text) + 12;
+        const QRectF capsule((width() - textWidth) / 2, mark.top(), textWidth, mark.height());
+        painter.fillPath(ContinuousCorners::capsule(capsule),
+                         m_tile.rarity ? collection::faded(colour, 0.12) : s.theme.color(palette.track));
+        painter.setPen(colour);
+        painter.setFont(font);
+        painter.drawText(capsule, Qt::AlignCenter, text);
+    }
+    // The gift badge.
+    if (m_tile.gift) {
+        const QRectF badge(5, 5, 17, 17);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(s.theme.color(palette.accent));
+        painter.drawEllipse(badge);
+        const QImage gift = Icons::render(QStringLiteral("gift.fill"), QSizeF(9, 9), Qt::white, devicePixelRatioF());
+        painter.drawImage(QRectF(badge.center() - QPointF(4.5, 4.5), QSizeF(9, 9)), gift);
+    }
+}

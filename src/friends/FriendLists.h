@@ -1,0 +1,56 @@
+#pragma once
+#include "friends/FriendsState.h"
+
+#include <QObject>
+#include <QStringView>
+
+#include <functional>
+#include <optional>
+#include <variant>
+
+class DuelsRefresh;
+
+// The friend lists, fetched whole and stored as the server sends them, and the user's actions on
+// them: a new code, adding by code, accepting, blocking and the removals.
+class FriendLists : public QObject {
+    Q_OBJECT
+public:
+    using Person = friendsrecords::Person;
+    using Added = friendsrecords::Added;
+    using Problem = ServerLink::Problem;
+
+    // `duels`: fetched again with every new set of friends; none: no duels.
+    FriendLists(ServerLink& link, FriendsState& state, DuelsRefresh* duels, QObject* parent = nullptr);
+
+    // Fetches the three lists whole; `done` runs when they are in, or could not be fetched.
+    void refresh(std::function<void()> done = {});
+    // A new friend code for this profile: nothing on success, else the message to show. One
+    // request at a time, whoever asks: an ask while one runs waits for its answer.
+    void newCode(std::function<void(std::optional<QString>)> done = {});
+    bool newCodeRunning() const { return m_newCodeRunning; }
+    // Adds a friend by their code, as the user typed it: friends now, or a request sent.
+    void add(const QString& code, std::function<void(std::variant<Added, Problem>)> done);
+    void accept(const Person& person, std::function<void(std::optional<QString>)> done = {});
+    void block(const Person& person, std::function<void(std::optional<QString>)> done = {});
+    // A signed request without a body whose reply is not read, then the lists fetched again;
+    // nothing on success, else the message. A path that could not be built sends nothing and
+    // fails as out of reach.
+    void act(const QString& method, const std::optional<QString>& path,
+             std::function<void(std::optional<QString>)> done = {});
+    // "/v1/friends/<id>" and what follows it, the id as one path segment; none for an id that
+    // names no segment.
+    static std::optional<QString> friendPath(const QString& id, QStringView action = {});
+    // When the lists were last fetched; invalid is the distant past.
+    const QDateTime& lastRefresh() const { return m_lastRefresh; }
+
+signals:
+    void newCodeRunningChanged();
+
+private:
+    ServerLink& m_link;
+    FriendsState& m_state;
+    DuelsRefresh* m_duels;
+    QDateTime m_lastRefresh;
+    bool m_newCodeRunning = false;
+    QList<std::function<void(std::optional<QString>)>> m_newCodeWaiting;
+};

@@ -1,0 +1,21 @@
+#include "friends/FriendsClients.h"
+
+FriendsClients::FriendsClients(ServerLink& link, FriendsState& state, Services services)
+    : link(link), state(state), lists(link, state, services.duels), shared(link, state, services.defaults, services.apps),
+      account(link, state, lists, shared, services.duels,
+              {.defaults = services.defaults, .keychain = services.keychain, .clock = services.clock,
+               .inventory = services.inventory, .settings = services.settings}),
+      inbox(link, state, account, lists, services.inventory, services.duels),
+      visits(state, inbox,
+             {.defaults = services.defaults, .clock = services.clock, .translations = services.translations,
+              .words = services.words, .stage = services.stage, .workspace = services.workspace,
+              .news = services.news, .random = services.random}),
+      presence(link, state, services.defaults),
+      sending(link, state, account, presence, visits,
+              {.defaults = services.defaults, .translations = services.translations, .words = services.words,
+               .inventory = services.inventory, .settings = services.settings}),
+      finds(link, services.inventory),
+      upkeep(link, state, {account, lists, inbox, visits, presence, shared},
+             {.session = services.session, .inventory = services.inventory, .appActive = services.appActive})
+{
+}

@@ -1,0 +1,158 @@
+#include "friends/FriendsState.h"
+
+#include "friends/FriendsSaved.h"
+#include "friends/ProfileKey.h"
+#include "platform/Alarm.h"
+#include "platform/Clock.h"
+#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
+
+#include <limits>
+
+FriendsState::FriendsState(ServerLink& link, Services services, QObject* parent)
+    : QObject(parent), m_link(link), s(services)
+{
+    m_movedAt = s.defaults.find(platform::keys::profileMovedAt);
+    // What the last run kept; a blob that does not read is set aside and the client starts empty.
+    using friendsrecords::SavedRead;
+    if (SavedRead read = SavedRead::load(s.defaults, s.clock); read.kind == SavedRead::Kind::read) {
+        friendsrecords::Saved& saved = read.saved;
+        m_me = std::move(saved.me);
+        m_friends = std::move(saved.friends);
+        m_incoming = std::move(saved.incoming);
+        m_outgoing = std::move(saved.outgoing);
+        m_waiting = std::move(saved.waiting);
+        m_guestbook = std::move(saved.guestbook);
+        m_sentLog = std::move(saved.sent);
+        m_seenToReport = std::move(saved.seenToReport);
+    }
+    m_quietStart = s.defaults.get(platform::keys::friendsQuietStart);
+    m_quietEnd = s.defaults.get(platform::keys::friendsQuietEnd);
+    // A saved profile whose token is gone from the keyring is no account; a keyring that cannot say
+    // keeps it.
+    if (m_me)
+        m_link.token().read([self = QPointer(this)](BearerToken::Read read) {
+            if (self && read.status == BearerToken::Status::missing)
+                self->dropState();
+        });
+    connect(&m_link, &ServerLink::movedAway, this, &FriendsState::movedAway);
+}
+
+const KeyStore* FriendsState::ownStore() const
+{
+    return m_model ? m_model->store() : nullptr;
+}
+
+void FriendsState::heardMe(const Profile& fresh)
+{
+    if (!m_me || m_me->id == fresh.id)
+        setMe(fresh);
+}
+
+void FriendsState::setMovedAt(std::optional<QDateTime> at)
+{
+    m_movedAt = at;
+    if (at)
+        s.defaults.set(platform::keys::profileMovedAt, *at);
+    else
+        s.defaults.remove(platform::keys::profileMovedAt);
+    emit movedAtChanged();
+}
+
+void FriendsState::keepQuiet(int start, int end)
+{
+    m_quietStart = start;
+    m_quietEnd = end;
+    s.defaults.set(platform::keys::friendsQuietStart, start);
+    s.defaults.set(platform::keys::friendsQuietEnd, end);
+    emit quietChanged();
+}
+
+bool FriendsState::quietNow() const
+{
+    return friendsrecords::quietEnds(m_quietStart, m_quietEnd, now()).has_value();
+}
+
+void FriendsState::save()
+{
+    friendsrecords::Saved{.me = m_me,
+                          .friends = m_friends,
+                          .incoming = m_incoming,
+                          .outgoing = m_outgoing,
+                          .waiting = m_waiting,
+                          .guestbook = m_guestbook,
+                          .sent = m_sentLog,
+                          .seenToReport = m_seenToReport}
+        .store(s.defaults);
+}
+
+void FriendsState::forget()
+{
+    m_link.closeLive();
+    m_link.token().write(std::nullopt);
+    ProfileKey::keep(s.keychain, std::nullopt, [](bool) {});
+    dropState();
+    setStatus({});
+    friendsrecords::Saved::remove(s.defaults);
+}
+
+void FriendsState::dropState()
+{
+    setMe(std::nullopt);
+    setTrip(std::nullopt);
+    dropLists();
+}
+
+void FriendsState::dropLists()
+{
+    setFriends({});
+    setIncoming({});
+    setOutgoing({});
+    setWaiting({});
+    setGuestbook({});
+    setSentLog({});
+    // The old account's seen ids must not go out under a new one, nor what the clients owed.
+    m_seenToReport.clear();
+    emit listsDropped();
+}
+
+void FriendsState::accountFailed(const Problem& problem)
+{
+    if (problem.reason == QLatin1StringView("signed_out"))
+        forget();
+    if (problem.reason == QLatin1StringView("offline"))
+        setStatus({Status::Kind::offline, {}});
+    else
+        setStatus({Status::Kind::failed, problem.message});
+}
+
+void FriendsState::movedAway()
+{
+    if (!m_me)
+        return;
+    forget();
+    s.defaults.set(platform::keys::friendsLeft, true);
+    setMovedAt(now());
+}
+
+QDateTime FriendsState::now() const
+{
+    return s.clock.now();
+}
+
+double FriendsState::secondsSince(const QDateTime& at) const
+{
+    if (!at.isValid())
+        return std::numeric_limits<double>::infinity();
+    return double(at.msecsTo(now())) / 1000.0;
+}
+
+void FriendsState::later(QObject* context, std::chrono::milliseconds after, std::function<void()> work)
+{
+    platform::Alarm* alarm = s.alarms.make(context);
+    connect(alarm, &platform::Alarm::fired, context, [alarm, work = std::move(work)] {
+        alarm->deleteLater();
+        work();
+    });
+    alarm->start(after);
+}

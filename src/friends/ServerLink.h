@@ -1,0 +1,238 @@
+#pragma once
+#include "friends/BearerToken.h"
+#include "text/Language.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QUrl;
+class QWebSocket;
+class Translations;
+class Words;
+namespace platform {
+class Alarm;
+class Alarms;
+class Clock;
+class Defaults;
+class Keychain;
+}
+
+// The one way to the Vantel server: the hosts, the bearer token, HTTPS and the live channel. It
+// answers calls; what they mean is the clients' business.
+class ServerLink : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        platform::Keychain& keychain;
+        platform::Defaults& defaults;
+        Translations& translations;  // the problems' messages
+        Words& words;
+        const platform::Clock& clock;
+        platform::Alarms& alarms;  // the live calls' time-outs
+    };
+
+    // How a server call failed.
+    struct Failure {
+        enum class Kind {
+            refused,    // the server said no, with its snake_case reason
+            offline,    // out of reach, or an answer that could not be read
+            signedOut,  // the server does not know this computer's token, or there is none
+        };
+        Kind kind = Kind::offline;
+        QString code;                        // the refusal's reason
+        std::optional<QString> suggestion;   // the refusal's proposal ("nickname_taken": a free name)
+
+        static Failure refused(QString code, std::optional<QString> suggestion = std::nullopt)
+        {
+            return {Kind::refused, std::move(code), std::move(suggestion)};
+        }
+        static Failure offline() { return {}; }
+        static Failure signedOut() { return {Kind::signedOut, {}, {}}; }
+    };
+
+    // The body of every reply whose status is not a success: {"error": reason, "suggestion": ...}.
+    // A body without an "error" text is not one.
+    struct Refusal {
+        QString error;
+        std::optional<QString> suggestion;
+
+        static std::optional<Refusal> read(const QByteArray& body);
+    };
+
+    // What every caller keeps and shows of a failure: the server's reason, "offline" or
+    // "signed_out", and the user's message in the interface language when it was made.
+    struct Problem {
+        QString reason;
+        std::optional<QString> suggestion;
+        QString message;
+
+        // The message for a reason, in a language; the suggestion is said only for "nickname_taken".
+        static QString messageFor(const QString& reason, const std::optional<QString>& suggestion, Language language,
+                               Translations& translations, Words& words);
+    };
+    // The body of a successful reply, or why there is none.
+    using Answer = std::variant<QByteArray, Problem>;
+
+    static constexpr qint64 largestReply = 16 * 1024 * 1024;  // anything longer is not the server's
+    static constexpr std::chrono::milliseconds transferTimeout{15000};
+    static constexpr qint64 largestLiveMessage = 4 * 1024 * 1024;
+
+    explicit ServerLink(Services services, QObject* parent = nullptr);
+    ~ServerLink() override;
+
+    // One request to the server: a method, a path under "/v1/" (with any query), a JSON body or
+    // none, signed with the bearer token when asked. `done` runs once, on the main thread, with
+    // the body of a 2xx reply (possibly empty) or the problem. A signed call without a usable token
+    // sends nothing. Reads that the current host cannot answer go on to the other host; every
+    // other request goes only to the primary host and is never sent twice.
+    void answer(const QString& method, const QString& path, const std::optional<QJsonObject>& body, bool isSigned,
+                std::function<void(Answer)> done);
+
+    // The same request with its reply read as a record: any type with
+    //     static std::optional<T> fromJson(const QJsonValue&)
+    // (nothing for a value that does not read whole), or an optional of one, where a JSON null
+    // reads as no record. An empty body reads as {}; a reply that does not read is offline.
+    template <typename T>
+    void call(const QString& method, const QString& path, const std::optional<QJsonObject>& body, bool isSigned,
+              std::function<void(std::variant<T, Problem>)> done);
+
+    // A failure as the problem callers keep, its message in the interface language of this moment.
+    Problem problem(const Failure& failure) const;
+    Problem problem(const QString& reason, const std::optional<QString>& suggestion = std::nullopt) const;
+
+    // The bearer token in the keyring.
+    BearerToken& token() { return m_token; }
+    // Grows each time a recovery stores a new token: a 401 to a request made under an older
+    // generation is not about the token now held.
+    int generation() const { return m_generation; }
+    void newGeneration() { ++m_generation; }
+    // A primary host is set.
+    bool hasServer() const;
+
+    // Tests shorten the wait for a reply.
+    void setTransferTimeout(std::chrono::milliseconds timeout) { m_transferTimeout = timeout; }
+    // The version the requests carry: the project version in a release build, else "dev".
+    static QString versionHeader();
+
+    // ---- The live channel (ServerLinkLive.cpp) ----
+
+    // Opens, pings, drops and reopens the channel with a growing wait; the clients call it while
+    // this computer holds a profile and is awake.
+    void keepLive();
+    void closeLive();
+    // The live channel answered its first ping: the server hears of us at once from now on.
+    bool isLive() const { return m_isLive; }
+    // The requests sent over HTTPS and not answered yet.
+    int requestsInFlight() const;
+    // A socket is open or on its way, confirmed or not.
+    bool liveOpen() const { return m_liveOpen; }
+
+signals:
+    // A new live channel answered its first ping: anything due from the server may be asked now.
+    void liveConfirmed();
+    // The server's one-word news on the channel: "inbox", "receipts" or "friends".
+    void heard(const QString& news);
+    // A record the server pushed about a friend.
+    void pushed(const QJsonObject& push);
+    // The server's word that this computer's profile now lives on another computer.
+    void movedAway();
+
+private:
+    template <typename T>
+    struct Reader {
+        static std::optional<T> read(const QJsonValue& value) { return T::fromJson(value); }
+    };
+    template <typename T>
+    struct Reader<std::optional<T>> {
+        static std::optional<std::optional<T>> read(const QJsonValue& value)
+        {
+            if (value.isNull())
+                return std::optional<T>();
+            if (auto record = T::fromJson(value))
+                return std::optional<T>(std::move(*record));
+            return std::nullopt;
+        }
+    };
+    // The reply's JSON value, the empty body as {}; nothing when it is not JSON.
+    static std::optional<QJsonValue> replyValue(const QByteArray& body);
+
+    // A base's URL for a path: empty when the text does not make one.
+    static QUrl urlFor(const QString& base, const QString& path);
+    QDateTime now() const;
+    double secondsSince(const QDateTime& at) const;
+    struct Call;
+    void fetch(std::shared_ptr<Call> call, int host);
+    bool moveOn(const std::shared_ptr<Call>& call, int host);
+    void settle(std::shared_ptr<Call> call, QNetworkReply* reply, int host);
+    void finish(const std::shared_ptr<Call>& call, int status, const QByteArray& body);
+    void fail(const std::shared_ptr<Call>& call, const Failure& failure);
+
+    // A pending ask ends once: with the reply's status and body, or offline.
+    struct LiveReply {
+        int status = 0;
+        QByteArray body;
+    };
+    using AskEnd = std::variant<LiveReply, Failure>;
+    struct Asked {
+        std::function<void(AskEnd)> done;
+        platform::Alarm* timeout = nullptr;
+    };
+    void openLive();
+    void ping();
+    void dropLive();
+    void firstPong(quint64 socket);
+    void lost(quint64 socket);
+    bool isCurrent(quint64 socket) const;
+    void said(const QString& text);
+    void answered(const QString& text);
+    // Sends a signed call over the channel; false when the frame never reached the socket.
+    bool ask(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
+             std::function<void(AskEnd)> done);
+    void endAsk(qint64 id, AskEnd end);
+
+    Services s;
+    BearerToken m_token;
+    QNetworkAccessManager* m_network;
+    std::chrono::milliseconds m_transferTimeout = transferTimeout;
+    int m_current = 0;  // the host reads go to first: the one that gave the latest final reply
+    int m_generation = 0;
+
+    QPointer<QWebSocket> m_live;
+    quint64 m_liveSocket = 0;  // grows with each socket: a replaced one's late signals are told apart
+    QDateTime m_lastPing, m_liveRetry;  // invalid is the distant past
+    std::optional<QDateTime> m_pingSent;
+    int m_liveFailures = 0;
+    QHash<qint64, Asked> m_asked;
+    qint64 m_lastAsk = 0;
+    bool m_liveOpen = false;  // a socket is there
+    bool m_isLive = false;    // and confirmed
+};
+
+template <typename T>
+void ServerLink::call(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
+                      bool isSigned, std::function<void(std::variant<T, Problem>)> done)
+{
+    answer(method, path, body, isSigned, [this, done = std::move(done)](Answer answer) {
+        if (auto* problem = std::get_if<Problem>(&answer))
+            return done(std::move(*problem));
+        const std::optional<QJsonValue> value = replyValue(std::get<QByteArray>(answer));
+        std::optional<T> record = value ? Reader<T>::read(*value) : std::nullopt;
+        if (!record)
+            return done(problem(Failure::offline()));
+        done(std::move(*record));
+    });
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "friends/FriendsRecords.h"
+
+#include <functional>
+#include <optional>
+
+// The desktop's stage for a friend's visiting mascot; games implements it. The stage owns the
+// windows it opens and closes any still open when it goes.
+class VisitorStage {
+public:
+    virtual ~VisitorStage() = default;
+    // Whether a visit can be put on screen now (there is a desktop to place it on).
+    virtual bool ready() const = 0;
+    // Puts `hello` on screen; `done` runs once, when the visit is over and its window gone. False,
+    // `done` having run already, when nothing could be shown.
+    virtual bool show(const friendsrecords::Hello& hello, std::optional<friendsrecords::GiftOutcome> outcome,
+                      bool preview, bool shushed, std::function<void()> done) = 0;
+};

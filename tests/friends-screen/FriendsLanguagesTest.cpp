@@ -1,0 +1,158 @@
+// The friends tab in the longer and the other-script languages, at the width the dashboard gives it
+// on a 1366 x 768 screen: the join screen and the joined layout with a friend's panel on each tab
+// rendered into the gallery, and no text of them cut or drawn over another.
+#include "ScreenGallery.h"
+#include "ScreenRig.h"
+
+#include "friends-screen/Composer.h"
+#include "friends-screen/FriendList.h"
+#include "friends-screen/FriendPanel.h"
+#include "friends-screen/FriendsTab.h"
+#include "friends-screen/Welcome.h"
+#include "support/TestEnvironment.h"
+#include "ui/Fonts.h"
+#include "ui/TextLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QAbstractScrollArea>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+// The tab's room in the dashboard window on a 1366 x 768 screen: the window's width less its sides.
+constexpr int tabWidth = 1366 - 2 * 28;
+
+struct LanguagesRig : screenrig::ScreenRig {
+    std::unique_ptr<ScreenServices> s;
+
+    explicit LanguagesRig(const QString& code)
+    {
+        Fonts::registerAll();
+        // The program's own tables, where the rig's translations read them at first use.
+        const QDir tables(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
+        for (const QString& file : tables.entryList({QStringLiteral("*.json")}))
+            QFile::copy(tables.filePath(file), QDir(dir.path()).filePath(file));
+        defaults.set(QStringLiteral("language"), code);
+        defaults.set(QStringLiteral("appearance"), QStringLiteral("light"));
+    }
+    const ScreenServices& services()
+    {
+        if (!s)
+            s = std::make_unique<ScreenServices>(ScreenRig::services());
+        return *s;
+    }
+    // The user with bo as a friend of 400 days at their computer, and a request from ca.
+    void withFriends()
+    {
+        joined();
+        social.befriend(ana, bo);
+        social.request(ca, ana);
+        friends->lists.refresh();
+        settle();
+    }
+    QImage render(QWidget& widget, QSize size) { return screenrig::rendered(widget, size, theme); }
+};
+
+// The wrapped labels below `root` that are given less height than their words take at their
+// width, so that their last lines are cut or run under what follows.
+QStringList squeezed(const QWidget& root)
+{
+    QStringList out;
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&root) || label->text().isEmpty())
+            continue;
+        if (label->wordWrap() ? label->height() < label->heightForWidth(label->width())
+                              : label->width() < label->sizeHint().width() - 1)
+            out << label->text();
+    }
+    return out;
+}
+
+// The visible widgets that reach past their parent's edges, but for the contents of a scroll
+// area, which scroll.
+QStringList overflowing(const QWidget& root)
+{
+    QStringList out;
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        const QWidget* parent = widget->parentWidget();
+        if (!widget->isVisibleTo(&root) || !parent || widget->isWindow()
+            || parent->rect().adjusted(-1, -1, 1, 1).contains(widget->geometry()))
+            continue;
+        const auto* area = parent->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
+        if (area && area->viewport() == parent)
+            continue;
+        out << QStringLiteral("%1 %2 in %3x%4")
+                   .arg(QString::fromLatin1(widget->metaObject()->className()))
+                   .arg(QStringLiteral("%1,%2 %3x%4")
+                            .arg(widget->x())
+                            .arg(widget->y())
+                            .arg(widget->width())
+                            .arg(widget->height()))
+                   .arg(parent->width())
+                   .arg(parent->height());
+    }
+    return out;
+}
+
+QStringList unreadable(const QWidget& root)
+{
+    return testsupport::cutLabels(root) + squeezed(root) + overflowing(root);
+}
+
+} // namespace
+
+TEST(FriendsLanguages, TheJoinScreenReadsWholeAt1366InEveryLanguage)
+{
+    for (const char* code : {"en", "de", "ja", "tr", "ar", "ru"}) {
+        LanguagesRig rig(QString::fromLatin1(code));
+        rig.make();
+        FriendsTab tab(rig.services(), std::nullopt);
+        tab.setLayoutDirection(rig.services().texts.direction());  // as the window sets it
+        const QImage image = rig.render(tab, {tabWidth, 560});
+        auto* welcome = dynamic_cast<Welcome*>(tab.screen());
+        ASSERT_TRUE(welcome) << code;
+        EXPECT_EQ(unreadable(tab), QStringList()) << code;
+        // The whole card shows in the tab.
+        EXPECT_LE(welcome->geometry().bottom(), tab.height()) << code;
+        screenrig::saveToGallery(image, QStringLiteral("join-1366-%1").arg(QString::fromLatin1(code)), rig.theme);
+    }
+}
+
+TEST(FriendsLanguages, AFriendsPanelReadsWholeOnEachTabAt1366InEveryLanguage)
+{
+    for (const char* code : {"en", "de", "ja", "tr", "ar", "ru"}) {
+        LanguagesRig rig(QString::fromLatin1(code));
+        rig.withFriends();
+        Joined joined(rig.services(), std::nullopt);
+        joined.setLayoutDirection(rig.services().texts.direction());  // as the window sets it
+        rig.render(joined, {tabWidth, 640});
+        FriendPanel* panel = joined.panel();
+        ASSERT_TRUE(panel) << code;
+        const QList<QWidget*> all = joined.findChildren<QWidget*>();
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](QWidget* w) { return dynamic_cast<RequestRow*>(w); }))
+            << code;  // ca's request shows, its "added you" under the name
+        const struct {
+            PanelTab tab;
+            composer::Mode mode;
+            const char* name;
+        } tabs[] = {{PanelTab::day, composer::Mode::hello, "stats"},
+                    {PanelTab::send, composer::Mode::hello, "hello"},
+                    {PanelTab::send, composer::Mode::gift, "gift"},
+                    {PanelTab::darts, composer::Mode::hello, "darts"}};
+        for (const auto& t : tabs) {
+            joined.panelState().setTab(t.tab);
+            joined.panelState().setMode(t.mode);
+            rig.settle();
+            const QImage image = rig.render(joined, {tabWidth, 640});
+            // With the Hello / Gift switch in the header, the line under the name still reads whole.
+            EXPECT_TRUE(panel->arrivalLine()->fits()) << code << ' ' << t.name << ": "
+                                                      << panel->arrivalLine()->text().toStdString();
+            EXPECT_EQ(unreadable(joined), QStringList()) << code << ' ' << t.name;
+            screenrig::saveToGallery(image, QStringLiteral("panel-1366-%1-%2").arg(QString::fromLatin1(code), t.name),
+                                     rig.theme);
+        }
+    }
+}

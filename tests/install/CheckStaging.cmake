@@ -1,0 +1,18 @@
+# Installs the build into STAGE and checks what landed there.
+file(REMOVE_RECURSE ${STAGE})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${STAGE}
+                RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(failed)
+  message(FATAL_ERROR "cmake --install failed:\n${said}")
+endif()
+foreach(expected bin/vantel lib/vantel/libvantel-sound.so share/polkit-1/actions/com.tesk.Vantel.policy)
+  if(NOT EXISTS ${STAGE}/${expected})
+    message(FATAL_ERROR "not installed: ${expected}\n${said}")
+  endif()
+endforeach()
+file(READ ${POLICY} source)
+file(READ ${STAGE}/share/polkit-1/actions/com.tesk.Vantel.policy installed)
+if(NOT source STREQUAL installed)
+  message(FATAL_ERROR "the installed policy differs from resources/polkit/com.tesk.Vantel.policy")
+endif()
+file(REMOVE_RECURSE ${STAGE})

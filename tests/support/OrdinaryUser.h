@@ -1,0 +1,61 @@
+#pragma once
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+// What depends on who asks (file modes, polkit) runs as an ordinary user too: CI runs as root, to
+// whom every file is open. `nobody` is on every Linux system.
+constexpr uid_t ordinaryUid = 65534;
+
+struct UserRun {
+    int exitCode = -1;
+    QString output;
+    bool passed() const { return exitCode == 0 && output.contains(QStringLiteral("[  PASSED  ] 1 test")); }
+};
+
+// Runs one disabled case of this program ("Suite.DISABLED_Case") as the ordinary user, from root,
+// with `env`; the program is copied where that user can run it when its own folders are closed.
+inline UserRun runAsOrdinaryUser(const QString& test,
+                                 QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QStringList asUser{QStringLiteral("--reuid=%1").arg(ordinaryUid), QStringLiteral("--regid=%1").arg(ordinaryUid),
+                             QStringLiteral("--clear-groups"), QStringLiteral("--inh-caps=-all")};
+    QString program = self;
+    QTemporaryDir open(QDir::tempPath() + QStringLiteral("/vantel-as-user-XXXXXX"));
+    if (QProcess::execute(QStringLiteral("setpriv"), asUser + QStringList{QStringLiteral("test"), QStringLiteral("-x"), self})
+        != 0) {
+        ::chmod(QFile::encodeName(open.path()).constData(), 0755);
+        program = QDir(open.path()).filePath(QFileInfo(self).fileName());
+        QFile::copy(self, program);
+        ::chmod(QFile::encodeName(program).constData(), 0755);
+    }
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("HOME"), QDir::tempPath());
+    QProcess user;
+    user.setProcessEnvironment(env);
+    user.setProcessChannelMode(QProcess::MergedChannels);
+    user.setWorkingDirectory(QDir::tempPath());
+    user.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    user.start(QStringLiteral("setpriv"),
+               asUser + QStringList{program, QStringLiteral("--gtest_also_run_disabled_tests"),
+                                    QStringLiteral("--gtest_filter=") + test});
+    UserRun run;
+    if (!user.waitForFinished(90000))
+        user.kill();
+    run.output = QString::fromUtf8(user.readAll());
+    run.exitCode = user.exitStatus() == QProcess::NormalExit ? user.exitCode() : -1;
+    return run;
+}
+
+} // namespace testsupport
