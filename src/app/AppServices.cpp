@@ -62,10 +62,24 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
       settings(defaults, account, inventory),
       // The duels settle a paid prize on the wallet and tell the mascot what changed in them.
       duels(link, friendsState, Duels::Life{.wallet = inventory, .news = news, .words = words, .defaults = defaults}),
+      theme(defaults, colorScheme, compositing),
+      visits(Visitor::Stage{
+          .talk = {.defaults = defaults, .translations = translations, .words = words, .clock = clock, .random = random,
+                   // Made after the visits, the finds report a catch; no visit shows before they are.
+                   .report = [this](const friendsrecords::Hello& hello, std::function<void(bool)> paid) {
+                       friends.finds.caught(hello, std::move(paid));
+                   }},
+          .theme = theme,
+          .window = visitorWindow,
+          .play = [this](Chime chime, double after, QWindow* over) { chimes.play(chime, after, over); },
+          .babble = [this](const QString& text, MascotCharacter by, double after, QWindow* over) {
+              chimes.bubble(text, by, after, over);
+          },
+          .ownMascot = [this] { return settings.mascot(); }}),
       friends(link, friendsState,
               {.defaults = defaults, .keychain = keychain, .clock = clock, .translations = translations, .words = words,
                .session = session, .inventory = inventory, .settings = settings, .appActive = platform::native::appInFront,
-               .duels = &duels, .stage = &visitorDoor, .workspace = &workspace, .news = &news, .random = &random,
+               .duels = &duels, .stage = &visits, .workspace = &workspace, .news = &news, .random = &random,
                .apps = &appInfo}),
       dealer(words, DeckDealer::Services{.clock = clock, .defaults = defaults, .keychain = keychain,
                                          .link = link, .friends = friendsState, .reachability = reachability,

@@ -2,11 +2,11 @@
 #include "activity/KeyMonitor.h"
 #include "activity/KeyStore.h"
 #include "deck/DeckDealer.h"
-#include "app/VisitorDoor.h"
 #include "economy/Inventory.h"
 #include "friends/FriendsClients.h"
 #include "friends/FriendsWallet.h"
 #include "games/Duels.h"
+#include "games/Visitor.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotNews.h"
@@ -25,10 +25,12 @@
 #include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/PulseAudioDevices.h"
 #include "platform/linux/ScreenDisplays.h"
+#include "platform/linux/X11Compositing.h"
 #include "platform/linux/SysfsBacklight.h"
 #include "platform/linux/SystemPowerLog.h"
 #include "platform/linux/X11ScreenSampler.h"
 #include "platform/linux/X11TrayLook.h"
+#include "platform/linux/X11VisitorWindow.h"
 #include "platform/linux/X11Workspace.h"
 #include "platform/linux/XkbKeyLayout.h"
 #include "sound/Chimes.h"
@@ -43,6 +45,7 @@
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "ui/Settings.h"
+#include "ui/Theme.h"
 #include "watchers/DeviceWatch.h"
 #include "watchers/DisplayWatch.h"
 #include "watchers/FlashGuard.h"
@@ -127,7 +130,15 @@ struct AppServices {
     Inventory inventory;
     Settings settings;
     Duels duels;
-    VisitorDoor visitorDoor;  // the desktop visits, once the dashboard's parts are made
+    // Light or dark: the one the whole app follows, its windows, the tray and the pictures drawn
+    // outside them alike; and whether windows may be see-through.
+    platform::PortalColorScheme colorScheme;
+    platform::native::X11Compositing compositing;
+    Theme theme;
+    // Friends' mascots visiting the desktop, and the previews of a visit. Made before the friends
+    // clients that show them and gone after: a visit still on screen at quit closes with them.
+    platform::native::X11VisitorWindow visitorWindow;
+    Visitor::Visits visits;
     FriendsClients friends;
     // The apps the mascot knows, as the program ships them. Shared: the deck reads it on threads of
     // its own, which may outlast these services at quit.
@@ -135,9 +146,6 @@ struct AppServices {
     Words words;
     DeckDealer dealer;  // deals `words` and keeps them between runs
     Lines::WorkdayOnly workdayOnly = WeekdayWords::workdayOnly();  // the weekday lines' set, for every source
-    // Light or dark: the one the whole app follows, its windows, the tray and the pictures drawn
-    // outside them alike.
-    platform::PortalColorScheme colorScheme;
     platform::native::X11TrayLook trayLook;
     AppInfo appInfo{&desktopApps};              // every app named or drawn anywhere, main thread
 };

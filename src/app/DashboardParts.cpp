@@ -52,20 +52,7 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
                                platform::Random& random_, platform::Defaults& defaults_, const Settings& settings_,
                                Inventory& inventory_, const Updates& updates)
     : app(services), parts(parts_), clock(clock_), random(random_), defaults(defaults_),
-      settings(settings_), inventory(inventory_), theme(defaults_, services.colorScheme, compositing),
-      visits(Visitor::Stage{
-          .talk = {.defaults = defaults_, .translations = services.translations, .words = services.words,
-                   .clock = clock_, .random = random_,
-                   .report = [&finds = services.friends.finds](const friendsrecords::Hello& hello, std::function<void(bool)> paid) {
-                       finds.caught(hello, std::move(paid));
-                   }},
-          .theme = theme,
-          .window = visitorWindow,
-          .play = [&chimes = services.chimes](Chime chime, double after, QWindow* over) { chimes.play(chime, after, over); },
-          .babble = [&chimes = services.chimes](const QString& text, MascotCharacter by, double after, QWindow* over) {
-              chimes.bubble(text, by, after, over);
-          },
-          .ownMascot = [&settings_] { return settings_.mascot(); }}),
+      settings(settings_), inventory(inventory_), theme(services.theme), visits(services.visits),
       reaction(Reaction::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
                                   .translations = services.translations, .memory = services.memory,
                                   .sound = services.soundWatch, .lid = services.lidWatch, .categories = services.desktopApps,
@@ -136,7 +123,8 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
                               .body = [&rhythm = parts_.rhythm] {
                                   return std::optional(Talk::Body{rhythm.fingers(), rhythm.sleepWindow(),
                                                                   rhythm.lastSleep()});
-                              }}),
+                              }},
+           &senses),
       weekdays(services.words, defaults_),
       notices(parts_.voice),
       // The news lines are bound to the system facts built further down; they ask them only later.
@@ -170,7 +158,6 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
       lastSeen(defaults_, services.translations, services.words, clock_),
       friendPrefix(Launch::friendPrefix(QCoreApplication::arguments()))
 {
-    talk.setSenses(&senses);
 }
 
 AppTalk::NameOf DashboardParts::appName() const
@@ -398,7 +385,8 @@ MascotOnStage* DashboardParts::onStage(QWidget* parent)
 MascotView* DashboardParts::makeMascot(QWidget* parent, qreal size, bool showsLamp)
 {
     // The window state is the view's own, handed over after the view's layers so it outlives them.
-    auto* window = new platform::native::QtWindowState;
+    // Locked, or with its screens asleep, nobody sees the mascot: it draws nothing then.
+    auto* window = new platform::native::QtWindowState(&app.session);
     auto* view = new MascotView(
         liveServices(*window),
         MascotView::Sources{
@@ -412,8 +400,6 @@ MascotView* DashboardParts::makeMascot(QWidget* parent, qreal size, bool showsLa
             .brightness = [this] { return app.brightness.current(); }},
         size, showsLamp, parent);
     window->setParent(view);
-    // Locked, or with its screens asleep, nobody sees the mascot: it draws nothing then.
-    window->setSession(&app.session);
     QObject::connect(&view->layerView(), &MascotLayerView::windowChanged, window,
                      &platform::native::QtWindowState::setWindow);
     view->layerView().host().listen(acts);

@@ -16,8 +16,6 @@
 #include "platform/linux/IcuLunarCalendar.h"
 #include "platform/linux/LinuxSystemFacts.h"
 #include "platform/linux/PortalMotion.h"
-#include "platform/linux/X11Compositing.h"
-#include "platform/linux/X11VisitorWindow.h"
 #include "platform/KeyLayout.h"
 #include "talk/AppTalk.h"
 #include "talk/AppTips.h"
@@ -45,7 +43,7 @@ class ModalPresenter;
 class Settings;
 class Updates;
 
-// What the dashboard window is built on beyond the model's services: the theme, and the mascot
+// What the dashboard window is built on beyond the model's services: the mascot
 // header's line makers and game, made once for the life of the program. The friends screen
 // borrows its darts games, market and lamp-lit mascots from here, and the composer and the market
 // their stages' live mascots.
@@ -86,11 +84,8 @@ struct DashboardParts final : BorrowedViews, StageMascots {
     platform::Defaults& defaults;
     const Settings& settings;
     Inventory& inventory;
-    platform::native::X11Compositing compositing;  // whether windows may be see-through
-    Theme theme;  // over the app's one colour scheme and the desktop's compositing
-    // Friends' mascots visiting the desktop, and the previews of a visit.
-    platform::native::X11VisitorWindow visitorWindow;
-    Visitor::Visits visits;
+    Theme& theme;  // the app's, over its one colour scheme and the desktop's compositing
+    Visitor::Visits& visits;  // friends' mascots visiting the desktop, and the previews of a visit
     platform::native::BootAlarms alarms;
     MascotActBus acts;
     Reaction reaction;

@@ -130,7 +130,6 @@ void VantelApp::build()
     // The mascot remarks on a caught visitor.
     connect(&s.friends.finds, &FriendFinds::caughtPaid, this,
             [&social = m_dashboardParts->social](const QString& nickname) { social.caught(nickname); });
-    s.visitorDoor.open(&m_dashboardParts->visits);
     wireWallet();
     m_settingsWiring = std::make_unique<SettingsWiring>(s, *m_parts, *m_dashboardParts, m_updates.get());
     connect(&s.monitor, &KeyMonitor::screenshotKeys, this, [this] {
@@ -172,9 +171,6 @@ void VantelApp::wireWallet()
 
 VantelApp::~VantelApp()
 {
-    // The visits go with the dashboard's parts: the friends clients show none from now on.
-    if (m_services)
-        m_services->visitorDoor.open(nullptr);
     delete m_dashboard;
 }
 

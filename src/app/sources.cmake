@@ -34,7 +34,6 @@ target_sources(vantel PRIVATE
   app/AppServices.h app/AppServices.cpp
   app/TerminationSignal.h app/TerminationSignal.cpp
   app/VantelApp.h app/VantelApp.cpp
-  app/VisitorDoor.h app/VisitorDoor.cpp
   app/DashboardParts.h app/DashboardParts.cpp
   app/SettingsWiring.h app/SettingsWiring.cpp
 )

@@ -30,10 +30,13 @@ public:
 
     static constexpr int mostDraws = 6;
 
-    explicit TalkEngine(MascotMemory& memory) : m_memory(memory) {}
-    explicit TalkEngine(const ChatLine::Services& chat)
-        : m_memory(chat.memory), m_chat(std::make_unique<ChatLine>(chat))
+    // `senses`: the talk about the senses that answers device events and tells the chat what the
+    // mascot noticed of the computer (the caller keeps it alive); without it nothing is sensed.
+    explicit TalkEngine(MascotMemory& memory, SenseTalk* senses = nullptr) : m_memory(memory), m_senses(senses) {}
+    explicit TalkEngine(const ChatLine::Services& chat, SenseTalk* senses = nullptr)
+        : m_memory(chat.memory), m_chat(std::make_unique<ChatLine>(chat)), m_senses(senses)
     {
+        m_chat->setSenses(senses);
     }
     virtual ~TalkEngine() = default;
 
@@ -54,17 +57,8 @@ public:
     // A stage none of whose lines has a text in the mascot's language falls back to the first
     // stage, whose written lines always have one.
     virtual QString makingUp(const MascotFeelings::MakingUp& stage);
-    // A line about a device event or what the mascot senses now; none until the senses are given.
+    // A line about a device event or what the mascot senses now; none without the senses.
     virtual std::optional<QString> sensed(const KeyHistory& history, const MascotState& state, const QDateTime& now);
-    // The talk about the senses that answers device events and tells the chat what the mascot
-    // noticed of the computer; the caller keeps it alive.
-    void setSenses(SenseTalk* senses)
-    {
-        m_senses = senses;
-        if (m_chat)
-            m_chat->setSenses(senses);
-    }
-
     // The chat behind the lines; none for an engine made on the memory alone.
     ChatLine* chat() const { return m_chat.get(); }
 

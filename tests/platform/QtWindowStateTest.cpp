@@ -16,9 +16,8 @@ TEST(QtWindowState, NothingIsVisibleWhileTheSessionIsLockedOrItsScreensSleep)
     window.show();
     ASSERT_TRUE(testsupport::waitUntil([&] { return window.isExposed(); }));
     platform::fake::FakeSession session;
-    platform::native::QtWindowState state;
+    platform::native::QtWindowState state(&session);
     state.setWindow(&window);
-    state.setSession(&session);
     ASSERT_TRUE(state.isVisible());
     int changes = 0;
     QObject::connect(&state, &platform::WindowState::changed, [&changes] { ++changes; });

@@ -56,9 +56,8 @@ TEST(Feelings, MakingUpByStageWithTheFirstStageAlwaysSayable)
     EXPECT_EQ(talk.makingUp(MascotFeelings::Forgiven{}), std::nullopt);
     // ...and the engine falls back to the first stage's lines.
     MascotMemory memory(rig.device.clock, rig.defaults);
-    TalkEngine engine(memory);
     SenseTalk senses = rig.talk();
-    engine.setSenses(&senses);
+    TalkEngine engine(memory, &senses);
     rig.random = platform::fake::FakeRandom({0.0, 0.0});
     EXPECT_EQ(engine.makingUp(MascotFeelings::Step{3}), "hıh.");
 }

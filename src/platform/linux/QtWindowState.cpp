@@ -32,16 +32,12 @@ void QtWindowState::setWindow(QWindow* window)
     check();
 }
 
-void QtWindowState::setSession(const Session* session)
+QtWindowState::QtWindowState(const Session* session, QObject* parent) : WindowState(parent), m_session(session)
 {
-    if (m_session)
-        disconnect(m_session, nullptr, this, nullptr);
-    m_session = session;
     if (session) {
         connect(session, &Session::lockedChanged, this, &QtWindowState::check);
         connect(session, &Session::screensAsleepChanged, this, &QtWindowState::check);
     }
-    check();
 }
 
 void QtWindowState::askForVisibility()

@@ -15,10 +15,10 @@ namespace platform::native {
 class QtWindowState final : public WindowState, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
-    explicit QtWindowState(QObject* parent = nullptr) : WindowState(parent) {}
+    // With `session`, nothing is visible while it is locked or its screens sleep.
+    explicit QtWindowState(const Session* session = nullptr, QObject* parent = nullptr);
     ~QtWindowState() override;
     void setWindow(QWindow* window);
-    void setSession(const Session* session);
     QWindow* window() const { return m_window; }
 
     bool hasWindow() const override { return m_window; }
