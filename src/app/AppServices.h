@@ -120,6 +120,11 @@ struct AppServices {
     Translations translations;
     platform::native::NetworkReachability reachability;
     platform::native::BootAlarms alarms;  // the friends client's waits, which run on through a suspend
+    // The apps the mascot knows, as the program ships them. Shared: the deck reads it on threads of
+    // its own, which may outlast these services at quit.
+    const std::shared_ptr<const AppTalk> appTalk = std::make_shared<const AppTalk>();
+    Words words;
+    AppInfo appInfo{&desktopApps};  // every app named or drawn anywhere, main thread
     // The social layer: one way to the server, the account's saved state, the darts duels with
     // friends, and the clients over them.
     ServerLink link;
@@ -140,12 +145,7 @@ struct AppServices {
     platform::native::X11VisitorWindow visitorWindow;
     Visitor::Visits visits;
     FriendsClients friends;
-    // The apps the mascot knows, as the program ships them. Shared: the deck reads it on threads of
-    // its own, which may outlast these services at quit.
-    const std::shared_ptr<const AppTalk> appTalk = std::make_shared<const AppTalk>();
-    Words words;
     DeckDealer dealer;  // deals `words` and keeps them between runs
     Lines::WorkdayOnly workdayOnly = WeekdayWords::workdayOnly();  // the weekday lines' set, for every source
     platform::native::X11TrayLook trayLook;
-    AppInfo appInfo{&desktopApps};              // every app named or drawn anywhere, main thread
 };

@@ -285,6 +285,9 @@ void VantelApp::openDashboard()
         DashboardServices services = m_dashboardParts->services();
         services.updates = m_updates.get();
         services.settingsCard = m_settingsWiring->card();
+        // Without a tray the window is the one way back to the app: closing it only minimises it,
+        // unless the app is quitting for real.
+        services.keptOpen = [this] { return !m_quitting && !QSystemTrayIcon::isSystemTrayAvailable(); };
         m_dashboard = new DashboardWindow(services);
         m_dashboard->setAttribute(Qt::WA_DeleteOnClose, false);
         connect(m_dashboard, &DashboardWindow::settingsRequested, this, [this] {
@@ -292,9 +295,6 @@ void VantelApp::openDashboard()
             m_opener->request();
         });
         connect(m_dashboard, &DashboardWindow::quitRequested, this, &VantelApp::closeMainWindows);
-        // Without a tray the window is the one way back to the app: closing it only minimises it,
-        // unless the app is quitting for real.
-        m_dashboard->setKeptOpen([this] { return !m_quitting && !QSystemTrayIcon::isSystemTrayAvailable(); });
     }
     m_dashboard->show();
     m_dashboard->setWindowState((m_dashboard->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

@@ -82,6 +82,9 @@ struct DashboardServices {
         std::function<void(QWidget* gear)> badge = [](QWidget*) {};
     };
     SettingsCard settingsCard = {};
+    // Asked when the main window is closed: true while the app has no other way back to it (no
+    // tray), and closing then only minimises the window. None: closing closes.
+    std::function<bool()> keptOpen = {};
     // What the header row reads of the model beside its mind.
     HeaderSources header = {};
     // The wallet of the header's points button; none in views built alone, which show no button.

@@ -98,7 +98,7 @@ void DashboardWindow::fitToScreen()
 
 void DashboardWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_keptOpen && m_keptOpen()) {
+    if (s.keptOpen && s.keptOpen()) {
         event->ignore();
         showMinimized();
         return;

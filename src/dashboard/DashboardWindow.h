@@ -4,7 +4,6 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <functional>
 
 class DashboardView;
 
@@ -22,9 +21,6 @@ public:
     bool appearsActive() const;
     // Fits the frame to the screen's free area, as the window is shown.
     void fitToScreen();
-    // Asked when the window is closed: true while the app has no other way back to it (no tray),
-    // and closing then only minimises the window.
-    void setKeptOpen(std::function<bool()> kept) { m_keptOpen = std::move(kept); }
 
 signals:
     void settingsRequested();
@@ -43,5 +39,4 @@ private:
     DashboardServices s;
     QPointer<DashboardView> m_view;
     bool m_opened = false;
-    std::function<bool()> m_keptOpen;
 };

@@ -245,8 +245,9 @@ TEST_F(ViewsTest, KeysActOnTheFocusedControlOnlyAndTabShowsWhichOneThatIs)
 TEST_F(ViewsTest, WithoutATrayClosingTheWindowOnlyMinimisesIt)
 {
     for (const bool trayShown : {false, true}) {
-        DashboardWindow window(services());
-        window.setKeptOpen([trayShown] { return !trayShown; });
+        DashboardServices kept = services();
+        kept.keptOpen = [trayShown] { return !trayShown; };
+        DashboardWindow window(kept);
         window.show();
         QCoreApplication::processEvents();
         window.close();
