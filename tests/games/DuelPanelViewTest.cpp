@@ -2,13 +2,18 @@
 #include "DuelsRig.h"
 #include "../ui/ThemeFixture.h"
 
+#include "games/DuelGames.h"
+#include "games/DuelScoreModel.h"
 #include "games/DuelViews.h"
+#include "games/TossGame.h"
+#include "support/DelayedWork.h"
 #include "support/TestEnvironment.h"
 #include "ui/Buttons.h"
 #include "ui/CapsLabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +21,23 @@
 #include <QSignalSpy>
 
 namespace {
+
+// The duels' darts games as the composition root hands them to the views: each duel's game kept
+// apart from the view, drawn in a TossGame; its delayed steps run on the rig's clock.
+struct TestBoards final : DuelBoards {
+    const Theme& theme;
+    duelstest::DuelsRig& rig;
+    testsupport::DelayedWork work{rig.clock};
+    DuelGames games{DartsGame::Services{
+        .inventory = rig.inventory, .duels = &rig.duels, .clock = rig.clock, .random = rig.random, .later = work.later()}};
+
+    TestBoards(const Theme& theme, duelstest::DuelsRig& rig) : theme(theme), rig(rig) {}
+    QWidget* duelBoard(const QString& duelId, QWidget* parent) override
+    {
+        return new TossGame(theme, InterfaceText(rig.defaults, rig.translations, rig.words), [](Chime) {},
+                            games.game(duelId), parent);
+    }
+};
 
 struct PanelRig {
     ThemeWorld world;
@@ -26,6 +48,14 @@ struct PanelRig {
                               .duels = rig.duels,
                               .clock = rig.clock,
                               .sound = [this](Chime chime) { played << chime; }};
+    std::unique_ptr<TestBoards> boards;
+
+    // The panels made from now on show the duel's darts game, as the app's do.
+    void withBoards()
+    {
+        boards = std::make_unique<TestBoards>(world.theme, rig);
+        services.boards = boards.get();
+    }
 
     std::unique_ptr<DuelPanel> panel(const QString& id, const char* nickname)
     {
@@ -63,15 +93,20 @@ struct PanelRig {
                 return b;
         return nullptr;
     }
-    void picture(QWidget& widget, const QString& name, QSize size)
+    // Draws the widget light and dark into the gallery; `check` looks at each picture.
+    void picture(QWidget& widget, const QString& name, QSize size,
+                 const std::function<void(const QImage&, bool dark)>& check = {})
     {
         for (bool dark : {false, true}) {
             world.setDark(dark);
             QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // views the new shade replaced
             const QImage image = renderWidget(widget, 2, size, world.theme.color(world.theme.palette().card));
             const QString file = testsupport::TestEnvironment::galleryFolder() + u'/' + name
                                  + (dark ? u"-dark.png"_qs : u"-light.png"_qs);
             EXPECT_TRUE(image.save(file)) << file.toStdString();
+            if (check)
+                check(image, dark);
         }
         world.setDark(false);
     }
@@ -145,6 +180,7 @@ TEST(DuelPanelView, TheGameBesideTheScoreWhileTheDuelIsOn)
         p.rig.duelsServer.throwFor(id, p.rig.ana, points);
     for (qint64 points : {150, 25})
         p.rig.duelsServer.throwFor(id, p.rig.me, points);
+    p.withBoards();
     auto on = p.panel(p.rig.ana, "Ana");
     const QStringList texts = PanelRig::shown(*on);
     EXPECT_TRUE(texts.contains(
@@ -152,7 +188,79 @@ TEST(DuelPanelView, TheGameBesideTheScoreWhileTheDuelIsOn)
     EXPECT_TRUE(texts.contains("Between you: 1\u20130"));
     EXPECT_TRUE(texts.contains("175"));
     EXPECT_TRUE(texts.contains("60"));
-    p.picture(*on, "darts-tab-game", QSize(640, 400));
+
+    // The user raises the third board in the duel's own game; it glides in and stands, its clock
+    // running.
+    const DartsGame& game = p.boards->games.game(id);
+    QAbstractButton* next = PanelRig::button(*on, "Next board");
+    ASSERT_TRUE(next);
+    next->click();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return game.deadline().has_value(); }, std::chrono::seconds(20)));
+    p.boards->work.advance(0.8);
+    p.settle();
+    ASSERT_TRUE(game.standing());
+    const QList<DuelScoreModel::Row> rows = DuelScoreModel::rows(*p.rig.duels.duel(id));
+    ASSERT_EQ(rows.size(), 5);
+
+    // The game stands where the board goes, left of the score.
+    p.picture(*on, "darts-tab-game", QSize(640, 400), [&](const QImage& image, bool dark) {
+        const char* shade = dark ? "dark" : "light";
+        const QList<TossGame*> boards = on->findChildren<TossGame*>();
+        ASSERT_EQ(boards.size(), 1) << shade;
+        const TossGame* board = boards.first();
+        const QList<DuelScore*> scores = on->findChildren<DuelScore*>();
+        ASSERT_EQ(scores.size(), 1) << shade;
+        const DuelScore* score = scores.first();
+        const auto* grid = qobject_cast<const QGridLayout*>(score->layout());
+        ASSERT_TRUE(grid);
+        const auto area = [&](const QWidget* w) { return QRect(w->mapTo(on.get(), QPoint()), w->size()); };
+        EXPECT_TRUE(board->isVisibleTo(on.get()));
+        const QRect boardArea = area(board);
+        const QRect scoreArea = area(score);
+        EXPECT_EQ(boardArea.size(), board->sizeHint());
+        EXPECT_FALSE(boardArea.intersects(scoreArea)) << shade;
+        EXPECT_LT(boardArea.right(), scoreArea.left()) << shade;
+        EXPECT_TRUE(QRect(QPoint(), QSize(640, 400)).contains(boardArea.united(scoreArea))) << shade;
+
+        // The board's rings show in the picture: each ring's colour laid over the ring outside it,
+        // the outermost over the board's dark backing.
+        const auto over = [](const QColor& top, double alpha, const QColor& under) {
+            const auto mix = [alpha](float a, float b) { return float(a * alpha + b * (1 - alpha)); };
+            return QColor::fromRgbF(mix(top.redF(), under.redF()), mix(top.greenF(), under.greenF()),
+                                    mix(top.blueF(), under.blueF()));
+        };
+        QColor under = QColor::fromRgbF(0.12f, 0.14f, 0.15f);
+        for (int ring = 3; ring >= 0; --ring) {
+            under = over(p.world.theme.color(DartsGame::ringColor(ring)), ring % 2 ? 0.85 : 0.95, under);
+            const QRectF disc(QPointF(boardArea.topLeft()) + game.round().center - QPointF(game.round().radius, game.round().radius),
+                              QSizeF(2, 2) * game.round().radius);
+            EXPECT_TRUE(shows(image, disc, under, 4)) << shade << " ring " << ring << " " << under.name().toStdString();
+        }
+
+        // Each shown score is drawn in its ring's colour on the board, a miss in the tertiary text
+        // colour; no other ring's colour is in its cell.
+        const QColor tertiary = p.world.theme.color(p.world.theme.palette().tertiary);
+        int coloured = 0;
+        for (int i = 0; i < rows.size(); ++i)
+            for (const auto& [column, cell] : {std::pair{1, rows.at(i).mine}, std::pair{2, rows.at(i).theirs}}) {
+                if (cell.shows != DuelScoreModel::Cell::Shows::points)
+                    continue;
+                const QLayoutItem* item = grid->itemAtPosition(2 + i, column);
+                ASSERT_TRUE(item && item->widget());
+                const QRect cellArea(item->widget()->mapTo(on.get(), QPoint()), item->widget()->size());
+                const std::optional<int> ring = DuelScoreModel::ring(cell.points);
+                const QColor ink = ring ? p.world.theme.color(DartsGame::ringColor(*ring)) : tertiary;
+                EXPECT_TRUE(shows(image, cellArea, ink, 2)) << shade << " board " << i + 1 << " column " << column;
+                for (int other = 0; other < 4; ++other) {
+                    if (other != ring) {
+                        EXPECT_FALSE(shows(image, cellArea, p.world.theme.color(DartsGame::ringColor(other)), 2))
+                            << shade << " board " << i + 1 << " column " << column << " ring " << other;
+                    }
+                }
+                coloured += ring.has_value();
+            }
+        EXPECT_EQ(coloured, 3) << shade;  // 150 and 25 of the user's, 60 of Ana's; her miss has no ring
+    });
 }
 
 TEST(DuelPanelView, AFinishedDuelShowsItsResultAndTheDuelsBefore)

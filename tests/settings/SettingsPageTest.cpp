@@ -83,6 +83,47 @@ TEST(SettingsPageTest, AFreshInstallShowsTheDefaults)
     EXPECT_FALSE(t.defaults.find(platform::keys::breakMinutes));
 }
 
+// The page exactly as a fresh install shows it, light and dark: nothing stored, the desktop's own
+// scheme followed, and Mint ringed among the swatches.
+TEST(SettingsPageTest, AFreshInstallForTheGallery)
+{
+    for (const bool dark : {false, true}) {
+        PageRig t;
+        t.model.setDimmedTonight(std::nullopt);  // the screen not dimmed yet on the first evening
+        t.world.scheme.setScheme(dark ? platform::ColorScheme::Scheme::dark : platform::ColorScheme::Scheme::light);
+        ASSERT_EQ(t.defaults.keys(), QStringList());
+        auto page = t.page();
+        ASSERT_EQ(t.world.theme.palette().id, Palette::named(QString()).id);
+        const QImage image = t.picture(*page);
+        ASSERT_TRUE(image.save(PageRig::gallery(QStringLiteral("Settings-fresh-%1.png").arg(dark ? "dark" : "light"))));
+        EXPECT_EQ(page->findChildren<ChipPicker*>().first()->selection().toString(), QStringLiteral("system"));
+        // Mint's swatch is the checked one, and only its edge is drawn in its accent all round; the
+        // others' edges are in their border colour.
+        const QWidget* content = page->scroller()->widget();
+        const QList<QAbstractButton*> swatches = PageRig::find(*page, "swatches")->findChildren<QAbstractButton*>();
+        ASSERT_EQ(swatches.size(), qsizetype(Palette::all().size()));
+        for (const QAbstractButton* swatch : swatches) {
+            const Palette& palette = Palette::named(swatch->objectName());
+            const bool mint = palette.id == Palette::named(QString()).id;
+            EXPECT_EQ(swatch->isChecked(), mint) << palette.id.toStdString();
+            const QColor accent = t.world.theme.color(palette.accent);
+            const QColor border = t.world.theme.color(palette.border);
+            // The edge's top, right, bottom and left, halfway into its 1.5-point stroke.
+            const QPointF centre = QPointF(swatch->mapTo(content, QPoint())) + QPointF(11, 11);
+            for (const QPointF& toward : {QPointF(0, -1), QPointF(1, 0), QPointF(0, 1), QPointF(-1, 0)}) {
+                const QColor edge = pixelAt(image, centre + toward * 10.25);
+                EXPECT_TRUE(near(edge, mint ? accent : border, 8))
+                    << palette.id.toStdString() << (dark ? " dark: " : " light: ") << edge.name().toStdString();
+                if (!mint) {
+                    EXPECT_FALSE(near(edge, accent, 8)) << palette.id.toStdString() << (dark ? " dark" : " light");
+                }
+            }
+        }
+        EXPECT_EQ(t.defaults.keys(), QStringList()) << (dark ? "dark" : "light");  // nothing written back
+        EXPECT_EQ(testsupport::cutLabels(*page), QStringList()) << (dark ? "dark" : "light");
+    }
+}
+
 TEST(SettingsPageTest, ValuesThatAreNoChipMarkNone)
 {
     PageRig t;
