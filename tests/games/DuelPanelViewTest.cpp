@@ -20,6 +20,9 @@
 #include <QVBoxLayout>
 #include <QSignalSpy>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 // The duels' darts games as the composition root hands them to the views: each duel's game kept
