@@ -91,7 +91,8 @@ public:
     // --- the row's controls ---
     static constexpr int hintDelayMs = 350;
     // The pointer entered (true) or left the mascot: the hint shows 0.35 s after an entry if the
-    // pointer is still there and no line is shown; it hides on leaving, during a trip and a round.
+    // pointer is still there and no line is shown; it hides on leaving, during a trip and a round,
+    // under a card and when the window stops being the one in use.
     void pointerOver(bool over);
     // A click on the mascot: the hint goes; the mascot answers unless it is away or in a game.
     void mascotClicked(const MascotState& state, bool away);

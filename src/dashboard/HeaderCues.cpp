@@ -45,7 +45,7 @@ void DashboardHeader::pointerOver(bool over)
     m_hovering = over;
     if (over && greetable()) {
         later(hintDelayMs, [this] {
-            if (m_hovering && !m_speech && greetable())
+            if (m_hovering && !m_speech && greetable() && !modalUp())
                 setHint(true);
         });
         return;
@@ -94,8 +94,10 @@ void DashboardHeader::look()
 {
     if (!m_watches)
         return;
-    if (!greetable())
-        setHint(false);  // a round or a trip began under the pointer: the hint goes with the mascot
+    // A round or a trip began under the pointer: the hint goes with the mascot. A card over the
+    // window hides the mascot from the pointer without its leaving.
+    if (!greetable() || modalUp())
+        setHint(false);
     const QDateTime now = s.clock.now();
     const HeaderTalk::Waiting waiting = m_talk.waiting(now);
     HeaderWatches::Seen seen;

@@ -57,6 +57,10 @@ void DashboardHeader::setAppearsActive(bool active)
         return;
     m_shown = true;
     m_appearsActive = active;
+    // The user went to another window, or this one went away: the pointer resting where it was
+    // is not someone about to greet the mascot, and no leaving may ever be told.
+    if (!active)
+        setHint(false);
     if (m_pass == Pass::firstWait) {
         m_wait->stop();
         m_pass = Pass::none;

@@ -8,11 +8,26 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 OwnCardModel::OwnCardModel(Services services, QObject* parent) : QObject(parent), s(std::move(services))
 {
     // The guards live with the requests, which outlast a card built anew at each tab switch.
     connect(&s.account, &FriendsAccount::renameRunningChanged, this, &OwnCardModel::changed);
     connect(&s.lists, &FriendLists::newCodeRunningChanged, this, &OwnCardModel::changed);
+    connect(&s.friends, &FriendsState::outgoingChanged, this, &OwnCardModel::requestsChanged);
+}
+
+void OwnCardModel::requestsChanged()
+{
+    // "Asked …" holds only while the request waits: a yes, a no or one taken back ends it.
+    if (!m_asked)
+        return;
+    const QList<friendsrecords::Person>& outgoing = s.friends.outgoing();
+    if (std::any_of(outgoing.cbegin(), outgoing.cend(), [&](const auto& person) { return person.id == *m_asked; }))
+        return;
+    setNote(std::nullopt, m_noteIsGood);
+    emit changed();
 }
 
 bool OwnCardModel::renameRunning() const
@@ -62,6 +77,7 @@ void OwnCardModel::setNote(std::optional<QString> note, bool good)
 {
     m_note = std::move(note);
     m_noteIsGood = good;
+    m_asked.reset();
 }
 
 void OwnCardModel::add()
@@ -77,10 +93,12 @@ void OwnCardModel::add()
             return;
         if (const auto* added = std::get_if<friendsrecords::Added>(&result)) {
             const QString name = owncard::isolated(added->nickname);
-            const Phrase note = added->kind == friendsrecords::Added::Kind::friends
-                                    ? Phrase::of("You and ", name, " are friends now.")
-                                    : Phrase::of("Asked ", name, ". Once they say yes, you're friends.");
+            const bool asked = added->kind == friendsrecords::Added::Kind::requested;
+            const Phrase note = asked ? Phrase::of("Asked ", name, ". Once they say yes, you're friends.")
+                                      : Phrase::of("You and ", name, " are friends now.");
             self->setNote(self->s.texts.rendered(note), true);
+            if (asked)
+                self->m_asked = added->id;
             self->m_code.clear();
         } else {
             self->setNote(std::get<ServerLink::Problem>(result).message, false);
@@ -127,7 +145,7 @@ void OwnCardModel::rename()
             return;
         if (!problem) {
             self->m_renaming = false;
-            self->m_note.reset();
+            self->setNote(std::nullopt, self->m_noteIsGood);
             self->m_suggestion.reset();
         } else {
             self->setNote(problem->message, false);

@@ -59,6 +59,7 @@ public:
     void add();
 
     // ---- The note line ----
+    // A note of a request sent goes once that request leaves the list of requests sent.
     const std::optional<QString>& note() const { return m_note; }
     bool noteIsGood() const { return m_noteIsGood; }
 
@@ -95,6 +96,7 @@ signals:
 
 private:
     void setNote(std::optional<QString> note, bool good);
+    void requestsChanged();
     void answer(const QString& id, const std::function<void(std::function<void(std::optional<QString>)>)>& request);
 
     Services s;
@@ -103,6 +105,7 @@ private:
     bool m_adding = false;
     std::optional<QString> m_note;
     bool m_noteIsGood = false;
+    std::optional<QString> m_asked;  // whom the note says the user asked
     bool m_renaming = false;
     QString m_newName;
     std::optional<QString> m_suggestion;

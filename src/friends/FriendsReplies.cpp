@@ -47,7 +47,7 @@ std::optional<AddReply> AddReply::fromJson(const QJsonValue& value)
 Added Added::of(const AddReply& reply)
 {
     const bool friendsNow = reply.status == QLatin1StringView("friends");  // exactly
-    return {friendsNow ? Kind::friends : Kind::requested, reply.friendPerson.nickname};
+    return {friendsNow ? Kind::friends : Kind::requested, reply.friendPerson.nickname, reply.friendPerson.id};
 }
 
 std::optional<Delivery> Delivery::fromJson(const QJsonValue& value)

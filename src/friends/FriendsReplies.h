@@ -48,6 +48,7 @@ struct Added {
     enum class Kind { requested, friends };
     Kind kind = Kind::requested;
     QString nickname;
+    QString id;  // the other person's profile id
     bool operator==(const Added&) const = default;
     static Added of(const AddReply& reply);
 };

@@ -23,6 +23,22 @@ constexpr double declineKept = 1800;
 Duels::Duels(ServerLink& link, const FriendsState& state, std::optional<Life> life, QObject* parent)
     : QObject(parent), m_link(link), m_state(state), m_life(std::move(life))
 {
+    // Duels are played between friends: leaving friends, or the account going, ends them here.
+    connect(&state, &FriendsState::meChanged, this, [this] {
+        if (!m_state.isJoined())
+            forget();
+    });
+    connect(&state, &FriendsState::listsDropped, this, &Duels::forget);
+}
+
+void Duels::forget()
+{
+    // A later list, under an account joined again, is news to no one.
+    m_heardOnce = false;
+    if (m_duels.isEmpty())
+        return;
+    m_duels.clear();
+    emit changed();
 }
 
 QSet<QString> Duels::waitingOnYou() const
@@ -60,13 +76,14 @@ void Duels::refresh(std::function<void()> done)
 {
     if (!done)
         done = [] {};
-    if (!m_state.me())
+    if (!m_state.isJoined())
         return done();
     m_link.call<std::optional<duelrecords::List>>(
         QStringLiteral("GET"), QStringLiteral("/v1/duels"), std::nullopt, true,
         [self = QPointer(this), done](std::variant<std::optional<duelrecords::List>, Problem> reply) {
             auto* list = std::get_if<std::optional<duelrecords::List>>(&reply);
-            if (self && list && *list) {
+            // A list asked for before leaving friends comes too late to show.
+            if (self && list && *list && self->m_state.isJoined()) {
                 // Said once: the list is asked for again and again.
                 if ((*list)->repeated && !std::exchange(self->m_toldRepeated, true))
                     qWarning("Vantel: the server listed a duel twice; the first of each is kept");

@@ -60,8 +60,9 @@ public:
     // The duel with that id.
     std::optional<Duel> duel(const QString& id) const;
 
-    // Fetches the list of duels while this computer holds a friends profile; `done` runs once it
-    // is in or could not be had, and a failure changes nothing.
+    // Fetches the list of duels while this computer holds a friends profile that has not left
+    // friends; `done` runs once it is in or could not be had, and a failure changes nothing. The
+    // list is dropped when the user leaves friends or the account goes.
     void refresh(std::function<void()> done = {});
     void refreshDuels(std::function<void()> done) override { refresh(std::move(done)); }
     // Fetches the record with one friend the same way.
@@ -89,6 +90,7 @@ private:
     std::function<void(std::variant<duelrecords::One, Problem>)> taking(Done done);
     void take(Duel duel);
     void heard(QList<Duel> duels);
+    void forget();
     void tell(const Duel& duel, const std::optional<Duel>& before);
 
     ServerLink& m_link;

@@ -257,6 +257,47 @@ TEST_F(CuesTest, TheHintGoesWhenARoundBeginsAndStaysAwayTillItEnds)
     EXPECT_TRUE(header->showsHint());
 }
 
+TEST_F(CuesTest, TheHintGoesWhenThePointerStopsReachingTheMascotWithoutLeavingIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CuesTest& t)> away, back;
+    };
+    const Case cases[] = {
+        {"the user went to another window", [](CuesTest& t) { t.header->setAppearsActive(false); },
+         [](CuesTest& t) { t.header->setAppearsActive(true); }},
+        {"a card came up over the window",
+         [](CuesTest& t) { t.modals.setModal(ModalPresenter::Modal{"Keys", 600, {}, false, {}}); },
+         [](CuesTest& t) { t.modals.setModal(std::nullopt); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        header->pointerOver(true);
+        wait(400ms);
+        ASSERT_TRUE(header->showsHint());
+        c.away(*this);
+        EXPECT_FALSE(header->showsHint());
+        wait(10min);
+        EXPECT_FALSE(header->showsHint());
+        // Back again, with the pointer still resting there: only a new entry brings it back.
+        c.back(*this);
+        wait(400ms);
+        EXPECT_FALSE(header->showsHint());
+        while (header->speech())
+            wait(1s);  // a line would keep the hint back
+        header->pointerOver(false);
+        header->pointerOver(true);
+        wait(400ms);
+        EXPECT_TRUE(header->showsHint());
+        header->pointerOver(false);
+    }
+    // An entry whose wait ends under a card shows nothing.
+    header->pointerOver(true);
+    modals.setModal(ModalPresenter::Modal{"Keys", 600, {}, false, {}});
+    wait(400ms);
+    EXPECT_FALSE(header->showsHint());
+}
+
 TEST_F(CuesTest, PendingStepsGoWithTheHeader)
 {
     header->pointerOver(true);

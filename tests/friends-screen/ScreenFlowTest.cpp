@@ -9,6 +9,8 @@
 #include "ui/ModalPresenter.h"
 #include "friends-screen/OwnCardTexts.h"
 
+#include <functional>
+
 namespace {
 
 using screenrig::ScreenRig;
@@ -123,6 +125,56 @@ TEST(ScreenFlow, AddingByCodeAsksOrMakesFriendsAndRefusalsKeepTheCode)
     EXPECT_EQ(card.note(), QStringLiteral("Nobody has that code. Check it with your friend?"));
     EXPECT_FALSE(card.noteIsGood());
     EXPECT_EQ(card.code(), QStringLiteral("NOP-E 99"));
+}
+
+TEST(ScreenFlow, TheAskedNoteGoesOnceTheRequestNoLongerWaits)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ScreenRig& rig, OwnCardModel& card)> then;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"bo says yes", [](ScreenRig& rig, OwnCardModel&) { rig.social.answer(rig.bo, rig.ana, true); }, false},
+        {"bo says no", [](ScreenRig& rig, OwnCardModel&) { rig.social.answer(rig.bo, rig.ana, false); }, false},
+        {"the user takes it back", [](ScreenRig& rig, OwnCardModel& card) { card.takeBack(rig.state->outgoing().first()); }, false},
+        {"another request goes out while bo's waits", [](ScreenRig& rig, OwnCardModel&) { rig.social.request(rig.ana, rig.ca); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenRig rig;
+        FriendsClients& friends = rig.joined();
+        rig.server.accounts()[rig.boToken].insert("code", "BOB123");
+        OwnCardModel card(rig.cardServices());
+        card.setCode(QStringLiteral("BOB123"));
+        card.add();
+        rig.settle();
+        ASSERT_EQ(card.note(), QStringLiteral("Asked ") + isolated("bo") + QStringLiteral(". Once they say yes, you're friends."));
+        int told = 0;
+        QObject::connect(&card, &OwnCardModel::changed, [&told] { ++told; });
+
+        c.then(rig, card);
+        friends.lists.refresh();  // what the client's own polling does
+        rig.settle();
+        EXPECT_EQ(card.note().has_value(), c.stays);
+        if (!c.stays) {
+            EXPECT_GT(told, 0);  // the card is drawn again without it
+        }
+    }
+    // A yes that was already in when the answer came still shows as friends.
+    ScreenRig rig;
+    FriendsClients& friends = rig.joined();
+    rig.social.request(rig.bo, rig.ana);
+    rig.server.accounts()[rig.boToken].insert("code", "BOB123");
+    OwnCardModel card(rig.cardServices());
+    card.setCode(QStringLiteral("BOB123"));
+    card.add();
+    rig.settle();
+    EXPECT_EQ(card.note(), QStringLiteral("You and ") + isolated("bo") + QStringLiteral(" are friends now."));
+    rig.social.request(rig.ana, rig.ca);
+    friends.lists.refresh();
+    rig.settle();
+    EXPECT_TRUE(card.note());  // only a note of a request waiting goes with it
 }
 
 TEST(ScreenFlow, EachRequestIsAnsweredOnceEvenOnADoubleClick)

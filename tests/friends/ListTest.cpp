@@ -133,7 +133,7 @@ TEST(FriendsListTest, AddingSaysFriendsOnlyForTheExactStatus)
         rig.settle();
         ASSERT_TRUE(result);
         ASSERT_TRUE(std::holds_alternative<friendsrecords::Added>(*result));
-        EXPECT_EQ(std::get<friendsrecords::Added>(*result), (friendsrecords::Added{c.kind, QStringLiteral("Zoë")}));
+        EXPECT_EQ(std::get<friendsrecords::Added>(*result), (friendsrecords::Added{c.kind, QStringLiteral("Zoë"), QStringLiteral("p9")}));
         EXPECT_EQ(rig.primary.requests(lists).first().json(), (QJsonObject{{"code", "XY12AB"}}));
         EXPECT_EQ(rig.sent("GET", lists), 1);  // the lists, fetched before the answer
     }
@@ -150,7 +150,7 @@ TEST(FriendsListTest, AddingByCodeAgainstTheServerAndARefusalLeavesTheAccountAlo
         rig.settle();
         return *result;
     };
-    EXPECT_EQ(std::get<friendsrecords::Added>(add(boCode)), (friendsrecords::Added{friendsrecords::Added::Kind::requested, "bo"}));
+    EXPECT_EQ(std::get<friendsrecords::Added>(add(boCode)), (friendsrecords::Added{friendsrecords::Added::Kind::requested, "bo", rig.bo}));
     EXPECT_EQ(idsOf(friends.state.outgoing()), QStringList{rig.bo});
     EXPECT_EQ(std::get<ServerLink::Problem>(add(QStringLiteral("NOPE99"))).reason, QStringLiteral("no_such_code"));
     EXPECT_EQ(friends.state.status().kind, Kind::idle);

@@ -95,7 +95,7 @@ TEST(FriendsRecords, AddedIsFriendsOnlyForTheExactStatus)
                                        std::pair{"", Added::Kind::requested}, std::pair{"pending", Added::Kind::requested}}) {
         const auto reply = AddReply::fromJson(json((std::string(R"({"status":")") + status + R"(","friend":)" + ana + "}").c_str()));
         ASSERT_TRUE(reply) << status;
-        EXPECT_EQ(Added::of(*reply), (Added{kind, QStringLiteral("ana")})) << status;
+        EXPECT_EQ(Added::of(*reply), (Added{kind, QStringLiteral("ana"), QStringLiteral("p1")})) << status;
     }
 }
 

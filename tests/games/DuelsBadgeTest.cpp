@@ -1,5 +1,6 @@
 // The dashboard's Friends tab counts a duel waiting on the user's move, as the server lists it.
 #include "DuelsRig.h"
+#include "../friends/SocialRig.h"
 #include "../ui/ThemeFixture.h"
 
 #include "dashboard/TabBar.h"
@@ -31,4 +32,49 @@ TEST(DuelsBadge, ADuelWaitingOnTheUserAddsOneAndItsEndTakesItAway)
     rig.refresh();
     EXPECT_EQ(rig.duels.duel(fromBo)->status, "done");
     EXPECT_EQ(badge(), 1);
+}
+
+// Duels are between friends: once the user has left friends, or this computer's account is gone,
+// the count goes at once, and a later fetch of the lists (which a hidden profile still makes) does
+// not bring it back while the server still lists the duel.
+TEST(DuelsBadge, LeavingFriendsOrLosingTheAccountTakesTheCountAway)
+{
+    struct Case {
+        const char* name;
+        std::function<void(friendstest::SocialRig& rig)> end;
+    };
+    const Case cases[] = {
+        {"left friends", [](friendstest::SocialRig& rig) { rig.friends->account.leave(); }},
+        {"the server forgot this computer",
+         [](friendstest::SocialRig& rig) {
+             rig.server.accounts().remove(rig.anaToken);
+             rig.friends->lists.refresh();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ThemeWorld world;
+        friendstest::SocialRig rig;
+        testsupport::DuelsServer duelsServer{rig.primary, rig.server, rig.social, [&rig] { return rig.clock.now(); }};
+        FriendsClients& friends = rig.joined();
+        rig.social.befriend(rig.ana, rig.bo);
+        duelsServer.challenge(rig.bo, rig.ana);
+        friends.lists.refresh();
+        rig.settle();
+        const InterfaceText texts(rig.defaults, rig.translations, rig.words);
+        TabBar tabs(world.theme, DashboardTab::activity, texts, [](Chime) {}, {&friends.state, rig.duels.get()});
+        const auto badge = [&] { return tabs.label(DashboardTab::friends)->badge(); };
+        ASSERT_EQ(badge(), 1);
+
+        c.end(rig);
+        rig.settle();
+        ASSERT_FALSE(friends.state.isJoined());
+        EXPECT_EQ(badge(), 0);
+        EXPECT_TRUE(rig.duels->duels().isEmpty());
+        const int asked = rig.sent("GET", QStringLiteral("/v1/duels"));
+        friends.lists.refresh();
+        rig.settle();
+        EXPECT_EQ(rig.sent("GET", QStringLiteral("/v1/duels")), asked);
+        EXPECT_EQ(badge(), 0);
+    }
 }

@@ -46,6 +46,12 @@ public:
     // Makes the two friends at once, or leaves a request from `from` to `to`.
     void befriend(const QString& a, const QString& b) { m_friendships.insert(pair(a, b)); }
     void request(const QString& from, const QString& to) { m_requests.insert({from, to}); }
+    // `to` answers the request from `from` on their own computer: a yes makes the two friends.
+    void answer(const QString& to, const QString& from, bool yes)
+    {
+        if (m_requests.remove({from, to}) && yes)
+            befriend(from, to);
+    }
     bool areFriends(const QString& a, const QString& b) const { return m_friendships.contains(pair(a, b)); }
     bool requested(const QString& from, const QString& to) const { return m_requests.contains({from, to}); }
     bool blocked(const QString& by, const QString& whom) const { return m_blocks.contains({by, whom}); }
