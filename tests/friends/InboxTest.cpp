@@ -346,8 +346,8 @@ TEST(FriendsInboxTest, ASignedOutAnswerIsCheckedWithTheOwnProfileBeforeAnythingI
         {"leave 401, then 200", true, 0, false, false},
         {"leave 401, then 401", true, 1, false, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // Each row on its own, so that a row that stops early leaves the next ones to run.
+    const auto run = [](const Case& c) {
         SocialRig rig;
         rig.defaults.set(platform::keys::userName, QStringLiteral("ana"));
         rig.social.befriend(rig.ana, rig.bo);
@@ -408,6 +408,10 @@ TEST(FriendsInboxTest, ASignedOutAnswerIsCheckedWithTheOwnProfileBeforeAnythingI
             EXPECT_EQ(friends.state.me()->nickname, QStringLiteral("ana2"));
         }
         EXPECT_EQ(rig.defaults.get(platform::keys::userName), QStringLiteral("ana"));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(c);
     }
 }
 
