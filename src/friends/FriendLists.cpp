@@ -70,20 +70,26 @@ void FriendLists::newCode(std::function<void(std::optional<QString>)> done)
         [self = QPointer(this)](std::variant<friendsrecords::MeReply, Problem> answer) {
             if (!self)
                 return;
-            std::optional<QString> outcome;
             if (auto* problem = std::get_if<Problem>(&answer)) {
-                self->m_state.accountFailed(*problem);
-                outcome = problem->message;
-            } else {
-                self->m_state.heardMe(std::get<friendsrecords::MeReply>(answer).me);
-                self->m_state.save();
+                // A refusal of the token is told once the server has confirmed it, or not.
+                return self->m_state.accountFailed(*problem, [self](const Problem& settled) {
+                    if (self)
+                        self->newCodeEnded(settled.message);
+                });
             }
-            self->m_newCodeRunning = false;
-            const auto waiting = std::exchange(self->m_newCodeWaiting, {});
-            emit self->newCodeRunningChanged();
-            for (const auto& told : waiting)
-                told(outcome);
+            self->m_state.heardMe(std::get<friendsrecords::MeReply>(answer).me);
+            self->m_state.save();
+            self->newCodeEnded(std::nullopt);
         });
+}
+
+void FriendLists::newCodeEnded(const std::optional<QString>& outcome)
+{
+    m_newCodeRunning = false;
+    const auto waiting = std::exchange(m_newCodeWaiting, {});
+    emit newCodeRunningChanged();
+    for (const auto& told : waiting)
+        told(outcome);
 }
 
 void FriendLists::add(const QString& code, std::function<void(std::variant<Added, Problem>)> done)
@@ -125,8 +131,7 @@ void FriendLists::act(const QString& method, const std::optional<QString>& path,
     const auto failed = [self = QPointer(this), done](const Problem& problem) {
         if (!self)
             return;
-        self->m_state.accountFailed(problem);
-        done(problem.message);
+        self->m_state.accountFailed(problem, [done](const Problem& settled) { done(settled.message); });
     };
     if (!path) {
         // An id that would change what the request does: nothing goes out.

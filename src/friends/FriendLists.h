@@ -47,6 +47,9 @@ signals:
     void newCodeRunningChanged();
 
 private:
+    // The new code's request is over: everyone who asked hears the outcome.
+    void newCodeEnded(const std::optional<QString>& outcome);
+
     ServerLink& m_link;
     FriendsState& m_state;
     DuelsRefresh* m_duels;

@@ -128,7 +128,7 @@ void FriendsAccount::join(const QString& nickname, bool orSimilar, bool hidden,
                 return rejoin(nickname, done);
             m_state.setStatus({});
             return done(std::nullopt);
-        case AccountCheck::gone: return registerProfile(nickname, orSimilar, hidden, done);
+        case AccountCheck::gone: return registerProfile(nickname, orSimilar, hidden, Asker::user, done);
         case AccountCheck::keyringClosed:
         case AccountCheck::unreachable: {
             Problem offline = m_link.problem(ServerLink::Failure::offline());
@@ -160,15 +160,15 @@ void FriendsAccount::rejoin(const QString& nickname, std::function<void(std::opt
                   });
 }
 
-void FriendsAccount::registerProfile(const QString& nickname, bool orSimilar, bool hidden,
-                              std::function<void(std::optional<Problem>)> done)
+void FriendsAccount::registerProfile(const QString& nickname, bool orSimilar, bool hidden, Asker asker,
+                                     std::function<void(std::optional<Problem>)> done)
 {
     if (!done)
         done = [](std::optional<Problem>) {};
     const auto failed = [this](const Problem& problem) { m_state.accountFailed(problem); };
     m_link.call<Joined>(
         QStringLiteral("POST"), QStringLiteral("/v1/register"), registerBody(nickname, orSimilar, hidden), false,
-        [self = QPointer(this), hidden, failed, done = std::move(done)](std::variant<Joined, Problem> answer) {
+        [self = QPointer(this), hidden, asker, failed, done = std::move(done)](std::variant<Joined, Problem> answer) {
             if (!self)
                 return;
             if (auto* problem = std::get_if<Problem>(&answer)) {
@@ -177,7 +177,7 @@ void FriendsAccount::registerProfile(const QString& nickname, bool orSimilar, bo
             }
             Joined joined = std::move(std::get<Joined>(answer));
             const QByteArray token = joined.token.toUtf8();
-            const auto stored = [self, hidden, failed, done, joined](bool ok) {
+            const auto stored = [self, hidden, asker, failed, done, joined](bool ok) {
                 if (!self)
                     return;
                 if (!ok) {
@@ -194,7 +194,9 @@ void FriendsAccount::registerProfile(const QString& nickname, bool orSimilar, bo
                     self->s.defaults.remove(platform::keys::friendsLeft);
                 if (joined.wallet)
                     self->s.inventory.opened(*joined.wallet, joined.payout);
-                if (!hidden && joined.me.nickname != self->nickname())
+                // The name the server gave in place of a taken one becomes the user's only when the
+                // user joined; a profile registered on its own keeps it to itself.
+                if (asker == Asker::user && !hidden && joined.me.nickname != self->nickname())
                     self->s.defaults.set(platform::keys::userName, joined.me.nickname);
                 self->m_state.save();
                 self->m_lists.refresh();
@@ -275,10 +277,18 @@ void FriendsAccount::leave(std::function<void(std::optional<QString>)> done)
                 return;
             if (auto* problem = std::get_if<Problem>(&answer)) {
                 if (problem->reason == QLatin1StringView("signed_out")) {
-                    // The server no longer knows this computer: leaving is done all the same.
-                    self->m_state.forget();
-                    self->s.defaults.set(platform::keys::friendsLeft, true);
-                    return done(std::nullopt);
+                    // The server no longer knows this computer: leaving is done all the same. Unless
+                    // it still does, and the refusal came from something on the way.
+                    return self->m_state.confirmSignedOut([self, done](bool forgotten) {
+                        if (!self)
+                            return;
+                        if (forgotten) {
+                            self->s.defaults.set(platform::keys::friendsLeft, true);
+                            return done(std::nullopt);
+                        }
+                        self->m_state.setStatus({Status::Kind::offline, {}});
+                        done(self->m_link.problem(ServerLink::Failure::offline()).message);
+                    });
                 }
                 if (problem->reason == QLatin1StringView("offline"))
                     self->m_state.setStatus({Status::Kind::offline, {}});
@@ -345,7 +355,7 @@ void FriendsAccount::joinOnYourOwn()
                 m_state.setStatus({});
                 return;
             }
-            registerProfile(nickname(), true, s.defaults.get(platform::keys::friendsLeft), {});
+            registerProfile(nickname(), true, s.defaults.get(platform::keys::friendsLeft), Asker::itself, {});
             return;
         }
     });

@@ -40,7 +40,8 @@ public:
     FriendsAccount(ServerLink& link, FriendsState& state, FriendLists& lists, SharedNumbersClient& shared,
                    DuelsRefresh* duels, Services services, QObject* parent = nullptr);
 
-    // Registers a new profile, or brings a hidden one back; nothing on success, else the problem.
+    // The user's join: registers a new profile, or brings a hidden one back; nothing on success,
+    // else the problem. A name the server takes in place of a taken one becomes the user's name.
     void join(const QString& nickname, bool orSimilar, bool hidden,
               std::function<void(std::optional<Problem>)> done = {});
     // The nickname this computer would use: the user's name cut to 16 characters, else the mascot's.
@@ -102,7 +103,9 @@ private:
     void rejoin(const QString& nickname, std::function<void(std::optional<Problem>)> done);
     QString mascotLang() const;
     bool mayJoinOnYourOwn();
-    void registerProfile(const QString& nickname, bool orSimilar, bool hidden,
+    // Who asked for a registration: the user, on the join screen, or the client on its own.
+    enum class Asker { user, itself };
+    void registerProfile(const QString& nickname, bool orSimilar, bool hidden, Asker asker,
                          std::function<void(std::optional<Problem>)> done);
     void syncName(std::function<void()> done);
     QJsonObject registerBody(const QString& nickname, bool orSimilar, bool hidden) const;

@@ -8,6 +8,8 @@
 #include "platform/DefaultsKey.h"
 
 #include <limits>
+#include <utility>
+#include <variant>
 
 FriendsState::FriendsState(ServerLink& link, Services services, QObject* parent)
     : QObject(parent), m_link(link), s(services)
@@ -116,14 +118,51 @@ void FriendsState::dropLists()
     emit listsDropped();
 }
 
-void FriendsState::accountFailed(const Problem& problem)
+void FriendsState::accountFailed(const Problem& problem, std::function<void(const Problem&)> then)
 {
-    if (problem.reason == QLatin1StringView("signed_out"))
-        forget();
-    if (problem.reason == QLatin1StringView("offline"))
-        setStatus({Status::Kind::offline, {}});
-    else
-        setStatus({Status::Kind::failed, problem.message});
+    const auto settled = [self = QPointer(this), then = std::move(then)](const Problem& told) {
+        if (!self)
+            return;
+        if (told.reason == QLatin1StringView("offline"))
+            self->setStatus({Status::Kind::offline, {}});
+        else
+            self->setStatus({Status::Kind::failed, told.message});
+        if (then)
+            then(told);
+    };
+    if (problem.reason != QLatin1StringView("signed_out"))
+        return settled(problem);
+    confirmSignedOut([self = QPointer(this), problem, settled](bool forgotten) {
+        if (self)
+            settled(forgotten ? problem : self->m_link.problem(ServerLink::Failure::offline()));
+    });
+}
+
+void FriendsState::confirmSignedOut(std::function<void(bool forgotten)> done)
+{
+    m_confirming.append(std::move(done));
+    if (m_confirming.size() > 1)
+        return;
+    m_link.call<std::optional<friendsrecords::MeReply>>(
+        QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true,
+        [self = QPointer(this)](std::variant<std::optional<friendsrecords::MeReply>, Problem> answer) {
+            if (!self)
+                return;
+            bool forgotten = false;
+            if (const auto* problem = std::get_if<Problem>(&answer)) {
+                // Offline, or a 401 about a token replaced meanwhile: nothing is known, nothing goes.
+                forgotten = problem->reason == QLatin1StringView("signed_out");
+            } else if (!std::get<std::optional<friendsrecords::MeReply>>(answer)) {
+                forgotten = true;  // the server holds no profile for the token
+            } else {
+                qWarning("Vantel: a \"signed_out\" answer was not confirmed: the server still knows this "
+                         "computer's profile, so the account stays");
+            }
+            if (forgotten)
+                self->forget();
+            for (const auto& told : std::exchange(self->m_confirming, {}))
+                told(forgotten);
+        });
 }
 
 void FriendsState::movedAway()

@@ -127,8 +127,15 @@ public:
     void dropState();
     // The lists and what was owed under the account, gone; the profile stays.
     void dropLists();
-    // A failed account or list request: the account forgotten on "signed_out", the status set.
-    void accountFailed(const Problem& problem);
+    // A failed account or list request: the status set; on "signed_out" the account is forgotten
+    // once the server confirms it (below). `then` hears the problem as it stands after that: a
+    // "signed_out" the server did not confirm is told as offline.
+    void accountFailed(const Problem& problem, std::function<void(const Problem&)> then = {});
+    // A "signed_out" from any request but GET /v1/me: a proxy, a server fault or a bad deployment
+    // can say it too, so the account is forgotten only when a signed GET /v1/me is refused as well
+    // (or finds no profile behind the token). One check at a time: what fails meanwhile waits for
+    // the same answer. `done` hears whether the account was forgotten.
+    void confirmSignedOut(std::function<void(bool forgotten)> done);
     // The server's news that the profile now lives on another computer: the account is forgotten
     // here and the user told when they come back.
     void movedAway();
@@ -186,4 +193,5 @@ private:
     int m_quietStart = 0;
     int m_quietEnd = 0;
     QDateTime m_lastExchange;
+    QList<std::function<void(bool)>> m_confirming;  // waiting for the check of a "signed_out"
 };

@@ -4,6 +4,7 @@
 #include "economy/Collectible.h"
 #include "friends/FriendsSaved.h"
 #include "platform/ReferenceDate.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -323,6 +324,95 @@ TEST(FriendsInboxTest, AFailedRoundSaysWhyAndASignedOutOneForgetsTheAccount)
     rig.poll();
     EXPECT_FALSE(friends.state.me());
     EXPECT_EQ(friends.state.status().kind, Kind::failed);
+}
+
+// One "signed_out" is not trusted on its own: a proxy, a server fault or a bad deployment can say
+// it too. The account goes only when the server refuses GET /v1/me as well; and whatever registers
+// afterwards on its own leaves the user's name alone.
+TEST(FriendsInboxTest, ASignedOutAnswerIsCheckedWithTheOwnProfileBeforeAnythingIsForgotten)
+{
+    using Response = testsupport::TestServer::Response;
+    struct Case {
+        const char* name;
+        bool leave;       // the refused request: the user's leave, else an inbox round
+        int meRefused;    // GET /v1/me refused as well, so many times
+        bool meUnheard;   // GET /v1/me answered by something that is not the server
+        bool forgotten;
+    };
+    const Case cases[] = {
+        {"poll 401, then 200 on GET /v1/me", false, 0, false, false},
+        {"poll 401, then 401", false, 1, false, true},
+        {"poll 401, then a proxy's error page", false, 0, true, false},
+        {"leave 401, then 200", true, 0, false, false},
+        {"leave 401, then 401", true, 1, false, true},
+    };
+    // Each row on its own, so that a row that stops early leaves the next ones to run.
+    const auto run = [](const Case& c) {
+        SocialRig rig;
+        rig.defaults.set(platform::keys::userName, QStringLiteral("ana"));
+        rig.social.befriend(rig.ana, rig.bo);
+        FriendsClients& friends = rig.joined();
+        friends.lists.refresh();
+        rig.settle();
+        ASSERT_EQ(friends.state.friends().size(), 1);
+        ASSERT_TRUE(rig.defaults.contains(platform::keys::friends.name));
+
+        rig.server.signOutWrongly.insert(c.leave ? QStringLiteral("DELETE /v1/me?keep=1") : QStringLiteral("GET /v1/inbox"), 1);
+        rig.server.signOutWrongly.insert(QStringLiteral("GET /v1/me"), c.meRefused);
+        if (c.meUnheard)
+            rig.primary.route("GET", QStringLiteral("/v1/me"),
+                              [](const auto&) { return Response::raw(502, "text/html", "<html>Bad gateway</html>"); });
+        std::optional<QString> left = QStringLiteral("not yet");
+        qsizetype unconfirmed = 0;
+        {
+            testsupport::LogCapture log;
+            if (c.leave)
+                friends.account.leave([&left](std::optional<QString> message) { left = message; });
+            else
+                friends.inbox.poll();
+            rig.settle();
+            for (const QString& line : log.lines()) {
+                unconfirmed += line.contains(QStringLiteral("not confirmed"));
+                EXPECT_FALSE(line.contains(QString::fromLatin1(rig.anaToken))) << line.toStdString();
+            }
+        }
+        EXPECT_EQ(rig.sent("GET", QStringLiteral("/v1/me")), 1);
+        EXPECT_EQ(unconfirmed, c.forgotten || c.meUnheard ? 0 : 1);
+        if (!c.forgotten) {
+            ASSERT_TRUE(friends.state.me());
+            EXPECT_EQ(friends.state.me()->id, rig.ana);
+            EXPECT_TRUE(friends.state.isJoined());
+            EXPECT_EQ(rig.heldToken(), rig.anaToken);
+            EXPECT_EQ(friends.state.friends().size(), 1);
+            EXPECT_TRUE(rig.defaults.contains(platform::keys::friends.name));
+            EXPECT_EQ(friends.state.status().kind, Kind::offline);
+            if (c.leave) {
+                EXPECT_EQ(left, QStringLiteral("Can't reach the server right now. It'll try again in a bit."));
+            }
+        } else {
+            EXPECT_FALSE(friends.state.me());
+            EXPECT_TRUE(rig.heldToken().isEmpty());
+            EXPECT_TRUE(friends.state.friends().isEmpty());
+            EXPECT_FALSE(rig.defaults.contains(platform::keys::friends.name));
+            if (c.leave) {
+                EXPECT_FALSE(left);
+                EXPECT_TRUE(rig.defaults.get(platform::keys::friendsLeft));
+            } else {
+                EXPECT_EQ(friends.state.status().kind, Kind::failed);
+            }
+            // The next join on its own registers anew; the name the server gives stays the profile's.
+            friends.account.joinOnYourOwn();
+            rig.settle();
+            ASSERT_TRUE(friends.state.me());
+            EXPECT_NE(friends.state.me()->id, rig.ana);
+            EXPECT_EQ(friends.state.me()->nickname, QStringLiteral("ana2"));
+        }
+        EXPECT_EQ(rig.defaults.get(platform::keys::userName), QStringLiteral("ana"));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(c);
+    }
 }
 
 } // namespace

@@ -207,4 +207,46 @@ TEST(FriendsListTest, ARefreshClearsAFailureButLeavesBusyAndOneForAReplacedAccou
     EXPECT_EQ(friends.state.status().kind, Kind::failed);
 }
 
+// A friend action or a new code refused as signed out says so only once GET /v1/me is refused too;
+// else it is told as out of reach, and the account stays.
+TEST(FriendsListTest, AnActionRefusedAsSignedOutIsToldAsTheCheckOfTheProfileFound)
+{
+    const QString signedOut = QStringLiteral("The server doesn't know this computer any more. Join again.");
+    struct Case {
+        const char* name;
+        bool newCode;  // else an accepted request
+        int meRefused;
+    };
+    const Case cases[] = {
+        {"accept 401, then 200 on GET /v1/me", false, 0},
+        {"accept 401, then 401", false, 1},
+        {"new code 401, then 200", true, 0},
+        {"new code 401, then 401", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SocialRig rig;
+        FriendsClients& friends = rig.joined();
+        rig.social.request(rig.bo, rig.ana);
+        const bool forgotten = c.meRefused > 0;
+        rig.server.signOutWrongly.insert(c.newCode ? QStringLiteral("POST /v1/me/code")
+                                                   : QStringLiteral("POST /v1/friends/%1/accept").arg(rig.bo),
+                                         1);
+        rig.server.signOutWrongly.insert(QStringLiteral("GET /v1/me"), c.meRefused);
+        std::optional<std::optional<QString>> result;
+        const auto told = [&result](std::optional<QString> message) { result = message; };
+        if (c.newCode)
+            friends.lists.newCode(told);
+        else
+            friends.lists.accept(person(rig.bo, QStringLiteral("bo")), told);
+        rig.settle();
+        ASSERT_TRUE(result);
+        EXPECT_EQ(*result, forgotten ? signedOut : offlineMessage);
+        EXPECT_EQ(friends.state.me().has_value(), !forgotten);
+        EXPECT_EQ(friends.state.status().kind, forgotten ? Kind::failed : Kind::offline);
+        EXPECT_FALSE(friends.lists.newCodeRunning());
+        EXPECT_EQ(rig.sent("GET", QStringLiteral("/v1/me")), 1);
+    }
+}
+
 } // namespace

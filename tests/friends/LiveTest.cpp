@@ -298,4 +298,44 @@ TEST(FriendsLiveTest, CallsWaitingWhenTheChannelClosesFailOffline)
     EXPECT_EQ(rig.overHttps(QStringLiteral("/v1/send")), 0);
 }
 
+// --- a refusal of the token ---
+
+// An inbox round and a refresh of the lists refused together: one signed GET /v1/me checks for
+// both, and its answer, that the server still knows the profile, keeps the account for both.
+TEST(FriendsLiveTest, RefusalsOfTheTokenThatComeTogetherShareOneCheckOfTheProfile)
+{
+    LiveRig rig;
+    FriendsClients& friends = rig.live();
+    const QByteArray token = rig.heldToken();
+    const int meReads = rig.sent("GET", QStringLiteral("/v1/me"));
+    const qsizetype before = rig.askFrames().size();
+    const auto asked = [&](const QString& path) {
+        const QList<QJsonObject> frames = rig.askFrames().mid(before);
+        return int(std::count_if(frames.cbegin(), frames.cend(),
+                                 [&](const QJsonObject& frame) { return frame.value("p").toString() == path; }));
+    };
+    rig.server.signOutWrongly.insert(QStringLiteral("GET /v1/inbox"), 1);
+    rig.server.signOutWrongly.insert(QStringLiteral("GET /v1/friends"), 1);
+    rig.primary.live.holdReplies = true;
+    bool polled = false;
+    bool refreshed = false;
+    friends.inbox.poll([&polled] { polled = true; });
+    friends.lists.refresh([&refreshed] { refreshed = true; });
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return asked(QStringLiteral("/v1/inbox")) == 1 && asked(QStringLiteral("/v1/friends")) == 1; }, 10s));
+    rig.primary.releaseReplies();
+    // Both refusals are in while the check's answer is still held.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return polled && refreshed; }, 10s));
+    EXPECT_EQ(asked(QStringLiteral("/v1/me")), 1);
+    EXPECT_TRUE(friends.state.me());
+
+    rig.primary.live.holdReplies = false;
+    rig.primary.releaseReplies();
+    rig.settle();
+    EXPECT_EQ(rig.sent("GET", QStringLiteral("/v1/me")), meReads + 1);
+    EXPECT_TRUE(friends.state.isJoined());
+    EXPECT_EQ(rig.heldToken(), token);
+    EXPECT_EQ(friends.state.status().kind, friendsrecords::Status::Kind::offline);
+}
+
 } // namespace

@@ -215,6 +215,11 @@ QByteArray AccountServer::tokenOf(const Request& request)
 
 Response AccountServer::withProfile(const Request& request, const std::function<Response(QJsonObject&)>& work)
 {
+    if (const auto wrong = signOutWrongly.find(QString::fromLatin1(request.method) + u' ' + request.path);
+        wrong != signOutWrongly.end() && *wrong > 0) {
+        --*wrong;
+        return Response::refusal(QStringLiteral("signed_out"), 401);
+    }
     const auto it = m_profiles.find(tokenOf(request));
     if (it == m_profiles.end())
         return Response::refusal(m_moved.contains(tokenOf(request)) ? QStringLiteral("moved") : QStringLiteral("signed_out"),

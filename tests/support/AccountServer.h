@@ -31,6 +31,9 @@ public:
     int refuseRegistrations = 0;
     // GET /v1/me answers a JSON null: the server holds nothing for the token.
     bool meIsNull = false;
+    // So many signed requests, by "METHOD path" as sent ("GET /v1/inbox"), are refused with 401
+    // "signed_out" although their token is known: a proxy or a server fault in the way.
+    QHash<QString, int> signOutWrongly;
 
     // The bearer token a request carries; empty for none.
     static QByteArray tokenOf(const TestServer::Request& request);
