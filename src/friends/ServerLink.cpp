@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -45,7 +46,9 @@ struct ServerLink::Call {
     int generation = 0;
     QStringList hosts;
     int tries = 0;  // hosts asked so far: each at most once
+    bool reached = false;  // it may have come to the server: a write failing now leaves its outcome unknown
     std::function<void(Answer)> done;
+    Late late;
 };
 
 // A base's URL for a path: empty when the text does not make one. Anything but a bare scheme,
@@ -78,7 +81,7 @@ QString ServerLink::versionHeader()
 }
 
 void ServerLink::answer(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
-                     bool isSigned, std::function<void(Answer)> done)
+                     bool isSigned, std::function<void(Answer)> done, Late late)
 {
     auto call = std::make_shared<Call>();
     call->method = method.toUtf8();
@@ -88,6 +91,7 @@ void ServerLink::answer(const QString& method, const QString& path, const std::o
     call->generation = m_generation;
     call->hosts = hostsIn(s.defaults);
     call->done = std::move(done);
+    call->late = std::move(late);
     // Without a primary host there is no server to ask; a malformed path is never sent.
     if (call->hosts.first().isEmpty() || !path.startsWith(QLatin1StringView("/v1/"))) {
         QTimer::singleShot(0, this, [this, call] { fail(call, Failure::offline()); });
@@ -107,8 +111,11 @@ void ServerLink::answer(const QString& method, const QString& path, const std::o
                                               if (auto* reply = std::get_if<LiveReply>(&end))
                                                   return finish(call, reply->status, reply->body);
                                               fail(call, std::get<Failure>(end));
-                                          }))
+                                          },
+                                          call->late)) {
+                call->reached = true;
                 return;
+            }
             return fetch(call, first);
         case BearerToken::Status::missing: return fail(call, Failure::signedOut());
         case BearerToken::Status::unavailable: return fail(call, Failure::offline());
@@ -168,10 +175,12 @@ void ServerLink::fetch(std::shared_ptr<Call> call, int host)
 void ServerLink::settle(std::shared_ptr<Call> call, QNetworkReply* reply, int host)
 {
     reply->deleteLater();
+    const ServerAttempt::Trouble trouble = ServerAttempt::troubleOf(reply->error());
+    if (trouble != ServerAttempt::Trouble::neverReached)
+        call->reached = true;
     if (reply->property("tooLong").toBool())
         return fail(call, Failure::offline());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const ServerAttempt::Trouble trouble = ServerAttempt::troubleOf(reply->error());
     const QByteArray type = reply->rawHeader(QByteArrayLiteral("content-type"));
     switch (ServerAttempt::judge(call->method, status, type, trouble)) {
     case ServerAttempt::Verdict::nextHost:
@@ -201,8 +210,10 @@ void ServerLink::finish(const std::shared_ptr<Call>& call, int status, const QBy
             emit movedAway();
         return fail(call, Failure::signedOut());
     }
-    if (status >= 200 && status < 300)
-        return call->done(body);
+    if (status >= 200 && status < 300) {
+        call->done(body);
+        return serverAnswered();
+    }
     const std::optional<Refusal> refusal = Refusal::read(body);
     if (!refusal)
         return fail(call, Failure::offline());
@@ -211,7 +222,26 @@ void ServerLink::finish(const std::shared_ptr<Call>& call, int status, const QBy
 
 void ServerLink::fail(const std::shared_ptr<Call>& call, const Failure& failure)
 {
+    // A write that may have come to the server and got no reply it could read: it may have been
+    // carried out.
+    if (failure.kind == Failure::Kind::offline && call->reached && call->method != "GET")
+        lostOutcome();
     call->done(problem(failure));
+}
+
+void ServerLink::serverAnswered()
+{
+    if (std::exchange(m_outcomesUnknown, false))
+        emit outcomesToRead();
+}
+
+void ServerLink::lateReply(const Late& late, int status, const QByteArray& body)
+{
+    if (status < 200 || status >= 300)
+        return;
+    if (late)
+        late(body);
+    serverAnswered();
 }
 
 std::optional<QJsonValue> ServerLink::replyValue(const QByteArray& body)
