@@ -135,16 +135,13 @@ void FriendsUpkeep::confirmed()
 
 // Writes whose replies were lost may have been carried out: a send that took points, a purchase,
 // a spin. The wallet is read anew, unless a read begun since has been heard already (the one that
-// answered, say), and the inbox asked for the receipts of what was sent.
+// answered, say). A send's own late reply has logged it already.
 void FriendsUpkeep::readOutcomes()
 {
-    if (!m_state.me())
+    if (!m_state.me() || s.inventory.walletsHeard() > m_walletsAtLoss)
         return;
-    if (s.inventory.walletsHeard() <= m_walletsAtLoss) {
-        m_lastWalletSync = m_state.now();
-        s.inventory.syncAgain();
-    }
-    c.inbox.poll();
+    m_lastWalletSync = m_state.now();
+    s.inventory.syncAgain();
 }
 
 void FriendsUpkeep::heard(const QString& news)

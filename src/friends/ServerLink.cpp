@@ -46,7 +46,9 @@ struct ServerLink::Call {
     int generation = 0;
     QStringList hosts;
     int tries = 0;  // hosts asked so far: each at most once
-    bool reached = false;  // it may have come to the server: a write failing now leaves its outcome unknown
+    // The server may have carried it out without a reply heard here: no reply came in time, or
+    // its success was cut short. A write failing so leaves its outcome unknown.
+    bool maybeDone = false;
     std::function<void(Answer)> done;
     Late late;
 };
@@ -113,7 +115,7 @@ void ServerLink::answer(const QString& method, const QString& path, const std::o
                                               fail(call, std::get<Failure>(end));
                                           },
                                           call->late)) {
-                call->reached = true;
+                call->maybeDone = true;
                 return;
             }
             return fetch(call, first);
@@ -176,13 +178,16 @@ void ServerLink::settle(std::shared_ptr<Call> call, QNetworkReply* reply, int ho
 {
     reply->deleteLater();
     const ServerAttempt::Trouble trouble = ServerAttempt::troubleOf(reply->error());
-    if (trouble != ServerAttempt::Trouble::neverReached)
-        call->reached = true;
-    if (reply->property("tooLong").toBool())
-        return fail(call, Failure::offline());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray type = reply->rawHeader(QByteArrayLiteral("content-type"));
-    switch (ServerAttempt::judge(call->method, status, type, trouble)) {
+    const ServerAttempt::Verdict verdict = ServerAttempt::judge(call->method, status, type, trouble);
+    // Nothing heard from a server that may have had it, or the server's success cut short.
+    if ((status == 0 && trouble != ServerAttempt::Trouble::neverReached)
+        || (status >= 200 && status < 300 && verdict == ServerAttempt::Verdict::final))
+        call->maybeDone = true;
+    if (reply->property("tooLong").toBool())
+        return fail(call, Failure::offline());
+    switch (verdict) {
     case ServerAttempt::Verdict::nextHost:
         if (moveOn(call, host))
             return;
@@ -201,6 +206,7 @@ void ServerLink::settle(std::shared_ptr<Call> call, QNetworkReply* reply, int ho
 
 void ServerLink::finish(const std::shared_ptr<Call>& call, int status, const QByteArray& body)
 {
+    call->maybeDone = false;  // the server's own status: done as it says
     if (status == 401) {
         // A recovery stored a new token while this was under way: the refusal was of the old one.
         if (call->generation != m_generation)
@@ -222,9 +228,7 @@ void ServerLink::finish(const std::shared_ptr<Call>& call, int status, const QBy
 
 void ServerLink::fail(const std::shared_ptr<Call>& call, const Failure& failure)
 {
-    // A write that may have come to the server and got no reply it could read: it may have been
-    // carried out.
-    if (failure.kind == Failure::Kind::offline && call->reached && call->method != "GET")
+    if (failure.kind == Failure::Kind::offline && call->maybeDone && call->method != "GET")
         lostOutcome();
     call->done(problem(failure));
 }

@@ -51,7 +51,6 @@ struct LateRig : LiveRig {
         return {{"to", bo}, {"kind", "hello"}, {"move", move}, {"place", "top"}, {"note", "hi"}};
     }
     int walletReads() const { return sent("GET", QStringLiteral("/v1/wallet")); }
-    int inboxReads() const { return sent("GET", QStringLiteral("/v1/inbox")); }
 };
 
 using Sending = std::variant<FriendsSending::Delivered, ServerLink::Problem>;
@@ -115,7 +114,6 @@ TEST(FriendsLateWriteTest, ASendGivenUpIsReadAnewAtTheServersNextAnswerAndAPurch
 
         // The server's next answer: the late replies themselves, or any other.
         const int wallets = rig.walletReads();
-        const int inboxes = rig.inboxReads();
         rig.primary.live.holdReplies = false;
         if (c.ending == Ending::lateReply)
             rig.primary.releaseReplies();
@@ -127,7 +125,6 @@ TEST(FriendsLateWriteTest, ASendGivenUpIsReadAnewAtTheServersNextAnswerAndAPurch
         EXPECT_EQ(rig.social.points.value(rig.ana), paid);
         EXPECT_EQ(rig.inventory.points(), paid);
         EXPECT_EQ(rig.walletReads(), wallets + 1);  // once, however many were given up
-        EXPECT_EQ(rig.inboxReads(), inboxes + 1);
         EXPECT_FALSE(friends.link.outcomesUnknown());
         const QList<friendsrecords::Sent>& log = friends.state.sentLog();
         if (c.logged) {
@@ -187,7 +184,11 @@ TEST(FriendsLateWriteTest, OnlyAWriteThatMayHaveBeenCarriedOutIsReadAgainAndAtTh
         {"a read over the channel, no reply in 12 s", true, "GET", {}, false, false, 0},
         {"a write over HTTPS, no reply in time", false, "PUT", [] { return Response::stall(); }, false, true, 0},
         {"a write over HTTPS, the connection dropped", false, "PUT", [] { return Response::reset(); }, false, true, 0},
-        {"a write over HTTPS, a 500 page", false, "PUT", [] { return Response::raw(500, "text/html", "<p>oops"); }, false, true, 0},
+        {"a write over HTTPS, a 500 page", false, "PUT", [] { return Response::raw(500, "text/html", "<p>oops"); }, false, false, 0},
+        {"a write over HTTPS, a JSON 500", false, "PUT", [] { return Response(500, "{}"); }, false, false, 0},
+        {"a write over HTTPS, an HTML 200", false, "PUT", [] { return Response::raw(200, "text/html", "<p>hotel"); }, false, false, 0},
+        {"a write over HTTPS, a success too long", false, "PUT",
+         [] { return Response(200, "{}", "application/json", ServerLink::largestReply + 1); }, false, true, 0},
         {"a read over HTTPS, no reply in time", false, "GET", [] { return Response::stall(); }, false, false, 0},
         {"a write refused", false, "PUT", [] { return Response::refusal(QStringLiteral("full"), 409); }, false, false, 0},
         {"a write answered with a reply that does not read", false, "PUT", [] { return Response::json({}); }, true, false, 1},
