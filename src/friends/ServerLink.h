@@ -161,7 +161,7 @@ signals:
     // A write ended with its outcome unknown: the server may have carried it out.
     void outcomeLost();
     // The server answers again after one or more writes ended with their outcome unknown: what
-    // they may have changed (the wallet, the sends) is to be read anew. Once for all of them.
+    // they may have changed (the wallet) is to be read anew. Once for all of them.
     void outcomesToRead();
 
 private:
