@@ -263,6 +263,9 @@ public:
     // Fetches the wallet from the server (handing the local one over once, when the server asks
     // for it) and pays out finished days; `done` runs when it is over, whatever happened.
     void sync(std::function<void()> done = {});
+    // Fetches the wallet anew: now, or once more when the sync under way ends, since what that
+    // one reads may be older than what the caller learned of the server.
+    void syncAgain();
     // The one-time import of the local wallet, or nothing once the server holds it or when there
     // is nothing to bring.
     std::optional<QJsonObject> broughtAlong() const;
@@ -371,6 +374,7 @@ private:
     bool m_bonusGiven = false;
     QSet<QString> m_unrevealed;
     bool m_syncing = false;
+    bool m_syncAgain = false;  // one more sync when the one under way ends
     bool m_paying = false;
     QHash<QString, Gift> m_gifts;
     qint64 m_spinsSinceEpic = 0;

@@ -262,6 +262,8 @@ void Inventory::sync(std::function<void()> done)
         m_syncing = false;
         if (done)
             done();
+        if (std::exchange(m_syncAgain, false))
+            sync();
     };
     m_syncing = true;
     ask([](WalletServer& server, WalletServer::Done back) { server.wallet(std::move(back)); }, [this, finish](WalletServer::Answer answer) {
@@ -290,6 +292,14 @@ void Inventory::sync(std::function<void()> done)
             payOutDays([finish](PayoutResult) { finish(); });
         });
     });
+}
+
+void Inventory::syncAgain()
+{
+    if (m_syncing)
+        m_syncAgain = true;
+    else
+        sync();
 }
 
 // ---- payouts ----

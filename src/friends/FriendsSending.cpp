@@ -139,15 +139,40 @@ void FriendsSending::deliver(QJsonObject body, std::function<void(std::variant<D
             return;
         if (self->m_state.model() && sharedstat::chosen(self->s.defaults).contains(SharedStat::online))
             body.insert(QStringLiteral("look"), friendsrecords::look::rawValue(self->m_presence.lookNow()));
-        self->m_link.call<Delivery>(QStringLiteral("POST"), QStringLiteral("/v1/send"), body, true,
-                             [done](std::variant<Delivery, Problem> answer) {
-                                 if (auto* problem = std::get_if<Problem>(&answer))
-                                     return done(std::move(*problem));
-                                 const Delivery& delivery = std::get<Delivery>(answer);
-                                 done(Delivered{delivery.id, saturating::dateFromMs(delivery.deliverAfter),
-                                                delivery.points});
-                             });
+        self->m_link.call<Delivery>(
+            QStringLiteral("POST"), QStringLiteral("/v1/send"), body, true,
+            [done](std::variant<Delivery, Problem> answer) {
+                if (auto* problem = std::get_if<Problem>(&answer))
+                    return done(std::move(*problem));
+                const Delivery& delivery = std::get<Delivery>(answer);
+                done(Delivered{delivery.id, saturating::dateFromMs(delivery.deliverAfter), delivery.points});
+            },
+            [self, body, at = self->m_state.now()](const Delivery& delivery) {
+                if (self)
+                    self->noteLateSend(body, delivery, at);
+            });
     });
+}
+
+void FriendsSending::noteLateSend(const QJsonObject& body, const Delivery& delivery, const QDateTime& at)
+{
+    const QList<Sent>& log = m_state.sentLog();
+    if (std::any_of(log.cbegin(), log.cend(), [&delivery](const Sent& sent) { return sent.id == delivery.id; }))
+        return;
+    const auto text = [&body](const char* key) -> std::optional<QString> {
+        const QJsonValue value = body.value(QLatin1StringView(key));
+        return value.isString() ? std::optional(value.toString()) : std::nullopt;
+    };
+    const bool gift = body.value(QLatin1StringView("kind")) == QLatin1StringView("gift");
+    // A gift is logged with a wink, as the composer logs it.
+    noteSent(Sent{.to = text("to").value_or(QString()),
+                  .move = gift ? Mascot::rawValue(MascotAct::wink) : text("move").value_or(QString()),
+                  .at = ReferenceDate::seconds(at),
+                  .costume = gift ? text("costume") : std::nullopt,
+                  .note = text("note"),
+                  .id = delivery.id,
+                  .deliveredAt = std::nullopt,
+                  .seenAt = std::nullopt});
 }
 
 void FriendsSending::noteSent(Sent sent)

@@ -62,7 +62,9 @@ public:
         QDateTime arrives;
         std::optional<qint64> points;  // the user's points after the send
     };
-    // Sends a hello or gift (the body of the send, "look" added here); changes nothing itself.
+    // Sends a hello or gift (the body of the send, "look" added here); changes nothing itself,
+    // unless the send is reported offline and its reply comes after all: the send is then
+    // recorded in the sent log here, since no caller waits for it any more.
     void deliver(QJsonObject body, std::function<void(std::variant<Delivered, Problem>)> done);
     // Records a send in the sent log.
     void noteSent(Sent sent);
@@ -73,6 +75,8 @@ public:
                   Entrance entrance) const;
 
 private:
+    // A send whose reply came after it was given up, recorded as its caller would have.
+    void noteLateSend(const QJsonObject& body, const friendsrecords::Delivery& delivery, const QDateTime& at);
     // The friend with that id; none for none.
     std::optional<Person> friendWithId(const std::optional<QString>& id) const;
 

@@ -45,6 +45,10 @@ FriendsUpkeep::FriendsUpkeep(ServerLink& link, FriendsState& state, Clients clie
     });
     connect(&m_link, &ServerLink::liveConfirmed, this, &FriendsUpkeep::confirmed);
     connect(&m_link, &ServerLink::heard, this, &FriendsUpkeep::heard);
+    connect(&m_link, &ServerLink::outcomeLost, this, [this] {
+        m_walletsAtLoss = s.inventory.walletsHeard() + (s.inventory.syncing() ? 1 : 0);
+    });
+    connect(&m_link, &ServerLink::outcomesToRead, this, &FriendsUpkeep::readOutcomes);
 }
 
 void FriendsUpkeep::start(FriendsModel* model)
@@ -127,6 +131,17 @@ void FriendsUpkeep::confirmed()
                     self->s.inventory.sync();
             });
     });
+}
+
+// Writes whose replies were lost may have been carried out: a send that took points, a purchase,
+// a spin. The wallet is read anew, unless a read begun since has been heard already (the one that
+// answered, say). A send's own late reply has logged it already.
+void FriendsUpkeep::readOutcomes()
+{
+    if (!m_state.me() || s.inventory.walletsHeard() > m_walletsAtLoss)
+        return;
+    m_lastWalletSync = m_state.now();
+    s.inventory.syncAgain();
 }
 
 void FriendsUpkeep::heard(const QString& news)

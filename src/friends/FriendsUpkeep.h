@@ -60,6 +60,7 @@ public:
 private:
     void confirmed();
     void heard(const QString& news);
+    void readOutcomes();
 
     ServerLink& m_link;
     FriendsState& m_state;
@@ -69,6 +70,9 @@ private:
     platform::Alarm* m_first;  // the first tick, 5 s after the start
     platform::Alarm* m_wake;   // the live channel's reopening, 5 s after a wake
     QDateTime m_lastWalletSync;  // invalid is the distant past
+    // The wallets heard by the latest write whose outcome was lost, and one more for a sync under
+    // way then: only a wallet heard beyond that was read after the loss.
+    int m_walletsAtLoss = 0;
     std::optional<QDateTime> m_pausedAt;
     bool m_looking = false;
     bool m_wasQuiet = false;

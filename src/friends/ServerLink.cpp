@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -45,7 +46,11 @@ struct ServerLink::Call {
     int generation = 0;
     QStringList hosts;
     int tries = 0;  // hosts asked so far: each at most once
+    // The server may have carried it out without a reply heard here: no reply came in time, or
+    // its success was cut short. A write failing so leaves its outcome unknown.
+    bool maybeDone = false;
     std::function<void(Answer)> done;
+    Late late;
 };
 
 // A base's URL for a path: empty when the text does not make one. Anything but a bare scheme,
@@ -78,7 +83,7 @@ QString ServerLink::versionHeader()
 }
 
 void ServerLink::answer(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
-                     bool isSigned, std::function<void(Answer)> done)
+                     bool isSigned, std::function<void(Answer)> done, Late late)
 {
     auto call = std::make_shared<Call>();
     call->method = method.toUtf8();
@@ -88,6 +93,7 @@ void ServerLink::answer(const QString& method, const QString& path, const std::o
     call->generation = m_generation;
     call->hosts = hostsIn(s.defaults);
     call->done = std::move(done);
+    call->late = std::move(late);
     // Without a primary host there is no server to ask; a malformed path is never sent.
     if (call->hosts.first().isEmpty() || !path.startsWith(QLatin1StringView("/v1/"))) {
         QTimer::singleShot(0, this, [this, call] { fail(call, Failure::offline()); });
@@ -107,8 +113,11 @@ void ServerLink::answer(const QString& method, const QString& path, const std::o
                                               if (auto* reply = std::get_if<LiveReply>(&end))
                                                   return finish(call, reply->status, reply->body);
                                               fail(call, std::get<Failure>(end));
-                                          }))
+                                          },
+                                          call->late)) {
+                call->maybeDone = true;
                 return;
+            }
             return fetch(call, first);
         case BearerToken::Status::missing: return fail(call, Failure::signedOut());
         case BearerToken::Status::unavailable: return fail(call, Failure::offline());
@@ -168,12 +177,17 @@ void ServerLink::fetch(std::shared_ptr<Call> call, int host)
 void ServerLink::settle(std::shared_ptr<Call> call, QNetworkReply* reply, int host)
 {
     reply->deleteLater();
+    const ServerAttempt::Trouble trouble = ServerAttempt::troubleOf(reply->error());
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray type = reply->rawHeader(QByteArrayLiteral("content-type"));
+    const ServerAttempt::Verdict verdict = ServerAttempt::judge(call->method, status, type, trouble);
+    // Nothing heard from a server that may have had it, or the server's success cut short.
+    if ((status == 0 && trouble != ServerAttempt::Trouble::neverReached)
+        || (status >= 200 && status < 300 && verdict == ServerAttempt::Verdict::final))
+        call->maybeDone = true;
     if (reply->property("tooLong").toBool())
         return fail(call, Failure::offline());
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const ServerAttempt::Trouble trouble = ServerAttempt::troubleOf(reply->error());
-    const QByteArray type = reply->rawHeader(QByteArrayLiteral("content-type"));
-    switch (ServerAttempt::judge(call->method, status, type, trouble)) {
+    switch (verdict) {
     case ServerAttempt::Verdict::nextHost:
         if (moveOn(call, host))
             return;
@@ -192,6 +206,7 @@ void ServerLink::settle(std::shared_ptr<Call> call, QNetworkReply* reply, int ho
 
 void ServerLink::finish(const std::shared_ptr<Call>& call, int status, const QByteArray& body)
 {
+    call->maybeDone = false;  // the server's own status: done as it says
     if (status == 401) {
         // A recovery stored a new token while this was under way: the refusal was of the old one.
         if (call->generation != m_generation)
@@ -201,8 +216,10 @@ void ServerLink::finish(const std::shared_ptr<Call>& call, int status, const QBy
             emit movedAway();
         return fail(call, Failure::signedOut());
     }
-    if (status >= 200 && status < 300)
-        return call->done(body);
+    if (status >= 200 && status < 300) {
+        call->done(body);
+        return serverAnswered();
+    }
     const std::optional<Refusal> refusal = Refusal::read(body);
     if (!refusal)
         return fail(call, Failure::offline());
@@ -211,7 +228,24 @@ void ServerLink::finish(const std::shared_ptr<Call>& call, int status, const QBy
 
 void ServerLink::fail(const std::shared_ptr<Call>& call, const Failure& failure)
 {
+    if (failure.kind == Failure::Kind::offline && call->maybeDone && call->method != "GET")
+        lostOutcome();
     call->done(problem(failure));
+}
+
+void ServerLink::serverAnswered()
+{
+    if (std::exchange(m_outcomesUnknown, false))
+        emit outcomesToRead();
+}
+
+void ServerLink::lateReply(const Late& late, int status, const QByteArray& body)
+{
+    if (status < 200 || status >= 300)
+        return;
+    if (late)
+        late(body);
+    serverAnswered();
 }
 
 std::optional<QJsonValue> ServerLink::replyValue(const QByteArray& body)

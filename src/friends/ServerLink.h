@@ -94,21 +94,27 @@ public:
     explicit ServerLink(Services services, QObject* parent = nullptr);
     ~ServerLink() override;
 
+    // The body of a 2xx reply that came for a write after its caller had been told offline.
+    using Late = std::function<void(const QByteArray& body)>;
+
     // One request to the server: a method, a path under "/v1/" (with any query), a JSON body or
     // none, signed with the bearer token when asked. `done` runs once, on the main thread, with
     // the body of a 2xx reply (possibly empty) or the problem. A signed call without a usable token
     // sends nothing. Reads that the current host cannot answer go on to the other host; every
-    // other request goes only to the primary host and is never sent twice.
+    // other request goes only to the primary host and is never sent twice. A write given up
+    // while the server may still carry it out (no reply in time, the channel gone while waiting)
+    // leaves its outcome unknown; should its reply come after all, it goes to `late`.
     void answer(const QString& method, const QString& path, const std::optional<QJsonObject>& body, bool isSigned,
-                std::function<void(Answer)> done);
+                std::function<void(Answer)> done, Late late = {});
 
     // The same request with its reply read as a record: any type with
     //     static std::optional<T> fromJson(const QJsonValue&)
     // (nothing for a value that does not read whole), or an optional of one, where a JSON null
-    // reads as no record. An empty body reads as {}; a reply that does not read is offline.
+    // reads as no record. An empty body reads as {}; a reply that does not read is offline (and
+    // leaves a write's outcome unknown). A late reply that reads goes to `late`.
     template <typename T>
     void call(const QString& method, const QString& path, const std::optional<QJsonObject>& body, bool isSigned,
-              std::function<void(std::variant<T, Problem>)> done);
+              std::function<void(std::variant<T, Problem>)> done, std::function<void(T)> late = {});
 
     // A failure as the problem callers keep, its message in the interface language of this moment.
     Problem problem(const Failure& failure) const;
@@ -140,6 +146,8 @@ public:
     int requestsInFlight() const;
     // A socket is open or on its way, confirmed or not.
     bool liveOpen() const { return m_liveOpen; }
+    // A write ended without its outcome known, and the server has not answered anything since.
+    bool outcomesUnknown() const { return m_outcomesUnknown; }
 
 signals:
     // A new live channel answered its first ping: anything due from the server may be asked now.
@@ -150,6 +158,11 @@ signals:
     void pushed(const QJsonObject& push);
     // The server's word that this computer's profile now lives on another computer.
     void movedAway();
+    // A write ended with its outcome unknown: the server may have carried it out.
+    void outcomeLost();
+    // The server answers again after one or more writes ended with their outcome unknown: what
+    // they may have changed (the wallet) is to be read anew. Once for all of them.
+    void outcomesToRead();
 
 private:
     template <typename T>
@@ -180,6 +193,16 @@ private:
     void settle(std::shared_ptr<Call> call, QNetworkReply* reply, int host);
     void finish(const std::shared_ptr<Call>& call, int status, const QByteArray& body);
     void fail(const std::shared_ptr<Call>& call, const Failure& failure);
+    // A write's outcome is unknown: the next answer from the server says so.
+    void lostOutcome()
+    {
+        m_outcomesUnknown = true;
+        emit outcomeLost();
+    }
+    // The server answered: when outcomes were lost, they are to be read now.
+    void serverAnswered();
+    // A reply to a write already given up: its body to whoever waits for it, and an answer.
+    void lateReply(const Late& late, int status, const QByteArray& body);
 
     // A pending ask ends once: with the reply's status and body, or offline.
     struct LiveReply {
@@ -190,6 +213,8 @@ private:
     struct Asked {
         std::function<void(AskEnd)> done;
         platform::Alarm* timeout = nullptr;
+        bool write = false;  // not a read: given up, its reply is still listened for
+        Late late;
     };
     void openLive();
     void ping();
@@ -201,7 +226,7 @@ private:
     void answered(const QString& text);
     // Sends a signed call over the channel; false when the frame never reached the socket.
     bool ask(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
-             std::function<void(AskEnd)> done);
+             std::function<void(AskEnd)> done, Late late);
     void endAsk(qint64 id, AskEnd end);
 
     Services s;
@@ -217,22 +242,40 @@ private:
     std::optional<QDateTime> m_pingSent;
     int m_liveFailures = 0;
     QHash<qint64, Asked> m_asked;
+    // Writes given up on this socket, by request id, whose reply may still come.
+    QHash<qint64, Late> m_givenUp;
     qint64 m_lastAsk = 0;
+    bool m_outcomesUnknown = false;
     bool m_liveOpen = false;  // a socket is there
     bool m_isLive = false;    // and confirmed
 };
 
 template <typename T>
 void ServerLink::call(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
-                      bool isSigned, std::function<void(std::variant<T, Problem>)> done)
+                      bool isSigned, std::function<void(std::variant<T, Problem>)> done, std::function<void(T)> late)
 {
-    answer(method, path, body, isSigned, [this, done = std::move(done)](Answer answer) {
-        if (auto* problem = std::get_if<Problem>(&answer))
-            return done(std::move(*problem));
-        const std::optional<QJsonValue> value = replyValue(std::get<QByteArray>(answer));
-        std::optional<T> record = value ? Reader<T>::read(*value) : std::nullopt;
-        if (!record)
-            return done(problem(Failure::offline()));
-        done(std::move(*record));
-    });
+    const bool write = method != QLatin1StringView("GET");
+    Late lateBody;
+    if (late)
+        lateBody = [late = std::move(late)](const QByteArray& bytes) {
+            const std::optional<QJsonValue> value = replyValue(bytes);
+            if (std::optional<T> record = value ? Reader<T>::read(*value) : std::nullopt)
+                late(std::move(*record));
+        };
+    answer(
+        method, path, body, isSigned,
+        [this, write, done = std::move(done)](Answer answer) {
+            if (auto* problem = std::get_if<Problem>(&answer))
+                return done(std::move(*problem));
+            const std::optional<QJsonValue> value = replyValue(std::get<QByteArray>(answer));
+            std::optional<T> record = value ? Reader<T>::read(*value) : std::nullopt;
+            if (!record) {
+                // Carried out, for all this computer can tell, with a result it cannot read.
+                if (write)
+                    lostOutcome();
+                return done(problem(Failure::offline()));
+            }
+            done(std::move(*record));
+        },
+        std::move(lateBody));
 }

@@ -24,6 +24,7 @@ constexpr double pingEvery = 60;   // seconds between text pings on a confirmed 
 constexpr double pongWithin = 20;  // an unanswered ping older than this drops the channel
 constexpr std::chrono::milliseconds askWithin{12'000};
 constexpr int movedCloseCode = 4001;  // the server's word that the profile lives elsewhere now
+constexpr qsizetype givenUpKept = 64;  // the latest writes given up whose reply is still listened for
 
 } // namespace
 
@@ -154,6 +155,8 @@ void ServerLink::closeLive()
     m_liveRetry = QDateTime();
     for (const qint64 id : m_asked.keys())
         endAsk(id, Failure::offline());
+    // Their replies would come on the socket just closed.
+    m_givenUp.clear();
 }
 
 void ServerLink::said(const QString& text)
@@ -171,12 +174,21 @@ void ServerLink::answered(const QString& text)
         emit pushed(*frame.push);
         return;
     }
-    if (frame.answer && m_asked.contains(frame.answer->id))
-        endAsk(frame.answer->id, LiveReply{frame.answer->status, frame.answer->body});
+    if (!frame.answer)
+        return;
+    if (m_asked.contains(frame.answer->id))
+        return endAsk(frame.answer->id, LiveReply{frame.answer->status, frame.answer->body});
+    // A write's reply after its caller was told offline: the server carried it out after all.
+    const auto givenUp = m_givenUp.constFind(frame.answer->id);
+    if (givenUp == m_givenUp.cend())
+        return;
+    const Late late = *givenUp;
+    m_givenUp.erase(givenUp);
+    lateReply(late, frame.answer->status, frame.answer->body);
 }
 
 bool ServerLink::ask(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
-                  std::function<void(AskEnd)> done)
+                  std::function<void(AskEnd)> done, Late late)
 {
     if (!m_live || m_live->state() != QAbstractSocket::ConnectedState)
         return false;
@@ -192,7 +204,7 @@ bool ServerLink::ask(const QString& method, const QString& path, const std::opti
     platform::Alarm* timeout = s.alarms.make(this);
     connect(timeout, &platform::Alarm::fired, this, [this, id] { endAsk(id, Failure::offline()); });
     timeout->start(askWithin);
-    m_asked.insert(id, {std::move(done), timeout});
+    m_asked.insert(id, {std::move(done), timeout, method != QLatin1StringView("GET"), std::move(late)});
     return true;
 }
 
@@ -206,5 +218,10 @@ void ServerLink::endAsk(qint64 id, AskEnd end)
     m_asked.erase(found);
     asked.timeout->stop();
     asked.timeout->deleteLater();
+    if (asked.write && std::holds_alternative<Failure>(end)) {
+        m_givenUp.insert(id, asked.late);
+        if (m_givenUp.size() > givenUpKept)
+            m_givenUp.remove(*std::min_element(m_givenUp.keyBegin(), m_givenUp.keyEnd()));
+    }
     asked.done(std::move(end));
 }
