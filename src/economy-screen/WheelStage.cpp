@@ -75,15 +75,12 @@ WheelStage::WheelStage(const CardServices& services, QWidget* parent)
     m_hint = new DartsHintView(s, this);
     m_hint->setFixedSize(300, 50);
     column->addWidget(m_spin, 0, Qt::AlignHCenter);
-    // Without a server there is no spin: the line that says where to set one stands in the
-    // button's room, so nothing under it moves.
-    m_noServerBox = new QWidget(this);
-    m_noServerBox->setFixedSize(m_spin->size());
-    auto* noServerBox = new QVBoxLayout(m_noServerBox);
-    noServerBox->setContentsMargins(14, 0, 14, 0);
-    m_noServer = new NoServerLine(s.theme, QString(), Fonts::ui(13, QFont::Medium), m_noServerBox);
-    noServerBox->addWidget(m_noServer, 0, Qt::AlignVCenter);
-    column->addWidget(m_noServerBox, 0, Qt::AlignHCenter);
+    // Without a server there is no spin: the line that says where to set one takes the button's
+    // room, which holds it whole in every language.
+    m_noServer = new NoServerLine(s.theme, QString(), Fonts::ui(13, QFont::Medium), this);
+    m_noServer->setFixedWidth(m_spin->width() - 8);
+    m_noServer->setMinimumHeight(m_spin->height());
+    column->addWidget(m_noServer, 0, Qt::AlignHCenter);
     column->addWidget(m_hint, 0, Qt::AlignHCenter);
 
     m_meter = new EpicMeterView(s, this);
@@ -166,7 +163,7 @@ void WheelStage::refresh()
     m_wheel->setVisible(wheel);
     const bool offered = m_model.offersSpin();
     m_spin->setVisible(wheel && offered);
-    m_noServerBox->setVisible(wheel && !offered);
+    m_noServer->setVisible(wheel && !offered);
     if (!offered)
         m_noServer->setText(s.texts.rendered(m_model.notice(s.texts.direction())));
     m_meter->setVisible(wheel);

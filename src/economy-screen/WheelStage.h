@@ -72,7 +72,6 @@ private:
     WheelPlay* m_wheel = nullptr;
     QWidget* m_darts = nullptr;
     SpinButton* m_spin = nullptr;
-    QWidget* m_noServerBox = nullptr;
     NoServerLine* m_noServer = nullptr;
     DartsHintView* m_hint = nullptr;
     EpicMeterView* m_meter = nullptr;

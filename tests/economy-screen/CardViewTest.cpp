@@ -337,7 +337,7 @@ TEST(CardView, WithoutAServerTheCardSaysWhereToSetOneInsteadOfSpin)
         EXPECT_TRUE(line.contains(QStringLiteral("\"primaryHost\" "))) << line.toStdString();
         EXPECT_TRUE(line.contains(QStringLiteral("~/.config/Vantel/defaults.json"))) << line.toStdString();
         EXPECT_EQ(testsupport::cutLabels(screen), QStringList()) << language.code;
-        // The line keeps to the button's room: the meter under it stays where it was.
+        // The line stands whole between the wheel and the meter.
         const QWidget* label = stage.noServerLine();
         const QRect shown(label->mapTo(&stage, QPoint()), label->size());
         EXPECT_TRUE(QRect(QPoint(), stage.size()).contains(shown)) << language.code;
@@ -355,8 +355,9 @@ TEST(CardView, WithoutAServerTheCardSaysWhereToSetOneInsteadOfSpin)
         renderWidget(screen, 2, QSize(1040, 600), theme.color(theme.palette().card));
         EXPECT_TRUE(stage.spinButton()->isVisibleTo(&screen)) << language.code;
         EXPECT_FALSE(stage.noServerLine()->isVisibleTo(&screen)) << language.code;
-        if (language.connecting)
+        if (language.connecting) {
             EXPECT_EQ(stage.spinButton()->shownText(), QString::fromUtf8(language.connecting));
+        }
     }
 }
 
