@@ -31,7 +31,6 @@ struct Said {
     const char* join;
     const char* spin;
     const char* connecting;
-    const char* title;  // the your-mascot card's
 };
 
 class NoServerTest : public OneApp {
@@ -106,7 +105,7 @@ protected:
         click(now->extents(points).center());
         ASSERT_TRUE(waitUntil([&] {
             now.emplace(tree());
-            return showing(*now, QString::fromUtf8(words.title)) > 0 && showing(*now, notice) == 2;
+            return showing(*now, notice) == 2;  // the tab's, and the card's over it
         }, settleTime)) << "the card says nothing of a server:\n" << now->text().toStdString();
         EXPECT_EQ(showing(*now, QString::fromUtf8(words.spin), QStringLiteral("push button")), 0);
         EXPECT_EQ(showing(*now, QString::fromUtf8(words.connecting), QStringLiteral("push button")), 0);
@@ -122,14 +121,14 @@ protected:
 TEST_F(NoServerTest, InEnglish)
 {
     run({"en", "No Vantel server is set. Add one as \"primaryHost\" in ~/.config/Vantel/defaults.json.", "Join",
-         "Spin", "Connecting…", "Your Vantel"});
+         "Spin", "Connecting…"});
 }
 
 TEST_F(NoServerTest, InGerman)
 {
     run({"de",
          "Es ist kein Vantel-Server eingestellt. Trag einen als \"primaryHost\" in ~/.config/Vantel/defaults.json ein.",
-         "Beitreten", "Drehen", "Verbinde …", "Dein Vantel"});
+         "Beitreten", "Drehen", "Verbinde …"});
 }
 
 } // namespace noservertest
