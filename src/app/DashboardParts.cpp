@@ -21,6 +21,7 @@
 #include "mascot/MascotView.h"
 #include "platform/AppAliases.h"
 #include "platform/DefaultsKey.h"
+#include "platform/linux/FileDefaults.h"
 #include "platform/linux/LinuxSystemUpdates.h"
 #include "platform/linux/QtWindowState.h"
 #include "talk/AppTalk.h"
@@ -293,6 +294,7 @@ CardServices DashboardParts::card()
                          };
                      })
                                       : ShowcaseModel::Watch(),
+        .settingsFile = platform::native::FileDefaults::defaultPath(),
     };
 }
 
@@ -325,7 +327,8 @@ QWidget* DashboardParts::makeFriendsTab(QWidget* parent, ModalPresenter* modals)
                        .sendWord = [] { return Launch::sendWord(QCoreApplication::arguments()); },
                        .seek = &game,
                        .borrowed = this,
-                       .stages = this},
+                       .stages = this,
+                       .settingsFile = platform::native::FileDefaults::defaultPath()},
         friendPrefix, parent);
 }
 

@@ -51,4 +51,7 @@ struct CardServices {
     // Shows the user's own mascot arriving on the desktop as a friend would see it; none: the
     // market has no watch buttons.
     ShowcaseModel::Watch watch = {};
+    // The file the user's settings are kept in, named where the card says how to set a server;
+    // empty: the usual place.
+    QString settingsFile = {};
 };

@@ -6,6 +6,7 @@
 #include "games/TossGame.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/NoServerLine.h"
 #include "ui/Transition.h"
 
 #include <QAbstractSpinBox>
@@ -25,7 +26,9 @@
 
 WheelStage::WheelStage(const CardServices& services, QWidget* parent)
     : QWidget(parent), s(services),
-      m_model({services.inventory, services.random, services.later, services.effects}, this),
+      m_model({services.inventory, services.random, services.later, services.effects, &services.defaults,
+               services.settingsFile},
+              this),
       m_dartsGame({.inventory = services.inventory,
                    .duels = nullptr,
                    .clock = services.clock,
@@ -72,6 +75,12 @@ WheelStage::WheelStage(const CardServices& services, QWidget* parent)
     m_hint = new DartsHintView(s, this);
     m_hint->setFixedSize(300, 50);
     column->addWidget(m_spin, 0, Qt::AlignHCenter);
+    // Without a server there is no spin: the line that says where to set one takes the button's
+    // room, which holds it whole in every language.
+    m_noServer = new NoServerLine(s.theme, QString(), Fonts::ui(13, QFont::Medium), this);
+    m_noServer->setFixedWidth(m_spin->width() - 8);
+    m_noServer->setMinimumHeight(m_spin->height());
+    column->addWidget(m_noServer, 0, Qt::AlignHCenter);
     column->addWidget(m_hint, 0, Qt::AlignHCenter);
 
     m_meter = new EpicMeterView(s, this);
@@ -152,7 +161,11 @@ void WheelStage::refresh()
     const bool wheel = m_model.kind() == WheelStageModel::Kind::items;
     m_sides->setCurrentIndex(wheel ? 0 : 1);
     m_wheel->setVisible(wheel);
-    m_spin->setVisible(wheel);
+    const bool offered = m_model.offersSpin();
+    m_spin->setVisible(wheel && offered);
+    m_noServer->setVisible(wheel && !offered);
+    if (!offered)
+        m_noServer->setText(s.texts.rendered(m_model.notice(s.texts.direction())));
     m_meter->setVisible(wheel);
     m_hint->setVisible(!wheel);
     m_dartsNote->setVisible(!wheel);

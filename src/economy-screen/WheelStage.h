@@ -11,6 +11,7 @@
 class DartsHintView;
 class EpicMeterView;
 class GameSwitch;
+class NoServerLine;
 class PointsBadge;
 class QLabel;
 class QStackedLayout;
@@ -31,6 +32,8 @@ public:
 
     WheelStageModel& model() { return m_model; }
     SpinButton* spinButton() const { return m_spin; }
+    // In the spin button's place while no server is set.
+    NoServerLine* noServerLine() const { return m_noServer; }
     PrizeBurst* burst() const { return m_burst; }
     // The burst's part beyond the stage, on its window; none while the stage is a window itself.
     PrizeBurst* spill() const { return m_spill; }
@@ -69,6 +72,7 @@ private:
     WheelPlay* m_wheel = nullptr;
     QWidget* m_darts = nullptr;
     SpinButton* m_spin = nullptr;
+    NoServerLine* m_noServer = nullptr;
     DartsHintView* m_hint = nullptr;
     EpicMeterView* m_meter = nullptr;
     QLabel* m_dartsNote = nullptr;

@@ -2,6 +2,7 @@
 
 #include "economy-screen/WheelTurn.h"
 #include "platform/Random.h"
+#include "ui/ServerSetting.h"
 
 #include <algorithm>
 
@@ -10,6 +11,15 @@ using namespace std::chrono_literals;
 WheelStageModel::WheelStageModel(Services services, QObject* parent) : QObject(parent), s(std::move(services))
 {
     m_special = sure();
+    if (!s.defaults)
+        return;
+    m_serverSet = serversetting::isSet(*s.defaults);
+    connect(s.defaults, &platform::Defaults::changed, this, [this](const QString& key) {
+        if (key != serversetting::key() || serversetting::isSet(*s.defaults) == m_serverSet)
+            return;
+        m_serverSet = !m_serverSet;
+        emit changed();
+    });
 }
 
 WheelStageModel::~WheelStageModel()
@@ -59,9 +69,19 @@ Motion WheelStageModel::burstMotion() const
     return specialMotion();
 }
 
+bool WheelStageModel::offersSpin() const
+{
+    return m_serverSet;
+}
+
+Phrase WheelStageModel::notice(Qt::LayoutDirection direction) const
+{
+    return serversetting::notice(s.settingsFile, direction);
+}
+
 bool WheelStageModel::ready() const
 {
-    return s.inventory.serverBacked() && s.inventory.points() >= Inventory::spinPrice
+    return offersSpin() && s.inventory.serverBacked() && s.inventory.points() >= Inventory::spinPrice
            && !s.inventory.findable().isEmpty() && !m_spinning;
 }
 
@@ -82,7 +102,7 @@ Phrase WheelStageModel::buttonText() const
 
 void WheelStageModel::spin()
 {
-    if (m_kind != Kind::items || m_spinning)
+    if (m_kind != Kind::items || m_spinning || !offersSpin())
         return;
     m_spinning = true;
     m_prize.reset();  // closing the reveal this way skips the sure-epic check...

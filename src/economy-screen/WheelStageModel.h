@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace platform {
+class Defaults;
 class Random;
 }
 
@@ -42,6 +43,10 @@ public:
         platform::Random& random;
         Later later;  // runs work on the main queue after the delay; never cancelled
         Effects effects = {};
+        // The settings that tell whether a server is set, without which there is no spin to offer,
+        // and the file they are kept in; none: the wheel is taken to have a server.
+        const platform::Defaults* defaults = nullptr;
+        QString settingsFile = {};
     };
 
     explicit WheelStageModel(Services services, QObject* parent = nullptr);
@@ -75,7 +80,10 @@ public:
     // The motion of the burst up now, by what set it off; it leaves the way it came.
     Motion burstMotion() const;
 
-    // The spin button.
+    // The spin button, offered only while a server is set; without one, `notice` says where to set
+    // one, in its place.
+    bool offersSpin() const;
+    Phrase notice(Qt::LayoutDirection direction = Qt::LeftToRight) const;
     bool ready() const;
     Phrase buttonText() const;
     void spin();
@@ -111,6 +119,7 @@ private:
     bool m_sureBurst = false;
     std::optional<Collectible> m_prize;
     std::optional<Rarity> m_tossBurst;
+    bool m_serverSet = true;
     // Answers and delayed work that arrive after the stage went are dropped.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

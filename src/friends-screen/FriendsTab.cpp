@@ -10,6 +10,9 @@
 #include "friends-screen/ScreenParts.h"
 #include "friends-screen/Welcome.h"
 #include "ui/Fonts.h"
+#include "platform/Defaults.h"
+#include "ui/NoServerLine.h"
+#include "ui/ServerSetting.h"
 #include "ui/TextLine.h"
 
 #include <QHBoxLayout>
@@ -105,8 +108,23 @@ FriendsTab::FriendsTab(ScreenServices services, std::optional<QString> friendPre
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    m_noServer = new NoServerLine(m_services.theme, QString(), Fonts::ui(13.5, QFont::Medium), this);
     connect(&m_services.friends, &FriendsState::meChanged, this, &FriendsTab::choose);
+    connect(&m_services.defaults, &platform::Defaults::changed, this, [this](const QString& key) {
+        if (key == serversetting::key())
+            refreshNotice();
+    });
     choose();
+}
+
+void FriendsTab::refreshNotice()
+{
+    const bool shows = m_showsJoined.value_or(false) && !serversetting::isSet(m_services.defaults);
+    if (shows)
+        m_noServer->setText(m_services.texts.rendered(
+            serversetting::notice(m_services.settingsFile, m_services.texts.direction())));
+    m_noServer->setVisible(shows);
 }
 
 Joined* FriendsTab::joined() const
@@ -131,10 +149,12 @@ void FriendsTab::choose()
     auto* column = static_cast<QVBoxLayout*>(layout());
     while (QLayoutItem* item = column->takeAt(0))
         delete item;
+    column->addWidget(m_noServer);
     // The join card takes the whole width, so that the height its wrapped lines are given is the
     // height they take at the width they are shown at.
     column->addWidget(m_screen, joined ? 1 : 0, joined ? Qt::Alignment() : Qt::AlignTop);
     if (!joined)
         column->addStretch(1);
     m_screen->show();
+    refreshNotice();
 }

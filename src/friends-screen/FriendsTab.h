@@ -12,6 +12,7 @@
 class ComposerModel;
 class FriendPanel;
 class LatelyCard;
+class NoServerLine;
 class OwnCardModel;
 class Profile;
 class QHBoxLayout;
@@ -54,7 +55,8 @@ private:
 };
 
 // The dashboard's friends tab: the join screen until the user is a member, then the joined
-// layout, following the friends client as it joins, leaves or loses the account.
+// layout, following the friends client as it joins, leaves or loses the account. A member whose
+// server setting is gone is told so above the layout; the join screen says it in its own place.
 class FriendsTab final : public QWidget {
 public:
     FriendsTab(ScreenServices services, std::optional<QString> friendPrefix, QWidget* parent = nullptr);
@@ -63,10 +65,13 @@ public:
     // The joined layout while it shows, else none.
     Joined* joined() const;
     QWidget* screen() const { return m_screen; }
+    NoServerLine* noServerLine() const { return m_noServer; }
 
 private:
     void choose();
+    void refreshNotice();
     ScreenServices m_services;
+    NoServerLine* m_noServer = nullptr;
     std::optional<QString> m_friendPrefix;
     QPointer<QWidget> m_screen;
     std::optional<bool> m_showsJoined;

@@ -67,4 +67,7 @@ struct ScreenServices {
     BorrowedViews* borrowed = nullptr;
     // The user's own live mascots for the composer's stage; none: it holds a still drawing.
     StageMascots* stages = nullptr;
+    // The file the user's settings are kept in, named where the tab says how to set a server;
+    // empty: the usual place.
+    QString settingsFile = {};
 };

@@ -7,6 +7,7 @@
 #include "ui/Buttons.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
+#include "ui/NoServerLine.h"
 #include "ui/Settings.h"
 #include "ui/SymbolIcon.h"
 
@@ -78,7 +79,9 @@ protected:
 } // namespace
 
 Welcome::Welcome(const ScreenServices& services, QWidget* parent)
-    : ThemedWidget(services.theme, parent), s(services), m_model(services.friends, services.account, services.settings.userName())
+    : ThemedWidget(services.theme, parent), s(services),
+      m_model(services.friends, services.account, services.defaults, services.settings.userName(),
+              services.settingsFile)
 {
     setLayoutDirection(s.texts.direction());
     auto* card = new QHBoxLayout(this);
@@ -137,20 +140,25 @@ Welcome::Welcome(const ScreenServices& services, QWidget* parent)
                        1);
     column->addLayout(privacy);
 
-    auto* nameRow = new QHBoxLayout;
+    m_nameRow = new QWidget(right);
+    auto* nameRow = new QHBoxLayout(m_nameRow);
+    nameRow->setContentsMargins(0, 0, 0, 0);
     nameRow->setSpacing(10);
     nameRow->addStretch();
     auto* name = new CapsuleField(s.theme, QStringLiteral("person.crop.circle"), s.texts.rendered(Phrase("your name")),
-                                  Fonts::ui(14, QFont::Medium), &Palette::border, QMargins(14, 10, 14, 10), right);
+                                  Fonts::ui(14, QFont::Medium), &Palette::border, QMargins(14, 10, 14, 10), m_nameRow);
     name->setFixedWidth(240);
     m_field = name->edit();
     m_field->setText(m_model.nickname());
     nameRow->addWidget(name);
-    m_join = new BigButton(s.theme, s.texts.rendered(m_model.joinLabel()), Chime::press, s.sound, right);
+    m_join = new BigButton(s.theme, s.texts.rendered(m_model.joinLabel()), Chime::press, s.sound, m_nameRow);
     m_join->fitLabels({s.texts.rendered(Phrase("Join")), s.texts.rendered(Phrase("Joining…"))});
     nameRow->addWidget(m_join);
     nameRow->addStretch();
-    column->addLayout(nameRow);
+    column->addWidget(m_nameRow);
+    m_noServer = new NoServerLine(s.theme, s.texts.rendered(m_model.notice(s.texts.direction())),
+                                  Fonts::ui(13.5, QFont::Medium), right);
+    column->addWidget(m_noServer);
 
     m_problemRow = new QWidget(right);
     auto* problemRow = new QHBoxLayout(m_problemRow);
@@ -191,10 +199,15 @@ void Welcome::refresh()
         m_field->setText(m_model.nickname());
         m_field->setCursorPosition(cursor);
     }
+    const bool offered = m_model.offersJoin();
+    m_nameRow->setVisible(offered);
+    m_noServer->setVisible(!offered);
+    if (!offered)
+        m_noServer->setText(s.texts.rendered(m_model.notice(s.texts.direction())));
     m_join->setText(s.texts.rendered(m_model.joinLabel()));
     m_join->setEnabled(m_model.canJoin());
     const auto& problem = m_model.problem();
-    m_problemRow->setVisible(problem.has_value());
+    m_problemRow->setVisible(problem.has_value() && offered);
     if (problem) {
         m_problem->setText(problem->message);
         m_suggestion->setVisible(problem->suggestion.has_value());

@@ -5,12 +5,14 @@
 
 class BigButton;
 class FriendsScreenStage;
+class NoServerLine;
 class PillButton;
 class ProblemLine;
 class QLineEdit;
 
 // The join screen: the user's mascot beside a friend to be, what friends are about in a heading,
-// three steps and a privacy line, and the nickname with its Join button.
+// three steps and a privacy line, and the nickname with its Join button, or, while no server is
+// set, the line that says where to set one.
 class Welcome final : public ThemedWidget {
 public:
     explicit Welcome(const ScreenServices& services, QWidget* parent = nullptr);
@@ -20,6 +22,9 @@ public:
     BigButton* joinButton() const { return m_join; }
     PillButton* suggestionButton() const { return m_suggestion; }
     ProblemLine* problemLine() const { return m_problem; }
+    // Shown in place of the name and Join while no server is set.
+    NoServerLine* noServerLine() const { return m_noServer; }
+    QWidget* nameRow() const { return m_nameRow; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +39,8 @@ private:
     FriendsScreenStage* m_stage = nullptr;
     QLineEdit* m_field = nullptr;
     BigButton* m_join = nullptr;
+    QWidget* m_nameRow = nullptr;
+    NoServerLine* m_noServer = nullptr;
     QWidget* m_problemRow = nullptr;
     ProblemLine* m_problem = nullptr;
     PillButton* m_suggestion = nullptr;

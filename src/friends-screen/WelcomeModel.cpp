@@ -5,10 +5,19 @@
 
 #include <QPointer>
 
-WelcomeModel::WelcomeModel(FriendsState& friends, FriendsAccount& account, const QString& userName, QObject* parent)
-    : QObject(parent), m_friends(friends), m_account(account), m_nickname(owncard::clipped(userName, owncard::nicknameLength))
+WelcomeModel::WelcomeModel(FriendsState& friends, FriendsAccount& account, const platform::Defaults& defaults,
+                           const QString& userName, const QString& settingsFile, QObject* parent)
+    : QObject(parent), m_friends(friends), m_account(account), m_settingsFile(settingsFile),
+      m_serverSet(serversetting::isSet(defaults)), m_nickname(owncard::clipped(userName, owncard::nicknameLength))
 {
     connect(&friends, &FriendsState::statusChanged, this, &WelcomeModel::changed);
+    // A server set or removed while the screen is up brings Join back or takes it away.
+    connect(&defaults, &platform::Defaults::changed, this, [this, &defaults](const QString& key) {
+        if (key != serversetting::key() || serversetting::isSet(defaults) == m_serverSet)
+            return;
+        m_serverSet = !m_serverSet;
+        emit changed();
+    });
 }
 
 void WelcomeModel::setNickname(const QString& nickname)
@@ -27,7 +36,7 @@ bool WelcomeModel::busy() const
 
 bool WelcomeModel::canJoin() const
 {
-    return !busy() && owncard::characters(owncard::trimmedName(m_nickname)) >= 2;
+    return offersJoin() && !busy() && owncard::characters(owncard::trimmedName(m_nickname)) >= 2;
 }
 
 Phrase WelcomeModel::joinLabel() const
@@ -54,7 +63,7 @@ void WelcomeModel::join()
 
 void WelcomeModel::useSuggestion()
 {
-    if (!m_problem || !m_problem->suggestion || busy())
+    if (!m_problem || !m_problem->suggestion || busy() || !offersJoin())
         return;
     setNickname(*m_problem->suggestion);
     join();

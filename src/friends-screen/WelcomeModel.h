@@ -1,6 +1,7 @@
 #pragma once
 #include "friends/FriendsState.h"
 #include "text/Phrase.h"
+#include "ui/ServerSetting.h"
 
 #include <QObject>
 #include <QString>
@@ -13,14 +14,28 @@ class FriendsInbox;
 class FriendsSending;
 class FriendsUpkeep;
 class FriendsVisits;
+namespace platform {
+class Defaults;
+}
 
 // The join screen's decisions: the nickname typed, whether Join may be pressed and what it reads,
 // the join itself with its guard against a second one, and the problem of the last failed try.
+// While no server is set there is nothing to join: the screen says where to set one instead.
 class WelcomeModel final : public QObject {
     Q_OBJECT
 public:
-    // `userName` is the user's name, which the field starts from.
-    WelcomeModel(FriendsState& friends, FriendsAccount& account, const QString& userName, QObject* parent = nullptr);
+    // `userName` is the user's name, which the field starts from; `defaults` hold the server's host,
+    // kept in `settingsFile` (empty: the usual place).
+    WelcomeModel(FriendsState& friends, FriendsAccount& account, const platform::Defaults& defaults,
+                 const QString& userName, const QString& settingsFile = {}, QObject* parent = nullptr);
+
+    // The name field and Join are offered only while a server is set; without one, `notice` says
+    // where to set it, in their place.
+    bool offersJoin() const { return m_serverSet; }
+    Phrase notice(Qt::LayoutDirection direction = Qt::LeftToRight) const
+    {
+        return serversetting::notice(m_settingsFile, direction);
+    }
 
     const QString& nickname() const { return m_nickname; }
     // Every change keeps the first 16 characters; nothing else is filtered.
@@ -32,7 +47,8 @@ public:
     Phrase joinLabel() const;  // "Joining…" while busy, else "Join"
     const std::optional<ServerLink::Problem>& problem() const { return m_problem; }
 
-    // Joins with the trimmed nickname; does nothing while busy or with fewer than 2 characters.
+    // Joins with the trimmed nickname; does nothing while busy, with fewer than 2 characters, or
+    // with no server set.
     void join();
     // Takes the server's proposal into the field and joins with it at once.
     void useSuggestion();
@@ -43,6 +59,8 @@ signals:
 private:
     FriendsState& m_friends;
     FriendsAccount& m_account;
+    QString m_settingsFile;
+    bool m_serverSet;
     QString m_nickname;
     bool m_working = false;
     std::optional<ServerLink::Problem> m_problem;

@@ -18,6 +18,7 @@ target_sources(vantel_core PRIVATE
   ui/Chime.h
   ui/Spring.h
   ui/Settings.h ui/Settings.cpp
+  ui/ServerSetting.h
   ui/SpringAnimation.h ui/SpringAnimation.cpp
   ui/Motion.h ui/Motion.cpp
   ui/Waveform.h ui/Waveform.cpp
@@ -71,6 +72,7 @@ target_sources(vantel_ui PRIVATE
   ui/RightClickMenu.h ui/RightClickMenu.cpp
   ui/HourlyChart.h ui/HourlyChart.cpp
   ui/PlainText.h ui/PlainText.cpp
+  ui/NoServerLine.h
   ui/BigButton.h ui/BigButton.cpp
   ui/RoundButton.h ui/RoundButton.cpp
   ui/OpenPopover.h ui/OpenPopover.cpp

@@ -11,6 +11,8 @@
 #include "support/CutLabels.h"
 #include "support/TestEnvironment.h"
 #include "ui/Buttons.h"
+#include "ui/NoServerLine.h"
+#include "ui/PlainText.h"
 #include "ui/Transition.h"
 #include "../ui/HoldMotion.h"
 
@@ -294,6 +296,68 @@ TEST(CardView, TheCardReadsWholeInTheLongerAndTheOtherScriptLanguages)
         const QImage image = renderWidget(screen, 2, QSize(1040, 600), rig.theme.color(rig.theme.palette().card));
         EXPECT_EQ(testsupport::cutLabels(screen), QStringList()) << code;
         rig.save(image, QStringLiteral("lang-%1").arg(QString::fromLatin1(code)));
+    }
+}
+
+// A new user without a server: no wallet heard, so no points, and in the spin button's place the
+// line that says where to set a server, in the interface language; a server set brings the button
+// back, waiting for the wallet.
+TEST(CardView, WithoutAServerTheCardSaysWhereToSetOneInsteadOfSpin)
+{
+    const struct {
+        const char* code;
+        const char* opens;
+        const char* connecting;
+    } languages[] = {{"en", "No Vantel server is set.", "Connecting…"},
+                     {"de", "Es ist kein Vantel-Server eingestellt.", nullptr},
+                     {"ja", "Vantel サーバーが設定されていません。", nullptr}};
+    for (const auto& language : languages) {
+        Fonts::registerAll();
+        QTemporaryDir dir;
+        platform::fake::FakeClock clock{QDateTime(QDate(2026, 3, 10), QTime(14, 20), QTimeZone::utc())};
+        platform::Defaults defaults;
+        defaults.set(platform::keys::language, QString::fromLatin1(language.code));
+        defaults.set(QStringLiteral("appearance"), QStringLiteral("light"));
+        Translations tables(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
+        Words words;
+        Inventory inventory(dir.filePath(QStringLiteral("collection.json")), clock);
+        platform::fake::FakeRandom random;
+        testsupport::DelayedWork work{clock};
+        platform::fake::FakeColorScheme scheme;
+        Theme theme{defaults, scheme};
+        const CardServices services{theme, InterfaceText(defaults, tables, words), inventory, defaults, clock, random, {},
+                                    work.later(), {}};
+        VantelScreen screen(services);
+        const QImage image = renderWidget(screen, 2, QSize(1040, 600), theme.color(theme.palette().card));
+        WheelStage& stage = *screen.wheel();
+        EXPECT_FALSE(stage.spinButton()->isVisibleTo(&screen)) << language.code;
+        ASSERT_TRUE(stage.noServerLine()->isVisibleTo(&screen)) << language.code;
+        const QString line = stage.noServerLine()->text();
+        EXPECT_TRUE(line.startsWith(QString::fromUtf8(language.opens))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral("\"primaryHost\" "))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral("~/.config/Vantel/defaults.json"))) << line.toStdString();
+        EXPECT_EQ(testsupport::cutLabels(screen), QStringList()) << language.code;
+        // The line stands whole between the wheel and the meter.
+        const QWidget* label = stage.noServerLine();
+        const QRect shown(label->mapTo(&stage, QPoint()), label->size());
+        EXPECT_TRUE(QRect(QPoint(), stage.size()).contains(shown)) << language.code;
+        EXPECT_LE(shown.bottom(), stage.meter()->geometry().top()) << language.code;
+        const PlainText* said = stage.noServerLine()->label();
+        EXPECT_GE(said->height(), said->heightForWidth(said->width())) << language.code;
+        // No space bar spin either.
+        stage.model().spin();
+        EXPECT_FALSE(stage.model().spinning());
+        const QString file = QDir(testsupport::TestEnvironment::galleryFolder())
+                                 .filePath(QStringLiteral("VantelScreen-noserver-%1-light.png").arg(language.code));
+        EXPECT_TRUE(image.save(file));
+
+        defaults.set(platform::keys::primaryHost, QStringLiteral("https://127.0.0.1:1"));
+        renderWidget(screen, 2, QSize(1040, 600), theme.color(theme.palette().card));
+        EXPECT_TRUE(stage.spinButton()->isVisibleTo(&screen)) << language.code;
+        EXPECT_FALSE(stage.noServerLine()->isVisibleTo(&screen)) << language.code;
+        if (language.connecting) {
+            EXPECT_EQ(stage.spinButton()->shownText(), QString::fromUtf8(language.connecting));
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 #include "economy/SpinFigures.h"
 #include "economy-screen/WheelStageModel.h"
 #include "economy/Inventory.h"
+#include "platform/Defaults.h"
+#include "platform/DefaultsKey.h"
 #include "platform/fake/FakeRandom.h"
 #include "text/Fmt.h"
 #include "text/Translations.h"
@@ -180,6 +182,39 @@ TEST(SpinFigures, TheSpinButton)
     wallet.points = 5000;
     inventory.apply(wallet);
     EXPECT_EQ(model.buttonText().written(), QStringLiteral("All found!"));
+    EXPECT_FALSE(model.ready());
+}
+
+// With no server set there is no spin to offer, whatever the wallet holds: the stage says where to
+// set one instead, and offers the spin again once one is set.
+TEST(SpinFigures, WithoutAServerNoSpinIsOffered)
+{
+    platform::Defaults defaults;
+    Inventory inventory;
+    platform::fake::FakeRandom random;
+    WheelStageModel model({inventory, random, [](auto, auto) {}, {}, &defaults});
+    int changes = 0;
+    QObject::connect(&model, &WheelStageModel::changed, [&] { ++changes; });
+    Inventory::Wallet wallet;
+    wallet.points = 400;
+    inventory.apply(wallet);
+    EXPECT_FALSE(model.offersSpin());
+    EXPECT_FALSE(model.ready());
+    model.spin();
+    EXPECT_FALSE(model.spinning());
+    Words words;
+    EXPECT_EQ(model.notice().text(words),
+              QStringLiteral("No Vantel server is set. Add one as \"primaryHost\" in ~/.config/Vantel/defaults.json."));
+
+    defaults.set(platform::keys::primaryHost, QStringLiteral("https://vantel.example"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(model.offersSpin());
+    EXPECT_TRUE(model.ready());
+    EXPECT_EQ(model.buttonText().written(), QStringLiteral("Spin"));
+    defaults.set(platform::keys::primaryHost, QStringLiteral("https://other.example"));  // still set
+    EXPECT_EQ(changes, 1);
+    defaults.remove(platform::keys::primaryHost);
+    EXPECT_EQ(changes, 2);
     EXPECT_FALSE(model.ready());
 }
 

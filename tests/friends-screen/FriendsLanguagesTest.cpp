@@ -9,14 +9,18 @@
 #include "friends-screen/FriendPanel.h"
 #include "friends-screen/FriendsTab.h"
 #include "friends-screen/Welcome.h"
+#include "platform/DefaultsKey.h"
 #include "support/TestEnvironment.h"
+#include "ui/BigButton.h"
 #include "ui/Fonts.h"
+#include "ui/NoServerLine.h"
 #include "ui/TextLine.h"
 
 #include <QDir>
 #include <QFile>
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -118,6 +122,76 @@ TEST(FriendsLanguages, TheJoinScreenReadsWholeAt1366InEveryLanguage)
         // The whole card shows in the tab.
         EXPECT_LE(welcome->geometry().bottom(), tab.height()) << code;
         screenrig::saveToGallery(image, QStringLiteral("join-1366-%1").arg(QString::fromLatin1(code)), rig.theme);
+    }
+}
+
+// A new user without a server: in place of the name and Join, the tab says where to set one, in
+// the interface language, with the key and the file as they are written.
+TEST(FriendsLanguages, WithoutAServerTheTabSaysWhereToSetOne)
+{
+    const struct {
+        const char* code;
+        const char* opens;  // how the line starts in that language
+    } languages[] = {{"en", "No Vantel server is set."},
+                     {"de", "Es ist kein Vantel-Server eingestellt."},
+                     {"ja", "Vantel サーバーが設定されていません。"},
+                     {"ar", "لم يُحدَّد خادم Vantel بعد."}};
+    for (const auto& language : languages) {
+        const QString code = QString::fromLatin1(language.code);
+        LanguagesRig rig(code);
+        rig.defaults.remove(platform::keys::primaryHost);
+        rig.make();
+        FriendsTab tab(rig.services(), std::nullopt);
+        tab.setLayoutDirection(rig.services().texts.direction());  // as the window sets it
+        const QImage image = rig.render(tab, {tabWidth, 560});
+        auto* welcome = dynamic_cast<Welcome*>(tab.screen());
+        ASSERT_TRUE(welcome) << language.code;
+        EXPECT_FALSE(welcome->joinButton()->isVisibleTo(&tab)) << language.code;
+        EXPECT_FALSE(welcome->field()->isVisibleTo(&tab)) << language.code;
+        ASSERT_TRUE(welcome->noServerLine()->isVisibleTo(&tab)) << language.code;
+        const QString line = welcome->noServerLine()->text();
+        EXPECT_TRUE(line.startsWith(QString::fromUtf8(language.opens))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral("\"primaryHost\""))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral("~/.config/Vantel/defaults.json"))) << line.toStdString();
+        EXPECT_EQ(unreadable(tab), QStringList()) << language.code;
+        EXPECT_LE(welcome->geometry().bottom(), tab.height()) << language.code;
+        screenrig::saveToGallery(image, QStringLiteral("join-noserver-1366-%1").arg(code), rig.theme);
+
+        // A server set while the tab is up brings the name and Join back.
+        rig.defaults.set(platform::keys::primaryHost, rig.primary.base());
+        rig.render(tab, {tabWidth, 560});
+        EXPECT_TRUE(welcome->joinButton()->isVisibleTo(&tab)) << language.code;
+        EXPECT_FALSE(welcome->noServerLine()->isVisibleTo(&tab)) << language.code;
+    }
+}
+
+// A member whose server setting is gone keeps the joined layout, told above it where to set one;
+// the line goes when the setting comes back.
+TEST(FriendsLanguages, AMemberWithoutAServerIsToldAboveTheLayout)
+{
+    for (const char* code : {"en", "de"}) {
+        LanguagesRig rig(QString::fromLatin1(code));
+        rig.withFriends();
+        const QString host = rig.defaults.get(platform::keys::primaryHost);
+        FriendsTab tab(rig.services(), std::nullopt);
+        tab.setLayoutDirection(rig.services().texts.direction());
+        rig.render(tab, {tabWidth, 680});
+        ASSERT_TRUE(tab.joined()) << code;
+        EXPECT_FALSE(tab.noServerLine()->isVisibleTo(&tab)) << code;
+
+        rig.defaults.remove(platform::keys::primaryHost);
+        const QImage image = rig.render(tab, {tabWidth, 680});
+        ASSERT_TRUE(tab.joined()) << code;
+        ASSERT_TRUE(tab.noServerLine()->isVisibleTo(&tab)) << code;
+        EXPECT_TRUE(tab.noServerLine()->text().contains(QStringLiteral("~/.config/Vantel/defaults.json"))) << code;
+        EXPECT_LE(tab.noServerLine()->geometry().bottom(), tab.joined()->geometry().top()) << code;
+        EXPECT_EQ(unreadable(tab), QStringList()) << code;
+        screenrig::saveToGallery(image, QStringLiteral("joined-noserver-1366-%1").arg(QString::fromLatin1(code)),
+                                 rig.theme);
+
+        rig.defaults.set(platform::keys::primaryHost, host);
+        rig.render(tab, {tabWidth, 680});
+        EXPECT_FALSE(tab.noServerLine()->isVisibleTo(&tab)) << code;
     }
 }
 

@@ -16,8 +16,6 @@ namespace {
 using screenrig::ScreenRig;
 using namespace std::chrono_literals;
 
-const QString offline = QStringLiteral("Can't reach the server right now. It'll try again in a bit.");
-
 QString isolated(const char* name)
 {
     return QChar(0x2068) + QString::fromUtf8(name) + QChar(0x2069);
@@ -28,7 +26,7 @@ TEST(ScreenFlow, JoiningWithATakenNameThenItsSuggestionInOneClick)
     ScreenRig rig;
     rig.server.takeName(QStringLiteral("ana"));
     FriendsClients& friends = rig.make();
-    WelcomeModel welcome(friends.state, friends.account, QStringLiteral("  ana  "));
+    WelcomeModel welcome(friends.state, friends.account, rig.defaults, QStringLiteral("  ana  "));
     EXPECT_TRUE(welcome.canJoin());
     welcome.join();
     EXPECT_TRUE(welcome.working());
@@ -59,7 +57,7 @@ TEST(ScreenFlow, TheJoinFieldsRules)
 {
     ScreenRig rig;
     FriendsClients& friends = rig.make();
-    WelcomeModel welcome(friends.state, friends.account, QStringLiteral("abcdefghijklmnopqrstu"));
+    WelcomeModel welcome(friends.state, friends.account, rig.defaults, QStringLiteral("abcdefghijklmnopqrstu"));
     EXPECT_EQ(welcome.nickname(), QStringLiteral("abcdefghijklmnop"));  // a long user name starts cut to 16
     welcome.setNickname(QStringLiteral("  a  "));
     EXPECT_FALSE(welcome.canJoin());
@@ -74,14 +72,66 @@ TEST(ScreenFlow, TheJoinFieldsRules)
     welcome.join();
     rig.settle();
     EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/register")), 0);
-    // Without a server set, joining fails as an unreachable server does.
+    // Without a server set there is nothing to join: no join is tried, so no problem comes back.
     friends.state.setStatus({});
     rig.defaults.remove(platform::keys::primaryHost);
+    EXPECT_FALSE(welcome.canJoin());
     welcome.join();
     rig.settle();
-    ASSERT_TRUE(welcome.problem());
-    EXPECT_EQ(welcome.problem()->message, offline);
-    EXPECT_FALSE(welcome.problem()->suggestion);
+    EXPECT_FALSE(welcome.working());
+    EXPECT_FALSE(welcome.problem());
+    EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/register")), 0);
+}
+
+// A new user has no server: the join screen offers no name and no Join but says where to set one,
+// and takes Join back as soon as a host is set, or loses it again when the host goes.
+TEST(ScreenFlow, WithoutAServerTheJoinScreenSaysWhereToSetOne)
+{
+    ScreenRig rig;
+    FriendsClients& friends = rig.make();
+    const QString host = rig.defaults.get(platform::keys::primaryHost);
+    const QString notice = QStringLiteral("No Vantel server is set. Add one as \"primaryHost\" in "
+                                          "~/.config/Vantel/defaults.json.");
+    struct Case {
+        const char* name;
+        std::optional<QString> host;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"none ever set", std::nullopt, false},
+        {"set empty", QString(), false},
+        {"only spaces", QStringLiteral("  \t"), false},
+        {"the test server", host, true},
+    };
+    for (const Case& c : cases) {
+        if (c.host)
+            rig.defaults.set(platform::keys::primaryHost, *c.host);
+        else
+            rig.defaults.remove(platform::keys::primaryHost);
+        WelcomeModel welcome(friends.state, friends.account, rig.defaults, QStringLiteral("ana"));
+        EXPECT_EQ(welcome.offersJoin(), c.offered) << c.name;
+        EXPECT_EQ(welcome.canJoin(), c.offered) << c.name;
+        EXPECT_EQ(welcome.notice().text(rig.words), notice) << c.name;
+        EXPECT_EQ(welcome.notice().key(), QStringLiteral("No Vantel server is set. Add one as {0} in {1}.")) << c.name;
+    }
+
+    // Set and unset while the screen is up: it follows without being made again.
+    rig.defaults.remove(platform::keys::primaryHost);
+    WelcomeModel welcome(friends.state, friends.account, rig.defaults, QStringLiteral("ana"));
+    int changes = 0;
+    QObject::connect(&welcome, &WelcomeModel::changed, [&] { ++changes; });
+    welcome.join();
+    rig.settle();
+    EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/register")), 0);
+    rig.defaults.set(platform::keys::primaryHost, host);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(welcome.offersJoin());
+    rig.defaults.set(platform::keys::language, QStringLiteral("de"));  // another key: no change
+    EXPECT_EQ(changes, 1);
+    welcome.join();
+    rig.settle();
+    EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/register")), 1);
+    EXPECT_TRUE(friends.state.isJoined());
 }
 
 TEST(ScreenFlow, AddingByCodeAsksOrMakesFriendsAndRefusalsKeepTheCode)
