@@ -8,6 +8,7 @@
 #include "ui/Fonts.h"
 #include "ui/HoverCard.h"
 #include "ui/Icons.h"
+#include "ui/PlainText.h"
 #include "ui/Transition.h"
 
 #include <QEnterEvent>
@@ -50,15 +51,6 @@ void drawFilledSymbol(QPainter& painter, const QString& name, const QRectF& box,
     fill.fillRect(QRectF(QPointF(0, 0), box.size()), flameFill(QRectF(QPointF(0, 0), box.size())));
     fill.end();
     painter.drawImage(box, mask);
-}
-
-QLabel* tipLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1").arg(colour.name(QColor::HexArgb)));
-    return label;
 }
 
 } // namespace
@@ -224,14 +216,14 @@ PointsTooltip::PointsTooltip(const VantelButton::Services& s, QWidget* parent) :
     balance->addWidget(coin);
     const QString said = spinfigures::balance(points, s.texts.language(), s.texts.translations(), s.texts.words()).said;
     coin->setAccessibleName(said);
-    balance->addWidget(tipLabel(said,
-                                Fonts::ui(15, QFont::DemiBold, Fonts::Design::monospaced), theme.color(p.text), this));
+    balance->addWidget(new PlainText(theme, said, Fonts::ui(15, QFont::DemiBold, Fonts::Design::monospaced),
+                                     &Palette::text, false, this));
     balance->addStretch(1);
     balance->addSpacing(16);
     const spinfigures::SpinStatus status =
         spinfigures::spinStatus(points, s.inventory.serverBacked(), !s.inventory.findable().isEmpty());
-    balance->addWidget(tipLabel(s.texts.rendered(status.text), Fonts::ui(11.5, QFont::DemiBold),
-                                theme.color(status.waiting ? gold : p.tertiary), this));
+    balance->addWidget(new PlainText(theme, s.texts.rendered(status.text), Fonts::ui(11.5, QFont::DemiBold),
+                                     status.waiting ? ThemeColor(gold) : ThemeColor(&Palette::tertiary), false, this));
     column->addLayout(balance);
 
     auto* divider = new QFrame(this);
@@ -240,12 +232,13 @@ PointsTooltip::PointsTooltip(const VantelButton::Services& s, QWidget* parent) :
     column->addWidget(divider);
 
     auto* total = new QHBoxLayout;
-    total->addWidget(tipLabel(s.texts.rendered(Phrase("Today so far")), Fonts::ui(13, QFont::DemiBold), theme.color(p.text), this),
+    total->addWidget(new PlainText(theme, s.texts.rendered(Phrase("Today so far")), Fonts::ui(13, QFont::DemiBold),
+                                   &Palette::text, false, this),
                      0, Qt::AlignBaseline);
     total->addStretch(1);
     total->addSpacing(16);
-    total->addWidget(tipLabel(QStringLiteral("+%1").arg(today.total()), Fonts::ui(17, QFont::Medium, Fonts::Design::monospaced),
-                              theme.color(p.accent), this),
+    total->addWidget(new PlainText(theme, QStringLiteral("+%1").arg(today.total()),
+                                   Fonts::ui(17, QFont::Medium, Fonts::Design::monospaced), &Palette::accent, false, this),
                      0, Qt::AlignBaseline);
     column->addLayout(total);
 
@@ -254,10 +247,13 @@ PointsTooltip::PointsTooltip(const VantelButton::Services& s, QWidget* parent) :
     grid->setVerticalSpacing(4);
     int row = 0;
     for (const spinfigures::Row& line : spinfigures::breakdown(today, points)) {
-        grid->addWidget(tipLabel(s.texts.rendered(line.label), Fonts::ui(12), theme.color(p.secondary), this), row, 0);
-        grid->addWidget(tipLabel(s.texts.rendered(line.rule), Fonts::ui(11), theme.color(p.tertiary), this), row, 1);
-        grid->addWidget(tipLabel(QStringLiteral("+%1").arg(line.amount), Fonts::ui(12, QFont::Medium, Fonts::Design::monospaced),
-                                 theme.color(line.amount >= 1 ? p.text : p.tertiary), this),
+        grid->addWidget(
+            new PlainText(theme, s.texts.rendered(line.label), Fonts::ui(12), &Palette::secondary, false, this), row, 0);
+        grid->addWidget(
+            new PlainText(theme, s.texts.rendered(line.rule), Fonts::ui(11), &Palette::tertiary, false, this), row, 1);
+        grid->addWidget(new PlainText(theme, QStringLiteral("+%1").arg(line.amount),
+                                      Fonts::ui(12, QFont::Medium, Fonts::Design::monospaced),
+                                      line.amount >= 1 ? &Palette::text : &Palette::tertiary, false, this),
                         row, 2, Qt::AlignRight);
         ++row;
     }
@@ -267,17 +263,18 @@ PointsTooltip::PointsTooltip(const VantelButton::Services& s, QWidget* parent) :
         auto* hot = new QHBoxLayout;
         hot->setSpacing(5);
         const QColor flame = QColor::fromRgbF(0.93f, 0.40f, 0.16f);
+        const Color flameInk{flame.rgb() & 0xFFFFFFu, flame.rgb() & 0xFFFFFFu};  // the same in light and dark
         auto* mark = new QLabel(this);
         mark->setPixmap(QPixmap::fromImage(Icons::render(QStringLiteral("flame.fill"), {12, 12}, flame, devicePixelRatioF())));
         hot->addWidget(mark);
-        hot->addWidget(tipLabel(s.texts.rendered(Phrase("Coming in fast: a busy last hour at the keys")),
-                                Fonts::ui(11.5, QFont::DemiBold), flame, this));
+        hot->addWidget(new PlainText(theme, s.texts.rendered(Phrase("Coming in fast: a busy last hour at the keys")),
+                                     Fonts::ui(11.5, QFont::DemiBold), flameInk, false, this));
         hot->addStretch(1);
         column->addLayout(hot);
     }
 
-    auto* foot = tipLabel(s.texts.rendered(spinfigures::footnote()), Fonts::ui(11), theme.color(p.tertiary), this);
-    foot->setWordWrap(true);
+    auto* foot =
+        new PlainText(theme, s.texts.rendered(spinfigures::footnote()), Fonts::ui(11), &Palette::tertiary, true, this);
     foot->setFixedWidth(300);
     column->addWidget(foot);
 }

@@ -27,6 +27,7 @@
 #include "ui/Palette.h"
 #include "ui/PlainText.h"
 #include "ui/PopupPlace.h"
+#include "ui/RoundButton.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 
@@ -75,44 +76,17 @@ QWidget* symbolLabel(const Theme& theme, const QString& symbol, const QString& t
     return row;
 }
 
-// A round icon button of the showcase: a symbol on a card-filled circle 26 across.
-class ShowcaseButton final : public QAbstractButton {
-public:
-    ShowcaseButton(const CardServices& s, QString symbol, const QString& help, QWidget* parent)
-        : QAbstractButton(parent), m_theme(s.theme), m_symbol(std::move(symbol)), m_sound(Chime::tap, s.sound),
-          m_press(new PressMotion(this))
-    {
-        setFixedSize(26, 26);
-        setToolTip(ToolTip::plain(help));
-        setCursor(Qt::PointingHandCursor);
-        connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
-        connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (!isEnabled())
-            painter.setOpacity(0.45);
-        m_press->apply(painter, rect());
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.setBrush(m_press->darkened(m_theme.color(m_theme.palette().card)));
-        painter.setPen(QPen(m_theme.color(m_theme.palette().border), 1));
-        painter.drawEllipse(box);
-        const QImage icon = Icons::render(m_symbol, QSizeF(11, 11), m_theme.color(m_theme.palette().text),
-                                          devicePixelRatioF());
-        painter.drawImage(QRectF(7.5, 7.5, 11, 11), icon);
-    }
-    bool hitButton(const QPoint& pos) const override { return QRectF(rect()).contains(pos); }
-
-private:
-    const Theme& m_theme;
-    QString m_symbol;
-    PressSound m_sound;
-    PressMotion* m_press;
-};
+// A round icon button of the showcase: a symbol in the text colour on a card-filled circle 26 across.
+RoundButton* showcaseButton(const CardServices& s, const QString& symbol, const QString& help, QWidget* parent)
+{
+    const RoundButton::Paint paint{.fill = &Palette::card,
+                                   .ring = &Palette::border,
+                                   .ringOpacity = 1,
+                                   .symbol = &Palette::text,
+                                   .symbolSide = 11,
+                                   .disabledSymbol = std::nullopt};
+    return new RoundButton(s.theme, symbol, paint, 26, help, s.sound, parent);
+}
 
 // The showcase's character: the figure is painted by the stage, the button only takes the clicks.
 class FigureButton final : public QAbstractButton {
@@ -283,8 +257,8 @@ Showcase::Showcase(const CardServices& services, Collectible item, std::function
     });
     const auto kind = m_item.kind();
     if (kind != Collectible::Kind::entrance) {
-        m_replay = new ShowcaseButton(s, QStringLiteral("arrow.counterclockwise"),
-                                   s.texts.rendered(Phrase("play it again")), this);
+        m_replay = showcaseButton(s, QStringLiteral("arrow.counterclockwise"), s.texts.rendered(Phrase("play it again")),
+                                  this);
         m_replay->move(8, height() - 8 - 26);
         connect(m_replay, &QAbstractButton::clicked, this, [this] {
             if (m_onReplay)
@@ -297,9 +271,8 @@ Showcase::Showcase(const CardServices& services, Collectible item, std::function
             pill->move(width() - 8 - pill->width(), 8);
             m_watch = pill;
         } else {
-            m_watch = new ShowcaseButton(s, QStringLiteral("macwindow"),
-                                      s.texts.rendered(Phrase("watch it come in on your screen, as a friend would")),
-                                      this);
+            m_watch = showcaseButton(s, QStringLiteral("macwindow"),
+                                     s.texts.rendered(Phrase("watch it come in on your screen, as a friend would")), this);
             m_watch->move(width() - 8 - 26, height() - 8 - 26);
         }
         connect(m_watch, &QAbstractButton::clicked, this, [this] { m_model->watch(s.inventory, s.defaults); });

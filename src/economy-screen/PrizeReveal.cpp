@@ -13,6 +13,7 @@
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/ModalLayer.h"
+#include "ui/PlainText.h"
 #include "economy/Rarity.h"
 #include "ui/SoftShadow.h"
 
@@ -85,14 +86,9 @@ private:
     std::function<MascotCharacter()> m_character;
 };
 
-QLabel* revealLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
+QLabel* revealLabel(const Theme& theme, const QString& text, const QFont& font, ThemeColor colour, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    auto* label = new PlainText(theme, text, font, colour, false, parent);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -111,8 +107,8 @@ PrizeReveal::PrizeReveal(const CardServices& services, Collectible prize, std::f
     column->setContentsMargins(60, 52, 60, 58);
     column->setSpacing(10);
 
-    auto* badge = revealLabel(s.texts.rendered(Phrase("New!")), Fonts::ui(12, QFont::Black, Fonts::Design::rounded),
-                              Qt::white, this);
+    auto* badge = revealLabel(theme, s.texts.rendered(Phrase("New!")),
+                              Fonts::ui(12, QFont::Black, Fonts::Design::rounded), Color{0xFFFFFF, 0xFFFFFF}, this);
     badge->setObjectName(QStringLiteral("badge"));
     badge->setContentsMargins(10, 3, 10, 3);
     badge->setAutoFillBackground(false);
@@ -123,14 +119,15 @@ PrizeReveal::PrizeReveal(const CardServices& services, Collectible prize, std::f
     column->addWidget(m_picture, 0, Qt::AlignHCenter);
 
     const QString title = m_prize.title(s.texts.language(), s.texts.translations(), s.texts.words());
-    column->addWidget(revealLabel(title, Fonts::ui(24, QFont::Bold, Fonts::Design::rounded), theme.color(theme.palette().text), this));
+    column->addWidget(
+        revealLabel(theme, title, Fonts::ui(24, QFont::Bold, Fonts::Design::rounded), &Palette::text, this));
 
     QString kind;
     if (const auto* character = std::get_if<MascotCharacter>(&m_prize.payload()))
         kind = Mascot::kind(*character, s.defaults, s.texts.translations(), s.texts.words());
     const QString line = rarity::name(m_prize.rarity(), s.texts) + QStringLiteral(" · ")
                          + s.texts.rendered(prizereveal::kindText(m_prize, kind));
-    column->addWidget(revealLabel(line, Fonts::ui(13, QFont::Medium), colour, this));
+    column->addWidget(revealLabel(theme, line, Fonts::ui(13, QFont::Medium), rarityColour(m_prize.rarity()), this));
 
     if (const auto explanation = prizereveal::look(m_prize).explanation) {
         auto* row = new QHBoxLayout;
@@ -138,8 +135,8 @@ PrizeReveal::PrizeReveal(const CardServices& services, Collectible prize, std::f
         auto* mark = new QLabel(this);
         mark->setPixmap(QPixmap::fromImage(Icons::render(QStringLiteral("macwindow"), {12, 12},
                                                          theme.color(theme.palette().secondary), devicePixelRatioF())));
-        auto* text = revealLabel(s.texts.rendered(*explanation), Fonts::ui(12, QFont::Medium),
-                                 theme.color(theme.palette().secondary), this);
+        auto* text = revealLabel(theme, s.texts.rendered(*explanation), Fonts::ui(12, QFont::Medium), &Palette::secondary,
+                                 this);
         text->setWordWrap(true);
         row->addWidget(mark, 0, Qt::AlignTop);
         row->addWidget(text, 1);

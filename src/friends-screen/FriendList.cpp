@@ -3,6 +3,7 @@
 #include "friends-screen/OwnCardModel.h"
 #include "friends-screen/OwnCardTexts.h"
 #include "friends-screen/PagedList.h"
+#include "friends-screen/PersonAvatar.h"
 #include "friends-screen/ScreenParts.h"
 #include "friends-screen/QuickHi.h"
 #include "games/DuelViews.h"
@@ -15,6 +16,7 @@
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/MotionViews.h"
+#include "ui/RoundButton.h"
 #include "ui/SymbolIcon.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
@@ -36,8 +38,8 @@ constexpr double rowSpacing = 6;
 
 Avatar* avatarOf(const ScreenServices& s, const friendsrecords::Person& person, qreal size, bool presence, QWidget* parent)
 {
-    return new Avatar(s.theme, person, size, presence, s.texts.rendered(Phrase("at their computer now")),
-                      s.texts.rendered(Phrase("stepped away")), parent);
+    return PersonAvatar::make(s.theme, person, size, presence, s.texts.rendered(Phrase("at their computer now")),
+                              s.texts.rendered(Phrase("stepped away")), parent);
 }
 
 } // namespace
@@ -54,7 +56,22 @@ FriendRow::FriendRow(const ScreenServices& services, const friendsrecords::Perso
     playOnPress(this, m_sound);
     fill();
     // Over the row, not in its layout: it covers the points, which keep their place.
-    m_quickHi = new QuickHiButton(s, person, this);
+    m_quickHiModel = new QuickHi(
+        {s.friends, s.sending, s.visits, s.link, s.inventory, s.texts, s.defaults, s.clock, s.sound, s.acts, s.modals},
+        person);
+    const RoundButton::Paint accent{.fill = &Palette::card,
+                                    .ring = &Palette::accent,
+                                    .ringOpacity = 0.35,
+                                    .symbol = &Palette::accent,
+                                    .symbolSide = 12,
+                                    .disabledSymbol = std::nullopt};
+    m_quickHi = new RoundButton(s.theme, QStringLiteral("hand.wave.fill"), accent, 26, m_quickHiModel->helpText(),
+                                s.sound, this);
+    m_quickHiModel->setParent(m_quickHi);
+    connect(m_quickHi, &QAbstractButton::clicked, m_quickHiModel, &QuickHi::send);
+    connect(m_quickHiModel, &QuickHi::sendingChanged, m_quickHi, [button = m_quickHi](bool sending) {
+        button->setEnabled(!sending);
+    });
     m_quickHi->hide();
 }
 
@@ -130,7 +147,7 @@ void FriendRow::set(const friendsrecords::Person& person, bool picked, std::opti
         update();
     }
     if (person != m_person)
-        m_quickHi->model().setPerson(person);
+        m_quickHiModel->setPerson(person);
     if (person == m_person && pointsRoom == m_room && waitingDuel() == m_duel) {
         // Only the time has moved on: the second line follows it.
         m_subtitle->setText(subtitleText());
@@ -211,39 +228,6 @@ void FriendRow::paintEvent(QPaintEvent*)
     } else if (m_hovering) {
         painter.fillPath(shape, s.theme.color(s.theme.palette().background));
     }
-}
-
-// ---- QuickHiButton
-
-QuickHiButton::QuickHiButton(const ScreenServices& s, const friendsrecords::Person& person, QWidget* parent)
-    : QAbstractButton(parent),
-      m_theme(s.theme),
-      m_model(new QuickHi({s.friends, s.sending, s.visits, s.link, s.inventory, s.texts, s.defaults, s.clock, s.sound, s.acts, s.modals}, person, this)),
-      m_sound(Chime::tap, s.sound), m_press(new PressMotion(this))
-{
-    setFixedSize(26, 26);
-    setCursor(Qt::PointingHandCursor);
-    setToolTip(ToolTip::plain(m_model->helpText()));
-    setAccessibleName(m_model->helpText());
-    playOnPress(this, m_sound);
-    connect(this, &QAbstractButton::clicked, m_model, &QuickHi::send);
-    connect(m_model, &QuickHi::sendingChanged, this, [this](bool sending) { setEnabled(!sending); });
-}
-
-void QuickHiButton::paintEvent(QPaintEvent*)
-{
-    const Palette& palette = m_theme.palette();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(!isEnabled() ? 0.45 : 1.0);
-    m_press->apply(painter, QRectF(0, 0, 26, 26));  // sinks a little while held
-    QColor ring = m_theme.color(palette.accent);
-    ring.setAlphaF(0.35);
-    painter.setBrush(m_press->darkened(m_theme.color(palette.card)));
-    painter.setPen(QPen(ring, 1));
-    painter.drawEllipse(QRectF(0.5, 0.5, 25, 25));
-    painter.drawImage(QRectF(7, 7, 12, 12), Icons::render(QStringLiteral("hand.wave.fill"), QSizeF(12, 12),
-                                                          m_theme.color(palette.accent), devicePixelRatioF()));
 }
 
 // ---- RequestRow

@@ -13,22 +13,6 @@ class OwnCardModel;
 class QuickHi;
 class QVBoxLayout;
 
-// A small round button that sends the friend a quick hello; disabled while one is on its way.
-class QuickHiButton final : public QAbstractButton {
-public:
-    QuickHiButton(const ScreenServices& services, const friendsrecords::Person& person, QWidget* parent = nullptr);
-    QuickHi& model() const { return *m_model; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    const Theme& m_theme;
-    QuickHi* m_model;
-    PressSound m_sound;
-    class PressMotion* m_press;
-};
-
 // One friend: their portrait with a presence dot, their nickname and points, and on a second line
 // their quiet hours, presence or a duel that waits on the user. The whole row picks the friend.
 class FriendRow final : public QAbstractButton {
@@ -43,7 +27,8 @@ public:
     QString subtitleText() const;
     // The duel badge, while a duel with the friend waits on the user's move.
     QWidget* duelBadge() const { return m_badge; }
-    QuickHiButton* quickHi() const { return m_quickHi; }
+    // The small round button that sends the friend a quick hello; disabled while one is on its way.
+    QAbstractButton* quickHi() const { return m_quickHi; }
     QSize sizeHint() const override;
 
 protected:
@@ -67,7 +52,8 @@ private:
     class TextLine* m_name = nullptr;
     class TextLine* m_subtitle = nullptr;
     QWidget* m_badge = nullptr;
-    QuickHiButton* m_quickHi = nullptr;
+    QAbstractButton* m_quickHi = nullptr;
+    QuickHi* m_quickHiModel = nullptr;
     PressSound m_sound;
 };
 

@@ -7,6 +7,7 @@
 #include "friends-screen/FriendDay.h"
 #include "friends-screen/FriendHeader.h"
 #include "friends-screen/OwnCardTexts.h"
+#include "friends-screen/PersonAvatar.h"
 #include "friends-screen/ScreenParts.h"
 #include "games/DuelViews.h"
 #include "games/Duels.h"
@@ -334,8 +335,8 @@ void FriendPanel::rebuildHeader()
         return;
     const friendsrecords::Person& shown = person();
     emptyLater(m_header);
-    m_header->addWidget(new Avatar(s.theme, shown, 42, true, s.texts.rendered(Phrase("at their computer now")),
-                                   s.texts.rendered(Phrase("stepped away")), this));
+    m_header->addWidget(PersonAvatar::make(s.theme, shown, 42, true, s.texts.rendered(Phrase("at their computer now")),
+                                           s.texts.rendered(Phrase("stepped away")), this));
 
     // The name column: the name row, which ends in the mode switch and the more button, and under
     // it the arrival line across the whole width, so that the switch never cuts it short.

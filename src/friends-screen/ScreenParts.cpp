@@ -4,6 +4,7 @@
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/MotionViews.h"
+#include "ui/RoundButton.h"
 #include "ui/TextLine.h"
 
 #include <QAbstractButton>
@@ -15,40 +16,21 @@
 
 namespace {
 
-// An arrow of the page controls: a symbol in a 26-point circle.
-class PageTurn final : public QAbstractButton {
-public:
-    PageTurn(const Theme& theme, PressSound::Player player, const QString& symbol, bool enabled, QWidget* parent)
-        : QAbstractButton(parent), m_theme(theme), m_symbol(symbol), m_sound(Chime::tap, std::move(player)),
-          m_press(new PressMotion(this))
-    {
-        setEnabled(enabled);
-        setFixedSize(26, 26);
-        setCursor(Qt::PointingHandCursor);
-        playOnPress(this, m_sound);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const Palette& palette = m_theme.palette();
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        m_press->apply(painter, QRectF(0, 0, 26, 26));
-        painter.setBrush(m_press->darkened(m_theme.color(palette.background)));
-        painter.setPen(QPen(m_theme.color(palette.border), 1));
-        painter.drawEllipse(QRectF(0.5, 0.5, 25, 25));
-        painter.drawImage(QRectF(7, 7, 12, 12),
-                          Icons::render(m_symbol, QSizeF(12, 12),
-                                        m_theme.color(isEnabled() ? palette.text : palette.tertiary), devicePixelRatioF()));
-    }
-
-private:
-    const Theme& m_theme;
-    QString m_symbol;
-    PressSound m_sound;
-    PressMotion* m_press;
-};
+// An arrow of the page controls: a symbol in a 26-point circle of the window's colour, the symbol
+// faint where there is no page to turn to.
+RoundButton* pageTurn(const Theme& theme, const PressSound::Player& player, const QString& symbol, bool enabled,
+                      QWidget* parent)
+{
+    const RoundButton::Paint paint{.fill = &Palette::background,
+                                   .ring = &Palette::border,
+                                   .ringOpacity = 1,
+                                   .symbol = &Palette::text,
+                                   .symbolSide = 12,
+                                   .disabledSymbol = ThemeColor(&Palette::tertiary)};
+    auto* button = new RoundButton(theme, symbol, paint, 26, QString(), player, parent);
+    button->setEnabled(enabled);
+    return button;
+}
 
 } // namespace
 
@@ -61,12 +43,12 @@ QWidget* pageControls(const Theme& theme, const PressSound::Player& player, int 
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(10);
     box->addStretch();
-    auto* back = new PageTurn(theme, player, QStringLiteral("chevron.left"), shown > 0, controls);
+    auto* back = pageTurn(theme, player, QStringLiteral("chevron.left"), shown > 0, controls);
     QObject::connect(back, &QAbstractButton::clicked, controls, [turn] { turn(-1); });
     box->addWidget(back);
     box->addWidget(new TextLine(theme, QString::number(shown + 1) + QStringLiteral(" / ") + QString::number(count),
                                 Fonts::ui(11.5, QFont::Medium, Fonts::Design::monospaced), &Palette::secondary, controls));
-    auto* forward = new PageTurn(theme, player, QStringLiteral("chevron.right"), shown + 1 < count, controls);
+    auto* forward = pageTurn(theme, player, QStringLiteral("chevron.right"), shown + 1 < count, controls);
     QObject::connect(forward, &QAbstractButton::clicked, controls, [turn] { turn(1); });
     box->addWidget(forward);
     box->addStretch();

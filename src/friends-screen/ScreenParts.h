@@ -1,5 +1,5 @@
 #pragma once
-#include "friends-screen/Avatar.h"
+#include "friends-screen/PersonAvatar.h"
 #include "friends-screen/CapsuleField.h"
 #include "friends-screen/FriendToBe.h"
 #include "friends-screen/FriendsScreenStage.h"

@@ -30,7 +30,7 @@ target_sources(vantel_core PRIVATE
 # The friends tab's views.
 target_sources(vantel_ui PRIVATE
   friends-screen/ScreenServices.h
-  friends-screen/Avatar.h friends-screen/Avatar.cpp
+  friends-screen/PersonAvatar.h friends-screen/PersonAvatar.cpp
   friends-screen/ProblemLine.h friends-screen/ProblemLine.cpp
   friends-screen/CapsuleField.h friends-screen/CapsuleField.cpp
   friends-screen/FriendsScreenStage.h friends-screen/FriendsScreenStage.cpp

@@ -12,6 +12,7 @@
 #include "ui/Fonts.h"
 #include "ui/Hairline.h"
 #include "ui/HourlyChart.h"
+#include "ui/PlainText.h"
 #include "ui/SymbolIcon.h"
 #include "ui/TextLine.h"
 #include "watchers/Updates.h"
@@ -27,15 +28,6 @@ constexpr int inset = 16;
 constexpr int rowReach = 8;  // the rows reach this far into the margin on each side
 // The rows' content: the panel less its insets, plus the reach, less the row's own padding.
 constexpr int rowContent = MenuBarView::panelWidth - 2 * inset + 2 * rowReach - 16;
-
-QLabel* statusLabel(QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);  // the mascot's name is the user's own text
-    label->setWordWrap(true);
-    label->setFont(Fonts::ui(12));
-    return label;
-}
 
 } // namespace
 
@@ -127,7 +119,8 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
     header->addLayout(pace);
     column->addLayout(header);
 
-    m_status = statusLabel(this);
+    // The line holds the mascot's name, the user's own text: plain.
+    m_status = new PlainText(theme, QString(), Fonts::ui(12), &Palette::secondary, true, this);
     column->addWidget(m_status);
 
     m_chart = new HourlyChart(theme, QList<qint64>(24, 0), std::nullopt, this);
@@ -209,9 +202,6 @@ void MenuBarView::refresh()
     const auto line = s.statusLine ? s.statusLine(m_model.mascotName()) : std::nullopt;
     m_status->setText(line ? s.texts.lower(*line) : QString());
     m_status->setVisible(line.has_value());
-    QPalette palette = m_status->palette();
-    palette.setColor(QPalette::WindowText, role(&Palette::secondary));
-    m_status->setPalette(palette);
 
     m_chart->setHours(QList<qint64>(day.hours.begin(), day.hours.end()));
     m_chart->setCurrentHour(day.currentHour);

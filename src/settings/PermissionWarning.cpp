@@ -4,6 +4,7 @@
 #include "settings/SettingsBlocks.h"
 #include "ui/AttentionBadge.h"
 #include "ui/Fonts.h"
+#include "ui/PlainText.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -26,8 +27,8 @@ PermissionWarning::PermissionWarning(const Theme& theme, const QString& title, c
     row->addWidget(new AttentionBadge(20, this), 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->setSpacing(3);
-    m_title = plainText(title, Fonts::ui(13.5, QFont::DemiBold), role(&Palette::text), this);
-    m_detail = plainText(detail, Fonts::ui(12), role(&Palette::secondary), this);
+    m_title = new PlainText(theme, title, Fonts::ui(13.5, QFont::DemiBold), &Palette::text, true, this);
+    m_detail = new PlainText(theme, detail, Fonts::ui(12), &Palette::secondary, true, this);
     column->addWidget(m_title);
     column->addWidget(m_detail);
     row->addLayout(column, 1);

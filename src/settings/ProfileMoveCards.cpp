@@ -7,6 +7,7 @@
 #include "ui/Buttons.h"
 #include "ui/Fonts.h"
 #include "ui/ModalPresenter.h"
+#include "ui/PlainText.h"
 #include "ui/SymbolIcon.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ constexpr qreal cardWidth = 440;
 
 QLabel* paragraph(const ThemedWidget& owner, const QString& text, Color Palette::*colour, QWidget* parent)
 {
-    return plainText(text, Fonts::ui(12.5), owner.theme().color(owner.theme().palette().*colour), parent);
+    return new PlainText(owner.theme(), text, Fonts::ui(12.5), colour, true, parent);
 }
 
 QHBoxLayout* buttonRow(QVBoxLayout* column)
@@ -106,7 +107,7 @@ ThemeColor colorOf(ProfileCardLook::Tone tone)
 
 QLabel* lineOf(const ThemedWidget& owner, const ProfileCardLook::Line& line, QWidget* parent)
 {
-    return plainText(line.text, Fonts::ui(line.size), colorOf(line.tone).resolve(owner.theme()), parent);
+    return new PlainText(owner.theme(), line.text, Fonts::ui(line.size), colorOf(line.tone), true, parent);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/CapsLabel.h"
 #include "ui/Fonts.h"
 #include "ui/MotionViews.h"
+#include "ui/PlainText.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -32,9 +33,9 @@ SettingsLabel::SettingsLabel(const Theme& theme, const QString& title, const std
 {
     if (warns)
         m_badge = new AttentionBadge(badgeSize, this);
-    m_title = plainText(title, Fonts::ui(13.5, QFont::Medium), role(&Palette::text), this);
+    m_title = new PlainText(theme, title, Fonts::ui(13.5, QFont::Medium), &Palette::text, true, this);
     if (caption) {
-        m_caption = plainText(*caption, Fonts::ui(11.5), role(&Palette::secondary), this);
+        m_caption = new PlainText(theme, *caption, Fonts::ui(11.5), &Palette::secondary, true, this);
         m_captions << *caption;
     }
 }
@@ -232,19 +233,6 @@ void SettingsSection::add(QWidget* row)
 {
     row->setParent(this);
     m_rows->addWidget(row);
-}
-
-QLabel* plainText(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    label->setForegroundRole(QPalette::WindowText);  // also inside a button, whose children take its button text
-    return label;
 }
 
 void dim(QWidget* row, bool dimmed)

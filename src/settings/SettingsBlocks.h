@@ -95,9 +95,6 @@ private:
     class QVBoxLayout* m_rows;
 };
 
-// A wrapping plain-text label in one colour, which it keeps also inside a button.
-QLabel* plainText(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
-
 // Dims a row that matters only while another setting is on: disabled, drawn at 0.45, still
 // showing its stored value.
 void dim(QWidget* row, bool dimmed);

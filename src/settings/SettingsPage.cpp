@@ -17,6 +17,7 @@
 #include "ui/Fonts.h"
 #include "ui/MenuBarStyle.h"
 #include "ui/MenuLook.h"
+#include "ui/PlainText.h"
 #include "ui/PlayOnPress.h"
 #include "ui/ScrollBars.h"
 #include "ui/Settings.h"
@@ -363,7 +364,8 @@ QWidget* SettingsPage::permissions(const MissingPermissions& missing, const Miss
         QWidget* control = nullptr;
         if (allowed) {
             auto* icon = new SymbolIcon(s.theme, QStringLiteral("checkmark"), 12.5, &Palette::accent);
-            auto* text = plainText(say(Phrase("Allowed")), Fonts::ui(12.5, QFont::Medium), role(&Palette::accent));
+            auto* text =
+                new PlainText(s.theme, say(Phrase("Allowed")), Fonts::ui(12.5, QFont::Medium), &Palette::accent, true);
             text->setWordWrap(false);
             control = inRow({icon, text}, 4);
             control->setObjectName(QStringLiteral("allowed"));
@@ -465,8 +467,9 @@ QWidget* SettingsPage::you()
         box->setSpacing(8);
         box->addWidget(new SymbolIcon(s.theme, QStringLiteral("exclamationmark.circle"), 11.5, FixedColors::red), 0,
                        Qt::AlignVCenter);
-        box->addWidget(plainText(say(SettingsCaptions::nameTaken(me ? std::optional(me->nickname) : std::nullopt)),
-                                 Fonts::ui(11.5), s.theme.color(FixedColors::red)),
+        box->addWidget(new PlainText(s.theme,
+                                     say(SettingsCaptions::nameTaken(me ? std::optional(me->nickname) : std::nullopt)),
+                                     Fonts::ui(11.5), FixedColors::red, true),
                        1);
         auto* use = new PillButton(s.theme, say(Phrase::of("Use ", taken->suggestion)), false, Chime::tap, s.sound);
         const QString suggestion = taken->suggestion;
@@ -638,8 +641,8 @@ QWidget* SettingsPage::goal()
 {
     auto* section = new SettingsSection(s.theme, say(Phrase("Goal & points")), m_texts.language());
     const Fmt fmt(s.defaults, s.translations, s.words);
-    auto* figure = plainText(fmt.compact(10000), Fonts::ui(13, QFont::Medium, Fonts::Design::monospaced),
-                             role(&Palette::accent));
+    auto* figure = new PlainText(s.theme, fmt.compact(10000), Fonts::ui(13, QFont::Medium, Fonts::Design::monospaced),
+                                 &Palette::accent, true);
     figure->setWordWrap(false);
     figure->setObjectName(QStringLiteral("goal"));
     section->add(new SettingsRow(
@@ -784,9 +787,9 @@ QWidget* SettingsPage::breaks()
                                           say(SettingsCaptions::bedtime(s.model.sleepWindow())), false),
                         s.defaults.get(bedtimeReminders), s.sound,
                         [this](bool on) { m_reactions.write(bedtimeReminders, on); }));
-    section->add(plainText(say(Phrase("There's no fixed rule for how often to stop: screen-work guidance asks for short, "
-                                      "frequent breaks, commonly 5\u201310 minutes after 50\u201360 minutes.")),
-                           Fonts::ui(11.5), role(&Palette::tertiary)));
+    section->add(new PlainText(s.theme, say(Phrase("There's no fixed rule for how often to stop: screen-work guidance asks for short, "
+                                                   "frequent breaks, commonly 5\u201310 minutes after 50\u201360 minutes.")),
+                               Fonts::ui(11.5), &Palette::tertiary, true));
     return section;
 }
 

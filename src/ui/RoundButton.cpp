@@ -23,6 +23,13 @@ RoundButton::RoundButton(const Theme& theme, const QString& icon, Look look, qre
     playOnPress(this, m_sound);
 }
 
+RoundButton::RoundButton(const Theme& theme, const QString& icon, const Paint& paint, qreal size, const QString& help,
+                         PressSound::Player player, QWidget* parent)
+    : RoundButton(theme, icon, Look::plain, size, help, std::move(player), parent)
+{
+    m_paint = paint;
+}
+
 void RoundButton::setIcon(const QString& icon)
 {
     m_icon = icon;
@@ -57,6 +64,10 @@ void RoundButton::paintEvent(QPaintEvent*)
     const Palette& palette = m_theme.palette();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (m_paint) {
+        paintOwn(painter, *m_paint);
+        return;
+    }
     painter.setOpacity(!isEnabled() ? 0.45 : 1.0);
     const QRectF disc = QRectF(0, 0, m_size, m_size).adjusted(0.5, 0.5, -0.5, -0.5);
     m_press->apply(painter, disc);  // sinks a little while held
@@ -79,4 +90,21 @@ void RoundButton::paintEvent(QPaintEvent*)
     const qreal symbol = m_look == Look::header ? 13 : std::round(m_size * 0.45);
     Icons::draw(painter, m_icon, QRectF(disc.center().x() - symbol / 2, disc.center().y() - symbol / 2, symbol, symbol),
                tint, devicePixelRatioF());
+}
+
+void RoundButton::paintOwn(QPainter& painter, const Paint& paint)
+{
+    const bool dims = !isEnabled() && !paint.disabledSymbol;
+    painter.setOpacity(dims ? 0.45 : 1.0);
+    const QRectF disc = QRectF(0, 0, m_size, m_size).adjusted(0.5, 0.5, -0.5, -0.5);
+    m_press->apply(painter, disc);
+    painter.setBrush(m_press->darkened(paint.fill.resolve(m_theme)));
+    QColor ring = paint.ring.resolve(m_theme);
+    ring.setAlphaF(ring.alphaF() * paint.ringOpacity);
+    painter.setPen(QPen(ring, 1));
+    painter.drawEllipse(disc);
+    const QColor tint = (!isEnabled() && paint.disabledSymbol ? *paint.disabledSymbol : paint.symbol).resolve(m_theme);
+    const qreal side = paint.symbolSide;
+    Icons::draw(painter, m_icon, QRectF(disc.center().x() - side / 2, disc.center().y() - side / 2, side, side), tint,
+                devicePixelRatioF());
 }

@@ -31,6 +31,7 @@ target_sources(vantel_ui PRIVATE
   ui/FocusRing.h ui/FocusRing.cpp
   ui/MenuLook.h ui/MenuLook.cpp
   ui/AttentionBadge.h ui/AttentionBadge.cpp
+  ui/Avatar.h ui/Avatar.cpp
   ui/Bar.h ui/Bar.cpp
   ui/Buttons.h ui/Buttons.cpp
   ui/LockedLook.h ui/LockedLook.cpp

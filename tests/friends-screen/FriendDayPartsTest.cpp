@@ -8,6 +8,7 @@
 #include "friends-screen/FriendStageLook.h"
 #include "friends-screen/NoFriendsYet.h"
 #include "friends-screen/OwnCardTexts.h"
+#include "friends-screen/PersonAvatar.h"
 #include "friends-screen/ScreenParts.h"
 #include "friends-screen/SectionTitle.h"
 #include "friends-screen/VisitButtons.h"
@@ -24,6 +25,8 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -430,8 +433,10 @@ TEST(FriendDayParts, TheAvatarsFigureAndDotFollowItsSizeAndThePresence)
         SCOPED_TRACE(c.name);
         friendsrecords::Person person = someone(c.online, friendsrecords::Look::fried);
         person.away = c.away;
-        Avatar avatar(rig.theme, person, 36, c.shows, QStringLiteral("at their computer now"),
-                      QStringLiteral("stepped away"));
+        const std::unique_ptr<Avatar> made(PersonAvatar::make(rig.theme, person, 36, c.shows,
+                                                              QStringLiteral("at their computer now"),
+                                                              QStringLiteral("stepped away")));
+        Avatar& avatar = *made;
         EXPECT_EQ(avatar.figureRect(), QRectF(1.44, 1.44 + 1.44, 33.12, 33.12));
         EXPECT_EQ(avatar.dotRect().has_value(), c.dot.has_value());
         if (avatar.dotRect()) {
@@ -440,7 +445,7 @@ TEST(FriendDayParts, TheAvatarsFigureAndDotFollowItsSizeAndThePresence)
         EXPECT_EQ(avatar.toolTip(), ToolTip::plain(c.tooltip));
         if (c.dot) {
             const QImage image = renderWidget(avatar, 2);
-            const QColor want = Avatar::color({*c.dot, std::nullopt})->resolve(Shade::light);
+            const QColor want = Avatar::color(*PersonAvatar::dot({*c.dot, std::nullopt})).resolve(Shade::light);
             EXPECT_EQ(pixelAt(image, avatar.dotRect()->center()), want);
         }
     }
@@ -539,7 +544,7 @@ TEST(FriendDayParts, TheStageAvatarButtonsAndEmptyStateLightAndDark)
             friendsrecords::Person person = someone(online, friendsrecords::Look::tired);
             person.away = away;
             faces.append(
-                new Avatar(rig.theme, person, 42, true, QStringLiteral("here"), QStringLiteral("away"), &small));
+                PersonAvatar::make(rig.theme, person, 42, true, QStringLiteral("here"), QStringLiteral("away"), &small));
             avatars->addWidget(faces.last());
         }
         avatars->addStretch(1);

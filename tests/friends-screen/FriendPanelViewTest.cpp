@@ -12,6 +12,7 @@
 #include "friends-screen/FriendHours.h"
 #include "friends-screen/FriendList.h"
 #include "friends-screen/FriendPanel.h"
+#include "friends-screen/PersonAvatar.h"
 #include "friends-screen/FriendsTab.h"
 #include "friends-screen/Profile.h"
 #include "friends-screen/ScreenParts.h"
@@ -167,13 +168,15 @@ TEST(FriendPanelView, ThePresenceDotIsGreenHereAmberAwayAndNoneOnceGone)
 {
     using Where = friendsrecords::Person::Presence::Where;
     const QDateTime seen(QDate(2026, 3, 1), QTime(8, 0), QTimeZone::utc());
-    EXPECT_EQ(Avatar::color({Where::here, std::nullopt}), Theme::green);
-    EXPECT_EQ(Avatar::color({Where::away, std::nullopt}), (Color{0xC98F00, 0xF2BE3A}));
-    EXPECT_FALSE(Avatar::color({Where::gone, std::nullopt}));
-    EXPECT_FALSE(Avatar::color({Where::gone, seen}));
+    EXPECT_EQ(PersonAvatar::dot({Where::here, std::nullopt}), Avatar::Presence::here);
+    EXPECT_EQ(PersonAvatar::dot({Where::away, std::nullopt}), Avatar::Presence::away);
+    EXPECT_EQ(Avatar::color(Avatar::Presence::here), Theme::green);
+    EXPECT_EQ(Avatar::color(Avatar::Presence::away), (Color{0xC98F00, 0xF2BE3A}));
+    EXPECT_FALSE(PersonAvatar::dot({Where::gone, std::nullopt}));
+    EXPECT_FALSE(PersonAvatar::dot({Where::gone, seen}));
     // The amber follows the appearance at drawing time.
-    EXPECT_EQ(Avatar::color({Where::away, std::nullopt})->resolve(Shade::light), QColor(0xC9, 0x8F, 0x00));
-    EXPECT_EQ(Avatar::color({Where::away, std::nullopt})->resolve(Shade::dark), QColor(0xF2, 0xBE, 0x3A));
+    EXPECT_EQ(Avatar::color(Avatar::Presence::away).resolve(Shade::light), QColor(0xC9, 0x8F, 0x00));
+    EXPECT_EQ(Avatar::color(Avatar::Presence::away).resolve(Shade::dark), QColor(0xF2, 0xBE, 0x3A));
 }
 
 TEST(FriendPanelView, UnfriendAndBlockGoToTheServerAfterTheSecondClick)

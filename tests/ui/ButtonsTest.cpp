@@ -2,6 +2,7 @@
 
 #include "ui/Buttons.h"
 #include "ui/Chip.h"
+#include "ui/RoundButton.h"
 #include "ui/TextLine.h"
 
 #include <QCoreApplication>
@@ -111,6 +112,38 @@ TEST_P(ButtonsRender, BareButtonDimsItsContentToEightyPercent)
     EXPECT_FALSE(ink.isEmpty());
     EXPECT_NEAR(strongest, 0.8, 0.01);
     sendMouse(*bare, QEvent::MouseButtonRelease, {2, 2}, false);
+}
+
+// A round button of a look of its own: its fill and its symbol's colour; disabled, it dims as a
+// whole, or, given a colour for that, keeps its disc and changes only its symbol's colour.
+TEST_P(ButtonsRender, RoundButtonOfItsOwnPaintDimsOrRecoloursItsSymbolWhenDisabled)
+{
+    const RoundButton::Paint dims{.fill = &Palette::background,
+                                  .ring = &Palette::border,
+                                  .ringOpacity = 1,
+                                  .symbol = &Palette::text,
+                                  .symbolSide = 20,
+                                  .disabledSymbol = std::nullopt};
+    RoundButton::Paint recolours = dims;
+    recolours.disabledSymbol = ThemeColor(&Palette::tertiary);
+    const QPointF disc(5, 20);  // inside the ring, clear of the symbol
+    const QRectF symbol(10, 10, 20, 20);
+    for (const RoundButton::Paint& paint : {dims, recolours}) {
+        RoundButton button(theme, QStringLiteral("play.fill"), paint, 40, QString(), sounds.player());
+        EXPECT_EQ(button.size(), QSize(40, 40));
+        const QImage on = render(button);
+        EXPECT_TRUE(near(pixelAt(on, disc), colorOf(&Palette::background)));
+        EXPECT_TRUE(shows(on, symbol, colorOf(&Palette::text)));
+        button.setEnabled(false);
+        const QImage off = render(button);
+        if (paint.disabledSymbol) {
+            EXPECT_TRUE(near(pixelAt(off, disc), colorOf(&Palette::background)));
+            EXPECT_TRUE(shows(off, symbol, colorOf(&Palette::tertiary)));
+            EXPECT_FALSE(shows(off, symbol, colorOf(&Palette::text)));
+        } else {
+            EXPECT_NEAR(pixelAt(off, disc).alphaF(), 0.45, 0.01);
+        }
+    }
 }
 
 VANTEL_RENDER_CASES(ButtonsRender);
