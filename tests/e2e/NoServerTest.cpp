@@ -1,19 +1,13 @@
 // A first start with no Vantel server set, in the real program on a private X server: the friends
 // tab and the your-mascot card say where to set one instead of offering Join and Spin. What they
 // show is read from the accessibility bus, and the window goes into the gallery.
-#include "e2e/AccessibleTree.h"
-#include "e2e/RunningApp.h"
+#include "e2e/ReadableApp.h"
 #include "support/TestEnvironment.h"
 
-#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-// Last: the X headers define names that Qt uses.
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 
 namespace noservertest {
 
@@ -33,36 +27,9 @@ struct Said {
     const char* connecting;
 };
 
-class NoServerTest : public OneApp {
+class NoServerTest : public ReadableApp {
 protected:
-    void SetUp() override
-    {
-        OneApp::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
-        VANTEL_REQUIRE(!AccessibilityBus::launcher().isEmpty(), "at-spi-bus-launcher is not installed");
-        a11y.emplace(home.environment());
-        ASSERT_TRUE(a11y->isConnected()) << "the accessibility bus did not start";
-        pointer = XOpenDisplay(xvfb.display().toLocal8Bit().constData());
-        ASSERT_TRUE(pointer);
-    }
-    void TearDown() override
-    {
-        OneApp::TearDown();
-        a11y.reset();
-        if (pointer)
-            XCloseDisplay(pointer);
-    }
 
-    AccessibleTree tree() const { return AccessibleTree(a11y->bus(), app.processId()); }
-    void click(QPoint at)
-    {
-        XTestFakeMotionEvent(pointer, -1, at.x(), at.y(), CurrentTime);
-        XTestFakeButtonEvent(pointer, 1, True, CurrentTime);
-        XTestFakeButtonEvent(pointer, 1, False, CurrentTime);
-        XSync(pointer, False);
-    }
     static int showing(const AccessibleTree& tree, const QString& name, const QString& role = {})
     {
         int count = 0;
@@ -114,8 +81,6 @@ protected:
         EXPECT_TRUE(screen.windowImage(windowTitle).save(card));
     }
 
-    std::optional<AccessibilityBus> a11y;
-    Display* pointer = nullptr;
 };
 
 TEST_F(NoServerTest, InEnglish)

@@ -5,8 +5,7 @@
 // The program is another process, so it must trust the test server's authority the way it trusts
 // any server: from the system's certificate folder. It runs in a mount namespace of its own, with
 // a folder holding only that authority bound over /etc/ssl/certs.
-#include "e2e/AccessibleTree.h"
-#include "e2e/RunningApp.h"
+#include "e2e/ReadableApp.h"
 #include "platform/linux/SecretKeychain.h"
 #include "support/AccountServer.h"
 #include "support/FriendsServer.h"
@@ -53,31 +52,18 @@ bool canMountPrivately()
         && QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")}) == 0;
 }
 
-class QuitTest : public OneApp {
+class QuitTest : public ReadableApp {
 protected:
     void SetUp() override
     {
-        OneApp::SetUp();
+        ReadableApp::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         VANTEL_WHERE_PRESENT(canMountPrivately(),
                              "the program trusts the test server only from a certificate folder bound in a mount "
                              "namespace, which needs root");
-        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
-        VANTEL_REQUIRE(!AccessibilityBus::launcher().isEmpty(), "at-spi-bus-launcher is not installed");
         VANTEL_REQUIRE(keyring.start(), "gnome-keyring-daemon on the session bus");
-        a11y.emplace(home.environment());
-        ASSERT_TRUE(a11y->isConnected()) << "the accessibility bus did not start";
-        pointer = XOpenDisplay(xvfb.display().toLocal8Bit().constData());
-        ASSERT_TRUE(pointer);
         ASSERT_TRUE(trusted.isValid() && server.writeTrustFolder(trusted.path()));
-    }
-    void TearDown() override
-    {
-        OneApp::TearDown();
-        a11y.reset();
-        if (pointer)
-            XCloseDisplay(pointer);
     }
 
     // A member on this computer: the server's token in the keyring, the server as the primary host
@@ -130,14 +116,6 @@ protected:
         ASSERT_TRUE(app.waitForStarted(5000));
     }
 
-    AccessibleTree tree() const { return AccessibleTree(a11y->bus(), app.processId()); }
-    void click(QPoint at)
-    {
-        XTestFakeMotionEvent(pointer, -1, at.x(), at.y(), CurrentTime);
-        XTestFakeButtonEvent(pointer, 1, True, CurrentTime);
-        XTestFakeButtonEvent(pointer, 1, False, CurrentTime);
-        XSync(pointer, False);
-    }
     // The first showing node that `match` takes, once one shows; -1 when none did in time.
     int waitFor(std::optional<AccessibleTree>& reading, const std::function<bool(const AccessibleTree::Node&)>& match)
     {
@@ -193,8 +171,6 @@ protected:
     testsupport::FriendsServer friendsServer{server, accounts, [] { return QDateTime::currentDateTime(); }};
     testsupport::KeyringDaemon keyring;
     QTemporaryDir trusted;
-    std::optional<AccessibilityBus> a11y;
-    Display* pointer = nullptr;
 };
 
 // The user turns on one more kind of numbers for friends and quits before the change is sent:

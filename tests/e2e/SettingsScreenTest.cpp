@@ -1,20 +1,14 @@
 // The settings card of the real program on a private X server and the test's private session bus:
 // the card is opened and its switches clicked with XTEST, and what it shows is read from the
 // accessibility bus, as a screen reader reads it.
-#include "e2e/AccessibleTree.h"
-#include "e2e/RunningApp.h"
+#include "e2e/ReadableApp.h"
 #include "support/NotificationServer.h"
 #include "support/TestEnvironment.h"
 
-#include <QDBusConnection>
 #include <QFile>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
-
-// Last: the X headers define names that Qt uses.
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 
 namespace settingsscreentest {
 
@@ -26,27 +20,8 @@ constexpr std::chrono::seconds settleTime{30};
 
 const QString windowTitle = QStringLiteral("Vantel");
 
-class SettingsScreenTest : public OneApp {
+class SettingsScreenTest : public ReadableApp {
 protected:
-    void SetUp() override
-    {
-        OneApp::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
-        VANTEL_REQUIRE(!AccessibilityBus::launcher().isEmpty(), "at-spi-bus-launcher is not installed");
-        a11y.emplace(home.environment());
-        ASSERT_TRUE(a11y->isConnected()) << "the accessibility bus did not start";
-        pointer = XOpenDisplay(xvfb.display().toLocal8Bit().constData());
-        ASSERT_TRUE(pointer);
-    }
-    void TearDown() override
-    {
-        OneApp::TearDown();
-        a11y.reset();
-        if (pointer)
-            XCloseDisplay(pointer);
-    }
 
     // Starts the program, which opens its dashboard, and waits until the dashboard can be read.
     void start()
@@ -56,7 +31,6 @@ protected:
         launch(environment);
         ASSERT_TRUE(waitUntil([&] { return gearOf(tree()) >= 0; })) << "the dashboard published no gear";
     }
-    AccessibleTree tree() const { return AccessibleTree(a11y->bus(), app.processId()); }
     // The gear: the button whose tooltip names the settings' shortcut.
     static int gearOf(const AccessibleTree& tree)
     {
@@ -82,13 +56,6 @@ protected:
                 orange += std::abs(c.red() - 0xFF) < 24 && std::abs(c.green() - 0x95) < 24 && c.blue() < 48;
             }
         return orange >= 20;
-    }
-    void click(QPoint at)
-    {
-        XTestFakeMotionEvent(pointer, -1, at.x(), at.y(), CurrentTime);
-        XTestFakeButtonEvent(pointer, 1, True, CurrentTime);
-        XTestFakeButtonEvent(pointer, 1, False, CurrentTime);
-        XSync(pointer, False);
     }
     // Clicks the gear and waits for the card's page; its reading once it shows.
     AccessibleTree openSettings()
@@ -121,8 +88,6 @@ protected:
         }) >= 0;
     }
 
-    std::optional<AccessibilityBus> a11y;
-    Display* pointer = nullptr;
 };
 
 TEST_F(SettingsScreenTest, WithANotificationServiceTheRowReadsAllowedAndNothingWarns)
