@@ -11,12 +11,15 @@
 #include "text/Words.h"
 #include "ui/ChangedArea.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "../ui/ThemeFixture.h"
 
@@ -355,6 +358,34 @@ TEST_F(Panel, OneVisitFromShowToEnd)
     EXPECT_EQ(done, 1);
     deleteLater();
     EXPECT_FALSE(owner);
+}
+
+// The visits own their panels: those still on screen close with them, a preview's too, and their
+// ends are nobody's news any more. One that someone else already let go is not closed twice.
+TEST_F(Panel, PanelsStillOnScreenCloseWithTheVisits)
+{
+    auto own = std::make_unique<Visitor::Visits>(stage);
+    int done = 0;
+    EXPECT_TRUE(own->show(hello(), {}, false, false, [&] { ++done; }));
+    EXPECT_NE(own->open(gift(), friendsrecords::GiftOutcome::yours, true, false, [&] { ++done; }), nullptr);
+    EXPECT_NE(own->open(hello("left"), {}, false, false, [&] { ++done; }), nullptr);
+    QList<QPointer<QObject>> panels;
+    for (QObject* panel : own->panels()) {
+        auto* widget = qobject_cast<QWidget*>(panel);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->isVisible());
+        panels.append(panel);
+    }
+    ASSERT_EQ(panels.size(), 3);
+    delete panels[2].data();
+    EXPECT_EQ(own->panels().size(), 2);
+
+    own.reset();
+    for (const QPointer<QObject>& panel : panels)
+        EXPECT_FALSE(panel);
+    deleteLater();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(done, 0);
 }
 
 TEST_F(Panel, PreviewsAndFreeHellosNeverTakeAClick)
