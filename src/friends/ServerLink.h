@@ -144,6 +144,9 @@ public:
     bool isLive() const { return m_isLive; }
     // The requests sent over HTTPS and not answered yet.
     int requestsInFlight() const;
+    // What the channel waits for: a socket on its way or a ping whose answer has not come (while it
+    // opens, the protocol's own), and the calls sent over it and not answered yet.
+    int liveAwaited() const { return ((m_liveOpen && m_live.isNull()) || m_pingSent ? 1 : 0) + int(m_asked.size()); }
     // A socket is open or on its way, confirmed or not.
     bool liveOpen() const { return m_liveOpen; }
     // A write ended without its outcome known, and the server has not answered anything since.

@@ -132,9 +132,24 @@ TEST(PlacePickerView, RenderedAtThreeWidths)
             rig.model->setPlace(Place::left);
             auto* picker = new PlacePicker(rig.services(), *rig.model);
             StepCard card(rig.theme, picker);
+            SCOPED_TRACE(testing::Message() << (dark ? "dark " : "light ") << width);
             const QSize size(width + 32, int(width / 1.6) + 110);
-            screenrig::rendered(card, size, rig.theme);
-            EXPECT_EQ(picker->screen()->drawing().w, width);
+            const QImage image = screenrig::rendered(card, size, rig.theme);
+            PlaceScreen* screen = picker->screen();
+            const placedrawing::Drawing drawing = screen->drawing();
+            EXPECT_EQ(drawing.w, width);
+            // Every mark drawn on its place within the drawing, the chosen one too (their frames
+            // reach past it, to take clicks near the edge), and the drawing drawn.
+            for (PlaceMark* mark : screen->marks()) {
+                const QPointF centre = QRectF(mark->geometry()).center();
+                const QRectF drawn(centre - QPointF(mark->side(), mark->side()) / 2, QSizeF(mark->side(), mark->side()));
+                EXPECT_TRUE(QRectF(screen->rect()).contains(drawn)) << int(mark->place());
+                EXPECT_NEAR(centre.x(), drawing.centre(mark->place()).x(), 1) << int(mark->place());
+                EXPECT_NEAR(centre.y(), drawing.centre(mark->place()).y(), 1) << int(mark->place());
+            }
+            EXPECT_GT(screenrig::drawnShare(image, screenrig::placeIn(card, *screen)), 0.004);
+            EXPECT_EQ(picker->caption(), QStringLiteral("Left"));
+            EXPECT_EQ(testsupport::cutLabels(card), QStringList());
             rig.shot(card, size, QStringLiteral("place-%1").arg(width));
         }
     }
@@ -198,11 +213,37 @@ TEST(EntrancePickerView, RenderedAtThreeWidths)
                 if (all)
                     rig.own({QStringLiteral("entrance.puff"), QStringLiteral("entrance.door"),
                              QStringLiteral("entrance.portal")});
+                SCOPED_TRACE(testing::Message() << (dark ? "dark " : "light ") << width << (all ? " all owned" : " none owned"));
                 auto* picker = new EntrancePicker(rig.services(), *rig.model);
                 StepCard card(rig.theme, picker);
                 const QSize size(width + 32, std::max(200, picker->heightForWidth(width) + 32));
-                screenrig::rendered(card, size, rig.theme);
+                const QImage image = screenrig::rendered(card, size, rig.theme);
                 EXPECT_EQ(picker->cells().size(), 4);
+                // Each cell whole within the picker, beside the others and not over one, with room
+                // for its symbol, its whole title and its pick button or price; a usable one drawn.
+                QList<QRect> taken;
+                for (QWidget* cell : picker->cells()) {
+                    const QRect at(cell->mapTo(picker, QPoint()), cell->size());
+                    const auto* usable = dynamic_cast<EntranceCell*>(cell);
+                    const auto* chip = dynamic_cast<LockedChip*>(cell);
+                    const std::string name = usable ? usable->entrance().rawValue().toStdString()
+                                                    : chip ? chip->item().id().toStdString() : "?";
+                    EXPECT_TRUE(cell->isVisibleTo(picker)) << name;
+                    EXPECT_TRUE(picker->rect().contains(at)) << name;
+                    for (const QRect& other : std::as_const(taken))
+                        EXPECT_FALSE(other.intersects(at)) << name;
+                    taken.append(at);
+                    EXPECT_GE(cell->width(), cell->sizeHint().width()) << name;
+                    if (usable) {  // a faint chip stays too close to the card for this measure
+                        EXPECT_GT(screenrig::drawnShare(image, screenrig::placeIn(card, *cell)), 0.01) << name;
+                    }
+                    if (chip) {
+                        EXPECT_TRUE(chip->label()->isVisibleTo(chip)) << name;
+                        EXPECT_GE(chip->label()->width(), chip->label()->sizeHint().width()) << name;
+                    }
+                }
+                EXPECT_EQ(screenrig::stickingOut(card), QStringList());
+                EXPECT_EQ(testsupport::cutLabels(card), QStringList());
                 rig.shot(card, size, QStringLiteral("arrival-%1-%2").arg(all ? "all" : "none").arg(width));
             }
         }

@@ -235,34 +235,53 @@ struct ClientRig {
     // sends has its answer before the next step.
     void advance(std::chrono::milliseconds by, std::chrono::milliseconds step = 30s)
     {
-        while (by > 0ms) {
+        do {
             const auto now = std::min(by, step);
-            const int before = primary.requestCount();
-            alarms.advance(now);
+            if (now > 0ms)
+                alarms.advance(now);
             by -= now;
-            testsupport::waitUntil([] { return false; }, 20ms);
-            if (primary.requestCount() != before || busy())
-                settle();
-        }
-        settle();
+            settle();
+        } while (by > 0ms);
     }
-    // Runs the events until every exchange is over: the client has no request in flight, the server
-    // no exchange open, and a few more turns of the loop bring nothing new (what an answer queued
-    // for later sends too).
+    // Runs the events until every exchange is over: the clients have no request in flight and the
+    // channel nothing it waits for, the server no exchange open, and a few more turns of the loop
+    // bring nothing new (what an answer queues for later sends too).
     void settle()
     {
         int quiet = 0;
-        int seen = -1;
+        qsizetype seen = -1;
         while (quiet < 3) {
-            testsupport::waitUntil([this] { return !busy(); }, 20s);
-            testsupport::waitUntil([] { return false; }, 10ms);
-            const int now = primary.requestCount();
+            if (!testsupport::waitUntil([this] { return !busy(); }, 20s)) {
+                ADD_FAILURE() << "the exchanges did not end";
+                return;
+            }
+            testsupport::runQueued();
+            const qsizetype now = primary.requestCount() + primary.liveFrames().size();
             quiet = !busy() && now == seen ? quiet + 1 : 0;
             seen = now;
         }
     }
-    bool busy() const { return transferring() || primary.openExchanges() > 0; }
-    bool transferring() const { return link && link->requestsInFlight() > 0; }
+    bool busy() const
+    {
+        if (primary.openExchanges() > 0)
+            return true;
+        QList<const ServerLink*> links = peers;
+        links.append(link.get());
+        return std::any_of(links.cbegin(), links.cend(), [this](const ServerLink* one) {
+            return one && (one->requestsInFlight() > 0 || (!channelHeld() && one->liveAwaited() > 0));
+        });
+    }
+    // The server holds the channel's answers back on purpose (a stalled upgrade, unanswered pings,
+    // held or scripted replies): what the channel waits for then is not under way.
+    bool channelHeld() const
+    {
+        const testsupport::TestServer::Live& live = primary.live;
+        return live.upgrades == testsupport::TestServer::Live::Upgrade::stall || !live.answerPings || live.holdReplies
+            || bool(live.replyWith);
+    }
+    // Other computers' clients on the same server, whose exchanges settle() waits for too while
+    // they are listed.
+    QList<const ServerLink*> peers;
     int sent(const QString& path) const { return int(primary.requests(path).size()); }
     int sent(const QByteArray& method, const QString& path) const
     {

@@ -40,15 +40,12 @@ struct Peer {
         defaults.set(platform::keys::userName, profile ? profile->nickname : QString());  // nothing to rename
         friends->state.setMe(profile);
     }
-    bool busy() const { return link && link->requestsInFlight() > 0; }
-    // Both computers' requests answered, and a few turns of the loop bring nothing new.
+    // Both computers' exchanges over, and a few turns of the loop bring nothing new.
     void settle()
     {
-        do {
-            rig.settle();
-            testsupport::waitUntil([this] { return !busy(); }, 20s);
-            testsupport::waitUntil([] { return false; }, 10ms);
-        } while (busy() || rig.busy());
+        rig.peers.append(link.get());
+        rig.settle();
+        rig.peers.removeAll(link.get());
     }
 
     ClientRig& rig;

@@ -35,8 +35,20 @@ struct LiveRig : ClientRig {
         settle();
         return *friends;
     }
-    // Runs the events for a short while, for what must not happen.
-    static void spin(std::chrono::milliseconds forHow = 300ms) { testsupport::waitUntil([] { return false; }, forHow); }
+    // Runs the events until the client has read every frame the server sent it so far: a word that
+    // no client acts on, sent after them on the same channel, has been heard. What they started is
+    // for settle().
+    void heardAll()
+    {
+        const QString mark = QStringLiteral("mark %1").arg(++marks);
+        bool heard = false;
+        QObject listening;
+        QObject::connect(&friends->link, &ServerLink::heard, &listening,
+                         [&](const QString& news) { heard = heard || news == mark; });
+        primary.sendLive(mark);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return heard; }, 10s)) << "the channel did not carry " << mark.toStdString();
+    }
+    int marks = 0;
 
     int upgrades() const { return sent(QStringLiteral("/v1/live")); }
     int pings() const { return int(primary.liveFrames().count(QStringLiteral("ping"))); }

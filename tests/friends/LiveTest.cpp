@@ -50,14 +50,15 @@ TEST(FriendsLiveTest, WhileASocketIsOpeningTheTickPollsNothing)
     rig.joined();
     const int polls = rig.sent(QStringLiteral("/v1/inbox"));
     rig.alarms.advance(25s);  // the tick that opens
-    rig.spin();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.upgrades() == 1; }, 10s));  // held by the server
+    rig.settle();
     EXPECT_TRUE(rig.friends->link.liveOpen());
     EXPECT_EQ(rig.sent(QStringLiteral("/v1/inbox")), polls);
     EXPECT_EQ(rig.sent(QStringLiteral("/v1/wallet")), 0);
     // The socket that never answers its ping is dropped by the first tick more than 20 s after it
     // opened (60 s), and that tick polls.
     rig.alarms.advance(29s);
-    rig.spin();
+    rig.settle();
     EXPECT_TRUE(rig.friends->link.liveOpen());
     rig.advance(1s);
     EXPECT_FALSE(rig.friends->link.liveOpen());
@@ -70,7 +71,7 @@ TEST(FriendsLiveTest, NoServerSetNoSocket)
     rig.joined();
     rig.defaults.remove(platform::keys::primaryHost);
     rig.friends->upkeep.keepLive();
-    rig.spin();
+    rig.settle();
     EXPECT_FALSE(rig.friends->link.liveOpen());
     EXPECT_EQ(rig.upgrades(), 0);
 }
@@ -90,7 +91,7 @@ TEST(FriendsLiveTest, LostSocketsWaitFifteenSecondsDoublingToFiveMinutesAndOnlyA
         ASSERT_TRUE(testsupport::waitUntil([&] { return !friends.link.liveOpen(); }, 10s));
         rig.clock.advance(std::chrono::seconds(wait) - 1ms);
         friends.upkeep.keepLive();
-        rig.spin(100ms);
+        rig.settle();  // a socket on its way would be refused first
         EXPECT_EQ(rig.upgrades(), before + 1) << "opened before " << wait << " s";
         rig.clock.advance(1ms);
     };
@@ -122,12 +123,12 @@ TEST(FriendsLiveTest, ATextPingGoesSixtySecondsAfterTheLastAndAnUnansweredOneDro
     ASSERT_EQ(rig.pings(), 1);
     rig.clock.advance(59s);
     friends.upkeep.keepLive();
-    rig.spin(100ms);
+    rig.settle();  // a ping sent would have its pong first
     EXPECT_EQ(rig.pings(), 1);
     rig.clock.advance(1s);
     friends.upkeep.keepLive();
     ASSERT_TRUE(testsupport::waitUntil([&] { return rig.pings() == 2; }, 10s));
-    rig.spin(100ms);  // its pong
+    rig.settle();  // its pong
 
     // Unanswered: kept at 20 s, dropped past it.
     rig.primary.live.answerPings = false;
@@ -153,7 +154,7 @@ TEST(FriendsLiveTest, OnlyTheExactLowerCaseNoticesAct)
     const int lists = rig.sent(QStringLiteral("/v1/friends"));
     for (const char* noise : {"Inbox", " inbox", "inbox ", "FRIENDS", "receipt", "pong!"})
         rig.primary.sendLive(QString::fromLatin1(noise));
-    rig.spin();
+    rig.heardAll();
     rig.settle();
     EXPECT_EQ(rig.sent(QStringLiteral("/v1/inbox")), inbox);
     EXPECT_EQ(rig.sent(QStringLiteral("/v1/friends")), lists);
@@ -179,7 +180,7 @@ TEST(FriendsLiveTest, ACloseWithTheMovedCodeForgetsTheAccountAndDoesNotReconnect
     EXPECT_TRUE(rig.heldToken().isEmpty());
     const int upgrades = rig.upgrades();
     friends.upkeep.keepLive();
-    rig.spin();
+    rig.settle();  // the token is read, and none found
     EXPECT_EQ(rig.upgrades(), upgrades);
     EXPECT_FALSE(friends.link.liveOpen());
 }
@@ -261,9 +262,12 @@ TEST(FriendsLiveTest, RepliesAreReadLikeHttpsAndOneThatNeverComesFailsOfflineAft
             return c.reply.isEmpty() ? QString() : c.reply.arg(frame.value("id").toInteger());
         };
         auto reply = std::make_shared<Reply>();
+        const qsizetype asked = rig.askFrames().size();
         friends.link.answer(QStringLiteral("PUT"), QStringLiteral("/v1/me/words"), QJsonObject{}, true,
                        [reply](auto a) { (*reply)(a); });
-        rig.spin();
+        // The frame reached the server, and whatever it sent back the client has read.
+        ASSERT_TRUE(testsupport::waitUntil([&] { return rig.askFrames().size() == asked + 1; }, 10s));
+        rig.heardAll();
         if (c.body) {
             ASSERT_TRUE(reply->answer);
             ASSERT_TRUE(std::holds_alternative<QByteArray>(*reply->answer));
@@ -272,7 +276,7 @@ TEST(FriendsLiveTest, RepliesAreReadLikeHttpsAndOneThatNeverComesFailsOfflineAft
         }
         EXPECT_FALSE(reply->answer);
         rig.alarms.advance(11999ms);
-        rig.spin(50ms);
+        rig.settle();
         EXPECT_FALSE(reply->answer);
         rig.alarms.advance(1ms);
         ASSERT_TRUE(reply->answer);
@@ -289,9 +293,10 @@ TEST(FriendsLiveTest, CallsWaitingWhenTheChannelClosesFailOffline)
     FriendsClients& friends = rig.live();
     rig.primary.live.replyWith = [](const QJsonObject&) { return QString(); };
     auto reply = std::make_shared<Reply>();
+    const qsizetype asked = rig.askFrames().size();
     friends.link.answer(QStringLiteral("POST"), QStringLiteral("/v1/send"), QJsonObject{}, true,
                    [reply](auto a) { (*reply)(a); });
-    rig.spin();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.askFrames().size() == asked + 1; }, 10s));  // waiting there
     rig.session.sleep();
     ASSERT_TRUE(reply->answer);
     EXPECT_EQ(std::get<ServerLink::Problem>(*reply->answer).reason, QStringLiteral("offline"));

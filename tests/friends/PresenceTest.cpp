@@ -103,11 +103,11 @@ struct PresenceRig : LiveRig {
     {
         return {{"away", away}, {"look", QString::fromLatin1(look)}};
     }
-    // Says presence as the app does, and lets whatever it sent arrive.
+    // Says presence as the app does, and runs the events until whatever it sent has its answer.
     void say(bool away)
     {
         friends->presence.sayPresence(away);
-        spin(150ms);
+        settle();
     }
 };
 
@@ -220,7 +220,7 @@ TEST(FriendsPresenceTest, BackAtTheKeysSaysPresence)
     rig.clock.advance(90s);
     rig.model.away = false;
     friends.upkeep.atTheKeys(false);
-    rig.spin(150ms);
+    rig.settle();
     ASSERT_EQ(rig.said().size(), 3);
     EXPECT_EQ(rig.said().last(), PresenceRig::presence(false, "calm"));
 }

@@ -46,11 +46,12 @@ struct PushRig : LiveRig {
         friends->state.setIncoming({someone("b")});
         defaults.remove(platform::keys::friends);
     }
-    // Pushes and lets it arrive.
+    // Pushes, and runs the events until the client has read it and what it started is over.
     void push(const QString& json)
     {
         primary.sendLive(QStringLiteral(R"({"push": %1})").arg(json));
-        spin(200ms);
+        heardAll();
+        settle();
     }
     bool saved() const { return defaults.contains(platform::keys::friends.name); }
     const Person& a() const { return friends->state.friends().first(); }
@@ -158,7 +159,8 @@ TEST(FriendsPushTest, WhatCannotBeUsedIsDroppedWithoutASave)
     rig.primary.sendLive(QStringLiteral(R"({"push": "presence"})"));
     rig.primary.sendLive(QStringLiteral(R"([1, 2])"));
     rig.primary.sendLive(QStringLiteral(R"({"push": )"));
-    rig.spin();
+    rig.heardAll();
+    rig.settle();
     EXPECT_FALSE(rig.saved());
     EXPECT_TRUE(rig.friends->link.isLive());
     EXPECT_EQ(rig.duelRefreshes, duelRefreshes);

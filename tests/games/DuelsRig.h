@@ -111,8 +111,11 @@ struct DuelsRig {
         int quiet = 0;
         int seen = -1;
         while (quiet < 3) {
-            testsupport::waitUntil([this] { return !busy(); }, std::chrono::seconds(20));
-            testsupport::waitUntil([] { return false; }, std::chrono::milliseconds(10));
+            if (!testsupport::waitUntil([this] { return !busy(); }, std::chrono::seconds(20))) {
+                ADD_FAILURE() << "the exchanges did not end";
+                return;
+            }
+            testsupport::runQueued();
             quiet = !busy() && server.requestCount() == seen ? quiet + 1 : 0;
             seen = server.requestCount();
         }
