@@ -210,6 +210,7 @@ TEST(FriendsLateWriteTest, OnlyAWriteThatMayHaveBeenCarriedOutIsReadAgainAndAtTh
             rig.primary.route(c.method, path, [&c](const TestServer::Request&) { return c.reply(); });
         }
         bool ended = false;
+        const auto framesBefore = rig.primary.liveFrames().size();
         const std::optional<QJsonObject> body = c.method == "GET" ? std::nullopt : std::optional(QJsonObject{});
         if (c.typed)
             friends.link.call<friendsrecords::Delivery>(QString::fromLatin1(c.method), path, body, true,
@@ -217,7 +218,8 @@ TEST(FriendsLateWriteTest, OnlyAWriteThatMayHaveBeenCarriedOutIsReadAgainAndAtTh
         else
             friends.link.answer(QString::fromLatin1(c.method), path, body, true, [&ended](auto) { ended = true; });
         if (c.overLive) {
-            LiveRig::spin();
+            // The ask is on the server before its time runs out.
+            ASSERT_TRUE(testsupport::waitUntil([&] { return rig.primary.liveFrames().size() > framesBefore; }, 10s));
             rig.alarms.advance(12s);
         }
         ASSERT_TRUE(testsupport::waitUntil([&] { return ended; }, 10s));
