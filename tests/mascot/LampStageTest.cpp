@@ -5,6 +5,7 @@
 #include "mascot/StreetLamp.h"
 #include "ui/Fonts.h"
 
+#include "support/ImageDifference.h"
 #include "support/MascotFakes.h"
 #include "support/TestEnvironment.h"
 
@@ -54,22 +55,6 @@ protected:
         paintCard(painter);
     }
 };
-
-int largestChannelDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return 255;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
-    int most = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int i = 0; i < x.width(); ++i)
-            most = std::max({most, std::abs(qRed(p[i]) - qRed(q[i])), std::abs(qGreen(p[i]) - qGreen(q[i])),
-                              std::abs(qBlue(p[i]) - qBlue(q[i]))});
-    }
-    return most;
-}
 
 MascotState sleepy()
 {
@@ -210,7 +195,7 @@ TEST_F(StageBench, OnItsCardsGroundTheStageLooksAsOverTheCardAndItsFramesRepaint
     EXPECT_GT(card.paints, 0);  // see-through, each frame fills the card beneath it anew
 
     lamp->setGround(ground);
-    EXPECT_LE(largestChannelDifference(card.grab().toImage(), seeThrough), 3);
+    EXPECT_LE(testsupport::largestChannelDifference(card.grab().toImage(), seeThrough), 3);
     QCoreApplication::processEvents();
     card.paints = 0;
     lamp->mascot().layerView().repaint();
@@ -221,11 +206,11 @@ TEST_F(StageBench, OnItsCardsGroundTheStageLooksAsOverTheCardAndItsFramesRepaint
     lamp->groundChanged();
     const QImage red = card.grab().toImage();
     lamp->setGround({});
-    EXPECT_LE(largestChannelDifference(red, card.grab().toImage()), 3);
+    EXPECT_LE(testsupport::largestChannelDifference(red, card.grab().toImage()), 3);
     const QImage movedSeeThrough = (lamp->move(30, 10), card.grab().toImage());
     lamp->setGround(ground);
     lamp->move(30, 40);
     card.grab();
     lamp->move(30, 10);
-    EXPECT_LE(largestChannelDifference(card.grab().toImage(), movedSeeThrough), 3);
+    EXPECT_LE(testsupport::largestChannelDifference(card.grab().toImage(), movedSeeThrough), 3);
 }

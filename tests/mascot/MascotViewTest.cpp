@@ -13,6 +13,7 @@
 #include "ui/Fonts.h"
 #include "ui/Theme.h"
 
+#include "support/ImageDifference.h"
 #include "support/MascotFakes.h"
 #include "support/TestEnvironment.h"
 #include "support/WaitUntil.h"
@@ -75,21 +76,6 @@ protected:
         paintCard(painter);
     }
 };
-
-int channelsApart(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return 255;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
-    int most = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int i = 0; i < x.width(); ++i) {
-            const QRgb p = x.pixel(i, row), q = y.pixel(i, row);
-            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                             std::abs(qBlue(p) - qBlue(q))});
-        }
-    return most;
-}
 
 } // namespace
 
@@ -223,7 +209,7 @@ TEST(MascotView, OnAPaintedGroundItLooksAsOverItsCardAndItsFramesRepaintNoneOfIt
         painter.translate(-QPointF(view->pos()));
         card.paintCard(painter);
     });
-    EXPECT_LE(channelsApart(card.grab().toImage(), seeThrough), 3);
+    EXPECT_LE(testsupport::largestChannelDifference(card.grab().toImage(), seeThrough), 3);
     QCoreApplication::processEvents();
     card.paints = 0;
     view->layerView().repaint();
@@ -232,7 +218,7 @@ TEST(MascotView, OnAPaintedGroundItLooksAsOverItsCardAndItsFramesRepaintNoneOfIt
     view->move(40, 10);
     const QImage moved = card.grab().toImage();
     view->setGround(std::function<QColor()>());
-    EXPECT_LE(channelsApart(moved, card.grab().toImage()), 3);
+    EXPECT_LE(testsupport::largestChannelDifference(moved, card.grab().toImage()), 3);
     card.paints = 0;
     view->layerView().repaint();
     EXPECT_GT(card.paints, 0);  // see-through again, each frame fills the card beneath it anew
