@@ -75,16 +75,7 @@ struct MarketRig : SpinRig {
 // corner: something drawn there.
 double inkShareIn(const QImage& image, const QRectF& area)
 {
-    const qreal r = image.devicePixelRatio();
-    const QRect pixels = QRectF(area.topLeft() * r, area.size() * r).toAlignedRect() & image.rect();
-    if (pixels.isEmpty())
-        return 0;
-    const QColor bare = image.pixelColor(pixels.topLeft());
-    qint64 apart = 0;
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-        for (int x = pixels.left(); x <= pixels.right(); ++x)
-            apart += !near(image.pixelColor(x, y), bare, 24);
-    return double(apart) / (qint64(pixels.width()) * pixels.height());
+    return ::drawnShare(image, area, 24);
 }
 
 // The views of one C++ type under a root (they have no meta-object of their own).

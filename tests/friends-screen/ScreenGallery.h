@@ -30,16 +30,7 @@ inline QImage rendered(QWidget& widget, QSize size, const Theme& theme)
 // corner: a figure, a text or a mark drawn there rather than a bare panel.
 inline double drawnShare(const QImage& image, const QRectF& area)
 {
-    const qreal r = image.devicePixelRatio();
-    const QRect pixels = QRectF(area.topLeft() * r, area.size() * r).toAlignedRect() & image.rect();
-    if (pixels.isEmpty())
-        return 0;
-    const QColor bare = image.pixelColor(pixels.topLeft());
-    qint64 apart = 0;
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-        for (int x = pixels.left(); x <= pixels.right(); ++x)
-            apart += !near(image.pixelColor(x, y), bare, 40);
-    return double(apart) / (qint64(pixels.width()) * pixels.height());
+    return ::drawnShare(image, area, 40);
 }
 
 // Where `part` stands in a picture of `root`, in logical pixels.

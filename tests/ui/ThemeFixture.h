@@ -66,6 +66,22 @@ inline bool near(const QColor& a, const QColor& b, int tolerance = 3)
            && std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
 }
 
+// The share of a logical area of a picture that stands more than `tolerance` apart from the colour
+// at its top left corner: something drawn there rather than a bare panel.
+inline double drawnShare(const QImage& image, const QRectF& area, int tolerance)
+{
+    const qreal r = image.devicePixelRatio();
+    const QRect pixels = QRectF(area.topLeft() * r, area.size() * r).toAlignedRect() & image.rect();
+    if (pixels.isEmpty())
+        return 0;
+    const QColor bare = image.pixelColor(pixels.topLeft());
+    qint64 apart = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            apart += !near(image.pixelColor(x, y), bare, tolerance);
+    return double(apart) / (qint64(pixels.width()) * pixels.height());
+}
+
 // How tall a chart's bar stands in a picture of it: from the plot's bottom up to the highest pixel of
 // the bar's own colour (as it shows near its foot) in the column at `x`. Logical pixels.
 inline qreal barHeight(const QImage& image, qreal x, const QRectF& plot)
