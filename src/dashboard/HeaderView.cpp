@@ -373,8 +373,10 @@ void HeaderView::refresh()
     m_silence->setSymbol(look.symbol, look.accentIcon ? ThemeColor(&Palette::accent) : ThemeColor(&Palette::text),
                          look.dot);
     m_silence->setToolTip(ToolTip::plain(m_texts(look.help)));
-    if (m_mascot)
+    if (m_mascot) {
         m_mascot->setAway(away());
+        m_mascot->setEyesShut(HeaderLooks::eyesShut(s.friends && s.friends->trip(), round().phase));
+    }
     if (m_header)
         m_header->look();
 }

@@ -116,6 +116,11 @@ bool away(bool onTrip, Round::Phase phase)
     return onTrip || (phase != Round::Phase::idle && phase != Round::Phase::counting);
 }
 
+bool eyesShut(bool onTrip, Round::Phase phase)
+{
+    return !onTrip && phase == Round::Phase::counting;
+}
+
 std::optional<QString> status(const std::optional<QString>& tripLine, const std::optional<QString>& strip,
                               const std::optional<QString>& stateLine)
 {

@@ -64,6 +64,8 @@ struct Round {
 std::optional<Phrase> strip(const Round& round);
 // The figure leaves the header on a trip and while the round is out of the counting phase.
 bool away(bool onTrip, Round::Phase phase);
+// The figure at home keeps its eyes shut while it counts, as the strip says it does.
+bool eyesShut(bool onTrip, Round::Phase phase);
 // The one item of the mascot's right-click menu: again tomorrow once today's game was played,
 // else a game that can start only while the mascot is home and nothing runs.
 struct GameItem {

@@ -153,7 +153,9 @@ MascotPose MascotBrain::pose(const MascotState& state, double t, std::optional<M
         m_lastPointer = pointer;
     }
 
-    const double attention = attentionOf(state);
+    // With its eyes shut it follows nothing: no gaze, no glances, no idle acts, no startle.
+    const bool blind = state.eyesShut;
+    const double attention = blind ? 0 : attentionOf(state);
     MascotPoint target = pull * (attention * (1 - 0.55 * std::min(state.hurt, 1.0)));
     if (state.mood == Mood::typing)
         target.y = 0.75;  // eyes on the keys
@@ -161,7 +163,8 @@ MascotPose MascotBrain::pose(const MascotState& state, double t, std::optional<M
     // A wandering glance now and then while the pointer rests.
     if (m_wander && m_wander->until <= t)
         m_wander.reset();
-    if (state.mood != Mood::sleeping && !m_wander && !m_act && m_nextWander <= t && t - m_pointerMoved > 1.5) {
+    if (state.mood != Mood::sleeping && !blind && !m_wander && !m_act && m_nextWander <= t
+        && t - m_pointerMoved > 1.5) {
         if (m_random.chance(0.6)) {
             const double x = uniform(-0.6, 0.6), y = uniform(-0.5, 0.3);
             m_wander = Wander{{x, y}, t + uniform(0.5, 1.1)};
@@ -177,7 +180,7 @@ MascotPose MascotBrain::pose(const MascotState& state, double t, std::optional<M
             m_pendingTransition.reset();
             start(*asked, t, false);
             m_actIsIdle = false;
-        } else if (!m_onStage && m_nextAct <= t) {
+        } else if (!m_onStage && !blind && m_nextAct <= t) {
             chooseIdle(state, t);
             m_actIsIdle = m_act.has_value();
         }
@@ -203,7 +206,7 @@ MascotPose MascotBrain::pose(const MascotState& state, double t, std::optional<M
     p.shift = {atRest.shift.x + 3.6 * m_gaze.x, atRest.shift.y + 1.8 * m_gaze.y};
 
     // A fast flick startles a mascot that is fresh enough to notice.
-    if (v > 2200 && (state.mood == Mood::calm || state.mood == Mood::typing) && state.fatigue < 0.75)
+    if (v > 2200 && !blind && (state.mood == Mood::calm || state.mood == Mood::typing) && state.fatigue < 0.75)
         m_startled = t;
     const double sinceStartle = t - m_startled;
     const double u = sinceStartle >= 0 && sinceStartle < 0.8 ? std::sin(pi * sinceStartle / 0.8) : 0;
@@ -213,6 +216,8 @@ MascotPose MascotBrain::pose(const MascotState& state, double t, std::optional<M
 
     if (m_act)
         face(*m_act, q, p);
+    if (blind)
+        p.eyes = Eyes::closed;  // an act asked of it keeps them shut too
 
     // The pointer up close.
     const bool near = r < 0.42 * size;
@@ -223,8 +228,8 @@ MascotPose MascotBrain::pose(const MascotState& state, double t, std::optional<M
     };
     bool reacted = false;
     m_isTickled = false;
-    if (state.mood == Mood::sleeping) {
-        // asleep: the pointer goes unnoticed
+    if (state.mood == Mood::sleeping || blind) {
+        // asleep, or eyes shut: the pointer goes unnoticed
     } else if (state.muted || state.sulking > 0) {
         if (near) {
             frown();

@@ -135,6 +135,8 @@ public:
 
     // One tick at `t` (seconds since the reference date). `pointer`: the pointer's offset from the
     // middle of the view in screen points, y downward; none without a window. `size`: the view's width.
+    // While the state's eyes are shut they stay closed whatever runs, and the pointer, the glances
+    // and the idle acts wait until they open.
     MascotPose pose(const MascotState& state, double t, std::optional<MascotPoint> pointer, double size);
     // Starts an act now; `wear` asks for the worn-out version of a collectible move.
     void start(MascotAct kind, double t, bool wear);

@@ -63,6 +63,8 @@ MascotPose MascotPose::resting(const MascotState& state)
         pose.smile = std::min(pose.smile, 0.25 - 0.7 * state.hurt);
     }
     pose.taped = state.muted;
+    if (state.eyesShut)
+        pose.eyes = Eyes::closed;
     return pose;
 }
 

@@ -39,7 +39,7 @@ struct MascotPose {
     double travel(const MascotPose& other) const;
 
     // The pose of a state at rest, before any act, gaze or reaction: the mood's face, bent by
-    // sulking or hurt, taped while shushed.
+    // sulking or hurt, taped while shushed, its eyes closed while they are shut.
     static MascotPose resting(const MascotState& state);
     // The mood's face alone: tiredness builds from fatigue 0.5 to 1.0, exhaustion from 1.0 to 1.8.
     static MascotPose face(const MascotState& state);

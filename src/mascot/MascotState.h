@@ -31,6 +31,7 @@ struct MascotState {
     double warmth = 0.5;    // 0 to 1
     bool forgaveLately = false;
     bool onCall = false;
+    bool eyesShut = false;  // counting with its eyes closed, as in a game of hide and seek
 
     bool operator==(const MascotState&) const = default;
 

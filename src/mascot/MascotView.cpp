@@ -244,8 +244,16 @@ void MascotView::paintEvent(QPaintEvent* event)
 void MascotView::refresh()
 {
     const MascotCharacter character = MascotViewModel::shown(m_sources.defaults, m_sources.inventory);
-    const MascotState current = m_sources.state(m_sources.clock.now());
-    m_layer->host().update(character, MascotViewModel::worn(m_sources.inventory), current, m_sources.state);
+    // The host asks the state by itself on every tick: what this view holds goes along with it.
+    MascotHost::StateSource state = m_sources.state;
+    if (m_eyesShut)
+        state = [source = m_sources.state](const QDateTime& at) {
+            MascotState shut = source(at);
+            shut.eyesShut = true;
+            return shut;
+        };
+    const MascotState current = state(m_sources.clock.now());
+    m_layer->host().update(character, MascotViewModel::worn(m_sources.inventory), current, state);
     setAccessibleName(MascotViewModel::accessibleName(character, m_sources.describe(current)));
     if (m_light) {
         // The light only while the brightness is known; the post stands either way.
@@ -259,4 +267,12 @@ void MascotView::refresh()
 void MascotView::setAway(bool away)
 {
     m_layer->setAway(away);
+}
+
+void MascotView::setEyesShut(bool shut)
+{
+    if (shut == m_eyesShut)
+        return;
+    m_eyesShut = shut;
+    refresh();
 }

@@ -39,6 +39,9 @@ public:
 
     void refresh();
     void setAway(bool away);
+    // Shut: the figure keeps its eyes closed (it counts for a game) until they are opened again.
+    void setEyesShut(bool shut);
+    bool eyesShut() const { return m_eyesShut; }
     // The colour of the ground it stands on. With one the view is opaque: it paints that colour and
     // the lamp's post from a picture kept at the screen's pixel ratio, so the figure's frames repaint
     // nothing beneath the view and draw nothing that stood still.
@@ -87,5 +90,6 @@ private:
     std::function<QColor()> m_ground;
     std::function<void(QPainter&)> m_paintedGround;
     quint64 m_groundGeneration = 0;
+    bool m_eyesShut = false;
     Still m_still;
 };

@@ -7,6 +7,14 @@
 #include "dashboard/DashboardView.h"
 #include "dashboard/TabBar.h"
 #include "friends-screen/FriendsTab.h"
+#include "friends-screen/Composer.h"
+#include "friends-screen/FriendPanel.h"
+#include "friends-screen/NoteStep.h"
+#include "friends-screen/StepArea.h"
+#include "friends-screen/StepCells.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -62,6 +70,107 @@ TEST_F(FriendsTabRig, TheFriendsTabIsTheScreensRootAndPollsEachTimeItIsSelected)
     world.settle();
     EXPECT_TRUE(friends.upkeep.looking());
     EXPECT_EQ(polls(), before + 2);
+}
+
+// Where a widget stands in the dashboard's scrolled viewport.
+QRect inViewport(const QScrollArea& scroller, const QWidget& widget)
+{
+    return {widget.mapTo(scroller.viewport(), QPoint()), widget.size()};
+}
+
+TEST_F(FriendsTabRig, TheComposerFitsOrScrollsIntoViewOnItsFirstShowAtEachWindowSize)
+{
+    // bo a friend keeping quiet hours (the hours card stands in the composer's left column too),
+    // and a request from ca waiting above bo in the list.
+    FriendsClients& friends = world.joined();
+    world.social.befriend(world.ana, world.bo);
+    world.social.request(world.ca, world.ana);
+    screen = std::make_unique<ScreenServices>(world.services());
+    DashboardServices withFriends = services();
+    withFriends.friends = &friends.state;
+    withFriends.makeFriendsTab = [this](QWidget* parent, ModalPresenter*) {
+        return new FriendsTab(*screen, std::nullopt, parent);
+    };
+    // The room under the title bar of a 1366 x 768 screen with a panel, a window 640 tall, and a
+    // 1280-wide one as short.
+    const QSize rooms[] = {{1366, 700}, {1366, 640}, {1280, 640}};
+    for (const QSize room : rooms) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(room.width()).arg(room.height()).toStdString());
+        DashboardView view(withFriends, DashboardTab::friends);
+        snapshot(view, room);
+        world.settle();
+        auto* tab = dynamic_cast<FriendsTab*>(view.content()->body());
+        ASSERT_TRUE(tab && tab->joined());
+        FriendPanel* panel = tab->joined()->panel();
+        ASSERT_TRUE(panel);
+        friendsrecords::Person shown = panel->person();
+        shown.quietStart = 22 * 60;
+        shown.quietEnd = 7 * 60;
+        panel->setPerson(shown);
+
+        // The first Send of the run, as a click on the tab: a few turns of the event loop, no more.
+        panel->tabButtons()[1]->click();
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        auto* composer = dynamic_cast<Composer*>(panel->content());
+        ASSERT_TRUE(composer);
+        const QString size = QStringLiteral("%1x%2").arg(room.width()).arg(room.height());
+        // The hello as it first opens, on its message; then the gift's message, whose picked note
+        // carries its choose button.
+        for (const composer::Mode mode : {composer::Mode::hello, composer::Mode::gift}) {
+            const QString name = QStringLiteral("send-first-show-%1-%2")
+                                     .arg(size, mode == composer::Mode::hello ? QStringLiteral("hello")
+                                                                              : QStringLiteral("gift"));
+            SCOPED_TRACE(name.toStdString());
+            if (mode == composer::Mode::gift) {
+                tab->joined()->panelState().setMode(mode);
+                composer->model().go(composer::Step::note);
+            }
+            save(snapshot(view, room), name);
+            // The step's view as it stands now (it is built anew on each change of the composer).
+            auto* area = dynamic_cast<StepArea*>(composer->stepView());
+            auto* notes = area ? dynamic_cast<NoteStep*>(area->view()) : nullptr;
+            ASSERT_TRUE(notes);
+
+            // Within the panel's card, the step tabs over the note grid over the send row, none
+            // over another.
+            const QRect card = QRect(QPoint(), panel->size()).adjusted(16, 16, -16, -16);
+            const auto inPanel = [panel](const QWidget* part) { return QRect(part->mapTo(panel, QPoint()), part->size()); };
+            const QRect grid = inPanel(composer->stepArea()), send = inPanel(composer->sendButton());
+            EXPECT_TRUE(card.contains(inPanel(composer))) << inPanel(composer).bottom() << " in " << card.bottom();
+            EXPECT_TRUE(card.contains(send)) << send.bottom() << " in " << card.bottom();
+            EXPECT_LT(grid.bottom(), send.top());
+            for (StepTab* step : composer->stepTabs())
+                EXPECT_LT(inPanel(step).bottom(), grid.top());
+            // The grid's page holds all its cells and the line under them: the last row can be
+            // scrolled to, not cut.
+            QWidget* page = notes->parentWidget();
+            for (const QWidget* cell : notes->findChildren<QWidget*>()) {
+                if (cell->isVisible()) {
+                    EXPECT_LE(cell->mapTo(page, QPoint(0, cell->height())).y(), page->height())
+                        << cell->metaObject()->className();
+                }
+            }
+
+            // Every control of the panel lies in the window or comes into it when scrolled to,
+            // Send too.
+            QScrollArea& scroller = *view.scroller();
+            QList<QAbstractButton*> controls = panel->findChildren<QAbstractButton*>();
+            controls.removeIf(
+                [page](QAbstractButton* control) { return !control->isVisible() || page->isAncestorOf(control); });
+            ASSERT_TRUE(controls.contains(composer->sendButton()));
+            for (QAbstractButton* control : std::as_const(controls)) {
+                scroller.ensureWidgetVisible(control, 0, 0);
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(scroller.viewport()->rect().contains(inViewport(scroller, *control)))
+                    << control->metaObject()->className() << " " << control->text().toStdString();
+            }
+            scroller.ensureWidgetVisible(composer->sendButton(), 0, 0);
+            QCoreApplication::processEvents();
+            save(view.grab().toImage(), name + QStringLiteral("-scrolled"));
+            EXPECT_FALSE(scroller.horizontalScrollBar()->isVisible());
+        }
+    }
 }
 
 } // namespace

@@ -132,6 +132,67 @@ TEST_F(HeaderMindTest, TheLiveMascotStandsUnderItsLampInTheAreaAndLeavesWhileAwa
     EXPECT_FALSE(mascot->layerView().away());
 }
 
+TEST_F(HeaderMindTest, TheFigureShutsItsEyesWhileTheGameCountsAndOpensThemWhenTheCountEnds)
+{
+    HeaderView row(servicesWithMascot(), &modals);
+    row.setAnimated(false);
+    row.resize(1124, 160);
+    row.show();
+    QCoreApplication::processEvents();
+    MascotView* mascot = row.mascot();
+    ASSERT_TRUE(mascot);
+    MascotHost& host = mascot->layerView().host();
+    ASSERT_TRUE(host.rig());
+    const auto eyes = [&host] { return host.rig()->lastPose ? host.rig()->lastPose->eyes : MascotPose::Eyes::happy; };
+    const auto picture = [&row, this] {
+        QImage image(QSize(1124, 160), QImage::Format_ARGB32_Premultiplied);
+        image.fill(theme.color(theme.palette().background));
+        row.render(&image);
+        return image;
+    };
+    ASSERT_EQ(eyes(), MascotPose::Eyes::open);
+
+    // Each way a count ends opens them again: the mascot goes off to hide, or the round is called
+    // off with the figure home.
+    const HideAndSeek::Phase ends[] = {HideAndSeek::Phase::hiding, HideAndSeek::Phase::idle};
+    for (const HideAndSeek::Phase end : ends) {
+        SCOPED_TRACE(int(end));
+        game.setPhase(HideAndSeek::Phase::counting);
+        EXPECT_TRUE(mascot->eyesShut());
+        EXPECT_EQ(eyes(), MascotPose::Eyes::closed);  // at once, though the window is not active
+        EXPECT_EQ(row.statusText(), QStringLiteral("eyes shut, counting… 0"));
+        if (end == HideAndSeek::Phase::hiding) {
+            EXPECT_TRUE(picture().save(testsupport::TestEnvironment::galleryFolder()
+                                       + QStringLiteral("/dashboard-header-counting.png")));
+        }
+        game.setPhase(end);
+        EXPECT_FALSE(mascot->eyesShut());
+        EXPECT_EQ(eyes(), MascotPose::Eyes::open);
+    }
+    EXPECT_TRUE(picture().save(testsupport::TestEnvironment::galleryFolder()
+                               + QStringLiteral("/dashboard-header-after-counting.png")));
+
+    // Live in the active window, every tick keeps them shut for the count: the pointer right over
+    // the figure does not tickle them open.
+    live.window.set(true, true, true);
+    ASSERT_TRUE(host.running());
+    host.setPointer([] { return std::optional(QPointF(4, 0)); });
+    game.setPhase(HideAndSeek::Phase::counting);
+    for (int i = 0; i < 8; ++i) {
+        clock.advance(std::chrono::milliseconds(250));
+        host.tick();
+        EXPECT_EQ(eyes(), MascotPose::Eyes::closed) << i;
+        EXPECT_FALSE(host.brain().isTickled()) << i;
+    }
+    game.setPhase(HideAndSeek::Phase::hiding);
+    game.setPhase(HideAndSeek::Phase::idle);
+    host.brain().stop();
+    clock.advance(std::chrono::milliseconds(250));
+    host.tick();
+    EXPECT_EQ(eyes(), MascotPose::Eyes::happy);  // tickled, now that it sees the pointer
+    EXPECT_TRUE(host.brain().isTickled());
+}
+
 TEST_F(HeaderMindTest, BubblesGrowInAndTheStatusFadesExceptWhileTheGameCounts)
 {
     HeaderView row(services(), &modals);

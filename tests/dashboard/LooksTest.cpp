@@ -171,25 +171,29 @@ TEST(StripTest, EveryPhase)
         Round round;
         std::optional<QString> text;
         bool away;
+        bool eyesShut;  // the figure at home, as the strip says
     };
     const Case cases[] = {
-        {roundOf(RoundPhase::counting, 3), QStringLiteral("eyes shut, counting… 3"), false},
-        {roundOf(RoundPhase::found, 0, 0, "", Round::Pay::paid, 40), QStringLiteral("found it: +40 points"), true},
+        {roundOf(RoundPhase::counting, 3), QStringLiteral("eyes shut, counting… 3"), false, true},
+        {roundOf(RoundPhase::hiding, 0, 100), QStringLiteral("hiding somewhere in Vantel · find it: 44 points · 100 s"),
+         true, false},
+        {roundOf(RoundPhase::found, 0, 0, "", Round::Pay::paid, 40), QStringLiteral("found it: +40 points"), true, false},
         {roundOf(RoundPhase::found, 0, 0, "", Round::Pay::already),
-         QStringLiteral("found it · today's points are already won"), true},
-        {roundOf(RoundPhase::found, 0, 0, "", Round::Pay::waiting), std::nullopt, true},
-        {roundOf(RoundPhase::found, 0, 0, "", Round::Pay::none), std::nullopt, true},
-        {roundOf(RoundPhase::lost, 0, 0, "the goal"), QStringLiteral("it was hiding here: the goal"), true},
-        {roundOf(RoundPhase::strolling), QStringLiteral("out for a little walk · click it to call it back"), true},
-        {roundOf(RoundPhase::idle), std::nullopt, false},
+         QStringLiteral("found it · today's points are already won"), true, false},
+        {roundOf(RoundPhase::found, 0, 0, "", Round::Pay::waiting), std::nullopt, true, false},
+        {roundOf(RoundPhase::found, 0, 0, "", Round::Pay::none), std::nullopt, true, false},
+        {roundOf(RoundPhase::lost, 0, 0, "the goal"), QStringLiteral("it was hiding here: the goal"), true, false},
+        {roundOf(RoundPhase::strolling), QStringLiteral("out for a little walk · click it to call it back"), true, false},
+        {roundOf(RoundPhase::idle), std::nullopt, false, false},
     };
     for (const Case& c : cases) {
         const auto strip = HeaderLooks::strip(c.round);
         EXPECT_EQ(strip ? std::optional(strip->written()) : std::nullopt, c.text);
         EXPECT_EQ(HeaderLooks::away(false, c.round.phase), c.away);
         EXPECT_TRUE(HeaderLooks::away(true, c.round.phase));
+        EXPECT_EQ(HeaderLooks::eyesShut(false, c.round.phase), c.eyesShut) << int(c.round.phase);
+        EXPECT_FALSE(HeaderLooks::eyesShut(true, c.round.phase));  // a figure on a trip is not there to count
     }
-    EXPECT_TRUE(HeaderLooks::away(false, RoundPhase::hiding));
 }
 
 TEST(GameItemTest, AgainTomorrowOnceTodaysGameWasPlayedElseOnlyWhileHomeAndIdle)

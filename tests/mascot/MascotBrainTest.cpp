@@ -94,6 +94,35 @@ TEST_F(Brain, ASleepingMascotKeepsItsEyesStill)
     EXPECT_EQ(brain.startled(), -10);
 }
 
+TEST_F(Brain, WhileItsEyesAreShutItFollowsNothingAndStartsNothingThenOpensThemAgain)
+{
+    rig.random.setFallback(0.1);  // every glance that may come, comes
+    MascotState counting = stateOf(Mood::calm);
+    counting.eyesShut = true;
+    const MascotPose rest = MascotPose::resting(counting);
+    for (int i = 0; i < 30; ++i) {
+        const MascotPoint pointer{i % 2 ? 3.0 : 400.0, 0};  // flicks past, in and out of reach
+        const MascotPose pose = tick(counting, t0 + i * 0.1, pointer);
+        EXPECT_EQ(pose, rest) << i;
+        EXPECT_FALSE(brain.act()) << i;
+        EXPECT_FALSE(brain.wander()) << i;
+        EXPECT_FALSE(brain.isTickled()) << i;
+    }
+    EXPECT_EQ(brain.startled(), -10);
+
+    // An act asked of it plays with the eyes kept shut.
+    brain.ask(MascotAct::hop, false);
+    EXPECT_EQ(tick(counting, t0 + 3).eyes, Eyes::closed);
+    ASSERT_TRUE(brain.act());
+    EXPECT_EQ(brain.act()->kind, MascotAct::hop);
+
+    // Once the count is over they open, and the pointer up close tickles it.
+    brain.stop();
+    const MascotPose open = tick(stateOf(Mood::calm), t0 + 4, MascotPoint{10, 0});
+    EXPECT_NE(open.eyes, Eyes::closed);
+    EXPECT_TRUE(brain.isTickled());
+}
+
 TEST_F(Brain, AFastFlickStartlesAFreshMascotForFourFifthsOfASecond)
 {
     quiet();

@@ -75,4 +75,18 @@ TEST(MascotRestingPose, AMutedMascotAlwaysShowsTheTape)
     }
 }
 
+TEST(MascotRestingPose, ShutEyesAreClosedInEveryMoodAndOpenAgainWithTheRestOfTheFaceKept)
+{
+    for (const Mood mood : {Mood::calm, Mood::typing, Mood::tired, Mood::exhausted, Mood::sleeping, Mood::celebrating}) {
+        MascotState state = withMood(mood, 0.9);
+        state.sulking = 1;
+        const MascotPose open = MascotPose::resting(state);
+        state.eyesShut = true;
+        MascotPose shut = MascotPose::resting(state);
+        EXPECT_EQ(shut.eyes, MascotPose::Eyes::closed) << int(mood);
+        shut.eyes = open.eyes;
+        EXPECT_EQ(shut, open) << int(mood);  // the brows, the smile and the lean stay as they were
+    }
+}
+
 } // namespace
