@@ -212,3 +212,39 @@ TEST_F(LanguagesViewTest, TheDashboardsSheetsReadWholeInEachLanguage)
         }
     }
 }
+
+namespace {
+
+// A first morning with nothing typed yet, in the tables as written.
+struct FreshDayLanguagesTest : ViewsTest {
+    FreshDayLanguagesTest()
+    {
+        qputenv("VANTEL_STRINGS", (testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings")).toUtf8());
+    }
+    ~FreshDayLanguagesTest() override { qunsetenv("VANTEL_STRINGS"); }
+};
+
+} // namespace
+
+// The stats row's "no typing yet" and its zeros read whole at the window's size on a 1366 x 768 screen.
+TEST_F(FreshDayLanguagesTest, TheStatsRowOfADayWithoutTypingReadsWhole)
+{
+    const struct {
+        const char* code;
+        const char* noTyping;
+    } languages[] = {{"de", "noch nicht getippt"}, {"ja", "まだタイプなし"}, {"ru", nullptr}, {"tr", nullptr}, {"ar", nullptr}};
+    for (const auto& language : languages) {
+        const QString code = QString::fromLatin1(language.code);
+        defaults.set(platform::keys::language, code);
+        DashboardView view(services(), DashboardTab::activity);
+        const QImage image = snapshot(view, DashboardWindow::defaultSize);
+        const auto* summary = dynamic_cast<SummaryCard*>(firstOfType<SummaryCard>(view));
+        ASSERT_TRUE(summary) << language.code;
+        if (language.noTyping) {
+            EXPECT_TRUE(summary->activeText().endsWith(QString::fromUtf8(language.noTyping)))
+                << summary->activeText().toStdString();
+        }
+        EXPECT_EQ(LanguagesViewTest::cut(view), QStringList()) << language.code;
+        save(image, QStringLiteral("dashboard-fresh-day-%1").arg(code));
+    }
+}
