@@ -66,20 +66,48 @@ int MarketItem::heightForWidth(int width) const
 {
     if (!m_bubble)
         return 30;
-    const int room = width - (m_tag ? m_tag->width() + 8 : 0) - 4;
-    return std::max(m_bubble->heightForWidth(std::max(40, room)), 20);
+    return std::max(m_bubble->heightForWidth(bubbleWidth(width)), 20);
+}
+
+int MarketItem::bubbleWidth(int width) const
+{
+    // As wide as the note wants, short of the tag; the height follows the width it is given.
+    const int room = width - (m_tag ? m_tag->sizeHint().width() + 8 : 0) - 4;
+    return std::max(40, std::min(room, m_bubble->sizeHint().width()));
 }
 
 void MarketItem::resizeEvent(QResizeEvent*)
 {
-    const int tagWidth = m_tag ? m_tag->width() : 0;
     if (m_bubble) {
-        const int room = width() - (m_tag ? tagWidth + 8 : 0) - 4;
-        const int bubbleWidth = std::min(room, m_bubble->sizeHint().width());
-        m_bubble->setGeometry(0, 0, bubbleWidth, m_bubble->heightForWidth(bubbleWidth));
+        const int across = bubbleWidth(width());
+        m_bubble->setGeometry(0, 0, across, m_bubble->heightForWidth(across));
     }
-    if (m_tag)
-        m_tag->move(width() - (isMove() ? 9 : 0) - tagWidth, (height() - m_tag->height()) / 2);
+    if (m_tag) {
+        m_tag->resize(m_tag->sizeHint());
+        m_tag->move(width() - (isMove() ? 9 : 0) - m_tag->width(), (height() - m_tag->height()) / 2);
+    }
+}
+
+namespace {
+QFont moveTitleFont() { return Fonts::ui(12.5, QFont::Medium); }
+constexpr qreal moveTitleShrink = 0.8;
+} // namespace
+
+QRectF MarketItem::titleRect() const
+{
+    const qreal left = 5 + 20 + 8;  // after the lock
+    const qreal right = width() - 9 - (m_tag ? m_tag->width() + 2 : 0);
+    return {left, 0, right - left, qreal(height())};
+}
+
+QString MarketItem::title() const
+{
+    return m_item.title(s.texts.language(), s.texts.translations(), s.texts.words());
+}
+
+bool MarketItem::titleFits() const
+{
+    return !isMove() || TextFit::fits(moveTitleFont(), title(), titleRect().width(), moveTitleShrink);
 }
 
 void MarketItem::paintEvent(QPaintEvent*)
@@ -102,10 +130,6 @@ void MarketItem::paintEvent(QPaintEvent*)
     const QImage icon = Icons::render(QStringLiteral("lock.fill"), QSizeF(8.5, 8.5),
                                       s.theme.color(s.theme.palette().tertiary), devicePixelRatioF());
     painter.drawImage(QRectF(lock.center() - QPointF(4.25, 4.25), QSizeF(8.5, 8.5)), icon);
-    const qreal left = lock.right() + 8;
-    const qreal right = width() - 9 - (m_tag ? m_tag->width() + 2 : 0);
     painter.setPen(s.theme.color(s.theme.palette().secondary));
-    TextFit::draw(painter, QRectF(left, 0, right - left, height()),
-                  m_item.title(s.texts.language(), s.texts.translations(), s.texts.words()), Fonts::ui(12.5, QFont::Medium),
-                  Qt::AlignLeft, 0.8);
+    TextFit::draw(painter, titleRect(), title(), moveTitleFont(), Qt::AlignLeft, moveTitleShrink);
 }

@@ -18,6 +18,8 @@ public:
     Popover* popover() const { return m_popover; }
     bool hovering() const { return m_hovering; }
     void setHovering(bool hovering);
+    // A move's title shows whole between its lock and its price.
+    bool titleFits() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -32,6 +34,9 @@ protected:
 
 private:
     bool isMove() const { return m_item.kind() == Collectible::Kind::move; }
+    QRectF titleRect() const;
+    int bubbleWidth(int width) const;
+    QString title() const;
     const CardServices& s;
     Collectible m_item;
     PressMotion* m_press;

@@ -99,6 +99,29 @@ void PlayButton::enterEvent(QEnterEvent*) { setHovering(true); }
 void PlayButton::leaveEvent(QEvent*) { setHovering(false); }
 void PlayButton::resizeEvent(QResizeEvent*) { m_heart->move(width() - 4 - 22, (height() - 22) / 2); }
 
+namespace {
+QFont playTitleFont(bool lit) { return Fonts::ui(12.5, lit ? QFont::DemiBold : QFont::Medium); }
+constexpr qreal playTitleShrink = 0.8;
+} // namespace
+
+QRectF PlayButton::titleRect() const
+{
+    const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const qreal left = box.left() + 5 + 20 + 8;  // after the icon's disc
+    const qreal right = box.right() - 26 - (market::isArrival(m_act) ? 14 : 0);  // before the heart and the window
+    return {left, box.top(), right - left, box.height()};
+}
+
+QString PlayButton::title() const
+{
+    return Mascot::title(m_act, s.texts.language(), s.texts.translations(), s.texts.words());
+}
+
+bool PlayButton::titleFits() const
+{
+    return TextFit::fits(playTitleFont(false), title(), titleRect().width(), playTitleShrink);
+}
+
 void PlayButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -126,18 +149,14 @@ void PlayButton::paintEvent(QPaintEvent*)
     painter.drawEllipse(disc);
     paintIcon(painter, QRectF(disc.center() - QPointF(4.5, 4.5), QSizeF(9, 9)));
     // The title, and the arrival moves' window.
-    const qreal left = disc.right() + 8;
-    qreal right = box.right() - 26;
+    const QRectF titleBox = titleRect();
     if (market::isArrival(m_act)) {
         const QImage window = Icons::render(QStringLiteral("macwindow"), QSizeF(10.5, 10.5),
                                             s.theme.color(s.theme.palette().tertiary), devicePixelRatioF());
-        painter.drawImage(QRectF(right - 10.5, box.center().y() - 5.25, 10.5, 10.5), window);
-        right -= 14;
+        painter.drawImage(QRectF(titleBox.right() + 14 - 10.5, box.center().y() - 5.25, 10.5, 10.5), window);
     }
     painter.setPen(blended(text, colour, lit));
-    TextFit::draw(painter, QRectF(left, box.top(), right - left, box.height()),
-                  Mascot::title(m_act, s.texts.language(), s.texts.translations(), s.texts.words()),
-                  Fonts::ui(12.5, shine >= 0.5 ? QFont::DemiBold : QFont::Medium), Qt::AlignLeft, 0.8);
+    TextFit::draw(painter, titleBox, title(), playTitleFont(shine >= 0.5), Qt::AlignLeft, playTitleShrink);
 }
 
 // The play symbol gives way to the waveform; while the move plays, a light runs across the waveform

@@ -20,6 +20,8 @@ public:
     bool heartShown() const;
     QAbstractButton* heart() const { return m_heart; }
     void setHovering(bool hovering);
+    // The move's title shows whole between its disc and its heart, at rest.
+    bool titleFits() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     // The lit look of a performance, 0 to 1: it springs on with a tap and fades out after it.
@@ -39,6 +41,8 @@ private:
     void refresh();
     void follow();
     void paintIcon(QPainter& painter, const QRectF& box) const;
+    QRectF titleRect() const;
+    QString title() const;
     const CardServices& s;
     MascotAct m_act;
     PlayChipModel& m_model;

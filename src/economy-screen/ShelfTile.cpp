@@ -17,6 +17,44 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
+namespace {
+
+QFont tileTitleFont() { return Fonts::ui(11.5, QFont::Medium); }
+constexpr qreal tileTitleShrink = 0.85;
+constexpr int tileHeight = 100;       // with a title of one line
+constexpr int tileTitleSpace = 8;     // the title's sides
+
+// The title as it stands on the tile: one line, shrunk a little if it must; else two, broken at the
+// space that leaves the longer line shortest, both in one font.
+struct TileTitle {
+    QStringList lines;
+    QFont font;
+    bool whole = true;
+};
+
+TileTitle tileTitle(const QString& title, qreal width)
+{
+    const QFont font = tileTitleFont();
+    if (TextFit::fits(font, title, width, tileTitleShrink) || !title.contains(u' '))
+        return {{title}, TextFit::shrunk(font, title, width, tileTitleShrink), TextFit::fits(font, title, width, tileTitleShrink)};
+    QStringList lines;
+    qreal longest = 0;
+    for (qsizetype at = title.indexOf(u' '); at > 0; at = title.indexOf(u' ', at + 1)) {
+        const QStringList split{title.left(at), title.mid(at + 1)};
+        const qreal longer = std::max(TextFit::width(font, split[0]), TextFit::width(font, split[1]));
+        if (lines.isEmpty() || longer < longest) {
+            lines = split;
+            longest = longer;
+        }
+    }
+    const QString& wider = TextFit::width(font, lines[0]) >= TextFit::width(font, lines[1]) ? lines[0] : lines[1];
+    return {lines, TextFit::shrunk(font, wider, width, tileTitleShrink), TextFit::fits(font, wider, width, tileTitleShrink)};
+}
+
+} // namespace
+
 ShelfTile::ShelfTile(const CardServices& services, shelves::Tile tile, Picture picture, std::function<void()> action,
                      QWidget* parent)
     : QAbstractButton(parent), s(services), m_press(new PressMotion(this)), m_tile(std::move(tile)),
@@ -24,7 +62,7 @@ ShelfTile::ShelfTile(const CardServices& services, shelves::Tile tile, Picture p
       m_action(std::move(action))
 {
     setCursor(Qt::PointingHandCursor);
-    setMinimumSize(88, 100);
+    setMinimumWidth(88);
     // A tile that speaks has no press sound of its own.
     collection::soundOnPress(this, m_tile.voice ? std::nullopt : std::optional(Chime::tap), s.sound);
     if (m_tile.market)
@@ -66,6 +104,18 @@ void ShelfTile::setHovering(bool hovering)
         m_gift->close();
         m_gift = nullptr;
     }
+}
+
+bool ShelfTile::titleFits() const
+{
+    return tileTitle(m_tile.title, width() - tileTitleSpace).whole;
+}
+
+int ShelfTile::heightForWidth(int width) const
+{
+    // Two lines of title take one line more.
+    const TileTitle title = tileTitle(m_tile.title, width - tileTitleSpace);
+    return tileHeight + int(title.lines.size() - 1) * int(TextFit::lineHeight(title.font));
 }
 
 void ShelfTile::enterEvent(QEnterEvent*) { setHovering(true); }
@@ -112,12 +162,14 @@ void ShelfTile::paintEvent(QPaintEvent*)
             painter.restore();
         }
     }
-    // The title.
+    // The title, and under it the mark row at the tile's foot.
     painter.setPen(s.theme.color(m_tile.market ? palette.secondary : palette.text));
-    TextFit::draw(painter, QRectF(4, picture.bottom() + 4, width() - 8, 16), m_tile.title, Fonts::ui(11.5, QFont::Medium),
-                  Qt::AlignHCenter);
-    // The mark row: the offer, else the rarity, else "Starter".
-    const QRectF mark(0, picture.bottom() + 24, width(), 16);
+    const TileTitle title = tileTitle(m_tile.title, width() - tileTitleSpace);
+    const qreal line = TextFit::lineHeight(title.font);
+    for (qsizetype i = 0; i < title.lines.size(); ++i)
+        TextFit::draw(painter, QRectF(tileTitleSpace / 2.0, picture.bottom() + 4 + qreal(i) * line, width() - tileTitleSpace, 16),
+                      title.lines[i], title.font, Qt::AlignHCenter);
+    const QRectF mark(0, height() - 20, width(), 16);
     const QFont font = Fonts::ui(10, QFont::DemiBold);
     const auto offer = m_tile.market ? s.inventory.offer(*m_tile.market) : std::nullopt;
     if (offer) {

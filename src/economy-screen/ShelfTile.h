@@ -24,8 +24,13 @@ public:
     Popover* popover() const { return m_popover; }
     Popover* giftPopover() const { return m_gift; }
     void setHovering(bool hovering);
-    QSize sizeHint() const override { return {88, 100}; }
+    // The title shows whole under the picture.
+    bool titleFits() const;
+    // 88 wide at least; a title of two lines makes it a line taller.
+    QSize sizeHint() const override { return {88, heightForWidth(88)}; }
     QSize minimumSizeHint() const override { return {88, 100}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

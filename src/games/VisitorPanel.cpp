@@ -46,6 +46,7 @@ QFont lineFont(const std::optional<Rarity>& rarity)
     return Fonts::ui(13, rarity == Rarity::legendary ? QFont::DemiBold : QFont::Medium);
 }
 QFont outcomeFont() { return Fonts::ui(11.5, QFont::DemiBold); }
+constexpr double outcomeIndent = 13 + 4;  // the outcome's symbol and the space after it
 
 BubbleText measure(const SceneFrame::Bubble& b, const Stage& stage)
 {
@@ -65,14 +66,36 @@ BubbleText measure(const SceneFrame::Bubble& b, const Stage& stage)
     double width = std::max(std::min(name.horizontalAdvance(b.name), contentWidth), lineRect.width());
     double height = t.nameHeight + 2 + t.lineHeight;
     if (!t.outcome.isEmpty()) {
+        // A long title's outcome takes a second line beside its symbol rather than run out of the bubble.
         const QFontMetricsF outcome(outcomeFont());
-        t.outcomeHeight = outcome.height();
-        width = std::max(width, std::min(contentWidth, 13 + 4 + outcome.horizontalAdvance(t.outcome)));
+        const QRectF outcomeRect = outcome.boundingRect(QRectF(0, 0, contentWidth - outcomeIndent, 1e5), Qt::TextWordWrap,
+                                                        t.outcome);
+        t.outcomeHeight = std::max(outcomeRect.height(), outcome.height());
+        width = std::max(width, std::min(contentWidth, outcomeIndent + outcomeRect.width()));
         height += 2 + 2 + t.outcomeHeight;
     }
     t.content = QSizeF(std::ceil(width), std::ceil(height));
     return t;
 }
+
+} // namespace
+
+QStringList cutBubbleTexts(const SceneFrame::Bubble& bubble, const Stage& stage)
+{
+    const BubbleText text = measure(bubble, stage);
+    const auto fits = [](const QFont& font, const QString& line, double width, double height) {
+        const QRectF needed = QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e5), Qt::TextWordWrap, line);
+        return needed.width() <= width + 0.5 && needed.height() <= height + 0.5;
+    };
+    QStringList cut;
+    if (!fits(lineFont(bubble.rarity), bubble.line, contentWidth, text.lineHeight))
+        cut << bubble.line;
+    if (!text.outcome.isEmpty() && !fits(outcomeFont(), text.outcome, contentWidth - outcomeIndent, text.outcomeHeight))
+        cut << text.outcome;
+    return cut;
+}
+
+namespace {
 
 // Where the bubble stands at full size, and the point it grows from.
 struct BubbleGeometry {
@@ -142,15 +165,15 @@ void paintBubble(QPainter& p, const SceneFrame::Bubble& b, const Stage& stage, S
     row += text.lineHeight + 4;
     if (!text.outcome.isEmpty()) {
         const QColor tint = rarity::color(rarityOf(*b.gift)).resolve(shade);
-        const QRectF icon(left, row + (text.outcomeHeight - 13) / 2, 13, 13);
+        const QRectF icon(left, row + (QFontMetricsF(outcomeFont()).height() - 13) / 2, 13, 13);
         if (*b.outcome == friendsrecords::GiftOutcome::points)
             Coin::draw(p, icon, Coin::Metal::gold);
         else
             p.drawImage(icon, Icons::render(text.outcomeSymbol, icon.size(), tint, p.device()->devicePixelRatioF()));
         p.setFont(outcomeFont());
         p.setPen(tint);
-        p.drawText(QRectF(left + 17, row, contentWidth - 17, text.outcomeHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   text.outcome);
+        p.drawText(QRectF(left + outcomeIndent, row, contentWidth - outcomeIndent, text.outcomeHeight),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text.outcome);
     }
     p.restore();
 }

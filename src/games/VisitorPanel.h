@@ -50,6 +50,10 @@ public:
     const std::unique_ptr<Layers> layers;
 };
 
+// The texts of a frame's bubble that would not show whole in the room it gives them; the sender's
+// name, theirs to choose, is shortened with an ellipsis instead.
+QStringList cutBubbleTexts(const SceneFrame::Bubble& bubble, const Stage& stage);
+
 // Draws one frame of a visit: the bubble, the gift box, the scenery, the mascot and the reward.
 // With `kept`, a layer that shows the same as in the frame before is drawn once more into a picture
 // of the panel's size (`height` tall), and from then on that picture stands in for it until it

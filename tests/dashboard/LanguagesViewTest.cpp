@@ -24,6 +24,9 @@
 #include "dashboard/TabBar.h"
 #include "platform/DefaultsKey.h"
 #include "support/CutLabels.h"
+#include "games/HideAndSeek.h"
+#include "platform/fake/FakeAlarm.h"
+#include "platform/fake/FakeRandom.h"
 
 using namespace viewstest;
 
@@ -210,5 +213,87 @@ TEST_F(LanguagesViewTest, TheDashboardsSheetsReadWholeInEachLanguage)
             ActivityTab::openTypingCard(&view.modals(), theme, parts->history, texts);
             sheet(view, u"typing"_qs, code);
         }
+    }
+}
+
+namespace {
+
+// A first morning with nothing typed yet, in the tables as written.
+struct FreshDayLanguagesTest : ViewsTest {
+    platform::fake::FakeAlarms alarms{clock};
+    platform::fake::FakeRandom random;
+    HideAndSeek game{{.clock = clock, .alarms = alarms, .random = random, .defaults = defaults, .words = words,
+                      .circle = nullptr, .finds = nullptr, .news = nullptr, .play = {}}};
+
+    FreshDayLanguagesTest()
+    {
+        qputenv("VANTEL_STRINGS", (testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings")).toUtf8());
+    }
+    ~FreshDayLanguagesTest() override { qunsetenv("VANTEL_STRINGS"); }
+};
+
+} // namespace
+
+// The stats row's "no typing yet" and its zeros read whole at the window's size on a 1366 x 768 screen.
+TEST_F(FreshDayLanguagesTest, TheStatsRowOfADayWithoutTypingReadsWhole)
+{
+    const struct {
+        const char* code;
+        const char* noTyping;
+    } languages[] = {{"de", "noch nicht getippt"}, {"ja", "まだタイプなし"}, {"ru", nullptr}, {"tr", nullptr}, {"ar", nullptr}};
+    for (const auto& language : languages) {
+        const QString code = QString::fromLatin1(language.code);
+        defaults.set(platform::keys::language, code);
+        DashboardView view(services(), DashboardTab::activity);
+        const QImage image = snapshot(view, DashboardWindow::defaultSize);
+        const auto* summary = dynamic_cast<SummaryCard*>(firstOfType<SummaryCard>(view));
+        ASSERT_TRUE(summary) << language.code;
+        if (language.noTyping) {
+            EXPECT_TRUE(summary->activeText().endsWith(QString::fromUtf8(language.noTyping)))
+                << summary->activeText().toStdString();
+        }
+        EXPECT_EQ(LanguagesViewTest::cut(view), QStringList()) << language.code;
+        save(image, QStringLiteral("dashboard-fresh-day-%1").arg(code));
+    }
+}
+
+// The hide-and-seek lines under the heading read whole at the window's size: the countdown, the
+// hiding line and the hint at each spot a round can take, and the lost round's reveal.
+TEST_F(FreshDayLanguagesTest, TheHideAndSeekLinesReadWholeAtEverySpot)
+{
+    constexpr int spots = 15;  // without friends
+    for (const char* code : {"de", "ja", "ru", "tr", "ar"}) {
+        defaults.set(platform::keys::language, QString::fromLatin1(code));
+        DashboardServices withGame = services();
+        withGame.game = &game;
+        DashboardView view(withGame, DashboardTab::activity);
+        snapshot(view, DashboardWindow::defaultSize);
+        QStringList cut;
+        const auto look = [&] {
+            QCoreApplication::processEvents();
+            cut += LanguagesViewTest::cut(view);
+        };
+        for (int spot = 0; spot < spots; ++spot) {
+            for (int i = 0; i < 14; ++i)
+                random.push(0.5);
+            random.push((spot + 0.5) / spots);
+            game.start();
+            look();  // eyes shut, counting
+            alarms.advance(std::chrono::seconds(5));
+            look();  // hiding somewhere, with the points and the seconds
+            alarms.advance(std::chrono::seconds(60));
+            look();  // the hint that names the spot
+            if (spot < spots - 1) {
+                game.stop();
+            } else {
+                alarms.advance(std::chrono::seconds(HideAndSeek::length - 60));
+                EXPECT_EQ(game.phase(), HideAndSeek::Phase::lost);
+                look();  // where it was hiding
+            }
+        }
+        EXPECT_EQ(cut, QStringList()) << code;
+        save(view.grab().toImage(), QStringLiteral("dashboard-seek-lost-%1").arg(QString::fromLatin1(code)));
+        clock.advance(std::chrono::hours(24));  // a new day to play
+        alarms.advance(std::chrono::seconds(0));
     }
 }

@@ -5,6 +5,7 @@
 #include "ScreenRig.h"
 
 #include "friends-screen/Composer.h"
+#include "friends-screen/ComposerPreview.h"
 #include "friends-screen/FriendList.h"
 #include "friends-screen/FriendPanel.h"
 #include "friends-screen/FriendsTab.h"
@@ -18,9 +19,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractScrollArea>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -60,52 +62,6 @@ struct LanguagesRig : screenrig::ScreenRig {
     QImage render(QWidget& widget, QSize size) { return screenrig::rendered(widget, size, theme); }
 };
 
-// The wrapped labels below `root` that are given less height than their words take at their
-// width, so that their last lines are cut or run under what follows.
-QStringList squeezed(const QWidget& root)
-{
-    QStringList out;
-    for (const QLabel* label : root.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(&root) || label->text().isEmpty())
-            continue;
-        if (label->wordWrap() ? label->height() < label->heightForWidth(label->width())
-                              : label->width() < label->sizeHint().width() - 1)
-            out << label->text();
-    }
-    return out;
-}
-
-// The visible widgets that reach past their parent's edges, but for the contents of a scroll
-// area, which scroll.
-QStringList overflowing(const QWidget& root)
-{
-    QStringList out;
-    for (const QWidget* widget : root.findChildren<QWidget*>()) {
-        const QWidget* parent = widget->parentWidget();
-        if (!widget->isVisibleTo(&root) || !parent || widget->isWindow()
-            || parent->rect().adjusted(-1, -1, 1, 1).contains(widget->geometry()))
-            continue;
-        const auto* area = parent->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
-        if (area && area->viewport() == parent)
-            continue;
-        out << QStringLiteral("%1 %2 in %3x%4")
-                   .arg(QString::fromLatin1(widget->metaObject()->className()))
-                   .arg(QStringLiteral("%1,%2 %3x%4")
-                            .arg(widget->x())
-                            .arg(widget->y())
-                            .arg(widget->width())
-                            .arg(widget->height()))
-                   .arg(parent->width())
-                   .arg(parent->height());
-    }
-    return out;
-}
-
-QStringList unreadable(const QWidget& root)
-{
-    return testsupport::cutLabels(root) + squeezed(root) + overflowing(root);
-}
-
 } // namespace
 
 TEST(FriendsLanguages, TheJoinScreenReadsWholeAt1366InEveryLanguage)
@@ -118,7 +74,7 @@ TEST(FriendsLanguages, TheJoinScreenReadsWholeAt1366InEveryLanguage)
         const QImage image = rig.render(tab, {tabWidth, 560});
         auto* welcome = dynamic_cast<Welcome*>(tab.screen());
         ASSERT_TRUE(welcome) << code;
-        EXPECT_EQ(unreadable(tab), QStringList()) << code;
+        EXPECT_EQ(testsupport::unreadable(tab), QStringList()) << code;
         // The whole card shows in the tab.
         EXPECT_LE(welcome->geometry().bottom(), tab.height()) << code;
         screenrig::saveToGallery(image, QStringLiteral("join-1366-%1").arg(QString::fromLatin1(code)), rig.theme);
@@ -153,7 +109,7 @@ TEST(FriendsLanguages, WithoutAServerTheTabSaysWhereToSetOne)
         EXPECT_TRUE(line.startsWith(QString::fromUtf8(language.opens))) << line.toStdString();
         EXPECT_TRUE(line.contains(QStringLiteral("\"primaryHost\""))) << line.toStdString();
         EXPECT_TRUE(line.contains(QStringLiteral("~/.config/Vantel/defaults.json"))) << line.toStdString();
-        EXPECT_EQ(unreadable(tab), QStringList()) << language.code;
+        EXPECT_EQ(testsupport::unreadable(tab), QStringList()) << language.code;
         EXPECT_LE(welcome->geometry().bottom(), tab.height()) << language.code;
         screenrig::saveToGallery(image, QStringLiteral("join-noserver-1366-%1").arg(code), rig.theme);
 
@@ -185,7 +141,7 @@ TEST(FriendsLanguages, AMemberWithoutAServerIsToldAboveTheLayout)
         ASSERT_TRUE(tab.noServerLine()->isVisibleTo(&tab)) << code;
         EXPECT_TRUE(tab.noServerLine()->text().contains(QStringLiteral("~/.config/Vantel/defaults.json"))) << code;
         EXPECT_LE(tab.noServerLine()->geometry().bottom(), tab.joined()->geometry().top()) << code;
-        EXPECT_EQ(unreadable(tab), QStringList()) << code;
+        EXPECT_EQ(testsupport::unreadable(tab), QStringList()) << code;
         screenrig::saveToGallery(image, QStringLiteral("joined-noserver-1366-%1").arg(QString::fromLatin1(code)),
                                  rig.theme);
 
@@ -224,9 +180,55 @@ TEST(FriendsLanguages, AFriendsPanelReadsWholeOnEachTabAt1366InEveryLanguage)
             // With the Hello / Gift switch in the header, the line under the name still reads whole.
             EXPECT_TRUE(panel->arrivalLine()->fits()) << code << ' ' << t.name << ": "
                                                       << panel->arrivalLine()->text().toStdString();
-            EXPECT_EQ(unreadable(joined), QStringList()) << code << ' ' << t.name;
+            EXPECT_EQ(testsupport::unreadable(joined), QStringList()) << code << ' ' << t.name;
             screenrig::saveToGallery(image, QStringLiteral("panel-1366-%1-%2").arg(QString::fromLatin1(code), t.name),
                                      rig.theme);
         }
+    }
+}
+
+// The first Send of a run in the dashboard's room on a 1366 x 768 screen: the composer laid out
+// whole at once, every control inside the window, no text of it cut.
+TEST(FriendsLanguages, TheComposerOnItsFirstShowReadsWholeAt1366InEveryLanguage)
+{
+    for (const char* code : {"en", "de", "ja", "tr", "ar"}) {
+        LanguagesRig rig(QString::fromLatin1(code));
+        rig.withFriends();
+        QWidget window;
+        window.setLayoutDirection(rig.services().texts.direction());
+        auto* joined = new Joined(rig.services(), QStringLiteral("bo"), &window);
+        auto* box = new QVBoxLayout(&window);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(joined);
+        const QSize body(1104, 440);  // the tab's body at the dashboard's standard size
+        window.resize(body);
+        window.show();
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        FriendPanel* panel = joined->panel();
+        ASSERT_TRUE(panel) << code;
+        panel->tabButtons()[1]->click();
+        window.resize(body.expandedTo(window.minimumSizeHint()));
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        auto* composer = dynamic_cast<Composer*>(panel->content());
+        ASSERT_TRUE(composer) << code;
+        // Every control inside the window, but for what scrolls.
+        const auto scrolls = [&window](const QWidget* widget) {
+            for (const QWidget* up = widget->parentWidget(); up && up != &window; up = up->parentWidget())
+                if (qobject_cast<const QAbstractScrollArea*>(up))
+                    return true;
+            return false;
+        };
+        QStringList outside;
+        for (const QWidget* widget : window.findChildren<QWidget*>())
+            if (widget->isVisible() && !scrolls(widget)
+                && !window.rect().contains(QRect(widget->mapTo(&window, QPoint()), widget->size())))
+                outside << QString::fromLatin1(widget->metaObject()->className());
+        EXPECT_EQ(outside, QStringList()) << code;
+        EXPECT_EQ(testsupport::unreadable(*composer), QStringList()) << code;
+        EXPECT_GE(composer->preview()->height(), composer->preview()->minimumSizeHint().height()) << code;
+        screenrig::saveToGallery(window.grab().toImage(), QStringLiteral("send-first-show-1366x768-%1").arg(QString::fromLatin1(code)),
+                                 rig.theme);
     }
 }

@@ -129,6 +129,38 @@ TEST_F(Panel, AVisitFrameByFrame)
     EXPECT_EQ(Visitor::SceneFrame::at(middleVisit, 3.0, {}).bubble.outcome, friendsrecords::GiftOutcome::yours);
 }
 
+// What became of a gift reads whole in the bubble whatever the gift, in each language the mascot
+// speaks: a long title's outcome takes a second line, and the bubble stays inside the panel.
+TEST_F(Panel, AGiftsOutcomeReadsWholeInTheBubbleInEachLanguage)
+{
+    using Outcome = friendsrecords::GiftOutcome;
+    for (const char* code : {"en", "de", "ja", "tr"}) {
+        world.defaults.set(QStringLiteral("language"), QString::fromLatin1(code));
+        QStringList cut;
+        for (const Costume costume : Costume::allCases()) {
+            for (const Outcome outcome : {Outcome::yours, Outcome::backWithYou, Outcome::points, Outcome::sentBack}) {
+                Hello given = gift();
+                given.costume = costume.rawValue();
+                const Visitor::Visit visit(stage.talk, given, outcome, false, 250, false);
+                const Visitor::SceneFrame frame = Visitor::SceneFrame::at(visit, 4.0, {});
+                ASSERT_EQ(frame.bubble.outcome, outcome);
+                cut += Visitor::cutBubbleTexts(frame.bubble, stage);
+                const QRectF bubble = Visitor::ScenePicture::bounds(Visitor::ScenePicture::bubble, frame, stage);
+                if (bubble.top() < 0)
+                    cut << QStringLiteral("above the panel: %1").arg(costume.rawValue());
+            }
+        }
+        EXPECT_EQ(cut, QStringList()) << code;
+    }
+    // The longest outcome of all, as drawn.
+    Hello given = gift();
+    given.costume = QStringLiteral("silverCoin");
+    world.defaults.set(QStringLiteral("language"), QStringLiteral("en"));
+    const Visitor::Visit visit(stage.talk, given, friendsrecords::GiftOutcome::points, false, 250, false);
+    EXPECT_TRUE(render(visit, 4.0).save(
+        QDir(testsupport::TestEnvironment::galleryFolder()).filePath(QStringLiteral("visitor-gift-outcome-longest.png"))));
+}
+
 // The largest difference of one colour channel between two pictures of the same size.
 int largestDifference(const QImage& a, const QImage& b)
 {

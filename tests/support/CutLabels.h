@@ -1,12 +1,18 @@
 #pragma once
 // The texts of a view that show cut: every visible one-line text below a widget that does not fit
-// its width at its smallest allowed size.
+// its width at its smallest allowed size; the labels given too little room, and the placeholders
+// wider than their fields.
 #include "ui/CapsLabel.h"
 #include "ui/ChipPicker.h"
 #include "ui/OverviewCell.h"
 #include "ui/TextLine.h"
 
+#include <QAbstractScrollArea>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
 namespace testsupport {
@@ -28,6 +34,76 @@ inline QStringList cutLabels(const QWidget& root)
             cut << picker->labels();
     }
     return cut;
+}
+
+// The labels below `root` given less room than their text takes: a wrapped one less height than its
+// lines need at its width (its last lines cut or run under what follows), a one-line one less width.
+inline QStringList squeezedLabels(const QWidget& root)
+{
+    QStringList out;
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&root) || label->text().isEmpty())
+            continue;
+        if (label->wordWrap() ? label->height() < label->heightForWidth(label->width())
+                              : label->width() < label->sizeHint().width() - 1)
+            out << label->text();
+    }
+    return out;
+}
+
+// The empty line edits below `root` whose placeholder is wider than the room the edit gives its
+// text (the edit's own margins of 2 on each side, and its frame), so that it shows cut.
+inline QStringList cutPlaceholders(const QWidget& root)
+{
+    QStringList out;
+    for (const QLineEdit* edit : root.findChildren<QLineEdit*>()) {
+        if (!edit->isVisibleTo(&root) || !edit->text().isEmpty() || edit->placeholderText().isEmpty())
+            continue;
+        const QMargins margins = edit->textMargins();
+        const int frame = edit->hasFrame() ? 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+        const qreal room = edit->contentsRect().width() - margins.left() - margins.right() - 2 * 2 - frame;
+        if (QFontMetricsF(edit->font()).horizontalAdvance(edit->placeholderText()) > room)
+            out << edit->placeholderText();
+    }
+    return out;
+}
+
+// Every text of a view that shows cut: the one-line texts, the squeezed labels and the placeholders.
+inline QStringList cutTexts(const QWidget& root)
+{
+    return cutLabels(root) + squeezedLabels(root) + cutPlaceholders(root);
+}
+
+// The visible widgets below `root` that reach past their parent's edges, cut off on screen, but for
+// the contents of a scroll area, which scroll.
+inline QStringList overflowing(const QWidget& root)
+{
+    QStringList out;
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        const QWidget* parent = widget->parentWidget();
+        if (!widget->isVisibleTo(&root) || !parent || widget->isWindow()
+            || parent->rect().adjusted(-1, -1, 1, 1).contains(widget->geometry()))
+            continue;
+        const auto* area = parent->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
+        if (area && area->viewport() == parent)
+            continue;
+        const QRect g = widget->geometry();
+        out << QStringLiteral("%1 %2,%3 %4x%5 in %6x%7")
+                   .arg(QString::fromLatin1(widget->metaObject()->className()))
+                   .arg(g.x())
+                   .arg(g.y())
+                   .arg(g.width())
+                   .arg(g.height())
+                   .arg(parent->width())
+                   .arg(parent->height());
+    }
+    return out;
+}
+
+// What of a view cannot be read whole: its cut texts and the widgets cut off by their parents.
+inline QStringList unreadable(const QWidget& root)
+{
+    return cutTexts(root) + overflowing(root);
 }
 
 } // namespace testsupport
