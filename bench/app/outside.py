@@ -16,7 +16,9 @@ With --server the app runs joined to a friends and wallet server of its own (ben
 by default the one of the binary's build: the tests' server with --friends friends and points enough
 to spin), trusted from a certificate folder bound over the system's in a mount namespace (which needs
 root) and with its token in a Secret Service (gnome-keyring) on the app's session bus. --app-args
-passes arguments to the app ("--tab friends" opens the friends tab). The state "spin" clicks at
+passes arguments to the app ("--tab friends" opens the friends tab). --events FILE has the app's main
+thread count the events it delivers, by kind and receiver (the timers that fire, the widgets that
+repaint and how much of themselves), a table for each window of --window seconds. The state "spin" clicks at
 --spin (the wheel's spin button) and measures the next --spin-window seconds: the turn, then the
 prize; a "shown" after it measures the prize card at rest.
 `start` times a start at login (tray only) from exec to the first idle of the event loop, seen as
@@ -216,6 +218,13 @@ def cost(args):
         command = social.command(program, args.binary, app_args)
     else:
         command = ["dbus-run-session", "--", args.binary, *app_args]
+    if args.events:
+        # The app's main thread counts its events into the file (bench_event_count, preloaded).
+        library = os.path.join(os.path.dirname(os.path.abspath(args.binary)), "..", "bench", "app",
+                               "libbench_event_count.so")
+        env["LD_PRELOAD"] = args.event_count or library
+        env["VANTEL_EVENTS_FILE"] = os.path.abspath(args.events)
+        env["VANTEL_EVENTS_EVERY"] = str(int(args.window))
     runner = subprocess.Popen(command, env=env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
     try:
@@ -625,6 +634,9 @@ def main():
     c.add_argument("--spin", default="574,661",
                    help="X,Y of the wheel's spin button, clicked by the state spin (the your-mascot card open)")
     c.add_argument("--spin-window", type=float, default=8, help="seconds a spin is measured over")
+    c.add_argument("--events", help="a file the app's main thread writes its events into, by kind and receiver, "
+                                     "a table each window (bench_event_count preloaded; it costs a little)")
+    c.add_argument("--event-count", help="libbench_event_count.so (by default the one of the binary's build)")
     c.add_argument("--after-spin", type=float, default=10,
                    help="seconds after a spin's window before the next state: the prize card comes in")
     s = sub.add_parser("start")
