@@ -12,6 +12,15 @@ showing off of the first 40 s after the dashboard is focused), shown at rest, co
 window, and unmapped. With --clicks it first clicks its way to another screen (the your-mascot
 card, its darts) once the start has settled, lets that screen's own mascot show off and settle
 (--opened-settle), and measures the states there.
+With --server the app runs joined to a friends and wallet server of its own (bench_social_server,
+by default the one of the binary's build: the tests' server with --friends friends and points enough
+to spin), trusted from a certificate folder bound over the system's in a mount namespace (which needs
+root) and with its token in a Secret Service (gnome-keyring) on the app's session bus. --app-args
+passes arguments to the app ("--tab friends" opens the friends tab). --events FILE has the app's main
+thread count the events it delivers, by kind and receiver (the timers that fire, the widgets that
+repaint and how much of themselves), a table for each window of --window seconds. The state "spin" clicks at
+--spin (the wheel's spin button) and measures the next --spin-window seconds: the turn, then the
+prize; a "shown" after it measures the prize card at rest.
 `start` times a start at login (tray only) from exec to the first idle of the event loop, seen as
 the moment the process stops using processor time, for an empty home and, with --history, a home
 holding that history (bench_ten_year_home makes one), alternating the two in one run. As at a
@@ -145,15 +154,81 @@ def child_pid(parent):
     raise RuntimeError("the app did not start")
 
 
+class SocialServer:
+    """bench_social_server serving a member with friends and points, its authority in a folder of
+    its own and the app's defaults written into the home."""
+
+    def __init__(self, program, home, friends, points):
+        self.trust = tempfile.mkdtemp(prefix="vantel-trust-")
+        self.proc = subprocess.Popen([program, "serve", "--home", home, "--trust", self.trust,
+                                      "--friends", str(friends), "--points", str(points)],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        line = self.proc.stdout.readline().split()
+        if len(line) != 2 or line[0] != "ready":
+            raise RuntimeError("the social server could not serve")
+        self.token = line[1]
+
+    def command(self, program, binary, app_args):
+        """The app's command line: in a mount namespace where the system's certificate folder holds only
+        the server's authority, in a session bus with a keyring that holds the token."""
+        inner = ("(printf vantel-bench | exec gnome-keyring-daemon --foreground --unlock --components=secrets "
+                 ">/dev/null 2>&1 &) && \"$1\" store-token \"$2\" && shift 2 && exec \"$@\"")
+        return ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                "mount --bind \"$0\" /etc/ssl/certs && exec dbus-run-session -- sh -c '" + inner + "' sh \"$@\"",
+                self.trust, program, self.token, binary, *app_args]
+
+    def close(self):
+        self.proc.stdin.close()
+        self.proc.wait()
+        shutil.rmtree(self.trust, ignore_errors=True)
+
+
+def app_pid(runner):
+    """The app, under dbus-run-session (and the shells and unshare of a --server run)."""
+    for _ in range(200):
+        seen = [runner.pid]
+        for _ in range(6):
+            children = []
+            for parent in seen:
+                children += subprocess.run(["pgrep", "-P", str(parent)], capture_output=True, text=True).stdout.split()
+            for pid in children:
+                try:
+                    with open(f"/proc/{pid}/comm") as f:
+                        name = f.read().strip()
+                except FileNotFoundError:
+                    continue
+                if name.startswith("vantel"):
+                    return int(pid)
+            seen = children
+        time.sleep(0.1)
+    raise RuntimeError("the app did not start")
+
+
 def cost(args):
     server = Xvfb()
     home = tempfile.mkdtemp(prefix="vantel-home-")
     env = environment(home)
     env["DISPLAY"] = server.display
-    runner = subprocess.Popen(["dbus-run-session", "--", args.binary], env=env,
+    social = None
+    app_args = args.app_args.split() if args.app_args else []
+    if args.server is not None:
+        program = args.server or os.path.join(os.path.dirname(os.path.abspath(args.binary)), "..", "bench", "app",
+                                              "bench_social_server")
+        social = SocialServer(program, home, args.friends, args.points)
+        command = social.command(program, args.binary, app_args)
+    else:
+        command = ["dbus-run-session", "--", args.binary, *app_args]
+    if args.events:
+        # The app's main thread counts its events into the file (bench_event_count, preloaded).
+        library = os.path.join(os.path.dirname(os.path.abspath(args.binary)), "..", "bench", "app",
+                               "libbench_event_count.so")
+        env["LD_PRELOAD"] = args.event_count or library
+        env["VANTEL_EVENTS_FILE"] = os.path.abspath(args.events)
+        env["VANTEL_EVENTS_EVERY"] = str(int(args.window))
+    runner = subprocess.Popen(command, env=env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
     try:
-        pid = child_pid(runner.pid)
+        pid = app_pid(runner)
         time.sleep(3)
         wins = xdotool(server.display, "search", "--onlyvisible", "--name", "Vantel")
         if not wins:
@@ -173,6 +248,19 @@ def cost(args):
             xdotool(server.display, "mousemove", "1590", "990")
             time.sleep(args.opened_settle)
         for state in args.states.split(","):
+            if state == "spin":
+                x, y = args.spin.split(",")
+                xdotool(server.display, "mousemove", x, y, "click", "1")
+                xdotool(server.display, "mousemove", "1590", "990")
+                l = load()
+                share, wakes, rows, count = window(pid, args.spin_window)
+                print(f"spin: {share:.2f} % of a core, {wakes:.0f} wake-ups/s over {args.spin_window:.0f} s, "
+                      f"{count} threads, load {l}")
+                for name, tid, s, w in rows[:8]:
+                    print(f"    {name:<18} {s:6.2f} %  {w:7.1f}/s")
+                sys.stdout.flush()
+                time.sleep(args.after_spin)
+                continue
             if state != "acting":
                 time.sleep(max(0.0, focused + args.settle - time.monotonic()))
             other = None
@@ -202,6 +290,8 @@ def cost(args):
     finally:
         os.killpg(runner.pid, signal.SIGTERM)
         runner.wait()
+        if social:
+            social.close()
         server.close()
         shutil.rmtree(home, ignore_errors=True)
 
@@ -536,6 +626,19 @@ def main():
     c.add_argument("--opened-settle", type=float, default=45,
                    help="seconds after the clicks before the states are measured: a live mascot the screen "
                         "made shows off for its first 40 s")
+    c.add_argument("--server", nargs="?", const="", default=None,
+                   help="run the app joined to bench_social_server (by default the one of the binary's build)")
+    c.add_argument("--friends", type=int, default=50, help="the member's friends on --server")
+    c.add_argument("--points", type=int, default=5000, help="the member's points on --server")
+    c.add_argument("--app-args", default="", help="arguments for the app, as one string: \"--tab friends\"")
+    c.add_argument("--spin", default="574,661",
+                   help="X,Y of the wheel's spin button, clicked by the state spin (the your-mascot card open)")
+    c.add_argument("--spin-window", type=float, default=8, help="seconds a spin is measured over")
+    c.add_argument("--events", help="a file the app's main thread writes its events into, by kind and receiver, "
+                                     "a table each window (bench_event_count preloaded; it costs a little)")
+    c.add_argument("--event-count", help="libbench_event_count.so (by default the one of the binary's build)")
+    c.add_argument("--after-spin", type=float, default=10,
+                   help="seconds after a spin's window before the next state: the prize card comes in")
     s = sub.add_parser("start")
     s.add_argument("binary")
     s.add_argument("--runs", type=int, default=5)

@@ -21,7 +21,12 @@ MascotHost::MascotHost(const Services& services, QObject* parent)
     m_scene->setClock(&m_media);
     m_scene->setAnchor(QPointF(0, 0));
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &MascotHost::tick);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        tick();
+        if (m_running && !m_timer.isActive())
+            armTick();
+    });
     connect(&m_window, &platform::WindowState::changed, this, [this] {
         if (m_rig)
             m_rig->fit(m_size, m_window.devicePixelRatio());
@@ -169,8 +174,21 @@ void MascotHost::updateAnimation()
 void MascotHost::schedule(double every)
 {
     m_interval = every;
-    m_timer.start(int(std::lround(every * 1000)));
+    armTick();
     emit intervalChanged(every);
+}
+
+void MascotHost::armTick()
+{
+    m_timer.start(onGrid(m_clock.monotonicMs(), int(std::lround(m_interval * 1000))));
+}
+
+int MascotHost::onGrid(qint64 nowMs, int step)
+{
+    if (step <= 0)
+        return 0;
+    const int due = int(step - ((nowMs % step) + step) % step);
+    return due < step / 2 ? due + step : due;
 }
 
 void MascotHost::tick()

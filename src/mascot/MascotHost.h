@@ -98,6 +98,10 @@ public:
     double interval() const { return m_interval; }
     // Milliseconds until the next tick; -1 while none is due.
     int nextTickIn() const { return m_timer.isActive() ? m_timer.remainingTime() : -1; }
+    // Milliseconds from `nowMs` to the next whole `step` of the monotonic clock, at least half a step
+    // away. Every mascot ticks, and draws, on the same grid: two of them on screen at once (the
+    // header's and a card's) share their frames instead of each waking the program for its own.
+    static int onGrid(qint64 nowMs, int step);
     bool clips() const { return m_clips; }
     qint64 take() const { return m_take; }
     int entrancesAsked() const { return m_entrancesAsked; }
@@ -130,6 +134,7 @@ signals:
 
 private:
     void schedule(double every);
+    void armTick();  // the next tick on the grid of the interval
     void showPartner(const std::vector<MascotBody>& frames, double length);
     void dropPartner();
     void setClips(bool clips);

@@ -2,6 +2,8 @@
 
 #include "motion/LayerPainter.h"
 
+#include <cmath>
+
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
@@ -147,7 +149,8 @@ void MascotLayerView::pump()
             // The next tick brings the next frame; the timer only stands in should it not come.
             m_idle.start(tick + wait / 4);
         } else if (!m_idle.isActive() || m_idle.remainingTime() > wait) {
-            m_idle.start(wait);
+            // On the grid every mascot draws on: another one on screen draws in the same pass.
+            m_idle.start(MascotHost::onGrid(std::llround(m_host.mediaNow() * 1000), wait));
         }
         break;
     }

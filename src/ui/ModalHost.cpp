@@ -18,6 +18,9 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <cmath>
+#include <utility>
+
 // Sees every key press of the program before it is delivered, only while a card is open.
 class ModalHost::EscapeWatch final : public QObject {
 public:
@@ -121,6 +124,7 @@ ModalHost::ModalHost(ModalPresenter& presenter, const Theme& theme, PressSound::
         m_cardPicture = QPixmap();
         if (m_card)
             m_card->show();
+        shieldBeneath();
         update();
     });
     connect(m_leaving, &QVariantAnimation::valueChanged, this, repaint);
@@ -149,6 +153,7 @@ ModalHost::ModalHost(ModalPresenter& presenter, const Theme& theme, PressSound::
 ModalHost::~ModalHost()
 {
     setEscapeWatched(false);
+    unshield();
 }
 
 QRectF ModalHost::cardFrame() const
@@ -191,6 +196,7 @@ void ModalHost::cardChanged()
     if (change == ModalLayer::Change::none)
         return;
 
+    unshield();
     if (m_card) {
         if (change != ModalLayer::Change::swap) {
             // The old card leaves as a picture, so its content is let go at once.
@@ -218,6 +224,7 @@ void ModalHost::cardChanged()
     buildCard();
     if (change == ModalLayer::Change::swap && m_entering->state() != QAbstractAnimation::Running) {
         m_card->show();
+        shieldBeneath();
     } else {
         m_cardPicture = picture(*m_card);
         if (change != ModalLayer::Change::swap)
@@ -262,6 +269,44 @@ void ModalHost::placeCard()
     m_card->setGeometry(frame);
     if (m_card->layout())
         m_card->layout()->activate();
+    if (!m_shielded.isEmpty())
+        shieldBeneath();
+}
+
+void ModalHost::shieldBeneath()
+{
+    QWidget* parent = parentWidget();
+    if (!parent || !m_card || !m_card->isVisible() || !m_cardPicture.isNull())
+        return;
+    // The card's opaque middle: its frame less the rounded corners, as a cross of two rectangles.
+    const int corner = int(std::ceil(ModalCard::cornerRadius));
+    const QRect frame = m_card->geometry().translated(pos());
+    constexpr int everywhere = 1 << 20;
+    const QRegion covered = QRegion(frame.adjusted(corner, 1, -corner, -1)) + QRegion(frame.adjusted(1, corner, -1, -corner));
+    for (QObject* child : parent->children()) {
+        if (child == this)
+            break;  // the siblings above this layer are not beneath the card
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (!sibling || sibling->isWindow() || sibling->isHidden())
+            continue;
+        const bool ours = m_shielded.contains(sibling);
+        if (!ours && !sibling->mask().isEmpty())
+            continue;  // a mask of its own is left alone
+        // Everything else, however the sibling's size changes while the card stands.
+        const QRegion mask = QRegion(QRect(-everywhere, -everywhere, 2 * everywhere, 2 * everywhere))
+                             - covered.translated(-sibling->pos());
+        if (sibling->mask() != mask)
+            sibling->setMask(mask);
+        if (!ours)
+            m_shielded.append(sibling);
+    }
+}
+
+void ModalHost::unshield()
+{
+    for (const QPointer<QWidget>& sibling : std::exchange(m_shielded, {}))
+        if (sibling)
+            sibling->clearMask();
 }
 
 void ModalHost::toastChanged()

@@ -58,6 +58,11 @@ private:
     void closeCard();  // by the backdrop or Escape: the sound, then the presenter's dismiss
     void setEscapeWatched(bool watched);
     QString lower(const QString& text) const;
+    // While the card stands open and still, the window's content beneath it is masked out under its
+    // opaque middle: what changes on the card (a mascot's frame, the wheel's lights) repaints the
+    // card alone, not every widget of the window under it as well. Cleared as the card goes.
+    void shieldBeneath();
+    void unshield();
 
     ModalPresenter& m_presenter;
     const Theme& m_theme;
@@ -80,4 +85,5 @@ private:
     QVariantAnimation* m_leaving; // 1 ... 0 as the closed card fades
     SpringAnimation* m_toastMotion;
     EscapeWatch* m_escape = nullptr;
+    QList<QPointer<QWidget>> m_shielded;  // the siblings beneath, masked under the card
 };

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace std::chrono_literals;
 using Mood = MascotState::Mood;
 
@@ -456,4 +458,51 @@ TEST_F(HostBench, TheGazeGlidesAfterThePointerAndDriftsAsItSettles)
     // Once it drifts it never speeds up again while the pointer rests.
     EXPECT_EQ(std::find(drifting, paces.end(), MascotHost::Pace::glide), paces.end());
     EXPECT_EQ(paces.back(), MascotHost::Pace::breath);
+}
+
+TEST(MascotHostGrid, TheNextTickFallsOnTheNextWholeStepAtLeastHalfAStepAway)
+{
+    struct Case {
+        qint64 now;
+        int step;
+        int due;
+    };
+    for (const Case& c : {Case{1'000'000, 250, 250}, Case{1'000'010, 250, 240}, Case{1'000'124, 250, 126},
+                          Case{1'000'126, 250, 374}, Case{1'000'249, 250, 251}, Case{83 * 1000 + 5, 83, 78},
+                          Case{83 * 1000 + 60, 83, 106}, Case{-10, 250, 260}})
+        EXPECT_EQ(MascotHost::onGrid(c.now, c.step), c.due) << c.now << " " << c.step;
+}
+
+// The header's mascot and a card's are on screen together: started at different moments, they tick
+// at the same instants, so their frames are drawn in one pass instead of each waking the program.
+TEST(MascotHostGrid, TwoMascotsStartedApartTickTogether)
+{
+    testsupport::MascotFakes fakes;
+    fakes.clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc()));
+    platform::fake::FakeWindowState otherWindow;  // the card's, opened later
+    MascotHost::Services services = fakes.services();
+    MascotHost first(services);
+    MascotHost second({.clock = fakes.clock, .random = fakes.random, .window = otherWindow, .motion = fakes.motion,
+                       .inventory = fakes.inventory, .theme = fakes.theme, .brain = services.brain});
+    MascotState state;
+    for (MascotHost* host : {&first, &second}) {
+        host->setSize(QSizeF(88, 88));
+        host->update(MascotCharacter::indy, {}, state, [&state](const QDateTime&) { return state; });
+    }
+    // The timers are the real ones and the fake clock stands still between the steps, so a next
+    // tick falls where the clock says, within the moments the test itself takes.
+    const auto due = [&](const MascotHost& host) { return fakes.clock.monotonicMs() + host.nextTickIn(); };
+    fakes.clock.advance(37ms);
+    fakes.window.set(true, true, true, 2);
+    ASSERT_TRUE(first.running());
+    const qint64 firstDue = due(first);
+    fakes.clock.advance(21ms);
+    otherWindow.set(true, true, true, 2);
+    ASSERT_TRUE(second.running());
+    ASSERT_EQ(first.interval(), second.interval());
+    const qint64 secondDue = due(second);
+    // The same instant, or a whole step apart.
+    const int step = int(std::lround(first.interval() * 1000));
+    const qint64 apart = ((secondDue - firstDue) % step + step) % step;
+    EXPECT_LE(std::min<qint64>(apart, step - apart), 10) << firstDue << " " << secondDue << " of " << step;
 }

@@ -15,6 +15,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,10 +28,12 @@ class Beneath final : public ThemedWidget {
 public:
     using ThemedWidget::ThemedWidget;
     int clicks = 0;
+    QRegion painted;  // every region painted, in the window's coordinates
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
+        painted += event->region().translated(pos());
         QPainter painter(this);
         painter.fillRect(rect(), role(&Palette::background));
         painter.setPen(role(&Palette::text));
@@ -353,3 +356,36 @@ TEST_P(ModalHostRender, CardAndToastOverTheWindow)
 }
 
 VANTEL_RENDER_CASES(ModalHostRender);
+
+// What changes on a card standing open (a mascot's frame, the wheel's lights) repaints the card, not
+// the window's content beneath its opaque middle as well; its rounded corners still show what lies
+// beneath, and once it is gone, so does the rest.
+TEST(ModalHost, WhatChangesOnAStandingCardRepaintsNothingBeneathItsMiddle)
+{
+    Stage stage;
+    stage.show();
+    stage.presenter.setModal(stage.card());
+    stage.settle();
+    QCoreApplication::processEvents();
+    const QRect frame = stage.host->cardFrame().toRect();
+    QWidget* body = stage.host->card()->content();
+    ASSERT_TRUE(body);
+
+    stage.beneath->painted = QRegion();
+    body->repaint();
+    EXPECT_TRUE(stage.beneath->painted.isEmpty());
+    // The whole card again: only its corners are drawn over what lies beneath them.
+    stage.host->card()->repaint();
+    const int corner = int(ModalCard::cornerRadius);
+    EXPECT_FALSE(stage.beneath->painted.isEmpty());
+    EXPECT_TRUE((stage.beneath->painted & frame.adjusted(corner, 1, -corner, -1)).isEmpty());
+    EXPECT_TRUE((stage.beneath->painted & frame.adjusted(1, corner, -1, -corner)).isEmpty());
+    EXPECT_TRUE(stage.beneath->painted.contains(frame.topLeft() + QPoint(1, 1)));
+
+    stage.presenter.dismiss();
+    stage.settle();
+    QCoreApplication::processEvents();
+    stage.beneath->painted = QRegion();
+    stage.window.repaint(QRect(frame.center(), QSize(20, 20)));
+    EXPECT_TRUE(stage.beneath->painted.contains(frame.center() + QPoint(5, 5)));
+}
