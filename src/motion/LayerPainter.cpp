@@ -1,16 +1,12 @@
 #include "motion/LayerPainter.h"
 
+#include "motion/DrawingPool.h"
 #include "motion/Layer.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
-#include <QMutex>
 #include <QPainter>
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +14,6 @@
 #include <limits>
 
 namespace motion {
-
-namespace {
-
-} // namespace
 
 QPainterPath trimmed(const QPainterPath& path, double start, double end)
 {
@@ -379,116 +371,9 @@ void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image)
     }
 }
 
-namespace {
-
-// One thread of Qt's global pool kept for the frames while they come: it waits on a semaphore of
-// its own between them, so each frame wakes that one thread once. Handed to the pool frame by
-// frame, each frame woke whichever of its threads had waited longest, and through the pool's lock
-// often twice: every one of its threads stayed alive waking a few times a second. The thread goes
-// back to the pool after a long quiet spell, and before the application ends (the pool waits for
-// its threads then).
-class FrameThread {
-public:
-    static FrameThread& instance()
-    {
-        static FrameThread frames;
-        return frames;
-    }
-
-    // Runs `work` on the kept thread and waits for it; false when no thread could be had.
-    bool run(const std::function<void()>& work)
-    {
-        if (!QCoreApplication::instance())
-            return false;  // nothing would give the thread back before the pool is torn down
-        QMutexLocker one(&m_use);
-        {
-            QMutexLocker locked(&m_lock);
-            if (!m_serving) {
-                if (!QThreadPool::globalInstance()->tryStart([this] { serve(); }))
-                    return false;
-                m_serving = true;
-                if (!m_toldApp) {
-                    m_toldApp = true;
-                    qAddPostRoutine([] { instance().stop(); });
-                }
-            }
-            m_job = &work;
-            m_posted.release();  // under the lock: a thread about to give up sees it
-        }
-        m_done.acquire();
-        return true;
-    }
-
-private:
-    static constexpr int quietMs = 30'000;
-
-    void serve()
-    {
-        for (;;) {
-            if (!m_posted.tryAcquire(1, quietMs)) {
-                QMutexLocker locked(&m_lock);
-                if (!m_posted.tryAcquire(1)) {
-                    m_serving = false;
-                    return;
-                }
-            }
-            const std::function<void()>* job = m_job;
-            if (!job) {
-                {
-                    QMutexLocker locked(&m_lock);
-                    m_serving = false;
-                }
-                m_done.release();
-                return;
-            }
-            (*job)();
-            m_done.release();
-        }
-    }
-
-    // As the application ends, on its thread.
-    void stop()
-    {
-        QMutexLocker one(&m_use);
-        {
-            QMutexLocker locked(&m_lock);
-            m_toldApp = false;
-            if (!m_serving)
-                return;
-            m_job = nullptr;
-            m_posted.release();
-        }
-        m_done.acquire();
-    }
-
-    QMutex m_use;   // one frame at a time, whichever thread hands it over
-    QMutex m_lock;  // m_serving, m_toldApp, m_job, and the decision to give the thread back
-    bool m_serving = false;
-    bool m_toldApp = false;
-    const std::function<void()>* m_job = nullptr;
-    QSemaphore m_posted, m_done;
-};
-
-} // namespace
-
 void paintInOnePass(const std::function<void()>& work)
 {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    if (pool->contains(QThread::currentThread())) {
-        work();
-        return;
-    }
-    if (FrameThread::instance().run(work))
-        return;
-    QSemaphore done;
-    if (!pool->tryStart([&] {
-            work();
-            done.release();
-        })) {
-        work();
-        return;
-    }
-    done.acquire();
+    DrawingPool::app().run(work);
 }
 
 QColor turnHue(const QColor& colour, double radians)

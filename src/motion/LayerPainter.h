@@ -18,11 +18,9 @@ class Layer;
 // are the root's superlayer's (the widget, at its device pixel ratio).
 void paint(QPainter& painter, const Layer& root, double t);
 
-// Runs `work` (painting into an image) on a thread of Qt's global pool kept for the frames and waits
-// for it; on the calling thread when none is free. Qt 6.4's raster engine hands every fill of more
-// than about 96 spans to that pool and waits for it, which wakes its workers several times for one
-// small frame; painted from one of the pool's own threads, the fills are made where they are asked
-// for, and the whole frame wakes that one kept thread once.
+// Runs `work` (painting into an image) on a thread of the app's drawing pool and waits for it (see
+// DrawingPool): there the raster engine makes a frame's large fills in place instead of handing
+// each to Qt's global pool and waiting for it, and the whole frame wakes one thread once.
 void paintInOnePass(const std::function<void()>& work);
 
 // Draws a picture into `area` in strips of 48 device rows, each too few for the raster engine to
