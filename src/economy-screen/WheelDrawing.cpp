@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <cmath>
 #include <numbers>
@@ -181,11 +182,25 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
         const QImage& picture = kept;
         const QPointF origin = QPointF(pixels.topLeft()) / ratio;
         burst::writeLight(kept, pixels.size(), (c - origin) * ratio, ratio, rarity, t, colour.rgb());
-        // The part of the kept picture painted now, as a picture of its own: no pixel copied.
-        QImage part(picture.constBits(), pixels.width(), pixels.height(), picture.bytesPerLine(), picture.format());
-        part.setDevicePixelRatio(ratio);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != device);
-        motion::drawInStrips(painter, QRectF(origin, QSizeF(pixels.size()) / ratio), part);
+        const QRectF area(origin, QSizeF(pixels.size()) / ratio);
+        if (ratio != device) {
+            // Made at half the pixels: doubled here as a smooth scaling would, then laid down pixel
+            // for pixel, a plain blend where a scaled one costs twice as much.
+            thread_local QImage doubled;
+            const QSize twice = pixels.size() * 2;
+            if (doubled.width() < twice.width() || doubled.height() < twice.height())
+                doubled = QImage(twice.expandedTo(doubled.size()), QImage::Format_ARGB32_Premultiplied);
+            burst::doubleSize(picture, pixels.size(), doubled);
+            const QImage& fine = doubled;
+            QImage part(fine.constBits(), twice.width(), twice.height(), fine.bytesPerLine(), fine.format());
+            part.setDevicePixelRatio(2 * ratio);
+            motion::drawInStrips(painter, area, part);
+        } else {
+            // The part of the kept picture painted now, as a picture of its own: no pixel copied.
+            QImage part(picture.constBits(), pixels.width(), pixels.height(), picture.bytesPerLine(), picture.format());
+            part.setDevicePixelRatio(ratio);
+            motion::drawInStrips(painter, area, part);
+        }
     } else if (!pixels.isEmpty()) {
         if (flashes) {
             painter.setBrush(flashLight(c, flash, faded));
@@ -203,12 +218,13 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
             const burst::Piece piece = burst::piece(i, t, c);
             QColor fill = colours[piece.colour];
             fill.setAlphaF(float(piece.opacity * fill.alphaF()));
-            painter.save();
-            painter.translate(piece.at);
-            painter.rotate(piece.angle / degrees);
+            // Turned here rather than through the painter's state, saved and restored a hundred
+            // times a frame.
+            QTransform turned;
+            turned.translate(piece.at.x(), piece.at.y());
+            turned.rotate(piece.angle / degrees);
             painter.setBrush(fill);
-            painter.drawRect(QRectF(-piece.size / 2, -piece.size / 4, piece.size, piece.size / 2));
-            painter.restore();
+            painter.drawPolygon(turned.map(QPolygonF(QRectF(-piece.size / 2, -piece.size / 4, piece.size, piece.size / 2))));
         }
     }
     painter.restore();

@@ -350,24 +350,57 @@ void paint(QPainter& painter, const Layer& root, double t)
 // spans or more to the global thread pool and waits for it: for a picture of a few hundred rows
 // that wakes four workers for less work than the hand-off costs. A strip stays under that, and the
 // strips together lay down exactly the pixels of one draw.
-void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image)
+void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image, const StripRound& round)
 {
     const QTransform world = painter.worldTransform();
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
     const QRectF covered = world.mapRect(area);
     const qreal strip = 48 / ratio;
-    if (covered.height() <= strip || !world.isAffine()) {
+    const bool whole = !std::isfinite(round.outer) && round.inner <= 0;
+    if (!world.isAffine() || (whole && covered.height() <= strip)) {
         painter.drawImage(area, image);
         return;
     }
     const qreal left = std::floor(covered.left()) - 1, right = std::ceil(covered.right()) + 1;
-    for (qreal top = std::floor(covered.top() / strip) * strip; top < covered.bottom(); top += strip) {
+    // The round in the strips' coordinates, its edges kept on whole device pixels: out to the
+    // pixels the outer circle touches, in from those the inner one holds whole.
+    const QPointF c = world.map(round.centre);
+    const double scale = std::sqrt(std::abs(world.determinant()));
+    const double outer = round.outer * scale, inner = round.inner * scale;
+    const auto down = [ratio](double x) { return std::floor(x * ratio) / ratio; };
+    const auto up = [ratio](double x) { return std::ceil(x * ratio) / ratio; };
+    const auto draw = [&](qreal from, qreal to, qreal top) {
+        if (to <= from)
+            return;
         painter.save();
         painter.setWorldTransform(QTransform());
-        painter.setClipRect(QRectF(left, top, right - left, strip), Qt::IntersectClip);
+        painter.setClipRect(QRectF(from, top, to - from, strip), Qt::IntersectClip);
         painter.setWorldTransform(world);
         painter.drawImage(area, image);
         painter.restore();
+    };
+    for (qreal top = std::floor(covered.top() / strip) * strip; top < covered.bottom(); top += strip) {
+        const double bottom = top + strip;
+        const double nearest = c.y() >= top && c.y() <= bottom ? 0 : std::min(std::abs(top - c.y()), std::abs(bottom - c.y()));
+        const double farthest = std::max(std::abs(top - c.y()), std::abs(bottom - c.y()));
+        qreal from = left, to = right;
+        if (std::isfinite(outer)) {
+            if (nearest >= outer)
+                continue;
+            const double half = std::sqrt(outer * outer - nearest * nearest);
+            from = std::max(left, down(c.x() - half));
+            to = std::min(right, up(c.x() + half));
+        }
+        if (inner > farthest) {
+            const double half = std::sqrt(inner * inner - farthest * farthest);
+            const qreal holeFrom = up(c.x() - half), holeTo = down(c.x() + half);
+            if (holeTo > holeFrom) {
+                draw(from, std::min(to, holeFrom), top);
+                draw(std::max(from, holeTo), to, top);
+                continue;
+            }
+        }
+        draw(from, to, top);
     }
 }
 
