@@ -214,18 +214,20 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
 
     if (strength.confetti > 0 && t < burst::confettiEnds) {
         const QColor colours[4] = {colour, gold, Qt::white, accent};
+        // Each piece turned from where the painter stood, rather than through a hundred saves and
+        // restores of its whole state a frame.
+        const QTransform base = painter.worldTransform();
         for (int i = 0; i < strength.confetti; ++i) {
             const burst::Piece piece = burst::piece(i, t, c);
             QColor fill = colours[piece.colour];
             fill.setAlphaF(float(piece.opacity * fill.alphaF()));
-            // Turned here rather than through the painter's state, saved and restored a hundred
-            // times a frame.
-            QTransform turned;
-            turned.translate(piece.at.x(), piece.at.y());
-            turned.rotate(piece.angle / degrees);
+            painter.setWorldTransform(base);
+            painter.translate(piece.at);
+            painter.rotate(piece.angle / degrees);
             painter.setBrush(fill);
-            painter.drawPolygon(turned.map(QPolygonF(QRectF(-piece.size / 2, -piece.size / 4, piece.size, piece.size / 2))));
+            painter.drawRect(QRectF(-piece.size / 2, -piece.size / 4, piece.size, piece.size / 2));
         }
+        painter.setWorldTransform(base);
     }
     painter.restore();
 }
