@@ -74,9 +74,10 @@ void DrawingPool::run(int count, const std::function<void(int)>& piece)
     int pending = 0;
     for (const Batch* waiting : m_batches)
         pending += waiting->count - waiting->next;
-    for (int i = 0; i < std::min(pending, m_idle); ++i)
-        m_work.wakeOne();
-    for (int wanted = std::min(pending, m_max) - m_idle; wanted > 0 && m_threads < m_max; --wanted) {
+    // A thread between pieces, waiting or about to, takes the next one before it waits again.
+    const int free = m_threads - m_busy;
+    const int waking = std::min(pending, free);
+    for (int wanted = std::min(pending, m_max) - free; wanted > 0 && m_threads < m_max; --wanted) {
         if (!QThreadPool::globalInstance()->tryStart([this] { serve(); }))
             break;
         ++m_threads;
@@ -92,6 +93,11 @@ void DrawingPool::run(int count, const std::function<void(int)>& piece)
         here();
         return;
     }
+    // Woken with the lock let go, a thread does not wait for it again straight away.
+    locked.unlock();
+    for (int i = 0; i < waking; ++i)
+        m_work.wakeOne();
+    locked.relock();
     while (batch.done < batch.count)
         m_changed.wait(&m_lock);
 }
@@ -107,18 +113,22 @@ void DrawingPool::serve()
             if (batch->next == batch->count)
                 m_batches.erase(m_batches.begin());
             ++m_handed;
+            ++m_busy;
             locked.unlock();
             (*batch->piece)(index);
             locked.relock();
-            ++batch->done;
-            m_changed.wakeAll();
+            --m_busy;
+            if (++batch->done == batch->count) {
+                // The batch may be gone as soon as the lock is: only the pool is touched after.
+                locked.unlock();
+                m_changed.wakeAll();
+                locked.relock();
+            }
             continue;
         }
         if (m_releasing)
             break;
-        ++m_idle;
         const bool woken = m_work.wait(&m_lock, QDeadlineTimer(m_expiry));
-        --m_idle;
         if (!woken && m_batches.empty())
             break;
     }

@@ -74,7 +74,7 @@ private:
     std::chrono::milliseconds m_expiry;
     std::vector<Batch*> m_batches;     // waiting for threads, oldest first
     int m_threads = 0;
-    int m_idle = 0;
+    int m_busy = 0;  // threads running a piece
     qint64 m_handed = 0;
     bool m_releasing = false;
     bool m_toldApp = false;
