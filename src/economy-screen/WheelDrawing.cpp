@@ -219,6 +219,9 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
         const QTransform base = painter.worldTransform();
         for (int i = 0; i < strength.confetti; ++i) {
             const burst::Piece piece = burst::piece(i, t, c);
+            // A piece wholly outside what is painted now is left out: the painter would clip all of it.
+            if (!seen.intersects(QRectF(piece.at - QPointF(piece.size, piece.size), QSizeF(2 * piece.size, 2 * piece.size))))
+                continue;
             QColor fill = colours[piece.colour];
             fill.setAlphaF(float(piece.opacity * fill.alphaF()));
             painter.setWorldTransform(base);
