@@ -1,5 +1,6 @@
 // Frames of the prize wheel's column as the window system sees them, on an offscreen screen of
-// device pixel ratio 2 (target: under 4 ms each): the wheel repainted from 0.6 s into its turn on
+// device pixel ratio 2 (target: under 4 ms each, printed beside each frame's figures as targetMs
+// and withinTarget): the wheel repainted from 0.6 s into its turn on
 // (wheelFrame: until the turn ends, then at rest; wheelFrameTurning: always turning), and the
 // legendary burst at its fullest repainted over the wheel it lies on (burstFrameOverStillWheel: at
 // rest, as the card shows it, since a burst comes with the prize after the turn and none shows while
@@ -78,12 +79,19 @@ struct Column {
     }
 };
 
-// The frames' figures, with the ratio they were drawn at and the waits each cost since `waitsBefore`.
+// A frame of the wheel, turning or under the burst, is drawn in under this at ratio 2.
+constexpr double targetMs = 4;
+
+// The frames' figures, with the ratio they were drawn at, the waits each cost since `waitsBefore`,
+// and the target beside them: withinTarget is 1 when the drawing thread's median frame is under it.
 void reportFrames(benchmark::State& state, bench::FrameMeter& meter, const QWidget& drawn, double waitsBefore)
 {
     meter.report(state);
     state.counters["ratio"] = drawn.devicePixelRatioF();
     state.counters["waitsPerFrame"] = (bench::waits() - waitsBefore) / double(state.iterations());
+    state.counters["targetMs"] = targetMs;
+    if (const auto median = state.counters.find("threadMsMedian"); median != state.counters.end())
+        state.counters["withinTarget"] = median->second.value < targetMs ? 1 : 0;
 }
 
 void wheelFrame(benchmark::State& state)
@@ -207,5 +215,22 @@ void burstLight(benchmark::State& state)
     meter.report(state);
 }
 BENCHMARK(burstLight)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
+// That light doubled to the screen's pixels, as a frame at ratio 2 does before laying it down.
+void burstLightDoubled(benchmark::State& state)
+{
+    QImage light(QSize(460, 560), QImage::Format_ARGB32_Premultiplied);
+    burst::writeLight(light, light.size(), QPointF(390 - 160, 360 - 99), 1, Rarity::legendary, 0.3, qRgb(0xC9, 0x8F, 0x00));
+    QImage doubled(light.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    bench::FrameMeter meter;
+    for (auto _ : state) {
+        meter.start();
+        burst::doubleSize(light, light.size(), doubled);
+        meter.stop();
+        benchmark::DoNotOptimize(doubled.constBits());
+    }
+    meter.report(state);
+}
+BENCHMARK(burstLightDoubled)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
 } // namespace

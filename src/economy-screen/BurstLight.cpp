@@ -319,4 +319,104 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
     }
 }
 
+namespace {
+
+// A row of the half picture doubled along its length, each channel apart in 16 bits: each pixel
+// between its two nearest along the row, three to one, out of four (the ends held).
+void doubleAlong(const QRgb* row, int width, quint16* out)
+{
+    const auto spread = [](QRgb p, quint16* lanes) {
+        lanes[0] = quint16(qBlue(p));
+        lanes[1] = quint16(qGreen(p));
+        lanes[2] = quint16(qRed(p));
+        lanes[3] = quint16(qAlpha(p));
+    };
+    const auto edge = [&](int i, int neighbour, quint16* lanes) {
+        quint16 a[4], b[4];
+        spread(row[i], a);
+        spread(row[neighbour], b);
+        for (int c = 0; c < 4; ++c)
+            lanes[c] = quint16(3 * a[c] + b[c]);
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    // Two pixels at a time, from their neighbours on either side.
+    const __m128i zero = _mm_setzero_si128();
+    const auto lanes = [&](int at) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + at)), zero);
+    };
+    for (i = 1; i + 2 < width; i += 2) {
+        const __m128i here = lanes(i), before = lanes(i - 1), after = lanes(i + 1);
+        const __m128i thrice = _mm_add_epi16(here, _mm_slli_epi16(here, 1));
+        const __m128i even = _mm_add_epi16(thrice, before), odd = _mm_add_epi16(thrice, after);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 * i), _mm_unpacklo_epi64(even, odd));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 * i + 8), _mm_unpackhi_epi64(even, odd));
+    }
+    edge(0, 0, out);
+    edge(0, std::min(1, width - 1), out + 4);
+#endif
+    for (i = std::max(i, 0); i < width; ++i) {
+        edge(i, std::max(i - 1, 0), out + 8 * i);
+        edge(i, std::min(i + 1, width - 1), out + 8 * i + 4);
+    }
+}
+
+// A doubled row of pixels from two doubled rows along: `near` three to one against `far`, out of
+// sixteen, rounded.
+void doubleDown(const quint16* near, const quint16* far, int lanes, QRgb* out)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i half = _mm_set1_epi16(8);
+    for (; i + 16 <= lanes; i += 16) {
+        __m128i two[2];
+        for (int k = 0; k < 2; ++k) {
+            const __m128i n = _mm_loadu_si128(reinterpret_cast<const __m128i*>(near + i + 8 * k));
+            const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(far + i + 8 * k));
+            const __m128i sum = _mm_add_epi16(_mm_add_epi16(n, _mm_slli_epi16(n, 1)), _mm_add_epi16(f, half));
+            two[k] = _mm_srli_epi16(sum, 4);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i / 4), _mm_packus_epi16(two[0], two[1]));
+    }
+#endif
+    for (; i < lanes; i += 4) {
+        int c[4];
+        for (int k = 0; k < 4; ++k)
+            c[k] = (3 * near[i + k] + far[i + k] + 8) >> 4;
+        out[i / 4] = qRgba(c[2], c[1], c[0], c[3]);
+    }
+}
+
+} // namespace
+
+void doubleSize(const QImage& from, QSize size, QImage& to)
+{
+    const int width = std::min(size.width(), std::min(from.width(), to.width() / 2));
+    const int height = std::min(size.height(), std::min(from.height(), to.height() / 2));
+    if (width <= 0 || height <= 0 || from.format() != QImage::Format_ARGB32_Premultiplied
+        || to.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    // Three rows doubled along, the one above, this one and the one below, reused as the rows move.
+    thread_local std::vector<quint16> rows;
+    const size_t lanes = size_t(width) * 8;
+    if (rows.size() < 3 * lanes)
+        rows.resize(3 * lanes);
+    const auto along = [&](int y) -> quint16* {
+        return rows.data() + size_t((y + 3) % 3) * lanes;
+    };
+    const auto source = [&](int y) { return reinterpret_cast<const QRgb*>(from.constScanLine(y)); };
+    doubleAlong(source(0), width, along(0));
+    if (height > 1)
+        doubleAlong(source(1), width, along(1));
+    for (int y = 0; y < height; ++y) {
+        if (y + 1 < height && y > 0)
+            doubleAlong(source(y + 1), width, along(y + 1));
+        const quint16* here = along(y);
+        const quint16* above = y > 0 ? along(y - 1) : here;
+        const quint16* below = y + 1 < height ? along(y + 1) : here;
+        doubleDown(here, above, int(lanes), reinterpret_cast<QRgb*>(to.scanLine(2 * y)));
+        doubleDown(here, below, int(lanes), reinterpret_cast<QRgb*>(to.scanLine(2 * y + 1)));
+    }
+}
+
 } // namespace burst

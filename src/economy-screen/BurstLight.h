@@ -17,4 +17,10 @@ namespace burst {
 // there. Pixels with no light become transparent.
 void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity rarity, double t, QRgb colour);
 
+// The top left `size` of `from` (premultiplied ARGB) at twice its pixels into the top left of `to`
+// (the same format, at least twice as big), each pixel sampled as a smooth scaling samples it:
+// between the four nearest, weighed three to one each way, the edges held. A light made at half the
+// pixels so costs one plain blend on the screen instead of a scaled one.
+void doubleSize(const QImage& from, QSize size, QImage& to);
+
 } // namespace burst

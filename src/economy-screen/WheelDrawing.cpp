@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <cmath>
 #include <numbers>
@@ -181,11 +182,25 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
         const QImage& picture = kept;
         const QPointF origin = QPointF(pixels.topLeft()) / ratio;
         burst::writeLight(kept, pixels.size(), (c - origin) * ratio, ratio, rarity, t, colour.rgb());
-        // The part of the kept picture painted now, as a picture of its own: no pixel copied.
-        QImage part(picture.constBits(), pixels.width(), pixels.height(), picture.bytesPerLine(), picture.format());
-        part.setDevicePixelRatio(ratio);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != device);
-        motion::drawInStrips(painter, QRectF(origin, QSizeF(pixels.size()) / ratio), part);
+        const QRectF area(origin, QSizeF(pixels.size()) / ratio);
+        if (ratio != device) {
+            // Made at half the pixels: doubled here as a smooth scaling would, then laid down pixel
+            // for pixel, a plain blend where a scaled one costs twice as much.
+            thread_local QImage doubled;
+            const QSize twice = pixels.size() * 2;
+            if (doubled.width() < twice.width() || doubled.height() < twice.height())
+                doubled = QImage(twice.expandedTo(doubled.size()), QImage::Format_ARGB32_Premultiplied);
+            burst::doubleSize(picture, pixels.size(), doubled);
+            const QImage& fine = doubled;
+            QImage part(fine.constBits(), twice.width(), twice.height(), fine.bytesPerLine(), fine.format());
+            part.setDevicePixelRatio(2 * ratio);
+            motion::drawInStrips(painter, area, part);
+        } else {
+            // The part of the kept picture painted now, as a picture of its own: no pixel copied.
+            QImage part(picture.constBits(), pixels.width(), pixels.height(), picture.bytesPerLine(), picture.format());
+            part.setDevicePixelRatio(ratio);
+            motion::drawInStrips(painter, area, part);
+        }
     } else if (!pixels.isEmpty()) {
         if (flashes) {
             painter.setBrush(flashLight(c, flash, faded));
@@ -199,17 +214,23 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
 
     if (strength.confetti > 0 && t < burst::confettiEnds) {
         const QColor colours[4] = {colour, gold, Qt::white, accent};
+        // Each piece turned from where the painter stood, rather than through a hundred saves and
+        // restores of its whole state a frame.
+        const QTransform base = painter.worldTransform();
         for (int i = 0; i < strength.confetti; ++i) {
             const burst::Piece piece = burst::piece(i, t, c);
+            // A piece wholly outside what is painted now is left out: the painter would clip all of it.
+            if (!seen.intersects(QRectF(piece.at - QPointF(piece.size, piece.size), QSizeF(2 * piece.size, 2 * piece.size))))
+                continue;
             QColor fill = colours[piece.colour];
             fill.setAlphaF(float(piece.opacity * fill.alphaF()));
-            painter.save();
+            painter.setWorldTransform(base);
             painter.translate(piece.at);
             painter.rotate(piece.angle / degrees);
             painter.setBrush(fill);
             painter.drawRect(QRectF(-piece.size / 2, -piece.size / 4, piece.size, piece.size / 2));
-            painter.restore();
         }
+        painter.setWorldTransform(base);
     }
     painter.restore();
 }

@@ -37,6 +37,9 @@ namespace {
 constexpr double wheelSide = 350;
 constexpr double wheelTop = 16;  // room above the wheel for the pointer
 constexpr double faceMargin = 2;  // clear room around the face in its kept picture
+// How far from the centre the face, however turned, and the hub cover whole whatever lies beneath.
+constexpr double faceOpaque = wheelSide / 2 - 3;
+constexpr double hubOpaque = 40;
 
 QColor withAlpha(QColor colour, double alpha)
 {
@@ -76,6 +79,7 @@ WheelPlay::WheelPlay(const CardServices& services, const WheelStageModel& model,
     connect(&model, &WheelStageModel::turned, this, &WheelPlay::turned);
     const auto hubChanged = [this] {
         m_hubStale = true;
+        m_pointerStale = true;
         m_stillValid = false;
         update();
     };
@@ -265,7 +269,9 @@ void WheelPlay::paintWheel(QPainter& painter, QPointF centre, bool special, int 
             shadow.setColor(epic);
         shadow.paint(shading, square, SoftShadow::capsule, ratio);
     }
-    motion::drawInStrips(painter, around, under);
+    // Under a face drawn whole over it, the shadow shows only around the face's rim.
+    const bool faceCovers = painter.opacity() >= 1;
+    motion::drawInStrips(painter, around, under, {centre, motion::StripRound().outer, faceCovers ? faceOpaque : 0});
 
     painter.save();
     painter.translate(centre);
@@ -275,7 +281,9 @@ void WheelPlay::paintWheel(QPainter& painter, QPointF centre, bool special, int 
     // The picture's edges are clear, so its turned outline needs no antialiasing: each device row
     // of it is then one run of pixels, and in bands none is handed to the raster engine's pool.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    motion::drawInStrips(painter, square.adjusted(-faceMargin, -faceMargin, faceMargin, faceMargin), turned);
+    // The face is round, clear outside its disc, and the hub is drawn over its middle.
+    motion::drawInStrips(painter, square.adjusted(-faceMargin, -faceMargin, faceMargin, faceMargin), turned,
+                         {centre, wheelSide / 2 + faceMargin, hubOpaque});
     painter.restore();
 
     if (special) {
@@ -356,8 +364,12 @@ void WheelPlay::paintFrame(QPainter& painter, int phase, qreal onDevice)
     }
 
     drawHub(painter, centre, onDevice);
+    drawPointer(painter, centre, onDevice);
+}
 
-    // The pointer: a filled triangle just above the rim, pointing down at it.
+// The pointer: a filled triangle just above the rim, pointing down at it, with its shadow.
+void WheelPlay::paintPointer(QPainter& painter, QPointF centre)
+{
     const QPointF tip = centre + QPointF(0, -185 + 12);
     QPainterPath pointer;
     pointer.moveTo(tip);
@@ -366,6 +378,28 @@ void WheelPlay::paintFrame(QPainter& painter, int phase, qreal onDevice)
     pointer.closeSubpath();
     painter.fillPath(pointer.translated(0, 2), QColor::fromRgbF(0, 0, 0, 0.25f));
     painter.fillPath(pointer, role(&Palette::text));
+}
+
+// Laid down from its picture like the hub: its soft edges, filled anew, would be handed to the raster
+// engine's pool on every frame of a turn.
+void WheelPlay::drawPointer(QPainter& painter, QPointF centre, qreal ratio)
+{
+    const QPointF corner = centre + QPointF(-14, -185 - 10);
+    const QPointF device(std::floor(corner.x() * ratio), std::floor(corner.y() * ratio));
+    const QPointF at = device / ratio;
+    if (m_pointerStale || m_pointer.isNull() || m_pointer.devicePixelRatio() != ratio || corner - at != m_pointerAt) {
+        m_pointer = QImage(QSize(int(std::ceil(28 * ratio)) + 2, int(std::ceil(28 * ratio)) + 2),
+                           QImage::Format_ARGB32_Premultiplied);
+        m_pointer.setDevicePixelRatio(ratio);
+        m_pointer.fill(Qt::transparent);
+        QPainter kept(&m_pointer);
+        kept.setRenderHint(QPainter::Antialiasing);
+        kept.translate(-at);
+        paintPointer(kept, centre);
+        m_pointerAt = corner - at;
+        m_pointerStale = false;
+    }
+    painter.drawImage(at, m_pointer);
 }
 
 // ---- the burst ----

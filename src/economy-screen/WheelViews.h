@@ -52,6 +52,8 @@ private:
     void paintHub(QPainter& painter, QPointF centre);
     const QImage& face(bool special, int phase, qreal ratio);
     void drawHub(QPainter& painter, QPointF centre, qreal ratio);
+    void paintPointer(QPainter& painter, QPointF centre);
+    void drawPointer(QPainter& painter, QPointF centre, qreal ratio);
     // The wheel of one layout: its shadow or glow, the turned face and the sure-epic ring.
     void paintWheel(QPainter& painter, QPointF centre, bool special, int phase, qreal ratio);
     // The whole frame: the wheel or the two of a change of layout, the hub and the pointer.
@@ -84,6 +86,10 @@ private:
     QImage m_hub;
     QPointF m_hubAt;
     bool m_hubStale = true;
+    // The pointer likewise, made anew when the colours change.
+    QImage m_pointer;
+    QPointF m_pointerAt;
+    bool m_pointerStale = true;
     // The frame as it stands, for as long as it stands: what the last frame showed, and the
     // picture of it once a second frame showed the same.
     struct Still {

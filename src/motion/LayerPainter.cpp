@@ -1,16 +1,12 @@
 #include "motion/LayerPainter.h"
 
+#include "motion/DrawingPool.h"
 #include "motion/Layer.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
-#include <QMutex>
 #include <QPainter>
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +14,6 @@
 #include <limits>
 
 namespace motion {
-
-namespace {
-
-} // namespace
 
 QPainterPath trimmed(const QPainterPath& path, double start, double end)
 {
@@ -358,137 +350,63 @@ void paint(QPainter& painter, const Layer& root, double t)
 // spans or more to the global thread pool and waits for it: for a picture of a few hundred rows
 // that wakes four workers for less work than the hand-off costs. A strip stays under that, and the
 // strips together lay down exactly the pixels of one draw.
-void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image)
+void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image, const StripRound& round)
 {
     const QTransform world = painter.worldTransform();
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
     const QRectF covered = world.mapRect(area);
     const qreal strip = 48 / ratio;
-    if (covered.height() <= strip || !world.isAffine()) {
+    const bool whole = !std::isfinite(round.outer) && round.inner <= 0;
+    if (!world.isAffine() || (whole && covered.height() <= strip)) {
         painter.drawImage(area, image);
         return;
     }
     const qreal left = std::floor(covered.left()) - 1, right = std::ceil(covered.right()) + 1;
-    for (qreal top = std::floor(covered.top() / strip) * strip; top < covered.bottom(); top += strip) {
+    // The round in the strips' coordinates, its edges kept on whole device pixels: out to the
+    // pixels the outer circle touches, in from those the inner one holds whole.
+    const QPointF c = world.map(round.centre);
+    const double scale = std::sqrt(std::abs(world.determinant()));
+    const double outer = round.outer * scale, inner = round.inner * scale;
+    const auto down = [ratio](double x) { return std::floor(x * ratio) / ratio; };
+    const auto up = [ratio](double x) { return std::ceil(x * ratio) / ratio; };
+    const auto draw = [&](qreal from, qreal to, qreal top) {
+        if (to <= from)
+            return;
         painter.save();
         painter.setWorldTransform(QTransform());
-        painter.setClipRect(QRectF(left, top, right - left, strip), Qt::IntersectClip);
+        painter.setClipRect(QRectF(from, top, to - from, strip), Qt::IntersectClip);
         painter.setWorldTransform(world);
         painter.drawImage(area, image);
         painter.restore();
+    };
+    for (qreal top = std::floor(covered.top() / strip) * strip; top < covered.bottom(); top += strip) {
+        const double bottom = top + strip;
+        const double nearest = c.y() >= top && c.y() <= bottom ? 0 : std::min(std::abs(top - c.y()), std::abs(bottom - c.y()));
+        const double farthest = std::max(std::abs(top - c.y()), std::abs(bottom - c.y()));
+        qreal from = left, to = right;
+        if (std::isfinite(outer)) {
+            if (nearest >= outer)
+                continue;
+            const double half = std::sqrt(outer * outer - nearest * nearest);
+            from = std::max(left, down(c.x() - half));
+            to = std::min(right, up(c.x() + half));
+        }
+        if (inner > farthest) {
+            const double half = std::sqrt(inner * inner - farthest * farthest);
+            const qreal holeFrom = up(c.x() - half), holeTo = down(c.x() + half);
+            if (holeTo > holeFrom) {
+                draw(from, std::min(to, holeFrom), top);
+                draw(std::max(from, holeTo), to, top);
+                continue;
+            }
+        }
+        draw(from, to, top);
     }
 }
 
-namespace {
-
-// One thread of Qt's global pool kept for the frames while they come: it waits on a semaphore of
-// its own between them, so each frame wakes that one thread once. Handed to the pool frame by
-// frame, each frame woke whichever of its threads had waited longest, and through the pool's lock
-// often twice: every one of its threads stayed alive waking a few times a second. The thread goes
-// back to the pool after a long quiet spell, and before the application ends (the pool waits for
-// its threads then).
-class FrameThread {
-public:
-    static FrameThread& instance()
-    {
-        static FrameThread frames;
-        return frames;
-    }
-
-    // Runs `work` on the kept thread and waits for it; false when no thread could be had.
-    bool run(const std::function<void()>& work)
-    {
-        if (!QCoreApplication::instance())
-            return false;  // nothing would give the thread back before the pool is torn down
-        QMutexLocker one(&m_use);
-        {
-            QMutexLocker locked(&m_lock);
-            if (!m_serving) {
-                if (!QThreadPool::globalInstance()->tryStart([this] { serve(); }))
-                    return false;
-                m_serving = true;
-                if (!m_toldApp) {
-                    m_toldApp = true;
-                    qAddPostRoutine([] { instance().stop(); });
-                }
-            }
-            m_job = &work;
-            m_posted.release();  // under the lock: a thread about to give up sees it
-        }
-        m_done.acquire();
-        return true;
-    }
-
-private:
-    static constexpr int quietMs = 30'000;
-
-    void serve()
-    {
-        for (;;) {
-            if (!m_posted.tryAcquire(1, quietMs)) {
-                QMutexLocker locked(&m_lock);
-                if (!m_posted.tryAcquire(1)) {
-                    m_serving = false;
-                    return;
-                }
-            }
-            const std::function<void()>* job = m_job;
-            if (!job) {
-                {
-                    QMutexLocker locked(&m_lock);
-                    m_serving = false;
-                }
-                m_done.release();
-                return;
-            }
-            (*job)();
-            m_done.release();
-        }
-    }
-
-    // As the application ends, on its thread.
-    void stop()
-    {
-        QMutexLocker one(&m_use);
-        {
-            QMutexLocker locked(&m_lock);
-            m_toldApp = false;
-            if (!m_serving)
-                return;
-            m_job = nullptr;
-            m_posted.release();
-        }
-        m_done.acquire();
-    }
-
-    QMutex m_use;   // one frame at a time, whichever thread hands it over
-    QMutex m_lock;  // m_serving, m_toldApp, m_job, and the decision to give the thread back
-    bool m_serving = false;
-    bool m_toldApp = false;
-    const std::function<void()>* m_job = nullptr;
-    QSemaphore m_posted, m_done;
-};
-
-} // namespace
-
 void paintInOnePass(const std::function<void()>& work)
 {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    if (pool->contains(QThread::currentThread())) {
-        work();
-        return;
-    }
-    if (FrameThread::instance().run(work))
-        return;
-    QSemaphore done;
-    if (!pool->tryStart([&] {
-            work();
-            done.release();
-        })) {
-        work();
-        return;
-    }
-    done.acquire();
+    DrawingPool::app().run(work);
 }
 
 QColor turnHue(const QColor& colour, double radians)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 class QImage;
 class QPainter;
@@ -18,16 +19,27 @@ class Layer;
 // are the root's superlayer's (the widget, at its device pixel ratio).
 void paint(QPainter& painter, const Layer& root, double t);
 
-// Runs `work` (painting into an image) on a thread of Qt's global pool kept for the frames and waits
-// for it; on the calling thread when none is free. Qt 6.4's raster engine hands every fill of more
-// than about 96 spans to that pool and waits for it, which wakes its workers several times for one
-// small frame; painted from one of the pool's own threads, the fills are made where they are asked
-// for, and the whole frame wakes that one kept thread once.
+// Runs `work` (painting into an image) on a thread of the app's drawing pool and waits for it (see
+// DrawingPool): there the raster engine makes a frame's large fills in place instead of handing
+// each to Qt's global pool and waiting for it, and the whole frame wakes one thread once.
 void paintInOnePass(const std::function<void()>& work);
 
+// Where a picture drawn in strips is wanted, in the painter's coordinates: within `outer` of
+// `centre` (the picture is clear beyond it) and not within `inner` (something opaque is drawn over
+// it there afterwards). Everywhere by default.
+struct StripRound {
+    QPointF centre;
+    double outer = std::numeric_limits<double>::infinity();
+    double inner = 0;
+};
+
 // Draws a picture into `area` in strips of 48 device rows, each too few for the raster engine to
-// hand to that pool: together they lay down exactly the pixels of one draw, with no hand-off.
-void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image);
+// hand to that pool: together they lay down exactly the pixels of one draw, with no hand-off. Each
+// strip covers only the device pixels that `round` wants, however the picture is turned: a round
+// picture costs the pixels of its disc, not of its square. (A run of a turned picture's pixels that
+// starts elsewhere steps through it by a hair's difference: a smoothly sampled edge pixel may then
+// differ by a sixteenth of the contrast there.)
+void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image, const StripRound& round = {});
 
 // A short text in a font family at its heaviest weight, as a path whose layout box is centred on
 // `centre`; sizes like 4.5 stay exact.

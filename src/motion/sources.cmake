@@ -9,4 +9,5 @@ target_sources(vantel_core PRIVATE
   motion/Transaction.h motion/Transaction.cpp
   motion/Layer.h motion/Layer.cpp
   motion/LayerPainter.h motion/LayerPainter.cpp
+  motion/DrawingPool.h motion/DrawingPool.cpp
 )

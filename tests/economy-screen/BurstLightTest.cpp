@@ -147,3 +147,41 @@ TEST(BurstLight, OnlyTheGivenPartIsWrittenAndBadInputQuietly)
 }
 
 } // namespace
+
+TEST(BurstLight, DoubledAsASmoothScalingDoublesIt)
+{
+    // Premultiplied pixels of every kind, clear ones among them, and odd sizes.
+    for (const QSize size : {QSize(37, 23), QSize(1, 1), QSize(2, 5)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        QImage half(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const int a = (x * 37 + y * 91) % 256;
+                half.setPixel(x, y, (x + y) % 5 == 0 ? 0u : qPremultiply(qRgba((x * 13) % 256, (y * 29) % 256, 200, a)));
+            }
+        QImage scaled(size * 2, QImage::Format_ARGB32_Premultiplied);
+        scaled.fill(Qt::transparent);
+        {
+            QPainter painter(&scaled);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size * 2)), half);
+        }
+        // Into a bigger picture than needed: the rest is left as it was.
+        QImage doubled(size * 2 + QSize(3, 3), QImage::Format_ARGB32_Premultiplied);
+        doubled.fill(qRgba(9, 9, 9, 9));
+        burst::doubleSize(half, size, doubled);
+        const Difference difference = between(doubled.copy(QRect(QPoint(0, 0), size * 2)), scaled);
+        // The scaling truncates its sums where this rounds them: about a level apart, three at most.
+        EXPECT_LE(difference.most, 3);
+        EXPECT_LT(difference.mean, 1.5);
+        EXPECT_EQ(doubled.pixel(size.width() * 2 + 1, 0), qRgba(9, 9, 9, 9));
+        EXPECT_EQ(doubled.pixel(0, size.height() * 2 + 1), qRgba(9, 9, 9, 9));
+    }
+    // Pictures of other formats are left alone.
+    QImage other(QSize(4, 4), QImage::Format_RGB32), to(QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+    other.fill(Qt::red);
+    to.fill(Qt::transparent);
+    burst::doubleSize(other, other.size(), to);
+    EXPECT_EQ(to.pixel(0, 0), 0u);
+}

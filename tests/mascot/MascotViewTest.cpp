@@ -1,8 +1,10 @@
 #include "economy/Inventory.h"
+#include "economy/MascotAct.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
 #include "mascot/MascotViewModel.h"
 #include "mascot/SeenActs.h"
+#include "motion/DrawingPool.h"
 #include "platform/Defaults.h"
 #include "platform/ReferenceDate.h"
 #include "platform/fake/FakeClock.h"
@@ -222,4 +224,73 @@ TEST(MascotView, OnAPaintedGroundItLooksAsOverItsCardAndItsFramesRepaintNoneOfIt
     card.paints = 0;
     view->layerView().repaint();
     EXPECT_GT(card.paints, 0);  // see-through again, each frame fills the card beneath it anew
+}
+
+TEST(MascotView, OnlyFramesInMotionGoToTheDrawingPoolWhoseThreadsLeaveOnceItStops)
+{
+    motion::DrawingPool& pool = motion::DrawingPool::app();
+    const std::chrono::milliseconds expiry = pool.expiry();
+    pool.setExpiry(std::chrono::milliseconds(20));
+    ViewBench bench;
+    bench.clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc()));
+    GradientCard card;
+    card.resize(220, 180);
+    MascotView* view = bench.make(false).release();
+    view->setParent(&card);
+    view->move(40, 50);
+    view->setGround([&](QPainter& painter) {
+        painter.translate(-QPointF(view->pos()));
+        card.paintCard(painter);
+    });
+    card.show();
+    bench.window.set(true, true, true, 1);
+    QCoreApplication::processEvents();
+    MascotLayerView& layer = view->layerView();
+    MascotHost& host = layer.host();
+    host.brain().setNextAct(ReferenceDate::seconds(bench.clock.now()) + 1000);
+    host.brain().setNextWander(ReferenceDate::seconds(bench.clock.now()) + 1000);
+    // Whatever came first, the entrance, the first blink and glide, over.
+    for (int tick = 0; tick < 10 && host.pace() != MascotHost::Pace::breath; ++tick) {
+        host.tick();
+        bench.clock.advance(std::chrono::seconds(2));
+    }
+    ASSERT_EQ(host.pace(), MascotHost::Pace::breath);
+    // A second of breaths for the figure's pictures to be made: they are kept from then on.
+    for (int frame = 0; frame < 8; ++frame) {
+        bench.clock.advance(std::chrono::milliseconds(MascotLayerView::breathEvery));
+        layer.repaint();
+    }
+    ASSERT_TRUE(pool.waitForThreads(0, QDeadlineTimer(std::chrono::seconds(30))));
+
+    // At rest, only breathing: its frames are drawn where they are asked for.
+    const qint64 atRest = pool.handed();
+    const quint64 framesBefore = layer.framesPainted();
+    for (int frame = 0; frame < 16; ++frame) {
+        bench.clock.advance(std::chrono::milliseconds(MascotLayerView::breathEvery));
+        layer.repaint();
+    }
+    ASSERT_EQ(layer.framesPainted(), framesBefore + 16);
+    EXPECT_EQ(pool.handed(), atRest);
+    EXPECT_EQ(pool.threads(), 0);
+
+    // An act moves the figure at the display's pace: each frame goes to the pool, whose thread stays
+    // for the next.
+    host.request(Mascot::rawValue(MascotAct::hop), true, std::nullopt);
+    ASSERT_EQ(host.pace(), MascotHost::Pace::display);
+    layer.repaint();
+    layer.repaint();
+    EXPECT_EQ(pool.handed(), atRest + 2);
+    EXPECT_EQ(pool.threads(), 1);
+
+    // The act over, the frames are drawn here again, and the pool's thread leaves.
+    bench.clock.advance(std::chrono::seconds(5));
+    host.tick();
+    bench.clock.advance(std::chrono::seconds(2));
+    ASSERT_NE(host.pace(), MascotHost::Pace::display);
+    ASSERT_NE(host.pace(), MascotHost::Pace::idle);
+    const qint64 moved = pool.handed();
+    layer.repaint();
+    EXPECT_EQ(pool.handed(), moved);
+    EXPECT_TRUE(pool.waitForThreads(0, QDeadlineTimer(std::chrono::seconds(30))));
+    pool.setExpiry(expiry);
 }

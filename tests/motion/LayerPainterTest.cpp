@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace motion;
 
 namespace {
@@ -128,4 +131,65 @@ TEST(LayerPainter, ARasterizedLayerLooksTheSameAndRedrawsAfterAChange)
     auto& inner = static_cast<ShapeLayer&>(*kept->sublayers().front()->sublayers().front());
     inner.setFill(Qt::red);
     EXPECT_EQ(picture(*kept, 0).pixelColor(30, 30), QColor(Qt::red));
+}
+
+TEST(LayerPainter, ARoundPictureInStripsLaysDownThePixelsOfOneDrawWhereWanted)
+{
+    // A disc clear outside, turned on a fine screen, with an opaque hub drawn over its middle: drawn
+    // in strips only across the disc and around the hub, the frame is the one a whole draw makes
+    // but for where its runs of pixels start.
+    QImage disc(QSize(240, 240), QImage::Format_ARGB32_Premultiplied);
+    disc.setDevicePixelRatio(2);
+    disc.fill(Qt::transparent);
+    {
+        QPainter painter(&disc);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        for (int i = 0; i < 8; ++i) {
+            painter.setBrush(QColor::fromHsv(i * 45, 200, 230, i % 2 ? 200 : 255));
+            painter.drawPie(QRectF(2, 2, 116, 116), i * 45 * 16, 45 * 16);
+        }
+    }
+    const QPointF centre(81.5, 77.25);
+    const QRectF area(centre - QPointF(60, 60), QSizeF(120, 120));
+    for (const double turn : {0.0, 31.0, 45.0, 200.5}) {
+        SCOPED_TRACE(turn);
+        QImage frames[2];
+        for (int way = 0; way < 2; ++way) {
+            QImage& frame = frames[way];
+            frame = QImage(QSize(340, 320), QImage::Format_ARGB32_Premultiplied);
+            frame.setDevicePixelRatio(2);
+            frame.fill(QColor(40, 90, 200, 180));
+            QPainter painter(&frame);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.save();
+            painter.translate(centre);
+            painter.rotate(turn);
+            painter.translate(-centre);
+            if (way == 0)
+                painter.drawImage(area, disc);
+            else
+                drawInStrips(painter, area, disc, {centre, 60, 20});
+            painter.restore();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(centre, 21, 21);
+        }
+        // A run of pixels starting elsewhere steps through the picture from elsewhere: where a
+        // sample falls on the edge of one of the smooth scaling's sixteenths, it may take the next,
+        // a change of at most a sixteenth of the contrast there, in a few pixels of the thousands.
+        int apart = 0, most = 0;
+        for (int y = 0; y < frames[0].height(); ++y)
+            for (int x = 0; x < frames[0].width(); ++x) {
+                const QRgb p = frames[0].pixel(x, y), q = frames[1].pixel(x, y);
+                if (p == q)
+                    continue;
+                ++apart;
+                for (const int shift : {0, 8, 16, 24})
+                    most = std::max(most, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
+            }
+        EXPECT_LE(most, 16);
+        EXPECT_LT(apart, frames[0].width() * frames[0].height() / 500);
+    }
 }
