@@ -47,8 +47,32 @@ const KeyStore* FriendsState::ownStore() const
 
 void FriendsState::heardMe(const Profile& fresh)
 {
-    if (!m_me || m_me->id == fresh.id)
-        setMe(fresh);
+    if (m_me && m_me->id != fresh.id)
+        return;
+    const quint64 from = m_link.answering();
+    if (m_me && from != 0 && from < m_meFrom)
+        return rereadMe();
+    m_meFrom = std::max(m_meFrom, from);
+    setMe(fresh);
+}
+
+void FriendsState::rereadMe()
+{
+    if (std::exchange(m_rereadingMe, true))
+        return;
+    m_link.call<std::optional<friendsrecords::MeReply>>(
+        QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true,
+        [self = QPointer(this)](std::variant<std::optional<friendsrecords::MeReply>, Problem> answer) {
+            if (!self)
+                return;
+            self->m_rereadingMe = false;
+            // Refused or offline: the profile held stays until the next read.
+            const auto* reply = std::get_if<std::optional<friendsrecords::MeReply>>(&answer);
+            if (reply && *reply) {
+                self->heardMe((**reply).me);
+                self->save();
+            }
+        });
 }
 
 void FriendsState::setMovedAt(std::optional<QDateTime> at)

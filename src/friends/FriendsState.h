@@ -54,7 +54,9 @@ public:
     // Absent until the user has joined or recovered a profile, and again after signing out.
     const std::optional<Profile>& me() const { return m_me; }
     void setMe(std::optional<Profile> me) { change(m_me, std::move(me), &FriendsState::meChanged); }
-    // A newer read of the own profile, taken only when it is the same profile.
+    // A newer read of the own profile, taken only when it is the same profile. One that comes from
+    // a request made before the one whose answer gave the profile held may be older than it (a new
+    // code answering after a rename): then the server is asked once what holds now.
     void heardMe(const Profile& fresh);
     // A profile is here and has not left friends.
     bool isJoined() const { return m_me && !m_me->isHidden(); }
@@ -166,6 +168,7 @@ signals:
     void listsDropped();
 
 private:
+    void rereadMe();
     template <typename T>
     void change(T& field, T value, void (FriendsState::*changed)())
     {
@@ -194,4 +197,6 @@ private:
     int m_quietEnd = 0;
     QDateTime m_lastExchange;
     QList<std::function<void(bool)>> m_confirming;  // waiting for the check of a "signed_out"
+    quint64 m_meFrom = 0;  // the request whose answer gave the profile held
+    bool m_rereadingMe = false;
 };

@@ -44,6 +44,7 @@ struct ServerLink::Call {
     std::optional<QJsonObject> json;  // the body as given, for the live channel
     QByteArray token;  // empty for the unsigned calls
     int generation = 0;
+    quint64 order = 0;  // made as the how-manyth request
     QStringList hosts;
     int tries = 0;  // hosts asked so far: each at most once
     // The server may have carried it out without a reply heard here: no reply came in time, or
@@ -91,6 +92,7 @@ void ServerLink::answer(const QString& method, const QString& path, const std::o
     call->body = body ? QJsonDocument(*body).toJson(QJsonDocument::Compact) : QByteArray();
     call->json = body;
     call->generation = m_generation;
+    call->order = ++m_lastCall;
     call->hosts = hostsIn(s.defaults);
     call->done = std::move(done);
     call->late = std::move(late);
@@ -217,7 +219,9 @@ void ServerLink::finish(const std::shared_ptr<Call>& call, int status, const QBy
         return fail(call, Failure::signedOut());
     }
     if (status >= 200 && status < 300) {
+        const quint64 outer = std::exchange(m_answering, call->order);
         call->done(body);
+        m_answering = outer;
         return serverAnswered();
     }
     const std::optional<Refusal> refusal = Refusal::read(body);

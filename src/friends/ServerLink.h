@@ -126,6 +126,10 @@ public:
     // generation is not about the token now held.
     int generation() const { return m_generation; }
     void newGeneration() { ++m_generation; }
+    // While a successful reply is handed to its caller, the place of its request in the order the
+    // requests were made (from 1); 0 at any other time. Two requests under way may answer in the
+    // other order: this tells which was made later.
+    quint64 answering() const { return m_answering; }
     // A primary host is set.
     bool hasServer() const;
 
@@ -238,6 +242,8 @@ private:
     std::chrono::milliseconds m_transferTimeout = transferTimeout;
     int m_current = 0;  // the host reads go to first: the one that gave the latest final reply
     int m_generation = 0;
+    quint64 m_lastCall = 0;
+    quint64 m_answering = 0;
 
     QPointer<QWebSocket> m_live;
     quint64 m_liveSocket = 0;  // grows with each socket: a replaced one's late signals are told apart

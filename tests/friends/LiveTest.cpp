@@ -238,6 +238,35 @@ TEST(FriendsLiveTest, CallsTravelOverTheChannelWithIdsThatGoOnAcrossAReconnectAn
     EXPECT_EQ(all.first().value("id").toInteger(), 1);
 }
 
+// A new code asked for, then a rename: the server carries them out in that order, so the new
+// code's answer still holds the old name, and it comes last. The name stays, the code is taken,
+// and the server is asked once what holds.
+TEST(FriendsLiveTest, AnOlderProfileAnsweringAfterANewerOneLeavesTheNewerName)
+{
+    LiveRig rig;
+    FriendsClients& friends = rig.live();
+    const QString oldCode = friends.state.me()->code;
+    const auto profileReads = [&rig] {
+        const QList<QJsonObject> frames = rig.askFrames();
+        return std::count_if(frames.cbegin(), frames.cend(), [](const QJsonObject& f) {
+            return f.value("m").toString() == QLatin1StringView("GET")
+                && f.value("p").toString() == QLatin1StringView("/v1/me");
+        });
+    };
+    const auto readsBefore = profileReads();
+    const qsizetype before = rig.askFrames().size();
+    rig.primary.live.holdReplies = true;
+    friends.lists.newCode();
+    friends.account.rename(QStringLiteral("zed"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.askFrames().size() == before + 2; }, 10s));
+    rig.primary.live.holdReplies = false;
+    rig.primary.releaseReplies();  // the rename's answer first
+    rig.settle();
+    EXPECT_EQ(friends.state.me()->nickname, QStringLiteral("zed"));
+    EXPECT_NE(friends.state.me()->code, oldCode);
+    EXPECT_EQ(profileReads(), readsBefore + 1);
+}
+
 TEST(FriendsLiveTest, RepliesAreReadLikeHttpsAndOneThatNeverComesFailsOfflineAfterTwelveSeconds)
 {
     struct Case {
