@@ -23,7 +23,7 @@
 
 class Chimes;
 class DeckDealer;
-class FriendsClients;
+struct FriendsClients;
 class DeviceWatch;
 class DisplayWatch;
 class NightWatch;
