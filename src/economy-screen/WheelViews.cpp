@@ -78,8 +78,8 @@ WheelPlay::WheelPlay(const CardServices& services, const WheelStageModel& model,
     connect(&model, &WheelStageModel::changed, this, &WheelPlay::modelChanged);
     connect(&model, &WheelStageModel::turned, this, &WheelPlay::turned);
     const auto hubChanged = [this] {
-        m_hubStale = true;
-        m_pointerStale = true;
+        m_hub.stale = true;
+        m_pointer.stale = true;
         m_stillValid = false;
         update();
     };
@@ -182,27 +182,31 @@ QRegion WheelPlay::lights() const
     return region;
 }
 
-// The hub comes from a picture drawn for the device pixel grid's offset of its centre, so laying it
-// down moves no pixel from where drawing it in place would have put it.
+void WheelPlay::KeptPart::draw(QPainter& painter, QPointF corner, qreal side, qreal ratio,
+                               const std::function<void(QPainter&)>& paint)
+{
+    const QPointF device(std::floor(corner.x() * ratio), std::floor(corner.y() * ratio));
+    const QPointF at = device / ratio;
+    if (stale || image.isNull() || image.devicePixelRatio() != ratio || corner - at != offset) {
+        const int pixels = int(std::ceil(side * ratio)) + 2;
+        image = QImage(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter kept(&image);
+        kept.setRenderHint(QPainter::Antialiasing);
+        kept.translate(-at);
+        paint(kept);
+        offset = corner - at;
+        stale = false;
+    }
+    painter.drawImage(at, image);
+}
+
 void WheelPlay::drawHub(QPainter& painter, QPointF centre, qreal ratio)
 {
     const qreal reach = 56;  // the hub's 42 and its shadow's reach
-    const QPointF corner = centre - QPointF(reach, reach);
-    const QPointF device(std::floor(corner.x() * ratio), std::floor(corner.y() * ratio));
-    const QPointF at = device / ratio;
-    if (m_hubStale || m_hub.isNull() || m_hub.devicePixelRatio() != ratio || corner - at != m_hubAt) {
-        const int side = int(std::ceil(2 * reach * ratio)) + 2;
-        m_hub = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
-        m_hub.setDevicePixelRatio(ratio);
-        m_hub.fill(Qt::transparent);
-        QPainter hub(&m_hub);
-        hub.setRenderHint(QPainter::Antialiasing);
-        hub.translate(-at);
-        paintHub(hub, centre);
-        m_hubAt = corner - at;
-        m_hubStale = false;
-    }
-    painter.drawImage(at, m_hub);
+    m_hub.draw(painter, centre - QPointF(reach, reach), 2 * reach, ratio,
+               [this, centre](QPainter& kept) { paintHub(kept, centre); });
 }
 
 void WheelPlay::paintHub(QPainter& painter, QPointF centre)
@@ -384,22 +388,8 @@ void WheelPlay::paintPointer(QPainter& painter, QPointF centre)
 // engine's pool on every frame of a turn.
 void WheelPlay::drawPointer(QPainter& painter, QPointF centre, qreal ratio)
 {
-    const QPointF corner = centre + QPointF(-14, -185 - 10);
-    const QPointF device(std::floor(corner.x() * ratio), std::floor(corner.y() * ratio));
-    const QPointF at = device / ratio;
-    if (m_pointerStale || m_pointer.isNull() || m_pointer.devicePixelRatio() != ratio || corner - at != m_pointerAt) {
-        m_pointer = QImage(QSize(int(std::ceil(28 * ratio)) + 2, int(std::ceil(28 * ratio)) + 2),
-                           QImage::Format_ARGB32_Premultiplied);
-        m_pointer.setDevicePixelRatio(ratio);
-        m_pointer.fill(Qt::transparent);
-        QPainter kept(&m_pointer);
-        kept.setRenderHint(QPainter::Antialiasing);
-        kept.translate(-at);
-        paintPointer(kept, centre);
-        m_pointerAt = corner - at;
-        m_pointerStale = false;
-    }
-    painter.drawImage(at, m_pointer);
+    m_pointer.draw(painter, centre + QPointF(-14, -185 - 10), 28, ratio,
+                   [this, centre](QPainter& kept) { paintPointer(kept, centre); });
 }
 
 // ---- the burst ----

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 #include <optional>
 
@@ -81,15 +82,17 @@ private:
     // Each layout's shadow or glow laid out on a picture of its own, made with the faces: laid
     // down in strips, a frame hands none of it to the raster engine's thread pool.
     std::array<QImage, 2> m_shadows;
-    // The hub as last drawn, at the device pixel grid's offset it was drawn for; made anew when the
-    // mascot, its costumes or the colours change.
-    QImage m_hub;
-    QPointF m_hubAt;
-    bool m_hubStale = true;
-    // The pointer likewise, made anew when the colours change.
-    QImage m_pointer;
-    QPointF m_pointerAt;
-    bool m_pointerStale = true;
+    // A part drawn once onto a picture of its own, at the device pixel grid's offset of its corner,
+    // and laid down at each frame: laying it moves no pixel from where drawing it in place would
+    // have put it. Drawn again when stale, at another ratio or at another offset.
+    struct KeptPart {
+        QImage image;
+        QPointF offset;
+        bool stale = true;
+        void draw(QPainter& painter, QPointF corner, qreal side, qreal ratio, const std::function<void(QPainter&)>& paint);
+    };
+    KeptPart m_hub;      // made anew when the mascot, its costumes or the colours change
+    KeptPart m_pointer;  // made anew when the colours change
     // The frame as it stands, for as long as it stands: what the last frame showed, and the
     // picture of it once a second frame showed the same.
     struct Still {
