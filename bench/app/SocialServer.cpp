@@ -22,7 +22,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -49,21 +48,7 @@ QString option(const QStringList& args, const QString& name, const QString& fall
 // last run left it, sharing only today's keys.
 bool writeDefaults(const QString& home, const QString& base, const QJsonObject& me)
 {
-    const QJsonObject saved{{QStringLiteral("me"), me},
-                            {QStringLiteral("friends"), QJsonArray()},
-                            {QStringLiteral("incoming"), QJsonArray()},
-                            {QStringLiteral("outgoing"), QJsonArray()},
-                            {QStringLiteral("waiting"), QJsonArray()},
-                            {QStringLiteral("guestbook"), QJsonArray()},
-                            {QStringLiteral("sent"), QJsonArray()},
-                            {QStringLiteral("seenToReport"), QJsonArray()}};
-    const QByteArray blob = QJsonDocument(saved).toJson(QJsonDocument::Compact);
-    const QJsonObject defaults{
-        {QStringLiteral("primaryHost"), base},
-        {QStringLiteral("friendsSee"), QStringLiteral("keys")},
-        {QStringLiteral("friendsSeeKnown"),
-         QStringLiteral("keys,active,streak,week,peak,speed,app,collection,online,coins")},
-        {QStringLiteral("friends"), QJsonObject{{QStringLiteral("data"), QString::fromLatin1(blob.toBase64())}}}};
+    const QJsonObject defaults = testsupport::AccountServer::memberDefaults(base, me);
     const QString folder = home + QStringLiteral("/.config/Vantel");
     QFile file(folder + QStringLiteral("/defaults.json"));
     return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(defaults).toJson()) > 0;

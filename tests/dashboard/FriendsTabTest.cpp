@@ -24,6 +24,21 @@ struct FriendsTabRig : viewstest::ViewsTest {
     screenrig::ScreenRig world;
     std::unique_ptr<ScreenServices> screen;
 
+    // Ana joined, a friend of bo's, with a request from ca waiting: the dashboard's services with
+    // the real friends tab over them.
+    DashboardServices joinedWithAFriendAndARequest(FriendsClients& friends)
+    {
+        world.social.befriend(world.ana, world.bo);
+        world.social.request(world.ca, world.ana);
+        screen = std::make_unique<ScreenServices>(world.services());
+        DashboardServices withFriends = services();
+        withFriends.friends = &friends.state;
+        withFriends.makeFriendsTab = [this](QWidget* parent, ModalPresenter*) {
+            return new FriendsTab(*screen, std::nullopt, parent);
+        };
+        return withFriends;
+    }
+
     // The inbox polls the server saw.
     int polls() const
     {
@@ -37,14 +52,7 @@ struct FriendsTabRig : viewstest::ViewsTest {
 TEST_F(FriendsTabRig, TheFriendsTabIsTheScreensRootAndPollsEachTimeItIsSelected)
 {
     FriendsClients& friends = world.joined();
-    world.social.befriend(world.ana, world.bo);
-    world.social.request(world.ca, world.ana);
-    screen = std::make_unique<ScreenServices>(world.services());
-    DashboardServices withFriends = services();
-    withFriends.friends = &friends.state;
-    withFriends.makeFriendsTab = [this](QWidget* parent, ModalPresenter*) {
-        return new FriendsTab(*screen, std::nullopt, parent);
-    };
+    const DashboardServices withFriends = joinedWithAFriendAndARequest(friends);
     DashboardView view(withFriends, DashboardTab::activity);
     view.resize(DashboardView::contentSize);
     view.show();
@@ -83,14 +91,7 @@ TEST_F(FriendsTabRig, TheComposerFitsOrScrollsIntoViewOnItsFirstShowAtEachWindow
     // bo a friend keeping quiet hours (the hours card stands in the composer's left column too),
     // and a request from ca waiting above bo in the list.
     FriendsClients& friends = world.joined();
-    world.social.befriend(world.ana, world.bo);
-    world.social.request(world.ca, world.ana);
-    screen = std::make_unique<ScreenServices>(world.services());
-    DashboardServices withFriends = services();
-    withFriends.friends = &friends.state;
-    withFriends.makeFriendsTab = [this](QWidget* parent, ModalPresenter*) {
-        return new FriendsTab(*screen, std::nullopt, parent);
-    };
+    const DashboardServices withFriends = joinedWithAFriendAndARequest(friends);
     // The room under the title bar of a 1366 x 768 screen with a panel, a window 640 tall, and a
     // 1280-wide one as short.
     const QSize rooms[] = {{1366, 700}, {1366, 640}, {1280, 640}};

@@ -53,6 +53,23 @@ struct HeaderMindTest : HeaderTest {
     }
     LiveMascotRig live{defaults};
 
+    // The row on screen at `size`, nothing of it animated.
+    static void showStill(HeaderView& row, QSize size)
+    {
+        row.setAnimated(false);
+        row.resize(size);
+        row.show();
+        QCoreApplication::processEvents();
+    }
+    // The row drawn over the window's background.
+    QImage picture(HeaderView& row)
+    {
+        QImage image(row.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(theme.color(theme.palette().background));
+        row.render(&image);
+        return image;
+    }
+
     static void hover(QWidget* area, bool in)
     {
         if (in) {
@@ -68,10 +85,7 @@ struct HeaderMindTest : HeaderTest {
 TEST_F(HeaderMindTest, AHoverShowsTheHintOverTheMascotAndALineTakesItsPlace)
 {
     HeaderView row(services(), &modals);
-    row.setAnimated(false);
-    row.resize(1124, 140);
-    row.show();
-    QCoreApplication::processEvents();
+    showStill(row, {1124, 140});
     ASSERT_TRUE(mind);
 
     hover(row.mascotArea(), true);
@@ -89,11 +103,8 @@ TEST_F(HeaderMindTest, AHoverShowsTheHintOverTheMascotAndALineTakesItsPlace)
     ASSERT_TRUE(speech);
     EXPECT_EQ(speech->pos() + speech->bubbleRect().topLeft().toPoint(), row.mascotArea()->pos() + QPoint(70, -32));
 
-    QImage image(QSize(1124, 140), QImage::Format_ARGB32_Premultiplied);
-    image.fill(theme.color(theme.palette().background));
-    row.render(&image);
     const QString folder = testsupport::TestEnvironment::galleryFolder();
-    EXPECT_TRUE(image.save(folder + QStringLiteral("/dashboard-header-speaking.png")));
+    EXPECT_TRUE(picture(row).save(folder + QStringLiteral("/dashboard-header-speaking.png")));
 
     hover(row.mascotArea(), false);
     wait(10s);  // the line ends; the pointer left, so no hint comes back
@@ -103,10 +114,7 @@ TEST_F(HeaderMindTest, AHoverShowsTheHintOverTheMascotAndALineTakesItsPlace)
 TEST_F(HeaderMindTest, TheLiveMascotStandsUnderItsLampInTheAreaAndLeavesWhileAway)
 {
     HeaderView row(servicesWithMascot(), &modals);
-    row.setAnimated(false);
-    row.resize(1124, 160);
-    row.show();
-    QCoreApplication::processEvents();
+    showStill(row, {1124, 160});
     MascotView* mascot = row.mascot();
     ASSERT_TRUE(mascot);
     // The lamp's frame is the area; the mascot's own square stands at its bottom right.
@@ -118,10 +126,8 @@ TEST_F(HeaderMindTest, TheLiveMascotStandsUnderItsLampInTheAreaAndLeavesWhileAwa
     EXPECT_EQ(row.mascotArea()->x(), 30);
     EXPECT_FALSE(mascot->layerView().away());
 
-    QImage image(QSize(1124, 160), QImage::Format_ARGB32_Premultiplied);
-    image.fill(theme.color(theme.palette().background));
-    row.render(&image);
-    EXPECT_TRUE(image.save(testsupport::TestEnvironment::galleryFolder() + QStringLiteral("/dashboard-header-mascot.png")));
+    EXPECT_TRUE(picture(row).save(testsupport::TestEnvironment::galleryFolder()
+                                  + QStringLiteral("/dashboard-header-mascot.png")));
 
     // Counting keeps the figure home; hiding sends it away, and back when the round ends.
     game.setPhase(HideAndSeek::Phase::counting);
@@ -135,21 +141,12 @@ TEST_F(HeaderMindTest, TheLiveMascotStandsUnderItsLampInTheAreaAndLeavesWhileAwa
 TEST_F(HeaderMindTest, TheFigureShutsItsEyesWhileTheGameCountsAndOpensThemWhenTheCountEnds)
 {
     HeaderView row(servicesWithMascot(), &modals);
-    row.setAnimated(false);
-    row.resize(1124, 160);
-    row.show();
-    QCoreApplication::processEvents();
+    showStill(row, {1124, 160});
     MascotView* mascot = row.mascot();
     ASSERT_TRUE(mascot);
     MascotHost& host = mascot->layerView().host();
     ASSERT_TRUE(host.rig());
     const auto eyes = [&host] { return host.rig()->lastPose ? host.rig()->lastPose->eyes : MascotPose::Eyes::happy; };
-    const auto picture = [&row, this] {
-        QImage image(QSize(1124, 160), QImage::Format_ARGB32_Premultiplied);
-        image.fill(theme.color(theme.palette().background));
-        row.render(&image);
-        return image;
-    };
     ASSERT_EQ(eyes(), MascotPose::Eyes::open);
 
     // Each way a count ends opens them again: the mascot goes off to hide, or the round is called
@@ -162,15 +159,15 @@ TEST_F(HeaderMindTest, TheFigureShutsItsEyesWhileTheGameCountsAndOpensThemWhenTh
         EXPECT_EQ(eyes(), MascotPose::Eyes::closed);  // at once, though the window is not active
         EXPECT_EQ(row.statusText(), QStringLiteral("eyes shut, counting… 0"));
         if (end == HideAndSeek::Phase::hiding) {
-            EXPECT_TRUE(picture().save(testsupport::TestEnvironment::galleryFolder()
-                                       + QStringLiteral("/dashboard-header-counting.png")));
+            EXPECT_TRUE(picture(row).save(testsupport::TestEnvironment::galleryFolder()
+                                          + QStringLiteral("/dashboard-header-counting.png")));
         }
         game.setPhase(end);
         EXPECT_FALSE(mascot->eyesShut());
         EXPECT_EQ(eyes(), MascotPose::Eyes::open);
     }
-    EXPECT_TRUE(picture().save(testsupport::TestEnvironment::galleryFolder()
-                               + QStringLiteral("/dashboard-header-after-counting.png")));
+    EXPECT_TRUE(picture(row).save(testsupport::TestEnvironment::galleryFolder()
+                                  + QStringLiteral("/dashboard-header-after-counting.png")));
 
     // Live in the active window, every tick keeps them shut for the count: the pointer right over
     // the figure does not tickle them open.

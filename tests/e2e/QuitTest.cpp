@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -78,21 +77,8 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return stored.has_value(); }));
         ASSERT_TRUE(*stored) << "the keyring did not take the token";
 
-        const QJsonObject saved{{QStringLiteral("me"), accounts.profile(token)},
-                                {QStringLiteral("friends"), QJsonArray()},
-                                {QStringLiteral("incoming"), QJsonArray()},
-                                {QStringLiteral("outgoing"), QJsonArray()},
-                                {QStringLiteral("waiting"), QJsonArray()},
-                                {QStringLiteral("guestbook"), QJsonArray()},
-                                {QStringLiteral("sent"), QJsonArray()},
-                                {QStringLiteral("seenToReport"), QJsonArray()}};
-        const QByteArray blob = QJsonDocument(saved).toJson(QJsonDocument::Compact);
-        const QJsonObject defaults{
-            {QStringLiteral("primaryHost"), server.base()},
-            {QStringLiteral("friendsSee"), QStringLiteral("keys")},
-            {QStringLiteral("friendsSeeKnown"),
-             QStringLiteral("keys,active,streak,week,peak,speed,app,collection,online,coins")},
-            {QStringLiteral("friends"), QJsonObject{{QStringLiteral("data"), QString::fromLatin1(blob.toBase64())}}}};
+        const QJsonObject defaults =
+            testsupport::AccountServer::memberDefaults(server.base(), accounts.profile(token));
         ASSERT_TRUE(QDir().mkpath(home.path(QStringLiteral("config/Vantel"))));
         QFile file(home.path(QStringLiteral("config/Vantel/defaults.json")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

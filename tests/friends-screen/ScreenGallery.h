@@ -39,27 +39,11 @@ inline QRectF placeIn(const QWidget& root, const QWidget& part)
     return {QPointF(part.mapTo(&root, QPoint())), QSizeF(part.size())};
 }
 
-// The visible widgets under `root` that reach more than a pixel past their parent's edges, cut off
-// on screen: class, object name, geometry and the parent's size.
+// The visible widgets under `root` that reach more than a pixel past their parent's edges, the
+// contents of scroll areas too.
 inline QStringList stickingOut(const QWidget& root)
 {
-    QStringList out;
-    for (const QWidget* widget : root.findChildren<QWidget*>()) {
-        const QWidget* parent = widget->parentWidget();
-        if (!widget->isVisibleTo(&root) || !parent || widget->isWindow()
-            || parent->rect().adjusted(-1, -1, 1, 1).contains(widget->geometry()))
-            continue;
-        const QRect g = widget->geometry();
-        out << QStringLiteral("%1 %2 %3,%4 %5x%6 in %7x%8")
-                   .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
-                   .arg(g.x())
-                   .arg(g.y())
-                   .arg(g.width())
-                   .arg(g.height())
-                   .arg(parent->width())
-                   .arg(parent->height());
-    }
-    return out;
+    return testsupport::overflowing(root, testsupport::ScrolledContents::cut);
 }
 
 inline void saveToGallery(const QImage& image, const QString& name, const Theme& theme)

@@ -227,4 +227,17 @@ Response AccountServer::withProfile(const Request& request, const std::function<
     return work(*it);
 }
 
+QJsonObject AccountServer::memberDefaults(const QString& base, const QJsonObject& me)
+{
+    QJsonObject saved{{QStringLiteral("me"), me}};
+    for (const char* list : {"friends", "incoming", "outgoing", "waiting", "guestbook", "sent", "seenToReport"})
+        saved.insert(QLatin1StringView(list), QJsonArray());
+    const QByteArray blob = QJsonDocument(saved).toJson(QJsonDocument::Compact);
+    return {{QStringLiteral("primaryHost"), base},
+            {QStringLiteral("friendsSee"), QStringLiteral("keys")},
+            {QStringLiteral("friendsSeeKnown"),
+             QStringLiteral("keys,active,streak,week,peak,speed,app,collection,online,coins")},
+            {QStringLiteral("friends"), QJsonObject{{QStringLiteral("data"), QString::fromLatin1(blob.toBase64())}}}};
+}
+
 } // namespace testsupport

@@ -24,6 +24,9 @@ public:
     void takeName(const QString& nickname) { m_taken.append(nickname); }
     // The profile a token signs for; empty for an unknown token.
     QJsonObject profile(const QByteArray& token) const { return m_profiles.value(token); }
+    // The defaults.json of a member on a computer: the server at `base` as the primary host, the
+    // profile `me` saved as the last run left it with empty lists, sharing only today's keys.
+    static QJsonObject memberDefaults(const QString& base, const QJsonObject& me);
     int profiles() const { return int(m_profiles.size()); }
     // The token that signs for a profile id; empty for none.
     QByteArray tokenFor(const QString& id) const;

@@ -74,9 +74,13 @@ inline QStringList cutTexts(const QWidget& root)
     return cutLabels(root) + squeezedLabels(root) + cutPlaceholders(root);
 }
 
-// The visible widgets below `root` that reach past their parent's edges, cut off on screen, but for
-// the contents of a scroll area, which scroll.
-inline QStringList overflowing(const QWidget& root)
+// Whether what a scroll area holds counts when it reaches past the area's viewport, or scrolls.
+enum class ScrolledContents { scroll, cut };
+
+// The visible widgets below `root` that reach more than a pixel past their parent's edges, cut off
+// on screen (but for the contents of a scroll area, unless told): class, object name, geometry and
+// the parent's size.
+inline QStringList overflowing(const QWidget& root, ScrolledContents scrolled = ScrolledContents::scroll)
 {
     QStringList out;
     for (const QWidget* widget : root.findChildren<QWidget*>()) {
@@ -85,11 +89,11 @@ inline QStringList overflowing(const QWidget& root)
             || parent->rect().adjusted(-1, -1, 1, 1).contains(widget->geometry()))
             continue;
         const auto* area = parent->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
-        if (area && area->viewport() == parent)
+        if (scrolled == ScrolledContents::scroll && area && area->viewport() == parent)
             continue;
         const QRect g = widget->geometry();
-        out << QStringLiteral("%1 %2,%3 %4x%5 in %6x%7")
-                   .arg(QString::fromLatin1(widget->metaObject()->className()))
+        out << QStringLiteral("%1 %2 %3,%4 %5x%6 in %7x%8")
+                   .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
                    .arg(g.x())
                    .arg(g.y())
                    .arg(g.width())
