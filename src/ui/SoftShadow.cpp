@@ -2,9 +2,12 @@
 
 #include "ui/ContinuousCorners.h"
 
+#include <QMutex>
 #include <QPainter>
 
+#include <atomic>
 #include <cmath>
+#include <list>
 #include <vector>
 
 namespace {
@@ -35,52 +38,113 @@ void boxPass(QImage& image, int radius, bool columns)
     }
 }
 
+std::atomic<qint64> blurred{0};
+
+// The blurred shape, in its colour where it is small enough.
+QImage make(const SoftShadow::Key& key)
+{
+    const qreal margin = 1.5 * key.radius;
+    const QSizeF logical = key.size + QSizeF(2 * margin, 2 * margin);
+    QImage mask((logical * key.ratio).toSize(), QImage::Format_Alpha8);
+    if (mask.isNull())
+        return {};
+    mask.fill(0);
+    {
+        QPainter shapePainter(&mask);
+        shapePainter.setRenderHint(QPainter::Antialiasing);
+        shapePainter.scale(key.ratio, key.ratio);
+        const QRectF inner(QPointF(margin, margin), key.size);
+        shapePainter.fillPath(key.corner < 0 ? ContinuousCorners::capsule(inner)
+                                             : ContinuousCorners::rect(inner, key.corner),
+                              Qt::black);
+    }
+    // Three box passes come close to a Gaussian of sigma = radius / 2.
+    const qreal sigma = key.radius / 2 * key.ratio;
+    const int box = std::max(1, int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
+    for (int pass = 0; pass < 3; ++pass) {
+        boxPass(mask, box, false);
+        boxPass(mask, box, true);
+    }
+    ++blurred;
+    const bool black = key.colour == qRgba(0, 0, 0, 255);
+    if (black && qint64(mask.width()) * mask.height() > SoftShadow::colouredAtMost) {
+        // An alpha-only picture draws as black at each pixel's alpha.
+        mask.setDevicePixelRatio(key.ratio);
+        return mask;
+    }
+    // Premultiplied in its colour: laid down by a plain blend, with no span of its own to fill.
+    QImage coloured(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    const QColor colour = QColor::fromRgba(key.colour);
+    const int r = colour.red(), g = colour.green(), b = colour.blue(), a = colour.alpha();
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar* in = mask.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(coloured.scanLine(y));
+        for (int x = 0; x < mask.width(); ++x) {
+            const int alpha = in[x] * a / 255;
+            out[x] = qRgba(r * alpha / 255, g * alpha / 255, b * alpha / 255, alpha);
+        }
+    }
+    coloured.setDevicePixelRatio(key.ratio);
+    return coloured;
+}
+
+// The pictures every shadow shares, the most recently drawn first, within a budget of bytes.
+class Kept {
+public:
+    static constexpr qint64 budget = 24 * 1024 * 1024;
+
+    QImage picture(const SoftShadow::Key& key)
+    {
+        QMutexLocker locker(&m_lock);
+        for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+            if (it->first == key) {
+                m_kept.splice(m_kept.begin(), m_kept, it);
+                return it->second;
+            }
+        }
+        locker.unlock();
+        QImage made = make(key);
+        locker.relock();
+        m_kept.emplace_front(key, made);
+        m_bytes += made.sizeInBytes();
+        while (m_kept.size() > 1 && m_bytes > budget) {
+            m_bytes -= m_kept.back().second.sizeInBytes();
+            m_kept.pop_back();
+        }
+        return made;
+    }
+
+private:
+    QMutex m_lock;
+    std::list<std::pair<SoftShadow::Key, QImage>> m_kept;
+    qint64 m_bytes = 0;
+};
+
+Kept& kept()
+{
+    static Kept pictures;
+    return pictures;
+}
+
 } // namespace
+
+qint64 SoftShadow::made()
+{
+    return blurred.load();
+}
 
 void SoftShadow::paint(QPainter& painter, const QRectF& shape, qreal cornerRadius, qreal devicePixelRatio)
 {
+    if (shape.isEmpty() || devicePixelRatio <= 0)
+        return;
+    const Key key{m_radius, shape.size(), cornerRadius, devicePixelRatio, m_color.rgba()};
+    if (m_image.isNull() || !(m_key == key)) {
+        m_key = key;
+        m_image = kept().picture(key);
+    }
     const qreal margin = 1.5 * m_radius;
-    if (m_image.isNull() || m_size != shape.size() || m_corner != cornerRadius || m_ratio != devicePixelRatio) {
-        m_size = shape.size();
-        m_corner = cornerRadius;
-        m_ratio = devicePixelRatio;
-        const QSizeF logical = shape.size() + QSizeF(2 * margin, 2 * margin);
-        m_image = QImage((logical * devicePixelRatio).toSize(), QImage::Format_Alpha8);
-        m_image.fill(0);
-        {
-            QPainter shapePainter(&m_image);
-            shapePainter.setRenderHint(QPainter::Antialiasing);
-            shapePainter.scale(devicePixelRatio, devicePixelRatio);
-            const QRectF inner(QPointF(margin, margin), shape.size());
-            shapePainter.fillPath(cornerRadius < 0 ? ContinuousCorners::capsule(inner)
-                                                   : ContinuousCorners::rect(inner, cornerRadius),
-                                  Qt::black);
-        }
-        // Three box passes come close to a Gaussian of sigma = radius / 2.
-        const qreal sigma = m_radius / 2 * devicePixelRatio;
-        const int box = std::max(1, int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
-        for (int pass = 0; pass < 3; ++pass) {
-            boxPass(m_image, box, false);
-            boxPass(m_image, box, true);
-        }
-        m_image.setDevicePixelRatio(devicePixelRatio);
-        m_tinted = QImage();
-    }
-    if (m_color != Qt::black && (m_tinted.isNull() || m_tintedIn != m_color)) {
-        m_tintedIn = m_color;
-        m_tinted = QImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
-        m_tinted.fill(m_color);
-        QPainter tint(&m_tinted);
-        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        QImage shape1x = m_image;  // pixel for pixel: the ratio goes on the tinted image below
-        shape1x.setDevicePixelRatio(1);
-        tint.drawImage(QPoint(0, 0), shape1x);
-        tint.end();
-        m_tinted.setDevicePixelRatio(devicePixelRatio);
-    }
     const qreal was = painter.opacity();
     painter.setOpacity(was * m_opacity);
-    // An alpha-only image draws as black at each pixel's alpha.
-    painter.drawImage(shape.topLeft() + m_offset - QPointF(margin, margin), m_color == Qt::black ? m_image : m_tinted);
+    painter.drawImage(shape.topLeft() + m_offset - QPointF(margin, margin), m_image);
     painter.setOpacity(was);
 }

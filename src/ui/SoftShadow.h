@@ -10,11 +10,16 @@
 class QPainter;
 
 // The soft shadow under a floating shape: the shape's outline in black (or a colour of its own),
-// blurred and offset, drawn at an opacity. The blurred image is kept and made again only when the shape's size or the pixel
-// ratio change.
+// blurred and offset, drawn at an opacity. The blurred picture is made once for a shape's size,
+// corners, colour and pixel ratio and kept for every shadow of its kind, so a shadow made afresh
+// for each paint costs no blur either; the few most recently drawn are kept, up to a few
+// megabytes.
 class SoftShadow {
 public:
     static constexpr qreal capsule = -1;  // as a corner radius: ends of half the height
+    // Pictures of at most this many pixels are kept in their colour, laid down as a plain blend;
+    // larger ones keep only their coverage, a quarter of the memory, and are tinted as they are drawn.
+    static constexpr qint64 colouredAtMost = 512 * 512;
 
     // `radius` is the blur's reach in logical pixels, as design tools give it.
     SoftShadow(qreal radius, QPointF offset, qreal opacity) : m_radius(radius), m_offset(offset), m_opacity(opacity) {}
@@ -29,15 +34,23 @@ public:
     // How far the shadow reaches beyond the shape on each side.
     qreal reach() const { return 1.5 * m_radius + std::max(std::abs(m_offset.x()), std::abs(m_offset.y())); }
 
+    // How many blurred pictures have been made so far, by every shadow.
+    static qint64 made();
+
+    struct Key {
+        qreal radius = 0;
+        QSizeF size;
+        qreal corner = 0;
+        qreal ratio = 0;
+        QRgb colour = 0;
+        bool operator==(const Key&) const = default;
+    };
+
 private:
     qreal m_radius;
     QPointF m_offset;
     qreal m_opacity;
-    QImage m_image;
     QColor m_color = Qt::black;
-    QImage m_tinted;  // the blurred shape in m_color, made when the colour or the shape changes
-    QColor m_tintedIn;
-    QSizeF m_size;
-    qreal m_corner = 0;
-    qreal m_ratio = 0;
+    Key m_key;      // what m_image was made for
+    QImage m_image;  // the picture to lay down, shared with every shadow of the same key
 };

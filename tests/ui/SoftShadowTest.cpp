@@ -1,0 +1,60 @@
+#include "ui/SoftShadow.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+long waitsOfThisThread()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+} // namespace
+
+TEST(SoftShadow, AShadowMadeAfreshForEachPaintIsBlurredOnce)
+{
+    QImage canvas(300, 200, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    const QRectF shape(40, 40, 123, 45);
+    const qint64 before = SoftShadow::made();
+    for (int paint = 0; paint < 3; ++paint)
+        SoftShadow(9, {0, 3}, 0.4).paint(painter, shape, SoftShadow::capsule, 1);
+    EXPECT_EQ(SoftShadow::made(), before + 1);
+    painter.end();
+    // Another colour or size is another picture.
+    QImage scratch = canvas;
+    QPainter other(&scratch);
+    SoftShadow tinted(9, {0, 3}, 0.4);
+    tinted.setColor(Qt::red);
+    tinted.paint(other, shape, SoftShadow::capsule, 1);
+    SoftShadow(9, {0, 3}, 0.4).paint(other, shape.adjusted(0, 0, 1, 0), SoftShadow::capsule, 1);
+    EXPECT_EQ(SoftShadow::made(), before + 3);
+    // Black under the shape, faded by the opacity, and nothing far outside it.
+    EXPECT_LT(canvas.pixelColor(100, 65).red(), 200);
+    EXPECT_EQ(canvas.pixelColor(100, 65).red(), canvas.pixelColor(100, 65).blue());
+    EXPECT_EQ(canvas.pixelColor(250, 170), QColor(Qt::white));
+}
+
+// A tall shadow is laid down as a plain blend: the raster engine hands a fill of a few hundred rows
+// to Qt's thread pool and waits for it, a wake of the pool on every paint under a card.
+TEST(SoftShadow, ATallShadowIsLaidDownWithNoHandOff)
+{
+    QImage canvas(600, 600, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    SoftShadow shadow(24, {0, 8}, 0.12);
+    const QRectF card(60, 60, 380, 400);
+    shadow.paint(painter, card, 18, 1);  // made once, before counting
+    const long before = waitsOfThisThread();
+    for (int paint = 0; paint < 10; ++paint)
+        shadow.paint(painter, card, 18, 1);
+    EXPECT_LT(waitsOfThisThread() - before, 3);
+}
