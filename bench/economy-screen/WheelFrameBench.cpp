@@ -24,7 +24,6 @@
 #include "platform/fake/FakeRandom.h"
 #include "text/Translations.h"
 #include "text/Words.h"
-#include "ui/SymbolImages.h"
 #include "ui/Theme.h"
 
 #include <QImage>
@@ -182,14 +181,13 @@ void faceDrawing(benchmark::State& state)
     const QList<wheeldrawing::Slice> slices = WheelPlay::slices(wheel::regular(), Shade::light);
     QImage face(QSize(700, 700), QImage::Format_ARGB32_Premultiplied);
     face.setDevicePixelRatio(ratio);
-    SymbolImages symbols;
     int frame = 0;
     bench::FrameMeter meter;
     for (auto _ : state) {
         meter.start();
         face.fill(Qt::transparent);
         QPainter painter(&face);
-        wheeldrawing::face(painter, QRectF(0, 0, 350, 350), slices, frame++ % 2, ratio, symbols);
+        wheeldrawing::face(painter, QRectF(0, 0, 350, 350), slices, frame++ % 2, ratio);
         painter.end();
         meter.stop();
     }

@@ -4,7 +4,7 @@
 #include "economy-screen/BurstLook.h"
 #include "motion/LayerPainter.h"
 #include "ui/Fonts.h"
-#include "ui/SymbolImages.h"
+#include "ui/Icons.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -27,10 +27,9 @@ QPointF along(QPointF centre, qreal distance, qreal angleDegrees)
 }
 
 // The slices' few white symbols.
-void symbol(QPainter& painter, SymbolImages& symbols, const QString& name, QPointF at, qreal size,
-            qreal ratio)
+void symbol(QPainter& painter, const QString& name, QPointF at, qreal size, qreal ratio)
 {
-    const QImage& image = symbols.image(name, {size, size}, Qt::white, ratio);
+    const QImage image = Icons::render(name, {size, size}, Qt::white, ratio);
     if (!image.isNull())
         painter.drawImage(QRectF(at - QPointF(size / 2, size / 2), QSizeF(size, size)), image);
 }
@@ -89,8 +88,7 @@ int phase(bool spinning, double secondsSince2001)
     return spinning ? int(std::fmod(std::floor(10 * secondsSince2001), 2.0)) : 0;
 }
 
-void face(QPainter& painter, const QRectF& rect, const QList<Slice>& slices, int phase, qreal ratio,
-          SymbolImages& symbols)
+void face(QPainter& painter, const QRectF& rect, const QList<Slice>& slices, int phase, qreal ratio)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -129,10 +127,10 @@ void face(QPainter& painter, const QRectF& rect, const QList<Slice>& slices, int
                 const qreal width = metrics.horizontalAdvance(*slice.label);
                 painter.drawText(QPointF(-width / 2, (metrics.ascent() - metrics.descent()) / 2), *slice.label);
                 if (slice.icon)
-                    symbol(painter, symbols, *slice.icon, {0, 20}, 11, ratio);
+                    symbol(painter, *slice.icon, {0, 20}, 11, ratio);
                 painter.restore();
             } else if (slice.icon) {
-                symbol(painter, symbols, *slice.icon, along(c, 0.72 * r, middle), 13, ratio);
+                symbol(painter, *slice.icon, along(c, 0.72 * r, middle), 13, ratio);
             }
         }
     }

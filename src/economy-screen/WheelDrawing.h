@@ -9,7 +9,6 @@
 #include <optional>
 
 class QPainter;
-class SymbolImages;
 
 // The drawings of the wheel column that are pictures rather than controls: the wheel's face with
 // its slices and rim lights, and the burst that celebrates a prize. Each draws a whole frame from
@@ -24,10 +23,9 @@ struct Slice {
 };
 
 // The face in `rect`: the dark disc, the slices and the 24 rim lights, lit by the light phase
-// (every second light, trading places as the phase steps). The slices' symbols come from `symbols`,
-// the drawer's own.
+// (every second light, trading places as the phase steps).
 void face(QPainter& painter, const QRectF& rect, const QList<Slice>& slices, int phase,
-          qreal devicePixelRatio, SymbolImages& symbols);
+          qreal devicePixelRatio);
 // The light phase while spinning at `secondsSince2001`; 0 standing still.
 int phase(bool spinning, double secondsSince2001);
 

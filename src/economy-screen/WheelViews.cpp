@@ -247,7 +247,7 @@ const QImage& WheelPlay::face(bool special, int phase, qreal ratio)
         face.fill(Qt::transparent);
         QPainter painter(&face);
         wheeldrawing::face(painter, QRectF(faceMargin, faceMargin, wheelSide, wheelSide),
-                           slices(wheel::layout(special), shade), phase, ratio, m_symbols);
+                           slices(wheel::layout(special), shade), phase, ratio);
     }
     return face;
 }

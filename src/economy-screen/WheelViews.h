@@ -5,7 +5,6 @@
 #include "ui/Motion.h"
 #include "ui/MotionViews.h"
 #include "ui/SoftShadow.h"
-#include "ui/SymbolImages.h"
 #include "ui/ThemedWidget.h"
 
 #include <QAbstractButton>
@@ -78,7 +77,6 @@ private:
     SoftShadow m_shadow{12, {0, 4}, 0.07};
     SoftShadow m_glow{22, {0, 0}, 0.4};
     SoftShadow m_hubShadow{6, {0, 2}, 0.15};
-    SymbolImages m_symbols;  // the slices' symbols, for the faces drawn anew
     // Each layout's shadow or glow laid out on a picture of its own, made with the faces: laid
     // down in strips, a frame hands none of it to the raster engine's thread pool.
     std::array<QImage, 2> m_shadows;

@@ -6,6 +6,7 @@
 #include "text/Language.h"
 #include "ui/Buttons.h"
 #include "ui/Fonts.h"
+#include "ui/Icons.h"
 
 #include <QHash>
 #include <QLocale>
@@ -71,13 +72,11 @@ void cardShape(QPainter& p, const QRectF& r, const Look& look, bool shadow)
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 15.5, 15.5);
 }
 
-// A symbol, drawn from the view's kept ones: a frame repaints the same few symbols again and again.
-// They are made at a ratio of at least 2, so they stay sharp when the view is drawn into a scaled
-// image.
-void symbol(QPainter& p, SymbolImages& kept, const QString& name, const QRectF& box, const QColor& tint)
+// A symbol, at a ratio of at least 2, so it stays sharp when the view is drawn into a scaled image.
+void symbol(QPainter& p, const QString& name, const QRectF& box, const QColor& tint)
 {
     const qreal ratio = std::max<qreal>(p.device() ? p.device()->devicePixelRatioF() : 1, 2);
-    p.drawImage(box, kept.image(name, box.size(), tint, ratio));
+    p.drawImage(box, Icons::render(name, box.size(), tint, ratio));
 }
 
 // A text centred on a point.
@@ -572,7 +571,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
         p.setOpacity(duel ? g.boardOpacity(at) : 1);
         keep(p, m_cornerPicture, key, QRectF(10, 6, std::max(pill.right(), odds.right()) - 6, 56), [&](QPainter& q) {
             capsule(q, pill, dimmed(card, 0.9), border);
-            symbol(q, m_symbols, QStringLiteral("wind"), QRectF(pill.left() + 9, pill.center().y() - 6, 12, 12),
+            symbol(q, QStringLiteral("wind"), QRectF(pill.left() + 9, pill.center().y() - 6, 12, 12),
                    fg);
             double x = pill.left() + 9 + 16;
             const double mid = pill.center().y();
@@ -590,7 +589,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
                 run(strength, font);
             }
             if (g.freePlay()) {
-                symbol(q, m_symbols, QStringLiteral("info.circle"), odds.adjusted(5, 5, -5, -5),
+                symbol(q, QStringLiteral("info.circle"), odds.adjusted(5, 5, -5, -5),
                        g.showsOdds() ? secondary : tertiary);
                 // The heat gauge: a new level blends in and bounces the flame once.
                 const auto shade = [change, before, heat](auto colourAt) {
@@ -606,7 +605,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
                     q.save();
                     q.translate(flame);
                     q.scale(grow, grow);
-                    symbol(q, m_symbols, QStringLiteral("flame.fill"), QRectF(-5.5, -5.5, 11, 11),
+                    symbol(q, QStringLiteral("flame.fill"), QRectF(-5.5, -5.5, 11, 11),
                            shade([&](int h) { return h != 0 ? DartsGame::heatColor(h) : tertiary; }));
                     q.restore();
                 }
@@ -705,7 +704,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
                 const double mid = chip.center().y();
                 if (clockRuns) {
                     const QColor fg = face.urgent ? look.fixed(Theme::red) : textColor;
-                    symbol(q, m_symbols, QStringLiteral("timer"), QRectF(x, mid - 5.5, 11, 11), fg);
+                    symbol(q, QStringLiteral("timer"), QRectF(x, mid - 5.5, 11, 11), fg);
                     x += 16;
                     const QFont number = Fonts::ui(12, QFont::Bold, Design::monospaced);
                     q.setFont(number);
@@ -786,7 +785,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
         const QRectF box(centre.x() - inner / 2 - 22, centre.y() - height / 2 - 16, inner + 44, height + 32);
         cardShape(p, box, look, true);
         double y = box.top() + 16;
-        symbol(p, m_symbols, c.symbol, QRectF(centre.x() - 11, y, 22, 22), symbolColor);
+        symbol(p, c.symbol, QRectF(centre.x() - 11, y, 22, 22), symbolColor);
         y += 30;
         centred(p, QPointF(centre.x(), y + titleHeight / 2), title, titleFont, textColor);
         y += titleHeight + 8;
@@ -827,7 +826,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
         const double height = 20 + 8 + QFontMetricsF(font).height() + 8 + m_retry->sizeHint().height();
         const QRectF box(175 - inner / 2 - 22, 200 - height / 2 - 16, inner + 44, height + 32);
         cardShape(p, box, look, false);
-        symbol(p, m_symbols, QStringLiteral("wifi.slash"), QRectF(165, box.top() + 16, 20, 20), secondary);
+        symbol(p, QStringLiteral("wifi.slash"), QRectF(165, box.top() + 16, 20, 20), secondary);
         centred(p, QPointF(175, box.top() + 16 + 28 + QFontMetricsF(font).height() / 2), text, font, textColor);
         m_retry->move(int(175 - m_retry->width() / 2.0),
                                                int(box.bottom() - 16 - m_retry->sizeHint().height()));
@@ -855,7 +854,7 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
                 const QRectF r(centre.x() - w / 2, top, w, h);
                 capsule(p, r, fill, stroke);
                 if (!icon.isEmpty())
-                    symbol(p, m_symbols, icon, QRectF(r.left() + 8, r.center().y() - 5, 10, 10), fg);
+                    symbol(p, icon, QRectF(r.left() + 8, r.center().y() - 5, 10, 10), fg);
                 centred(p, QPointF(r.center().x() + iconWidth / 2, r.center().y()), text, font, fg);
                 return h;
             });
@@ -967,10 +966,10 @@ void TossGame::paintAt(QPainter& p, qint64 at, const QDateTime& now) const
             y += rowH + 3;
         }
         y += 3;
-        symbol(p, m_symbols, QStringLiteral("gift.fill"), QRectF(left, y + 2, 12, 12), gold);
+        symbol(p, QStringLiteral("gift.fill"), QRectF(left, y + 2, 12, 12), gold);
         wrapped(p, QRectF(left + 16, y, width - 16, freeH), freeLine, line, gold, Qt::AlignLeft);
         y += freeH + 6;
-        symbol(p, m_symbols, QStringLiteral("flame.fill"), QRectF(left, y + 2, 12, 12),
+        symbol(p, QStringLiteral("flame.fill"), QRectF(left, y + 2, 12, 12),
                DartsGame::heatColor(3));
         wrapped(p, QRectF(left + 16, y, width - 16, heatH), heatLine, line, DartsGame::heatColor(3), Qt::AlignLeft);
         y += heatH + 6;

@@ -2,7 +2,6 @@
 #include "games/DartsGame.h"
 #include "text/InterfaceText.h"
 #include "ui/PressSound.h"
-#include "ui/SymbolImages.h"
 #include "ui/ThemedWidget.h"
 
 #include <QDateTime>
@@ -80,5 +79,4 @@ private:
     mutable QString m_roomKey;
     mutable Kept m_boardPicture, m_chipPicture, m_cornerPicture;
     mutable QLocale m_locale{QLocale::c()};  // the distance's, in the interface language
-    mutable SymbolImages m_symbols{48};       // a frame's symbols in their tints, kept for the next
 };

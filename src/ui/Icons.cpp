@@ -1,6 +1,8 @@
 #include "ui/Icons.h"
 
+#include <QCache>
 #include <QFile>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -179,11 +181,10 @@ QStringList symbols()
     return names;
 }
 
-QImage render(const QString& symbol, const QSizeF& size, const QColor& tint, qreal devicePixelRatio)
+namespace {
+
+QImage drawn(const QString& symbol, const QSizeF& size, const QSize& pixels, const QColor& tint, qreal devicePixelRatio)
 {
-    const QSize pixels = (size * devicePixelRatio).toSize();
-    if (pixels.isEmpty())
-        return {};
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
@@ -201,6 +202,48 @@ QImage render(const QString& symbol, const QSizeF& size, const QColor& tint, qre
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(QRectF(QPointF(0, 0), size), tint);
     return image;
+}
+
+// The symbols drawn so far, by name, size, tint and ratio: a screen draws the same few on every
+// paint, and reading an SVG costs far more than laying its picture down. Up to 4 MiB, the least
+// recently used going first; shared by every thread that draws.
+struct Drawn {
+    QMutex lock;
+    QCache<QString, QImage> images{4096};  // in KiB
+    qint64 made = 0;
+};
+
+Drawn& drawnSymbols()
+{
+    static Drawn kept;
+    return kept;
+}
+
+} // namespace
+
+QImage render(const QString& symbol, const QSizeF& size, const QColor& tint, qreal devicePixelRatio)
+{
+    const QSize pixels = (size * devicePixelRatio).toSize();
+    if (pixels.isEmpty())
+        return {};
+    const QString key = symbol + u'/' + QString::number(size.width()) + u'x' + QString::number(size.height()) + u'/'
+        + QString::number(tint.rgba(), 16) + u'/' + QString::number(devicePixelRatio);
+    Drawn& kept = drawnSymbols();
+    QMutexLocker locker(&kept.lock);
+    if (const QImage* image = kept.images.object(key))
+        return *image;
+    locker.unlock();
+    QImage image = drawn(symbol, size, pixels, tint, devicePixelRatio);
+    locker.relock();
+    ++kept.made;
+    kept.images.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    return image;
+}
+
+qint64 rendered()
+{
+    QMutexLocker locker(&drawnSymbols().lock);
+    return drawnSymbols().made;
 }
 
 void draw(QPainter& painter, const QString& symbol, const QRectF& box, const QColor& tint, qreal devicePixelRatio)

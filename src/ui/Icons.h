@@ -15,6 +15,9 @@ QStringList symbols();                        // every symbol the table maps
 // The symbol drawn to fit a square of `size` logical pixels, in one colour, at a device pixel
 // ratio. An unknown symbol gives a transparent image.
 QImage render(const QString& symbol, const QSizeF& size, const QColor& tint, qreal devicePixelRatio);
+// How many symbols have been read from their SVGs so far; each is drawn once for a name, size, tint
+// and ratio and kept (a few MiB of the most recently used).
+qint64 rendered();
 // The symbol rendered to fill `box` and drawn there.
 void draw(QPainter& painter, const QString& symbol, const QRectF& box, const QColor& tint, qreal devicePixelRatio);
 

@@ -50,7 +50,6 @@ target_sources(vantel_ui PRIVATE
   ui/HoverCard.h ui/HoverCard.cpp
   ui/HoverLayer.h ui/HoverLayer.cpp
   ui/Icons.h ui/Icons.cpp
-  ui/SymbolImages.h ui/SymbolImages.cpp
   ui/MiniBars.h ui/MiniBars.cpp
   ui/OverviewCell.h ui/OverviewCell.cpp
   ui/Picture.h ui/Picture.cpp

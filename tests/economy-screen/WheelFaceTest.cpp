@@ -13,7 +13,6 @@
 #include "platform/fake/FakeRandom.h"
 #include "text/Translations.h"
 #include "text/Words.h"
-#include "ui/SymbolImages.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -67,9 +66,8 @@ TEST(WheelFace, TheKeptFaceDrawnTurnedMatchesTheFaceDrawnTurned)
             painter.translate(centre);
             painter.rotate(c.rotation);
             painter.translate(-centre);
-            SymbolImages symbols;
             wheeldrawing::face(painter, QRectF(centre - QPointF(175, 175), QSizeF(350, 350)),
-                               WheelPlay::slices(wheel::regular(), rig.theme.shade()), 0, c.ratio, symbols);
+                               WheelPlay::slices(wheel::regular(), rig.theme.shade()), 0, c.ratio);
         }
 
         // Compared on the ring between the hub and the rim lights' outer edge, where the face alone shows.

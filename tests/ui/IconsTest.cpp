@@ -1,7 +1,6 @@
 #include "economy-screen/PrizeRevealLook.h"
 #include "economy/Collectible.h"
 #include "ui/Icons.h"
-#include "ui/SymbolImages.h"
 
 #include <QFile>
 #include <QSvgRenderer>
@@ -47,24 +46,18 @@ TEST(Icons, AnUnknownSymbolDrawsNothing)
     EXPECT_EQ(image.pixelColor(5, 5).alpha(), 0);
 }
 
-TEST(SymbolImages, KeepsWhatWasDrawnAndLetsTheLeastRecentlyUsedGoFirst)
+TEST(Icons, EachSymbolIsReadOnceForItsSizeTintAndRatio)
 {
-    SymbolImages symbols(2);
-    const QImage& first = symbols.image("checkmark", {16, 16}, Qt::white, 2);
-    EXPECT_EQ(first.size(), QSize(32, 32));
-    const qint64 kept = first.cacheKey();
-    EXPECT_EQ(symbols.image("checkmark", {16, 16}, Qt::white, 2).cacheKey(), kept);  // not drawn again
+    const qint64 before = Icons::rendered();
+    const QImage first = Icons::render("flame.fill", {17, 17}, QColor(1, 2, 3), 2);
+    EXPECT_EQ(Icons::rendered(), before + 1);
+    EXPECT_EQ(Icons::render("flame.fill", {17, 17}, QColor(1, 2, 3), 2).cacheKey(), first.cacheKey());
+    EXPECT_EQ(Icons::rendered(), before + 1);  // not read again
     // Each of size, tint and ratio makes another picture.
-    EXPECT_NE(symbols.image("checkmark", {16, 16}, Qt::white, 1).cacheKey(), kept);
-    EXPECT_EQ(symbols.size(), 2);
-    EXPECT_EQ(symbols.image("checkmark", {16, 16}, Qt::white, 2).cacheKey(), kept);  // now the most recent
-    EXPECT_NE(symbols.image("checkmark", {16, 16}, Qt::red, 2).cacheKey(), kept);
-    EXPECT_EQ(symbols.size(), 2);
-    EXPECT_EQ(symbols.image("checkmark", {16, 16}, Qt::white, 2).cacheKey(), kept);  // the ratio-1 one went
-    EXPECT_NE(symbols.image("checkmark", {12, 12}, Qt::white, 2).cacheKey(), kept);
-    EXPECT_NE(symbols.image("checkmark", {16, 16}, Qt::red, 2).cacheKey(), kept);
-    EXPECT_NE(symbols.image("checkmark", {16, 16}, Qt::white, 2).cacheKey(), kept);  // gone in its turn
-    EXPECT_EQ(symbols.size(), 2);
+    EXPECT_EQ(Icons::render("flame.fill", {17, 17}, QColor(1, 2, 3), 1).size(), QSize(17, 17));
+    EXPECT_EQ(Icons::render("flame.fill", {18, 18}, QColor(1, 2, 3), 2).size(), QSize(36, 36));
+    EXPECT_NE(Icons::render("flame.fill", {17, 17}, QColor(1, 2, 4), 2).cacheKey(), first.cacheKey());
+    EXPECT_EQ(Icons::rendered(), before + 4);
 }
 
 // Every costume, move, note and way in draws a symbol the icon table holds: one missing draws
