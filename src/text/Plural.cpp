@@ -178,6 +178,10 @@ QString category(QStringView value, Language language)
     const auto point = decimal.find('.');
     const int fraction = point == std::string::npos ? 0 : int(decimal.size() - point - 1);
     UErrorCode status = U_ZERO_ERROR;
+    // A whole number of up to 15 digits is exact as a double, and its rules ask nothing of a
+    // formatter: far quicker for the counts a screen shows on every frame.
+    if (fraction == 0 && decimal.size() <= (decimal[0] == '-' ? 16u : 15u))
+        return icu_bridge::fromIcu(rules.rules->select(std::stod(decimal)));
     const auto formatted = icu::number::NumberFormatter::withLocale(rules.locale)
                                .precision(icu::number::Precision::fixedFraction(fraction))
                                .formatDecimal(decimal, status);

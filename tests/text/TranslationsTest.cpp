@@ -1,6 +1,7 @@
 #include "text/Translations.h"
 
 #include "text/Phrase.h"
+#include "text/Plural.h"
 #include "text/Rendering.h"
 #include "text/Words.h"
 
@@ -95,6 +96,28 @@ TEST_F(TranslationsTest, ACountPicksItsWordingByTheLanguagesRules)
     // An unclosed choice, a count with no form of its own and a missing value stay as written.
     EXPECT_EQ(say(Phrase::of("Broken ", 1)), u"{0, plural, one {# раз} many {# раз}"_qs);
     EXPECT_EQ(say(Phrase::of("Odd ", 5)), u"{0, plural, one {# раз}} / 5 раз / {5, plural, other {#}}"_qs);
+}
+
+TEST(Plural, AWholeCountTakesItsLanguagesCategoryAtAnySize)
+{
+    const struct {
+        Language language;
+        QString value;
+        const char* category;
+    } cases[] = {
+        {Language::russian, u"21"_qs, "one"},       {Language::russian, u"1\u00A0011"_qs, "many"},
+        {Language::russian, u"−22"_qs, "few"},      {Language::arabic, u"0"_qs, "zero"},
+        {Language::arabic, u"2"_qs, "two"},         {Language::arabic, u"103"_qs, "few"},
+        {Language::arabic, u"111"_qs, "many"},      {Language::arabic, u"100"_qs, "other"},
+        {Language::french, u"1"_qs, "one"},         {Language::french, u"1\u202F000\u202F000"_qs, "many"},
+        {Language::french, u"1\u202F000\u202F001"_qs, "other"},
+        {Language::english, u"1"_qs, "one"},        {Language::english, u"1.0"_qs, "other"},
+        {Language::english, u"123,456,789,012,345,678"_qs, "other"},  // past a double's whole digits
+        {Language::japanese, u"1"_qs, "other"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plural::category(c.value, c.language), QLatin1String(c.category))
+            << c.value.toStdString() << " in " << c.language.localeIdentifier().toStdString();
 }
 
 TEST_F(TranslationsTest, ReadsEachLanguageOnceAndKeepsIt)
