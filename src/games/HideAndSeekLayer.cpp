@@ -113,7 +113,10 @@ void paintSeekBubble(QPainter& p, const QRectF& rect, bool right, const QString&
 } // namespace
 
 HideAndSeekLayer::HideAndSeekLayer(Services services, QWidget* host)
-    : QWidget(host), s(std::move(services)), m_motion(new PeekingMotion([this] { update(); }, this))
+    : QWidget(host), s(std::move(services)), m_motion(new PeekingMotion([this] {
+          showWhileDrawn();
+          update();
+      }, this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -185,6 +188,11 @@ void HideAndSeekLayer::refresh()
         .nook = [this](HidingNook nook) { return frameRect(s.game.frames().frame(nook)); },
     };
     auto now = Peeking::shown(s.game.round(), frames);
+    if (now && isHidden()) {
+        // On screen before the move starts, so that it moves rather than jumps.
+        show();
+        raise();
+    }
     // A new moment of the game moves the figure there with a spring; a frame that moved only
     // carries it along.
     if (m_round != s.game.round()) {
@@ -194,6 +202,7 @@ void HideAndSeekLayer::refresh()
         m_motion->carry(now);
     }
     m_shown = std::move(now);
+    showWhileDrawn();
     if (!m_target)
         return;
     if (m_shown) {
@@ -202,6 +211,18 @@ void HideAndSeekLayer::refresh()
     } else {
         m_target->hide();
     }
+}
+
+void HideAndSeekLayer::showWhileDrawn()
+{
+    // Hidden while it draws nothing: a layer over the whole window would otherwise be painted again
+    // for every change anywhere beneath it.
+    const bool draws = m_motion->drawn().has_value();
+    if (draws == isVisibleTo(parentWidget()))
+        return;
+    setVisible(draws);
+    if (draws)
+        raise();
 }
 
 bool HideAndSeekLayer::eventFilter(QObject* watched, QEvent* event)

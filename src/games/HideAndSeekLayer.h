@@ -55,6 +55,7 @@ protected:
 private:
     std::optional<QRectF> frameRect(QObject* frame) const;
     void follow();
+    void showWhileDrawn();
 
     Services s;
     std::optional<Peeking::Shown> m_shown;

@@ -129,6 +129,26 @@ TEST(HideAndSeekViewTest, OnlyTheFiguresClickAreaTakesClicksAndAClickOnItFindsIt
     EXPECT_TRUE(target->toolTip().isEmpty());
 }
 
+// A layer over the whole window that draws nothing stays off screen, so a change anywhere beneath
+// it does not paint it too; it is on screen from the moment the figure starts coming in.
+TEST(HideAndSeekViewTest, TheLayerIsOnScreenOnlyWhileItDrawsTheFigure)
+{
+    ThemeWorld world;
+    LayerRig rig(world);
+    EXPECT_FALSE(rig.layer->isVisible());
+    rig.lend(Spot(std::nullopt, std::nullopt, HidingPlace::allTime));
+    ASSERT_EQ(rig.hideAt(4).place, HidingPlace::allTime);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rig.layer->isVisible());
+    EXPECT_TRUE(rig.layer->motion()->moving());
+    rig.settle();
+    EXPECT_TRUE(rig.layer->isVisible());
+    rig.game.stop();
+    rig.settle();
+    EXPECT_FALSE(rig.layer->shown());
+    EXPECT_FALSE(rig.layer->isVisible());
+}
+
 TEST(HideAndSeekViewTest, AFrameOutOfSightOrATabNotShownDrawsNothingWhileTheRoundGoesOn)
 {
     ThemeWorld world;
