@@ -20,7 +20,8 @@ passes arguments to the app ("--tab friends" opens the friends tab). --events FI
 thread count the events it delivers, by kind and receiver (the timers that fire, the widgets that
 repaint and how much of themselves), a table for each window of --window seconds. The state "spin" clicks at
 --spin (the wheel's spin button) and measures the next --spin-window seconds: the turn, then the
-prize; a "shown" after it measures the prize card at rest.
+prize; a "shown" after it measures the prize card at rest. --perf FOLDER records perf samples of
+every thread with their call chains over each measured window (STATE.data), to read with perf report.
 `start` times a start at login (tray only) from exec to the first idle of the event loop, seen as
 the moment the process stops using processor time, for an empty home and, with --history, a home
 holding that history (bench_ten_year_home makes one), alternating the two in one run. As at a
@@ -204,6 +205,27 @@ def app_pid(runner):
     raise RuntimeError("the app did not start")
 
 
+def perf_record(folder, pid, state):
+    """perf samples of every thread of the app over a measured window, with their call chains, into
+    FOLDER/STATE.data (a second window of the same state gets a numbered name)."""
+    if not folder:
+        return None
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, f"{state}.data")
+    n = 1
+    while os.path.exists(path):
+        n += 1
+        path = os.path.join(folder, f"{state}-{n}.data")
+    return subprocess.Popen(["perf", "record", "-q", "-F", "999", "--call-graph", "dwarf,16384", "-p", str(pid),
+                             "-o", path], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def perf_stop(recorder):
+    if recorder:
+        recorder.send_signal(signal.SIGINT)
+        recorder.wait()
+
+
 def cost(args):
     server = Xvfb()
     home = tempfile.mkdtemp(prefix="vantel-home-")
@@ -253,7 +275,9 @@ def cost(args):
                 xdotool(server.display, "mousemove", x, y, "click", "1")
                 xdotool(server.display, "mousemove", "1590", "990")
                 l = load()
+                recorder = perf_record(args.perf, pid, "spin")
                 share, wakes, rows, count = window(pid, args.spin_window)
+                perf_stop(recorder)
                 print(f"spin: {share:.2f} % of a core, {wakes:.0f} wake-ups/s over {args.spin_window:.0f} s, "
                       f"{count} threads, load {l}")
                 for name, tid, s, w in rows[:8]:
@@ -275,7 +299,9 @@ def cost(args):
                 xdotool(server.display, "windowunmap", "--sync", dash)
                 time.sleep(1)
             l = load()
+            recorder = perf_record(args.perf, pid, state)
             share, wakes, rows, count = window(pid, args.window)
+            perf_stop(recorder)
             print(f"{state}: {share:.2f} % of a core, {wakes:.0f} wake-ups/s, {count} threads, load {l}")
             for name, tid, s, w in rows[:8]:
                 print(f"    {name:<18} {s:6.2f} %  {w:7.1f}/s")
@@ -636,6 +662,8 @@ def main():
     c.add_argument("--spin-window", type=float, default=8, help="seconds a spin is measured over")
     c.add_argument("--events", help="a file the app's main thread writes its events into, by kind and receiver, "
                                      "a table each window (bench_event_count preloaded; it costs a little)")
+    c.add_argument("--perf", help="a folder for perf samples of each measured window (STATE.data), with call chains; "
+                   "they weigh on what is measured")
     c.add_argument("--event-count", help="libbench_event_count.so (by default the one of the binary's build)")
     c.add_argument("--after-spin", type=float, default=10,
                    help="seconds after a spin's window before the next state: the prize card comes in")
