@@ -250,16 +250,34 @@ void PrizeReveal::keyPressEvent(QKeyEvent* event)
     act(prizereveal::Action::close);
 }
 
+namespace {
+
+constexpr qreal revealCorner = 22;
+
+QRectF cardBox(const QRect& rect)
+{
+    return QRectF(rect).adjusted(30, 30, -30, -36);
+}
+
+} // namespace
+
+QRegion PrizeReveal::opaqueArea() const
+{
+    const QRect box = cardBox(rect()).toAlignedRect();
+    const int corner = int(std::ceil(revealCorner));
+    return QRegion(box.adjusted(corner, 1, -corner, -1)) | QRegion(box.adjusted(1, corner, -1, -corner));
+}
+
 void PrizeReveal::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor colour = theme().color(rarityColour(m_prize.rarity()));
-    const QRectF box = QRectF(rect()).adjusted(30, 30, -30, -36);
+    const QRectF box = cardBox(rect());
     SoftShadow shadow(26, {0, 6}, 0.5);
     shadow.setColor(colour);
-    shadow.paint(painter, box, 22, devicePixelRatioF());
-    const QPainterPath shape = ContinuousCorners::rect(box, 22);
+    shadow.paint(painter, box, revealCorner, devicePixelRatioF());
+    const QPainterPath shape = ContinuousCorners::rect(box, revealCorner);
     painter.fillPath(shape, role(&Palette::card));
     QRadialGradient glow(QPointF(box.center().x(), box.top()), 220);
     QColor top = colour;
@@ -269,5 +287,5 @@ void PrizeReveal::paintEvent(QPaintEvent*)
     painter.fillPath(shape, glow);
     QColor edge = colour;
     edge.setAlphaF(0.7f);
-    painter.strokePath(ContinuousCorners::insideStroke(box, 22, 2), QPen(edge, 2));
+    painter.strokePath(ContinuousCorners::insideStroke(box, revealCorner, 2), QPen(edge, 2));
 }

@@ -20,6 +20,8 @@ public:
     QList<PillButton*> buttonWidgets() const { return m_buttonWidgets; }
     // What a press of one of the buttons does.
     void act(prizereveal::Action action);
+    // Where its card hides whatever lies beneath it whole: the card less its rounded corners.
+    QRegion opaqueArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -192,6 +192,13 @@ void WheelStage::refresh()
     if (rarity && !m_burst) {
         m_burstMotion = m_model.burstMotion();
         m_burst = new PrizeBurst(s.theme, s.clock, *rarity, this);
+        // The reveal card standing over the burst hides it there: the burst's frames leave the card
+        // and all it holds alone.
+        m_burst->setCovered([this] {
+            if (!m_reveal || !m_burst || !m_reveal->isVisible() || Transition::of(m_reveal))
+                return QRegion();
+            return m_reveal->opaqueArea().translated(m_reveal->geometry().topLeft() - m_burst->geometry().topLeft());
+        });
         // What spreads beyond the stage is drawn by a twin on the window, over the sheet around the
         // stage; it follows the stage wherever the sheet and the window move it.
         if (QWidget* top = window(); top != this) {

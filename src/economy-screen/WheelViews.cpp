@@ -396,7 +396,7 @@ void WheelPlay::drawPointer(QPainter& painter, QPointF centre, qreal ratio)
 
 PrizeBurst::PrizeBurst(const Theme& theme, const platform::Clock& clock, Rarity rarity, QWidget* parent)
     : ThemedWidget(theme, parent), m_clock(clock), m_rarity(rarity), m_start(clock.monotonicMs()),
-      m_fade(new MovingValue(1, [this] { update(); }, this))
+      m_fade(new MovingValue(1, [this] { frame(); }, this))
 {
     connect(m_fade, &QAbstractAnimation::finished, this, [this] {
         if (m_leaving)
@@ -406,9 +406,17 @@ PrizeBurst::PrizeBurst(const Theme& theme, const platform::Clock& clock, Rarity 
     connect(&m_timer, &QTimer::timeout, this, [this] {
         if (elapsed() >= burst::seconds)
             m_timer.stop();
-        update();
+        frame();
     });
     m_timer.start(16);
+}
+
+void PrizeBurst::frame()
+{
+    if (m_covered)
+        update(QRegion(rect()) - m_covered());
+    else
+        update();
 }
 
 double PrizeBurst::elapsed() const

@@ -119,12 +119,18 @@ public:
     void enter(const Motion& motion);
     void leave(const Motion& motion);
     MovingValue* fade() const { return m_fade; }
+    // What lies over the burst now and hides it there (in the burst's coordinates): its frames
+    // repaint nothing of it.
+    void setCovered(std::function<QRegion()> covered) { m_covered = std::move(covered); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void frame();
+
     const platform::Clock& m_clock;
+    std::function<QRegion()> m_covered;
     Rarity m_rarity;
     qint64 m_start;
     QTimer m_timer;

@@ -681,3 +681,36 @@ TEST(CardView, AStandingWheelAwaitingItsPrizeRepaintsOnlyItsRimLights)
         area += qint64(r.width()) * r.height();
     EXPECT_LT(double(area) / (wheel->width() * wheel->height()), 0.03);
 }
+
+// The reveal card stands over the burst: the burst's frames go on around it and repaint nothing of
+// the card, its picture or its buttons.
+TEST(CardView, TheBurstsFramesRepaintNothingOfTheRevealStandingOverIt)
+{
+    CardRig rig(460);
+    rig.wallets.prizes = {QStringLiteral("costume.halo")};
+    rig.show();
+    rig.spin();
+    rig.work.advance(3.7);
+    PrizeReveal* reveal = rig.stage().reveal();
+    PrizeBurst* burst = rig.stage().burst();
+    ASSERT_TRUE(reveal);
+    ASSERT_TRUE(burst);
+    if (Transition* in = Transition::of(reveal))
+        finish(in->value());
+    QCoreApplication::processEvents();
+    PaintedRegions onReveal, onBurst;
+    reveal->installEventFilter(&onReveal);
+    burst->installEventFilter(&onBurst);
+    // The card's own first paint as it stands, then only the burst's frames.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return onBurst.regions.size() >= 2; }));
+    onReveal.regions.clear();
+    onBurst.regions.clear();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return onBurst.regions.size() >= 4; }));
+    const QRegion covered = reveal->opaqueArea().translated(reveal->geometry().topLeft() - burst->geometry().topLeft());
+    for (const QRegion& region : std::as_const(onReveal.regions))
+        EXPECT_TRUE((region & reveal->opaqueArea()).isEmpty()) << region.boundingRect().width();
+    for (const QRegion& region : std::as_const(onBurst.regions)) {
+        EXPECT_TRUE((region & covered).isEmpty());
+        EXPECT_FALSE(region.isEmpty());
+    }
+}
