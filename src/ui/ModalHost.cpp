@@ -4,6 +4,7 @@
 #include "text/InterfaceText.h"
 #include "text/Language.h"
 #include "text/Rendering.h"
+#include "ui/Bands.h"
 #include "ui/FocusRing.h"
 #include "ui/ModalCard.h"
 #include "ui/ModalPresenter.h"
@@ -389,14 +390,16 @@ bool ModalHost::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ModalHost::paintEvent(QPaintEvent*)
+void ModalHost::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal dim = std::clamp<qreal>(m_backdrop->value(), 0, 1);
-    if (dim > 0)
-        painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, float(backdropOpacity * dim)));
+    if (dim > 0) {
+        const QColor shade = QColor::fromRgbF(0, 0, 0, float(backdropOpacity * dim));
+        bands::paintInBands(painter, event->rect(), [&] { painter.fillRect(event->rect(), shade); });
+    }
     const qreal ratio = devicePixelRatioF();
 
     const auto drawCard = [&](const QPixmap& picture, const QRectF& frame, qreal opacity, qreal scale) {

@@ -1,5 +1,6 @@
 #include "ui/SoftShadow.h"
 
+#include "ui/Bands.h"
 #include "ui/ContinuousCorners.h"
 
 #include <QMutex>
@@ -145,6 +146,13 @@ void SoftShadow::paint(QPainter& painter, const QRectF& shape, qreal cornerRadiu
     const qreal margin = 1.5 * m_radius;
     const qreal was = painter.opacity();
     painter.setOpacity(was * m_opacity);
-    painter.drawImage(shape.topLeft() + m_offset - QPointF(margin, margin), m_image);
+    const QPointF at = shape.topLeft() + m_offset - QPointF(margin, margin);
+    if (m_image.format() == QImage::Format_Alpha8) {
+        // Coverage alone is filled span by span: in bands, a tall one is filled in place.
+        const QRectF area(at, m_image.deviceIndependentSize());
+        bands::paintInBands(painter, area, [&] { painter.drawImage(at, m_image); });
+    } else {
+        painter.drawImage(at, m_image);
+    }
     painter.setOpacity(was);
 }

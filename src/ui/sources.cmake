@@ -47,6 +47,7 @@ target_sources(vantel_ui PRIVATE
   ui/CoinAmount.h ui/CoinAmount.cpp
   ui/DetailRow.h ui/DetailRow.cpp
   ui/Hairline.h ui/Hairline.cpp
+  ui/Bands.h ui/Bands.cpp
   ui/HoverCard.h ui/HoverCard.cpp
   ui/HoverLayer.h ui/HoverLayer.cpp
   ui/Icons.h ui/Icons.cpp

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QList>
 
+#include <sys/resource.h>
+
 namespace testsupport {
 
 // The processor time this process has used so far, user and system, in clock ticks; -1 when /proc
@@ -17,6 +19,15 @@ inline long ownCpuTicks()
     // The fields after the name in parentheses: utime and stime are the 14th and 15th.
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
     return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
+}
+
+// How often the calling thread has waited of its own accord so far: a paint that hands its fills to
+// Qt's thread pool waits for them once each.
+inline long waitsOfThisThread()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
 }
 
 // How many of this process's threads carry the name, as the kernel keeps it (the first 15 bytes).

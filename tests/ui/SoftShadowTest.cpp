@@ -3,20 +3,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include <sys/resource.h>
+#include "support/ProcessTicks.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-long waitsOfThisThread()
-{
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_nvcsw;
-}
-
-} // namespace
 
 TEST(SoftShadow, AShadowMadeAfreshForEachPaintIsBlurredOnce)
 {
@@ -53,8 +42,8 @@ TEST(SoftShadow, ATallShadowIsLaidDownWithNoHandOff)
     SoftShadow shadow(24, {0, 8}, 0.12);
     const QRectF card(60, 60, 380, 400);
     shadow.paint(painter, card, 18, 1);  // made once, before counting
-    const long before = waitsOfThisThread();
+    const long before = testsupport::waitsOfThisThread();
     for (int paint = 0; paint < 10; ++paint)
         shadow.paint(painter, card, 18, 1);
-    EXPECT_LT(waitsOfThisThread() - before, 3);
+    EXPECT_LT(testsupport::waitsOfThisThread() - before, 3);
 }

@@ -1,0 +1,30 @@
+#include "ui/Bands.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+namespace bands {
+
+void paintInBands(QPainter& painter, const QRectF& area, const std::function<void()>& paint)
+{
+    const QTransform device = painter.deviceTransform();
+    const QRectF covered = device.mapRect(area);
+    if (device.type() > QTransform::TxScale || covered.height() <= rows) {
+        paint();
+        return;
+    }
+    // The bands in device pixels, laid back into the painter's coordinates through its device
+    // transform: clipped there, each meets the next on a whole row of pixels.
+    const QTransform back = device.inverted();
+    for (qreal top = std::floor(covered.top()); top < covered.bottom(); top += rows) {
+        const QRectF band(std::floor(covered.left()), top, std::ceil(covered.right()) - std::floor(covered.left()), rows);
+        painter.save();
+        painter.setClipRect(back.mapRect(band), Qt::IntersectClip);
+        paint();
+        painter.restore();
+    }
+}
+
+} // namespace bands
