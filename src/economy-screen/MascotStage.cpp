@@ -14,6 +14,7 @@
 #include "mascot/MascotView.h"
 #include "mascot/MascotViewModel.h"
 #include "mascot/Portraits.h"
+#include "motion/LayerPainter.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "ui/Bar.h"
@@ -39,6 +40,8 @@
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -218,8 +221,20 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // Its gradients are drawn once and kept: a burst over the card repaints it on every frame.
+        const qreal ratio = devicePixelRatioF();
+        const auto key = std::make_tuple(size(), ratio, role(&Palette::accentSoft).rgba(), role(&Palette::card).rgba(),
+                                         role(&Palette::accent).rgba(), role(&Palette::border).rgba());
+        if (m_picture.isNull() || m_pictureFor != key) {
+            m_pictureFor = key;
+            m_picture = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            m_picture.setDevicePixelRatio(ratio);
+            m_picture.fill(Qt::transparent);
+            QPainter kept(&m_picture);
+            paintCard(kept);
+        }
         QPainter painter(this);
-        paintCard(painter);
+        motion::drawInStrips(painter, QRectF(rect()), m_picture);
     }
     void resizeEvent(QResizeEvent* event) override
     {
@@ -230,6 +245,8 @@ protected:
 
 private:
     QPointer<MascotView> m_mascot;
+    QImage m_picture;
+    std::tuple<QSize, qreal, QRgb, QRgb, QRgb, QRgb> m_pictureFor;
 };
 
 // A still mascot or way-in picture standing on the stage. The way in's portrait belongs to the

@@ -6,6 +6,7 @@
 #include "mascot/MascotCanvas.h"
 #include "mascot/MascotViewModel.h"
 #include "mascot/Portraits.h"
+#include "motion/LayerPainter.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "ui/Buttons.h"
@@ -270,15 +271,33 @@ QRegion PrizeReveal::opaqueArea() const
 
 void PrizeReveal::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // The card stands still under its picture and buttons, which change now and then, and under the
+    // burst's frames while it grows in: it is drawn once and kept.
     const QColor colour = theme().color(rarityColour(m_prize.rarity()));
+    const qreal ratio = devicePixelRatioF();
+    const QColor card = role(&Palette::card);
+    const auto key = std::make_tuple(size(), ratio, colour.rgba(), card.rgba());
+    if (m_ground.isNull() || m_groundFor != key) {
+        m_groundFor = key;
+        m_ground = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_ground.setDevicePixelRatio(ratio);
+        m_ground.fill(Qt::transparent);
+        QPainter ground(&m_ground);
+        paintGround(ground, colour, card);
+    }
+    QPainter painter(this);
+    motion::drawInStrips(painter, QRectF(rect()), m_ground);
+}
+
+void PrizeReveal::paintGround(QPainter& painter, const QColor& colour, const QColor& card)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = cardBox(rect());
     SoftShadow shadow(26, {0, 6}, 0.5);
     shadow.setColor(colour);
     shadow.paint(painter, box, revealCorner, devicePixelRatioF());
     const QPainterPath shape = ContinuousCorners::rect(box, revealCorner);
-    painter.fillPath(shape, role(&Palette::card));
+    painter.fillPath(shape, card);
     QRadialGradient glow(QPointF(box.center().x(), box.top()), 220);
     QColor top = colour;
     top.setAlphaF(0.28f);

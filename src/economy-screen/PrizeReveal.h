@@ -3,7 +3,10 @@
 #include "economy-screen/PrizeRevealLook.h"
 #include "ui/ThemedWidget.h"
 
+#include <QImage>
 #include <QList>
+
+#include <tuple>
 
 class PillButton;
 class QLabel;
@@ -29,6 +32,7 @@ protected:
 
 private:
     void rebuildButtons();
+    void paintGround(QPainter& painter, const QColor& colour, const QColor& card);
     prizereveal::Context context() const;
     MascotCharacter character() const;
 
@@ -40,6 +44,9 @@ private:
     QWidget* m_picture = nullptr;
     QWidget* m_row = nullptr;
     QList<PillButton*> m_buttonWidgets;
+    // The card with its shadow, glow and edge, as last drawn, and what it was drawn for.
+    QImage m_ground;
+    std::tuple<QSize, qreal, QRgb, QRgb> m_groundFor;
 
 public:
     ~PrizeReveal() override { *m_alive = false; }
