@@ -216,7 +216,7 @@ def perf_record(folder, pid, state):
     while os.path.exists(path):
         n += 1
         path = os.path.join(folder, f"{state}-{n}.data")
-    return subprocess.Popen(["perf", "record", "-q", "-F", "999", "--call-graph", "dwarf,16384", "-p", str(pid),
+    return subprocess.Popen(["perf", "record", "-q", "-F", "999", "--call-graph", "dwarf,65528", "-p", str(pid),
                              "-o", path], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
