@@ -264,9 +264,7 @@ QRectF cardBox(const QRect& rect)
 
 QRegion PrizeReveal::opaqueArea() const
 {
-    const QRect box = cardBox(rect()).toAlignedRect();
-    const int corner = int(std::ceil(revealCorner));
-    return QRegion(box.adjusted(corner, 1, -corner, -1)) | QRegion(box.adjusted(1, corner, -1, -corner));
+    return ContinuousCorners::solidMiddle(cardBox(rect()).toAlignedRect(), revealCorner);
 }
 
 void PrizeReveal::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 #include "ui/ContinuousCorners.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ContinuousCorners {
 namespace {
@@ -96,6 +97,14 @@ QPainterPath insideCapsuleStroke(const QRectF& r, qreal width)
 {
     const qreal h = width / 2;
     return capsule(r.adjusted(h, h, -h, -h));
+}
+
+QRegion solidMiddle(const QRect& rect, qreal radius)
+{
+    // A pixel in from the edge, a corner of up to a few dozen points is solid from about 0.6 to 0.9
+    // of its radius along it: a radius in from each corner holds whole pixels only.
+    const int along = int(std::ceil(std::max<qreal>(radius, 0)));
+    return QRegion(rect.adjusted(along, 1, -along, -1)) | QRegion(rect.adjusted(1, along, -1, -along));
 }
 
 } // namespace ContinuousCorners

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPainterPath>
 #include <QRectF>
+#include <QRegion>
 
 // The one generator of rounded shapes: continuous ("squircle") corners whose curvature grows
 // smoothly out of the straight edges, instead of circular arcs that meet them with a kink.
@@ -25,6 +26,11 @@ QPainterPath capsule(const QRectF& rect);
 // The outline of `rect` drawn inside its edge with a line of `width`: the path to stroke.
 QPainterPath insideStroke(const QRectF& rect, qreal radius, qreal width = 1.0);
 QPainterPath insideCapsuleStroke(const QRectF& rect, qreal width = 1.0);
+
+// The whole pixels that a shape of rect(rect, radius) covers entirely (for radii up to a few dozen
+// points), as a cross of two rectangles: the rectangle less its edge pixels and a radius at each
+// corner. What lies beneath it is hidden by a shape filled opaque.
+QRegion solidMiddle(const QRect& rect, qreal radius);
 
 } // namespace ContinuousCorners
 

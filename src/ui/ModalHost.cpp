@@ -5,6 +5,7 @@
 #include "text/Language.h"
 #include "text/Rendering.h"
 #include "ui/Bands.h"
+#include "ui/ContinuousCorners.h"
 #include "ui/FocusRing.h"
 #include "ui/ModalCard.h"
 #include "ui/ModalPresenter.h"
@@ -279,11 +280,9 @@ void ModalHost::shieldBeneath()
     QWidget* parent = parentWidget();
     if (!parent || !m_card || !m_card->isVisible() || !m_cardPicture.isNull())
         return;
-    // The card's opaque middle: its frame less the rounded corners, as a cross of two rectangles.
-    const int corner = int(std::ceil(ModalCard::cornerRadius));
-    const QRect frame = m_card->geometry().translated(pos());
+    // The card's opaque middle: its frame less the rounded corners.
+    const QRegion covered = standingCard().translated(pos());
     constexpr int everywhere = 1 << 20;
-    const QRegion covered = QRegion(frame.adjusted(corner, 1, -corner, -1)) + QRegion(frame.adjusted(1, corner, -1, -corner));
     for (QObject* child : parent->children()) {
         if (child == this)
             break;  // the siblings above this layer are not beneath the card
@@ -390,15 +389,26 @@ bool ModalHost::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QRegion ModalHost::standingCard() const
+{
+    if (!m_card || !m_card->isVisible() || !m_cardPicture.isNull())
+        return {};
+    return ContinuousCorners::solidMiddle(m_card->geometry(), ModalCard::cornerRadius);
+}
+
 void ModalHost::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Nothing of the backdrop or the card's shadow shows under a card that stands drawing itself:
+    // a change on the card leaves them alone.
+    const QRegion hidden = standingCard();
     const qreal dim = std::clamp<qreal>(m_backdrop->value(), 0, 1);
     if (dim > 0) {
         const QColor shade = QColor::fromRgbF(0, 0, 0, float(backdropOpacity * dim));
-        bands::paintInBands(painter, event->rect(), [&] { painter.fillRect(event->rect(), shade); });
+        for (const QRect& part : event->region() - hidden)
+            bands::paintInBands(painter, part, [&] { painter.fillRect(part, shade); });
     }
     const qreal ratio = devicePixelRatioF();
 
@@ -419,8 +429,10 @@ void ModalHost::paintEvent(QPaintEvent* event)
         if (!m_cardPicture.isNull()) {
             const qreal shown = m_entering->value();
             drawCard(m_cardPicture, cardFrame(), shown, 0.96 + 0.04 * shown);
-        } else {
-            drawCard({}, cardFrame(), 1, 1);  // the card draws itself; its shadow is ours
+        } else if (!(event->region() - hidden).isEmpty()) {
+            // The card draws itself; its shadow is ours.
+            painter.setClipRegion(QRegion(rect()) - hidden);
+            drawCard({}, cardFrame(), 1, 1);
         }
     }
 }

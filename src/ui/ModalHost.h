@@ -62,6 +62,9 @@ private:
     // opaque middle: what changes on the card (a mascot's frame, the wheel's lights) repaints the
     // card alone, not every widget of the window under it as well. Cleared as the card goes.
     void shieldBeneath();
+    // The middle of the card standing open and drawing itself, which hides whatever lies beneath
+    // it; none while no card stands so.
+    QRegion standingCard() const;
     void unshield();
 
     ModalPresenter& m_presenter;

@@ -81,3 +81,27 @@ TEST(ContinuousCorners, EachCornerItsOwnRadius)
     EXPECT_TRUE(squeezed.contains(QPointF(5, 1)));
     EXPECT_TRUE(ContinuousCorners::rect(QRectF(), {1, 2, 3, 4}).isEmpty());
 }
+
+// The solid middle lies wholly inside the filled shape, whatever its size and radius, and reaches
+// its edges between the corners.
+TEST(ContinuousCorners, TheSolidMiddleIsCoveredWhole)
+{
+    for (const auto& [rect, radius] : {std::pair{QRect(3, 4, 300, 200), 22.0}, std::pair{QRect(0, 0, 60, 40), 18.0},
+                                       std::pair{QRect(10, 10, 1100, 700), 26.0}, std::pair{QRect(0, 0, 90, 90), 8.0}}) {
+        QImage image(rect.bottomRight().x() + 4, rect.bottomRight().y() + 4, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(ContinuousCorners::rect(QRectF(rect), radius), Qt::black);
+        painter.end();
+        const QRegion middle = ContinuousCorners::solidMiddle(rect, radius);
+        int outside = 0;
+        for (const QRect& part : middle)
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                for (int x = part.left(); x <= part.right(); ++x)
+                    outside += qAlpha(image.pixel(x, y)) != 255;
+        EXPECT_EQ(outside, 0) << rect.width() << " x " << rect.height();
+        EXPECT_TRUE(middle.contains(QPoint(rect.center().x(), rect.top() + 1)));
+        EXPECT_TRUE(middle.contains(QPoint(rect.left() + 1, rect.center().y())));
+    }
+}

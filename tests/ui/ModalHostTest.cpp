@@ -4,6 +4,7 @@
 #include "support/WaitUntil.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "ui/ContinuousCorners.h"
 #include "ui/Buttons.h"
 #include "ui/ModalCard.h"
 #include "ui/ModalHost.h"
@@ -376,11 +377,17 @@ TEST(ModalHost, WhatChangesOnAStandingCardRepaintsNothingBeneathItsMiddle)
     EXPECT_TRUE(stage.beneath->painted.isEmpty());
     // The whole card again: only its corners are drawn over what lies beneath them.
     stage.host->card()->repaint();
-    const int corner = int(ModalCard::cornerRadius);
+    const QRegion middle = ContinuousCorners::solidMiddle(frame, ModalCard::cornerRadius);
     EXPECT_FALSE(stage.beneath->painted.isEmpty());
-    EXPECT_TRUE((stage.beneath->painted & frame.adjusted(corner, 1, -corner, -1)).isEmpty());
-    EXPECT_TRUE((stage.beneath->painted & frame.adjusted(1, corner, -1, -corner)).isEmpty());
+    EXPECT_TRUE((stage.beneath->painted & middle).isEmpty());
     EXPECT_TRUE(stage.beneath->painted.contains(frame.topLeft() + QPoint(1, 1)));
+    // Nor does the layer's own backdrop or the card's shadow fill anything there.
+    QImage own(stage.host->size(), QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::magenta);
+    stage.host->render(&own, QPoint(), QRegion(), QWidget::RenderFlags());
+    EXPECT_EQ(own.pixelColor(frame.center()), QColor(Qt::magenta));
+    EXPECT_EQ(own.pixelColor(frame.topLeft() + QPoint(40, 3)), QColor(Qt::magenta));
+    EXPECT_NE(own.pixelColor(QPoint(frame.center().x(), frame.bottom() + 6)), QColor(Qt::magenta));  // the shadow
 
     stage.presenter.dismiss();
     stage.settle();
