@@ -23,6 +23,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KeptPicture.h"
 #include "ui/PopupPlace.h"
 #include "economy/Rarity.h"
 #include "ui/ScrollBars.h"
@@ -41,7 +42,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include <tuple>
+#include <array>
 
 namespace {
 
@@ -222,19 +223,12 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         // Its gradients are drawn once and kept: a burst over the card repaints it on every frame.
-        const qreal ratio = devicePixelRatioF();
-        const auto key = std::make_tuple(size(), ratio, role(&Palette::accentSoft).rgba(), role(&Palette::card).rgba(),
-                                         role(&Palette::accent).rgba(), role(&Palette::border).rgba());
-        if (m_picture.isNull() || m_pictureFor != key) {
-            m_pictureFor = key;
-            m_picture = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-            m_picture.setDevicePixelRatio(ratio);
-            m_picture.fill(Qt::transparent);
-            QPainter kept(&m_picture);
-            paintCard(kept);
-        }
+        const std::array<QRgb, 4> colours{role(&Palette::accentSoft).rgba(), role(&Palette::card).rgba(),
+                                          role(&Palette::accent).rgba(), role(&Palette::border).rgba()};
+        const QImage& picture = m_picture.picture(size(), devicePixelRatioF(), colours,
+                                                  [this](QPainter& kept) { paintCard(kept); });
         QPainter painter(this);
-        motion::drawInStrips(painter, QRectF(rect()), m_picture);
+        motion::drawInStrips(painter, QRectF(rect()), picture);
     }
     void resizeEvent(QResizeEvent* event) override
     {
@@ -245,8 +239,7 @@ protected:
 
 private:
     QPointer<MascotView> m_mascot;
-    QImage m_picture;
-    std::tuple<QSize, qreal, QRgb, QRgb, QRgb, QRgb> m_pictureFor;
+    KeptPicture<std::array<QRgb, 4>> m_picture;
 };
 
 // A still mascot or way-in picture standing on the stage. The way in's portrait belongs to the

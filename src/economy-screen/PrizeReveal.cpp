@@ -272,19 +272,11 @@ void PrizeReveal::paintEvent(QPaintEvent*)
     // The card stands still under its picture and buttons, which change now and then, and under the
     // burst's frames while it grows in: it is drawn once and kept.
     const QColor colour = theme().color(rarityColour(m_prize.rarity()));
-    const qreal ratio = devicePixelRatioF();
     const QColor card = role(&Palette::card);
-    const auto key = std::make_tuple(size(), ratio, colour.rgba(), card.rgba());
-    if (m_ground.isNull() || m_groundFor != key) {
-        m_groundFor = key;
-        m_ground = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        m_ground.setDevicePixelRatio(ratio);
-        m_ground.fill(Qt::transparent);
-        QPainter ground(&m_ground);
-        paintGround(ground, colour, card);
-    }
+    const QImage& ground = m_ground.picture(size(), devicePixelRatioF(), {colour.rgba(), card.rgba()},
+                                            [&](QPainter& painter) { paintGround(painter, colour, card); });
     QPainter painter(this);
-    motion::drawInStrips(painter, QRectF(rect()), m_ground);
+    motion::drawInStrips(painter, QRectF(rect()), ground);
 }
 
 void PrizeReveal::paintGround(QPainter& painter, const QColor& colour, const QColor& card)

@@ -1,12 +1,12 @@
 #pragma once
 #include "economy-screen/CardServices.h"
 #include "economy-screen/PrizeRevealLook.h"
+#include "ui/KeptPicture.h"
 #include "ui/ThemedWidget.h"
 
-#include <QImage>
 #include <QList>
 
-#include <tuple>
+#include <utility>
 
 class PillButton;
 class QLabel;
@@ -44,9 +44,8 @@ private:
     QWidget* m_picture = nullptr;
     QWidget* m_row = nullptr;
     QList<PillButton*> m_buttonWidgets;
-    // The card with its shadow, glow and edge, as last drawn, and what it was drawn for.
-    QImage m_ground;
-    std::tuple<QSize, qreal, QRgb, QRgb> m_groundFor;
+    // The card with its shadow, glow and edge, in the rarity's colour and the card's.
+    KeptPicture<std::pair<QRgb, QRgb>> m_ground;
 
 public:
     ~PrizeReveal() override { *m_alive = false; }

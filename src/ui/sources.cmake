@@ -51,6 +51,7 @@ target_sources(vantel_ui PRIVATE
   ui/HoverCard.h ui/HoverCard.cpp
   ui/HoverLayer.h ui/HoverLayer.cpp
   ui/Icons.h ui/Icons.cpp
+  ui/KeptPicture.h
   ui/MiniBars.h ui/MiniBars.cpp
   ui/OverviewCell.h ui/OverviewCell.cpp
   ui/Picture.h ui/Picture.cpp
