@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -346,17 +347,20 @@ void paint(QPainter& painter, const Layer& root, double t)
     painter.restore();
 }
 
-// Draws a picture into `area` in strips of 24 device rows. Qt's raster engine hands any blend of 96
-// spans or more to the global thread pool and waits for it: for a picture of a few hundred rows
-// that wakes four workers for less work than the hand-off costs. A strip stays under that, even
-// where the region repainted cuts each row in three, and the strips together lay down exactly the
-// pixels of one draw.
+// Draws a picture into `area` in strips of 48 device rows, or 24 where the region repainted is
+// more than one rectangle. Qt's raster engine hands any blend of 96 spans or more to the global
+// thread pool and waits for it: for a picture of a few hundred rows that wakes four workers for
+// less work than the hand-off costs. A strip stays under that, even where the region repainted cuts
+// each row in three, and the strips together lay down exactly the pixels of one draw.
 void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image, const StripRound& round)
 {
     const QTransform world = painter.worldTransform();
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
     const QRectF covered = world.mapRect(area);
-    const qreal strip = 24 / ratio;
+    const QPaintEngine* engine = painter.paintEngine();
+    const bool pieces = (engine && engine->systemClip().rectCount() > 1)
+                        || (painter.hasClipping() && painter.clipRegion().rectCount() > 1);
+    const qreal strip = (pieces ? 24 : 48) / ratio;
     const bool whole = !std::isfinite(round.outer) && round.inner <= 0;
     if (!world.isAffine() || (whole && covered.height() <= strip)) {
         painter.drawImage(area, image);

@@ -33,7 +33,8 @@ struct StripRound {
     double inner = 0;
 };
 
-// Draws a picture into `area` in strips of 24 device rows, each too few for the raster engine to
+// Draws a picture into `area` in strips of 48 device rows (24 where the region repainted is cut in
+// pieces), each too few for the raster engine to
 // hand to that pool: together they lay down exactly the pixels of one draw, with no hand-off. Each
 // strip covers only the device pixels that `round` wants, however the picture is turned: a round
 // picture costs the pixels of its disc, not of its square. (A run of a turned picture's pixels that

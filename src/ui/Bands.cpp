@@ -1,6 +1,7 @@
 #include "ui/Bands.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -11,6 +12,10 @@ void paintInBands(QPainter& painter, const QRectF& area, const std::function<voi
 {
     const QTransform device = painter.deviceTransform();
     const QRectF covered = device.mapRect(area);
+    const QPaintEngine* engine = painter.paintEngine();
+    const bool pieces = (engine && engine->systemClip().rectCount() > 1)
+                        || (painter.hasClipping() && painter.clipRegion().rectCount() > 1);
+    const int rows = pieces ? rowsInPieces : bands::rows;
     if (device.type() > QTransform::TxScale || covered.height() <= rows) {
         paint();
         return;

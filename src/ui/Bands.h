@@ -7,13 +7,14 @@ class QPainter;
 
 // Qt's raster engine hands any fill of about 96 spans or more (a tall translucent rectangle, a tall
 // picture laid down through a clip) to Qt's global thread pool and waits for it: up to eight
-// threads woken for work a single one does in less time than the hand-off. Painted in bands of 24
-// device rows, the same pixels are laid down in place. (A rectangle or a picture fills one span a
-// row, or one for each piece of the region repainted there; a smooth shape's edges add several, so
-// a band does not keep a tall one in place.)
+// threads woken for work a single one does in less time than the hand-off. Painted in bands of 48
+// device rows, or 24 where the region repainted is cut in pieces, the same pixels are laid down in
+// place. (A rectangle or a picture fills one span a row, or one for each piece of the region
+// repainted there; a smooth shape's edges add several, so a band does not keep a tall one in place.)
 namespace bands {
 
-inline constexpr int rows = 24;
+inline constexpr int rows = 48;
+inline constexpr int rowsInPieces = 24;
 
 // Runs `paint` once for each band of device rows that `area` (in the painter's coordinates) covers,
 // the painter clipped to that band; at once, unclipped, for an area no taller than a band or a
