@@ -3,9 +3,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "support/ProcessTicks.h"
 
 #include <gtest/gtest.h>
@@ -27,37 +24,36 @@ void scene(QPainter& painter)
 
 } // namespace
 
+// At ratio 1 and 2, and through a clip that cuts every row in two (as a region repainted around
+// something that hides the rest does).
 TEST(Bands, PaintedInBandsTheSamePixelsAreLaidDownWithNoHandOff)
 {
+    const QRegion inPieces = QRegion(0, 0, 300, 320) - QRegion(100, 0, 50, 320);
     for (const qreal ratio : {1.0, 2.0}) {
-        QImage whole(QSize(300, 320) * ratio, QImage::Format_ARGB32_Premultiplied);
-        whole.setDevicePixelRatio(ratio);
-        whole.fill(Qt::white);
-        QImage banded = whole;
-        {
-            QPainter painter(&whole);
-            scene(painter);
-        }
-        QPainter painter(&banded);
-        painter.translate(0.5, 0);
-        painter.translate(-0.5, 0);
-        const long before = testsupport::waitsOfThisThread();
-        bands::paintInBands(painter, QRectF(0, 0, 300, 320), [&] {
-            painter.save();
-            scene(painter);
-            painter.restore();
-        });
-        const long waited = testsupport::waitsOfThisThread() - before;
-        painter.end();
-        int apart = 0, most = 0;
-        for (int y = 0; y < whole.height(); ++y)
-            for (int x = 0; x < whole.width(); ++x) {
-                const QRgb a = whole.pixel(x, y), b = banded.pixel(x, y);
-                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-                apart += d > 0;
-                most = std::max(most, d);
+        for (const bool cut : {false, true}) {
+            QImage whole(QSize(300, 320) * ratio, QImage::Format_ARGB32_Premultiplied);
+            whole.setDevicePixelRatio(ratio);
+            whole.fill(Qt::white);
+            QImage banded = whole;
+            {
+                QPainter painter(&whole);
+                if (cut)
+                    painter.setClipRegion(inPieces);
+                scene(painter);
             }
-        EXPECT_EQ(apart, 0) << "at a ratio of " << ratio << ", at most " << most;
-        EXPECT_LT(waited, 3) << "at a ratio of " << ratio;
+            QPainter painter(&banded);
+            if (cut)
+                painter.setClipRegion(inPieces);
+            const long before = testsupport::waitsOfThisThread();
+            bands::paintInBands(painter, QRectF(0, 0, 300, 320), [&] {
+                painter.save();
+                scene(painter);
+                painter.restore();
+            });
+            const long waited = testsupport::waitsOfThisThread() - before;
+            painter.end();
+            EXPECT_EQ(banded, whole) << "at a ratio of " << ratio << (cut ? ", cut" : "");
+            EXPECT_LT(waited, 3) << "at a ratio of " << ratio << (cut ? ", cut" : "");
+        }
     }
 }
