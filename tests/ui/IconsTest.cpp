@@ -48,15 +48,19 @@ TEST(Icons, AnUnknownSymbolDrawsNothing)
 
 TEST(Icons, EachSymbolIsReadOnceForItsSizeTintAndRatio)
 {
+    // A tint of its own each time the case runs: what an earlier run drew is kept.
+    static int run = 0;
+    const QColor tint(1, 2, ++run);
+    const QColor other(1, 2, 200 + run);
     const qint64 before = Icons::rendered();
-    const QImage first = Icons::render("flame.fill", {17, 17}, QColor(1, 2, 3), 2);
+    const QImage first = Icons::render("flame.fill", {17, 17}, tint, 2);
     EXPECT_EQ(Icons::rendered(), before + 1);
-    EXPECT_EQ(Icons::render("flame.fill", {17, 17}, QColor(1, 2, 3), 2).cacheKey(), first.cacheKey());
+    EXPECT_EQ(Icons::render("flame.fill", {17, 17}, tint, 2).cacheKey(), first.cacheKey());
     EXPECT_EQ(Icons::rendered(), before + 1);  // not read again
     // Each of size, tint and ratio makes another picture.
-    EXPECT_EQ(Icons::render("flame.fill", {17, 17}, QColor(1, 2, 3), 1).size(), QSize(17, 17));
-    EXPECT_EQ(Icons::render("flame.fill", {18, 18}, QColor(1, 2, 3), 2).size(), QSize(36, 36));
-    EXPECT_NE(Icons::render("flame.fill", {17, 17}, QColor(1, 2, 4), 2).cacheKey(), first.cacheKey());
+    EXPECT_EQ(Icons::render("flame.fill", {17, 17}, tint, 1).size(), QSize(17, 17));
+    EXPECT_EQ(Icons::render("flame.fill", {18, 18}, tint, 2).size(), QSize(36, 36));
+    EXPECT_NE(Icons::render("flame.fill", {17, 17}, other, 2).cacheKey(), first.cacheKey());
     EXPECT_EQ(Icons::rendered(), before + 4);
 }
 

@@ -12,7 +12,9 @@ TEST(SoftShadow, AShadowMadeAfreshForEachPaintIsBlurredOnce)
     QImage canvas(300, 200, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
-    const QRectF shape(40, 40, 123, 45);
+    // A size of its own each time the case runs: what an earlier run made is kept.
+    static int run = 0;
+    const QRectF shape(40, 40, 123 + 2 * ++run, 45);
     const qint64 before = SoftShadow::made();
     for (int paint = 0; paint < 3; ++paint)
         SoftShadow(9, {0, 3}, 0.4).paint(painter, shape, SoftShadow::capsule, 1);
