@@ -66,6 +66,13 @@ struct CardRig : SpinRig {
         ASSERT_TRUE(testsupport::waitUntil(
             [&] { return stage().model().rotation() != before || !stage().model().spinning(); }));
     }
+    // Spins, and waits out the turn until the prize's card shows.
+    PrizeReveal* spinToReveal()
+    {
+        spin();
+        work.advance(3.7);
+        return stage().reveal();
+    }
     QImage render()
     {
         return renderWidget(*screen, 2, QSize(1040, 600), theme.color(theme.palette().card));
@@ -166,8 +173,7 @@ TEST(CardView, TheLegendaryBurstSpreadsOverTheSheetAndTheFooterKeepsItsRoom)
         const QRectF ink = inkBounds(renderWidget(*stage.meter(), 2));
         EXPECT_LT(stage.meter()->mapTo(&screen, QPoint()).y() + ink.bottom(), screen.height() - 2);
 
-        rig.spin();
-        rig.work.advance(3.7);
+        rig.spinToReveal();
         ASSERT_TRUE(stage.burst());
         ASSERT_TRUE(stage.spill());
         EXPECT_EQ(stage.burst()->rarity(), Rarity::legendary);
@@ -365,16 +371,14 @@ TEST(CardView, TheRevealsButtonsWearAndChoose)
 {
     CardRig rig(5000);
     rig.wallets.prizes = {QStringLiteral("costume.beanie"), QStringLiteral("character.goldie")};
-    rig.spin();
-    rig.work.advance(3.7);
+    rig.spinToReveal();
     PrizeReveal* reveal = rig.stage().reveal();
     ASSERT_TRUE(reveal);
     reveal->act(prizereveal::Action::wear);
     EXPECT_EQ(rig.inventory.equipped().at(Costume::Slot::head), Costume(Costume::beanie));
     EXPECT_EQ(reveal->buttons().first().label.written(), QStringLiteral("Take it off"));
     reveal->act(prizereveal::Action::close);
-    rig.spin();  // the next spin closes nothing more and reveals the character
-    rig.work.advance(3.7);
+    rig.spinToReveal();  // the next spin closes nothing more and reveals the character
     reveal = rig.stage().reveal();
     ASSERT_TRUE(reveal);
     EXPECT_EQ(reveal->buttons().first().label.written(), QStringLiteral("Be goldie"));
@@ -391,8 +395,7 @@ TEST(CardView, TheMovesButtonLightsItsWaveformWhileTheMovePlays)
     for (const bool dark : {false, true}) {
         CardRig rig(5000, 0, dark);
         rig.wallets.prizes = {QStringLiteral("move.whistle")};
-        rig.spin();
-        rig.work.advance(3.7);
+        rig.spinToReveal();
         PrizeReveal* reveal = rig.stage().reveal();
         ASSERT_TRUE(reveal);
         ASSERT_FALSE(reveal->buttonWidgets().isEmpty());
@@ -554,8 +557,7 @@ TEST(CardView, TheRevealGrowsInWithItsBurstAndBothFadeAway)
     CardRig rig(5000);
     rig.wallets.prizes = {QStringLiteral("costume.halo")};
     rig.show();
-    rig.spin();
-    rig.work.advance(3.7);
+    rig.spinToReveal();
     QPointer<PrizeReveal> reveal = rig.stage().reveal();
     QPointer<PrizeBurst> burst = rig.stage().burst();
     ASSERT_TRUE(reveal);
@@ -593,8 +595,7 @@ TEST(CardView, TheSureEpicWheelGrowsInAsTheRegularOneShrinksAway)
         CardRig rig(5000, 8, dark);
         rig.wallets.prizes = {QStringLiteral("costume.beanie")};
         rig.show();
-        rig.spin();
-        rig.work.advance(3.7);
+        rig.spinToReveal();
         ASSERT_TRUE(rig.stage().reveal());
         EXPECT_FALSE(rig.stage().model().special());
         rig.stage().reveal()->act(prizereveal::Action::close);
@@ -689,8 +690,7 @@ TEST(CardView, TheBurstsFramesRepaintNothingOfTheRevealStandingOverIt)
     CardRig rig(460);
     rig.wallets.prizes = {QStringLiteral("costume.halo")};
     rig.show();
-    rig.spin();
-    rig.work.advance(3.7);
+    rig.spinToReveal();
     PrizeReveal* reveal = rig.stage().reveal();
     PrizeBurst* burst = rig.stage().burst();
     ASSERT_TRUE(reveal);
