@@ -79,32 +79,30 @@ void FriendsAccount::checkAccount(std::function<void(AccountCheck)> done)
         case BearerToken::Status::found: break;
         }
         // A token is here: the profile it signs for is asked for before anything could replace it.
-        self->m_link.call<std::optional<MeReply>>(
-            QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true,
-            [self, done](std::variant<std::optional<MeReply>, Problem> answer) {
-                if (!self)
-                    return;
-                if (auto* reply = std::get_if<std::optional<MeReply>>(&answer)) {
-                    if (!*reply) {
-                        // The server holds no profile for this token any more.
-                        self->m_state.forget();
-                        return done(AccountCheck::gone);
-                    }
-                    if (!self->m_state.me())
-                        self->m_state.setMe((*reply)->me);
-                    else
-                        self->m_state.heardMe((*reply)->me);
-                    self->m_state.save();
-                    self->m_lists.refresh();
-                    emit self->m_state.profileArrived();
-                    return done(AccountCheck::recovered);
-                }
-                if (std::get<Problem>(answer).reason == QLatin1StringView("signed_out")) {
+        self->m_state.askMe([self, done](const FriendsState::MeAnswer& answer) {
+            if (!self)
+                return;
+            if (const auto* reply = std::get_if<std::optional<MeReply>>(&answer)) {
+                if (!*reply) {
+                    // The server holds no profile for this token any more.
                     self->m_state.forget();
                     return done(AccountCheck::gone);
                 }
-                done(AccountCheck::unreachable);
-            });
+                if (!self->m_state.me())
+                    self->m_state.setMe((*reply)->me);
+                else
+                    self->m_state.heardMe((*reply)->me);
+                self->m_state.save();
+                self->m_lists.refresh();
+                emit self->m_state.profileArrived();
+                return done(AccountCheck::recovered);
+            }
+            if (std::get<Problem>(answer).reason == QLatin1StringView("signed_out")) {
+                self->m_state.forget();
+                return done(AccountCheck::gone);
+            }
+            done(AccountCheck::unreachable);
+        });
     });
 }
 
@@ -321,17 +319,16 @@ void FriendsAccount::refreshMe(std::function<void()> done)
         done = [] {};
     if (!m_state.me())
         return done();
-    m_link.call<std::optional<MeReply>>(QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true,
-                                 [self = QPointer(this), done](std::variant<std::optional<MeReply>, Problem> answer) {
-                                     if (!self)
-                                         return;
-                                     auto* reply = std::get_if<std::optional<MeReply>>(&answer);
-                                     if (reply && *reply) {
-                                         self->m_state.heardMe((*reply)->me);
-                                         self->m_state.save();
-                                     }
-                                     done();
-                                 });
+    m_state.askMe([self = QPointer(this), done](const FriendsState::MeAnswer& answer) {
+        if (!self)
+            return;
+        const auto* reply = std::get_if<std::optional<MeReply>>(&answer);
+        if (reply && *reply) {
+            self->m_state.heardMe((*reply)->me);
+            self->m_state.save();
+        }
+        done();
+    });
 }
 
 void FriendsAccount::joinOnYourOwn()

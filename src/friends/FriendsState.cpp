@@ -60,19 +60,15 @@ void FriendsState::rereadMe()
 {
     if (std::exchange(m_rereadingMe, true))
         return;
-    m_link.call<std::optional<friendsrecords::MeReply>>(
-        QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true,
-        [self = QPointer(this)](std::variant<std::optional<friendsrecords::MeReply>, Problem> answer) {
-            if (!self)
-                return;
-            self->m_rereadingMe = false;
-            // Refused or offline: the profile held stays until the next read.
-            const auto* reply = std::get_if<std::optional<friendsrecords::MeReply>>(&answer);
-            if (reply && *reply) {
-                self->heardMe((**reply).me);
-                self->save();
-            }
-        });
+    askMe([this](const MeAnswer& answer) {
+        m_rereadingMe = false;
+        // Refused or offline: the profile held stays until the next read.
+        const auto* reply = std::get_if<std::optional<friendsrecords::MeReply>>(&answer);
+        if (reply && *reply) {
+            heardMe((**reply).me);
+            save();
+        }
+    });
 }
 
 void FriendsState::setMovedAt(std::optional<QDateTime> at)
@@ -167,25 +163,31 @@ void FriendsState::confirmSignedOut(std::function<void(bool forgotten)> done)
     m_confirming.append(std::move(done));
     if (m_confirming.size() > 1)
         return;
+    askMe([this](const MeAnswer& answer) {
+        bool forgotten = false;
+        if (const auto* problem = std::get_if<Problem>(&answer)) {
+            // Offline, or a 401 about a token replaced meanwhile: nothing is known, nothing goes.
+            forgotten = problem->reason == QLatin1StringView("signed_out");
+        } else if (!std::get<std::optional<friendsrecords::MeReply>>(answer)) {
+            forgotten = true;  // the server holds no profile for the token
+        } else {
+            qWarning("Vantel: a \"signed_out\" answer was not confirmed: the server still knows this "
+                     "computer's profile, so the account stays");
+        }
+        if (forgotten)
+            forget();
+        for (const auto& told : std::exchange(m_confirming, {}))
+            told(forgotten);
+    });
+}
+
+void FriendsState::askMe(std::function<void(const MeAnswer&)> answered)
+{
     m_link.call<std::optional<friendsrecords::MeReply>>(
         QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true,
-        [self = QPointer(this)](std::variant<std::optional<friendsrecords::MeReply>, Problem> answer) {
-            if (!self)
-                return;
-            bool forgotten = false;
-            if (const auto* problem = std::get_if<Problem>(&answer)) {
-                // Offline, or a 401 about a token replaced meanwhile: nothing is known, nothing goes.
-                forgotten = problem->reason == QLatin1StringView("signed_out");
-            } else if (!std::get<std::optional<friendsrecords::MeReply>>(answer)) {
-                forgotten = true;  // the server holds no profile for the token
-            } else {
-                qWarning("Vantel: a \"signed_out\" answer was not confirmed: the server still knows this "
-                         "computer's profile, so the account stays");
-            }
-            if (forgotten)
-                self->forget();
-            for (const auto& told : std::exchange(self->m_confirming, {}))
-                told(forgotten);
+        [self = QPointer(this), answered = std::move(answered)](const MeAnswer& answer) {
+            if (self)
+                answered(answer);
         });
 }
 

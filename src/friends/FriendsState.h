@@ -41,6 +41,8 @@ public:
     using Sent = friendsrecords::Sent;
     using Status = friendsrecords::Status;
     using Problem = ServerLink::Problem;
+    // The server's answer to GET /v1/me: the profile behind the token, none, or what went wrong.
+    using MeAnswer = std::variant<std::optional<friendsrecords::MeReply>, Problem>;
 
     // Reads back what the last run kept; a saved profile whose token is gone is no account.
     FriendsState(ServerLink& link, Services services, QObject* parent = nullptr);
@@ -141,6 +143,9 @@ public:
     // The server's news that the profile now lives on another computer: the account is forgotten
     // here and the user told when they come back.
     void movedAway();
+    // Asks the server, signed, for the profile this computer's token stands for; `answered` runs on
+    // the answer while this state lives.
+    void askMe(std::function<void(const MeAnswer&)> answered);
 
     QDateTime now() const;
     // Seconds since `at`; infinite for the distant past (an invalid time).
