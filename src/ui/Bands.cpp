@@ -15,16 +15,16 @@ void paintInBands(QPainter& painter, const QRectF& area, const std::function<voi
     const QPaintEngine* engine = painter.paintEngine();
     const bool pieces = (engine && engine->systemClip().rectCount() > 1)
                         || (painter.hasClipping() && painter.clipRegion().rectCount() > 1);
-    const int rows = pieces ? rowsInPieces : bands::rows;
-    if (device.type() > QTransform::TxScale || covered.height() <= rows) {
+    const int height = pieces ? rowsInPieces : rows;
+    if (device.type() > QTransform::TxScale || covered.height() <= height) {
         paint();
         return;
     }
     // The bands in device pixels, laid back into the painter's coordinates through its device
     // transform: clipped there, each meets the next on a whole row of pixels.
     const QTransform back = device.inverted();
-    for (qreal top = std::floor(covered.top()); top < covered.bottom(); top += rows) {
-        const QRectF band(std::floor(covered.left()), top, std::ceil(covered.right()) - std::floor(covered.left()), rows);
+    for (qreal top = std::floor(covered.top()); top < covered.bottom(); top += height) {
+        const QRectF band(std::floor(covered.left()), top, std::ceil(covered.right()) - std::floor(covered.left()), height);
         painter.save();
         painter.setClipRect(back.mapRect(band), Qt::IntersectClip);
         paint();
