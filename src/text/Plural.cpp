@@ -181,7 +181,7 @@ QString category(QStringView value, Language language)
     // A whole number of up to 15 digits is exact as a double, and its rules ask nothing of a
     // formatter: far quicker for the counts a screen shows on every frame.
     if (fraction == 0 && decimal.size() <= (decimal[0] == '-' ? 16u : 15u))
-        return icu_bridge::fromIcu(rules.rules->select(std::stod(decimal)));
+        return icu_bridge::fromIcu(rules.rules->select(double(std::stoll(decimal))));
     const auto formatted = icu::number::NumberFormatter::withLocale(rules.locale)
                                .precision(icu::number::Precision::fixedFraction(fraction))
                                .formatDecimal(decimal, status);
