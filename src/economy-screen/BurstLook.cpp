@@ -1,8 +1,12 @@
 #include "economy-screen/BurstLook.h"
 
+#include <QList>
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace burst {
 
@@ -51,6 +55,124 @@ Piece piece(int i, double t, QPointF centre)
     out.opacity = std::max(0.0, 1 - t / confettiEnds);
     out.colour = i % 4;
     return out;
+}
+
+namespace {
+
+// The parts of a frame that change, marked on a grid of square cells and read back as a region.
+class Cells {
+public:
+    static constexpr int side = 8;
+    explicit Cells(QSize size)
+        : m_columns((size.width() + side - 1) / side), m_rows((size.height() + side - 1) / side),
+          m_size(size), m_marks(std::size_t(std::max(0, m_columns * m_rows)), false)
+    {
+    }
+    // Marks every cell `area` touches, grown by two pixels for the smoothing of edges.
+    void mark(QRectF area)
+    {
+        area.adjust(-2, -2, 2, 2);
+        const int left = std::max(0, int(std::floor(area.left() / side)));
+        const int top = std::max(0, int(std::floor(area.top() / side)));
+        const int right = std::min(m_columns - 1, int(std::floor(area.right() / side)));
+        const int bottom = std::min(m_rows - 1, int(std::floor(area.bottom() / side)));
+        for (int row = top; row <= bottom; ++row)
+            for (int column = left; column <= right; ++column)
+                m_marks[std::size_t(row * m_columns + column)] = true;
+    }
+    void markPoints(std::initializer_list<QPointF> points)
+    {
+        QRectF box(*points.begin(), QSizeF());
+        for (const QPointF& point : points)
+            box |= QRectF(point, QSizeF());
+        mark(box);
+    }
+    // Each row's runs of marked cells as rectangles, rows alike joined into one band.
+    QRegion region() const
+    {
+        QList<QRect> rects;
+        QList<QPair<int, int>> band, runs;  // runs of the band above, runs of this row
+        int bandTop = 0;
+        const auto close = [&](int bottom) {
+            for (const auto& [from, to] : band)
+                rects.append(QRect(QPoint(from * side, bandTop * side),
+                                   QPoint(std::min(to * side, m_size.width()) - 1, std::min(bottom * side, m_size.height()) - 1)));
+        };
+        for (int row = 0; row < m_rows; ++row) {
+            runs.clear();
+            for (int column = 0; column < m_columns;) {
+                if (!m_marks[std::size_t(row * m_columns + column)]) {
+                    ++column;
+                    continue;
+                }
+                const int from = column;
+                while (column < m_columns && m_marks[std::size_t(row * m_columns + column)])
+                    ++column;
+                runs.append({from, column});
+            }
+            if (runs != band) {
+                close(row);
+                band = runs;
+                bandTop = row;
+            }
+        }
+        close(m_rows);
+        QRegion out;
+        out.setRects(rects.constData(), int(rects.size()));
+        return out;
+    }
+
+private:
+    int m_columns, m_rows;
+    QSize m_size;
+    std::vector<bool> m_marks;
+};
+
+} // namespace
+
+QRegion changed(Rarity rarity, QSize size, double from, double to)
+{
+    const QRect whole(QPoint(), size);
+    from = std::max(from, 0.0);
+    to = std::min(to, seconds);
+    if (!(to > from) || whole.isEmpty())
+        return {};
+    // The flash fades all over and the growing rays change their light all along; a long leap
+    // turns the rays too far for thin wedges to be worth working out.
+    if (from < flashEnds || from < 0.5 || to - from > 0.25)
+        return whole;
+    const QPointF c(size.width() / 2.0, size.height() / 2.0);
+    const Strength strength = of(rarity);
+    Cells cells(size);
+    const auto at = [&](double radius, double angle) { return c + radius * QPointF(std::cos(angle), std::sin(angle)); };
+    if (strength.rays > 0) {
+        // Each ray is a triangle from the centre: as it turns, its two sides sweep thin wedges and
+        // its far side moves between its tips. Inside a ray its light stays as it was.
+        const double length = rayLength(to);
+        const double half = 0.45 * std::numbers::pi / strength.rays;
+        constexpr double step = 8;
+        for (int i = 0; i < strength.rays; ++i) {
+            const double turn = 2 * std::numbers::pi * i / strength.rays;
+            const double before = rayAngle(rarity, from) + turn, after = rayAngle(rarity, to) + turn;
+            for (const double side : {-half, half})
+                for (double r = 0; r < length; r += step) {
+                    const double out = std::min(r + step, length);
+                    cells.markPoints({at(r, before + side), at(out, before + side), at(r, after + side), at(out, after + side)});
+                }
+            cells.markPoints({at(length, before - half), at(length, before + half), at(length, after - half), at(length, after + half)});
+        }
+    }
+    if (from < confettiEnds) {
+        for (int i = 0; i < strength.confetti; ++i)
+            for (const double t : {from, to}) {
+                if (t >= confettiEnds)
+                    continue;
+                const Piece p = piece(i, t, c);
+                const double reach = p.size * 0.56;  // half the diagonal of a piece, turned any way
+                cells.mark(QRectF(p.at - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)));
+            }
+    }
+    return cells.region() & whole;
 }
 
 } // namespace burst

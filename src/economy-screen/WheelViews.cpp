@@ -413,10 +413,14 @@ PrizeBurst::PrizeBurst(const Theme& theme, const platform::Clock& clock, Rarity 
 
 void PrizeBurst::frame()
 {
+    const double t = std::min(elapsed(), burst::seconds);
+    const double fade = m_fade->value();
+    QRegion changed = fade != m_shownFade ? QRegion(rect()) : burst::changed(m_rarity, size(), m_shown, t);
+    m_shown = t;
+    m_shownFade = fade;
     if (m_covered)
-        update(QRegion(rect()) - m_covered());
-    else
-        update();
+        changed -= m_covered();
+    update(changed);
 }
 
 double PrizeBurst::elapsed() const
@@ -450,7 +454,7 @@ void PrizeBurst::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setOpacity(fade);
-    wheeldrawing::burst(painter, rect(), m_rarity, std::min(elapsed(), burst::seconds),
+    wheeldrawing::burst(painter, rect(), m_rarity, m_shown,
                         theme().color(rarityColour(m_rarity)), theme().color(pointsGold), role(&Palette::accent),
                         event->rect());
 }

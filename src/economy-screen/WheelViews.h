@@ -136,6 +136,10 @@ private:
     QTimer m_timer;
     MovingValue* m_fade;
     bool m_leaving = false;
+    // What the last frame asked for: the burst's time and its fade. A paint shows that time, so
+    // what a frame repaints is what changed since the one before.
+    double m_shown = 0;
+    double m_shownFade = -1;
 };
 
 // The spin button: a capsule with the button's text, the price pill while ready, in the accent or

@@ -7,6 +7,7 @@
 #include "ui/Buttons.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
+#include "ui/Icons.h"
 #include "ui/NoServerLine.h"
 #include "ui/Settings.h"
 #include "ui/SymbolIcon.h"

@@ -3,6 +3,7 @@
 #include "../ui/ThemeFixture.h"
 #include "SpinRig.h"
 
+#include "economy-screen/BurstLook.h"
 #include "economy-screen/MascotStage.h"
 #include "economy-screen/PrizeReveal.h"
 #include "economy-screen/VantelScreen.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QWindow>
 
 namespace {
 
@@ -685,6 +687,42 @@ TEST(CardView, AStandingWheelAwaitingItsPrizeRepaintsOnlyItsRimLights)
 
 // The reveal card stands over the burst: the burst's frames go on around it and repaint nothing of
 // the card, its picture or its buttons.
+// Once the flash and the confetti are over, a frame of the burst repaints only what the turning
+// rays sweep: the rest of it, and what lies beneath, stays.
+TEST(CardView, AfterTheFlashTheBurstsFramesRepaintOnlyWhatMoves)
+{
+    CardRig rig(460);
+    QWidget stage;
+    stage.resize(780, 720);
+    auto* burst = new PrizeBurst(rig.theme, rig.clock, Rarity::legendary, &stage);
+    burst->setGeometry(stage.rect());
+    stage.show();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return stage.windowHandle() && stage.windowHandle()->isExposed(); }));
+    burst->enter(Motion::instant());
+    rig.clock.advance(std::chrono::milliseconds(2850));
+    // Time for the jump to be shown.
+    PaintedRegions painted;
+    burst->installEventFilter(&painted);
+    testsupport::waitUntil([&] { return painted.regions.size() >= 2; }, std::chrono::milliseconds(200));
+    const auto area = [](const QRegion& region) {
+        qint64 out = 0;
+        for (const QRect& rect : region)
+            out += qint64(rect.width()) * rect.height();
+        return out;
+    };
+    double shown = burst->elapsed();
+    for (int frame = 0; frame < 6; ++frame) {
+        rig.clock.advance(std::chrono::milliseconds(17));
+        painted.regions.clear();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !painted.regions.isEmpty(); }));
+        const QRegion swept = burst::changed(burst->rarity(), burst->size(), shown, burst->elapsed());
+        EXPECT_LT(area(swept), area(burst->rect()) / 2);
+        for (const QRegion& region : std::as_const(painted.regions))
+            EXPECT_TRUE((region - swept).isEmpty());
+        shown = burst->elapsed();
+    }
+}
+
 TEST(CardView, TheBurstsFramesRepaintNothingOfTheRevealStandingOverIt)
 {
     CardRig rig(460);

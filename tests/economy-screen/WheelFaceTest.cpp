@@ -2,6 +2,7 @@
 // from scratch, on plain and fine screens.
 #include "../ui/ThemeFixture.h"
 
+#include "economy-screen/BurstLook.h"
 #include "economy-screen/CardServices.h"
 #include "economy-screen/WheelDrawing.h"
 #include "economy-screen/WheelTurn.h"
@@ -91,4 +92,49 @@ TEST(WheelFace, TheKeptFaceDrawnTurnedMatchesTheFaceDrawnTurned)
         EXPECT_LT(total / compared, 2.5);              // on average all but equal
         EXPECT_LT(double(apart) / compared, 0.01);     // off by more only along a few edges
     }
+}
+
+// Whatever a frame shows differently from the frame before lies in what the burst says changed:
+// drawn whole at two times, the two pictures differ nowhere else, at either ratio. Once the flash
+// is over, that is under half the frame, most of it under the reveal card.
+TEST(PrizeBurst, AFrameChangesOnlyWhereTheBurstSaysItDoes)
+{
+    const QSize size(780, 720);
+    const auto drawn = [&](Rarity rarity, double t, qreal ratio) {
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        wheeldrawing::burst(painter, QRectF(QPointF(), size), rarity, t, QColor(0xC9, 0x8F, 0x00), Qt::yellow, Qt::blue,
+                            QRectF(QPointF(), size));
+        return image;
+    };
+    struct Case {
+        Rarity rarity;
+        double from, to;
+    } cases[] = {{Rarity::legendary, 0.6, 0.616}, {Rarity::legendary, 0.9, 0.917}, {Rarity::legendary, 1.5, 1.55},
+                 {Rarity::epic, 2.2, 2.216},      {Rarity::rare, 2.79, 2.81},      {Rarity::legendary, 2.95, 3.0},
+                 {Rarity::common, 1.0, 1.1}};
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", rarity " << int(c.rarity) << ", " << c.from << " to " << c.to);
+            const QRegion changed = burst::changed(c.rarity, size, c.from, c.to);
+            const QImage before = drawn(c.rarity, c.from, ratio), after = drawn(c.rarity, c.to, ratio);
+            int outside = 0;
+            for (int y = 0; y < before.height(); ++y) {
+                const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+                const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+                for (int x = 0; x < before.width(); ++x)
+                    if (a[x] != b[x] && !changed.contains(QPoint(int(x / ratio), int(y / ratio))))
+                        ++outside;
+            }
+            EXPECT_EQ(outside, 0);
+        }
+    }
+    qint64 area = 0;
+    for (const QRect& rect : burst::changed(Rarity::legendary, size, 1.5, 1.517))
+        area += qint64(rect.width()) * rect.height();
+    EXPECT_LT(area, qint64(size.width()) * size.height() / 2);
+    EXPECT_EQ(burst::changed(Rarity::legendary, size, 0.6, 0.616), QRegion(QRect(QPoint(), size)));
+    EXPECT_TRUE(burst::changed(Rarity::legendary, size, 3.0, 3.2).isEmpty());
 }
