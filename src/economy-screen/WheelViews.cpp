@@ -146,7 +146,7 @@ void WheelPlay::step()
         update();  // the face's last turn
     }
     if (m_turnStart >= 0) {
-        update();
+        update(m_swap->value() >= 1 ? turning() : QRegion(rect()));
         return;
     }
     if (!m_model.spinning()) {
@@ -167,6 +167,21 @@ int WheelPlay::lightsDue() const
 {
     const qint64 ms = s.clock.now().toMSecsSinceEpoch();
     return int(100 - ms % 100) + 1;
+}
+
+QRegion WheelPlay::turning() const
+{
+    // In bands of a few rows, each as wide as the disc is at its widest row.
+    const QPointF centre(width() / 2.0, wheelTop + 185);
+    const double radius = wheelSide / 2 + faceMargin + 2;
+    constexpr int band = 12;
+    QRegion region;
+    for (double top = std::floor(centre.y() - radius); top < centre.y() + radius; top += band) {
+        const double nearest = std::clamp(centre.y(), top, top + band) - centre.y();
+        const double half = std::sqrt(std::max(0.0, radius * radius - nearest * nearest));
+        region += QRectF(centre.x() - half, top, 2 * half, band).toAlignedRect();
+    }
+    return region & rect();
 }
 
 QRegion WheelPlay::lights() const

@@ -39,6 +39,8 @@ public:
     static QList<wheeldrawing::Slice> slices(std::span<const Rarity> layout, Shade shade);
     // Where the rim lights stand now, as little squares: all a step of theirs repaints.
     QRegion lights() const;
+    // The turning face's disc: all a frame of the turn repaints, the hub and pointer standing still.
+    QRegion turning() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -653,6 +653,36 @@ TEST(CardView, TheBadgeRollsTheSwitchSlidesAndTheMeterFills)
 
 } // namespace
 
+// Mid-turn a frame repaints the turning face's disc alone: the hub, the pointer and the game switch
+// over the wheel's top stand still.
+TEST(CardView, AFrameOfTheTurnRepaintsOnlyTheTurningFace)
+{
+    CardRig rig(460);
+    rig.wallets.prizes = {QStringLiteral("costume.halo")};
+    rig.show();
+    rig.spin();
+    rig.work.advance(1.0);
+    ASSERT_TRUE(rig.stage().model().spinning());
+    WheelPlay* wheel = rig.stage().wheel();
+    PaintedRegions onWheel, onSwitch;
+    wheel->installEventFilter(&onWheel);
+    rig.stage().gameSwitch()->installEventFilter(&onSwitch);
+    testsupport::waitUntil([&] { return onWheel.regions.size() >= 2; }, std::chrono::milliseconds(200));
+    onWheel.regions.clear();
+    onSwitch.regions.clear();
+    for (int frame = 0; frame < 4; ++frame) {
+        rig.clock.advance(std::chrono::milliseconds(17));
+        const qsizetype before = onWheel.regions.size();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return onWheel.regions.size() > before; }));
+    }
+    ASSERT_TRUE(rig.stage().model().spinning());
+    // The badge over the wheel's top rolls its balance and paints that strip again on its own.
+    const QRegion own(0, wheel->height() - WheelStage::playHeight, wheel->width(), WheelStage::playHeight);
+    for (const QRegion& region : std::as_const(onWheel.regions))
+        EXPECT_TRUE(((region & own) - wheel->turning()).isEmpty());
+    EXPECT_TRUE(onSwitch.regions.isEmpty());
+}
+
 TEST(CardView, AStandingWheelAwaitingItsPrizeRepaintsOnlyItsRimLights)
 {
     CardRig rig(460);
@@ -685,8 +715,6 @@ TEST(CardView, AStandingWheelAwaitingItsPrizeRepaintsOnlyItsRimLights)
     EXPECT_LT(double(area) / (wheel->width() * wheel->height()), 0.03);
 }
 
-// The reveal card stands over the burst: the burst's frames go on around it and repaint nothing of
-// the card, its picture or its buttons.
 // Once the flash and the confetti are over, a frame of the burst repaints only what the turning
 // rays sweep: the rest of it, and what lies beneath, stays.
 TEST(CardView, AfterTheFlashTheBurstsFramesRepaintOnlyWhatMoves)
@@ -723,6 +751,8 @@ TEST(CardView, AfterTheFlashTheBurstsFramesRepaintOnlyWhatMoves)
     }
 }
 
+// The reveal card stands over the burst: the burst's frames go on around it and repaint nothing of
+// the card, its picture or its buttons.
 TEST(CardView, TheBurstsFramesRepaintNothingOfTheRevealStandingOverIt)
 {
     CardRig rig(460);
