@@ -4,7 +4,8 @@
 // (wheelFrame: until the turn ends, then at rest; wheelFrameTurning: always turning), and the
 // legendary burst at its fullest repainted over the wheel it lies on (burstFrameOverStillWheel: at
 // rest, as the card shows it, since a burst comes with the prize after the turn and none shows while
-// the wheel spins; burstFrame: turning, a bound the card never reaches); all flushed to the window's backing
+// the wheel spins; burstFrame: turning, a bound the card never reaches; burstFrameAfterFlash: the
+// thin frames that follow once the flash is over); all flushed to the window's backing
 // store. Beside them, the drawing of one face, which happens once for a layout, its colours and
 // the pixel ratio, not per frame, and the burst's light alone as a frame writes it. Besides the time a frame of the whole process, each reports the
 // median drawing thread's processor time and instructions a frame, which hold on a busy machine.
@@ -131,6 +132,7 @@ void burstFrames(benchmark::State& state, bool wheelAtRest)
         const qint64 shown = qint64(std::lround(burst.elapsed() * 1000));
         column.clock.advance(std::chrono::milliseconds(200 + since - shown));
         meter.start();
+        burst.frame();
         burst.repaint();
         meter.stop();
     }
@@ -171,6 +173,38 @@ void burstFrameOverStillWheel(benchmark::State& state)
     burstFrames(state, true);
 }
 BENCHMARK(burstFrameOverStillWheel)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
+// Once the flash is over, over the wheel at rest: each frame repaints only what the turning rays
+// sweep and the confetti moves, round and round from 0.8 s to 2.8 s.
+void burstFrameAfterFlash(benchmark::State& state)
+{
+    Column column;
+    column.clock.advance(4s);
+    column.wheel->repaint();
+    PrizeBurst burst(column.theme, column.clock, Rarity::legendary, &column.ground);
+    burst.setGeometry(QRect(QPoint(230, 261) - QPoint(390, 360), QSize(780, 720)));
+    burst.show();
+    QCoreApplication::processEvents();
+    qint64 since = 0;
+    const auto moveTo = [&](qint64 ms) {
+        column.clock.advance(std::chrono::milliseconds(ms - qint64(std::lround(burst.elapsed() * 1000))));
+        burst.frame();
+        QCoreApplication::sendPostedEvents(burst.window(), QEvent::UpdateRequest);
+    };
+    moveTo(800);
+    bench::FrameMeter meter;
+    const double waits = bench::waits();
+    for (auto _ : state) {
+        since = since >= 2000 ? 0 : since + 16;
+        if (since == 0)
+            moveTo(784);
+        meter.start();
+        moveTo(800 + since);
+        meter.stop();
+    }
+    reportFrames(state, meter, burst, waits);
+}
+BENCHMARK(burstFrameAfterFlash)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
 // One face drawn from nothing, lights and all, as the wheel does once for each of its two light
 // phases when its layout, colours or pixel ratio change.

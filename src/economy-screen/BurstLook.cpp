@@ -63,6 +63,9 @@ namespace {
 class Cells {
 public:
     static constexpr int side = 8;
+    // Runs of a row this few cells apart are read as one: a region cut in many short runs has
+    // every fill beneath it split into more pieces than the raster engine draws on one thread.
+    static constexpr int joined = 4;
     explicit Cells(QSize size)
         : m_columns((size.width() + side - 1) / side), m_rows((size.height() + side - 1) / side),
           m_size(size), m_marks(std::size_t(std::max(0, m_columns * m_rows)), false)
@@ -108,7 +111,10 @@ public:
                 const int from = column;
                 while (column < m_columns && m_marks[std::size_t(row * m_columns + column)])
                     ++column;
-                runs.append({from, column});
+                if (!runs.isEmpty() && from - runs.last().second <= joined)
+                    runs.last().second = column;
+                else
+                    runs.append({from, column});
             }
             if (runs != band) {
                 close(row);

@@ -744,7 +744,7 @@ TEST(CardView, AfterTheFlashTheBurstsFramesRepaintOnlyWhatMoves)
         painted.regions.clear();
         ASSERT_TRUE(testsupport::waitUntil([&] { return !painted.regions.isEmpty(); }));
         const QRegion swept = burst::changed(burst->rarity(), burst->size(), shown, burst->elapsed());
-        EXPECT_LT(area(swept), area(burst->rect()) / 2);
+        EXPECT_LT(area(swept), area(burst->rect()) * 2 / 3);
         for (const QRegion& region : std::as_const(painted.regions))
             EXPECT_TRUE((region - swept).isEmpty());
         shown = burst->elapsed();

@@ -96,7 +96,8 @@ TEST(WheelFace, TheKeptFaceDrawnTurnedMatchesTheFaceDrawnTurned)
 
 // Whatever a frame shows differently from the frame before lies in what the burst says changed:
 // drawn whole at two times, the two pictures differ nowhere else, at either ratio. Once the flash
-// is over, that is under half the frame, most of it under the reveal card.
+// is over, that is well short of the frame: the rays' edges, close together near the middle, and
+// the confetti.
 TEST(PrizeBurst, AFrameChangesOnlyWhereTheBurstSaysItDoes)
 {
     const QSize size(780, 720);
@@ -134,7 +135,7 @@ TEST(PrizeBurst, AFrameChangesOnlyWhereTheBurstSaysItDoes)
     qint64 area = 0;
     for (const QRect& rect : burst::changed(Rarity::legendary, size, 1.5, 1.517))
         area += qint64(rect.width()) * rect.height();
-    EXPECT_LT(area, qint64(size.width()) * size.height() / 2);
+    EXPECT_LT(area, qint64(size.width()) * size.height() * 2 / 3);
     EXPECT_EQ(burst::changed(Rarity::legendary, size, 0.6, 0.616), QRegion(QRect(QPoint(), size)));
     EXPECT_TRUE(burst::changed(Rarity::legendary, size, 3.0, 3.2).isEmpty());
 }
