@@ -469,9 +469,19 @@ void PrizeBurst::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setOpacity(fade);
-    wheeldrawing::burst(painter, rect(), m_rarity, m_shown,
-                        theme().color(rarityColour(m_rarity)), theme().color(pointsGold), role(&Palette::accent),
-                        event->rect());
+    const QColor colour = theme().color(rarityColour(m_rarity)), gold = theme().color(pointsGold),
+                 accent = role(&Palette::accent);
+    if (m_shown >= burst::seconds) {
+        // Settled, the burst stands still: its last frame is kept as a picture, for whatever moves
+        // under it (the mascot beside the wheel) repaints it many times a second.
+        const qreal ratio = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+        const QImage& still = m_still.picture(size(), ratio, {colour.rgba(), gold.rgba(), accent.rgba()}, [&](QPainter& kept) {
+            wheeldrawing::burst(kept, rect(), m_rarity, burst::seconds, colour, gold, accent, rect());
+        });
+        motion::drawInStrips(painter, QRectF(rect()), still);
+        return;
+    }
+    wheeldrawing::burst(painter, rect(), m_rarity, m_shown, colour, gold, accent, event->rect());
 }
 
 // ---- the spin button ----

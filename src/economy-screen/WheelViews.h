@@ -2,6 +2,7 @@
 #include "economy-screen/CardServices.h"
 #include "economy/SpinFigures.h"
 #include "economy-screen/WheelDrawing.h"
+#include "ui/KeptPicture.h"
 #include "ui/Motion.h"
 #include "ui/MotionViews.h"
 #include "ui/SoftShadow.h"
@@ -144,6 +145,7 @@ private:
     // what a frame repaints is what changed since the one before.
     double m_shown = 0;
     double m_shownFade = -1;
+    KeptPicture<std::array<QRgb, 3>> m_still;  // the last frame, once it stands still
 };
 
 // The spin button: a capsule with the button's text, the price pill while ready, in the accent or

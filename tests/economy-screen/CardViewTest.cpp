@@ -7,6 +7,7 @@
 #include "economy-screen/MascotStage.h"
 #include "economy-screen/PrizeReveal.h"
 #include "economy-screen/VantelScreen.h"
+#include "economy-screen/WheelDrawing.h"
 #include "economy-screen/WheelStage.h"
 #include "economy-screen/WheelViews.h"
 #include "support/CutLabels.h"
@@ -748,6 +749,33 @@ TEST(CardView, AfterTheFlashTheBurstsFramesRepaintOnlyWhatMoves)
         for (const QRegion& region : std::as_const(painted.regions))
             EXPECT_TRUE((region - swept).isEmpty());
         shown = burst->elapsed();
+    }
+}
+
+// Settled, the burst shows its last frame as it was drawn, at either ratio, from a picture it keeps
+// for whatever moves beneath it.
+TEST(CardView, ASettledBurstShowsItsLastFrame)
+{
+    CardRig rig(460);
+    QWidget stage;
+    stage.resize(780, 720);
+    auto* burst = new PrizeBurst(rig.theme, rig.clock, Rarity::epic, &stage);
+    burst->setGeometry(stage.rect());
+    burst->enter(Motion::instant());
+    rig.clock.advance(std::chrono::milliseconds(3500));
+    burst->frame();
+    for (const qreal ratio : {1.0, 2.0}) {
+        QImage shown(burst->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        shown.setDevicePixelRatio(ratio);
+        shown.fill(Qt::transparent);
+        QImage drawn = shown;
+        burst->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+        QPainter painter(&drawn);
+        wheeldrawing::burst(painter, QRectF(burst->rect()), Rarity::epic, burst::seconds,
+                            rig.theme.color(rarityColour(Rarity::epic)), rig.theme.color(pointsGold),
+                            rig.theme.color(rig.theme.palette().accent), QRectF(burst->rect()));
+        painter.end();
+        EXPECT_EQ(shown, drawn) << ratio;
     }
 }
 
