@@ -112,17 +112,27 @@ BENCHMARK(wheelFrame)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 // The burst lies over the whole play area, wider than the column that clips it; it is
 // transparent, so each of its frames repaints the wheel beneath it too: mid-turn, or at rest once
 // its turn has ended, as the card shows a prize's burst.
+// A legendary burst over the column, placed as the card places it.
+struct BurstOver {
+    Column column;
+    PrizeBurst burst{column.theme, column.clock, Rarity::legendary, &column.ground};
+    explicit BurstOver(bool wheelAtRest)
+    {
+        if (wheelAtRest) {
+            column.clock.advance(4s);
+            column.wheel->repaint();
+        }
+        burst.setGeometry(QRect(QPoint(230, 261) - QPoint(390, 360), QSize(780, 720)));
+        burst.show();
+        QCoreApplication::processEvents();
+    }
+};
+
 void burstFrames(benchmark::State& state, bool wheelAtRest)
 {
-    Column column;
-    if (wheelAtRest) {
-        column.clock.advance(4s);
-        column.wheel->repaint();
-    }
-    PrizeBurst burst(column.theme, column.clock, Rarity::legendary, &column.ground);
-    burst.setGeometry(QRect(QPoint(230, 261) - QPoint(390, 360), QSize(780, 720)));
-    burst.show();
-    QCoreApplication::processEvents();
+    BurstOver over(wheelAtRest);
+    Column& column = over.column;
+    PrizeBurst& burst = over.burst;
     qint64 since = 0;
     bench::FrameMeter meter;
     const double waits = bench::waits();
@@ -178,13 +188,9 @@ BENCHMARK(burstFrameOverStillWheel)->Apply(bench::countable)->Unit(benchmark::kM
 // sweep and the confetti moves, round and round from 0.8 s to 2.8 s.
 void burstFrameAfterFlash(benchmark::State& state)
 {
-    Column column;
-    column.clock.advance(4s);
-    column.wheel->repaint();
-    PrizeBurst burst(column.theme, column.clock, Rarity::legendary, &column.ground);
-    burst.setGeometry(QRect(QPoint(230, 261) - QPoint(390, 360), QSize(780, 720)));
-    burst.show();
-    QCoreApplication::processEvents();
+    BurstOver over(true);
+    Column& column = over.column;
+    PrizeBurst& burst = over.burst;
     qint64 since = 0;
     const auto moveTo = [&](qint64 ms) {
         column.clock.advance(std::chrono::milliseconds(ms - qint64(std::lround(burst.elapsed() * 1000))));

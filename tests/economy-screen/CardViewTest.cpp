@@ -716,22 +716,31 @@ TEST(CardView, AStandingWheelAwaitingItsPrizeRepaintsOnlyItsRimLights)
     EXPECT_LT(double(area) / (wheel->width() * wheel->height()), 0.03);
 }
 
+// A burst on a stage of its own size, come in at once.
+struct LoneBurst {
+    QWidget stage;
+    PrizeBurst* burst;
+    LoneBurst(CardRig& rig, Rarity rarity) : burst(new PrizeBurst(rig.theme, rig.clock, rarity, &stage))
+    {
+        stage.resize(780, 720);
+        burst->setGeometry(stage.rect());
+        burst->enter(Motion::instant());
+    }
+};
+
 // Once the flash and the confetti are over, a frame of the burst repaints only what the turning
 // rays sweep: the rest of it, and what lies beneath, stays.
 TEST(CardView, AfterTheFlashTheBurstsFramesRepaintOnlyWhatMoves)
 {
     CardRig rig(460);
-    QWidget stage;
-    stage.resize(780, 720);
-    auto* burst = new PrizeBurst(rig.theme, rig.clock, Rarity::legendary, &stage);
-    burst->setGeometry(stage.rect());
-    stage.show();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return stage.windowHandle() && stage.windowHandle()->isExposed(); }));
-    burst->enter(Motion::instant());
+    LoneBurst lone(rig, Rarity::legendary);
+    PrizeBurst* burst = lone.burst;
+    lone.stage.show();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle() && lone.stage.windowHandle()->isExposed(); }));
     rig.clock.advance(std::chrono::milliseconds(2850));
-    // Time for the jump to be shown.
     PaintedRegions painted;
     burst->installEventFilter(&painted);
+    // Time for the jump to be shown.
     testsupport::waitUntil([&] { return painted.regions.size() >= 2; }, std::chrono::milliseconds(200));
     const auto area = [](const QRegion& region) {
         qint64 out = 0;
@@ -757,11 +766,8 @@ TEST(CardView, AfterTheFlashTheBurstsFramesRepaintOnlyWhatMoves)
 TEST(CardView, ASettledBurstShowsItsLastFrame)
 {
     CardRig rig(460);
-    QWidget stage;
-    stage.resize(780, 720);
-    auto* burst = new PrizeBurst(rig.theme, rig.clock, Rarity::epic, &stage);
-    burst->setGeometry(stage.rect());
-    burst->enter(Motion::instant());
+    LoneBurst lone(rig, Rarity::epic);
+    PrizeBurst* burst = lone.burst;
     rig.clock.advance(std::chrono::milliseconds(3500));
     burst->frame();
     for (const qreal ratio : {1.0, 2.0}) {
