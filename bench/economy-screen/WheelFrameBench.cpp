@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -112,18 +113,20 @@ BENCHMARK(wheelFrame)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 // The burst lies over the whole play area, wider than the column that clips it; it is
 // transparent, so each of its frames repaints the wheel beneath it too: mid-turn, or at rest once
 // its turn has ended, as the card shows a prize's burst.
-// A legendary burst over the column, placed as the card places it.
+// A legendary burst over the column, placed as the card places it, come once the wheel is at rest
+// or while it turns.
 struct BurstOver {
     Column column;
-    PrizeBurst burst{column.theme, column.clock, Rarity::legendary, &column.ground};
+    std::unique_ptr<PrizeBurst> made;
     explicit BurstOver(bool wheelAtRest)
     {
         if (wheelAtRest) {
             column.clock.advance(4s);
             column.wheel->repaint();
         }
-        burst.setGeometry(QRect(QPoint(230, 261) - QPoint(390, 360), QSize(780, 720)));
-        burst.show();
+        made = std::make_unique<PrizeBurst>(column.theme, column.clock, Rarity::legendary, &column.ground);
+        made->setGeometry(QRect(QPoint(230, 261) - QPoint(390, 360), QSize(780, 720)));
+        made->show();
         QCoreApplication::processEvents();
     }
 };
@@ -132,7 +135,7 @@ void burstFrames(benchmark::State& state, bool wheelAtRest)
 {
     BurstOver over(wheelAtRest);
     Column& column = over.column;
-    PrizeBurst& burst = over.burst;
+    PrizeBurst& burst = *over.made;
     qint64 since = 0;
     bench::FrameMeter meter;
     const double waits = bench::waits();
@@ -190,7 +193,7 @@ void burstFrameAfterFlash(benchmark::State& state)
 {
     BurstOver over(true);
     Column& column = over.column;
-    PrizeBurst& burst = over.burst;
+    PrizeBurst& burst = *over.made;
     qint64 since = 0;
     const auto moveTo = [&](qint64 ms) {
         column.clock.advance(std::chrono::milliseconds(ms - qint64(std::lround(burst.elapsed() * 1000))));
