@@ -133,7 +133,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-
     const platform::Clock& m_clock;
     std::function<QRegion()> m_covered;
     Rarity m_rarity;
