@@ -37,7 +37,7 @@ struct DayPartsRig : screenrig::ScreenRig {
     ModalPresenter toasts{clock};
     testsupport::MascotFakes mascots;
     std::unique_ptr<ScreenServices> s;
-    const FriendsClients* servedBy = nullptr;
+    int servedBy = 0;
     bool live = false;
     friendsrecords::Person friendBo;
     int winks = 0;
@@ -65,9 +65,9 @@ struct DayPartsRig : screenrig::ScreenRig {
     {
         if (!friends)
             make();
-        if (!s || servedBy != friends.get()) {
+        if (!s || servedBy != made) {
             s = std::make_unique<ScreenServices>(services());
-            servedBy = friends.get();
+            servedBy = made;
             if (live)
                 s->borrowed = &lamps;
         }

@@ -188,6 +188,9 @@ struct ClientRig {
     std::unique_ptr<FriendsState> state;
     std::unique_ptr<Duels> duels;
     std::unique_ptr<FriendsClients> friends;
+    // How many clients make() has made: a new one may sit where the last one did, so what holds
+    // on to a client's parts keys on this rather than on its address.
+    int made = 0;
 
     ClientRig()
     {
@@ -219,6 +222,7 @@ struct ClientRig {
         QObject::connect(&friends->finds, &FriendFinds::caughtPaid, &friends->finds,
                          [this](const QString& nickname) { talk.caught(nickname); });
         link->setTransferTimeout(2s);
+        ++made;
         settle();
         return *friends;
     }
