@@ -1,7 +1,8 @@
 // Preloaded into the app by outside.py cost --events FILE: counts the events its main thread
-// delivers, by kind and by receiver (its class, object name, size and the classes it lies in), and
-// adds a table of each window of VANTEL_EVENTS_EVERY seconds (10 by default) to FILE, as events a
-// second, the paints with their mean area. What wakes a screen at rest shows there: the timers that
+// delivers, by kind and by receiver (its class, object name, size, place in its window and the
+// classes it lies in), and adds a table of each window of VANTEL_EVENTS_EVERY seconds (10 by
+// default) to FILE, as events a second, the paints with their mean area and the rectangle that
+// bounds them all. What wakes a screen at rest shows there: the timers that
 // fire, and which widgets repaint how often and how much of themselves. Only a program named
 // vantel... counts; the other programs of the run that load it are left alone.
 #include <QCoreApplication>
@@ -24,6 +25,7 @@ namespace {
 std::mutex lock;
 QHash<QString, qint64> counts;
 QHash<QString, qint64> areas;
+QHash<QString, QRect> bounds;
 
 QString describe(QObject* object)
 {
@@ -32,8 +34,10 @@ QString describe(QObject* object)
         text += QLatin1Char('#') + object->objectName();
     if (auto* timer = qobject_cast<QTimer*>(object))
         text += QStringLiteral("[%1ms%2]").arg(timer->interval()).arg(timer->isSingleShot() ? " once" : "");
-    if (auto* widget = qobject_cast<QWidget*>(object))
-        text += QStringLiteral(" {%1x%2}").arg(widget->width()).arg(widget->height());
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+        const QPoint at = widget->mapTo(widget->window(), QPoint());
+        text += QStringLiteral(" {%1x%2 at %3,%4}").arg(widget->width()).arg(widget->height()).arg(at.x()).arg(at.y());
+    }
     QObject* up = object->parent();
     for (int i = 0; up && i < 7; ++i, up = up->parent())
         text += QLatin1String(" < ") + QString::fromLatin1(up->metaObject()->className());
@@ -59,6 +63,7 @@ public:
         if (event->type() == QEvent::Paint) {
             const QRect area = static_cast<QPaintEvent*>(event)->rect();
             areas[key] += qint64(area.width()) * area.height();
+            bounds[key] |= area;
         }
         return false;
     }
@@ -69,10 +74,12 @@ void write(const QString& path, int every)
     for (;;) {
         std::this_thread::sleep_for(std::chrono::seconds(every));
         QHash<QString, qint64> seen, painted;
+        QHash<QString, QRect> within;
         {
             std::lock_guard guard(lock);
             seen.swap(counts);
             painted.swap(areas);
+            within.swap(bounds);
         }
         QList<std::pair<qint64, QString>> rows;
         for (auto it = seen.cbegin(); it != seen.cend(); ++it)
@@ -89,8 +96,15 @@ void write(const QString& path, int every)
             if (double(count) / every < 0.2)
                 continue;
             QString line = QStringLiteral("%1  %2").arg(double(count) / every, 8, 'f', 1).arg(key);
-            if (painted.contains(key))
-                line += QStringLiteral("  (mean area %1 px)").arg(painted.value(key) / count);
+            if (painted.contains(key)) {
+                const QRect r = within.value(key);
+                line += QStringLiteral("  (mean area %1 px, within %2x%3 at %4,%5)")
+                            .arg(painted.value(key) / count)
+                            .arg(r.width())
+                            .arg(r.height())
+                            .arg(r.x())
+                            .arg(r.y());
+            }
             file.write(line.toUtf8() + '\n');
         }
     }
