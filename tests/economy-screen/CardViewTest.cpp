@@ -11,6 +11,7 @@
 #include "economy-screen/WheelStage.h"
 #include "economy-screen/WheelViews.h"
 #include "support/CutLabels.h"
+#include "support/RegionArea.h"
 #include "support/TestEnvironment.h"
 #include "ui/Buttons.h"
 #include "ui/NoServerLine.h"
@@ -710,10 +711,7 @@ TEST(CardView, AStandingWheelAwaitingItsPrizeRepaintsOnlyItsRimLights)
     EXPECT_GE(painted.regions.size() - first, 3);
     for (qsizetype i = first; i < painted.regions.size(); ++i)
         EXPECT_TRUE(lightsOnly(painted.regions[i])) << i;
-    qint64 area = 0;
-    for (const QRect& r : lights)
-        area += qint64(r.width()) * r.height();
-    EXPECT_LT(double(area) / (wheel->width() * wheel->height()), 0.03);
+    EXPECT_LT(double(testsupport::areaOf(lights)) / (wheel->width() * wheel->height()), 0.03);
 }
 
 // A burst on a stage of its own size, come in at once.
@@ -742,19 +740,13 @@ TEST(CardView, AfterTheFlashTheBurstsFramesRepaintOnlyWhatMoves)
     burst->installEventFilter(&painted);
     // Time for the jump to be shown.
     testsupport::waitUntil([&] { return painted.regions.size() >= 2; }, std::chrono::milliseconds(200));
-    const auto area = [](const QRegion& region) {
-        qint64 out = 0;
-        for (const QRect& rect : region)
-            out += qint64(rect.width()) * rect.height();
-        return out;
-    };
     double shown = burst->elapsed();
     for (int frame = 0; frame < 6; ++frame) {
         rig.clock.advance(std::chrono::milliseconds(17));
         painted.regions.clear();
         ASSERT_TRUE(testsupport::waitUntil([&] { return !painted.regions.isEmpty(); }));
         const QRegion swept = burst::changed(burst->rarity(), burst->size(), shown, burst->elapsed());
-        EXPECT_LT(area(swept), area(burst->rect()) * 2 / 3);
+        EXPECT_LT(testsupport::areaOf(swept), testsupport::areaOf(burst->rect()) * 2 / 3);
         for (const QRegion& region : std::as_const(painted.regions))
             EXPECT_TRUE((region - swept).isEmpty());
         shown = burst->elapsed();

@@ -12,6 +12,7 @@
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "platform/fake/FakeRandom.h"
+#include "support/RegionArea.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 
@@ -132,10 +133,8 @@ TEST(PrizeBurst, AFrameChangesOnlyWhereTheBurstSaysItDoes)
             EXPECT_EQ(outside, 0);
         }
     }
-    qint64 area = 0;
-    for (const QRect& rect : burst::changed(Rarity::legendary, size, 1.5, 1.517))
-        area += qint64(rect.width()) * rect.height();
-    EXPECT_LT(area, qint64(size.width()) * size.height() * 2 / 3);
+    EXPECT_LT(testsupport::areaOf(burst::changed(Rarity::legendary, size, 1.5, 1.517)),
+              qint64(size.width()) * size.height() * 2 / 3);
     EXPECT_EQ(burst::changed(Rarity::legendary, size, 0.6, 0.616), QRegion(QRect(QPoint(), size)));
     EXPECT_TRUE(burst::changed(Rarity::legendary, size, 3.0, 3.2).isEmpty());
 }
