@@ -83,27 +83,6 @@ public:
             for (int column = left; column <= right; ++column)
                 m_marks[std::size_t(row * m_columns + column)] = true;
     }
-    // Marks every cell the disc of `radius` around `centre` touches, grown as mark() grows it.
-    void markDisc(QPointF centre, double radius)
-    {
-        if (!(radius > 0))
-            return;
-        const double grown = radius + 2;
-        const int top = std::max(0, int(std::floor((centre.y() - grown) / side)));
-        const int bottom = std::min(m_rows - 1, int(std::floor((centre.y() + grown) / side)));
-        for (int row = top; row <= bottom; ++row) {
-            // The disc is widest across a row of cells where the row comes nearest its centre.
-            const double above = row * side - centre.y(), below = centre.y() - (row + 1) * side;
-            const double near = std::max({above, below, 0.0});
-            if (near > grown)
-                continue;
-            const double half = std::sqrt(grown * grown - near * near);
-            const int left = std::max(0, int(std::floor((centre.x() - half) / side)));
-            const int right = std::min(m_columns - 1, int(std::floor((centre.x() + half) / side)));
-            for (int column = left; column <= right; ++column)
-                m_marks[std::size_t(row * m_columns + column)] = true;
-        }
-    }
     void markPoints(std::initializer_list<QPointF> points)
     {
         QRectF box(*points.begin(), QSizeF());
@@ -155,41 +134,7 @@ private:
     std::vector<bool> m_marks;
 };
 
-// Marks each piece of confetti where it is at `t`.
-void markConfetti(Cells& cells, const Strength& strength, QPointF c, double t)
-{
-    if (t >= confettiEnds)
-        return;
-    for (int i = 0; i < strength.confetti; ++i) {
-        const Piece p = piece(i, t, c);
-        const double reach = p.size * 0.56;  // half the diagonal of a piece, turned any way
-        cells.mark(QRectF(p.at - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)));
-    }
-}
-
-// Marks what the burst covers at `t`: the reach of its light, a disc, and its confetti.
-void markDrawn(Cells& cells, Rarity rarity, QPointF c, double t)
-{
-    t = std::clamp(t, 0.0, seconds);
-    const Strength strength = of(rarity);
-    Flash light;
-    const double flashReach = flash(rarity, t, light) ? light.radius : 0.0;
-    // A pixel more for the edge's smoothing, and one for the light made at half the pixels on a
-    // fine screen and laid down scaled up.
-    cells.markDisc(c, std::max(flashReach, strength.rays > 0 ? rayLength(t) : 0.0) + 2);
-    markConfetti(cells, strength, c, t);
-}
-
 } // namespace
-
-QRegion drawn(Rarity rarity, QSize size, double t)
-{
-    if (size.isEmpty())
-        return {};
-    Cells cells(size);
-    markDrawn(cells, rarity, QPointF(size.width() / 2.0, size.height() / 2.0), t);
-    return cells.region() & QRect(QPoint(), size);
-}
 
 QRegion changed(Rarity rarity, QSize size, double from, double to)
 {
@@ -198,17 +143,13 @@ QRegion changed(Rarity rarity, QSize size, double from, double to)
     to = std::min(to, seconds);
     if (!(to > from) || whole.isEmpty())
         return {};
-    const QPointF c(size.width() / 2.0, size.height() / 2.0);
-    Cells cells(size);
     // The flash fades all over and the growing rays change their light all along; a long leap
-    // turns the rays too far for thin wedges to be worth working out: all the burst covers at
-    // either time is repainted.
-    if (from < flashEnds || from < 0.5 || to - from > 0.25) {
-        markDrawn(cells, rarity, c, from);
-        markDrawn(cells, rarity, c, to);
-        return cells.region() & whole;
-    }
+    // turns the rays too far for thin wedges to be worth working out.
+    if (from < flashEnds || from < 0.5 || to - from > 0.25)
+        return whole;
+    const QPointF c(size.width() / 2.0, size.height() / 2.0);
     const Strength strength = of(rarity);
+    Cells cells(size);
     const auto at = [&](double radius, double angle) { return c + radius * QPointF(std::cos(angle), std::sin(angle)); };
     if (strength.rays > 0) {
         // Each ray is a triangle from the centre: as it turns, its two sides sweep thin wedges and
@@ -227,8 +168,16 @@ QRegion changed(Rarity rarity, QSize size, double from, double to)
             cells.markPoints({at(length, before - half), at(length, before + half), at(length, after - half), at(length, after + half)});
         }
     }
-    markConfetti(cells, strength, c, from);
-    markConfetti(cells, strength, c, to);
+    if (from < confettiEnds) {
+        for (int i = 0; i < strength.confetti; ++i)
+            for (const double t : {from, to}) {
+                if (t >= confettiEnds)
+                    continue;
+                const Piece p = piece(i, t, c);
+                const double reach = p.size * 0.56;  // half the diagonal of a piece, turned any way
+                cells.mark(QRectF(p.at - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)));
+            }
+    }
     return cells.region() & whole;
 }
 

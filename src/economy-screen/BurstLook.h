@@ -57,13 +57,10 @@ struct Piece {
 // Piece `i` at `t` around `centre`.
 Piece piece(int i, double t, QPointF centre);
 
-// What a burst drawn in a frame of `size` covers at `t`: the disc of its light (the flash, the
-// rays) and its confetti. Beyond it the frame is clear.
-QRegion drawn(Rarity rarity, QSize size, double t);
-// What of a burst drawn in a frame of `size` looks different at `to` seconds than at `from`: all
-// it covers at either time while the flash shines or the rays grow, then only the thin wedges the
-// rays' edges sweep as they turn, their tips, and the confetti where it was and where it is. A
-// frame repaints no more than that, and nothing beneath the rest of the burst.
+// What of a burst drawn in a frame of `size` looks different at `to` seconds than at `from`: the
+// whole frame while the flash shines or the rays grow, then only the thin wedges the rays' edges
+// sweep as they turn, their tips, and the confetti where it was and where it is. A frame repaints
+// no more than that, and nothing beneath the rest of the burst.
 QRegion changed(Rarity rarity, QSize size, double from, double to);
 
 } // namespace burst

@@ -430,9 +430,7 @@ void PrizeBurst::frame()
 {
     const double t = std::min(elapsed(), burst::seconds);
     const double fade = m_fade->value();
-    // A fade changes the burst wherever it shows, and nowhere else.
-    QRegion changed = fade != m_shownFade ? burst::drawn(m_rarity, size(), m_shown) | burst::drawn(m_rarity, size(), t)
-                                          : burst::changed(m_rarity, size(), m_shown, t);
+    QRegion changed = fade != m_shownFade ? QRegion(rect()) : burst::changed(m_rarity, size(), m_shown, t);
     m_shown = t;
     m_shownFade = fade;
     if (m_covered)
