@@ -2,9 +2,9 @@
 // delivers, by kind and by receiver (its class, object name, size, place in its window and the
 // classes it lies in), and adds a table of each window of VANTEL_EVENTS_EVERY seconds (10 by
 // default) to FILE, as events a second, the paints with their mean area and the rectangle that
-// bounds them all. What wakes a screen at rest shows there: the timers that
-// fire, and which widgets repaint how often and how much of themselves. Only a program named
-// vantel... counts; the other programs of the run that load it are left alone.
+// bounds them all. What wakes a screen at rest shows there: the timers that fire, and which
+// widgets repaint how often and how much of themselves. Only a program named vantel... counts;
+// the other programs of the run that load it are left alone.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>

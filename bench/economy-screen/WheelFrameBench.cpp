@@ -1,14 +1,15 @@
 // Frames of the prize wheel's column as the window system sees them, on an offscreen screen of
 // device pixel ratio 2 (target: under 4 ms each, printed beside each frame's figures as targetMs
-// and withinTarget): the wheel repainted from 0.6 s into its turn on
-// (wheelFrame: until the turn ends, then at rest; wheelFrameTurning: always turning), and the
-// legendary burst at its fullest repainted over the wheel it lies on (burstFrameOverStillWheel: at
-// rest, as the card shows it, since a burst comes with the prize after the turn and none shows while
-// the wheel spins; burstFrame: turning, a bound the card never reaches; burstFrameAfterFlash: the
-// thin frames that follow once the flash is over); all flushed to the window's backing
-// store. Beside them, the drawing of one face, which happens once for a layout, its colours and
-// the pixel ratio, not per frame, and the burst's light alone as a frame writes it. Besides the time a frame of the whole process, each reports the
-// median drawing thread's processor time and instructions a frame, which hold on a busy machine.
+// and withinTarget): the wheel repainted from 0.6 s into its turn on (wheelFrame: until the turn
+// ends, then at rest; wheelFrameTurning: always turning), and the legendary burst at its fullest
+// repainted over the wheel it lies on (burstFrameOverStillWheel: at rest, as the card shows it,
+// since a burst comes with the prize after the turn and none shows while the wheel spins;
+// burstFrame: turning, a bound the card never reaches; burstFrameAfterFlash: the thin frames that
+// follow once the flash is over); all flushed to the window's backing store. Beside them, the
+// drawing of one face, which happens once for a layout, its colours and the pixel ratio, not per
+// frame, and the burst's light alone as a frame writes it. Besides the time a frame of the whole
+// process, each reports the median drawing thread's processor time and instructions a frame,
+// which hold on a busy machine.
 #include "Counts.h"
 #include "FrameMeter.h"
 #include "OffscreenApp.h"
@@ -129,12 +130,16 @@ struct BurstOver {
         made->show();
         QCoreApplication::processEvents();
     }
+    // Moves the clock on to `ms` milliseconds of the burst's time.
+    void moveTo(qint64 ms)
+    {
+        column.clock.advance(std::chrono::milliseconds(ms - qint64(std::lround(made->elapsed() * 1000))));
+    }
 };
 
 void burstFrames(benchmark::State& state, bool wheelAtRest)
 {
     BurstOver over(wheelAtRest);
-    Column& column = over.column;
     PrizeBurst& burst = *over.made;
     qint64 since = 0;
     bench::FrameMeter meter;
@@ -142,8 +147,7 @@ void burstFrames(benchmark::State& state, bool wheelAtRest)
     for (auto _ : state) {
         // Round and round its fullest part: from 0.2 s to 0.6 s.
         since = since >= 400 ? 0 : since + 16;
-        const qint64 shown = qint64(std::lround(burst.elapsed() * 1000));
-        column.clock.advance(std::chrono::milliseconds(200 + since - shown));
+        over.moveTo(200 + since);
         meter.start();
         burst.frame();
         burst.repaint();
@@ -192,11 +196,10 @@ BENCHMARK(burstFrameOverStillWheel)->Apply(bench::countable)->Unit(benchmark::kM
 void burstFrameAfterFlash(benchmark::State& state)
 {
     BurstOver over(true);
-    Column& column = over.column;
     PrizeBurst& burst = *over.made;
     qint64 since = 0;
     const auto moveTo = [&](qint64 ms) {
-        column.clock.advance(std::chrono::milliseconds(ms - qint64(std::lround(burst.elapsed() * 1000))));
+        over.moveTo(ms);
         burst.frame();
         QCoreApplication::sendPostedEvents(burst.window(), QEvent::UpdateRequest);
     };

@@ -169,10 +169,15 @@ int WheelPlay::lightsDue() const
     return int(100 - ms % 100) + 1;
 }
 
+QPointF WheelPlay::faceCentre() const
+{
+    return {width() / 2.0, wheelTop + 185};
+}
+
 QRegion WheelPlay::turning() const
 {
     // In bands of a few rows, each as wide as the disc is at its widest row.
-    const QPointF centre(width() / 2.0, wheelTop + 185);
+    const QPointF centre = faceCentre();
     const double radius = wheelSide / 2 + faceMargin + 2;
     constexpr int band = 12;
     QRegion region;
@@ -186,7 +191,7 @@ QRegion WheelPlay::turning() const
 
 QRegion WheelPlay::lights() const
 {
-    const QPointF centre(width() / 2.0, wheelTop + 185);
+    const QPointF centre = faceCentre();
     const double rotation = shownRotation();
     QRegion region;
     for (int k = 0; k < 24; ++k) {
@@ -358,7 +363,7 @@ void WheelPlay::paintEvent(QPaintEvent*)
 
 void WheelPlay::paintFrame(QPainter& painter, int phase, qreal onDevice)
 {
-    const QPointF centre(width() / 2.0, wheelTop + 185);
+    const QPointF centre = faceCentre();
     const bool special = m_model.special();
     // The pictures are made for the pixels painted on, finer than the screen's in a fine render.
     const qreal ratio = onDevice;

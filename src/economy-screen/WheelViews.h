@@ -52,6 +52,8 @@ private:
     void step();
     // Milliseconds to the rim lights' next step.
     int lightsDue() const;
+    // The middle of the face, the hub's and the pointer's centre.
+    QPointF faceCentre() const;
     void paintHub(QPainter& painter, QPointF centre);
     const QImage& face(bool special, int phase, qreal ratio);
     void drawHub(QPainter& painter, QPointF centre, qreal ratio);
