@@ -144,6 +144,7 @@ const Machine kMachines[] = {
     {"held at 75 %", 3000, 4000, 4000, true, "Not charging", std::nullopt, std::nullopt, 75, 100, std::nullopt, false, true},
     {"held at 85 %", 3400, 4000, 4000, true, "Not charging", std::nullopt, std::nullopt, 85, 100, std::nullopt, false, true},
     {"not held at 86 %", 3440, 4000, 4000, true, "Not charging", std::nullopt, std::nullopt, 86, 100, std::nullopt, false, false},
+    {"a temperature no sensor gives", 4500, 5000, 5000, false, "Discharging", 5000050000004200000, std::nullopt, 90, 100, std::nullopt, false, false},
 };
 
 class PowerOnABus : public ::testing::Test {

@@ -128,7 +128,8 @@ std::optional<PowerSource::Battery> battery(const QString& root)
                                    : energyToCharge(number(folder, "energy_full_design"), volts);
         entry.fullCapacity = number(folder, "charge_full") ? milli(number(folder, "charge_full"))
                                                            : energyToCharge(number(folder, "energy_full"), volts);
-        if (const auto tenths = number(folder, "temp"))
+        // Past a thousand degrees either way the file holds no reading.
+        if (const auto tenths = number(folder, "temp"); tenths && *tenths > -10000 && *tenths < 10000)
             entry.temperature = *tenths * 10;
         return entry;
     }
