@@ -81,6 +81,17 @@ QRadialGradient flashLight(QPointF c, const burst::Flash& flash, const Faded& fa
     glow.setColorAt(1, faded(0));
     return glow;
 }
+// Makes room for at least `needed` pixels in a picture kept from frame to frame. A light that grows
+// would otherwise take a new picture at every frame, written from fresh pages: the room grows by
+// half again at least, never past `most`, the burst's whole area.
+void makeRoom(QImage& kept, QSize needed, QSize most)
+{
+    if (kept.width() >= needed.width() && kept.height() >= needed.height())
+        return;
+    const QSize grown = QSize(std::max(64, kept.width() * 3 / 2), std::max(64, kept.height() * 3 / 2)).boundedTo(most);
+    kept = QImage(needed.expandedTo(grown).expandedTo(kept.size()), QImage::Format_ARGB32_Premultiplied);
+}
+
 } // namespace
 
 int phase(bool spinning, double secondsSince2001)
@@ -174,8 +185,8 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
     if (!pixels.isEmpty() && ratio > 0 && painter.worldTransform().type() <= QTransform::TxTranslate) {
         // The flash beneath the rays' light, written straight into the picture's pixels.
         thread_local QImage kept;
-        if (kept.width() < pixels.width() || kept.height() < pixels.height())
-            kept = QImage(pixels.size().expandedTo(kept.size()), QImage::Format_ARGB32_Premultiplied);
+        const QSize most = QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect().size();
+        makeRoom(kept, pixels.size(), most);
         kept.setDevicePixelRatio(ratio);
         const QImage& picture = kept;
         const QPointF origin = QPointF(pixels.topLeft()) / ratio;
@@ -186,8 +197,7 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
             // for pixel, a plain blend where a scaled one costs twice as much.
             thread_local QImage doubled;
             const QSize twice = pixels.size() * 2;
-            if (doubled.width() < twice.width() || doubled.height() < twice.height())
-                doubled = QImage(twice.expandedTo(doubled.size()), QImage::Format_ARGB32_Premultiplied);
+            makeRoom(doubled, twice, most * 2);
             burst::doubleSize(picture, pixels.size(), doubled);
             const QImage& fine = doubled;
             QImage part(fine.constBits(), twice.width(), twice.height(), fine.bytesPerLine(), fine.format());
