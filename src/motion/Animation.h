@@ -60,6 +60,8 @@ struct Animation {
     bool finished(double t) const { return t >= beginTime + activeDuration(); }
     // Lays its values at media time t over the properties; nothing while it is not active.
     void apply(double t, LayerProps& props) const;
+    // The key path as parsed by prepare().
+    const KeyPath& key() const { return m_key; }
 
 private:
     KeyPath m_key;

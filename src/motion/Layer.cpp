@@ -180,7 +180,7 @@ bool Layer::animatesContent(double t) const
                 pending.append(&child);
             if (a->kind == Animation::Kind::group)
                 continue;
-            const Property p = KeyPath::parse(a->keyPath).property;
+            const Property p = a->key().property;
             if (p != Property::transform && p != Property::opacity && p != Property::position && p != Property::anchor)
                 return true;
         }

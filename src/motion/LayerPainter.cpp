@@ -170,14 +170,18 @@ void paintSelfAndBelow(QPainter& painter, const Layer& layer, const LayerProps& 
 }
 
 // The layer and its sublayers drawn apart into a picture of `area` at `pixels` per point; null when
-// the picture would be empty or absurdly large.
+// the picture would be empty or absurdly large. A picture of the same size that is done with
+// (`spent`) lends its pixels: a picture made anew a few times a second then takes no fresh pages.
 QImage offscreen(const QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue,
-                 const QRectF& area, double pixels, size_t count = std::numeric_limits<size_t>::max())
+                 const QRectF& area, double pixels, size_t count = std::numeric_limits<size_t>::max(),
+                 QImage spent = {})
 {
     const QSize size = (area.size() * pixels).toSize();
     if (size.isEmpty() || qint64(size.width()) * size.height() > 16'000'000)
         return {};
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = spent.size() == size && spent.format() == QImage::Format_ARGB32_Premultiplied
+                       ? std::move(spent)
+                       : QImage(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     // A picture is a few hundred rows of large fills: made in one pass, it costs one hand-off to
     // the pool instead of several for each of its fills.
@@ -274,7 +278,7 @@ bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, d
         Layer::Raster& raster = layer.raster();
         if (!worthKeeping(raster, layer.version()))
             return false;
-        QImage image = offscreen(painter, layer, props, t, hue, area, pixels);
+        QImage image = offscreen(painter, layer, props, t, hue, area, pixels, still, std::move(raster.image));
         if (image.isNull())
             return false;
         keep(raster, std::move(image), area, layer.version(), pixels, hue, still);
@@ -287,7 +291,7 @@ bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, d
         if (!holds(raster, version)) {
             if (!worthKeeping(raster, version))
                 return false;
-            QImage image = offscreen(painter, layer, props, t, hue, area, pixels, still);
+            QImage image = offscreen(painter, layer, props, t, hue, area, pixels, still, std::move(raster.image));
             if (image.isNull())
                 return false;
             keep(raster, std::move(image), area, version, pixels, hue, still);
