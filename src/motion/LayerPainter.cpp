@@ -13,6 +13,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace motion {
 
@@ -47,7 +49,9 @@ QPainterPath trimmed(const QPainterPath& path, double start, double end)
     return out;
 }
 
-QPainterPath heavyText(const QString& text, const QString& family, double size, QPointF centre)
+namespace {
+
+QPainterPath heavyTextAtOrigin(const QString& text, const QString& family, double size)
 {
     QFont font(family);
     font.setPixelSize(int(std::lround(size * 10)));
@@ -56,12 +60,31 @@ QPainterPath heavyText(const QString& text, const QString& family, double size, 
     const QFontMetricsF metrics(font);
     QPainterPath glyphs;
     glyphs.addText(-metrics.horizontalAdvance(text) / 2, (metrics.ascent() - metrics.descent()) / 2, font, text);
-    QTransform t;
-    t.translate(centre.x(), centre.y());
-    t.scale(0.1, 0.1);
-    QPainterPath path = t.map(glyphs);
+    QPainterPath path = QTransform::fromScale(0.1, 0.1).map(glyphs);
     path.setFillRule(Qt::WindingFill);
     return path;
+}
+
+} // namespace
+
+QPainterPath heavyText(const QString& text, const QString& family, double size, QPointF centre)
+{
+    // A figure's letters are drawn at every frame: their outlines are laid out once per thread.
+    struct Key {
+        QString text, family;
+        double size;
+        bool operator==(const Key&) const = default;
+    };
+    thread_local std::vector<std::pair<Key, QPainterPath>> laidOut;
+    Key key{text, family, size};
+    auto at = std::find_if(laidOut.begin(), laidOut.end(), [&key](const auto& entry) { return entry.first == key; });
+    if (at == laidOut.end()) {
+        if (laidOut.size() >= 16)
+            laidOut.erase(laidOut.begin());
+        laidOut.emplace_back(key, heavyTextAtOrigin(text, family, size));
+        at = laidOut.end() - 1;
+    }
+    return at->second.translated(centre);
 }
 
 // Three box blurs in each direction come close to a gaussian of the radius.
