@@ -81,6 +81,7 @@ QRadialGradient flashLight(QPointF c, const burst::Flash& flash, const Faded& fa
     glow.setColorAt(1, faded(0));
     return glow;
 }
+
 // Makes room for at least `needed` pixels in a picture kept from frame to frame. A light that grows
 // would otherwise take a new picture at every frame, written from fresh pages: the room grows by
 // half again at least, never past `most`, the burst's whole area.
