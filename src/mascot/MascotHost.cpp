@@ -22,11 +22,7 @@ MascotHost::MascotHost(const Services& services, QObject* parent)
     m_scene->setAnchor(QPointF(0, 0));
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        tick();
-        if (m_running && !m_timer.isActive())
-            armTick();
-    });
+    connect(&m_timer, &QTimer::timeout, this, &MascotHost::tickOnGrid);
     connect(&m_window, &platform::WindowState::changed, this, [this] {
         if (m_rig)
             m_rig->fit(m_size, m_window.devicePixelRatio());
@@ -181,6 +177,22 @@ void MascotHost::schedule(double every)
 void MascotHost::armTick()
 {
     m_timer.start(onGrid(m_clock.monotonicMs(), int(std::lround(m_interval * 1000))));
+}
+
+bool MascotHost::tickWithin(int ms)
+{
+    if (!m_running || !m_timer.isActive() || m_timer.remainingTime() > ms)
+        return false;
+    m_timer.stop();
+    tickOnGrid();
+    return true;
+}
+
+void MascotHost::tickOnGrid()
+{
+    tick();
+    if (m_running && !m_timer.isActive())
+        armTick();
 }
 
 int MascotHost::onGrid(qint64 nowMs, int step)

@@ -12,6 +12,15 @@
 #include <QScreen>
 #include <QWindow>
 
+namespace {
+
+// Every mascot view, for one's frame to bring along those of the others in its window; and whether
+// such a pass is being gathered now.
+std::vector<MascotLayerView*> liveViews;
+bool gathering = false;
+
+} // namespace
+
 MascotLayerView::MascotLayerView(const MascotHost::Services& services, QWidget* parent)
     : QWidget(parent), m_host(services), m_pointer(services.clock, services.input, [] { return QPointF(QCursor::pos()); })
 {
@@ -20,16 +29,20 @@ MascotLayerView::MascotLayerView(const MascotHost::Services& services, QWidget* 
     setFocusPolicy(Qt::NoFocus);
     m_idle.setSingleShot(true);
     m_idle.setTimerType(Qt::CoarseTimer);
-    connect(&m_idle, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&m_idle, &QTimer::timeout, this, &MascotLayerView::frameDue);
     m_display.setSingleShot(true);
     m_display.setTimerType(Qt::PreciseTimer);
-    connect(&m_display, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&m_display, &QTimer::timeout, this, &MascotLayerView::frameDue);
     connect(&m_host, &MascotHost::frameNeeded, this, &MascotLayerView::frameNeeded);
     connect(&m_host, &MascotHost::rigChanged, this, qOverload<>(&QWidget::update));
     m_host.setPointer([this] { return pointer(); });
+    liveViews.push_back(this);
 }
 
-MascotLayerView::~MascotLayerView() = default;
+MascotLayerView::~MascotLayerView()
+{
+    std::erase(liveViews, this);
+}
 
 void MascotLayerView::setBackdrop(Backdrop backdrop)
 {
@@ -112,19 +125,50 @@ int MascotLayerView::every(MascotHost::Pace pace, double interval)
 void MascotLayerView::frameNeeded()
 {
     if (!m_display.isActive() && !m_idle.isActive()) {
-        update();
+        frameDue();
         return;
     }
     // At the slow paces a tick brings its frame at once: the tick has woken the process already,
     // and the frame drawn now is one fewer to wake for later. A frame drawn a moment ago stands.
     const MascotHost::Pace pace = m_host.pace();
     if (m_idle.isActive() && onTicks(pace) && m_host.mediaNow() - m_lastFrame >= every(pace) / 2000.0) {
-        update();
+        m_idle.stop();
+        frameDue();
         return;
     }
     // At the faster paces the next frame shows the change: a tick adds no frame of its own, it only
     // hurries the next one when something faster has begun.
     pump();
+}
+
+void MascotLayerView::frameDue()
+{
+    update();
+    if (gathering)
+        return;
+    gathering = true;
+    m_host.tickWithin(int(m_host.interval() * 1000 / 3));
+    if (m_window)
+        for (MascotLayerView* other : liveViews)
+            if (other != this && other->m_window == m_window)
+                other->join();
+    gathering = false;
+}
+
+void MascotLayerView::join()
+{
+    const MascotHost::Pace pace = m_host.pace();
+    int due = m_display.isActive() ? m_display.remainingTime() : m_idle.isActive() ? m_idle.remainingTime() : -1;
+    const int tick = m_host.nextTickIn();
+    if (onTicks(pace) && tick >= 0)
+        due = due < 0 ? tick : std::min(due, tick);
+    const int wait = pace == MascotHost::Pace::display ? std::max(1, m_display.interval()) : every(pace, m_host.interval());
+    if (due < 0 || due > wait / 3)
+        return;
+    m_idle.stop();
+    m_display.stop();
+    m_host.tickWithin(int(m_host.interval() * 1000 / 3));
+    update();
 }
 
 void MascotLayerView::pump()

@@ -56,6 +56,12 @@ private:
     static bool onTicks(MascotHost::Pace pace);
     void pump();
     void frameNeeded();
+    // Its frame is due: drawn now, with its host's tick if one is due within a third of the wait
+    // between ticks, and with the frames the other mascots in its window were about to draw.
+    void frameDue();
+    // Another mascot in its window draws now: a frame of its own due within a third of its pace
+    // is drawn in the same pass, so the window repaints, and the program wakes, once for both.
+    void join();
     void followWindow();
     std::optional<QPointF> pointer();
 

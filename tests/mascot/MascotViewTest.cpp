@@ -294,3 +294,90 @@ TEST(MascotView, OnlyFramesInMotionGoToTheDrawingPoolWhoseThreadsLeaveOnceItStop
     EXPECT_TRUE(pool.waitForThreads(0, QDeadlineTimer(std::chrono::seconds(30))));
     pool.setExpiry(expiry);
 }
+
+// Two live mascots in one window, one acting, the other breathing: the breathing one's frames and
+// ticks come in the acting one's passes, so the window repaints about as often as the acting one
+// draws, and neither draws more often than its own pace.
+TEST(MascotView, TwoMascotsInOneWindowShareTheirPasses)
+{
+    ViewBench bench;
+    bench.clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc()));
+    QWidget top;
+    top.resize(300, 160);
+    const auto acting = bench.make(false), resting = bench.make(false);
+    acting->setParent(&top);
+    resting->setParent(&top);
+    resting->move(150, 0);
+    // The window's passes, and those in which the resting one drew alone.
+    struct Passes : QObject {
+        QObject* acting = nullptr;
+        QObject* resting = nullptr;
+        int count = 0, apart = 0;
+        bool actingDrew = false, restingDrew = false;
+        void close()
+        {
+            apart += restingDrew && !actingDrew ? 1 : 0;
+            actingDrew = restingDrew = false;
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::UpdateRequest) {
+                close();
+                ++count;
+            } else if (event->type() == QEvent::Paint) {
+                actingDrew |= watched == acting;
+                restingDrew |= watched == resting;
+            }
+            return false;
+        }
+    } passes;
+    passes.acting = &acting->layerView();
+    passes.resting = &resting->layerView();
+    for (QObject* watched : {static_cast<QObject*>(&top), passes.acting, passes.resting})
+        watched->installEventFilter(&passes);
+    const double far = ReferenceDate::seconds(bench.clock.now()) + 1000;
+    for (MascotView* view : {acting.get(), resting.get()}) {
+        view->layerView().host().brain().setNextAct(far);
+        view->layerView().host().brain().setNextWander(far);
+    }
+    top.show();
+    bench.window.set(true, true, true, 1);
+    MascotHost& still = resting->layerView().host();
+    still.tick();
+    bench.clock.advance(std::chrono::seconds(2));  // the first blink and glide are over
+    ASSERT_EQ(still.pace(), MascotHost::Pace::breath);
+    MascotHost& mover = acting->layerView().host();
+    mover.request(Mascot::rawValue(MascotAct::cartwheel), true, std::nullopt);
+    mover.tick();
+    ASSERT_EQ(mover.pace(), MascotHost::Pace::display);
+    ASSERT_TRUE(mover.brain().act());
+    // Within the act, the next blink still ahead.
+    const qint64 span = std::min<qint64>(1200, qint64(mover.brain().act()->length * 1000) - 150);
+    ASSERT_GE(span, 500);
+
+    QCoreApplication::processEvents();
+    const quint64 movingBefore = acting->layerView().framesPainted();
+    const quint64 stillBefore = resting->layerView().framesPainted();
+    passes.close();
+    const int passesBefore = passes.count, apartBefore = passes.apart;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    qint64 shown = 0;
+    while (shown < span) {
+        testsupport::waitUntil([] { return false; }, std::chrono::milliseconds(5));
+        const qint64 now = std::min<qint64>(elapsed.elapsed(), span);
+        bench.clock.advance(std::chrono::milliseconds(now - shown));
+        shown = now;
+    }
+    ASSERT_EQ(mover.pace(), MascotHost::Pace::display);
+    const double seconds = elapsed.elapsed() / 1000.0;
+    const double moving = double(acting->layerView().framesPainted() - movingBefore);
+    const double resting8 = double(resting->layerView().framesPainted() - stillBefore);
+    passes.close();
+    const int windowPasses = passes.count - passesBefore, apart = passes.apart - apartBefore;
+    EXPECT_GE(resting8, 5);
+    EXPECT_LE(resting8, 1000.0 / MascotLayerView::breathEvery * seconds * 1.1 + 2) << seconds << " s";
+    // The resting one's frames come in the acting one's passes (one may fall apart on a busy machine,
+    // when a pass comes late).
+    EXPECT_LE(apart, 1) << windowPasses << " passes for " << moving << " and " << resting8 << " frames";
+}
