@@ -62,7 +62,9 @@ void DrawingPool::run(int count, const std::function<void(int)>& piece)
         here();
         return;
     }
-    Batch batch{&piece, count};
+    Batch batch;
+    batch.piece = &piece;
+    batch.count = count;
     QMutexLocker locked(&m_lock);
     if (m_releasing) {
         locked.unlock();
@@ -97,9 +99,12 @@ void DrawingPool::run(int count, const std::function<void(int)>& piece)
     locked.unlock();
     for (int i = 0; i < waking; ++i)
         m_work.wakeOne();
-    locked.relock();
-    while (batch.done < batch.count)
-        m_changed.wait(&m_lock);
+    for (;;) {
+        const quint32 seen = m_finished.load(std::memory_order_acquire);
+        if (batch.done.load(std::memory_order_acquire) == batch.count)
+            break;
+        m_finished.wait(seen, std::memory_order_acquire);
+    }
 }
 
 void DrawingPool::serve()
@@ -118,12 +123,12 @@ void DrawingPool::serve()
             (*batch->piece)(index);
             locked.relock();
             --m_busy;
-            if (++batch->done == batch->count) {
-                // The batch may be gone as soon as the lock is: only the pool is touched after.
-                locked.unlock();
-                m_changed.wakeAll();
-                locked.relock();
-            }
+            locked.unlock();
+            // The batch may be gone as soon as its last piece is counted: only the pool is touched after.
+            batch->done.fetch_add(1, std::memory_order_release);
+            m_finished.fetch_add(1, std::memory_order_release);
+            m_finished.notify_all();
+            locked.relock();
             continue;
         }
         if (m_releasing)

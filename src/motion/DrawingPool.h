@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -61,8 +62,8 @@ private:
     struct Batch {
         const std::function<void(int)>* piece = nullptr;
         int count = 0;
-        int next = 0;  // the next piece to take
-        int done = 0;
+        int next = 0;               // the next piece to take, under the lock
+        std::atomic<int> done = 0;  // the pieces finished, counted with the lock let go
     };
 
     void serve();
@@ -70,7 +71,11 @@ private:
     const int m_max;
     mutable QMutex m_lock;
     QWaitCondition m_work;             // work has come, the expiry changed, or the threads must go
-    mutable QWaitCondition m_changed;  // a piece is done or a thread has gone
+    mutable QWaitCondition m_changed;  // a thread has gone
+    // The pieces finished so far, of every batch: a caller waits on it for its own, with no lock, so
+    // the thread that finishes a piece wakes the caller once and never has to take the lock back
+    // from it.
+    std::atomic<quint32> m_finished = 0;
     std::chrono::milliseconds m_expiry;
     std::vector<Batch*> m_batches;     // waiting for threads, oldest first
     int m_threads = 0;

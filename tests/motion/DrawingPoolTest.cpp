@@ -123,3 +123,31 @@ TEST(DrawingPool, AFramePaintedOnItHandsNoFillToQtsPool)
     // The frame handed over and given back: a few waits each way, none for its fills.
     EXPECT_LT(onPool, fills) << handedOut << " waits on a thread of its own";
 }
+
+// A frame handed over wakes the pool's thread once and the caller once at most: the thread that
+// finished it never has to take the lock back from the caller, nor the caller from it.
+TEST(DrawingPool, AFrameHandedOverWakesEachSideOnce)
+{
+    DrawingPool pool(1, 10min);
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    const auto frame = [&] {
+        for (int k = 0; k < 20; ++k)
+            image.fill(QColor(k, 0, 0));
+    };
+    pool.run(frame);  // the pool's thread from now on
+    constexpr int frames = 200;
+    long caller = 0;
+    const long before = waits();
+    for (int i = 0; i < frames; ++i) {
+        std::this_thread::sleep_for(2ms);  // one wait of its own
+        rusage mine{};
+        getrusage(RUSAGE_THREAD, &mine);
+        pool.run(frame);
+        rusage after{};
+        getrusage(RUSAGE_THREAD, &after);
+        caller += after.ru_nvcsw - mine.ru_nvcsw;
+    }
+    const double perFrame = double(waits() - before - frames) / frames;
+    EXPECT_LE(double(caller) / frames, 1.2);
+    EXPECT_LE(perFrame, 2.3);
+}
