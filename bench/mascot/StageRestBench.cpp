@@ -8,7 +8,10 @@
 // repaints only the figure's square (repaintedShare: the part of the stage's area a frame paints;
 // widgetPaintsPerFrame: how many widgets paint in it).
 // The restingTransparent variants are the stage as it stood before its ground was kept: the figure's
-// view see-through, so that every frame fills the card's gradients beneath it anew.
+// view see-through, so that every frame fills the card's gradients beneath it anew. The acting
+// variant is the card's mascot through an act, as it moves for a few seconds after every pause:
+// its frames go to the drawing pool at ratio 1 too, one hand-off each (waitsPerFrame: the pool's
+// thread woken once and the caller once at most).
 #include "Counts.h"
 #include "FrameMeter.h"
 #include "OffscreenApp.h"
@@ -77,9 +80,11 @@ void watchAll(QWidget& root, PaintCount& count)
         child->installEventFilter(&count);
 }
 
-// Frames of one resting figure, as its host asks for them, reported with the pool's wake-ups.
-void restingFrames(benchmark::State& state, testsupport::MascotFakes& fakes, QWidget& window, MascotLayerView& layer,
-                   qreal stageArea)
+// Frames of one figure, as its host asks for them, reported with the pool's wake-ups: resting, or
+// acting (a cartwheel, begun again when it ends, 30 frames and 12 ticks a second, as the gentle acts
+// the mascot picks itself are drawn).
+void stageFrames(benchmark::State& state, testsupport::MascotFakes& fakes, QWidget& window, MascotLayerView& layer,
+                 qreal stageArea, bool acting = false)
 {
     MascotHost& host = layer.host();
     PaintCount count(window);
@@ -88,9 +93,11 @@ void restingFrames(benchmark::State& state, testsupport::MascotFakes& fakes, QWi
     bench::FrameMeter meter;
     const double waits = bench::waits();
     for (auto _ : state) {
-        fakes.clock.advance(50ms);
+        if (acting && !host.brain().act())
+            host.request(QStringLiteral("cartwheel"), true, std::nullopt);
+        fakes.clock.advance(acting ? 33ms : 50ms);
         host.brain().setNextAct(1e12);
-        if (++frame % 3 == 0)
+        if (++frame % (acting ? 2 : 3) == 0)
             host.tick();
         meter.start();
         layer.repaint();
@@ -161,15 +168,16 @@ struct CardStage : testsupport::MascotFakes {
     }
 };
 
-void cardStage(benchmark::State& state, bool transparent)
+void cardStage(benchmark::State& state, bool transparent, bool acting)
 {
     bench::ensureOffscreenWidgets();
     CardStage stage(qreal(state.range(0)), transparent);
-    restingFrames(state, stage, stage.top, stage.view->layerView(), 320.0 * 300 * std::pow(state.range(0), 2));
+    stageFrames(state, stage, stage.top, stage.view->layerView(), 320.0 * 300 * std::pow(state.range(0), 2), acting);
 }
 
-BENCHMARK_CAPTURE(cardStage, resting, false)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(cardStage, restingTransparent, true)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cardStage, resting, false, false)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cardStage, restingTransparent, true, false)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cardStage, acting, false, true)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The friend panel's stage: its colour in a rounded clip and the floor under the figure, a
 // friend's mascot under the lamp over them, placed as the panel places it.
@@ -235,7 +243,7 @@ void friendStage(benchmark::State& state, bool transparent)
 {
     bench::ensureOffscreenWidgets();
     FriendPanel panel(qreal(state.range(0)), transparent);
-    restingFrames(state, panel, panel.top, panel.panel->lamp->mascot().layerView(),
+    stageFrames(state, panel, panel.top, panel.panel->lamp->mascot().layerView(),
                   172.0 * 150 * std::pow(state.range(0), 2));
 }
 
