@@ -108,6 +108,7 @@ public:
         double scale = 0;
         double hue = 0;
         qsizetype count = 0;  // how many sublayers it holds, from the bottom
+        QRect used;           // the pixels that hold anything, with a clear edge around them
         // The content's last version seen, since when, and how long the one before it lasted.
         quint64 seen = 0;
         double seenSince = -1e9;

@@ -128,6 +128,46 @@ void blurImage(QImage& image, int radius)
     }
 }
 
+QRect usedPixels(const QImage& image)
+{
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && row[first] == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (row[last] == 0)
+            --last;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (bottom < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-2, -2, 2, 2) & image.rect();
+}
+
+PicturePart usedPart(const QImage& image, const QRectF& area, const QRect& used)
+{
+    if (used.isEmpty() || image.isNull())
+        return {};
+    // Only a part with two clear pixels inside each of its edges is worth drawing alone.
+    const bool clearEdges = used.left() > 0 && used.top() > 0 && used.right() < image.width() - 1
+                            && used.bottom() < image.height() - 1;
+    if (!clearEdges)
+        return {image, area};
+    // The part shares the picture's pixels, and lives no longer than the draw it is made for.
+    const QImage part(image.constBits() + qsizetype(used.y()) * image.bytesPerLine() + qsizetype(used.x()) * 4,
+                      used.width(), used.height(), image.bytesPerLine(), image.format());
+    const double sx = area.width() / image.width(), sy = area.height() / image.height();
+    return {part, QRectF(area.x() + used.x() * sx, area.y() + used.y() * sy, used.width() * sx, used.height() * sy),
+            true};
+}
+
 namespace {
 
 void paintTree(QPainter& painter, const Layer& layer, double t, double hue);
@@ -247,12 +287,29 @@ constexpr double keptAtLeast = 0.15;
 void keep(Layer::Raster& raster, QImage image, const QRectF& area, quint64 version, double pixels, double hue,
           size_t count)
 {
+    raster.used = usedPixels(image);
     raster.image = std::move(image);
     raster.area = area;
     raster.version = version;
     raster.scale = pixels;
     raster.hue = hue;
     raster.count = qsizetype(count);
+}
+
+// Lays down a kept picture's used part alone, where a draw of the whole would put it: the clear
+// margin kept around a figure for its breath and moves is most of the picture, and a smooth draw
+// costs as much for a clear pixel as for any other.
+void drawUsed(QPainter& painter, const Layer::Raster& raster)
+{
+    const PicturePart part = usedPart(raster.image, raster.area, raster.used);
+    if (part.image.isNull())
+        return;
+    painter.save();
+    // The part's edges are clear: smoothing them would only cut each row into more spans, enough
+    // for the raster engine to hand every strip to Qt's pool.
+    painter.setRenderHint(QPainter::Antialiasing, !part.clearEdges);
+    drawInStrips(painter, part.area, part.image);
+    painter.restore();
 }
 
 bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, double t, double hue, double scale)
@@ -323,7 +380,7 @@ bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, d
     const Layer::Raster& raster = whole ? layer.raster() : layer.stillRaster();
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    drawInStrips(painter, raster.area, raster.image);
+    drawUsed(painter, raster);
     painter.restore();
     if (!whole) {
         painter.save();

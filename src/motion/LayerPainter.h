@@ -1,15 +1,15 @@
 #pragma once
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
 #include <limits>
 
-class QImage;
 class QPainter;
-class QRectF;
 
 namespace motion {
 
@@ -41,6 +41,20 @@ struct StripRound {
 // starts elsewhere steps through it by a hair's difference: a smoothly sampled edge pixel may then
 // differ by a sixteenth of the contrast there.)
 void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image, const StripRound& round = {});
+
+// The pixels of a premultiplied ARGB picture that are not clear, grown by two clear ones on every
+// side (within the picture), so that a smooth draw of that part samples what a draw of the whole
+// would; empty for a clear picture.
+QRect usedPixels(const QImage& image);
+// The `used` part of a picture drawn into `area`, and where it goes: laid down alone, it gives the
+// pixels of the whole. It shares the picture's pixels: the picture must outlive it. Null when
+// nothing is used; the whole picture when the used part reaches its edge.
+struct PicturePart {
+    QImage image;
+    QRectF area;
+    bool clearEdges = false;  // two clear pixels inside each edge: its edges need no smoothing
+};
+PicturePart usedPart(const QImage& image, const QRectF& area, const QRect& used);
 
 // A short text in a font family at its heaviest weight, as a path whose layout box is centred on
 // `centre`; sizes like 4.5 stay exact.

@@ -1,9 +1,13 @@
 #include "motion/Layer.h"
 #include "motion/LayerPainter.h"
 
+#include "support/ImageDifference.h"
+#include "support/ProcessTicks.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
@@ -192,4 +196,68 @@ TEST(LayerPainter, ARoundPictureInStripsLaysDownThePixelsOfOneDrawWhereWanted)
         EXPECT_LE(most, 16);
         EXPECT_LT(apart, frames[0].width() * frames[0].height() / 500);
     }
+}
+
+// A kept picture is mostly the clear margin left round a figure for its moves: laid down by its
+// used part alone, it gives the pixels of the whole, however it is scaled or moved, and all but a
+// hair's difference at its edges when turned.
+TEST(LayerPainter, APictureLaidDownByItsUsedPartGivesThePixelsOfTheWhole)
+{
+    QImage picture(QSize(320, 320), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient fill(0, 90, 0, 250);
+        fill.setColorAt(0, QColor(230, 120, 40));
+        fill.setColorAt(1, QColor(40, 90, 200, 180));
+        painter.setBrush(fill);
+        painter.setPen(QPen(Qt::black, 3));
+        painter.drawRoundedRect(QRectF(120.5, 90.25, 70, 160), 30, 30);
+    }
+    const QRect used = usedPixels(picture);
+    // Everything drawn lies within it, two clear pixels in from its edges.
+    int outside = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            outside += picture.pixel(x, y) != 0 && !used.adjusted(2, 2, -2, -2).contains(x, y) ? 1 : 0;
+    EXPECT_EQ(outside, 0);
+    const QRectF area(-30, -30, 160, 160);
+    const PicturePart part = usedPart(picture, area, used);
+    ASSERT_FALSE(part.image.isNull());
+    EXPECT_LT(part.image.width() * part.image.height(), picture.width() * picture.height() / 3);
+
+    const QTransform moves[] = {QTransform(), QTransform::fromTranslate(3.3, -1.7),
+                                QTransform::fromTranslate(50, 90).scale(1.02, 0.97).translate(-50, -90),
+                                QTransform::fromTranslate(50, 57).rotate(17).scale(0.9, 1.1).translate(-50, -57)};
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const QTransform& move : moves) {
+            // As a figure's painter draws: smoothing its shapes, but not the clear edges of a part.
+            long waited = 0;
+            const auto draw = [&](const QImage& image, const QRectF& where, bool smoothEdges) {
+                QImage out(QSize(100, 100) * ratio, QImage::Format_ARGB32_Premultiplied);
+                out.setDevicePixelRatio(ratio);
+                out.fill(Qt::white);
+                QPainter painter(&out);
+                painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+                painter.setRenderHint(QPainter::Antialiasing, smoothEdges);
+                painter.setTransform(move);
+                const long before = testsupport::waitsOfThisThread();
+                drawInStrips(painter, where, image);
+                waited = testsupport::waitsOfThisThread() - before;
+                return out;
+            };
+            const QImage whole = draw(picture, area, true);
+            ASSERT_TRUE(part.clearEdges);
+            const QImage alone = draw(part.image, part.area, false);
+            // Its strips are laid down in place, none handed to Qt's pool.
+            EXPECT_LT(waited, 2) << "at a ratio of " << ratio << ", move " << (&move - moves);
+            // Turned, a run of pixels that starts elsewhere in the picture steps through it by a
+            // hair's difference, as a draw in strips does: a smoothly sampled edge pixel may differ
+            // by a sixteenth of the contrast there.
+            EXPECT_LE(testsupport::largestChannelDifference(alone, whole), move.isRotating() ? 16 : 2)
+                << "at a ratio of " << ratio << ", move " << (&move - moves);
+        }
+    }
+    EXPECT_TRUE(usedPart(QImage(QSize(8, 8), QImage::Format_ARGB32_Premultiplied), area, {}).image.isNull());
 }
