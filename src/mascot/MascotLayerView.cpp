@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -148,10 +149,15 @@ void MascotLayerView::frameDue()
         return;
     gathering = true;
     m_host.tickWithin(int(m_host.interval() * 1000 / 3));
+    // A tick may make or drop a view: the others are gathered first, and each is asked while it lives.
+    std::vector<QPointer<MascotLayerView>> others;
     if (m_window)
         for (MascotLayerView* other : liveViews)
             if (other != this && other->m_window == m_window)
-                other->join();
+                others.emplace_back(other);
+    for (const QPointer<MascotLayerView>& other : others)
+        if (other)
+            other->join();
     gathering = false;
 }
 
