@@ -371,13 +371,13 @@ TEST(MascotView, TwoMascotsInOneWindowShareTheirPasses)
     }
     ASSERT_EQ(mover.pace(), MascotHost::Pace::display);
     const double seconds = elapsed.elapsed() / 1000.0;
-    const double moving = double(acting->layerView().framesPainted() - movingBefore);
-    const double resting8 = double(resting->layerView().framesPainted() - stillBefore);
+    const double moves = double(acting->layerView().framesPainted() - movingBefore);
+    const double breaths = double(resting->layerView().framesPainted() - stillBefore);
     passes.close();
     const int windowPasses = passes.count - passesBefore, apart = passes.apart - apartBefore;
-    EXPECT_GE(resting8, 5);
-    EXPECT_LE(resting8, 1000.0 / MascotLayerView::breathEvery * seconds * 1.1 + 2) << seconds << " s";
+    EXPECT_GE(breaths, 5);
+    EXPECT_LE(breaths, 1000.0 / MascotLayerView::breathEvery * seconds * 1.1 + 2) << seconds << " s";
     // The resting one's frames come in the acting one's passes (one may fall apart on a busy machine,
     // when a pass comes late).
-    EXPECT_LE(apart, 1) << windowPasses << " passes for " << moving << " and " << resting8 << " frames";
+    EXPECT_LE(apart, 1) << windowPasses << " passes for " << moves << " and " << breaths << " frames";
 }
