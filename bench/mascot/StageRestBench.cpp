@@ -244,7 +244,7 @@ void friendStage(benchmark::State& state, bool transparent)
     bench::ensureOffscreenWidgets();
     FriendPanel panel(qreal(state.range(0)), transparent);
     stageFrames(state, panel, panel.top, panel.panel->lamp->mascot().layerView(),
-                  172.0 * 150 * std::pow(state.range(0), 2));
+                172.0 * 150 * std::pow(state.range(0), 2));
 }
 
 BENCHMARK_CAPTURE(friendStage, resting, false)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -179,13 +179,12 @@ void MascotHost::armTick()
     m_timer.start(onGrid(m_clock.monotonicMs(), int(std::lround(m_interval * 1000))));
 }
 
-bool MascotHost::tickWithin(int ms)
+void MascotHost::tickIfSoon()
 {
-    if (!m_running || !m_timer.isActive() || m_timer.remainingTime() > ms)
-        return false;
+    if (!m_running || !m_timer.isActive() || m_timer.remainingTime() > m_interval * 1000 / 3)
+        return;
     m_timer.stop();
     tickOnGrid();
-    return true;
 }
 
 void MascotHost::tickOnGrid()

@@ -98,9 +98,9 @@ public:
     double interval() const { return m_interval; }
     // Milliseconds until the next tick; -1 while none is due.
     int nextTickIn() const { return m_timer.isActive() ? m_timer.remainingTime() : -1; }
-    // Ticks now when the next tick is due within `ms`, for a frame drawn now to show it: the
-    // program then wakes once for both. The tick after it keeps to the grid. True when it ticked.
-    bool tickWithin(int ms);
+    // Ticks now when the next tick is due within a third of the interval, for a frame drawn now to
+    // show it: the program then wakes once for both. The tick after it keeps to the grid.
+    void tickIfSoon();
     // Milliseconds from `nowMs` to the next whole `step` of the monotonic clock, at least half a step
     // away. Every mascot ticks, and draws, on the same grid: two of them on screen at once (the
     // header's and a card's) share their frames instead of each waking the program for its own.

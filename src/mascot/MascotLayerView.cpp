@@ -148,7 +148,7 @@ void MascotLayerView::frameDue()
     if (gathering)
         return;
     gathering = true;
-    m_host.tickWithin(int(m_host.interval() * 1000 / 3));
+    m_host.tickIfSoon();
     // A tick may make or drop a view: the others are gathered first, and each is asked while it lives.
     std::vector<QPointer<MascotLayerView>> others;
     if (m_window)
@@ -173,7 +173,7 @@ void MascotLayerView::join()
         return;
     m_idle.stop();
     m_display.stop();
-    m_host.tickWithin(int(m_host.interval() * 1000 / 3));
+    m_host.tickIfSoon();
     update();
 }
 
