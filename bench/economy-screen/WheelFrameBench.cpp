@@ -163,7 +163,7 @@ void burstFrame(benchmark::State& state)
 BENCHMARK(burstFrame)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
 // The wheel always mid-turn: round and round from 0.6 s to 1.0 s of the turn, where every frame
-// turns the face anew.
+// turns the face anew and repaints what a frame of the turn asks for.
 void wheelFrameTurning(benchmark::State& state)
 {
     Column column;
@@ -178,7 +178,7 @@ void wheelFrameTurning(benchmark::State& state)
             column.clock.advance(600ms);
         }
         meter.start();
-        column.wheel->repaint();
+        column.wheel->repaint(column.wheel->turning());
         meter.stop();
     }
     reportFrames(state, meter, *column.wheel, waits);

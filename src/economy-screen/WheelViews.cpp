@@ -176,17 +176,11 @@ QPointF WheelPlay::faceCentre() const
 
 QRegion WheelPlay::turning() const
 {
-    // In bands of a few rows, each as wide as the disc is at its widest row.
+    // The disc's square, one rectangle: a region cut in bands costs every widget it repaints more
+    // than the corners it spares (each fill is then clipped row by row, and handed to Qt's pool).
     const QPointF centre = faceCentre();
     const double radius = wheelSide / 2 + faceMargin + 2;
-    constexpr int band = 12;
-    QRegion region;
-    for (double top = std::floor(centre.y() - radius); top < centre.y() + radius; top += band) {
-        const double nearest = std::clamp(centre.y(), top, top + band) - centre.y();
-        const double half = std::sqrt(std::max(0.0, radius * radius - nearest * nearest));
-        region += QRectF(centre.x() - half, top, 2 * half, band).toAlignedRect();
-    }
-    return region & rect();
+    return QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)).toAlignedRect() & rect();
 }
 
 QRegion WheelPlay::lights() const
