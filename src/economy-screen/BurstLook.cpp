@@ -83,6 +83,17 @@ public:
             for (int column = left; column <= right; ++column)
                 m_marks[std::size_t(row * m_columns + column)] = true;
     }
+    // Marks every cell a disc touches, row by row.
+    void markDisc(QPointF centre, double radius)
+    {
+        for (int row = 0; row < m_rows; ++row) {
+            const double top = row * side, nearest = std::clamp(centre.y(), top, top + side) - centre.y();
+            if (std::abs(nearest) >= radius)
+                continue;
+            const double half = std::sqrt(radius * radius - nearest * nearest);
+            mark(QRectF(centre.x() - half, top + 2, 2 * half, side - 4));
+        }
+    }
     void markPoints(std::initializer_list<QPointF> points)
     {
         QRectF box(*points.begin(), QSizeF());
@@ -143,15 +154,25 @@ QRegion changed(Rarity rarity, QSize size, double from, double to)
     to = std::min(to, seconds);
     if (!(to > from) || whole.isEmpty())
         return {};
-    // The flash fades all over and the growing rays change their light all along; a long leap
-    // turns the rays too far for thin wedges to be worth working out.
-    if (from < flashEnds || from < 0.5 || to - from > 0.25)
+    // A long leap turns the rays too far for thin wedges to be worth working out.
+    if (to - from > 0.25)
         return whole;
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
     const Strength strength = of(rarity);
     Cells cells(size);
     const auto at = [&](double radius, double angle) { return c + radius * QPointF(std::cos(angle), std::sin(angle)); };
-    if (strength.rays > 0) {
+    // The flash fades all over its disc and the growing rays change their light all along: all of
+    // the light's disc, at its widest of the two times (the flash gone at the later one, its disc at
+    // the earlier). Beyond it nothing of the light shows.
+    const auto lit = [&](double t) {
+        Flash shining;
+        const double flashing = flash(rarity, t, shining) ? shining.radius : 0;
+        return std::max(flashing, strength.rays > 0 ? rayLength(t) : 0);
+    };
+    const bool growing = from < flashEnds || from < 0.5;
+    if (growing)
+        cells.markDisc(c, std::max(lit(from), lit(to)) + 2);
+    if (strength.rays > 0 && !growing) {
         // Each ray is a triangle from the centre: as it turns, its two sides sweep thin wedges and
         // its far side moves between its tips. Inside a ray its light stays as it was.
         const double length = rayLength(to);

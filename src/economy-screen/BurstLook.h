@@ -58,7 +58,7 @@ struct Piece {
 Piece piece(int i, double t, QPointF centre);
 
 // What of a burst drawn in a frame of `size` looks different at `to` seconds than at `from`: the
-// whole frame while the flash shines or the rays grow, then only the thin wedges the rays' edges
+// light's disc while the flash shines or the rays grow, then only the thin wedges the rays' edges
 // sweep as they turn, their tips, and the confetti where it was and where it is. A frame repaints
 // no more than that, and nothing beneath the rest of the burst.
 QRegion changed(Rarity rarity, QSize size, double from, double to);

@@ -114,7 +114,9 @@ TEST(PrizeBurst, AFrameChangesOnlyWhereTheBurstSaysItDoes)
     struct Case {
         Rarity rarity;
         double from, to;
-    } cases[] = {{Rarity::legendary, 0.6, 0.616}, {Rarity::legendary, 0.9, 0.917}, {Rarity::legendary, 1.5, 1.55},
+    } cases[] = {{Rarity::legendary, 0.0, 0.016}, {Rarity::legendary, 0.2, 0.216}, {Rarity::common, 0.4, 0.42},
+                 {Rarity::legendary, 0.6, 0.616}, {Rarity::legendary, 0.69, 0.706}, {Rarity::rare, 0.49, 0.51},
+                 {Rarity::legendary, 0.9, 0.917}, {Rarity::legendary, 1.5, 1.55},
                  {Rarity::epic, 2.2, 2.216},      {Rarity::rare, 2.79, 2.81},      {Rarity::legendary, 2.95, 3.0},
                  {Rarity::common, 1.0, 1.1}};
     for (const qreal ratio : {1.0, 2.0}) {
@@ -135,6 +137,9 @@ TEST(PrizeBurst, AFrameChangesOnlyWhereTheBurstSaysItDoes)
     }
     EXPECT_LT(testsupport::areaOf(burst::changed(Rarity::legendary, size, 1.5, 1.517)),
               qint64(size.width()) * size.height() * 2 / 3);
-    EXPECT_EQ(burst::changed(Rarity::legendary, size, 0.6, 0.616), QRegion(QRect(QPoint(), size)));
+    // While the flash grows, only its disc: at first a small part of the frame.
+    EXPECT_LT(testsupport::areaOf(burst::changed(Rarity::legendary, size, 0.1, 0.116)),
+              qint64(size.width()) * size.height() / 4);
+    EXPECT_EQ(burst::changed(Rarity::legendary, size, 0.6, 1.0), QRegion(QRect(QPoint(), size)));
     EXPECT_TRUE(burst::changed(Rarity::legendary, size, 3.0, 3.2).isEmpty());
 }
