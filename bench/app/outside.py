@@ -226,6 +226,15 @@ def perf_stop(recorder):
         recorder.wait()
 
 
+def shot(folder, display, state):
+    """The screen as a state's window starts (STATE.png in the folder), to see what was measured."""
+    if not folder:
+        return
+    os.makedirs(folder, exist_ok=True)
+    subprocess.run(["import", "-window", "root", os.path.join(folder, state + ".png")],
+                   env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 def cost(args):
     server = Xvfb()
     home = tempfile.mkdtemp(prefix="vantel-home-")
@@ -299,6 +308,7 @@ def cost(args):
                 xdotool(server.display, "windowunmap", "--sync", dash)
                 time.sleep(1)
             l = load()
+            shot(args.shots, server.display, state)
             recorder = perf_record(args.perf, pid, state)
             share, wakes, rows, count = window(pid, args.window)
             perf_stop(recorder)
@@ -664,6 +674,7 @@ def main():
                                      "a table each window (bench_event_count preloaded; it costs a little)")
     c.add_argument("--perf", help="a folder for perf samples of each measured window (STATE.data), with call chains; "
                    "they weigh on what is measured")
+    c.add_argument("--shots", help="a folder for a screenshot of each measured state as its window starts (STATE.png)")
     c.add_argument("--event-count", help="libbench_event_count.so (by default the one of the binary's build)")
     c.add_argument("--after-spin", type=float, default=10,
                    help="seconds after a spin's window before the next state: the prize card comes in")
