@@ -40,7 +40,7 @@ public:
     static QList<wheeldrawing::Slice> slices(std::span<const Rarity> layout, Shade shade);
     // Where the rim lights stand now, as little squares: all a step of theirs repaints.
     QRegion lights() const;
-    // The turning face's square: all a frame of the turn repaints, the pointer standing still above it.
+    // The turning face's square: all a frame of the turn repaints.
     QRegion turning() const;
 
 protected:
