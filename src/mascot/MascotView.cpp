@@ -200,7 +200,7 @@ const QImage& MascotView::still()
     // A painted ground follows the view round its window: a card's gradient differs from place to place.
     wanted.place = m_paintedGround ? mapTo(window(), QPoint(0, 0)) : QPoint();
     wanted.generation = m_groundGeneration;
-    wanted.level = m_showsLamp ? m_sources.brightness() : std::nullopt;
+    wanted.level = m_showsLamp ? m_level : std::nullopt;
     wanted.lamp = m_showsLamp ? lampCostume(m_sources.inventory) : std::nullopt;
     wanted.palette = &m_theme->palette();
     wanted.shade = int(m_theme->shade());
@@ -237,7 +237,7 @@ void MascotView::paintEvent(QPaintEvent* event)
         return;
     // The post and head stand behind the mascot, whether or not the lamp is lit.
     QPainter painter(this);
-    StreetLamp::paint(painter, width(), StreetLamp::Part::post, m_sources.brightness(), lampCostume(m_sources.inventory),
+    StreetLamp::paint(painter, width(), StreetLamp::Part::post, m_level, lampCostume(m_sources.inventory),
                       m_theme->palette(), m_theme->shade());
 }
 
@@ -257,9 +257,9 @@ void MascotView::refresh()
     setAccessibleName(MascotViewModel::accessibleName(character, m_sources.describe(current)));
     if (m_light) {
         // The light only while the brightness is known; the post stands either way.
-        const std::optional<double> level = m_sources.brightness();
-        m_light->setShown(level.has_value());
-        m_light->set(level, lampCostume(m_sources.inventory));
+        m_level = m_sources.brightness();
+        m_light->setShown(m_level.has_value());
+        m_light->set(m_level, lampCostume(m_sources.inventory));
     }
     update();
 }

@@ -91,5 +91,8 @@ private:
     std::function<void(QPainter&)> m_paintedGround;
     quint64 m_groundGeneration = 0;
     bool m_eyesShut = false;
+    // The brightness the lamp shows, as the last refresh read it: a frame reads nothing of the
+    // display's (on a laptop, two files of the kernel's).
+    std::optional<double> m_level;
     Still m_still;
 };

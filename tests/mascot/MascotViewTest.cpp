@@ -43,6 +43,7 @@ Costume firstOf(Costume::Slot slot)
 // The fakes a mascot view needs, and the view itself.
 struct ViewBench : testsupport::MascotFakes {
     std::optional<double> brightness;
+    int brightnessReads = 0;
 
     std::unique_ptr<MascotView> make(bool showsLamp)
     {
@@ -52,7 +53,10 @@ struct ViewBench : testsupport::MascotFakes {
             MascotView::Sources{.state = [](const QDateTime&) { return MascotState{}; },
                                 .describe = [](const MascotState&) { return QStringLiteral("calm"); },
                                 .defaults = defaults, .inventory = inventory, .clock = clock,
-                                .brightness = [this] { return brightness; }},
+                                .brightness = [this] {
+                                    ++brightnessReads;
+                                    return brightness;
+                                }},
             88, showsLamp);
     }
 };
@@ -214,8 +218,12 @@ TEST(MascotView, OnAPaintedGroundItLooksAsOverItsCardAndItsFramesRepaintNoneOfIt
     EXPECT_LE(testsupport::largestChannelDifference(card.grab().toImage(), seeThrough), 3);
     QCoreApplication::processEvents();
     card.paints = 0;
-    view->layerView().repaint();
+    const int reads = bench.brightnessReads;
+    for (int frame = 0; frame < 3; ++frame)
+        view->layerView().repaint();
     EXPECT_EQ(card.paints, 0);
+    // The lamp shows the brightness its last refresh read: a frame reads none (on a laptop, files).
+    EXPECT_EQ(bench.brightnessReads, reads);
     // Moved on the card, it shows the card where it now stands.
     view->move(40, 10);
     const QImage moved = card.grab().toImage();
