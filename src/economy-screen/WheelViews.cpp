@@ -25,6 +25,7 @@
 #include <QPainterPath>
 #include <QTimeZone>
 
+#include <atomic>
 #include <cmath>
 
 Color rarityColour(Rarity rarity)
@@ -40,6 +41,17 @@ constexpr double faceMargin = 2;  // clear room around the face in its kept pict
 // How far from the centre the face, however turned, and the hub cover whole whatever lies beneath.
 constexpr double faceOpaque = wheelSide / 2 - 3;
 constexpr double hubOpaque = 40;
+
+// Touches each cache line of a picture, first to last.
+void readInOrder(const QImage& image)
+{
+    static std::atomic<unsigned> sink;
+    const uchar* bits = image.constBits();
+    unsigned sum = 0;
+    for (qsizetype at = 0; at < image.sizeInBytes(); at += 64)
+        sum += bits[at];
+    sink.store(sum, std::memory_order_relaxed);
+}
 
 QColor withAlpha(QColor colour, double alpha)
 {
@@ -273,6 +285,10 @@ void WheelPlay::paintWheel(QPainter& painter, QPointF centre, bool special, int 
     const QColor legendary = theme().color(rarityColour(Rarity::legendary));
 
     const QImage& turned = face(special, phase, ratio);
+    // Read in order first, the picture comes in at the memory's pace: the turned draw reads it
+    // across its rows, a path the processor's prefetch cannot follow, and a frame later the
+    // picture is out of the caches again.
+    readInOrder(turned);
     QImage& under = m_shadows[special ? 1 : 0];
     SoftShadow& shadow = special ? m_glow : m_shadow;
     const qreal reach = shadow.reach();
