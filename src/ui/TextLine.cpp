@@ -1,6 +1,7 @@
 #include "ui/TextLine.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QStyle>
 
@@ -40,25 +41,68 @@ bool fits(const QFont& font, const QString& text, qreal width, qreal minimumScal
     return TextFit::width(shrunk(font, text, width, minimumScale), text) <= width + 0.01;
 }
 
+namespace {
+
+// How a line fits its room: the font it is drawn in, the text shown, its width and line box.
+struct Fitted {
+    QFont used;
+    QString shown;
+    qreal natural = 0, ascent = 0, descent = 0;
+};
+
+struct FitKey {
+    QString text;
+    QFont font;
+    qreal room;
+    qreal minimumScale;
+    bool operator==(const FitKey&) const = default;
+};
+
+size_t qHash(const FitKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.room, key.minimumScale);
+}
+
+Fitted fitted(const QString& text, const QFont& font, qreal room, qreal minimumScale)
+{
+    Fitted out;
+    out.used = shrunk(font, text, room, minimumScale);
+    out.natural = width(out.used, text);
+    const QFontMetricsF metrics(out.used);
+    out.shown = text;
+    if (out.natural > room + 0.01) {
+        out.shown = metrics.elidedText(text, Qt::ElideRight, room);
+        out.natural = metrics.horizontalAdvance(out.shown);
+    }
+    out.ascent = metrics.ascent();
+    out.descent = metrics.descent();
+    return out;
+}
+
+} // namespace
+
 void draw(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
           Qt::Alignment alignment, qreal minimumScale)
 {
-    const QFont used = shrunk(font, text, rect.width(), minimumScale);
-    qreal natural = width(used, text);
-    const QFontMetricsF metrics(used);
-    QString shown = text;
-    if (natural > rect.width() + 0.01) {
-        shown = metrics.elidedText(text, Qt::ElideRight, rect.width());
-        natural = metrics.horizontalAdvance(shown);
+    // A line is drawn again at each frame of whatever moves over it: its fit, measured by laying
+    // the text out once or twice more, is kept for the next time.
+    thread_local QHash<FitKey, Fitted> kept;
+    FitKey key{text, font, rect.width(), minimumScale};
+    auto found = kept.constFind(key);
+    if (found == kept.constEnd()) {
+        if (kept.size() >= 512)
+            kept.clear();
+        found = kept.insert(std::move(key), fitted(text, font, rect.width(), minimumScale));
     }
+    const Fitted& fit = *found;
     qreal x = rect.left();
     if (alignment & Qt::AlignRight)
-        x = rect.right() - natural;
+        x = rect.right() - fit.natural;
     else if (alignment & Qt::AlignHCenter)
-        x = rect.left() + (rect.width() - natural) / 2;
-    const qreal y = rect.top() + (rect.height() - (metrics.ascent() + metrics.descent())) / 2 + metrics.ascent();
-    painter.setFont(used);
-    painter.drawText(QPointF(x, y), shown);  // drawText at a point: plain text, one line
+        x = rect.left() + (rect.width() - fit.natural) / 2;
+    const qreal y = rect.top() + (rect.height() - (fit.ascent + fit.descent)) / 2 + fit.ascent;
+    painter.setFont(fit.used);
+    painter.drawText(QPointF(x, y), fit.shown);  // drawText at a point: plain text, one line
 }
 
 } // namespace TextFit

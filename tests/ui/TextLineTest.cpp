@@ -30,3 +30,18 @@ TEST_P(TextLineRender, StartsAtTheLeadingEdgeOfItsDirection)
 }
 
 VANTEL_RENDER_CASES(TextLineRender);
+
+// A line's fit is kept between paints: what shows follows the room and the font each time all the
+// same, shrunk in a narrow room, whole again in the wide one, larger in a larger font.
+TEST_P(TextLineRender, ItsFitFollowsTheRoomAndTheFontFromPaintToPaint)
+{
+    TextLine line(theme, QStringLiteral("Collection & market"), Fonts::ui(13), &Palette::text);
+    line.setMinimumScale(0.5);
+    const QImage wide = render(line, QSize(300, 24));
+    const QRectF narrow = inkBounds(render(line, QSize(80, 24)));
+    ASSERT_FALSE(narrow.isEmpty());
+    EXPECT_LT(narrow.height(), inkBounds(wide).height() * 0.8);
+    EXPECT_EQ(render(line, QSize(300, 24)), wide);
+    TextLine larger(theme, QStringLiteral("Collection & market"), Fonts::ui(17), &Palette::text);
+    EXPECT_GT(inkBounds(render(larger, QSize(300, 24))).width(), inkBounds(wide).width());
+}
