@@ -236,6 +236,8 @@ def shot(folder, display, state):
 
 
 def cost(args):
+    if args.shots and not shutil.which("import"):
+        raise SystemExit("outside.py: --shots takes its screenshots with ImageMagick's import (apt-get install imagemagick)")
     server = Xvfb()
     home = tempfile.mkdtemp(prefix="vantel-home-")
     env = environment(home)

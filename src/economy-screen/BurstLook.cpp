@@ -83,7 +83,8 @@ public:
             for (int column = left; column <= right; ++column)
                 m_marks[std::size_t(row * m_columns + column)] = true;
     }
-    // Marks every cell a disc touches, row by row.
+    // Marks every cell a disc touches, row by row: each row's band is given two pixels inside its
+    // top and bottom, which mark's growth brings back to that row alone.
     void markDisc(QPointF centre, double radius)
     {
         for (int row = 0; row < m_rows; ++row) {
