@@ -21,6 +21,11 @@ Strength of(Rarity rarity)
     return {};
 }
 
+bool settlesBare(Rarity rarity)
+{
+    return of(rarity).rays == 0;
+}
+
 bool flash(Rarity rarity, double t, Flash& out)
 {
     if (t >= flashEnds)

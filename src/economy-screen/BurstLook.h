@@ -24,6 +24,9 @@ struct Strength {
     int confetti = 0;
 };
 Strength of(Rarity rarity);
+// Whether a burst of the rarity shows nothing once it stands still: one without rays, whose flash
+// and confetti are over by then.
+bool settlesBare(Rarity rarity);
 
 // A piece's numbers in [0, 1): a 64-bit linear congruential generator seeded by the piece's number.
 class PieceRandom {

@@ -127,7 +127,7 @@ void WheelStage::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (m_spill) {
         placeOverlays();
-        m_spill->show();
+        m_spill->setVisible(!m_spill->over());
     }
 }
 

@@ -437,8 +437,15 @@ PrizeBurst::PrizeBurst(const Theme& theme, const platform::Clock& clock, Rarity 
         if (elapsed() >= burst::seconds)
             m_timer.stop();
         frame();
+        if (over())
+            hide();
     });
     m_timer.start(16);
+}
+
+bool PrizeBurst::over() const
+{
+    return elapsed() >= burst::seconds && burst::settlesBare(m_rarity);
 }
 
 void PrizeBurst::frame()
@@ -460,6 +467,8 @@ double PrizeBurst::elapsed() const
 
 void PrizeBurst::enter(const Motion& motion)
 {
+    if (over())
+        return;
     const Motion moving = onScreen(parentWidget(), motion);
     m_fade->moveTo(0, Motion::instant());
     m_fade->moveTo(1, moving);

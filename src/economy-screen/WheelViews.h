@@ -124,6 +124,9 @@ public:
     void enter(const Motion& motion);
     void leave(const Motion& motion);
     MovingValue* fade() const { return m_fade; }
+    // Whether the burst is over: one that stands still with nothing to show hides once its time is
+    // up and stays hidden, rather than be painted, empty, under every frame of what moves beneath.
+    bool over() const;
     // What lies over the burst now and hides it there (in the burst's coordinates): its frames
     // repaint nothing of it.
     void setCovered(std::function<QRegion()> covered) { m_covered = std::move(covered); }

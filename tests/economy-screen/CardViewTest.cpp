@@ -150,23 +150,33 @@ TEST(CardView, MidTurnThenTheRevealOfEachRarityWithItsBurst)
     }
 }
 
+// The card on a sheet with room around it, as the dashboard shows it.
+struct OnASheet {
+    CardRig& rig;
+    QWidget sheet;
+    explicit OnASheet(CardRig& card) : rig(card)
+    {
+        sheet.resize(1200, 900);
+        rig.screen->setParent(&sheet);
+        rig.screen->setGeometry(80, 150, 1040, 600);
+        sheet.show();
+        renderWidget(sheet, 2, sheet.size());  // lays the card out
+    }
+    ~OnASheet()
+    {
+        if (rig.screen)
+            rig.screen->setParent(nullptr);
+    }
+};
+
 TEST(CardView, TheLegendaryBurstSpreadsOverTheSheetAndTheFooterKeepsItsRoom)
 {
     for (const bool dark : {false, true}) {
         CardRig rig(5000, 0, dark);
         rig.wallets.prizes = {QStringLiteral("costume.halo")};
-        // The card on a sheet with room around it, as the dashboard shows it.
-        QWidget sheet;
-        sheet.resize(1200, 900);
+        OnASheet on(rig);
+        QWidget& sheet = on.sheet;
         VantelScreen& screen = *rig.screen;
-        screen.setParent(&sheet);
-        const auto giveBack = qScopeGuard([&] {
-            if (rig.screen)
-                rig.screen->setParent(nullptr);
-        });
-        screen.setGeometry(80, 150, 1040, 600);
-        sheet.show();
-        renderWidget(sheet, 2, sheet.size());  // lays the card out
         WheelStage& stage = rig.stage();
         // The play area is 370 tall; the wheel's pointer reaches into the gap above it, and the
         // footer's last line stays whole on the card.
@@ -235,6 +245,41 @@ TEST(CardView, TheLegendaryBurstSpreadsOverTheSheetAndTheFooterKeepsItsRoom)
         const QPointer<PrizeBurst> twin = &spill;
         rig.screen.reset();
         EXPECT_FALSE(twin);
+    }
+}
+
+// A burst without rays has nothing left to show once it stands still: it and its twin on the sheet
+// hide, and stay hidden as the card comes and goes, rather than be painted empty under every frame
+// of the mascot beside the wheel. Rays stand on after the burst's time.
+TEST(CardView, ABurstThatSettlesBareHidesWithItsTwin)
+{
+    for (const auto& [prize, bare] : {std::pair{"costume.beanie", true}, std::pair{"costume.sunglasses", false}}) {
+        CardRig rig(5000);
+        rig.wallets.prizes = {QString::fromLatin1(prize)};
+        OnASheet on(rig);
+        rig.spinToReveal();
+        const QPointer<PrizeBurst> burst = rig.stage().burst(), spill = rig.stage().spill();
+        ASSERT_TRUE(burst && spill) << prize;
+        EXPECT_EQ(burst::settlesBare(burst->rarity()), bare);
+        EXPECT_TRUE(burst->isVisible() && spill->isVisible());
+        rig.clock.advance(std::chrono::milliseconds(2900));
+        testsupport::waitUntil([&] { return burst->isHidden(); }, std::chrono::milliseconds(100));
+        EXPECT_TRUE(burst->isVisible() && spill->isVisible()) << prize << " before its time is up";
+        rig.clock.advance(std::chrono::milliseconds(200));
+        EXPECT_EQ(testsupport::waitUntil([&] { return burst->isHidden() && spill->isHidden(); },
+                                         std::chrono::milliseconds(bare ? 2000 : 150)),
+                  bare)
+            << prize;
+        rig.screen->hide();
+        rig.screen->show();
+        EXPECT_EQ(spill->isHidden(), bare) << prize;
+        EXPECT_EQ(burst->isHidden(), bare) << prize;
+        // Closed, the prize takes its burst along as before.
+        rig.stage().reveal()->act(prizereveal::Action::close);
+        EXPECT_FALSE(rig.stage().burst());
+        if (bare) {
+            EXPECT_FALSE(burst);
+        }
     }
 }
 
