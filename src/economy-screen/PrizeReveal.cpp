@@ -17,6 +17,7 @@
 #include "ui/PlainText.h"
 #include "economy/Rarity.h"
 #include "ui/SoftShadow.h"
+#include "ui/Transition.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -151,6 +152,9 @@ PrizeReveal::PrizeReveal(const CardServices& services, Collectible prize, std::f
     column->addWidget(m_row, 0, Qt::AlignHCenter);
     rebuildButtons();
 
+    // The card grows in and out from one picture of it (it stands still inside); a change of the
+    // theme reaches it without an event.
+    connect(&theme, &Theme::changed, this, [this] { Transition::changed(this); });
     connect(&s.inventory, &Inventory::changed, this, &PrizeReveal::rebuildButtons);
     connect(&s.inventory, &Inventory::equippedChanged, this, &PrizeReveal::rebuildButtons);
     connect(&s.defaults, &platform::Defaults::changed, this, &PrizeReveal::rebuildButtons);

@@ -188,7 +188,8 @@ void WheelStage::refresh()
     }
     const bool revealing = m_model.prize() && !m_model.spinning();
     if (m_reveal && (!revealing || m_reveal->prize() != *m_model.prize()))
-        Transition::leave(std::exchange(m_reveal, nullptr), WheelStageModel::revealScale, WheelStageModel::prizeMotion());
+        Transition::leave(std::exchange(m_reveal, nullptr), WheelStageModel::revealScale, WheelStageModel::prizeMotion(),
+                          true, Transition::Look::still);
     if (rarity && !m_burst) {
         m_burstMotion = m_model.burstMotion();
         m_burst = new PrizeBurst(s.theme, s.clock, *rarity, this);
@@ -215,7 +216,7 @@ void WheelStage::refresh()
     if (m_spill && m_spill->isHidden() && isVisibleTo(window()))
         m_spill->enter(m_burstMotion);
     if (m_reveal && m_reveal->isHidden() && !Transition::of(m_reveal))
-        Transition::enter(m_reveal, WheelStageModel::revealScale, WheelStageModel::prizeMotion());
+        Transition::enter(m_reveal, WheelStageModel::revealScale, WheelStageModel::prizeMotion(), Transition::Look::still);
 }
 
 void WheelStage::resizeEvent(QResizeEvent* event)

@@ -2,6 +2,7 @@
 
 #include "ui/MotionViews.h"
 
+#include <QChildEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -26,7 +27,7 @@ qreal Transition::amount(const QWidget* view)
     return view && !view->isHidden() ? 1 : 0;
 }
 
-void Transition::enter(QWidget* view, qreal scale, const Motion& motion)
+void Transition::enter(QWidget* view, qreal scale, const Motion& motion, Look look)
 {
     const QWidget* host = view->parentWidget() ? view->parentWidget() : view;
     const Motion moving = onScreen(host, motion);
@@ -48,12 +49,13 @@ void Transition::enter(QWidget* view, qreal scale, const Motion& motion)
     }
     transition->m_scale = scale;
     transition->m_leaving = false;
+    transition->setLook(look);
     view->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     view->show();
     transition->m_value->moveTo(1, moving);
 }
 
-void Transition::leave(QWidget* view, qreal scale, const Motion& motion, bool deletes)
+void Transition::leave(QWidget* view, qreal scale, const Motion& motion, bool deletes, Look look)
 {
     const Motion moving = onScreen(view, motion);
     if (moving.curve == Motion::Curve::instant) {
@@ -74,10 +76,54 @@ void Transition::leave(QWidget* view, qreal scale, const Motion& motion, bool de
     transition->m_scale = scale;
     transition->m_leaving = true;
     transition->m_deletes = deletes;
+    transition->setLook(look);
     view->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (view->hasFocus() || view->isAncestorOf(view->focusWidget()))
         view->clearFocus();
     transition->m_value->moveTo(0, moving);
+}
+
+void Transition::changed(const QWidget* view)
+{
+    if (Transition* transition = of(view))
+        transition->m_kept = QPixmap();
+}
+
+void Transition::setLook(Look look)
+{
+    if (look == Look::still && m_look != Look::still)
+        watch(m_view);
+    m_look = look;
+    m_kept = QPixmap();
+}
+
+void Transition::watch(QObject* object)
+{
+    object->installEventFilter(this);
+    for (QObject* child : object->children())
+        if (child->isWidgetType())
+            watch(child);
+}
+
+bool Transition::eventFilter(QObject* watched, QEvent* event)
+{
+    // Whatever reaches the view or a child of it but its own paint may change how it looks: a
+    // hover, a press, a child come or gone, a timer of its own.
+    if (m_look == Look::still && !m_taking && event->type() != QEvent::Paint) {
+        m_kept = QPixmap();
+        if (event->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType())
+                watch(child);
+        }
+    }
+    return QGraphicsEffect::eventFilter(watched, event);
+}
+
+void Transition::sourceChanged(ChangeFlags flags)
+{
+    m_kept = QPixmap();
+    QGraphicsEffect::sourceChanged(flags);
 }
 
 void Transition::settle()
@@ -116,8 +162,18 @@ void Transition::draw(QPainter* painter)
         drawSource(painter);
         return;
     }
-    QPoint offset;
-    const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+    QPixmap picture = m_kept;
+    QPoint offset = m_keptOffset;
+    if (m_look == Look::live || picture.isNull() || picture.devicePixelRatio() != ratio) {
+        m_taking = true;
+        picture = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        m_taking = false;
+        if (m_look == Look::still) {
+            m_kept = picture;
+            m_keptOffset = offset;
+        }
+    }
     const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
     painter->save();
     painter->setOpacity(painter->opacity() * opacity);

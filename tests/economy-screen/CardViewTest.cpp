@@ -619,7 +619,20 @@ TEST(CardView, TheRevealGrowsInWithItsBurstAndBothFadeAway)
     holdMotion(burst->fade(), 0.12);
     EXPECT_LT(Transition::amount(reveal), 1);
     rig.clock.advance(std::chrono::milliseconds(300));
+    // The card grows in from one picture of it, taken at its first frame: the burst's frames and its
+    // own repaint nothing of what it holds.
+    PaintedRegions inside;
+    for (QWidget* child : reveal->findChildren<QWidget*>())
+        child->installEventFilter(&inside);
     rig.save(rig.render(), QStringLiteral("reveal-growing"));
+    const qsizetype first = inside.regions.size();
+    EXPECT_GT(first, 0);
+    for (const qreal share : {0.2, 0.3}) {
+        holdMotion(in->value(), share);
+        rig.clock.advance(std::chrono::milliseconds(17));
+        rig.render();
+    }
+    EXPECT_EQ(inside.regions.size(), first);
     finish(in->value());
     EXPECT_FALSE(Transition::of(reveal));
 
