@@ -185,10 +185,21 @@ QList<prizereveal::Button> PrizeReveal::buttons() const
 
 void PrizeReveal::rebuildButtons()
 {
+    // A change of the wallet or the settings that leaves the buttons as they were (the points a
+    // spin takes and gives, most of all) leaves them be: new ones are laid out and drawn afresh.
+    const QList<prizereveal::Button> wanted = buttons();
+    QStringList labels;
+    for (const prizereveal::Button& button : wanted)
+        labels.append(s.texts.rendered(button.label));
+    if (!m_buttonWidgets.isEmpty() && wanted == m_built && labels == m_builtLabels)
+        return;
+    m_built = wanted;
+    m_builtLabels = labels;
     qDeleteAll(m_buttonWidgets);
     m_buttonWidgets.clear();
-    for (const prizereveal::Button& button : buttons()) {
-        auto* pill = new PillButton(s.theme, s.texts.rendered(button.label), button.prominent, button.sound, s.sound, m_row);
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+        const prizereveal::Button& button = wanted[i];
+        auto* pill = new PillButton(s.theme, labels[i], button.prominent, button.sound, s.sound, m_row);
         pill->setEnabled(button.enabled);
         pill->setLeadingSymbol(button.symbol, button.animated ? &s.clock : nullptr);
         const prizereveal::Action action = button.action;

@@ -44,6 +44,9 @@ private:
     QWidget* m_picture = nullptr;
     QWidget* m_row = nullptr;
     QList<PillButton*> m_buttonWidgets;
+    // The buttons as they were built, and their labels in the language then.
+    QList<prizereveal::Button> m_built;
+    QStringList m_builtLabels;
     // The card with its shadow, glow and edge, in the rarity's colour and the card's.
     KeptPicture<std::pair<QRgb, QRgb>> m_ground;
 

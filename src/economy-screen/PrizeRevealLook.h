@@ -33,6 +33,7 @@ struct Button {
     bool prominent = false;
     std::optional<Chime> sound;
     bool animated = false;  // the symbol pulses while a move replays
+    bool operator==(const Button&) const = default;
 };
 // What the card knows of the user when it builds its buttons.
 struct Context {

@@ -423,9 +423,14 @@ TEST(CardView, TheRevealsButtonsWearAndChoose)
     rig.spinToReveal();
     PrizeReveal* reveal = rig.stage().reveal();
     ASSERT_TRUE(reveal);
+    // A change of the wallet that leaves the buttons as they were keeps the same ones.
+    const QList<PillButton*> built = reveal->buttonWidgets();
+    rig.inventory.setPoints(rig.inventory.points() + 100);
+    EXPECT_EQ(reveal->buttonWidgets(), built);
     reveal->act(prizereveal::Action::wear);
     EXPECT_EQ(rig.inventory.equipped().at(Costume::Slot::head), Costume(Costume::beanie));
     EXPECT_EQ(reveal->buttons().first().label.written(), QStringLiteral("Take it off"));
+    EXPECT_EQ(reveal->buttonWidgets().first()->text(), QStringLiteral("Take it off"));
     reveal->act(prizereveal::Action::close);
     rig.spinToReveal();  // the next spin closes nothing more and reveals the character
     reveal = rig.stage().reveal();
