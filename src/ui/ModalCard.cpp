@@ -1,5 +1,6 @@
 #include "ui/ModalCard.h"
 
+#include "ui/Bands.h"
 #include "ui/Buttons.h"
 #include "ui/Fonts.h"
 #include "ui/Hairline.h"
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -115,12 +117,26 @@ QSize ModalCard::sizeHint() const
     return {width, height};
 }
 
-void ModalCard::paintEvent(QPaintEvent*)
+void ModalCard::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    const QColor card = role(&Palette::card);
+    // Inside its corners and its edge's line the card is one flat colour: what is repainted there
+    // (a wheel turning, a burst over it) is filled plainly, in bands, and only what reaches the edge
+    // is drawn through the rounded shape, which the raster engine reads whole however little of it
+    // is repainted. A continuous corner bends over about one and a half times its radius, and the
+    // edge's line with it.
+    const int bend = int(std::ceil(cornerRadius * 1.6)), line = 2;
+    const QRegion middle = QRegion(rect().adjusted(bend, line, -bend, -line)) | QRegion(rect().adjusted(line, bend, -line, -bend));
+    for (const QRect& part : event->region() & middle)
+        bands::paintInBands(painter, part, [&] { painter.fillRect(part, card); });
+    const QRegion edge = event->region() - middle;
+    if (edge.isEmpty())
+        return;
+    painter.setClipRegion(edge);
     painter.setRenderHint(QPainter::Antialiasing);
     m_shape.update(QRectF(rect()), cornerRadius);
-    painter.fillPath(m_shape.fill(), role(&Palette::card));
+    painter.fillPath(m_shape.fill(), card);
     painter.setPen(QPen(role(&Palette::border), 1.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(m_shape.outline());

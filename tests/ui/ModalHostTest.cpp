@@ -396,3 +396,44 @@ TEST(ModalHost, WhatChangesOnAStandingCardRepaintsNothingBeneathItsMiddle)
     stage.window.repaint(QRect(frame.center(), QSize(20, 20)));
     EXPECT_TRUE(stage.beneath->painted.contains(frame.center() + QPoint(5, 5)));
 }
+
+// Whatever part of a card is repainted, alone or with others, shows the pixels of its rounded
+// shape and its edge's line drawn whole: its middle, its edge, its corners, at either ratio.
+TEST(ModalHost, APartOfTheCardRepaintedLooksAsItsShapeDrawnWhole)
+{
+    ThemeWorld world;
+    ModalCard card(world.theme, QStringLiteral("Typing speed"), 420, QStringLiteral("Close"), {});
+    card.resize(420, 300);
+    const Theme& theme = world.theme;
+    const QRegion middle(100, 100, 150, 120), edge(40, 0, 200, 6), corner(0, 0, 30, 30), side(414, 120, 6, 80),
+        foot(300, 270, 120, 30);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const auto blank = [&] {
+            QImage image(card.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::magenta);
+            return image;
+        };
+        QImage shape = blank();
+        {
+            QPainter painter(&shape);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(ContinuousCorners::rect(QRectF(card.rect()), ModalCard::cornerRadius), theme.color(theme.palette().card));
+            painter.setPen(QPen(theme.color(theme.palette().border), 1.0));
+            painter.drawPath(ContinuousCorners::insideStroke(QRectF(card.rect()), ModalCard::cornerRadius));
+        }
+        for (const QRegion& part : {QRegion(card.rect()), middle, edge, corner, side, foot, middle | edge | corner | side | foot}) {
+            QImage partly = blank();
+            card.render(&partly, part.boundingRect().topLeft(), part, QWidget::RenderFlags());  // the card alone
+            int differ = 0, outside = 0;
+            for (int y = 0; y < partly.height(); ++y)
+                for (int x = 0; x < partly.width(); ++x) {
+                    const bool in = part.contains(QPoint(int(x / ratio), int(y / ratio)));
+                    differ += in && partly.pixel(x, y) != shape.pixel(x, y);
+                    outside += !in && partly.pixelColor(x, y) != QColor(Qt::magenta);
+                }
+            EXPECT_EQ(differ, 0) << ratio << " " << part.boundingRect().x() << "," << part.boundingRect().y();
+            EXPECT_EQ(outside, 0) << ratio;
+        }
+    }
+}
