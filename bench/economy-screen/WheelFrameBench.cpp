@@ -16,6 +16,7 @@
 
 #include "economy-screen/BurstLight.h"
 #include "economy-screen/CardServices.h"
+#include "economy-screen/PrizeReveal.h"
 #include "economy-screen/WheelDrawing.h"
 #include "economy-screen/WheelTurn.h"
 #include "economy-screen/WheelViews.h"
@@ -26,6 +27,8 @@
 #include "platform/fake/FakeRandom.h"
 #include "text/Translations.h"
 #include "text/Words.h"
+#include "ui/MotionViews.h"
+#include "ui/Transition.h"
 #include "ui/Theme.h"
 
 #include <QImage>
@@ -259,6 +262,35 @@ void burstLight(benchmark::State& state)
     meter.report(state);
 }
 BENCHMARK(burstLight)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
+// The prize's card growing in over the wheel at rest, a frame of its spring from its start to 0.4 s
+// repainting the card's area: its picture taken once for all the frames (revealGrowing/1, as the
+// card comes in) or anew at each (revealGrowing/0, a view that goes on changing inside).
+void revealGrowing(benchmark::State& state)
+{
+    Column column;
+    column.clock.advance(4s);
+    column.wheel->repaint();
+    auto* reveal = new PrizeReveal(column.services, *Collectible::find(u"costume.beanie"), {}, &column.ground);
+    reveal->setGeometry(QRect(QPoint(230, 254) - QPoint(182, 193), QSize(364, 386)));
+    reveal->hide();
+    Transition::enter(reveal, WheelStageModel::revealScale, WheelStageModel::prizeMotion(),
+                      state.range(0) ? Transition::Look::still : Transition::Look::live);
+    MovingValue* grow = Transition::of(reveal)->value();
+    grow->pause();
+    qint64 since = 0;
+    bench::FrameMeter meter;
+    const double waits = bench::waits();
+    for (auto _ : state) {
+        since = since >= 400 ? 16 : since + 16;
+        grow->setCurrentTime(int(since));
+        meter.start();
+        column.ground.repaint(reveal->geometry().adjusted(-40, -40, 40, 40));
+        meter.stop();
+    }
+    reportFrames(state, meter, *reveal, waits);
+}
+BENCHMARK(revealGrowing)->Arg(0)->Arg(1)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
 // That light doubled to the screen's pixels, as a frame at ratio 2 does before laying it down.
 void burstLightDoubled(benchmark::State& state)

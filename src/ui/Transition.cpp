@@ -1,5 +1,6 @@
 #include "ui/Transition.h"
 
+#include "ui/Bands.h"
 #include "ui/MotionViews.h"
 
 #include <QChildEvent>
@@ -181,6 +182,8 @@ void Transition::draw(QPainter* painter)
     painter->translate(centre);
     painter->scale(scale, scale);
     painter->translate(-centre);
-    painter->drawPixmap(offset, picture);
+    // In bands: a smooth scaled draw of a card's size is handed to Qt's pool otherwise.
+    bands::paintInBands(*painter, QRectF(offset, picture.deviceIndependentSize()),
+                        [&] { painter->drawPixmap(offset, picture); });
     painter->restore();
 }
