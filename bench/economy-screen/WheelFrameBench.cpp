@@ -5,11 +5,12 @@
 // repainted over the wheel it lies on (burstFrameOverStillWheel: at rest, as the card shows it,
 // since a burst comes with the prize after the turn and none shows while the wheel spins;
 // burstFrame: turning, a bound the card never reaches; burstFrameAfterFlash: the thin frames that
-// follow once the flash is over); all flushed to the window's backing store. Beside them, the
-// drawing of one face, which happens once for a layout, its colours and the pixel ratio, not per
-// frame, and the burst's light alone as a frame writes it. Besides the time a frame of the whole
-// process, each reports the median drawing thread's processor time and instructions a frame,
-// which hold on a busy machine.
+// follow once the flash is over), and the prize's card growing in over the wheel at rest
+// (revealGrowing); all flushed to the window's backing store. Beside them, the drawing of one
+// face, which happens once for a layout, its colours and the pixel ratio, not per frame, and the
+// burst's light alone as a frame writes it. Besides the time a frame of the whole process, each
+// reports the median drawing thread's processor time and instructions a frame, which hold on a
+// busy machine.
 #include "Counts.h"
 #include "FrameMeter.h"
 #include "OffscreenApp.h"
