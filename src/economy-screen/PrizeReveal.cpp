@@ -152,9 +152,13 @@ PrizeReveal::PrizeReveal(const CardServices& services, Collectible prize, std::f
     column->addWidget(m_row, 0, Qt::AlignHCenter);
     rebuildButtons();
 
-    // The card grows in and out from one picture of it (it stands still inside); a change of the
-    // theme reaches it without an event.
-    connect(&theme, &Theme::changed, this, [this] { Transition::changed(this); });
+    // The card grows in and out from one picture of it (it stands still inside); the theme, the
+    // wallet and the settings it follows change what it shows without an event of its own.
+    const auto shownChanged = [this] { Transition::changed(this); };
+    connect(&theme, &Theme::changed, this, shownChanged);
+    connect(&s.inventory, &Inventory::changed, this, shownChanged);
+    connect(&s.inventory, &Inventory::equippedChanged, this, shownChanged);
+    connect(&s.defaults, &platform::Defaults::changed, this, shownChanged);
     connect(&s.inventory, &Inventory::changed, this, &PrizeReveal::rebuildButtons);
     connect(&s.inventory, &Inventory::equippedChanged, this, &PrizeReveal::rebuildButtons);
     connect(&s.defaults, &platform::Defaults::changed, this, &PrizeReveal::rebuildButtons);

@@ -638,6 +638,13 @@ TEST(CardView, TheRevealGrowsInWithItsBurstAndBothFadeAway)
         rig.render();
     }
     EXPECT_EQ(inside.regions.size(), first);
+    // A change of the settings that leaves its buttons as they were changes its picture all the same
+    // (the mascot that wears the prize): the picture is taken again.
+    const QList<PillButton*> buttons = reveal->buttonWidgets();
+    rig.defaults.set(QStringLiteral("mascot"), QStringLiteral("goldie"));
+    rig.render();
+    EXPECT_EQ(reveal->buttonWidgets(), buttons);
+    EXPECT_GT(inside.regions.size(), first);
     finish(in->value());
     EXPECT_FALSE(Transition::of(reveal));
 
