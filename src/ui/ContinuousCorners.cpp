@@ -107,4 +107,10 @@ QRegion solidMiddle(const QRect& rect, qreal radius)
     return QRegion(rect.adjusted(along, 1, -along, -1)) | QRegion(rect.adjusted(1, along, -1, -along));
 }
 
+QRegion flatMiddle(const QRect& rect, qreal radius)
+{
+    const int bend = int(std::ceil(std::max<qreal>(radius, 0) * 1.6)), line = 2;
+    return QRegion(rect.adjusted(bend, line, -bend, -line)) | QRegion(rect.adjusted(line, bend, -line, -bend));
+}
+
 } // namespace ContinuousCorners

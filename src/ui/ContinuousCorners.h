@@ -31,6 +31,10 @@ QPainterPath insideCapsuleStroke(const QRectF& rect, qreal width = 1.0);
 // points), as a cross of two rectangles: the rectangle less its edge pixels and a radius at each
 // corner. What lies beneath it is hidden by a shape filled opaque.
 QRegion solidMiddle(const QRect& rect, qreal radius);
+// The whole pixels where a shape of rect(rect, radius) with its 1-px insideStroke line shows its
+// fill alone: clear of the line along the edges and of the corners' whole bend, which reaches about
+// one and a half radii along each edge, the line with it.
+QRegion flatMiddle(const QRect& rect, qreal radius);
 
 } // namespace ContinuousCorners
 

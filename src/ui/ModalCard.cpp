@@ -124,10 +124,8 @@ void ModalCard::paintEvent(QPaintEvent* event)
     // Inside its corners and its edge's line the card is one flat colour: what is repainted there
     // (a wheel turning, a burst over it) is filled plainly, in bands, and only what reaches the edge
     // is drawn through the rounded shape, which the raster engine reads whole however little of it
-    // is repainted. A continuous corner bends over about one and a half times its radius, and the
-    // edge's line with it.
-    const int bend = int(std::ceil(cornerRadius * 1.6)), line = 2;
-    const QRegion middle = QRegion(rect().adjusted(bend, line, -bend, -line)) | QRegion(rect().adjusted(line, bend, -line, -bend));
+    // is repainted.
+    const QRegion middle = ContinuousCorners::flatMiddle(rect(), cornerRadius);
     for (const QRect& part : event->region() & middle)
         bands::paintInBands(painter, part, [&] { painter.fillRect(part, card); });
     const QRegion edge = event->region() - middle;
