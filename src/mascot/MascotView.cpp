@@ -63,7 +63,7 @@ public:
             m_lively->setSize(size(), shouldMove());
         }
         // A still lamp's light glides to its new level.
-        m_beam->setVisible(m_visible && !m_lively);
+        m_beam->setVisible(!m_lively);
         m_beam->set(level, lamp);
         updateMotion();
         update();
@@ -72,8 +72,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (!m_visible)
-            return;
         if (m_lively) {
             QPainter painter(this);
             motion::paint(painter, *m_lively->root, m_media.now());
@@ -88,11 +86,12 @@ protected:
     }
 
 public:
+    // Without a light it is hidden, not only blank: lying over the figure, it would have every frame
+    // of the figure repainted from the window down through it, instead of the figure alone.
     void setShown(bool shown)
     {
-        m_visible = shown;
-        m_beam->setVisible(m_visible && !m_lively);
-        update();
+        setVisible(shown);
+        updateMotion();
     }
 
 private:
@@ -106,7 +105,7 @@ private:
         if (m_lively)
             m_lively->updateMotion(move);
         // The light's loops run by themselves; 30 frames a second show them, none while it rests.
-        if (m_lively && m_lively->moving() && m_visible) {
+        if (m_lively && m_lively->moving() && !isHidden()) {
             if (!m_frames.isActive())
                 m_frames.start(33);
         } else {
@@ -124,7 +123,6 @@ private:
     std::unique_ptr<LivelyLight> m_lively;
     LampBeam* m_beam;
     QTimer m_frames;
-    bool m_visible = true;
 };
 
 MascotView::MascotView(const MascotHost::Services& services, Sources sources, qreal size, bool showsLamp,

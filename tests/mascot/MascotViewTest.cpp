@@ -234,6 +234,58 @@ TEST(MascotView, OnAPaintedGroundItLooksAsOverItsCardAndItsFramesRepaintNoneOfIt
     EXPECT_GT(card.paints, 0);  // see-through again, each frame fills the card beneath it anew
 }
 
+// Under a lamp whose light is unknown, a frame of the figure on its ground repaints the figure
+// alone: nothing lies over it to be drawn again with it, from the window down. Lit, the light over
+// the figure is drawn again with each frame.
+TEST(MascotView, UnderAnUnlitLampAFrameRepaintsTheFigureAlone)
+{
+    ViewBench bench;
+    GradientCard card;
+    card.resize(220, 180);
+    MascotView* view = bench.make(true).release();
+    view->setParent(&card);
+    view->move(40, 50);
+    view->setGround([&](QPainter& painter) {
+        painter.translate(-QPointF(view->pos()));
+        card.paintCard(painter);
+    });
+    card.show();
+    bench.window.set(true, true, true, 1);
+    QCoreApplication::processEvents();
+    // Every widget's paints, the figure's apart.
+    struct Paints : QObject {
+        QObject* figure = nullptr;
+        int figures = 0, others = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++(watched == figure ? figures : others);
+            return false;
+        }
+    } paints;
+    paints.figure = &view->layerView();
+    card.installEventFilter(&paints);
+    for (QWidget* widget : card.findChildren<QWidget*>())
+        widget->installEventFilter(&paints);
+    const auto frames = [&] {
+        paints.figures = paints.others = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            view->layerView().update();
+            QCoreApplication::processEvents();
+        }
+    };
+    frames();
+    EXPECT_EQ(paints.figures, 3);
+    EXPECT_EQ(paints.others, 0);
+
+    bench.brightness = 0.72;
+    view->refresh();
+    QCoreApplication::processEvents();
+    frames();
+    EXPECT_EQ(paints.figures, 3);
+    EXPECT_GE(paints.others, 3);
+}
+
 TEST(MascotView, OnlyFramesInMotionGoToTheDrawingPoolWhoseThreadsLeaveOnceItStops)
 {
     motion::DrawingPool& pool = motion::DrawingPool::app();
