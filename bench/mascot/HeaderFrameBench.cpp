@@ -145,4 +145,37 @@ void restingFrame(benchmark::State& state)
 }
 BENCHMARK(restingFrame)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// A frame of the header's mascot while a card stands over the dashboard: the card covers all but
+// the figure's top 32 points, and only that strip is repainted, resting or through an act (a
+// cartwheel begun again when it ends), at ratio 1 and 2 (stripPoints 88: the whole figure, for
+// comparison). What the card hides costs nothing to draw.
+void frameUnderACard(benchmark::State& state)
+{
+    bench::ensureOffscreenWidgets();
+    Header header(qreal(state.range(0)));
+    const bool acting = state.range(1) != 0;
+    const int strip = int(state.range(2));
+    MascotLayerView& layer = header.view->layerView();
+    int frame = 0;
+    QElapsedTimer spent;
+    spent.start();
+    for (auto _ : state) {
+        if (acting && !header.host().brain().act())
+            header.host().request(QStringLiteral("cartwheel"), true, std::nullopt);
+        header.clock.advance(acting ? 33ms : 100ms);
+        header.host().brain().setNextAct(1e12);
+        if (++frame % 3 == 0)
+            header.host().tick();
+        layer.repaint(QRect(0, 0, layer.width(), strip));
+    }
+    state.counters["ratio"] = header.ground.devicePixelRatioF();
+    state.counters["acting"] = acting;
+    state.counters["stripPoints"] = strip;
+    state.counters["frameUs"] = double(spent.nsecsElapsed()) / 1000.0 / double(state.iterations());
+}
+BENCHMARK(frameUnderACard)
+    ->Apply(bench::countable)
+    ->ArgsProduct({{1, 2}, {0, 1}, {32, 88}})
+    ->Unit(benchmark::kMicrosecond);
+
 } // namespace

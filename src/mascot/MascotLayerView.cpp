@@ -59,8 +59,9 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
     const qreal ratio = devicePixelRatioF();
     const MascotHost::Pace pace = m_host.pace();
     if (m_backdrop && (ratio > 1 || pace == MascotHost::Pace::idle || pace == MascotHost::Pace::display)) {
-        // On its opaque ground the frame is made whole in a picture, the figure in one pass off
-        // this thread, then laid down as one opaque block. At twice the pixels a frame's fills
+        // On its opaque ground the part repainted is made in a picture, the figure in one pass off
+        // this thread, then laid down as one opaque block (under a card, the header's figure shows
+        // a strip of itself, and only the strip is made). At twice the pixels a frame's fills
         // are handed to the pool several times over, and so are those of a figure drawn live
         // through an act; at one pixel a point a figure at rest comes from its kept pictures,
         // and the pass would add a hand-off of its own.
@@ -68,15 +69,17 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
             m_frame = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
             m_frame.setDevicePixelRatio(ratio);
         }
+        const QRect part = event->rect();
         {
             QPainter ground(&m_frame);
-            m_backdrop(ground, rect());
+            m_backdrop(ground, part);
         }
         motion::paintInOnePass([&] {
             QPainter figure(&m_frame);
+            figure.setClipRect(part);
             motion::paint(figure, m_host.scene(), t);
         });
-        painter.setClipRect(event->rect());
+        painter.setClipRect(part);
         painter.drawImage(QPointF(0, 0), m_frame);
     } else {
         if (m_backdrop) {

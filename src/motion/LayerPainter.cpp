@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -170,6 +171,49 @@ PicturePart usedPart(const QImage& image, const QRectF& area, const QRect& used)
 
 namespace {
 
+// Where the draw under way on this thread can show anything, in device pixels: the part of a widget
+// being repainted. A shape wholly outside it is left out, not laid down and then clipped away: of a
+// figure mostly covered, whose uncovered strip alone is repainted, most of its shapes. None while
+// everything may show (a picture drawn apart).
+thread_local std::optional<QRectF> showing;
+
+class Showing {
+public:
+    explicit Showing(std::optional<QRectF> area) : m_before(std::exchange(showing, area)) {}
+    ~Showing() { showing = m_before; }
+    Showing(const Showing&) = delete;
+    Showing& operator=(const Showing&) = delete;
+
+private:
+    std::optional<QRectF> m_before;
+};
+
+// Where a painter can show anything, in device pixels; none when it could be anywhere.
+std::optional<QRectF> shownBy(const QPainter& painter)
+{
+    std::optional<QRectF> area;
+    if (const QPaintEngine* engine = painter.paintEngine(); engine && !engine->systemClip().isEmpty())
+        area = QRectF(engine->systemClip().boundingRect());
+    if (painter.hasClipping()) {
+        const QRectF clip = painter.deviceTransform().mapRect(painter.clipBoundingRect());
+        area = area ? area->intersected(clip) : clip;
+    }
+    return area;
+}
+
+// Whether a shape drawn with this painter falls wholly outside what the draw can show: its control
+// points' box, which holds the whole outline, grown by the farthest a stroke's mitred joins reach
+// and a pixel of smoothing.
+bool outOfSight(const QPainter& painter, const LayerProps& props, bool stroked)
+{
+    if (!showing)
+        return false;
+    const QTransform& device = painter.deviceTransform();
+    const double reach = stroked ? props.lineWidth * 5 * std::sqrt(std::abs(device.determinant())) : 0;
+    const QRectF drawn = device.mapRect(props.path.controlPointRect()).adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1);
+    return !drawn.intersects(*showing);
+}
+
 void paintTree(QPainter& painter, const Layer& layer, double t, double hue);
 
 void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props, double hue)
@@ -177,6 +221,8 @@ void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props
     if (layer.kind() == Layer::Kind::shape) {
         const auto& shape = static_cast<const ShapeLayer&>(layer);
         if (props.path.isEmpty())
+            return;
+        if (outOfSight(painter, props, props.stroke.alpha() > 0 && props.lineWidth > 0))
             return;
         if (props.fill.alpha() > 0)
             painter.fillPath(props.path, hue != 0 ? turnHue(props.fill, hue) : props.fill);
@@ -250,6 +296,7 @@ QImage offscreen(const QPainter& painter, const Layer& layer, const LayerProps& 
     // the pool instead of several for each of its fills.
     const QPainter::RenderHints hints = painter.renderHints();
     paintInOnePass([&] {
+        const Showing everything(std::nullopt);
         QPainter apart(&image);
         apart.setRenderHints(hints);
         apart.scale(pixels, pixels);
@@ -425,6 +472,7 @@ void paintTree(QPainter& painter, const Layer& layer, double t, double hue)
 
 void paint(QPainter& painter, const Layer& root, double t)
 {
+    const Showing area(shownBy(painter));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     paintTree(painter, root, t, 0);

@@ -234,6 +234,69 @@ TEST(MascotView, OnAPaintedGroundItLooksAsOverItsCardAndItsFramesRepaintNoneOfIt
     EXPECT_GT(card.paints, 0);  // see-through again, each frame fills the card beneath it anew
 }
 
+// A part of the figure repainted (the strip of the header's mascot a card leaves uncovered, a band,
+// a corner, two pieces at once) looks as that part of the figure drawn whole, on its ground and
+// see-through, resting and in the middle of an act, at one and two pixels a point.
+TEST(MascotView, APartOfTheFigureRepaintedLooksAsTheFigureDrawnWhole)
+{
+    ViewBench bench;
+    bench.clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc()));
+    const auto view = bench.make(false);
+    view->show();
+    bench.window.set(true, true, true, 1);
+    MascotHost& host = view->layerView().host();
+    host.brain().setNextAct(ReferenceDate::seconds(bench.clock.now()) + 1000);
+    host.tick();
+    bench.clock.advance(std::chrono::seconds(2));
+    host.tick();
+    const QRegion strip(0, 0, 88, 32), band(0, 41, 88, 9), corner(60, 60, 28, 28),
+        pieces = QRegion(10, 20, 30, 12) | QRegion(50, 70, 20, 18);
+    for (const bool acting : {false, true}) {
+        if (acting) {
+            host.request(Mascot::rawValue(MascotAct::cartwheel), true, std::nullopt);
+            host.tick();
+            bench.clock.advance(std::chrono::milliseconds(400));
+            host.tick();
+            ASSERT_TRUE(host.brain().act());
+        }
+        for (const bool grounded : {true, false}) {
+            if (grounded)
+                view->setGround([&bench] { return bench.theme.color(bench.theme.palette().background); });
+            else
+                view->setGround(std::function<QColor()>());
+            for (const qreal ratio : {1.0, 2.0}) {
+                const auto render = [&](const QRegion& part) {
+                    QImage image(view->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(Qt::magenta);
+                    view->render(&image, part.boundingRect().topLeft(), part, QWidget::DrawChildren);
+                    return image;
+                };
+                render(QRegion(view->rect()));  // the pictures the figure keeps are made
+                const QImage whole = render(QRegion(view->rect()));
+                for (const QRegion& part : {strip, band, corner, pieces}) {
+                    const QImage partly = render(part);
+                    QImage inside = whole;
+                    int outside = 0;
+                    for (int y = 0; y < partly.height(); ++y)
+                        for (int x = 0; x < partly.width(); ++x) {
+                            if (!part.contains(QPoint(int(x / ratio), int(y / ratio)))) {
+                                outside += partly.pixelColor(x, y) != QColor(Qt::magenta);
+                                inside.setPixelColor(x, y, Qt::magenta);
+                            }
+                        }
+                    // A resting figure's kept pictures, laid down in strips that follow the part, may
+                    // differ by a shade at a few of their smoothed edges; a shape left out differs by
+                    // far more.
+                    EXPECT_LE(testsupport::largestChannelDifference(partly, inside), 12)
+                        << acting << grounded << " " << ratio << " at " << part.boundingRect().y();
+                    EXPECT_EQ(outside, 0) << acting << grounded << " " << ratio;
+                }
+            }
+        }
+    }
+}
+
 // Under a lamp whose light is unknown, a frame of the figure on its ground repaints the figure
 // alone: nothing lies over it to be drawn again with it, from the window down. Lit, the light over
 // the figure is drawn again with each frame.
