@@ -83,6 +83,24 @@ protected:
     }
 };
 
+// A view standing on the card's gradient, as the your-mascot card has its mascot, shown in a key
+// window.
+MascotView* standOnCard(ViewBench& bench, GradientCard& card, bool showsLamp)
+{
+    card.resize(220, 180);
+    MascotView* view = bench.make(showsLamp).release();
+    view->setParent(&card);
+    view->move(40, 50);
+    view->setGround([&card, view](QPainter& painter) {
+        painter.translate(-QPointF(view->pos()));
+        card.paintCard(painter);
+    });
+    card.show();
+    bench.window.set(true, true, true, 1);
+    QCoreApplication::processEvents();
+    return view;
+}
+
 } // namespace
 
 TEST(MascotViewModel, ShowsTheChosenCharacterOnlyWhenOwned)
@@ -304,17 +322,7 @@ TEST(MascotView, UnderAnUnlitLampAFrameRepaintsTheFigureAlone)
 {
     ViewBench bench;
     GradientCard card;
-    card.resize(220, 180);
-    MascotView* view = bench.make(true).release();
-    view->setParent(&card);
-    view->move(40, 50);
-    view->setGround([&](QPainter& painter) {
-        painter.translate(-QPointF(view->pos()));
-        card.paintCard(painter);
-    });
-    card.show();
-    bench.window.set(true, true, true, 1);
-    QCoreApplication::processEvents();
+    MascotView* view = standOnCard(bench, card, true);
     // Every widget's paints, the figure's apart.
     struct Paints : QObject {
         QObject* figure = nullptr;
@@ -357,17 +365,7 @@ TEST(MascotView, OnlyFramesInMotionGoToTheDrawingPoolWhoseThreadsLeaveOnceItStop
     ViewBench bench;
     bench.clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc()));
     GradientCard card;
-    card.resize(220, 180);
-    MascotView* view = bench.make(false).release();
-    view->setParent(&card);
-    view->move(40, 50);
-    view->setGround([&](QPainter& painter) {
-        painter.translate(-QPointF(view->pos()));
-        card.paintCard(painter);
-    });
-    card.show();
-    bench.window.set(true, true, true, 1);
-    QCoreApplication::processEvents();
+    MascotView* view = standOnCard(bench, card, false);
     MascotLayerView& layer = view->layerView();
     MascotHost& host = layer.host();
     host.brain().setNextAct(ReferenceDate::seconds(bench.clock.now()) + 1000);
