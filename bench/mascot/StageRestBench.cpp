@@ -11,7 +11,10 @@
 // view see-through, so that every frame fills the card's gradients beneath it anew. The acting
 // variant is the card's mascot through an act, as it moves for a few seconds after every pause:
 // its frames go to the drawing pool at ratio 1 too, one hand-off each (waitsPerFrame: the pool's
-// thread woken once and the caller once at most).
+// thread woken once and the caller once at most). The variants "updated" ask for each frame as the
+// view's own timers do, with update(), where the others repaint at once: a repaint is always drawn
+// from the window down, an update of a view that nothing lies over repaints the view alone (with
+// the lamp's light standing still over the figure: widgetPaintsPerFrame 1).
 #include "Counts.h"
 #include "FrameMeter.h"
 #include "OffscreenApp.h"
@@ -84,7 +87,7 @@ void watchAll(QWidget& root, PaintCount& count)
 // acting (a cartwheel, begun again when it ends, 30 frames and 12 ticks a second, as the gentle acts
 // the mascot picks itself are drawn).
 void stageFrames(benchmark::State& state, testsupport::MascotFakes& fakes, QWidget& window, MascotLayerView& layer,
-                 qreal stageArea, bool acting = false)
+                 qreal stageArea, bool acting = false, bool updated = false)
 {
     MascotHost& host = layer.host();
     PaintCount count(window);
@@ -100,7 +103,12 @@ void stageFrames(benchmark::State& state, testsupport::MascotFakes& fakes, QWidg
         if (++frame % (acting ? 2 : 3) == 0)
             host.tick();
         meter.start();
-        layer.repaint();
+        if (updated) {
+            layer.update();
+            QCoreApplication::processEvents();
+        } else {
+            layer.repaint();
+        }
         meter.stop();
         count.frameDone();
     }
@@ -168,16 +176,21 @@ struct CardStage : testsupport::MascotFakes {
     }
 };
 
-void cardStage(benchmark::State& state, bool transparent, bool acting)
+void cardStage(benchmark::State& state, bool transparent, bool acting, bool updated = false)
 {
     bench::ensureOffscreenWidgets();
     CardStage stage(qreal(state.range(0)), transparent);
-    stageFrames(state, stage, stage.top, stage.view->layerView(), 320.0 * 300 * std::pow(state.range(0), 2), acting);
+    stageFrames(state, stage, stage.top, stage.view->layerView(), 320.0 * 300 * std::pow(state.range(0), 2), acting,
+                updated);
 }
 
 BENCHMARK_CAPTURE(cardStage, resting, false, false)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(cardStage, restingTransparent, true, false)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(cardStage, acting, false, true)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cardStage, restingUpdated, false, false, true)
+    ->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cardStage, actingUpdated, false, true, true)
+    ->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The friend panel's stage: its colour in a rounded clip and the floor under the figure, a
 // friend's mascot under the lamp over them, placed as the panel places it.

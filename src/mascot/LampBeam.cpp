@@ -13,7 +13,14 @@ LampBeam::LampBeam(const Theme& theme, const platform::Clock& clock, QWidget* pa
     setAttribute(Qt::WA_NoSystemBackground);
     m_frames.setTimerType(Qt::PreciseTimer);
     m_frames.setInterval(16);
-    connect(&m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    // The last frame of a glide draws the target; then the frames stop.
+    connect(&m_frames, &QTimer::timeout, this, [this] {
+        update();
+        if (!gliding()) {
+            m_frames.stop();
+            emit glidingChanged(false);
+        }
+    });
     connect(&theme, &Theme::changed, this, [this] {
         m_still.picture = {};
         update();
@@ -24,8 +31,10 @@ void LampBeam::set(std::optional<double> level, std::optional<Costume> style)
 {
     m_style = style;
     m_glide.set(level, m_media.now());
-    if (gliding() && !m_frames.isActive())
+    if (gliding() && !m_frames.isActive()) {
         m_frames.start();
+        emit glidingChanged(true);
+    }
     update();
 }
 
@@ -62,10 +71,15 @@ void LampBeam::paintEvent(QPaintEvent* event)
                           m_theme.shade());
         return;
     }
-    // The last frame of a glide draws the target; then the frames stop.
-    m_frames.stop();
-    painter.setClipRect(event->rect());
+    paintStill(painter, event->rect(), QPoint(0, 0));
+}
+
+void LampBeam::paintStill(QPainter& painter, const QRect& area, QPoint at)
+{
+    painter.save();
+    painter.setClipRect(area);
     if (m_theme.shade() == Shade::dark)
         painter.setCompositionMode(QPainter::CompositionMode_Screen);
-    painter.drawImage(QPointF(0, 0), still());
+    painter.drawImage(QPointF(-at), still());
+    painter.restore();
 }

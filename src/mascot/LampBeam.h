@@ -25,6 +25,13 @@ public:
     // The level drawn at this moment.
     std::optional<double> shownLevel() const { return m_glide.level(m_media.now()); }
     bool gliding() const { return m_glide.gliding(m_media.now()); }
+    // The light standing still, as the widget draws it, into `area` of a painter whose origin lies at
+    // `at` of this widget: for whatever lies under the light to lay it down over itself.
+    void paintStill(QPainter& painter, const QRect& area, QPoint at);
+
+signals:
+    // A glide began or ended.
+    void glidingChanged(bool gliding);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -52,6 +52,12 @@ void MascotLayerView::setBackdrop(Backdrop backdrop)
     update();
 }
 
+void MascotLayerView::setOverlay(Backdrop overlay)
+{
+    m_overlay = std::move(overlay);
+    update();
+}
+
 void MascotLayerView::paintEvent(QPaintEvent* event)
 {
     const double t = m_host.mediaNow();
@@ -79,6 +85,10 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
             figure.setClipRect(part);
             motion::paint(figure, m_host.scene(), t);
         });
+        if (m_overlay) {
+            QPainter over(&m_frame);
+            m_overlay(over, part);
+        }
         painter.setClipRect(part);
         painter.drawImage(QPointF(0, 0), m_frame);
     } else {
@@ -88,6 +98,8 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
             painter.restore();
         }
         motion::paint(painter, m_host.scene(), t);
+        if (m_overlay)
+            m_overlay(painter, event->rect());
     }
     ++m_frames;
     m_lastFrame = t;

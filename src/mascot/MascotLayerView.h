@@ -36,6 +36,10 @@ public:
     // With one the view is opaque: its frames repaint nothing beneath it.
     using Backdrop = std::function<void(QPainter& painter, const QRect& area)>;
     void setBackdrop(Backdrop backdrop);
+    // What lies over the figure, drawn last into the repainted rectangle the same way (a lamp's light
+    // standing still): laid down by the view itself, it leaves nothing over the view to be repainted
+    // with each frame.
+    void setOverlay(Backdrop overlay);
     // Sent away: transparent and shrunk to 0.8 about the bottom centre, over 0.45 s; it keeps
     // animating.
     void setAway(bool away);
@@ -68,6 +72,7 @@ private:
     MascotHost m_host;
     PointerGlance m_pointer;
     Backdrop m_backdrop;
+    Backdrop m_overlay;
     QImage m_frame;  // on a backdrop: the whole frame, made before it is shown
     QTimer m_idle;
     // Once a refresh of the screen: a plain timer and update(); QWindow::requestUpdate on xcb adds a

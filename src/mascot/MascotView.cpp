@@ -40,7 +40,15 @@ public:
         connect(&m_window, &platform::WindowState::changed, this, &Light::updateMotion);
         connect(&m_motion, &platform::Motion::changed, this, &Light::updateMotion);
         connect(&m_theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+        connect(m_beam, &LampBeam::glidingChanged, this, [this] { m_changed(); });
     }
+
+    // Whether the light stands still and shows: the still light of a lamp that has settled on its
+    // level, which whatever lies under it can lay down over itself.
+    bool standsStill() const { return !isHidden() && !m_lively && !m_beam->gliding(); }
+    void paintStill(QPainter& painter, const QRect& area, QPoint at) { m_beam->paintStill(painter, area, at); }
+    // Told whenever standsStill() may have changed.
+    void onChange(std::function<void()> changed) { m_changed = std::move(changed); }
 
     void set(std::optional<double> level, std::optional<Costume> lamp)
     {
@@ -67,6 +75,7 @@ public:
         m_beam->set(level, lamp);
         updateMotion();
         update();
+        m_changed();
     }
 
 protected:
@@ -92,6 +101,7 @@ public:
     {
         setVisible(shown);
         updateMotion();
+        m_changed();
     }
 
 private:
@@ -123,6 +133,7 @@ private:
     std::unique_ptr<LivelyLight> m_lively;
     LampBeam* m_beam;
     QTimer m_frames;
+    std::function<void()> m_changed = [] {};
 };
 
 MascotView::MascotView(const MascotHost::Services& services, Sources sources, qreal size, bool showsLamp,
@@ -138,6 +149,7 @@ MascotView::MascotView(const MascotHost::Services& services, Sources sources, qr
         m_light = new Light(services, this);
         m_light->setGeometry(rect());
         m_light->raise();
+        m_light->onChange([this] { placeLight(); });
         connect(&services.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     }
     // A mascot under the lamp comes back with an entrance after a long absence.
@@ -187,7 +199,28 @@ void MascotView::groundSet()
     } else {
         m_layer->setBackdrop({});
     }
+    placeLight();
     update();
+}
+
+void MascotView::placeLight()
+{
+    const bool over = m_light && (m_ground || m_paintedGround) && m_light->standsStill();
+    if (over == m_lightOver)
+        return;
+    m_lightOver = over;
+    // On its ground the figure's frames lay the still light down over themselves, and the light's
+    // own layer leaves the figure's square alone: a frame then repaints the figure by itself.
+    if (over) {
+        m_light->setMask(QRegion(m_light->rect()) - m_layer->geometry());
+        m_layer->setOverlay([this](QPainter& painter, const QRect& area) {
+            m_light->paintStill(painter, area, m_layer->pos());
+        });
+    } else {
+        if (m_light)
+            m_light->clearMask();
+        m_layer->setOverlay({});
+    }
 }
 
 const QImage& MascotView::still()

@@ -80,6 +80,9 @@ private:
     };
     const QImage& still();
     void groundSet();
+    // Where the lamp's light is drawn: by its own layer over the view, or, standing still over a
+    // ground, by the figure's frames.
+    void placeLight();
 
     Sources m_sources;
     const Theme* m_theme;
@@ -87,6 +90,7 @@ private:
     bool m_showsLamp;
     MascotLayerView* m_layer;
     Light* m_light = nullptr;
+    bool m_lightOver = false;  // the figure's frames lay the light down
     std::function<QColor()> m_ground;
     std::function<void(QPainter&)> m_paintedGround;
     quint64 m_groundGeneration = 0;

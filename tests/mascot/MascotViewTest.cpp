@@ -315,10 +315,11 @@ TEST(MascotView, APartOfTheFigureRepaintedLooksAsTheFigureDrawnWhole)
     }
 }
 
-// Under a lamp whose light is unknown, a frame of the figure on its ground repaints the figure
-// alone: nothing lies over it to be drawn again with it, from the window down. Lit, the light over
-// the figure is drawn again with each frame.
-TEST(MascotView, UnderAnUnlitLampAFrameRepaintsTheFigureAlone)
+// On its ground, a frame of the figure repaints the figure alone, from the window down: under a lamp
+// whose light is unknown, and under a lit one whose light stands still (the figure lays the light
+// down over itself, looking as the light drawn over it). While the light glides to a new level, it
+// is drawn over the figure with each frame.
+TEST(MascotView, OnItsGroundAFrameRepaintsTheFigureAloneUnderAnUnlitOrASettledLamp)
 {
     ViewBench bench;
     GradientCard card;
@@ -354,6 +355,21 @@ TEST(MascotView, UnderAnUnlitLampAFrameRepaintsTheFigureAlone)
     QCoreApplication::processEvents();
     frames();
     EXPECT_EQ(paints.figures, 3);
+    EXPECT_GE(paints.others, 3);  // gliding in
+    const QImage glidden = [&] {
+        bench.clock.advance(std::chrono::milliseconds(400));
+        testsupport::waitUntil([] { return false; }, std::chrono::milliseconds(60));
+        return card.grab().toImage();
+    }();
+    frames();
+    EXPECT_EQ(paints.figures, 3);
+    EXPECT_EQ(paints.others, 0);
+    // The light the figure lays down looks as the light drawn over it: the same view see-through
+    // has its light drawn over it by the light's own layer.
+    view->setGround(std::function<QColor()>());
+    QCoreApplication::processEvents();
+    EXPECT_LE(testsupport::largestChannelDifference(card.grab().toImage(), glidden), 3);
+    frames();
     EXPECT_GE(paints.others, 3);
 }
 
