@@ -80,6 +80,26 @@ void LampStage::place()
 {
     m_mascot->setGeometry(mascotRect());
     m_light->setGeometry(rect());
+    placeLight();
+}
+
+void LampStage::placeLight()
+{
+    MascotLayerView& layer = m_mascot->layerView();
+    if (!m_ground) {
+        m_light->clearMask();
+        layer.setOverlay({});
+        return;
+    }
+    // On a ground the figure's frames lay the light down over themselves, and the light's own layer
+    // leaves the figure's square alone: a frame then repaints the figure by itself.
+    m_light->setMask(QRegion(m_light->rect()) - mascotRect());
+    layer.setOverlay([this](QPainter& painter, const QRect& area) {
+        painter.save();
+        painter.setClipRect(area);
+        painter.drawImage(-QPointF(m_mascot->pos()), light());
+        painter.restore();
+    });
 }
 
 void LampStage::changeEvent(QEvent* event)
@@ -124,6 +144,7 @@ void LampStage::setGround(std::function<void(QPainter&)> paint)
     } else {
         layer.setBackdrop({});
     }
+    placeLight();
     update();
     m_light->update();
 }

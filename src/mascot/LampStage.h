@@ -41,6 +41,9 @@ protected:
 private:
     class Light;
     void place();
+    // Where the light is drawn: by its own layer over the stage, or, on a ground, by the figure's
+    // frames over its square.
+    void placeLight();
     // What a kept picture was drawn for.
     struct Kept {
         QImage picture;

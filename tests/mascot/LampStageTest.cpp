@@ -5,6 +5,7 @@
 #include "mascot/StreetLamp.h"
 #include "ui/Fonts.h"
 
+#include "support/FigurePaints.h"
 #include "support/ImageDifference.h"
 #include "support/MascotFakes.h"
 #include "support/TestEnvironment.h"
@@ -200,6 +201,17 @@ TEST_F(StageBench, OnItsCardsGroundTheStageLooksAsOverTheCardAndItsFramesRepaint
     card.paints = 0;
     lamp->mascot().layerView().repaint();
     EXPECT_EQ(card.paints, 0);
+    // Nor the light over it: a frame asked for as the figure's timers ask repaints the figure alone,
+    // laying the light down over itself.
+    {
+        testsupport::FigurePaints paints(card, lamp->mascot().layerView());
+        for (int frame = 0; frame < 3; ++frame) {
+            lamp->mascot().layerView().update();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(paints.figures, 3);
+        EXPECT_EQ(paints.others, 0);
+    }
 
     // A changed ground shows once its owner says so; a move shows by itself.
     card.top = QColor(0xC0, 0x40, 0x40);

@@ -15,6 +15,7 @@
 #include "ui/Fonts.h"
 #include "ui/Theme.h"
 
+#include "support/FigurePaints.h"
 #include "support/ImageDifference.h"
 #include "support/MascotFakes.h"
 #include "support/TestEnvironment.h"
@@ -324,21 +325,7 @@ TEST(MascotView, OnItsGroundAFrameRepaintsTheFigureAloneUnderAnUnlitOrASettledLa
     ViewBench bench;
     GradientCard card;
     MascotView* view = standOnCard(bench, card, true);
-    // Every widget's paints, the figure's apart.
-    struct Paints : QObject {
-        QObject* figure = nullptr;
-        int figures = 0, others = 0;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                ++(watched == figure ? figures : others);
-            return false;
-        }
-    } paints;
-    paints.figure = &view->layerView();
-    card.installEventFilter(&paints);
-    for (QWidget* widget : card.findChildren<QWidget*>())
-        widget->installEventFilter(&paints);
+    testsupport::FigurePaints paints(card, view->layerView());
     const auto frames = [&] {
         paints.figures = paints.others = 0;
         for (int frame = 0; frame < 3; ++frame) {
