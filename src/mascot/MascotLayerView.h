@@ -73,7 +73,7 @@ private:
     PointerGlance m_pointer;
     Backdrop m_backdrop;
     Backdrop m_overlay;
-    QImage m_frame;  // on a backdrop: the whole frame, made before it is shown
+    QImage m_frame;  // on a backdrop: the frame's repainted part, made before it is shown
     QTimer m_idle;
     // Once a refresh of the screen: a plain timer and update(); QWindow::requestUpdate on xcb adds a
     // timer of its own and a second round through the event loop to every frame, about a third of
