@@ -133,9 +133,14 @@ ModalHost::ModalHost(ModalPresenter& presenter, const Theme& theme, PressSound::
     connect(m_leaving, &QAbstractAnimation::finished, this, [this] {
         m_leavingPicture = QPixmap();
         update();
+        followContent();
     });
+    connect(m_backdrop, &QAbstractAnimation::finished, this, &ModalHost::followContent);
     connect(m_toastMotion, &QVariantAnimation::valueChanged, this, &ModalHost::placeToast);
-    connect(m_toastMotion, &QAbstractAnimation::finished, this, &ModalHost::placeToast);
+    connect(m_toastMotion, &QAbstractAnimation::finished, this, [this] {
+        placeToast();
+        followContent();
+    });
 
     connect(&presenter, &ModalPresenter::modalChanged, this, &ModalHost::cardChanged);
     connect(&presenter, &ModalPresenter::toastChanged, this, &ModalHost::toastChanged);
@@ -146,10 +151,18 @@ ModalHost::ModalHost(ModalPresenter& presenter, const Theme& theme, PressSound::
         setGeometry(parent->rect());
     }
     raise();
+    followContent();
     if (presenter.modal())
         cardChanged();
     if (presenter.toast())
         toastChanged();
+}
+
+void ModalHost::followContent()
+{
+    const bool drawing = m_presenter.modal() || m_card || m_presenter.toast() || !m_leavingPicture.isNull()
+                         || m_backdrop->value() > 0 || !isSettled();
+    setVisible(drawing);
 }
 
 ModalHost::~ModalHost()
@@ -199,6 +212,8 @@ void ModalHost::cardChanged()
         return;
 
     unshield();
+    if (modal)
+        followContent();
     if (m_card) {
         if (change != ModalLayer::Change::swap) {
             // The old card leaves as a picture, so its content is let go at once.
@@ -312,6 +327,7 @@ void ModalHost::unshield()
 void ModalHost::toastChanged()
 {
     if (const auto& toast = m_presenter.toast()) {
+        followContent();
         m_toast->setText(lower(*toast));
         m_toast->show();
         m_toast->raise();

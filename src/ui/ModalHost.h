@@ -66,6 +66,10 @@ private:
     // it; none while no card stands so.
     QRegion standingCard() const;
     void unshield();
+    // Shown only while it has something to draw (a card, a toast, either coming or going): lying
+    // over the whole window, even blank it had every frame of the window's live parts (the
+    // mascot's) drawn from the window down through it.
+    void followContent();
 
     ModalPresenter& m_presenter;
     const Theme& m_theme;

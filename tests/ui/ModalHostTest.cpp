@@ -260,6 +260,44 @@ TEST(ModalHost, AReplacedCardGoesWithoutItsActionAndTheNewOneTakesClicks)
     EXPECT_EQ(stage.thens, 1);
 }
 
+// With nothing to draw, the layer is not there at all: a part of the window beneath that changes
+// repaints that part alone, not the window down to it. A card or a toast brings it back until it has
+// gone, fading.
+TEST(ModalHost, WithNoCardOrToastTheLayerIsGoneAndAChangeBeneathRepaintsItselfAlone)
+{
+    Stage stage;
+    stage.beneath->setAttribute(Qt::WA_OpaquePaintEvent);
+    stage.show();
+    EXPECT_FALSE(stage.host->isVisible());
+    int hostPaints = 0;
+    struct Counter : QObject {
+        int* paints;
+        explicit Counter(int* count) : paints(count) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            *paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(&hostPaints);
+    stage.host->installEventFilter(&counter);
+    stage.beneath->update(QRect(40, 40, 60, 30));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hostPaints, 0);
+
+    stage.presenter.setModal(stage.card());
+    EXPECT_TRUE(stage.host->isVisible());
+    stage.settle();
+    stage.presenter.dismiss();
+    EXPECT_TRUE(stage.host->isVisible());  // the card fades out
+    stage.settle();
+    EXPECT_FALSE(stage.host->isVisible());
+
+    stage.presenter.show("Invite copied");
+    EXPECT_TRUE(stage.host->isVisible());
+    stage.settle();
+    EXPECT_FALSE(stage.host->toastFrame().isEmpty());
+}
+
 TEST(ModalHost, AClickWhereTheToastShowsReachesTheViewBeneath)
 {
     Stage stage;
