@@ -47,14 +47,33 @@ MascotLayerView::~MascotLayerView()
 
 void MascotLayerView::setBackdrop(Backdrop backdrop)
 {
+    const bool had = bool(m_backdrop);
     m_backdrop = std::move(backdrop);
     setAttribute(Qt::WA_OpaquePaintEvent, bool(m_backdrop));
+    if (had != bool(m_backdrop)) {
+        if (!m_backdrop)
+            setCover({});
+        CoveredView::changed();
+    }
     update();
 }
 
 void MascotLayerView::setOverlay(Backdrop overlay)
 {
     m_overlay = std::move(overlay);
+    update();
+}
+
+void MascotLayerView::setCover(Cover cover)
+{
+    const bool had = bool(m_cover.paint);
+    m_cover = std::move(cover);
+    if (m_cover.paint) {
+        if (mask() != m_cover.drawn)
+            setMask(m_cover.drawn);
+    } else if (had) {
+        clearMask();
+    }
     update();
 }
 
@@ -85,9 +104,12 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
             figure.setClipRect(part);
             motion::paint(figure, m_host.scene(), t);
         });
-        if (m_overlay) {
+        if (m_overlay || m_cover.paint) {
             QPainter over(&m_frame);
-            m_overlay(over, part);
+            if (m_overlay)
+                m_overlay(over, part);
+            if (m_cover.paint)
+                m_cover.paint(over, part);
         }
         painter.setClipRect(part);
         painter.drawImage(QPointF(0, 0), m_frame);
@@ -100,6 +122,8 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
         motion::paint(painter, m_host.scene(), t);
         if (m_overlay)
             m_overlay(painter, event->rect());
+        if (m_cover.paint)
+            m_cover.paint(painter, event->rect());
     }
     ++m_frames;
     m_lastFrame = t;

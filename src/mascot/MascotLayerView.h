@@ -1,6 +1,7 @@
 #pragma once
 #include "mascot/MascotHost.h"
 #include "mascot/PointerGlance.h"
+#include "ui/CoveredView.h"
 
 #include <QImage>
 #include <QTimer>
@@ -14,7 +15,7 @@ class QWindow;
 // frames as its host's pace asks (see MascotHost::Pace), and not at all while nothing moves or
 // nobody can see it. It takes no mouse events: clicks and hovers reach
 // whatever lies under it.
-class MascotLayerView : public QWidget {
+class MascotLayerView : public QWidget, public CoveredView {
     Q_OBJECT
 public:
     MascotLayerView(const MascotHost::Services& services, QWidget* parent = nullptr);
@@ -40,6 +41,13 @@ public:
     // standing still): laid down by the view itself, it leaves nothing over the view to be repainted
     // with each frame.
     void setOverlay(Backdrop overlay);
+    // On a backdrop, under a standing card: the modal layer's dimming and the card's shadow, laid
+    // over the figure and its overlay.
+    QWidget& coveredWidget() override { return *this; }
+    bool drawsWhole() const override { return bool(m_backdrop); }
+    void setCover(Cover cover) override;
+    // Something over it changed that the modal layer does not see: it looks again.
+    static void coverMayHaveChanged() { CoveredView::changed(); }
     // Sent away: transparent and shrunk to 0.8 about the bottom centre, over 0.45 s; it keeps
     // animating.
     void setAway(bool away);
@@ -73,6 +81,7 @@ private:
     PointerGlance m_pointer;
     Backdrop m_backdrop;
     Backdrop m_overlay;
+    Cover m_cover;
     QImage m_frame;  // on a backdrop: the frame's repainted part, made before it is shown
     QTimer m_idle;
     // Once a refresh of the screen: a plain timer and update(); QWindow::requestUpdate on xcb adds a

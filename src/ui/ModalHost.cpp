@@ -77,6 +77,79 @@ private:
     ModalHost& m_host;
 };
 
+// While covered views draw the layer over themselves, the layer is not over them: it sees what
+// reaches the widgets beneath there (a click closes the card as a click on the backdrop does; a
+// hover or a wheel goes nowhere) and what moves beneath, for the views' places to be looked at
+// again.
+class ModalHost::HoleWatch final : public QObject {
+public:
+    explicit HoleWatch(ModalHost& host) : QObject(&host), m_host(host) { qApp->installEventFilter(this); }
+    ~HoleWatch() override
+    {
+        if (qApp)
+            qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        const bool input = isInput(type), layout = isLayout(type);
+        if ((!input && !layout) || !watched->isWidgetType())
+            return false;
+        if (!m_host.beneath(*static_cast<QWidget*>(watched)))
+            return false;
+        if (layout) {
+            m_host.coverSoon();
+            return false;
+        }
+        if (type == QEvent::MouseButtonPress && m_host.m_layer.takesClicks())
+            m_host.closeCard();
+        return true;
+    }
+
+private:
+    static bool isInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+        case QEvent::HoverLeave:
+        case QEvent::ToolTip:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+    static bool isLayout(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ZOrderChange:
+        case QEvent::ParentChange:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    ModalHost& m_host;
+};
+
 namespace {
 
 // The card as a picture for its coming and going: its own drawing only, the corners left clear.
@@ -145,6 +218,15 @@ ModalHost::ModalHost(ModalPresenter& presenter, const Theme& theme, PressSound::
     connect(&presenter, &ModalPresenter::modalChanged, this, &ModalHost::cardChanged);
     connect(&presenter, &ModalPresenter::toastChanged, this, &ModalHost::toastChanged);
     connect(&theme, &Theme::changed, this, &ModalHost::themeChanged);
+    // A view beneath that comes or goes, or the last motion of the layer ending under a standing
+    // card, has the views beneath looked at again.
+    const auto lookBeneath = [this] {
+        if (!standingCard().isEmpty())
+            coverSoon();
+    };
+    connect(&CoveredViews::instance(), &CoveredViews::changed, this, lookBeneath);
+    connect(m_backdrop, &QAbstractAnimation::finished, this, lookBeneath);
+    connect(m_toastMotion, &QAbstractAnimation::finished, this, lookBeneath);
 
     if (parent) {
         parent->installEventFilter(this);
@@ -315,13 +397,126 @@ void ModalHost::shieldBeneath()
         if (!ours)
             m_shielded.append(sibling);
     }
+    coverBeneath();
 }
 
 void ModalHost::unshield()
 {
+    uncover();
     for (const QPointer<QWidget>& sibling : std::exchange(m_shielded, {}))
         if (sibling)
             sibling->clearMask();
+}
+
+QWidget* ModalHost::beneath(const QWidget& widget) const
+{
+    QWidget* parent = parentWidget();
+    const QWidget* at = &widget;
+    while (at && at->parentWidget() != parent) {
+        if (at == this || at->isWindow())
+            return nullptr;
+        at = at->parentWidget();
+    }
+    if (!at || at == this || !parent)
+        return nullptr;
+    const QObjectList& siblings = parent->children();
+    return siblings.indexOf(at) < siblings.indexOf(this) ? const_cast<QWidget*>(at) : nullptr;
+}
+
+void ModalHost::coverSoon()
+{
+    if (m_coverDue)
+        return;
+    m_coverDue = true;
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_coverDue)
+            coverBeneath();
+    }, Qt::QueuedConnection);
+}
+
+void ModalHost::coverBeneath()
+{
+    m_coverDue = false;
+    QWidget* parent = parentWidget();
+    const bool standing = parent && !standingCard().isEmpty() && !m_toast->isVisible() && isSettled();
+    QRegion holes;
+    QList<QPointer<QWidget>> covered;
+    std::vector<std::pair<CoveredView*, CoveredView::Cover>> covers;
+    if (standing) {
+        const QRect card = m_card->geometry();
+        // Inside its straight edges the card is opaque to its edge pixels; its corners show what
+        // lies beneath them, which the views go on drawing there.
+        const int corner = int(std::ceil(ModalCard::cornerRadius));
+        const QRegion opaqueCard = QRegion(card.adjusted(corner, 0, -corner, 0)) | QRegion(card.adjusted(0, corner, 0, -corner));
+        for (CoveredView* view : CoveredView::all()) {
+            QWidget& widget = view->coveredWidget();
+            if (!view->drawsWhole() || !widget.isVisible() || !beneath(widget))
+                continue;
+            const QPoint at = widget.mapTo(parent, QPoint()) - pos();
+            QRegion hole = (widget.visibleRegion().translated(at) & rect()) - card;
+            // Whatever lies over the view beneath this layer keeps the layer over it too.
+            for (const QWidget* inside = &widget; inside != parent && hole.rectCount() > 0; inside = inside->parentWidget()) {
+                const QWidget* up = inside->parentWidget();
+                const QObjectList& siblings = up->children();
+                for (qsizetype i = siblings.indexOf(inside) + 1; i < siblings.size(); ++i) {
+                    auto* sibling = qobject_cast<QWidget*>(siblings.at(i));
+                    if (sibling == this)
+                        break;  // above this layer: drawn over the view and the layer alike
+                    if (!sibling || sibling->isWindow() || !sibling->isVisible())
+                        continue;
+                    const QRegion over = sibling->mask().isEmpty() ? QRegion(sibling->rect()) : sibling->mask();
+                    hole -= over.translated(sibling->mapTo(parent, QPoint()) - pos());
+                }
+            }
+            if (hole.isEmpty())
+                continue;
+            holes += hole;
+            covered.append(&widget);
+            QPointer<QWidget> guarded(&widget);
+            covers.emplace_back(view, CoveredView::Cover{
+                // Only where the layer leaves the view to it: elsewhere the layer draws over it.
+                [this, guarded, hole](QPainter& painter, const QRect& area) {
+                    if (!guarded || !parentWidget())
+                        return;
+                    const QPoint offset = guarded->mapTo(parentWidget(), QPoint()) - pos();
+                    const QRegion part = QRegion(area.translated(offset)) & hole;
+                    if (part.isEmpty())
+                        return;
+                    painter.save();
+                    painter.translate(-offset);
+                    painter.setClipRegion(part, Qt::IntersectClip);
+                    paintLayer(painter, part);
+                    painter.restore();
+                },
+                QRegion(widget.rect()) - opaqueCard.translated(-at)});
+        }
+    }
+    for (const QPointer<QWidget>& was : std::exchange(m_covered, covered))
+        if (was && !m_covered.contains(was))
+            if (auto* view = dynamic_cast<CoveredView*>(was.data()))
+                view->setCover({});
+    for (auto& [view, cover] : covers)
+        view->setCover(std::move(cover));
+    const QRegion mask = holes.isEmpty() ? QRegion() : QRegion(rect()) - holes;
+    if (mask.isEmpty())
+        clearMask();
+    else if (this->mask() != mask)
+        setMask(mask);
+    if (holes.isEmpty()) {
+        delete std::exchange(m_holeWatch, nullptr);
+    } else if (!m_holeWatch) {
+        m_holeWatch = new HoleWatch(*this);
+    }
+}
+
+void ModalHost::uncover()
+{
+    m_coverDue = false;
+    for (const QPointer<QWidget>& was : std::exchange(m_covered, {}))
+        if (auto* view = dynamic_cast<CoveredView*>(was.data()))
+            view->setCover({});
+    clearMask();
+    delete std::exchange(m_holeWatch, nullptr);
 }
 
 void ModalHost::toastChanged()
@@ -331,6 +526,7 @@ void ModalHost::toastChanged()
         m_toast->setText(lower(*toast));
         m_toast->show();
         m_toast->raise();
+        coverBeneath();  // the toast slides over the views' places: the layer takes them back
         m_toastMotion->moveTo(1);
     } else {
         m_toastMotion->moveTo(0);
@@ -412,6 +608,39 @@ QRegion ModalHost::standingCard() const
     return ContinuousCorners::solidMiddle(m_card->geometry(), ModalCard::cornerRadius);
 }
 
+void ModalHost::paintShade(QPainter& painter, const QRegion& region)
+{
+    const qreal dim = std::clamp<qreal>(m_backdrop->value(), 0, 1);
+    if (dim <= 0)
+        return;
+    const QColor shade = QColor::fromRgbF(0, 0, 0, float(backdropOpacity * dim));
+    for (const QRect& part : region)
+        bands::paintInBands(painter, part, [&] { painter.fillRect(part, shade); });
+}
+
+void ModalHost::paintShadow(QPainter& painter, const QRegion& region)
+{
+    // The card draws itself; its shadow is ours.
+    painter.save();
+    painter.setClipRegion(region, Qt::IntersectClip);
+    m_cardShadow.paint(painter, cardFrame(), ModalCard::cornerRadius, devicePixelRatioF());
+    painter.restore();
+}
+
+void ModalHost::paintLayer(QPainter& painter, const QRegion& region)
+{
+    const QRegion shown = region - standingCard();
+    if (shown.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    paintShade(painter, shown);
+    if (m_card && m_cardPicture.isNull())
+        paintShadow(painter, shown);
+    painter.restore();
+}
+
 void ModalHost::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -419,13 +648,8 @@ void ModalHost::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // Nothing of the backdrop or the card's shadow shows under a card that stands drawing itself:
     // a change on the card leaves them alone.
-    const QRegion hidden = standingCard();
-    const qreal dim = std::clamp<qreal>(m_backdrop->value(), 0, 1);
-    if (dim > 0) {
-        const QColor shade = QColor::fromRgbF(0, 0, 0, float(backdropOpacity * dim));
-        for (const QRect& part : event->region() - hidden)
-            bands::paintInBands(painter, part, [&] { painter.fillRect(part, shade); });
-    }
+    const QRegion shown = event->region() - standingCard();
+    paintShade(painter, shown);
     const qreal ratio = devicePixelRatioF();
 
     const auto drawCard = [&](const QPixmap& picture, const QRectF& frame, qreal opacity, qreal scale) {
@@ -443,12 +667,10 @@ void ModalHost::paintEvent(QPaintEvent* event)
         drawCard(m_leavingPicture, m_leavingFrame, m_leaving->currentValue().toReal(), 1);
     if (m_card) {
         if (!m_cardPicture.isNull()) {
-            const qreal shown = m_entering->value();
-            drawCard(m_cardPicture, cardFrame(), shown, 0.96 + 0.04 * shown);
-        } else if (!(event->region() - hidden).isEmpty()) {
-            // The card draws itself; its shadow is ours.
-            painter.setClipRegion(QRegion(rect()) - hidden);
-            drawCard({}, cardFrame(), 1, 1);
+            const qreal entered = m_entering->value();
+            drawCard(m_cardPicture, cardFrame(), entered, 0.96 + 0.04 * entered);
+        } else if (!shown.isEmpty()) {
+            paintShadow(painter, shown);
         }
     }
 }

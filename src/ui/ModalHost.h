@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/CoveredView.h"
 #include "ui/ModalLayer.h"
 #include "ui/PressSound.h"
 #include "ui/SoftShadow.h"
@@ -48,6 +49,7 @@ protected:
 
 private:
     class EscapeWatch;
+    class HoleWatch;
 
     void cardChanged();
     void toastChanged();
@@ -66,6 +68,19 @@ private:
     // it; none while no card stands so.
     QRegion standingCard() const;
     void unshield();
+    // While the card stands open and still, the live views beneath that draw the layer's dimming
+    // over themselves (CoveredView) get the part of them it dims, and the layer leaves that part
+    // to them. Looked at again when anything beneath moves, shows or hides; cleared as the card
+    // goes or anything of the layer moves.
+    void coverBeneath();
+    void coverSoon();
+    void uncover();
+    // The sibling of this layer a widget lies in, when it lies beneath the layer; else none.
+    QWidget* beneath(const QWidget& widget) const;
+    // The backdrop and the open card's shadow, in `region`, as they stand when nothing moves.
+    void paintLayer(QPainter& painter, const QRegion& region);
+    void paintShade(QPainter& painter, const QRegion& region);
+    void paintShadow(QPainter& painter, const QRegion& region);
     // Shown only while it has something to draw (a card, a toast, either coming or going): lying
     // over the whole window, even blank it had every frame of the window's live parts (the
     // mascot's) drawn from the window down through it.
@@ -93,4 +108,7 @@ private:
     SpringAnimation* m_toastMotion;
     EscapeWatch* m_escape = nullptr;
     QList<QPointer<QWidget>> m_shielded;  // the siblings beneath, masked under the card
+    QList<QPointer<QWidget>> m_covered;   // the covered views that draw the layer over themselves
+    HoleWatch* m_holeWatch = nullptr;     // while they do
+    bool m_coverDue = false;
 };

@@ -66,6 +66,7 @@ target_sources(vantel_ui PRIVATE
   ui/ThemedWidget.h
   ui/ToolTip.h ui/ToolTip.cpp
   ui/ModalCard.h ui/ModalCard.cpp
+  ui/CoveredView.h ui/CoveredView.cpp
   ui/ModalHost.h ui/ModalHost.cpp
   ui/ModalToast.h ui/ModalToast.cpp
   ui/SoftShadow.h ui/SoftShadow.cpp

@@ -12,7 +12,11 @@
 #include "platform/fake/FakeMotion.h"
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeWindowState.h"
+#include "text/Translations.h"
+#include "text/Words.h"
 #include "ui/Fonts.h"
+#include "ui/ModalHost.h"
+#include "ui/ModalPresenter.h"
 #include "ui/Theme.h"
 
 #include "support/FigurePaints.h"
@@ -26,6 +30,8 @@
 #include <QElapsedTimer>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScreen>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -251,6 +257,82 @@ TEST(MascotView, OnAPaintedGroundItLooksAsOverItsCardAndItsFramesRepaintNoneOfIt
     card.paints = 0;
     view->layerView().repaint();
     EXPECT_GT(card.paints, 0);  // see-through again, each frame fills the card beneath it anew
+}
+
+// Beneath a standing card, as the header's figure lies under the your-mascot card with a strip of
+// it showing above: on its ground the figure lays the layer's dimming and the card's shadow over
+// itself, looking as the same figure see-through with the layer drawn over it, and each frame
+// repaints the figure alone, resting and through an act.
+TEST(MascotView, BeneathAStandingCardTheFigureDimsItselfAndRepaintsItselfAlone)
+{
+    ViewBench bench;
+    bench.defaults.set(QStringLiteral("language"), QStringLiteral("en"));
+    QWidget window;
+    window.resize(640, 420);
+    GradientCard page;
+    page.setParent(&window);
+    page.resize(window.size());
+    MascotView* view = bench.make(true).release();
+    view->setParent(&page);
+    platform::fake::FakeClock cards;
+    ModalPresenter presenter{cards};
+    QTemporaryDir strings;
+    Translations translations{strings.path()};
+    Words words;
+    auto* host = new ModalHost(presenter, bench.theme, {}, bench.defaults, translations, words, &window);
+    window.show();
+    bench.window.set(true, true, true, 1);
+    presenter.setModal(ModalPresenter::Modal{QStringLiteral("Your vantel"), 420,
+                        [] {
+                            auto* body = new QWidget;
+                            body->setMinimumHeight(160);
+                            return body;
+                        },
+                        false, {}});
+    ASSERT_TRUE(testsupport::waitUntil([&] { return host->isSettled(); }));
+    QCoreApplication::processEvents();
+    // The figure's square (the view's bottom right) 30 points above the card's top edge.
+    const QRect frame = host->cardFrame().toRect();
+    view->move(frame.left() + 40, frame.top() - 30 - (view->height() - 88));
+
+    const auto shot = [&] {
+        QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    testsupport::FigurePaints paints(window, view->layerView());
+    MascotHost& mascot = view->layerView().host();
+    // At rest the frames are drawn straight into the window; through an act, into a picture first.
+    mascot.brain().setNextAct(ReferenceDate::seconds(bench.clock.now()) + 1000);
+    mascot.tick();
+    bench.clock.advance(std::chrono::seconds(2));
+    mascot.tick();
+    for (const bool acting : {false, true}) {
+        if (acting) {
+            mascot.request(Mascot::rawValue(MascotAct::cartwheel), true, std::nullopt);
+            mascot.tick();
+            bench.clock.advance(std::chrono::milliseconds(400));
+            mascot.tick();
+            ASSERT_TRUE(mascot.brain().act());
+        }
+        view->setGround([&](QPainter& painter) {
+            painter.translate(-QPointF(view->pos()));
+            page.paintCard(painter);
+        });
+        QCoreApplication::processEvents();
+        paints.figures = paints.others = 0;
+        for (int repaint = 0; repaint < 3; ++repaint) {
+            view->layerView().update();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(paints.figures, 3) << acting;
+        EXPECT_EQ(paints.others, 0) << acting;
+        const QImage grounded = shot();
+        view->setGround(std::function<QColor()>());
+        QCoreApplication::processEvents();
+        window.repaint();
+        EXPECT_LE(testsupport::largestChannelDifference(grounded, shot()), 3) << acting;
+    }
+    presenter.dismiss();
 }
 
 // A part of the figure repainted (the strip of the header's mascot a card leaves uncovered, a band,

@@ -1,10 +1,12 @@
 #include "../ui/ThemeFixture.h"
 #include "platform/fake/FakeClock.h"
+#include "support/ImageDifference.h"
 #include "support/TestEnvironment.h"
 #include "support/WaitUntil.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "ui/ContinuousCorners.h"
+#include "ui/CoveredView.h"
 #include "ui/Buttons.h"
 #include "ui/ModalCard.h"
 #include "ui/ModalHost.h"
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -433,6 +436,138 @@ TEST(ModalHost, WhatChangesOnAStandingCardRepaintsNothingBeneathItsMiddle)
     stage.beneath->painted = QRegion();
     stage.window.repaint(QRect(frame.center(), QSize(20, 20)));
     EXPECT_TRUE(stage.beneath->painted.contains(frame.center() + QPoint(5, 5)));
+}
+
+namespace {
+
+// A live view on the window's content that draws the whole of its square (a gradient and a disc),
+// and lays what the modal layer hands it over itself; its paints counted.
+class LiveSquare final : public QWidget, public CoveredView {
+public:
+    explicit LiveSquare(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    QWidget& coveredWidget() override { return *this; }
+    bool drawsWhole() const override { return m_whole; }
+    void setCover(Cover cover) override
+    {
+        m_cover = std::move(cover);
+        if (m_cover.paint)
+            setMask(m_cover.drawn);
+        else
+            clearMask();
+        update();
+    }
+    bool covered() const { return bool(m_cover.paint); }
+    void setWhole(bool whole)
+    {
+        m_whole = whole;
+        changed();
+    }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ++paints;
+        QPainter painter(this);
+        QLinearGradient fill(0, 0, width(), height());
+        fill.setColorAt(0, QColor(0xE0, 0x40, 0x60));
+        fill.setColorAt(1, QColor(0x30, 0x90, 0xF0));
+        painter.fillRect(rect(), fill);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(rect()).adjusted(12, 12, -12, -12));
+        if (m_cover.paint)
+            m_cover.paint(painter, event->rect());
+    }
+
+private:
+    Cover m_cover;
+    bool m_whole = true;
+};
+
+} // namespace
+
+// A live view beneath a standing card, half under it: the layer leaves the part of it that it dims
+// to the view, which lays the dimming and the card's shadow over its own frames. The window looks as
+// with the layer drawn over the view, and a frame of the view repaints the view alone. A widget over
+// the view keeps the layer over it there; the part follows the view as it moves; a click on it is a
+// click on the backdrop.
+TEST(ModalHost, ALiveViewBeneathAStandingCardDimsItselfAndRepaintsItselfAlone)
+{
+    Stage stage;
+    auto* live = new LiveSquare(stage.beneath);
+    stage.show();
+    stage.presenter.setModal(stage.card());
+    stage.settle();
+    const QRect frame = stage.host->cardFrame().toRect();
+    live->setGeometry(frame.left() + 60, frame.top() - 40, 90, 90);
+    live->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(live->covered());
+    EXPECT_FALSE(stage.host->mask().contains(live->geometry().topLeft() + QPoint(30, 10)));
+
+    const auto shot = [&] {
+        QCoreApplication::processEvents();
+        return stage.window.screen()->grabWindow(stage.window.winId()).toImage();
+    };
+    // What shows against the same window with the layer drawn over the view.
+    const auto looksAsUnderTheLayer = [&](const char* when) {
+        const QImage covered = shot();
+        live->setWhole(false);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(live->covered()) << when;
+        stage.window.repaint();
+        const QImage plain = shot();
+        live->setWhole(true);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(live->covered()) << when;
+        EXPECT_LE(testsupport::largestChannelDifference(covered, plain), 1) << when;
+    };
+    looksAsUnderTheLayer("standing");
+
+    int hostPaints = 0;
+    struct Counter : QObject {
+        int* paints;
+        explicit Counter(int* count) : paints(count) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            *paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(&hostPaints);
+    stage.host->installEventFilter(&counter);
+    stage.host->card()->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    hostPaints = 0;
+    stage.beneath->painted = QRegion();
+    const int paints = live->paints;
+    for (int repaint = 0; repaint < 3; ++repaint) {
+        live->update();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(live->paints, paints + 3);
+    EXPECT_EQ(hostPaints, 0);
+    EXPECT_TRUE(stage.beneath->painted.isEmpty());
+
+    // A see-through one: its text drawn over the view.
+    auto* badge = new QLabel(QStringLiteral("new"), stage.beneath);
+    badge->setStyleSheet(QStringLiteral("color: #20C040; font-weight: bold;"));
+    badge->setGeometry(live->x() + 10, live->y() + 6, 30, 16);
+    badge->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(stage.host->mask().contains(badge->geometry().center()));
+    looksAsUnderTheLayer("under a badge");
+    live->move(live->x() + 40, live->y() - 10);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(stage.host->mask().contains(live->geometry().topLeft() + QPoint(60, 10)));
+    looksAsUnderTheLayer("moved");
+
+    stage.clickWindow(live->geometry().topLeft() + QPoint(60, 10));
+    EXPECT_EQ(stage.beneath->clicks, 0);
+    EXPECT_FALSE(stage.presenter.modal());
+    EXPECT_EQ(stage.played, QList<Chime>{Chime::back});
+    EXPECT_FALSE(live->covered());
+    EXPECT_TRUE(stage.host->mask().isEmpty());
 }
 
 // Whatever part of a card is repainted, alone or with others, shows the pixels of its rounded

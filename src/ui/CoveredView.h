@@ -1,0 +1,55 @@
+#pragma once
+#include <QObject>
+#include <QRegion>
+
+#include <functional>
+#include <vector>
+
+class QPainter;
+class QWidget;
+
+// A view beneath the modal layer that repaints often and draws the whole of its square itself,
+// opaque (a live figure on its ground). While a card stands open the layer leaves the part of the
+// view it dims to the view, and hands it what the layer draws there (the dimming, the card's
+// shadow) to lay over its own frames: a frame then repaints the view alone, not every widget from
+// the window down through the layer.
+class CoveredView {
+public:
+    struct Cover {
+        // Paints what lies over the view in `area`, in the view's coordinates.
+        std::function<void(QPainter& painter, const QRect& area)> paint;
+        // Where the view still draws, in its coordinates: the rest lies under the card, which hides
+        // it whole.
+        QRegion drawn;
+    };
+
+    CoveredView();
+    virtual ~CoveredView();
+    CoveredView(const CoveredView&) = delete;
+    CoveredView& operator=(const CoveredView&) = delete;
+
+    virtual QWidget& coveredWidget() = 0;
+    // Whether it draws the whole of its square now; it tells by `changed` when that changes.
+    virtual bool drawsWhole() const = 0;
+    // A cover to lay over its frames from now on; none (no paint) once nothing lies over it any
+    // more. The view masks itself to what it still draws and repaints.
+    virtual void setCover(Cover cover) = 0;
+
+    // Every view there is, oldest first.
+    static const std::vector<CoveredView*>& all();
+
+protected:
+    // Something of the view or over it changed in a way the layer cannot see (whether it draws its
+    // whole square, a sibling's mask): the layer looks again.
+    static void changed();
+};
+
+// Tells the layer when a view comes or goes.
+class CoveredViews final : public QObject {
+    Q_OBJECT
+public:
+    static CoveredViews& instance();
+
+signals:
+    void changed();
+};
