@@ -629,15 +629,12 @@ void ModalHost::paintShadow(QPainter& painter, const QRegion& region)
 
 void ModalHost::paintLayer(QPainter& painter, const QRegion& region)
 {
-    const QRegion shown = region - standingCard();
-    if (shown.isEmpty())
-        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    paintShade(painter, shown);
+    paintShade(painter, region);
     if (m_card && m_cardPicture.isNull())
-        paintShadow(painter, shown);
+        paintShadow(painter, region);
     painter.restore();
 }
 

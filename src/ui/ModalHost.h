@@ -77,7 +77,8 @@ private:
     void uncover();
     // The sibling of this layer a widget lies in, when it lies beneath the layer; else none.
     QWidget* beneath(const QWidget& widget) const;
-    // The backdrop and the open card's shadow, in `region`, as they stand when nothing moves.
+    // The backdrop and the open card's shadow, in `region` off the card, as they stand when nothing
+    // moves.
     void paintLayer(QPainter& painter, const QRegion& region);
     void paintShade(QPainter& painter, const QRegion& region);
     void paintShadow(QPainter& painter, const QRegion& region);

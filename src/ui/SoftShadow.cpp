@@ -148,9 +148,13 @@ void SoftShadow::paint(QPainter& painter, const QRectF& shape, qreal cornerRadiu
     painter.setOpacity(was * m_opacity);
     const QPointF at = shape.topLeft() + m_offset - QPointF(margin, margin);
     if (m_image.format() == QImage::Format_Alpha8) {
-        // Coverage alone is filled span by span: in bands, a tall one is filled in place.
-        const QRectF area(at, m_image.deviceIndependentSize());
-        bands::paintInBands(painter, area, [&] { painter.drawImage(at, m_image); });
+        // Coverage alone is filled span by span: in bands, a tall one is filled in place; only the
+        // bands the painter's clip reaches (a strip of a card's shadow repainted alone).
+        QRectF area(at, m_image.deviceIndependentSize());
+        if (painter.hasClipping())
+            area = area.intersected(painter.clipBoundingRect());
+        if (!area.isEmpty())
+            bands::paintInBands(painter, area, [&] { painter.drawImage(at, m_image); });
     } else {
         painter.drawImage(at, m_image);
     }

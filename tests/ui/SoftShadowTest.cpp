@@ -49,3 +49,34 @@ TEST(SoftShadow, ATallShadowIsLaidDownWithNoHandOff)
         shadow.paint(painter, card, 18, 1);
     EXPECT_LT(testsupport::waitsOfThisThread() - before, 3);
 }
+
+// A large shadow drawn through a clip (a strip of it repainted alone, taller than a band) lays down there the pixels of
+// the shadow drawn whole, and nothing beside it.
+TEST(SoftShadow, ALargeShadowDrawnThroughAClipIsThatPartOfItDrawnWhole)
+{
+    const QRectF card(60, 60, 900, 700);
+    const QRect strip(300, 45, 88, 120);
+    SoftShadow shadow(24, {0, 8}, 0.12);
+    const auto canvas = [&](const QRect& clip) {
+        QImage image(1100, 900, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(10, 5);
+        if (!clip.isEmpty())
+            painter.setClipRect(clip.translated(-10, -5));
+        shadow.paint(painter, card, 18, 1);
+        return image;
+    };
+    const QImage whole = canvas({}), partly = canvas(strip);
+    int differ = 0, outside = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            if (strip.contains(x, y))
+                differ += partly.pixel(x, y) != whole.pixel(x, y);
+            else
+                outside += partly.pixel(x, y) != qRgb(255, 255, 255);
+        }
+    EXPECT_NE(whole.pixel(strip.center()), qRgb(255, 255, 255));  // the shadow reaches the strip
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(outside, 0);
+}
