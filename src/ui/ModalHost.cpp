@@ -20,18 +20,29 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
-// Sees every key press of the program before it is delivered, only while a card is open.
-class ModalHost::EscapeWatch final : public QObject {
+namespace {
+
+// Sees every event of the program before it is delivered, while it lives.
+class ProgramWatch : public QObject {
 public:
-    explicit EscapeWatch(ModalHost& host) : QObject(&host), m_host(host) { qApp->installEventFilter(this); }
-    ~EscapeWatch() override
+    explicit ProgramWatch(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+    ~ProgramWatch() override
     {
         if (qApp)
             qApp->removeEventFilter(this);
     }
+};
+
+} // namespace
+
+// Sees every key press of the program before it is delivered, only while a card is open.
+class ModalHost::EscapeWatch final : public ProgramWatch {
+public:
+    explicit EscapeWatch(ModalHost& host) : ProgramWatch(&host), m_host(host) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -81,14 +92,9 @@ private:
 // reaches the widgets beneath there (a click closes the card as a click on the backdrop does; a
 // hover or a wheel goes nowhere) and what moves beneath, for the views' places to be looked at
 // again.
-class ModalHost::HoleWatch final : public QObject {
+class ModalHost::HoleWatch final : public ProgramWatch {
 public:
-    explicit HoleWatch(ModalHost& host) : QObject(&host), m_host(host) { qApp->installEventFilter(this); }
-    ~HoleWatch() override
-    {
-        if (qApp)
-            qApp->removeEventFilter(this);
-    }
+    explicit HoleWatch(ModalHost& host) : ProgramWatch(&host), m_host(host) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -151,6 +157,18 @@ private:
 };
 
 namespace {
+
+// Stops a watch listening now and deletes it later: what it sees may be what ends it.
+template <typename Watch>
+void letGo(Watch*& watch)
+{
+    if (!watch)
+        return;
+    if (qApp)
+        qApp->removeEventFilter(watch);
+    watch->deleteLater();
+    watch = nullptr;
+}
 
 // The card as a picture for its coming and going: its own drawing only, the corners left clear.
 QPixmap picture(QWidget& card)
@@ -440,7 +458,7 @@ void ModalHost::coverBeneath()
     QWidget* parent = parentWidget();
     const bool standing = parent && !standingCard().isEmpty() && !m_toast->isVisible() && isSettled();
     QRegion holes;
-    QList<QPointer<QWidget>> covered;
+    QList<Covered> covered;
     std::vector<std::pair<CoveredView*, CoveredView::Cover>> covers;
     if (standing) {
         const QRect card = m_card->geometry();
@@ -471,7 +489,13 @@ void ModalHost::coverBeneath()
             if (hole.isEmpty())
                 continue;
             holes += hole;
-            covered.append(&widget);
+            const QRegion drawn = QRegion(widget.rect()) - opaqueCard.translated(-at);
+            covered.append({&widget, hole, drawn});
+            // A view whose part is as it was keeps its cover, which follows the view as it draws.
+            if (std::any_of(m_covered.cbegin(), m_covered.cend(), [&](const Covered& was) {
+                    return was.widget == &widget && was.hole == hole && was.drawn == drawn;
+                }))
+                continue;
             QPointer<QWidget> guarded(&widget);
             covers.emplace_back(view, CoveredView::Cover{
                 // Only where the layer leaves the view to it: elsewhere the layer draws over it.
@@ -488,12 +512,14 @@ void ModalHost::coverBeneath()
                     paintLayer(painter, part);
                     painter.restore();
                 },
-                QRegion(widget.rect()) - opaqueCard.translated(-at)});
+                drawn});
         }
     }
-    for (const QPointer<QWidget>& was : std::exchange(m_covered, covered))
-        if (was && !m_covered.contains(was))
-            if (auto* view = dynamic_cast<CoveredView*>(was.data()))
+    for (const Covered& was : std::exchange(m_covered, covered))
+        if (was.widget && std::none_of(m_covered.cbegin(), m_covered.cend(), [&](const Covered& now) {
+                return now.widget == was.widget;
+            }))
+            if (auto* view = dynamic_cast<CoveredView*>(was.widget.data()))
                 view->setCover({});
     for (auto& [view, cover] : covers)
         view->setCover(std::move(cover));
@@ -503,7 +529,7 @@ void ModalHost::coverBeneath()
     else if (this->mask() != mask)
         setMask(mask);
     if (holes.isEmpty()) {
-        delete std::exchange(m_holeWatch, nullptr);
+        letGo(m_holeWatch);  // a click it saw may be closing the card
     } else if (!m_holeWatch) {
         m_holeWatch = new HoleWatch(*this);
     }
@@ -512,11 +538,11 @@ void ModalHost::coverBeneath()
 void ModalHost::uncover()
 {
     m_coverDue = false;
-    for (const QPointer<QWidget>& was : std::exchange(m_covered, {}))
-        if (auto* view = dynamic_cast<CoveredView*>(was.data()))
+    for (const Covered& was : std::exchange(m_covered, {}))
+        if (auto* view = dynamic_cast<CoveredView*>(was.widget.data()))
             view->setCover({});
     clearMask();
-    delete std::exchange(m_holeWatch, nullptr);
+    letGo(m_holeWatch);  // a click it saw may be closing the card
 }
 
 void ModalHost::toastChanged()
@@ -571,13 +597,8 @@ void ModalHost::setEscapeWatched(bool watched)
 {
     if (watched && !m_escape)
         m_escape = new EscapeWatch(*this);
-    else if (!watched && m_escape) {
-        // Stops listening now; deleted later, as Escape itself may be closing the card.
-        if (qApp)
-            qApp->removeEventFilter(m_escape);
-        m_escape->deleteLater();
-        m_escape = nullptr;
-    }
+    else if (!watched)
+        letGo(m_escape);  // Escape itself may be closing the card
 }
 
 void ModalHost::mousePressEvent(QMouseEvent* event)

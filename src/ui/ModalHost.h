@@ -109,7 +109,14 @@ private:
     SpringAnimation* m_toastMotion;
     EscapeWatch* m_escape = nullptr;
     QList<QPointer<QWidget>> m_shielded;  // the siblings beneath, masked under the card
-    QList<QPointer<QWidget>> m_covered;   // the covered views that draw the layer over themselves
+    // The covered views that draw the layer over themselves: their parts the layer leaves them (in
+    // its coordinates) and what they still draw (in theirs).
+    struct Covered {
+        QPointer<QWidget> widget;
+        QRegion hole;
+        QRegion drawn;
+    };
+    QList<Covered> m_covered;
     HoleWatch* m_holeWatch = nullptr;     // while they do
     bool m_coverDue = false;
 };

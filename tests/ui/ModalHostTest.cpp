@@ -47,6 +47,17 @@ protected:
     void mousePressEvent(QMouseEvent*) override { ++clicks; }
 };
 
+// Counts the paint events of the widgets it watches.
+struct PaintCount : QObject {
+    int& paints;
+    explicit PaintCount(int& count) : paints(count) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // A window with content and the layer over it, the sounds it plays recorded.
 struct Stage {
     ThemeWorld world;
@@ -273,15 +284,7 @@ TEST(ModalHost, WithNoCardOrToastTheLayerIsGoneAndAChangeBeneathRepaintsItselfAl
     stage.show();
     EXPECT_FALSE(stage.host->isVisible());
     int hostPaints = 0;
-    struct Counter : QObject {
-        int* paints;
-        explicit Counter(int* count) : paints(count) {}
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            *paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter(&hostPaints);
+    PaintCount counter(hostPaints);
     stage.host->installEventFilter(&counter);
     stage.beneath->update(QRect(40, 40, 60, 30));
     QCoreApplication::processEvents();
@@ -526,15 +529,7 @@ TEST(ModalHost, ALiveViewBeneathAStandingCardDimsItselfAndRepaintsItselfAlone)
     looksAsUnderTheLayer("standing");
 
     int hostPaints = 0;
-    struct Counter : QObject {
-        int* paints;
-        explicit Counter(int* count) : paints(count) {}
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            *paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter(&hostPaints);
+    PaintCount counter(hostPaints);
     stage.host->installEventFilter(&counter);
     stage.host->card()->installEventFilter(&counter);
     QCoreApplication::processEvents();
@@ -548,6 +543,15 @@ TEST(ModalHost, ALiveViewBeneathAStandingCardDimsItselfAndRepaintsItselfAlone)
     EXPECT_EQ(live->paints, paints + 3);
     EXPECT_EQ(hostPaints, 0);
     EXPECT_TRUE(stage.beneath->painted.isEmpty());
+    // Something else beneath moves: the view's part is as it was, and the view is not repainted.
+    auto* elsewhere = new QWidget(stage.beneath);
+    elsewhere->setGeometry(10, 10, 20, 20);
+    elsewhere->show();
+    QCoreApplication::processEvents();
+    const int still = live->paints;
+    elsewhere->move(30, 10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(live->paints, still);
 
     // A see-through one: its text drawn over the view.
     auto* badge = new QLabel(QStringLiteral("new"), stage.beneath);
