@@ -15,6 +15,12 @@
 // view's own timers do, with update(), where the others repaint at once: a repaint is always drawn
 // from the window down, an update of a view that nothing lies over repaints the view alone (with
 // the lamp's light standing still over the figure: widgetPaintsPerFrame 1).
+// headerUnderCard is the dashboard header's figure under the your-mascot card: a strip of it shows
+// above the standing card, under the layer's dimming, the window's content several widgets deep.
+// Covered, the figure lays the dimming and the card's shadow over itself and a frame repaints it
+// alone; laidOver has a see-through widget over the figure, so that the layer stays over it and
+// each frame is drawn from the window down through the layer, as every frame was before the figure
+// covered itself (widgetPaintsPerFrame counts them).
 #include "Counts.h"
 #include "FrameMeter.h"
 #include "OffscreenApp.h"
@@ -29,12 +35,16 @@
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "ui/ContinuousCorners.h"
+#include "ui/ModalHost.h"
+#include "ui/ModalPresenter.h"
 
 #include "support/MascotFakes.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QElapsedTimer>
 #include <QPainterPath>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -190,6 +200,81 @@ BENCHMARK_CAPTURE(cardStage, acting, false, true)->Apply(bench::countable)->Arg(
 BENCHMARK_CAPTURE(cardStage, restingUpdated, false, false, true)
     ->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(cardStage, actingUpdated, false, true, true)
+    ->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+struct HeaderUnderCard : testsupport::MascotFakes {
+    QTemporaryDir dir;
+    Translations translations{dir.path()};
+    Words words;
+    ModalPresenter presenter{clock};
+    QWidget top;
+    MascotView* view = nullptr;
+
+    HeaderUnderCard(qreal ratio, bool laidOver)
+    {
+        defaults.set(QStringLiteral("language"), QStringLiteral("en"));
+        top.setAutoFillBackground(true);
+        top.resize(900, 640);
+        // As deep as the dashboard's header lies: view, scroll area, viewport, content, tab, header.
+        QWidget* inside = &top;
+        for (int depth = 0; depth < 6; ++depth) {
+            auto* level = new QWidget(inside);
+            level->setGeometry(inside->rect());
+            inside = level;
+        }
+        view = new MascotView(services(),
+                              MascotView::Sources{.state = [](const QDateTime&) { return MascotState{}; },
+                                                  .describe = [](const MascotState&) { return QString(); },
+                                                  .defaults = defaults, .inventory = inventory, .clock = clock,
+                                                  .brightness = [] { return std::optional<double>(); }},
+                              88, true, inside);
+        view->setGround([this] { return theme.color(theme.palette().background); });
+        auto* host = new ModalHost(presenter, theme, {}, defaults, translations, words, &top);
+        showOn(top, ratio);
+        window.set(true, true, true, top.devicePixelRatioF());
+        presenter.setModal(ModalPresenter::Modal{QStringLiteral("your vantel"), 800,
+                                                 [] {
+                                                     auto* body = new QWidget;
+                                                     body->setMinimumHeight(420);
+                                                     return body;
+                                                 },
+                                                 false, {}});
+        QElapsedTimer waited;
+        waited.start();
+        while (!host->isSettled() && waited.elapsed() < 5000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        QCoreApplication::processEvents();
+        // The figure's square 31 points above the card's top edge, as the header's stands.
+        const QRect card = host->cardFrame().toRect();
+        view->move(card.left() + 40, card.top() - 31 - (view->height() - 88));
+        if (laidOver) {
+            auto* over = new QWidget(inside);
+            over->setGeometry(view->geometry());
+            over->show();
+        }
+        QCoreApplication::processEvents();
+        view->layerView().host().setEntersOnFocus(false);
+        CardStage::settle(clock, view->layerView());
+    }
+};
+
+void headerUnderCard(benchmark::State& state, bool laidOver, bool acting)
+{
+    bench::ensureOffscreenWidgets();
+    HeaderUnderCard header(qreal(state.range(0)), laidOver);
+    stageFrames(state, header, header.top, header.view->layerView(), 88.0 * 31 * std::pow(state.range(0), 2), acting,
+                true);
+}
+
+BENCHMARK_CAPTURE(headerUnderCard, covered, false, false)
+    ->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(headerUnderCard, laidOver, true, false)
+    ->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(headerUnderCard, coveredActing, false, true)
+    ->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(headerUnderCard, laidOverActing, true, true)
     ->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The friend panel's stage: its colour in a rounded clip and the floor under the figure, a
