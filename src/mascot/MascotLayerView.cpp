@@ -85,7 +85,7 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
     const MascotHost::Pace pace = m_host.pace();
     if (m_backdrop && (ratio > 1 || pace == MascotHost::Pace::idle || pace == MascotHost::Pace::display)) {
         // On its opaque ground the part repainted is made in a picture, the figure in one pass off
-        // this thread, then laid down as one opaque block (under a card, the header's figure shows
+        // this thread (a part of a few rows here, in bands), then laid down as one opaque block (under a card, the header's figure shows
         // a strip of itself, and only the strip is made). At twice the pixels a frame's fills
         // are handed to the pool several times over, and so are those of a figure drawn live
         // through an act; at one pixel a point a figure at rest comes from its kept pictures,
@@ -99,11 +99,21 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
             QPainter ground(&m_frame);
             m_backdrop(ground, part);
         }
-        motion::paintInOnePass([&] {
+        const auto drawFigure = [&](const QRectF& clip) {
             QPainter figure(&m_frame);
-            figure.setClipRect(part);
+            figure.setClipRect(clip);
             motion::paint(figure, m_host.scene(), t);
-        });
+        };
+        if (part.height() * ratio <= fewRows) {
+            // A part of a few rows (the header's strip under a card) is drawn here, in bands too
+            // low for any fill of the figure to be handed to Qt's pool: cheaper than a hand-off,
+            // and the frame wakes no other thread.
+            const qreal band = bandRows / ratio, bottom = part.top() + part.height();
+            for (qreal top = part.top(); top < bottom; top += band)
+                drawFigure(QRectF(part.left(), top, part.width(), std::min(band, bottom - top)));
+        } else {
+            motion::paintInOnePass([&] { drawFigure(part); });
+        }
         if (m_overlay || m_cover.paint) {
             QPainter over(&m_frame);
             if (m_overlay)

@@ -27,6 +27,10 @@ public:
     static constexpr int glideEvery = 50;    // the glide between two ticks' poses, a mood's loops
     static constexpr int driftEvery = 83;    // a glide of a point a tick at most: a frame a tick
     static constexpr int breathEvery = 125;  // only the breath: two frames to a resting tick
+    // On a backdrop, a repainted part of this many device rows or fewer is drawn on the view's own
+    // thread, in bands of `bandRows`; a taller one on the drawing pool.
+    static constexpr int fewRows = 64;
+    static constexpr int bandRows = 16;
     // The wait between frames at a pace; 0 for none and the display's own rate.
     static int every(MascotHost::Pace pace);
     // The same, for a host whose ticks come `interval` seconds apart.

@@ -320,12 +320,15 @@ TEST(MascotView, BeneathAStandingCardTheFigureDimsItselfAndRepaintsItselfAlone)
         });
         QCoreApplication::processEvents();
         paints.figures = paints.others = 0;
+        const qint64 handed = motion::DrawingPool::app().handed();
         for (int repaint = 0; repaint < 3; ++repaint) {
             view->layerView().update();
             QCoreApplication::processEvents();
         }
         EXPECT_EQ(paints.figures, 3) << acting;
         EXPECT_EQ(paints.others, 0) << acting;
+        // The strip is a few rows: even through an act it is drawn here, handing nothing over.
+        EXPECT_EQ(motion::DrawingPool::app().handed(), handed) << acting;
         const QImage grounded = shot();
         view->setGround(std::function<QColor()>());
         QCoreApplication::processEvents();
