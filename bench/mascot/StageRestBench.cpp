@@ -20,7 +20,8 @@
 // Covered, the figure lays the dimming and the card's shadow over itself and a frame repaints it
 // alone; laidOver has a see-through widget over the figure, so that the layer stays over it and
 // each frame is drawn from the window down through the layer, as every frame was before the figure
-// covered itself (widgetPaintsPerFrame counts them).
+// covered itself (widgetPaintsPerFrame counts them). Its processor time counts every thread: the
+// strip is drawn in low bands on the view's own thread, where a taller part goes to the pool.
 #include "Counts.h"
 #include "FrameMeter.h"
 #include "OffscreenApp.h"
@@ -269,13 +270,13 @@ void headerUnderCard(benchmark::State& state, bool laidOver, bool acting)
 }
 
 BENCHMARK_CAPTURE(headerUnderCard, covered, false, false)
-    ->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+    ->Apply(bench::countable)->MeasureProcessCPUTime()->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(headerUnderCard, laidOver, true, false)
-    ->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+    ->Apply(bench::countable)->MeasureProcessCPUTime()->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(headerUnderCard, coveredActing, false, true)
-    ->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+    ->Apply(bench::countable)->MeasureProcessCPUTime()->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(headerUnderCard, laidOverActing, true, true)
-    ->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+    ->Apply(bench::countable)->MeasureProcessCPUTime()->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The friend panel's stage: its colour in a rounded clip and the floor under the figure, a
 // friend's mascot under the lamp over them, placed as the panel places it.
