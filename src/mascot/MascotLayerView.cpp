@@ -85,11 +85,11 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
     const MascotHost::Pace pace = m_host.pace();
     if (m_backdrop && (ratio > 1 || pace == MascotHost::Pace::idle || pace == MascotHost::Pace::display)) {
         // On its opaque ground the part repainted is made in a picture, the figure in one pass off
-        // this thread (a part of a few rows here, in bands), then laid down as one opaque block (under a card, the header's figure shows
-        // a strip of itself, and only the strip is made). At twice the pixels a frame's fills
-        // are handed to the pool several times over, and so are those of a figure drawn live
-        // through an act; at one pixel a point a figure at rest comes from its kept pictures,
-        // and the pass would add a hand-off of its own.
+        // this thread (a part of a few rows here, in bands), then laid down as one opaque block
+        // (under a card, the header's figure shows a strip of itself, and only the strip is made).
+        // At twice the pixels a frame's fills are handed to the pool several times over, and so
+        // are those of a figure drawn live through an act; at one pixel a point a figure at rest
+        // comes from its kept pictures, and the pass would add a hand-off of its own.
         if (m_frame.size() != size() * ratio || m_frame.devicePixelRatio() != ratio) {
             m_frame = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
             m_frame.setDevicePixelRatio(ratio);
