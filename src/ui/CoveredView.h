@@ -44,7 +44,7 @@ protected:
     static void changed();
 };
 
-// Tells the layer when a view comes or goes.
+// Tells the layer when a view goes, or changes in a way the layer cannot see.
 class CoveredViews final : public QObject {
     Q_OBJECT
 public:

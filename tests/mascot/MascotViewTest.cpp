@@ -66,6 +66,22 @@ struct ViewBench : testsupport::MascotFakes {
                                 }},
             88, showsLamp);
     }
+    // Two seconds into a rest with no act due for a long while: only the breath moves.
+    void rest(MascotHost& host)
+    {
+        host.brain().setNextAct(ReferenceDate::seconds(clock.now()) + 1000);
+        host.tick();
+        clock.advance(std::chrono::seconds(2));
+        host.tick();
+    }
+    // A cartwheel asked for, 0.4 s into it.
+    void cartwheel(MascotHost& host)
+    {
+        host.request(Mascot::rawValue(MascotAct::cartwheel), true, std::nullopt);
+        host.tick();
+        clock.advance(std::chrono::milliseconds(400));
+        host.tick();
+    }
 };
 
 // A card for a view to stand on: a gradient, so that no two of its rows are alike.
@@ -302,16 +318,10 @@ TEST(MascotView, BeneathAStandingCardTheFigureDimsItselfAndRepaintsItselfAlone)
     testsupport::FigurePaints paints(window, view->layerView());
     MascotHost& mascot = view->layerView().host();
     // At rest the frames are drawn straight into the window; through an act, into a picture first.
-    mascot.brain().setNextAct(ReferenceDate::seconds(bench.clock.now()) + 1000);
-    mascot.tick();
-    bench.clock.advance(std::chrono::seconds(2));
-    mascot.tick();
+    bench.rest(mascot);
     for (const bool acting : {false, true}) {
         if (acting) {
-            mascot.request(Mascot::rawValue(MascotAct::cartwheel), true, std::nullopt);
-            mascot.tick();
-            bench.clock.advance(std::chrono::milliseconds(400));
-            mascot.tick();
+            bench.cartwheel(mascot);
             ASSERT_TRUE(mascot.brain().act());
         }
         view->setGround([&](QPainter& painter) {
@@ -349,18 +359,12 @@ TEST(MascotView, APartOfTheFigureRepaintedLooksAsTheFigureDrawnWhole)
     view->show();
     bench.window.set(true, true, true, 1);
     MascotHost& host = view->layerView().host();
-    host.brain().setNextAct(ReferenceDate::seconds(bench.clock.now()) + 1000);
-    host.tick();
-    bench.clock.advance(std::chrono::seconds(2));
-    host.tick();
+    bench.rest(host);
     const QRegion strip(0, 0, 88, 32), band(0, 41, 88, 9), corner(60, 60, 28, 28),
         pieces = QRegion(10, 20, 30, 12) | QRegion(50, 70, 20, 18);
     for (const bool acting : {false, true}) {
         if (acting) {
-            host.request(Mascot::rawValue(MascotAct::cartwheel), true, std::nullopt);
-            host.tick();
-            bench.clock.advance(std::chrono::milliseconds(400));
-            host.tick();
+            bench.cartwheel(host);
             ASSERT_TRUE(host.brain().act());
         }
         for (const bool grounded : {true, false}) {
