@@ -153,6 +153,43 @@ private:
 
 } // namespace
 
+namespace {
+
+// How far out the light reaches at `t`: the flash's disc while it shines, the rays' as they grow.
+double lit(Rarity rarity, double t)
+{
+    Flash shining;
+    const double flashing = flash(rarity, t, shining) ? shining.radius : 0;
+    return std::max(flashing, of(rarity).rays > 0 ? rayLength(t) : 0);
+}
+
+void markConfetti(Cells& cells, Rarity rarity, QPointF centre, double t)
+{
+    if (t >= confettiEnds)
+        return;
+    for (int i = 0; i < of(rarity).confetti; ++i) {
+        const Piece p = piece(i, t, centre);
+        const double reach = p.size * 0.56;  // half the diagonal of a piece, turned any way
+        cells.mark(QRectF(p.at - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)));
+    }
+}
+
+} // namespace
+
+QRegion drawn(Rarity rarity, QSize size, double t)
+{
+    const QRect whole(QPoint(), size);
+    if (whole.isEmpty())
+        return {};
+    t = std::clamp(t, 0.0, seconds);
+    const QPointF c(size.width() / 2.0, size.height() / 2.0);
+    Cells cells(size);
+    if (const double reach = lit(rarity, t); reach > 0)
+        cells.markDisc(c, reach + 2);
+    markConfetti(cells, rarity, c, t);
+    return cells.region() & whole;
+}
+
 QRegion changed(Rarity rarity, QSize size, double from, double to)
 {
     const QRect whole(QPoint(), size);
@@ -170,14 +207,9 @@ QRegion changed(Rarity rarity, QSize size, double from, double to)
     // The flash fades all over its disc and the growing rays change their light all along: all of
     // the light's disc, at its widest of the two times (the flash gone at the later one, its disc at
     // the earlier). Beyond it nothing of the light shows.
-    const auto lit = [&](double t) {
-        Flash shining;
-        const double flashing = flash(rarity, t, shining) ? shining.radius : 0;
-        return std::max(flashing, strength.rays > 0 ? rayLength(t) : 0);
-    };
     const bool growing = from < flashEnds || from < 0.5;
     if (growing)
-        cells.markDisc(c, std::max(lit(from), lit(to)) + 2);
+        cells.markDisc(c, std::max(lit(rarity, from), lit(rarity, to)) + 2);
     if (strength.rays > 0 && !growing) {
         // Each ray is a triangle from the centre: as it turns, its two sides sweep thin wedges and
         // its far side moves between its tips. Inside a ray its light stays as it was.
@@ -195,16 +227,8 @@ QRegion changed(Rarity rarity, QSize size, double from, double to)
             cells.markPoints({at(length, before - half), at(length, before + half), at(length, after - half), at(length, after + half)});
         }
     }
-    if (from < confettiEnds) {
-        for (int i = 0; i < strength.confetti; ++i)
-            for (const double t : {from, to}) {
-                if (t >= confettiEnds)
-                    continue;
-                const Piece p = piece(i, t, c);
-                const double reach = p.size * 0.56;  // half the diagonal of a piece, turned any way
-                cells.mark(QRectF(p.at - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)));
-            }
-    }
+    for (const double t : {from, to})
+        markConfetti(cells, rarity, c, t);
     return cells.region() & whole;
 }
 

@@ -60,6 +60,9 @@ struct Piece {
 // Piece `i` at `t` around `centre`.
 Piece piece(int i, double t, QPointF centre);
 
+// Where a burst drawn in a frame of `size` shows anything at `t` seconds: the light's disc and the
+// confetti. A change of the whole burst's opacity repaints no more than that.
+QRegion drawn(Rarity rarity, QSize size, double t);
 // What of a burst drawn in a frame of `size` looks different at `to` seconds than at `from`: the
 // light's disc while the flash shines or the rays grow, then only the thin wedges the rays' edges
 // sweep as they turn, their tips, and the confetti where it was and where it is. A frame repaints

@@ -452,7 +452,10 @@ void PrizeBurst::frame()
 {
     const double t = std::min(elapsed(), burst::seconds);
     const double fade = m_fade->value();
-    QRegion changed = fade != m_shownFade ? QRegion(rect()) : burst::changed(m_rarity, size(), m_shown, t);
+    // A change of opacity shows all the burst drew and all it draws now.
+    QRegion changed = burst::changed(m_rarity, size(), m_shown, t);
+    if (fade != m_shownFade)
+        changed += burst::drawn(m_rarity, size(), m_shown) + burst::drawn(m_rarity, size(), t);
     m_shown = t;
     m_shownFade = fade;
     if (m_covered)

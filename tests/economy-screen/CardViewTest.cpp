@@ -796,6 +796,35 @@ struct LoneBurst {
     }
 };
 
+// As it fades in, a burst repaints only what it draws: just begun, its small flash and the
+// confetti about the middle, not the whole frame and everything beneath it.
+TEST(CardView, AFadingBurstRepaintsOnlyWhatItDraws)
+{
+    CardRig rig(460);
+    QWidget stage;
+    stage.resize(780, 720);
+    auto* under = new QWidget(&stage);
+    under->setGeometry(stage.rect());
+    auto* burst = new PrizeBurst(rig.theme, rig.clock, Rarity::legendary, &stage);
+    burst->setGeometry(stage.rect());
+    burst->hide();
+    stage.show();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return stage.windowHandle() && stage.windowHandle()->isExposed(); }));
+    PaintedRegions painted, beneath;
+    burst->installEventFilter(&painted);
+    under->installEventFilter(&beneath);
+    burst->enter(WheelStageModel::prizeMotion());
+    // Some frames of the fade, the burst's own clock standing still.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return burst->fade()->value() > 0.3 && beneath.regions.size() >= 4; }));
+    const QRegion shows = burst::drawn(burst->rarity(), burst->size(), burst->elapsed());
+    EXPECT_LT(testsupport::areaOf(shows), testsupport::areaOf(burst->rect()) / 8);
+    EXPECT_LT(burst->fade()->value(), 1);
+    // The first paint shows the burst as it comes; those that follow, the fade's frames.
+    for (const PaintedRegions* each : {&painted, &beneath})
+        for (qsizetype i = 1; i < each->regions.size(); ++i)
+            EXPECT_TRUE((each->regions[i] - shows).isEmpty()) << i;
+}
+
 // Once the flash and the confetti are over, a frame of the burst repaints only what the turning
 // rays sweep: the rest of it, and what lies beneath, stays.
 TEST(CardView, AfterTheFlashTheBurstsFramesRepaintOnlyWhatMoves)

@@ -143,3 +143,46 @@ TEST(PrizeBurst, AFrameChangesOnlyWhereTheBurstSaysItDoes)
     EXPECT_EQ(burst::changed(Rarity::legendary, size, 0.6, 1.0), QRegion(QRect(QPoint(), size)));
     EXPECT_TRUE(burst::changed(Rarity::legendary, size, 3.0, 3.2).isEmpty());
 }
+
+// A burst shows nothing outside where it says it draws, at either ratio: a change of its opacity
+// (as it fades in over the reveal) repaints that, at first a small part of its frame.
+TEST(PrizeBurst, ItDrawsOnlyWhereItSaysItShows)
+{
+    const QSize size(780, 720);
+    struct Case {
+        Rarity rarity;
+        double t;
+    } cases[] = {{Rarity::common, 0.0},  {Rarity::legendary, 0.05}, {Rarity::rare, 0.3},  {Rarity::epic, 0.69},
+                 {Rarity::legendary, 1.2}, {Rarity::epic, 2.0},      {Rarity::rare, 2.79}, {Rarity::legendary, 3.0},
+                 {Rarity::legendary, 4.0}};
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", rarity " << int(c.rarity) << ", at " << c.t);
+            QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            {
+                QPainter painter(&image);
+                wheeldrawing::burst(painter, QRectF(QPointF(), size), c.rarity, std::min(c.t, burst::seconds),
+                                    QColor(0xC9, 0x8F, 0x00), Qt::yellow, Qt::blue, QRectF(QPointF(), size));
+            }
+            const QRegion shows = burst::drawn(c.rarity, size, c.t);
+            int outside = 0, painted = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(row[x]) == 0)
+                        continue;
+                    ++painted;
+                    if (!shows.contains(QPoint(int(x / ratio), int(y / ratio))))
+                        ++outside;
+                }
+            }
+            EXPECT_EQ(outside, 0);
+            EXPECT_GT(painted, 0);
+        }
+    }
+    EXPECT_LT(testsupport::areaOf(burst::drawn(Rarity::legendary, size, 0.05)), qint64(size.width()) * size.height() / 8);
+    EXPECT_TRUE(burst::drawn(Rarity::common, size, 3.0).isEmpty());
+    EXPECT_TRUE(burst::drawn(Rarity::legendary, QSize(), 1.0).isEmpty());
+}
