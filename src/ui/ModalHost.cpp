@@ -482,7 +482,10 @@ void ModalHost::coverBeneath()
                         break;  // above this layer: drawn over the view and the layer alike
                     if (!sibling || sibling->isWindow() || !sibling->isVisible())
                         continue;
-                    const QRegion over = sibling->mask().isEmpty() ? QRegion(sibling->rect()) : sibling->mask();
+                    // A mask shows no more of a widget than its rectangle: the card's shield reaches far
+                    // beyond the widgets it masks.
+                    const QRegion over = sibling->mask().isEmpty() ? QRegion(sibling->rect())
+                                                                   : sibling->mask() & sibling->rect();
                     hole -= over.translated(sibling->mapTo(parent, QPoint()) - pos());
                 }
             }

@@ -499,6 +499,11 @@ TEST(ModalHost, ALiveViewBeneathAStandingCardDimsItselfAndRepaintsItselfAlone)
 {
     Stage stage;
     auto* live = new LiveSquare(stage.beneath);
+    // A widget beneath the layer far from the view, over the view's own: the card's shield masks it
+    // off the card, with a mask that reaches well beyond it and covers nothing of the view.
+    auto* corner = new QWidget(&stage.window);
+    corner->setGeometry(stage.window.width() - 100, 8, 94, 41);
+    corner->stackUnder(stage.host);
     stage.show();
     stage.presenter.setModal(stage.card());
     stage.settle();
