@@ -12,6 +12,7 @@
 #include "platform/Defaults.h"
 #include "text/Fmt.h"
 #include "ui/Coin.h"
+#include "ui/Bands.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
@@ -87,6 +88,9 @@ WheelPlay::WheelPlay(const CardServices& services, const WheelStageModel& model,
     : ThemedWidget(services.theme, parent), s(services), m_model(model)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // It stands on the card's flat middle and lays that ground down itself: a frame of the turn
+    // then repaints the wheel alone, and nothing of the card or the window beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&model, &WheelStageModel::changed, this, &WheelPlay::modelChanged);
     connect(&model, &WheelStageModel::turned, this, &WheelPlay::turned);
     const auto hubChanged = [this] {
@@ -332,9 +336,12 @@ void WheelPlay::paintWheel(QPainter& painter, QPointF centre, bool special, int 
     }
 }
 
-void WheelPlay::paintEvent(QPaintEvent*)
+void WheelPlay::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    const QColor ground = role(&Palette::card);
+    for (const QRect& part : event->region())
+        bands::paintInBands(painter, part, [&] { painter.fillRect(part, ground); });
     painter.setRenderHint(QPainter::Antialiasing);
     const double since2001 =
         double(s.clock.now().toMSecsSinceEpoch() - QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch()) / 1000;

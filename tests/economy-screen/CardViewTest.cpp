@@ -736,12 +736,14 @@ TEST(CardView, AFrameOfTheTurnRepaintsOnlyTheTurningFace)
     rig.work.advance(1.0);
     ASSERT_TRUE(rig.stage().model().spinning());
     WheelPlay* wheel = rig.stage().wheel();
-    PaintedRegions onWheel, onSwitch;
+    PaintedRegions onWheel, onSwitch, onStage;
     wheel->installEventFilter(&onWheel);
     rig.stage().gameSwitch()->installEventFilter(&onSwitch);
+    rig.stage().installEventFilter(&onStage);
     testsupport::waitUntil([&] { return onWheel.regions.size() >= 2; }, std::chrono::milliseconds(200));
     onWheel.regions.clear();
     onSwitch.regions.clear();
+    onStage.regions.clear();
     for (int frame = 0; frame < 4; ++frame) {
         rig.clock.advance(std::chrono::milliseconds(17));
         const qsizetype before = onWheel.regions.size();
@@ -753,6 +755,10 @@ TEST(CardView, AFrameOfTheTurnRepaintsOnlyTheTurningFace)
     for (const QRegion& region : std::as_const(onWheel.regions))
         EXPECT_TRUE(((region & own) - wheel->turning()).isEmpty());
     EXPECT_TRUE(onSwitch.regions.isEmpty());
+    // The wheel lays its ground down itself: nothing beneath its face is painted for its frames.
+    const QRegion face = (wheel->turning() & own).translated(wheel->pos());
+    for (const QRegion& region : std::as_const(onStage.regions))
+        EXPECT_FALSE(region.intersects(face));
 }
 
 TEST(CardView, AStandingWheelAwaitingItsPrizeRepaintsOnlyItsRimLights)
