@@ -151,10 +151,6 @@ private:
     std::vector<bool> m_marks;
 };
 
-} // namespace
-
-namespace {
-
 // How far out the light reaches at `t`: the flash's disc while it shines, the rays' as they grow.
 double lit(Rarity rarity, double t)
 {
