@@ -41,12 +41,12 @@
 
 #include "support/MascotFakes.h"
 
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QElapsedTimer>
 #include <QPainterPath>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 

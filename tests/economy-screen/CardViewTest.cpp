@@ -807,27 +807,25 @@ struct LoneBurst {
 TEST(CardView, AFadingBurstRepaintsOnlyWhatItDraws)
 {
     CardRig rig(460);
-    QWidget stage;
-    stage.resize(780, 720);
-    auto* under = new QWidget(&stage);
-    under->setGeometry(stage.rect());
-    auto* burst = new PrizeBurst(rig.theme, rig.clock, Rarity::legendary, &stage);
-    burst->setGeometry(stage.rect());
-    burst->hide();
-    stage.show();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return stage.windowHandle() && stage.windowHandle()->isExposed(); }));
+    LoneBurst lone(rig, Rarity::legendary);
+    PrizeBurst* burst = lone.burst;
+    auto* under = new QWidget(&lone.stage);
+    under->setGeometry(lone.stage.rect());
+    under->stackUnder(burst);
+    lone.stage.show();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
     PaintedRegions painted, beneath;
     burst->installEventFilter(&painted);
     under->installEventFilter(&beneath);
     burst->enter(WheelStageModel::prizeMotion());
     // Some frames of the fade, the burst's own clock standing still.
-    ASSERT_TRUE(testsupport::waitUntil([&] { return burst->fade()->value() > 0.3 && beneath.regions.size() >= 4; }));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return burst->fade()->value() > 0.3 && beneath.regions.size() >= 4; }));
     const QRegion shows = burst::drawn(burst->rarity(), burst->size(), burst->elapsed());
     EXPECT_LT(testsupport::areaOf(shows), testsupport::areaOf(burst->rect()) / 8);
     EXPECT_LT(burst->fade()->value(), 1);
-    // The first paint shows the burst as it comes; those that follow, the fade's frames.
     for (const PaintedRegions* each : {&painted, &beneath})
-        for (qsizetype i = 1; i < each->regions.size(); ++i)
+        for (qsizetype i = 0; i < each->regions.size(); ++i)
             EXPECT_TRUE((each->regions[i] - shows).isEmpty()) << i;
 }
 
