@@ -217,8 +217,12 @@ void Layer::set(const QString& keyPath, const Value& value)
 
 void Layer::change(KeyPath key, const Value& value)
 {
-    touch();
     const Transaction* transaction = Transaction::current();
+    // Set again to what it holds, with nothing of the layer moving, a property changes nothing on
+    // screen: the kept pictures of the layers above stay true (a rig sets every colour each tick).
+    if ((!transaction || !transaction->animates() || m_animations.empty()) && m_model.get(key) == value)
+        return;
+    touch();
     if (!transaction || !transaction->animates()) {
         m_model.set(key, value);
         return;

@@ -261,3 +261,40 @@ TEST(LayerPainter, APictureLaidDownByItsUsedPartGivesThePixelsOfTheWhole)
     }
     EXPECT_TRUE(usedPart(QImage(QSize(8, 8), QImage::Format_ARGB32_Premultiplied), area, {}).image.isNull());
 }
+
+TEST(LayerPainter, AColourSetAgainAtEveryTickLeavesTheKeptPicturesStanding)
+{
+    // A body at the bottom and, over it, a face that blinks without end: the body comes from a
+    // picture of its own while the face moves, and the whole from one picture once nothing does.
+    for (const bool faceMoves : {false, true}) {
+        auto root = std::make_shared<Layer>();
+        root->setFrame(QRectF(0, 0, 100, 100));
+        auto holder = std::make_shared<Layer>();
+        holder->setFrame(QRectF(0, 0, 100, 100));
+        holder->setRasterized(true);
+        const auto body = square(Qt::darkGreen);
+        holder->addSublayer(body);
+        const auto face = square(Qt::white);
+        if (faceMoves) {
+            Animation blink = Animation::basic(QStringLiteral("opacity"), 1.0, 0.2, 0.3);
+            blink.repeatCount = Animation::always;
+            blink.beginTime = 0.01;
+            face->add(QStringLiteral("blink"), blink);
+        }
+        holder->addSublayer(face);
+        root->addSublayer(holder);
+        // Ticks a twelfth of a second apart, each setting every colour again, three frames a tick.
+        for (int frame = 0; frame < 36; ++frame) {
+            if (frame % 3 == 0) {
+                body->setFill(Qt::darkGreen);
+                face->setFill(Qt::white);
+            }
+            picture(*root, 0.02 + frame / 36.0);
+        }
+        // The picture drawn at the last frame is of what the layers hold then.
+        const Layer::Raster& kept = faceMoves ? holder->stillRaster() : holder->raster();
+        EXPECT_FALSE(kept.image.isNull()) << "face moves: " << faceMoves;
+        EXPECT_EQ(kept.count, faceMoves ? 1 : 2) << "face moves: " << faceMoves;
+        EXPECT_EQ(kept.version, kept.seen) << "face moves: " << faceMoves;
+    }
+}

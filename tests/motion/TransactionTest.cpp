@@ -131,3 +131,31 @@ TEST_F(TransactionFixture, ColoursFadeThroughTransparencyWithoutDarkening)
     EXPECT_EQ(mid.red(), 255);
     EXPECT_NEAR(mid.alphaF(), 0.5, 0.01);
 }
+
+TEST_F(TransactionFixture, SettingWhatALayerHoldsChangesItOnlyWhileItMoves)
+{
+    layer->setFill(Qt::red);
+    layer->setPath(triangle(0));
+    const quint64 version = root.version();
+    for (const bool animated : {false, true}) {
+        Transaction maybe(animated ? 1.0 : 0.0);
+        layer->setFill(Qt::red);
+        layer->setPath(triangle(0));
+        layer->setOpacity(1);
+    }
+    EXPECT_EQ(root.version(), version);
+    EXPECT_TRUE(layer->animationNames().isEmpty());
+
+    // Mid-glide, the target set again starts the glide afresh from what is on screen.
+    {
+        Transaction gliding(1.0);
+        layer->setOpacity(0);
+    }
+    clock.advance(500ms);
+    {
+        Transaction gliding(1.0);
+        layer->setOpacity(0);
+    }
+    EXPECT_GT(root.version(), version);
+    EXPECT_NEAR(std::get<double>(valueAt(*layer, QStringLiteral("opacity"), now() + 0.5)), 0.25, 1e-9);
+}
