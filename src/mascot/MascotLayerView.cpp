@@ -163,6 +163,14 @@ int MascotLayerView::every(MascotHost::Pace pace)
     return 0;
 }
 
+int MascotLayerView::waitAt(MascotHost::Pace pace) const
+{
+    const int wait = every(pace, m_host.interval());
+    if (m_cover.paint && pace != MascotHost::Pace::none && wait < coveredEvery)
+        return coveredEvery;
+    return wait;
+}
+
 int MascotLayerView::every(MascotHost::Pace pace, double interval)
 {
     // A drift moves a point a tick at most. Between the slow ticks of a mascot at rest the breath's
@@ -217,7 +225,7 @@ void MascotLayerView::join()
     const int tick = m_host.nextTickIn();
     if (onTicks(pace) && tick >= 0)
         due = due < 0 ? tick : std::min(due, tick);
-    const int wait = pace == MascotHost::Pace::display ? std::max(1, m_display.interval()) : every(pace, m_host.interval());
+    const int wait = waitAt(pace) > 0 ? waitAt(pace) : std::max(1, m_display.interval());
     if (due < 0 || due > wait / 3)
         return;
     m_idle.stop();
@@ -229,7 +237,8 @@ void MascotLayerView::join()
 void MascotLayerView::pump()
 {
     const MascotHost::Pace pace = m_host.pace();
-    switch (pace) {
+    const int wait = waitAt(pace);
+    switch (pace == MascotHost::Pace::display && wait > 0 ? MascotHost::Pace::idle : pace) {
     case MascotHost::Pace::display:
         m_idle.stop();
         if (m_window && !m_display.isActive()) {
@@ -242,7 +251,6 @@ void MascotLayerView::pump()
     case MascotHost::Pace::drift:
     case MascotHost::Pace::breath: {
         m_display.stop();
-        const int wait = every(pace, m_host.interval());
         const int tick = m_host.nextTickIn();
         if (onTicks(pace) && tick >= 0 && tick <= wait + wait / 4) {
             // The next tick brings the next frame; the timer only stands in should it not come.

@@ -27,6 +27,9 @@ public:
     static constexpr int glideEvery = 50;    // the glide between two ticks' poses, a mood's loops
     static constexpr int driftEvery = 83;    // a glide of a point a tick at most: a frame a tick
     static constexpr int breathEvery = 125;  // only the breath: two frames to a resting tick
+    // Under a standing card, where a dimmed strip of the figure shows at most, every other frame of
+    // an act: on the grid of the act's frames, so a mascot on the card draws in the same passes.
+    static constexpr int coveredEvery = 2 * idleEvery;
     // On a backdrop, a repainted part of this many device rows or fewer is drawn on the view's own
     // thread, in bands of `bandRows`; a taller one on the drawing pool.
     static constexpr int fewRows = 64;
@@ -70,6 +73,8 @@ protected:
 
 private:
     static bool onTicks(MascotHost::Pace pace);
+    // The wait between its frames at a pace, as it lies now: 0 for none and the display's own rate.
+    int waitAt(MascotHost::Pace pace) const;
     void pump();
     void frameNeeded();
     // Its frame is due: drawn now, with its host's tick if one is due within a third of the wait

@@ -238,6 +238,41 @@ TEST(MascotView, AtRestEachFrameIsAWholeBreathAfterTheLast)
     EXPECT_GE(frames, 3);
 }
 
+TEST(MascotView, UnderAStandingCardAnActDrawsEveryOtherFrame)
+{
+    // The header's mascot beneath a card: on its ground, dimmed, with a strip of it showing. The
+    // timers are the real ones, so the count is a ceiling.
+    ViewBench bench;
+    bench.clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc()));
+    const auto view = bench.make(false);
+    MascotLayerView& layer = view->layerView();
+    MascotHost& host = layer.host();
+    layer.setBackdrop([](QPainter& painter, const QRect& area) { painter.fillRect(area, Qt::white); });
+    layer.setCover({[](QPainter& painter, const QRect& area) { painter.fillRect(area, QColor(0, 0, 0, 60)); },
+                    QRegion(0, 0, 88, 30)});
+    view->show();
+    bench.window.set(true, true, true, 1);
+    bench.cartwheel(host);
+    ASSERT_EQ(host.pace(), MascotHost::Pace::display);
+
+    QCoreApplication::processEvents();
+    const quint64 before = layer.framesPainted();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    qint64 shown = 0;
+    while (shown < 800) {
+        testsupport::waitUntil([] { return false; }, std::chrono::milliseconds(5));
+        const qint64 now = std::min<qint64>(elapsed.elapsed(), 800);
+        bench.clock.advance(std::chrono::milliseconds(now - shown));
+        shown = now;
+    }
+    ASSERT_EQ(host.pace(), MascotHost::Pace::display);
+    const double seconds = elapsed.elapsed() / 1000.0;
+    const double frames = double(layer.framesPainted() - before);
+    EXPECT_LE(frames, 1000.0 / MascotLayerView::coveredEvery * seconds * 1.1 + 2) << seconds << " s";
+    EXPECT_GE(frames, 4);
+}
+
 TEST(MascotView, OnAPaintedGroundItLooksAsOverItsCardAndItsFramesRepaintNoneOfIt)
 {
     ViewBench bench;
