@@ -225,7 +225,8 @@ void MascotLayerView::join()
     const int tick = m_host.nextTickIn();
     if (onTicks(pace) && tick >= 0)
         due = due < 0 ? tick : std::min(due, tick);
-    const int wait = waitAt(pace) > 0 ? waitAt(pace) : std::max(1, m_display.interval());
+    const int paced = waitAt(pace);
+    const int wait = paced > 0 ? paced : std::max(1, m_display.interval());
     if (due < 0 || due > wait / 3)
         return;
     m_idle.stop();
@@ -238,6 +239,7 @@ void MascotLayerView::pump()
 {
     const MascotHost::Pace pace = m_host.pace();
     const int wait = waitAt(pace);
+    // Beneath a card even the display's pace comes down to the grid of an act's frames.
     switch (pace == MascotHost::Pace::display && wait > 0 ? MascotHost::Pace::idle : pace) {
     case MascotHost::Pace::display:
         m_idle.stop();
