@@ -82,6 +82,21 @@ struct ViewBench : testsupport::MascotFakes {
         clock.advance(std::chrono::milliseconds(400));
         host.tick();
     }
+    // Lets the real timers run for `span` milliseconds, the fake clock following them a `step` at a
+    // time; the seconds that passed.
+    double followTimers(qint64 span, std::chrono::milliseconds step)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        qint64 shown = 0;
+        while (shown < span) {
+            testsupport::waitUntil([] { return false; }, step);
+            const qint64 now = std::min<qint64>(elapsed.elapsed(), span);
+            clock.advance(std::chrono::milliseconds(now - shown));
+            shown = now;
+        }
+        return elapsed.elapsed() / 1000.0;
+    }
 };
 
 // A card for a view to stand on: a gradient, so that no two of its rows are alike.
@@ -219,16 +234,7 @@ TEST(MascotView, AtRestEachFrameIsAWholeBreathAfterTheLast)
     ASSERT_EQ(host.pace(), MascotHost::Pace::breath);
 
     const quint64 before = layer.framesPainted();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    qint64 shown = 0;
-    while (shown < 1500) {  // 1.5 s, the next blink still ahead
-        testsupport::waitUntil([] { return false; }, std::chrono::milliseconds(10));
-        const qint64 now = std::min<qint64>(elapsed.elapsed(), 1500);
-        bench.clock.advance(std::chrono::milliseconds(now - shown));
-        shown = now;
-    }
-    const double seconds = elapsed.elapsed() / 1000.0;
+    const double seconds = bench.followTimers(1500, std::chrono::milliseconds(10));  // the next blink still ahead
     // The breath, or the gaze settling by less than a point a tick, drawn at the breath's pace.
     ASSERT_EQ(MascotLayerView::every(host.pace(), host.interval()), MascotLayerView::breathEvery);
     const double frames = double(layer.framesPainted() - before);
@@ -257,17 +263,8 @@ TEST(MascotView, UnderAStandingCardAnActDrawsEveryOtherFrame)
 
     QCoreApplication::processEvents();
     const quint64 before = layer.framesPainted();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    qint64 shown = 0;
-    while (shown < 800) {
-        testsupport::waitUntil([] { return false; }, std::chrono::milliseconds(5));
-        const qint64 now = std::min<qint64>(elapsed.elapsed(), 800);
-        bench.clock.advance(std::chrono::milliseconds(now - shown));
-        shown = now;
-    }
+    const double seconds = bench.followTimers(800, std::chrono::milliseconds(5));
     ASSERT_EQ(host.pace(), MascotHost::Pace::display);
-    const double seconds = elapsed.elapsed() / 1000.0;
     const double frames = double(layer.framesPainted() - before);
     EXPECT_LE(frames, 1000.0 / MascotLayerView::coveredEvery * seconds * 1.1 + 2) << seconds << " s";
     EXPECT_GE(frames, 4);
@@ -608,17 +605,8 @@ TEST(MascotView, TwoMascotsInOneWindowShareTheirPasses)
     const quint64 stillBefore = resting->layerView().framesPainted();
     passes.close();
     const int passesBefore = passes.count, apartBefore = passes.apart;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    qint64 shown = 0;
-    while (shown < span) {
-        testsupport::waitUntil([] { return false; }, std::chrono::milliseconds(5));
-        const qint64 now = std::min<qint64>(elapsed.elapsed(), span);
-        bench.clock.advance(std::chrono::milliseconds(now - shown));
-        shown = now;
-    }
+    const double seconds = bench.followTimers(span, std::chrono::milliseconds(5));
     ASSERT_EQ(mover.pace(), MascotHost::Pace::display);
-    const double seconds = elapsed.elapsed() / 1000.0;
     const double moves = double(acting->layerView().framesPainted() - movingBefore);
     const double breaths = double(resting->layerView().framesPainted() - stillBefore);
     passes.close();
