@@ -163,14 +163,6 @@ int MascotLayerView::every(MascotHost::Pace pace)
     return 0;
 }
 
-int MascotLayerView::waitAt(MascotHost::Pace pace) const
-{
-    const int wait = every(pace, m_host.interval());
-    if (m_cover.paint && pace != MascotHost::Pace::none && wait < coveredEvery)
-        return coveredEvery;
-    return wait;
-}
-
 int MascotLayerView::every(MascotHost::Pace pace, double interval)
 {
     // A drift moves a point a tick at most. Between the slow ticks of a mascot at rest the breath's
@@ -178,6 +170,12 @@ int MascotLayerView::every(MascotHost::Pace pace, double interval)
     if (pace == MascotHost::Pace::drift && interval >= MascotHost::restingInterval)
         return breathEvery;
     return every(pace);
+}
+
+int MascotLayerView::every(MascotHost::Pace pace, double interval, bool covered)
+{
+    const int wait = every(pace, interval);
+    return covered && pace != MascotHost::Pace::none && wait < coveredEvery ? coveredEvery : wait;
 }
 
 void MascotLayerView::frameNeeded()
@@ -226,7 +224,7 @@ void MascotLayerView::join()
     if (onTicks(pace) && tick >= 0)
         due = due < 0 ? tick : std::min(due, tick);
     const int paced = waitAt(pace);
-    const int wait = paced > 0 ? paced : std::max(1, m_display.interval());
+    const int wait = pace == MascotHost::Pace::display && paced == 0 ? std::max(1, m_display.interval()) : paced;
     if (due < 0 || due > wait / 3)
         return;
     m_idle.stop();

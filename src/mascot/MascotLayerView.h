@@ -38,6 +38,8 @@ public:
     static int every(MascotHost::Pace pace);
     // The same, for a host whose ticks come `interval` seconds apart.
     static int every(MascotHost::Pace pace, double interval);
+    // The same, for a view beneath a standing card when `covered`.
+    static int every(MascotHost::Pace pace, double interval, bool covered);
 
     MascotHost& host() { return m_host; }
     // What lies under the figure, drawn first into the repainted rectangle (the view's coordinates).
@@ -73,8 +75,8 @@ protected:
 
 private:
     static bool onTicks(MascotHost::Pace pace);
-    // The wait between its frames at a pace, as it lies now: 0 for none and the display's own rate.
-    int waitAt(MascotHost::Pace pace) const;
+    // The wait between its frames at a pace, as it lies now.
+    int waitAt(MascotHost::Pace pace) const { return every(pace, m_host.interval(), bool(m_cover.paint)); }
     void pump();
     void frameNeeded();
     // Its frame is due: drawn now, with its host's tick if one is due within a third of the wait

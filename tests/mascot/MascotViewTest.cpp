@@ -246,6 +246,15 @@ TEST(MascotView, AtRestEachFrameIsAWholeBreathAfterTheLast)
 
 TEST(MascotView, UnderAStandingCardAnActDrawsEveryOtherFrame)
 {
+    // Covered, the faster paces come down to every other frame of an act; the slower ones stand.
+    using Pace = MascotHost::Pace;
+    const double interval = MascotHost::restingInterval;
+    for (const Pace pace : {Pace::display, Pace::idle, Pace::glide})
+        EXPECT_EQ(MascotLayerView::every(pace, interval, true), MascotLayerView::coveredEvery) << int(pace);
+    for (const Pace pace : {Pace::none, Pace::breath, Pace::drift})
+        EXPECT_EQ(MascotLayerView::every(pace, interval, true), MascotLayerView::every(pace, interval)) << int(pace);
+    EXPECT_EQ(MascotLayerView::every(Pace::idle, interval, false), MascotLayerView::idleEvery);
+
     // The header's mascot beneath a card: on its ground, dimmed, with a strip of it showing. The
     // timers are the real ones, so the count is a ceiling.
     ViewBench bench;
