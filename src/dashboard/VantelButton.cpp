@@ -87,7 +87,7 @@ bool VantelButton::showsFlame() const
 
 bool VantelButton::showsDot() const
 {
-    return s.inventory.serverBacked() && s.inventory.points() > Inventory::spinPrice - 1 && !s.inventory.findable().isEmpty();
+    return s.inventory.serverBacked() && s.inventory.points() > Inventory::spinPrice - 1 && !s.inventory.allFound();
 }
 
 QWidget* VantelButton::tooltip() const
@@ -221,7 +221,7 @@ PointsTooltip::PointsTooltip(const VantelButton::Services& s, QWidget* parent) :
     balance->addStretch(1);
     balance->addSpacing(16);
     const spinfigures::SpinStatus status =
-        spinfigures::spinStatus(points, s.inventory.serverBacked(), !s.inventory.findable().isEmpty());
+        spinfigures::spinStatus(points, s.inventory.serverBacked(), !s.inventory.allFound());
     balance->addWidget(new PlainText(theme, s.texts.rendered(status.text), Fonts::ui(11.5, QFont::DemiBold),
                                      status.waiting ? ThemeColor(gold) : ThemeColor(&Palette::tertiary), false, this));
     column->addLayout(balance);

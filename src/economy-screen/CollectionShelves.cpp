@@ -51,7 +51,7 @@ Entrance currentWay(const Inventory& inventory, const platform::Defaults& defaul
 
 Count count(const Inventory& inventory)
 {
-    return {int(inventory.found().size()), int(Collectible::all().size())};
+    return {inventory.foundCount(), int(Collectible::all().size())};
 }
 
 Phrase countPhrase(Count count) { return Phrase::of(qint64(count.found), " of ", qint64(count.total), " yours"); }

@@ -516,7 +516,7 @@ void NextSpinView::paintEvent(QPaintEvent*)
     painter.strokePath(ContinuousCorners::insideStroke(box, 14, 1), QPen(role(&Palette::border), 1));
     const DayPoints today = s.store ? spinfigures::today(*s.store, s.inventory) : DayPoints{};
     const spinfigures::NextSpin next =
-        spinfigures::nextSpin(s.inventory.points(), s.inventory.found().size() >= Collectible::all().size());
+        spinfigures::nextSpin(s.inventory.points(), s.inventory.allFound());
     const QRectF inner = box.adjusted(14, 14, -14, -14);
     const QFont label = Fonts::ui(12.5, QFont::Medium);
     const QFont figure = Fonts::ui(15, QFont::DemiBold, Fonts::Design::monospaced);

@@ -82,7 +82,7 @@ Phrase WheelStageModel::notice(Qt::LayoutDirection direction) const
 bool WheelStageModel::ready() const
 {
     return offersSpin() && s.inventory.serverBacked() && s.inventory.points() >= Inventory::spinPrice
-           && !s.inventory.findable().isEmpty() && !m_spinning;
+           && !s.inventory.allFound() && !m_spinning;
 }
 
 Phrase WheelStageModel::buttonText() const
@@ -93,7 +93,7 @@ Phrase WheelStageModel::buttonText() const
         return Phrase("Spinning…");
     if (!s.inventory.serverBacked())
         return Phrase("Connecting…");
-    if (s.inventory.found().size() >= Collectible::all().size())
+    if (s.inventory.allFound())
         return Phrase("All found!");
     if (s.inventory.points() >= Inventory::spinPrice)
         return m_special ? Phrase("Epic spin") : Phrase("Spin");

@@ -82,6 +82,7 @@ void Inventory::setOwned(QSet<QString> owned)
     if (owned == m_owned)
         return;
     m_owned = std::move(owned);
+    m_foundCount = int(std::ranges::count_if(Collectible::all(), [this](const Collectible& item) { return m_owned.contains(item.id()); }));
     emit ownedChanged();
     emit changed();
 }
@@ -253,6 +254,11 @@ QList<Collectible> Inventory::findable() const
         if (!m_owned.contains(item.id()))
             items.append(item);
     return items;
+}
+
+bool Inventory::allFound() const
+{
+    return m_foundCount >= Collectible::all().size();
 }
 
 QList<Collectible> Inventory::found() const

@@ -223,6 +223,10 @@ public:
     // The catalogue's items not owned, and owned, in catalogue order.
     QList<Collectible> findable() const;
     QList<Collectible> found() const;
+    // How many of the catalogue's items are owned, and whether all are: kept as the owned set
+    // changes, for views that ask at every frame of what moves over them.
+    int foundCount() const { return m_foundCount; }
+    bool allFound() const;
     // A cheerful move the user has, drawn at random: grin, which everyone has, or an owned hop,
     // bounce, wiggle, giggle, twirl or side hops.
     std::optional<MascotAct> happyMove(platform::Random& random) const;
@@ -366,6 +370,7 @@ private:
     QDateTime m_lastPace;
     QDateTime m_hotSaid;
     QSet<QString> m_owned;
+    int m_foundCount = 0;
     Equipped m_equipped;
     std::optional<Payout> m_announcement;
     bool m_serverBacked = false;

@@ -242,6 +242,25 @@ TEST(Inventory, SmallRules)
     EXPECT_TRUE(inventory.epicFindable());
 }
 
+TEST(Inventory, TheFoundCountFollowsTheOwnedSet)
+{
+    Inventory inventory;
+    EXPECT_EQ(inventory.foundCount(), 0);
+    EXPECT_FALSE(inventory.allFound());
+    // An id the catalogue doesn't hold (one the server knows and this build doesn't) counts for nothing.
+    inventory.setOwned({QStringLiteral("costume.topHat"), QStringLiteral("move.nope"), QStringLiteral("character.marble")});
+    EXPECT_EQ(inventory.foundCount(), 2);
+    EXPECT_EQ(inventory.foundCount(), inventory.found().size());
+    QSet<QString> every;
+    for (const Collectible& item : Collectible::all())
+        every.insert(item.id());
+    inventory.setOwned(every);
+    EXPECT_TRUE(inventory.allFound());
+    EXPECT_TRUE(inventory.findable().isEmpty());
+    inventory.setOwned({});
+    EXPECT_EQ(inventory.foundCount(), 0);
+}
+
 TEST(Inventory, AdoptingALook)
 {
     platform::Defaults defaults;
