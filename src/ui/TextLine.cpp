@@ -3,8 +3,10 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace TextFit {
@@ -43,12 +45,21 @@ bool fits(const QFont& font, const QString& text, qreal width, qreal minimumScal
 
 namespace {
 
-// How a line fits its room: the font it is drawn in, the text shown, its width and line box.
+// How a line fits its room: the font it is drawn in, the text shown, its width and line box, and
+// the text laid out, its glyphs shaped once for every time it is drawn.
 struct Fitted {
     QFont used;
     QString shown;
     qreal natural = 0, ascent = 0, descent = 0;
+    QStaticText laidOut;  // none for a text holding a line break, which a laid-out text would honour
 };
+
+bool breaksLines(const QString& text)
+{
+    return std::ranges::any_of(text, [](QChar c) {
+        return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+}
 
 struct FitKey {
     QString text;
@@ -76,6 +87,12 @@ Fitted fitted(const QString& text, const QFont& font, qreal room, qreal minimumS
     }
     out.ascent = metrics.ascent();
     out.descent = metrics.descent();
+    if (!breaksLines(out.shown)) {
+        out.laidOut.setTextFormat(Qt::PlainText);
+        out.laidOut.setText(out.shown);
+        out.laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+        out.laidOut.prepare(QTransform(), out.used);
+    }
     return out;
 }
 
@@ -85,7 +102,7 @@ void draw(QPainter& painter, const QRectF& rect, const QString& text, const QFon
           Qt::Alignment alignment, qreal minimumScale)
 {
     // A line is drawn again at each frame of whatever moves over it: its fit, measured by laying
-    // the text out once or twice more, is kept for the next time.
+    // the text out once or twice more, and its shaped glyphs are kept for the next time.
     thread_local QHash<FitKey, Fitted> kept;
     FitKey key{text, font, rect.width(), minimumScale};
     auto found = kept.constFind(key);
@@ -102,7 +119,10 @@ void draw(QPainter& painter, const QRectF& rect, const QString& text, const QFon
         x = rect.left() + (rect.width() - fit.natural) / 2;
     const qreal y = rect.top() + (rect.height() - (fit.ascent + fit.descent)) / 2 + fit.ascent;
     painter.setFont(fit.used);
-    painter.drawText(QPointF(x, y), fit.shown);  // drawText at a point: plain text, one line
+    if (fit.laidOut.text().isEmpty())
+        painter.drawText(QPointF(x, y), fit.shown);  // drawText at a point: plain text, one line
+    else
+        painter.drawStaticText(QPointF(x, y - fit.ascent), fit.laidOut);  // its top a line's ascent above the baseline
 }
 
 } // namespace TextFit

@@ -45,3 +45,54 @@ TEST_P(TextLineRender, ItsFitFollowsTheRoomAndTheFontFromPaintToPaint)
     TextLine larger(theme, QStringLiteral("Collection & market"), Fonts::ui(17), &Palette::text);
     EXPECT_GT(inkBounds(render(larger, QSize(300, 24))).width(), inkBounds(wide).width());
 }
+
+// A line drawn from its kept layout shows what drawing its text anew at its baseline shows, pixel
+// for pixel: at a fractional place, right to left, shrunk, cut short, and with a line break, which
+// stays on the one line.
+TEST_P(TextLineRender, AKeptLayoutDrawsWhatTheTextDrawnAnewDoes)
+{
+    struct Case {
+        QString text;
+        qreal room;
+        qreal minimumScale;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Spin · 150"), 300, 1},
+        {QStringLiteral("مرحبا بالعالم"), 300, 1},
+        {QStringLiteral("Collection & market"), 90, 0.5},
+        {QStringLiteral("A name far too long for the little room it has"), 120, 1},
+        {QStringLiteral("two\nlines"), 300, 1},
+    };
+    const QFont font = Fonts::ui(13);
+    for (const Case& c : cases) {
+        const auto paint = [&](bool kept) {
+            QImage image(QSize(320, 30) * ratio(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio());
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setPen(Qt::black);
+            const QRectF rect(3.5, 2.25, c.room, 24);
+            // Twice: the second draw comes from what the first kept.
+            for (int i = 0; i < 2; ++i) {
+                image.fill(Qt::transparent);
+                if (kept) {
+                    TextFit::draw(painter, rect, c.text, font, Qt::AlignLeft, c.minimumScale);
+                    continue;
+                }
+                const QFont used = TextFit::shrunk(font, c.text, c.room, c.minimumScale);
+                const QFontMetricsF metrics(used);
+                const QString shown = TextFit::width(used, c.text) > c.room + 0.01
+                                          ? metrics.elidedText(c.text, Qt::ElideRight, c.room)
+                                          : c.text;
+                painter.setFont(used);
+                painter.drawText(QPointF(rect.left(), rect.top() + (rect.height() - (metrics.ascent() + metrics.descent())) / 2
+                                                          + metrics.ascent()),
+                                 shown);
+            }
+            return image;
+        };
+        const QImage kept = paint(true);
+        EXPECT_FALSE(inkBounds(kept).isEmpty()) << c.text.toStdString();
+        EXPECT_EQ(kept, paint(false)) << c.text.toStdString();
+    }
+}
