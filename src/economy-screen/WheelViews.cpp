@@ -19,6 +19,7 @@
 #include "ui/MotionViews.h"
 #include "ui/RarityColor.h"
 #include "ui/SoftShadow.h"
+#include "ui/TextLine.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -71,13 +72,13 @@ qreal textWidth(const QFont& font, const QString& text)
     return QFontMetricsF(font).horizontalAdvance(text);
 }
 
-// A line of text with its vertical centre at `y`, starting at `x`.
+// A line of text with its vertical centre at `y`, starting at `x`, from its kept layout: the burst
+// over these views repaints them at every frame.
 void drawLine(QPainter& painter, const QFont& font, const QColor& colour, qreal x, qreal y, const QString& text)
 {
-    const QFontMetricsF metrics(font);
-    painter.setFont(font);
+    constexpr qreal room = 1e5, box = 100;  // never shrunk nor cut, centred on its line box
     painter.setPen(colour);
-    painter.drawText(QPointF(x, y + (metrics.ascent() - metrics.descent()) / 2), text);
+    TextFit::draw(painter, QRectF(x, y - box / 2, room, box), text, font);
 }
 
 } // namespace
@@ -540,14 +541,27 @@ void SpinButton::refresh()
 
 void SpinButton::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const Theme& theme = s.theme;
     const bool ready = m_model.ready();
     const bool special = m_model.special();
     const QColor first = special ? theme.color(rarityColour(Rarity::epic)) : theme.color(theme.palette().accent);
     const QColor second = special ? theme.color(rarityColour(Rarity::legendary))
                                   : withAlpha(theme.color(theme.palette().accent), 0.8);
+    const Look look{m_text, ready, special,
+                    {first.rgba(), second.rgba(), theme.color(theme.palette().track).rgba(),
+                     theme.color(theme.palette().secondary).rgba()}};
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), m_look.picture(size(), devicePixelRatioF(), look, [&](QPainter& kept) {
+        paintLook(kept, look);
+    }));
+}
+
+void SpinButton::paintLook(QPainter& painter, const Look& look)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool ready = look.ready;
+    const bool special = look.special;
+    const QColor first = QColor::fromRgba(look.colours[0]), second = QColor::fromRgba(look.colours[1]);
     // The capsule is 300 × 50 in the middle; the rest is room for its shadow.
     const QRectF box = capsule();
     const QPainterPath shape = ContinuousCorners::capsule(box);
@@ -561,21 +575,21 @@ void SpinButton::paintEvent(QPaintEvent*)
         fill.setColorAt(1, second);
         painter.fillPath(shape, fill);
     } else {
-        painter.fillPath(shape, theme.color(theme.palette().track));
+        painter.fillPath(shape, QColor::fromRgba(look.colours[2]));
     }
-    const QColor ink = ready ? QColor(Qt::white) : theme.color(theme.palette().secondary);
+    const QColor ink = ready ? QColor(Qt::white) : QColor::fromRgba(look.colours[3]);
     const QFont title = Fonts::ui(17, QFont::Bold, Fonts::Design::rounded);
     const QFont pillFont = Fonts::ui(13, QFont::DemiBold, Fonts::Design::monospaced);
     const QString price = QString::number(Inventory::spinPrice);
     const qreal pillWidth = ready ? textWidth(pillFont, price) + 16 : 0;
-    const qreal width = 16 + 10 + textWidth(title, m_text) + (ready ? 10 + pillWidth : 0);
+    const qreal width = 16 + 10 + textWidth(title, look.text) + (ready ? 10 + pillWidth : 0);
     qreal x = box.center().x() - width / 2;
     const qreal y = box.center().y();
     drawSymbol(painter, special ? QStringLiteral("star.fill") : QStringLiteral("arrow.clockwise"),
                QRectF(x, y - 8, 16, 16), ink);
     x += 26;
-    drawLine(painter, title, ink, x, y, m_text);
-    x += textWidth(title, m_text) + 10;
+    drawLine(painter, title, ink, x, y, look.text);
+    x += textWidth(title, look.text) + 10;
     if (ready) {
         const QRectF pill(x, y - 11, pillWidth, 22);
         painter.fillPath(ContinuousCorners::capsule(pill), QColor::fromRgbF(1, 1, 1, 0.22f));

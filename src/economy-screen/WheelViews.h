@@ -167,10 +167,21 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 
 private:
+    // What the button's look is drawn from: its text, whether it is ready and the sure-epic wheel's,
+    // and its colours.
+    struct Look {
+        QString text;
+        bool ready = false, special = false;
+        std::array<QRgb, 4> colours{};
+        bool operator==(const Look&) const = default;
+    };
+    void paintLook(QPainter& painter, const Look& look);
+
     const CardServices& s;
     const WheelStageModel& m_model;
     QString m_text;
     PressSound m_press;
+    KeptPicture<Look> m_look;  // the burst over it repaints it at every frame
 };
 
 // The coin and the balance, with the word "points" when there is room for it.

@@ -118,6 +118,30 @@ TEST(CardView, IdleTheWheelShowsTheRegularLayoutAndTheSpinButtonIsReady)
     }
 }
 
+// The spin button is laid down from a picture of its look: through a spin and a change of
+// appearance it shows what a button made afresh in the same state shows.
+TEST(CardView, TheSpinButtonsKeptLookFollowsItsState)
+{
+    CardRig rig(5000);
+    rig.wallets.prizes = {QStringLiteral("costume.beanie")};
+    SpinButton& button = *rig.stage().spinButton();
+    button.resize(button.sizeHint());
+    const auto same = [&](const char* state) {
+        SpinButton made(rig.services, rig.stage().model());
+        made.resize(button.size());
+        made.refresh();
+        button.refresh();
+        for (const qreal ratio : {1.0, 2.0})
+            EXPECT_EQ(renderWidget(button, ratio), renderWidget(made, ratio)) << state << " at " << ratio;
+    };
+    same("ready");
+    rig.spin();
+    ASSERT_TRUE(rig.stage().model().spinning());
+    same("spinning");
+    rig.defaults.set(QStringLiteral("appearance"), QStringLiteral("dark"));
+    same("spinning, dark");
+}
+
 TEST(CardView, MidTurnThenTheRevealOfEachRarityWithItsBurst)
 {
     const QStringList prizes{QStringLiteral("costume.beanie"), QStringLiteral("costume.sunglasses"), QStringLiteral("costume.cape"),
