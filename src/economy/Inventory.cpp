@@ -82,7 +82,14 @@ void Inventory::setOwned(QSet<QString> owned)
     if (owned == m_owned)
         return;
     m_owned = std::move(owned);
-    m_foundCount = int(std::ranges::count_if(Collectible::all(), [this](const Collectible& item) { return m_owned.contains(item.id()); }));
+    m_foundCount = 0;
+    m_epicFindable = false;
+    for (const Collectible& item : Collectible::all()) {
+        if (m_owned.contains(item.id()))
+            ++m_foundCount;
+        else if (!m_epicFindable && item.rarity() >= Rarity::epic)
+            m_epicFindable = true;
+    }
     emit ownedChanged();
     emit changed();
 }
@@ -324,12 +331,6 @@ std::optional<Inventory::Offer> Inventory::offer(const Collectible& item) const
     if (m_points >= *cost)
         return Offer{Offer::Kind::ready, *cost, 0};
     return Offer{Offer::Kind::shortBy, *cost, *cost - m_points};
-}
-
-bool Inventory::epicFindable() const
-{
-    const QList<Collectible> left = findable();
-    return std::any_of(left.begin(), left.end(), [](const Collectible& item) { return item.rarity() >= Rarity::epic; });
 }
 
 // ---- darts ----

@@ -280,7 +280,7 @@ public:
     const Prices& prices() const { return m_prices; }
     std::optional<qint64> price(const Collectible& item) const;
     std::optional<Offer> offer(const Collectible& item) const;
-    bool epicFindable() const;
+    bool epicFindable() const { return m_epicFindable; }  // kept, like the found count
     void loadPrices();
     void spin(std::function<void(std::variant<Collectible, Problem>)> done);
     // Nothing on success, else the problem; a failed purchase re-reads the wallet first.
@@ -371,6 +371,7 @@ private:
     QDateTime m_hotSaid;
     QSet<QString> m_owned;
     int m_foundCount = 0;
+    bool m_epicFindable = true;  // nothing is owned yet
     Equipped m_equipped;
     std::optional<Payout> m_announcement;
     bool m_serverBacked = false;

@@ -242,7 +242,7 @@ TEST(Inventory, SmallRules)
     EXPECT_TRUE(inventory.epicFindable());
 }
 
-TEST(Inventory, TheFoundCountFollowsTheOwnedSet)
+TEST(Inventory, TheFoundCountAndTheEpicsLeftFollowTheOwnedSet)
 {
     Inventory inventory;
     EXPECT_EQ(inventory.foundCount(), 0);
@@ -251,14 +251,22 @@ TEST(Inventory, TheFoundCountFollowsTheOwnedSet)
     inventory.setOwned({QStringLiteral("costume.topHat"), QStringLiteral("move.nope"), QStringLiteral("character.marble")});
     EXPECT_EQ(inventory.foundCount(), 2);
     EXPECT_EQ(inventory.foundCount(), inventory.found().size());
-    QSet<QString> every;
-    for (const Collectible& item : Collectible::all())
+    EXPECT_TRUE(inventory.epicFindable());
+    QSet<QString> every, epic;
+    for (const Collectible& item : Collectible::all()) {
         every.insert(item.id());
+        if (item.rarity() >= Rarity::epic)
+            epic.insert(item.id());
+    }
+    inventory.setOwned(epic);
+    EXPECT_FALSE(inventory.epicFindable());
+    EXPECT_FALSE(inventory.allFound());
     inventory.setOwned(every);
     EXPECT_TRUE(inventory.allFound());
     EXPECT_TRUE(inventory.findable().isEmpty());
     inventory.setOwned({});
     EXPECT_EQ(inventory.foundCount(), 0);
+    EXPECT_TRUE(inventory.epicFindable());
 }
 
 TEST(Inventory, AdoptingALook)
