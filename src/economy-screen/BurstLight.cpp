@@ -216,7 +216,8 @@ void centreRow(QRgb* row, int first, int last, double cx, double dy, const Fan& 
 
 } // namespace
 
-void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity rarity, double t, QRgb colour)
+void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity rarity, double t, QRgb colour,
+                Rows rows)
 {
     const int width = std::min(size.width(), image.width());
     const int height = std::min(size.height(), image.height());
@@ -295,16 +296,36 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
             std::fill(row, row + width, QRgb(0));
             continue;
         }
-        // Only the run of the row within the reach is worked out.
+        // Only the run of the row within the reach is worked out, and of that only the parts wanted.
         const double span = std::sqrt(reach2 - dy2);
         const int first = pixelAt(std::floor(cx - span), 0, width);
         const int last = pixelAt(std::ceil(cx + span), first, width);
-        std::fill(row, row + first, QRgb(0));
-        std::fill(row + last, row + width, QRgb(0));
+        const RowPart all{first, last};
+        const std::span<const RowPart> parts = rows.whole() ? std::span<const RowPart>(&all, 1) : rows.of(y);
+        const auto each = [&](const auto& write) {
+            for (const RowPart& part : parts) {
+                const int from = std::clamp(part.first, first, last), to = std::clamp(part.last, from, last);
+                if (from < to)
+                    write(from, to);
+            }
+        };
+        // Cleared around the parts, and again once they are written: the rays' edges are written whole.
+        const auto clearAround = [&] {
+            int cleared = 0;
+            each([&](int from, int to) {
+                std::fill(row + cleared, row + from, QRgb(0));
+                cleared = to;
+            });
+            std::fill(row + cleared, row + width, QRgb(0));
+            return cleared > 0;
+        };
+        if (!clearAround() && !rows.whole())
+            continue;  // nothing of the row wanted within the reach
         // The flash alone everywhere; then the rays' edges over it, and last the pixels the rays
         // cover whole, which no other ray's edge takes a share of.
         const float offset = float(0.5 - cx), dy2f = float(dy2), perStepf = float(perStep);
-        shadeRow(row, first, last, offset, dy2f, perStepf, work.flashShade.data());
+        each([&](int from, int to) { shadeRow(row, from, to, offset, dy2f, perStepf, work.flashShade.data()); });
+        // The rays' edges are worked out whole: each leaves its share in the cover to take back.
         work.crossings.clear();
         for (const Ray& ray : work.rays)
             work.crossings.push_back(addRay(ray, y, width, work.cover));
@@ -313,9 +334,14 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
             raysRow(row, crossing.after, offset, dy2f, perStepf, work);
         }
         for (const Crossing& crossing : work.crossings)
-            shadeRow(row, crossing.whole.first, crossing.whole.last + 1, offset, dy2f, perStepf, work.rayShade.data());
+            each([&](int from, int to) {
+                shadeRow(row, std::max(crossing.whole.first, from), std::min(crossing.whole.last + 1, to), offset, dy2f,
+                         perStepf, work.rayShade.data());
+            });
         if (dy2 < fan.reach * fan.reach)
-            centreRow(row, first, last, cx, dy, fan, perStepf, work);
+            each([&](int from, int to) { centreRow(row, from, to, cx, dy, fan, perStepf, work); });
+        if (!rows.whole())
+            clearAround();
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QRgb>
 #include <QSize>
 
+#include <span>
+
 class QImage;
 
 namespace burst {
@@ -14,8 +16,26 @@ namespace burst {
 // the two radial fades looked up by squared distance, and the rays' edges smoothed by each pixel's
 // distance from them, instead of a fill of each layer. `centre` is the burst's centre in the
 // image's pixels and `scale` its pixels per point; the light is `colour` at the opacity it has
-// there. Pixels with no light become transparent.
-void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity rarity, double t, QRgb colour);
+// there. Pixels with no light become transparent. With `rows`, only the parts of each row it holds
+// are worked out, as they would be with the whole picture, and the rest of the row is cleared: a
+// frame that repaints a few scattered places of the burst writes no more than those.
+struct RowPart {
+    int first = 0, last = 0;  // the pixels from `first` to before `last`
+};
+struct Rows {
+    // Row y's parts, in order and apart, are parts[starts[y]] to before parts[starts[y + 1]].
+    std::span<const RowPart> parts;
+    std::span<const int> starts;
+    bool whole() const { return starts.empty(); }
+    std::span<const RowPart> of(int y) const
+    {
+        if (y < 0 || size_t(y) + 1 >= starts.size())
+            return {};
+        return parts.subspan(size_t(starts[size_t(y)]), size_t(starts[size_t(y) + 1] - starts[size_t(y)]));
+    }
+};
+void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity rarity, double t, QRgb colour,
+                Rows rows = {});
 
 // The top left `size` of `from` (premultiplied ARGB) at twice its pixels into the top left of `to`
 // (the same format, at least twice as big), each pixel sampled as a smooth scaling samples it:

@@ -13,8 +13,10 @@
 #include <QRadialGradient>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace wheeldrawing {
 
@@ -93,6 +95,46 @@ void makeRoom(QImage& kept, QSize needed, QSize most)
     kept = QImage(needed.expandedTo(grown).expandedTo(kept.size()), QImage::Format_ARGB32_Premultiplied);
 }
 
+// The parts of each row of the light's `pixels` (at `ratio` to the points of `parts`) that `parts`
+// needs, a pixel more all round for a light doubled from half its pixels, which takes in its
+// neighbours; every row whole without `parts`.
+burst::Rows rowParts(const QRegion& parts, const QRect& pixels, qreal ratio)
+{
+    if (parts.isEmpty())
+        return {};
+    thread_local std::vector<std::vector<burst::RowPart>> byRow;
+    thread_local std::vector<burst::RowPart> flat;
+    thread_local std::vector<int> starts;
+    if (byRow.size() < size_t(pixels.height()))
+        byRow.resize(size_t(pixels.height()));
+    for (int y = 0; y < pixels.height(); ++y)
+        byRow[size_t(y)].clear();
+    for (const QRect& part : parts) {
+        const QRect at = QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio)
+                             .toAlignedRect()
+                             .adjusted(-1, -1, 1, 1)
+                             .translated(-pixels.topLeft())
+                         & QRect(QPoint(), pixels.size());
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            byRow[size_t(y)].push_back({at.left(), at.right() + 1});
+    }
+    flat.clear();
+    starts.assign(1, 0);
+    for (int y = 0; y < pixels.height(); ++y) {
+        std::vector<burst::RowPart>& row = byRow[size_t(y)];
+        std::sort(row.begin(), row.end(), [](const burst::RowPart& a, const burst::RowPart& b) { return a.first < b.first; });
+        const size_t begun = flat.size();
+        for (const burst::RowPart& part : row) {
+            if (flat.size() > begun && part.first <= flat.back().last)
+                flat.back().last = std::max(flat.back().last, part.last);
+            else
+                flat.push_back(part);
+        }
+        starts.push_back(int(flat.size()));
+    }
+    return {flat, starts};
+}
+
 } // namespace
 
 int phase(bool spinning, double secondsSince2001)
@@ -157,7 +199,7 @@ void face(QPainter& painter, const QRectF& rect, const QList<Slice>& slices, int
 }
 
 void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const QColor& colour, const QColor& gold,
-           const QColor& accent, const QRectF& seen)
+           const QColor& accent, const QRectF& seen, const QRegion& parts)
 {
     if (!(t > 0))
         t = 0;
@@ -191,7 +233,8 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
         kept.setDevicePixelRatio(ratio);
         const QImage& picture = kept;
         const QPointF origin = QPointF(pixels.topLeft()) / ratio;
-        burst::writeLight(kept, pixels.size(), (c - origin) * ratio, ratio, rarity, t, colour.rgb());
+        burst::writeLight(kept, pixels.size(), (c - origin) * ratio, ratio, rarity, t, colour.rgb(),
+                          rowParts(parts, pixels, ratio));
         const QRectF area(origin, QSizeF(pixels.size()) / ratio);
         if (ratio != device) {
             // Made at half the pixels: doubled here as a smooth scaling would, then laid down pixel

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QList>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 
 #include <optional>
@@ -30,8 +31,9 @@ void face(QPainter& painter, const QRectF& rect, const QList<Slice>& slices, int
 int phase(bool spinning, double secondsSince2001);
 
 // The burst of a rarity at `t` seconds, around the centre of `rect`, in the rarity's colour, with
-// the confetti in that colour, gold, white and the accent in turn; drawn only where it meets `seen`.
+// the confetti in that colour, gold, white and the accent in turn; drawn only where it meets `seen`,
+// and with `parts` (the places of `seen` the painter is clipped to) its light worked out only there.
 void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const QColor& colour, const QColor& gold,
-           const QColor& accent, const QRectF& seen);
+           const QColor& accent, const QRectF& seen, const QRegion& parts = {});
 
 } // namespace wheeldrawing

@@ -516,7 +516,7 @@ void PrizeBurst::paintEvent(QPaintEvent* event)
         motion::drawInStrips(painter, QRectF(rect()), still);
         return;
     }
-    wheeldrawing::burst(painter, rect(), m_rarity, m_shown, colour, gold, accent, event->rect());
+    wheeldrawing::burst(painter, rect(), m_rarity, m_shown, colour, gold, accent, event->rect(), event->region());
 }
 
 // ---- the spin button ----

@@ -146,6 +146,46 @@ TEST(BurstLight, OnlyTheGivenPartIsWrittenAndBadInputQuietly)
     EXPECT_EQ(unknown, start);
 }
 
+// Asked for some parts of some rows, the light is written there as it is in the whole picture,
+// pixel for pixel, through the flash, the rays near and far from the centre, and the rest cleared.
+TEST(BurstLight, PartsOfRowsAreWrittenAsInTheWholeLight)
+{
+    const QSize size(300, 260);
+    const QPointF centre(141.4, 127.8);
+    // Rows 0-9 and 200-259 none; rows 10-129 two parts, one across the centre; rows 130-199 one
+    // part running past the picture's edge, and one wholly beyond it.
+    std::vector<burst::RowPart> parts;
+    std::vector<int> starts{0};
+    for (int y = 0; y < size.height(); ++y) {
+        if (y >= 10 && y < 130) {
+            parts.push_back({3, 40});
+            parts.push_back({120, 170});
+        } else if (y >= 130 && y < 200) {
+            parts.push_back({250, 400});
+            parts.push_back({500, 600});
+        }
+        starts.push_back(int(parts.size()));
+    }
+    const burst::Rows rows{parts, starts};
+    for (const double t : {0.2, 1.3}) {
+        SCOPED_TRACE(testing::Message() << "t " << t);
+        QImage whole(size, QImage::Format_ARGB32_Premultiplied), some(size, QImage::Format_ARGB32_Premultiplied);
+        some.fill(qRgba(1, 2, 3, 4));
+        burst::writeLight(whole, size, centre, 1, Rarity::legendary, t, qRgb(0xC9, 0x8F, 0x00));
+        burst::writeLight(some, size, centre, 1, Rarity::legendary, t, qRgb(0xC9, 0x8F, 0x00), rows);
+        int lit = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const bool wanted = std::ranges::any_of(rows.of(y), [x](const burst::RowPart& part) {
+                    return x >= part.first && x < part.last;
+                });
+                ASSERT_EQ(some.pixel(x, y), wanted ? whole.pixel(x, y) : 0u) << x << "," << y;
+                lit += wanted && qAlpha(whole.pixel(x, y)) > 0;
+            }
+        EXPECT_GT(lit, 5000);
+    }
+}
+
 } // namespace
 
 TEST(BurstLight, DoubledAsASmoothScalingDoublesIt)

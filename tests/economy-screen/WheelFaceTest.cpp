@@ -144,6 +144,40 @@ TEST(PrizeBurst, AFrameChangesOnlyWhereTheBurstSaysItDoes)
     EXPECT_TRUE(burst::changed(Rarity::legendary, size, 3.0, 3.2).isEmpty());
 }
 
+// A frame repainted only where the burst changed, with its light worked out there alone, shows
+// there what the whole frame shows, at either ratio (at two, a light made at half the pixels and
+// doubled takes in its neighbours).
+TEST(PrizeBurst, AFrameDrawnInPartsShowsThereWhatTheWholeFrameShows)
+{
+    const QSize size(780, 720);
+    const auto drawn = [&](double t, qreal ratio, const QRegion& parts) {
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        if (!parts.isEmpty())
+            painter.setClipRegion(parts);
+        wheeldrawing::burst(painter, QRectF(QPointF(), size), Rarity::legendary, t, QColor(0xC9, 0x8F, 0x00), Qt::yellow,
+                            Qt::blue, parts.isEmpty() ? QRectF(QPointF(), size) : QRectF(parts.boundingRect()), parts);
+        return image;
+    };
+    for (const qreal ratio : {1.0, 2.0})
+        for (const double t : {0.3, 1.5}) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", at " << t);
+            const QRegion parts = burst::changed(Rarity::legendary, size, t - 0.016, t);
+            const QImage whole = drawn(t, ratio, {}), inParts = drawn(t, ratio, parts);
+            int differ = 0, inside = 0;
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x)
+                    if (parts.contains(QPoint(int(x / ratio), int(y / ratio)))) {
+                        ++inside;
+                        differ += whole.pixel(x, y) != inParts.pixel(x, y);
+                    }
+            EXPECT_GT(inside, 10000);
+            EXPECT_EQ(differ, 0);
+        }
+}
+
 // A burst shows nothing outside where it says it draws, at either ratio: a change of its opacity
 // (as it fades in over the reveal) repaints that, at first a small part of its frame.
 TEST(PrizeBurst, ItDrawsOnlyWhereItSaysItShows)
