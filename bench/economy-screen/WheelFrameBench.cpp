@@ -18,8 +18,10 @@
 #include "economy-screen/BurstLight.h"
 #include "economy-screen/CardServices.h"
 #include "economy-screen/PrizeReveal.h"
+#include "economy-screen/VantelScreen.h"
 #include "economy-screen/WheelDrawing.h"
 #include "economy-screen/WheelTurn.h"
+#include "economy-screen/WheelStage.h"
 #include "economy-screen/WheelViews.h"
 #include "economy/Inventory.h"
 #include "platform/Defaults.h"
@@ -221,6 +223,60 @@ void burstFrameAfterFlash(benchmark::State& state)
     reportFrames(state, meter, burst, waits);
 }
 BENCHMARK(burstFrameAfterFlash)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
+// The legendary burst over the whole your-mascot card, as the window lays it over the card: each of
+// its frames repaints, where it changes, every view of the card beneath it (the spin button, the
+// badge, the switch, the meter, the stage and the collection panel), on a screen of ratio 1 or 2
+// (the argument), through the flash (0.2 s to 0.6 s) and after it (0.8 s to 2.8 s).
+struct BurstOverCard {
+    Column column;  // its services; its own wheel stands aside
+    std::unique_ptr<VantelScreen> card;
+    PrizeBurst* burst = nullptr;
+    explicit BurstOverCard(qreal ratio)
+    {
+        column.ground.hide();
+        card = std::make_unique<VantelScreen>(column.services);
+        card->resize(1100, 699);
+        QScreen* screen = bench::screen(ratio);
+        card->setScreen(screen);
+        card->move(screen->geometry().topLeft() + QPoint(40, 40));
+        card->show();
+        QCoreApplication::processEvents();
+        const WheelPlay* wheel = card->findChild<WheelPlay*>();
+        const QPoint centre = wheel->mapTo(card.get(), wheel->turning().boundingRect().center());  // the face's
+        burst = new PrizeBurst(column.theme, column.clock, Rarity::legendary, card.get());
+        burst->setGeometry(QRect(centre - QPoint(WheelStage::burstSize.width() / 2, WheelStage::burstSize.height() / 2),
+                                 WheelStage::burstSize));
+        burst->show();
+        card->repaint();
+    }
+    void frameAt(qint64 ms)
+    {
+        column.clock.advance(std::chrono::milliseconds(ms - qint64(std::lround(burst->elapsed() * 1000))));
+        burst->frame();
+        QCoreApplication::sendPostedEvents(card.get(), QEvent::UpdateRequest);
+    }
+};
+
+void burstOverCard(benchmark::State& state, qint64 from, qint64 to)
+{
+    BurstOverCard over(qreal(state.range(0)));
+    over.frameAt(from - 16);
+    qint64 at = from;
+    bench::FrameMeter meter;
+    const double waits = bench::waits();
+    for (auto _ : state) {
+        at = at >= to ? from : at + 16;
+        if (at == from)
+            over.frameAt(from - 16);  // round again, from just before the start
+        meter.start();
+        over.frameAt(at);
+        meter.stop();
+    }
+    reportFrames(state, meter, *over.burst, waits);
+}
+BENCHMARK_CAPTURE(burstOverCard, flash, 200, 600)->Arg(1)->Arg(2)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(burstOverCard, afterFlash, 800, 2800)->Arg(1)->Arg(2)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
 // One face drawn from nothing, lights and all, as the wheel does once for each of its two light
 // phases when its layout, colours or pixel ratio change.
