@@ -302,29 +302,32 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
         const int last = pixelAt(std::ceil(cx + span), first, width);
         const RowPart all{first, last};
         const std::span<const RowPart> parts = rows.whole() ? std::span<const RowPart>(&all, 1) : rows.of(y);
-        const auto each = [&](const auto& write) {
-            for (const RowPart& part : parts) {
-                const int from = std::clamp(part.first, first, last), to = std::clamp(part.last, from, last);
-                if (from < to)
-                    write(from, to);
-            }
-        };
-        // Cleared around the parts, and again once they are written: the rays' edges are written whole.
+        bool any = false;
+        for (const RowPart& part : parts)
+            any = any || std::min(part.last, last) > std::max(part.first, first);
+        if (!any && !rows.whole()) {
+            std::fill(row, row + width, QRgb(0));
+            continue;  // nothing of the row wanted within the reach
+        }
+        // Cleared around what is wanted: first for the whole row, else once written, for the rays'
+        // edges go beyond the parts.
         const auto clearAround = [&] {
             int cleared = 0;
-            each([&](int from, int to) {
+            for (const RowPart& part : parts) {
+                const int from = std::clamp(part.first, std::max(first, cleared), std::max(last, cleared));
                 std::fill(row + cleared, row + from, QRgb(0));
-                cleared = to;
-            });
+                cleared = std::max(cleared, std::clamp(part.last, from, last));
+            }
             std::fill(row + cleared, row + width, QRgb(0));
-            return cleared > 0;
         };
-        if (!clearAround() && !rows.whole())
-            continue;  // nothing of the row wanted within the reach
+        if (rows.whole())
+            clearAround();
         // The flash alone everywhere; then the rays' edges over it, and last the pixels the rays
         // cover whole, which no other ray's edge takes a share of.
         const float offset = float(0.5 - cx), dy2f = float(dy2), perStepf = float(perStep);
-        each([&](int from, int to) { shadeRow(row, from, to, offset, dy2f, perStepf, work.flashShade.data()); });
+        for (const RowPart& part : parts)
+            shadeRow(row, std::max(part.first, first), std::min(part.last, last), offset, dy2f, perStepf,
+                     work.flashShade.data());
         // The rays' edges are worked out whole: each leaves its share in the cover to take back.
         work.crossings.clear();
         for (const Ray& ray : work.rays)
@@ -334,12 +337,15 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
             raysRow(row, crossing.after, offset, dy2f, perStepf, work);
         }
         for (const Crossing& crossing : work.crossings)
-            each([&](int from, int to) {
-                shadeRow(row, std::max(crossing.whole.first, from), std::min(crossing.whole.last + 1, to), offset, dy2f,
-                         perStepf, work.rayShade.data());
-            });
+            for (const RowPart& part : parts)
+                shadeRow(row, std::max({crossing.whole.first, part.first, first}),
+                         std::min({crossing.whole.last + 1, part.last, last}), offset, dy2f, perStepf,
+                         work.rayShade.data());
         if (dy2 < fan.reach * fan.reach)
-            each([&](int from, int to) { centreRow(row, from, to, cx, dy, fan, perStepf, work); });
+            for (const RowPart& part : parts) {
+                const int from = std::clamp(part.first, first, last), to = std::clamp(part.last, from, last);
+                centreRow(row, from, to, cx, dy, fan, perStepf, work);
+            }
         if (!rows.whole())
             clearAround();
     }
