@@ -25,6 +25,7 @@ Inventory::Inventory(Reach reach, QObject* parent)
     : QObject(parent), m_server(reach.server), m_store(reach.store), m_defaults(reach.defaults), m_prices(builtInPrices())
 {
     m_lastHourly = m_lastPace = m_hotSaid = ReferenceDate::distantPast();
+    countOwned();
 }
 
 Inventory::Inventory(const QString& fileName, const platform::Clock& clock, Reach reach, QObject* parent)
@@ -82,6 +83,13 @@ void Inventory::setOwned(QSet<QString> owned)
     if (owned == m_owned)
         return;
     m_owned = std::move(owned);
+    countOwned();
+    emit ownedChanged();
+    emit changed();
+}
+
+void Inventory::countOwned()
+{
     m_foundCount = 0;
     m_epicFindable = false;
     for (const Collectible& item : Collectible::all()) {
@@ -90,8 +98,6 @@ void Inventory::setOwned(QSet<QString> owned)
         else if (!m_epicFindable && item.rarity() >= Rarity::epic)
             m_epicFindable = true;
     }
-    emit ownedChanged();
-    emit changed();
 }
 
 bool Inventory::owns(Entrance entrance) const

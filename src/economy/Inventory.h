@@ -333,6 +333,8 @@ signals:
 
 private:
     QDateTime now() const;
+    // The found count and whether an epic is left, from the owned set.
+    void countOwned();
     // Darts as held: a count from the server or the file is kept to 0 to a full hand.
     static qint64 dartsInHand(qint64 darts);
     void load();
@@ -371,7 +373,7 @@ private:
     QDateTime m_hotSaid;
     QSet<QString> m_owned;
     int m_foundCount = 0;
-    bool m_epicFindable = true;  // nothing is owned yet
+    bool m_epicFindable = false;
     Equipped m_equipped;
     std::optional<Payout> m_announcement;
     bool m_serverBacked = false;
