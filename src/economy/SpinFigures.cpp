@@ -19,7 +19,9 @@ DayPoints today(const KeyStore& store, const Inventory& inventory)
 {
     const QString key = store.todayKey();
     const auto found = store.days().find(key);
-    const DayRecord record = found != store.days().end() && found->second ? *found->second : DayRecord{};
+    // The day's record is read where it is kept: the counter asks at every paint of it.
+    static const DayRecord none;
+    const DayRecord& record = found != store.days().end() && found->second ? *found->second : none;
     return DayPoints::of(record, presses, daypoints::streakEndingOn(store.days(), key),
                          inventory.breaksCredited(key));
 }
