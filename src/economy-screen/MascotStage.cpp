@@ -509,36 +509,47 @@ NextSpinView::NextSpinView(const CardServices& services, QWidget* parent)
 
 void NextSpinView::paintEvent(QPaintEvent*)
 {
+    const DayPoints today = s.store ? spinfigures::today(*s.store, s.inventory) : DayPoints{};
+    const spinfigures::NextSpin next = spinfigures::nextSpin(s.inventory.points(), s.inventory.allFound());
+    const Look look{s.texts.rendered(Phrase("Today so far")),
+                    QStringLiteral("+%1").arg(today.total()),
+                    s.texts.rendered(next.status),
+                    next.fraction,
+                    {role(&Palette::background).rgba(), role(&Palette::border).rgba(), role(&Palette::secondary).rgba(),
+                     role(&Palette::accent).rgba(), role(&Palette::track).rgba(), role(&Palette::tertiary).rgba()}};
     QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), m_look.picture(size(), devicePixelRatioF(), look, [&](QPainter& kept) {
+        paintLook(kept, look);
+    }));
+}
+
+void NextSpinView::paintLook(QPainter& painter, const Look& look) const
+{
+    const auto colour = [&](int i) { return QColor::fromRgba(look.colours[size_t(i)]); };
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = rect();
-    painter.fillPath(ContinuousCorners::rect(box, 14), role(&Palette::background));
-    painter.strokePath(ContinuousCorners::insideStroke(box, 14, 1), QPen(role(&Palette::border), 1));
-    const DayPoints today = s.store ? spinfigures::today(*s.store, s.inventory) : DayPoints{};
-    const spinfigures::NextSpin next =
-        spinfigures::nextSpin(s.inventory.points(), s.inventory.allFound());
+    painter.fillPath(ContinuousCorners::rect(box, 14), colour(0));
+    painter.strokePath(ContinuousCorners::insideStroke(box, 14, 1), QPen(colour(1), 1));
     const QRectF inner = box.adjusted(14, 14, -14, -14);
     const QFont label = Fonts::ui(12.5, QFont::Medium);
     const QFont figure = Fonts::ui(15, QFont::DemiBold, Fonts::Design::monospaced);
     const QFontMetricsF figureMetrics(figure);
     const qreal baseline = inner.top() + figureMetrics.ascent();
     painter.setFont(label);
-    painter.setPen(role(&Palette::secondary));
-    painter.drawText(QPointF(inner.left(), baseline), s.texts.rendered(Phrase("Today so far")));
-    const QString total = QStringLiteral("+%1").arg(today.total());
+    painter.setPen(colour(2));
+    painter.drawText(QPointF(inner.left(), baseline), look.title);
     painter.setFont(figure);
-    painter.setPen(role(&Palette::accent));
-    painter.drawText(QPointF(inner.right() - figureMetrics.horizontalAdvance(total), baseline), total);
+    painter.setPen(colour(3));
+    painter.drawText(QPointF(inner.right() - figureMetrics.horizontalAdvance(look.total), baseline), look.total);
     const qreal barTop = inner.top() + figureMetrics.height() + 8;
     const QRectF track(inner.left(), barTop, inner.width(), 6);
-    painter.fillPath(ContinuousCorners::capsule(track), role(&Palette::track));
-    const qreal filled = Bar::filledLength(next.fraction, 0, track.width());
+    painter.fillPath(ContinuousCorners::capsule(track), colour(4));
+    const qreal filled = Bar::filledLength(look.fraction, 0, track.width());
     if (filled > 0)
-        painter.fillPath(ContinuousCorners::capsule(QRectF(track.left(), track.top(), filled, 6)), role(&Palette::accent));
+        painter.fillPath(ContinuousCorners::capsule(QRectF(track.left(), track.top(), filled, 6)), colour(3));
     painter.setFont(Fonts::ui(11.5));
-    painter.setPen(role(&Palette::tertiary));
-    painter.drawText(QPointF(inner.left(), barTop + 6 + 8 + QFontMetricsF(Fonts::ui(11.5)).ascent()),
-                     s.texts.rendered(next.status));
+    painter.setPen(colour(5));
+    painter.drawText(QPointF(inner.left(), barTop + 6 + 8 + QFontMetricsF(Fonts::ui(11.5)).ascent()), look.status);
 }
 
 // ---- the stage ----

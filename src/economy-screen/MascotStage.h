@@ -2,12 +2,14 @@
 #include "economy-screen/CardServices.h"
 #include "economy/Costume.h"
 #include "economy/Rarity.h"
+#include "ui/KeptPicture.h"
 #include "ui/Motion.h"
 #include "ui/ThemedWidget.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -61,7 +63,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the card is drawn from: its three lines, how far the bar is filled and its colours.
+    struct Look {
+        QString title, total, status;
+        double fraction = 0;
+        std::array<QRgb, 6> colours{};  // ground, border, label, figure and bar, track, status
+        bool operator==(const Look&) const = default;
+    };
+    void paintLook(QPainter& painter, const Look& look) const;
+
     const CardServices& s;
+    KeptPicture<Look> m_look;  // a prize's burst over it repaints it at every frame
 };
 
 // The left column of the card: the mascot on its lit stage, its name, kind and rarity, the

@@ -730,15 +730,30 @@ QSize GameSwitch::sizeHint() const
 
 void GameSwitch::paintEvent(QPaintEvent*)
 {
+    Look look;
+    for (const auto& [title, symbol] : halves())
+        look.titles << title;
+    look.at = std::clamp<qreal>(m_slide->value(), 0, 1);
+    look.pressed = m_pressed;
+    look.sink = m_pressed >= 0 ? m_sink->value() : 0;
+    look.colours = {role(&Palette::background).rgba(), role(&Palette::border).rgba(), role(&Palette::accent).rgba(),
+                    role(&Palette::secondary).rgba()};
     QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), m_look.picture(size(), devicePixelRatioF(), look, [&](QPainter& kept) {
+        paintLook(kept, look);
+    }));
+}
+
+void GameSwitch::paintLook(QPainter& painter, const Look& look) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(ContinuousCorners::capsule(rect()), role(&Palette::background));
-    painter.strokePath(ContinuousCorners::insideCapsuleStroke(QRectF(rect())), QPen(role(&Palette::border), 1));
+    painter.fillPath(ContinuousCorners::capsule(rect()), QColor::fromRgba(look.colours[0]));
+    painter.strokePath(ContinuousCorners::insideCapsuleStroke(QRectF(rect())), QPen(QColor::fromRgba(look.colours[1]), 1));
     const QFont font = Fonts::ui(13.5, QFont::DemiBold);
     const auto list = halves();
-    const QColor accent = role(&Palette::accent);
+    const QColor accent = QColor::fromRgba(look.colours[2]);
     // The selection slides from one half to the other, taking each one's size on the way.
-    const qreal at = std::clamp<qreal>(m_slide->value(), 0, 1);
+    const qreal at = look.at;
     const QRectF first = half(0), second = half(1);
     const QRectF selection(first.left() + (second.left() - first.left()) * at, first.top(),
                            first.width() + (second.width() - first.width()) * at, first.height());
@@ -752,17 +767,17 @@ void GameSwitch::paintEvent(QPaintEvent*)
     for (int i = 0; i < list.size(); ++i) {
         const QRectF box = half(i);
         const qreal selected = i == 0 ? 1 - at : at;
-        const QColor ink = blended(role(&Palette::secondary), Qt::white, selected);
+        const QColor ink = blended(QColor::fromRgba(look.colours[3]), Qt::white, selected);
         painter.save();
-        if (i == m_pressed) {
+        if (i == look.pressed) {
             // The half held down sinks a little.
-            const qreal scale = 1 - 0.07 * m_sink->value();
+            const qreal scale = 1 - 0.07 * look.sink;
             painter.translate(box.center());
             painter.scale(scale, scale);
             painter.translate(-box.center());
         }
         drawSymbol(painter, list[i].second, QRectF(box.left() + 14, box.center().y() - 7, 14, 14), ink);
-        drawLine(painter, font, ink, box.left() + 34, box.center().y(), list[i].first);
+        drawLine(painter, font, ink, box.left() + 34, box.center().y(), look.titles.value(i));
         painter.restore();
     }
 }

@@ -226,11 +226,23 @@ protected:
 
 private:
     QList<std::pair<QString, QString>> halves() const;  // title, symbol
+    // What the switch is drawn from: its titles, where the selection stands, the half held down
+    // and how far it sank, and the colours.
+    struct Look {
+        QStringList titles;
+        double at = 0, sink = 0;
+        int pressed = -1;
+        std::array<QRgb, 4> colours{};  // ground, border, selection, ink
+        bool operator==(const Look&) const = default;
+    };
+    void paintLook(QPainter& painter, const Look& look) const;
+
     const CardServices& s;
     WheelStageModel& m_model;
     MovingValue* m_slide;  // where the selection stands, 0 on the wheel's half, 1 on darts'
     MovingValue* m_sink;   // the press of the half last pressed
     int m_pressed = -1;
+    KeptPicture<Look> m_look;  // a prize's burst over it repaints it at every frame
 
 public:
     static Motion motion() { return Motion::spring(0.25, 1); }

@@ -142,6 +142,44 @@ TEST(CardView, TheSpinButtonsKeptLookFollowsItsState)
     same("spinning, dark");
 }
 
+TEST(CardView, TheKeptLooksOfTheSwitchAndTheSpinCounterFollowTheirState)
+{
+    CardRig rig(5000);
+    rig.wallets.prizes = {QStringLiteral("costume.beanie")};
+    GameSwitch flip(rig.services, rig.stage().model());
+    NextSpinView counter(rig.services);
+    // Each view, drawn again over its kept look, shows what one made now shows.
+    const auto same = [&](const char* state) {
+        GameSwitch madeSwitch(rig.services, rig.stage().model());
+        NextSpinView madeCounter(rig.services);
+        for (const qreal ratio : {1.0, 2.0}) {
+            EXPECT_EQ(renderWidget(flip, ratio, flip.sizeHint()), renderWidget(madeSwitch, ratio, flip.sizeHint()))
+                << state << " at " << ratio;
+            EXPECT_EQ(renderWidget(counter, ratio, counter.sizeHint()),
+                      renderWidget(madeCounter, ratio, counter.sizeHint()))
+                << state << " at " << ratio;
+        }
+    };
+    same("at first");
+    rig.stage().model().setKind(WheelStageModel::Kind::toss);
+    same("on darts");
+    rig.stage().model().setKind(WheelStageModel::Kind::items);
+    rig.spin();
+    rig.work.advance(3.7);
+    ASSERT_LT(rig.inventory.points(), 5000);
+    same("after a spin");
+    rig.defaults.set(QStringLiteral("appearance"), QStringLiteral("dark"));
+    same("dark");
+
+    // The half held down sinks, and comes back up when let go.
+    const QImage up = renderWidget(flip, 2, flip.sizeHint());
+    const QPointF middle = flip.half(0).center();
+    sendMouse(flip, QEvent::MouseButtonPress, middle, true);
+    EXPECT_NE(renderWidget(flip, 2, flip.sizeHint()), up);
+    sendMouse(flip, QEvent::MouseButtonRelease, middle, false);
+    EXPECT_EQ(renderWidget(flip, 2, flip.sizeHint()), up);
+}
+
 TEST(CardView, MidTurnThenTheRevealOfEachRarityWithItsBurst)
 {
     const QStringList prizes{QStringLiteral("costume.beanie"), QStringLiteral("costume.sunglasses"), QStringLiteral("costume.cape"),
