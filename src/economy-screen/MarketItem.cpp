@@ -114,22 +114,35 @@ void MarketItem::paintEvent(QPaintEvent*)
 {
     if (!isMove())
         return;
+    const Theme& theme = s.theme;
+    const Look look{title(),
+                    titleRect(),
+                    m_hovering,
+                    m_press->amount(),
+                    {theme.color(rarityColour(m_item.rarity())).rgba(), theme.color(theme.palette().background).rgba(),
+                     theme.color(theme.palette().border).rgba(), theme.color(theme.palette().track).rgba(),
+                     theme.color(theme.palette().tertiary).rgba(), theme.color(theme.palette().secondary).rgba()}};
     QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), m_look.picture(size(), devicePixelRatioF(), look, [&](QPainter& kept) {
+        paintLook(kept, look);
+    }));
+}
+
+void MarketItem::paintLook(QPainter& painter, const Look& look) const
+{
+    const auto colour = [&](int i) { return QColor::fromRgba(look.colours[size_t(i)]); };
     painter.setRenderHint(QPainter::Antialiasing);
     m_press->apply(painter, rect());
-    const QColor colour = s.theme.color(rarityColour(m_item.rarity()));
     const QRectF box = rect();
-    painter.fillPath(ContinuousCorners::capsule(box),
-                     m_hovering ? collection::faded(colour, 0.08) : s.theme.color(s.theme.palette().background));
+    painter.fillPath(ContinuousCorners::capsule(box), look.hovering ? collection::faded(colour(0), 0.08) : colour(1));
     painter.strokePath(ContinuousCorners::insideCapsuleStroke(box, 1),
-                       QPen(m_hovering ? collection::faded(colour, 0.5) : s.theme.color(s.theme.palette().border), 1));
+                       QPen(look.hovering ? collection::faded(colour(0), 0.5) : colour(2), 1));
     const QRectF lock(5, (height() - 20) / 2.0, 20, 20);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(s.theme.color(s.theme.palette().track));
+    painter.setBrush(colour(3));
     painter.drawEllipse(lock);
-    const QImage icon = Icons::render(QStringLiteral("lock.fill"), QSizeF(8.5, 8.5),
-                                      s.theme.color(s.theme.palette().tertiary), devicePixelRatioF());
+    const QImage icon = Icons::render(QStringLiteral("lock.fill"), QSizeF(8.5, 8.5), colour(4), devicePixelRatioF());
     painter.drawImage(QRectF(lock.center() - QPointF(4.25, 4.25), QSizeF(8.5, 8.5)), icon);
-    painter.setPen(s.theme.color(s.theme.palette().secondary));
-    TextFit::draw(painter, titleRect(), title(), moveTitleFont(), Qt::AlignLeft, moveTitleShrink);
+    painter.setPen(colour(5));
+    TextFit::draw(painter, look.titleBox, look.title, moveTitleFont(), Qt::AlignLeft, moveTitleShrink);
 }

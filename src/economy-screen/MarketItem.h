@@ -2,9 +2,12 @@
 #include "economy-screen/CardServices.h"
 #include "economy-screen/MarketViews.h"
 #include "economy/Collectible.h"
+#include "ui/KeptPicture.h"
 
 #include <QAbstractButton>
 #include <QPointer>
+
+#include <array>
 
 class PressMotion;
 
@@ -37,6 +40,18 @@ private:
     QRectF titleRect() const;
     int bubbleWidth(int width) const;
     QString title() const;
+    // What a move's chip is drawn from: its title and where it goes, the hover, how far it is
+    // pressed, and its colours.
+    struct Look {
+        QString title;
+        QRectF titleBox;
+        bool hovering = false;
+        double press = 0;
+        std::array<QRgb, 6> colours{};  // rarity, ground, border, lock's disc, lock, title
+        bool operator==(const Look&) const = default;
+    };
+    void paintLook(QPainter& painter, const Look& look) const;
+
     const CardServices& s;
     Collectible m_item;
     PressMotion* m_press;
@@ -44,4 +59,5 @@ private:
     QWidget* m_bubble = nullptr;
     QWidget* m_tag = nullptr;
     QPointer<Popover> m_popover;
+    KeptPicture<Look> m_look;  // a prize's burst over the market repaints it at every frame
 };

@@ -5,6 +5,7 @@
 #include "SpinRig.h"
 
 #include "economy-screen/CollectionPanel.h"
+#include "economy-screen/MarketItem.h"
 #include "economy-screen/MarketViews.h"
 #include "economy-screen/MascotStage.h"
 #include "mascot/LampStage.h"
@@ -224,6 +225,41 @@ TEST(CollectionView, AfterAPurchaseTheYoursSectionSpringsIn)
         EXPECT_TRUE(fading().isEmpty());
         EXPECT_EQ(card.rowTexts(), (QStringList{"It's yours", "[Arrive this way]"}));
     }
+}
+
+TEST(CollectionView, AMoveChipsKeptLookFollowsItsHoverItsPressAndTheTheme)
+{
+    MarketRig rig(1000);
+    const Collectible move = *Collectible::find(QStringLiteral("move.flip"));
+    MarketItem chip(rig.services, move);
+    const QSize size(300, chip.heightForWidth(300));
+    // The chip, drawn again over its kept look, shows what one made now and taken through the same
+    // steps shows.
+    std::vector<std::function<void(MarketItem&)>> steps;
+    const auto same = [&](const char* state, const std::function<void(MarketItem&)>& step) {
+        step(chip);
+        steps.push_back(step);
+        MarketItem made(rig.services, move);
+        for (const auto& taken : steps)
+            taken(made);
+        for (const qreal ratio : {1.0, 2.0})
+            EXPECT_EQ(renderWidget(chip, ratio, size), renderWidget(made, ratio, size)) << state << " at " << ratio;
+    };
+    same("plain", [](MarketItem&) {});
+    same("hovered", [](MarketItem& item) { item.setHovering(true); });
+    // Held down or let go, and the press's spring at its end.
+    const auto press = [&](bool down) {
+        return [&, down](MarketItem& item) {
+            sendMouse(item, down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease,
+                      QPointF(20, size.height() / 2.0), down);
+            holdMotion(item.findChild<PressMotion*>()->value(), 1);
+        };
+    };
+    same("pressed", press(true));
+    same("let go", press(false));
+    same("left", [](MarketItem& item) { item.setHovering(false); });
+    rig.defaults.set(QStringLiteral("appearance"), QStringLiteral("dark"));
+    same("dark", [](MarketItem&) {});
 }
 
 TEST(CollectionView, AMarketChipOpensItsCardBelowItAndClosingClearsItsFlag)
