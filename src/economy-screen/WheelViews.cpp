@@ -654,32 +654,43 @@ QSize PointsBadge::sizeHint() const
 
 void PointsBadge::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.fillPath(ContinuousCorners::capsule(box), role(&Palette::background));
-    painter.strokePath(ContinuousCorners::insideCapsuleStroke(QRectF(rect())), QPen(role(&Palette::border), 1));
-    const qreal y = height() / 2.0;
-    Coin::draw(painter, QRectF(14, y - 14, 28, 28), Coin::Metal::gold);
     // The balance as it is now, whichever change brought it.
     const spinfigures::Balance said = shown();
     if (said.figure != m_figure->text()) {
         m_figure->setText(said.figure);
         updateGeometry();
     }
+    const Look look{said.before, said.figure, said.after, m_figure->roll()->value(),
+                    {role(&Palette::background).rgba(), role(&Palette::border).rgba(), role(&Palette::secondary).rgba(),
+                     role(&Palette::text).rgba()}};
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), m_look.picture(size(), devicePixelRatioF(), look, [&](QPainter& kept) {
+        paintLook(kept, look);
+    }));
+}
+
+void PointsBadge::paintLook(QPainter& painter, const Look& look) const
+{
+    const auto colour = [&](int i) { return QColor::fromRgba(look.colours[size_t(i)]); };
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.fillPath(ContinuousCorners::capsule(box), colour(0));
+    painter.strokePath(ContinuousCorners::insideCapsuleStroke(QRectF(rect())), QPen(colour(1), 1));
+    const qreal y = height() / 2.0;
+    Coin::draw(painter, QRectF(14, y - 14, 28, 28), Coin::Metal::gold);
     const QFont figureFont = Fonts::ui(24, QFont::DemiBold, Fonts::Design::monospaced);
     const QFont wordFont = Fonts::ui(13, QFont::Medium);
     qreal x = 14 + 28 + 10;
     // The small words sit a little low, nearer the figures' baseline.
-    if (!said.before.isEmpty()) {
-        drawLine(painter, wordFont, role(&Palette::secondary), x, y + 2, said.before);
-        x += textWidth(wordFont, said.before) + 10;
+    if (!look.before.isEmpty()) {
+        drawLine(painter, wordFont, colour(2), x, y + 2, look.before);
+        x += textWidth(wordFont, look.before) + 10;
     }
     const qreal figureWidth = m_figure->width(figureFont);
-    m_figure->paint(painter, x, y, figureFont, role(&Palette::text), QRectF(x, 4, figureWidth, height() - 8));
+    m_figure->paint(painter, x, y, figureFont, colour(3), QRectF(x, 4, figureWidth, height() - 8));
     x += figureWidth;
-    if (!said.after.isEmpty())
-        drawLine(painter, wordFont, role(&Palette::secondary), x + 10, y + 2, said.after);
+    if (!look.after.isEmpty())
+        drawLine(painter, wordFont, colour(2), x + 10, y + 2, look.after);
 }
 
 // ---- the game switch ----
@@ -830,44 +841,60 @@ int EpicMeterView::litNow() const
 
 void EpicMeterView::paintEvent(QPaintEvent*)
 {
+    Look look;
+    for (const Rarity rarity : rarity::allCases)
+        look.names << rarity::name(rarity, s.texts);
+    const spinfigures::EpicMeter meter = spinfigures::epicMeter(s.inventory.spinsSinceEpic(), s.inventory.epicFindable());
+    look.text = s.texts.rendered(meter.text);
+    look.lit = std::clamp<qreal>(m_lit->value(), 0, 9);
+    look.anyLeft = meter.anyLeft;
+    look.sure = meter.sure;
+    for (size_t i = 0; i < rarity::allCases.size(); ++i)
+        look.colours[i] = theme().color(rarityColour(rarity::allCases[i])).rgba();
+    look.colours[4] = role(&Palette::secondary).rgba();
+    look.colours[5] = role(&Palette::tertiary).rgba();
+    look.colours[6] = role(&Palette::track).rgba();
     QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), m_look.picture(size(), devicePixelRatioF(), look, [&](QPainter& kept) {
+        paintLook(kept, look);
+    }));
+}
+
+void EpicMeterView::paintLook(QPainter& painter, const Look& look) const
+{
+    const auto colour = [&](size_t i) { return QColor::fromRgba(look.colours[i]); };
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal centreX = width() / 2.0;
     // The four rarities, each a dot and its name.
     const QFont small = Fonts::ui(11.5);
-    QList<std::pair<Rarity, QString>> names;
     qreal total = 0;
-    for (const Rarity rarity : rarity::allCases) {
-        names.append({rarity, rarity::name(rarity, s.texts)});
-        total += 7 + 4 + textWidth(small, names.last().second);
-    }
+    for (const QString& name : look.names)
+        total += 7 + 4 + textWidth(small, name);
     total += 12 * 3;
     qreal x = centreX - total / 2;
-    for (const auto& [rarity, name] : names) {
+    for (qsizetype i = 0; i < look.names.size(); ++i) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(theme().color(rarityColour(rarity)));
+        painter.setBrush(colour(size_t(i)));
         painter.drawEllipse(QPointF(x + 3.5, 9), 3.5, 3.5);
-        drawLine(painter, small, role(&Palette::secondary), x + 11, 9, name);
-        x += 11 + textWidth(small, name) + 12;
+        drawLine(painter, small, colour(4), x + 11, 9, look.names[i]);
+        x += 11 + textWidth(small, look.names[i]) + 12;
     }
 
-    const spinfigures::EpicMeter meter = spinfigures::epicMeter(s.inventory.spinsSinceEpic(), s.inventory.epicFindable());
-    const QString text = s.texts.rendered(meter.text);
-    if (!meter.anyLeft) {
-        drawLine(painter, small, role(&Palette::tertiary), centreX - textWidth(small, text) / 2, 32, text);
+    const QString& text = look.text;
+    if (!look.anyLeft) {
+        drawLine(painter, small, colour(5), centreX - textWidth(small, text) / 2, 32, text);
         return;
     }
-    const QColor epic = theme().color(rarityColour(Rarity::epic));
-    const QColor legendary = theme().color(rarityColour(Rarity::legendary));
+    const QColor epic = colour(size_t(Rarity::epic));
+    const QColor legendary = colour(size_t(Rarity::legendary));
     const qreal rowWidth = 9 * 18 + 8 * 4 + 4 + 2 + 12;
     x = centreX - rowWidth / 2;
     // A segment on its way to lit fills from the left; the one the count has passed is full.
-    const qreal lit = std::clamp<qreal>(m_lit->value(), 0, 9);
     for (int i = 0; i < 9; ++i) {
         const QRectF segment(x, 26, 18, 6);
-        const qreal filled = std::clamp<qreal>(lit - i, 0, 1);
+        const qreal filled = std::clamp<qreal>(look.lit - i, 0, 1);
         if (filled < 1)
-            painter.fillPath(ContinuousCorners::capsule(segment), role(&Palette::track));
+            painter.fillPath(ContinuousCorners::capsule(segment), colour(6));
         if (filled > 0) {
             QLinearGradient fill(segment.topLeft(), segment.topRight());
             fill.setColorAt(0, withAlpha(epic, 0.75));
@@ -881,9 +908,9 @@ void EpicMeterView::paintEvent(QPaintEvent*)
         x += 22;
     }
     drawSymbol(painter, QStringLiteral("star.fill"), QRectF(x + 2, 23, 12, 12),
-               meter.sure ? legendary : withAlpha(role(&Palette::tertiary), 0.6));
-    const QFont line = Fonts::ui(11.5, meter.sure ? QFont::Bold : QFont::Normal);
-    drawLine(painter, line, meter.sure ? epic : role(&Palette::tertiary), centreX - textWidth(line, text) / 2, 45, text);
+               look.sure ? legendary : withAlpha(colour(5), 0.6));
+    const QFont line = Fonts::ui(11.5, look.sure ? QFont::Bold : QFont::Normal);
+    drawLine(painter, line, look.sure ? epic : colour(5), centreX - textWidth(line, text) / 2, 45, text);
 }
 
 // ---- the darts hint ----

@@ -204,10 +204,20 @@ private:
     // What the badge draws: the figures the roll shows, and the words before and after them (none
     // without the word).
     spinfigures::Balance shown() const;
+    // What the badge's look is drawn from: its words, the figures and how far they have rolled,
+    // and its colours.
+    struct Look {
+        QString before, figure, after;
+        double roll = 0;
+        std::array<QRgb, 4> colours{};  // ground, border, words, figures
+        bool operator==(const Look&) const = default;
+    };
+    void paintLook(QPainter& painter, const Look& look) const;
 
     const CardServices& s;
     bool m_saysPoints;
     TextRoll* m_figure;
+    KeptPicture<Look> m_look;  // a prize's burst over it repaints it at every frame
 };
 
 // The two-way switch between the wheel and darts.
@@ -263,8 +273,21 @@ protected:
 
 private:
     int litNow() const;
+    // What the meter's look is drawn from: the rarities' names, the line under the segments, how
+    // many are lit, and the colours.
+    struct Look {
+        QStringList names;
+        QString text;
+        double lit = 0;
+        bool anyLeft = true, sure = false;
+        std::array<QRgb, 7> colours{};  // the four rarities', words, faint words, track
+        bool operator==(const Look&) const = default;
+    };
+    void paintLook(QPainter& painter, const Look& look) const;
+
     const CardServices& s;
     MovingValue* m_lit;
+    KeptPicture<Look> m_look;  // a prize's burst over it repaints it at every frame
 };
 
 // Under the darts game: what the next throw takes, or how the day went.

@@ -142,23 +142,28 @@ TEST(CardView, TheSpinButtonsKeptLookFollowsItsState)
     same("spinning, dark");
 }
 
-TEST(CardView, TheKeptLooksOfTheSwitchAndTheSpinCounterFollowTheirState)
+TEST(CardView, TheKeptLooksOfTheViewsUnderABurstFollowTheirState)
 {
     CardRig rig(5000);
     rig.wallets.prizes = {QStringLiteral("costume.beanie")};
     GameSwitch flip(rig.services, rig.stage().model());
+    PointsBadge badge(rig.services, true);
+    EpicMeterView meter(rig.services);
     NextSpinView counter(rig.services);
     // Each view, drawn again over its kept look, shows what one made now shows.
     const auto same = [&](const char* state) {
         GameSwitch madeSwitch(rig.services, rig.stage().model());
+        PointsBadge madeBadge(rig.services, true);
+        EpicMeterView madeMeter(rig.services);
         NextSpinView madeCounter(rig.services);
-        for (const qreal ratio : {1.0, 2.0}) {
-            EXPECT_EQ(renderWidget(flip, ratio, flip.sizeHint()), renderWidget(madeSwitch, ratio, flip.sizeHint()))
-                << state << " at " << ratio;
-            EXPECT_EQ(renderWidget(counter, ratio, counter.sizeHint()),
-                      renderWidget(madeCounter, ratio, counter.sizeHint()))
-                << state << " at " << ratio;
-        }
+        const std::tuple<const char*, QWidget*, QWidget*> views[] = {{"the switch", &flip, &madeSwitch},
+                                                                     {"the badge", &badge, &madeBadge},
+                                                                     {"the meter", &meter, &madeMeter},
+                                                                     {"the counter", &counter, &madeCounter}};
+        for (const auto& [name, kept, made] : views)
+            for (const qreal ratio : {1.0, 2.0})
+                EXPECT_EQ(renderWidget(*kept, ratio, kept->sizeHint()), renderWidget(*made, ratio, kept->sizeHint()))
+                    << state << ", " << name << " at " << ratio;
     };
     same("at first");
     rig.stage().model().setKind(WheelStageModel::Kind::toss);
