@@ -122,10 +122,7 @@ void MarketItem::paintEvent(QPaintEvent*)
                     {theme.color(rarityColour(m_item.rarity())).rgba(), theme.color(theme.palette().background).rgba(),
                      theme.color(theme.palette().border).rgba(), theme.color(theme.palette().track).rgba(),
                      theme.color(theme.palette().tertiary).rgba(), theme.color(theme.palette().secondary).rgba()}};
-    QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_look.picture(size(), devicePixelRatioF(), look, [&](QPainter& kept) {
-        paintLook(kept, look);
-    }));
+    m_look.paint(*this, look, [&](QPainter& kept) { paintLook(kept, look); });
 }
 
 void MarketItem::paintLook(QPainter& painter, const Look& look) const

@@ -517,10 +517,7 @@ void NextSpinView::paintEvent(QPaintEvent*)
                     next.fraction,
                     {role(&Palette::background).rgba(), role(&Palette::border).rgba(), role(&Palette::secondary).rgba(),
                      role(&Palette::accent).rgba(), role(&Palette::track).rgba(), role(&Palette::tertiary).rgba()}};
-    QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_look.picture(size(), devicePixelRatioF(), look, [&](QPainter& kept) {
-        paintLook(kept, look);
-    }));
+    m_look.paint(*this, look, [&](QPainter& kept) { paintLook(kept, look); });
 }
 
 void NextSpinView::paintLook(QPainter& painter, const Look& look) const

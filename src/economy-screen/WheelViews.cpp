@@ -550,10 +550,7 @@ void SpinButton::paintEvent(QPaintEvent*)
     const Look look{m_text, ready, special,
                     {first.rgba(), second.rgba(), theme.color(theme.palette().track).rgba(),
                      theme.color(theme.palette().secondary).rgba()}};
-    QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_look.picture(size(), devicePixelRatioF(), look, [&](QPainter& kept) {
-        paintLook(kept, look);
-    }));
+    m_look.paint(*this, look, [&](QPainter& kept) { paintLook(kept, look); });
 }
 
 void SpinButton::paintLook(QPainter& painter, const Look& look)
@@ -663,10 +660,7 @@ void PointsBadge::paintEvent(QPaintEvent*)
     const Look look{said.before, said.figure, said.after, m_figure->roll()->value(),
                     {role(&Palette::background).rgba(), role(&Palette::border).rgba(), role(&Palette::secondary).rgba(),
                      role(&Palette::text).rgba()}};
-    QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_look.picture(size(), devicePixelRatioF(), look, [&](QPainter& kept) {
-        paintLook(kept, look);
-    }));
+    m_look.paint(*this, look, [&](QPainter& kept) { paintLook(kept, look); });
 }
 
 void PointsBadge::paintLook(QPainter& painter, const Look& look) const
@@ -749,10 +743,7 @@ void GameSwitch::paintEvent(QPaintEvent*)
     look.sink = m_pressed >= 0 ? m_sink->value() : 0;
     look.colours = {role(&Palette::background).rgba(), role(&Palette::border).rgba(), role(&Palette::accent).rgba(),
                     role(&Palette::secondary).rgba()};
-    QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_look.picture(size(), devicePixelRatioF(), look, [&](QPainter& kept) {
-        paintLook(kept, look);
-    }));
+    m_look.paint(*this, look, [&](QPainter& kept) { paintLook(kept, look); });
 }
 
 void GameSwitch::paintLook(QPainter& painter, const Look& look) const
@@ -854,10 +845,7 @@ void EpicMeterView::paintEvent(QPaintEvent*)
     look.colours[4] = role(&Palette::secondary).rgba();
     look.colours[5] = role(&Palette::tertiary).rgba();
     look.colours[6] = role(&Palette::track).rgba();
-    QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_look.picture(size(), devicePixelRatioF(), look, [&](QPainter& kept) {
-        paintLook(kept, look);
-    }));
+    m_look.paint(*this, look, [&](QPainter& kept) { paintLook(kept, look); });
 }
 
 void EpicMeterView::paintLook(QPainter& painter, const Look& look) const

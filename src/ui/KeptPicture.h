@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
+#include <QWidget>
 
 #include <functional>
 
@@ -24,6 +25,13 @@ public:
             paint(painter);
         }
         return m_image;
+    }
+
+    // Lays the picture for the whole of `widget` down over it, from its paint event.
+    void paint(QWidget& widget, const Key& key, const std::function<void(QPainter&)>& paint)
+    {
+        QPainter painter(&widget);
+        painter.drawImage(QPointF(0, 0), picture(widget.size(), widget.devicePixelRatioF(), key, paint));
     }
 
 private:
