@@ -27,11 +27,12 @@ public:
         return m_image;
     }
 
-    // Lays the picture for the whole of `widget` down over it, from its paint event.
-    void paint(QWidget& widget, const Key& key, const std::function<void(QPainter&)>& paint)
+    // Lays the picture for the whole of `widget`, drawn by `draw` when it no longer holds, down over
+    // it, from its paint event.
+    void paint(QWidget& widget, const Key& key, const std::function<void(QPainter&)>& draw)
     {
         QPainter painter(&widget);
-        painter.drawImage(QPointF(0, 0), picture(widget.size(), widget.devicePixelRatioF(), key, paint));
+        painter.drawImage(QPointF(0, 0), picture(widget.size(), widget.devicePixelRatioF(), key, draw));
     }
 
 private:
