@@ -1,6 +1,7 @@
 #include "mascot/LampBeam.h"
 
 #include "mascot/StreetLamp.h"
+#include "ui/Bands.h"
 #include "ui/Theme.h"
 
 #include <QPaintEvent>
@@ -77,9 +78,8 @@ void LampBeam::paintEvent(QPaintEvent* event)
 void LampBeam::paintStill(QPainter& painter, const QRect& area, QPoint at)
 {
     painter.save();
-    painter.setClipRect(area);
     if (m_theme.shade() == Shade::dark)
         painter.setCompositionMode(QPainter::CompositionMode_Screen);
-    painter.drawImage(QPointF(-at), still());
+    bands::drawImage(painter, area, QPointF(-at), still());
     painter.restore();
 }

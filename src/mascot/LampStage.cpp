@@ -3,6 +3,7 @@
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotOnStage.h"
 #include "mascot/StreetLamp.h"
+#include "ui/Bands.h"
 #include "ui/Theme.h"
 
 #include <QEvent>
@@ -39,8 +40,7 @@ protected:
         QPainter painter(this);
         if (m_stage.m_ground) {
             // Over each of the figure's frames the still light comes from its picture.
-            painter.setClipRect(event->rect());
-            painter.drawImage(QPointF(0, 0), m_stage.light());
+            bands::drawImage(painter, event->rect(), QPointF(0, 0), m_stage.light());
             return;
         }
         paintLamp(painter, *this, StreetLamp::Part::light, m_stage.m_lamp, m_stage.m_theme);
@@ -96,10 +96,7 @@ void LampStage::placeLight()
     // leaves the figure's square alone: a frame then repaints the figure by itself.
     m_light->setMask(QRegion(m_light->rect()) - mascotRect());
     layer.setOverlay([this](QPainter& painter, const QRect& area) {
-        painter.save();
-        painter.setClipRect(area);
-        painter.drawImage(-QPointF(m_mascot->pos()), light());
-        painter.restore();
+        bands::drawImage(painter, area, -QPointF(m_mascot->pos()), light());
     });
 }
 
@@ -123,8 +120,7 @@ void LampStage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (m_ground) {
-        painter.setClipRect(event->rect());
-        painter.drawImage(QPointF(0, 0), still());
+        bands::drawImage(painter, event->rect(), QPointF(0, 0), still());
         return;
     }
     paintLamp(painter, *this, StreetLamp::Part::post, m_lamp, m_theme);
@@ -139,8 +135,7 @@ void LampStage::setGround(std::function<void(QPainter&)> paint)
     MascotLayerView& layer = m_mascot->layerView();
     if (m_ground) {
         layer.setBackdrop([this, &layer](QPainter& painter, const QRect& area) {
-            painter.setClipRect(area);
-            painter.drawImage(-QPointF(layer.mapTo(this, QPoint(0, 0))), still());
+            bands::drawImage(painter, area, -QPointF(layer.mapTo(this, QPoint(0, 0))), still());
         });
     } else {
         layer.setBackdrop({});

@@ -1,6 +1,7 @@
 #include "mascot/MascotLayerView.h"
 
 #include "motion/LayerPainter.h"
+#include "ui/Bands.h"
 
 #include <cmath>
 
@@ -121,8 +122,7 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
             if (m_cover.paint)
                 m_cover.paint(over, part);
         }
-        painter.setClipRect(part);
-        painter.drawImage(QPointF(0, 0), m_frame);
+        bands::drawImage(painter, part, QPointF(0, 0), m_frame);
     } else {
         if (m_backdrop) {
             painter.save();

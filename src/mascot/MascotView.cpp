@@ -10,6 +10,7 @@
 #include "platform/Motion.h"
 #include "platform/WindowState.h"
 #include "motion/LayerPainter.h"
+#include "ui/Bands.h"
 #include "ui/Theme.h"
 
 #include <QPaintEvent>
@@ -193,8 +194,7 @@ void MascotView::groundSet()
         connect(m_theme, &Theme::changed, this, qOverload<>(&QWidget::update), Qt::UniqueConnection);
     if (opaque) {
         m_layer->setBackdrop([this](QPainter& painter, const QRect& area) {
-            painter.setClipRect(area);
-            painter.drawImage(QPointF(-m_layer->pos()), still());
+            bands::drawImage(painter, area, QPointF(-m_layer->pos()), still());
         });
     } else {
         m_layer->setBackdrop({});
@@ -261,8 +261,7 @@ void MascotView::paintEvent(QPaintEvent* event)
 {
     if (m_ground || m_paintedGround) {
         QPainter painter(this);
-        painter.setClipRect(event->rect());
-        painter.drawImage(QPointF(0, 0), still());
+        bands::drawImage(painter, event->rect(), QPointF(0, 0), still());
         return;
     }
     if (!m_showsLamp)

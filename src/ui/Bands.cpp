@@ -32,4 +32,15 @@ void paintInBands(QPainter& painter, const QRectF& area, const std::function<voi
     }
 }
 
+void drawImage(QPainter& painter, const QRectF& area, const QPointF& at, const QImage& image)
+{
+    const QRectF covered = area & QRectF(at, image.deviceIndependentSize());
+    if (covered.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(covered, Qt::IntersectClip);
+    paintInBands(painter, covered, [&] { painter.drawImage(at, image); });
+    painter.restore();
+}
+
 } // namespace bands

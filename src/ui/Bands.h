@@ -21,4 +21,9 @@ inline constexpr int rowsInPieces = 24;
 // painter that turns or bends what it draws.
 void paintInBands(QPainter& painter, const QRectF& area, const std::function<void()>& paint);
 
+// Lays `image` down with its top left at `at`, within `area` alone (both in the painter's
+// coordinates), in bands: a still picture under something that moves is laid down again with each
+// of its frames, through whatever region that frame repaints.
+void drawImage(QPainter& painter, const QRectF& area, const QPointF& at, const QImage& image);
+
 } // namespace bands

@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/Bands.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QSize>
@@ -28,11 +30,13 @@ public:
     }
 
     // Lays the picture for the whole of `widget`, drawn by `draw` when it no longer holds, down over
-    // it, from its paint event.
+    // it, from its paint event: in bands, so that a tall one repainted at every frame of a burst
+    // wakes none of Qt's pool.
     void paint(QWidget& widget, const Key& key, const std::function<void(QPainter&)>& draw)
     {
         QPainter painter(&widget);
-        painter.drawImage(QPointF(0, 0), picture(widget.size(), widget.devicePixelRatioF(), key, draw));
+        bands::drawImage(painter, QRectF(widget.rect()), QPointF(0, 0),
+                         picture(widget.size(), widget.devicePixelRatioF(), key, draw));
     }
 
 private:

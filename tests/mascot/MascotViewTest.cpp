@@ -22,6 +22,7 @@
 #include "support/FigurePaints.h"
 #include "support/ImageDifference.h"
 #include "support/MascotFakes.h"
+#include "support/ProcessTicks.h"
 #include "support/TestEnvironment.h"
 #include "support/WaitUntil.h"
 
@@ -625,4 +626,38 @@ TEST(MascotView, TwoMascotsInOneWindowShareTheirPasses)
     // The resting one's frames come in the acting one's passes (one may fall apart on a busy machine,
     // when a pass comes late).
     EXPECT_LE(apart, 1) << windowPasses << " passes for " << moves << " and " << breaths << " frames";
+}
+
+// Something moving over the stage (a prize's burst) repaints it at every frame through a region in
+// pieces: its still ground, its lamp's light and the figure are laid down again with no hand-off to
+// Qt's pool, and look as a repaint of the whole.
+TEST(MascotView, RepaintedInPiecesUnderSomethingThatMovesItHandsNothingOff)
+{
+    ViewBench bench;
+    GradientCard card;
+    bench.brightness = 0.72;
+    MascotView* view = standOnCard(bench, card, true);
+    bench.rest(view->layerView().host());
+    view->refresh();
+    QCoreApplication::processEvents();
+    const QRect at = view->geometry();
+    const QRegion inPieces = QRegion(at.adjusted(0, 0, 0, -at.height() / 2)) | QRegion(at.adjusted(20, at.height() / 2, -20, 0));
+    for (const qreal ratio : {1.0, 2.0}) {
+        bench.window.set(true, true, true, ratio);
+        const auto rendered = [&] {
+            QImage image(card.size() * ratio, QImage::Format_RGB32);  // as a window's backing store is on X
+            image.setDevicePixelRatio(ratio);
+            card.render(&image);
+            return image;
+        };
+        const QImage whole = rendered();
+        QImage image = rendered();
+        const long before = testsupport::waitsOfThisThread();
+        for (int frame = 0; frame < 4; ++frame)
+            card.render(&image, inPieces.boundingRect().topLeft(), inPieces);
+        EXPECT_LT(testsupport::waitsOfThisThread() - before, 3) << "at a ratio of " << ratio;
+        // The figure's kept pictures, laid down in strips that follow the part, may differ by a shade
+        // at a few smoothed edges.
+        EXPECT_LE(testsupport::largestChannelDifference(image, whole), 12) << "at a ratio of " << ratio;
+    }
 }

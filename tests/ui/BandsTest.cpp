@@ -57,3 +57,35 @@ TEST(Bands, PaintedInBandsTheSamePixelsAreLaidDownWithNoHandOff)
         }
     }
 }
+
+// A still picture laid down again under something that moves, through the region that frame
+// repaints, lies where one draw of it would, within the area asked alone.
+TEST(Bands, APictureLaidDownInBandsLiesWhereOneDrawWouldWithinTheArea)
+{
+    const QRegion inPieces = QRegion(0, 0, 300, 100) | QRegion(40, 100, 200, 120) | QRegion(0, 220, 300, 100);
+    for (const qreal ratio : {1.0, 2.0}) {
+        // Opaque, as a view's still ground is.
+        QImage picture(QSize(260, 300) * ratio, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        const QRectF area(10, 5, 230, 290);
+        // As a window's backing store is on X.
+        QImage whole(QSize(300, 320) * ratio, QImage::Format_RGB32);
+        whole.setDevicePixelRatio(ratio);
+        whole.fill(Qt::white);
+        QImage banded = whole;
+        {
+            QPainter painter(&whole);
+            painter.setClipRegion(inPieces);
+            painter.setClipRect(area, Qt::IntersectClip);
+            painter.drawImage(QPointF(20, -10), picture);
+        }
+        QPainter painter(&banded);
+        painter.setClipRegion(inPieces);
+        bands::drawImage(painter, area, QPointF(20, -10), picture);
+        painter.end();
+        EXPECT_EQ(banded, whole) << "at a ratio of " << ratio;
+    }
+}
