@@ -353,32 +353,41 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const Theme& t = s.theme;
-        const QRectF box = rect();
-        QColor ink, fill, edge;
+        const Look look = lookNow();
+        m_look.paint(*this, look, [&](QPainter& painter) { paintLook(painter, look); });
+    }
+
+private:
+    struct Look {
+        std::array<QRgb, 3> colours{};  // symbol, disc, ring
         qreal line = 1;
-        if (m_filled) {
-            ink = t.color(rarityColour(*m_filled));
-            fill = ink;
-            fill.setAlphaF(0.14f);
-            edge = ink;
-            edge.setAlphaF(0.6f);
-            line = 1.5;
-        } else {
-            ink = t.color(t.palette().tertiary);
-            fill = t.color(t.palette().background);
-            edge = t.color(t.palette().border);
-        }
+        bool operator==(const Look&) const = default;
+    };
+    Look lookNow() const
+    {
+        const Theme& t = s.theme;
+        if (!m_filled)
+            return {{t.color(t.palette().tertiary).rgba(), t.color(t.palette().background).rgba(),
+                     t.color(t.palette().border).rgba()}};
+        const QColor ink = t.color(rarityColour(*m_filled));
+        QColor fill = ink, edge = ink;
+        fill.setAlphaF(0.14f);
+        edge.setAlphaF(0.6f);
+        return {{ink.rgba(), fill.rgba(), edge.rgba()}, 1.5};
+    }
+    void paintLook(QPainter& painter, const Look& look) const
+    {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = rect();
+        const qreal line = look.line;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
+        painter.setBrush(QColor::fromRgba(look.colours[1]));
         painter.drawEllipse(box);
-        painter.setPen(QPen(edge, line));
+        painter.setPen(QPen(QColor::fromRgba(look.colours[2]), line));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(box.adjusted(line / 2, line / 2, -line / 2, -line / 2));
         const QRectF symbol(box.center() - QPointF(8, 8), QSizeF(16, 16));
-        painter.drawImage(symbol, Icons::render(m_icon, symbol.size(), ink, devicePixelRatioF()));
+        painter.drawImage(symbol, Icons::render(m_icon, symbol.size(), QColor::fromRgba(look.colours[0]), devicePixelRatioF()));
     }
 
 private:
@@ -386,6 +395,7 @@ private:
     QString m_icon;
     std::optional<Rarity> m_filled;
     PressSound m_press;
+    KeptPicture<Look> m_look;  // a prize's burst over the stage repaints it at every frame
 };
 
 } // namespace

@@ -150,20 +150,30 @@ TEST(CardView, TheKeptLooksOfTheViewsUnderABurstFollowTheirState)
     PointsBadge badge(rig.services, true);
     EpicMeterView meter(rig.services);
     NextSpinView counter(rig.services);
-    // Each view, drawn again over its kept look, shows what one made now shows.
+    MascotStage stage(rig.services, false);
+    // Each view, drawn again over its kept look, shows what one made now shows; so does each of the
+    // stage's round buttons.
     const auto same = [&](const char* state) {
         GameSwitch madeSwitch(rig.services, rig.stage().model());
         PointsBadge madeBadge(rig.services, true);
         EpicMeterView madeMeter(rig.services);
         NextSpinView madeCounter(rig.services);
-        const std::tuple<const char*, QWidget*, QWidget*> views[] = {{"the switch", &flip, &madeSwitch},
-                                                                     {"the badge", &badge, &madeBadge},
-                                                                     {"the meter", &meter, &madeMeter},
-                                                                     {"the counter", &counter, &madeCounter}};
-        for (const auto& [name, kept, made] : views)
+        MascotStage madeStage(rig.services, false);
+        std::vector<std::tuple<QString, QWidget*, QWidget*>> views = {{QStringLiteral("the switch"), &flip, &madeSwitch},
+                                                                      {QStringLiteral("the badge"), &badge, &madeBadge},
+                                                                      {QStringLiteral("the meter"), &meter, &madeMeter},
+                                                                      {QStringLiteral("the counter"), &counter, &madeCounter}};
+        for (const char* slot : {"who", "head", "eyes", "face", "neck", "lamp"}) {
+            const QString name = QString::fromLatin1(slot);
+            views.emplace_back(name, stage.findChild<QAbstractButton*>(name), madeStage.findChild<QAbstractButton*>(name));
+        }
+        for (const auto& [name, kept, made] : views) {
+            ASSERT_TRUE(kept && made) << name.toStdString();
+            const QSize size = kept->sizeHint().isValid() ? kept->sizeHint() : kept->size();  // a button's is fixed
             for (const qreal ratio : {1.0, 2.0})
-                EXPECT_EQ(renderWidget(*kept, ratio, kept->sizeHint()), renderWidget(*made, ratio, kept->sizeHint()))
-                    << state << ", " << name << " at " << ratio;
+                EXPECT_EQ(renderWidget(*kept, ratio, size), renderWidget(*made, ratio, size))
+                    << state << ", " << name.toStdString() << " at " << ratio;
+        }
     };
     same("at first");
     rig.stage().model().setKind(WheelStageModel::Kind::toss);
@@ -173,6 +183,8 @@ TEST(CardView, TheKeptLooksOfTheViewsUnderABurstFollowTheirState)
     rig.work.advance(3.7);
     ASSERT_LT(rig.inventory.points(), 5000);
     same("after a spin");
+    rig.inventory.wear(Costume::beanie, Costume(Costume::beanie).slot());
+    same("wearing the prize");
     rig.defaults.set(QStringLiteral("appearance"), QStringLiteral("dark"));
     same("dark");
 
