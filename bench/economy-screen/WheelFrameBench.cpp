@@ -24,6 +24,8 @@
 #include "economy-screen/WheelStage.h"
 #include "economy-screen/WheelViews.h"
 #include "economy/Inventory.h"
+#include "mascot/MascotLayerView.h"
+#include "mascot/MascotView.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeColorScheme.h"
@@ -33,6 +35,8 @@
 #include "ui/MotionViews.h"
 #include "ui/Transition.h"
 #include "ui/Theme.h"
+
+#include "support/MascotFakes.h"
 
 #include <QImage>
 #include <QPainter>
@@ -226,15 +230,29 @@ BENCHMARK(burstFrameAfterFlash)->Apply(bench::countable)->Unit(benchmark::kMilli
 
 // The legendary burst over the whole your-mascot card, as the window lays it over the card: each of
 // its frames repaints, where it changes, every view of the card beneath it (the spin button, the
-// badge, the switch, the meter, the stage and the collection panel), on a screen of ratio 1 or 2
-// (the argument), through the flash (0.2 s to 0.6 s) and after it (0.8 s to 2.8 s).
+// badge, the switch, the meter, the stage with its live mascot at rest, and the collection panel),
+// on a screen of ratio 1 or 2 (the argument), through the flash (0.2 s to 0.6 s) and after it
+// (0.8 s to 2.8 s).
 struct BurstOverCard {
     Column column;  // its services; its own wheel stands aside
+    testsupport::MascotFakes mascot;
+    MascotView* figure = nullptr;
     std::unique_ptr<VantelScreen> card;
     PrizeBurst* burst = nullptr;
     explicit BurstOverCard(qreal ratio)
     {
         column.ground.hide();
+        // The stage's mascot made as the dashboard makes it, beside its street lamp.
+        column.services.makeMascot = [this](QWidget* parent) {
+            figure = new MascotView(mascot.services(),
+                                    MascotView::Sources{.state = [](const QDateTime&) { return MascotState{}; },
+                                                        .describe = [](const MascotState&) { return QString(); },
+                                                        .defaults = mascot.defaults, .inventory = mascot.inventory,
+                                                        .clock = mascot.clock,
+                                                        .brightness = [] { return std::optional<double>(0.6); }},
+                                    136, true, parent);
+            return figure;
+        };
         card = std::make_unique<VantelScreen>(column.services);
         card->resize(1100, 699);
         QScreen* screen = bench::screen(ratio);
@@ -248,6 +266,15 @@ struct BurstOverCard {
         burst->setGeometry(QRect(centre - QPoint(WheelStage::burstSize.width() / 2, WheelStage::burstSize.height() / 2),
                                  WheelStage::burstSize));
         burst->show();
+        mascot.window.set(true, true, true, ratio);
+        // Past its first showing off, into the breath; no act of its own comes.
+        MascotHost& host = figure->layerView().host();
+        host.setEntersOnFocus(false);
+        for (int i = 0; i < 600; ++i) {
+            mascot.clock.advance(100ms);
+            host.brain().setNextAct(1e12);
+            host.tick();
+        }
         card->repaint();
     }
     void frameAt(qint64 ms)
