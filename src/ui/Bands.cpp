@@ -39,7 +39,25 @@ void drawImage(QPainter& painter, const QRectF& area, const QPointF& at, const Q
         return;
     painter.save();
     painter.setClipRect(covered, Qt::IntersectClip);
-    paintInBands(painter, covered, [&] { painter.drawImage(at, image); });
+    // Clipped to one rectangle, a picture is copied row by row in place; through a region in pieces
+    // it is blended span by span, and a tall run of spans goes to the pool. So a region of a few
+    // pieces is laid down one piece at a time, a region of many in bands.
+    const QTransform device = painter.deviceTransform();
+    const QPaintEngine* engine = painter.paintEngine();
+    const QRegion region = engine ? engine->systemClip() & device.mapRect(covered).toAlignedRect() : QRegion();
+    if (region.rectCount() <= 1 || device.type() > QTransform::TxScale) {
+        painter.drawImage(at, image);
+    } else if (region.rectCount() <= piecesAtMost) {
+        const QTransform back = device.inverted();
+        for (const QRect& piece : region) {
+            painter.save();
+            painter.setClipRect(back.mapRect(QRectF(piece)), Qt::IntersectClip);
+            painter.drawImage(at, image);
+            painter.restore();
+        }
+    } else {
+        paintInBands(painter, covered, [&] { painter.drawImage(at, image); });
+    }
     painter.restore();
 }
 

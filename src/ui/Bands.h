@@ -22,8 +22,10 @@ inline constexpr int rowsInPieces = 24;
 void paintInBands(QPainter& painter, const QRectF& area, const std::function<void()>& paint);
 
 // Lays `image` down with its top left at `at`, within `area` alone (both in the painter's
-// coordinates), in bands: a still picture under something that moves is laid down again with each
-// of its frames, through whatever region that frame repaints.
+// coordinates), handing nothing to the pool: a still picture under something that moves is laid
+// down again with each of its frames, through whatever region that frame repaints.
 void drawImage(QPainter& painter, const QRectF& area, const QPointF& at, const QImage& image);
+// Up to this many pieces of the region repainted, the picture is laid down a piece at a time.
+inline constexpr int piecesAtMost = 16;
 
 } // namespace bands
