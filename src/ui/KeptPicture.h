@@ -30,8 +30,8 @@ public:
     }
 
     // Lays the picture for the whole of `widget`, drawn by `draw` when it no longer holds, down over
-    // it, from its paint event: in bands, so that a tall one repainted at every frame of a burst
-    // wakes none of Qt's pool.
+    // it, from its paint event, so that a tall one repainted at every frame of a burst wakes none of
+    // Qt's pool.
     void paint(QWidget& widget, const Key& key, const std::function<void(QPainter&)>& draw)
     {
         QPainter painter(&widget);
