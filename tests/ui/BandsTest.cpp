@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 
 #include "support/ProcessTicks.h"
 
@@ -58,34 +59,61 @@ TEST(Bands, PaintedInBandsTheSamePixelsAreLaidDownWithNoHandOff)
     }
 }
 
+namespace {
+
+// A view that lays a still picture down within an area, through bands::drawImage or in one draw.
+class PictureView : public QWidget {
+public:
+    QImage picture;
+    bool inBands = true;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QRectF area(10, 5, 230, 290);
+        const QPointF at(20, -10);
+        QPainter painter(this);
+        if (inBands) {
+            bands::drawImage(painter, area, at, picture);
+            return;
+        }
+        painter.setClipRect(area);
+        painter.drawImage(at, picture);
+    }
+};
+
+} // namespace
+
 // A still picture laid down again under something that moves, through the region that frame
-// repaints, lies where one draw of it would, within the area asked alone.
-TEST(Bands, APictureLaidDownInBandsLiesWhereOneDrawWouldWithinTheArea)
+// repaints (one rectangle, a few pieces, many), lies where one draw of it would, within the area
+// asked alone.
+TEST(Bands, APictureLaidDownThroughARegionLiesWhereOneDrawWouldWithinTheArea)
 {
-    const QRegion inPieces = QRegion(0, 0, 300, 100) | QRegion(40, 100, 200, 120) | QRegion(0, 220, 300, 100);
+    QRegion many;
+    for (int i = 0; i < 24; ++i)
+        many |= QRegion(i * 12, i * 13, 30, 12);
+    const QRegion regions[] = {QRegion(0, 0, 300, 320),
+                               QRegion(0, 0, 300, 100) | QRegion(40, 100, 200, 120) | QRegion(0, 220, 300, 100), many};
+    PictureView view;
+    view.resize(300, 320);
     for (const qreal ratio : {1.0, 2.0}) {
         // Opaque, as a view's still ground is.
-        QImage picture(QSize(260, 300) * ratio, QImage::Format_RGB32);
-        picture.setDevicePixelRatio(ratio);
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
-        const QRectF area(10, 5, 230, 290);
-        // As a window's backing store is on X.
-        QImage whole(QSize(300, 320) * ratio, QImage::Format_RGB32);
-        whole.setDevicePixelRatio(ratio);
-        whole.fill(Qt::white);
-        QImage banded = whole;
-        {
-            QPainter painter(&whole);
-            painter.setClipRegion(inPieces);
-            painter.setClipRect(area, Qt::IntersectClip);
-            painter.drawImage(QPointF(20, -10), picture);
+        view.picture = QImage(QSize(260, 300) * ratio, QImage::Format_RGB32);
+        view.picture.setDevicePixelRatio(ratio);
+        for (int y = 0; y < view.picture.height(); ++y)
+            for (int x = 0; x < view.picture.width(); ++x)
+                view.picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        for (const QRegion& region : regions) {
+            const auto rendered = [&](bool inBands) {
+                view.inBands = inBands;
+                // As a window's backing store is on X.
+                QImage image(view.size() * ratio, QImage::Format_RGB32);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::white);
+                view.render(&image, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+                return image;
+            };
+            EXPECT_EQ(rendered(true), rendered(false)) << region.rectCount() << " pieces at a ratio of " << ratio;
         }
-        QPainter painter(&banded);
-        painter.setClipRegion(inPieces);
-        bands::drawImage(painter, area, QPointF(20, -10), picture);
-        painter.end();
-        EXPECT_EQ(banded, whole) << "at a ratio of " << ratio;
     }
 }
