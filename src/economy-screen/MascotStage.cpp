@@ -390,7 +390,6 @@ private:
         painter.drawImage(symbol, Icons::render(m_icon, symbol.size(), QColor::fromRgba(look.colours[0]), devicePixelRatioF()));
     }
 
-private:
     const CardServices& s;
     QString m_icon;
     std::optional<Rarity> m_filled;

@@ -32,6 +32,9 @@ void paintInBands(QPainter& painter, const QRectF& area, const std::function<voi
     }
 }
 
+// Up to this many pieces of the region repainted, a picture is laid down a piece at a time.
+constexpr int piecesAtMost = 16;
+
 void drawImage(QPainter& painter, const QRectF& area, const QPointF& at, const QImage& image)
 {
     const QRectF covered = area & QRectF(at, image.deviceIndependentSize());

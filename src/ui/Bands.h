@@ -25,7 +25,5 @@ void paintInBands(QPainter& painter, const QRectF& area, const std::function<voi
 // coordinates), handing nothing to the pool: a still picture under something that moves is laid
 // down again with each of its frames, through whatever region that frame repaints.
 void drawImage(QPainter& painter, const QRectF& area, const QPointF& at, const QImage& image);
-// Up to this many pieces of the region repainted, the picture is laid down a piece at a time.
-inline constexpr int piecesAtMost = 16;
 
 } // namespace bands
