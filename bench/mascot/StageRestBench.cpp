@@ -9,10 +9,11 @@
 // widgetPaintsPerFrame: how many widgets paint in it).
 // The restingTransparent variants are the stage as it stood before its ground was kept: the figure's
 // view see-through, so that every frame fills the card's gradients beneath it anew. The acting
-// variant is the card's mascot through an act, as it moves for a few seconds after every pause:
-// its frames go to the drawing pool at ratio 1 too, one hand-off each (waitsPerFrame: the pool's
-// thread woken once and the caller once at most). The variants "updated" ask for each frame as the
-// view's own timers do, with update(), where the others repaint at once: a repaint is always drawn
+// variant is the card's mascot through an act, as it moves for a few seconds after every pause: at
+// ratio 1 its body comes from its pictures and its frames are drawn where they are asked for, with
+// no hand-off (waitsPerFrame near 0); at ratio 2 they go to the drawing pool, one hand-off each (the
+// pool's thread woken once and the caller once at most). The variants "updated" ask for each frame
+// as the view's own timers do, with update(), where the others repaint at once: a repaint is always drawn
 // from the window down, an update of a view that nothing lies over repaints the view alone (with
 // the lamp's light standing still over the figure: widgetPaintsPerFrame 1).
 // headerUnderCard is the dashboard header's figure under the your-mascot card: a strip of it shows

@@ -85,12 +85,9 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
     const qreal ratio = devicePixelRatioF();
     const MascotHost::Pace pace = m_host.pace();
     if (m_backdrop && (ratio > 1 || pace == MascotHost::Pace::idle || pace == MascotHost::Pace::display)) {
-        // On its opaque ground the part repainted is made in a picture, the figure in one pass off
-        // this thread (a part of a few rows here, in bands), then laid down as one opaque block
-        // (under a card, the header's figure shows a strip of itself, and only the strip is made).
-        // At twice the pixels a frame's fills are handed to the pool several times over, and so
-        // are those of a figure drawn live through an act; at one pixel a point a figure at rest
-        // comes from its kept pictures, and the pass would add a hand-off of its own.
+        // On its opaque ground the part repainted is made in a picture, then laid down as one
+        // opaque block (under a card, the header's figure shows a strip of itself, and only the
+        // strip is made).
         if (m_frame.size() != size() * ratio || m_frame.devicePixelRatio() != ratio) {
             m_frame = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
             m_frame.setDevicePixelRatio(ratio);
@@ -100,10 +97,11 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
             QPainter ground(&m_frame);
             m_backdrop(ground, part);
         }
+        double tallest = 0;
         const auto drawFigure = [&](const QRectF& clip) {
             QPainter figure(&m_frame);
             figure.setClipRect(clip);
-            motion::paint(figure, m_host.scene(), t);
+            tallest = std::max(tallest, motion::paint(figure, m_host.scene(), t));
         };
         if (part.height() * ratio <= fewRows) {
             // A part of a few rows (the header's strip under a card) is drawn here, in bands too
@@ -112,9 +110,20 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
             const qreal band = bandRows / ratio, bottom = part.top() + part.height();
             for (qreal top = part.top(); top < bottom; top += band)
                 drawFigure(QRectF(part.left(), top, part.width(), std::min(band, bottom - top)));
+        } else if (ratio == 1 && m_tallestLive < liveRows) {
+            // At one pixel a point, through most acts the body comes from its kept pictures, laid
+            // down in strips, and only small shapes (the face) are drawn live: nothing the raster
+            // engine hands to Qt's pool, and a pass off this thread would be the frame's only
+            // hand-off. (At twice the pixels the face's shapes alone are that tall.)
+            drawFigure(part);
         } else {
+            // A tall shape drawn live (a body whose outline changes) makes fills of 96 spans or more,
+            // which Qt's raster engine hands from this thread to Qt's pool: the frame goes in one
+            // pass to the drawing pool, where they are made in place, until the last frame drew
+            // nothing that tall.
             motion::paintInOnePass([&] { drawFigure(part); });
         }
+        m_tallestLive = tallest;
         if (m_overlay || m_cover.paint) {
             QPainter over(&m_frame);
             if (m_overlay)

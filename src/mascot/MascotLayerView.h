@@ -31,9 +31,12 @@ public:
     // an act: on the grid of the act's frames, so a mascot on the card draws in the same passes.
     static constexpr int coveredEvery = 2 * idleEvery;
     // On a backdrop, a repainted part of this many device rows or fewer is drawn on the view's own
-    // thread, in bands of `bandRows`; a taller one on the drawing pool.
+    // thread, in bands of `bandRows`. A taller one is drawn there too at one pixel a point while the
+    // figure comes from its kept pictures and shapes under `liveRows` high; otherwise, and after a
+    // frame that drew a taller shape live, on the drawing pool.
     static constexpr int fewRows = 64;
     static constexpr int bandRows = 16;
+    static constexpr double liveRows = 28;
     // The wait between frames at a pace; 0 for none and the display's own rate.
     static int every(MascotHost::Pace pace);
     // The same, for a host whose ticks come `interval` seconds apart.
@@ -94,6 +97,7 @@ private:
     Backdrop m_overlay;
     Cover m_cover;
     QImage m_frame;  // on a backdrop: the frame's repainted part, made before it is shown
+    double m_tallestLive = 0;  // device rows of the tallest shape the last such frame drew live
     QTimer m_idle;
     // Once a refresh of the screen: a plain timer and update(); QWindow::requestUpdate on xcb adds a
     // timer of its own and a second round through the event loop to every frame, about a third of

@@ -8,6 +8,7 @@
 #include <QLineF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -177,6 +178,9 @@ namespace {
 // everything may show (a picture drawn apart).
 thread_local std::optional<QRectF> showing;
 
+// The tallest fill or stroke the draw under way on this thread has made live so far, in device rows.
+thread_local double tallestLive = 0;
+
 class Showing {
 public:
     explicit Showing(std::optional<QRectF> area) : m_before(std::exchange(showing, area)) {}
@@ -214,6 +218,11 @@ bool outOfSight(const QPainter& painter, const LayerProps& props, bool stroked)
     return !drawn.intersects(*showing);
 }
 
+void drewLive(const QPainter& painter, const QRectF& bounds)
+{
+    tallestLive = std::max(tallestLive, painter.deviceTransform().mapRect(bounds).height());
+}
+
 void paintTree(QPainter& painter, const Layer& layer, double t, double hue);
 
 void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props, double hue)
@@ -224,6 +233,7 @@ void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props
             return;
         if (outOfSight(painter, props, props.stroke.alpha() > 0 && props.lineWidth > 0))
             return;
+        drewLive(painter, props.path.controlPointRect());
         if (props.fill.alpha() > 0)
             painter.fillPath(props.path, hue != 0 ? turnHue(props.fill, hue) : props.fill);
         if (props.stroke.alpha() > 0 && props.lineWidth > 0) {
@@ -238,6 +248,7 @@ void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props
     } else if (layer.kind() == Layer::Kind::drawing) {
         const auto& drawing = static_cast<const DrawingLayer&>(layer);
         if (drawing.draw()) {
+            drewLive(painter, props.bounds);
             painter.save();
             drawing.draw()(painter, hue);
             painter.restore();
@@ -246,6 +257,7 @@ void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props
         const auto& text = static_cast<const TextLayer&>(layer);
         if (text.text().isEmpty())
             return;
+        drewLive(painter, props.bounds);
         painter.fillPath(heavyText(text.text(), text.family(), text.fontSize(), props.bounds.center()),
                          hue != 0 ? turnHue(text.colour(), hue) : text.colour());
     }
@@ -297,6 +309,9 @@ QImage offscreen(const QPainter& painter, const Layer& layer, const LayerProps& 
     const QPainter::RenderHints hints = painter.renderHints();
     paintInOnePass([&] {
         const Showing everything(std::nullopt);
+        // Made apart, the picture's shapes are not the frame's own.
+        const double outer = std::exchange(tallestLive, 0);
+        const auto restore = qScopeGuard([outer] { tallestLive = outer; });
         QPainter apart(&image);
         apart.setRenderHints(hints);
         apart.scale(pixels, pixels);
@@ -460,6 +475,7 @@ void paintTree(QPainter& painter, const Layer& layer, double t, double hue)
         QImage image = offscreen(painter, layer, props, t, hue, area, scale);
         if (!image.isNull()) {
             blurImage(image, int(std::lround(props.blur * scale)));
+            drewLive(painter, area);
             painter.drawImage(area, image);
         }
     } else if (!layer.rasterized() || !paintKept(painter, layer, props, t, hue, outerScale)) {
@@ -470,13 +486,15 @@ void paintTree(QPainter& painter, const Layer& layer, double t, double hue)
 
 } // namespace
 
-void paint(QPainter& painter, const Layer& root, double t)
+double paint(QPainter& painter, const Layer& root, double t)
 {
     const Showing area(shownBy(painter));
+    const double before = std::exchange(tallestLive, 0);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     paintTree(painter, root, t, 0);
     painter.restore();
+    return std::exchange(tallestLive, before);
 }
 
 // Draws a picture into `area` in strips of 48 device rows, or 24 where the region repainted is

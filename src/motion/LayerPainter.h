@@ -16,8 +16,9 @@ namespace motion {
 class Layer;
 
 // Paints a layer tree as it stands at media time t, in one walk, into a painter whose coordinates
-// are the root's superlayer's (the widget, at its device pixel ratio).
-void paint(QPainter& painter, const Layer& root, double t);
+// are the root's superlayer's (the widget, at its device pixel ratio). Gives the height, in device
+// rows, of the tallest shape it drew live rather than from a kept picture.
+double paint(QPainter& painter, const Layer& root, double t);
 
 // Runs `work` (painting into an image) on a thread of the app's drawing pool and waits for it (see
 // DrawingPool): there the raster engine makes a frame's large fills in place instead of handing

@@ -5,6 +5,7 @@
 #include "mascot/MascotViewModel.h"
 #include "mascot/SeenActs.h"
 #include "motion/DrawingPool.h"
+#include "motion/Layer.h"
 #include "platform/Defaults.h"
 #include "platform/ReferenceDate.h"
 #include "platform/fake/FakeClock.h"
@@ -31,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -528,14 +530,34 @@ TEST(MascotView, OnlyFramesInMotionGoToTheDrawingPoolWhoseThreadsLeaveOnceItStop
     EXPECT_EQ(pool.handed(), atRest);
     EXPECT_EQ(pool.threads(), 0);
 
-    // An act moves the figure at the display's pace: each frame goes to the pool, whose thread stays
-    // for the next.
+    // An act moves the figure at the display's pace. Its body comes from its pictures and only the
+    // face is drawn live: the frames are still drawn here.
     host.request(Mascot::rawValue(MascotAct::hop), true, std::nullopt);
     ASSERT_EQ(host.pace(), MascotHost::Pace::display);
     layer.repaint();
     layer.repaint();
+    EXPECT_EQ(pool.handed(), atRest);
+    EXPECT_EQ(pool.threads(), 0);
+
+    // A tall shape drawn live: the frames after the one that drew it go to the pool, whose thread
+    // stays for the next, until a frame draws nothing that tall.
+    auto tall = std::make_shared<motion::ShapeLayer>();
+    tall->setFrame(QRectF(0, 0, 88, 88));
+    QPainterPath outline;
+    outline.addEllipse(QRectF(10, 10, 40, 60));
+    tall->setPath(outline);
+    tall->setFill(Qt::darkGreen);
+    host.scene().addSublayer(tall);
+    layer.repaint();
+    EXPECT_EQ(pool.handed(), atRest);
+    layer.repaint();
+    layer.repaint();
     EXPECT_EQ(pool.handed(), atRest + 2);
     EXPECT_EQ(pool.threads(), 1);
+    tall->removeFromSuperlayer();
+    layer.repaint();
+    layer.repaint();
+    EXPECT_EQ(pool.handed(), atRest + 3);
 
     // The act over, the frames are drawn here again, and the pool's thread leaves.
     bench.clock.advance(std::chrono::seconds(5));

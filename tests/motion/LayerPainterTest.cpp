@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 using namespace motion;
 
@@ -297,4 +298,62 @@ TEST(LayerPainter, AColourSetAgainAtEveryTickLeavesTheKeptPicturesStanding)
         EXPECT_EQ(kept.count, faceMoves ? 1 : 2) << "face moves: " << faceMoves;
         EXPECT_EQ(kept.version, kept.seen) << "face moves: " << faceMoves;
     }
+}
+
+TEST(LayerPainter, APaintTellsTheTallestShapeItDrewLiveInDeviceRows)
+{
+    // A tall body that glides aside for its first second and, over it, a small face that blinks
+    // without end, in a layer kept as a picture.
+    struct Figure {
+        std::shared_ptr<Layer> root = std::make_shared<Layer>();
+        std::shared_ptr<Layer> holder = std::make_shared<Layer>();
+        Figure()
+        {
+            root->setFrame(QRectF(0, 0, 100, 100));
+            holder->setFrame(QRectF(0, 0, 100, 100));
+            holder->setRasterized(true);
+            auto body = std::make_shared<ShapeLayer>();
+            body->setFrame(QRectF(0, 0, 100, 100));
+            QPainterPath tall;
+            tall.addRect(30, 10, 30, 60);
+            body->setPath(tall);
+            body->setFill(Qt::darkGreen);
+            body->add(QStringLiteral("glide"),
+                      Animation::basic(QStringLiteral("path"), tall.translated(-10, 0), tall, 1));
+            holder->addSublayer(body);
+            const auto face = square(Qt::white);
+            Animation blink = Animation::basic(QStringLiteral("opacity"), 1.0, 0.2, 0.3);
+            blink.repeatCount = Animation::always;
+            face->add(QStringLiteral("blink"), blink);
+            holder->addSublayer(face);
+            root->addSublayer(holder);
+        }
+        double tallest(double t, qreal ratio, std::optional<QRectF> clip = std::nullopt) const
+        {
+            QImage image(QSize(100, 100) * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            // In one pass, as a view hands a frame to the drawing pool: there a picture is made in
+            // place.
+            double tallest = -1;
+            paintInOnePass([&] {
+                QPainter painter(&image);
+                if (clip)
+                    painter.setClipRect(*clip);
+                tallest = paint(painter, *root, t);
+            });
+            return tallest;
+        }
+    };
+    // While its outline moves the body is drawn live, in the device's rows; out of sight it counts
+    // for nothing.
+    const Figure figure;
+    EXPECT_DOUBLE_EQ(figure.tallest(0.5, 1), 60);
+    EXPECT_DOUBLE_EQ(figure.tallest(0.5, 2), 120);
+    EXPECT_DOUBLE_EQ(figure.tallest(0.5, 1, QRectF(0, 80, 100, 20)), 0);
+    // Once the body stands still it lies in its picture and only the face is drawn live (the frame
+    // that makes the picture counts its shapes as the picture's, not its own).
+    for (int frame = 0; frame < 12; ++frame)
+        EXPECT_DOUBLE_EQ(figure.tallest(1.1 + frame / 30.0, 1), 20) << frame;
+    EXPECT_FALSE(figure.holder->stillRaster().image.isNull());
 }
