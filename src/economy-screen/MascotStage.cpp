@@ -387,7 +387,8 @@ private:
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(box.adjusted(line / 2, line / 2, -line / 2, -line / 2));
         const QRectF symbol(box.center() - QPointF(8, 8), QSizeF(16, 16));
-        painter.drawImage(symbol, Icons::render(m_icon, symbol.size(), QColor::fromRgba(look.colours[0]), devicePixelRatioF()));
+        const QColor ink = QColor::fromRgba(look.colours[0]);
+        painter.drawImage(symbol, Icons::render(m_icon, symbol.size(), ink, devicePixelRatioF()));
     }
 
     const CardServices& s;

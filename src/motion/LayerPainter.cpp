@@ -229,14 +229,15 @@ void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props
 {
     if (layer.kind() == Layer::Kind::shape) {
         const auto& shape = static_cast<const ShapeLayer&>(layer);
-        if (props.path.isEmpty())
+        const bool filled = props.fill.alpha() > 0, stroked = props.stroke.alpha() > 0 && props.lineWidth > 0;
+        if (props.path.isEmpty() || (!filled && !stroked))
             return;
-        if (outOfSight(painter, props, props.stroke.alpha() > 0 && props.lineWidth > 0))
+        if (outOfSight(painter, props, stroked))
             return;
         drewLive(painter, props.path.controlPointRect());
-        if (props.fill.alpha() > 0)
+        if (filled)
             painter.fillPath(props.path, hue != 0 ? turnHue(props.fill, hue) : props.fill);
-        if (props.stroke.alpha() > 0 && props.lineWidth > 0) {
+        if (stroked) {
             QPen pen(hue != 0 ? turnHue(props.stroke, hue) : props.stroke, props.lineWidth, Qt::SolidLine,
                      shape.cap(), shape.join());
             pen.setMiterLimit(10);

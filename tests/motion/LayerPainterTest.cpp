@@ -307,12 +307,12 @@ TEST(LayerPainter, APaintTellsTheTallestShapeItDrewLiveInDeviceRows)
     struct Figure {
         std::shared_ptr<Layer> root = std::make_shared<Layer>();
         std::shared_ptr<Layer> holder = std::make_shared<Layer>();
+        std::shared_ptr<ShapeLayer> body = std::make_shared<ShapeLayer>();
         Figure()
         {
             root->setFrame(QRectF(0, 0, 100, 100));
             holder->setFrame(QRectF(0, 0, 100, 100));
             holder->setRasterized(true);
-            auto body = std::make_shared<ShapeLayer>();
             body->setFrame(QRectF(0, 0, 100, 100));
             QPainterPath tall;
             tall.addRect(30, 10, 30, 60);
@@ -351,6 +351,10 @@ TEST(LayerPainter, APaintTellsTheTallestShapeItDrewLiveInDeviceRows)
     EXPECT_DOUBLE_EQ(figure.tallest(0.5, 1), 60);
     EXPECT_DOUBLE_EQ(figure.tallest(0.5, 2), 120);
     EXPECT_DOUBLE_EQ(figure.tallest(0.5, 1, QRectF(0, 80, 100, 20)), 0);
+    // A body with nothing to show (no fill, no line) draws nothing, and counts for nothing.
+    const Figure clear;
+    clear.body->setFill(Qt::transparent);
+    EXPECT_DOUBLE_EQ(clear.tallest(0.5, 1), 20);
     // Once the body stands still it lies in its picture and only the face is drawn live (the frame
     // that makes the picture counts its shapes as the picture's, not its own).
     for (int frame = 0; frame < 12; ++frame)
