@@ -11,7 +11,9 @@ and showing off pass, then measures each state in turn: shown while acts run (th
 showing off of the first 40 s after the dashboard is focused), shown at rest, covered by another
 window, and unmapped. With --clicks it first clicks its way to another screen (the your-mascot
 card, its darts) once the start has settled, lets that screen's own mascot show off and settle
-(--opened-settle), and measures the states there.
+(--opened-settle), and measures the states there. The mascots doze off after a minute without
+input and then act far less often; --present N keeps the user present with a one-pixel nudge of the
+parked pointer every N seconds, as a user reading the screen would be.
 With --server the app runs joined to a friends and wallet server of its own (bench_social_server,
 by default the one of the binary's build: the tests' server with --friends friends and points enough
 to spin), trusted from a certificate folder bound over the system's in a mount namespace (which needs
@@ -45,12 +47,14 @@ the session bus by bench_tray_host (which serves as the desktop's tray host), ti
 Every figure is printed with the load average of the machine at that moment."""
 
 import argparse
+import ctypes
 import os
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HZ = os.sysconf("SC_CLK_TCK")
@@ -138,9 +142,52 @@ class Xvfb:
         self.proc.wait()
 
 
+POINTER = threading.Lock()  # one xdotool at a time, so a nudge never lands between a move and its click
+
+
 def xdotool(display, *args):
     env = dict(os.environ, DISPLAY=display)
-    return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True).stdout.split()
+    with POINTER:
+        return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True).stdout.split()
+
+
+class Presence:
+    """Keeps the user present for the app: a pointer nudge of one pixel at the parking point every
+    `every` seconds, so the idle time never reaches the minute after which the mascot dozes off.
+    The nudge is a device's motion (XTest): xdotool's mousemove warps the pointer, which the app's
+    capture never hears, as it hears no warp a program makes."""
+
+    def __init__(self, display, every):
+        self.display, self.every = display, every
+        self.stopped = threading.Event()
+        self.thread = None
+
+    def start(self):
+        if self.every and not self.thread:
+            self.thread = threading.Thread(target=self.run, daemon=True)
+            self.thread.start()
+
+    def run(self):
+        x11 = ctypes.CDLL("libX11.so.6")
+        xtst = ctypes.CDLL("libXtst.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                              ctypes.c_ulong]
+        dpy = x11.XOpenDisplay(self.display.encode())
+        if not dpy:
+            return
+        x = 1590
+        while not self.stopped.wait(self.every):
+            x = 3181 - x
+            with POINTER:
+                xtst.XTestFakeMotionEvent(dpy, -1, x, 990, 0)
+                x11.XFlush(dpy)
+        x11.XCloseDisplay(dpy)
+
+    def stop(self):
+        self.stopped.set()
 
 
 def child_pid(parent):
@@ -260,6 +307,7 @@ def cost(args):
         env["VANTEL_EVENTS_EVERY"] = str(int(args.window))
     runner = subprocess.Popen(command, env=env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    presence = None
     try:
         pid = app_pid(runner)
         time.sleep(3)
@@ -267,6 +315,7 @@ def cost(args):
         if not wins:
             wins = xdotool(server.display, "search", "--onlyvisible", "--class", "vantel")
         dash = wins[-1] if wins else None
+        presence = Presence(server.display, args.present)
         if dash:
             xdotool(server.display, "windowfocus", "--sync", dash)
         focused = time.monotonic()
@@ -279,7 +328,11 @@ def cost(args):
                 xdotool(server.display, "mousemove", x, y, "click", "1")
                 time.sleep(3)
             xdotool(server.display, "mousemove", "1590", "990")
+            presence.start()
             time.sleep(args.opened_settle)
+        else:
+            xdotool(server.display, "mousemove", "1590", "990")
+            presence.start()
         for state in args.states.split(","):
             if state == "spin":
                 x, y = args.spin.split(",")
@@ -326,6 +379,8 @@ def cost(args):
                 time.sleep(1)
             sys.stdout.flush()
     finally:
+        if presence:
+            presence.stop()
         os.killpg(runner.pid, signal.SIGTERM)
         runner.wait()
         if social:
@@ -678,6 +733,10 @@ def main():
                    "they weigh on what is measured")
     c.add_argument("--shots", help="a folder for a screenshot of each measured state as its window starts (STATE.png)")
     c.add_argument("--event-count", help="libbench_event_count.so (by default the one of the binary's build)")
+    c.add_argument("--present", type=float, default=0,
+                   help="nudge the parked pointer one pixel every so many seconds, from the clicks on (or the first "
+                        "state), so the user stays present: after a minute without input the mascots doze off, "
+                        "and their pauses grow")
     c.add_argument("--after-spin", type=float, default=10,
                    help="seconds after a spin's window before the next state: the prize card comes in")
     s = sub.add_parser("start")
