@@ -323,8 +323,9 @@ QImage offscreen(const QPainter& painter, const Layer& layer, const LayerProps& 
 }
 
 // Draws a rasterized layer's content from its kept picture, drawing the picture anew when something
-// in it changed or moves. The picture is made at twice the pixels the layer covers untransformed, so
-// a gentle scale of its own (a breath) stays sharp.
+// in it changed or moves. The picture is made at one and a half times the pixels the layer covers
+// untransformed, so a gentle scale and turn of its own (a breath, a lean) stay sharp; at twice the
+// pixels it looked no sharper, and each frame read nearly twice the picture.
 //
 // While some sublayers move (a blink, the eyes gliding after the pointer), those below the first
 // that moves still come from a picture of their own, and only the rest are drawn live over it: the
@@ -346,6 +347,9 @@ quint64 stillCount(const Layer& layer, const LayerProps& props, size_t count)
 // The shortest life, in seconds, that a kept picture's content must be expected to have for the
 // picture to be made: at 20 frames a second and more, three frames or more from one picture.
 constexpr double keptAtLeast = 0.15;
+
+// How many pixels a kept picture has for each one it covers on the device.
+constexpr double keptOversample = 1.5;
 
 void keep(Layer::Raster& raster, QImage image, const QRectF& area, quint64 version, double pixels, double hue,
           size_t count)
@@ -383,16 +387,16 @@ bool paintKept(QPainter& painter, const Layer& layer, const LayerProps& props, d
     size_t moving = 0;
     while (moving < sublayers.size() && !sublayers[moving]->runsAny(t))
         ++moving;
-    const double pixels = 2 * scale;
+    const double pixels = keptOversample * scale;
     const QRectF area = props.bounds.adjusted(-0.3 * props.bounds.width(), -0.3 * props.bounds.height(),
                                               0.3 * props.bounds.width(), 0.3 * props.bounds.height());
     // A picture made for a slightly different scale still serves: the pose's stretch changes the
-    // scale a little with every glide, and made at twice the pixels the picture stays sharp.
+    // scale a little with every glide, and made with pixels to spare the picture stays sharp.
     const auto holds = [&](const Layer::Raster& raster, quint64 version) {
         return !raster.image.isNull() && raster.version == version && raster.scale >= 0.8 * pixels
             && raster.scale <= 1.6 * pixels && raster.hue == hue && raster.area == area;
     };
-    // While an act changes the figure every frame or two, a picture made at twice the pixels at
+    // While an act changes the figure every frame or two, a picture made with pixels to spare at
     // each change would cost more than drawing live: the picture is made anew only for content that
     // changes a few times a second at most (a glance at each tick), or once it has stood still.
     const auto worthKeeping = [t](Layer::Raster& raster, quint64 version) {
