@@ -3,6 +3,7 @@
 #include "dashboard/HeaderBubble.h"
 #include "text/Fmt.h"
 #include "text/InterfaceText.h"
+#include "ui/Bands.h"
 #include "ui/Bar.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
@@ -150,6 +151,13 @@ void TirednessMeter::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Through a change of dress the capsule is filled in a colour between two: its rounded ends cut
+    // each row into enough spans for the fill to go to Qt's pool, once for every frame of the move.
+    bands::paintInBands(painter, rect(), [&] { paintMeter(painter); }, bands::smoothRows);
+}
+
+void TirednessMeter::paintMeter(QPainter& painter)
+{
     const Palette& palette = theme().palette();
     const QColor calm = theme().color(MeterLook::calmTint(palette));
     const QColor level = theme().color(MeterLook::tint(m_look.level, palette));

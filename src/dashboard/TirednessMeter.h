@@ -45,6 +45,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void paintMeter(QPainter& painter);
     void reread();
     void settle();
 

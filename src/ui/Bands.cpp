@@ -4,18 +4,19 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace bands {
 
-void paintInBands(QPainter& painter, const QRectF& area, const std::function<void()>& paint)
+void paintInBands(QPainter& painter, const QRectF& area, const std::function<void()>& paint, int bandRows)
 {
     const QTransform device = painter.deviceTransform();
     const QRectF covered = device.mapRect(area);
     const QPaintEngine* engine = painter.paintEngine();
     const bool pieces = (engine && engine->systemClip().rectCount() > 1)
                         || (painter.hasClipping() && painter.clipRegion().rectCount() > 1);
-    const int height = pieces ? rowsInPieces : rows;
+    const int height = std::max(1, pieces ? bandRows / 2 : bandRows);
     if (device.type() > QTransform::TxScale || covered.height() <= height) {
         paint();
         return;

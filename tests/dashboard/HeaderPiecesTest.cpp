@@ -10,6 +10,7 @@
 #include "friends/FriendsClients.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeKeychain.h"
+#include "support/ProcessTicks.h"
 #include "ui/Buttons.h"
 
 #include <QLabel>
@@ -90,6 +91,29 @@ TEST_F(ViewsTest, TheMeterReadsFromTheRightInARightToLeftLanguage)
     const QColor track = theme.color(theme.palette().track);
     EXPECT_FALSE(near(pixelAt(image, QPointF(rtl.bar.right() - 2, rtl.bar.center().y())), track, 8));
     EXPECT_TRUE(near(pixelAt(image, QPointF(rtl.bar.left() + 2, rtl.bar.center().y())), track, 8));
+}
+
+// The meter's capsule is a smooth shape a row of the header tall: filled whole, its rounded ends
+// cut each row into enough spans for Qt's raster engine to hand the fill to its pool. The meter
+// repaints through every glide of its level, on every screen of the dashboard.
+TEST_F(ViewsTest, TheMeterPaintsWithNoHandOff)
+{
+    TirednessMeter meter(theme, ViewSources::tiredness(*parts), 50, texts);
+    meter.show(MeterLook::of(0.4, false, 0, 50));
+    meter.show(MeterLook::of(0.0, true, 1.0, 50));  // a rest begins: the dress changes over the move
+    for (const qreal ratio : {1.0, 2.0}) {
+        QImage canvas(meter.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        canvas.setDevicePixelRatio(ratio);
+        canvas.fill(Qt::white);
+        // Repainted through a region in pieces, as under the header's other repaints.
+        const QRegion pieces = QRegion(0, 0, meter.width() / 2 - 3, meter.height())
+                               + QRegion(meter.width() / 2, 0, meter.width() / 2, meter.height());
+        meter.render(&canvas, {}, pieces);  // the icons rendered once, before counting
+        const long before = testsupport::waitsOfThisThread();
+        for (int paint = 0; paint < 10; ++paint)
+            meter.render(&canvas, {}, pieces);
+        EXPECT_LT(testsupport::waitsOfThisThread() - before, 3) << "ratio " << ratio;
+    }
 }
 
 TEST_F(ViewsTest, TheSilenceButtonFollowsTheSilenceAndTheSwitches)
