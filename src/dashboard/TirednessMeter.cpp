@@ -151,8 +151,8 @@ void TirednessMeter::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Through a change of dress the capsule is filled in a colour between two: its rounded ends cut
-    // each row into enough spans for the fill to go to Qt's pool, once for every frame of the move.
+    // The capsule's rounded ends cut each row into several spans, more where the region repainted is
+    // in pieces: filled whole, the capsule went to Qt's pool at the frames of the meter's moves.
     bands::paintInBands(painter, rect(), [&] { paintMeter(painter); }, bands::smoothRows);
 }
 

@@ -93,14 +93,14 @@ TEST_F(ViewsTest, TheMeterReadsFromTheRightInARightToLeftLanguage)
     EXPECT_TRUE(near(pixelAt(image, QPointF(rtl.bar.left() + 2, rtl.bar.center().y())), track, 8));
 }
 
-// The meter's capsule is a smooth shape a row of the header tall: filled whole, its rounded ends
-// cut each row into enough spans for Qt's raster engine to hand the fill to its pool. The meter
-// repaints through every glide of its level, on every screen of the dashboard.
+// The meter's capsule is a smooth shape: filled whole, its rounded ends cut the rows into enough
+// spans for Qt's raster engine to hand the fill to its pool. The meter repaints through every move
+// of its level and its dress, on every screen of the dashboard.
 TEST_F(ViewsTest, TheMeterPaintsWithNoHandOff)
 {
     TirednessMeter meter(theme, ViewSources::tiredness(*parts), 50, texts);
     meter.show(MeterLook::of(0.4, false, 0, 50));
-    meter.show(MeterLook::of(0.0, true, 1.0, 50));  // a rest begins: the dress changes over the move
+    meter.show(MeterLook::of(0.0, true, 1.0, 50));  // a rest begins: the level and the dress move
     for (const qreal ratio : {1.0, 2.0}) {
         QImage canvas(meter.size() * ratio, QImage::Format_ARGB32_Premultiplied);
         canvas.setDevicePixelRatio(ratio);
