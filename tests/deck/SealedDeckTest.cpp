@@ -293,8 +293,16 @@ TEST(SealedDeck, TheFilesThreadStartsWithItsFirstWork)
         {"set aside, a file", true, [](DeckFile& f) { f.setAside(QStringLiteral("gone"), 1000); }, 1, true},
         {"saved", false, [&key](DeckFile& f) { f.save(sampleDeck(), key); }, 1, false},
     };
+    // A joined thread may stay listed for a moment while the kernel lets it go: an earlier test's
+    // too, slowed down under the sanitizers.
+    const auto letGo = [] {
+        for (int i = 0; i < 2000 && testsupport::threadsNamed("vantel.words") > 0; ++i)
+            QThread::msleep(1);
+        return testsupport::threadsNamed("vantel.words");
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
+        ASSERT_EQ(letGo(), 0);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("deck.sealed"));
         if (row.fileThere)
@@ -306,10 +314,7 @@ TEST(SealedDeck, TheFilesThreadStartsWithItsFirstWork)
             file.flush();
             EXPECT_EQ(testsupport::threadsNamed("vantel.words"), row.threads);
         }
-        // A joined thread may stay listed for a moment while the kernel lets it go.
-        for (int i = 0; i < 2000 && testsupport::threadsNamed("vantel.words") > 0; ++i)
-            QThread::msleep(1);
-        EXPECT_EQ(testsupport::threadsNamed("vantel.words"), 0);
+        EXPECT_EQ(letGo(), 0);
         EXPECT_EQ(QFileInfo::exists(dir.filePath(QStringLiteral("deck.unreadable-1000.sealed"))), row.setAside);
         EXPECT_EQ(QFileInfo::exists(path), !row.setAside && (row.fileThere || row.threads > 0));
     }
