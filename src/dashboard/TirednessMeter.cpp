@@ -151,13 +151,6 @@ void TirednessMeter::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The capsule's rounded ends cut each row into several spans, more where the region repainted is
-    // in pieces: filled whole, the capsule went to Qt's pool at the frames of the meter's moves.
-    bands::paintInBands(painter, rect(), [&] { paintMeter(painter); }, bands::smoothRows);
-}
-
-void TirednessMeter::paintMeter(QPainter& painter)
-{
     const Palette& palette = theme().palette();
     const QColor calm = theme().color(MeterLook::calmTint(palette));
     const QColor level = theme().color(MeterLook::tint(m_look.level, palette));
@@ -171,8 +164,12 @@ void TirednessMeter::paintMeter(QPainter& painter)
         return Dress{mixed(was.fill, now.fill, rest), mixed(was.rim, now.rim, rest), mixed(was.label, now.label, rest)};
     }()
                                  : now;
-    painter.fillPath(ContinuousCorners::capsule(capsule), dress.fill);
-    painter.strokePath(ContinuousCorners::insideCapsuleStroke(capsule), QPen(dress.rim, 1));
+    // The capsule's rounded ends cut each row into several spans, more where the region repainted is
+    // in pieces: filled whole, the capsule went to Qt's pool at the frames of the meter's moves.
+    bands::paintInBands(painter, capsule, [&] {
+        painter.fillPath(ContinuousCorners::capsule(capsule), dress.fill);
+        painter.strokePath(ContinuousCorners::insideCapsuleStroke(capsule), QPen(dress.rim, 1));
+    }, bands::smoothRows);
 
     const Layout parts = layout();
     const qreal icon = std::ceil(QFontMetricsF(m_labelFont).height() * 0.85);

@@ -45,7 +45,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void paintMeter(QPainter& painter);
     void reread();
     void settle();
 
