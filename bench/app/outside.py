@@ -143,6 +143,7 @@ class Xvfb:
 
 
 POINTER = threading.Lock()  # one xdotool at a time, so a nudge never lands between a move and its click
+PARKED = (1590, 990)  # where the pointer rests while the states are measured, clear of the window
 
 
 def xdotool(display, *args):
@@ -178,11 +179,11 @@ class Presence:
         dpy = x11.XOpenDisplay(self.display.encode())
         if not dpy:
             return
-        x = 1590
+        x, y = PARKED
         while not self.stopped.wait(self.every):
-            x = 3181 - x
+            x = 2 * PARKED[0] + 1 - x  # one pixel over and back
             with POINTER:
-                xtst.XTestFakeMotionEvent(dpy, -1, x, 990, 0)
+                xtst.XTestFakeMotionEvent(dpy, -1, x, y, 0)
                 x11.XFlush(dpy)
         x11.XCloseDisplay(dpy)
 
@@ -327,17 +328,17 @@ def cost(args):
                 x, y = click.split(",")
                 xdotool(server.display, "mousemove", x, y, "click", "1")
                 time.sleep(3)
-            xdotool(server.display, "mousemove", "1590", "990")
+            xdotool(server.display, "mousemove", *map(str, PARKED))
             presence.start()
             time.sleep(args.opened_settle)
-        else:
-            xdotool(server.display, "mousemove", "1590", "990")
+        elif args.present:
+            xdotool(server.display, "mousemove", *map(str, PARKED))
             presence.start()
         for state in args.states.split(","):
             if state == "spin":
                 x, y = args.spin.split(",")
                 xdotool(server.display, "mousemove", x, y, "click", "1")
-                xdotool(server.display, "mousemove", "1590", "990")
+                xdotool(server.display, "mousemove", *map(str, PARKED))
                 l = load()
                 recorder = perf_record(args.perf, pid, "spin")
                 share, wakes, rows, count = window(pid, args.spin_window)
