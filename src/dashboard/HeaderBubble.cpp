@@ -1,5 +1,6 @@
 #include "dashboard/HeaderBubble.h"
 
+#include "ui/Bands.h"
 #include "ui/SpringAnimation.h"
 
 #include <QPaintEvent>
@@ -17,13 +18,6 @@ void HeaderBubble::setPresence(qreal presence)
 
 void HeaderBubble::paintBubble(QPaintEvent* event, const std::function<void(QPainter&)>& draw)
 {
-    QPainter painter(this);
-    if (m_presence != 1) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        applyPresence(painter);
-        draw(painter);
-        return;
-    }
     const qreal ratio = devicePixelRatioF();
     const Theme& theme = this->theme();
     if (m_kept.isNull() || m_kept.devicePixelRatio() != ratio || m_kept.deviceIndependentSize() != QSizeF(size())
@@ -37,8 +31,17 @@ void HeaderBubble::paintBubble(QPaintEvent* event, const std::function<void(QPai
         m_keptPalette = &theme.palette();
         m_keptShade = int(theme.shade());
     }
-    painter.setClipRect(event->rect());
-    painter.drawImage(QPointF(0, 0), m_kept);
+    QPainter painter(this);
+    if (m_presence == 1) {
+        bands::drawImage(painter, event->rect(), QPointF(0, 0), m_kept);
+        return;
+    }
+    // Coming or going, the same picture grows and fades: laid down in bands, a picture scaled
+    // through the region repainted stays on this thread.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    applyPresence(painter);
+    const QRectF area = painter.transform().inverted().mapRect(QRectF(event->rect())) & QRectF(rect());
+    bands::paintInBands(painter, area, [&] { painter.drawImage(QPointF(0, 0), m_kept); });
 }
 
 QTransform HeaderBubble::grown(const QRectF& bubble, qreal smallest, qreal presence)

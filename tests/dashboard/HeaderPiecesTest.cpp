@@ -116,6 +116,34 @@ TEST_F(ViewsTest, TheMeterPaintsWithNoHandOff)
     }
 }
 
+// A bubble repaints with every frame of the mascot beneath it, and through every frame of its own
+// coming and going (grown and faded), through whatever region the header repaints.
+TEST_F(ViewsTest, BubblesPaintWithNoHandOff)
+{
+    SpeechBubble speech(theme, QStringLiteral("you've typed 4,210 keys today, and most of them before lunch."), false, false);
+    HintBubble hint(theme, QStringLiteral("say hi to your friends"), QStringLiteral("hand.wave.fill"));
+    const std::pair<const char*, HeaderBubble*> bubbles[] = {{"speech", &speech}, {"hint", &hint}};
+    for (const auto& [name, bubble] : bubbles) {
+        bubble->resize(bubble->sizeHint());
+        for (const qreal presence : {0.6, 1.0}) {
+            bubble->setPresence(presence);
+            for (const qreal ratio : {1.0, 2.0}) {
+                QImage canvas(bubble->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+                canvas.setDevicePixelRatio(ratio);
+                canvas.fill(Qt::white);
+                const QRegion pieces = QRegion(0, 0, bubble->width() / 2 - 3, bubble->height())
+                                       + QRegion(bubble->width() / 2, 0, bubble->width() / 2, bubble->height());
+                bubble->render(&canvas, {}, pieces);  // its pictures made once, before counting
+                const long before = testsupport::waitsOfThisThread();
+                for (int paint = 0; paint < 10; ++paint)
+                    bubble->render(&canvas, {}, pieces);
+                EXPECT_LT(testsupport::waitsOfThisThread() - before, 3)
+                    << name << " presence " << presence << " ratio " << ratio;
+            }
+        }
+    }
+}
+
 TEST_F(ViewsTest, TheSilenceButtonFollowsTheSilenceAndTheSwitches)
 {
     HeaderView header(services(), nullptr);
