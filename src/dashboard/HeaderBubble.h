@@ -36,10 +36,10 @@ protected:
     // Sets the painter's opacity and scale for the presence; what is painted after it comes and
     // goes with the bubble.
     void applyPresence(QPainter& painter) const;
-    // Paints the bubble by `draw` (antialiased, the presence applied). Settled (presence 1), it comes
-    // from a picture kept at the screen's pixel ratio and drawn anew only when the size, the ratio or
-    // the theme changed: the live mascot beneath repaints it with each of its frames. What a bubble
-    // shows is fixed when it is made.
+    // Paints the bubble drawn by `draw` (antialiased) into a picture kept at the screen's pixel ratio
+    // and drawn anew only when the size, the ratio or the theme changed: the live mascot beneath
+    // repaints it with each of its frames. Coming and going, the picture is grown and faded by the
+    // presence. What a bubble shows is fixed when it is made.
     void paintBubble(QPaintEvent* event, const std::function<void(QPainter&)>& draw);
 
 private:
