@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 
 #include "support/ProcessTicks.h"
 
@@ -34,20 +35,43 @@ TEST(SoftShadow, AShadowMadeAfreshForEachPaintIsBlurredOnce)
     EXPECT_EQ(canvas.pixelColor(250, 170), QColor(Qt::white));
 }
 
-// A tall shadow is laid down as a plain blend: the raster engine hands a fill of a few hundred rows
-// to Qt's thread pool and waits for it, a wake of the pool on every paint under a card.
+// A tall shadow is laid down in place: the raster engine hands a fill of a few hundred rows to Qt's
+// thread pool and waits for it, a wake of the pool on every paint under a card. So is it through a
+// region repainted in pieces, where each row is filled span by span: in its colour at one pixel a
+// point, as coverage alone at two.
 TEST(SoftShadow, ATallShadowIsLaidDownWithNoHandOff)
 {
-    QImage canvas(600, 600, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::white);
-    QPainter painter(&canvas);
-    SoftShadow shadow(24, {0, 8}, 0.12);
-    const QRectF card(60, 60, 380, 400);
-    shadow.paint(painter, card, 18, 1);  // made once, before counting
-    const long before = testsupport::waitsOfThisThread();
-    for (int paint = 0; paint < 10; ++paint)
-        shadow.paint(painter, card, 18, 1);
-    EXPECT_LT(testsupport::waitsOfThisThread() - before, 3);
+    class Card final : public QWidget {
+    public:
+        Card() { resize(600, 600); }
+        qreal ratio = 1;  // the screen's, which the canvas has
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter painter(this);
+            m_shadow.paint(painter, QRectF(60, 60, 380, 400), 18, ratio);
+        }
+
+    private:
+        SoftShadow m_shadow{24, {0, 8}, 0.12};
+    } card;
+    const QRegion whole(card.rect());
+    const QRegion pieces = QRegion(0, 0, 297, 600) + QRegion(300, 0, 300, 600);
+    for (const qreal ratio : {1.0, 2.0}) {
+        card.ratio = ratio;
+        for (const QRegion& region : {whole, pieces}) {
+            QImage canvas(card.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            canvas.setDevicePixelRatio(ratio);
+            canvas.fill(Qt::white);
+            card.render(&canvas, {}, region, QWidget::DrawChildren);  // made once, before counting
+            const long before = testsupport::waitsOfThisThread();
+            for (int paint = 0; paint < 10; ++paint)
+                card.render(&canvas, {}, region, QWidget::DrawChildren);
+            EXPECT_LT(testsupport::waitsOfThisThread() - before, 3)
+                << "ratio " << ratio << ", in " << region.rectCount() << " pieces";
+        }
+    }
 }
 
 // A large shadow drawn through a clip (a strip of it repainted alone, taller than a band) lays down there the pixels of
