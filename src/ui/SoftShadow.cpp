@@ -144,17 +144,19 @@ void SoftShadow::paint(QPainter& painter, const QRectF& shape, qreal cornerRadiu
         m_image = kept().picture(key);
     }
     const qreal margin = 1.5 * m_radius;
-    const qreal was = painter.opacity();
-    painter.setOpacity(was * m_opacity);
     const QPointF at = shape.topLeft() + m_offset - QPointF(margin, margin);
     // Only what the painter's clip reaches (a strip of a card's shadow repainted alone).
     QRectF area(at, m_image.deviceIndependentSize());
     if (painter.hasClipping())
         area = area.intersected(painter.clipBoundingRect());
-    if (!area.isEmpty() && m_image.format() == QImage::Format_Alpha8) {
+    if (area.isEmpty())
+        return;
+    const qreal was = painter.opacity();
+    painter.setOpacity(was * m_opacity);
+    if (m_image.format() == QImage::Format_Alpha8) {
         // Coverage alone is filled span by span: in bands, a tall one is filled in place.
         bands::paintInBands(painter, area, [&] { painter.drawImage(at, m_image); });
-    } else if (!area.isEmpty()) {
+    } else {
         // A blend of whole rows, but span by span through a region repainted in pieces.
         bands::drawImage(painter, area, at, m_image);
     }

@@ -10,7 +10,7 @@
 #include "friends/FriendsClients.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeKeychain.h"
-#include "support/ProcessTicks.h"
+#include "support/RenderWaits.h"
 #include "ui/Buttons.h"
 
 #include <QLabel>
@@ -101,19 +101,9 @@ TEST_F(ViewsTest, TheMeterPaintsWithNoHandOff)
     TirednessMeter meter(theme, ViewSources::tiredness(*parts), 50, texts);
     meter.show(MeterLook::of(0.4, false, 0, 50));
     meter.show(MeterLook::of(0.0, true, 1.0, 50));  // a rest begins: the level and the dress move
-    for (const qreal ratio : {1.0, 2.0}) {
-        QImage canvas(meter.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        canvas.setDevicePixelRatio(ratio);
-        canvas.fill(Qt::white);
-        // Repainted through a region in pieces, as under the header's other repaints.
-        const QRegion pieces = QRegion(0, 0, meter.width() / 2 - 3, meter.height())
-                               + QRegion(meter.width() / 2, 0, meter.width() / 2, meter.height());
-        meter.render(&canvas, {}, pieces);  // the icons rendered once, before counting
-        const long before = testsupport::waitsOfThisThread();
-        for (int paint = 0; paint < 10; ++paint)
-            meter.render(&canvas, {}, pieces);
-        EXPECT_LT(testsupport::waitsOfThisThread() - before, 3) << "ratio " << ratio;
-    }
+    // Repainted through a region in pieces, as under the header's other repaints.
+    for (const qreal ratio : {1.0, 2.0})
+        EXPECT_LT(testsupport::waitsToRender(meter, ratio, testsupport::inTwoPieces(meter)), 3) << "ratio " << ratio;
 }
 
 // A bubble repaints with every frame of the mascot beneath it, and through every frame of its own
@@ -127,19 +117,9 @@ TEST_F(ViewsTest, BubblesPaintWithNoHandOff)
         bubble->resize(bubble->sizeHint());
         for (const qreal presence : {0.6, 1.0}) {
             bubble->setPresence(presence);
-            for (const qreal ratio : {1.0, 2.0}) {
-                QImage canvas(bubble->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-                canvas.setDevicePixelRatio(ratio);
-                canvas.fill(Qt::white);
-                const QRegion pieces = QRegion(0, 0, bubble->width() / 2 - 3, bubble->height())
-                                       + QRegion(bubble->width() / 2, 0, bubble->width() / 2, bubble->height());
-                bubble->render(&canvas, {}, pieces);  // its pictures made once, before counting
-                const long before = testsupport::waitsOfThisThread();
-                for (int paint = 0; paint < 10; ++paint)
-                    bubble->render(&canvas, {}, pieces);
-                EXPECT_LT(testsupport::waitsOfThisThread() - before, 3)
+            for (const qreal ratio : {1.0, 2.0})
+                EXPECT_LT(testsupport::waitsToRender(*bubble, ratio, testsupport::inTwoPieces(*bubble)), 3)
                     << name << " presence " << presence << " ratio " << ratio;
-            }
         }
     }
 }

@@ -2,9 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QWidget>
 
-#include "support/ProcessTicks.h"
+#include "support/RenderWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -56,21 +55,11 @@ TEST(SoftShadow, ATallShadowIsLaidDownWithNoHandOff)
     private:
         SoftShadow m_shadow{24, {0, 8}, 0.12};
     } card;
-    const QRegion whole(card.rect());
-    const QRegion pieces = QRegion(0, 0, 297, 600) + QRegion(300, 0, 300, 600);
     for (const qreal ratio : {1.0, 2.0}) {
         card.ratio = ratio;
-        for (const QRegion& region : {whole, pieces}) {
-            QImage canvas(card.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-            canvas.setDevicePixelRatio(ratio);
-            canvas.fill(Qt::white);
-            card.render(&canvas, {}, region, QWidget::DrawChildren);  // made once, before counting
-            const long before = testsupport::waitsOfThisThread();
-            for (int paint = 0; paint < 10; ++paint)
-                card.render(&canvas, {}, region, QWidget::DrawChildren);
-            EXPECT_LT(testsupport::waitsOfThisThread() - before, 3)
+        for (const QRegion& region : {QRegion(card.rect()), testsupport::inTwoPieces(card)})
+            EXPECT_LT(testsupport::waitsToRender(card, ratio, region), 3)
                 << "ratio " << ratio << ", in " << region.rectCount() << " pieces";
-        }
     }
 }
 
