@@ -57,8 +57,16 @@ TEST(MascotCost, IdleActingAndPausedShares)
     XSetInputFocus(dpy, other, RevertToParent, CurrentTime);
     XFlush(dpy);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !probe.running(); }));
-    waitSeconds(1);
-    const quint64 frames = probe.frames();
+    // It still plays to its end the act it had begun, one it picked itself maybe just after the last
+    // one asked for; the longest lasts 14 s. From the second it has drawn nothing, it must stay still.
+    quint64 frames = probe.frames();
+    for (int second = 0; second < 16; ++second) {
+        waitSeconds(1);
+        const quint64 now = probe.frames();
+        if (now == frames)
+            break;
+        frames = now;
+    }
     before = probe.cpuSeconds();
     wall = waitSeconds(20);
     const double paused = (probe.cpuSeconds() - before) / wall * 100;
