@@ -93,44 +93,50 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
             m_frame.setDevicePixelRatio(ratio);
         }
         const QRect part = event->rect();
-        {
-            QPainter ground(&m_frame);
-            m_backdrop(ground, part);
-        }
+        // One painter makes the whole picture: ground, figure and what lies over it.
+        QPainter frame(&m_frame);
+        frame.save();
+        m_backdrop(frame, part);
+        frame.restore();
         double tallest = 0;
-        const auto drawFigure = [&](const QRectF& clip) {
-            QPainter figure(&m_frame);
-            figure.setClipRect(clip);
-            tallest = std::max(tallest, motion::paint(figure, m_host.scene(), t));
+        const auto drawFigure = [&](QPainter& on, const QRectF& clip) {
+            on.save();
+            on.setClipRect(clip);
+            tallest = std::max(tallest, motion::paint(on, m_host.scene(), t));
+            on.restore();
         };
-        if (part.height() * ratio <= fewRows) {
+        if (ratio == 1 && m_tallestLive < liveRows) {
+            // At one pixel a point, through most acts the body comes from its kept pictures, laid
+            // down in strips, and only small shapes (the face) are drawn live: nothing the raster
+            // engine hands to Qt's pool, and a pass off this thread would be the frame's only
+            // hand-off. (At twice the pixels the face's shapes alone are that tall.) The header's
+            // strip under a card is drawn so too, in one walk of the figure.
+            drawFigure(frame, part);
+        } else if (part.height() * ratio <= fewRows) {
             // A part of a few rows (the header's strip under a card) is drawn here, in bands too
             // low for any fill of the figure to be handed to Qt's pool: cheaper than a hand-off,
             // and the frame wakes no other thread.
             const qreal band = bandRows / ratio, bottom = part.top() + part.height();
             for (qreal top = part.top(); top < bottom; top += band)
-                drawFigure(QRectF(part.left(), top, part.width(), std::min(band, bottom - top)));
-        } else if (ratio == 1 && m_tallestLive < liveRows) {
-            // At one pixel a point, through most acts the body comes from its kept pictures, laid
-            // down in strips, and only small shapes (the face) are drawn live: nothing the raster
-            // engine hands to Qt's pool, and a pass off this thread would be the frame's only
-            // hand-off. (At twice the pixels the face's shapes alone are that tall.)
-            drawFigure(part);
+                drawFigure(frame, QRectF(part.left(), top, part.width(), std::min(band, bottom - top)));
         } else {
             // A tall shape drawn live (a body whose outline changes) makes fills of 96 spans or more,
             // which Qt's raster engine hands from this thread to Qt's pool: the frame goes in one
             // pass to the drawing pool, where they are made in place, until the last frame drew
             // nothing that tall.
-            motion::paintInOnePass([&] { drawFigure(part); });
+            frame.end();
+            motion::paintInOnePass([&] {
+                QPainter pooled(&m_frame);
+                drawFigure(pooled, part);
+            });
+            frame.begin(&m_frame);
         }
         m_tallestLive = tallest;
-        if (m_overlay || m_cover.paint) {
-            QPainter over(&m_frame);
-            if (m_overlay)
-                m_overlay(over, part);
-            if (m_cover.paint)
-                m_cover.paint(over, part);
-        }
+        if (m_overlay)
+            m_overlay(frame, part);
+        if (m_cover.paint)
+            m_cover.paint(frame, part);
+        frame.end();
         bands::drawImage(painter, part, QPointF(0, 0), m_frame);
     } else {
         if (m_backdrop) {

@@ -30,10 +30,11 @@ public:
     // Under a standing card, where a dimmed strip of the figure shows at most, every other frame of
     // an act: on the grid of the act's frames, so a mascot on the card draws in the same passes.
     static constexpr int coveredEvery = 2 * idleEvery;
-    // On a backdrop, a repainted part of this many device rows or fewer is drawn on the view's own
-    // thread, in bands of `bandRows`. A taller one is drawn there too at one pixel a point while the
-    // figure comes from its kept pictures and shapes under `liveRows` high; otherwise, and after a
-    // frame that drew a taller shape live, on the drawing pool.
+    // On a backdrop, at one pixel a point, the repainted part is drawn on the view's own thread in
+    // one walk of the figure while it comes from its kept pictures and shapes under `liveRows`
+    // high. After a frame that drew a taller shape live, a part of `fewRows` device rows or fewer
+    // is drawn there in bands of `bandRows`, and a taller one on the drawing pool; at twice the
+    // pixels always so.
     static constexpr int fewRows = 64;
     static constexpr int bandRows = 16;
     static constexpr double liveRows = 28;

@@ -24,6 +24,7 @@
 #include "support/ImageDifference.h"
 #include "support/MascotFakes.h"
 #include "support/ProcessTicks.h"
+#include "support/RenderWaits.h"
 #include "support/TestEnvironment.h"
 #include "support/WaitUntil.h"
 
@@ -446,6 +447,26 @@ TEST(MascotView, APartOfTheFigureRepaintedLooksAsTheFigureDrawnWhole)
                 }
             }
         }
+    }
+}
+
+// The strip of the header's figure that a card leaves uncovered, drawn through an act on its
+// ground, hands none of its fills to Qt's pool: a frame that did would wake its threads.
+TEST(MascotView, AStripOfTheFigureThroughAnActWakesNoPool)
+{
+    ViewBench bench;
+    const auto view = bench.make(false);
+    view->show();
+    bench.window.set(true, true, true, 1);
+    MascotHost& host = view->layerView().host();
+    view->setGround([&bench] { return bench.theme.color(bench.theme.palette().background); });
+    bench.rest(host);
+    bench.cartwheel(host);
+    for (int moment = 0; moment < 12; ++moment) {
+        ASSERT_TRUE(host.brain().act());
+        EXPECT_LT(testsupport::waitsToRender(view->layerView(), 1, QRegion(0, 0, 88, 31), 3), 2) << moment;
+        bench.clock.advance(std::chrono::milliseconds(180));
+        host.tick();
     }
 }
 
