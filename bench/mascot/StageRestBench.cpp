@@ -23,6 +23,12 @@
 // each frame is drawn from the window down through the layer, as every frame was before the figure
 // covered itself (widgetPaintsPerFrame counts them). Its processor time counts every thread: the
 // strip is drawn in low bands on the view's own thread, where a taller part goes to the pool.
+// The Apart variants draw the acting frames 33 ms apart, as the app draws an act, and leave the
+// machine to its other work in between (the wait is not timed). Each frame then starts as the
+// app's do, with the figure's pictures and layers and the drawing code out of the processor's
+// caches: on a virtual machine shared with others it costs several times what a frame drawn right
+// after another does (threadMsMedian). In the app the face also glides with the pose at every tick,
+// which these frames leave out.
 #include "Counts.h"
 #include "FrameMeter.h"
 #include "OffscreenApp.h"
@@ -48,6 +54,8 @@
 #include <QPainterPath>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -99,7 +107,7 @@ void watchAll(QWidget& root, PaintCount& count)
 // acting (a cartwheel, begun again when it ends, 30 frames and 12 ticks a second, as the gentle acts
 // the mascot picks itself are drawn).
 void stageFrames(benchmark::State& state, testsupport::MascotFakes& fakes, QWidget& window, MascotLayerView& layer,
-                 qreal stageArea, bool acting = false, bool updated = false)
+                 qreal stageArea, bool acting = false, bool updated = false, bool apart = false)
 {
     MascotHost& host = layer.host();
     PaintCount count(window);
@@ -114,6 +122,13 @@ void stageFrames(benchmark::State& state, testsupport::MascotFakes& fakes, QWidg
         host.brain().setNextAct(1e12);
         if (++frame % (acting ? 2 : 3) == 0)
             host.tick();
+        if (apart) {
+            // The machine goes on with other work until the next frame is due, as it does between
+            // the app's frames.
+            state.PauseTiming();
+            std::this_thread::sleep_for(33ms);
+            state.ResumeTiming();
+        }
         meter.start();
         if (updated) {
             layer.update();
@@ -127,7 +142,8 @@ void stageFrames(benchmark::State& state, testsupport::MascotFakes& fakes, QWidg
     meter.report(state);
     const double frames = double(state.iterations());
     state.counters["ratio"] = window.devicePixelRatioF();
-    state.counters["waitsPerFrame"] = (bench::waits() - waits) / frames;
+    // A sleep between frames is a wait of its own.
+    state.counters["waitsPerFrame"] = (bench::waits() - waits) / frames - (apart ? 1 : 0);
     state.counters["repaintedShare"] = double(count.pixels) / frames / stageArea;
     state.counters["widgetPaintsPerFrame"] = double(count.paints) / frames;
 }
@@ -188,12 +204,12 @@ struct CardStage : testsupport::MascotFakes {
     }
 };
 
-void cardStage(benchmark::State& state, bool transparent, bool acting, bool updated = false)
+void cardStage(benchmark::State& state, bool transparent, bool acting, bool updated = false, bool apart = false)
 {
     bench::ensureOffscreenWidgets();
     CardStage stage(qreal(state.range(0)), transparent);
     stageFrames(state, stage, stage.top, stage.view->layerView(), 320.0 * 300 * std::pow(state.range(0), 2), acting,
-                updated);
+                updated, apart);
 }
 
 BENCHMARK_CAPTURE(cardStage, resting, false, false)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -203,6 +219,8 @@ BENCHMARK_CAPTURE(cardStage, restingUpdated, false, false, true)
     ->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(cardStage, actingUpdated, false, true, true)
     ->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cardStage, actingApart, false, true, true, true)
+    ->Iterations(90)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 struct HeaderUnderCard : testsupport::MascotFakes {
     QTemporaryDir dir;
@@ -262,12 +280,12 @@ struct HeaderUnderCard : testsupport::MascotFakes {
     }
 };
 
-void headerUnderCard(benchmark::State& state, bool laidOver, bool acting)
+void headerUnderCard(benchmark::State& state, bool laidOver, bool acting, bool apart = false)
 {
     bench::ensureOffscreenWidgets();
     HeaderUnderCard header(qreal(state.range(0)), laidOver);
     stageFrames(state, header, header.top, header.view->layerView(), 88.0 * 31 * std::pow(state.range(0), 2), acting,
-                true);
+                true, apart);
 }
 
 BENCHMARK_CAPTURE(headerUnderCard, covered, false, false)
@@ -278,6 +296,8 @@ BENCHMARK_CAPTURE(headerUnderCard, coveredActing, false, true)
     ->Apply(bench::countable)->MeasureProcessCPUTime()->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(headerUnderCard, laidOverActing, true, true)
     ->Apply(bench::countable)->MeasureProcessCPUTime()->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(headerUnderCard, coveredActingApart, false, true, true)
+    ->Iterations(90)->Apply(bench::countable)->MeasureProcessCPUTime()->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The friend panel's stage: its colour in a rounded clip and the floor under the figure, a
 // friend's mascot under the lamp over them, placed as the panel places it.
