@@ -13,7 +13,10 @@ window, and unmapped. With --clicks it first clicks its way to another screen (t
 card, its darts) once the start has settled, lets that screen's own mascot show off and settle
 (--opened-settle), and measures the states there. The mascots doze off after a minute without
 input and then act far less often; --present N keeps the user present with a one-pixel nudge of the
-parked pointer every N seconds, as a user reading the screen would be.
+parked pointer every N seconds, as a user reading the screen would be. A click is input too (the
+pointer's moves are warps, which are not): without --present, a state measures a user away only from
+a minute after the start or the last click (the spin's included) on: --settle 60 or more, or as
+much --opened-settle.
 With --server the app runs joined to a friends and wallet server of its own (bench_social_server,
 by default the one of the binary's build: the tests' server with --friends friends and points enough
 to spin), trusted from a certificate folder bound over the system's in a mount namespace (which needs
@@ -719,7 +722,7 @@ def main():
                         "(on the 1600x1000 screen: 1068,121 opens the your-mascot card, then 515,208 its darts)")
     c.add_argument("--opened-settle", type=float, default=45,
                    help="seconds after the clicks before the states are measured: a live mascot the screen "
-                        "made shows off for its first 40 s")
+                        "made shows off for its first 40 s; without --present, 60 s or more measure a user away")
     c.add_argument("--server", nargs="?", const="", default=None,
                    help="run the app joined to bench_social_server (by default the one of the binary's build)")
     c.add_argument("--friends", type=int, default=50, help="the member's friends on --server")
@@ -739,7 +742,8 @@ def main():
                         "state), so the user stays present: after a minute without input the mascots doze off, "
                         "and their pauses grow")
     c.add_argument("--after-spin", type=float, default=10,
-                   help="seconds after a spin's window before the next state: the prize card comes in")
+                   help="seconds after a spin's window before the next state: the prize card comes in (the spin's "
+                        "click is input: without --present, over 52 s make the next state one of a user away)")
     s = sub.add_parser("start")
     s.add_argument("binary")
     s.add_argument("--runs", type=int, default=5)
