@@ -10,6 +10,8 @@
 #include "platform/WindowState.h"
 #include "ui/Theme.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 MascotHost::MascotHost(const Services& services, QObject* parent)
@@ -339,7 +341,6 @@ MascotHost::Pace MascotHost::pace() const
 {
     if (!m_window.isVisible() || !m_rig)
         return Pace::none;
-    using Running = motion::Layer::Running;
     const double t = m_media.now();
     // A blink, a glow, hearts or the body of an act asked for move at the display's rate. The acts
     // the mascot picks by itself at rest are gentle and their bodies are sampled 30 times a second:
@@ -350,25 +351,44 @@ MascotHost::Pace MascotHost::pace() const
     const bool idleAct = m_running && m_brain.act() && m_brain.actIsIdle();
     const motion::Layer* left = m_rig->eyes.empty() ? nullptr : m_rig->eyes.front().group.get();
     const motion::Layer* right = m_rig->eyes.empty() ? nullptr : m_rig->eyes.back().group.get();
-    if (idleAct ? m_scene->runs(t, Running::finite, {m_rig->actFeet.get(), m_rig->actSpin.get(), left, right})
-                : m_scene->runs(t, Running::finite, {left, right}))
-        return Pace::display;
-    if (idleAct || m_scene->runsFinite(t))
-        return Pace::idle;
+    const std::array<const motion::Layer*, 4> actQuiet = {left, right, idleAct ? m_rig->actFeet.get() : nullptr,
+                                                          idleAct ? m_rig->actSpin.get() : nullptr};
     // The sparkles' twinkle, a falling drop of drool and a giggle move fast enough to want the
     // glide's pace. The snores' letters, the drip of sweat and the puddle move eight design points
     // a second at most, under a point a frame at the drift's pace for a figure of up to 120 points.
-    const std::initializer_list<const motion::Layer*> slowLoops = {
+    const std::array<const motion::Layer*, 5> slowLoops = {
         m_rig->breathing.get(), m_rig->sweat.get(), m_rig->puddle.get(), m_rig->snores[0].get(), m_rig->snores[1].get()};
-    if (m_scene->runs(t, Running::endless, slowLoops))
+    const auto among = [](const auto& layers, const motion::Layer* layer) {
+        return std::find(layers.begin(), layers.end(), layer) != layers.end();
+    };
+    // What runs, found in one walk of the figure: the pace is asked several times a frame.
+    bool anything = false, ending = false, finite = false, fastLoop = false, loop = false;
+    const bool display = m_scene->eachRunning(t, [&](const motion::Layer& layer, const motion::Animation& a) {
+        anything = true;
+        if (a.endless()) {
+            fastLoop = fastLoop || !among(slowLoops, &layer);
+            loop = loop || &layer != m_rig->breathing.get();
+            return false;
+        }
+        ending = true;
+        if (a.implicit)
+            return false;
+        finite = true;
+        return !among(actQuiet, &layer);
+    });
+    if (display)
+        return Pace::display;
+    if (idleAct || finite)
+        return Pace::idle;
+    if (fastLoop)
         return Pace::glide;
-    if (m_scene->runs(t, Running::ending))
+    if (ending)
         return m_rig->lastTravel * m_size.width() / 100 <= driftAtMost ? Pace::drift : Pace::glide;
-    if (m_scene->runs(t, Running::endless, {m_rig->breathing.get()}))
+    if (loop)
         return Pace::drift;
     // The breath alone moves the figure by a fraction of a point a frame even at a few frames a
     // second; drawing it 30 times a second was most of the cost of a mascot at rest.
-    if (m_scene->runsAny(t))
+    if (anything)
         return Pace::breath;
     return Pace::none;
 }

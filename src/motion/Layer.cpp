@@ -323,6 +323,15 @@ bool Layer::runs(double t, Running what, std::initializer_list<const Layer*> qui
                        [&](const std::shared_ptr<Layer>& sub) { return sub->runs(t, what, quiet); });
 }
 
+bool Layer::eachRunning(double t, const std::function<bool(const Layer&, const Animation&)>& seen) const
+{
+    for (const Named& named : m_animations)
+        if (!named.animation.finished(t) && seen(*this, named.animation))
+            return true;
+    return std::any_of(m_sublayers.begin(), m_sublayers.end(),
+                       [&](const std::shared_ptr<Layer>& sub) { return sub->eachRunning(t, seen); });
+}
+
 LayerProps Layer::presentation(double t) const
 {
     LayerProps props = m_model;

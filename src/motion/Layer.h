@@ -140,6 +140,9 @@ public:
     // Whether such an animation runs at t here or below, leaving out the own animations of the
     // `quiet` layers (their sublayers' still count).
     bool runs(double t, Running what, std::initializer_list<const Layer*> quiet = {}) const;
+    // Each animation that runs at t here and below, with the layer it runs on, in one walk; the
+    // walk ends once `seen` answers true. Whether it ended so.
+    bool eachRunning(double t, const std::function<bool(const Layer& layer, const Animation& animation)>& seen) const;
 
     // What is on screen at media time t: the model values under the running animations.
     LayerProps presentation(double t) const;

@@ -21,6 +21,18 @@ QList<Layer*> order(const Layer& parent)
     return out;
 }
 
+// From t = 1: a loop without end on `root`, and a blink of 0.15 s on `child`.
+void loopAndBlink(Layer& root, Layer& child)
+{
+    Animation loop = Animation::basic(QStringLiteral("opacity"), 0.0, 1.0, 1);
+    loop.repeatCount = Animation::always;
+    loop.beginTime = 1;
+    root.add(QStringLiteral("loop"), loop);
+    Animation blink = Animation::basic(QStringLiteral("transform.scale.y"), 1.0, 0.08, 0.15);
+    blink.beginTime = 1;
+    child.add(QStringLiteral("blink"), blink);
+}
+
 } // namespace
 
 TEST(LayerTree, AddInsertAtTheBackBelowASiblingAndRemove)
@@ -85,13 +97,7 @@ TEST(LayerTree, FinishedAnimationsArePrunedAndCountedApart)
     Layer root;
     auto child = std::make_shared<Layer>();
     root.addSublayer(child);
-    Animation loop = Animation::basic(QStringLiteral("opacity"), 0.0, 1.0, 1);
-    loop.repeatCount = Animation::always;
-    loop.beginTime = 1;
-    root.add(QStringLiteral("loop"), loop);
-    Animation blink = Animation::basic(QStringLiteral("transform.scale.y"), 1.0, 0.08, 0.15);
-    blink.beginTime = 1;
-    child->add(QStringLiteral("blink"), blink);
+    loopAndBlink(root, *child);
     EXPECT_TRUE(root.runsFinite(1.1));
     EXPECT_TRUE(root.runsAny(1.1));
     EXPECT_FALSE(root.runsFinite(1.2));
@@ -99,4 +105,29 @@ TEST(LayerTree, FinishedAnimationsArePrunedAndCountedApart)
     root.prune(1.2);
     EXPECT_FALSE(child->has(QStringLiteral("blink")));
     EXPECT_TRUE(root.has(QStringLiteral("loop")));
+}
+
+TEST(LayerTree, OneWalkMeetsEachRunningAnimationOnItsLayerAndStopsWhenAsked)
+{
+    Layer root;
+    auto first = std::make_shared<Layer>(), second = std::make_shared<Layer>();
+    root.addSublayer(first);
+    root.addSublayer(second);
+    loopAndBlink(root, *first);
+    Animation glow = Animation::basic(QStringLiteral("opacity"), 0.0, 1.0, 2);
+    glow.beginTime = 1;
+    second->add(QStringLiteral("glow"), glow);
+
+    const auto walk = [&](double t, const Layer* stopAt) {
+        std::vector<const Layer*> met;
+        const bool stopped = root.eachRunning(t, [&](const Layer& layer, const Animation&) {
+            met.push_back(&layer);
+            return &layer == stopAt;
+        });
+        return std::pair(met, stopped);
+    };
+    EXPECT_EQ(walk(1.1, nullptr), std::pair(std::vector<const Layer*>{&root, first.get(), second.get()}, false));
+    // The blink is over: its layer is passed by.
+    EXPECT_EQ(walk(1.5, nullptr), std::pair(std::vector<const Layer*>{&root, second.get()}, false));
+    EXPECT_EQ(walk(1.1, first.get()), std::pair(std::vector<const Layer*>{&root, first.get()}, true));
 }
