@@ -218,6 +218,25 @@ bool outOfSight(const QPainter& painter, const LayerProps& props, bool stroked)
     return !drawn.intersects(*showing);
 }
 
+// Whether the region a painter repaints cuts its rows in pieces: its system clip (the region of a
+// paint event) or its own clip in more than one rectangle.
+bool clippedInPieces(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return (engine && engine->systemClip().rectCount() > 1)
+           || (painter.hasClipping() && painter.clipRegion().rectCount() > 1);
+}
+
+// The painter of the walk under way on this thread, and whether its region cut rows in pieces when
+// the walk began. A layer's clips are rectangles, however turned, and cut no row in two: the answer
+// holds through the walk, and asking the painter for its clip as a region at each picture cost more
+// than drawing a strip of it.
+struct WalkClip {
+    const QPainter* painter = nullptr;
+    bool pieces = false;
+};
+thread_local WalkClip walkClip;
+
 void drewLive(const QPainter& painter, const QRectF& bounds)
 {
     tallestLive = std::max(tallestLive, painter.deviceTransform().mapRect(bounds).height());
@@ -494,6 +513,8 @@ void paintTree(QPainter& painter, const Layer& layer, double t, double hue)
 double paint(QPainter& painter, const Layer& root, double t)
 {
     const Showing area(shownBy(painter));
+    const WalkClip outer = std::exchange(walkClip, WalkClip{&painter, clippedInPieces(painter)});
+    const auto restore = qScopeGuard([outer] { walkClip = outer; });
     const double before = std::exchange(tallestLive, 0);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -512,9 +533,7 @@ void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image, co
     const QTransform world = painter.worldTransform();
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
     const QRectF covered = world.mapRect(area);
-    const QPaintEngine* engine = painter.paintEngine();
-    const bool pieces = (engine && engine->systemClip().rectCount() > 1)
-                        || (painter.hasClipping() && painter.clipRegion().rectCount() > 1);
+    const bool pieces = walkClip.painter == &painter ? walkClip.pieces : clippedInPieces(painter);
     const qreal strip = (pieces ? 24 : 48) / ratio;
     const bool whole = !std::isfinite(round.outer) && round.inner <= 0;
     if (!world.isAffine() || (whole && covered.height() <= strip)) {
