@@ -305,22 +305,14 @@ void Layer::prune(double t)
         sub->prune(t);
 }
 
-bool Layer::runs(double t, Running what, std::initializer_list<const Layer*> quiet) const
+bool Layer::runsFinite(double t) const
 {
-    if (std::find(quiet.begin(), quiet.end(), this) == quiet.end()) {
-        for (const Named& named : m_animations) {
-            const Animation& a = named.animation;
-            if (a.finished(t))
-                continue;
-            const bool counts = what == Running::any || (what == Running::ending && !a.endless())
-                                || (what == Running::finite && !a.endless() && !a.implicit)
-                                || (what == Running::endless && a.endless());
-            if (counts)
-                return true;
-        }
-    }
-    return std::any_of(m_sublayers.begin(), m_sublayers.end(),
-                       [&](const std::shared_ptr<Layer>& sub) { return sub->runs(t, what, quiet); });
+    return eachRunning(t, [](const Layer&, const Animation& a) { return !a.endless() && !a.implicit; });
+}
+
+bool Layer::runsAny(double t) const
+{
+    return eachRunning(t, [](const Layer&, const Animation&) { return true; });
 }
 
 bool Layer::eachRunning(double t, const std::function<bool(const Layer&, const Animation&)>& seen) const

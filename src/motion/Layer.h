@@ -10,7 +10,6 @@
 class QPainter;
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -132,14 +131,8 @@ public:
     void prune(double t);
     // Whether an animation asked for by name that will end (an act, a blink) runs at t here or
     // below, and whether anything runs at all, the changes of a transaction included.
-    bool runsFinite(double t) const { return runs(t, Running::finite); }
-    bool runsAny(double t) const { return runs(t, Running::any); }
-    // What runs: anything; anything that will end (a finite animation or a transaction's glide);
-    // a finite animation asked for by name; a loop that never ends.
-    enum class Running { any, ending, finite, endless };
-    // Whether such an animation runs at t here or below, leaving out the own animations of the
-    // `quiet` layers (their sublayers' still count).
-    bool runs(double t, Running what, std::initializer_list<const Layer*> quiet = {}) const;
+    bool runsFinite(double t) const;
+    bool runsAny(double t) const;
     // Each animation that runs at t here and below, with the layer it runs on, in one walk; the
     // walk ends once `seen` answers true. Whether it ended so.
     bool eachRunning(double t, const std::function<bool(const Layer& layer, const Animation& animation)>& seen) const;
