@@ -358,8 +358,12 @@ TEST(FriendsLiveTest, RefusalsOfTheTokenThatComeTogetherShareOneCheckOfTheProfil
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return asked(QStringLiteral("/v1/inbox")) == 1 && asked(QStringLiteral("/v1/friends")) == 1; }, 10s));
     rig.primary.releaseReplies();
-    // Both refusals are in while the check's answer is still held.
+    // Both refusals are in while the check's answer is still held. The client has them before the
+    // server has read the check it sent on the first: the check is waited for, and a word the
+    // server sends after it heard, before the checks are counted.
     ASSERT_TRUE(testsupport::waitUntil([&] { return polled && refreshed; }, 10s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return asked(QStringLiteral("/v1/me")) > 0; }, 10s));
+    rig.heardAll();
     EXPECT_EQ(asked(QStringLiteral("/v1/me")), 1);
     EXPECT_TRUE(friends.state.me());
 
