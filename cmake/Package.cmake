@@ -5,7 +5,18 @@
 set(CPACK_PACKAGE_NAME vantel)
 set(CPACK_PACKAGE_VENDOR "Vantel")
 set(CPACK_PACKAGE_CONTACT "Vantel developers <dev@vantel.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A desktop companion that counts your keys and reminds you to rest")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop companion that counts your keys and reminds you to rest")
+# The long description under the summary line, as apt and the software centres show it.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Vantel sits in the tray and counts key presses (per key, hour, app in front
+and shortcut), clicks, pointer movement and time at the computer, never what
+was typed. It keeps one record per day, works out typing speed, a streak and a
+daily goal, and runs a tiredness model that drives break, eye and bedtime
+reminders.
+
+Its face is an animated mascot that talks about your day in 16 languages. With
+a Vantel server set, friends can send each other hellos, gifts and darts
+duels.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

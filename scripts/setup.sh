@@ -19,6 +19,7 @@ packages=(
   fonts-noto-core fonts-noto-cjk  # the scripts of Arabic, Hindi, Bengali, Japanese, Korean and Chinese
   fonts-noto-color-emoji  # the emoji in notes and names ("hi! 👋"), drawn as a box without it
   qt6-image-formats-plugins
+  desktop-file-utils appstream lintian man-db  # the install tests: the entry, the metainfo, the package, the manual
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "platform/linux/FileDefaults.h"
 #include "platform/linux/LocalSingleInstance.h"
 #include "platform/linux/XConnection.h"
+#include "ui/AppIcon.h"
 #include "ui/Fonts.h"
 #include "ui/Palette.h"
 #include "Version.h"
@@ -105,6 +106,10 @@ int main(int argc, char** argv)
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("vantel"));
+    // Every window shows the app's icon: the installed theme's, else the same drawing made here (a
+    // build run from its folder).
+    QGuiApplication::setWindowIcon(QIcon::hasThemeIcon(QStringLiteral("vantel")) ? QIcon::fromTheme(QStringLiteral("vantel"))
+                                                                                 : AppIcon::icon());
     VantelApp vantel(std::move(instance), std::move(history));
     return vantel.run();
 }

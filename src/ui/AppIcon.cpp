@@ -2,6 +2,7 @@
 
 #include "ui/FontFamily.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -10,22 +11,42 @@
 
 namespace AppIcon {
 
-void draw(QPainter& painter, const QRectF& frame)
+namespace {
+
+// The keycap: a rounded square inset a little from the frame.
+QRectF capIn(const QRectF& frame, qreal size)
+{
+    return frame.adjusted(size * 0.08, size * 0.08, -size * 0.08, -size * 0.08);
+}
+
+} // namespace
+
+Shapes shapes(const QRectF& frame)
 {
     const qreal size = std::min(frame.width(), frame.height());
-    const QRectF cap = frame.adjusted(size * 0.08, size * 0.08, -size * 0.08, -size * 0.08);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QPainterPath path;
-    path.addRoundedRect(cap, size * 0.22, size * 0.22);
-    painter.fillPath(path, QColor(0x2b, 0x2d, 0x42));
+    const QRectF cap = capIn(frame, size);
+    Shapes out;
+    out.cap.addRoundedRect(cap, size * 0.22, size * 0.22);
+    // The letter as an outline of the shipped font, centred on the cap as a line of text would be:
+    // the same V at every size and in the scalable file, which has no fonts of its own.
     QFont font(Fonts::family(Fonts::Design::standard));
     font.setPixelSize(std::max(1, int(size * 0.6)));
     font.setWeight(QFont::Bold);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(cap, Qt::AlignCenter, QStringLiteral("V"));
+    const QFontMetricsF metrics(font);
+    const QString letter = QStringLiteral("V");
+    const QPointF baseline(cap.center().x() - metrics.horizontalAdvance(letter) / 2,
+                           cap.top() + (cap.height() - metrics.height()) / 2 + metrics.ascent());
+    out.letter.addText(baseline, font, letter);
+    return out;
+}
+
+void draw(QPainter& painter, const QRectF& frame)
+{
+    const Shapes s = shapes(frame);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(s.cap, QColor::fromRgba(capColor));
+    painter.fillPath(s.letter, QColor::fromRgba(letterColor));
     painter.restore();
 }
 
@@ -43,7 +64,7 @@ QImage image(qreal points, qreal ratio)
 QIcon icon()
 {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64})
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         icon.addPixmap(QPixmap::fromImage(image(size, 1)));
     return icon;
 }

@@ -1,19 +1,31 @@
 #pragma once
+#include <QRgb>
 #include <QIcon>
 #include <QImage>
+#include <QPainterPath>
 #include <QRectF>
 
 class QPainter;
 
 // The app's own icon, a keycap with a V, drawn rather than loaded so it is crisp at any size. The
-// tray and the card of the day show the same drawing.
+// card of the day, the windows and the icon installed for the desktop show the same drawing.
 namespace AppIcon {
+
+inline constexpr QRgb capColor = 0xff2b2d42;
+inline constexpr QRgb letterColor = 0xffffffff;
+
+// The icon's two filled shapes, to fill `frame`: the keycap and the letter on it.
+struct Shapes {
+    QPainterPath cap;
+    QPainterPath letter;
+};
+Shapes shapes(const QRectF& frame);
 
 // Draws the icon to fill `frame`.
 void draw(QPainter& painter, const QRectF& frame);
 // The icon in a square of `points` logical pixels at a device pixel ratio, on transparency.
 QImage image(qreal points, qreal ratio);
-// The icon at the sizes a tray asks for.
+// The icon at the sizes a tray and a window manager ask for.
 QIcon icon();
 
 } // namespace AppIcon

@@ -1,6 +1,9 @@
 #include "platform/linux/AutostartLoginItem.h"
 
+#include "support/TestEnvironment.h"
+
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,4 +59,22 @@ TEST(LoginItem, AnEntryTurnedOffByTheDesktopReadsAsOff)
     file.write("Hidden=true\n");
     file.close();
     EXPECT_FALSE(item.isEnabled());
+}
+
+TEST(LoginItem, TheAutostartEntryNamesTheInstalledEntrysIcon)
+{
+    // The desktop shows the autostart entry with the app's own icon and name only while both name
+    // the same ones as the entry installed with the program.
+    QFile installed(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/desktop/vantel.desktop.in"));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    const QStringList installedLines = QString::fromUtf8(installed.readAll()).split(u'\n');
+    const QStringList autostartLines = AutostartLoginItem::entryFor(QStringLiteral("/usr/bin/vantel")).split(u'\n');
+    for (const char* key : {"Icon=", "Name=", "Type="}) {
+        const auto line = [key](const QStringList& lines) {
+            const QStringList found = lines.filter(QRegularExpression(u'^' + QLatin1String(key)));
+            return found.size() == 1 ? found.first() : QString();
+        };
+        EXPECT_FALSE(line(installedLines).isEmpty()) << key;
+        EXPECT_EQ(line(autostartLines), line(installedLines)) << key;
+    }
 }

@@ -296,9 +296,26 @@ QSet<QString> tableKeys()
     return keys;
 }
 
+// The desktop entry's translatable lines (its generic name, comment and keywords), which the build
+// words in every language from the tables.
+QSet<QString> desktopKeys()
+{
+    QSet<QString> keys;
+    QFile file(testsupport::TestEnvironment::sourceDir() + u"/resources/desktop/vantel.desktop.in"_qs);
+    if (!file.open(QIODevice::ReadOnly))
+        return keys;
+    static const QRegularExpression translatable(u"^(?:GenericName|Comment|Keywords)=(.+)$"_qs);
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QRegularExpressionMatch match = translatable.match(line);
+        if (match.hasMatch())
+            keys.insert(match.captured(1));
+    }
+    return keys;
+}
+
 const QSet<QString>& programKeys()
 {
-    static const QSet<QString> keys = sourceKeys() + tableKeys();
+    static const QSet<QString> keys = sourceKeys() + tableKeys() + desktopKeys();
     return keys;
 }
 
@@ -333,6 +350,27 @@ TEST(TranslationTables, TheProgramsKeysAreFound)
     EXPECT_EQ(keys, (QSet<QString>{u"Active time"_qs, u"vs previous {0} days"_qs, u"ab"_qs, u"Today"_qs, u"{0}%"_qs,
                                      u"completely worn out"_qs, u"worn out"_qs, u"Can't reach"_qs}));
     EXPECT_GT(programKeys().size(), 200);
+    EXPECT_EQ(desktopKeys().size(), 3);
+}
+
+TEST(TranslationTables, TheDesktopEntrysKeywordsStayAList)
+{
+    // A keyword list is read up to each ";": one translated without its last ";" fails validation.
+    const QString folder = testsupport::TestEnvironment::sourceDir() + u"/resources/Strings"_qs;
+    for (const Language language : Language::allCases()) {
+        if (language == Language::english)
+            continue;
+        const Translations::Table table = Translations::read(folder, language);
+        for (const QString& key : desktopKeys()) {
+            const QString said = table.value(key);
+            EXPECT_EQ(said.endsWith(u';'), key.endsWith(u';')) << language.rawValue().toStdString() << ": " << said.toStdString();
+            EXPECT_FALSE(said.contains(u'\n')) << language.rawValue().toStdString();
+            if (key.endsWith(u';')) {
+                EXPECT_FALSE(said.split(u';').sliced(0, said.count(u';')).contains(QString()))
+                    << language.rawValue().toStdString() << ": an empty keyword in " << said.toStdString();
+            }
+        }
+    }
 }
 
 TEST(TranslationTables, EveryTableHoldsEveryInterfaceTextWithItsPlaceholders)

@@ -1,5 +1,6 @@
 #include "economy-screen/PrizeRevealLook.h"
 #include "economy/Collectible.h"
+#include "ui/AppIcon.h"
 #include "ui/Icons.h"
 
 #include <QFile>
@@ -81,4 +82,35 @@ TEST(Icons, EveryItemOfTheCatalogueHasADrawableSymbol)
     }
     for (const Note note : Note::allCases())
         EXPECT_TRUE(drawable(prizereveal::look(note).symbol)) << note.rawValue().toStdString();
+}
+
+TEST(AppIcon, TheLetterSitsWholeInTheMiddleOfTheKeycapAtEverySize)
+{
+    // The letter is an outline of the shipped font: none found would leave a blank keycap in the
+    // window, the launcher and the installed icon alike.
+    for (const qreal side : {16.0, 48.0, 256.0, 512.0}) {
+        const QRectF frame(0, 0, side, side);
+        const AppIcon::Shapes shapes = AppIcon::shapes(frame);
+        const QRectF cap = shapes.cap.boundingRect();
+        const QRectF letter = shapes.letter.boundingRect();
+        ASSERT_FALSE(letter.isEmpty()) << side;
+        EXPECT_TRUE(frame.contains(cap)) << side;
+        EXPECT_TRUE(cap.adjusted(side * 0.1, side * 0.1, -side * 0.1, -side * 0.1).contains(letter)) << side;
+        EXPECT_NEAR(letter.center().x(), cap.center().x(), side * 0.03) << side;
+        EXPECT_NEAR(letter.center().y(), cap.center().y(), side * 0.05) << side;
+        EXPECT_GT(letter.height(), side * 0.35) << side;
+    }
+    // Drawn at a ratio: the corners stay clear, the keycap and the letter show in their colours.
+    const QImage image = AppIcon::image(24, 2);
+    EXPECT_EQ(image.size(), QSize(48, 48));
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(image.pixel(8, 24), AppIcon::capColor);
+    int letterPixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            letterPixels += image.pixel(x, y) == AppIcon::letterColor;
+    EXPECT_GT(letterPixels, 60);
+    const QList<QSize> sizes = AppIcon::icon().availableSizes();
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
 }
