@@ -6,14 +6,19 @@
 // The program's command-line modes and the facts about how it was launched.
 namespace Launch {
 
-enum class Mode { catalog, portraits, app };
+enum class Mode { catalog, portraits, help, version, app };
 struct Command {
     Mode mode = Mode::app;
     QString folder;  // for portraits: the folder to render into, as given
 };
 
-// "--catalog" anywhere wins; then "--portraits" followed by a folder; anything else runs the app.
+// "--catalog" anywhere wins; then "--portraits" followed by a folder; then "--help" (or "-h") and
+// "--version", whichever comes first; anything else runs the app.
 Command parse(const QStringList& arguments);
+
+// What "--help" prints: how to call the program and what each of its options does, wrapped for a
+// terminal. Needs a QCoreApplication.
+QString helpText();
 
 // The start of a friend's nickname right after the first "--friend", whose panel the friends tab
 // opens with; none without one, or when it is the last argument.

@@ -11,6 +11,7 @@
 #include "Version.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,14 @@ const Palette& storedPalette()
         return Palette::named({});
     const auto values = platform::native::FileDefaults::decode(QJsonDocument::fromJson(file.readAll()).object());
     return Palette::named(values ? values->value(QStringLiteral("palette")).toString() : QString());
+}
+
+// The whole of `bytes` on standard output, flushed: whoever reads it must not take a short or
+// missing text for the whole.
+bool writeOut(const QByteArray& bytes)
+{
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size())
+        && std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
 // Writes the portraits without touching any display; one line per picture that could not be saved.
@@ -68,12 +77,8 @@ int main(int argc, char** argv)
     // The command-line modes run to completion without an application or a display.
     const Launch::Command command = Launch::parse(arguments);
     if (command.mode == Launch::Mode::catalog) {
-        // Whoever reads the catalogue must not take a short or missing one for the whole.
         const QByteArray catalog = Collectible::catalog();
-        const bool written = !catalog.isEmpty()
-            && std::fwrite(catalog.constData(), 1, size_t(catalog.size()), stdout) == size_t(catalog.size())
-            && std::fflush(stdout) == 0 && !std::ferror(stdout);
-        if (!written) {
+        if (catalog.isEmpty() || !writeOut(catalog)) {
             std::fputs("Vantel: could not write the catalogue\n", stderr);
             return 1;
         }
@@ -81,6 +86,14 @@ int main(int argc, char** argv)
     }
     if (command.mode == Launch::Mode::portraits)
         return renderPortraits(argc, argv, command.folder);
+    if (command.mode == Launch::Mode::help || command.mode == Launch::Mode::version) {
+        // A core application only, which needs no display: it names the program in the usage line.
+        QCoreApplication core(argc, argv);
+        const QByteArray text = command.mode == Launch::Mode::help
+            ? Launch::helpText().toLocal8Bit()
+            : QByteArrayLiteral("Vantel " VANTEL_VERSION "\n");
+        return writeOut(text) ? 0 : 1;
+    }
 
     // glibc raises its mmap threshold to the size of the largest block freed so far, up to 32 MiB:
     // after the history is read, the first whole days.json written (tens of MiB with years of

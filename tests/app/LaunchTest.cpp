@@ -26,6 +26,21 @@ TEST(Launch, CommandLineModes)
         {args({"--tab", "keys", "--portraits", "a", "--portraits", "b"}), Launch::Mode::portraits, "a"},
         {args({"--portraits"}), Launch::Mode::app, ""},  // nothing follows: the app starts
         {args({"--tab", "keys"}), Launch::Mode::app, ""},
+        {args({"--help"}), Launch::Mode::help, ""},
+        {args({"-h"}), Launch::Mode::help, ""},
+        {args({"--version"}), Launch::Mode::version, ""},
+        {args({"--tab", "keys", "--version", "--help"}), Launch::Mode::version, ""},  // the first asked
+        {args({"--help", "--catalog"}), Launch::Mode::catalog, ""},                   // the modes come first
+        {args({"--version", "--portraits", "out"}), Launch::Mode::portraits, "out"},
+        {args({"--portraits", "--help"}), Launch::Mode::portraits, "--help"},  // the folder named so
+        // A word taken as an option's value is that value: the friend named so, the tab, the send word.
+        {args({"--friend", "--help"}), Launch::Mode::app, ""},
+        {args({"--tab", "--version"}), Launch::Mode::app, ""},
+        {args({"--send", "-h", "--help"}), Launch::Mode::help, ""},
+        {args({"--help-all"}), Launch::Mode::app, ""},
+        {args({"-help"}), Launch::Mode::app, ""},
+        {args({"-v"}), Launch::Mode::app, ""},
+        {args({"help"}), Launch::Mode::app, ""},
     };
     for (const auto& row : rows) {
         const Launch::Command command = Launch::parse(row.arguments);

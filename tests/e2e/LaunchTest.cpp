@@ -1,6 +1,10 @@
 #include "e2e/RunningApp.h"
 #include "support/StatusNotifierWatcher.h"
+#include "support/TestEnvironment.h"
+#include "ui/AppIcon.h"
+#include "Version.h"
 
+#include <QDirIterator>
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -191,6 +195,99 @@ TEST(CommandLine, CatalogAndPortraitsRunWithoutADisplay)
         EXPECT_TRUE(lines[i].startsWith(start)) << lines[i].toStdString();
         EXPECT_GT(lines[i].size(), start.size()) << "a reason follows";
     }
+}
+
+TEST(CommandLine, HelpAndVersionAnswerWithoutADisplayAndStartNothing)
+{
+    // As from a terminal with no desktop: no display, no platform chosen, a home of its own.
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    const auto run = [&](const QStringList& arguments) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(env);
+        process->start(binary(), arguments);
+        EXPECT_TRUE(process->waitForFinished(30000)) << arguments.join(u' ').toStdString();
+        return process;
+    };
+
+    const auto help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(help->exitCode(), 0);
+    EXPECT_EQ(help->readAllStandardError(), QByteArray());
+    const QString text = QString::fromLocal8Bit(help->readAllStandardOutput());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Usage: vantel [options]\n"))) << text.toStdString();
+    for (const char* option : {"-h, --help", "--version", "--login", "--tab <name>", "--typing", "--friend <prefix>",
+                               "--send <word>", "--catalog", "--portraits <folder>"})
+        EXPECT_TRUE(text.contains(QLatin1String("  ") + QLatin1String(option) + QLatin1String("  ")))
+            << option << " is not listed:\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("--help-all")));  // an option that would start the app
+    for (const QString& line : text.split(u'\n'))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+    EXPECT_EQ(run({QStringLiteral("-h")})->readAllStandardOutput(), text.toLocal8Bit());
+
+    const auto version = run({QStringLiteral("--tab"), QStringLiteral("keys"), QStringLiteral("--version")});
+    EXPECT_EQ(version->exitCode(), 0);
+    EXPECT_EQ(version->readAllStandardOutput(), QByteArrayLiteral("Vantel " VANTEL_VERSION "\n"));
+    EXPECT_EQ(version->readAllStandardError(), QByteArray());
+
+    // Neither read nor made anything of the app's own: no settings, no day files, no lock.
+    QDirIterator left(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    EXPECT_FALSE(left.hasNext()) << left.next().toStdString();
+
+    // Standard output closed: the answer is lost, and the caller must know.
+    QProcess closed;
+    closed.setProcessEnvironment(env);
+    closed.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --help >&-"), binary()});
+    ASSERT_TRUE(closed.waitForFinished(30000));
+    EXPECT_NE(closed.exitCode(), 0);
+}
+
+// Asking a running app's program for help answers here and never reaches the running one.
+TEST_F(LaunchTest, HelpBesideARunningAppAnswersWithoutHandingOver)
+{
+    start(first);
+    ASSERT_TRUE(waitUntil([&] { return screen.windowShown(dashboard); }));
+    screen.closeWindow(dashboard);
+    ASSERT_TRUE(waitUntil([&] { return !screen.windowShown(dashboard); }));
+    start(second, {QStringLiteral("--help")});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardOutput().startsWith("Usage: vantel"));
+    // A hand-over would bring the dashboard back within moments.
+    EXPECT_FALSE(waitUntil([&] { return screen.windowShown(dashboard); }, 2s));
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+// The window manager shows the app's own icon on its windows and groups them with the desktop
+// entry by their class.
+TEST_F(LaunchTest, TheWindowsCarryTheAppsIconAndTheEntrysWindowClass)
+{
+    start(first);
+    ASSERT_TRUE(waitUntil([&] { return screen.windowShown(dashboard); }));
+    const QList<QImage> icons = screen.windowIcons(dashboard);
+    ASSERT_FALSE(icons.isEmpty()) << "no _NET_WM_ICON on the dashboard";
+    QList<QSize> sizes;
+    for (const QImage& icon : icons)
+        sizes.append(icon.size());
+    for (const QSize wanted : {QSize(16, 16), QSize(32, 32), QSize(48, 48)})
+        EXPECT_TRUE(sizes.contains(wanted)) << wanted.width();
+    // Each is the keycap: clear corners, the keycap's colour beside the letter.
+    for (const QImage& icon : icons) {
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << icon.width();
+        EXPECT_EQ(icon.pixel(icon.width() / 5, icon.height() / 2), AppIcon::capColor) << icon.width();
+    }
+
+    QFile entry(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/desktop/vantel.desktop.in"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QStringList wmClass = QString::fromUtf8(entry.readAll()).split(u'\n').filter(QStringLiteral("StartupWMClass="));
+    ASSERT_EQ(wmClass.size(), 1);
+    EXPECT_EQ(screen.windowClass(dashboard), (QStringList{QStringLiteral("vantel"), wmClass.first().section(u'=', 1)}));
 }
 
 // "--portraits" with no folder after it is no command: the app starts as usual.

@@ -144,6 +144,50 @@ QSize Screen::windowSize(const QString& title)
     return {attributes.width, attributes.height};
 }
 
+QList<QImage> Screen::windowIcons(const QString& title)
+{
+    XSync(m_display, False);
+    const Window window = find(title, true);
+    if (!window)
+        return {};
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(m_display, window, XInternAtom(m_display, "_NET_WM_ICON", False), 0, 1 << 24, False,
+                           XA_CARDINAL, &type, &format, &count, &left, &data) != Success)
+        return {};
+    // Each icon is its width and height, then its pixels as ARGB; Xlib hands 32-bit items as longs.
+    QList<QImage> icons;
+    const auto* items = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long at = 0; type == XA_CARDINAL && format == 32 && at + 2 <= count;) {
+        const unsigned long width = items[at], height = items[at + 1];
+        if (width == 0 || height == 0 || width > 4096 || height > 4096 || at + 2 + width * height > count)
+            break;
+        QImage icon(int(width), int(height), QImage::Format_ARGB32);
+        for (unsigned long i = 0; i < width * height; ++i)
+            icon.setPixel(int(i % width), int(i / width), QRgb(items[at + 2 + i] & 0xFFFFFFFF));
+        icons.append(icon);
+        at += 2 + width * height;
+    }
+    if (data)
+        XFree(data);
+    return icons;
+}
+
+QStringList Screen::windowClass(const QString& title)
+{
+    XSync(m_display, False);
+    const Window window = find(title, true);
+    XClassHint hint{};
+    if (!window || !XGetClassHint(m_display, window, &hint))
+        return {};
+    const QStringList names{QString::fromLatin1(hint.res_name), QString::fromLatin1(hint.res_class)};
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return names;
+}
+
 QImage Screen::windowImage(const QString& title)
 {
     XSync(m_display, False);

@@ -49,6 +49,10 @@ public:
     QImage windowImage(const QString& title);  // what the shown window draws; null when none shows
     // The shown window's outermost rectangle on the screen: its window manager's frame, if any.
     QRect frameGeometry(const QString& title);
+    // The icons the shown window offers the window manager (_NET_WM_ICON), one image a size; and
+    // its WM_CLASS, instance then class. Empty when none shows or it sets none.
+    QList<QImage> windowIcons(const QString& title);
+    QStringList windowClass(const QString& title);
     bool clipboardTaken();     // some program owns the clipboard
     bool windowManagerRuns();  // a window manager has taken the screen
 
