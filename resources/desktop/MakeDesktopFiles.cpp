@@ -83,44 +83,41 @@ QList<Translated> tablesIn(const QString& folder)
     return out;
 }
 
-// The desktop entry: after each translatable line (GenericName, Comment, Keywords), one line for
-// each language whose table words it.
-QString entryFrom(const QString& english, const QList<Translated>& tables)
+// The English text with, after each line `translatable` matches, one line for each language whose
+// table words the match's second capture, as `written` writes it (the first capture, the
+// language's locale, its wording as the file format needs it written).
+QString withTranslations(const QString& english, const QList<Translated>& tables,
+                         const QRegularExpression& translatable, const QString& written,
+                         QString (*escaped)(const QString&))
 {
-    static const QRegularExpression translatable(QStringLiteral("^(GenericName|Comment|Keywords)=(.+)$"));
     QStringList out;
     for (const QString& line : english.split(u'\n')) {
         out.append(line);
         const QRegularExpressionMatch match = translatable.match(line);
-        if (!match.hasMatch())
-            continue;
         for (const Translated& t : tables) {
-            const QString said = t.table.value(match.captured(2));
+            const QString said = match.hasMatch() ? t.table.value(match.captured(2)) : QString();
             if (!said.isEmpty())
-                out.append(QStringLiteral("%1[%2]=%3").arg(match.captured(1), t.locale, said));
+                out.append(written.arg(match.captured(1), t.locale, escaped(said)));
         }
     }
     return out.join(u'\n');
 }
 
-// The metainfo: after the summary, one summary for each language whose table words it.
+// The desktop entry: its generic name, comment and keywords in every language.
+QString entryFrom(const QString& english, const QList<Translated>& tables)
+{
+    static const QRegularExpression translatable(QStringLiteral("^(GenericName|Comment|Keywords)=(.+)$"));
+    // Keys hold their values as they are: a line's end is the only character they cannot.
+    return withTranslations(english, tables, translatable, QStringLiteral("%1[%2]=%3"),
+                            [](const QString& said) { return QString(said).replace(u'\n', u' '); });
+}
+
+// The metainfo: its summary in every language.
 QString metainfoFrom(const QString& english, const QList<Translated>& tables)
 {
     static const QRegularExpression summary(QStringLiteral("^(\\s*)<summary>(.+)</summary>$"));
-    QStringList out;
-    for (const QString& line : english.split(u'\n')) {
-        out.append(line);
-        const QRegularExpressionMatch match = summary.match(line);
-        if (!match.hasMatch())
-            continue;
-        for (const Translated& t : tables) {
-            const QString said = t.table.value(match.captured(2));
-            if (!said.isEmpty())
-                out.append(QStringLiteral("%1<summary xml:lang=\"%2\">%3</summary>")
-                               .arg(match.captured(1), t.locale, said.toHtmlEscaped()));
-        }
-    }
-    return out.join(u'\n');
+    return withTranslations(english, tables, summary, QStringLiteral("%1<summary xml:lang=\"%2\">%3</summary>"),
+                            [](const QString& said) { return said.toHtmlEscaped(); });
 }
 
 bool writeText(const QString& path, const QString& text)
