@@ -1,4 +1,5 @@
 #include "e2e/RunningApp.h"
+#include "support/OrdinaryUser.h"
 #include "support/StatusNotifierWatcher.h"
 #include "support/TestEnvironment.h"
 #include "ui/AppIcon.h"
@@ -239,6 +240,32 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplayAndStartNothing)
     // Neither read nor made anything of the app's own: no settings, no day files, no lock.
     QDirIterator left(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     EXPECT_FALSE(left.hasNext()) << left.next().toStdString();
+
+    // As an ordinary user whose home cannot be written (CI runs as root): the same answers.
+    if (::geteuid() == 0 && QFileInfo::exists(QStringLiteral("/usr/bin/setpriv"))) {
+        QTemporaryDir open(QDir::tempPath() + QStringLiteral("/vantel-help-XXXXXX"));
+        ::chmod(QFile::encodeName(open.path()).constData(), 0755);
+        const QString program = open.filePath(QStringLiteral("vantel"));
+        ASSERT_TRUE(QFile::copy(binary(), program));
+        ::chmod(QFile::encodeName(program).constData(), 0755);
+        QProcessEnvironment user = env;
+        user.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+            user.remove(QLatin1String(name));
+        for (const auto& [option, answer] : {std::pair{QStringLiteral("--help"), text.toLocal8Bit()},
+                                             std::pair{QStringLiteral("--version"), QByteArrayLiteral("Vantel " VANTEL_VERSION "\n")}}) {
+            QProcess asUser;
+            asUser.setProcessEnvironment(user);
+            asUser.setWorkingDirectory(QStringLiteral("/"));
+            asUser.start(QStringLiteral("/usr/bin/setpriv"),
+                         {QStringLiteral("--reuid=%1").arg(testsupport::ordinaryUid),
+                          QStringLiteral("--regid=%1").arg(testsupport::ordinaryUid), QStringLiteral("--clear-groups"),
+                          program, option});
+            ASSERT_TRUE(asUser.waitForFinished(30000));
+            EXPECT_EQ(asUser.exitCode(), 0) << option.toStdString() << ": " << asUser.readAllStandardError().toStdString();
+            EXPECT_EQ(asUser.readAllStandardOutput(), answer) << option.toStdString();
+        }
+    }
 
     // Standard output closed: the answer is lost, and the caller must know.
     QProcess closed;
