@@ -68,6 +68,11 @@ TEST_F(NotificationsOnABus, PostsPlainTextWithAPictureReplacesByIdentifierAndRep
     EXPECT_EQ(call.summary, QStringLiteral("time for a break"));
     EXPECT_EQ(call.body, QStringLiteral("&lt;b&gt;Ada&lt;/b&gt; &amp; co"));  // the daemon reads markup
     EXPECT_EQ(call.replaces, 0u);
+    // The desktop finds the app's name and icon through its entry, vantel.desktop, and servers that
+    // read only the icon's name find the same one.
+    EXPECT_EQ(call.appName, QStringLiteral("Vantel"));
+    EXPECT_EQ(call.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("vantel"));
+    EXPECT_EQ(call.appIcon, QStringLiteral("vantel"));
     const Daemon::ImageHint image = Daemon::imageHint(call.hints.value(QStringLiteral("image-data")));
     EXPECT_EQ(image.width, 8);
     EXPECT_EQ(image.height, 4);

@@ -24,6 +24,7 @@ public:
         QString summary, body;
         QStringList actions;
         QVariantMap hints;
+        QString appName, appIcon;
     };
     QList<Call> calls;
     QStringList capabilities{QStringLiteral("body"), QStringLiteral("body-markup"), QStringLiteral("actions")};
@@ -87,7 +88,7 @@ public Q_SLOTS:
         spec = specVersion;
         return QStringLiteral("test notifications");
     }
-    uint Notify(const QString&, uint replaces, const QString&, const QString& summary, const QString& body,
+    uint Notify(const QString& appName, uint replaces, const QString& appIcon, const QString& summary, const QString& body,
                 const QStringList& actions, const QVariantMap& hints, int)
     {
         if (refuseNext) {
@@ -95,7 +96,7 @@ public Q_SLOTS:
             sendErrorReply(QDBusError::Failed, QStringLiteral("refused"));
             return 0;
         }
-        calls.append({replaces, summary, body, actions, hints});
+        calls.append({replaces, summary, body, actions, hints, appName, appIcon});
         return replaces ? replaces : ++next;
     }
     void invoke(uint id)

@@ -148,7 +148,9 @@ void DBusNotifications::send(const Notification& n, std::function<void(Outcome)>
         hints.insert(m_imageHint, QVariant::fromValue(image));
     }
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Notify"));
-    call << QStringLiteral("Vantel") << m_ids.value(n.identifier, 0u) << QString() << n.title
+    // The icon by its name in the theme, the one the desktop entry names: a picture, when there
+    // is one, still goes in the hint above.
+    call << QStringLiteral("Vantel") << m_ids.value(n.identifier, 0u) << QStringLiteral("vantel") << n.title
          << bodyText(n.body, m_markup) << QStringList{QStringLiteral("default"), QStringLiteral("Open")}
          << hints << int(-1);
     auto* w = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
