@@ -121,8 +121,8 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("vantel"));
     // Every window shows the app's icon: the installed theme's, else the same drawing made here (a
     // build run from its folder).
-    QGuiApplication::setWindowIcon(QIcon::hasThemeIcon(QStringLiteral("vantel")) ? QIcon::fromTheme(QStringLiteral("vantel"))
-                                                                                 : AppIcon::icon());
+    QGuiApplication::setWindowIcon(
+        AppIcon::icon(QIcon::hasThemeIcon(QStringLiteral("vantel")) ? QIcon::fromTheme(QStringLiteral("vantel")) : QIcon()));
     VantelApp vantel(std::move(instance), std::move(history));
     return vantel.run();
 }

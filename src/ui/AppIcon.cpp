@@ -61,11 +61,11 @@ QImage image(qreal points, qreal ratio)
     return image;
 }
 
-QIcon icon()
+QIcon icon(const QIcon& source)
 {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(image(size, 1)));
+    for (int size : iconSizes)
+        icon.addPixmap(source.isNull() ? QPixmap::fromImage(image(size, 1)) : source.pixmap(size));
     return icon;
 }
 

@@ -25,7 +25,10 @@ Shapes shapes(const QRectF& frame);
 void draw(QPainter& painter, const QRectF& frame);
 // The icon in a square of `points` logical pixels at a device pixel ratio, on transparency.
 QImage image(qreal points, qreal ratio);
-// The icon at the sizes a tray and a window manager ask for.
-QIcon icon();
+// The icon at the sizes a tray and a window manager ask for, from `source` when there is one (the
+// desktop's icon theme may restyle the app's icon), else drawn. The window manager is sent every
+// size on every window, so they stop at what a dock shows.
+inline constexpr int iconSizes[] = {16, 22, 24, 32, 48, 64, 128};
+QIcon icon(const QIcon& source = {});
 
 } // namespace AppIcon

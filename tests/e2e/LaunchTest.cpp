@@ -304,6 +304,8 @@ TEST_F(LaunchTest, TheWindowsCarryTheAppsIconAndTheEntrysWindowClass)
         sizes.append(icon.size());
     for (const QSize wanted : {QSize(16, 16), QSize(32, 32), QSize(48, 48)})
         EXPECT_TRUE(sizes.contains(wanted)) << wanted.width();
+    for (const QSize size : sizes)
+        EXPECT_LE(size.width(), 128) << "every window carries each size to the X server";
     // Each is the keycap: clear corners, the keycap's colour beside the letter.
     for (const QImage& icon : icons) {
         EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << icon.width();
@@ -315,6 +317,28 @@ TEST_F(LaunchTest, TheWindowsCarryTheAppsIconAndTheEntrysWindowClass)
     const QStringList wmClass = QString::fromUtf8(entry.readAll()).split(u'\n').filter(QStringLiteral("StartupWMClass="));
     ASSERT_EQ(wmClass.size(), 1);
     EXPECT_EQ(screen.windowClass(dashboard), (QStringList{QStringLiteral("vantel"), wmClass.first().section(u'=', 1)}));
+}
+
+// An icon theme that draws the app's icon its own way (found by the name the desktop entry gives)
+// is the one the windows show.
+TEST_F(LaunchTest, AThemesOwnDrawingOfTheIconIsTheWindowsIcon)
+{
+    const QString theme = home.path(QStringLiteral("data/icons/hicolor"));
+    ASSERT_TRUE(QDir().mkpath(theme + QStringLiteral("/48x48/apps")));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
+    index.close();
+    QImage restyled(48, 48, QImage::Format_ARGB32);
+    restyled.fill(Qt::red);
+    ASSERT_TRUE(restyled.save(theme + QStringLiteral("/48x48/apps/vantel.png")));
+
+    start(first);
+    ASSERT_TRUE(waitUntil([&] { return screen.windowShown(dashboard); }));
+    const QList<QImage> icons = screen.windowIcons(dashboard);
+    ASSERT_FALSE(icons.isEmpty());
+    for (const QImage& icon : icons)
+        EXPECT_EQ(icon.pixel(icon.width() / 5, icon.height() / 2), QColor(Qt::red).rgb()) << icon.width();
 }
 
 // "--portraits" with no folder after it is no command: the app starts as usual.

@@ -110,7 +110,23 @@ TEST(AppIcon, TheLetterSitsWholeInTheMiddleOfTheKeycapAtEverySize)
         for (int x = 0; x < image.width(); ++x)
             letterPixels += image.pixel(x, y) == AppIcon::letterColor;
     EXPECT_GT(letterPixels, 60);
-    const QList<QSize> sizes = AppIcon::icon().availableSizes();
-    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
-        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+}
+
+TEST(AppIcon, TheWindowIconComesAtTheSizesAskedForFromTheThemeWhenItHasOne)
+{
+    // Drawn: every size a tray or a window manager asks for, and nothing larger than a dock
+    // shows (each size goes to the X server with every window).
+    const QList<QSize> drawn = AppIcon::icon().availableSizes();
+    for (const int side : {16, 22, 24, 32, 48, 64, 128})
+        EXPECT_TRUE(drawn.contains(QSize(side, side))) << side;
+    for (const QSize size : drawn)
+        EXPECT_LE(size.width(), 128);
+    EXPECT_EQ(AppIcon::icon().pixmap(48).toImage().pixel(10, 24), AppIcon::capColor);
+
+    // A theme's own drawing of the icon, at one size only, serves every size, scaled.
+    QPixmap restyled(512, 512);
+    restyled.fill(Qt::red);
+    const QIcon themed = AppIcon::icon(QIcon(restyled));
+    EXPECT_EQ(themed.availableSizes(), drawn);
+    EXPECT_EQ(themed.pixmap(48).toImage().pixel(10, 24), QColor(Qt::red).rgb());
 }
