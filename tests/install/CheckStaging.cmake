@@ -85,7 +85,9 @@ foreach(named --help --version --login --tab --typing --friend --send --catalog 
     message(FATAL_ERROR "the manual page does not tell of ${named}")
   endif()
 endforeach()
-execute_process(COMMAND man --warnings -l -Tutf8 ${manual} RESULT_VARIABLE failed OUTPUT_QUIET ERROR_VARIABLE said)
+# In a locale every system has, so that only the page's own faults are told.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l -Tutf8 ${manual}
+                RESULT_VARIABLE failed OUTPUT_QUIET ERROR_VARIABLE said)
 if(failed OR NOT said STREQUAL "")
   message(FATAL_ERROR "the manual page does not render cleanly:\n${said}")
 endif()
