@@ -1,5 +1,6 @@
-# Makes the Debian package into STAGE and checks what it depends on: the libraries found by
-# dpkg-shlibdeps and what the program needs without linking it, the emoji font among them.
+# Makes the Debian package into STAGE and checks what it depends on (the libraries found by
+# dpkg-shlibdeps and what the program needs without linking it, the emoji font among them), what it
+# holds, how it describes itself and that lintian finds no error in it.
 
 file(REMOVE_RECURSE ${STAGE})
 execute_process(COMMAND ${CPACK} --config ${BUILD}/CPackConfig.cmake -B ${STAGE}
