@@ -106,7 +106,6 @@ Heatmap::Heatmap(const Theme& theme, InterfaceText texts, WeeklyRhythm rhythm, i
 {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(sizeHint().height());
 }
 
 void Heatmap::setRhythm(WeeklyRhythm rhythm, int today)
@@ -122,7 +121,7 @@ void Heatmap::setRowHeight(double rowHeight)
     if (rowHeight == m_rowHeight)
         return;
     m_rowHeight = rowHeight;
-    setFixedHeight(sizeHint().height());
+    updateGeometry();
     placeCard();
     update();
 }

@@ -20,6 +20,7 @@ public:
             QWidget* parent = nullptr);
 
     void setRhythm(WeeklyRhythm rhythm, int today);
+    // The height it asks for follows; whoever places the map gives it its height.
     void setRowHeight(double rowHeight);
     const WeeklyRhythm& rhythm() const { return m_rhythm; }
     int today() const { return m_today; }

@@ -104,16 +104,16 @@ TimeTab::TimeTab(const Theme& theme, Services services, QWidget* parent)
     rhythmColumn->setContentsMargins(0, 0, 0, 0);
     rhythmColumn->setSpacing(14);
     rhythmColumn->addWidget(heading(say("Weekly rhythm"), say("Average presses by weekday and hour \u00B7 last 4 weeks")));
-    // The map's rows share whatever height the card gives the area under the heading.
+    // The map's rows share whatever height the card gives the area under the heading. The area
+    // has no layout: the map is placed over it by hand, so the map's height, which follows the
+    // area's, never comes back to the card as a size to grow to.
     m_reader = new QWidget;
-    m_reader->setMinimumHeight(int(TimeFigures::heatmapMinimumHeight));
     m_reader->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* readerColumn = new QVBoxLayout(m_reader);
-    readerColumn->setContentsMargins(0, 0, 0, 0);
-    m_heatmap = new Heatmap(theme, InterfaceText(s.defaults, s.translations, s.words), s.history.weeklyRhythm(28),
-                            s.history.weekdayIndex(), TimeFigures::heatmapRowHeight(TimeFigures::heatmapMinimumHeight), 3);
-    readerColumn->addWidget(m_heatmap, 0, Qt::AlignTop);
-    readerColumn->addStretch(1);
+    auto* heatmap = new Heatmap(theme, InterfaceText(s.defaults, s.translations, s.words), s.history.weeklyRhythm(28),
+                                s.history.weekdayIndex(),
+                                TimeFigures::heatmapRowHeight(TimeFigures::heatmapMinimumHeight), 3, m_reader);
+    m_heatmap = heatmap;
+    m_reader->setMinimumSize(heatmap->minimumSizeHint().width(), int(TimeFigures::heatmapMinimumHeight));
     m_reader->installEventFilter(this);
     rhythmColumn->addWidget(m_reader, 1);
     auto* rhythmCard = new Card(theme, 18, std::nullopt, rhythm);
@@ -252,7 +252,9 @@ void TimeTab::openHistory()
 
 bool TimeTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_reader && event->type() == QEvent::Resize)
+    if (watched == m_reader && event->type() == QEvent::Resize) {
         static_cast<Heatmap*>(m_heatmap)->setRowHeight(TimeFigures::heatmapRowHeight(m_reader->height()));
+        m_heatmap->setGeometry(m_reader->rect());
+    }
     return ThemedWidget::eventFilter(watched, event);
 }
