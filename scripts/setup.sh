@@ -20,6 +20,8 @@ packages=(
   fonts-noto-color-emoji  # the emoji in notes and names ("hi! 👋"), drawn as a box without it
   qt6-image-formats-plugins
   desktop-file-utils appstream lintian man-db  # the install tests: the entry, the metainfo, the package, the manual
+  file dpkg-dev  # cpack's Debian package: the file utility and dpkg-shlibdeps find what the program links
+  ca-certificates  # the system's trust for a Vantel server; the quit test binds its own over /etc/ssl/certs
 )
 
 missing=()
