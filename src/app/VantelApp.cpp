@@ -328,6 +328,13 @@ void VantelApp::quitForReal()
     m_services->friends.shared.flushShareChoice(quit);
 }
 
+void VantelApp::displayLost()
+{
+    m_quitting = true;
+    if (m_model)  // built: there is something to save
+        willTerminate();
+}
+
 void VantelApp::willTerminate()
 {
     if (m_terminated)

@@ -49,6 +49,9 @@ public:
 
     void openDashboard();
     void quitForReal();  // the tray's Quit, SIGTERM, logout: commit, save, end
+    // The display went away under the program, which cannot run its loop any more: it saves what a
+    // quit saves, at once. Whoever called takes the app down.
+    void displayLost();
 
 private:
     bool handOffIfRunning();

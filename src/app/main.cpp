@@ -2,6 +2,7 @@
 #include "app/VantelApp.h"
 #include "economy/Collectible.h"
 #include "mascot/Portraits.h"
+#include "platform/linux/DisplayLoss.h"
 #include "platform/linux/FileDefaults.h"
 #include "platform/linux/LocalSingleInstance.h"
 #include "platform/linux/XConnection.h"
@@ -18,6 +19,7 @@
 #include <QJsonDocument>
 
 #include <cstdio>
+#include <memory>
 
 #include <malloc.h>
 
@@ -123,6 +125,14 @@ int main(int argc, char** argv)
     // build run from its folder).
     QGuiApplication::setWindowIcon(
         AppIcon::icon(QIcon::hasThemeIcon(QStringLiteral("vantel")) ? QIcon::fromTheme(QStringLiteral("vantel")) : QIcon()));
-    VantelApp vantel(std::move(instance), std::move(history));
-    return vantel.run();
+    auto vantel = std::make_unique<VantelApp>(std::move(instance), std::move(history));
+    // The X server going away under the program ends it as a quit does: the day saved, then the
+    // app taken down, which stops every thread it started, before the process ends.
+    platform::native::DisplayLoss::watch([&vantel] {
+        vantel->displayLost();
+        vantel.reset();
+    });
+    const int status = vantel->run();
+    platform::native::DisplayLoss::watch({});  // the quit has saved everything; the app goes below
+    return status;
 }

@@ -84,6 +84,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/X11TrayLook.h platform/linux/X11TrayLook.cpp
   platform/linux/X11VisitorWindow.h platform/linux/X11VisitorWindow.cpp
   platform/linux/X11Compositing.h platform/linux/X11Compositing.cpp
+  platform/linux/DisplayLoss.h platform/linux/DisplayLoss.cpp
   platform/linux/XConnection.h platform/linux/XConnection.cpp
   platform/linux/XkbKeyLayout.h platform/linux/XkbKeyLayout.cpp
   platform/linux/LinuxSystemFacts.h platform/linux/LinuxSystemFacts.cpp

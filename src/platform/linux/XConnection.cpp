@@ -43,10 +43,13 @@ struct Handlers {
     bool errorInstalled = false;
 };
 
+// Xlib calls the handlers from any thread that talks to a server, a thread of Qt's included, for as
+// long as the process runs, and a handler stays installed while a connection of ours is open: the
+// state is never destroyed, so that no thread can find it gone while the process ends.
 Handlers& handlers()
 {
-    static Handlers instance;
-    return instance;
+    static Handlers* const instance = new Handlers;
+    return *instance;
 }
 
 bool contains(const std::vector<Display*>& list, Display* display)
