@@ -14,6 +14,7 @@ target_sources(vantel_core PRIVATE
   platform/Defaults.h platform/Defaults.cpp
   platform/DefaultsKey.h
   platform/Files.h platform/Files.cpp
+  platform/IdleTime.h
   platform/InputTap.h platform/InputTap.cpp
   platform/JsonRecord.h platform/JsonRecord.cpp
   platform/KeyLayout.h
@@ -69,6 +70,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/PasswdAccount.h platform/linux/PasswdAccount.cpp
   platform/linux/PolkitOwnerCheck.h platform/linux/PolkitOwnerCheck.cpp
   platform/linux/PortalColorScheme.h platform/linux/PortalColorScheme.cpp
+  platform/linux/SessionIdleTime.h platform/linux/SessionIdleTime.cpp
   platform/linux/SecretKeychain.h platform/linux/SecretKeychain.cpp
   platform/linux/SysfsBacklight.h platform/linux/SysfsBacklight.cpp
   platform/linux/SysfsPower.h platform/linux/SysfsPower.cpp
@@ -101,6 +103,7 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeVisitorWindow.h
   platform/fake/FakeColorScheme.h
   platform/fake/FakeCompositing.h
+  platform/fake/FakeIdleTime.h
   platform/fake/FakeInputTap.h
   platform/fake/FakeKeyLayout.h
   platform/fake/FakeKeychain.h

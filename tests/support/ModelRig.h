@@ -81,9 +81,11 @@ struct ModelRig {
     platform::fake::FakeInputTap input{&clock};
     KeyMonitor monitor{input};
 
-    // `sound` and `mind` stand in for the rig's own sound watcher and memory when given.
+    // `sound` and `mind` stand in for the rig's own sound watcher and memory when given, and `tap`
+    // with the monitor `keys` reading it for the fake tap.
     ModelParts::Services services(std::function<bool()> appActive = [] { return false; },
-                                  SoundWatch* sound = nullptr, MascotMemory* mind = nullptr)
+                                  SoundWatch* sound = nullptr, MascotMemory* mind = nullptr,
+                                  platform::InputTap* tap = nullptr, KeyMonitor* keys = nullptr)
     {
         return {.clock = clock, .random = random, .defaults = defaults, .settings = settings,
                 .notifications = desktop, .notifier = notifier, .loginItem = loginItem,
@@ -91,6 +93,6 @@ struct ModelRig {
                 .systemSounds = systemSounds, .menuBarPress = menuBarPress, .news = news, .memory = mind ? *mind : memory,
                 .feelings = feelings, .words = words, .workdayOnly = workdayOnly, .soundWatch = sound ? *sound : soundWatch,
                 .lidWatch = lidWatch, .dimmer = dimmer, .flashGuard = flashGuard, .store = store,
-                .monitor = monitor, .input = input, .appActive = std::move(appActive)};
+                .monitor = keys ? *keys : monitor, .input = tap ? *tap : input, .appActive = std::move(appActive)};
     }
 };

@@ -1,26 +1,26 @@
 #include "platform/linux/LinuxInputTap.h"
 
 #include "platform/linux/EvdevSource.h"
+#include "platform/linux/SessionIdleTime.h"
 #include "platform/linux/X11Source.h"
 #include "platform/linux/XConnection.h"
 
 #include <QCoreApplication>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/scrnsaver.h>
-
 #include <cstdlib>
 
 namespace platform::native {
 
-LinuxInputTap::LinuxInputTap(QObject* parent)
+LinuxInputTap::LinuxInputTap(QObject* parent) : LinuxInputTap(std::make_unique<SessionIdleTime>(), parent) {}
+
+LinuxInputTap::LinuxInputTap(std::unique_ptr<IdleTime> sessionIdle, QObject* parent)
     : InputTap(parent), m_core(*this),
       m_x11(std::make_unique<X11Source>(m_core,
                                         [this] {
                                             QMetaObject::invokeMethod(this, &LinuxInputTap::serverLost,
                                                                       Qt::QueuedConnection);
                                         })),
-      m_evdev(std::make_unique<EvdevSource>(m_core))
+      m_evdev(std::make_unique<EvdevSource>(m_core)), m_sessionIdle(std::move(sessionIdle))
 {
     m_wayland = waylandSession();
     // On Wayland the X server (XWayland) sees only its own windows' input: not a source of keys.
@@ -101,7 +101,6 @@ void LinuxInputTap::serverLost()
     if (m_backend != Backend::x11)
         return;
     m_x11->stop();
-    m_idleDisplay.reset();
     m_backend = Backend::none;
     m_xAvailable = false;  // until a later start finds a server again
     if (startEvdev()) {
@@ -151,44 +150,19 @@ double LinuxInputTap::secondsSinceInput() const
     const qint64 last = m_core.lastInputMs();
     if (m_backend != Backend::none && last != 0)
         return double(CaptureCore::nowMs() - last) / 1000.0;
-    // No event read yet, or no device readable: the screensaver keeps the idle time of the X server.
-    // While the capture runs it sees any input that comes, so the server is asked once, not each
-    // second: its answer dates the last input until the capture reads one.
+    // No event read yet, or nothing to read from: the session keeps the idle time. While the capture
+    // runs it sees any input that comes, so the session is asked once, not each second: its answer
+    // dates the last input until the capture reads one.
     if (m_backend != Backend::none && m_idleSinceMs && m_idleSinceMs->first == m_startedMs)
         return double(CaptureCore::nowMs() - m_idleSinceMs->second) / 1000.0;
-    const double idle = screenSaverIdle();
-    if (idle >= 0) {
+    if (const std::optional<double> idle = m_sessionIdle->secondsSinceInput()) {
         if (m_backend != Backend::none)
-            m_idleSinceMs = std::pair{m_startedMs, CaptureCore::nowMs() - qint64(idle * 1000.0)};
-        return idle;
+            m_idleSinceMs = std::pair{m_startedMs, CaptureCore::nowMs() - qint64(*idle * 1000.0)};
+        return *idle;
     }
     if (m_backend != Backend::none)
         return double(CaptureCore::nowMs() - m_startedMs) / 1000.0;
     return 1e9;
-}
-
-double LinuxInputTap::screenSaverIdle() const
-{
-    if (!m_xAvailable)
-        return -1;
-    auto* self = const_cast<LinuxInputTap*>(this);
-    if (self->m_idleDisplay && self->m_idleDisplay->lost())
-        self->m_idleDisplay.reset();
-    if (!self->m_idleDisplay)
-        self->m_idleDisplay = XConnection::open();
-    if (!m_idleDisplay)
-        return -1;
-    Display* dpy = m_idleDisplay->display();
-    int event = 0, error = 0;
-    if (!XScreenSaverQueryExtension(dpy, &event, &error))
-        return -1;
-    XScreenSaverInfo* info = XScreenSaverAllocInfo();
-    double idle = -1;
-    if (info && XScreenSaverQueryInfo(dpy, DefaultRootWindow(dpy), info))
-        idle = double(info->idle) / 1000.0;
-    if (info)
-        XFree(info);
-    return idle;
 }
 
 } // namespace platform::native

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/IdleTime.h"
 #include "platform/InputTap.h"
 #include "platform/KeyLayout.h"
 #include "platform/linux/CaptureCore.h"
@@ -15,11 +16,14 @@ class XConnection;
 
 // The input tap on Linux. On an X11 session it reads the X server's raw events; on Wayland, or when
 // X gives nothing, it reads the event devices, which needs the user in the `input` group. Should the
-// X server go away while capture runs, capture goes on from the event devices where it can.
+// X server go away while capture runs, capture goes on from the event devices where it can. The time
+// since the last input comes from the session whenever capture cannot tell it, so time at the
+// computer needs no permission at all.
 class LinuxInputTap final : public InputTap, private CaptureCore::Output {
     Q_OBJECT
 public:
-    explicit LinuxInputTap(QObject* parent = nullptr);
+    explicit LinuxInputTap(QObject* parent = nullptr);  // the session's idle sources
+    explicit LinuxInputTap(std::unique_ptr<IdleTime> sessionIdle, QObject* parent = nullptr);
     ~LinuxInputTap() override;
 
     Backend backend() const override { return m_backend; }
@@ -47,7 +51,6 @@ private:
     void setAccess(Access access);
     bool startEvdev();
     void serverLost();  // main thread, after the X capture thread ended by itself
-    double screenSaverIdle() const;  // seconds; negative when the X server cannot tell
 
     CaptureCore m_core;
     std::unique_ptr<X11Source> m_x11;
@@ -57,9 +60,9 @@ private:
     bool m_wayland = false;
     bool m_xAvailable = false;
     qint64 m_startedMs = 0;
-    // The capture start it belongs to, and the last input the X server dated for it.
+    // The capture start it belongs to, and the last input the session dated for it.
     mutable std::optional<std::pair<qint64, qint64>> m_idleSinceMs;
-    std::unique_ptr<XConnection> m_idleDisplay;  // for the screensaver's idle time, main thread
+    std::unique_ptr<IdleTime> m_sessionIdle;  // main thread
 };
 
 } // namespace platform::native
