@@ -22,9 +22,10 @@ void Permissions::checkIfDue(const QDateTime& now)
     if (since(m_lastCheck, now) < 2.0)
         return;
     m_lastCheck = now;
-    const bool granted = m_input.access() == platform::InputTap::Access::granted;
-    assign(m_hasPermission, granted);
-    assign(m_isListening, granted ? m_monitor.start() : false);
+    const platform::InputTap::Access access = m_input.access();
+    assign(m_hasPermission, access == platform::InputTap::Access::granted);
+    // Some keys are worth counting while the user has not allowed all of them.
+    assign(m_isListening, platform::InputTap::captures(access) ? m_monitor.start() : false);
 }
 
 void Permissions::setUpLoginItemOnce()

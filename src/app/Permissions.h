@@ -25,7 +25,7 @@ public:
     bool loginItemNeedsApproval() const { return m_loginItemNeedsApproval; }
     platform::Notifications::Authorization notificationStatus() const { return m_notificationStatus; }
 
-    // Every 2 s: whether keys may be read, and capture started once they may.
+    // Every 2 s: whether all keys may be read, and capture started once any may.
     void checkIfDue(const QDateTime& now);
     // The login item is set up once per installation.
     void setUpLoginItemOnce();

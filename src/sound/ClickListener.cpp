@@ -7,7 +7,7 @@
 
 void ClickListener::start()
 {
-    if (m_subscription || m_tap.access() != platform::InputTap::Access::granted)
+    if (m_subscription || !platform::InputTap::captures(m_tap.access()))
         return;
     m_subscription = m_tap.subscribe(*this);
 }

@@ -164,6 +164,24 @@ TEST_F(HeartbeatTicks, PermissionIsReCheckedEveryTwoSeconds)
     EXPECT_TRUE(input.running());
 }
 
+TEST_F(HeartbeatTicks, SomeKeysAreCountedWhileTheRestWaitForTheUsersLeave)
+{
+    // XWayland's windows may be heard, the rest of a Wayland session's may not.
+    input.setAccess(platform::InputTap::Access::partial, QStringLiteral("Only X11 apps are counted."));
+    rebuild();
+    model->start();
+    EXPECT_TRUE(parts->permissions.isListening());
+    EXPECT_TRUE(input.running());
+    EXPECT_FALSE(parts->permissions.hasPermission());  // the banner still says what joining would add
+    QString help;
+    QObject::connect(&parts->permissions, &Permissions::permissionHelp, [&](const QString& text) { help = text; });
+    parts->permissions.openPermissionSettings();
+    EXPECT_EQ(help, QStringLiteral("Only X11 apps are counted."));
+    press();
+    pause(6);
+    EXPECT_EQ(store.todayTotal(), 1);
+}
+
 TEST_F(HeartbeatTicks, ClicksAndTheAppInFrontAreCredited)
 {
     input.setClicks({10, 2});

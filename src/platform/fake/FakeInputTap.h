@@ -13,7 +13,10 @@ public:
 
     Backend backend() const override { return m_running ? m_backend : Backend::none; }
     Access access() const override { return m_access; }
-    QString explanation() const override { return m_access == Access::missing ? m_explanation : QString(); }
+    QString explanation() const override
+    {
+        return m_access == Access::missing || m_access == Access::partial ? m_explanation : QString();
+    }
     Clicks clicks() const override { return m_clicks; }
     double secondsSinceMotion() const override { return m_sinceMotion; }
     double secondsSinceInput() const override { return m_sinceInput; }
@@ -45,7 +48,7 @@ public:
 protected:
     bool startCapture() override
     {
-        if (m_access != Access::granted)
+        if (!captures(m_access))
             return false;
         ++starts;
         m_running = true;

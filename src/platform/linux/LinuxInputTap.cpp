@@ -23,8 +23,7 @@ LinuxInputTap::LinuxInputTap(std::unique_ptr<IdleTime> sessionIdle, QObject* par
       m_evdev(std::make_unique<EvdevSource>(m_core)), m_sessionIdle(std::move(sessionIdle))
 {
     m_wayland = waylandSession();
-    // On Wayland the X server (XWayland) sees only its own windows' input: not a source of keys.
-    m_xAvailable = !m_wayland && X11Source::available();
+    m_xAvailable = X11Source::available();
     m_access = access();
 }
 
@@ -36,12 +35,17 @@ LinuxInputTap::~LinuxInputTap()
 
 InputTap::Access LinuxInputTap::access() const
 {
-    if (m_backend != Backend::none)
+    if (m_backend == Backend::evdev || (m_backend == Backend::x11 && !m_wayland))
         return Access::granted;
-    if (m_xAvailable)
+    if (m_backend == Backend::x11)
+        return Access::partial;  // XWayland: only its own windows' keys
+    if (m_xAvailable && !m_wayland)
         return Access::granted;
     // Cheap: looks at the device list and the nodes' permissions, opens nothing.
-    return EvdevSource::probe();
+    const Access devices = EvdevSource::probe();
+    if (devices != Access::granted && m_xAvailable)
+        return Access::partial;
+    return devices;
 }
 
 QString LinuxInputTap::explanation() const
@@ -52,6 +56,12 @@ QString LinuxInputTap::explanation() const
             "InputTap",
             "Vantel found no keyboard to count: there is no X display and no input device on this "
             "computer. Counting starts on its own once a keyboard is there.");
+    if (now == Access::partial)
+        return QCoreApplication::translate(
+            "InputTap",
+            "On Wayland, Vantel counts only the keys typed into X11 apps, which run through XWayland. "
+            "To count every key, add yourself to the input group with \"sudo usermod -aG input $USER\", "
+            "then log out and back in. Vantel keeps only which keys are pressed, never what you type.");
     if (now != Access::missing)
         return {};
     return QCoreApplication::translate(
@@ -73,15 +83,22 @@ bool LinuxInputTap::startCapture()
 {
     if (m_backend != Backend::none)
         return true;
-    if (!m_wayland && !m_xAvailable)
+    if (!m_xAvailable)
         m_xAvailable = X11Source::available();  // the server may have come up after us
-    if (m_xAvailable && m_x11->start()) {
+    if (m_wayland) {
+        // The devices see every key; XWayland only those typed into its windows.
+        if (!startEvdev()) {
+            if (!m_xAvailable || !m_x11->start())
+                return false;
+            m_backend = Backend::x11;
+        }
+    } else if (m_xAvailable && m_x11->start()) {
         m_backend = Backend::x11;
     } else if (!startEvdev()) {
         return false;
     }
     m_startedMs = CaptureCore::nowMs();
-    setAccess(Access::granted);
+    setAccess(access());
     return true;
 }
 
@@ -148,8 +165,17 @@ double LinuxInputTap::secondsSinceMotion() const
 double LinuxInputTap::secondsSinceInput() const
 {
     const qint64 last = m_core.lastInputMs();
-    if (m_backend != Backend::none && last != 0)
+    if (m_backend == Backend::x11 && m_wayland) {
+        // XWayland hears nothing typed into the native windows: the session's idle time tells those.
+        const double captured = last != 0 ? double(CaptureCore::nowMs() - last) / 1000.0 : 1e9;
+        const std::optional<double> session = m_sessionIdle->secondsSinceInput();
+        if (session && *session < captured)
+            return *session;
+        if (last != 0)
+            return captured;
+    } else if (m_backend != Backend::none && last != 0) {
         return double(CaptureCore::nowMs() - last) / 1000.0;
+    }
     // No event read yet, or nothing to read from: the session keeps the idle time. While the capture
     // runs it sees any input that comes, so the session is asked once, not each second: its answer
     // dates the last input until the capture reads one.

@@ -15,8 +15,10 @@ class X11Source;
 class XConnection;
 
 // The input tap on Linux. On an X11 session it reads the X server's raw events; on Wayland, or when
-// X gives nothing, it reads the event devices, which needs the user in the `input` group. Should the
-// X server go away while capture runs, capture goes on from the event devices where it can. The time
+// X gives nothing, it reads the event devices, which needs the user in the `input` group. Without
+// that, a Wayland session's XWayland still tells the keys typed into its own windows: the X11 apps'
+// keys are counted, and access is partial. Should the X server go away while capture runs, capture
+// goes on from the event devices where it can. The time
 // since the last input comes from the session whenever capture cannot tell it, so time at the
 // computer needs no permission at all.
 class LinuxInputTap final : public InputTap, private CaptureCore::Output {
@@ -58,7 +60,7 @@ private:
     Backend m_backend = Backend::none;
     Access m_access = Access::unavailable;
     bool m_wayland = false;
-    bool m_xAvailable = false;
+    bool m_xAvailable = false;  // an X server answers: the session's own, or XWayland
     qint64 m_startedMs = 0;
     // The capture start it belongs to, and the last input the session dated for it.
     mutable std::optional<std::pair<qint64, qint64>> m_idleSinceMs;
