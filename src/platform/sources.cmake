@@ -60,6 +60,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/ScreenDisplays.h platform/linux/ScreenDisplays.cpp
   platform/linux/EvdevSource.h platform/linux/EvdevSource.cpp
   platform/linux/EvdevStream.h platform/linux/EvdevStream.cpp
+  platform/linux/InputDeviceJudge.h platform/linux/InputDeviceJudge.cpp
   platform/linux/FileDefaults.h platform/linux/FileDefaults.cpp
   platform/linux/LinuxInputTap.h platform/linux/LinuxInputTap.cpp
   platform/linux/LinuxCameras.h platform/linux/LinuxCameras.cpp
