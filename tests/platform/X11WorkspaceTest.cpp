@@ -2,6 +2,7 @@
 #include "platform/linux/LinuxSystemFacts.h"
 #include "platform/linux/X11Workspace.h"
 #include "support/Prerequisite.h"
+#include "support/WindowManager.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -152,6 +154,84 @@ TEST_F(X11Workspace, FollowsTheActiveWindow)
     XSync(dpy, False);
     EXPECT_TRUE(testsupport::waitUntil([&] { return changes > 3; }));
     EXPECT_EQ(workspace.frontApp(), std::nullopt);
+    XCloseDisplay(dpy);
+}
+
+// A real window manager switching between two apps' windows right after the watching started, while
+// the app asks the same connection about the windows (as each heartbeat may): every switch is heard.
+TEST_F(X11Workspace, ASwitchRightAfterTheStartIsHeardEveryTime)
+{
+    testsupport::WindowManager manager(server.display());
+    VANTEL_REQUIRE(manager.started(), "openbox is not installed");
+    writeDesktopFile(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                     + QStringLiteral("/applications/org.example.VantelOther.desktop"));
+    Display* dpy = XOpenDisplay(qPrintable(server.display()));
+    ASSERT_NE(dpy, nullptr);
+    const Window root = DefaultRootWindow(dpy);
+    const Atom active = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
+    const auto activeWindow = [&] {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        Window found = 0;
+        if (XGetWindowProperty(dpy, root, active, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success
+            && data && count == 1)
+            found = *reinterpret_cast<Window*>(data);
+        if (data)
+            XFree(data);
+        return found;
+    };
+    const auto window = [&](const char* name, const char* windowClass) {
+        const Window made = XCreateSimpleWindow(dpy, root, 0, 0, 200, 100, 0, 0, 0);
+        XClassHint hint{const_cast<char*>(name), const_cast<char*>(windowClass)};
+        XSetClassHint(dpy, made, &hint);
+        XMapWindow(dpy, made);
+        return made;
+    };
+    // The manager is up once it names itself on the root window.
+    const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const bool up = XGetWindowProperty(dpy, root, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                                           &data) == Success && data && count == 1;
+        if (data)
+            XFree(data);
+        return up;
+    }));
+    const Window terminal = window("vantelother", "VantelOther");
+    const Window dashboard = window("vantelprobe", "VantelProbe");
+    XSync(dpy, False);
+
+    const auto activate = [&](Window target) {
+        QProcess tool;
+        tool.setProcessEnvironment(testsupport::onDisplay(server.display()));
+        tool.start(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                               QString::number(target)});
+        return tool.waitForStarted(5000) && tool.waitForFinished(10000) && tool.exitCode() == 0;
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return activate(dashboard) && activeWindow() == dashboard; }));
+    const QString apps[] = {QStringLiteral("org.example.VantelProbe"), QStringLiteral("org.example.VantelOther")};
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const bool toTerminal = round % 2 == 0;
+        platform::native::X11Workspace workspace;
+        auto watch = workspace.watch();
+        ASSERT_EQ(workspace.frontApp(), apps[toTerminal ? 0 : 1]);
+        ASSERT_TRUE(activate(toTerminal ? terminal : dashboard));
+        // The switch's events are on the socket; a question on the watching connection reads them
+        // before the loop turns.
+        XSync(dpy, False);
+        QThread::msleep(50);
+        workspace.openApps();
+        workspace.fullScreenInFront();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return workspace.frontApp() == apps[toTerminal ? 1 : 0]; },
+                                           std::chrono::seconds(3)))
+            << "still " << workspace.frontApp().value_or(QStringLiteral("no app")).toStdString();
+    }
     XCloseDisplay(dpy);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/linux/XConnection.h"
 
 #include <QList>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSize>
 
@@ -69,6 +70,7 @@ void X11Workspace::startWatching()
     m_notifier = new QSocketNotifier(ConnectionNumber(dpy), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11Workspace::readEvents);
     refresh();
+    readQueuedSoon();
 }
 
 void X11Workspace::stopWatching()
@@ -81,6 +83,8 @@ void X11Workspace::stopWatching()
 
 void X11Workspace::readEvents()
 {
+    if (!m_connection)
+        return;  // stopped since this was queued
     Display* dpy = m_connection->display();
     bool activeChanged = false;
     bool desktopChanged = false;
@@ -110,6 +114,13 @@ void X11Workspace::readEvents()
         refresh();
     if (desktopChanged)
         emit workspaceChanged();
+    readQueuedSoon();
+}
+
+void X11Workspace::readQueuedSoon() const
+{
+    if (m_connection && !m_connection->lost() && XEventsQueued(m_connection->display(), QueuedAlready) > 0)
+        QMetaObject::invokeMethod(const_cast<X11Workspace*>(this), &X11Workspace::readEvents, Qt::QueuedConnection);
 }
 
 std::optional<QString> X11Workspace::appOf(_XDisplay* dpy, unsigned long window, QString* key) const
@@ -140,6 +151,7 @@ Workspace::OpenApps X11Workspace::openApps() const
     XConnection* connection = ask(own);
     if (!connection)
         return {};
+    const auto readLater = qScopeGuard([this] { readQueuedSoon(); });
     Display* dpy = connection->display();
     const XConnection::IgnoreErrors ignore(dpy);
     Atom actualType = None;
@@ -190,6 +202,7 @@ bool X11Workspace::fullScreenInFront() const
     XConnection* connection = ask(own);
     if (!connection)
         return false;
+    const auto readLater = qScopeGuard([this] { readQueuedSoon(); });
     Display* dpy = connection->display();
     const XConnection::IgnoreErrors ignore(dpy);
     const Window root = DefaultRootWindow(dpy);

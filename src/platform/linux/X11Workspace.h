@@ -38,6 +38,9 @@ private:
     // The watching connection, or one of its own for a question now and then.
     XConnection* ask(std::unique_ptr<XConnection>& own) const;
     void readEvents();
+    // A round trip on the watching connection reads the events that came meanwhile into Xlib's
+    // queue, where the socket notifier never sees them: they are read on the next turn instead.
+    void readQueuedSoon() const;
     void refresh();
 
     std::unique_ptr<XConnection> m_connection;  // main thread
