@@ -9,10 +9,16 @@
 #include <QDebug>
 #include <QPointer>
 
+namespace {
+// An idle time beyond this is the tap's way of saying that nobody can tell it.
+constexpr double knownIdleLimit = 1e8;
+} // namespace
+
 Permissions::Permissions(platform::InputTap& input, KeyMonitor& monitor, platform::LoginItem& loginItem,
                          platform::Notifications& notifications, platform::Defaults& defaults)
     : m_input(input), m_monitor(monitor), m_loginItem(loginItem), m_notifications(notifications),
-      m_defaults(defaults), m_hasPermission(input.access() == platform::InputTap::Access::granted),
+      m_defaults(defaults), m_hasPermission(input.access() == platform::InputTap::Access::granted), m_access(input.access()),
+      m_timeCounted(input.secondsSinceInput() < knownIdleLimit),
       m_launchesAtLogin(loginItem.isEnabled()), m_loginItemNeedsApproval(loginItem.needsApproval())
 {
 }
@@ -24,6 +30,8 @@ void Permissions::checkIfDue(const QDateTime& now)
     m_lastCheck = now;
     const platform::InputTap::Access access = m_input.access();
     assign(m_hasPermission, access == platform::InputTap::Access::granted);
+    assign(m_access, access);
+    assign(m_timeCounted, m_input.secondsSinceInput() < knownIdleLimit);
     // Some keys are worth counting while the user has not allowed all of them.
     assign(m_isListening, platform::InputTap::captures(access) ? m_monitor.start() : false);
 }

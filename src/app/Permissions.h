@@ -1,5 +1,6 @@
 #pragma once
 #include "app/ModelPart.h"
+#include "platform/InputTap.h"
 #include "platform/Notifications.h"
 
 #include <functional>
@@ -7,7 +8,6 @@
 class KeyMonitor;
 namespace platform {
 class Defaults;
-class InputTap;
 class LoginItem;
 }
 
@@ -21,6 +21,11 @@ public:
 
     bool hasPermission() const { return m_hasPermission; }
     bool isListening() const { return m_isListening; }
+    // How much of the keyboard may be read, as last checked.
+    platform::InputTap::Access access() const { return m_access; }
+    // The time since the last input is known, from the capture or from the session: time at the
+    // computer and the reminders run whatever may be read of the keys.
+    bool timeCounted() const { return m_timeCounted; }
     bool launchesAtLogin() const { return m_launchesAtLogin; }
     bool loginItemNeedsApproval() const { return m_loginItemNeedsApproval; }
     platform::Notifications::Authorization notificationStatus() const { return m_notificationStatus; }
@@ -51,6 +56,8 @@ private:
 
     bool m_hasPermission = false;
     bool m_isListening = false;
+    platform::InputTap::Access m_access;
+    bool m_timeCounted = false;
     bool m_launchesAtLogin = false;
     bool m_loginItemNeedsApproval = false;
     platform::Notifications::Authorization m_notificationStatus =

@@ -8,6 +8,19 @@ PermissionBanner::Permission permission(ModelParts& parts)
 {
     Permissions& permissions = parts.permissions;
     return {.granted = [&permissions] { return permissions.hasPermission(); },
+            .reach = [&permissions] {
+                switch (permissions.access()) {
+                case platform::InputTap::Access::partial:
+                    return PermissionBanner::Reach::someApps;
+                case platform::InputTap::Access::unavailable:
+                    return PermissionBanner::Reach::noKeyboard;
+                case platform::InputTap::Access::granted:
+                case platform::InputTap::Access::missing:
+                    break;
+                }
+                return PermissionBanner::Reach::nothing;
+            },
+            .timeCounted = [&permissions] { return permissions.timeCounted(); },
             .onChange = ModelPart::follow({&permissions}),
             .ask = [&permissions] { permissions.openPermissionSettings(); },
             .onHelp = [&permissions](QObject* receiver, std::function<void(const QString&)> help) {

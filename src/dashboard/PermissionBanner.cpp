@@ -23,7 +23,7 @@ QLabel* plainLabel(const Theme& theme, const QString& text, const QFont& font, T
 
 PermissionBanner::PermissionBanner(const Theme& theme, const Permission& permission, const InterfaceText& texts,
                                    PressSound::Player sound, QWidget* parent)
-    : ThemedWidget(theme, parent)
+    : ThemedWidget(theme, parent), m_texts(texts), m_permission(permission)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(18, 18, 18, 18);
@@ -33,11 +33,13 @@ PermissionBanner::PermissionBanner(const Theme& theme, const Permission& permiss
 
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
-    column->addWidget(plainLabel(theme, texts("Input access permission needed"), Fonts::ui(14, QFont::DemiBold),
-                                 &Palette::text, this));
-    column->addWidget(plainLabel(theme, texts("Add yourself to the input group and log in again. Counting starts on its "
-                                       "own once it's allowed."),
-                                 Fonts::ui(12.5), &Palette::secondary, this));
+    m_title = plainLabel(theme, QString(), Fonts::ui(14, QFont::DemiBold), &Palette::text, this);
+    column->addWidget(m_title);
+    m_body = plainLabel(theme, QString(), Fonts::ui(12.5), &Palette::secondary, this);
+    column->addWidget(m_body);
+    m_time = plainLabel(theme, texts("Time at the computer and the reminders work all the same."), Fonts::ui(12.5),
+                        &Palette::secondary, this);
+    column->addWidget(m_time);
     m_help = plainLabel(theme, QString(), Fonts::ui(12.5), &Palette::text, this);
     m_help->setTextInteractionFlags(Qt::TextSelectableByMouse);  // a command the user may copy
     m_help->hide();
@@ -49,7 +51,42 @@ PermissionBanner::PermissionBanner(const Theme& theme, const Permission& permiss
 
     if (permission.onHelp)
         permission.onHelp(this, [this](const QString& explanation) { showHelp(explanation); });
+    if (permission.onChange)
+        permission.onChange(this, [this] { showReach(); });
     connect(m_button, &QAbstractButton::clicked, this, [ask = permission.ask] { ask(); });
+    showReach();
+}
+
+void PermissionBanner::showReach()
+{
+    switch (m_permission.reach()) {
+    case Reach::nothing:
+        m_title->setText(m_texts("Input access permission needed"));
+        m_body->setText(
+            m_texts("Add yourself to the input group and log in again. Counting starts on its own once it's allowed."));
+        break;
+    case Reach::someApps:
+        m_title->setText(m_texts("Keys are counted in X11 apps only"));
+        m_body->setText(m_texts("On Wayland, Vantel hears only the keys typed into apps that run through XWayland. Add "
+                                "yourself to the input group and log in again to count every key."));
+        break;
+    case Reach::noKeyboard:
+        m_title->setText(m_texts("No keyboard found"));
+        m_body->setText(m_texts("Vantel sees no keyboard on this computer. Counting starts on its own once one is there."));
+        break;
+    }
+    // With no keyboard there is nothing to allow.
+    m_button->setVisible(m_permission.reach() != Reach::noKeyboard);
+    m_time->setVisible(m_permission.timeCounted());
+}
+
+QStringList PermissionBanner::lines() const
+{
+    QStringList shown;
+    for (const QLabel* label : {m_title, m_body, m_time, m_help})
+        if (!label->isHidden() && !label->text().isEmpty())
+            shown << label->text();
+    return shown;
 }
 
 QString PermissionBanner::help() const

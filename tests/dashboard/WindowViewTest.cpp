@@ -70,6 +70,71 @@ TEST_F(ViewsTest, TheBannerSitsBetweenTheHeaderAndTheCardsWhileCountingIsNotAllo
     EXPECT_FALSE(content->banner());
 }
 
+// Each line of the banner is true of the session: what is counted, what is not, and what joining
+// the input group would add; never "permission needed" over "no keyboard".
+TEST_F(ViewsTest, TheBannerSaysWhatThisSessionCounts)
+{
+    using Access = platform::InputTap::Access;
+    struct Row {
+        const char* name;
+        Access access;
+        bool timeKnown;
+        QStringList lines;
+        bool asks;
+    };
+    const QString time = QStringLiteral("time at the computer and the reminders work all the same.");
+    const Row rows[] = {
+        {"missing", Access::missing, true,
+         {QStringLiteral("input access permission needed"),
+          QStringLiteral("add yourself to the input group and log in again. counting starts on its own once it's allowed."),
+          time},
+         true},
+        {"x11-apps", Access::partial, true,
+         {QStringLiteral("keys are counted in x11 apps only"),
+          QStringLiteral("on wayland, vantel hears only the keys typed into apps that run through xwayland. add yourself "
+                         "to the input group and log in again to count every key."),
+          time},
+         true},
+        {"no-keyboard", Access::unavailable, true,
+         {QStringLiteral("no keyboard found"),
+          QStringLiteral("vantel sees no keyboard on this computer. counting starts on its own once one is there."), time},
+         false},
+        {"nothing-known", Access::missing, false,
+         {QStringLiteral("input access permission needed"),
+          QStringLiteral("add yourself to the input group and log in again. counting starts on its own once it's allowed.")},
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        input.setAccess(row.access, QStringLiteral("what to do"));
+        input.setSecondsSinceInput(row.timeKnown ? 3.0 : 1e9);
+        rebuild();
+        clock.advance(std::chrono::seconds(3));
+        parts->permissions.checkIfDue(clock.now());
+        DashboardView view(services(), DashboardTab::activity);
+        snapshot(view, QSize(1180, 880));
+        PermissionBanner* banner = view.content()->banner();
+        ASSERT_TRUE(banner);
+        EXPECT_EQ(banner->lines(), row.lines);
+        EXPECT_EQ(!banner->button()->isHidden(), row.asks);
+        save(banner->grab().toImage(), QStringLiteral("dashboard-permission-banner-") + QLatin1String(row.name));
+    }
+
+    // The session's idle time comes after the start: the line that says so follows.
+    input.setAccess(Access::partial, QStringLiteral("what to do"));
+    input.setSecondsSinceInput(1e9);
+    rebuild();
+    DashboardView view(services(), DashboardTab::activity);
+    PermissionBanner* banner = view.content()->banner();
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->lines().size(), 2);
+    input.setSecondsSinceInput(1.0);
+    clock.advance(std::chrono::seconds(3));
+    parts->permissions.checkIfDue(clock.now());
+    EXPECT_EQ(banner->lines().size(), 3);
+    EXPECT_EQ(banner->lines().last(), time);
+}
+
 TEST_F(ViewsTest, ATabChosenStaysThroughAPaletteChangeAndEveryTextIsLowerCase)
 {
     DashboardView view(services(), DashboardTab::activity);
