@@ -12,6 +12,7 @@ packages=(
   libpulse-dev libx11-dev libx11-xcb-dev libxrandr-dev libxrender-dev libxss-dev libxi-dev libxtst-dev libxext-dev libxfixes-dev
   xvfb xauth xdotool openbox dbus dbus-x11 dbus-user-session pulseaudio pulseaudio-utils gnome-keyring
   polkitd  # owner confirmation before a profile file is saved
+  weston xwayland  # a Wayland session for the end-to-end tests, XWayland's X11 apps in it
   at-spi2-core  # the accessibility bus the end-to-end tests read the running app through
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm lld
