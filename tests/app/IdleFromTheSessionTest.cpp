@@ -4,6 +4,7 @@
 #include "support/BusServices.h"
 #include "support/ModelRig.h"
 #include "support/NudgeDeck.h"
+#include "support/SessionFakes.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -13,28 +14,12 @@
 
 namespace {
 
-class SessionIdleMonitor : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.gnome.Mutter.IdleMonitor")
-public:
-    qulonglong idleMs = 0;
-public Q_SLOTS:
-    qulonglong GetIdletime() { return idleMs; }
-};
-
 struct IdleFromTheSession : ::testing::Test, ModelRig {
     IdleFromTheSession() : ModelRig(QDateTime(QDate(2026, 3, 2), QTime(8, 0), QTimeZone::utc()), 0.9, memoryFolder())
     {
         words.install(testsupport::nudgeDeck());
-        qunsetenv("DISPLAY");  // no X server, not even XWayland
-        qputenv("XDG_SESSION_TYPE", "wayland");
     }
-    ~IdleFromTheSession() override
-    {
-        display.isNull() ? void(qunsetenv("DISPLAY")) : void(qputenv("DISPLAY", display));
-        type.isNull() ? void(qunsetenv("XDG_SESSION_TYPE")) : void(qputenv("XDG_SESSION_TYPE", type));
-    }
-    QByteArray display = qgetenv("DISPLAY"), type = qgetenv("XDG_SESSION_TYPE");
+    testsupport::WaylandWithoutX wayland;
 
     // The session tells this idle time; the tap has heard it once this returns.
     void sessionIdle(platform::InputTap& tap, double seconds)
@@ -56,7 +41,7 @@ struct IdleFromTheSession : ::testing::Test, ModelRig {
                                  [&](const auto& p) { return p.identifier == kind; }));
     }
 
-    SessionIdleMonitor monitor;
+    testsupport::MutterIdleMonitor monitor;
     testsupport::BusServices services_{
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("idle-monitor"))};
 };

@@ -4,6 +4,7 @@
 #include "platform/linux/SessionIdleTime.h"
 #include "support/BusRoundTrip.h"
 #include "support/BusServices.h"
+#include "support/SessionFakes.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -17,26 +18,12 @@
 using platform::native::BusIdleTime;
 using platform::native::LinuxInputTap;
 using platform::native::SessionIdleTime;
+using testsupport::MutterIdleMonitor;
 
 namespace {
 
 QDBusConnection asking() { return QDBusConnection::sessionBus(); }
 QDBusConnection serving() { return QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("idle-services")); }
-
-// GNOME's compositor: the idle time of all the session's input, in milliseconds.
-class MutterIdleMonitor : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.gnome.Mutter.IdleMonitor")
-public:
-    qulonglong idleMs = 0;
-    int asked = 0;
-public Q_SLOTS:
-    qulonglong GetIdletime()
-    {
-        ++asked;
-        return idleMs;
-    }
-};
 
 // KDE's screensaver answers the session idle time in milliseconds.
 class KdeScreenSaver : public QObject {
@@ -73,24 +60,6 @@ std::optional<double> askAndWait(platform::IdleTime& idle)
     EXPECT_TRUE(testsupport::runQueued());
     return idle.secondsSinceInput();
 }
-
-// A Wayland session without an X server: nothing but the bus can tell the idle time.
-class NoDisplay {
-public:
-    NoDisplay() : m_display(qgetenv("DISPLAY")), m_type(qgetenv("XDG_SESSION_TYPE"))
-    {
-        qunsetenv("DISPLAY");
-        qputenv("XDG_SESSION_TYPE", "wayland");
-    }
-    ~NoDisplay()
-    {
-        m_display.isNull() ? void(qunsetenv("DISPLAY")) : void(qputenv("DISPLAY", m_display));
-        m_type.isNull() ? void(qunsetenv("XDG_SESSION_TYPE")) : void(qputenv("XDG_SESSION_TYPE", m_type));
-    }
-
-private:
-    QByteArray m_display, m_type;
-};
 
 } // namespace
 
@@ -167,7 +136,7 @@ TEST(SessionIdleTime, TheAnswerCountsUpUntilTheNextAndInputStartsItAgain)
 
 TEST(SessionIdleTime, WithoutCaptureTheTapTakesTheIdleTimeFromTheSession)
 {
-    NoDisplay wayland;
+    testsupport::WaylandWithoutX wayland;  // nothing but the bus can tell the idle time
     MutterIdleMonitor mutter;
     mutter.idleMs = 2000;
     testsupport::BusServices services(serving());
