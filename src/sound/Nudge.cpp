@@ -57,15 +57,23 @@ QString number(qint64 n)
     return QString::number(n);
 }
 
-// A tiredness level as a whole percent, halves away from zero.
-QString percent(double fatigue)
-{
-    return number(std::llround(fatigue * 100));
-}
-
 QString clockTime(int hour, int minute)
 {
     return QString::asprintf("%02d:%02d", hour, minute);
+}
+
+// The built-in pool of a table's own words, for when the deck has none.
+QString poolName(Table table)
+{
+    static constexpr const char* names[] = {
+        "tired",       "fried",      "beyond",       "eyesTyping",   "eyesCalm",     "eyesTired",    "pastBedtime",
+        "lateNight",   "streaks",    "milestone7",   "milestone30",  "milestone100", "milestone365", "welcome",
+        "welcomeBonus", "lateBonus", "paidSeveral",  "withInterest", "quietDay",     "paidIn",       "bigDay",
+        "rested",      "dimmed",     "softened",     "softenedMany", "hearing",      "resting",      "fineTyping",
+        "fineCalm",
+    };
+    static_assert(std::size(names) == Nudge::tableCount);
+    return QStringLiteral("nudge.") + QLatin1String(names[std::size_t(table)]);
 }
 
 // A state built for a picture: the neutral values with the mood given.
@@ -100,12 +108,22 @@ const Lines& Nudge::Voice::table(Table table)
     return *made;
 }
 
-QStringList Nudge::Voice::lines(std::span<const Table> tables)
+QStringList Nudge::Voice::lines(std::span<const Table> tables, bool* own)
 {
     const Language language = Language::mascot(s.defaults);
     QStringList all;
     for (const Table t : tables)
         all += table(t).lines(language, s.clock, s.words, s.workdayOnly);
+    if (own)
+        *own = false;
+    if (!all.isEmpty())
+        return all;
+    // No deck yet, none in this language, or one whose key is lost: the program's own words. The
+    // payouts have none, as only a server pays out.
+    for (const Table t : tables)
+        all += Lines::pool(poolName(t)).lines(language, s.clock, s.words, s.workdayOnly);
+    if (own)
+        *own = !all.isEmpty();
     return all;
 }
 
@@ -124,6 +142,16 @@ QString Nudge::Voice::pick(const QStringList& lines, const QString& kind)
 QString Nudge::Voice::compact(qint64 count)
 {
     return Fmt(s.defaults, m_translations, s.words).compact(count);
+}
+
+QString Nudge::Voice::integer(qint64 n)
+{
+    return Fmt(Language::mascot(s.defaults), m_translations, s.words).integer(n);
+}
+
+QString Nudge::Voice::time(const QDateTime& at)
+{
+    return Fmt(Language::mascot(s.defaults), m_translations, s.words).time(at);
 }
 
 QString Nudge::kind() const
@@ -193,28 +221,39 @@ QList<Nudge::Table> Nudge::tables(platform::Random& random) const
 std::pair<QString, QString> Nudge::message(const QString& name, Voice& voice) const
 {
     const QList<Table> chosen = tables(voice.random());
-    const QString line = voice.pick(voice.lines(chosen), kind());
+    bool own = false;
+    const QString line = voice.pick(voice.lines(chosen, &own), kind());
     if (line.isEmpty())
         return {name, line};
+    // The program's own lines take numbers and times as the language writes them.
+    const auto num = [&](qint64 n) { return own ? voice.integer(n) : number(n); };
+    // A tiredness level as a whole percent, halves away from zero.
+    const auto pct = [&](double fatigue) { return num(std::llround(fatigue * 100)); };
     const QString body = std::visit(
         Overloaded{
-            [&](const BreakDue& n) { return filled(line, {{'n', name}, {'p', percent(n.fatigue)}, {'m', number(n.minutes)}}); },
+            [&](const BreakDue& n) { return filled(line, {{'n', name}, {'p', pct(n.fatigue)}, {'m', num(n.minutes)}}); },
             [&](const Eyes&) { return filled(line, {{'n', name}}); },
-            [&](const Streak& n) { return filled(line, {{'n', name}, {'d', number(n.days)}}); },
+            [&](const Streak& n) { return filled(line, {{'n', name}, {'d', num(n.days)}}); },
             [&](const Bedtime& n) {
-                const QTime at = voice.clock().local(n.now).time();
-                const QString usual = n.usual ? clockTime(*n.usual / 60, *n.usual % 60) : QString();
-                return filled(line, {{'n', name}, {'t', clockTime(at.hour(), at.minute())}, {'b', usual},
-                                     {'p', percent(n.fatigue)}});
+                const QDateTime local = voice.clock().local(n.now);
+                const QTime at = local.time();
+                QString usual;
+                if (n.usual) {
+                    const int hour = (*n.usual / 60) % 24, minute = *n.usual % 60;
+                    usual = own ? voice.time(QDateTime(local.date(), QTime(hour, minute), local.timeZone()))
+                                : clockTime(*n.usual / 60, *n.usual % 60);
+                }
+                const QString now = own ? voice.time(local) : clockTime(at.hour(), at.minute());
+                return filled(line, {{'n', name}, {'t', now}, {'b', usual}, {'p', pct(n.fatigue)}});
             },
             [&](const Points& n) {
                 return filled(line, {{'n', name}, {'p', number(n.amount)}, {'b', number(n.bonus)}, {'d', number(n.days)},
                                      {'k', voice.compact(n.keys)}, {'i', number(n.interest)}});
             },
-            [&](const Rested& n) { return filled(line, {{'n', name}, {'h', number(n.hours)}}); },
-            [&](const Dimmed& n) { return filled(line, {{'n', name}, {'f', number(n.from)}, {'t', number(n.to)}}); },
-            [&](const Softened& n) { return filled(line, {{'n', name}, {'c', number(n.count)}}); },
-            [&](const Hearing& n) { return filled(line, {{'n', name}, {'m', number(n.minutes)}, {'v', number(n.percent)}}); },
+            [&](const Rested& n) { return filled(line, {{'n', name}, {'h', num(n.hours)}}); },
+            [&](const Dimmed& n) { return filled(line, {{'n', name}, {'f', num(n.from)}, {'t', num(n.to)}}); },
+            [&](const Softened& n) { return filled(line, {{'n', name}, {'c', num(n.count)}}); },
+            [&](const Hearing& n) { return filled(line, {{'n', name}, {'m', num(n.minutes)}, {'v', num(n.percent)}}); },
         },
         payload);
     return {name, body};
@@ -281,12 +320,15 @@ QString Nudge::status(const MascotState& state, const QString& name, const QDate
     const double r = voice.random().unit();
     const auto body = [&](const Nudge& nudge) { return nudge.message(name, voice).second; };
     const auto line = [&](Table table) {
-        const QStringList lines = voice.lines(std::span<const Table>(&table, 1));
+        bool own = false;
+        const QStringList lines = voice.lines(std::span<const Table>(&table, 1), &own);
         if (lines.isEmpty())
             return QString();
         // No memory here: the same plain line may come twice running.
         const QString chosen = lines.at(voice.random().between(0, int(lines.size()) - 1));
-        return filled(chosen, {{'p', percent(state.fatigue)}, {'m', number(state.minutes)}, {'n', name}});
+        const qint64 tired = std::llround(state.fatigue * 100);
+        return filled(chosen, {{'p', own ? voice.integer(tired) : number(tired)},
+                               {'m', own ? voice.integer(state.minutes) : number(state.minutes)}, {'n', name}});
     };
 
     if (state.resting && state.fatigue >= 0.75)

@@ -84,8 +84,9 @@ struct Nudge {
         Voice(const Voice&) = delete;
         Voice& operator=(const Voice&) = delete;
 
-        // The tables' lines in the mascot's language, joined in order; empty lines left out.
-        QStringList lines(std::span<const Table> tables);
+        // The tables' lines in the mascot's language, joined in order; empty lines left out. The
+        // deck's when it has any for them; else the program's own, and then `own` is set.
+        QStringList lines(std::span<const Table> tables, bool* own = nullptr);
         // One of the lines, never the kind's last one when there are two or more; remembered.
         QString pick(const QStringList& lines, const QString& kind);
         const QHash<QString, QString>& lastPicked() const { return m_lastPicked; }
@@ -93,6 +94,10 @@ struct Nudge {
         const platform::Clock& clock() const { return s.clock; }
         platform::Random& random() const { return s.random; }
         QString compact(qint64 count);
+        // A number and a time of day as the mascot's language writes them, for the program's own
+        // lines: the deck's are written for plain digits and the 24-hour clock.
+        QString integer(qint64 n);
+        QString time(const QDateTime& at);
 
     private:
         const Lines& table(Table table);

@@ -111,9 +111,14 @@ QStringList Words::lines(const QString& name, Language language) const
         const auto deck = current();
         if (deck && deck->language == language.rawValue()) {
             const auto it = deck->pools.constFind(name);
-            return it == deck->pools.cend() ? QStringList() : it->lines(language);
+            if (it != deck->pools.cend())
+                return it->lines(language);
+            return builtInLines(name, language);
         }
-        language = Language::english;  // not dealt in it: English stands in
+        // Not dealt in it: the program's own lines in it, else English stands in.
+        if (QStringList own = builtInLines(name, language); !own.isEmpty())
+            return own;
+        language = Language::english;
     }
     if (const auto deck = current()) {
         const auto it = deck->pools.constFind(name);

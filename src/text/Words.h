@@ -92,7 +92,8 @@ public:
     std::optional<QString> phrase(const Phrase& phrase, Language language) const;
     // True when the deck is dealt in that language.
     bool isDealt(Language language) const;
-    // The lines of a pool in a language; the built-in pools stand in for English and Turkish.
+    // The lines of a pool in a language; the built-in pools stand in for English and Turkish, and
+    // for a language the deck lacks the pool in where the program writes the pool in it.
     QStringList lines(const QString& pool, Language language) const;
     // The deck's pool of that name, else the built-in one.
     std::optional<Pool> pool(const QString& name) const;
@@ -105,6 +106,9 @@ public:
     static QString phraseKey(QStringView text);
     // The pools that ship with the program, built once.
     static const QHash<QString, Pool>& builtIn();
+    // A built-in pool's lines in a language: English and Turkish as `builtIn` has them; the other
+    // languages the mascot speaks only where the program writes the pool in them, else none.
+    static QStringList builtInLines(const QString& name, Language language);
 
     // Replaces the deck in memory (a stored deal, the start-up read); the kept deck is then not read lazily.
     void install(std::optional<Deck> deck);

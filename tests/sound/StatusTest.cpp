@@ -94,12 +94,16 @@ TEST_F(NoticeRig, StatusLinesOfItsOwnTablesFillTheirValuesAndMayRepeat)
     EXPECT_FALSE(voice.lastPicked().contains(QStringLiteral("resting")));
 }
 
-TEST_F(NoticeRig, StatusLineWithoutDeckLinesIsEmpty)
+TEST_F(NoticeRig, StatusLineWithoutDeckLinesSpeaksTheProgramsOwn)
 {
     words.install(std::nullopt);
+    random.setFallback(0.5);
     for (Mood mood : {Mood::calm, Mood::typing, Mood::tired, Mood::celebrating}) {
         MascotState state;
         state.mood = mood;
-        EXPECT_EQ(Nudge::status(state, QStringLiteral("razare"), clock.now(), 1350, voice), QString());
+        state.fatigue = 1.2;
+        const QString line = Nudge::status(state, QStringLiteral("razare"), clock.now(), 1350, voice);
+        EXPECT_FALSE(line.isEmpty()) << int(mood);
+        EXPECT_FALSE(line.contains(u'{')) << line.toStdString();
     }
 }

@@ -242,13 +242,19 @@ TEST_F(NoticeRig, TheMemoryStartsEmptyAtEveryLaunch)
     EXPECT_EQ(Nudge(Nudge::Softened{1}).message(QStringLiteral("razare"), relaunched).second, QStringLiteral("softened.0"));
 }
 
-TEST_F(NoticeRig, WithoutDeckLinesTheBodyIsEmpty)
+// Without a deck the program's own words speak; only a payout, which only a server makes, has none.
+TEST_F(NoticeRig, WithoutDeckLinesOnlyAPayoutIsSilent)
 {
     words.install(std::nullopt);
     const auto [title, text] = Nudge(Nudge::Streak{7}).message(QStringLiteral("boo"), voice);
     EXPECT_EQ(title, QStringLiteral("boo"));
-    EXPECT_TRUE(text.isEmpty());
-    EXPECT_EQ(voice.lastPicked().value(QStringLiteral("streak"), QStringLiteral("unset")), QString());
+    EXPECT_EQ(text, QStringLiteral("a whole week: 7 days in a row"));
+    EXPECT_EQ(voice.lastPicked().value(QStringLiteral("streak")), QStringLiteral("a whole week: {d} days in a row"));
+
+    const auto [payTitle, paid] = Nudge(Nudge::Points{120, 5000}).message(QStringLiteral("boo"), voice);
+    EXPECT_EQ(payTitle, QStringLiteral("boo"));
+    EXPECT_TRUE(paid.isEmpty());
+    EXPECT_EQ(voice.lastPicked().value(QStringLiteral("points"), QStringLiteral("unset")), QString());
 }
 
 TEST(NudgePictureState, StatePerKind)

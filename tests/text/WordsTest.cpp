@@ -178,14 +178,61 @@ namespace {
 
 // What ships with the program: every family complete, lines paired, and only the placeholders
 // their consumers fill.
+// The notices' own words: as many lines in every language the mascot speaks, never in one it does
+// not, and no placeholder but the kind's own values and the name.
+TEST(BuiltInPools, NoticesSpeakEveryMascotLanguage)
+{
+    const QHash<QString, QString> values{
+        {QStringLiteral("tired"), QStringLiteral("pmn")},       {QStringLiteral("fried"), QStringLiteral("pmn")},
+        {QStringLiteral("beyond"), QStringLiteral("pmn")},      {QStringLiteral("eyesTyping"), QStringLiteral("n")},
+        {QStringLiteral("eyesCalm"), QStringLiteral("n")},      {QStringLiteral("eyesTired"), QStringLiteral("n")},
+        {QStringLiteral("pastBedtime"), QStringLiteral("tbpn")}, {QStringLiteral("lateNight"), QStringLiteral("tpn")},
+        {QStringLiteral("streaks"), QStringLiteral("dn")},      {QStringLiteral("milestone7"), QStringLiteral("dn")},
+        {QStringLiteral("milestone30"), QStringLiteral("dn")},  {QStringLiteral("milestone100"), QStringLiteral("dn")},
+        {QStringLiteral("milestone365"), QStringLiteral("dn")}, {QStringLiteral("rested"), QStringLiteral("hn")},
+        {QStringLiteral("dimmed"), QStringLiteral("ftn")},      {QStringLiteral("softened"), QStringLiteral("cn")},
+        {QStringLiteral("softenedMany"), QStringLiteral("cn")}, {QStringLiteral("hearing"), QStringLiteral("mvn")},
+        {QStringLiteral("resting"), QStringLiteral("pmn")},     {QStringLiteral("fineTyping"), QStringLiteral("pmn")},
+        {QStringLiteral("fineCalm"), QStringLiteral("pmn")},
+    };
+    const QRegularExpression braces(QStringLiteral("\\{[^}]*\\}"));
+    for (auto kind = values.cbegin(); kind != values.cend(); ++kind) {
+        const QString pool = QStringLiteral("nudge.") + kind.key();
+        const qsizetype count = Words::builtInLines(pool, Language::english).size();
+        EXPECT_GE(count, 3) << pool.toStdString();
+        for (const Language language : Language::allCases()) {
+            const QStringList lines = Words::builtInLines(pool, language);
+            const std::string where = pool.toStdString() + " " + language.rawValue().toStdString();
+            EXPECT_EQ(lines.size(), language.mascotSpeaks() ? count : 0) << where;
+            for (const QString& line : lines) {
+                EXPECT_FALSE(line.trimmed().isEmpty()) << where;
+                auto matches = braces.globalMatch(line);
+                while (matches.hasNext()) {
+                    const QString placeholder = matches.next().captured();
+                    EXPECT_TRUE(placeholder.size() == 3 && kind->contains(placeholder.at(1))) << where << ": " << line.toStdString();
+                }
+            }
+        }
+    }
+    // A pool the program writes only in English and Turkish has no lines of its own elsewhere.
+    EXPECT_TRUE(Words::builtInLines(QStringLiteral("talk.offline"), Language::german).isEmpty());
+    EXPECT_EQ(Words::builtInLines(QStringLiteral("talk.offline"), Language::turkish).size(), 2);
+}
+
 TEST(BuiltInPools, ShapeAndQuotedLines)
 {
     const auto& pools = Words::builtIn();
-    EXPECT_EQ(pools.size(), 112);
+    qsizetype notices = 0;  // the notices' own words, shaped apart below
+    for (auto it = pools.cbegin(); it != pools.cend(); ++it)
+        notices += it.key().startsWith(QStringLiteral("nudge.")) ? 1 : 0;
+    EXPECT_EQ(notices, 21);
+    EXPECT_EQ(pools.size() - notices, 112);
     qsizetype en = 0;
     qsizetype tr = 0;
     const QRegularExpression braces(QStringLiteral("\\{[^}]*\\}"));
     for (auto it = pools.cbegin(); it != pools.cend(); ++it) {
+        if (it.key().startsWith(QStringLiteral("nudge.")))
+            continue;
         SCOPED_TRACE(it.key().toStdString());
         en += it->en.size();
         tr += it->tr.size();
