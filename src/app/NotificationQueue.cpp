@@ -4,6 +4,7 @@
 #include "platform/DefaultsKey.h"
 #include "ui/Settings.h"
 
+#include <QDebug>
 #include <QLocale>
 
 NotificationQueue::NotificationQueue(Host& host, const platform::Clock& clock, platform::Defaults& defaults,
@@ -71,6 +72,9 @@ void NotificationQueue::deliver(const Nudge& nudge, Completion completion)
     const QString name = QLocale(QStringLiteral("en_US")).toLower(Mascot::written(character));
     const auto [title, body] = nudge.message(name, m_voice);
     if (body.trimmed().isEmpty()) {
+        // Every kind but a payout has words of its own, so this is a table without a line in the
+        // mascot's language: say so once per attempt rather than stay silent.
+        qWarning().noquote() << QStringLiteral("Vantel: no words for a \"%1\" notice; nothing posted").arg(nudge.kind());
         if (completion)
             completion(Notifier::Outcome::failed);
         return;

@@ -153,12 +153,52 @@ TEST_F(NoticesOnABus, NoServerIsDeniedARefusalFailsAndABlankBodySendsNothing)
 
     tiredSays({QStringLiteral(" \t ")});
     EXPECT_EQ(deliver(Nudge::BreakDue{1.2, 60}), BusOutcome::failed);
-    tiredSays({});
-    EXPECT_EQ(deliver(Nudge::BreakDue{1.2, 60}), BusOutcome::failed);
+    // A payout has words only from a deck: with the deck's lines gone, nothing is sent for it.
+    QHash<QString, QString> none;
+    for (const Nudge::Table table : {Nudge::Table::paidIn, Nudge::Table::withInterest})
+        for (const char* key : Nudge::keys(table).en)
+            none.insert(QString::fromLatin1(key), QString());
+    words.install(testsupport::nudgeDeck(none));
+    EXPECT_EQ(deliver(Nudge::Points{120, 5000}), BusOutcome::failed);
     ASSERT_TRUE(testsupport::busRoundTrip(QDBusConnection::sessionBus()));
     EXPECT_TRUE(server.calls.isEmpty());
 
     // The server is there all along: the next notice with words arrives.
     EXPECT_EQ(deliver(Nudge::Eyes{}), BusOutcome::sent);
     EXPECT_EQ(server.calls.size(), 1);
+}
+
+// No server, so no deck: a break and an eye reminder still reach the desktop's notification
+// service with the mascot's picture, worded in the mascot's language.
+TEST_F(NoticesOnABus, WithoutADeckBreakAndEyeRemindersArriveInEnglishAndGerman)
+{
+    words.install(std::nullopt);
+    ASSERT_TRUE(server.serve());
+    const QColor accentSoft = Palette::named(QStringLiteral("sunset")).accentSoft.resolve(Shade::dark);
+    for (const Language language : {Language::english, Language::german}) {
+        defaults.set(QStringLiteral("language"), language.rawValue());
+        for (const Nudge& nudge : {Nudge(Nudge::BreakDue{1.2, 60}), Nudge(Nudge::Eyes{MascotState::Mood::typing})}) {
+            const qsizetype before = server.calls.size();
+            EXPECT_EQ(deliver(nudge), BusOutcome::sent);
+            ASSERT_EQ(server.calls.size(), before + 1);
+            const auto& call = server.calls.last();
+            const std::string what = language.rawValue().toStdString() + ": " + call.body.toStdString();
+            EXPECT_EQ(call.summary, QStringLiteral("razare"));
+            EXPECT_FALSE(call.body.trimmed().isEmpty()) << what;
+            EXPECT_FALSE(call.body.contains(u'{')) << what;
+            // The line is one of the mascot's language's own: German is never the English line.
+            const QStringList english = Words::builtInLines(
+                nudge.is<Nudge::Eyes>() ? QStringLiteral("nudge.eyesTyping") : QStringLiteral("nudge.tired"), Language::english);
+            if (language == Language::german && nudge.is<Nudge::Eyes>()) {
+                EXPECT_FALSE(english.contains(call.body)) << what;
+                EXPECT_TRUE(Words::builtInLines(QStringLiteral("nudge.eyesTyping"), Language::german).contains(call.body)
+                            || Words::builtInLines(QStringLiteral("nudge.eyesCalm"), Language::german).contains(call.body))
+                    << what;
+            }
+            const QImage picture = testsupport::NotificationServer::picture(call.hints.value(QStringLiteral("image-data")));
+            ASSERT_EQ(picture.size(), QSize(256, 256)) << what;
+            EXPECT_EQ(picture.pixelColor(0, 0), accentSoft);
+            EXPECT_NE(picture.pixelColor(128, 128), accentSoft);
+        }
+    }
 }

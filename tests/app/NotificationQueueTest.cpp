@@ -5,6 +5,7 @@
 #include "platform/fake/FakeNotifications.h"
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeUserAccount.h"
+#include "support/LogCapture.h"
 #include "support/NudgeDeck.h"
 #include "ui/Palette.h"
 #include "ui/Settings.h"
@@ -208,6 +209,33 @@ TEST_F(QueueFixture, EmptyBodyFailsAtOnceAndStillBlocks)
     QCoreApplication::processEvents();
     EXPECT_EQ(reported, Outcome::failed);
     EXPECT_TRUE(posted().isEmpty());
+}
+
+// As most users run it: no server, so no deck. The reminders still go out, in the program's own
+// words; a payout, which only a server makes, has none, and the log says which kind went unsaid.
+TEST_F(QueueFixture, WithoutADeckRemindersSpeakAndAWordlessKindIsLoggedByName)
+{
+    words.install(std::nullopt);
+    std::optional<Outcome> first;
+    queue->send(breakDue, [&](Outcome o) { first = o; });
+    ASSERT_EQ(posted(), QStringList{QStringLiteral("break")});
+    EXPECT_EQ(first, Outcome::sent);
+    EXPECT_EQ(desktop.posted.first().title, QStringLiteral("razare"));
+    EXPECT_FALSE(desktop.posted.first().body.trimmed().isEmpty());
+    EXPECT_FALSE(desktop.posted.first().body.contains(u'{'));
+
+    wait(31min);
+    queue->send(eyes);
+    EXPECT_EQ(posted(), (QStringList{QStringLiteral("break"), QStringLiteral("eyes")}));
+
+    wait(31min);
+    testsupport::LogCapture log;
+    std::optional<Outcome> paid;
+    queue->send(Nudge::Points{120, 5000}, [&](Outcome o) { paid = o; });
+    EXPECT_EQ(posted().size(), 2);
+    EXPECT_EQ(paid, Outcome::failed);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("\"points\""))) << log.lines().join(u'|').toStdString();
 }
 
 TEST_F(QueueFixture, AskingFirstWhenTheDesktopHasNotDecided)

@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include <QRegularExpression>
 
 namespace {
 
@@ -101,5 +102,51 @@ TEST_F(WorkingDay, RemindersAndNotificationsThroughADay)
         if (p.kind == QLatin1String("bedtime")) {
             EXPECT_GE(p.at, QDateTime(QDate(2026, 3, 3), QTime(0, 30), QTimeZone::utc()));
         }
+    }
+}
+
+// As most users run it: no server, so no deck is ever dealt. A morning of typing still brings a
+// break reminder and an eye reminder, each with the mascot's picture, in the mascot's language.
+TEST_F(WorkingDay, AMorningWithoutAServerRemindsInTheMascotsLanguage)
+{
+    words.install(std::nullopt);
+    defaults.set(QStringLiteral("eyeReminders"), true);
+    random.setFallback(0.1);  // every eye check that falls due draws a reminder
+    // One of the program's own break or eye lines in the language, whatever its values.
+    const auto ownLine = [](const QString& body, Language language) {
+        for (const char* table : {"tired", "fried", "beyond", "eyesTyping", "eyesCalm", "eyesTired"}) {
+            for (const QString& line : Words::builtInLines(QStringLiteral("nudge.") + QLatin1String(table), language)) {
+                QString pattern = QRegularExpression::escape(line);
+                pattern.replace(QRegularExpression(QStringLiteral("\\\\\\{[a-z]\\\\\\}")), QStringLiteral(".+"));
+                if (QRegularExpression(u'^' + pattern + u'$').match(body).hasMatch())
+                    return true;
+            }
+        }
+        return false;
+    };
+    model->start();
+    int hour = 8;
+    for (const Language language : {Language::english, Language::german}) {
+        defaults.set(QStringLiteral("language"), language.rawValue());
+        const qsizetype before = desktop.posted.size();
+        hour += 3;
+        workUntil(hour);
+        awayUntil(hour + 1);  // the level falls under 0.5: the ladder starts afresh
+        QStringList kinds;
+        for (qsizetype i = before; i < desktop.posted.size(); ++i) {
+            const auto& posted = desktop.posted.at(i);
+            kinds.append(posted.identifier);
+            const std::string what = language.rawValue().toStdString() + " " + posted.identifier.toStdString() + ": "
+                                     + posted.body.toStdString();
+            EXPECT_EQ(posted.title, QStringLiteral("razare")) << what;
+            EXPECT_FALSE(posted.body.contains(u'{')) << what;
+            EXPECT_EQ(posted.picture.size(), QSize(256, 256)) << what;
+            if (posted.identifier == u"break" || posted.identifier == u"eyes") {
+                EXPECT_TRUE(ownLine(posted.body, language)) << what;
+            }
+        }
+        const std::string seen = language.rawValue().toStdString() + ": " + kinds.join(u' ').toStdString();
+        EXPECT_TRUE(kinds.contains(QStringLiteral("break"))) << seen;
+        EXPECT_TRUE(kinds.contains(QStringLiteral("eyes"))) << seen;
     }
 }
