@@ -9,6 +9,7 @@
 #include "ui/HoverCard.h"
 #include "ui/Icons.h"
 #include "ui/PlainText.h"
+#include "ui/ServerSetting.h"
 #include "ui/Transition.h"
 
 #include <QEnterEvent>
@@ -273,8 +274,10 @@ PointsTooltip::PointsTooltip(const VantelButton::Services& s, QWidget* parent) :
         column->addLayout(hot);
     }
 
-    auto* foot =
-        new PlainText(theme, s.texts.rendered(spinfigures::footnote()), Fonts::ui(11), &Palette::tertiary, true, this);
+    // Points are paid by a server: without one the card says where to set it rather than when they come.
+    const Phrase footnote = serversetting::isSet(s.texts.defaults()) ? spinfigures::footnote()
+                                                                     : serversetting::notice({}, s.texts.direction());
+    auto* foot = new PlainText(theme, s.texts.rendered(footnote), Fonts::ui(11), &Palette::tertiary, true, this);
     foot->setFixedWidth(300);
     column->addWidget(foot);
 }

@@ -27,6 +27,7 @@
 #include "ui/PopupPlace.h"
 #include "economy/Rarity.h"
 #include "ui/ScrollBars.h"
+#include "ui/ServerSetting.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 #include "ui/MotionViews.h"
@@ -515,12 +516,17 @@ NextSpinView::NextSpinView(const CardServices& services, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services)
 {
     connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
+    connect(&s.defaults, &platform::Defaults::changed, this, [this](const QString& key) {
+        if (key == serversetting::key())
+            update();
+    });
 }
 
 void NextSpinView::paintEvent(QPaintEvent*)
 {
     const DayPoints today = s.store ? spinfigures::today(*s.store, s.inventory) : DayPoints{};
-    const spinfigures::NextSpin next = spinfigures::nextSpin(s.inventory.points(), s.inventory.allFound());
+    const spinfigures::NextSpin next =
+        spinfigures::nextSpin(s.inventory.points(), s.inventory.allFound(), serversetting::isSet(s.defaults));
     const Look look{s.texts.rendered(Phrase("Today so far")),
                     QStringLiteral("+%1").arg(today.total()),
                     s.texts.rendered(next.status),

@@ -18,8 +18,10 @@
 #include "ui/Icons.h"
 #include "ui/MotionViews.h"
 #include "ui/RarityColor.h"
+#include "ui/ServerSetting.h"
 #include "ui/SoftShadow.h"
 #include "ui/TextLine.h"
+#include "ui/ToolTip.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -614,6 +616,19 @@ PointsBadge::PointsBadge(const CardServices& services, bool saysPoints, QWidget*
     connect(&s.inventory, &Inventory::ownedChanged, this, changed);
     connect(&s.inventory, &Inventory::serverBackedChanged, this, changed);
     connect(m_figure->roll(), &QAbstractAnimation::finished, this, &QWidget::updateGeometry);
+    // Without a server no points come in: the badge says where to set one, as the wheel does.
+    const auto server = [this] {
+        const QString notice = serversetting::isSet(s.defaults)
+                                   ? QString()
+                                   : s.texts.rendered(serversetting::notice(s.settingsFile, s.texts.direction()));
+        setToolTip(ToolTip::plain(notice));
+        setAccessibleDescription(notice);
+    };
+    server();
+    connect(&s.defaults, &platform::Defaults::changed, this, [server](const QString& key) {
+        if (key == serversetting::key())
+            server();
+    });
 }
 
 QSize PointsBadge::minimumSizeHint() const

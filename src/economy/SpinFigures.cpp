@@ -26,7 +26,7 @@ DayPoints today(const KeyStore& store, const Inventory& inventory)
                          inventory.breaksCredited(key));
 }
 
-NextSpin nextSpin(qint64 points, bool allFound)
+NextSpin nextSpin(qint64 points, bool allFound, bool serverSet)
 {
     NextSpin out;
     out.spins = std::max<qint64>(points, 0) / price;
@@ -35,6 +35,8 @@ NextSpin nextSpin(qint64 points, bool allFound)
     const qint64 toNext = price - into;
     if (allFound)
         out.status = Phrase("Everything's found.");
+    else if (out.spins < 1 && !serverSet)
+        out.status = Phrase::of(price - points, " points to a spin · they need a server");
     else if (out.spins < 1)
         out.status = Phrase::of(price - points, " points to the next spin · they come in every hour");
     else if (out.spins == 1)

@@ -26,7 +26,8 @@ struct NextSpin {
     double fraction = 0;  // of the way to the next spin
     Phrase status = Phrase::literal(QString());
 };
-NextSpin nextSpin(qint64 points, bool allFound);
+// Without a server no points come in, so the counter does not promise them.
+NextSpin nextSpin(qint64 points, bool allFound, bool serverSet = true);
 
 // The line under the wheel that counts the spins since the last epic prize.
 struct EpicMeter {

@@ -495,6 +495,53 @@ TEST(CardView, WithoutAServerTheCardSaysWhereToSetOneInsteadOfSpin)
     }
 }
 
+// Without a server nothing on the screen promises points: the counter under the mascot says they
+// need a server, and the points badge says where to set one, as the wheel does.
+TEST(CardView, WithoutAServerNothingPromisesPoints)
+{
+    for (const char* code : {"en", "ru", "ar"}) {
+        Fonts::registerAll();
+        QTemporaryDir dir;
+        platform::fake::FakeClock clock{QDateTime(QDate(2026, 3, 10), QTime(14, 20), QTimeZone::utc())};
+        platform::Defaults defaults;
+        defaults.set(platform::keys::language, QString::fromLatin1(code));
+        defaults.set(QStringLiteral("appearance"), QStringLiteral("light"));
+        Translations tables(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
+        Words words;
+        Inventory inventory(dir.filePath(QStringLiteral("collection.json")), clock);
+        platform::fake::FakeRandom random;
+        testsupport::DelayedWork work{clock};
+        platform::fake::FakeColorScheme scheme;
+        Theme theme{defaults, scheme};
+        const CardServices services{theme, InterfaceText(defaults, tables, words), inventory, defaults, clock, random, {},
+                                    work.later(), {}};
+        const InterfaceText texts(defaults, tables, words);
+        VantelScreen screen(services);
+        const QImage image = renderWidget(screen, 2, QSize(1040, 600), theme.color(theme.palette().card));
+        EXPECT_TRUE(image.save(QDir(testsupport::TestEnvironment::galleryFolder())
+                                   .filePath(QStringLiteral("VantelScreen-noserver-today-%1-light.png").arg(QLatin1String(code)))));
+        const QString hourly = texts.rendered(Phrase::of(qint64(150), " points to the next spin · they come in every hour"));
+        const QString needs = texts.rendered(Phrase::of(qint64(150), " points to a spin · they need a server"));
+        EXPECT_NE(hourly, needs) << code;
+        if (QLatin1String(code) != QLatin1String("en")) {
+            EXPECT_FALSE(needs.contains(QStringLiteral("they need"))) << needs.toStdString();  // translated
+        }
+        EXPECT_EQ(texts.rendered(spinfigures::nextSpin(inventory.points(), inventory.allFound(), false).status), needs);
+        // The badge says what the wheel's line says.
+        WheelStage& stage = *screen.wheel();
+        const QString notice = stage.noServerLine()->text();
+        EXPECT_FALSE(notice.isEmpty()) << code;
+        EXPECT_EQ(stage.badge()->accessibleDescription(), notice) << code;
+        EXPECT_FALSE(stage.badge()->toolTip().isEmpty()) << code;
+        EXPECT_EQ(testsupport::cutLabels(screen), QStringList()) << code;
+
+        // With a server set, the badge has nothing to add.
+        defaults.set(platform::keys::primaryHost, QStringLiteral("https://127.0.0.1:1"));
+        EXPECT_TRUE(stage.badge()->accessibleDescription().isEmpty()) << code;
+        EXPECT_TRUE(stage.badge()->toolTip().isEmpty()) << code;
+    }
+}
+
 TEST(CardView, TheRevealsButtonsWearAndChoose)
 {
     CardRig rig(5000);

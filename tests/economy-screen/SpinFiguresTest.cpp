@@ -39,6 +39,11 @@ TEST(SpinFigures, TheSpinCounter)
         EXPECT_EQ(next.status.written(), c.status);
     }
     EXPECT_EQ(nextSpin(320, false).status.key(), QStringLiteral("{0} spins ready · {1} points to the next"));
+
+    // Without a server nothing comes in every hour; spins already won still count.
+    EXPECT_EQ(nextSpin(0, false, false).status.written(), QStringLiteral("150 points to a spin · they need a server"));
+    EXPECT_EQ(nextSpin(150, false, false).status.written(), QStringLiteral("1 spin ready · 150 points to the next"));
+    EXPECT_EQ(nextSpin(0, true, false).status.written(), QStringLiteral("Everything's found."));
 }
 
 TEST(SpinFigures, TheEpicMeter)
