@@ -4,11 +4,13 @@
 #include "dashboard/DashboardView.h"
 #include "dashboard/VantelButton.h"
 #include "economy/Inventory.h"
+#include "platform/DefaultsKey.h"
 #include "ui/Coin.h"
 #include "ui/HoverCard.h"
 #include "ui/Transition.h"
 #include "../ui/HoldMotion.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 
@@ -97,6 +99,31 @@ TEST_F(PointsButtonTest, HoverShowsTodaysPointsAndAClickOpensTheCard)
     EXPECT_EQ(view.modals().modal()->title, QStringLiteral("Your Vantel"));
     EXPECT_EQ(view.modals().modal()->width, 1100);
     EXPECT_FALSE(view.modals().modal()->rebuildsItself);
+}
+
+// Points are paid by a server: without one the hover card says where to set it, not when they come.
+TEST_F(PointsButtonTest, WithoutAServerTheHoverCardSaysWhereToSetOne)
+{
+    const auto footnotes = [&] {
+        PointsTooltip tooltip({theme, texts, inventory, store, {}});
+        QStringList lines;
+        for (const QLabel* label : tooltip.findChildren<QLabel*>())
+            lines << label->text();
+        return lines.join(u'\n');
+    };
+    defaults.set(platform::keys::primaryHost, QString());
+    const QString without = footnotes();
+    EXPECT_TRUE(without.contains(QStringLiteral("No Vantel server is set."))) << without.toStdString();
+    EXPECT_FALSE(without.contains(QStringLiteral("every hour"))) << without.toStdString();
+    QWidget holder;
+    auto* card = new HoverCard(theme, new PointsTooltip({theme, texts, inventory, store, {}}), &holder);
+    card->move(20, 20);
+    save(snapshot(holder, card->sizeHint() + QSize(40, 40), 2), QStringLiteral("points-tooltip-noserver-light"));
+
+    defaults.set(platform::keys::primaryHost, QStringLiteral("https://127.0.0.1:1"));
+    const QString with = footnotes();
+    EXPECT_TRUE(with.contains(QStringLiteral("Paid in every hour"))) << with.toStdString();
+    EXPECT_FALSE(with.contains(QStringLiteral("No Vantel server"))) << with.toStdString();
 }
 
 TEST_F(PointsButtonTest, OnScreenTheFigureRollsTheFlameGrowsInAndTheCardFades)
