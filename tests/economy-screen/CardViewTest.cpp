@@ -436,6 +436,35 @@ TEST(CardView, TheCardReadsWholeInTheLongerAndTheOtherScriptLanguages)
 // A new user without a server: no wallet heard, so no points, and in the spin button's place the
 // line that says where to set a server, in the interface language; a server set brings the button
 // back, waiting for the wallet.
+// The card in a language on a wallet of its own, with no server set: as a new user first sees it.
+struct BareCard {
+    explicit BareCard(const char* code) : chosen(choose(code)) {}
+    QImage render() { return renderWidget(screen, 2, QSize(1040, 600), theme.color(theme.palette().card)); }
+
+    QTemporaryDir dir;
+    platform::fake::FakeClock clock{QDateTime(QDate(2026, 3, 10), QTime(14, 20), QTimeZone::utc())};
+    platform::Defaults defaults;
+    // The language and the look, set before the card is built.
+    bool choose(const char* code)
+    {
+        Fonts::registerAll();
+        defaults.set(platform::keys::language, QString::fromLatin1(code));
+        defaults.set(QStringLiteral("appearance"), QStringLiteral("light"));
+        return true;
+    }
+    bool chosen;
+    Translations tables{testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings")};
+    Words words;
+    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock};
+    platform::fake::FakeRandom random;
+    testsupport::DelayedWork work{clock};
+    platform::fake::FakeColorScheme scheme;
+    Theme theme{defaults, scheme};
+    const CardServices services{theme, InterfaceText(defaults, tables, words), inventory, defaults, clock, random, {},
+                                work.later(), {}};
+    VantelScreen screen{services};
+};
+
 TEST(CardView, WithoutAServerTheCardSaysWhereToSetOneInsteadOfSpin)
 {
     const struct {
@@ -446,23 +475,10 @@ TEST(CardView, WithoutAServerTheCardSaysWhereToSetOneInsteadOfSpin)
                      {"de", "Es ist kein Vantel-Server eingestellt.", nullptr},
                      {"ja", "Vantel サーバーが設定されていません。", nullptr}};
     for (const auto& language : languages) {
-        Fonts::registerAll();
-        QTemporaryDir dir;
-        platform::fake::FakeClock clock{QDateTime(QDate(2026, 3, 10), QTime(14, 20), QTimeZone::utc())};
-        platform::Defaults defaults;
-        defaults.set(platform::keys::language, QString::fromLatin1(language.code));
-        defaults.set(QStringLiteral("appearance"), QStringLiteral("light"));
-        Translations tables(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
-        Words words;
-        Inventory inventory(dir.filePath(QStringLiteral("collection.json")), clock);
-        platform::fake::FakeRandom random;
-        testsupport::DelayedWork work{clock};
-        platform::fake::FakeColorScheme scheme;
-        Theme theme{defaults, scheme};
-        const CardServices services{theme, InterfaceText(defaults, tables, words), inventory, defaults, clock, random, {},
-                                    work.later(), {}};
-        VantelScreen screen(services);
-        const QImage image = renderWidget(screen, 2, QSize(1040, 600), theme.color(theme.palette().card));
+        BareCard card(language.code);
+        VantelScreen& screen = card.screen;
+        platform::Defaults& defaults = card.defaults;
+        const QImage image = card.render();
         WheelStage& stage = *screen.wheel();
         EXPECT_FALSE(stage.spinButton()->isVisibleTo(&screen)) << language.code;
         ASSERT_TRUE(stage.noServerLine()->isVisibleTo(&screen)) << language.code;
@@ -486,7 +502,7 @@ TEST(CardView, WithoutAServerTheCardSaysWhereToSetOneInsteadOfSpin)
         EXPECT_TRUE(image.save(file));
 
         defaults.set(platform::keys::primaryHost, QStringLiteral("https://127.0.0.1:1"));
-        renderWidget(screen, 2, QSize(1040, 600), theme.color(theme.palette().card));
+        card.render();
         EXPECT_TRUE(stage.spinButton()->isVisibleTo(&screen)) << language.code;
         EXPECT_FALSE(stage.noServerLine()->isVisibleTo(&screen)) << language.code;
         if (language.connecting) {
@@ -500,24 +516,12 @@ TEST(CardView, WithoutAServerTheCardSaysWhereToSetOneInsteadOfSpin)
 TEST(CardView, WithoutAServerNothingPromisesPoints)
 {
     for (const char* code : {"en", "ru", "ar"}) {
-        Fonts::registerAll();
-        QTemporaryDir dir;
-        platform::fake::FakeClock clock{QDateTime(QDate(2026, 3, 10), QTime(14, 20), QTimeZone::utc())};
-        platform::Defaults defaults;
-        defaults.set(platform::keys::language, QString::fromLatin1(code));
-        defaults.set(QStringLiteral("appearance"), QStringLiteral("light"));
-        Translations tables(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
-        Words words;
-        Inventory inventory(dir.filePath(QStringLiteral("collection.json")), clock);
-        platform::fake::FakeRandom random;
-        testsupport::DelayedWork work{clock};
-        platform::fake::FakeColorScheme scheme;
-        Theme theme{defaults, scheme};
-        const CardServices services{theme, InterfaceText(defaults, tables, words), inventory, defaults, clock, random, {},
-                                    work.later(), {}};
-        const InterfaceText texts(defaults, tables, words);
-        VantelScreen screen(services);
-        const QImage image = renderWidget(screen, 2, QSize(1040, 600), theme.color(theme.palette().card));
+        BareCard card(code);
+        VantelScreen& screen = card.screen;
+        platform::Defaults& defaults = card.defaults;
+        const InterfaceText& texts = card.services.texts;
+        Inventory& inventory = card.inventory;
+        const QImage image = card.render();
         EXPECT_TRUE(image.save(QDir(testsupport::TestEnvironment::galleryFolder())
                                    .filePath(QStringLiteral("VantelScreen-noserver-today-%1-light.png").arg(QLatin1String(code)))));
         const QString hourly = texts.rendered(Phrase::of(qint64(150), " points to the next spin · they come in every hour"));
