@@ -238,10 +238,12 @@ std::pair<QString, QString> Nudge::message(const QString& name, Voice& voice) co
                 const QDateTime local = voice.clock().local(n.now);
                 const QTime at = local.time();
                 QString usual;
-                if (n.usual) {
-                    const int hour = (*n.usual / 60) % 24, minute = *n.usual % 60;
-                    usual = own ? voice.time(QDateTime(local.date(), QTime(hour, minute), local.timeZone()))
-                                : clockTime(*n.usual / 60, *n.usual % 60);
+                if (n.usual && own) {
+                    // Minutes after midnight, however the rhythm counted them, as a time of that day.
+                    const int minutes = ((*n.usual % 1440) + 1440) % 1440;
+                    usual = voice.time(QDateTime(local.date(), QTime(minutes / 60, minutes % 60), local.timeZone()));
+                } else if (n.usual) {
+                    usual = clockTime(*n.usual / 60, *n.usual % 60);
                 }
                 const QString now = own ? voice.time(local) : clockTime(at.hour(), at.minute());
                 return filled(line, {{'n', name}, {'t', now}, {'b', usual}, {'p', pct(n.fatigue)}});

@@ -170,6 +170,17 @@ TEST_F(OwnWords, TheUsualBedtimeIsWrittenOnTheLocalesClock)
         usualShown = usualShown || line.contains(halfPastTen);
     }
     EXPECT_TRUE(usualShown);
+    // A usual bedtime counted past midnight of the day before still reads as a time of day.
+    for (const int usual : {1350 + 1440, -90}) {
+        for (int i = 0; i < 4; ++i) {
+            random.setFallback(std::array{0.0, 0.4, 0.99, 0.5}[std::size_t(i)]);
+            const QString line = body(Nudge::Bedtime{1.0, lateAt, usual});
+            EXPECT_FALSE(line.contains(QStringLiteral("24:")) || line.contains(u'-')) << line.toStdString();
+            if (line.contains(QStringLiteral("10:30"))) {
+                EXPECT_TRUE(line.contains(halfPastTen)) << line.toStdString();
+            }
+        }
+    }
     usualShown = false;
     for (const QString& line : pastBedtime("de")) {
         EXPECT_TRUE(line.contains(QStringLiteral("23:05"))) << line.toStdString();
