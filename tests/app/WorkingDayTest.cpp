@@ -1,5 +1,5 @@
 #include "ModelFixture.h"
-#include <QRegularExpression>
+#include "support/OwnLines.h"
 
 namespace {
 
@@ -114,15 +114,7 @@ TEST_F(WorkingDay, AMorningWithoutAServerRemindsInTheMascotsLanguage)
     random.setFallback(0.1);  // every eye check that falls due draws a reminder
     // One of the program's own break or eye lines in the language, whatever its values.
     const auto ownLine = [](const QString& body, Language language) {
-        for (const char* table : {"tired", "fried", "beyond", "eyesTyping", "eyesCalm", "eyesTired"}) {
-            for (const QString& line : Words::builtInLines(QStringLiteral("nudge.") + QLatin1String(table), language)) {
-                QString pattern = QRegularExpression::escape(line);
-                pattern.replace(QRegularExpression(QStringLiteral("\\\\\\{[a-z]\\\\\\}")), QStringLiteral(".+"));
-                if (QRegularExpression(u'^' + pattern + u'$').match(body).hasMatch())
-                    return true;
-            }
-        }
-        return false;
+        return isOwnNudgeLine(body, language, {"tired", "fried", "beyond", "eyesTyping", "eyesCalm", "eyesTired"});
     };
     model->start();
     int hour = 8;

@@ -5,12 +5,12 @@
 // reminder reaches the service in the program's own words, with the mascot's picture.
 #include "e2e/RunningApp.h"
 #include "support/NotificationServer.h"
+#include "support/OwnLines.h"
 #include "text/Words.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -31,20 +31,6 @@ protected:
         if (keys)
             XCloseDisplay(keys);
         notifications.stop();
-    }
-
-    // One of the program's own break lines in the language, whatever its values.
-    static bool ownBreakLine(const QString& body, Language language)
-    {
-        for (const char* table : {"tired", "fried", "beyond"}) {
-            for (const QString& line : Words::builtInLines(QStringLiteral("nudge.") + QLatin1String(table), language)) {
-                QString pattern = QRegularExpression::escape(line);
-                pattern.replace(QRegularExpression(QStringLiteral("\\\\\\{[a-z]\\\\\\}")), QStringLiteral(".+"));
-                if (QRegularExpression(u'^' + pattern + u'$').match(body).hasMatch())
-                    return true;
-            }
-        }
-        return false;
     }
 
     void run(Language language)
@@ -69,10 +55,10 @@ protected:
         // A key every half second, as someone at work types, until the reminder comes or time is up.
         QElapsedTimer typing;
         typing.start();
-        const auto broke = [&] {
-            return std::any_of(notifications.calls.begin(), notifications.calls.end(),
-                               [&](const auto& call) { return ownBreakLine(call.body, language); });
+        const auto breakLine = [&](const auto& call) {
+            return isOwnNudgeLine(call.body, language, {"tired", "fried", "beyond"});
         };
+        const auto broke = [&] { return std::any_of(notifications.calls.begin(), notifications.calls.end(), breakLine); };
         while (!broke() && typing.elapsed() < 240'000) {
             XTestFakeKeyEvent(keys, shift, True, CurrentTime);
             XTestFakeKeyEvent(keys, shift, False, CurrentTime);
@@ -84,8 +70,7 @@ protected:
             bodies.append(call.summary + QStringLiteral(": ") + call.body);
         ASSERT_TRUE(broke()) << "no break reminder in " << typing.elapsed() / 1000 << " s of typing: "
                              << bodies.join(QStringLiteral(" | ")).toStdString();
-        const auto call = *std::find_if(notifications.calls.begin(), notifications.calls.end(),
-                                        [&](const auto& c) { return ownBreakLine(c.body, language); });
+        const auto call = *std::find_if(notifications.calls.begin(), notifications.calls.end(), breakLine);
         EXPECT_EQ(call.summary, QStringLiteral("razare"));
         const QImage picture = testsupport::NotificationServer::picture(call.hints.value(QStringLiteral("image-data")));
         EXPECT_EQ(picture.size(), QSize(256, 256));
