@@ -28,6 +28,7 @@
 #include <QButtonGroup>
 #include <QDesktopServices>
 #include <QEasingCurve>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,12 +171,9 @@ SettingsPage::SettingsPage(const SettingsServices& services, ModalPresenter* mod
                   {.askNotifications = [&model = services.model] { model.askNotifications(); },
                    .updateFlashGuard = [&model = services.model] { model.updateFlashGuard(); },
                    .reveal = [&model = services.model] { model.reveal(); },
-                   .presentAgain =
-                       [this] {
-                           // The card anew, its title in the new language, once this click is done.
-                           QMetaObject::invokeMethod(
-                               this, [this] { present(m_modals, s); }, Qt::QueuedConnection);
-                       },
+                   // The page follows the new language in place (every part shows words); the card's
+                   // title follows it here.
+                   .presentAgain = [this] { retitle(); },
                    .prepareTyping = [&model = services.model] { model.prepareTyping(); },
                    .demoTyping = [&model = services.model] { model.demoTyping(); }})
 {
@@ -195,8 +193,11 @@ SettingsPage::SettingsPage(const SettingsServices& services, ModalPresenter* mod
     s.model.refresh();
 
     connect(&s.defaults, &platform::Defaults::changed, this, &SettingsPage::storedChanged);
-    connect(&s.theme, &Theme::changed, this, &SettingsPage::rebuildLater);
-    connect(&s.model, &SettingsPageModel::changed, this, &SettingsPage::rebuildLater);
+    connect(&s.theme, &Theme::changed, this, [this] { rebuildLater(); });
+    // The desktop's answers and tonight's dimming show in the permissions, the warning over them and
+    // the bedtime caption.
+    connect(&s.model, &SettingsPageModel::changed, this,
+            [this] { rebuildLater(warningPart | permissionsPart | breaksPart); });
     connect(&s.model, &SettingsPageModel::permissionHelp, this,
             [this](const QString& help) { showHelp(say(Phrase("Keyboard access")), help); });
     connect(&s.model, &SettingsPageModel::notificationSettingsUnavailable, this, [this] {
@@ -207,34 +208,63 @@ SettingsPage::SettingsPage(const SettingsServices& services, ModalPresenter* mod
     });
     if (s.friends) {
         for (auto signal : {&FriendsState::nameTakenChanged, &FriendsState::meChanged, &FriendsState::movedAtChanged})
-            connect(s.friends, signal, this, &SettingsPage::rebuildLater);
+            connect(s.friends, signal, this, [this] { rebuildLater(youPart); });
     }
     if (s.updates)
-        connect(s.updates, &Updates::availableChanged, this, &SettingsPage::rebuildLater);
+        connect(s.updates, &Updates::availableChanged, this, [this] { rebuildLater(aboutPart); });
     if (s.game)
         connect(s.game, &HideAndSeek::changed, this, &SettingsPage::reveal);
     rebuild();
     reveal();
 }
 
-void SettingsPage::rebuildLater()
+void SettingsPage::rebuildLater(unsigned parts)
 {
-    if (std::exchange(m_pending, true))
+    const bool waiting = m_due != 0;
+    m_due |= parts;
+    if (waiting || !m_due)
         return;
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_pending)
-                rebuild();
-        },
-        Qt::QueuedConnection);
+        this, [this] { renew(std::exchange(m_due, 0)); }, Qt::QueuedConnection);
+}
+
+unsigned SettingsPage::partsShowing(const QString& key)
+{
+    namespace k = platform::keys;
+    // The warning counts the reminders as a reason for notifications, so they show in it too.
+    static const QHash<QString, unsigned> shown{
+        {k::language.name, everyPart},
+        {k::mascotLanguage.name, languagesPart},
+        {k::userName.name, youPart},
+        {k::tracksApps.name, warningPart | permissionsPart},
+        {k::dimsScreen.name, warningPart | permissionsPart},
+        {k::softensFlashes.name, warningPart | permissionsPart},
+        {k::breakReminders.name, warningPart | permissionsPart | breaksPart},
+        {k::eyeReminders.name, warningPart | permissionsPart | breaksPart},
+        {k::bedtimeReminders.name, warningPart | permissionsPart | breaksPart},
+        {k::pointsMessages.name, warningPart | permissionsPart | goalPart},
+        {k::notificationsOff.name, breaksPart},
+        {k::breakMinutes.name, breaksPart},
+        {k::appearance.name, appearancePart},
+        {k::palette.name, appearancePart},
+        {k::menuBarStyle.name, appearancePart},
+        {k::menuBarPress.name, appearancePart},
+        {k::sounds.name, soundPart},
+        {k::typingSounds.name, soundPart},
+        {k::typingSoundsKind.name, soundPart},
+        {k::typingSoundsVolume.name, soundPart},
+        {k::clickSounds.name, soundPart},
+    };
+    return shown.value(key, 0);
 }
 
 void SettingsPage::storedChanged(const QString& key)
 {
-    // The name being typed rebuilds nothing but the warning under it, so the field keeps the keyboard.
-    if (key != userName.name || nameWarns() != m_nameWarned)
-        rebuildLater();
+    // The name being typed builds nothing again but the warning under it, so the field keeps the
+    // keyboard.
+    if (key == userName.name && nameWarns() == m_nameWarned)
+        return;
+    rebuildLater(partsShowing(key));
 }
 
 bool SettingsPage::nameWarns() const
@@ -253,48 +283,135 @@ QString SettingsPage::say(const QList<Phrase>& sentences) const
 
 void SettingsPage::rebuild()
 {
-    m_pending = false;
-    // A rebuild keeps the scroll position and the name being typed.
-    const int scrolled = m_scroller->verticalScrollBar()->value();
-    auto* typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    const int cursor = typing && isAncestorOf(typing) ? typing->cursorPosition() : -1;
-
-    m_content = new QWidget;
-    m_content->setObjectName(QStringLiteral("settingsContent"));
-    m_content->setAutoFillBackground(false);
-    m_content->setLayoutDirection(m_texts.direction());
-    auto* stack = new QVBoxLayout(m_content);
-    stack->setContentsMargins(0, 0, 8, 0);
-    stack->setSpacing(24);
-
-    const MissingPermissions::Facts facts = s.model.facts();
-    const MissingPermissions missing = MissingPermissions::of(s.defaults, facts);
-    if (missing.count() > 0)
-        stack->addWidget(new PermissionWarning(s.theme, say(missing.title()), [&] {
-            QStringList sentences;
-            for (const Phrase& sentence : missing.detail())
-                sentences << say(sentence);
-            return sentences.join(u' ');
-        }()));
-    stack->addWidget(permissions(missing, facts));
-    stack->addWidget(you());
-    stack->addWidget(languages());
-    stack->addWidget(appearance());
-    stack->addWidget(goal());
-    stack->addWidget(sound());
-    stack->addWidget(breaks());
-    stack->addWidget(about());
-    stack->addStretch(1);
-
-    m_scroller->setWidget(m_content);  // deletes the page before
-    m_content->setAutoFillBackground(false);  // the card's colour shows through, light or dark
-    m_content->adjustSize();
-    m_scroller->verticalScrollBar()->setValue(scrolled);
-    if (cursor >= 0)
-        if (auto* name = m_content->findChild<QLineEdit*>(QStringLiteral("name"))) {
-            name->setFocus();
-            name->setCursorPosition(cursor);
+    m_due = 0;
+    if (!m_content) {
+        m_content = new QWidget;
+        m_content->setObjectName(QStringLiteral("settingsContent"));
+        m_stack = new QVBoxLayout(m_content);
+        m_stack->setContentsMargins(0, 0, 8, 0);
+        m_stack->setSpacing(24);
+        for (int i = 0; i < partCount; ++i) {
+            m_parts[i] = build(1u << i);
+            m_stack->addWidget(m_parts[i]);
         }
+        m_stack->addStretch(1);
+        m_content->setLayoutDirection(m_texts.direction());
+        m_scroller->setWidget(m_content);
+        m_content->setAutoFillBackground(false);  // the card's colour shows through, light or dark
+        m_parts[0]->setVisible(m_parts[0]->objectName() == QStringLiteral("permissionWarning"));
+        m_content->adjustSize();
+        return;
+    }
+    renew(everyPart);
+}
+
+QWidget* SettingsPage::build(unsigned part)
+{
+    switch (part) {
+    case warningPart: {
+        const MissingPermissions missing = MissingPermissions::of(s.defaults, s.model.facts());
+        if (missing.count() == 0)
+            return new QWidget;  // kept hidden: no room taken, no spacing
+        QStringList sentences;
+        for (const Phrase& sentence : missing.detail())
+            sentences << say(sentence);
+        return new PermissionWarning(s.theme, say(missing.title()), sentences.join(u' '));
+    }
+    case permissionsPart: {
+        const MissingPermissions::Facts facts = s.model.facts();
+        return permissions(MissingPermissions::of(s.defaults, facts), facts);
+    }
+    case youPart: return you();
+    case languagesPart: return languages();
+    case appearancePart: return appearance();
+    case goalPart: return goal();
+    case soundPart: return sound();
+    case breaksPart: return breaks();
+    default: return about();
+    }
+}
+
+namespace {
+
+// The controls of a part the keyboard can reach, in the order the part made them: a part built
+// again from the same state makes the same controls in the same order.
+QList<QWidget*> reachable(const QWidget& part)
+{
+    QList<QWidget*> out;
+    for (QWidget* child : part.findChildren<QWidget*>())
+        if (child->focusPolicy() & Qt::TabFocus)
+            out << child;
+    return out;
+}
+
+} // namespace
+
+void SettingsPage::renew(unsigned parts)
+{
+    if (!m_content || !parts)
+        return;
+    QScrollBar* bar = m_scroller->verticalScrollBar();
+    // The window's own focus, which a menu open over it gives back as it closes.
+    QWidget* focus = window()->focusWidget();
+    if (focus && !m_content->isAncestorOf(focus))
+        focus = nullptr;
+    // The part the keyboard is in, else the one at the top of the view, stays where it is on
+    // screen, whatever grows or shrinks above it (the warning coming or going): the row under the
+    // pointer stays the row under it.
+    int anchor = 1;
+    while (anchor + 1 < partCount && m_parts[anchor]->geometry().bottom() < bar->value())
+        ++anchor;
+    for (int i = 1; i < partCount && focus; ++i)
+        if (m_parts[i]->isAncestorOf(focus))
+            anchor = i;
+    const int offset = m_parts[anchor]->y() - bar->value();
+    m_content->setLayoutDirection(m_texts.direction());
+
+    std::vector<std::unique_ptr<QWidget>> gone;
+    for (int i = 0; i < partCount; ++i) {
+        if (!(parts & (1u << i)))
+            continue;
+        QWidget* old = m_parts[i];
+        QWidget* made = build(1u << i);
+        m_stack->replaceWidget(old, made);
+        made->setVisible(i != 0 || made->objectName() == QStringLiteral("permissionWarning"));
+        // The control the keyboard was on comes back on its twin in the new part, before the old
+        // part goes: a focused control deleted hands the focus to the next one of the window.
+        if (focus && old->isAncestorOf(focus)) {
+            const qsizetype at = reachable(*old).indexOf(focus);
+            const QList<QWidget*> twins = reachable(*made);
+            auto* typing = qobject_cast<QLineEdit*>(focus);
+            const int cursor = typing ? typing->cursorPosition() : -1;
+            if (at >= 0 && at < twins.size()) {
+                twins[at]->setFocus(Qt::OtherFocusReason);
+                if (auto* field = qobject_cast<QLineEdit*>(twins[at]); field && cursor >= 0)
+                    field->setCursorPosition(cursor);
+            }
+        }
+        old->hide();
+        m_parts[i] = made;
+        gone.emplace_back(old);
+    }
+    gone.clear();
+
+    m_stack->setContentsMargins(0, 0, 8, 0);
+    m_stack->activate();
+    m_content->adjustSize();
+    // Held up, when the view cannot scroll far enough to keep that part in place, by room kept
+    // above the page.
+    const int wanted = m_parts[anchor]->y() - offset;
+    if (wanted < 0) {
+        m_stack->setContentsMargins(0, -wanted, 8, 0);
+        m_stack->activate();
+        m_content->adjustSize();
+    }
+    bar->setValue(std::max(wanted, 0));
+}
+
+void SettingsPage::retitle()
+{
+    if (m_modals && m_modals->modal())
+        m_modals->retitle(say(title()));
 }
 
 void SettingsPage::reveal()
@@ -393,7 +510,7 @@ QWidget* SettingsPage::permissions(const MissingPermissions& missing, const Miss
                                           !facts.launchesAtLogin),
                         facts.launchesAtLogin, s.sound, [this](bool on) {
                             s.model.setLaunchesAtLogin(on);
-                            rebuildLater();  // the switch shows what the desktop now has
+                            rebuildLater(warningPart | permissionsPart);  // the switch shows what the desktop now has
                         }));
 
     const bool tracks = s.defaults.get(tracksApps);
@@ -685,7 +802,7 @@ QWidget* SettingsPage::sound()
                                            false),
                          s.model.chimesAtMilestones(), s.sound, [this](bool on) {
                              s.model.setChimesAtMilestones(on);
-                             rebuildLater();
+                             rebuildLater(soundPart);
                          });
     chime->setObjectName(QStringLiteral("chime"));
     dim(chime, !soundsOn);

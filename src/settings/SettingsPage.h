@@ -9,12 +9,16 @@
 
 #include <QPointer>
 
+#include <array>
+
 class QScrollArea;
 class QVBoxLayout;
 
 // The settings card: every setting of the app on one scrolling page, a warning above them while
-// something the app needs is off. It keeps nothing of its own: every build reads the stored
-// settings and the model afresh, and any change among them builds it again.
+// something the app needs is off. It keeps nothing of its own: every part reads the stored settings
+// and the model afresh as it is built. A change builds again, in place, only the parts that show
+// what changed, so the keyboard's place, the scroll position and the row under the pointer stay
+// where they were; a stored key the page does not show changes nothing on it.
 class SettingsPage final : public ThemedWidget {
     Q_OBJECT
 public:
@@ -29,13 +33,34 @@ public:
     SettingsPage(const SettingsServices& services, ModalPresenter* modals, QWidget* parent = nullptr);
 
     QScrollArea* scroller() const { return m_scroller; }
-    // Builds the page again now (a change otherwise rebuilds it on the next turn of the event loop).
+    // Builds every part again now (a change otherwise builds its parts on the next turn of the
+    // event loop).
     void rebuild();
     // Scrolls to a revealed nook of this page, on the next turn; other nooks leave it where it is.
     void reveal();
 
 private:
-    void rebuildLater();
+    // The page's parts, top to bottom; each is built whole from what it shows.
+    enum Part : unsigned {
+        warningPart = 1u << 0,
+        permissionsPart = 1u << 1,
+        youPart = 1u << 2,
+        languagesPart = 1u << 3,
+        appearancePart = 1u << 4,
+        goalPart = 1u << 5,
+        soundPart = 1u << 6,
+        breaksPart = 1u << 7,
+        aboutPart = 1u << 8,
+    };
+    static constexpr int partCount = 9;
+    static constexpr unsigned everyPart = (1u << partCount) - 1;
+    // The parts that show a stored key.
+    static unsigned partsShowing(const QString& key);
+
+    void rebuildLater(unsigned parts = everyPart);
+    void renew(unsigned parts);
+    QWidget* build(unsigned part);
+    void retitle();
     void storedChanged(const QString& key);
     bool nameWarns() const;
     QWidget* permissions(const MissingPermissions& missing, const MissingPermissions::Facts& facts);
@@ -56,7 +81,9 @@ private:
     SettingsReactions m_reactions;
     QScrollArea* m_scroller;
     QWidget* m_content = nullptr;
-    bool m_pending = false;
+    QVBoxLayout* m_stack = nullptr;
+    std::array<QWidget*, partCount> m_parts{};
+    unsigned m_due = 0;  // the parts to build on the next turn
     bool m_nameWarned = false;  // as last built
     std::optional<HideAndSeek::Nook> m_revealed;
 };

@@ -70,9 +70,9 @@ ModalCard::ModalCard(const Theme& theme, const QString& title, qreal width, cons
     auto* header = new QHBoxLayout;
     header->setContentsMargins(22, 14, 14, 14);
     header->setSpacing(8);
-    auto* heading = new TextLine(theme, title, Fonts::ui(16, QFont::DemiBold), &Palette::text);
-    heading->setMinimumScale(0.8);
-    header->addWidget(heading, 1, Qt::AlignVCenter);
+    m_heading = new TextLine(theme, title, Fonts::ui(16, QFont::DemiBold), &Palette::text);
+    m_heading->setMinimumScale(0.8);
+    header->addWidget(m_heading, 1, Qt::AlignVCenter);
     m_mark = new CloseMark(theme);
     m_close = new BareButton(m_mark, Chime::back, std::move(sound));
     m_close->setToolTip(ToolTip::plain(closeHelp));
@@ -90,6 +90,11 @@ ModalCard::ModalCard(const Theme& theme, const QString& title, qreal width, cons
     rows->addLayout(m_contentBox);
 
     setFixedWidth(int(std::ceil(width)));
+}
+
+void ModalCard::setTitle(const QString& title)
+{
+    m_heading->setText(title);
 }
 
 void ModalCard::setContent(QWidget* content)

@@ -21,6 +21,7 @@ public:
     ModalCard(const Theme& theme, const QString& title, qreal width, const QString& closeHelp,
               PressSound::Player sound, QWidget* parent = nullptr);
 
+    void setTitle(const QString& title);
     // Takes the content, replacing (and deleting) the one before.
     void setContent(QWidget* content);
     QWidget* content() const { return m_content; }
@@ -39,6 +40,7 @@ protected:
 
 private:
     qreal m_width;
+    TextLine* m_heading;
     QVBoxLayout* m_contentBox;
     QWidget* m_content = nullptr;
     BareButton* m_close;

@@ -235,6 +235,15 @@ ModalHost::ModalHost(ModalPresenter& presenter, const Theme& theme, PressSound::
 
     connect(&presenter, &ModalPresenter::modalChanged, this, &ModalHost::cardChanged);
     connect(&presenter, &ModalPresenter::toastChanged, this, &ModalHost::toastChanged);
+    connect(&presenter, &ModalPresenter::titleChanged, this, [this] {
+        // The card stands as it is, in the language of its new title.
+        const auto& modal = m_presenter.modal();
+        if (!modal || !m_card)
+            return;
+        m_layer.cardChanged(modal->title);
+        m_card->setTitle(lower(modal->title));
+        m_card->setLayoutDirection(QLocale(Language::interface(m_defaults).rawValue()).textDirection());
+    });
     connect(&theme, &Theme::changed, this, &ModalHost::themeChanged);
     // A view beneath that comes or goes, or the last motion of the layer ending under a standing
     // card, has the views beneath looked at again.

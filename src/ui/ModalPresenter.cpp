@@ -15,6 +15,14 @@ void ModalPresenter::setModal(std::optional<Modal> modal)
     emit modalChanged();
 }
 
+void ModalPresenter::retitle(const QString& title)
+{
+    if (!m_modal || m_modal->title == title)
+        return;
+    m_modal->title = title;
+    emit titleChanged();
+}
+
 void ModalPresenter::dismiss()
 {
     std::function<void()> then;

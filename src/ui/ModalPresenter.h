@@ -36,6 +36,9 @@ public:
     // Presenting is a plain store: a new card replaces the shown one at once, without running the
     // replaced card's action. Every store counts as a change, also of nothing over nothing.
     void setModal(std::optional<Modal> modal);
+    // The shown card's title in other words (another language), the card and its content kept as
+    // they stand.
+    void retitle(const QString& title);
     // Closes the card, then runs its action, which may present the next card.
     void dismiss();
 
@@ -51,6 +54,7 @@ public:
 
 signals:
     void modalChanged();
+    void titleChanged();
     void toastChanged();
 
 private:

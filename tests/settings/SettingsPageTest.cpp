@@ -11,7 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPropertyAnimation>
+#include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
+#include <QTest>
+#include <QTimer>
 
 namespace settingstest {
 namespace {
@@ -30,6 +34,28 @@ SettingsToggle* toggleTitled(const QWidget& page, const QString& title)
         if (toggle->label()->findChild<QLabel*>()->text() == title)
             return toggle;
     return nullptr;
+}
+
+// Tabs from the page's start to the first control `reached` accepts; none when a whole round finds
+// none.
+QWidget* tabTo(SettingsPage& page, const std::function<bool(QWidget*)>& reached)
+{
+    page.activateWindow();
+    if (!QTest::qWaitForWindowActive(&page))
+        return nullptr;
+    for (int i = 0; i < 80; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(&page),
+                        Qt::Key_Tab);
+        if (QWidget* focus = QApplication::focusWidget(); focus && reached(focus))
+            return focus;
+    }
+    return nullptr;
+}
+
+QString titleOf(const QWidget* control)
+{
+    auto* toggle = qobject_cast<const SettingsToggle*>(control);
+    return toggle ? toggle->label()->findChild<QLabel*>()->text() : QString();
 }
 
 } // namespace
@@ -270,6 +296,112 @@ TEST(SettingsPageTest, ARevealedNookScrollsThere)
     auto* scroll = page->findChild<QPropertyAnimation*>();
     ASSERT_TRUE(scroll);
     EXPECT_EQ(scroll->endValue().toInt(), std::clamp(PageRig::find(*page, "settingsAbout")->y() - 80, 0, bar->maximum()));
+}
+
+TEST(SettingsPageTest, AStoredChangeKeepsTheKeyboardWhereItIs)
+{
+    // A key the page does not show leaves every control as it is; one it shows builds its own part
+    // again, the keyboard on the same row of it and the view where it was.
+    struct Case {
+        const char* what;
+        std::function<void(platform::Defaults&)> change;
+        bool sameControl;  // the focused control is the very one it was
+        const char* checkedAfter;  // a switch that shows the new value, if any
+    };
+    const QList<Case> cases{
+        {"heartbeat", [](platform::Defaults& d) { d.set(platform::keys::mascotLastSeen, QDateTime::currentDateTimeUtc());
+                                                  d.set(platform::keys::fatigue, 0.4); }, true, nullptr},
+        {"another part", [](platform::Defaults& d) { d.set(platform::keys::eyeReminders, true); }, true,
+         "Eye breaks (20-20-20)"},
+        {"its own part", [](platform::Defaults& d) { d.set(platform::keys::clickSounds, true); }, false,
+         "Mouse clicks too"},
+    };
+    for (const Case& c : cases) {
+        PageRig t;
+        auto page = t.page();
+        QWidget* focus = tabTo(*page, [](QWidget* w) { return titleOf(w) == u"Typing sounds"_qs; });
+        ASSERT_TRUE(focus) << c.what;
+        page->scroller()->ensureWidgetVisible(focus);
+        QScrollBar* bar = page->scroller()->verticalScrollBar();
+        const int scrolled = bar->value();
+        ASSERT_GT(scrolled, 0);
+        const QPoint onScreen = focus->mapTo(page.get(), QPoint());
+        const QPointer<QWidget> before(focus);
+        const QPointer<QWidget> top(PageRig::find(*page, "swatches"));
+
+        c.change(t.defaults);
+        QApplication::processEvents();
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_TRUE(now) << c.what;
+        EXPECT_EQ(titleOf(now), u"Typing sounds"_qs) << c.what;
+        EXPECT_EQ(now == before.data(), c.sameControl) << c.what;
+        EXPECT_TRUE(top) << c.what;  // the appearance part, which shows none of them, stays as it was
+        EXPECT_EQ(bar->value(), scrolled) << c.what;
+        EXPECT_EQ(now->mapTo(page.get(), QPoint()), onScreen) << c.what;
+        if (c.checkedAfter) {
+            EXPECT_TRUE(toggleTitled(*page, c.checkedAfter)->isChecked()) << c.what;
+        }
+        // The next Tab goes on from there.
+        QTest::keyClick(now, Qt::Key_Tab);
+        EXPECT_TRUE(page->isAncestorOf(QApplication::focusWidget())) << c.what;
+    }
+}
+
+TEST(SettingsPageTest, AnOpenMenuStaysOpenThroughAChange)
+{
+    PageRig t;
+    auto page = t.page();
+    QWidget* menuButton = tabTo(*page, [](QWidget* w) { return w->objectName() == u"mascotLanguage"_qs; });
+    ASSERT_TRUE(menuButton);
+    bool stayed = false, sounds = true;
+    QTimer::singleShot(0, [&] {
+        t.defaults.set(platform::keys::fatigue, 0.7);
+        t.defaults.set(platform::keys::sounds, false);
+        QApplication::processEvents();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        stayed = menu != nullptr;
+        sounds = toggleTitled(*page, "Sounds")->isChecked();
+        if (menu)
+            QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    QTest::keyClick(menuButton, Qt::Key_Space);
+    EXPECT_TRUE(stayed);
+    EXPECT_FALSE(sounds);  // the changed row shows the new value under the open menu
+    EXPECT_EQ(QApplication::focusWidget(), menuButton);
+}
+
+TEST(SettingsPageTest, ALanguageSwitchKeepsThePlaceAndTheCard)
+{
+    PageRig t;
+    SettingsPage::present(&t.modals, t.services);
+    auto page = t.page();
+    QWidget* focus = tabTo(*page, [](QWidget* w) { return titleOf(w) == u"Typing sounds"_qs; });
+    ASSERT_TRUE(focus);
+    page->scroller()->ensureWidgetVisible(focus);
+    const int sectionTop = PageRig::find(*page, "settingsSound")->mapTo(page.get(), QPoint()).y();
+
+    // As the interface menu sets it: the card keeps standing, titled anew.
+    QWidget* menuButton = PageRig::find(*page, "interfaceLanguage");
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* action : menu->actions())
+            if (action->text().contains(u"Deutsch"_qs))
+                action->trigger();
+        menu->close();
+    });
+    focus->setFocus(Qt::TabFocusReason);
+    static_cast<QAbstractButton*>(menuButton)->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(t.modals.modal());
+    EXPECT_EQ(t.modals.modal()->title, QStringLiteral("Einstellungen"));
+    EXPECT_EQ(PageRig::find(*page, "settingsSound")->mapTo(page.get(), QPoint()).y(), sectionTop);
+    EXPECT_NE(page->scroller()->verticalScrollBar()->value(), 0);
+    // The window's focus, which it has again once active (the offscreen platform does not give the
+    // window back its activation as the menu closes).
+    QWidget* now = page->focusWidget();
+    ASSERT_TRUE(now && page->isAncestorOf(now));
+    EXPECT_EQ(titleOf(now), t.translations.say(Phrase("Typing sounds"), Language::german, t.words));
 }
 
 TEST(SettingsPageTest, TheWholePageForTheGallery)
