@@ -8,6 +8,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/FocusRing.h"
 #include "ui/ModalCard.h"
+#include "ui/ModalFocus.h"
 #include "ui/ModalPresenter.h"
 #include "ui/ModalToast.h"
 #include "ui/SpringAnimation.h"
@@ -323,7 +324,10 @@ void ModalHost::cardChanged()
     unshield();
     if (modal)
         followContent();
+    if (!modal)
+        m_focus.release();
     if (m_card) {
+        m_focus.leave(*m_card);
         if (change != ModalLayer::Change::swap) {
             // The old card leaves as a picture, so its content is let go at once.
             m_leavingPicture = m_cardPicture.isNull() ? picture(*m_card) : m_cardPicture;
@@ -348,6 +352,8 @@ void ModalHost::cardChanged()
         return;
     }
     buildCard();
+    if (m_card)
+        m_focus.hold(m_card);
     if (change == ModalLayer::Change::swap && m_entering->state() != QAbstractAnimation::Running) {
         m_card->show();
         shieldBeneath();

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/CoveredView.h"
+#include "ui/ModalFocus.h"
 #include "ui/ModalLayer.h"
 #include "ui/PressSound.h"
 #include "ui/SoftShadow.h"
@@ -108,6 +109,7 @@ private:
     QVariantAnimation* m_leaving; // 1 ... 0 as the closed card fades
     SpringAnimation* m_toastMotion;
     EscapeWatch* m_escape = nullptr;
+    ModalFocus m_focus;  // Tab kept to the open card
     QList<QPointer<QWidget>> m_shielded;  // the siblings beneath, masked under the card
     // The covered views that draw the layer over themselves: their parts the layer leaves them (in
     // its coordinates) and what they still draw (in theirs).

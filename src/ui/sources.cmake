@@ -68,6 +68,7 @@ target_sources(vantel_ui PRIVATE
   ui/ModalCard.h ui/ModalCard.cpp
   ui/CoveredView.h ui/CoveredView.cpp
   ui/ModalHost.h ui/ModalHost.cpp
+  ui/ModalFocus.h ui/ModalFocus.cpp
   ui/ModalToast.h ui/ModalToast.cpp
   ui/SoftShadow.h ui/SoftShadow.cpp
   ui/MotionViews.h ui/MotionViews.cpp

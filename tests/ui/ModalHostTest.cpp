@@ -12,10 +12,12 @@
 #include "ui/ModalHost.h"
 #include "ui/ModalPresenter.h"
 #include "ui/ModalToast.h"
+#include "ui/OpenPopover.h"
 #include "ui/TextLine.h"
 
 #include <QDir>
 #include <QEnterEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QPaintEvent>
@@ -618,4 +620,100 @@ TEST(ModalHost, APartOfTheCardRepaintedLooksAsItsShapeDrawnWhole)
             EXPECT_EQ(outside, 0) << ratio;
         }
     }
+}
+
+namespace {
+
+// Tab (or Shift+Tab) `times` over, from wherever the keyboard is, and the controls it went to.
+QList<QWidget*> tabs(QWidget& window, int times, bool forward = true)
+{
+    QList<QWidget*> went;
+    for (int i = 0; i < times; ++i) {
+        QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QTest::keyClick(at, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        went << QApplication::focusWidget();
+    }
+    return went;
+}
+
+} // namespace
+
+TEST(ModalHost, TabGoesRoundTheCardAndTheKeyboardComesBackAsItCloses)
+{
+    Stage stage;
+    auto* opener = new PillButton(stage.world.theme, "open", false, Chime::tap, {}, stage.beneath);
+    auto* other = new PillButton(stage.world.theme, "other", false, Chime::tap, {}, stage.beneath);
+    other->move(0, 60);
+    stage.show();
+    stage.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stage.window));
+    opener->setFocus(Qt::TabFocusReason);
+
+    QList<QWidget*> controls;
+    ModalPresenter::Modal modal = stage.card();
+    modal.content = [&] {
+        auto* body = new QWidget;
+        auto* rows = new QVBoxLayout(body);
+        for (const char* name : {"first", "second", "third"}) {
+            controls << new PillButton(stage.world.theme, name, false, Chime::tap, {}, body);
+            rows->addWidget(controls.last());
+        }
+        return body;
+    };
+    stage.presenter.setModal(modal);
+    stage.settle();
+    QWidget* card = stage.host->card();
+    const QSet<QWidget*> stops{controls[0], controls[1], controls[2], stage.host->card()->closeButton()};
+
+    // Round the card, each of its controls once a round, never beneath it; back the other way too.
+    const QList<QWidget*> forward = tabs(stage.window, 8);
+    for (QWidget* at : forward)
+        EXPECT_TRUE(at && card->isAncestorOf(at)) << (at ? at->objectName().toStdString() : "nothing");
+    EXPECT_EQ(QSet<QWidget*>(forward.begin(), forward.begin() + 4), stops);
+    EXPECT_EQ(forward.mid(4), forward.mid(0, 4));
+    const QList<QWidget*> backward = tabs(stage.window, 4, false);
+    EXPECT_EQ(backward[0], forward[6]);
+    EXPECT_EQ(backward[1], forward[5]);
+    for (QWidget* at : backward)
+        EXPECT_TRUE(at && card->isAncestorOf(at));
+
+    // A layer shown within the card keeps Tab to its own controls.
+    auto* layer = new QWidget(card->findChild<QWidget*>());
+    layer->setProperty(ModalLayer::takesEscape, true);
+    auto* yes = new PillButton(stage.world.theme, "yes", false, Chime::tap, {}, layer);
+    auto* no = new PillButton(stage.world.theme, "no", false, Chime::tap, {}, layer);
+    no->move(0, 40);
+    layer->resize(200, 80);
+    layer->show();
+    const QList<QWidget*> inLayer = tabs(stage.window, 5);
+    EXPECT_EQ(QSet<QWidget*>(inLayer.begin(), inLayer.end()), (QSet<QWidget*>{yes, no}));
+    delete layer;
+
+    // A popover over the card keeps Tab to itself.
+    auto* picked = new QWidget;
+    auto* pickRows = new QVBoxLayout(picked);
+    auto* one = new PillButton(stage.world.theme, "one", false, Chime::tap, {}, picked);
+    auto* two = new PillButton(stage.world.theme, "two", false, Chime::tap, {}, picked);
+    pickRows->addWidget(one);
+    pickRows->addWidget(two);
+    QFrame* popover = openPopover(stage.world.theme, controls[0], picked);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return QApplication::activePopupWidget() == popover; }));
+    QList<QWidget*> inPopover;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(popover->focusWidget() ? popover->focusWidget() : popover, Qt::Key_Tab);
+        inPopover << popover->focusWidget();
+    }
+    EXPECT_EQ(QSet<QWidget*>(inPopover.begin(), inPopover.end()), (QSet<QWidget*>{one, two}));
+    popover->close();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !QApplication::activePopupWidget(); }));
+
+    // Closed from the keyboard, the card gives the keyboard back to the control it came up over.
+    stage.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stage.window));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &stage.window, Qt::Key_Escape);
+    EXPECT_FALSE(stage.presenter.modal());
+    EXPECT_EQ(stage.window.focusWidget(), opener);
+    // And Tab is the window's own again.
+    QTest::keyClick(opener, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), other);
 }
