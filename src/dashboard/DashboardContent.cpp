@@ -12,6 +12,7 @@
 #include "dashboard/SpotOpening.h"
 #include "dashboard/SummaryCard.h"
 #include "dashboard/TabBar.h"
+#include "ui/Buttons.h"
 #include "dashboard/TimeTab.h"
 #include "dashboard/VantelButton.h"
 
@@ -174,7 +175,13 @@ void DashboardContent::select(DashboardTab tab)
     if (tab == m_tab && m_body)
         return;
     m_tab = tab;
+    // A tab chosen from the keyboard keeps it: the bar is built anew with the tab's content, and
+    // the keyboard goes on from the chosen tab into it.
+    QWidget* focus = window()->focusWidget();
+    const bool keyboard = focus && m_tabBar && m_tabBar->isAncestorOf(focus);
     buildTabArea();
+    if (keyboard)
+        m_tabBar->button(tab)->setFocus(Qt::TabFocusReason);
     if (s.game)
         s.game->setTab(tab);
 }

@@ -307,6 +307,50 @@ TEST_F(ViewsTest, KeysActOnTheFocusedControlOnlyAndTabShowsWhichOneThatIs)
     EXPECT_NE(QApplication::focusWidget(), other);
 }
 
+TEST_F(ViewsTest, SpaceOnATabOpensItAndTheKeyboardStaysOnItThenGoesIntoItsContent)
+{
+    DashboardWindow window(services());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.resize(1180, 700);
+    const auto tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    for (DashboardTab chosen : Dashboard::allTabs) {
+        const QString name = Dashboard::rawValue(chosen);
+        QWidget* at = nullptr;
+        for (int i = 0; i < 80 && !(at && at->objectName() == name && qobject_cast<QAbstractButton*>(at)); ++i)
+            at = tab();
+        ASSERT_TRUE(at && at->objectName() == name) << name.toStdString();
+        QTest::keyClick(at, Qt::Key_Space);
+        QApplication::processEvents();
+
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_TRUE(now) << name.toStdString();
+        EXPECT_EQ(now->objectName(), name);
+        EXPECT_TRUE(window.view()->focusRing()->isVisible()) << name.toStdString();
+        EXPECT_EQ(window.view()->focusRing()->target(), now) << name.toStdString();
+        auto* content = window.view()->findChild<QWidget*>(QStringLiteral("content"));
+        ASSERT_TRUE(content);
+        bool reachable = false;
+        for (QWidget* w : content->findChildren<QWidget*>())
+            reachable = reachable || ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled());
+        if (!reachable)
+            continue;
+        // The tabs after it, then its content: never back out to the header first.
+        QWidget* next = nullptr;
+        for (int i = 0; i < 4 && !(next && content->isAncestorOf(next)); ++i) {
+            next = tab();
+            ASSERT_TRUE(next);
+            EXPECT_TRUE(content->isAncestorOf(next) || next->parentWidget() == now->parentWidget())
+                << name.toStdString() << ": " << next->metaObject()->className();
+        }
+        EXPECT_TRUE(content->isAncestorOf(next)) << name.toStdString();
+    }
+}
+
 TEST_F(ViewsTest, WithoutATrayClosingTheWindowOnlyMinimisesIt)
 {
     for (const bool trayShown : {false, true}) {
