@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QStackedLayout>
 #include <QTextEdit>
@@ -100,8 +101,21 @@ WheelStage::WheelStage(const CardServices& services, QWidget* parent)
 
     auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
     space->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(space, &QShortcut::activated, this, [this] {
-        if (spaceSpins(QApplication::focusWidget()) && m_model.ready())
+    connect(space, &QShortcut::activated, this, [this, space] {
+        // A control of the card the keyboard is on takes Space itself, as it would without the
+        // stage's shortcut: the switch switches, a slot opens; only Spin's own Space spins.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus != m_spin && window()->isAncestorOf(focus) && (focus->focusPolicy() & Qt::TabFocus)
+            && spaceSpins(focus)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            space->setEnabled(false);  // else the key comes back here on its way
+            QCoreApplication::sendEvent(focus, &press);
+            QCoreApplication::sendEvent(focus, &release);
+            space->setEnabled(true);
+            return;
+        }
+        if (spaceSpins(focus) && m_model.ready())
             m_model.spin();
     });
 

@@ -25,6 +25,7 @@
 
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimeZone>
@@ -710,6 +711,7 @@ GameSwitch::GameSwitch(const CardServices& services, WheelStageModel& model, QWi
       m_sink(new MovingValue(0, [this] { update(); }, this))
 {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
     connect(&model, &WheelStageModel::changed, this, [this] {
         setEnabled(!m_model.spinning());
         if (m_slide->target() != int(m_model.kind()))
@@ -809,13 +811,43 @@ void GameSwitch::mousePressEvent(QMouseEvent* event)
     for (int i = 0; i < 2; ++i) {
         if (!ContinuousCorners::capsule(half(i)).contains(event->position()))
             continue;
-        if (s.sound)
-            s.sound(Chime::flip);
-        m_pressed = i;
-        m_sink->moveTo(1, onScreen(this, PressMotion::motion()));
-        m_model.setKind(WheelStageModel::Kind(i));
+        choose(i);
         return;
     }
+}
+
+void GameSwitch::choose(int index)
+{
+    if (s.sound)
+        s.sound(Chime::flip);
+    m_pressed = index;
+    m_sink->moveTo(1, onScreen(this, PressMotion::motion()));
+    m_model.setKind(WheelStageModel::Kind(index));
+}
+
+void GameSwitch::keyPressEvent(QKeyEvent* event)
+{
+    // From the keyboard: Space or Enter takes the other half, an arrow the half it points to.
+    const int now = int(m_model.kind());
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    int chosen = -1;
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: chosen = 1 - now; break;
+    case Qt::Key_Left: chosen = rtl ? 1 : 0; break;
+    case Qt::Key_Right: chosen = rtl ? 0 : 1; break;
+    default: ThemedWidget::keyPressEvent(event); return;
+    }
+    if (!event->isAutoRepeat() && chosen != now)
+        choose(chosen);
+}
+
+void GameSwitch::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat() && m_sink->target() != 0)
+        m_sink->moveTo(0, onScreen(this, PressMotion::motion()));
+    ThemedWidget::keyReleaseEvent(event);
 }
 
 void GameSwitch::changeEvent(QEvent* event)

@@ -232,9 +232,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    void choose(int index);
     QList<std::pair<QString, QString>> halves() const;  // title, symbol
     // What the switch is drawn from: its titles, where the selection stands, the half held down
     // and how far it sank, and the colours.

@@ -57,10 +57,17 @@ void FocusRing::follow()
     raise();
     // A layer that lies over the window's controls (the modal card) also covers the ring of a
     // control beneath it; a control on that layer keeps its ring on top.
+    bool covered = false;
     for (QObject* child : m_root->children())
         if (auto* layer = qobject_cast<QWidget*>(child);
-            layer && layer != this && layer->property(coversControls).toBool() && !layer->isAncestorOf(m_target))
+            layer && layer != this && layer->property(coversControls).toBool() && !layer->isAncestorOf(m_target)) {
             stackUnder(layer);
+            covered = true;
+        }
+    // Beneath a standing card the ring was masked out under it with the rest of the window; on top,
+    // round a control of the card, none of that mask holds.
+    if (!covered && !mask().isEmpty())
+        clearMask();
     show();
     update();
 }

@@ -14,6 +14,11 @@
 #include "support/RegionArea.h"
 #include "support/TestEnvironment.h"
 #include "ui/Buttons.h"
+#include "ui/FocusRing.h"
+#include "ui/ModalCard.h"
+#include "ui/ModalHost.h"
+#include "ui/ModalPresenter.h"
+#include "support/WaitUntil.h"
 #include "ui/NoServerLine.h"
 #include "ui/PlainText.h"
 #include "ui/Transition.h"
@@ -25,6 +30,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTest>
 #include <QWindow>
 
 namespace {
@@ -1039,5 +1045,109 @@ TEST(CardView, TheBurstsFramesRepaintNothingOfTheRevealStandingOverIt)
     for (const QRegion& region : std::as_const(onBurst.regions)) {
         EXPECT_TRUE((region & covered).isEmpty());
         EXPECT_FALSE(region.isEmpty());
+    }
+}
+
+namespace {
+
+// How much of a focus ring shows round `control` in `shot` (the window's render at `ratio`): the
+// share of the points 3 px outside its top and bottom edges, away from the rounded ends, that
+// wear the accent.
+double ringShown(const QImage& shot, qreal ratio, const QRect& control, const QColor& accent)
+{
+    int samples = 0, hits = 0;
+    const int inset = std::min(control.height() / 2 + 2, (control.width() - 1) / 2);
+    for (int x = control.left() + inset; x <= control.right() - inset; ++x)
+        for (const int y : {control.top() - 3, control.bottom() + 3}) {
+            ++samples;
+            const QColor seen = shot.pixelColor(QPoint(int((x + 0.5) * ratio), int((y + 0.5) * ratio)));
+            hits += std::abs(seen.red() - accent.red()) + std::abs(seen.green() - accent.green())
+                        + std::abs(seen.blue() - accent.blue()) < 90;
+        }
+    return samples ? double(hits) / samples : 0;
+}
+
+} // namespace
+
+TEST(CardView, EveryStopOfATabPassOverTheCardWearsTheFocusRing)
+{
+    for (const bool dark : {false, true}) {
+        CardRig rig(460, 0, dark);
+        // The card on the modal layer over a window, with the dashboard's ring, opened from the
+        // keyboard on a control beneath its middle.
+        QWidget window;
+        window.resize(1180, 760);
+        auto* beneath = new QWidget(&window);
+        beneath->resize(window.size());
+        auto* opener = new PillButton(rig.theme, "your vantel", false, Chime::tap, {}, beneath);
+        opener->move(560, 370);
+        ModalPresenter presenter(rig.clock);
+        auto* host = new ModalHost(presenter, rig.theme, {}, rig.defaults, rig.translations, rig.words, &window);
+        auto* ring = new FocusRing(rig.theme, &window);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        opener->setFocus(Qt::TabFocusReason);
+        VantelScreen* card = rig.screen.release();
+        presenter.setModal(ModalPresenter::Modal{"your vantel", VantelScreen::width, [card] { return card; }, true, {}});
+        ASSERT_TRUE(testsupport::waitUntil([&] { return host->isSettled(); }));
+        QCoreApplication::processEvents();
+
+        QList<QWidget*> stops;
+        QImage sheet(QSize(1040, 1400) * 2, QImage::Format_ARGB32_Premultiplied);
+        sheet.setDevicePixelRatio(2);
+        sheet.fill(rig.theme.color(rig.theme.palette().background));
+        QPainter tiles(&sheet);
+        QPoint place(8, 8);
+        int rowHeight = 0;
+        for (int i = 0; i < 300; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus);
+            if (stops.contains(focus))
+                break;  // round once
+            stops << focus;
+            QCoreApplication::processEvents();
+            const QString name = QString::fromLatin1(focus->metaObject()->className()) + u' ' + focus->objectName();
+            EXPECT_TRUE(host->card()->isAncestorOf(focus)) << name.toStdString();  // never beneath it
+            EXPECT_EQ(ring->target(), focus) << name.toStdString();
+            EXPECT_TRUE(ring->isVisible()) << name.toStdString();
+            const QImage shot = window.grab().toImage();
+            const QRect control(focus->mapTo(&window, QPoint()), focus->size());
+            const QColor accent = rig.theme.color(rig.theme.palette().accent);
+            EXPECT_GT(ringShown(shot, shot.devicePixelRatio(), control, accent), 0.6) << name.toStdString() << (dark ? " dark" : " light");
+            // Each stop, cut out with its ring, on one sheet for the gallery.
+            const QRect cut = control.adjusted(-10, -10, 10, 10).intersected(window.rect());
+            if (place.x() + cut.width() > 1032) {
+                place = QPoint(8, place.y() + rowHeight + 8);
+                rowHeight = 0;
+            }
+            const qreal r = shot.devicePixelRatio();
+            tiles.drawImage(QRectF(place, QSizeF(cut.size())), shot,
+                            QRectF(QPointF(cut.topLeft()) * r, QSizeF(cut.size()) * r));
+            place.rx() += cut.width() + 8;
+            rowHeight = std::max(rowHeight, cut.height());
+        }
+        tiles.end();
+        // Space on the items-or-darts switch switches, and spends nothing on a spin.
+        WheelStage& stage = *card->wheel();
+        GameSwitch* toggle = nullptr;
+        for (QWidget* child : card->findChildren<QWidget*>())
+            if (auto* found = dynamic_cast<GameSwitch*>(child))
+                toggle = found;
+        ASSERT_TRUE(toggle && stops.contains(toggle));
+        for (int i = 0; i < 80 && QApplication::focusWidget() != toggle; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), toggle);
+        QTest::keyClick(toggle, Qt::Key_Space);
+        EXPECT_EQ(stage.model().kind(), WheelStageModel::Kind::toss);
+        EXPECT_FALSE(stage.model().spinning());
+        QTest::keyClick(toggle, Qt::Key_Left);
+        EXPECT_EQ(stage.model().kind(), WheelStageModel::Kind::items);
+        presenter.setModal(std::nullopt);
+        // Items and darts, the stage's slots, spin, the market's tabs and tiles: sixteen and more.
+        EXPECT_GE(stops.size(), 16) << (dark ? "dark" : "light");
+        rig.save(sheet.copy(0, 0, sheet.width(), std::min(sheet.height(), (place.y() + rowHeight + 16) * 2)),
+                 QStringLiteral("focus-ring-stops"));
     }
 }

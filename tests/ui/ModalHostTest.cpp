@@ -8,6 +8,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/CoveredView.h"
 #include "ui/Buttons.h"
+#include "ui/FocusRing.h"
 #include "ui/ModalCard.h"
 #include "ui/ModalHost.h"
 #include "ui/ModalPresenter.h"
@@ -716,4 +717,41 @@ TEST(ModalHost, TabGoesRoundTheCardAndTheKeyboardComesBackAsItCloses)
     // And Tab is the window's own again.
     QTest::keyClick(opener, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), other);
+}
+
+TEST(ModalHost, TheFocusRingShowsRoundTheCardsControlsAfterTheCardCameUpFromTheKeyboard)
+{
+    for (const bool dark : {false, true}) {
+        Stage stage;
+        stage.world.setDark(dark);
+        // Beneath the middle of the card to come, where the layer masks what lies beneath it.
+        auto* opener = new PillButton(stage.world.theme, "open", false, Chime::tap, {}, stage.beneath);
+        opener->move(350, 265);
+        auto* ring = new FocusRing(stage.world.theme, &stage.window);
+        stage.show();
+        stage.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&stage.window));
+        opener->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(ring->isVisible());
+
+        stage.presenter.setModal(stage.card());
+        stage.settle();
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &stage.window, Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && stage.host->card()->isAncestorOf(focus));
+        ASSERT_EQ(ring->target(), focus);
+        QCoreApplication::processEvents();
+        // The ring's accent, read from the window as drawn, on the control's left edge 3 px out.
+        const QImage shot = stage.window.grab().toImage();
+        const QRect at(focus->mapTo(&stage.window, QPoint()), focus->size());
+        const QColor accent = stage.world.theme.color(stage.world.theme.palette().accent);
+        int ringed = 0;
+        for (int y = at.top() + 4; y < at.bottom() - 4; ++y) {
+            const QColor seen = shot.pixelColor(at.left() - 3, y);
+            ringed += std::abs(seen.red() - accent.red()) + std::abs(seen.green() - accent.green())
+                          + std::abs(seen.blue() - accent.blue()) < 60;
+        }
+        EXPECT_GT(ringed, (at.height() - 8) / 2) << (dark ? "dark" : "light");
+    }
 }
