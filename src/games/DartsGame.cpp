@@ -801,8 +801,10 @@ void DartsGame::finish(Landing landing, qint64 won)
             landing.settle();
         if (!self)
             return;
-        emit self->changed();
+        // A duel's next board waits for the user's word (the start card's "Next board"): its clock
+        // starts when the user is looking at it, not as the last dart lands.
         if (self->m_duel && landing.more)
-            self->raise();
+            self->stand(false);
+        emit self->changed();
     });
 }

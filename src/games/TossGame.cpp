@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -235,6 +236,11 @@ TossGame::TossGame(const Theme& theme, InterfaceText texts, PressSound::Player s
     m_start->hide();
     m_retry->hide();
     connect(m_start, &QAbstractButton::clicked, this, [this] {
+        // The keyboard goes on to the board the button puts up: the button hides, and a focused
+        // control hidden hands the focus on to the next of the window, which its scroll area
+        // would scroll to.
+        if (m_start->hasFocus())
+            setFocus(Qt::OtherFocusReason);
         if (m_game)
             m_game->raise();
     });
@@ -242,6 +248,9 @@ TossGame::TossGame(const Theme& theme, InterfaceText texts, PressSound::Player s
         if (m_game)
             m_game->setUp();
     });
+    setFocusPolicy(Qt::TabFocus);
+    m_keyPull.setInterval(16);
+    connect(&m_keyPull, &QTimer::timeout, this, &TossGame::pullFromKeys);
     m_frames.setInterval(16);
     connect(&m_frames, &QTimer::timeout, this, [this] {
         update();
@@ -303,6 +312,8 @@ void TossGame::placeCards()
         return;
     const DartsGame& g = *m_game;
     const bool starting = starts();
+    if (!starting && m_start->hasFocus())
+        setFocus(Qt::OtherFocusReason);
     m_start->setVisible(starting);
     if (starting) {
         const DartsGame::Card card = DartsGame::startCard(*g.duel());
@@ -410,6 +421,84 @@ void TossGame::mouseReleaseEvent(QMouseEvent*)
     m_pressed.reset();
     if (dragged && m_game)
         m_game->release();
+}
+
+QSizeF TossGame::keyPull(double aimDegrees, double length)
+{
+    // The pull lies opposite the aim: pulled straight down, the dart flies straight up.
+    const double radians = aimDegrees * std::numbers::pi / 180;
+    return QSizeF(-std::sin(radians) * length, std::cos(radians) * length);
+}
+
+bool TossGame::event(QEvent* event)
+{
+    // Space is the dart's while the board has the keyboard, before any shortcut of the card.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        event->accept();
+        return true;
+    }
+    return ThemedWidget::event(event);
+}
+
+void TossGame::pullFromKeys()
+{
+    if (!m_game || !m_spaceSince)
+        return;
+    const double held = double(m_game->clock().monotonicMs() - *m_spaceSince) / 1000;
+    m_game->drag(keyPull(m_aim, std::min(held * pullPerSecond, DartsGame::fullPull)));
+}
+
+void TossGame::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_game) {
+        ThemedWidget::keyPressEvent(event);
+        return;
+    }
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const bool right = (event->key() == Qt::Key_Right) != rtl;
+        m_aim = std::clamp(m_aim + (right ? aimStep : -aimStep), -widestAim, widestAim);
+        if (m_spaceSince)
+            pullFromKeys();
+        return;
+    }
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat() && !m_spaceSince && !m_game->cantThrow() && m_game->phase() == Phase::ready) {
+            m_spaceSince = m_game->clock().monotonicMs();
+            m_keyPull.start();
+            pullFromKeys();
+        }
+        return;
+    default:
+        ThemedWidget::keyPressEvent(event);
+    }
+}
+
+void TossGame::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && m_spaceSince) {
+        pullFromKeys();
+        m_spaceSince.reset();
+        m_keyPull.stop();
+        if (m_game)
+            m_game->release();
+        return;
+    }
+    ThemedWidget::keyReleaseEvent(event);
+}
+
+void TossGame::focusOutEvent(QFocusEvent* event)
+{
+    // A pull the keyboard lets go of elsewhere springs back rather than throwing.
+    if (m_spaceSince && m_game) {
+        m_spaceSince.reset();
+        m_keyPull.stop();
+        m_game->drag(QSizeF(0, 0));
+        m_game->release();
+    }
+    ThemedWidget::focusOutEvent(event);
 }
 
 void TossGame::leaveEvent(QEvent*)

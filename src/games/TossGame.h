@@ -39,7 +39,18 @@ public:
     };
     static Corner corner(int wind, const QString& still);
 
+    // From the keyboard: the arrows turn the aim this far a press, at most this far either way of
+    // straight up, and Space held pulls the dart back this fast; the pull is the drag's, so the
+    // throw flies as a dragged one would.
+    static constexpr double aimStep = 3, widestAim = 45, pullPerSecond = 120;
+    // The pull for an aim, in degrees right of straight up, and a length.
+    static QSizeF keyPull(double aimDegrees, double length);
+
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -49,6 +60,7 @@ protected:
 
 private:
     void follow();
+    void pullFromKeys();
     void schedule();
     void placeCards();
     bool overHand(QPointF at) const;
@@ -72,6 +84,9 @@ private:
     QTimer m_minute;   // the next tick of the dart refills' timeline
     QTimer m_second;   // the duel clock's next second
     std::optional<QPointF> m_pressed;  // where a drag of the dart in hand began
+    double m_aim = 0;                     // the keyboard's aim, degrees right of straight up
+    std::optional<qint64> m_spaceSince;   // Space held down since, on the monotonic clock
+    QTimer m_keyPull;                     // grows the pull while Space is held
     bool m_dragging = false;
     motion::Fade m_closing, m_starting;  // the closing and start cards fade in and out
     bool m_followed = false;

@@ -111,7 +111,14 @@ TEST(DartsPlay, ADuelOfFiveBoards)
         const int syncs = d.rig.sent("GET", QStringLiteral("/v1/wallet"));
         d.work.advance(1.9);
         if (board < 5) {
-            ASSERT_TRUE(testsupport::waitUntil([&] { return game->deadline().has_value(); }, std::chrono::seconds(20)));
+            // The next board waits for the user, no clock running, until it is asked for.
+            EXPECT_FALSE(game->standing()) << board;
+            EXPECT_FALSE(game->deadline()) << board;
+            EXPECT_EQ(game->phase(), DartsGame::Phase::ready) << board;
+            d.work.advance(15);
+            EXPECT_FALSE(game->deadline()) << board;
+            EXPECT_EQ(d.posted(QStringLiteral("/v1/duels/") + d.id + QStringLiteral("/aim")), board) << board;
+            d.raise(*game);
         } else {
             EXPECT_EQ(d.rig.duels.duel(d.id)->mine.size(), 5);
             EXPECT_EQ(d.rig.duels.duel(d.id)->status, u"done");

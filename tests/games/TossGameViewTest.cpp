@@ -6,9 +6,15 @@
 #include "games/TossGame.h"
 #include "support/TestEnvironment.h"
 #include "ui/Buttons.h"
+#include "ui/FocusRing.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QJsonObject>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -135,6 +141,84 @@ TEST(TossGameView, ADuel)
     EXPECT_TRUE(area.buttons().isEmpty());
     rig.work.advance(7.5);
     area.snap("duel-clock-red", 0);
+}
+
+TEST(TossGameView, ADuelStartedAndThrownFromTheKeyboardScrollsNothing)
+{
+    dartstest::DuelDarts rig;
+    ThemeWorld world;
+    auto game = rig.game(rig.id);
+    // The board low in a scrolling page under a header control, the ring over the window, as the
+    // friends tab shows it.
+    QWidget window;
+    window.resize(700, 560);
+    auto* column = new QVBoxLayout(&window);
+    auto* share = new PillButton(world.theme, "share", false, Chime::tap, {});
+    column->addWidget(share, 0, Qt::AlignLeft);
+    auto* scroller = new QScrollArea;
+    column->addWidget(scroller, 1);
+    auto* page = new QWidget;
+    page->setFixedSize(600, 1200);
+    auto* view = new TossGame(world.theme, InterfaceText(rig.rig.defaults, rig.rig.translations, rig.rig.words),
+                              [](Chime) {}, *game, page);
+    view->move(40, 560);
+    scroller->setWidget(page);
+    auto* ring = new FocusRing(world.theme, &window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    game->setUp();
+    QApplication::processEvents();
+    scroller->ensureWidgetVisible(view, 0, 0);
+    QScrollBar* bar = scroller->verticalScrollBar();
+    const int scrolled = bar->value();
+    ASSERT_GT(scrolled, 0);
+
+    // Tab to the start card's button, Space: the board comes up with the keyboard on it.
+    QAbstractButton* start = nullptr;
+    for (int i = 0; i < 10 && !start; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Tab);
+        if (auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget()); b && b->text() == u"Start"_qs)
+            start = b;
+    }
+    ASSERT_TRUE(start);
+    QTest::keyClick(start, Qt::Key_Space);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return game->deadline().has_value(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    EXPECT_EQ(ring->target(), view);
+    EXPECT_EQ(bar->value(), scrolled);
+
+    // Aimed left with the arrows, pulled with Space held: the pull lies down and to the right.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyPress(view, Qt::Key_Space);
+    rig.work.advance(0.6);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return game->pull().height() > 60; }));
+    EXPECT_EQ(game->phase(), DartsGame::Phase::aiming);
+    const QSizeF pull = game->pull();
+    EXPECT_NEAR(pull.width() / pull.height(), std::tan(5 * TossGame::aimStep * std::numbers::pi / 180), 0.01);
+    // Let go, it flies as a dragged dart of that pull would, and lands.
+    QTest::keyRelease(view, Qt::Key_Space);
+    EXPECT_EQ(game->phase(), DartsGame::Phase::flying);
+    EXPECT_FALSE(game->deadline());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return game->to() != game->from() || game->phase() != DartsGame::Phase::flying; },
+                                       std::chrono::seconds(20)));
+    rig.work.advance(DartsGame::flightSeconds(game->round().distance) + 0.02);
+    ASSERT_EQ(game->phase(), DartsGame::Phase::landed);
+    EXPECT_EQ(rig.posted(QStringLiteral("/v1/duels/") + rig.id + QStringLiteral("/throw")), 1);
+
+    // The next board waits for the user's word, its clock not running; nothing has scrolled.
+    rig.work.advance(1.9);
+    QApplication::processEvents();
+    rig.work.advance(12);
+    EXPECT_FALSE(game->deadline());
+    QAbstractButton* next = nullptr;
+    for (QAbstractButton* b : view->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(view) && b->text() == u"Next board"_qs)
+            next = b;
+    EXPECT_TRUE(next);
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(QApplication::focusWidget(), view);
 }
 
 } // namespace
