@@ -404,6 +404,42 @@ TEST(SettingsPageTest, ALanguageSwitchKeepsThePlaceAndTheCard)
     EXPECT_EQ(titleOf(now), t.translations.say(Phrase("Typing sounds"), Language::german, t.words));
 }
 
+TEST(SettingsPageTest, TheWarningComingAndGoingLeavesTheRowUnderThePointer)
+{
+    // Clicked twice at one place, a switch that brings the warning and takes it away again is the
+    // same switch both times, wherever the page stood.
+    for (const char* title : {"Per-app stats", "Launch at login"})
+        for (const int scrolled : {0, 150}) {
+            PageRig t;
+            auto page = t.page();
+            QScrollBar* bar = page->scroller()->verticalScrollBar();
+            bar->setValue(scrolled);
+            QWidget* viewport = page->scroller()->viewport();
+            const SettingsToggle* row = toggleTitled(*page, title);
+            ASSERT_TRUE(row);
+            const QPoint at = row->mapTo(viewport, row->rect().center());
+            const QPoint place = row->mapTo(viewport, QPoint());
+            ASSERT_TRUE(viewport->rect().contains(at));
+            const auto under = [&] {
+                QWidget* hit = viewport->childAt(at);
+                while (hit && !qobject_cast<SettingsToggle*>(hit))
+                    hit = hit->parentWidget();
+                return titleOf(hit);
+            };
+            for (const bool warns : {true, false}) {
+                QTest::mouseClick(viewport->childAt(at), Qt::LeftButton, {},
+                                  viewport->childAt(at)->mapFrom(viewport, at));
+                QApplication::processEvents();
+                EXPECT_EQ(PageRig::find(*page, "permissionWarning") != nullptr
+                              && PageRig::find(*page, "permissionWarning")->isVisible(),
+                          warns)
+                    << title << " " << scrolled;
+                EXPECT_EQ(under(), QString::fromUtf8(title)) << title << " " << scrolled << (warns ? " shown" : " hidden");
+                EXPECT_EQ(toggleTitled(*page, title)->mapTo(viewport, QPoint()), place) << title << " " << scrolled;
+            }
+        }
+}
+
 TEST(SettingsPageTest, TheWholePageForTheGallery)
 {
     // English, and the languages that run longest or in other scripts (Arabic right to left).
