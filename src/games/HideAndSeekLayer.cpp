@@ -4,6 +4,7 @@
 #include "mascot/MascotCanvas.h"
 #include "platform/DefaultsKey.h"
 #include "ui/BubbleShape.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 #include "ui/MotionViews.h"
 #include "ui/SoftShadow.h"
@@ -191,7 +192,7 @@ void HideAndSeekLayer::refresh()
     if (now && isHidden()) {
         // On screen before the move starts, so that it moves rather than jumps.
         show();
-        raise();
+        stack();
     }
     // A new moment of the game moves the figure there with a spring; a frame that moved only
     // carries it along.
@@ -206,8 +207,8 @@ void HideAndSeekLayer::refresh()
     if (!m_target)
         return;
     if (m_shown) {
-        raise();
         m_target->place(m_shown->figure, m_shown->figure.out ? QString() : s.say(Phrase("there you are…")));
+        stack();
     } else {
         m_target->hide();
     }
@@ -222,7 +223,38 @@ void HideAndSeekLayer::showWhileDrawn()
         return;
     setVisible(draws);
     if (draws)
-        raise();
+        stack();
+}
+
+void HideAndSeekLayer::stack()
+{
+    raise();
+    if (m_target)
+        m_target->raise();
+    // Hidden in a nook of an open card, the figure is over the card; anywhere else its spot is in
+    // the dashboard beneath, and a card shown over the dashboard covers it too.
+    const auto& spot = s.game.round().spot;
+    QObject* frame = !spot ? nullptr
+                     : spot->nook ? s.game.frames().frame(*spot->nook)
+                     : spot->place ? s.game.frames().frame(*spot->place)
+                                   : nullptr;
+    auto* within = qobject_cast<QWidget*>(frame);
+    QWidget* host = parentWidget();
+    if (!host)
+        return;
+    bool covered = false;
+    for (QObject* child : host->children())
+        if (auto* layer = qobject_cast<QWidget*>(child); layer && layer != this && layer != m_target
+                                                          && layer->property(FocusRing::coversControls).toBool()
+                                                          && !(within && layer->isAncestorOf(within))) {
+            stackUnder(layer);
+            if (m_target)
+                m_target->stackUnder(layer);
+            covered = true;
+        }
+    // Over the card, none of the mask the card's layer gave what lay beneath it holds.
+    if (!covered && !mask().isEmpty())
+        clearMask();
 }
 
 bool HideAndSeekLayer::eventFilter(QObject* watched, QEvent* event)

@@ -56,6 +56,8 @@ private:
     std::optional<QRectF> frameRect(QObject* frame) const;
     void follow();
     void showWhileDrawn();
+    // Over the window's other children, or beneath the open card unless it hides inside it.
+    void stack();
 
     Services s;
     std::optional<Peeking::Shown> m_shown;

@@ -10,6 +10,7 @@
 #include "support/TestEnvironment.h"
 #include "text/Words.h"
 #include "ui/Card.h"
+#include "ui/FocusRing.h"
 #include "ui/Motion.h"
 
 #include <QDir>
@@ -193,6 +194,51 @@ TEST(HideAndSeekViewTest, AFrameOutOfSightOrATabNotShownDrawsNothingWhileTheRoun
     rig.settle();
     ASSERT_TRUE(rig.layer->shown());
     EXPECT_EQ(rig.layer->shown()->figure.rect, QRectF(40, 100, 220, 90));
+}
+
+TEST(HideAndSeekViewTest, AnOpenCardCoversAFigureHiddenInTheDashboardButNotOneInItsOwnNook)
+{
+    struct Case {
+        const char* what;
+        int index;          // the listed spot
+        bool inCard;        // its frame lies in the open card
+    };
+    for (const Case& c : {Case{"the all-time card", 4, false}, Case{"the wheel's nook", 12, true}}) {
+        ThemeWorld world;
+        LayerRig rig(world);
+        // The modal layer, made before the game's layer as the dashboard makes it, its card over the
+        // window's middle with a nook of its own.
+        auto* modal = new QWidget(&rig.host);
+        modal->setProperty(FocusRing::coversControls, true);
+        modal->setGeometry(rig.host.rect());
+        auto* open = new Card(world.theme, 16, std::nullopt, new QWidget, modal);
+        open->setGeometry(rig.host.rect());
+        auto* nook = new QWidget(open);
+        nook->setGeometry(30, 30, 220, 100);
+        rig.layer->stackUnder(modal);
+        rig.layer->raise();  // as it stood before: over everything
+        modal->show();
+        const Spot spot = rig.hideAt(c.index);
+        if (c.inCard)
+            rig.game.frames().tag(*spot.nook, nook);
+        else
+            rig.lend(spot);
+        rig.settle();
+        ASSERT_TRUE(rig.layer->shown()) << c.what;
+        // The middle of the part of the figure that takes clicks.
+        QWidget* target = rig.layer->target();
+        const QPoint onFigure = target->pos() + target->mask().boundingRect().center();
+        ASSERT_TRUE(open->geometry().contains(onFigure)) << c.what << " " << onFigure.x() << "," << onFigure.y();
+        QWidget* hit = rig.host.childAt(onFigure);
+        EXPECT_EQ(hit == target, c.inCard) << c.what;
+        const QObjectList& order = rig.host.children();
+        EXPECT_EQ(order.indexOf(rig.layer) > order.indexOf(modal), c.inCard) << c.what;
+        // As drawn: the card's own colour where a figure in the dashboard would have shown.
+        const QImage image = renderWidget(rig.host, 1, rig.host.size());
+        const QColor shown = image.pixelColor(onFigure);
+        const QColor card = world.theme.color(world.theme.palette().card);
+        EXPECT_EQ(shown == card, !c.inCard) << c.what << " " << shown.name().toStdString();
+    }
 }
 
 TEST(HideAndSeekViewTest, ALostRoundWhoseCardIsOutOfSightGloatsOnTheGoalCard)
