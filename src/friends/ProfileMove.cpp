@@ -211,6 +211,29 @@ QStringList ExportCard::texts() const
     return texts;
 }
 
+std::optional<QString> ExportCard::refusal() const
+{
+    if (m_state != State::refused || !m_refusal)
+        return std::nullopt;
+    using Refusal = platform::OwnerCheck::Refusal;
+    switch (Refusal(*m_refusal)) {
+    case Refusal::dismissed: return say("The password prompt was closed without an answer.");
+    case Refusal::noAgent:
+        return say("Nothing in this session can ask for your password: start a polkit authentication agent, "
+                   "such as lxpolkit or polkit-gnome, then try again.");
+    case Refusal::noBus:
+        return say("This session has no system bus, which the check goes through, so a profile file can't be "
+                   "saved here.");
+    case Refusal::unknown: break;
+    }
+    return std::nullopt;
+}
+
+bool ExportCard::offersGoOn() const
+{
+    return !(m_state == State::refused && m_refusal == int(platform::OwnerCheck::Refusal::noBus));
+}
+
 QString ExportCard::goOn() const
 {
     switch (m_state) {
@@ -232,6 +255,7 @@ void ExportCard::check()
         if (!self)
             return;
         self->m_state = confirmed ? State::ready : State::refused;
+        self->m_refusal = confirmed ? std::nullopt : std::optional(int(self->m_owner.lastRefusal()));
         emit self->changed();
         if (confirmed)
             emit self->proceed();

@@ -73,8 +73,12 @@ public:
     State state() const { return m_state; }
     QString title() const;
     QStringList texts() const;  // the card's paragraphs in order, for the state
+    // After a refusal whose reason the desktop gave, that reason and what to do about it.
+    std::optional<QString> refusal() const;
     QString goOn() const;       // the go-on button's label
     bool canGoOn() const { return m_state != State::checking; }
+    // The go-on button is there: after a refusal, only where asking again can end otherwise.
+    bool offersGoOn() const;
     void check();
 
 signals:
@@ -87,6 +91,7 @@ private:
     platform::OwnerCheck& m_owner;
     Services m_services;
     State m_state = State::ready;
+    std::optional<int> m_refusal;  // why the last check said no, as the owner check had it
 };
 
 // The import card: names the profile in the file and the one left behind, and brings it here.

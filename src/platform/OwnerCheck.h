@@ -14,6 +14,15 @@ public:
     virtual ~OwnerCheck() = default;
     // `reason` is shown where the desktop can show it.
     virtual void confirm(const QString& reason, std::function<void(bool confirmed)> done) = 0;
+
+    // Why the last check answered false, where the desktop said.
+    enum class Refusal {
+        unknown,    // an error, no answer in time, or a plain no
+        dismissed,  // the prompt was closed without an answer
+        noAgent,    // nothing in the session can ask for the password
+        noBus,      // no system bus to ask over
+    };
+    virtual Refusal lastRefusal() const { return Refusal::unknown; }
 };
 
 } // namespace platform

@@ -23,8 +23,12 @@ Look exportCard(const ProfileMove::ExportCard& card, const QString& cancel)
         else
             look.beside.push_back({texts[i], 12.5, Tone::secondary});
     }
-    look.buttons = {{QStringLiteral("cancel"), cancel, false, Chime::tap, true, {}},
-                    {QStringLiteral("goOn"), card.goOn(), true, Chime::press, card.canGoOn(), QStringLiteral("touchid")}};
+    if (const std::optional<QString> why = card.refusal())
+        look.beside.push_back({*why, 12, Tone::secondary});
+    look.buttons = {{QStringLiteral("cancel"), cancel, false, Chime::tap, true, {}}};
+    if (card.offersGoOn())
+        look.buttons.push_back(
+            {QStringLiteral("goOn"), card.goOn(), true, Chime::press, card.canGoOn(), QStringLiteral("touchid")});
     return look;
 }
 

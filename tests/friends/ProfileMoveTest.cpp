@@ -242,6 +242,44 @@ TEST(ProfileMoveTest, TheExportCardGoesOnOnlyForTheOwner)
     EXPECT_EQ(proceeded, 1);
 }
 
+TEST(ProfileMoveTest, ARefusedExportSaysWhyWhereTheDesktopToldAndOffersTryAgainWhereItCanHelp)
+{
+    using Refusal = platform::OwnerCheck::Refusal;
+    struct Case {
+        Refusal why;
+        const char* line;  // under the refusal; none where the reason is not known
+        bool tryAgain;
+    };
+    const Case cases[] = {
+        {Refusal::unknown, nullptr, true},
+        {Refusal::dismissed, "The password prompt was closed without an answer.", true},
+        {Refusal::noAgent,
+         "Nothing in this session can ask for your password: start a polkit authentication agent, such as lxpolkit "
+         "or polkit-gnome, then try again.",
+         true},
+        {Refusal::noBus,
+         "This session has no system bus, which the check goes through, so a profile file can't be saved here.",
+         false},
+    };
+    for (const Case& c : cases) {
+        MoveRig t;
+        t.joined();
+        ProfileMove::ExportCard card(false, t.owner, t.services());
+        card.check();
+        EXPECT_FALSE(card.refusal()) << int(c.why);
+        t.owner.answer(false, c.why);
+        EXPECT_EQ(card.texts().last(), QStringLiteral("It couldn't be checked that it's you, so nothing was saved."));
+        EXPECT_EQ(card.refusal(), c.line ? std::optional(QString::fromUtf8(c.line)) : std::nullopt) << int(c.why);
+        EXPECT_EQ(card.offersGoOn(), c.tryAgain) << int(c.why);
+        // Asked again, the reason goes with the refusal it belonged to.
+        if (c.tryAgain) {
+            card.check();
+            EXPECT_FALSE(card.refusal()) << int(c.why);
+            EXPECT_TRUE(card.offersGoOn());
+        }
+    }
+}
+
 TEST(ProfileMoveTest, OnlyASoundFileComesInAndItsProfileMovesHere)
 {
     MoveRig t;

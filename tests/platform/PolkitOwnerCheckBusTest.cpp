@@ -95,6 +95,16 @@ TEST(PolkitOwnerCheckBus, OnlyAPlainYesConfirmsTheOwner)
         authority.standIn.answer = answer;
         EXPECT_EQ(check(owner), confirmed) << int(answer);
     }
+    // Why, where polkit said: a closed prompt, no agent; anything else is not known.
+    using Refusal = platform::OwnerCheck::Refusal;
+    for (const auto& [answer, why] : {std::pair{Answer::dismissed, Refusal::dismissed},
+                                      std::pair{Answer::challenge, Refusal::noAgent},
+                                      std::pair{Answer::notAuthorized, Refusal::unknown},
+                                      std::pair{Answer::error, Refusal::unknown}}) {
+        authority.standIn.answer = answer;
+        EXPECT_EQ(check(owner), false) << int(answer);
+        EXPECT_EQ(owner.lastRefusal(), why) << int(answer);
+    }
 
     // The question: this process, the app's own action, the agent allowed to ask.
     const QDBusMessage question = authority.standIn.questions.first();
@@ -132,5 +142,10 @@ TEST(PolkitOwnerCheckBus, NoAuthorityOnTheBusIsNoConfirmation)
     platform::native::PolkitOwnerCheck owner(QDBusConnection::sessionBus());
     EXPECT_EQ(check(owner), false);
     platform::native::PolkitOwnerCheck unconnected(QDBusConnection(QStringLiteral("never-connected")));
+    testsupport::LogCapture log;
     EXPECT_EQ(check(unconnected), false);
+    // Without a bus at all, the log says so, once, and the card can tell why.
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("Vantel: the owner could not be confirmed: there is no system "
+                                                      "bus to reach polkit on")});
+    EXPECT_EQ(unconnected.lastRefusal(), platform::OwnerCheck::Refusal::noBus);
 }

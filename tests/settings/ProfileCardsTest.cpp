@@ -259,6 +259,22 @@ TEST(ProfileCardsTest, TheCardsInTheGallery)
         t.owner.answer(false);
         QApplication::processEvents();
         t.picture(*exportCard, QStringLiteral("ProfileExport-refused") + suffix);
+        // Refused for a reason the desktop gave: the reason under the refusal, and Try again only
+        // where asking again can end otherwise.
+        using Refusal = platform::OwnerCheck::Refusal;
+        for (const auto& [why, name, again] : {std::tuple{Refusal::noAgent, "no-agent", true},
+                                                std::tuple{Refusal::noBus, "no-bus", false}}) {
+            ASSERT_TRUE(goOn->isVisible()) << name;
+            goOn->click();
+            t.owner.answer(false, why);
+            QApplication::processEvents();
+            EXPECT_EQ(goOn->isVisible(), again) << name;
+            bool said = false;
+            for (const QLabel* label : exportCard->findChildren<QLabel*>())
+                said = said || (label->isVisible() && label->text().contains(again ? u"lxpolkit"_qs : u"bus"_qs));
+            EXPECT_TRUE(said) << name;
+            t.picture(*exportCard, QStringLiteral("ProfileExport-refused-%1").arg(QLatin1String(name)) + suffix);
+        }
         exportCard.reset();
         t.modals.dismiss();
 

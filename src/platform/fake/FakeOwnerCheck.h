@@ -16,13 +16,19 @@ public:
         reasons.append(reason);
         m_waiting.append(std::move(done));
     }
-    // Answers the oldest check still waiting.
-    void answer(bool confirmed) { m_waiting.takeFirst()(confirmed); }
+    // Answers the oldest check still waiting, a refusal for the reason given.
+    void answer(bool confirmed, Refusal why = Refusal::unknown)
+    {
+        m_refusal = why;
+        m_waiting.takeFirst()(confirmed);
+    }
+    Refusal lastRefusal() const override { return m_refusal; }
     qsizetype waiting() const { return m_waiting.size(); }
     QStringList reasons;
 
 private:
     QList<std::function<void(bool)>> m_waiting;
+    Refusal m_refusal = Refusal::unknown;
 };
 
 } // namespace platform::fake

@@ -64,8 +64,12 @@ PolkitOwnerCheck::PolkitOwnerCheck(QDBusConnection bus, QObject* parent) : QObje
 
 void PolkitOwnerCheck::confirm(const QString&, std::function<void(bool)> done)
 {
-    if (!m_bus.isConnected())
-        return QMetaObject::invokeMethod(this, [done] { done(false); }, Qt::QueuedConnection), void();
+    if (!m_bus.isConnected()) {
+        qWarning().noquote() << "Vantel: the owner could not be confirmed: there is no system bus to reach polkit on";
+        m_refusal = Refusal::noBus;
+        QMetaObject::invokeMethod(this, [done] { done(false); }, Qt::QueuedConnection);
+        return;
+    }
     QDBusMessage message = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.PolicyKit1"), QStringLiteral("/org/freedesktop/PolicyKit1/Authority"),
         QStringLiteral("org.freedesktop.PolicyKit1.Authority"), QStringLiteral("CheckAuthorization"));
@@ -80,13 +84,16 @@ void PolkitOwnerCheck::confirm(const QString&, std::function<void(bool)> done)
             << QVariant::fromValue(allowUserInteraction) << QString();
     message.setAutoStartService(false);
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, int(m_limit.count())), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, done = std::move(done)] {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, done = std::move(done)] {
         watcher->deleteLater();
-        done(PolkitOwnerCheck::answered(watcher->reply()));
+        Refusal why = Refusal::unknown;
+        const bool yes = PolkitOwnerCheck::answered(watcher->reply(), why);
+        m_refusal = why;
+        done(yes);
     });
 }
 
-bool PolkitOwnerCheck::answered(const QDBusMessage& reply)
+bool PolkitOwnerCheck::answered(const QDBusMessage& reply, Refusal& why)
 {
     if (reply.type() == QDBusMessage::ErrorMessage) {
         // Say why, once: an action missing from an installed copy or a refusal reads here.
@@ -106,9 +113,13 @@ bool PolkitOwnerCheck::answered(const QDBusMessage& reply)
     result >> authorized >> challenge >> told;
     result.endStructure();
     // Asked with interaction allowed, a challenge comes back only when no agent was there to ask.
-    if (challenge)
+    if (challenge) {
         qWarning().noquote() << "Vantel: the owner could not be confirmed: no polkit authentication agent is "
                                 "running to ask for the password";
+        why = Refusal::noAgent;
+    } else if (!authorized && told.value(QStringLiteral("polkit.dismissed")) == u"true") {
+        why = Refusal::dismissed;  // the agent asked and the prompt was closed
+    }
     return authorized && !challenge;
 }
 

@@ -23,11 +23,14 @@ public:
     void confirm(const QString& reason, std::function<void(bool confirmed)> done) override;
     // How long the user has to answer the prompt before the check counts as refused.
     void setLimit(std::chrono::milliseconds limit) { m_limit = limit; }
+    Refusal lastRefusal() const override { return m_refusal; }
 
 private:
-    // The answer to CheckAuthorization; logs why when polkit could not ask or refused the question.
-    static bool answered(const QDBusMessage& reply);
+    // The answer to CheckAuthorization, and why it is no; logs why when polkit could not ask or
+    // refused the question.
+    static bool answered(const QDBusMessage& reply, Refusal& why);
     QDBusConnection m_bus;
+    Refusal m_refusal = Refusal::unknown;
     std::chrono::milliseconds m_limit{std::chrono::minutes(5)};
 };
 
