@@ -49,14 +49,20 @@ void ModalFocus::release()
         focus->clearFocus();
 }
 
+QWidget* ModalFocus::innerLayer(QWidget& card)
+{
+    for (QWidget* widget : card.findChildren<QWidget*>())
+        if (widget->property(ModalLayer::takesEscape).toBool() && widget->isVisibleTo(&card))
+            return widget;
+    return nullptr;
+}
+
 QWidget* ModalFocus::scope() const
 {
     if (!m_card)
         return nullptr;
-    for (QWidget* widget : m_card->findChildren<QWidget*>())
-        if (widget->property(ModalLayer::takesEscape).toBool() && widget->isVisibleTo(m_card))
-            return widget;
-    return m_card;
+    QWidget* inner = innerLayer(*m_card);
+    return inner ? inner : m_card.data();
 }
 
 bool ModalFocus::cycle(QWidget& scope, bool forward)

@@ -21,6 +21,8 @@ public:
     // The card goes: the keyboard goes back to its place beneath, if that is still there to take it.
     void release();
 
+    // A shown widget of the card that takes Escape for itself (a prize over the wheel), if any.
+    static QWidget* innerLayer(QWidget& card);
     // Moves the focus to the next (or previous) control of `scope` that Tab reaches, going round;
     // false when it has none.
     static bool cycle(QWidget& scope, bool forward);

@@ -72,12 +72,7 @@ private:
     QWidget* innerLayer() const
     {
         QWidget* card = m_host.card();
-        if (!card)
-            return nullptr;
-        for (QWidget* widget : card->findChildren<QWidget*>())
-            if (widget->property(ModalLayer::takesEscape).toBool() && widget->isVisibleTo(card))
-                return widget;
-        return nullptr;
+        return card ? ModalFocus::innerLayer(*card) : nullptr;
     }
     static bool isWithin(QObject* target, QWidget* layer)
     {
