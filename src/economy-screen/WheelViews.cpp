@@ -597,6 +597,13 @@ void SpinButton::paintLook(QPainter& painter, const Look& look)
     }
 }
 
+void SpinButton::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    // The keyboard's ring runs round the capsule, not round the room left for its shadow.
+    setProperty("focusRect", capsule().toAlignedRect());
+}
+
 bool SpinButton::hitButton(const QPoint& pos) const
 {
     return ContinuousCorners::capsule(capsule()).contains(pos);
@@ -712,6 +719,7 @@ GameSwitch::GameSwitch(const CardServices& services, WheelStageModel& model, QWi
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    setProperty("focusRadius", 1000);  // a capsule, whatever its height: the ring follows it
     connect(&model, &WheelStageModel::changed, this, [this] {
         setEnabled(!m_model.spinning());
         if (m_slide->target() != int(m_model.kind()))

@@ -53,7 +53,7 @@ void FocusRing::follow()
         return;
     }
     const int out = ringGap + ringWidth;
-    setGeometry(QRect(m_target->mapTo(m_root, QPoint()), m_target->size()).adjusted(-out, -out, out, out));
+    setGeometry(outline(*m_target).translated(m_target->mapTo(m_root, QPoint())).adjusted(-out, -out, out, out));
     raise();
     // A layer that lies over the window's controls (the modal card) also covers the ring of a
     // control beneath it; a control on that layer keeps its ring on top.
@@ -97,6 +97,12 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
     return ThemedWidget::eventFilter(watched, event);
 }
 
+QRect FocusRing::outline(const QWidget& control)
+{
+    const QRect asked = control.property("focusRect").toRect();
+    return asked.isValid() ? asked : control.rect();
+}
+
 qreal FocusRing::outlineRadius(QSizeF size, const QVariant& asked)
 {
     const qreal half = std::min(size.width(), size.height()) / 2;
@@ -111,7 +117,7 @@ void FocusRing::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal inner = outlineRadius(m_target->size(), m_target->property("focusRadius"));
+    const qreal inner = outlineRadius(outline(*m_target).size(), m_target->property("focusRadius"));
     const QRectF ring = QRectF(rect()).adjusted(ringWidth / 2.0, ringWidth / 2.0, -ringWidth / 2.0, -ringWidth / 2.0);
     painter.setPen(QPen(role(&Palette::accent), ringWidth));
     painter.setBrush(Qt::NoBrush);

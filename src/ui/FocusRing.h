@@ -11,10 +11,15 @@
 // from a click), so Space and Enter act on the control the ring shows and on nothing else; Enter
 // presses a focused button as Space does. The ring runs 2 px outside the control's own rounded
 // rectangle: a control gives that rectangle's corner radius in its property "focusRadius"; without
-// it a one-line control counts as a capsule and a taller one (a tile, a cell) as the cards' 12.
+// it a one-line control counts as a capsule and a taller one (a tile, a cell) as the cards' 12. A
+// control drawn smaller than its widget (room left round it for a shadow) gives its outline's
+// rectangle, in its own coordinates, in "focusRect".
 class FocusRing final : public ThemedWidget {
 public:
     FocusRing(const Theme& theme, QWidget* root);
+
+    // The outline the ring runs round, in the control's coordinates.
+    static QRect outline(const QWidget& control);
 
     // The property that marks a child of the root as a layer over its controls.
     static constexpr const char* coversControls = "coversControls";

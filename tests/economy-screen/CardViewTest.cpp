@@ -1113,7 +1113,7 @@ TEST(CardView, EveryStopOfATabPassOverTheCardWearsTheFocusRing)
             EXPECT_EQ(ring->target(), focus) << name.toStdString();
             EXPECT_TRUE(ring->isVisible()) << name.toStdString();
             const QImage shot = window.grab().toImage();
-            const QRect control(focus->mapTo(&window, QPoint()), focus->size());
+            const QRect control = FocusRing::outline(*focus).translated(focus->mapTo(&window, QPoint()));
             const QColor accent = rig.theme.color(rig.theme.palette().accent);
             EXPECT_GT(ringShown(shot, shot.devicePixelRatio(), control, accent), 0.6) << name.toStdString() << (dark ? " dark" : " light");
             // Each stop, cut out with its ring, on one sheet for the gallery.

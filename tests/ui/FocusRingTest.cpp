@@ -63,6 +63,28 @@ TEST(FocusRing, RunsTwoPixelsOutsideASquareTile)
     EXPECT_TRUE(near(pixelAt(image, {64, 64}), Qt::white, 30));
 }
 
+TEST(FocusRing, RunsRoundTheOutlineAControlGivesNotRoundItsShadowsRoom)
+{
+    ThemeWorld world;
+    QWidget root;
+    root.resize(400, 200);
+    FocusRing ring(world.theme, &root);
+    auto* button = new Tile(&root);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setGeometry(20, 40, 348, 78);
+    button->setProperty("focusRect", QRect(24, 4, 300, 50));  // a capsule with room for its shadow round it
+    root.show();
+    QApplication::setActiveWindow(&root);
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(ring.target(), button);
+    EXPECT_EQ(ring.geometry(), QRect(40, 40, 308, 58));
+    const QImage image = renderWidget(root, 1, root.size(), Qt::white);
+    const QColor accent = world.theme.color(world.theme.palette().accent);
+    EXPECT_TRUE(near(pixelAt(image, {194, 41}), accent, 60));   // over the capsule's top, 3 px out
+    EXPECT_TRUE(near(pixelAt(image, {194, 96}), accent, 60));   // under its bottom
+    EXPECT_TRUE(near(pixelAt(image, {194, 116}), Qt::white, 30));  // nothing round the widget's own edge
+}
+
 TEST(Theme, WindowsBlendFollowsTheDesktopsCompositing)
 {
     platform::Defaults defaults;
