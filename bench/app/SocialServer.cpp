@@ -1,15 +1,16 @@
 // The friends and wallet server outside.py runs the app against, made of the tests' own server
 // (TestServer with its accounts, friends and wallet sides) on loopback.
 //
-//   bench_social_server serve --home HOME --trust FOLDER [--friends 50] [--points 5000]
+//   bench_social_server serve --home HOME --trust FOLDER [--friends 50] [--points 5000] [--prize ITEM]
 //     Serves a member with so many friends and a wallet with the points given, its wheel dealing
-//     common prizes; writes the server's authority into FOLDER (to be bound over the system's
+//     common prizes, or ITEM at every spin (a rare, epic or legendary one ends on a burst); writes the server's authority into FOLDER (to be bound over the system's
 //     certificate folder, so the app trusts it and only it) and a defaults file into HOME that has
 //     the app joined to it, as the last run left it. Says "ready <token>" once it serves; ends when
 //     its input closes.
 //   bench_social_server store-token TOKEN
 //     Puts the member's token into the session's Secret Service, where the app reads it: waits
 //     for the service to appear on the session bus, writes, and ends (0 when the write was taken).
+#include "economy/Collectible.h"
 #include "platform/linux/SecretKeychain.h"
 #include "support/AccountServer.h"
 #include "support/FriendsServer.h"
@@ -79,10 +80,17 @@ int serve(QCoreApplication& app, const QStringList& args)
     testsupport::WalletServer::Wallet wallet;
     wallet.points = points;
     wallets.wallets.insert(token, wallet);
-    // Common prizes, so that a spin ends on the plain prize card, without a burst.
+    // Common prizes, so that a spin ends on the plain prize card, without a burst; or the one asked
+    // for, so that a spin's burst can be measured.
+    const QString prize = option(args, QStringLiteral("--prize"));
+    if (!prize.isEmpty() && !Collectible::find(prize)) {
+        std::fprintf(stderr, "bench_social_server serve: no collectible is called %s\n", qPrintable(prize));
+        return 2;
+    }
     for (int i = 0; i < 10; ++i)
-        wallets.prizes += {QStringLiteral("costume.beanie"), QStringLiteral("costume.partyHat"),
-                           QStringLiteral("costume.hardHat")};
+        wallets.prizes += prize.isEmpty() ? QStringList{QStringLiteral("costume.beanie"), QStringLiteral("costume.partyHat"),
+                                                        QStringLiteral("costume.hardHat")}
+                                          : QStringList(3, prize);
 
     if (!QDir().mkpath(trust) || !server.writeTrustFolder(trust)) {
         std::fprintf(stderr, "bench_social_server: could not write the authority into %s\n", qPrintable(trust));
@@ -135,7 +143,7 @@ int main(int argc, char** argv)
         return serve(app, args);
     if (args.size() >= 3 && args.at(1) == QLatin1String("store-token"))
         return storeToken(app, args.at(2).toUtf8());
-    std::fprintf(stderr, "usage: bench_social_server serve --home HOME --trust FOLDER [--friends N] [--points N]\n"
+    std::fprintf(stderr, "usage: bench_social_server serve --home HOME --trust FOLDER [--friends N] [--points N] [--prize ITEM]\n"
                          "       bench_social_server store-token TOKEN\n");
     return 2;
 }

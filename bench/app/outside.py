@@ -19,7 +19,7 @@ a minute after the start or the last click (the spin's included) on: --settle 60
 much --opened-settle.
 With --server the app runs joined to a friends and wallet server of its own (bench_social_server,
 by default the one of the binary's build: the tests' server with --friends friends and points enough
-to spin), trusted from a certificate folder bound over the system's in a mount namespace (which needs
+to spin, its wheel dealing common prizes or --prize at every spin), trusted from a certificate folder bound over the system's in a mount namespace (which needs
 root) and with its token in a Secret Service (gnome-keyring) on the app's session bus. --app-args
 passes arguments to the app ("--tab friends" opens the friends tab). --events FILE has the app's main
 thread count the events it delivers, by kind and receiver (the timers that fire, the widgets that
@@ -210,10 +210,11 @@ class SocialServer:
     """bench_social_server serving a member with friends and points, its authority in a folder of
     its own and the app's defaults written into the home."""
 
-    def __init__(self, program, home, friends, points):
+    def __init__(self, program, home, friends, points, prize=None):
         self.trust = tempfile.mkdtemp(prefix="vantel-trust-")
         self.proc = subprocess.Popen([program, "serve", "--home", home, "--trust", self.trust,
-                                      "--friends", str(friends), "--points", str(points)],
+                                      "--friends", str(friends), "--points", str(points),
+                                      *(["--prize", prize] if prize else [])],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         line = self.proc.stdout.readline().split()
         if len(line) != 2 or line[0] != "ready":
@@ -298,7 +299,7 @@ def cost(args):
     if args.server is not None:
         program = args.server or os.path.join(os.path.dirname(os.path.abspath(args.binary)), "..", "bench", "app",
                                               "bench_social_server")
-        social = SocialServer(program, home, args.friends, args.points)
+        social = SocialServer(program, home, args.friends, args.points, args.prize)
         command = social.command(program, args.binary, app_args)
     else:
         command = ["dbus-run-session", "--", args.binary, *app_args]
@@ -727,6 +728,8 @@ def main():
                    help="run the app joined to bench_social_server (by default the one of the binary's build)")
     c.add_argument("--friends", type=int, default=50, help="the member's friends on --server")
     c.add_argument("--points", type=int, default=5000, help="the member's points on --server")
+    c.add_argument("--prize", help="the prize the wheel deals at every spin on --server (costume.halo: a legendary "
+                                   "burst); common ones in turn without it")
     c.add_argument("--app-args", default="", help="arguments for the app, as one string: \"--tab friends\"")
     c.add_argument("--spin", default="574,661",
                    help="X,Y of the wheel's spin button, clicked by the state spin (the your-mascot card open)")
