@@ -6,7 +6,8 @@
 // screen costs what a still page does, under 2 % of a core and 100 wake-ups a second with the
 // header's mascot: a frame wakes no pooled thread (waitsPerFrame near 1, the frame's own) and
 // repaints only the figure's square (repaintedShare: the part of the stage's area a frame paints;
-// widgetPaintsPerFrame: how many widgets paint in it).
+// widgetPaintsPerFrame: how many widgets paint in it). Every frame is held to a third of a
+// millisecond, what the acting frames with the user present may cost (targetMs, withinTarget).
 // The restingTransparent variants are the stage as it stood before its ground was kept: the figure's
 // view see-through, so that every frame fills the card's gradients beneath it anew. The acting
 // variant is the card's mascot through an act, as it moves for a few seconds after every pause: at
@@ -103,6 +104,12 @@ void watchAll(QWidget& root, PaintCount& count)
         child->installEventFilter(&count);
 }
 
+// A frame of a figure with the user present is drawn in under this (targetMs, with withinTarget 1
+// when the drawing thread's median frame is under it): the card's figure acting at 30 frames a
+// second and the header's strip beneath it at 15 then cost 1.5 % of a core together, which leaves
+// the ticks and the event loop room under 2 %.
+constexpr double presentTargetMs = 1.0 / 3;
+
 // Frames of one figure, as its host asks for them, reported with the pool's wake-ups: resting, or
 // acting (a cartwheel, begun again when it ends, 30 frames and 12 ticks a second, as the gentle acts
 // the mascot picks itself are drawn).
@@ -146,6 +153,9 @@ void stageFrames(benchmark::State& state, testsupport::MascotFakes& fakes, QWidg
     state.counters["waitsPerFrame"] = (bench::waits() - waits) / frames - (apart ? 1 : 0);
     state.counters["repaintedShare"] = double(count.pixels) / frames / stageArea;
     state.counters["widgetPaintsPerFrame"] = double(count.paints) / frames;
+    state.counters["targetMs"] = presentTargetMs;
+    if (const auto median = state.counters.find("threadMsMedian"); median != state.counters.end())
+        state.counters["withinTarget"] = median->second.value < presentTargetMs ? 1 : 0;
 }
 
 // Shows a window on the offscreen screen of that ratio, as its own window.
