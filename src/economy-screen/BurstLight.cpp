@@ -14,6 +14,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define VANTEL_AVX2 1
+#endif
 
 namespace burst {
 
@@ -419,6 +423,64 @@ void doubleDown(const quint16* near, const quint16* far, int lanes, QRgb* out)
     }
 }
 
+#if defined(VANTEL_AVX2)
+// The same two on processors with AVX2, twice the pixels at a time: the same sums, so the same
+// pixels.
+__attribute__((target("avx2"))) inline __m256i fourPixels(const QRgb* at)
+{
+    return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+}
+
+__attribute__((target("avx2"))) void doubleAlongWide(const QRgb* row, int width, quint16* out)
+{
+    int i = 1;
+    for (; i + 4 < width; i += 4) {
+        const __m256i here = fourPixels(row + i), before = fourPixels(row + i - 1), after = fourPixels(row + i + 1);
+        const __m256i thrice = _mm256_add_epi16(here, _mm256_slli_epi16(here, 1));
+        const __m256i even = _mm256_add_epi16(thrice, before), odd = _mm256_add_epi16(thrice, after);
+        const __m256i low = _mm256_unpacklo_epi64(even, odd), high = _mm256_unpackhi_epi64(even, odd);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * i), _mm256_permute2x128_si256(low, high, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * i + 16), _mm256_permute2x128_si256(low, high, 0x31));
+    }
+    // The first pixel and those the wide steps left, as the plain pass does them.
+    const auto edge = [&](int at, int neighbour, quint16* lane) {
+        for (int c = 0; c < 4; ++c)
+            lane[c] = quint16(3 * ((row[at] >> (8 * c)) & 0xff) + ((row[neighbour] >> (8 * c)) & 0xff));
+    };
+    edge(0, 0, out);
+    edge(0, std::min(1, width - 1), out + 4);
+    for (; i < width; ++i) {
+        edge(i, std::max(i - 1, 0), out + 8 * i);
+        edge(i, std::min(i + 1, width - 1), out + 8 * i + 4);
+    }
+}
+
+__attribute__((target("avx2"))) void doubleDownWide(const quint16* near, const quint16* far, int lanes, QRgb* out)
+{
+    int i = 0;
+    const __m256i half = _mm256_set1_epi16(8);
+    for (; i + 32 <= lanes; i += 32) {
+        __m256i two[2];
+        for (int k = 0; k < 2; ++k) {
+            const __m256i n = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(near + i + 16 * k));
+            const __m256i f = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(far + i + 16 * k));
+            const __m256i sum = _mm256_add_epi16(_mm256_add_epi16(n, _mm256_slli_epi16(n, 1)), _mm256_add_epi16(f, half));
+            two[k] = _mm256_srli_epi16(sum, 4);
+        }
+        // The pack works within each half: put the four pixels of each back in order.
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(two[0], two[1]), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i / 4), packed);
+    }
+    doubleDown(near + i, far + i, lanes - i, out + i / 4);
+}
+
+bool wide()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 } // namespace
 
 void doubleSize(const QImage& from, QSize size, QImage& to)
@@ -437,17 +499,25 @@ void doubleSize(const QImage& from, QSize size, QImage& to)
         return rows.data() + size_t((y + 3) % 3) * lanes;
     };
     const auto source = [&](int y) { return reinterpret_cast<const QRgb*>(from.constScanLine(y)); };
-    doubleAlong(source(0), width, along(0));
+    auto alongRow = &doubleAlong;
+    auto downRow = &doubleDown;
+#if defined(VANTEL_AVX2)
+    if (wide()) {
+        alongRow = &doubleAlongWide;
+        downRow = &doubleDownWide;
+    }
+#endif
+    alongRow(source(0), width, along(0));
     if (height > 1)
-        doubleAlong(source(1), width, along(1));
+        alongRow(source(1), width, along(1));
     for (int y = 0; y < height; ++y) {
         if (y + 1 < height && y > 0)
-            doubleAlong(source(y + 1), width, along(y + 1));
+            alongRow(source(y + 1), width, along(y + 1));
         const quint16* here = along(y);
         const quint16* above = y > 0 ? along(y - 1) : here;
         const quint16* below = y + 1 < height ? along(y + 1) : here;
-        doubleDown(here, above, int(lanes), reinterpret_cast<QRgb*>(to.scanLine(2 * y)));
-        doubleDown(here, below, int(lanes), reinterpret_cast<QRgb*>(to.scanLine(2 * y + 1)));
+        downRow(here, above, int(lanes), reinterpret_cast<QRgb*>(to.scanLine(2 * y)));
+        downRow(here, below, int(lanes), reinterpret_cast<QRgb*>(to.scanLine(2 * y + 1)));
     }
 }
 

@@ -225,3 +225,34 @@ TEST(BurstLight, DoubledAsASmoothScalingDoublesIt)
     burst::doubleSize(other, other.size(), to);
     EXPECT_EQ(to.pixel(0, 0), 0u);
 }
+
+// Each doubled pixel is exactly its sums: three parts its own half pixel's row doubled along (three
+// parts the pixel, one its neighbour on its side) to one part the row above or below it, rounded,
+// whichever pass the processor takes and for rows of every length the passes step through.
+TEST(BurstLight, EachDoubledPixelIsItsNeighboursSums)
+{
+    for (const QSize size : {QSize(1, 3), QSize(2, 2), QSize(5, 4), QSize(9, 3), QSize(12, 2), QSize(37, 5)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        QImage half(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                half.setPixel(x, y, qPremultiply(qRgba((x * 53 + y) % 256, (y * 71 + x * 3) % 256, (x * y * 17) % 256,
+                                                       (x * 37 + y * 91 + 40) % 256)));
+        QImage doubled(size * 2, QImage::Format_ARGB32_Premultiplied);
+        burst::doubleSize(half, size, doubled);
+        const auto at = [&](int x, int y) {
+            return half.pixel(std::clamp(x, 0, size.width() - 1), std::clamp(y, 0, size.height() - 1));
+        };
+        for (int y = 0; y < doubled.height(); ++y)
+            for (int x = 0; x < doubled.width(); ++x) {
+                const int hx = x / 2, hy = y / 2, nx = hx + (x % 2 ? 1 : -1), ny = hy + (y % 2 ? 1 : -1);
+                const auto channel = [&](int shift) {
+                    const auto c = [&](QRgb p) { return int((p >> shift) & 0xff); };
+                    const int near = 3 * c(at(hx, hy)) + c(at(nx, hy)), far = 3 * c(at(hx, ny)) + c(at(nx, ny));
+                    return (3 * near + far + 8) >> 4;
+                };
+                const QRgb expected = qRgba(channel(16), channel(8), channel(0), channel(24));
+                ASSERT_EQ(doubled.pixel(x, y), expected) << x << "," << y;
+            }
+    }
+}
