@@ -71,6 +71,7 @@ public:
     // Runs of a row this few cells apart are read as one: a region cut in many short runs has
     // every fill beneath it split into more pieces than the raster engine draws on one thread.
     static constexpr int joined = 4;
+    static constexpr qsizetype most = 3;
     explicit Cells(QSize size)
         : m_columns((size.width() + side - 1) / side), m_rows((size.height() + side - 1) / side),
           m_size(size), m_marks(std::size_t(std::max(0, m_columns * m_rows)), false)
@@ -132,6 +133,17 @@ public:
                     runs.last().second = column;
                 else
                     runs.append({from, column});
+            }
+            // No row in more than three pieces: beneath a region that cuts its rows in more, the
+            // raster engine hands even a strip of a picture to Qt's pool, waking its threads at
+            // every frame. The closest runs are joined first.
+            while (runs.size() > most) {
+                qsizetype closest = 0;
+                for (qsizetype i = 1; i + 1 < runs.size(); ++i)
+                    if (runs[i + 1].first - runs[i].second < runs[closest + 1].first - runs[closest].second)
+                        closest = i;
+                runs[closest].second = runs[closest + 1].second;
+                runs.removeAt(closest + 1);
             }
             if (runs != band) {
                 close(row);

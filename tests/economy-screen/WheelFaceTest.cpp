@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -142,6 +143,26 @@ TEST(PrizeBurst, AFrameChangesOnlyWhereTheBurstSaysItDoes)
               qint64(size.width()) * size.height() / 4);
     EXPECT_EQ(burst::changed(Rarity::legendary, size, 0.6, 1.0), QRegion(QRect(QPoint(), size)));
     EXPECT_TRUE(burst::changed(Rarity::legendary, size, 3.0, 3.2).isEmpty());
+}
+
+// What a frame of the burst repaints cuts no row in more than three pieces, however many rays turn
+// and pieces of confetti fly: beneath a region cut finer, the raster engine hands the strips of the
+// pictures and the shapes under the burst to Qt's pool.
+TEST(PrizeBurst, AFrameRepaintsNoRowInMoreThanThreePieces)
+{
+    const QSize size(780, 720);
+    for (const Rarity rarity : {Rarity::rare, Rarity::epic, Rarity::legendary})
+        for (const double t : {0.3, 0.9, 1.5, 2.5, 2.9}) {
+            SCOPED_TRACE(testing::Message() << int(rarity) << " at " << t);
+            for (const QRegion& region : {burst::changed(rarity, size, t - 0.016, t), burst::drawn(rarity, size, t)}) {
+                std::map<int, int> pieces;
+                for (const QRect& rect : region)
+                    for (int y = rect.top(); y <= rect.bottom(); ++y)
+                        ++pieces[y];
+                for (const auto& [y, count] : pieces)
+                    ASSERT_LE(count, 3) << "row " << y;
+            }
+        }
 }
 
 // A frame repainted only where the burst changed, with its light worked out there alone, shows
