@@ -4,6 +4,7 @@
 #include "activity/KeyHistory.h"
 #include "dashboard/ActivityTab.h"
 #include "dashboard/AllTimeCard.h"
+#include "dashboard/CardRow.h"
 #include "dashboard/GoalCard.h"
 #include "dashboard/HeaderView.h"
 #include "dashboard/KeysTab.h"
@@ -83,22 +84,24 @@ void DashboardContent::rebuild()
     m_stack->addWidget(m_header);
 
     // The three cards share one height whichever tab shows below them.
-    auto* cards = new QHBoxLayout;
-    cards->setSpacing(16);
+    auto* cards = new QVBoxLayout;
+    cards->setSpacing(CardRow::spacing);
+    m_cardRows = {new QHBoxLayout, new QHBoxLayout};
+    for (QHBoxLayout* row : m_cardRows) {
+        row->setSpacing(CardRow::spacing);
+        cards->addLayout(row);
+    }
     const HeaderCardServices header{s.history, s.clock, m_texts};
     auto* summary = new SummaryCard(s.theme, header, m_inner);
     auto* goal = new GoalCard(s.theme, header, HeaderFigures::dailyGoal, m_inner);
     auto* allTime = new AllTimeCard(s.theme, header, m_inner);
+    m_summary = summary;
     m_sideCards = {goal, allTime};
-    const int side = sideCardWidth(width() - 2 * 28);
-    goal->setFixedWidth(side);
-    allTime->setFixedWidth(side);
     for (QWidget* card : {static_cast<QWidget*>(summary), static_cast<QWidget*>(goal), static_cast<QWidget*>(allTime)})
         card->setSizePolicy(card == summary ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Preferred);
-    cards->addWidget(summary, 1);
-    cards->addWidget(goal);
-    cards->addWidget(allTime);
     m_stack->addLayout(cards);
+    m_cardShape.reset();
+    shapeCards();
     if (s.game) {
         s.game->frames().tag(HidingPlace::summary, summary);
         s.game->frames().tag(HidingPlace::goal, goal);
@@ -113,18 +116,35 @@ void DashboardContent::rebuild()
 
 int DashboardContent::sideCardWidth(int row)
 {
-    constexpr int least = 310, spacing = 16;
-    // Even thirds less a little, so the summary, with the most to say, stays the widest.
-    return std::max(least, (row - 2 * spacing) / 3 - 60);
+    return CardRow::sideWidth(row);
+}
+
+void DashboardContent::shapeCards()
+{
+    if (!m_summary)
+        return;
+    const CardRow::Shape shape = CardRow::of(width() - 2 * 28);
+    for (const QPointer<QWidget>& card : std::as_const(m_sideCards))
+        if (card)
+            card->setFixedWidth(shape.side);
+    if (m_cardShape && m_cardShape->stacked == shape.stacked)
+        return;
+    m_cardShape = shape;
+    // In one row the summary takes what the other two leave; stacked, it has the top row to itself.
+    for (QHBoxLayout* row : m_cardRows)
+        while (QLayoutItem* item = row->takeAt(0))
+            delete item;
+    QHBoxLayout* sides = shape.stacked ? m_cardRows[1] : m_cardRows[0];
+    m_cardRows[0]->addWidget(m_summary, 1);
+    for (const QPointer<QWidget>& card : std::as_const(m_sideCards))
+        if (card)
+            sides->addWidget(card);
 }
 
 void DashboardContent::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int side = sideCardWidth(width() - 2 * 28);
-    for (const QPointer<QWidget>& card : std::as_const(m_sideCards))
-        if (card)
-            card->setFixedWidth(side);
+    shapeCards();
 }
 
 void DashboardContent::buildTabArea()

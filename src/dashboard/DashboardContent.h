@@ -2,14 +2,18 @@
 #include "dashboard/DashboardServices.h"
 #include "games/HideAndSeek.h"
 #include "text/InterfaceText.h"
+#include "dashboard/CardRow.h"
 #include "ui/DashboardTab.h"
 
 #include <QPointer>
+
+#include <array>
 #include <QWidget>
 
 class HeaderView;
 class ModalPresenter;
 class PermissionBanner;
+class QHBoxLayout;
 class QVBoxLayout;
 class TabBar;
 
@@ -30,8 +34,7 @@ public:
     TabBar* tabBar() const { return m_tabBar; }
     // Builds everything anew (a palette or language change); the tab stays.
     void rebuild();
-    // The goal and all-time cards' width in a row of three cards `row` wide: their own 310 until
-    // the summary beside them grows past its share; from there on all three grow together.
+    // The goal and all-time cards' width in a row of three cards `row` wide (CardRow::sideWidth).
     static int sideCardWidth(int row);
 
 protected:
@@ -43,6 +46,8 @@ private:
     // Shows the user the spot where the mascot hid.
     void open(const HideAndSeek::Spot& spot);
     void buildTabArea();
+    // The three cards in one row or two, as the content's width allows.
+    void shapeCards();
 
     DashboardServices s;
     InterfaceText m_texts;
@@ -55,6 +60,9 @@ private:
     TabBar* m_tabBar = nullptr;
     QWidget* m_body = nullptr;
     QWidget* m_inner = nullptr;
+    std::array<QHBoxLayout*, 2> m_cardRows{};
+    QPointer<QWidget> m_summary;
     QList<QPointer<QWidget>> m_sideCards;
+    std::optional<CardRow::Shape> m_cardShape;  // as last laid
     std::optional<HideAndSeek::Spot> m_revealing;  // as last seen: only a change opens a spot
 };

@@ -20,14 +20,15 @@
 
 namespace {
 
-// The content's room: its standard size at least, and more wherever the parts of a tab need more
+// The content's room: its standard height at least, and more wherever the parts of a tab need more
 // (a composer beside a friend list), so that nothing is squeezed below its own minimum; the window
-// scrolls what it cannot show. A fixed minimum would hold the room at the standard size.
+// scrolls upright what it cannot show. Across, the room is the window's: below the standard width
+// the parts reflow into it rather than run off the edge behind a sideways scroll bar.
 class ContentRoom final : public QWidget {
 public:
     QSize minimumSizeHint() const override
     {
-        return QWidget::minimumSizeHint().expandedTo(DashboardView::contentSize);
+        return QWidget::minimumSizeHint().expandedTo(QSize(0, DashboardView::contentSize.height()));
     }
 };
 

@@ -1,6 +1,7 @@
 target_sources(vantel_ui PRIVATE
   dashboard/DashboardView.h dashboard/DashboardView.cpp
   dashboard/DashboardWindow.h dashboard/DashboardWindow.cpp
+  dashboard/CardRow.h
   dashboard/DashboardServices.h dashboard/DashboardContent.h dashboard/DashboardContent.cpp
   dashboard/HeaderView.h dashboard/HeaderView.cpp
   dashboard/SpeechBubble.h dashboard/SpeechBubble.cpp dashboard/HintBubble.h dashboard/HintBubble.cpp

@@ -5,14 +5,18 @@
 #include "ui/Fonts.h"
 #include "ui/Hairline.h"
 #include "ui/Icons.h"
+#include "ui/ScrollBars.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -84,12 +88,38 @@ ModalCard::ModalCard(const Theme& theme, const QString& title, qreal width, cons
 
     rows->addWidget(new Hairline(theme));
 
-    m_contentBox = new QVBoxLayout;
+    // The content scrolls only when the card is held lower than its rows: otherwise the area is
+    // exactly as tall as they are.
+    m_scroller = new QScrollArea;
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroller->setFocusPolicy(Qt::NoFocus);
+    m_body = new QWidget;
+    m_contentBox = new QVBoxLayout(m_body);
     m_contentBox->setContentsMargins(contentInset, contentInset, contentInset, contentInset);
     m_contentBox->setSpacing(0);
-    rows->addLayout(m_contentBox);
+    ScrollBars::holdSeeThrough(*m_scroller, m_body);
+    m_body->installEventFilter(this);
+    ScrollBars::follow(*m_scroller, theme);
+    rows->addWidget(m_scroller, 1);
 
-    setFixedWidth(int(std::ceil(width)));
+    setFixedWidth(ownWidth());
+}
+
+int ModalCard::ownWidth() const
+{
+    const int own = int(std::ceil(m_width));
+    return m_room.isEmpty() ? own : std::min(own, m_room.width());
+}
+
+void ModalCard::holdTo(QSize room)
+{
+    if (room == m_room)
+        return;
+    m_room = room;
+    setFixedWidth(ownWidth());
+    updateGeometry();
 }
 
 void ModalCard::setTitle(const QString& title)
@@ -116,10 +146,15 @@ QAbstractButton* ModalCard::closeButton() const
 
 QSize ModalCard::sizeHint() const
 {
-    const int width = int(std::ceil(m_width));
+    const int width = ownWidth();
+    // The title row and hairline, then the content's rows at the card's width, all of them.
     const auto* rows = layout();
-    const int height = rows->hasHeightForWidth() ? rows->heightForWidth(width) : rows->sizeHint().height();
-    return {width, height};
+    int above = 0;
+    for (int i = 0; i < rows->count() - 1; ++i)
+        above += rows->itemAt(i)->sizeHint().height();
+    const auto* box = m_body->layout();
+    const int body = box->hasHeightForWidth() ? box->heightForWidth(width) : box->sizeHint().height();
+    return {width, above + body};
 }
 
 void ModalCard::paintEvent(QPaintEvent* event)
@@ -155,6 +190,13 @@ bool ModalCard::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_close && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
         m_hoveringClose = event->type() == QEvent::Enter;
         m_mark->setHovering(m_hoveringClose);
+    }
+    // The content's rows changed: the news stops at the scroll area, which has no layout to pass it
+    // on. The card asks again, so that its host fits it anew.
+    if (watched == m_body && event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &request);
     }
     return ThemedWidget::eventFilter(watched, event);
 }

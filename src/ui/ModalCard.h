@@ -5,12 +5,15 @@
 
 class BareButton;
 class QAbstractButton;
+class QScrollArea;
 class QVBoxLayout;
 class TextLine;
 
 // The frame of one modal card: the title, the close button, a hairline and the caller's content,
 // on a card-coloured shape with 16 px continuous corners. Its width is fixed; its height is that of
-// its rows. The host draws its shadow and handles its coming and going.
+// its rows. Held to a smaller room (a narrow or low window), it narrows to the room's width and the
+// content scrolls under the title row, so the close button stays in sight. The host draws its
+// shadow and handles its coming and going.
 class ModalCard final : public ThemedWidget {
     Q_OBJECT
 public:
@@ -29,6 +32,9 @@ public:
     bool isHoveringClose() const { return m_hoveringClose; }
 
     QSize sizeHint() const override;
+    // The most the card may take; an empty room leaves it its own width.
+    void holdTo(QSize room);
+    QScrollArea* scroller() const { return m_scroller; }
 
 signals:
     void closeClicked();
@@ -39,9 +45,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int ownWidth() const;
+
     qreal m_width;
     TextLine* m_heading;
+    QSize m_room;
     QVBoxLayout* m_contentBox;
+    QWidget* m_body;
+    QScrollArea* m_scroller;
     QWidget* m_content = nullptr;
     BareButton* m_close;
     class CloseMark* m_mark;

@@ -388,6 +388,8 @@ void ModalHost::placeCard()
     if (!m_card)
         return;
     m_card->ensurePolished();
+    // Held to the window, less a margin at each side, however wide the card would be.
+    m_card->holdTo(QSize(std::max(0, width() - 2 * cardMargin), height()));
     if (m_card->layout())
         m_card->layout()->activate();
     const QSize hint = m_card->sizeHint();

@@ -32,6 +32,8 @@ public:
     // From the window's top edge to the toast: it settles in the band above the header, where no
     // value lies (at the bottom it hid the figures of the card beneath it).
     static constexpr qreal toastTop = 16;
+    // The least room left beside a card held to a narrow window.
+    static constexpr int cardMargin = 16;
 
     ModalHost(ModalPresenter& presenter, const Theme& theme, PressSound::Player sound,
               const platform::Defaults& defaults, Translations& translations, Words& words, QWidget* parent);

@@ -1,0 +1,145 @@
+#include "ViewsRig.h"
+
+#include "dashboard/CardRow.h"
+#include "dashboard/DashboardContent.h"
+#include "dashboard/DashboardView.h"
+#include "support/CutLabels.h"
+#include "ui/ModalCard.h"
+#include "ui/ModalHost.h"
+#include "ui/SectionHeader.h"
+
+#include <QAbstractButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace viewstest;
+
+namespace {
+
+// The visible buttons below `root` that run past its left or right edge, where no look reaches.
+QStringList pastTheSides(const QWidget& root)
+{
+    QStringList out;
+    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&root))
+            continue;
+        const QRect frame(button->mapTo(&root, QPoint()), button->size());
+        if (frame.left() < 0 || frame.right() >= root.width())
+            out << QStringLiteral("%1 '%2' %3..%4 of %5")
+                       .arg(QString::fromLatin1(button->metaObject()->className()), button->text())
+                       .arg(frame.left())
+                       .arg(frame.right())
+                       .arg(root.width());
+    }
+    return out;
+}
+
+TEST(CardRowTest, TheThreeCardsStayInOneRowWhileTheSummaryKeepsItsRoomElseTheyStack)
+{
+    struct Case {
+        int row;
+        bool stacked;
+        int side;
+    };
+    // 1104: the standard content less its sides; 1180 wide windows and wider grow all three.
+    for (const Case c : {Case{1104, false, 310}, Case{1092, false, 310}, Case{1091, true, 537}, Case{904, true, 444},
+                         Case{744, true, 364}, Case{2504, false, 764}, Case{0, true, 0}}) {
+        const CardRow::Shape shape = CardRow::of(c.row);
+        EXPECT_EQ(shape.stacked, c.stacked) << c.row;
+        EXPECT_EQ(shape.side, c.side) << c.row;
+        if (!shape.stacked) {
+            EXPECT_GE(c.row - 2 * (shape.side + CardRow::spacing), CardRow::summaryLeast) << c.row;
+        }
+    }
+}
+
+TEST_F(ViewsTest, BelowItsStandardWidthTheWindowReflowsAndKeepsEveryControlInside)
+{
+    for (const QSize room : {QSize(800, 520), QSize(960, 540), QSize(1160, 840)}) {
+        for (const DashboardTab tab : {DashboardTab::activity, DashboardTab::keys, DashboardTab::time, DashboardTab::friends}) {
+            DashboardView view(services(), tab);
+            snapshot(view, room);
+            const QString at = QStringLiteral("%1x%2 tab %3").arg(room.width()).arg(room.height()).arg(int(tab));
+            EXPECT_FALSE(view.scroller()->horizontalScrollBar()->isVisible()) << at.toStdString();
+            EXPECT_EQ(pastTheSides(view), QStringList()) << at.toStdString();
+            // The time tab's own cells are laid out by that tab, and looked at there.
+            if (tab != DashboardTab::time) {
+                EXPECT_EQ(testsupport::unreadable(*view.content()), QStringList()) << at.toStdString();
+            }
+            if (room.width() == 960)
+                save(view.scroller()->widget()->grab().toImage(),
+                     QStringLiteral("dashboard-960x540-tab-%1").arg(int(tab)));
+        }
+    }
+}
+
+TEST_F(ViewsTest, AModalCardWiderAndTallerThanTheWindowIsHeldToItAndScrollsItsContent)
+{
+    for (const QSize room : {QSize(800, 520), QSize(960, 540)}) {
+        DashboardView view(services(), DashboardTab::activity);
+        snapshot(view, room);
+        QWidget* tall = nullptr;
+        view.modals().setModal(ModalPresenter::Modal{QStringLiteral("A wide card"), 1000,
+                                                     [&tall] {
+                                                         tall = new QWidget;
+                                                         tall->setMinimumHeight(900);
+                                                         return tall;
+                                                     },
+                                                     false, {}});
+        ModalHost* host = view.findChild<ModalHost*>();
+        for (int i = 0; i < 100 && !host->isSettled(); ++i)
+            QTest::qWait(20);
+        ModalCard* card = host->card();
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(view.rect().contains(card->geometry())) << room.width();
+        EXPECT_EQ(card->width(), room.width() - 2 * ModalHost::cardMargin);
+        const QRect close(card->closeButton()->mapTo(&view, QPoint()), card->closeButton()->size());
+        EXPECT_TRUE(view.rect().contains(close)) << room.width();
+        // What the card cannot show scrolls inside it, to its last row.
+        QScrollBar* bar = card->scroller()->verticalScrollBar();
+        EXPECT_GT(bar->maximum(), 0);
+        bar->setValue(bar->maximum());
+        ASSERT_TRUE(tall);
+        EXPECT_LE(tall->mapTo(card, QPoint(0, tall->height())).y(), card->height());
+        save(view.grab().toImage(), QStringLiteral("dashboard-%1x%2-wide-card").arg(room.width()).arg(room.height()));
+    }
+    // Given room, a card keeps its own width and shows all its rows without a scroll bar.
+    DashboardView view(services(), DashboardTab::activity);
+    snapshot(view, QSize(1180, 880));
+    view.modals().setModal(ModalPresenter::Modal{QStringLiteral("Settings"), 560,
+                                                 [] {
+                                                     auto* rows = new QWidget;
+                                                     rows->setMinimumHeight(300);
+                                                     return rows;
+                                                 },
+                                                 false, {}});
+    QCoreApplication::processEvents();
+    ModalCard* card = view.findChild<ModalHost*>()->card();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->width(), 560);
+    EXPECT_EQ(card->scroller()->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(ViewsTest, ASectionHeadingTooNarrowForItsPickerPutsThePickerUnderItsTitles)
+{
+    // Inside a parent, as in a tab: a window of its own would be held to the heading's least size.
+    QWidget tab;
+    auto* picker = new QWidget;
+    picker->setFixedSize(300, 30);
+    auto* header = new SectionHeader(theme, QStringLiteral("your day"), QStringLiteral("a subtitle of some length for the test"),
+                                     picker, &tab);
+    snapshot(tab, QSize(1200, 200));
+    for (const int width : {1104, 400}) {
+        header->resize(width, header->sizeHint().height());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(header->isStacked(), width < 600) << width;
+        header->resize(width, header->sizeHint().height());
+        QCoreApplication::processEvents();
+        EXPECT_LE(QRect(picker->pos(), picker->size()).right(), width) << width;
+        EXPECT_GT(picker->y(), 0) << width;
+        EXPECT_EQ(testsupport::cutLabels(*header), QStringList()) << width;
+    }
+}
+
+} // namespace
