@@ -2,6 +2,8 @@
 
 #include "dashboard/DashboardView.h"
 #include "dashboard/WindowFit.h"
+#include "dashboard/WindowPlace.h"
+#include "platform/DefaultsKey.h"
 #include "ui/DashboardTab.h"
 
 #include <QAction>
@@ -25,6 +27,14 @@ DashboardWindow::DashboardWindow(const DashboardServices& services, QWidget* par
     setObjectName(QStringLiteral("dashboard"));
     setMinimumSize(DashboardView::minimumSize);
     resize(defaultSize);
+    m_saving = new QTimer(this);
+    m_saving->setSingleShot(true);
+    m_saving->setInterval(400);
+    connect(m_saving, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            savePlace();
+    });
+    m_restored = restorePlace();
     buildRoot();
 
     auto* settings = new QAction(QStringLiteral("Settings…"), this);
@@ -46,6 +56,59 @@ void DashboardWindow::buildRoot()
     m_view = new DashboardView(s, Dashboard::tabFromArguments(QCoreApplication::arguments()), this);
     setCentralWidget(m_view);
     m_view->setFocus();  // no control is focused when the window opens
+}
+
+bool DashboardWindow::restorePlace()
+{
+    const auto saved = WindowPlace::read(s.defaults.get(platform::keys::dashboardWindow));
+    if (!saved)
+        return false;
+    QList<QRect> screens;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        screens << primary->availableGeometry();
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            screens << screen->availableGeometry();
+    const auto frame = WindowPlace::onScreens(saved->frame, screens, minimumSize());
+    if (!frame)
+        return false;
+    setGeometry(*frame);
+    if (saved->maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    return true;
+}
+
+void DashboardWindow::savePlace()
+{
+    // A minimised window keeps the place it had; one never shown has none of its own yet.
+    if (!m_opened || isMinimized())
+        return;
+    const bool maximized = isMaximized() || isFullScreen();
+    const WindowPlace::Saved place{maximized ? normalGeometry() : geometry(), maximized};
+    if (WindowPlace::read(s.defaults.get(platform::keys::dashboardWindow)) != place)
+        s.defaults.set(platform::keys::dashboardWindow, WindowPlace::written(place));
+}
+
+void DashboardWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    m_saving->start();
+}
+
+void DashboardWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    m_saving->start();
+}
+
+void DashboardWindow::hideEvent(QHideEvent* event)
+{
+    // Kept before it goes: a quit does not wait for the settling move.
+    if (m_saving->isActive()) {
+        m_saving->stop();
+        savePlace();
+    }
+    QMainWindow::hideEvent(event);
 }
 
 bool DashboardWindow::appearsActive() const
@@ -81,11 +144,15 @@ void DashboardWindow::showEvent(QShowEvent* event)
 
 void DashboardWindow::fitToScreen()
 {
+    if (isMaximized() || isFullScreen())
+        return;  // the window manager holds it to the screen
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect frame = frameGeometry(), inner = geometry();
-    const auto fitted = WindowFit::fitted(frame, screen->availableGeometry());
+    // Brought back from the last run, it keeps its own height within the free area.
+    const auto fitted = WindowFit::fitted(frame, screen->availableGeometry(),
+                                          m_restored ? frame.height() : WindowFit::wantedHeight);
     if (!fitted)
         return;
     resize(std::max(fitted->width() - (frame.width() - inner.width()), minimumWidth()),
@@ -110,6 +177,8 @@ void DashboardWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange)
         activityChanged();
+    if (event->type() == QEvent::WindowStateChange)
+        m_saving->start();
     QMainWindow::changeEvent(event);
 }
 

@@ -26,6 +26,7 @@ target_sources(vantel_core PRIVATE
   dashboard/MeterLook.h dashboard/MeterLook.cpp
   dashboard/ShushMenuModel.h dashboard/ShushMenuModel.cpp
   dashboard/WindowFit.h dashboard/WindowFit.cpp
+  dashboard/WindowPlace.h dashboard/WindowPlace.cpp
   dashboard/TypingCardLook.h dashboard/TypingCardLook.cpp
   dashboard/HeaderWatches.h dashboard/HeaderWatches.cpp dashboard/HeaderCues.cpp
   dashboard/SpotOpening.h dashboard/SpotOpening.cpp

@@ -144,6 +144,9 @@ inline const DefaultsKey<QString> friendsEntrance{QStringLiteral("friendsEntranc
 // every friend.
 inline const DefaultsKey<QString> friendsMove{QStringLiteral("friendsMove"), QStringLiteral("wink")};
 inline const DefaultsKey<QString> friendsPlace{QStringLiteral("friendsPlace"), QStringLiteral("bottomRight")};
+// Where the dashboard window was left: x, y, width and height of its frame when not maximised, in
+// logical pixels of the virtual screen, and whether it was maximised.
+inline const DefaultsKey<QVariantMap> dashboardWindow{QStringLiteral("dashboardWindow")};
 // The shortcut tips: when the last was given, and the ids of every tip ever given.
 inline const DefaultsKey<QDateTime> appTipLast{QStringLiteral("appTipLast")};
 inline const DefaultsKey<QVariantList> appTipsSaid{QStringLiteral("appTipsSaid")};

@@ -1,5 +1,6 @@
 #include "ui/BubbleShape.h"
 #include "dashboard/WindowFit.h"
+#include "dashboard/WindowPlace.h"
 #include "mascot/HeaderLooks.h"
 #include "ui/DashboardTab.h"
 
@@ -282,6 +283,56 @@ TEST(WindowFitTest, FitsTheFreeAreaKeepingTheTopWhereItCan)
     };
     for (const Case& c : cases)
         EXPECT_EQ(WindowFit::fitted(c.frame, c.available), c.fitted) << c.what;
+}
+
+TEST(WindowPlaceTest, TheKeptPlaceComesBackOntoTheScreensThereAreNow)
+{
+    struct Case {
+        const char* what;
+        QRect frame;
+        QList<QRect> screens;
+        std::optional<QRect> placed;
+    };
+    const QSize least(800, 520);
+    const QRect big(0, 0, 2560, 1400), laptop(0, 28, 1366, 740), beside(2560, 0, 1920, 1050);
+    const Case cases[] = {
+        {"on its screen still: as it was", QRect(100, 80, 1180, 880), {big}, QRect(100, 80, 1180, 880)},
+        {"the screen became smaller: held to it and moved in", QRect(1200, 300, 1180, 1100), {laptop},
+         QRect(186, 28, 1180, 740)},
+        {"its screen is gone: onto the first one there is", QRect(2700, 100, 1180, 880), {laptop},
+         QRect(186, 28, 1180, 740)},
+        {"mostly on the second screen: kept there", QRect(3000, 100, 1180, 880), {big, beside},
+         QRect(3000, 100, 1180, 880)},
+        {"straddling both: onto the one it overlaps most", QRect(2000, 100, 1180, 880), {big, beside},
+         QRect(2560, 100, 1180, 880)},
+        {"smaller than the window allows: grown to its least", QRect(10, 40, 300, 200), {big}, QRect(10, 40, 800, 520)},
+        {"above and left of every screen", QRect(-500, -300, 1000, 700), {laptop}, QRect(0, 28, 1000, 700)},
+        {"no screen at all", QRect(0, 0, 1180, 880), {}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WindowPlace::onScreens(c.frame, c.screens, least), c.placed) << c.what;
+}
+
+TEST(WindowPlaceTest, OnlyAPlaceThisProgramWroteIsRead)
+{
+    const WindowPlace::Saved saved{QRect(-20, 40, 1180, 880), true};
+    EXPECT_EQ(WindowPlace::read(WindowPlace::written(saved)), saved);
+    // As a hand-edited file gives it: JSON numbers are doubles, and the maximised state may be left out.
+    EXPECT_EQ(WindowPlace::read({{"x", 10.0}, {"y", 20.0}, {"width", 900.0}, {"height", 600.0}}),
+              (WindowPlace::Saved{QRect(10, 20, 900, 600), false}));
+    const QVariantMap wrong[] = {
+        {},
+        {{"x", 10}, {"y", 20}, {"width", 900}},
+        {{"x", "10"}, {"y", 20}, {"width", 900}, {"height", 600}},
+        {{"x", 10.5}, {"y", 20}, {"width", 900}, {"height", 600}},
+        {{"x", 10}, {"y", 20}, {"width", 0}, {"height", 600}},
+        {{"x", 10}, {"y", 20}, {"width", 900}, {"height", -600}},
+        {{"x", 1e300}, {"y", 20}, {"width", 900}, {"height", 600}},
+        {{"x", 10}, {"y", 20}, {"width", 900}, {"height", 600}, {"maximized", "yes"}},
+        {{"x", true}, {"y", 20}, {"width", 900}, {"height", 600}},
+    };
+    for (const QVariantMap& stored : wrong)
+        EXPECT_FALSE(WindowPlace::read(stored)) << QStringList(stored.keys()).join(u',').toStdString();
 }
 
 } // namespace

@@ -25,6 +25,8 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <QTest>
 
@@ -364,6 +366,41 @@ TEST_F(ViewsTest, WithoutATrayClosingTheWindowOnlyMinimisesIt)
         EXPECT_EQ(window.isVisible(), !trayShown);
         EXPECT_EQ(window.isMinimized(), !trayShown);
     }
+}
+
+TEST_F(ViewsTest, TheWindowComesBackWhereItWasLeftAndAFirstStartKeepsItsDefault)
+{
+    // The offscreen screen is a small one: the window at its least width, lower than the screen.
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect left(free.topLeft() + QPoint(0, 20), DashboardView::minimumSize + QSize(0, 10));
+    ASSERT_TRUE(free.contains(left));
+    {
+        DashboardWindow window(services());
+        EXPECT_EQ(window.size(), DashboardWindow::defaultSize);  // nothing kept: the first start's size
+        window.show();
+        QCoreApplication::processEvents();
+        window.setGeometry(left);
+        QCoreApplication::processEvents();
+        window.hide();  // as the program quits: kept at once, not after the move settles
+    }
+    ASSERT_TRUE(defaults.value(QStringLiteral("dashboardWindow")).isValid());
+    {
+        DashboardWindow window(services());
+        EXPECT_EQ(window.geometry(), left);
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.size(), left.size());  // shown, the fit to the screen leaves its height
+        window.showMaximized();
+        QTest::qWait(500);
+    }
+    {
+        DashboardWindow window(services());
+        EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+    }
+    // A place from a larger screen that is gone: held to the screen there is.
+    defaults.set(QStringLiteral("dashboardWindow"), QVariantMap{{"x", 5000}, {"y", 3000}, {"width", 9000}, {"height", 7000}});
+    DashboardWindow window(services());
+    EXPECT_TRUE(free.contains(window.geometry())) << window.geometry().x() << "," << window.geometry().y();
 }
 
 TEST_F(ViewsTest, EachOpeningBuildsTheRootAnew)
