@@ -44,17 +44,17 @@ void HeaderBubble::paintBubble(QPaintEvent* event, const std::function<void(QPai
     bands::paintInBands(painter, area, [&] { painter.drawImage(QPointF(0, 0), m_kept); });
 }
 
-QTransform HeaderBubble::grown(const QRectF& bubble, qreal smallest, qreal presence)
+QTransform HeaderBubble::grown(const QRectF& bubble, qreal smallest, qreal presence, bool mirrored)
 {
     const qreal scale = smallest + (1 - smallest) * presence;
-    const QPointF corner = bubble.bottomLeft();
+    const QPointF corner = mirrored ? bubble.bottomRight() : bubble.bottomLeft();
     return QTransform::fromTranslate(corner.x(), corner.y()).scale(scale, scale).translate(-corner.x(), -corner.y());
 }
 
 void HeaderBubble::applyPresence(QPainter& painter) const
 {
     painter.setOpacity(std::clamp(m_presence, 0.0, 1.0));
-    painter.setTransform(grown(bubbleRect(), m_smallest, m_presence), true);
+    painter.setTransform(grown(bubbleRect(), m_smallest, m_presence, isRightToLeft()), true);
 }
 
 QVariantAnimation* HeaderBubble::comeIn(qreal response, qreal damping)

@@ -30,7 +30,8 @@ public:
     QVariantAnimation* goOut(int ms);
 
     // Where a point of the bubble is drawn at a presence.
-    static QTransform grown(const QRectF& bubble, qreal smallest, qreal presence);
+    // Grown from the corner its tail stands at: the lower left, or the lower right when mirrored.
+    static QTransform grown(const QRectF& bubble, qreal smallest, qreal presence, bool mirrored = false);
 
 protected:
     // Sets the painter's opacity and scale for the presence; what is painted after it comes and

@@ -113,7 +113,8 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, topSpace, 0, 14);
     auto* row = new QHBoxLayout;
-    row->setContentsMargins(30, 0, 0, 0);
+    m_row = row;
+    followDirection();
     row->setSpacing(14);
     outer->addLayout(row);
 
@@ -398,7 +399,8 @@ void HeaderView::showBubble()
     const bool turkish = Language::mascot(s.defaults) == Language::turkish;
     qreal response = 0.35;
     if (const auto& speech = m_header->speech()) {
-        m_bubble = new SpeechBubble(s.theme, speech->text, false, turkish, this);
+        // Its tail points back at the mascot: on its right in a right-to-left language.
+        m_bubble = new SpeechBubble(s.theme, speech->text, isRightToLeft(), turkish, this);
         m_bubbleOffset = QPoint(70, -32) - QPoint(int(SpeechBubble::margin), int(SpeechBubble::margin));
     } else if (m_header->showsHint()) {
         const auto hint = HeaderLooks::hint(state());
@@ -448,7 +450,11 @@ void HeaderView::placeBubble()
 {
     if (!m_bubble)
         return;
-    m_bubble->move(m_area->pos() + m_bubbleOffset);
+    // Beside the mascot on the side the text reads towards: mirrored in a right-to-left language.
+    QPoint at = m_area->pos() + m_bubbleOffset;
+    if (isRightToLeft())
+        at.setX(m_area->x() + m_area->width() - m_bubbleOffset.x() - m_bubble->width());
+    m_bubble->move(at);
     m_bubble->raise();
 }
 
@@ -458,6 +464,21 @@ void HeaderView::placeArea()
     m_area->move(slot.x(), slot.y() - 14 - 7);
     m_area->raise();
     placeBubble();
+}
+
+void HeaderView::followDirection()
+{
+    // A layout keeps its margins where they were set: the mascot's 30 go to the side it stands on.
+    m_row->setContentsMargins(isRightToLeft() ? 0 : 30, 0, isRightToLeft() ? 30 : 0, 0);
+}
+
+void HeaderView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && m_row) {
+        followDirection();
+        placeArea();
+    }
 }
 
 void HeaderView::resizeEvent(QResizeEvent* event)

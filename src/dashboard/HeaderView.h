@@ -13,6 +13,7 @@ class PillButton;
 class MascotView;
 class ModalPresenter;
 class QAbstractButton;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QVariantAnimation;
@@ -67,11 +68,13 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showBubble();
     void placeArea();
     void placeBubble();
+    void followDirection();
     void settingsClicked();
     void showStatus(const QString& text, const ThemeColor& color, bool fades);
 
@@ -97,6 +100,7 @@ private:
     RightClickMenu* m_rightClick = nullptr;
     std::optional<QString> m_strip;
     QPoint m_bubbleOffset;  // from the mascot area's top left
+    QHBoxLayout* m_row = nullptr;  // the mascot, the heading and the buttons
     bool m_animated = true;
     bool m_instant = false;  // the change under way shows at once
 };

@@ -39,18 +39,24 @@ void HintBubble::paintEvent(QPaintEvent* event)
 void HintBubble::draw(QPainter& painter)
 {
     const QRectF bubble = bubbleRect();
-    const BubbleShape shape;
+    // Mirrored in a right-to-left language: the tail at the right, towards the mascot, and the
+    // symbol leading at the right of the text.
+    const bool mirrored = isRightToLeft();
+    const BubbleShape shape{.tailRight = mirrored};
     m_shadow.setColor(role(&Palette::accent));
     m_shadow.paint(painter, shape.body(bubble), BubbleShape::cornerRadius, devicePixelRatioF());
     painter.fillPath(shape.path(bubble), role(&Palette::accent));
 
     const QFontMetricsF metrics(m_font);
     const qreal icon = std::ceil(metrics.height());
-    const QRectF iconRect(bubble.left() + hintPadX, bubble.top() + hintPadTop, icon, icon);
+    const QRectF iconRect(mirrored ? bubble.right() - hintPadX - icon : bubble.left() + hintPadX, bubble.top() + hintPadTop,
+                          icon, icon);
     painter.drawImage(iconRect.adjusted(1, 1, -1, -1),
                       Icons::render(m_symbol, iconRect.adjusted(1, 1, -1, -1).size(), Qt::white, devicePixelRatioF()));
     painter.setPen(Qt::white);
     painter.setFont(m_font);
-    painter.drawText(QRectF(iconRect.right() + iconGap, iconRect.top(), bubble.right() - hintPadX - iconRect.right() - iconGap, icon),
-                     Qt::AlignVCenter | Qt::AlignLeft, m_text);
+    const qreal textWidth = bubble.width() - 2 * hintPadX - icon - iconGap;
+    const qreal textLeft = mirrored ? bubble.left() + hintPadX : iconRect.right() + iconGap;
+    painter.drawText(QRectF(textLeft, iconRect.top(), textWidth, icon),
+                     Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft), m_text);
 }

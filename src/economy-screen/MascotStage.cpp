@@ -548,21 +548,32 @@ void NextSpinView::paintLook(QPainter& painter, const Look& look) const
     const QFont figure = Fonts::ui(15, QFont::DemiBold, Fonts::Design::monospaced);
     const QFontMetricsF figureMetrics(figure);
     const qreal baseline = inner.top() + figureMetrics.ascent();
+    // Read from the leading edge: in a right-to-left language the title and the line under the bar
+    // stand at the right, the total at the left, and the bar fills from the right.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const auto leading = [&](const QString& text, const QFontMetricsF& metrics) {
+        return mirrored ? inner.right() - metrics.horizontalAdvance(text) : inner.left();
+    };
+    const auto trailing = [&](const QString& text, const QFontMetricsF& metrics) {
+        return mirrored ? inner.left() : inner.right() - metrics.horizontalAdvance(text);
+    };
     painter.setFont(label);
     painter.setPen(colour(2));
-    painter.drawText(QPointF(inner.left(), baseline), look.title);
+    painter.drawText(QPointF(leading(look.title, QFontMetricsF(label)), baseline), look.title);
     painter.setFont(figure);
     painter.setPen(colour(3));
-    painter.drawText(QPointF(inner.right() - figureMetrics.horizontalAdvance(look.total), baseline), look.total);
+    painter.drawText(QPointF(trailing(look.total, figureMetrics), baseline), look.total);
     const qreal barTop = inner.top() + figureMetrics.height() + 8;
     const QRectF track(inner.left(), barTop, inner.width(), 6);
     painter.fillPath(ContinuousCorners::capsule(track), colour(4));
     const qreal filled = Bar::filledLength(look.fraction, 0, track.width());
     if (filled > 0)
-        painter.fillPath(ContinuousCorners::capsule(QRectF(track.left(), track.top(), filled, 6)), colour(3));
-    painter.setFont(Fonts::ui(11.5));
+        painter.fillPath(ContinuousCorners::capsule(Bar::filledPart(track, filled, layoutDirection())), colour(3));
+    const QFont small = Fonts::ui(11.5);
+    painter.setFont(small);
     painter.setPen(colour(5));
-    painter.drawText(QPointF(inner.left(), barTop + 6 + 8 + QFontMetricsF(Fonts::ui(11.5)).ascent()), look.status);
+    painter.drawText(QPointF(leading(look.status, QFontMetricsF(small)), barTop + 6 + 8 + QFontMetricsF(small).ascent()),
+                     look.status);
 }
 
 // ---- the stage ----

@@ -1,6 +1,7 @@
 #include "friends-screen/DayTile.h"
 
 #include "friends-screen/ScreenParts.h"
+#include "ui/Bar.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/HoverCard.h"
@@ -175,7 +176,8 @@ void DayTileBars::paintEvent(QPaintEvent*)
     const qreal w = width();
     const auto bar = [&](qreal top, double fraction, Color Palette::*tint) {
         painter.fillPath(ContinuousCorners::capsule(QRectF(0, top, w, 3)), role(&Palette::track));
-        painter.fillPath(ContinuousCorners::capsule(QRectF(0, top, barWidth(fraction, w), 3)), role(tint));
+        painter.fillPath(ContinuousCorners::capsule(Bar::filledPart(QRectF(0, top, w, 3), barWidth(fraction, w), layoutDirection())),
+                         role(tint));
     };
     bar(0, m_bars.theirs, &Palette::accent);
     bar(5, m_bars.yours, &Palette::tertiary);

@@ -3,6 +3,7 @@
 #include "ui/ContinuousCorners.h"
 
 #include <QPainter>
+#include <algorithm>
 
 Bar::Bar(const Theme& theme, qreal fraction, ThemeColor color, qreal minimum, QWidget* parent)
     : ThemedWidget(theme, parent), m_fraction(fraction), m_color(color), m_minimum(minimum)
@@ -35,10 +36,16 @@ void Bar::paintEvent(QPaintEvent*)
     const qreal w = width(), h = height(), r = h * 0.5;
     painter.fillPath(ContinuousCorners::rect(QRectF(0, 0, w, h), r), role(&Palette::track));
     const qreal length = filledLength(m_fraction, m_minimum, w);
-    // The bar fills from its leading edge: the right one in a right-to-left language.
-    const qreal start = layoutDirection() == Qt::RightToLeft ? w - length : 0;
     if (length > 0)
-        painter.fillPath(ContinuousCorners::rect(QRectF(start, 0, length, h), r), color(m_color));
+        painter.fillPath(ContinuousCorners::rect(filledPart(QRectF(0, 0, w, h), length, layoutDirection()), r),
+                         color(m_color));
+}
+
+QRectF Bar::filledPart(const QRectF& track, qreal length, Qt::LayoutDirection direction)
+{
+    const qreal shown = std::clamp(length, qreal(0), track.width());
+    const qreal start = direction == Qt::RightToLeft ? track.right() - shown : track.left();
+    return {start, track.top(), shown, track.height()};
 }
 
 ProgressBar::ProgressBar(const Theme& theme, double progress, ThemeColor color, QWidget* parent)

@@ -11,6 +11,9 @@ public:
     qreal fraction() const { return m_fraction; }
     // The filled length on a bar `width` long; 0 means nothing is drawn over the track.
     static qreal filledLength(qreal fraction, qreal minimum, qreal width);
+    // The part of `track` filled `length` long from its leading edge: the right one in a
+    // right-to-left language.
+    static QRectF filledPart(const QRectF& track, qreal length, Qt::LayoutDirection direction);
 
     QSize sizeHint() const override { return {120, 6}; }
     QSize minimumSizeHint() const override { return {0, 1}; }

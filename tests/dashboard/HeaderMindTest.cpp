@@ -4,6 +4,7 @@
 
 #include "app/ViewSources.h"
 #include "dashboard/DashboardServices.h"
+#include "dashboard/DashboardView.h"
 #include "dashboard/HeaderView.h"
 #include "dashboard/HintBubble.h"
 #include "dashboard/SpeechBubble.h"
@@ -109,6 +110,44 @@ TEST_F(HeaderMindTest, AHoverShowsTheHintOverTheMascotAndALineTakesItsPlace)
     hover(row.mascotArea(), false);
     wait(10s);  // the line ends; the pointer left, so no hint comes back
     EXPECT_FALSE(row.bubble());
+}
+
+TEST_F(HeaderMindTest, InARightToLeftLanguageTheBubblesStandOnTheMascotsOtherSideInsideTheRow)
+{
+    defaults.set(QStringLiteral("language"), QStringLiteral("ar"));
+    for (const int width : {904, 1104}) {
+        HeaderView row(services(), &modals);
+        row.setLayoutDirection(Qt::RightToLeft);
+        showStill(row, {width, 140});
+        ASSERT_TRUE(mind);
+        const QRect area(row.mascotArea()->pos(), row.mascotArea()->size());
+        EXPECT_GT(area.center().x(), width / 2);  // the mascot leads at the right
+
+        hover(row.mascotArea(), true);
+        wait(350ms);
+        auto* hint = dynamic_cast<HintBubble*>(row.bubble());
+        ASSERT_TRUE(hint);
+        const auto drawn = [](HeaderBubble* bubble) {
+            return bubble->bubbleRect().translated(bubble->pos()).toRect();
+        };
+        // Mirrored about the mascot: its right edge 62 in from the area's right, all of it across the
+        // row, and up into the window's title strip at most.
+        const QRect window = row.rect().adjusted(0, -DashboardView::stripHeight, 0, 0);
+        EXPECT_EQ(drawn(hint).right() + 1, area.x() + area.width() - 62) << width;
+        EXPECT_TRUE(window.contains(hint->geometry())) << width;
+        EXPECT_LE(area.x() + area.width(), width - 30) << width;  // the mascot keeps its margin on its own side
+
+        mind->say(QStringLiteral("مرحباً، لقد كتبت 4,210 مفتاحًا اليوم"));
+        auto* speech = dynamic_cast<SpeechBubble*>(row.bubble());
+        ASSERT_TRUE(speech);
+        EXPECT_EQ(drawn(speech).right() + 1, area.x() + area.width() - 70) << width;
+        EXPECT_TRUE(window.contains(speech->geometry())) << width;
+        EXPECT_TRUE(picture(row).save(testsupport::TestEnvironment::galleryFolder()
+                                      + QStringLiteral("/dashboard-header-speaking-arabic-%1.png").arg(width)));
+        hover(row.mascotArea(), false);
+        wait(10s);
+        mind = nullptr;
+    }
 }
 
 TEST_F(HeaderMindTest, TheLiveMascotStandsUnderItsLampInTheAreaAndLeavesWhileAway)

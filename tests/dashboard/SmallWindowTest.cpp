@@ -3,6 +3,7 @@
 #include "dashboard/CardRow.h"
 #include "dashboard/DashboardContent.h"
 #include "dashboard/DashboardView.h"
+#include "dashboard/HeaderView.h"
 #include "support/CutLabels.h"
 #include "ui/ModalCard.h"
 #include "ui/ModalHost.h"
@@ -71,6 +72,19 @@ TEST_F(ViewsTest, BelowItsStandardWidthTheWindowReflowsAndKeepsEveryControlInsid
                 save(view.scroller()->widget()->grab().toImage(),
                      QStringLiteral("dashboard-960x540-tab-%1").arg(int(tab)));
         }
+    }
+}
+
+TEST_F(ViewsTest, InArabicTheNarrowWindowIsMirroredWithEveryControlInside)
+{
+    defaults.set(QStringLiteral("language"), QStringLiteral("ar"));
+    for (const DashboardTab tab : {DashboardTab::activity, DashboardTab::keys}) {
+        DashboardView view(services(), tab);
+        snapshot(view, QSize(960, 540));
+        EXPECT_EQ(view.content()->header()->layoutDirection(), Qt::RightToLeft);
+        EXPECT_FALSE(view.scroller()->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(pastTheSides(view), QStringList()) << int(tab);
+        save(view.scroller()->widget()->grab().toImage(), QStringLiteral("dashboard-960x540-arabic-tab-%1").arg(int(tab)));
     }
 }
 

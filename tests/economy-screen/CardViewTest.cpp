@@ -859,6 +859,35 @@ TEST(CardView, TheBadgeRollsTheSwitchSlidesAndTheMeterFills)
     }
 }
 
+TEST(CardView, TheSpinCounterFillsFromTheRightInARightToLeftLanguage)
+{
+    CardRig rig(Inventory::spinPrice / 4);
+    rig.defaults.set(QStringLiteral("language"), QStringLiteral("ar"));
+    const QColor accent = rig.theme.color(rig.theme.palette().accent);
+    const QSize size(320, 96);
+    // The bar's row: where the accent shows a little in from the leading end.
+    const auto barRow = [&](const QImage& image, int x) {
+        for (int y = 0; y < image.height(); ++y)
+            if (near(image.pixelColor(x, y), accent, 6) && near(image.pixelColor(x + 2, y), accent, 6))
+                return y;
+        return -1;
+    };
+    NextSpinView ltr(rig.services);
+    const QImage left = renderWidget(ltr, 1, size);
+    const int row = barRow(left, 20);
+    ASSERT_GT(row, 20);
+    EXPECT_FALSE(near(left.pixelColor(size.width() - 20, row), accent, 6));
+
+    NextSpinView rtl(rig.services);
+    rtl.setLayoutDirection(Qt::RightToLeft);
+    const QImage right = renderWidget(rtl, 1, size);
+    EXPECT_TRUE(near(right.pixelColor(size.width() - 20, row), accent, 6));
+    EXPECT_FALSE(near(right.pixelColor(20, row), accent, 6));
+    // A quarter filled: the accent ends about three quarters along, from the right.
+    EXPECT_FALSE(near(right.pixelColor(size.width() / 2, row), accent, 6));
+    EXPECT_TRUE(right.save(testsupport::TestEnvironment::galleryFolder() + QStringLiteral("/spin-counter-arabic.png")));
+}
+
 } // namespace
 
 // Mid-turn a frame repaints the turning face's disc alone: the hub, the pointer and the game switch

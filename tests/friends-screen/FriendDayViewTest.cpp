@@ -340,3 +340,25 @@ TEST(FriendDayView, TheEditorShowsTheStoredChoiceAndTakesAKindOffTheServerAtOnce
         rig.save(rig.render(editor, {320, editor.sizeHint().height()}), QStringLiteral("shared-editor"));
     }
 }
+
+TEST(FriendDayView, TheComparisonBarsFillFromTheRightInARightToLeftLanguage)
+{
+    DayViewRig rig(false);
+    const QColor accent = rig.theme.color(rig.theme.palette().accent);
+    const QColor tertiary = rig.theme.color(rig.theme.palette().tertiary);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        DayTileBars bars(rig.theme, friendday::Bars{0.5, 0.25});
+        bars.setLayoutDirection(direction);
+        QImage image(200, 8, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        bars.resize(image.size());
+        bars.render(&image);
+        const bool rtl = direction == Qt::RightToLeft;
+        const int leading = rtl ? 196 : 3, trailing = rtl ? 3 : 196;
+        // Theirs over the user's: each shows its colour at the leading end and the track at the other.
+        EXPECT_EQ(image.pixelColor(leading, 1), accent) << rtl;
+        EXPECT_NE(image.pixelColor(trailing, 1), accent) << rtl;
+        EXPECT_EQ(image.pixelColor(leading, 6), tertiary) << rtl;
+        EXPECT_NE(image.pixelColor(rtl ? 130 : 70, 6), tertiary) << rtl;  // a quarter reaches 50 in
+    }
+}

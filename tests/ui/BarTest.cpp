@@ -16,6 +16,23 @@ TEST(Bar, FilledLength)
             << row.fraction << " " << row.minimum;
 }
 
+TEST(Bar, TheFilledPartStartsAtTheLeadingEdge)
+{
+    struct Row {
+        Qt::LayoutDirection direction;
+        qreal length;
+        QRectF part;
+    };
+    const QRectF track(10, 4, 200, 6);
+    const Row rows[] = {
+        {Qt::LeftToRight, 50, QRectF(10, 4, 50, 6)},  {Qt::RightToLeft, 50, QRectF(160, 4, 50, 6)},
+        {Qt::RightToLeft, 200, QRectF(10, 4, 200, 6)}, {Qt::RightToLeft, 0, QRectF(210, 4, 0, 6)},
+        {Qt::RightToLeft, 260, QRectF(10, 4, 200, 6)}, {Qt::LeftToRight, -5, QRectF(10, 4, 0, 6)},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Bar::filledPart(track, row.length, row.direction), row.part) << row.length << " " << int(row.direction);
+}
+
 struct BarRender : RenderTest {};
 
 TEST_P(BarRender, StubAtTheLeftOverTheTrack)
