@@ -233,6 +233,13 @@ void WheelStage::refresh()
         Transition::enter(m_reveal, WheelStageModel::revealScale, WheelStageModel::prizeMotion(), Transition::Look::still);
 }
 
+QSize WheelStage::minimumSizeHint() const
+{
+    // Not the long badge's: given less room, the header trades it for the short one.
+    const int header = m_switch->sizeHint().width() + 14 + m_shortBadge->sizeHint().width() + 4;
+    return {std::max(leastWidth, header), QWidget::minimumSizeHint().height()};
+}
+
 void WheelStage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

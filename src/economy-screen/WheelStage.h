@@ -26,6 +26,9 @@ public:
     // The play area's height, and the burst's frame centred on it, reaching far beyond the stage.
     static constexpr int playHeight = 370;
     static constexpr QSize burstSize{780, 720};
+    // The least width it reads whole at: its play area's, and the header's with the short badge.
+    static constexpr int leastWidth = 364;
+    QSize minimumSizeHint() const override;
 
     WheelStage(const CardServices& services, QWidget* parent = nullptr);
     ~WheelStage() override;

@@ -7,8 +7,13 @@
 #include "economy-screen/CollectionPanel.h"
 #include "economy-screen/MarketViews.h"
 #include "economy-screen/VantelScreen.h"
+#include "text/Language.h"
+#include "ui/ModalCard.h"
+#include "ui/ModalHost.h"
+#include "ui/ModalPresenter.h"
 #include "support/CutLabels.h"
 #include "support/TestEnvironment.h"
+#include "support/WaitUntil.h"
 #include "ui/ChipPicker.h"
 #include "ui/Fonts.h"
 
@@ -16,6 +21,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 
 namespace {
 
@@ -203,5 +209,39 @@ TEST(MarketLanguages, TheBuyCardFromTheLastRowStaysOnTheScreenInEveryLanguage)
         popover->render(&picture, card.topLeft() - room.topLeft(), QRegion(), QWidget::DrawChildren);
         rig.save(picture, QStringLiteral("%1-buy-card-last-row-1366x768").arg(QString::fromLatin1(code)));
         popover->close();
+    }
+}
+
+// The your-mascot card in a window of the least size the dashboard allows, and of half a 1920
+// screen at 200 %: held to the window, its close button on it, its three columns reflowed so that
+// none runs past the card, and every line on them whole, in every language.
+TEST(MarketLanguages, TheYourMascotCardInASmallWindowReadsWholeInEveryLanguage)
+{
+    for (const Language language : Language::allCases()) {
+        const QByteArray code = language.rawValue().toLatin1();
+        for (const QSize size : {QSize(800, 520), QSize(960, 540)}) {
+            LanguageRig rig(code.constData(), 460);
+            QWidget window;
+            rig.direct(window);
+            window.resize(size);
+            ModalPresenter presenter(rig.clock);
+            auto* host = new ModalHost(presenter, rig.theme, {}, rig.defaults, rig.tables, rig.words, &window);
+            VantelScreen* screen = nullptr;
+            presenter.setModal(ModalPresenter::Modal{rig.services.texts.rendered(VantelScreen::title()), VantelScreen::width,
+                                                     [&] { return screen = new VantelScreen(rig.services); }, false, {}});
+            window.show();
+            EXPECT_TRUE(testsupport::waitUntil([&] { return host->isSettled(); }));
+            ModalCard* card = host->card();
+            ASSERT_TRUE(card && screen) << code.constData();
+            const std::string at = code.toStdString() + ' ' + std::to_string(size.width());
+            EXPECT_TRUE(window.rect().contains(card->geometry())) << at;
+            EXPECT_TRUE(window.rect().contains(QRect(card->closeButton()->mapTo(&window, QPoint()), card->closeButton()->size())))
+                << at;
+            EXPECT_TRUE(screen->isStacked()) << at;
+            EXPECT_LE(screen->mapTo(card, QPoint(screen->QWidget::width(), 0)).x(), card->width()) << at;
+            EXPECT_EQ(testsupport::cutLabels(*screen), QStringList()) << at;
+            if (size.width() == 960 && (code == "ru" || code == "ar" || code == "en"))
+                rig.save(window.grab().toImage(), QStringLiteral("your-mascot-960x540-%1").arg(QString::fromLatin1(code)));
+        }
     }
 }
