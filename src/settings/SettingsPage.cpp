@@ -706,8 +706,9 @@ QWidget* SettingsPage::appearance()
               Appearance::rawValue(s.settings.appearance()),
               [this](const QVariant& value) { m_reactions.write(platform::keys::appearance, value.toString()); })));
 
-    // The palette the page is drawn in: an empty or unknown stored name is the default one.
-    const QString shown = Palette::named(s.defaults.get(platform::keys::palette)).id;
+    // Ringed: the palette chosen. A stored name of no palette rings none, though the page is drawn
+    // in the default palette then.
+    const Palette* chosen = Palette::chosen(s.defaults.find(platform::keys::palette));
     auto* swatches = new QWidget;
     auto* group = new QButtonGroup(swatches);
     group->setExclusive(true);
@@ -716,7 +717,7 @@ QWidget* SettingsPage::appearance()
     swatchRow->setContentsMargins(0, 0, 0, 0);
     swatchRow->setSpacing(8);
     for (const Palette& option : Palette::all()) {
-        auto* swatch = new Swatch(s.theme, option, option.id == shown, s.sound);
+        auto* swatch = new Swatch(s.theme, option, &option == chosen, s.sound);
         group->addButton(swatch);
         const QString id = option.id;
         connect(swatch, &QAbstractButton::clicked, this, [this, id] {

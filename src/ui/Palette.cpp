@@ -65,6 +65,16 @@ const Palette& Palette::named(const QString& id)
     return mint();
 }
 
+const Palette* Palette::chosen(const std::optional<QString>& stored)
+{
+    if (!stored)
+        return &mint();
+    for (const Palette& palette : all())
+        if (palette.id == *stored)
+            return &palette;
+    return nullptr;
+}
+
 Color Palette::overdue() const
 {
     if (id == QLatin1String("sunset"))

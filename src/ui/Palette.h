@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
 
 // One of the named colour sets of the interface: fourteen roles, each a light/dark pair.
@@ -35,6 +36,9 @@ public:
     static std::span<const Palette> all();
     // The palette with exactly this id, else mint.
     static const Palette& named(const QString& id);
+    // The palette a stored choice marks as chosen: the one it names, mint when nothing is stored,
+    // and none for a name of no palette (the interface is drawn in mint then, but mint was not chosen).
+    static const Palette* chosen(const std::optional<QString>& stored);
 
     bool operator==(const Palette& other) const { return id == other.id; }
 };

@@ -166,6 +166,22 @@ TEST(SettingsPageTest, ValuesThatAreNoChipMarkNone)
     EXPECT_EQ(t.defaults.get(platform::keys::typingSoundsKind), QStringLiteral("loud"));  // and is not rewritten
 }
 
+TEST(SettingsPageTest, AStoredPaletteOfNoNameRingsNoSwatch)
+{
+    for (const auto& [stored, ringed] : {std::pair(QStringLiteral("emerald"), QStringList()),
+                                         std::pair(QStringLiteral("sky"), QStringList{QStringLiteral("sky")})}) {
+        PageRig t;
+        t.defaults.set(platform::keys::palette, stored);
+        auto page = t.page();
+        QStringList shown;
+        for (const QAbstractButton* swatch : PageRig::find(*page, "swatches")->findChildren<QAbstractButton*>())
+            if (swatch->isChecked())
+                shown << swatch->objectName();
+        EXPECT_EQ(shown, ringed) << stored.toStdString();
+        EXPECT_EQ(t.defaults.get(platform::keys::palette), stored);  // not rewritten
+    }
+}
+
 TEST(SettingsPageTest, TheWarningFollowsWhatIsOff)
 {
     PageRig t;

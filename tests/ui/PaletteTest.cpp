@@ -234,6 +234,26 @@ TEST(Palette, EveryRoleOfEveryPaletteInBothAppearances)
     EXPECT_EQ(checked, 13 * 14);
 }
 
+TEST(Palette, TheChosenOneIsTheStoredNameMintWhenNoneIsStoredAndNoneForAnUnknownName)
+{
+    struct Row {
+        std::optional<QString> stored;
+        const Palette* chosen;
+    };
+    const Row rows[] = {
+        {std::nullopt, &Palette::mint()},
+        {QStringLiteral("grape"), &Palette::grape()},
+        {QStringLiteral("mint"), &Palette::mint()},
+        {QStringLiteral("emerald"), nullptr},
+        {QStringLiteral("Grape"), nullptr},  // ids are matched exactly
+        {QString(), nullptr},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Palette::chosen(row.stored), row.chosen) << row.stored.value_or(QStringLiteral("(none)")).toStdString();
+    // Drawn all the same in the default palette.
+    EXPECT_EQ(&Palette::named(QStringLiteral("emerald")), &Palette::mint());
+}
+
 TEST(Palette, AllInOrderWithNames)
 {
     const QStringList ids{"classic", "classicMint", "graphite", "paper", "cream", "mint", "sky",
