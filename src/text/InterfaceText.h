@@ -26,8 +26,11 @@ public:
     QString rendered(const Phrase& phrase) const;        // rendered only
     QString lower(const QString& text) const;            // the one lower-casing of window texts
     // The windows' lower-case look in a language: lowered under its locale's rules, or as written
-    // where the language keeps its capitals.
+    // where the language keeps its capitals. A number keeps the letters written onto it, so that a
+    // compact count reads as its locale writes it ("10K") in every window.
     static QString lower(QStringView text, Language language);
+    // Every letter lowered, numbers' too: the menu-bar item's own look ("12.3k", "+1k").
+    static QString lowerAll(QStringView text, Language language);
 
     Translations& translations() const { return m_translations; }
     Words& words() const { return m_words; }

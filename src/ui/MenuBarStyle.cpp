@@ -49,7 +49,8 @@ QString text(MenuBarStyle style, qint64 count, bool thousand, const Fmt& fmt)
         shown = count < 1000 ? QString::number(count) : fmt.compact(count);
     else if (style == MenuBarStyle::whole)
         shown = count < 1000 ? QString::number(count) : fmt.whole(count);
-    return InterfaceText::lower(shown, fmt.language());
+    // The item's title has its own lower-case look, the number's suffix lowered too.
+    return InterfaceText::lowerAll(shown, fmt.language());
 }
 
 QString tooltip(qint64 count, const Fmt& fmt)

@@ -83,7 +83,8 @@ TEST_F(HeaderRowRig, TheCardsFollowTheStore)
     EXPECT_EQ(summary.todayText(), QString::fromUtf8("4,230|\u221233% vs yesterday"));
     EXPECT_EQ(goal.figures().todayValue, "5,770 to go");
     EXPECT_EQ(goal.figures().weekValue, "6%");  // a Monday: today alone of 70,000
-    EXPECT_EQ(allTime.ringText(), "104.2k");  // the window shows every text in lower case
+    // The window shows every text in lower case, but a compact count as its locale writes it.
+    EXPECT_EQ(allTime.ringText(), "104.2K");
     EXPECT_FALSE(allTime.streakChip()->isHidden());
     EXPECT_EQ(allTime.streakChip()->text(), "4-day streak");
 }

@@ -1,6 +1,7 @@
 #include "text/Rendering.h"
 
 #include "platform/DefaultsKey.h"
+#include "text/Fmt.h"
 #include "text/InterfaceText.h"
 
 #include "platform/Defaults.h"
@@ -166,4 +167,61 @@ TEST(TurkishTables, ShowTheirCapitalİWhereTheWindowDoesNotLowerIt)
     EXPECT_EQ(shownInWindow("Stats", Language::turkish, tables, words), QStringLiteral("İstatistik"));
     EXPECT_EQ(shownInWindow("Import", Language::turkish, tables, words), QStringLiteral("İçe aktar"));
     EXPECT_EQ(shownInWindow("Permissions", Language::turkish, tables, words), QStringLiteral("İzinler"));
+}
+
+// Every place that shows a compact count, with the casing it shows it in: the goal pill, the key
+// heatmap, the share card and the activity tooltip lower-case the figure alone; the tray panel
+// lower-cases its whole line; the settings, a friend's stats and the tray's menu-bar sample show it
+// as written. In each the count reads exactly as the one formatter writes it.
+TEST(CompactCounts, EveryPlaceShowsTheOneFormattersForm)
+{
+    platform::Defaults defaults;
+    Translations tables(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
+    Words words;
+    for (const char* code : {"en", "de", "tr", "ru", "ar", "ja", "es", "hi"}) {
+        defaults.set(platform::keys::language, QString::fromLatin1(code));
+        const InterfaceText texts(defaults, tables, words);
+        const Fmt fmt(defaults, tables, words);
+        for (const qint64 n : {qint64(10000), qint64(12345), qint64(1234567)}) {
+            const QString c = fmt.compact(n);
+            const struct {
+                const char* place;
+                QString shown;
+            } places[] = {
+                {"goal pill", texts.lower(c)},
+                {"key heatmap, share card, activity tooltip", texts.lower(c)},
+                {"tray goal line", texts(Phrase::of(qint64(0), "% of ", c))},
+                {"tray chime row", texts(Phrase::of("Chime every ", c))},
+                {"settings chime row", texts.rendered(Phrase::of("Chime every ", c))},
+                {"settings goal, friend stats, menu-bar sample", c},
+            };
+            for (const auto& p : places)
+                EXPECT_TRUE(p.shown.contains(c)) << code << ' ' << p.place << ": " << p.shown.toStdString() << " for "
+                                                 << c.toStdString();
+        }
+    }
+    defaults.set(platform::keys::language, QStringLiteral("en"));
+    const InterfaceText english(defaults, tables, words);
+    EXPECT_EQ(english(Phrase::of("Chime every ", QStringLiteral("10K"))), QStringLiteral("chime every 10K"));
+    EXPECT_EQ(english(Phrase::of(qint64(0), "% of ", QStringLiteral("10K"))), QStringLiteral("0% of 10K"));
+}
+
+// The lower-case look keeps what is written onto a number, and lowers everything else.
+TEST(CompactCounts, TheLowerCaseLookLowersAroundNumbersOnly)
+{
+    const struct {
+        const char16_t* text;
+        const char16_t* lowered;
+    } rows[] = {
+        {u"Chime every 10K", u"chime every 10K"},
+        {u"12.3K Keys, 1.2M Clicks", u"12.3K keys, 1.2M clicks"},
+        {u"1,2\u00A0Mio. Tasten", u"1,2\u00A0Mio. tasten"},
+        {u"Press F5 or F12", u"press f5 or f12"},    // a letter before the number: no number of its own
+        {u"5 Keys", u"5 keys"},                       // a space between: a word, lowered
+        {u"Ends 10", u"ends 10"},
+        {u"10K", u"10K"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(InterfaceText::lower(QStringView(row.text), Language::english), QString::fromUtf16(row.lowered))
+            << QString::fromUtf16(row.text).toStdString();
 }
