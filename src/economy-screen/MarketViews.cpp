@@ -23,7 +23,7 @@
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/MotionViews.h"
-#include "ui/NoteBubble.h"
+#include "ui/PreviewBubble.h"
 #include "ui/Palette.h"
 #include "ui/PlainText.h"
 #include "ui/PopupPlace.h"
@@ -293,10 +293,11 @@ Showcase::Showcase(const CardServices& services, Collectible item, std::function
         m_figure = figure;
     }
     if (kind == Collectible::Kind::note) {
-        auto* bubble = new NoteBubble(s.theme, s.texts, std::get<Note>(m_item.payload()), s.texts.language(), false,
-                                      false, 0, this);
-        const int bubbleWidth = std::min(width() - 16, bubble->sizeHint().width());
-        bubble->setGeometry((width() - bubbleWidth) / 2, 8, bubbleWidth, bubble->heightForWidth(bubbleWidth));
+        // Held up as a friend's preview shows it: lower-cased by the interface language's rules.
+        const Note note = std::get<Note>(m_item.payload());
+        auto* bubble = new PreviewBubble(
+            s.theme, s.texts.lower(note.text(s.texts.language(), s.texts.translations(), s.texts.words())), note, this);
+        bubble->setGeometry(bubble->placed(QPoint(8, 8), width() - 16));
         m_bubble = bubble;
     }
     if (const auto* costume = std::get_if<Costume>(&m_item.payload()); costume && market::isLamp(*costume) && s.stages) {

@@ -182,64 +182,6 @@ void PlayingStage::paintEvent(QPaintEvent*)
     paintFigureIn(painter, canvas, QRectF(bottom.x() - size / 2, bottom.y() - size, size, size), theme());
 }
 
-// ---- PreviewBubble
-
-PreviewBubble::PreviewBubble(const Theme& theme, QString text, Note note, QWidget* parent)
-    : ThemedWidget(theme, parent), m_text(std::move(text)), m_note(note)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
-}
-
-bool PreviewBubble::semibold(Note note)
-{
-    return note.rarity() == Rarity::legendary;
-}
-
-std::optional<Rarity> PreviewBubble::borderRarity(Note note)
-{
-    return note.rarity();
-}
-
-QFont PreviewBubble::font() const
-{
-    return Fonts::ui(11.5, semibold(m_note) ? QFont::DemiBold : QFont::Medium);
-}
-
-int PreviewBubble::heightForWidth(int width) const
-{
-    const int lines = std::max<int>(1, int(wrappedLines(font(), m_text, width - 18, 3).size()));
-    return int(std::ceil(lines * QFontMetricsF(font()).lineSpacing() + 12));
-}
-
-QSize PreviewBubble::sizeHint() const
-{
-    return {156, heightForWidth(156)};
-}
-
-void PreviewBubble::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(rect());
-    const QPainterPath shape = ContinuousCorners::rect(box, 10);
-    painter.fillPath(shape, role(&Palette::card));
-    QColor border = role(&Palette::border);
-    if (const std::optional<Rarity> rarity = borderRarity(m_note)) {
-        border = theme().color(rarity::color(*rarity));
-        border.setAlphaF(0.7);
-    }
-    painter.strokePath(ContinuousCorners::insideStroke(box, 10, 1), QPen(border, 1));
-    painter.setPen(role(&Palette::text));
-    const QFont font = this->font();
-    const qreal line = QFontMetricsF(font).lineSpacing();
-    const QStringList lines = wrappedLines(font, m_text, width() - 18, 3);
-    for (int i = 0; i < lines.size(); ++i)
-        TextFit::draw(painter, QRectF(9, 6 + i * line, width() - 18, line), lines[i], font, Qt::AlignHCenter);
-}
-
 // ---- PreviewStage
 
 PreviewStage::PreviewStage(const ScreenServices& services, ComposerModel& model, QWidget* parent)
@@ -324,8 +266,7 @@ void PreviewStage::arrange()
                                int(std::lround(middle.y() + 28 - box.height() / 2.0)), box.width(), box.height());
     }
     if (m_bubble) {
-        const int w = width() - 16;
-        m_bubble->setGeometry(8, 8, w, m_bubble->heightForWidth(w));
+        m_bubble->setGeometry(m_bubble->placed(QPoint(8, 8), width() - 16));
     }
     m_replay->move(8, height() - 8 - m_replay->height());
     m_watch->move(width() - 8 - m_watch->width(), height() - 8 - m_watch->height());

@@ -5,6 +5,7 @@
 #include "economy/Note.h"
 #include "friends-screen/PickerRules.h"
 #include "friends-screen/ScreenServices.h"
+#include "ui/PreviewBubble.h"
 #include "ui/ThemedWidget.h"
 
 #include <QDateTime>
@@ -68,29 +69,6 @@ private:
     int m_lastTake = 0;
     QVariantAnimation* m_act;
     MascotOnStage* m_live = nullptr;
-};
-
-// A note in a speech bubble (its text as the window shows it), on up to three lines; notes everybody may send have a
-// plain border, legendary ones semibold text and a legendary outline, the rest their rarity's.
-class PreviewBubble final : public ThemedWidget {
-public:
-    PreviewBubble(const Theme& theme, QString text, Note note, QWidget* parent = nullptr);
-    Note note() const { return m_note; }
-    QString text() const { return m_text; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
-    // The text's weight and the border's colour for a note.
-    static bool semibold(Note note);
-    static std::optional<Rarity> borderRarity(Note note);  // none: the palette's border
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QFont font() const;
-    QString m_text;
-    Note m_note;
 };
 
 // The composer's stage: the mascot doing what is composed, the gift beside it, the note over it,

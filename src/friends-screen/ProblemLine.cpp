@@ -10,28 +10,6 @@
 
 #include <cmath>
 
-QStringList wrappedLines(const QFont& font, const QString& text, qreal width, int lines)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList out;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max<qreal>(width, 1));
-        if (out.size() == lines - 1) {
-            // The last line takes the rest, cut where it must be.
-            const QString rest = text.mid(line.textStart()).trimmed();
-            out.append(QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width));
-            break;
-        }
-        out.append(text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    return out;
-}
-
 ProblemLine::ProblemLine(const Theme& theme, const QString& text, QWidget* parent, int lines)
     : ThemedWidget(theme, parent), m_text(text), m_font(Fonts::ui(12)), m_lines(std::max(1, lines))
 {

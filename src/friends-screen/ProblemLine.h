@@ -1,12 +1,9 @@
 #pragma once
 #include "ui/ThemedWidget.h"
 
-#include <QFont>
-#include <QStringList>
+#include "ui/WrappedLines.h"
 
-// `text` broken at word boundaries into lines no wider than `width`, at most `lines` of them; when
-// more would follow, the last one ends in an ellipsis.
-QStringList wrappedLines(const QFont& font, const QString& text, qreal width, int lines);
+#include <QFont>
 
 // An error: the alert symbol and the text, on one line or wrapped onto up to `lines`.
 class ProblemLine final : public ThemedWidget {

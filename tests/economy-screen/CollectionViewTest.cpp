@@ -13,6 +13,7 @@
 #include "platform/fake/FakeCompositing.h"
 #include "support/StageFakes.h"
 #include "support/TestEnvironment.h"
+#include "ui/PreviewBubble.h"
 #include "ui/ChipPicker.h"
 #include "ui/MotionViews.h"
 #include "ui/ToolTip.h"
@@ -549,6 +550,35 @@ TEST(CollectionView, TheShowcaseOfEachKind)
             rig.save(renderWidget(showcase, 2, showcase.sizeHint()), QStringLiteral("showcase-") + name);
         }
         EXPECT_EQ(watched, 3);
+    }
+}
+
+TEST(CollectionView, TheShowcaseOfANoteHoldsItUpAsAFriendsPreviewShowsIt)
+{
+    for (const Note note : {Note(Note::brb), Note(Note::legacy)}) {
+        MarketRig rig(0, false);
+        Showcase showcase(rig.services, note, [] {});
+        const QImage image = renderWidget(showcase, 2, showcase.sizeHint());
+        // It has no meta-object of its own: found by its C++ type.
+        QList<const PreviewBubble*> bubbles;
+        for (const QWidget* child : showcase.findChildren<QWidget*>())
+            if (const auto* found = dynamic_cast<const PreviewBubble*>(child))
+                bubbles << found;
+        ASSERT_EQ(bubbles.size(), 1);
+        const PreviewBubble* bubble = bubbles.first();
+        EXPECT_EQ(bubble->note(), note);
+        // In lower case, at the top of the panel, 8 in from its edges.
+        EXPECT_EQ(bubble->text(), rig.services.texts.lower(note.text(Language::english, rig.services.texts.translations(),
+                                                                     rig.services.texts.words())));
+        EXPECT_EQ(bubble->text(), bubble->text().toLower());
+        const QRect drawn = bubble->bubbleRect().translated(bubble->pos());
+        EXPECT_EQ(drawn.topLeft(), QPoint(8, 8));
+        EXPECT_EQ(drawn.width(), showcase.width() - 16);
+        EXPECT_TRUE(showcase.rect().contains(bubble->geometry()));  // its shadow too
+        // The bubble's card fill in its middle, and a shadow below its edge, darker than the panel there.
+        const QPointF under(drawn.center().x(), drawn.bottom() + 2.5);
+        EXPECT_LT(pixelAt(image, under).lightness(), pixelAt(image, {under.x(), drawn.bottom() + 14.0}).lightness());
+        rig.save(image, QStringLiteral("showcase-note-") + note.rawValue());
     }
 }
 
