@@ -27,6 +27,7 @@
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -125,6 +126,14 @@ ShelfTile::Picture costumePicture(const Theme& theme, Costume costume, MascotCha
 
 } // namespace
 
+bool CollectionPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_bar && event->type() == QEvent::FocusIn)
+        if (auto* chip = qobject_cast<QWidget*>(watched))
+            m_bar->ensureWidgetVisible(chip, 0, 0);
+    return ThemedWidget::eventFilter(watched, event);
+}
+
 CollectionPanel::CollectionPanel(const CardServices& services, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services)
 {
@@ -155,7 +164,28 @@ CollectionPanel::CollectionPanel(const CardServices& services, QWidget* parent)
         options.append({s.texts.rendered(shelves::chip(shelf)), int(shelf)});
     m_picker = new ChipPicker(s.theme, options, int(m_shelf), {}, std::nullopt, true, s.sound, this);
     connect(m_picker, &ChipPicker::selected, this, [this](const QVariant& value) { setShelf(Shelf(value.toInt())); });
-    box->addWidget(m_picker, 0, Qt::AlignLeft);
+    // Too long for the panel (a long language), the bar keeps its chips apart at their own width
+    // and scrolls sideways, bringing the chip the keyboard reaches into sight.
+    const int room = panelWidth - box->contentsMargins().left() - box->contentsMargins().right();
+    if (m_picker->sizeHint().width() > room) {
+        auto* bar = new QScrollArea(this);
+        bar->setObjectName(QStringLiteral("shelfBar"));
+        bar->setFrameShape(QFrame::NoFrame);
+        bar->setWidgetResizable(false);
+        bar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        bar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        bar->setFocusPolicy(Qt::NoFocus);
+        ScrollBars::follow(*bar, s.theme);
+        ScrollBars::holdSeeThrough(*bar, m_picker);
+        m_picker->resize(m_picker->sizeHint());
+        bar->setFixedHeight(m_picker->height() + bar->horizontalScrollBar()->sizeHint().height());
+        for (int i = 0; i < int(shelves::allShelves.size()); ++i)
+            m_picker->chip(i)->installEventFilter(this);
+        m_bar = bar;
+        box->addWidget(bar);
+    } else {
+        box->addWidget(m_picker, 0, Qt::AlignLeft);
+    }
 
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);

@@ -21,12 +21,16 @@ class CollectionPanel final : public ThemedWidget {
     Q_OBJECT
 public:
     using Shelf = shelves::Shelf;
+    // The width the card gives the panel.
+    static constexpr int panelWidth = 330;
     CollectionPanel(const CardServices& services, QWidget* parent = nullptr);
     Shelf shelf() const { return m_shelf; }
     void setShelf(Shelf shelf);
-    QSize sizeHint() const override { return {330, 600}; }
+    QSize sizeHint() const override { return {panelWidth, 600}; }
 
     ChipPicker* picker() const { return m_picker; }
+    // The scrolling bar the shelf picker stands in when it is too long for the panel; else none.
+    QScrollArea* shelfBar() const { return m_bar; }
     QWidget* content() const { return m_content; }
     QString countText() const;
     QString footerText() const;
@@ -42,6 +46,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void followGame();
@@ -61,6 +66,7 @@ private:
     QWidget* m_ring = nullptr;
     TextLine* m_count = nullptr;
     QScrollArea* m_scroll = nullptr;
+    QScrollArea* m_bar = nullptr;
     QWidget* m_content = nullptr;
     QLabel* m_footerText = nullptr;
     QWidget* m_footerIcon = nullptr;

@@ -9,7 +9,7 @@
 
 namespace {
 // The card's row, the room between its columns, and the two columns' own widths.
-constexpr int screenRowHeight = 600, screenSpacing = 18, screenStageWidth = 300, screenCollectionWidth = 330;
+constexpr int screenRowHeight = 600, screenSpacing = 18, screenStageWidth = 300, screenCollectionWidth = CollectionPanel::panelWidth;
 }
 
 bool VantelScreen::sideBySide(int width) const

@@ -138,6 +138,12 @@ void ChipPicker::refresh()
     }
 }
 
+bool ChipPicker::crowded() const
+{
+    return std::any_of(m_chips.cbegin(), m_chips.cend(),
+                       [](const Chip* chip) { return chip->width() + 1 < chip->sizeHint().width(); });
+}
+
 bool ChipPicker::fits() const
 {
     return std::all_of(m_chips.cbegin(), m_chips.cend(), [](const Chip* chip) { return chip->fits(); });

@@ -34,6 +34,8 @@ public:
     QAbstractButton* chip(int index) const;
     // Every chip's label shows whole at the chips' current widths, shrunk no further than chips may.
     bool fits() const;
+    // Some chip has given up its own padding: the labels stand close to each other and the edge.
+    bool crowded() const;
     QStringList labels() const;
 
     QSize sizeHint() const override;

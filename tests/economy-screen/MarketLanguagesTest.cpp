@@ -245,3 +245,37 @@ TEST(MarketLanguages, TheYourMascotCardInASmallWindowReadsWholeInEveryLanguage)
         }
     }
 }
+
+// The shelf bar in every language: each label whole and apart, none squeezed out of its padding; a
+// bar too long for the panel scrolls, and reaching a chip from the keyboard brings it into sight.
+TEST(MarketLanguages, TheShelfBarKeepsItsChipsApartInEveryLanguage)
+{
+    for (const Language language : Language::allCases()) {
+        const QByteArray code = language.rawValue().toLatin1();
+        LanguageRig rig(code.constData(), 460);
+        CollectionPanel panel(rig.services);
+        rig.direct(panel);
+        panel.setFixedSize(CollectionPanel::panelWidth, 600);
+        panel.show();
+        QCoreApplication::processEvents();
+        ChipPicker* bar = panel.picker();
+        EXPECT_EQ(testsupport::crowdedPickers(panel), QStringList()) << code.constData();
+        EXPECT_TRUE(bar->fits()) << code.constData();
+        for (int i = 1; i < 5; ++i) {
+            const QRect before = bar->chip(i - 1)->geometry(), chip = bar->chip(i)->geometry();
+            EXPECT_FALSE(before.intersects(chip)) << code.constData() << ' ' << i;
+        }
+        if (QScrollArea* scroller = panel.shelfBar(); scroller && panel.layoutDirection() == Qt::LeftToRight) {
+            // Wider than the panel: the last chip is brought into sight when the keyboard reaches it.
+            bar->chip(4)->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            const QRect last(bar->chip(4)->mapTo(scroller->viewport(), QPoint()), bar->chip(4)->size());
+            EXPECT_TRUE(scroller->viewport()->rect().contains(last)) << code.constData();
+        } else if (!scroller) {
+            EXPECT_TRUE(panel.rect().contains(QRect(bar->mapTo(&panel, QPoint()), bar->size()))) << code.constData();
+        }
+        if (code == "ru" || code == "de")
+            rig.save(renderWidget(panel, 2, panel.size(), rig.theme.color(rig.theme.palette().card)),
+                     QStringLiteral("%1-shelf-bar").arg(QString::fromLatin1(code)));
+    }
+}

@@ -68,6 +68,17 @@ inline QStringList cutPlaceholders(const QWidget& root)
     return out;
 }
 
+// The chip pickers below `root` whose chips were squeezed out of their own padding, so that their
+// labels touch each other and the capsule's edge: their labels.
+inline QStringList crowdedPickers(const QWidget& root)
+{
+    QStringList out;
+    for (const QWidget* widget : root.findChildren<QWidget*>())
+        if (const auto* picker = dynamic_cast<const ChipPicker*>(widget); picker && widget->isVisibleTo(&root) && picker->crowded())
+            out << picker->labels();
+    return out;
+}
+
 // Every text of a view that shows cut: the one-line texts, the squeezed labels and the placeholders.
 inline QStringList cutTexts(const QWidget& root)
 {
