@@ -18,6 +18,7 @@
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "ui/Bar.h"
+#include "ui/WrappedLines.h"
 #include "ui/Buttons.h"
 #include "ui/CapsLabel.h"
 #include "ui/ContinuousCorners.h"
@@ -42,6 +43,8 @@
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 #include <array>
 
@@ -515,11 +518,57 @@ SlotPicker::SlotPicker(const CardServices& services, Costume::Slot slot, std::fu
 NextSpinView::NextSpinView(const CardServices& services, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services)
 {
-    connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
-    connect(&s.defaults, &platform::Defaults::changed, this, [this](const QString& key) {
-        if (key == serversetting::key())
-            update();
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    connect(&s.inventory, &Inventory::changed, this, [this] {
+        updateGeometry();  // the line under the bar may take another line
+        update();
     });
+    connect(&s.defaults, &platform::Defaults::changed, this, [this](const QString& key) {
+        if (key == serversetting::key()) {
+            updateGeometry();
+            update();
+        }
+    });
+}
+
+QString NextSpinView::status() const
+{
+    const bool serverSet = serversetting::isSet(s.defaults);
+    return s.texts.rendered(spinfigures::nextSpin(s.inventory.points(), s.inventory.allFound(), serverSet).status);
+}
+
+namespace {
+const QFont& spinStatusFont()
+{
+    static const QFont font = Fonts::ui(11.5);
+    return font;
+}
+} // namespace
+
+int NextSpinView::heightForWidth(int width) const
+{
+    const int lines = std::max<int>(1, int(wrappedLines(spinStatusFont(), status(), width - 28, statusLines).size()));
+    return 88 + int(std::ceil((lines - 1) * QFontMetricsF(spinStatusFont()).lineSpacing()));
+}
+
+QStringList NextSpinView::cutLines() const
+{
+    // Cut: the title meeting the total, or the line under the bar needing more lines than it has.
+    QStringList cut;
+    const qreal inner = width() - 28;
+    const DayPoints today = s.store ? spinfigures::today(*s.store, s.inventory) : DayPoints{};
+    const QString title = s.texts.rendered(Phrase("Today so far")), total = QStringLiteral("+%1").arg(today.total());
+    if (QFontMetricsF(Fonts::ui(12.5, QFont::Medium)).horizontalAdvance(title) + 8
+            + QFontMetricsF(Fonts::ui(15, QFont::DemiBold, Fonts::Design::monospaced)).horizontalAdvance(total)
+        > inner)
+        cut << title;
+    const QString line = status();
+    const QStringList lines = wrappedLines(spinStatusFont(), line, inner, statusLines + 1);
+    if (lines.size() > statusLines || height() < heightForWidth(width()))
+        cut << line;
+    return cut;
 }
 
 void NextSpinView::paintEvent(QPaintEvent*)
@@ -569,11 +618,15 @@ void NextSpinView::paintLook(QPainter& painter, const Look& look) const
     const qreal filled = Bar::filledLength(look.fraction, 0, track.width());
     if (filled > 0)
         painter.fillPath(ContinuousCorners::capsule(Bar::filledPart(track, filled, layoutDirection())), colour(3));
-    const QFont small = Fonts::ui(11.5);
+    const QFont& small = spinStatusFont();
+    const QFontMetricsF smallMetrics(small);
     painter.setFont(small);
     painter.setPen(colour(5));
-    painter.drawText(QPointF(leading(look.status, QFontMetricsF(small)), barTop + 6 + 8 + QFontMetricsF(small).ascent()),
-                     look.status);
+    const QStringList lines = wrappedLines(small, look.status, inner.width(), statusLines);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QPointF(leading(lines[i], smallMetrics),
+                                 barTop + 6 + 8 + smallMetrics.ascent() + i * smallMetrics.lineSpacing()),
+                         lines[i]);
 }
 
 // ---- the stage ----

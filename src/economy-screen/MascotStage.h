@@ -4,6 +4,7 @@
 #include "economy/Rarity.h"
 #include "ui/KeptPicture.h"
 #include "ui/Motion.h"
+#include "ui/PaintedLines.h"
 #include "ui/ThemedWidget.h"
 
 #include <QPointer>
@@ -53,11 +54,15 @@ private:
     const CardServices& s;
 };
 
-// The card under the mascot: today's points and how near the next spin is.
-class NextSpinView final : public ThemedWidget {
+// The card under the mascot: today's points and how near the next spin is. The line under the bar
+// wraps onto a second line where a language needs it.
+class NextSpinView final : public ThemedWidget, public PaintedLines {
 public:
     explicit NextSpinView(const CardServices& services, QWidget* parent = nullptr);
-    QSize sizeHint() const override { return {300, 88}; }
+    QSize sizeHint() const override { return {300, heightForWidth(300)}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QStringList cutLines() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +76,8 @@ private:
         bool operator==(const Look&) const = default;
     };
     void paintLook(QPainter& painter, const Look& look) const;
+    QString status() const;
+    static constexpr int statusLines = 2;
 
     const CardServices& s;
     KeptPicture<Look> m_look;  // a prize's burst over it repaints it at every frame

@@ -43,7 +43,7 @@ target_sources(vantel_ui PRIVATE
   ui/Chip.h ui/Chip.cpp
   ui/ChipPicker.h ui/ChipPicker.cpp
   ui/NoteBubble.h ui/NoteBubble.cpp
-  ui/PreviewBubble.h ui/PreviewBubble.cpp ui/WrappedLines.h ui/WrappedLines.cpp
+  ui/PreviewBubble.h ui/PreviewBubble.cpp ui/WrappedLines.h ui/WrappedLines.cpp ui/PaintedLines.h
   ui/Coin.h ui/Coin.cpp
   ui/CoinAmount.h ui/CoinAmount.cpp
   ui/DetailRow.h ui/DetailRow.cpp

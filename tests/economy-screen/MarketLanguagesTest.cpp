@@ -6,6 +6,7 @@
 
 #include "economy-screen/CollectionPanel.h"
 #include "economy-screen/MarketViews.h"
+#include "economy-screen/MascotStage.h"
 #include "economy-screen/VantelScreen.h"
 #include "text/Language.h"
 #include "ui/ModalCard.h"
@@ -277,5 +278,24 @@ TEST(MarketLanguages, TheShelfBarKeepsItsChipsApartInEveryLanguage)
         if (code == "ru" || code == "de")
             rig.save(renderWidget(panel, 2, panel.size(), rig.theme.color(rig.theme.palette().card)),
                      QStringLiteral("%1-shelf-bar").arg(QString::fromLatin1(code)));
+    }
+}
+
+// The spin counter with many spins ready, in every language: its line under the bar wraps onto a
+// second line where it must, and the view asks for the height it takes.
+TEST(MarketLanguages, TheSpinCounterLineWrapsWholeInEveryLanguage)
+{
+    for (const Language language : Language::allCases()) {
+        const QByteArray code = language.rawValue().toLatin1();
+        LanguageRig rig(code.constData(), 11 * Inventory::spinPrice + Inventory::spinPrice - 125);
+        NextSpinView counter(rig.services);
+        rig.direct(counter);
+        const int height = counter.heightForWidth(300);
+        const QImage image = renderWidget(counter, 2, QSize(300, height), rig.theme.color(rig.theme.palette().card));
+        EXPECT_EQ(testsupport::cutLabels(counter), QStringList()) << code.constData();
+        if (code == "ru") {
+            EXPECT_GT(height, counter.heightForWidth(2000)) << "the Russian line takes two lines at 300";
+            rig.save(image, QStringLiteral("ru-spin-counter"));
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "ui/CapsLabel.h"
 #include "ui/ChipPicker.h"
 #include "ui/OverviewCell.h"
+#include "ui/PaintedLines.h"
 #include "ui/TextLine.h"
 
 #include <QAbstractScrollArea>
@@ -32,6 +33,8 @@ inline QStringList cutLabels(const QWidget& root)
             cut << runs->text();
         else if (const auto* picker = dynamic_cast<const ChipPicker*>(widget); picker && !picker->fits())
             cut << picker->labels();
+        else if (const auto* painted = dynamic_cast<const PaintedLines*>(widget))
+            cut << painted->cutLines();
     }
     return cut;
 }
