@@ -22,6 +22,7 @@
 #include "ui/SoftShadow.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
+#include "ui/WrappedLines.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -870,10 +871,14 @@ void GameSwitch::changeEvent(QEvent* event)
 EpicMeterView::EpicMeterView(const CardServices& services, QWidget* parent)
     : ThemedWidget(services.theme, parent), s(services), m_lit(new MovingValue(0, [this] { update(); }, this))
 {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     m_lit->moveTo(litNow(), Motion::instant());
     const auto changed = [this] {
         if (m_lit->target() != litNow())
             m_lit->moveTo(litNow(), onScreen(this, motion()));
+        updateGeometry();  // the line may take another line
         update();
     };
     connect(&s.inventory, &Inventory::changed, this, changed);
@@ -883,6 +888,33 @@ EpicMeterView::EpicMeterView(const CardServices& services, QWidget* parent)
 int EpicMeterView::litNow() const
 {
     return spinfigures::epicMeter(s.inventory.spinsSinceEpic(), s.inventory.epicFindable()).lit;
+}
+
+QString EpicMeterView::line() const
+{
+    return s.texts.rendered(spinfigures::epicMeter(s.inventory.spinsSinceEpic(), s.inventory.epicFindable()).text);
+}
+
+int EpicMeterView::heightForWidth(int width) const
+{
+    const QFont font = Fonts::ui(11.5, QFont::Bold);  // the widest of its two weights
+    const int lines = std::max<int>(1, int(wrappedLines(font, line(), width, 2).size()));
+    return 52 + int(std::ceil((lines - 1) * QFontMetricsF(font).lineSpacing()));
+}
+
+QStringList EpicMeterView::cutLines() const
+{
+    QStringList cut;
+    const QFont small = Fonts::ui(11.5);
+    qreal names = 12 * 3;
+    for (const Rarity rarity : rarity::allCases)
+        names += 7 + 4 + textWidth(small, rarity::name(rarity, s.texts));
+    if (names > width())
+        cut << QStringLiteral("rarities");
+    const QString text = line();
+    if (wrappedLines(Fonts::ui(11.5, QFont::Bold), text, width(), 3).size() > 2 || height() < heightForWidth(width()))
+        cut << text;
+    return cut;
 }
 
 void EpicMeterView::paintEvent(QPaintEvent*)
@@ -924,8 +956,15 @@ void EpicMeterView::paintLook(QPainter& painter, const Look& look) const
     }
 
     const QString& text = look.text;
+    // The line, centred, on as many lines as it takes (two at most) from its first line's middle.
+    const auto centred = [&](const QFont& font, const QColor& ink, qreal y) {
+        const qreal spacing = QFontMetricsF(font).lineSpacing();
+        const QStringList lines = wrappedLines(font, text, width(), 2);
+        for (int i = 0; i < lines.size(); ++i)
+            drawLine(painter, font, ink, centreX - textWidth(font, lines[i]) / 2, y + i * spacing, lines[i]);
+    };
     if (!look.anyLeft) {
-        drawLine(painter, small, colour(5), centreX - textWidth(small, text) / 2, 32, text);
+        centred(small, colour(5), 32);
         return;
     }
     const QColor epic = colour(size_t(Rarity::epic));
@@ -952,8 +991,7 @@ void EpicMeterView::paintLook(QPainter& painter, const Look& look) const
     }
     drawSymbol(painter, QStringLiteral("star.fill"), QRectF(x + 2, 23, 12, 12),
                look.sure ? legendary : withAlpha(colour(5), 0.6));
-    const QFont line = Fonts::ui(11.5, look.sure ? QFont::Bold : QFont::Normal);
-    drawLine(painter, line, look.sure ? epic : colour(5), centreX - textWidth(line, text) / 2, 45, text);
+    centred(Fonts::ui(11.5, look.sure ? QFont::Bold : QFont::Normal), look.sure ? epic : colour(5), 45);
 }
 
 // ---- the darts hint ----

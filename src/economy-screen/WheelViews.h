@@ -6,6 +6,7 @@
 #include "ui/Motion.h"
 #include "ui/MotionViews.h"
 #include "ui/SoftShadow.h"
+#include "ui/PaintedLines.h"
 #include "ui/ThemedWidget.h"
 
 #include <QAbstractButton>
@@ -263,11 +264,15 @@ public:
     MovingValue* slide() const { return m_slide; }
 };
 
-// Under the wheel: the four rarities and the count of spins to a sure epic.
-class EpicMeterView final : public ThemedWidget {
+// Under the wheel: the four rarities and the count of spins to a sure epic, whose line wraps onto a
+// second one where a language needs it.
+class EpicMeterView final : public ThemedWidget, public PaintedLines {
 public:
     explicit EpicMeterView(const CardServices& services, QWidget* parent = nullptr);
-    QSize sizeHint() const override { return {360, 52}; }
+    QSize sizeHint() const override { return {360, heightForWidth(360)}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QStringList cutLines() const override;
     // Newly lit segments fill in with this spring, and empty the same way.
     static Motion motion() { return Motion::spring(0.35, 1); }
     MovingValue* lit() const { return m_lit; }
@@ -277,6 +282,7 @@ protected:
 
 private:
     int litNow() const;
+    QString line() const;
     // What the meter's look is drawn from: the rarities' names, the line under the segments, how
     // many are lit, and the colours.
     struct Look {
