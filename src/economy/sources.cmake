@@ -2,7 +2,8 @@ target_sources(vantel_core PRIVATE
   economy/Collectible.h economy/Collectible.cpp
   economy/Rarity.h
   economy/Costume.h economy/Costume.cpp economy/SlotSymbol.h
-  economy/Inventory.h economy/Inventory.cpp economy/InventoryRecords.cpp economy/InventoryWallet.cpp
+  economy/Inventory.h economy/Inventory.cpp economy/InventoryWallet.cpp
+  economy/WalletRecords.h economy/WalletRecords.cpp
   economy/InventoryFile.cpp economy/WalletServer.h
   economy/DayPoints.h economy/DayPoints.cpp
   economy/SpinFigures.h economy/SpinFigures.cpp

@@ -5,6 +5,7 @@
 #include "economy/Inventory.h"
 #include "friends-screen/FriendPanelState.h"
 #include "friends-screen/OwnCardTexts.h"
+#include "friends/ServerLink.h"
 #include "friends/SocialCircle.h"
 #include "mascot/MascotActBus.h"
 #include "platform/Clock.h"

@@ -5,6 +5,7 @@
 #include "friends/FriendsSending.h"
 #include "friends/FriendsVisits.h"
 #include "friends-screen/QuickHi.h"
+#include "friends/ServerLink.h"
 #include "mascot/MascotActBus.h"
 #include "platform/Clock.h"
 #include "ui/Chime.h"

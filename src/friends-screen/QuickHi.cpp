@@ -4,6 +4,7 @@
 #include "friends/FriendsVisits.h"
 #include "economy/Inventory.h"
 #include "friends-screen/OwnCardTexts.h"
+#include "friends/ServerLink.h"
 #include "mascot/MascotActBus.h"
 #include "platform/Clock.h"
 #include "platform/ReferenceDate.h"

@@ -2,6 +2,7 @@
 
 #include "friends/FriendsAccount.h"
 #include "friends-screen/OwnCardTexts.h"
+#include "friends/ServerLink.h"
 
 #include <QPointer>
 

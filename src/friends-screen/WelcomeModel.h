@@ -45,7 +45,7 @@ public:
     bool busy() const;
     bool canJoin() const;
     Phrase joinLabel() const;  // "Joining…" while busy, else "Join"
-    const std::optional<ServerLink::Problem>& problem() const { return m_problem; }
+    const std::optional<ServerProblem>& problem() const { return m_problem; }
 
     // Joins with the trimmed nickname; does nothing while busy, with fewer than 2 characters, or
     // with no server set.
@@ -63,5 +63,5 @@ private:
     bool m_serverSet;
     QString m_nickname;
     bool m_working = false;
-    std::optional<ServerLink::Problem> m_problem;
+    std::optional<ServerProblem> m_problem;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "friends/DuelsRefresh.h"
+#include "friends/ServerLink.h"
 #include "friends/ServerPath.h"
 
 #include <QTimer>

@@ -17,7 +17,7 @@ class FriendLists : public QObject {
 public:
     using Person = friendsrecords::Person;
     using Added = friendsrecords::Added;
-    using Problem = ServerLink::Problem;
+    using Problem = ServerProblem;
 
     // `duels`: fetched again with every new set of friends; none: no duels.
     FriendLists(ServerLink& link, FriendsState& state, DuelsRefresh* duels, QObject* parent = nullptr);

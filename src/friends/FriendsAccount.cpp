@@ -1,6 +1,7 @@
 #include "friends/FriendsAccount.h"
 
 #include "friends/FriendLists.h"
+#include "friends/ServerLink.h"
 #include "friends/SharedNumbersClient.h"
 
 #include "economy/Collectible.h"

@@ -26,7 +26,7 @@ class FriendsAccount : public QObject {
     Q_OBJECT
 public:
     using Profile = friendsrecords::Profile;
-    using Problem = ServerLink::Problem;
+    using Problem = ServerProblem;
     using Recovered = friendsrecords::Recovered;
 
     struct Services {

@@ -5,6 +5,7 @@
 
 #include "economy/Inventory.h"
 #include "economy/MascotAct.h"
+#include "friends/ServerLink.h"
 #include "platform/ReferenceDate.h"
 
 #include <QJsonArray>

@@ -22,7 +22,7 @@ class FriendsInbox : public QObject {
 public:
     using Hello = friendsrecords::Hello;
     using GiftOutcome = friendsrecords::GiftOutcome;
-    using Problem = ServerLink::Problem;
+    using Problem = ServerProblem;
 
     // `duels`: fetched again when the server pushes news of one; none: no duels.
     FriendsInbox(ServerLink& link, FriendsState& state, FriendsAccount& account, FriendLists& lists,

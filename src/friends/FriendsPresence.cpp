@@ -1,6 +1,7 @@
 #include "friends/FriendsPresence.h"
 
 #include "friends/FriendsLiveRules.h"
+#include "friends/ServerLink.h"
 #include "friends/SharedStat.h"
 
 FriendsPresence::FriendsPresence(ServerLink& link, FriendsState& state, platform::Defaults& defaults, QObject* parent)

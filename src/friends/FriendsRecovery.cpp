@@ -5,6 +5,7 @@
 
 #include "economy/Inventory.h"
 #include "friends/ProfileKey.h"
+#include "friends/ServerLink.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"

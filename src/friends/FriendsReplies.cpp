@@ -9,8 +9,8 @@ std::optional<Joined> Joined::fromJson(const QJsonValue& value)
     JsonRecord r(value);
     Joined joined{.token = r.text(u"token"),
                   .me = r.record<Profile>(u"me"),
-                  .wallet = r.optRecord<Inventory::Wallet>(u"wallet"),
-                  .payout = r.optRecord<Inventory::Paid>(u"payout")};
+                  .wallet = r.optRecord<walletrecords::Wallet>(u"wallet"),
+                  .payout = r.optRecord<walletrecords::Paid>(u"payout")};
     return r.ok() ? std::optional(std::move(joined)) : std::nullopt;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Inventory.h"
+#include "economy/WalletRecords.h"
 #include "friends/FriendsRecords.h"
 
 #include <QHash>
@@ -12,8 +12,8 @@ namespace friendsrecords {
 struct Joined {
     QString token;
     Profile me;
-    std::optional<Inventory::Wallet> wallet;
-    std::optional<Inventory::Paid> payout;
+    std::optional<walletrecords::Wallet> wallet;
+    std::optional<walletrecords::Paid> payout;
     static std::optional<Joined> fromJson(const QJsonValue& value);
 };
 
@@ -88,7 +88,7 @@ struct Acked {
 
 // To the hide-and-seek find: what was paid, and the wallet after it.
 struct Found {
-    Inventory::Brief wallet;  // "points" and "owned", each optional
+    walletrecords::Brief wallet;  // "points" and "owned", each optional
     qint64 paid = 0;
     static std::optional<Found> fromJson(const QJsonValue& value);
 };

@@ -4,6 +4,7 @@
 #include "friends/FriendsAccount.h"
 #include "friends/FriendsPresence.h"
 #include "friends/FriendsVisits.h"
+#include "friends/ServerLink.h"
 #include "ui/Settings.h"
 
 #include "economy/Collectible.h"

@@ -31,7 +31,7 @@ public:
     using Visit = friendsrecords::Visit;
     using Sent = friendsrecords::Sent;
     using Person = friendsrecords::Person;
-    using Problem = ServerLink::Problem;
+    using Problem = ServerProblem;
 
     struct Services {
         platform::Defaults& defaults;

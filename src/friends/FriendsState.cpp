@@ -2,6 +2,7 @@
 
 #include "friends/FriendsSaved.h"
 #include "friends/ProfileKey.h"
+#include "friends/ServerLink.h"
 #include "platform/Alarm.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"

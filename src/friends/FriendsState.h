@@ -1,7 +1,7 @@
 #pragma once
 #include "friends/FriendsModel.h"
 #include "friends/FriendsReplies.h"
-#include "friends/ServerLink.h"
+#include "friends/Problem.h"
 
 #include <QDateTime>
 #include <QList>
@@ -13,8 +13,10 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <variant>
 
 class KeyStore;
+class ServerLink;
 namespace platform {
 class Alarms;
 class Clock;
@@ -40,7 +42,7 @@ public:
     using Visit = friendsrecords::Visit;
     using Sent = friendsrecords::Sent;
     using Status = friendsrecords::Status;
-    using Problem = ServerLink::Problem;
+    using Problem = ServerProblem;
     // The server's answer to GET /v1/me: the profile behind the token, none, or what went wrong.
     using MeAnswer = std::variant<std::optional<friendsrecords::MeReply>, Problem>;
 

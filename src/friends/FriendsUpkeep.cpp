@@ -7,6 +7,7 @@
 #include "friends/FriendsPresence.h"
 #include "friends/FriendsTick.h"
 #include "friends/FriendsVisits.h"
+#include "friends/ServerLink.h"
 #include "friends/SharedNumbersClient.h"
 #include "platform/Alarm.h"
 #include "platform/Session.h"

@@ -1,4 +1,4 @@
-#include "friends/ServerLink.h"
+#include "friends/Problem.h"
 
 #include "text/Phrase.h"
 #include "text/Rendering.h"
@@ -52,8 +52,8 @@ Phrase phraseFor(const QString& reason, const std::optional<QString>& suggestion
 
 } // namespace
 
-QString ServerLink::Problem::messageFor(const QString& reason, const std::optional<QString>& suggestion, Language language,
-                                     Translations& translations, Words& words)
+QString ServerProblem::messageFor(const QString& reason, const std::optional<QString>& suggestion, Language language,
+                                  Translations& translations, Words& words)
 {
     return translated(phraseFor(reason, suggestion), language, translations, words);
 }

@@ -1,6 +1,7 @@
 #include "friends/ProfileMove.h"
 
 #include "friends/ProfileKey.h"
+#include "friends/ServerLink.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/Files.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include "friends/BearerToken.h"
+#include "friends/Problem.h"
 #include "text/Language.h"
 
 #include <QByteArray>
@@ -73,17 +74,7 @@ public:
         static std::optional<Refusal> read(const QByteArray& body);
     };
 
-    // What every caller keeps and shows of a failure: the server's reason, "offline" or
-    // "signed_out", and the user's message in the interface language when it was made.
-    struct Problem {
-        QString reason;
-        std::optional<QString> suggestion;
-        QString message;
-
-        // The message for a reason, in a language; the suggestion is said only for "nickname_taken".
-        static QString messageFor(const QString& reason, const std::optional<QString>& suggestion, Language language,
-                               Translations& translations, Words& words);
-    };
+    using Problem = ServerProblem;
     // The body of a successful reply, or why there is none.
     using Answer = std::variant<QByteArray, Problem>;
 

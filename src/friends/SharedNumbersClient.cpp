@@ -1,5 +1,6 @@
 #include "friends/SharedNumbersClient.h"
 
+#include "friends/ServerLink.h"
 #include "friends/SharedNumbers.h"
 #include "friends/SharedStat.h"
 #include "platform/Alarm.h"

@@ -72,7 +72,7 @@ std::optional<Duel> Duel::fromJson(const QJsonValue& value)
     duel.theirs = r.record<PointList>(u"theirs").points;
     const qint64 theirCount = r.integer(u"theirCount");
     const qint64 rounds = r.integer(u"throws");
-    duel.board = r.optRecord<Inventory::Board>(u"board");
+    duel.board = r.optRecord<walletrecords::Board>(u"board");
     duel.aimLeft = r.optInteger(u"aimLeft");
     duel.aimFor = r.optInteger(u"aimFor");
     duel.createdAt = r.number(u"createdAt");
@@ -145,7 +145,7 @@ std::optional<One> One::fromJson(const QJsonValue& value)
 std::optional<Thrown> Thrown::fromJson(const QJsonValue& value)
 {
     JsonRecord r(value);
-    Thrown thrown{.landing = r.optRecord<Inventory::Thrown::Spot>(u"landing"),
+    Thrown thrown{.landing = r.optRecord<walletrecords::Thrown::Spot>(u"landing"),
                   .won = r.integer(u"won"),
                   .late = r.optBoolean(u"late"),
                   .duel = r.record<Duel>(u"duel")};

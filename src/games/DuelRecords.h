@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Inventory.h"
+#include "economy/WalletRecords.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -28,7 +28,7 @@ struct Duel {
     QList<qint64> theirs;  // the friend's, for the boards the user has thrown at too
     int theirCount = 0;    // boards the friend has thrown, 0 to rounds
     int rounds = 0;        // boards in the duel, 0 to mostRounds
-    std::optional<Inventory::Board> board;  // the board up for the user now
+    std::optional<walletrecords::Board> board;  // the board up for the user now
     std::optional<qint64> aimLeft;          // ms left on the current dart's clock
     std::optional<qint64> aimFor;           // the dart clock's full length in ms
     double createdAt = 0;
@@ -85,7 +85,7 @@ struct One {
 
 // The server's verdict on one dart.
 struct Thrown {
-    std::optional<Inventory::Thrown::Spot> landing;
+    std::optional<walletrecords::Thrown::Spot> landing;
     qint64 won = 0;
     std::optional<bool> late;
     Duel duel;

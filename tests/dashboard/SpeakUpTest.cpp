@@ -1,6 +1,7 @@
 #include "HeaderRig.h"
 
 #include "friends/FriendsState.h"
+#include "friends/ServerLink.h"
 #include "platform/fake/FakeAlarm.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeKeychain.h"

@@ -77,7 +77,7 @@ TEST(DuelRecords, NullAndAbsentOptionalsReadAlikeAsNone)
         "aimLeft": 4000, "aimFor": 7500, "endedAt": 1700000009000, "prize": 30})");
     const std::optional<Duel> full = Duel::fromJson(with(duelJson(), present));
     ASSERT_TRUE(full);
-    EXPECT_EQ(full->board, (Inventory::Board{1, 2, 3, 4, -2}));
+    EXPECT_EQ(full->board, (walletrecords::Board{1, 2, 3, 4, -2}));
     EXPECT_EQ(full->aimLeft, 4000);
     EXPECT_EQ(full->aimFor, 7500);
     EXPECT_EQ(full->endedAt, 1700000009000.0);

@@ -1,8 +1,10 @@
-#include "economy/Inventory.h"
+#include "economy/WalletRecords.h"
 
 #include "platform/JsonRecord.h"
 
-std::optional<Inventory::Wallet> Inventory::Wallet::fromJson(const QJsonValue& value)
+namespace walletrecords {
+
+std::optional<Wallet> Wallet::fromJson(const QJsonValue& value)
 {
     JsonRecord r(value);
     Wallet wallet{.points = r.integer(u"points"),
@@ -18,7 +20,7 @@ std::optional<Inventory::Wallet> Inventory::Wallet::fromJson(const QJsonValue& v
     return r.ok() ? std::optional(std::move(wallet)) : std::nullopt;
 }
 
-std::optional<Inventory::Paid> Inventory::Paid::fromJson(const QJsonValue& value)
+std::optional<Paid> Paid::fromJson(const QJsonValue& value)
 {
     JsonRecord r(value);
     Paid paid{.amount = r.integer(u"amount"),
@@ -32,14 +34,14 @@ std::optional<Inventory::Paid> Inventory::Paid::fromJson(const QJsonValue& value
     return r.ok() ? std::optional(paid) : std::nullopt;
 }
 
-std::optional<Inventory::Brief> Inventory::Brief::fromJson(const QJsonValue& value)
+std::optional<Brief> Brief::fromJson(const QJsonValue& value)
 {
     JsonRecord r(value);
     Brief brief{.points = r.optInteger(u"points"), .owned = r.optTexts(u"owned")};
     return r.ok() ? std::optional(std::move(brief)) : std::nullopt;
 }
 
-std::optional<Inventory::Board> Inventory::Board::fromJson(const QJsonValue& value)
+std::optional<Board> Board::fromJson(const QJsonValue& value)
 {
     JsonRecord r(value);
     Board board{.x = r.number(u"x"),
@@ -55,14 +57,14 @@ std::optional<Inventory::Board> Inventory::Board::fromJson(const QJsonValue& val
     return r.ok() && drawable ? std::optional(board) : std::nullopt;
 }
 
-std::optional<Inventory::Thrown::Spot> Inventory::Thrown::Spot::fromJson(const QJsonValue& value)
+std::optional<Thrown::Spot> Thrown::Spot::fromJson(const QJsonValue& value)
 {
     JsonRecord r(value);
     Spot spot{.x = r.number(u"x"), .y = r.number(u"y")};
     return r.ok() ? std::optional(spot) : std::nullopt;
 }
 
-std::optional<Inventory::Thrown> Inventory::Thrown::fromJson(const QJsonValue& value)
+std::optional<Thrown> Thrown::fromJson(const QJsonValue& value)
 {
     JsonRecord r(value);
     Thrown thrown{.landing = r.record<Spot>(u"landing"),
@@ -80,3 +82,5 @@ std::optional<Inventory::Thrown> Inventory::Thrown::fromJson(const QJsonValue& v
                   .next = r.record<Board>(u"next")};
     return r.ok() ? std::optional(thrown) : std::nullopt;
 }
+
+} // namespace walletrecords
