@@ -25,7 +25,7 @@ public:
     // Fetches the three lists whole; `done` runs when they are in, or could not be fetched.
     void refresh(std::function<void()> done = {});
     // A new friend code for this profile: nothing on success, else the message to show. One
-    // request at a time, whoever asks: an ask while one runs waits for its answer.
+    // request at a time, whoever asks: an ask while one runs hears how that one ends.
     void newCode(std::function<void(std::optional<QString>)> done = {});
     bool newCodeRunning() const { return m_newCodeRunning; }
     // Adds a friend by their code, as the user typed it: friends now, or a request sent.
@@ -45,6 +45,8 @@ public:
 
 signals:
     void newCodeRunningChanged();
+    // The new code's request is over: nothing on success, else the message.
+    void newCodeTold(const std::optional<QString>& outcome);
 
 private:
     // The new code's request is over: everyone who asked hears the outcome.
@@ -55,5 +57,4 @@ private:
     DuelsRefresh* m_duels;
     QDateTime m_lastRefresh;
     bool m_newCodeRunning = false;
-    QList<std::function<void(std::optional<QString>)>> m_newCodeWaiting;
 };

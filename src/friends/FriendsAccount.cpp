@@ -71,7 +71,7 @@ QJsonObject FriendsAccount::registerBody(const QString& nickname, bool orSimilar
 
 void FriendsAccount::checkAccount(std::function<void(AccountCheck)> done)
 {
-    m_link.token().read([self = QPointer(this), done = std::move(done)](BearerToken::Read read) {
+    m_link.token().read([this, self = QPointer(this), done = std::move(done)](BearerToken::Read read) {
         if (!self)
             return;
         switch (read.status) {
@@ -80,26 +80,24 @@ void FriendsAccount::checkAccount(std::function<void(AccountCheck)> done)
         case BearerToken::Status::found: break;
         }
         // A token is here: the profile it signs for is asked for before anything could replace it.
-        self->m_state.askMe([self, done](const FriendsState::MeAnswer& answer) {
-            if (!self)
-                return;
+        m_state.askMe(this, [this, done](const FriendsState::MeAnswer& answer) {
             if (const auto* reply = std::get_if<std::optional<MeReply>>(&answer)) {
                 if (!*reply) {
                     // The server holds no profile for this token any more.
-                    self->m_state.forget();
+                    m_state.forget();
                     return done(AccountCheck::gone);
                 }
-                if (!self->m_state.me())
-                    self->m_state.setMe((*reply)->me);
+                if (!m_state.me())
+                    m_state.setMe((*reply)->me);
                 else
-                    self->m_state.heardMe((*reply)->me);
-                self->m_state.save();
-                self->m_lists.refresh();
-                emit self->m_state.profileArrived();
+                    m_state.heardMe((*reply)->me);
+                m_state.save();
+                m_lists.refresh();
+                emit m_state.profileArrived();
                 return done(AccountCheck::recovered);
             }
             if (std::get<Problem>(answer).reason == QLatin1StringView("signed_out")) {
-                self->m_state.forget();
+                m_state.forget();
                 return done(AccountCheck::gone);
             }
             done(AccountCheck::unreachable);
@@ -278,9 +276,7 @@ void FriendsAccount::leave(std::function<void(std::optional<QString>)> done)
                 if (problem->reason == QLatin1StringView("signed_out")) {
                     // The server no longer knows this computer: leaving is done all the same. Unless
                     // it still does, and the refusal came from something on the way.
-                    return self->m_state.confirmSignedOut([self, done](bool forgotten) {
-                        if (!self)
-                            return;
+                    return self->m_state.confirmSignedOut(self, [self, done](bool forgotten) {
                         if (forgotten) {
                             self->s.defaults.set(platform::keys::friendsLeft, true);
                             return done(std::nullopt);
@@ -320,13 +316,11 @@ void FriendsAccount::refreshMe(std::function<void()> done)
         done = [] {};
     if (!m_state.me())
         return done();
-    m_state.askMe([self = QPointer(this), done](const FriendsState::MeAnswer& answer) {
-        if (!self)
-            return;
+    m_state.askMe(this, [this, done](const FriendsState::MeAnswer& answer) {
         const auto* reply = std::get_if<std::optional<MeReply>>(&answer);
         if (reply && *reply) {
-            self->m_state.heardMe((*reply)->me);
-            self->m_state.save();
+            m_state.heardMe((*reply)->me);
+            m_state.save();
         }
         done();
     });

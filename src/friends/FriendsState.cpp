@@ -61,7 +61,7 @@ void FriendsState::rereadMe()
 {
     if (std::exchange(m_rereadingMe, true))
         return;
-    askMe([this](const MeAnswer& answer) {
+    askMe(this, [this](const MeAnswer& answer) {
         m_rereadingMe = false;
         // Refused or offline: the profile held stays until the next read.
         const auto* reply = std::get_if<std::optional<friendsrecords::MeReply>>(&answer);
@@ -139,32 +139,31 @@ void FriendsState::dropLists()
     emit listsDropped();
 }
 
-void FriendsState::accountFailed(const Problem& problem, std::function<void(const Problem&)> then)
+void FriendsState::accountFailed(const Problem& problem, QObject* context, std::function<void(const Problem&)> then)
 {
-    const auto settled = [self = QPointer(this), then = std::move(then)](const Problem& told) {
-        if (!self)
-            return;
+    const auto settled = [this, then = std::move(then)](const Problem& told) {
         if (told.reason == QLatin1StringView("offline"))
-            self->setStatus({Status::Kind::offline, {}});
+            setStatus({Status::Kind::offline, {}});
         else
-            self->setStatus({Status::Kind::failed, told.message});
+            setStatus({Status::Kind::failed, told.message});
         if (then)
             then(told);
     };
     if (problem.reason != QLatin1StringView("signed_out"))
         return settled(problem);
-    confirmSignedOut([self = QPointer(this), problem, settled](bool forgotten) {
-        if (self)
-            settled(forgotten ? problem : self->m_link.problem(ServerLink::Failure::offline()));
+    // Heard only while this state lives, and the caller too when it asked to hear.
+    confirmSignedOut(context && then ? context : this, [this, problem, settled](bool forgotten) {
+        settled(forgotten ? problem : m_link.problem(ServerLink::Failure::offline()));
     });
 }
 
-void FriendsState::confirmSignedOut(std::function<void(bool forgotten)> done)
+void FriendsState::confirmSignedOut(QObject* context, std::function<void(bool forgotten)> done)
 {
-    m_confirming.append(std::move(done));
-    if (m_confirming.size() > 1)
+    if (done)
+        connect(this, &FriendsState::signedOutChecked, context, std::move(done), Qt::SingleShotConnection);
+    if (std::exchange(m_checking, true))
         return;
-    askMe([this](const MeAnswer& answer) {
+    askMe(this, [this](const MeAnswer& answer) {
         bool forgotten = false;
         if (const auto* problem = std::get_if<Problem>(&answer)) {
             // Offline, or a 401 about a token replaced meanwhile: nothing is known, nothing goes.
@@ -177,19 +176,16 @@ void FriendsState::confirmSignedOut(std::function<void(bool forgotten)> done)
         }
         if (forgotten)
             forget();
-        for (const auto& told : std::exchange(m_confirming, {}))
-            told(forgotten);
+        m_checking = false;
+        // Whoever asks from here on waits for a check of its own.
+        emit signedOutChecked(forgotten);
     });
 }
 
-void FriendsState::askMe(std::function<void(const MeAnswer&)> answered)
+void FriendsState::askMe(QObject* maker, std::function<void(const MeAnswer&)> answered)
 {
-    m_link.call<std::optional<friendsrecords::MeReply>>(
-        QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true,
-        [self = QPointer(this), answered = std::move(answered)](const MeAnswer& answer) {
-            if (self)
-                answered(answer);
-        });
+    m_link.start<std::optional<friendsrecords::MeReply>>({QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true},
+                                                         maker, std::move(answered));
 }
 
 void FriendsState::movedAway()

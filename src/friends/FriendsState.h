@@ -134,20 +134,21 @@ public:
     // The lists and what was owed under the account, gone; the profile stays.
     void dropLists();
     // A failed account or list request: the status set; on "signed_out" the account is forgotten
-    // once the server confirms it (below). `then` hears the problem as it stands after that: a
-    // "signed_out" the server did not confirm is told as offline.
-    void accountFailed(const Problem& problem, std::function<void(const Problem&)> then = {});
+    // once the server confirms it (below). `then` hears the problem as it stands after that, while
+    // `context` lives: a "signed_out" the server did not confirm is told as offline.
+    void accountFailed(const Problem& problem, QObject* context = nullptr,
+                       std::function<void(const Problem&)> then = {});
     // A "signed_out" from any request but GET /v1/me: a proxy, a server fault or a bad deployment
     // can say it too, so the account is forgotten only when a signed GET /v1/me is refused as well
-    // (or finds no profile behind the token). One check at a time: what fails meanwhile waits for
-    // the same answer. `done` hears whether the account was forgotten.
-    void confirmSignedOut(std::function<void(bool forgotten)> done);
+    // (or finds no profile behind the token). One check at a time: whoever asks while one runs
+    // hears its answer. `done` hears whether the account was forgotten, while `context` lives.
+    void confirmSignedOut(QObject* context, std::function<void(bool forgotten)> done);
     // The server's news that the profile now lives on another computer: the account is forgotten
     // here and the user told when they come back.
     void movedAway();
-    // Asks the server, signed, for the profile this computer's token stands for; `answered` runs on
-    // the answer while this state lives.
-    void askMe(std::function<void(const MeAnswer&)> answered);
+    // Asks the server, signed, for the profile this computer's token stands for, in a call made by
+    // `maker`; `answered` runs on the answer while the maker lives.
+    void askMe(QObject* maker, std::function<void(const MeAnswer&)> answered);
 
     QDateTime now() const;
     // Seconds since `at`; infinite for the distant past (an invalid time).
@@ -173,6 +174,8 @@ signals:
     void profileArrived();
     // The lists went with the account: what each client owed under it goes too.
     void listsDropped();
+    // The check of a "signed_out" is over; the account was forgotten or stays.
+    void signedOutChecked(bool forgotten);
 
 private:
     void rereadMe();
@@ -203,7 +206,7 @@ private:
     int m_quietStart = 0;
     int m_quietEnd = 0;
     QDateTime m_lastExchange;
-    QList<std::function<void(bool)>> m_confirming;  // waiting for the check of a "signed_out"
+    bool m_checking = false;  // a "signed_out" is being checked
     quint64 m_meFrom = 0;  // the request whose answer gave the profile held
     bool m_rereadingMe = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "friends/BearerToken.h"
 #include "friends/Problem.h"
+#include "friends/ServerCall.h"
 #include "text/Language.h"
 
 #include <QByteArray>
@@ -106,6 +107,14 @@ public:
     template <typename T>
     void call(const QString& method, const QString& path, const std::optional<QJsonObject>& body, bool isSigned,
               std::function<void(std::variant<T, Problem>)> done, std::function<void(T)> late = {});
+
+    // The same request and reading as a call object made by `maker` and parented to it: `then`
+    // hears the record or the problem once, while the maker lives. Returned started.
+    template <typename T, typename Then>
+    ServerCall* start(ServerCall::Request request, QObject* maker, Then then);
+    // A call's answer read as a record, as call() reads it.
+    template <typename T>
+    std::variant<T, Problem> record(const Answer& answer, bool write);
 
     // A failure as the problem callers keep, its message in the interface language of this moment.
     Problem problem(const Failure& failure) const;
@@ -264,18 +273,34 @@ void ServerLink::call(const QString& method, const QString& path, const std::opt
         };
     answer(
         method, path, body, isSigned,
-        [this, write, done = std::move(done)](Answer answer) {
-            if (auto* problem = std::get_if<Problem>(&answer))
-                return done(std::move(*problem));
-            const std::optional<QJsonValue> value = replyValue(std::get<QByteArray>(answer));
-            std::optional<T> record = value ? Reader<T>::read(*value) : std::nullopt;
-            if (!record) {
-                // Carried out, for all this computer can tell, with a result it cannot read.
-                if (write)
-                    lostOutcome();
-                return done(problem(Failure::offline()));
-            }
-            done(std::move(*record));
-        },
+        [this, write, done = std::move(done)](Answer answer) { done(record<T>(answer, write)); },
         std::move(lateBody));
+}
+
+template <typename T>
+std::variant<T, ServerLink::Problem> ServerLink::record(const Answer& answer, bool write)
+{
+    if (const auto* problem = std::get_if<Problem>(&answer))
+        return *problem;
+    const std::optional<QJsonValue> value = replyValue(std::get<QByteArray>(answer));
+    std::optional<T> read = value ? Reader<T>::read(*value) : std::nullopt;
+    if (!read) {
+        // Carried out, for all this computer can tell, with a result it cannot read.
+        if (write)
+            lostOutcome();
+        return problem(Failure::offline());
+    }
+    return std::move(*read);
+}
+
+template <typename T, typename Then>
+ServerCall* ServerLink::start(ServerCall::Request request, QObject* maker, Then then)
+{
+    const bool write = request.method != QLatin1StringView("GET");
+    auto* call = new ServerCall(*this, std::move(request), maker);
+    connect(call, &ServerCall::finished, maker, [this, write, then = std::move(then)](const ServerCall::Answer& answer) {
+        then(record<T>(answer, write));
+    });
+    call->start();
+    return call;
 }
