@@ -64,30 +64,30 @@ void FriendsInbox::poll(std::function<void()> done)
             done();
         return;
     }
+    // Whoever asks while a round runs hears when the rounds are over.
     if (done)
-        m_afterPoll.append(std::move(done));
+        connect(this, &FriendsInbox::roundsOver, this, std::move(done), Qt::SingleShotConnection);
     if (m_polling) {
         m_pollAgain = true;
         return;
     }
     m_polling = true;
     m_lastPoll = now();
+    // The account answers on its own terms: the inbox may be gone by then.
     m_account.syncProfile([self = QPointer(this)] {
-        if (!self)
-            return;
-        self->flushSeen([self] {
-            if (!self)
-                return;
-            self->m_link.call<Inbox>(QStringLiteral("GET"), QStringLiteral("/v1/inbox"), std::nullopt, true,
-                              [self](std::variant<Inbox, Problem> answer) {
-                                  if (!self)
-                                      return;
-                                  if (auto* problem = std::get_if<Problem>(&answer))
-                                      return self->pollEnded(*problem);
-                                  self->takeIn(std::move(std::get<Inbox>(answer)));
-                              });
-        });
+        if (self)
+            self->flushSeen([inbox = self.data()] { inbox->readInbox(); });
     });
+}
+
+void FriendsInbox::readInbox()
+{
+    m_link.start<Inbox>({QStringLiteral("GET"), QStringLiteral("/v1/inbox"), std::nullopt, true}, this,
+                        [this](std::variant<Inbox, Problem> answer) {
+                            if (auto* problem = std::get_if<Problem>(&answer))
+                                return pollEnded(*problem);
+                            takeIn(std::move(std::get<Inbox>(answer)));
+                        });
 }
 
 bool FriendsInbox::wasShown(const QString& id) const
@@ -154,17 +154,15 @@ void FriendsInbox::takeIn(Inbox inbox)
 
 void FriendsInbox::acknowledge(const QStringList& ids, const Inbox& inbox)
 {
-    m_link.call<Acked>(QStringLiteral("POST"), QStringLiteral("/v1/inbox/ack"), idsBody(ids), true,
-                [self = QPointer(this), inbox, ids](std::variant<Acked, Problem> answer) {
-                    if (!self)
-                        return;
+    m_link.start<Acked>({QStringLiteral("POST"), QStringLiteral("/v1/inbox/ack"), idsBody(ids), true}, this,
+                [this, inbox, ids](std::variant<Acked, Problem> answer) {
                     if (auto* problem = std::get_if<Problem>(&answer))
-                        return self->pollEnded(*problem);
+                        return pollEnded(*problem);
                     const Acked& acked = std::get<Acked>(answer);
                     for (const QString& id : ids)
-                        self->m_unacked.remove(id);
+                        m_unacked.remove(id);
                     // A visit shown meanwhile is simply not found.
-                    QList<Hello> waiting = self->m_state.waiting();
+                    QList<Hello> waiting = m_state.waiting();
                     const QHash<QString, QString> outcomes = acked.outcomes.value_or(QHash<QString, QString>());
                     for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it) {
                         const auto entry = std::find_if(waiting.begin(), waiting.end(),
@@ -176,13 +174,13 @@ void FriendsInbox::acknowledge(const QStringList& ids, const Inbox& inbox)
                         const std::optional<Costume> costume =
                             entry->costume ? Costume::fromRawValue(*entry->costume) : std::nullopt;
                         if (kept && costume)
-                            self->m_inventory.hold(*costume);  // until its visit is shown
+                            m_inventory.hold(*costume);  // until its visit is shown
                     }
-                    self->m_state.setWaiting(std::move(waiting));
+                    m_state.setWaiting(std::move(waiting));
                     if (acked.points && acked.owned)
-                        self->m_inventory.heard({acked.points, acked.owned});
-                    self->m_state.save();
-                    self->settleLists(inbox);
+                        m_inventory.heard({acked.points, acked.owned});
+                    m_state.save();
+                    settleLists(inbox);
                 });
 }
 
@@ -213,8 +211,7 @@ void FriendsInbox::pollEnded(const std::optional<Problem>& problem)
         QTimer::singleShot(0, this, [this] { poll(); });
         return;
     }
-    for (const auto& then : std::exchange(m_afterPoll, {}))
-        then();
+    emit roundsOver();
 }
 
 void FriendsInbox::noteReceipts(const QList<Receipt>& receipts)
@@ -257,17 +254,16 @@ void FriendsInbox::flushSeen(std::function<void()> done)
     if (m_state.seenToReport().isEmpty())
         return done();
     const QStringList batch = m_state.seenToReport().mid(0, seenBatch);
-    m_link.answer(QStringLiteral("POST"), QStringLiteral("/v1/inbox/seen"), idsBody(batch), true,
-           [self = QPointer(this), batch, done](ServerLink::Answer answer) {
-               if (!self)
-                   return;
-               // A failed batch stays for a later flush; reports made meanwhile stay too.
-               if (std::holds_alternative<QByteArray>(answer)) {
-                   self->m_state.seenToReport().removeIf([&batch](const QString& id) { return batch.contains(id); });
-                   self->m_state.save();
-               }
-               done();
-           });
+    auto* call = new ServerCall(m_link, {QStringLiteral("POST"), QStringLiteral("/v1/inbox/seen"), idsBody(batch), true}, this);
+    connect(call, &ServerCall::finished, this, [this, batch, done](const ServerCall::Answer& answer) {
+        // A failed batch stays for a later flush; reports made meanwhile stay too.
+        if (std::holds_alternative<QByteArray>(answer)) {
+            m_state.seenToReport().removeIf([&batch](const QString& id) { return batch.contains(id); });
+            m_state.save();
+        }
+        done();
+    });
+    call->start();
 }
 
 FriendsInbox::Shown FriendsInbox::shown(Hello hello)

@@ -52,6 +52,8 @@ public:
 signals:
     // A round ended well: a waiting visit may be shown.
     void roundEnded();
+    // The rounds asked for are over, and no other follows: what was asked with poll() is done.
+    void roundsOver();
     // The friend saw the hello the mascot carried on its trip.
     void tripSeen(const QString& id);
 
@@ -59,6 +61,8 @@ private:
     using Inbox = friendsrecords::Inbox;
     using Receipt = friendsrecords::Receipt;
     using Person = friendsrecords::Person;
+    // The inbox itself, read once the profile is synced and the seen ids are told.
+    void readInbox();
     void takeIn(Inbox inbox);
     void acknowledge(const QStringList& ids, const Inbox& inbox);
     void settleLists(const Inbox& inbox);
@@ -83,5 +87,4 @@ private:
     QSet<QString> m_unacked;  // gifts taken in this run whose acknowledgement has not come back
     QSet<QString> m_shushedArrivals;
     QSet<QString> m_shownThisRun;  // the ids of the hellos shown since the program started
-    QList<std::function<void()>> m_afterPoll;  // what waits for the inbox round under way to end
 };

@@ -135,23 +135,29 @@ std::optional<QString> FriendsSending::entranceFor(MascotAct move, Entrance way)
 
 void FriendsSending::deliver(QJsonObject body, std::function<void(std::variant<Delivered, Problem>)> done)
 {
+    // The account answers on its own terms: this may be gone by then.
     m_account.syncProfile([self = QPointer(this), body = std::move(body), done = std::move(done)]() mutable {
-        if (!self)
-            return;
-        if (self->m_state.model() && sharedstat::chosen(self->s.defaults).contains(SharedStat::online))
-            body.insert(QStringLiteral("look"), friendsrecords::look::rawValue(self->m_presence.lookNow()));
-        self->m_link.call<Delivery>(
-            QStringLiteral("POST"), QStringLiteral("/v1/send"), body, true,
-            [done](std::variant<Delivery, Problem> answer) {
-                if (auto* problem = std::get_if<Problem>(&answer))
-                    return done(std::move(*problem));
-                const Delivery& delivery = std::get<Delivery>(answer);
-                done(Delivered{delivery.id, saturating::dateFromMs(delivery.deliverAfter), delivery.points});
-            },
-            [self, body, at = self->m_state.now()](const Delivery& delivery) {
-                if (self)
-                    self->noteLateSend(body, delivery, at);
-            });
+        if (self)
+            self->send(std::move(body), std::move(done));
+    });
+}
+
+void FriendsSending::send(QJsonObject body, std::function<void(std::variant<Delivered, Problem>)> done)
+{
+    if (m_state.model() && sharedstat::chosen(s.defaults).contains(SharedStat::online))
+        body.insert(QStringLiteral("look"), friendsrecords::look::rawValue(m_presence.lookNow()));
+    ServerCall* call = m_link.start<Delivery>(
+        {QStringLiteral("POST"), QStringLiteral("/v1/send"), body, true}, this,
+        [done = std::move(done)](std::variant<Delivery, Problem> answer) {
+            if (auto* problem = std::get_if<Problem>(&answer))
+                return done(std::move(*problem));
+            const Delivery& delivery = std::get<Delivery>(answer);
+            done(Delivered{delivery.id, saturating::dateFromMs(delivery.deliverAfter), delivery.points});
+        });
+    // A send given up may have gone all the same: its reply, should it come, is logged.
+    connect(call, &ServerCall::lateReply, this, [this, body, at = m_state.now()](const QByteArray& reply) {
+        if (const std::optional<Delivery> delivery = ServerLink::read<Delivery>(reply))
+            noteLateSend(body, *delivery, at);
     });
 }
 
@@ -203,32 +209,30 @@ void FriendsSending::reply(const Visit& visit, std::function<void(std::variant<Q
                      {QStringLiteral("replyTo"), *visit.id}};
     if (const auto entrance = entranceFor(move, Entrance::current(s.defaults, s.inventory)))
         body.insert(QStringLiteral("entrance"), *entrance);
-    deliver(body, [self = QPointer(this), person, move, id = *visit.id, done](std::variant<Delivered, Problem> answer) {
-        if (!self)
-            return;
+    deliver(body, [this, person, move, id = *visit.id, done](std::variant<Delivered, Problem> answer) {
         if (auto* problem = std::get_if<Problem>(&answer))
             return done(std::move(*problem));
         const Delivered& delivered = std::get<Delivered>(answer);
         if (delivered.points) {
-            self->s.inventory.setPoints(*delivered.points);
-            self->s.inventory.save();
+            s.inventory.setPoints(*delivered.points);
+            s.inventory.save();
         }
-        self->noteSent(Sent{.to = person.id,
+        noteSent(Sent{.to = person.id,
                             .move = Mascot::rawValue(move),
-                            .at = ReferenceDate::seconds(self->m_state.now()),
+                            .at = ReferenceDate::seconds(m_state.now()),
                             .costume = std::nullopt,
                             .note = Note(Note::hi).rawValue(),
                             .id = delivered.id,
                             .deliveredAt = std::nullopt,
                             .seenAt = std::nullopt});
-        self->m_visits.setOff(person, delivered.id, delivered.arrives);
+        m_visits.setOff(person, delivered.id, delivered.arrives);
         // Looked up again: the guestbook may have changed while the send was on its way.
-        QList<Visit> guestbook = self->m_state.guestbook();
+        QList<Visit> guestbook = m_state.guestbook();
         const auto entry = std::find_if(guestbook.begin(), guestbook.end(), [&id](const Visit& v) { return v.id == id; });
         if (entry != guestbook.end()) {
             entry->replied = true;
-            self->m_state.setGuestbook(std::move(guestbook));
-            self->m_state.save();
+            m_state.setGuestbook(std::move(guestbook));
+            m_state.save();
         }
         done(delivered.arrives);
     });

@@ -75,6 +75,8 @@ public:
                   Entrance entrance) const;
 
 private:
+    // The send itself, once the profile is synced: the look of the moment added when it is shared.
+    void send(QJsonObject body, std::function<void(std::variant<Delivered, Problem>)> done);
     // A send whose reply came after it was given up, recorded as its caller would have.
     void noteLateSend(const QJsonObject& body, const friendsrecords::Delivery& delivery, const QDateTime& at);
     // The friend with that id; none for none.

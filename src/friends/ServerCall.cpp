@@ -28,7 +28,7 @@ void ServerCall::begin()
     // pointer tells.
     const QPointer<ServerCall> call(this);
     const bool write = m_request.method != QLatin1StringView("GET");
-    m_link->answer(
+    m_link->send(
         m_request.method, m_request.path, m_request.body, m_request.isSigned,
         [call, write](ServerLink::Answer answer) {
             if (!call)

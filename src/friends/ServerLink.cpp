@@ -84,7 +84,13 @@ QString ServerLink::versionHeader()
 }
 
 void ServerLink::answer(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
-                     bool isSigned, std::function<void(Answer)> done, Late late)
+                        bool isSigned, std::function<void(Answer)> done)
+{
+    send(method, path, body, isSigned, std::move(done), {});
+}
+
+void ServerLink::send(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
+                      bool isSigned, std::function<void(Answer)> done, Late late)
 {
     auto call = std::make_shared<Call>();
     call->method = method.toUtf8();

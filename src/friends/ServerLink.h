@@ -86,27 +86,25 @@ public:
     explicit ServerLink(Services services, QObject* parent = nullptr);
     ~ServerLink() override;
 
-    // The body of a 2xx reply that came for a write after its caller had been told offline.
-    using Late = std::function<void(const QByteArray& body)>;
-
     // One request to the server: a method, a path under "/v1/" (with any query), a JSON body or
     // none, signed with the bearer token when asked. `done` runs once, on the main thread, with
     // the body of a 2xx reply (possibly empty) or the problem. A signed call without a usable token
     // sends nothing. Reads that the current host cannot answer go on to the other host; every
     // other request goes only to the primary host and is never sent twice. A write given up
     // while the server may still carry it out (no reply in time, the channel gone while waiting)
-    // leaves its outcome unknown; should its reply come after all, it goes to `late`.
+    // leaves its outcome unknown; should its reply come after all, the call object that made the
+    // request hears it (ServerCall::lateReply).
     void answer(const QString& method, const QString& path, const std::optional<QJsonObject>& body, bool isSigned,
-                std::function<void(Answer)> done, Late late = {});
+                std::function<void(Answer)> done);
 
     // The same request with its reply read as a record: any type with
     //     static std::optional<T> fromJson(const QJsonValue&)
     // (nothing for a value that does not read whole), or an optional of one, where a JSON null
     // reads as no record. An empty body reads as {}; a reply that does not read is offline (and
-    // leaves a write's outcome unknown). A late reply that reads goes to `late`.
+    // leaves a write's outcome unknown).
     template <typename T>
     void call(const QString& method, const QString& path, const std::optional<QJsonObject>& body, bool isSigned,
-              std::function<void(std::variant<T, Problem>)> done, std::function<void(T)> late = {});
+              std::function<void(std::variant<T, Problem>)> done);
 
     // The same request and reading as a call object made by `maker` and parented to it: `then`
     // hears the record or the problem once, while the maker lives. Returned started.
@@ -115,6 +113,13 @@ public:
     // A call's answer read as a record, as call() reads it.
     template <typename T>
     std::variant<T, Problem> record(const Answer& answer, bool write);
+    // A body read as a record, or nothing: for a late reply, whose failing to read changes nothing.
+    template <typename T>
+    static std::optional<T> read(const QByteArray& body)
+    {
+        const std::optional<QJsonValue> value = replyValue(body);
+        return value ? Reader<T>::read(*value) : std::nullopt;
+    }
 
     // A failure as the problem callers keep, its message in the interface language of this moment.
     Problem problem(const Failure& failure) const;
@@ -172,6 +177,13 @@ signals:
     void outcomesToRead();
 
 private:
+    friend class ServerCall;
+    // The body of a 2xx reply that came for a write after its caller had been told offline.
+    using Late = std::function<void(const QByteArray& body)>;
+    // A request whose late reply, if any, goes to `late`: only a call object asks so.
+    void send(const QString& method, const QString& path, const std::optional<QJsonObject>& body, bool isSigned,
+              std::function<void(Answer)> done, Late late);
+
     template <typename T>
     struct Reader {
         static std::optional<T> read(const QJsonValue& value) { return T::fromJson(value); }
@@ -261,20 +273,11 @@ private:
 
 template <typename T>
 void ServerLink::call(const QString& method, const QString& path, const std::optional<QJsonObject>& body,
-                      bool isSigned, std::function<void(std::variant<T, Problem>)> done, std::function<void(T)> late)
+                      bool isSigned, std::function<void(std::variant<T, Problem>)> done)
 {
     const bool write = method != QLatin1StringView("GET");
-    Late lateBody;
-    if (late)
-        lateBody = [late = std::move(late)](const QByteArray& bytes) {
-            const std::optional<QJsonValue> value = replyValue(bytes);
-            if (std::optional<T> record = value ? Reader<T>::read(*value) : std::nullopt)
-                late(std::move(*record));
-        };
-    answer(
-        method, path, body, isSigned,
-        [this, write, done = std::move(done)](Answer answer) { done(record<T>(answer, write)); },
-        std::move(lateBody));
+    answer(method, path, body, isSigned,
+           [this, write, done = std::move(done)](Answer answer) { done(record<T>(answer, write)); });
 }
 
 template <typename T>
@@ -283,14 +286,14 @@ std::variant<T, ServerLink::Problem> ServerLink::record(const Answer& answer, bo
     if (const auto* problem = std::get_if<Problem>(&answer))
         return *problem;
     const std::optional<QJsonValue> value = replyValue(std::get<QByteArray>(answer));
-    std::optional<T> read = value ? Reader<T>::read(*value) : std::nullopt;
-    if (!read) {
+    std::optional<T> got = value ? Reader<T>::read(*value) : std::nullopt;
+    if (!got) {
         // Carried out, for all this computer can tell, with a result it cannot read.
         if (write)
             lostOutcome();
         return problem(Failure::offline());
     }
-    return std::move(*read);
+    return std::move(*got);
 }
 
 template <typename T, typename Then>
