@@ -12,33 +12,29 @@ void FriendFinds::caught(const Hello& hello, std::function<void(bool)> done)
 {
     if (!done)
         done = [](bool) {};
-    m_link.call<std::optional<Inventory::Brief>>(
-        QStringLiteral("POST"), QStringLiteral("/v1/caught"), QJsonObject{{QStringLiteral("id"), hello.id}}, true,
-        [self = QPointer(this), nickname = hello.from.nickname,
+    m_link.start<std::optional<Inventory::Brief>>(
+        {QStringLiteral("POST"), QStringLiteral("/v1/caught"), QJsonObject{{QStringLiteral("id"), hello.id}}, true}, this,
+        [this, nickname = hello.from.nickname,
          done](std::variant<std::optional<Inventory::Brief>, ServerLink::Problem> answer) {
-            if (!self)
-                return;
             auto* brief = std::get_if<std::optional<Inventory::Brief>>(&answer);
             // A null answer: the server did not count the catch.
             if (!brief || !*brief)
                 return done(false);
-            self->m_inventory.heard(**brief);
-            emit self->caughtPaid(nickname);
+            m_inventory.heard(**brief);
+            emit caughtPaid(nickname);
             done(true);
         });
 }
 
 void FriendFinds::seekFound(int seconds, std::function<void(Pay)> done)
 {
-    m_link.call<friendsrecords::Found>(
-        QStringLiteral("POST"), QStringLiteral("/v1/seek"), QJsonObject{{QStringLiteral("seconds"), seconds}}, true,
-        [self = QPointer(this), done](std::variant<friendsrecords::Found, ServerLink::Problem> answer) {
-            if (!self)
-                return;
+    m_link.start<friendsrecords::Found>(
+        {QStringLiteral("POST"), QStringLiteral("/v1/seek"), QJsonObject{{QStringLiteral("seconds"), seconds}}, true}, this,
+        [this, done](std::variant<friendsrecords::Found, ServerLink::Problem> answer) {
             if (auto* problem = std::get_if<ServerLink::Problem>(&answer))
                 return done(Pay{problem->reason == QLatin1StringView("seek_day") ? Pay::Kind::already : Pay::Kind::none});
             const friendsrecords::Found& found = std::get<friendsrecords::Found>(answer);
-            self->m_inventory.heard(found.wallet);
+            m_inventory.heard(found.wallet);
             done(Pay::paidOut(found.paid));
         });
 }

@@ -139,22 +139,21 @@ void FriendsAccount::join(const QString& nickname, bool orSimilar, bool hidden,
 void FriendsAccount::rejoin(const QString& nickname, std::function<void(std::optional<Problem>)> done)
 {
     const QJsonObject body{{QStringLiteral("join"), true}, {QStringLiteral("nickname"), nickname}};
-    m_link.call<MeReply>(QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true,
-                  [self = QPointer(this), done = std::move(done)](std::variant<MeReply, Problem> answer) {
-                      if (!self)
-                          return;
-                      self->m_state.setStatus({});
-                      if (auto* problem = std::get_if<Problem>(&answer))
-                          return done(std::move(*problem));
-                      const MeReply& reply = std::get<MeReply>(answer);
-                      self->m_state.heardMe(reply.me);
-                      self->s.defaults.remove(platform::keys::friendsLeft);
-                      if (reply.me.nickname != self->nickname())
-                          self->s.defaults.set(platform::keys::userName, reply.me.nickname);
-                      self->m_state.save();
-                      self->m_lists.refresh();
-                      done(std::nullopt);
-                  });
+    m_link.start<MeReply>(
+        {QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true}, this,
+        [this, done = std::move(done)](std::variant<MeReply, Problem> answer) {
+            m_state.setStatus({});
+            if (auto* problem = std::get_if<Problem>(&answer))
+                return done(std::move(*problem));
+            const MeReply& reply = std::get<MeReply>(answer);
+            m_state.heardMe(reply.me);
+            s.defaults.remove(platform::keys::friendsLeft);
+            if (reply.me.nickname != this->nickname())
+                s.defaults.set(platform::keys::userName, reply.me.nickname);
+            m_state.save();
+            m_lists.refresh();
+            done(std::nullopt);
+        });
 }
 
 void FriendsAccount::registerProfile(const QString& nickname, bool orSimilar, bool hidden, Asker asker,
@@ -218,19 +217,18 @@ void FriendsAccount::syncName(std::function<void()> done)
     if (!m_state.me() || m_state.me()->nickname == name || (m_state.nameTaken() && m_state.nameTaken()->name == name))
         return done();
     const QJsonObject body{{QStringLiteral("nickname"), name}};
-    m_link.call<MeReply>(QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true,
-                  [self = QPointer(this), name, done = std::move(done)](std::variant<MeReply, Problem> answer) {
-                      if (!self)
-                          return;
-                      if (auto* reply = std::get_if<MeReply>(&answer)) {
-                          self->m_state.heardMe(reply->me);
-                          self->m_state.setNameTaken(std::nullopt);
-                          self->m_state.save();
-                      } else if (const Problem& problem = std::get<Problem>(answer); problem.suggestion) {
-                          self->m_state.setNameTaken(FriendsState::NameTaken{name, *problem.suggestion});
-                      }
-                      done();
-                  });
+    m_link.start<MeReply>(
+        {QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true}, this,
+        [this, name, done = std::move(done)](std::variant<MeReply, Problem> answer) {
+            if (auto* reply = std::get_if<MeReply>(&answer)) {
+                m_state.heardMe(reply->me);
+                m_state.setNameTaken(std::nullopt);
+                m_state.save();
+            } else if (const Problem& problem = std::get<Problem>(answer); problem.suggestion) {
+                m_state.setNameTaken(FriendsState::NameTaken{name, *problem.suggestion});
+            }
+            done();
+        });
 }
 
 void FriendsAccount::rename(const QString& name, std::function<void(std::optional<Problem>)> done)
@@ -246,20 +244,19 @@ void FriendsAccount::rename(const QString& name, std::function<void(std::optiona
     m_renameRunning = true;
     emit renameRunningChanged();
     const QJsonObject body{{QStringLiteral("nickname"), trimmed}};
-    m_link.call<MeReply>(QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true,
-                  [self = QPointer(this), trimmed, done = std::move(done)](std::variant<MeReply, Problem> answer) {
-                      if (!self)
-                          return;
-                      self->m_renameRunning = false;
-                      emit self->renameRunningChanged();
-                      if (auto* problem = std::get_if<Problem>(&answer))
-                          return done(std::move(*problem));
-                      self->m_state.heardMe(std::get<MeReply>(answer).me);
-                      self->m_state.setNameTaken(std::nullopt);
-                      self->s.defaults.set(platform::keys::userName, trimmed);
-                      self->m_state.save();
-                      done(std::nullopt);
-                  });
+    m_link.start<MeReply>(
+        {QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true}, this,
+        [this, trimmed, done = std::move(done)](std::variant<MeReply, Problem> answer) {
+            m_renameRunning = false;
+            emit renameRunningChanged();
+            if (auto* problem = std::get_if<Problem>(&answer))
+                return done(std::move(*problem));
+            m_state.heardMe(std::get<MeReply>(answer).me);
+            m_state.setNameTaken(std::nullopt);
+            s.defaults.set(platform::keys::userName, trimmed);
+            m_state.save();
+            done(std::nullopt);
+        });
 }
 
 void FriendsAccount::leave(std::function<void(std::optional<QString>)> done)
@@ -267,45 +264,43 @@ void FriendsAccount::leave(std::function<void(std::optional<QString>)> done)
     if (!done)
         done = [](std::optional<QString>) {};
     m_state.setStatus({Status::Kind::busy, {}});
-    m_link.call<MeReply>(
-        QStringLiteral("DELETE"), QStringLiteral("/v1/me?keep=1"), std::nullopt, true,
-        [self = QPointer(this), done = std::move(done)](std::variant<MeReply, Problem> answer) {
-            if (!self)
-                return;
+    m_link.start<MeReply>(
+        {QStringLiteral("DELETE"), QStringLiteral("/v1/me?keep=1"), std::nullopt, true}, this,
+        [this, done = std::move(done)](std::variant<MeReply, Problem> answer) {
             if (auto* problem = std::get_if<Problem>(&answer)) {
                 if (problem->reason == QLatin1StringView("signed_out")) {
                     // The server no longer knows this computer: leaving is done all the same. Unless
                     // it still does, and the refusal came from something on the way.
-                    return self->m_state.confirmSignedOut(self, [self, done](bool forgotten) {
+                    return m_state.confirmSignedOut(this, [this, done](bool forgotten) {
                         if (forgotten) {
-                            self->s.defaults.set(platform::keys::friendsLeft, true);
+                            s.defaults.set(platform::keys::friendsLeft, true);
                             return done(std::nullopt);
                         }
-                        self->m_state.setStatus({Status::Kind::offline, {}});
-                        done(self->m_link.problem(ServerLink::Failure::offline()).message);
+                        m_state.setStatus({Status::Kind::offline, {}});
+                        done(m_link.problem(ServerLink::Failure::offline()).message);
                     });
                 }
                 if (problem->reason == QLatin1StringView("offline"))
-                    self->m_state.setStatus({Status::Kind::offline, {}});
+                    m_state.setStatus({Status::Kind::offline, {}});
                 else
-                    self->m_state.setStatus({Status::Kind::failed, problem->message});
+                    m_state.setStatus({Status::Kind::failed, problem->message});
                 return done(problem->message);
             }
-            self->m_state.heardMe(std::get<MeReply>(answer).me);
-            self->m_state.setFriends({});
-            self->m_state.setIncoming({});
-            self->m_state.setOutgoing({});
+            m_state.heardMe(std::get<MeReply>(answer).me);
+            m_state.setFriends({});
+            m_state.setIncoming({});
+            m_state.setOutgoing({});
             // Gifts not shown yet become the user's; only the ones still held back for their showing.
-            for (const Hello& hello : self->m_state.waiting())
+            for (const Hello& hello : m_state.waiting())
                     if (const auto costume = hello.costume ? Costume::fromRawValue(*hello.costume) : std::nullopt;
-                        costume && self->s.inventory.unrevealed().contains(Collectible(*costume).id()))
-                        self->s.inventory.reveal(*costume);
-            self->m_state.setWaiting({});
-            self->m_state.setSentLog({});
-            self->m_shared.forgetSent();
-            self->m_state.setStatus({});
-            self->s.defaults.set(platform::keys::friendsLeft, true);
-            self->m_state.save();
+                        costume && s.inventory.unrevealed().contains(Collectible(*costume).id()))
+                        s.inventory.reveal(*costume);
+            m_state.setWaiting({});
+            m_state.setSentLog({});
+            m_shared.forgetSent();
+            m_state.setStatus({});
+            s.defaults.set(platform::keys::friendsLeft, true);
+            m_state.save();
             done(std::nullopt);
         });
 }
