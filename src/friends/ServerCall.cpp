@@ -19,7 +19,9 @@ void ServerCall::start()
     if (m_state != State::made)
         return;
     m_state = State::running;
+    m_starting = true;
     begin();
+    m_starting = false;
 }
 
 void ServerCall::begin()
@@ -50,6 +52,11 @@ void ServerCall::end(Answer answer)
 {
     if (m_state != State::running)
         return;
+    // Whoever started it connects after start() returns: an end that came within it waits a turn.
+    if (m_starting) {
+        QMetaObject::invokeMethod(this, [this, answer = std::move(answer)] { end(answer); }, Qt::QueuedConnection);
+        return;
+    }
     m_state = State::finished;
     emit finished(answer);
     // One that may still hear its reply stays for whoever listens for it.

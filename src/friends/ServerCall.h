@@ -64,6 +64,7 @@ private:
     ServerLink* m_link = nullptr;
     Request m_request;
     State m_state = State::made;
+    bool m_starting = false;  // within start()
     bool m_mayHearLate = false;
 };
 
