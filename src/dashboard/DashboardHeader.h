@@ -2,6 +2,7 @@
 #include "economy/MascotCharacter.h"
 #include "mascot/MascotState.h"
 #include "talk/HeaderTalk.h"
+#include "ui/ModalPresenter.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -17,7 +18,6 @@ class FriendsState;
 class HeaderWatches;
 class HideAndSeek;
 class MascotActBus;
-class ModalPresenter;
 enum class MascotAct;
 namespace platform {
 class Alarm;

@@ -6,6 +6,7 @@
 #include "economy/Inventory.h"
 #include "economy/MascotAct.h"
 #include "economy/MascotCharacter.h"
+#include "friends/ServerLink.h"
 #include "platform/Alarm.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"

@@ -159,7 +159,9 @@ std::optional<Shown> shown(const HideAndSeek::Round& round, const Frames& frames
     const HideAndSeek::Spot& spot = *round.spot;
     const bool peeking = round.phase == Phase::hiding || (round.phase == Phase::lost && !round.line);
     const bool celebrating = round.phase == Phase::found || round.phase == Phase::lost;
-    const std::optional<QString> line = peeking ? std::nullopt : round.line;
+    std::optional<QString> line;  // set apart: g++ takes the copy in a conditional for uninitialized
+    if (!peeking)
+        line = round.line;
 
     // A nook's figure keeps to the nook's own bounds.
     if (spot.nook) {
