@@ -4,6 +4,7 @@
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/MotionViews.h"
+#include "ui/Theme.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

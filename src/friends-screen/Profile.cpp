@@ -19,6 +19,7 @@
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>

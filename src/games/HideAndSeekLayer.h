@@ -1,4 +1,5 @@
 #pragma once
+#include "economy/MascotCharacter.h"
 #include "games/PeekingMotion.h"
 
 #include <QPointer>
