@@ -373,7 +373,7 @@ void SettingsPage::renew(unsigned parts)
             continue;
         QWidget* old = m_parts[i];
         QWidget* made = build(1u << i);
-        m_stack->replaceWidget(old, made);
+        delete m_stack->replaceWidget(old, made);  // the old part's layout item is ours to free
         made->setVisible(i != 0 || made->objectName() == QStringLiteral("permissionWarning"));
         // The control the keyboard was on comes back on its twin in the new part, before the old
         // part goes: a focused control deleted hands the focus to the next one of the window.
