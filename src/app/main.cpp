@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QJsonDocument>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -113,6 +114,10 @@ int main(int argc, char** argv)
     if (instance->lockIfFree())
         history = KeyStore::readBehind(KeyStore::defaultFileName(), QDateTime::currentSecsSinceEpoch());
 
+    // A write to a connection whose other end has gone (the X server going first, at a logout)
+    // fails as an error the program answers with a quit, instead of SIGPIPE ending it before the
+    // day is saved.
+    ::signal(SIGPIPE, SIG_IGN);
     preferXcb(arguments);
     // Frames put through shared memory make the next paint of the same place wait on a round trip
     // to the X server: with the live mascot that was most of the process's wake-ups at rest. Small
