@@ -4,24 +4,28 @@
 #include "support/LogCapture.h"
 #include "support/Prerequisite.h"
 #include "support/SmallDisk.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPoint>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 
 #include <sys/stat.h>
 
 using platform::Defaults;
 using platform::native::FileDefaults;
 using testsupport::LogCapture;
+using testsupport::waitUntil;
 namespace keys = platform::keys;
 
 namespace {
@@ -46,6 +50,18 @@ QVariantMap valuesOf(const Defaults& d)
     for (const QString& key : d.keys())
         values.insert(key, d.value(key));
     return values;
+}
+
+// Another process writing the settings file as an editor does: in place, or to a new file renamed
+// over the old one.
+enum class Edit { inPlace, renamed };
+bool editElsewhere(const QString& path, const QByteArray& text, Edit how)
+{
+    const QString script = how == Edit::inPlace ? QStringLiteral(R"(printf %s "$2" > "$1")")
+                                                : QStringLiteral(R"(printf %s "$2" > "$1.swp" && mv "$1.swp" "$1")");
+    return QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral("sh"), path,
+                                                         QString::fromUtf8(text)})
+           == 0;
 }
 
 } // namespace
@@ -399,4 +415,94 @@ TEST(FileDefaults, AFileAtTheReadersLimitIsRewrittenAndReadBackWhole)
         EXPECT_EQ(next.get(keys::breakMinutes), 25);
         EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("defaults.*-*.json")}).isEmpty());
     }
+}
+
+// The user edits the file by hand while the app runs, as the README tells them to: each edit is
+// taken while it runs and told, and no save of the app's, nor the one at quit, puts an older value
+// back. A key the app changed itself since it last read the file keeps the app's value.
+TEST(FileDefaults, EditsMadeOnDiskWhileItRunsAreTakenAndNeverWrittenOver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("defaults.json"));
+    writeAll(path, R"({"breakMinutes": {"integer": 50}, "palette": "sunset"})");
+    LogCapture log;
+    auto d = std::make_unique<FileDefaults>(path);
+    QStringList told;
+    QObject::connect(d.get(), &Defaults::changed, [&](const QString& key) { told.append(key); });
+
+    // A plain host added in place, as the README writes it.
+    ASSERT_TRUE(editElsewhere(path, R"({"breakMinutes": {"integer": 50}, "palette": "sunset", "primaryHost": "vantel.example"})",
+                              Edit::inPlace));
+    ASSERT_TRUE(waitUntil([&] { return d->find(keys::primaryHost) == QStringLiteral("vantel.example"); }));
+    EXPECT_EQ(told, QStringList{QStringLiteral("primaryHost")});
+
+    // The app changes the palette; before it saves, the user's editor renames a new file over the
+    // old one with another palette and another break length. The app's palette stands, the rest
+    // is taken.
+    told.clear();
+    d->set(keys::palette, QStringLiteral("forest"));
+    ASSERT_TRUE(editElsewhere(path, R"({"breakMinutes": 25, "palette": "ocean", "primaryHost": "vantel.example"})",
+                              Edit::renamed));
+    ASSERT_TRUE(d->sync());
+    EXPECT_EQ(d->find(keys::breakMinutes), 25);
+    EXPECT_EQ(d->find(keys::palette), QStringLiteral("forest"));
+    EXPECT_EQ(told, (QStringList{QStringLiteral("palette"), QStringLiteral("breakMinutes")}));
+    {
+        FileDefaults saved(path);
+        EXPECT_EQ(saved.find(keys::breakMinutes), 25);
+        EXPECT_EQ(saved.find(keys::palette), QStringLiteral("forest"));
+        EXPECT_EQ(saved.find(keys::primaryHost), QStringLiteral("vantel.example"));
+    }
+    EXPECT_TRUE(readAll(path).contains(R"("primaryHost": "vantel.example")")) << readAll(path).toStdString();
+
+    // A second rename: the file watched now is the new one. The host is removed, a key is added.
+    told.clear();
+    const QByteArray edited = readAll(path).replace(R"("primaryHost": "vantel.example")", R"("friendsQuietStart": 1320)");
+    ASSERT_TRUE(editElsewhere(path, edited, Edit::renamed));
+    ASSERT_TRUE(waitUntil([&] { return d->find(keys::friendsQuietStart) == 1320; }));
+    EXPECT_FALSE(d->contains(keys::primaryHost.name));
+    EXPECT_TRUE(told.contains(QStringLiteral("primaryHost")));
+
+    // An edit just before quit, not yet seen by the watcher, is kept by the save at quit.
+    d->set(keys::sounds, false);
+    ASSERT_TRUE(editElsewhere(path, QByteArray(edited).replace("1320", "1380"), Edit::inPlace));
+    d.reset();
+    FileDefaults after(path);
+    EXPECT_EQ(after.find(keys::friendsQuietStart), 1380);
+    EXPECT_EQ(after.find(keys::sounds), false);
+    EXPECT_EQ(after.find(keys::breakMinutes), 25);
+    EXPECT_EQ(after.find(keys::palette), QStringLiteral("forest"));
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
+}
+
+// A file saved halfway through an edit does not read: the app keeps its values, writes nothing over
+// the user's text (not at quit either), and saves its own changes once the file reads again.
+TEST(FileDefaults, AnEditThatDoesNotReadKeepsTheValuesAndTheUsersText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("defaults.json"));
+    writeAll(path, R"({"palette": "sunset"})");
+    LogCapture log;
+    const QByteArray halfway = R"({"palette": "sunset", "primaryHost": "vantel.exa)";
+    {
+        FileDefaults d(path);
+        ASSERT_TRUE(editElsewhere(path, halfway, Edit::inPlace));
+        d.reread();
+        EXPECT_EQ(d.find(keys::palette), QStringLiteral("sunset"));
+        d.set(keys::breakMinutes, 40);
+        EXPECT_FALSE(d.sync());
+        EXPECT_EQ(readAll(path), halfway);
+
+        ASSERT_TRUE(editElsewhere(path, R"({"palette": "sunset", "primaryHost": "vantel.example"})", Edit::renamed));
+        ASSERT_TRUE(waitUntil([&] { return d.find(keys::primaryHost).has_value(); }));
+        EXPECT_EQ(FileDefaults(path).find(keys::breakMinutes), 40);
+
+        ASSERT_TRUE(editElsewhere(path, halfway, Edit::inPlace));
+        d.reread();
+        d.set(keys::breakMinutes, 45);
+    }
+    EXPECT_EQ(readAll(path), halfway);
+    const QStringList said = log.lines();
+    EXPECT_EQ(said.filter(QStringLiteral("does not read as settings now")).size(), 2) << said.join(u'\n').toStdString();
+    EXPECT_TRUE(said.join(u'\n').contains(QStringLiteral("reads again")));
 }

@@ -4,14 +4,18 @@
 #include "platform/Files.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::native {
 namespace {
@@ -200,11 +204,115 @@ FileDefaults::FileDefaults(QString path, QObject* parent)
     Files::tighten(folder, 0);
     Files::removeLeftovers(folder, 0);
     load();
+    // Every change is told; those the app made itself are the ones written over the file's.
+    connect(this, &Defaults::changed, this, [this](const QString& key) {
+        if (key != m_telling)
+            m_mine.insert(key);
+    });
+    m_watcher = new QFileSystemWatcher(this);
+    m_settle = new QTimer(this);
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(settleMs);
+    connect(m_settle, &QTimer::timeout, this, &FileDefaults::reread);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, m_settle, qOverload<>(&QTimer::start));
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_settle, qOverload<>(&QTimer::start));
+    watch();
 }
 
 FileDefaults::~FileDefaults()
 {
+    // What the file holds now is still merged in, but told to no one: the app is going away.
+    if (m_dirty && !m_readOnly)
+        takeFromDisk(false);
     sync();
+}
+
+void FileDefaults::watch()
+{
+    // A file renamed over is a new file: the watch on the old one is gone and is made again.
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!m_watcher->directories().contains(folder) && QFileInfo(folder).isDir())
+        m_watcher->addPath(folder);
+    if (!m_watcher->files().contains(m_path) && QFileInfo(m_path).isFile())
+        m_watcher->addPath(m_path);
+}
+
+void FileDefaults::reread()
+{
+    watch();
+    // Changes held back while the file did not read are written once it does.
+    if (!m_readOnly && takeFromDisk(true) && m_dirty)
+        sync();
+}
+
+bool FileDefaults::takeFromDisk(bool tell)
+{
+    const QFileInfo info(m_path);
+    // A file gone is no edit to take (an editor may remove it before writing it again); the next
+    // save writes it anew.
+    if (!info.exists())
+        return true;
+    const auto unusable = [&](const QString& why) {
+        if (!m_heldBack)
+            qWarning().noquote() << QStringLiteral("Vantel: %1 does not read as settings now (%2): keeping the settings "
+                                                   "as they were, and writing nothing over it until it reads again")
+                                        .arg(m_path, why);
+        m_heldBack = true;
+        return false;
+    };
+    if (info.size() > largestFile)
+        return unusable(QStringLiteral("%1 bytes, more than the %2 a settings file may hold").arg(info.size()).arg(largestFile));
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unusable(file.errorString());
+    const QByteArray text = file.readAll();
+    if (text == m_seen) {
+        m_heldBack = false;
+        return true;
+    }
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        return unusable(error.errorString());
+    if (!doc.isObject())
+        return unusable(QStringLiteral("not an object of settings"));
+    const QVariantMap onDisk = decode(doc.object()).value_or(QVariantMap());
+    if (m_heldBack)
+        qInfo().noquote() << QStringLiteral("Vantel: %1 reads again").arg(m_path);
+    m_heldBack = false;
+
+    QVariantMap values = all();
+    QStringList told;
+    QSet<QString> keys(onDisk.keyBegin(), onDisk.keyEnd());
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        keys.insert(it.key());
+    for (const QString& key : keys) {
+        if (m_mine.contains(key))
+            continue;
+        const auto was = values.constFind(key);
+        const auto now = onDisk.constFind(key);
+        if (now == onDisk.cend()) {
+            if (was != values.cend()) {
+                values.remove(key);
+                told.append(key);
+            }
+        } else if (was == values.cend() || was->typeId() != now->typeId() || *was != *now) {
+            values.insert(key, *now);
+            told.append(key);
+        }
+    }
+    replaceAll(values);
+    const QHash<QString, Kept> before = std::exchange(m_kept, {});
+    m_sizes.clear();
+    keepMembers(text, before);
+    m_seen = text;
+    // What a listener changes in answer is the app's own.
+    if (tell)
+        for (const QString& key : std::as_const(told)) {
+            const QScopedValueRollback telling(m_telling, key);
+            emit changed(key);
+        }
+    return true;
 }
 
 QString FileDefaults::defaultPath()
@@ -258,6 +366,7 @@ void FileDefaults::load()
         if (auto values = decode(doc.object())) {
             replaceAll(*values);
             keepMembers(*loaded.data);
+            m_seen = *loaded.data;
             return;
         }
     }
@@ -280,7 +389,7 @@ void FileDefaults::stored()
     });
 }
 
-void FileDefaults::keepMembers(const QByteArray& file)
+void FileDefaults::keepMembers(const QByteArray& file, const QHash<QString, Kept>& before)
 {
     for (const QByteArrayView text : memberTexts(file)) {
         const QJsonObject member = QJsonDocument::fromJson('{' + text.toByteArray() + '}').object();
@@ -288,7 +397,9 @@ void FileDefaults::keepMembers(const QByteArray& file)
             continue;
         const QString key = member.begin().key();
         std::optional<QVariant> value = decodeMember(key, member.begin().value());
-        if (!value)
+        const auto old = before.constFind(key);
+        const bool toldBefore = old != before.cend() && !old->value && old->text == text;
+        if (!value && !toldBefore)
             qWarning().noquote() << QStringLiteral("Vantel: could not read \"%1\" in %2, keeping it in the file as it is")
                                         .arg(key, m_path);
         m_kept.insert(key, Kept{text.toByteArray(), std::move(value)});
@@ -373,6 +484,15 @@ bool FileDefaults::sync()
 {
     if (!m_dirty || m_readOnly)
         return !m_dirty;
+    // Written over what the file holds now: an edit made on disk since it was last read is taken
+    // first, and only the app's own changes go over it.
+    if (!takeFromDisk(true)) {
+        if (!m_saveFailing)
+            qWarning().noquote() << QStringLiteral("Vantel: did not save %1 yet: it does not read as settings, and the "
+                                                   "text in it is kept as it is").arg(m_path);
+        m_saveFailing = true;
+        return false;
+    }
     // A full disk fails every write until room is made: one line for the whole run of failures.
     QString error;
     const QByteArray text = fileText();
@@ -387,6 +507,9 @@ bool FileDefaults::sync()
     }
     m_dirty = false;
     m_saveFailing = false;
+    m_mine.clear();
+    m_seen = text;
+    watch();
     return true;
 }
 
