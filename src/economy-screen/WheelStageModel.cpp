@@ -14,10 +14,15 @@ WheelStageModel::WheelStageModel(Services services, QObject* parent) : QObject(p
     if (!s.defaults)
         return;
     m_serverSet = serversetting::isSet(*s.defaults);
+    m_hostWritten = serversetting::isWritten(*s.defaults);
+    // Told when the spin comes or goes, and when the line in its place changes.
     connect(s.defaults, &platform::Defaults::changed, this, [this](const QString& key) {
-        if (key != serversetting::key() || serversetting::isSet(*s.defaults) == m_serverSet)
+        const bool set = serversetting::isSet(*s.defaults);
+        const bool written = serversetting::isWritten(*s.defaults);
+        if (key != serversetting::key() || (set == m_serverSet && written == m_hostWritten))
             return;
-        m_serverSet = !m_serverSet;
+        m_serverSet = set;
+        m_hostWritten = written;
         emit changed();
     });
 }
@@ -76,7 +81,7 @@ bool WheelStageModel::offersSpin() const
 
 Phrase WheelStageModel::notice(Qt::LayoutDirection direction) const
 {
-    return serversetting::notice(s.settingsFile, direction);
+    return serversetting::notice(s.settingsFile, direction, s.defaults ? s.defaults->get(platform::keys::primaryHost) : QString());
 }
 
 bool WheelStageModel::ready() const

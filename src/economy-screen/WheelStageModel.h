@@ -120,6 +120,7 @@ private:
     std::optional<Collectible> m_prize;
     std::optional<Rarity> m_tossBurst;
     bool m_serverSet = true;
+    bool m_hostWritten = true;  // a host is written, usable or not
     // Answers and delayed work that arrive after the stage went are dropped.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

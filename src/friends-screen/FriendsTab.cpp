@@ -123,7 +123,8 @@ void FriendsTab::refreshNotice()
     const bool shows = m_showsJoined.value_or(false) && !serversetting::isSet(m_services.defaults);
     if (shows)
         m_noServer->setText(m_services.texts.rendered(
-            serversetting::notice(m_services.settingsFile, m_services.texts.direction())));
+            serversetting::notice(m_services.settingsFile, m_services.texts.direction(),
+                                  m_services.defaults.get(platform::keys::primaryHost))));
     m_noServer->setVisible(shows);
 }
 

@@ -9,15 +9,22 @@
 WelcomeModel::WelcomeModel(FriendsState& friends, FriendsAccount& account, const platform::Defaults& defaults,
                            const QString& userName, const QString& settingsFile, QObject* parent)
     : QObject(parent), m_friends(friends), m_account(account), m_settingsFile(settingsFile),
-      m_serverSet(serversetting::isSet(defaults)), m_nickname(owncard::clipped(userName, owncard::nicknameLength))
+      m_serverSet(serversetting::isSet(defaults)), m_hostWritten(defaults.get(platform::keys::primaryHost)), m_nickname(owncard::clipped(userName, owncard::nicknameLength))
 {
     connect(&friends, &FriendsState::statusChanged, this, &WelcomeModel::changed);
-    // A server set or removed while the screen is up brings Join back or takes it away.
+    // A server set or removed while the screen is up brings Join back or takes it away; a host
+    // written that cannot be used says so in place of Join.
     connect(&defaults, &platform::Defaults::changed, this, [this, &defaults](const QString& key) {
-        if (key != serversetting::key() || serversetting::isSet(defaults) == m_serverSet)
+        const QString written = defaults.get(platform::keys::primaryHost);
+        const bool set = serversetting::isSet(defaults);
+        if (key != serversetting::key() || written == m_hostWritten)
             return;
-        m_serverSet = !m_serverSet;
-        emit changed();
+        const bool told = !set && !written.trimmed().isEmpty();
+        const bool same = set == m_serverSet && (set || told == !m_hostWritten.trimmed().isEmpty());
+        m_serverSet = set;
+        m_hostWritten = written;
+        if (!same)
+            emit changed();
     });
 }
 

@@ -34,7 +34,7 @@ public:
     bool offersJoin() const { return m_serverSet; }
     Phrase notice(Qt::LayoutDirection direction = Qt::LeftToRight) const
     {
-        return serversetting::notice(m_settingsFile, direction);
+        return serversetting::notice(m_settingsFile, direction, m_hostWritten);
     }
 
     const QString& nickname() const { return m_nickname; }
@@ -61,6 +61,7 @@ private:
     FriendsAccount& m_account;
     QString m_settingsFile;
     bool m_serverSet;
+    QString m_hostWritten;  // the host setting as written, usable or not
     QString m_nickname;
     bool m_working = false;
     std::optional<ServerProblem> m_problem;

@@ -17,6 +17,7 @@ Phrase phraseFor(const QString& reason, const std::optional<QString>& suggestion
                           " points, and there aren't enough yet. A bit more typing will do it.");
     static const QHash<QString, Phrase> plain{
         {QStringLiteral("offline"), "Can't reach the server right now. It'll try again in a bit."},
+        {QStringLiteral("untrusted"), "The server's certificate isn't trusted on this computer."},
         {QStringLiteral("nickname"), "A nickname needs 2 to 16 characters."},
         {QStringLiteral("code"), "That doesn't look like a code. It's six letters and numbers."},
         {QStringLiteral("no_such_code"), "Nobody has that code. Check it with your friend?"},

@@ -7,12 +7,15 @@
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/Keychain.h"
+#include "ui/ServerSetting.h"
 
+#include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslError>
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
@@ -23,8 +26,8 @@
 
 namespace {
 
-// The two hosts, primary first, from the settings as they are now. A base is "https://host" with
-// an optional port and nothing else; an unset fallback, or one equal to the primary, is none.
+// The two hosts, primary first, from the settings as they are now. An unset fallback, or one equal
+// to the primary, is none.
 QStringList hostsIn(const platform::Defaults& defaults)
 {
     QStringList hosts{defaults.get(platform::keys::primaryHost).trimmed()};
@@ -50,6 +53,7 @@ struct ServerLink::Call {
     // The server may have carried it out without a reply heard here: no reply came in time, or
     // its success was cut short. A write failing so leaves its outcome unknown.
     bool maybeDone = false;
+    bool untrusted = false;  // its last try was refused for a certificate this computer does not trust
     std::function<void(Answer)> done;
     Late late;
 };
@@ -58,11 +62,17 @@ struct ServerLink::Call {
 // host and port is a setting gone wrong, not a server.
 QUrl ServerLink::urlFor(const QString& base, const QString& path)
 {
-    const QUrl root(base, QUrl::StrictMode);
-    if (!root.isValid() || root.host().isEmpty() || !root.path().isEmpty() || root.hasQuery() || root.hasFragment()
-        || !root.userInfo().isEmpty())
-        return {};
-    const QUrl url(base + path, QUrl::StrictMode);
+    // A host written the usual ways is its https address; another scheme is kept as written, to be
+    // refused as a connection would be (a read then asks the fallback); anything else is none.
+    QString address = serversetting::addressOf(base);
+    if (address.isEmpty()) {
+        const QUrl root(base, QUrl::StrictMode);
+        if (!root.isValid() || root.host().isEmpty() || !root.path().isEmpty() || root.hasQuery() || root.hasFragment()
+            || !root.userInfo().isEmpty())
+            return {};
+        address = base;
+    }
+    const QUrl url(address + path, QUrl::StrictMode);
     return url.isValid() ? url : QUrl();
 }
 
@@ -177,6 +187,11 @@ void ServerLink::fetch(std::shared_ptr<Call> call, int host)
             reply->abort();
         }
     };
+    // Qt's own words for the first certificate fault, for the log.
+    connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError>& errors) {
+        if (!errors.isEmpty() && !reply->property("sslError").isValid())
+            reply->setProperty("sslError", errors.first().errorString());
+    });
     connect(reply, &QNetworkReply::metaDataChanged, reply, over);
     connect(reply, &QNetworkReply::readyRead, reply, over);
     connect(reply, &QNetworkReply::finished, this, [this, call, reply, host] { settle(call, reply, host); });
@@ -189,7 +204,20 @@ void ServerLink::settle(std::shared_ptr<Call> call, QNetworkReply* reply, int ho
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray type = reply->rawHeader(QByteArrayLiteral("content-type"));
     const ServerAttempt::Verdict verdict = ServerAttempt::judge(call->method, status, type, trouble);
-    // Nothing heard from a server that may have had it, or the server's success cut short.
+    // Refused before anything was sent, as every certificate this computer does not trust is; the
+    // user is told why, and the log says it once for each run of such refusals.
+    call->untrusted = reply->error() == QNetworkReply::SslHandshakeFailedError;
+    if (call->untrusted && !m_toldUntrusted) {
+        m_toldUntrusted = true;
+        qWarning().noquote() << QStringLiteral("Vantel: refused %1: its certificate isn't trusted on this computer (%2); "
+                                               "nothing was sent")
+                                    .arg(reply->url().authority(),
+                                         reply->property("sslError").toString().isEmpty()
+                                             ? reply->errorString()
+                                             : reply->property("sslError").toString());
+    } else if (status > 0) {
+        m_toldUntrusted = false;
+    }    // Nothing heard from a server that may have had it, or the server's success cut short.
     if ((status == 0 && trouble != ServerAttempt::Trouble::neverReached)
         || (status >= 200 && status < 300 && verdict == ServerAttempt::Verdict::final))
         call->maybeDone = true;
@@ -240,7 +268,11 @@ void ServerLink::fail(const std::shared_ptr<Call>& call, const Failure& failure)
 {
     if (failure.kind == Failure::Kind::offline && call->maybeDone && call->method != "GET")
         lostOutcome();
-    call->done(problem(failure));
+    Problem told = problem(failure);
+    // Offline all the same to every caller, but worded as what the user can mend.
+    if (failure.kind == Failure::Kind::offline && call->untrusted)
+        told.message = problem(QStringLiteral("untrusted")).message;
+    call->done(std::move(told));
 }
 
 void ServerLink::serverAnswered()
@@ -305,7 +337,22 @@ ServerLink::Problem ServerLink::problem(const QString& reason, const std::option
 
 bool ServerLink::hasServer() const
 {
-    return !s.defaults.get(platform::keys::primaryHost).trimmed().isEmpty();
+    const QString written = s.defaults.get(platform::keys::primaryHost).trimmed();
+    if (written.isEmpty())
+        return false;
+    if (!serversetting::addressOf(written).isEmpty())
+        return true;
+    // Said once for each value: the screens tell the user, the log tells what was read. A password
+    // written into the address stays out of the log.
+    if (written != m_toldUnusable) {
+        m_toldUnusable = written;
+        const QUrl asUrl(written);
+        const QString shown = asUrl.password().isEmpty() ? written : asUrl.toString(QUrl::RemovePassword);
+        qWarning().noquote() << QStringLiteral("Vantel: \"%1\" is \"%2\", which is no https server address: nothing is "
+                                               "sent to it")
+                                    .arg(platform::keys::primaryHost.name, shown);
+    }
+    return false;
 }
 
 QDateTime ServerLink::now() const

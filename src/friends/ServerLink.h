@@ -136,7 +136,7 @@ public:
     // other order: this tells which was made later.
     quint64 answering() const { return m_answering; }
     // A primary host is set.
-    bool hasServer() const;
+    bool hasServer() const;  // a primary host is set, and it is an address the link can use
 
     // Tests shorten the wait for a reply.
     void setTransferTimeout(std::chrono::milliseconds timeout) { m_transferTimeout = timeout; }
@@ -205,6 +205,8 @@ private:
     // A base's URL for a path: empty when the text does not make one.
     static QUrl urlFor(const QString& base, const QString& path);
     QDateTime now() const;
+    mutable QString m_toldUnusable;  // the last unusable host told in the log
+    bool m_toldUntrusted = false;    // an untrusted certificate told, and no server has answered since
     double secondsSince(const QDateTime& at) const;
     struct Call;
     void fetch(std::shared_ptr<Call> call, int host);

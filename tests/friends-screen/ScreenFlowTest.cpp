@@ -83,6 +83,34 @@ TEST(ScreenFlow, TheJoinFieldsRules)
     EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/register")), 0);
 }
 
+// A host written that is no server address: the join screen says so, naming the setting and the
+// forms it takes, in place of Join; mended while the screen is up, Join comes back and joins.
+TEST(ScreenFlow, AHostThatIsNoAddressIsToldOnTheJoinScreen)
+{
+    ScreenRig rig;
+    FriendsClients& friends = rig.make();
+    const QString host = rig.defaults.get(platform::keys::primaryHost);
+    rig.defaults.set(platform::keys::primaryHost, QString(host).replace(QStringLiteral("https:"), QStringLiteral("http:")));
+    WelcomeModel welcome(friends.state, friends.account, rig.defaults, QStringLiteral("ana"));
+    int changes = 0;
+    QObject::connect(&welcome, &WelcomeModel::changed, [&] { ++changes; });
+    EXPECT_FALSE(welcome.offersJoin());
+    EXPECT_EQ(welcome.notice().text(rig.words),
+              QStringLiteral("The server set as \"primaryHost\" in ~/.config/Vantel/defaults.json isn't an address Vantel "
+                             "can use. Write it as https://host or host:port."));
+    rig.defaults.remove(platform::keys::primaryHost);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(welcome.notice().key(), QStringLiteral("No Vantel server is set. Add one as {0} in {1}."));
+    // Pasted from a browser, with its trailing slash.
+    rig.defaults.set(platform::keys::primaryHost, host + u'/');
+    EXPECT_EQ(changes, 2);
+    ASSERT_TRUE(welcome.offersJoin());
+    welcome.join();
+    rig.settle();
+    EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/register")), 1);
+    EXPECT_TRUE(friends.state.isJoined());
+}
+
 // A new user has no server: the join screen offers no name and no Join but says where to set one,
 // and takes Join back as soon as a host is set, or loses it again when the host goes.
 TEST(ScreenFlow, WithoutAServerTheJoinScreenSaysWhereToSetOne)

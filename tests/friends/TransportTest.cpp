@@ -1,6 +1,8 @@
 // Every way a call can end, against the test servers over HTTPS on loopback.
 #include "FriendsSamples.h"
 #include "TransportRig.h"
+#include "support/LogCapture.h"
+#include "ui/ServerSetting.h"
 
 #include <QJsonDocument>
 
@@ -321,3 +323,97 @@ TEST(FriendsTransport, TypedCallsReadTheReplyWhole)
 }
 
 } // namespace
+
+// A host as users write it: pasted from a browser, bare, with a port, or wrong in the usual ways.
+// What the link uses, whether it asks, what the screens then say, and what the log says; the token
+// goes to no host but the https server the value names.
+TEST(FriendsTransport, AHostWrittenTheUsualWays)
+{
+    const QString noServer = QStringLiteral("No Vantel server is set. Add one as \"primaryHost\" in ~/.config/Vantel/defaults.json.");
+    const QString unusable = QStringLiteral("The server set as \"primaryHost\" in ~/.config/Vantel/defaults.json isn't an address "
+                                            "Vantel can use. Write it as https://host or host:port.");
+    const struct {
+        const char* written;  // %1: the test server's 127.0.0.1:port
+        bool used;
+    } rows[] = {
+        {"https://%1", true},       {"https://%1/", true},       {"%1", true},              {"  %1/ ", true},
+        {"http://%1", false},       {"https://%1/v1", false},    {"https://%1//", false},   {"https://%1?x=1", false},
+        {"https://ana@%1", false},  {"https://ana:pw@%1", false}, {"%1#top", false},        {"ftp://%1", false},
+        {"not a server", false},    {"", false},
+    };
+    for (const auto& row : rows) {
+        TransportRig rig;
+        const QString hostPort = rig.primary.base().mid(int(qstrlen("https://")));
+        const QString written = QString::fromLatin1(row.written).replace(QStringLiteral("%1"), hostPort);
+        SCOPED_TRACE(written.toStdString());
+        rig.state.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
+        rig.defaults.set(platform::keys::fallbackHost, QString());
+        rig.defaults.set(platform::keys::primaryHost, written);
+        rig.primary.route("GET", path, [](const auto&) { return jsonBytes(200, R"({"from":"primary"})"); });
+
+        testsupport::LogCapture log;
+        EXPECT_EQ(serversetting::addressOf(written), row.used ? rig.primary.base() : QString());
+        EXPECT_EQ(rig.link.hasServer(), row.used);
+        EXPECT_EQ(rig.link.hasServer(), row.used);  // told once
+        EXPECT_EQ(serversetting::isSet(rig.defaults), row.used);
+        const QString said = serversetting::notice({}, Qt::LeftToRight, written).written();
+        if (!row.used) {
+            EXPECT_EQ(said, written.trimmed().isEmpty() ? noServer : unusable);
+        }
+
+        const QStringList lines = log.lines();
+        if (row.used || written.isEmpty()) {
+            EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+            EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Vantel: \"primaryHost\" is \""))) << lines.first().toStdString();
+            EXPECT_FALSE(lines.first().contains(QStringLiteral("pw"))) << "a password stays out of the log";
+        }
+
+        const QString outcome = TransportRig::outcome(rig.ask("GET", path));
+        EXPECT_EQ(outcome, row.used ? QStringLiteral(R"(ok:{"from":"primary"})") : QStringLiteral("offline"));
+        const auto seen = rig.primary.requests();
+        ASSERT_EQ(seen.size(), row.used ? 1 : 0);
+        if (row.used) {
+            EXPECT_EQ(seen.first().headers.value("authorization"), "Bearer " + friendstest::token);
+        }
+    }
+}
+
+// The first thing a user running their own server gets wrong: a certificate this computer does not
+// trust. Nothing is sent, the failure is offline to the callers, worded as what it is, and the log
+// says it once for each run of such refusals, with the host and Qt's reason.
+TEST(FriendsTransport, ACertificateThisComputerDoesNotTrustIsToldAndSendsNothing)
+{
+    TransportRig rig;
+    rig.state.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
+    rig.defaults.set(platform::keys::fallbackHost, QString());
+    rig.defaults.set(platform::keys::primaryHost, rig.stranger.base());
+    rig.primary.route("GET", path, [](const auto&) { return jsonBytes(200, R"({"from":"primary"})"); });
+    const QString line = QStringLiteral("The server's certificate isn't trusted on this computer.");
+    const QString hostPort = rig.stranger.base().mid(int(qstrlen("https://")));
+
+    testsupport::LogCapture log;
+    for (const char* method : {"POST", "GET", "PUT"}) {
+        SCOPED_TRACE(method);
+        const ServerLink::Answer answer = rig.ask(QString::fromLatin1(method), path, QJsonObject{{"x", 1}});
+        ASSERT_TRUE(std::holds_alternative<ServerLink::Problem>(answer));
+        EXPECT_EQ(std::get<ServerLink::Problem>(answer).reason, QStringLiteral("offline"));
+        EXPECT_EQ(std::get<ServerLink::Problem>(answer).message, line);
+    }
+    EXPECT_TRUE(rig.stranger.requests().isEmpty());
+    QStringList lines = log.lines().filter(QStringLiteral("certificate"));
+    ASSERT_EQ(lines.size(), 1) << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Vantel: refused ") + hostPort + QStringLiteral(": its certificate "
+                                                                                                       "isn't trusted")))
+        << lines.first().toStdString();
+    EXPECT_FALSE(lines.first().contains(QStringLiteral("()"))) << "Qt's reason is given";
+
+    // A server that answers ends the run: the next refusal is told again.
+    rig.defaults.set(platform::keys::primaryHost, rig.primary.base());
+    EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), QStringLiteral(R"(ok:{"from":"primary"})"));
+    rig.defaults.set(platform::keys::primaryHost, rig.stranger.base());
+    const ServerLink::Answer again = rig.ask("GET", path);
+    EXPECT_EQ(std::get<ServerLink::Problem>(again).message, line);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("certificate")).size(), 2);
+}

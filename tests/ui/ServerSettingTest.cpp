@@ -7,7 +7,8 @@
 
 namespace {
 
-// Set means a host that is more than blanks, as the server link reads it.
+// Set means a host the server link can use: more than blanks, and an https server's address as a
+// user writes it.
 TEST(ServerSetting, IsSetByAHostThatIsMoreThanBlanks)
 {
     platform::Defaults defaults;
@@ -21,6 +22,9 @@ TEST(ServerSetting, IsSetByAHostThatIsMoreThanBlanks)
         {QStringLiteral("https://vantel.example"), true},
         {QStringLiteral(" https://vantel.example:8443 "), true},
         {42, false},  // a value of another type reads as absent
+        {QStringLiteral("vantel.example:8443/"), true},
+        {QStringLiteral("http://vantel.example"), false},
+        {QStringLiteral("https://vantel.example/path"), false},
     };
     for (const auto& c : cases) {
         defaults.set(serversetting::key(), c.host);
