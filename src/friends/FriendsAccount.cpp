@@ -17,6 +17,7 @@
 #include "ui/Settings.h"
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QTimeZone>
 
 // The account: registering a profile or bringing a hidden one back, the nickname, leaving,
@@ -27,6 +28,7 @@ namespace {
 constexpr int shortestName = 2;
 constexpr int longestName = 16;
 constexpr double joinEvery = 600;  // seconds between the tick's own joins
+constexpr double joinSoonest = 30;  // the first wait while the server cannot be reached
 constexpr qint64 dayMs = 24 * 3600 * 1000;
 
 } // namespace
@@ -43,6 +45,11 @@ FriendsAccount::FriendsAccount(ServerLink& link, FriendsState& state, FriendList
 {
     connect(m_name, &platform::Alarm::fired, this, [this] { syncName([] {}); });
     connect(m_profile, &platform::Alarm::fired, this, [this] { syncProfile(); });
+    // A host set anew is tried at once, whenever the last try at the old one was.
+    connect(&m_link, &ServerLink::hostChanged, this, [this] {
+        m_lastJoinTry = QDateTime();
+        m_joinWait = 0;
+    });
 }
 
 QString FriendsAccount::nickname() const
@@ -323,44 +330,84 @@ void FriendsAccount::refreshMe(std::function<void()> done)
 
 void FriendsAccount::joinOnYourOwn()
 {
-    if (m_state.status().kind == Status::Kind::busy || m_state.secondsSince(m_lastJoinTry) < joinEvery
+    if (m_state.status().kind == Status::Kind::busy || m_state.secondsSince(m_lastJoinTry) < m_joinWait
         || !m_link.hasServer())
         return;
     m_lastJoinTry = now();
+    m_joinWait = joinEvery;
     m_state.setStatus({Status::Kind::busy, {}});
     checkAccount([this](AccountCheck check) {
         switch (check) {
-        case AccountCheck::recovered: m_state.setStatus({}); return;
+        case AccountCheck::recovered:
+            joinTried(true);
+            m_state.setStatus({});
+            return;
         case AccountCheck::keyringClosed:
             // Asked again at the next tick: nothing is registered while the keyring cannot say.
             m_lastJoinTry = QDateTime();
             m_state.setStatus({});
             return;
-        case AccountCheck::unreachable: m_state.setStatus({Status::Kind::offline, {}}); return;
+        case AccountCheck::unreachable:
+            joinTried(false);
+            m_state.setStatus({Status::Kind::offline, {}});
+            return;
         case AccountCheck::gone:
             if (!mayJoinOnYourOwn()) {
                 m_state.setStatus({});
                 return;
             }
-            registerProfile(nickname(), true, s.defaults.get(platform::keys::friendsLeft), Asker::itself, {});
+            // Only a try the server answered counts toward the day's: a server down at the first
+            // start costs none of them.
+            registerProfile(nickname(), true, s.defaults.get(platform::keys::friendsLeft), Asker::itself,
+                            [self = QPointer(this)](std::optional<Problem> problem) {
+                                if (!self)
+                                    return;
+                                const bool reached = !problem || problem->reason != QLatin1StringView("offline");
+                                self->joinTried(reached);
+                                if (reached)
+                                    self->countJoinOnYourOwn();
+                            });
             return;
         }
     });
 }
 
-bool FriendsAccount::mayJoinOnYourOwn()
+namespace {
+
+// The registrations on its own of the last day, as the settings keep them.
+QVariantList joinsOfTheDay(const platform::Defaults& defaults, const QDateTime& now)
 {
-    const qint64 at = now().toMSecsSinceEpoch();
+    const qint64 at = now.toMSecsSinceEpoch();
     QVariantList recent;
-    for (const QVariant& when : s.defaults.get(platform::keys::friendsJoins))
+    for (const QVariant& when : defaults.get(platform::keys::friendsJoins))
         if (const qint64 ms = when.toDateTime().toMSecsSinceEpoch(); when.toDateTime().isValid() && at - ms < dayMs && ms <= at)
             recent.append(when);
+    return recent;
+}
+
+} // namespace
+
+bool FriendsAccount::mayJoinOnYourOwn() const
+{
+    const QVariantList recent = joinsOfTheDay(s.defaults, now());
     if (recent.size() >= joinsADay) {
         qWarning("Vantel: not registering another friends profile on its own today (%d already)", int(recent.size()));
         return false;
     }
+    qInfo("Vantel: registering a friends profile on its own (%d of %d today)", int(recent.size()) + 1, joinsADay);
+    return true;
+}
+
+void FriendsAccount::countJoinOnYourOwn()
+{
+    QVariantList recent = joinsOfTheDay(s.defaults, now());
     recent.append(now().toUTC());
     s.defaults.set(platform::keys::friendsJoins, recent);
-    qInfo("Vantel: registering a friends profile on its own (%d of %d today)", int(recent.size()), joinsADay);
-    return true;
+}
+
+void FriendsAccount::joinTried(bool reached)
+{
+    // Waits of 30, 30, 60, 120... seconds while nothing answers; 600 once a server has.
+    m_unreachedJoins = reached ? 0 : m_unreachedJoins + 1;
+    m_joinWait = reached ? joinEvery : std::min(joinEvery, joinSoonest * double(1 << std::clamp(m_unreachedJoins - 2, 0, 5)));
 }

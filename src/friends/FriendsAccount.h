@@ -102,7 +102,11 @@ private:
     void checkAccount(std::function<void(AccountCheck)> done);
     void rejoin(const QString& nickname, std::function<void(std::optional<Problem>)> done);
     QString mascotLang() const;
-    bool mayJoinOnYourOwn();
+    bool mayJoinOnYourOwn() const;
+    void countJoinOnYourOwn();  // a registration on its own that the server answered
+    // The tick's own join tried again: 600 s after a try the server answered, sooner while it cannot
+    // be reached (30 s, doubling).
+    void joinTried(bool reached);
     // Who asked for a registration: the user, on the join screen, or the client on its own.
     enum class Asker { user, itself };
     void registerProfile(const QString& nickname, bool orSimilar, bool hidden, Asker asker,
@@ -124,5 +128,7 @@ private:
     platform::Alarm* m_name;     // the name sync, 1.5 s after the last change
     platform::Alarm* m_profile;  // the profile sync, 3 s after the last change
     QDateTime m_lastJoinTry;     // invalid is the distant past
+    double m_joinWait = 0;       // seconds from the last try to the next
+    int m_unreachedJoins = 0;    // tries on its own in a row that reached no server
     bool m_renameRunning = false;
 };

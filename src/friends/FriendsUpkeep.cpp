@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::chrono::milliseconds tickEvery{30'000};
 constexpr std::chrono::milliseconds firstTickAfter{5'000};
+constexpr std::chrono::milliseconds tickAfterHostChange{1'000};  // an editor's burst of saves settles
 constexpr std::chrono::milliseconds liveAfterWake{5'000};
 constexpr double longPause = 120;  // a pause this long may have missed news: the inbox is asked
 constexpr std::chrono::milliseconds visitAfterReturn{1000};
@@ -50,6 +51,11 @@ FriendsUpkeep::FriendsUpkeep(ServerLink& link, FriendsState& state, Clients clie
         m_walletsAtLoss = s.inventory.walletsHeard() + (s.inventory.syncing() ? 1 : 0);
     });
     connect(&m_link, &ServerLink::outcomesToRead, this, &FriendsUpkeep::readOutcomes);
+    // A host set while the app runs is joined, or reconnected to, without waiting for the next tick.
+    connect(&m_link, &ServerLink::hostChanged, this, [this] {
+        if (m_tick->isActive())
+            m_first->start(tickAfterHostChange);
+    });
 }
 
 void FriendsUpkeep::start(FriendsModel* model)

@@ -84,6 +84,13 @@ ServerLink::ServerLink(Services services, QObject* parent)
     m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_network->setCookieJar(nullptr);
     m_network->setCache(nullptr);
+    connect(&s.defaults, &platform::Defaults::changed, this, [this](const QString& key) {
+        if (key != platform::keys::primaryHost.name && key != platform::keys::fallbackHost.name)
+            return;
+        m_current = 0;
+        closeLive();
+        emit hostChanged();
+    });
 }
 
 ServerLink::~ServerLink() = default;

@@ -175,6 +175,9 @@ signals:
     // The server answers again after one or more writes ended with their outcome unknown: what
     // they may have changed (the wallet) is to be read anew. Once for all of them.
     void outcomesToRead();
+    // The primary or the fallback host was set anew (the user may edit the settings file while the
+    // app runs): the live channel to the old one is closed, and the next call goes to the new one.
+    void hostChanged();
 
 private:
     friend class ServerCall;

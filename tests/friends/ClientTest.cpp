@@ -3,6 +3,7 @@
 
 #include "economy/Collectible.h"
 #include "friends/FriendsSaved.h"
+#include "support/LogCapture.h"
 
 #include <QJsonArray>
 
@@ -444,3 +445,62 @@ TEST(FriendsClientTest, SleepAndWakeRunNoTickOfTheirOwn)
 }
 
 } // namespace
+
+// The user sets the host while the app runs, as the README says: it joins within a second or two,
+// not at the next tick; a host mended after a try at one that could not be reached is tried at
+// once too, and a host removed stops the client asking.
+TEST(FriendsClientTest, AHostSetWhileItRunsIsJoinedAtOnce)
+{
+    ClientRig rig;
+    const QString host = rig.defaults.get(platform::keys::primaryHost);
+    rig.defaults.remove(platform::keys::primaryHost);
+    FriendsClients& friends = rig.started();
+    rig.advance(5s);
+    EXPECT_EQ(rig.sent(QStringLiteral("/v1/register")), 0);
+
+    // First a host nothing answers at, then the right one, pasted with its trailing slash.
+    rig.defaults.set(platform::keys::primaryHost, testsupport::TestServer::closedBase());
+    rig.advance(1s);
+    EXPECT_FALSE(friends.state.isJoined());
+    rig.defaults.set(platform::keys::primaryHost, host + u'/');
+    rig.advance(1s);
+    EXPECT_EQ(rig.sent(QStringLiteral("/v1/register")), 1);
+    EXPECT_TRUE(friends.state.isJoined());
+
+    // Removed: nothing more is asked of any host.
+    rig.defaults.remove(platform::keys::primaryHost);
+    const qsizetype asked = rig.primary.requests().size();
+    rig.advance(30min);
+    EXPECT_EQ(rig.primary.requests().size(), asked);
+    EXPECT_FALSE(friends.link.hasServer());
+}
+
+// The server is down at the first start and comes up a minute or so later: the client tries again
+// sooner than every ten minutes while nothing answers, joins within a minute of the server
+// answering, and only the tries that reached it count toward the three a day.
+TEST(FriendsClientTest, AServerDownAtTheFirstStartIsJoinedSoonAfterItComesUp)
+{
+    const struct {
+        std::chrono::seconds upAt;
+        int unreached;  // tries before it came up
+    } cases[] = {{60s, 2}, {100s, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.upAt.count());
+        ClientRig rig;
+        rig.primary.down = true;
+        FriendsClients& friends = rig.started();
+        testsupport::LogCapture log;
+        const auto tries = [&] { return log.lines().filter(QStringLiteral("registering a friends profile on its own")).size(); };
+        rig.advance(c.upAt, 5s);
+        EXPECT_EQ(tries(), c.unreached);
+        EXPECT_GT(rig.sent(QStringLiteral("/v1/register")), 0);
+        EXPECT_TRUE(rig.defaults.get(platform::keys::friendsJoins).isEmpty());
+        EXPECT_FALSE(friends.state.isJoined());
+
+        rig.primary.down = false;
+        rig.advance(60s, 5s);
+        EXPECT_TRUE(friends.state.isJoined());
+        EXPECT_EQ(tries(), c.unreached + 1);
+        EXPECT_EQ(rig.defaults.get(platform::keys::friendsJoins).size(), 1);
+    }
+}

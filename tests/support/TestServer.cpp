@@ -294,6 +294,8 @@ void TestServer::answer(QTcpSocket* socket, const Request& request)
 
 TestServer::Response TestServer::respond(const Request& request)
 {
+    if (down)
+        return Response::reset();
     const QString path = request.path.section(u'?', 0, 0);
     const QString key = QString::fromLatin1(request.method) + u' ' + path;
     Handler handler = m_routes.value(key);

@@ -81,6 +81,8 @@ public:
     // The base of a loopback port that nothing listens on: every connection is refused.
     static QString closedBase();
     void route(const QByteArray& method, const QString& path, Handler handler);
+    // While set, every request is read and its connection dropped unanswered: a server that is down.
+    bool down = false;
     // Every path that starts with `prefix` and has no route of its own ("/v1/friends/" for
     // "/v1/friends/<id>/accept"); the path reaches the handler as it was sent, still encoded.
     void routeUnder(const QByteArray& method, const QString& prefix, Handler handler);
