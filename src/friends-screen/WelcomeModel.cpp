@@ -37,6 +37,16 @@ void WelcomeModel::setNickname(const QString& nickname)
     emit changed();
 }
 
+std::optional<ServerProblem> WelcomeModel::problem() const
+{
+    if (m_problem)
+        return m_problem;
+    const friendsrecords::Status& status = m_friends.status();
+    if (status.kind == friendsrecords::Status::Kind::offline && !status.message.isEmpty())
+        return ServerProblem{QStringLiteral("offline"), std::nullopt, status.message};
+    return std::nullopt;
+}
+
 bool WelcomeModel::busy() const
 {
     return m_working || m_friends.status().kind == friendsrecords::Status::Kind::busy;

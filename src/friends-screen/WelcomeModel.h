@@ -45,7 +45,8 @@ public:
     bool busy() const;
     bool canJoin() const;
     Phrase joinLabel() const;  // "Joining…" while busy, else "Join"
-    const std::optional<ServerProblem>& problem() const { return m_problem; }
+    // The last failed try's, else, while the join on its own cannot reach the server, why.
+    std::optional<ServerProblem> problem() const;
 
     // Joins with the trimmed nickname; does nothing while busy, with fewer than 2 characters, or
     // with no server set.

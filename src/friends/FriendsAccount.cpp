@@ -349,7 +349,7 @@ void FriendsAccount::joinOnYourOwn()
             return;
         case AccountCheck::unreachable:
             joinTried(false);
-            m_state.setStatus({Status::Kind::offline, {}});
+            m_state.setStatus({Status::Kind::offline, m_link.problem(ServerLink::Failure::offline()).message});
             return;
         case AccountCheck::gone:
             if (!mayJoinOnYourOwn()) {

@@ -188,7 +188,7 @@ struct Sent {
 struct Status {
     enum class Kind { idle, busy, offline, failed };
     Kind kind = Kind::idle;
-    QString message;  // when failed: what the user is shown
+    QString message;  // when failed, or offline with a known reason: what the user is shown
     bool operator==(const Status&) const = default;
 };
 

@@ -143,7 +143,7 @@ void FriendsState::accountFailed(const Problem& problem, QObject* context, std::
 {
     const auto settled = [this, then = std::move(then)](const Problem& told) {
         if (told.reason == QLatin1StringView("offline"))
-            setStatus({Status::Kind::offline, {}});
+            setStatus({Status::Kind::offline, told.message});
         else
             setStatus({Status::Kind::failed, told.message});
         if (then)

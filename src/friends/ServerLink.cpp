@@ -53,7 +53,6 @@ struct ServerLink::Call {
     // The server may have carried it out without a reply heard here: no reply came in time, or
     // its success was cut short. A write failing so leaves its outcome unknown.
     bool maybeDone = false;
-    bool untrusted = false;  // its last try was refused for a certificate this computer does not trust
     std::function<void(Answer)> done;
     Late late;
 };
@@ -88,6 +87,7 @@ ServerLink::ServerLink(Services services, QObject* parent)
         if (key != platform::keys::primaryHost.name && key != platform::keys::fallbackHost.name)
             return;
         m_current = 0;
+        m_toldUntrusted = false;
         closeLive();
         emit hostChanged();
     });
@@ -213,8 +213,8 @@ void ServerLink::settle(std::shared_ptr<Call> call, QNetworkReply* reply, int ho
     const ServerAttempt::Verdict verdict = ServerAttempt::judge(call->method, status, type, trouble);
     // Refused before anything was sent, as every certificate this computer does not trust is; the
     // user is told why, and the log says it once for each run of such refusals.
-    call->untrusted = reply->error() == QNetworkReply::SslHandshakeFailedError;
-    if (call->untrusted && !m_toldUntrusted) {
+    const bool untrusted = reply->error() == QNetworkReply::SslHandshakeFailedError;
+    if (untrusted && !m_toldUntrusted) {
         m_toldUntrusted = true;
         qWarning().noquote() << QStringLiteral("Vantel: refused %1: its certificate isn't trusted on this computer (%2); "
                                                "nothing was sent")
@@ -275,11 +275,7 @@ void ServerLink::fail(const std::shared_ptr<Call>& call, const Failure& failure)
 {
     if (failure.kind == Failure::Kind::offline && call->maybeDone && call->method != "GET")
         lostOutcome();
-    Problem told = problem(failure);
-    // Offline all the same to every caller, but worded as what the user can mend.
-    if (failure.kind == Failure::Kind::offline && call->untrusted)
-        told.message = problem(QStringLiteral("untrusted")).message;
-    call->done(std::move(told));
+    call->done(problem(failure));
 }
 
 void ServerLink::serverAnswered()
@@ -333,7 +329,12 @@ ServerLink::Problem ServerLink::problem(const Failure& failure) const
     case Failure::Kind::signedOut: return problem(QStringLiteral("signed_out"));
     case Failure::Kind::offline: break;
     }
-    return problem(QStringLiteral("offline"));
+    // Offline all the same to every caller, but worded as what the user can mend while the host
+    // last asked refused for its certificate.
+    Problem offline = problem(QStringLiteral("offline"));
+    if (m_toldUntrusted)
+        offline.message = problem(QStringLiteral("untrusted")).message;
+    return offline;
 }
 
 ServerLink::Problem ServerLink::problem(const QString& reason, const std::optional<QString>& suggestion) const

@@ -209,7 +209,9 @@ private:
     static QUrl urlFor(const QString& base, const QString& path);
     QDateTime now() const;
     mutable QString m_toldUnusable;  // the last unusable host told in the log
-    bool m_toldUntrusted = false;    // an untrusted certificate told, and no server has answered since
+    // A host refused for a certificate this computer does not trust, told in the log, and no server
+    // has answered since: offline problems say so.
+    bool m_toldUntrusted = false;
     double secondsSince(const QDateTime& at) const;
     struct Call;
     void fetch(std::shared_ptr<Call> call, int host);

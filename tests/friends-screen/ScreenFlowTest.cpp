@@ -1,6 +1,7 @@
 // The join screen and the own card through their view-models and the real friends client, against
 // three profiles on the test server: every press sends one request, and says what came of it.
 #include "ScreenRig.h"
+#include "support/LogCapture.h"
 
 #include "friends-screen/QuickHi.h"
 #include "friends-screen/WelcomeModel.h"
@@ -109,6 +110,42 @@ TEST(ScreenFlow, AHostThatIsNoAddressIsToldOnTheJoinScreen)
     rig.settle();
     EXPECT_EQ(rig.sent("POST", QStringLiteral("/v1/register")), 1);
     EXPECT_TRUE(friends.state.isJoined());
+}
+
+// The join on its own cannot reach the server: the join screen says why in place of nothing, and
+// a certificate this computer does not trust is named as such, with nothing sent and one log line.
+TEST(ScreenFlow, TheJoinScreenSaysWhyTheJoinOnItsOwnGetsNowhere)
+{
+    {
+        ScreenRig rig;
+        rig.primary.down = true;
+        FriendsClients& friends = rig.started();
+        WelcomeModel welcome(friends.state, friends.account, rig.defaults, QStringLiteral("ana"));
+        EXPECT_FALSE(welcome.problem());
+        rig.advance(5s);
+        ASSERT_TRUE(welcome.problem());
+        EXPECT_EQ(welcome.problem()->message, QStringLiteral("Can't reach the server right now. It'll try again in a bit."));
+        rig.primary.down = false;
+        rig.advance(60s, 5s);
+        EXPECT_TRUE(friends.state.isJoined());
+    }
+    ScreenRig rig;
+    testsupport::TestServer stranger;  // its authority is trusted nowhere
+    rig.defaults.set(platform::keys::primaryHost, stranger.base());
+    testsupport::LogCapture log;
+    FriendsClients& friends = rig.started();
+    WelcomeModel welcome(friends.state, friends.account, rig.defaults, QStringLiteral("ana"));
+    rig.advance(5s);
+    ASSERT_TRUE(welcome.problem());
+    EXPECT_EQ(welcome.problem()->message, QStringLiteral("The server's certificate isn't trusted on this computer."));
+    welcome.join();
+    rig.settle();
+    ASSERT_TRUE(welcome.problem());
+    EXPECT_EQ(welcome.problem()->message, QStringLiteral("The server's certificate isn't trusted on this computer."));
+    EXPECT_TRUE(stranger.requests().isEmpty());
+    EXPECT_EQ(log.lines().filter(QStringLiteral("its certificate isn't trusted on this computer")).size(), 1)
+        << log.lines().join(u'\n').toStdString();
+    EXPECT_FALSE(friends.state.isJoined());
 }
 
 // A new user has no server: the join screen offers no name and no Join but says where to set one,
