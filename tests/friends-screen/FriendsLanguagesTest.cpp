@@ -232,3 +232,64 @@ TEST(FriendsLanguages, TheComposerOnItsFirstShowReadsWholeAt1366InEveryLanguage)
                                  rig.theme);
     }
 }
+
+// Each way a server of one's own fails at first, on the join screen in English, a right-to-left and
+// a CJK language: a host that is no address (named, with the forms it takes), a server that is
+// down, and a certificate this computer does not trust. Rendered into the gallery, nothing cut.
+TEST(FriendsLanguages, TheJoinScreenSaysEachWayTheServerFails)
+{
+    using namespace std::chrono_literals;
+    const struct {
+        const char* code;
+        const char* unusable;  // how each line starts
+        const char* down;
+        const char* untrusted;
+    } languages[] = {
+        {"en", "The server set as", "Can't reach the server", "The server's certificate isn't trusted"},
+        {"ar", "عنوان الخادم المحدَّد", "", "شهادة الخادم غير موثوق بها"},
+        {"ja", "~/.config/Vantel/defaults.json の", "", "サーバーの証明書が"},
+    };
+    for (const auto& language : languages) {
+        const QString code = QString::fromLatin1(language.code);
+        for (const char* state : {"unusable", "down", "untrusted"}) {
+            SCOPED_TRACE(std::string(language.code) + " " + state);
+            LanguagesRig rig(code);
+            testsupport::TestServer stranger;  // trusted nowhere
+            const QString which = QString::fromLatin1(state);
+            if (which == u"unusable")
+                rig.defaults.set(platform::keys::primaryHost, QString(rig.primary.base()).replace(QStringLiteral("https:"), QStringLiteral("http:")));
+            else if (which == u"down")
+                rig.primary.down = true;
+            else
+                rig.defaults.set(platform::keys::primaryHost, stranger.base());
+            rig.started();
+            rig.advance(5s);
+            FriendsTab tab(rig.services(), std::nullopt);
+            tab.setLayoutDirection(rig.services().texts.direction());
+            const QImage image = rig.render(tab, {tabWidth, 560});
+            auto* welcome = dynamic_cast<Welcome*>(tab.screen());
+            ASSERT_TRUE(welcome);
+            QString line;
+            if (which == u"unusable") {
+                EXPECT_FALSE(welcome->joinButton()->isVisibleTo(&tab));
+                ASSERT_TRUE(welcome->noServerLine()->isVisibleTo(&tab));
+                line = welcome->noServerLine()->text();
+                EXPECT_TRUE(line.contains(QStringLiteral("\"primaryHost\""))) << line.toStdString();
+                EXPECT_TRUE(line.contains(QStringLiteral("https://host"))) << line.toStdString();
+            } else {
+                EXPECT_TRUE(welcome->joinButton()->isVisibleTo(&tab));
+                ASSERT_TRUE(welcome->problemLine()->isVisibleTo(&tab));
+                line = welcome->problemLine()->text();
+            }
+            const char* opens = which == u"unusable" ? language.unusable : which == u"down" ? language.down : language.untrusted;
+            if (*opens) {
+                EXPECT_TRUE(line.contains(QString::fromUtf8(opens))) << line.toStdString();
+            }
+            if (code != u"en") {
+                EXPECT_FALSE(line.contains(QStringLiteral("server"))) << "said in the language: " << line.toStdString();
+            }
+            EXPECT_EQ(testsupport::unreadable(tab), QStringList());
+            screenrig::saveToGallery(image, QStringLiteral("join-%1-%2").arg(which, code), rig.theme);
+        }
+    }
+}
