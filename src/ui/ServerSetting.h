@@ -75,7 +75,8 @@ inline Phrase notice(const QString& file, Qt::LayoutDirection direction = Qt::Le
             *part = QChar(0x2066) + *part + QChar(0x2069);
     }
     if (!written.trimmed().isEmpty() && addressOf(written).isEmpty()) {
-        QString forms[] = {QStringLiteral("https://host"), QStringLiteral("host:port")};
+        // Each form kept on one line: a word joiner holds "https://" to its host.
+        QString forms[] = {QStringLiteral("https://") + QChar(0x2060) + QStringLiteral("host"), QStringLiteral("host:port")};
         if (direction == Qt::RightToLeft)
             for (QString& form : forms)
                 form = QChar(0x2066) + form + QChar(0x2069);

@@ -275,7 +275,7 @@ TEST(FriendsLanguages, TheJoinScreenSaysEachWayTheServerFails)
                 ASSERT_TRUE(welcome->noServerLine()->isVisibleTo(&tab));
                 line = welcome->noServerLine()->text();
                 EXPECT_TRUE(line.contains(QStringLiteral("\"primaryHost\""))) << line.toStdString();
-                EXPECT_TRUE(line.contains(QStringLiteral("https://host"))) << line.toStdString();
+                EXPECT_TRUE(line.contains(QStringLiteral("https://\u2060host"))) << line.toStdString();
             } else {
                 EXPECT_TRUE(welcome->joinButton()->isVisibleTo(&tab));
                 ASSERT_TRUE(welcome->problemLine()->isVisibleTo(&tab));

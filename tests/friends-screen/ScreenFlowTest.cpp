@@ -98,7 +98,7 @@ TEST(ScreenFlow, AHostThatIsNoAddressIsToldOnTheJoinScreen)
     EXPECT_FALSE(welcome.offersJoin());
     EXPECT_EQ(welcome.notice().text(rig.words),
               QStringLiteral("The server set as \"primaryHost\" in ~/.config/Vantel/defaults.json isn't an address Vantel "
-                             "can use. Write it as https://host or host:port."));
+                             "can use. Write it as https://\u2060host or host:port."));
     rig.defaults.remove(platform::keys::primaryHost);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(welcome.notice().key(), QStringLiteral("No Vantel server is set. Add one as {0} in {1}."));

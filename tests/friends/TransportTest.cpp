@@ -331,7 +331,7 @@ TEST(FriendsTransport, AHostWrittenTheUsualWays)
 {
     const QString noServer = QStringLiteral("No Vantel server is set. Add one as \"primaryHost\" in ~/.config/Vantel/defaults.json.");
     const QString unusable = QStringLiteral("The server set as \"primaryHost\" in ~/.config/Vantel/defaults.json isn't an address "
-                                            "Vantel can use. Write it as https://host or host:port.");
+                                            "Vantel can use. Write it as https://\u2060host or host:port.");
     const struct {
         const char* written;  // %1: the test server's 127.0.0.1:port
         bool used;
