@@ -1180,3 +1180,49 @@ TEST(CardView, EveryStopOfATabPassOverTheCardWearsTheFocusRing)
                  QStringLiteral("focus-ring-stops"));
     }
 }
+
+// A host written that is no server address: the card says so in place of Spin, naming the
+// setting, in English, a right-to-left and a CJK language, read whole and rendered.
+TEST(CardView, AHostThatIsNoAddressIsToldInsteadOfSpin)
+{
+    const struct {
+        const char* code;
+        const char* says;
+    } languages[] = {{"en", "The server set as \"primaryHost\""}, {"ar", "عنوان الخادم المحدَّد"}, {"ja", "\"primaryHost\" に設定されたサーバー"}};
+    for (const auto& language : languages) {
+        Fonts::registerAll();
+        QTemporaryDir dir;
+        platform::fake::FakeClock clock{QDateTime(QDate(2026, 3, 10), QTime(14, 20), QTimeZone::utc())};
+        platform::Defaults defaults;
+        defaults.set(platform::keys::language, QString::fromLatin1(language.code));
+        defaults.set(QStringLiteral("appearance"), QStringLiteral("light"));
+        defaults.set(platform::keys::primaryHost, QStringLiteral("http://vantel.example"));
+        Translations tables(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
+        Words words;
+        Inventory inventory(dir.filePath(QStringLiteral("collection.json")), clock);
+        platform::fake::FakeRandom random;
+        testsupport::DelayedWork work{clock};
+        platform::fake::FakeColorScheme scheme;
+        Theme theme{defaults, scheme};
+        const CardServices services{theme, InterfaceText(defaults, tables, words), inventory, defaults, clock, random, {},
+                                    work.later(), {}};
+        VantelScreen screen(services);
+        screen.setLayoutDirection(services.texts.direction());
+        const QImage image = renderWidget(screen, 2, QSize(1040, 600), theme.color(theme.palette().card));
+        WheelStage& stage = *screen.wheel();
+        EXPECT_FALSE(stage.spinButton()->isVisibleTo(&screen)) << language.code;
+        ASSERT_TRUE(stage.noServerLine()->isVisibleTo(&screen)) << language.code;
+        const QString line = stage.noServerLine()->text();
+        EXPECT_TRUE(line.contains(QString::fromUtf8(language.says))) << line.toStdString();
+        EXPECT_EQ(testsupport::cutLabels(screen), QStringList()) << language.code;
+        const QString file = QDir(testsupport::TestEnvironment::galleryFolder())
+                                 .filePath(QStringLiteral("VantelScreen-unusablehost-%1-light.png").arg(language.code));
+        EXPECT_TRUE(image.save(file));
+
+        // Mended, as pasted from a browser: Spin comes back.
+        defaults.set(platform::keys::primaryHost, QStringLiteral("https://vantel.example/"));
+        renderWidget(screen, 2, QSize(1040, 600), theme.color(theme.palette().card));
+        EXPECT_TRUE(stage.spinButton()->isVisibleTo(&screen)) << language.code;
+        EXPECT_FALSE(stage.noServerLine()->isVisibleTo(&screen)) << language.code;
+    }
+}
