@@ -439,38 +439,39 @@ TEST(CardView, TheCardReadsWholeInTheLongerAndTheOtherScriptLanguages)
     }
 }
 
-// A new user without a server: no wallet heard, so no points, and in the spin button's place the
-// line that says where to set a server, in the interface language; a server set brings the button
-// back, waiting for the wallet.
-// The card in a language on a wallet of its own, with no server set: as a new user first sees it.
-struct BareCard {
-    explicit BareCard(const char* code) : chosen(choose(code)) {}
-    QImage render() { return renderWidget(screen, 2, QSize(1040, 600), theme.color(theme.palette().card)); }
-
+// The card in a language with the program's own tables, and a host setting as given (none: unset).
+struct LanguageCard {
+    const char* code;
+    std::optional<QString> host;
     QTemporaryDir dir;
     platform::fake::FakeClock clock{QDateTime(QDate(2026, 3, 10), QTime(14, 20), QTimeZone::utc())};
     platform::Defaults defaults;
-    // The language and the look, set before the card is built.
-    bool choose(const char* code)
-    {
-        Fonts::registerAll();
-        defaults.set(platform::keys::language, QString::fromLatin1(code));
-        defaults.set(QStringLiteral("appearance"), QStringLiteral("light"));
-        return true;
-    }
-    bool chosen;
     Translations tables{testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings")};
     Words words;
     Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock};
     platform::fake::FakeRandom random;
     testsupport::DelayedWork work{clock};
     platform::fake::FakeColorScheme scheme;
-    Theme theme{defaults, scheme};
+    Theme theme{(prepare(), defaults), scheme};  // the settings in place before anything reads them
     const CardServices services{theme, InterfaceText(defaults, tables, words), inventory, defaults, clock, random, {},
                                 work.later(), {}};
     VantelScreen screen{services};
+
+    explicit LanguageCard(const char* code, std::optional<QString> host = std::nullopt) : code(code), host(std::move(host)) {}
+    QImage render() { return renderWidget(screen, 2, QSize(1040, 600), theme.color(theme.palette().card)); }
+    void prepare()
+    {
+        Fonts::registerAll();
+        defaults.set(platform::keys::language, QString::fromLatin1(code));
+        defaults.set(QStringLiteral("appearance"), QStringLiteral("light"));
+        if (host)
+            defaults.set(platform::keys::primaryHost, *host);
+    }
 };
 
+// A new user without a server: no wallet heard, so no points, and in the spin button's place the
+// line that says where to set a server, in the interface language; a server set brings the button
+// back, waiting for the wallet.
 TEST(CardView, WithoutAServerTheCardSaysWhereToSetOneInsteadOfSpin)
 {
     const struct {
@@ -481,9 +482,9 @@ TEST(CardView, WithoutAServerTheCardSaysWhereToSetOneInsteadOfSpin)
                      {"de", "Es ist kein Vantel-Server eingestellt.", nullptr},
                      {"ja", "Vantel サーバーが設定されていません。", nullptr}};
     for (const auto& language : languages) {
-        BareCard card(language.code);
-        VantelScreen& screen = card.screen;
+        LanguageCard card(language.code);
         platform::Defaults& defaults = card.defaults;
+        VantelScreen& screen = card.screen;
         const QImage image = card.render();
         WheelStage& stage = *screen.wheel();
         EXPECT_FALSE(stage.spinButton()->isVisibleTo(&screen)) << language.code;
@@ -522,7 +523,7 @@ TEST(CardView, WithoutAServerTheCardSaysWhereToSetOneInsteadOfSpin)
 TEST(CardView, WithoutAServerNothingPromisesPoints)
 {
     for (const char* code : {"en", "ru", "ar"}) {
-        BareCard card(code);
+        LanguageCard card(code);
         VantelScreen& screen = card.screen;
         platform::Defaults& defaults = card.defaults;
         const InterfaceText& texts = card.services.texts;
@@ -1190,24 +1191,11 @@ TEST(CardView, AHostThatIsNoAddressIsToldInsteadOfSpin)
         const char* says;
     } languages[] = {{"en", "The server set as \"primaryHost\""}, {"ar", "عنوان الخادم المحدَّد"}, {"ja", "\"primaryHost\" に設定されたサーバー"}};
     for (const auto& language : languages) {
-        Fonts::registerAll();
-        QTemporaryDir dir;
-        platform::fake::FakeClock clock{QDateTime(QDate(2026, 3, 10), QTime(14, 20), QTimeZone::utc())};
-        platform::Defaults defaults;
-        defaults.set(platform::keys::language, QString::fromLatin1(language.code));
-        defaults.set(QStringLiteral("appearance"), QStringLiteral("light"));
-        defaults.set(platform::keys::primaryHost, QStringLiteral("http://vantel.example"));
-        Translations tables(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
-        Words words;
-        Inventory inventory(dir.filePath(QStringLiteral("collection.json")), clock);
-        platform::fake::FakeRandom random;
-        testsupport::DelayedWork work{clock};
-        platform::fake::FakeColorScheme scheme;
-        Theme theme{defaults, scheme};
-        const CardServices services{theme, InterfaceText(defaults, tables, words), inventory, defaults, clock, random, {},
-                                    work.later(), {}};
-        VantelScreen screen(services);
-        screen.setLayoutDirection(services.texts.direction());
+        LanguageCard card(language.code, QStringLiteral("http://vantel.example"));
+        platform::Defaults& defaults = card.defaults;
+        Theme& theme = card.theme;
+        VantelScreen& screen = card.screen;
+        screen.setLayoutDirection(card.services.texts.direction());
         const QImage image = renderWidget(screen, 2, QSize(1040, 600), theme.color(theme.palette().card));
         WheelStage& stage = *screen.wheel();
         EXPECT_FALSE(stage.spinButton()->isVisibleTo(&screen)) << language.code;
