@@ -19,6 +19,7 @@
 #include "platform/fake/FakeSession.h"
 #include "platform/fake/FakeUserAccount.h"
 #include "platform/fake/FakeWorkspace.h"
+#include "platform/linux/FileDefaults.h"
 #include "support/AccountServer.h"
 #include "support/FriendsServer.h"
 #include "support/TestServer.h"
@@ -138,7 +139,10 @@ struct WalletThrough final : WalletServer {
 
 struct ClientRig {
     QTemporaryDir dir;
-    platform::Defaults defaults;
+    // The settings in memory, or kept in a real settings file in `dir` as the app keeps them.
+    enum class Kept { inMemory, onFile };
+    std::unique_ptr<platform::Defaults> keptSettings;
+    platform::Defaults& defaults;
     platform::fake::FakeClock clock;
     platform::fake::FakeAlarms alarms{clock};
     platform::fake::FakeSession session;
@@ -192,12 +196,17 @@ struct ClientRig {
     // on to a client's parts keys on this rather than on its address.
     int made = 0;
 
-    ClientRig()
+    explicit ClientRig(Kept kept = Kept::inMemory)
+        : keptSettings(kept == Kept::onFile ? std::make_unique<platform::native::FileDefaults>(settingsFile())
+                                                : std::make_unique<platform::Defaults>()),
+          defaults(*keptSettings)
     {
         primary.trust();
         defaults.set(platform::keys::language, QStringLiteral("en"));
         defaults.set(platform::keys::primaryHost, primary.base());
     }
+
+    QString settingsFile() const { return dir.filePath(QStringLiteral("defaults.json")); }
 
     // The client as the app makes it at start-up, from what the defaults and the keyring hold now.
     FriendsClients& make()

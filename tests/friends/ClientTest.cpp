@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 
 #include <QJsonArray>
+#include <QProcess>
 
 namespace {
 
@@ -503,4 +504,39 @@ TEST(FriendsClientTest, AServerDownAtTheFirstStartIsJoinedSoonAfterItComesUp)
         EXPECT_EQ(tries(), c.unreached + 1);
         EXPECT_EQ(rig.defaults.get(platform::keys::friendsJoins).size(), 1);
     }
+}
+
+// The user follows the README while the app runs: another program writes the settings file (the
+// host added plainly with a browser's slash, another key changed, the file renamed over the old
+// one, as an editor saves). The client joins within seconds without a restart, the app's own
+// change made meanwhile keeps its value, and what the app saves after keeps every edit.
+TEST(FriendsClientTest, AHostWrittenIntoTheSettingsFileWhileItRunsIsJoined)
+{
+    ClientRig rig(ClientRig::Kept::onFile);
+    auto& file = static_cast<platform::native::FileDefaults&>(rig.defaults);
+    const QString host = rig.defaults.get(platform::keys::primaryHost);
+    rig.defaults.remove(platform::keys::primaryHost);
+    rig.defaults.set(platform::keys::palette, QStringLiteral("sunset"));
+    ASSERT_TRUE(file.sync());
+    FriendsClients& friends = rig.started();
+    rig.advance(5s);
+    EXPECT_EQ(rig.sent(QStringLiteral("/v1/register")), 0);
+
+    rig.defaults.set(platform::keys::palette, QStringLiteral("forest"));  // the app's own, not saved yet
+    const QString edited = QStringLiteral(R"({"language": "en", "palette": "ocean", "friendsQuietStart": 1320,
+                                             "primaryHost": "%1/"})").arg(host);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral(R"(printf %s "$2" > "$1.swp" && mv "$1.swp" "$1")"),
+                                                           QStringLiteral("sh"), rig.settingsFile(), edited}),
+              0);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.defaults.find(platform::keys::primaryHost).has_value(); }, 5s));
+    rig.advance(1s);
+    EXPECT_EQ(rig.sent(QStringLiteral("/v1/register")), 1);
+    EXPECT_TRUE(friends.state.isJoined());
+
+    EXPECT_TRUE(file.sync());
+    platform::native::FileDefaults saved(rig.settingsFile());
+    EXPECT_EQ(saved.find(platform::keys::primaryHost), host + u'/');
+    EXPECT_EQ(saved.find(platform::keys::friendsQuietStart), 1320);
+    EXPECT_EQ(saved.find(platform::keys::palette), QStringLiteral("forest"));
+    EXPECT_TRUE(saved.contains(platform::keys::friends.name)) << "the client's own records are saved beside them";
 }
