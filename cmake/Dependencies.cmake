@@ -9,9 +9,18 @@ pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET libudev)
 pkg_check_modules(XKB REQUIRED IMPORTED_TARGET xkbcommon xkbcommon-x11)
 pkg_check_modules(PULSE REQUIRED IMPORTED_TARGET libpulse)
 pkg_check_modules(X11LIBS REQUIRED IMPORTED_TARGET x11 x11-xcb xext xfixes xi xtst xrandr xrender xscrnsaver)
+# The compositor's idle notifications on a Wayland session: the client library, and the protocol's
+# description from which wayland-scanner writes the glue at build time.
+pkg_check_modules(WAYLAND REQUIRED IMPORTED_TARGET wayland-client)
+pkg_get_variable(WAYLAND_PROTOCOLS_DIR wayland-protocols pkgdatadir)
+if(NOT WAYLAND_PROTOCOLS_DIR)
+  message(FATAL_ERROR "wayland-protocols not found (Debian: wayland-protocols)")
+endif()
+find_program(WAYLAND_SCANNER wayland-scanner REQUIRED)
 if(VANTEL_TESTS)
   find_package(GTest REQUIRED)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+  pkg_check_modules(WAYLAND_SERVER REQUIRED IMPORTED_TARGET wayland-server)  # the tests' own compositor
 endif()
 if(VANTEL_BENCH)
   find_package(benchmark REQUIRED)

@@ -10,6 +10,7 @@ packages=(
   libssl-dev libicu-dev
   libevdev-dev libudev-dev libxkbcommon-dev libxkbcommon-x11-dev
   libpulse-dev libx11-dev libx11-xcb-dev libxrandr-dev libxrender-dev libxss-dev libxi-dev libxtst-dev libxext-dev libxfixes-dev
+  libwayland-dev wayland-protocols  # the compositor's idle notifications on a Wayland session
   xvfb xauth xdotool openbox dbus dbus-x11 dbus-user-session pulseaudio pulseaudio-utils gnome-keyring
   polkitd  # owner confirmation before a profile file is saved
   weston xwayland  # a Wayland session for the end-to-end tests, XWayland's X11 apps in it

@@ -72,6 +72,7 @@ target_sources(vantel_linux PRIVATE
   platform/linux/PolkitOwnerCheck.h platform/linux/PolkitOwnerCheck.cpp
   platform/linux/PortalColorScheme.h platform/linux/PortalColorScheme.cpp
   platform/linux/SessionIdleTime.h platform/linux/SessionIdleTime.cpp
+  platform/linux/WaylandIdleTime.h platform/linux/WaylandIdleTime.cpp
   platform/linux/SecretKeychain.h platform/linux/SecretKeychain.cpp
   platform/linux/SysfsBacklight.h platform/linux/SysfsBacklight.cpp
   platform/linux/SysfsPower.h platform/linux/SysfsPower.cpp

@@ -1,6 +1,7 @@
 #include "platform/linux/SessionIdleTime.h"
 
 #include "platform/linux/CaptureCore.h"
+#include "platform/linux/WaylandIdleTime.h"
 #include "platform/linux/XConnection.h"
 
 #include <QDBusMessage>
@@ -107,6 +108,7 @@ SessionIdleTime::SessionIdleTime()
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     m_sources.push_back(std::make_unique<BusIdleTime>(bus, BusIdleTime::mutter()));
+    m_sources.push_back(std::make_unique<WaylandIdleTime>());
     m_sources.push_back(std::make_unique<BusIdleTime>(bus, BusIdleTime::screenSaver()));
     m_sources.push_back(std::make_unique<XScreenSaverIdleTime>());
 }

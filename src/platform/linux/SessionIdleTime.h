@@ -53,8 +53,10 @@ private:
     std::unique_ptr<XConnection> m_connection;
 };
 
-// The first of the session's idle sources that can tell: the desktop's services on the user's bus
-// first, for they see all input under Wayland too, then the X server's.
+// The first of the session's idle sources that can tell: GNOME's compositor on the user's bus, then
+// the compositor's idle notifications on a Wayland session (sway, KWin), then the screensaver's
+// service, then the X server's. The compositors see all the seat's input; a screensaver service may
+// be an X program under XWayland, seeing what the X server sees.
 class SessionIdleTime final : public IdleTime {
 public:
     SessionIdleTime();  // the session bus and DISPLAY
