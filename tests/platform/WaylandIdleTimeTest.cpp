@@ -10,6 +10,7 @@
 
 #include <QDBusConnection>
 #include <QSocketNotifier>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -128,6 +129,24 @@ private:
     std::vector<std::pair<wl_resource*, uint32_t>> m_notifications;
 };
 
+// What Qt warns of while it lives.
+class QtWarnings {
+public:
+    QtWarnings() : m_before(qInstallMessageHandler(keep)) { said().clear(); }
+    ~QtWarnings() { qInstallMessageHandler(m_before); }
+    QtWarnings(const QtWarnings&) = delete;
+    QtWarnings& operator=(const QtWarnings&) = delete;
+    static QStringList& said()
+    {
+        static QStringList lines;
+        return lines;
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& line) { said().append(line); }
+    QtMessageHandler m_before;
+};
+
 // A screensaver service that is an X program under XWayland: it sees only the X windows' input.
 class XScreenSaver : public QObject {
     Q_OBJECT
@@ -197,6 +216,7 @@ TEST(WaylandIdleTime, QuietWithoutTheProtocolOrTheCompositor)
     }
     {
         SCOPED_TRACE("the compositor goes away");
+        const QtWarnings qtWarnings;
         TinyCompositor compositor(true);
         WaylandIdleTime idle;
         ASSERT_TRUE(testsupport::waitUntil([&] { return !compositor.notifications().empty(); }));
@@ -205,9 +225,10 @@ TEST(WaylandIdleTime, QuietWithoutTheProtocolOrTheCompositor)
         compositor.goAway();
         EXPECT_TRUE(testsupport::waitUntil([&] { return !idle.connected(); }));
         EXPECT_FALSE(idle.secondsSinceInput());  // no stale idleness aging on
-        // Closed for good: nothing left to wake the loop for it.
+        // Closed for good, and no notifier left watching the closed socket (Qt warns of one).
         EXPECT_TRUE(testsupport::runQueued());
         EXPECT_FALSE(idle.secondsSinceInput());
+        EXPECT_EQ(qtWarnings.said().filter(QStringLiteral("QSocketNotifier")), QStringList());
     }
 }
 
@@ -232,7 +253,7 @@ TEST(WaylandIdleTime, TheSessionsChainTakesTheCompositorsWord)
     EXPECT_GE(*chain.secondsSinceInput(), 60.0);
     compositor.idled();
     compositor.resumed();
-    // The screensaver's ninety seconds may be heard while the compositor has not had its second.
+    // Once the compositor's word has come, it is the answer.
     EXPECT_TRUE(testsupport::waitUntil([&] {
         const std::optional<double> seconds = chain.secondsSinceInput();
         return seconds && *seconds <= 1.0;
