@@ -3,7 +3,7 @@
 #include "app/AppServices.h"
 #include "app/DashboardParts.h"
 #include "app/ModelParts.h"
-#include "platform/DesktopSettings.h"
+#include "app/SettingsPageWires.h"
 #include "settings/SettingsPage.h"
 #include "sound/Chimes.h"
 #include "text/InterfaceText.h"
@@ -13,7 +13,7 @@ SettingsWiring::SettingsWiring(AppServices& app, ModelParts& parts, DashboardPar
           return InterfaceText(defaults, app.translations, app.words).rendered(phrase);
       })
 {
-    wire(m_model, app, parts, dashboard.defaults);
+    SettingsPageWires::wire(m_model, parts, app.typingSounds, app.chimes, dashboard.defaults);
     m_services.reset(new SettingsServices{
         .theme = dashboard.theme,
         .defaults = dashboard.defaults,
@@ -53,63 +53,4 @@ void SettingsWiring::mark(const SettingsServices& s, QWidget* over, SettingsAtte
                                    .rendered(Phrase("a permission is off: see settings"));
                            }},
                           over, placement);
-}
-
-void SettingsWiring::wire(SettingsPageModel& model, AppServices& app, ModelParts& parts, platform::Defaults& defaults)
-{
-    Permissions& permissions = parts.permissions;
-    ScreenCare& screen = parts.screen;
-    SleepRhythm& rhythm = parts.rhythm;
-    DayCommit& commit = parts.commit;
-    AppModel& appModel = parts.model;
-    TypingSounds& typing = app.typingSounds;
-
-    // The state, as the parts have it now and at each of their changes.
-    const auto facts = [&model, &permissions, &screen] {
-        model.setFacts({.hasPermission = permissions.hasPermission(),
-                        .notifications = permissions.notificationStatus(),
-                        .launchesAtLogin = permissions.launchesAtLogin(),
-                        .brightnessKnown = screen.brightness().has_value(),
-                        .screenRecordingAllowed = screen.screenRecordingAllowed()});
-    };
-    const auto dimming = [&model, &screen] {
-        const auto report = screen.dimmedTonight();
-        model.setDimmedTonight(report ? std::optional(std::pair(report->from, report->to)) : std::nullopt);
-    };
-    const auto window = [&model, &rhythm] { model.setSleepWindow(rhythm.sleepWindow()); };
-    const auto day = [&model, &commit] { model.setDay(commit.countedAndHeld(), commit.chimesAtMilestones()); };
-    facts();
-    dimming();
-    window();
-    day();
-    QObject::connect(&permissions, &ModelPart::changed, &model, facts);
-    QObject::connect(&screen, &ModelPart::changed, &model, facts);
-    QObject::connect(&screen, &ModelPart::changed, &model, dimming);
-    QObject::connect(&rhythm, &ModelPart::changed, &model, window);
-    QObject::connect(&commit, &ModelPart::changed, &model, day);
-    QObject::connect(&permissions, &Permissions::permissionHelp, &model, &SettingsPageModel::permissionHelp);
-
-    // The requests.
-    QObject::connect(&model, &SettingsPageModel::refreshRequested, &appModel, [&appModel] {
-        appModel.refreshPermissions();
-    });
-    QObject::connect(&model, &SettingsPageModel::keyboardAccessRequested, &permissions,
-                     [&permissions] { permissions.openPermissionSettings(); });
-    QObject::connect(&model, &SettingsPageModel::notificationsRequested, &appModel,
-                     [&appModel] { appModel.requestNotifications(); });
-    QObject::connect(&model, &SettingsPageModel::notificationSettingsRequested, &model, [&model] {
-        const auto command = DesktopSettings::notificationSettings();
-        if (!command || !DesktopSettings::open(*command))
-            model.notificationSettingsMissing();
-    });
-    QObject::connect(&model, &SettingsPageModel::launchAtLoginChosen, &permissions,
-                     [&permissions](bool on) { permissions.setLaunchesAtLogin(on); });
-    QObject::connect(&model, &SettingsPageModel::chimesAtMilestonesChosen, &commit,
-                     [&commit](bool on) { commit.setChimesAtMilestones(on); });
-    QObject::connect(&model, &SettingsPageModel::flashGuardRequested, &screen, [&screen] { screen.updateFlashGuard(); });
-    QObject::connect(&model, &SettingsPageModel::typingDemoRequested, &typing,
-                     [&typing, &defaults] { typing.demo(TypingSounds::kind(defaults)); });
-    QObject::connect(&model, &SettingsPageModel::typingPrepareRequested, &typing, [&typing] { typing.prepare(); });
-    QObject::connect(&model, &SettingsPageModel::revealRequested, &app.chimes,
-                     [&chimes = app.chimes] { chimes.play(Chime::reveal); });
 }

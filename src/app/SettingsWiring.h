@@ -24,9 +24,6 @@ public:
     // Lays the attention mark over the trailing end of a row that opens the settings.
     void markRow(QWidget* row) const;
 
-    // Keeps the page model current from the model's parts and answers its requests through them.
-    static void wire(SettingsPageModel& model, AppServices& app, ModelParts& parts, platform::Defaults& defaults);
-
 private:
     static void mark(const SettingsServices& s, QWidget* over, SettingsAttention::Placement placement);
 
