@@ -14,11 +14,25 @@
 #include <QScreen>
 #include <QWindow>
 
+// The live mascot views on one window, kept by the window itself: they go with it, and the views of
+// two windows (or of two tests' windows) never meet.
+class MascotViewsOnWindow final : public QObject {
+public:
+    explicit MascotViewsOnWindow(QWindow* window) : QObject(window) {}
+
+    static MascotViewsOnWindow* of(QWindow* window)
+    {
+        if (auto* views = window->findChild<MascotViewsOnWindow*>(QString(), Qt::FindDirectChildrenOnly))
+            return views;
+        return new MascotViewsOnWindow(window);
+    }
+
+    std::vector<MascotLayerView*> views;  // in the order they came to the window
+};
+
 namespace {
 
-// Every mascot view, for one's frame to bring along those of the others in its window; and whether
-// such a pass is being gathered now.
-std::vector<MascotLayerView*> liveViews;
+// Whether a pass of one view's frame with the others' is being gathered now.
 bool gathering = false;
 
 } // namespace
@@ -38,12 +52,12 @@ MascotLayerView::MascotLayerView(const MascotHost::Services& services, QWidget* 
     connect(&m_host, &MascotHost::frameNeeded, this, &MascotLayerView::frameNeeded);
     connect(&m_host, &MascotHost::rigChanged, this, qOverload<>(&QWidget::update));
     m_host.setPointer([this] { return pointer(); });
-    liveViews.push_back(this);
 }
 
 MascotLayerView::~MascotLayerView()
 {
-    std::erase(liveViews, this);
+    if (m_neighbours)
+        std::erase(m_neighbours->views, this);
 }
 
 void MascotLayerView::setBackdrop(Backdrop backdrop)
@@ -221,8 +235,8 @@ void MascotLayerView::frameDue()
     m_host.tickIfSoon();
     // A tick may make or drop a view: the others are gathered first, and each is asked while it lives.
     std::vector<QPointer<MascotLayerView>> others;
-    if (m_window)
-        for (MascotLayerView* other : liveViews)
+    if (m_window && m_neighbours)
+        for (MascotLayerView* other : m_neighbours->views)
             if (other != this && other->m_window == m_window)
                 others.emplace_back(other);
     for (const QPointer<MascotLayerView>& other : others)
@@ -309,6 +323,11 @@ void MascotLayerView::followWindow()
     QWindow* now = isVisible() ? window()->windowHandle() : nullptr;
     if (now == m_window)
         return;
+    if (m_neighbours)
+        std::erase(m_neighbours->views, this);
+    m_neighbours = now ? MascotViewsOnWindow::of(now) : nullptr;
+    if (m_neighbours)
+        m_neighbours->views.push_back(this);
     m_window = now;
     emit windowChanged(m_window);
 }

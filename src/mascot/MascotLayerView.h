@@ -4,12 +4,14 @@
 #include "ui/CoveredView.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 
 class QWindow;
+class MascotViewsOnWindow;
 
 // The widget of one live mascot: it paints the host's layers at the engine's time and paces its
 // frames as its host's pace asks (see MascotHost::Pace), and not at all while nothing moves or
@@ -105,6 +107,8 @@ private:
     // the cost of a frame at rest.
     QTimer m_display;
     QWindow* m_window = nullptr;
+    // The live mascot views on that window, which it owns: one's frame brings along the others'.
+    QPointer<MascotViewsOnWindow> m_neighbours;
     bool m_away = false;
     quint64 m_frames = 0;
     double m_lastFrame = -1e9;  // media time of the last frame
