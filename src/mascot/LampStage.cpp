@@ -86,7 +86,7 @@ void LampStage::place()
 void LampStage::placeLight()
 {
     MascotLayerView& layer = m_mascot->layerView();
-    MascotLayerView::coverMayHaveChanged();  // the light comes to lie over the figure, or goes
+    layer.coverMayHaveChanged();  // the light comes to lie over the figure, or goes
     if (!m_ground) {
         m_light->clearMask();
         layer.setOverlay({});

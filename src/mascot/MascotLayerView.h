@@ -62,7 +62,7 @@ public:
     bool drawsWhole() const override { return bool(m_backdrop); }
     void setCover(Cover cover) override;
     // Something over it changed that the modal layer does not see: it looks again.
-    static void coverMayHaveChanged() { CoveredView::changed(); }
+    void coverMayHaveChanged() { CoveredView::changed(); }
     // Sent away: transparent and shrunk to 0.8 about the bottom centre, over 0.45 s; it keeps
     // animating.
     void setAway(bool away);

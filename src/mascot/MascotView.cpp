@@ -221,7 +221,7 @@ void MascotView::placeLight()
             m_light->clearMask();
         m_layer->setOverlay({});
     }
-    MascotLayerView::coverMayHaveChanged();  // the light lies over the figure, or no longer does
+    m_layer->coverMayHaveChanged();  // the light lies over the figure, or no longer does
 }
 
 const QImage& MascotView::still()

@@ -1,40 +1,24 @@
 #include "ui/CoveredView.h"
 
-#include <algorithm>
+#include <QWidget>
 
-namespace {
+CoveredView::CoveredView() = default;
 
-std::vector<CoveredView*>& views()
-{
-    static std::vector<CoveredView*> all;
-    return all;
-}
-
-} // namespace
-
-CoveredView::CoveredView()
-{
-    views().push_back(this);
-}
-
-CoveredView::~CoveredView()
-{
-    std::erase(views(), this);
-    changed();
-}
-
-const std::vector<CoveredView*>& CoveredView::all()
-{
-    return views();
-}
+CoveredView::~CoveredView() = default;
 
 void CoveredView::changed()
 {
-    emit CoveredViews::instance().changed();
+    // Without a layer following the window, no one is to be told.
+    const QWidget* window = coveredWidget().window();
+    if (auto* views = window->findChild<CoveredViews*>(QString(), Qt::FindDirectChildrenOnly))
+        emit views->changed();
 }
 
-CoveredViews& CoveredViews::instance()
+CoveredViews& CoveredViews::of(QWidget* window)
 {
-    static CoveredViews notifier;
-    return notifier;
+    if (auto* views = window->findChild<CoveredViews*>(QString(), Qt::FindDirectChildrenOnly))
+        return *views;
+    return *new CoveredViews(window);
 }
+
+CoveredViews::CoveredViews(QWidget* window) : QObject(window) {}

@@ -3,7 +3,6 @@
 #include <QRegion>
 
 #include <functional>
-#include <vector>
 
 class QPainter;
 class QWidget;
@@ -35,21 +34,24 @@ public:
     // more. The view masks itself to what it still draws and repaints.
     virtual void setCover(Cover cover) = 0;
 
-    // Every view there is, oldest first.
-    static const std::vector<CoveredView*>& all();
-
 protected:
     // Something of the view or over it changed in a way the layer cannot see (whether it draws its
-    // whole square, a sibling's mask): the layer looks again.
-    static void changed();
+    // whole square, a sibling's mask): the layer over its window looks again.
+    void changed();
 };
 
-// Tells the layer when a view goes, or changes in a way the layer cannot see.
+// Tells the layer over one window when a view on it changes in a way the layer cannot see. Kept by
+// the window itself, made at the first ask and gone with it; the views are the window's own
+// widgets, so a view's going is seen by the layer that covered it.
 class CoveredViews final : public QObject {
     Q_OBJECT
 public:
-    static CoveredViews& instance();
+    // The one of `window`, a top-level widget.
+    static CoveredViews& of(QWidget* window);
 
 signals:
     void changed();
+
+private:
+    explicit CoveredViews(QWidget* window);
 };

@@ -243,13 +243,9 @@ ModalHost::ModalHost(ModalPresenter& presenter, const Theme& theme, PressSound::
     connect(&theme, &Theme::changed, this, &ModalHost::themeChanged);
     // A view beneath that comes or goes, or the last motion of the layer ending under a standing
     // card, has the views beneath looked at again.
-    const auto lookBeneath = [this] {
-        if (!standingCard().isEmpty())
-            coverSoon();
-    };
-    connect(&CoveredViews::instance(), &CoveredViews::changed, this, lookBeneath);
-    connect(m_backdrop, &QAbstractAnimation::finished, this, lookBeneath);
-    connect(m_toastMotion, &QAbstractAnimation::finished, this, lookBeneath);
+    followViewsBeneath();
+    connect(m_backdrop, &QAbstractAnimation::finished, this, &ModalHost::lookBeneath);
+    connect(m_toastMotion, &QAbstractAnimation::finished, this, &ModalHost::lookBeneath);
 
     if (parent) {
         parent->installEventFilter(this);
@@ -464,9 +460,27 @@ void ModalHost::coverSoon()
     }, Qt::QueuedConnection);
 }
 
+void ModalHost::lookBeneath()
+{
+    if (!standingCard().isEmpty())
+        coverSoon();
+}
+
+void ModalHost::followViewsBeneath()
+{
+    CoveredViews* now = &CoveredViews::of(window());
+    if (now == m_viewsBeneath)
+        return;
+    if (m_viewsBeneath)
+        disconnect(m_viewsBeneath, &CoveredViews::changed, this, &ModalHost::lookBeneath);
+    m_viewsBeneath = now;
+    connect(now, &CoveredViews::changed, this, &ModalHost::lookBeneath);
+}
+
 void ModalHost::coverBeneath()
 {
     m_coverDue = false;
+    followViewsBeneath();  // the window it was made on, or the one it has come to since
     QWidget* parent = parentWidget();
     const bool standing = parent && !standingCard().isEmpty() && !m_toast->isVisible() && isSettled();
     QRegion holes;
@@ -478,7 +492,10 @@ void ModalHost::coverBeneath()
         // lies beneath them, which the views go on drawing there.
         const int corner = int(std::ceil(ModalCard::cornerRadius));
         const QRegion opaqueCard = QRegion(card.adjusted(corner, 0, -corner, 0)) | QRegion(card.adjusted(0, corner, 0, -corner));
-        for (CoveredView* view : CoveredView::all()) {
+        for (QWidget* inWindow : parent->findChildren<QWidget*>()) {
+            auto* view = dynamic_cast<CoveredView*>(inWindow);
+            if (!view)
+                continue;
             QWidget& widget = view->coveredWidget();
             if (!view->drawsWhole() || !widget.isVisible() || !beneath(widget))
                 continue;
@@ -538,6 +555,10 @@ void ModalHost::coverBeneath()
                 view->setCover({});
     for (auto& [view, cover] : covers)
         view->setCover(std::move(cover));
+    // A covered view that goes leaves its hole in the layer: the layer looks again.
+    for (const Covered& now : m_covered)
+        if (now.widget)
+            connect(now.widget.data(), &QObject::destroyed, this, &ModalHost::lookBeneath, Qt::UniqueConnection);
     const QRegion mask = holes.isEmpty() ? QRegion() : QRegion(rect()) - holes;
     if (mask.isEmpty())
         clearMask();

@@ -78,6 +78,11 @@ private:
     void coverBeneath();
     void coverSoon();
     void uncover();
+    // A view beneath that goes or changes unseen, or the last motion of the layer ending under a
+    // standing card: the views beneath are looked at again.
+    void lookBeneath();
+    // The covered views of the window this layer is on, followed from now on.
+    void followViewsBeneath();
     // The sibling of this layer a widget lies in, when it lies beneath the layer; else none.
     QWidget* beneath(const QWidget& widget) const;
     // The backdrop and the open card's shadow, in `region` off the card, as they stand when nothing
@@ -122,5 +127,6 @@ private:
     };
     QList<Covered> m_covered;
     HoleWatch* m_holeWatch = nullptr;     // while they do
+    QPointer<CoveredViews> m_viewsBeneath;
     bool m_coverDue = false;
 };
