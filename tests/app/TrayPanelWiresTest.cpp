@@ -1,0 +1,106 @@
+// Every request of the tray's panel reaches the part that answers it, and every state it reads comes
+// from its part, through the wiring the program uses: a wire left out fails here instead of leaving
+// a row that does nothing.
+#include "app/ModelParts.h"
+#include "app/ViewSources.h"
+#include "menubar/MenuBarViewModel.h"
+#include "platform/DefaultsKey.h"
+#include "support/ModelRig.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using PanelAction = MenuBarViewModel::Action;
+
+// The panel's view-model over the model's parts on fakes, wired as the program wires it.
+struct WiredPanel {
+    ModelRig rig;
+    ModelParts parts{rig.services()};
+    int dashboards = 0;
+    // The view calls the permission rows' requests itself, on its copy of these.
+    MenuBarViewModel::App app = ViewSources::panel(parts);
+    MenuBarViewModel model{{.store = rig.store, .defaults = rig.defaults, .settings = rig.settings,
+                            .clock = rig.clock, .app = app, .later = {}, .compact = [](qint64 n) { return QString::number(n); },
+                            .copyCard = [] { return false; }, .openDashboard = [this] { ++dashboards; }}};
+    QSignalSpy help{&parts.permissions, &Permissions::permissionHelp};
+};
+
+struct PanelWire {
+    const char* wire;
+    std::function<void(WiredPanel&)> before;  // what the fakes or the parts hold first
+    std::function<void(WiredPanel&)> act;     // the panel's request, or the part's change it reads
+    std::function<bool(WiredPanel&)> reached;
+};
+
+const PanelWire panelWires[] = {
+    // What it asks.
+    {"the launch-at-login row", {},
+     [](WiredPanel& w) { w.model.perform(PanelAction::launchAtLogin); },
+     [](WiredPanel& w) { return w.rig.loginItem.isEnabled(); }},
+    {"the chime row", {},
+     [](WiredPanel& w) { w.model.perform(PanelAction::chime); },
+     [](WiredPanel& w) { return !w.parts.commit.chimesAtMilestones() && !w.rig.defaults.get(platform::keys::milestoneChime); }},
+    {"the break reminder switched on asks for notifications",
+     [](WiredPanel& w) { w.rig.defaults.set(platform::keys::breakReminders, false); },
+     [](WiredPanel& w) { w.model.perform(PanelAction::breakReminder); },
+     [](WiredPanel& w) { return w.rig.desktop.requests == 1; }},
+    {"the settings row", {},
+     [](WiredPanel& w) { w.model.perform(PanelAction::settings); },
+     [](WiredPanel& w) { return w.parts.model.wantsSettings() && w.dashboards == 1; }},
+    {"allow input access: its help comes back",
+     [](WiredPanel& w) { w.rig.input.setAccess(platform::InputTap::Access::missing, QStringLiteral("join input")); },
+     [](WiredPanel& w) { w.app.openPermissionSettings(); },
+     [](WiredPanel& w) { return w.help.size() == 1 && w.help.at(0).at(0).toString() == QStringLiteral("join input"); }},
+    {"the panel opening reads the desktop's answers again",
+     [](WiredPanel& w) { (void)w.rig.loginItem.setEnabled(true); },
+     [](WiredPanel& w) { w.app.refreshPermissions(); },
+     [](WiredPanel& w) { return w.parts.permissions.launchesAtLogin(); }},
+    // What it reads.
+    {"the launch-at-login row's check", {},
+     [](WiredPanel& w) { w.parts.permissions.setLaunchesAtLogin(true); },
+     [](WiredPanel& w) {
+         for (const auto& row : w.model.rows([](const QDateTime&) { return QString(); }))
+             if (row.action == PanelAction::launchAtLogin)
+                 return row.checked;
+         return false;
+     }},
+    {"the chime row's check",
+     [](WiredPanel& w) { w.parts.commit.setChimesAtMilestones(false); },
+     [](WiredPanel& w) { w.parts.commit.setChimesAtMilestones(true); },
+     [](WiredPanel& w) {
+         for (const auto& row : w.model.rows([](const QDateTime&) { return QString(); }))
+             if (row.action == PanelAction::chime)
+                 return row.checked;
+         return false;
+     }},
+    {"the mute", {},
+     [](WiredPanel& w) { w.parts.muting.mute(60); },
+     [](WiredPanel& w) { return w.model.silenced(); }},
+    {"the missing input access",
+     {},
+     [](WiredPanel& w) {
+         w.rig.input.setAccess(platform::InputTap::Access::missing, QStringLiteral("join input"));
+         w.parts.permissions.checkIfDue(w.rig.clock.now().addSecs(10));
+     },
+     [](WiredPanel& w) { return w.model.asksPermission(); }},
+};
+
+} // namespace
+
+TEST(TrayPanelWires, EachRequestAndEachReadReachesItsPart)
+{
+    for (const PanelWire& wire : panelWires) {
+        SCOPED_TRACE(wire.wire);
+        WiredPanel panel;
+        if (wire.before)
+            wire.before(panel);
+        ASSERT_FALSE(wire.reached(panel)) << "reached before the panel asked";
+        wire.act(panel);
+        EXPECT_TRUE(wire.reached(panel));
+    }
+}
