@@ -22,8 +22,10 @@ public:
 
     static MascotViewsOnWindow* of(QWindow* window)
     {
-        if (auto* views = window->findChild<MascotViewsOnWindow*>(QString(), Qt::FindDirectChildrenOnly))
-            return views;
+        // Found by its type alone: it has no meta-object of its own for findChild to match.
+        for (QObject* child : window->children())
+            if (auto* views = dynamic_cast<MascotViewsOnWindow*>(child))
+                return views;
         return new MascotViewsOnWindow(window);
     }
 
