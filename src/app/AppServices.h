@@ -11,6 +11,7 @@
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotNews.h"
 #include "menubar/MenuBarPress.h"
+#include "motion/DrawingPool.h"
 #include "platform/AudioOut.h"
 #include "platform/linux/AppInFront.h"
 #include "platform/linux/BootAlarm.h"
@@ -148,4 +149,7 @@ struct AppServices {
     DeckDealer dealer;  // deals `words` and keeps them between runs
     Lines::WorkdayOnly workdayOnly = WeekdayWords::workdayOnly();  // the weekday lines' set, for every source
     platform::native::X11TrayLook trayLook;
+    // The threads the mascots' frames in motion are drawn on; gone with these services, before the
+    // application, so that they are back in Qt's pool by then.
+    motion::DrawingPool drawingPool;
 };

@@ -371,7 +371,7 @@ MascotHost::Services DashboardParts::liveServices(platform::WindowState& window)
 {
     return {.clock = clock, .random = random, .window = window, .motion = motion, .inventory = inventory,
             .theme = theme, .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen},
-            .input = &app.input};
+            .input = &app.input, .pool = &app.drawingPool};
 }
 
 MascotOnStage* DashboardParts::onStage(QWidget* parent)

@@ -18,6 +18,9 @@
 class Inventory;
 class MascotActBus;
 class Theme;
+namespace motion {
+class DrawingPool;
+}
 namespace platform {
 class Clock;
 class InputTap;
@@ -48,6 +51,8 @@ public:
         MascotBrain::Services brain;
         // The input capture, which tells when the pointer moved; none: the pointer is asked each tick.
         const platform::InputTap* input = nullptr;
+        // Where a frame in motion is drawn in one pass, off the thread that asks; none: in place.
+        motion::DrawingPool* pool = nullptr;
     };
     // How often the picture must be drawn again: not at all; 8 a second while only the breath moves
     // the figure (a few points a second at most); once a tick while it glides from one tick's pose

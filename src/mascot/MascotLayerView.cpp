@@ -40,7 +40,7 @@ bool gathering = false;
 } // namespace
 
 MascotLayerView::MascotLayerView(const MascotHost::Services& services, QWidget* parent)
-    : QWidget(parent), m_host(services), m_pointer(services.clock, services.input, [] { return QPointF(QCursor::pos()); })
+    : QWidget(parent), m_host(services), m_pool(services.pool), m_pointer(services.clock, services.input, [] { return QPointF(QCursor::pos()); })
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -118,7 +118,7 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
         const auto drawFigure = [&](QPainter& on, const QRectF& clip) {
             on.save();
             on.setClipRect(clip);
-            tallest = std::max(tallest, motion::paint(on, m_host.scene(), t));
+            tallest = std::max(tallest, motion::paint(on, m_host.scene(), t, m_pool));
             on.restore();
         };
         if (ratio == 1 && m_tallestLive < liveRows) {
@@ -141,7 +141,7 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
             // pass to the drawing pool, where they are made in place, until the last frame drew
             // nothing that tall.
             frame.end();
-            motion::paintInOnePass([&] {
+            motion::paintInOnePass(m_pool, [&] {
                 QPainter pooled(&m_frame);
                 drawFigure(pooled, part);
             });
@@ -160,7 +160,7 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
             m_backdrop(painter, event->rect());
             painter.restore();
         }
-        motion::paint(painter, m_host.scene(), t);
+        motion::paint(painter, m_host.scene(), t, m_pool);
         if (m_overlay)
             m_overlay(painter, event->rect());
         if (m_cover.paint)

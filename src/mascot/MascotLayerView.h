@@ -95,6 +95,7 @@ private:
     std::optional<QPointF> pointer();
 
     MascotHost m_host;
+    motion::DrawingPool* m_pool;  // where a frame in motion is drawn
     PointerGlance m_pointer;
     Backdrop m_backdrop;
     Backdrop m_overlay;

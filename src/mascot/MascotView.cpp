@@ -32,7 +32,7 @@ class MascotView::Light : public QWidget {
 public:
     Light(const MascotHost::Services& services, QWidget* parent)
         : QWidget(parent), m_theme(services.theme), m_window(services.window), m_motion(services.motion),
-          m_media(services.clock), m_beam(new LampBeam(services.theme, services.clock, this))
+          m_media(services.clock), m_pool(services.pool), m_beam(new LampBeam(services.theme, services.clock, this))
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -84,7 +84,7 @@ protected:
     {
         if (m_lively) {
             QPainter painter(this);
-            motion::paint(painter, *m_lively->root, m_media.now());
+            motion::paint(painter, *m_lively->root, m_media.now(), m_pool);
         }
     }
     void resizeEvent(QResizeEvent*) override
@@ -129,6 +129,7 @@ private:
     platform::WindowState& m_window;
     platform::Motion& m_motion;
     motion::MediaClock m_media;
+    motion::DrawingPool* m_pool;  // where the moving light's pictures are drawn
     std::optional<double> m_level;
     std::optional<Costume> m_lamp;
     std::unique_ptr<LivelyLight> m_lively;

@@ -12,11 +12,6 @@ namespace {
 
 thread_local bool servingPool = false;
 
-void releaseAppPool()
-{
-    DrawingPool::app().release();
-}
-
 } // namespace
 
 DrawingPool::DrawingPool(int maxThreads, std::chrono::milliseconds expiry)
@@ -27,12 +22,6 @@ DrawingPool::DrawingPool(int maxThreads, std::chrono::milliseconds expiry)
 DrawingPool::~DrawingPool()
 {
     release();
-}
-
-DrawingPool& DrawingPool::app()
-{
-    static DrawingPool pool;
-    return pool;
 }
 
 int DrawingPool::defaultThreads()
@@ -83,10 +72,6 @@ void DrawingPool::run(int count, const std::function<void(int)>& piece)
         if (!QThreadPool::globalInstance()->tryStart([this] { serve(); }))
             break;
         ++m_threads;
-        if (this == &app() && !m_toldApp) {
-            m_toldApp = true;
-            qAddPostRoutine(releaseAppPool);
-        }
     }
     if (m_threads == 0) {
         // Qt's pool is full: the work is done here.
@@ -184,7 +169,6 @@ void DrawingPool::release()
     while (m_threads > 0)
         m_changed.wait(&m_lock);
     m_releasing = false;
-    m_toldApp = false;
 }
 
 } // namespace motion

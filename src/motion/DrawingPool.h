@@ -10,8 +10,10 @@
 
 namespace motion {
 
-// The app's own threads for drawing off the thread that asks, used while something moves: a
-// frame in motion is handed to one of them and waited for. A thread is started only when work
+// Threads for drawing off the thread that asks, used while something moves: a frame in motion is
+// handed to one of them and waited for. Owned by whoever made it (the app's services for the
+// program, a test's fakes for a test), which lets it go before the application ends, so that its
+// threads are back in Qt's pool first. A thread is started only when work
 // comes and none of the pool's is free, never more than the work has pieces nor more than
 // `maxThreads` (the processor's cores unless told less), and each goes after `expiry` without
 // work. Between frames nothing wakes a thread of the pool but the next frame; at rest, once, to go.
@@ -31,8 +33,6 @@ public:
     DrawingPool(const DrawingPool&) = delete;
     DrawingPool& operator=(const DrawingPool&) = delete;
 
-    // The app's pool, whose threads go back before the application ends.
-    static DrawingPool& app();
     // The processor's cores, one at least.
     static int defaultThreads();
     // Whether the calling thread is one of a drawing pool's.
@@ -82,7 +82,6 @@ private:
     int m_busy = 0;  // threads running a piece
     qint64 m_handed = 0;
     bool m_releasing = false;
-    bool m_toldApp = false;
 };
 
 } // namespace motion

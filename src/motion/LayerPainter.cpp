@@ -180,6 +180,8 @@ thread_local std::optional<QRectF> showing;
 
 // The tallest fill or stroke the draw under way on this thread has made live so far, in device rows.
 thread_local double tallestLive = 0;
+// The pool of the walk under way on this thread, for the pictures it makes apart.
+thread_local DrawingPool* walkPool = nullptr;
 
 class Showing {
 public:
@@ -327,7 +329,7 @@ QImage offscreen(const QPainter& painter, const Layer& layer, const LayerProps& 
     // A picture is a few hundred rows of large fills: made in one pass, it costs one hand-off to
     // the pool instead of several for each of its fills.
     const QPainter::RenderHints hints = painter.renderHints();
-    paintInOnePass([&] {
+    paintInOnePass(walkPool, [&] {
         const Showing everything(std::nullopt);
         // Made apart, the picture's shapes are not the frame's own.
         const double outer = std::exchange(tallestLive, 0);
@@ -510,9 +512,11 @@ void paintTree(QPainter& painter, const Layer& layer, double t, double hue)
 
 } // namespace
 
-double paint(QPainter& painter, const Layer& root, double t)
+double paint(QPainter& painter, const Layer& root, double t, DrawingPool* pool)
 {
     const Showing area(shownBy(painter));
+    DrawingPool* const outerPool = std::exchange(walkPool, pool);
+    const auto restorePool = qScopeGuard([outerPool] { walkPool = outerPool; });
     const WalkClip outer = std::exchange(walkClip, WalkClip{&painter, clippedInPieces(painter)});
     const auto restore = qScopeGuard([outer] { walkClip = outer; });
     const double before = std::exchange(tallestLive, 0);
@@ -583,9 +587,13 @@ void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image, co
     }
 }
 
-void paintInOnePass(const std::function<void()>& work)
+void paintInOnePass(DrawingPool* pool, const std::function<void()>& work)
 {
-    DrawingPool::app().run(work);
+    if (!pool) {
+        work();
+        return;
+    }
+    pool->run(work);
 }
 
 QColor turnHue(const QColor& colour, double radians)

@@ -13,17 +13,19 @@ class QPainter;
 
 namespace motion {
 
+class DrawingPool;
 class Layer;
 
 // Paints a layer tree as it stands at media time t, in one walk, into a painter whose coordinates
 // are the root's superlayer's (the widget, at its device pixel ratio). Gives the height, in device
 // rows, of the tallest shape it drew live rather than from a kept picture.
-double paint(QPainter& painter, const Layer& root, double t);
+// `pool`: where a picture the walk makes apart is drawn, in one pass; none: in place.
+double paint(QPainter& painter, const Layer& root, double t, DrawingPool* pool = nullptr);
 
-// Runs `work` (painting into an image) on a thread of the app's drawing pool and waits for it (see
-// DrawingPool): there the raster engine makes a frame's large fills in place instead of handing
-// each to Qt's global pool and waiting for it, and the whole frame wakes one thread once.
-void paintInOnePass(const std::function<void()>& work);
+// Runs `work` (painting into an image) on a thread of `pool` and waits for it (see DrawingPool):
+// there the raster engine makes a frame's large fills in place instead of handing each to Qt's
+// global pool and waiting for it, and the whole frame wakes one thread once. No pool: here.
+void paintInOnePass(DrawingPool* pool, const std::function<void()>& work);
 
 // Where a picture drawn in strips is wanted, in the painter's coordinates: within `outer` of
 // `centre` (the picture is clear beyond it) and not within `inner` (something opaque is drawn over

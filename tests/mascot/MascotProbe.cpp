@@ -5,6 +5,7 @@
 #include "mascot/MascotActBus.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/SeenActs.h"
+#include "motion/DrawingPool.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "platform/fake/FakeMotion.h"
@@ -36,13 +37,15 @@ int main(int argc, char** argv)
     Inventory inventory;
     SeenActs seen(defaults);
     MascotActBus bus;
+    motion::DrawingPool pool;  // the frames in motion's, as the program has one
 
     QWidget window;
     window.resize(200, 200);
     window.setWindowTitle(QStringLiteral("mascot probe"));
     MascotLayerView view({.clock = clock, .random = random, .window = windowState, .motion = motion,
                           .inventory = inventory, .theme = theme,
-                          .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}},
+                          .brain = {.random = random, .defaults = defaults, .inventory = inventory, .seen = seen},
+                          .pool = &pool},
                          &window);
     view.setGeometry(56, 56, 88, 88);
     QObject::connect(&view, &MascotLayerView::windowChanged, &windowState, &platform::native::QtWindowState::setWindow);

@@ -375,7 +375,7 @@ TEST(MascotView, BeneathAStandingCardTheFigureDimsItselfAndRepaintsItselfAlone)
         });
         QCoreApplication::processEvents();
         paints.figures = paints.others = 0;
-        const qint64 handed = motion::DrawingPool::app().handed();
+        const qint64 handed = bench.pool.handed();
         for (int repaint = 0; repaint < 3; ++repaint) {
             view->layerView().update();
             QCoreApplication::processEvents();
@@ -383,7 +383,7 @@ TEST(MascotView, BeneathAStandingCardTheFigureDimsItselfAndRepaintsItselfAlone)
         EXPECT_EQ(paints.figures, 3) << acting;
         EXPECT_EQ(paints.others, 0) << acting;
         // The strip is a few rows: even through an act it is drawn here, handing nothing over.
-        EXPECT_EQ(motion::DrawingPool::app().handed(), handed) << acting;
+        EXPECT_EQ(bench.pool.handed(), handed) << acting;
         const QImage grounded = shot();
         view->setGround(std::function<QColor()>());
         QCoreApplication::processEvents();
@@ -516,10 +516,10 @@ TEST(MascotView, OnItsGroundAFrameRepaintsTheFigureAloneUnderAnUnlitOrASettledLa
 
 TEST(MascotView, OnlyFramesInMotionGoToTheDrawingPoolWhoseThreadsLeaveOnceItStops)
 {
-    motion::DrawingPool& pool = motion::DrawingPool::app();
+    ViewBench bench;
+    motion::DrawingPool& pool = bench.pool;
     const std::chrono::milliseconds expiry = pool.expiry();
     pool.setExpiry(std::chrono::milliseconds(20));
-    ViewBench bench;
     bench.clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc()));
     GradientCard card;
     MascotView* view = standOnCard(bench, card, false);

@@ -1,3 +1,4 @@
+#include "motion/DrawingPool.h"
 #include "motion/Layer.h"
 #include "motion/LayerPainter.h"
 
@@ -336,7 +337,8 @@ TEST(LayerPainter, APaintTellsTheTallestShapeItDrewLiveInDeviceRows)
             // In one pass, as a view hands a frame to the drawing pool: there a picture is made in
             // place.
             double tallest = -1;
-            paintInOnePass([&] {
+            DrawingPool pool(1);
+            paintInOnePass(&pool, [&] {
                 QPainter painter(&image);
                 if (clip)
                     painter.setClipRect(*clip);

@@ -4,6 +4,7 @@
 #include "economy/Inventory.h"
 #include "mascot/MascotHost.h"
 #include "mascot/SeenActs.h"
+#include "motion/DrawingPool.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeColorScheme.h"
@@ -25,12 +26,14 @@ struct MascotFakes {
     Theme theme{defaults, scheme};
     Inventory inventory;
     SeenActs seen{defaults};
+    motion::DrawingPool pool;  // the frames in motion's, as the app's services hold one
 
     MascotHost::Services services()
     {
         return {.clock = clock, .random = random, .window = window, .motion = motion, .inventory = inventory,
                 .theme = theme,
-                .brain = {.random = brainRandom, .defaults = defaults, .inventory = inventory, .seen = seen}};
+                .brain = {.random = brainRandom, .defaults = defaults, .inventory = inventory, .seen = seen},
+                .pool = &pool};
     }
 };
 
