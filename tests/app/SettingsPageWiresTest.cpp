@@ -1,5 +1,7 @@
 // Every request of the settings page reaches the part that answers it, through the wiring the
 // program uses: a request left unanswered fails here instead of doing nothing on the user's click.
+#include "EachWire.h"
+
 #include "app/ModelParts.h"
 #include "app/SettingsPageWires.h"
 #include "platform/DefaultsKey.h"
@@ -58,14 +60,7 @@ struct WiredPage {
     QSignalSpy settingsMissing{&model, &SettingsPageModel::notificationSettingsUnavailable};
 };
 
-struct Wire {
-    const char* request;
-    std::function<void(WiredPage&)> before;  // what the fakes hold before the page asks
-    std::function<void(WiredPage&)> ask;     // the page's request
-    std::function<bool(WiredPage&)> answered;
-};
-
-const Wire wires[] = {
+const Wire<WiredPage> pageWires[] = {
     {"refresh: a fresh read of the desktop's answers",
      [](WiredPage& w) { (void)w.rig.loginItem.setEnabled(true); },
      [](WiredPage& w) { w.model.refresh(); },
@@ -127,15 +122,7 @@ const Wire wires[] = {
 TEST(SettingsPageWires, EachRequestReachesThePartThatAnswersIt)
 {
     const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
-    for (const Wire& wire : wires) {
-        SCOPED_TRACE(wire.request);
-        WiredPage page;
-        if (wire.before)
-            wire.before(page);
-        ASSERT_FALSE(wire.answered(page)) << "answered before it was asked";
-        wire.ask(page);
-        EXPECT_TRUE(wire.answered(page));
-    }
+    expectEachWireReached<WiredPage>(pageWires);
     qputenv("XDG_CURRENT_DESKTOP", desktop);
 }
 

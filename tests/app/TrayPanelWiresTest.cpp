@@ -1,6 +1,8 @@
 // Every request of the tray's panel reaches the part that answers it, and every state it reads comes
 // from its part, through the wiring the program uses: a wire left out fails here instead of leaving
 // a row that does nothing.
+#include "EachWire.h"
+
 #include "app/ModelParts.h"
 #include "app/ViewSources.h"
 #include "menubar/MenuBarViewModel.h"
@@ -30,14 +32,16 @@ struct WiredPanel {
     QSignalSpy help{&parts.permissions, &Permissions::permissionHelp};
 };
 
-struct PanelWire {
-    const char* wire;
-    std::function<void(WiredPanel&)> before;  // what the fakes or the parts hold first
-    std::function<void(WiredPanel&)> act;     // the panel's request, or the part's change it reads
-    std::function<bool(WiredPanel&)> reached;
-};
+// Whether the panel shows the row checked.
+bool checked(WiredPanel& w, PanelAction action)
+{
+    for (const auto& row : w.model.rows([](const QDateTime&) { return QString(); }))
+        if (row.action == action)
+            return row.checked;
+    return false;
+}
 
-const PanelWire panelWires[] = {
+const Wire<WiredPanel> panelWires[] = {
     // What it asks.
     {"the launch-at-login row", {},
      [](WiredPanel& w) { w.model.perform(PanelAction::launchAtLogin); },
@@ -63,21 +67,11 @@ const PanelWire panelWires[] = {
     // What it reads.
     {"the launch-at-login row's check", {},
      [](WiredPanel& w) { w.parts.permissions.setLaunchesAtLogin(true); },
-     [](WiredPanel& w) {
-         for (const auto& row : w.model.rows([](const QDateTime&) { return QString(); }))
-             if (row.action == PanelAction::launchAtLogin)
-                 return row.checked;
-         return false;
-     }},
+     [](WiredPanel& w) { return checked(w, PanelAction::launchAtLogin); }},
     {"the chime row's check",
      [](WiredPanel& w) { w.parts.commit.setChimesAtMilestones(false); },
      [](WiredPanel& w) { w.parts.commit.setChimesAtMilestones(true); },
-     [](WiredPanel& w) {
-         for (const auto& row : w.model.rows([](const QDateTime&) { return QString(); }))
-             if (row.action == PanelAction::chime)
-                 return row.checked;
-         return false;
-     }},
+     [](WiredPanel& w) { return checked(w, PanelAction::chime); }},
     {"the mute", {},
      [](WiredPanel& w) { w.parts.muting.mute(60); },
      [](WiredPanel& w) { return w.model.silenced(); }},
@@ -94,13 +88,5 @@ const PanelWire panelWires[] = {
 
 TEST(TrayPanelWires, EachRequestAndEachReadReachesItsPart)
 {
-    for (const PanelWire& wire : panelWires) {
-        SCOPED_TRACE(wire.wire);
-        WiredPanel panel;
-        if (wire.before)
-            wire.before(panel);
-        ASSERT_FALSE(wire.reached(panel)) << "reached before the panel asked";
-        wire.act(panel);
-        EXPECT_TRUE(wire.reached(panel));
-    }
+    expectEachWireReached<WiredPanel>(panelWires);
 }
