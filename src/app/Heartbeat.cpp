@@ -88,16 +88,26 @@ void Heartbeat::tick()
     m_lid.sample(now, idle < 60 || m_model.news.onCall());
     m_model.queue.sendWaiting(now);
 
-    const std::vector<KeyMonitor::Press> presses = m_monitor.drain();
-    if (const auto app = m_model.news.otherAppInFront(); app && m_settings.tracksApps()) {
-        const auto typed = std::count_if(presses.begin(), presses.end(), [](const auto& p) { return !p.madeUp; });
-        m_store.recordApp(*app, typed, clicks, idle < 120 ? 1 : 0, now);
-    }
-    m_model.commit.hold(presses, now, m_inFront && m_inFront(), quiet());
+    holdPresses(now, clicks, idle < 120 ? 1 : 0);
     m_model.commit.noteThousands(now);
 
     if (ModelPart::since(m_lastSave, now) >= 15)
         save(now);
+}
+
+void Heartbeat::holdPresses(const QDateTime& now, int clicks, int activeSeconds)
+{
+    const std::vector<KeyMonitor::Press> presses = m_monitor.drain();
+    if (const auto app = m_model.news.otherAppInFront(); app && m_settings.tracksApps()) {
+        const auto typed = std::count_if(presses.begin(), presses.end(), [](const auto& p) { return !p.madeUp; });
+        m_store.recordApp(*app, typed, clicks, activeSeconds, now);
+    }
+    m_model.commit.hold(presses, now, m_inFront && m_inFront(), quiet());
+}
+
+void Heartbeat::holdLastPresses(const QDateTime& now)
+{
+    holdPresses(now, 0, 0);
 }
 
 bool Heartbeat::quiet() const

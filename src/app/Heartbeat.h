@@ -63,11 +63,15 @@ public:
     void start();
     // One beat; public so that tests drive it.
     void tick();
+    // The presses captured since the last beat, taken into the day: at a quit, before the last
+    // commit, so that the last second's keys are not left behind in the capture's list.
+    void holdLastPresses(const QDateTime& now);
     // The days, the tiredness and the last sighting, whatever changed.
     void saveAll(const QDateTime& now);
 
 private:
     int recordPointer(const QDateTime& now);
+    void holdPresses(const QDateTime& now, int clicks, int activeSeconds);
     void updateSession(const QDateTime& now, double idle);
     void save(const QDateTime& now);
     bool quiet() const;

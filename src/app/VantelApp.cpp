@@ -341,6 +341,7 @@ void VantelApp::willTerminate()
         return;
     m_terminated = true;
     m_instance->release();
+    m_parts->heartbeat.holdLastPresses(m_clock->now());
     m_model->commit(m_clock->now());
     m_parts->heartbeat.saveAll(m_clock->now());
     m_services->deviceWatch.quitting(m_clock->now());

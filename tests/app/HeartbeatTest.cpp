@@ -234,3 +234,14 @@ TEST_F(HeartbeatTicks, SavesEveryFifteenSeconds)
     EXPECT_TRUE(defaults.contains(QStringLiteral("fatigueSaved")));
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("days.json"))));
 }
+
+TEST_F(HeartbeatTicks, AtAQuitThePressesSinceTheLastBeatAreKept)
+{
+    model->start();
+    clock.advance(1s);
+    model->tick();
+    pressMany(4);  // after the last beat: still in the capture's list
+    parts->heartbeat.holdLastPresses(clock.now());
+    model->commit(clock.now());
+    EXPECT_EQ(todayCount(), 4);
+}
