@@ -562,6 +562,7 @@ TEST(MascotView, OnlyFramesInMotionGoToTheDrawingPoolWhoseThreadsLeaveOnceItStop
 
     // A tall shape drawn live: the frames after the one that drew it go to the pool, whose thread
     // stays for the next, until a frame draws nothing that tall.
+    pool.setExpiry(std::chrono::seconds(30));  // however slow the machine, it stays between these frames
     auto tall = std::make_shared<motion::ShapeLayer>();
     tall->setFrame(QRectF(0, 0, 88, 88));
     QPainterPath outline;
@@ -581,6 +582,7 @@ TEST(MascotView, OnlyFramesInMotionGoToTheDrawingPoolWhoseThreadsLeaveOnceItStop
     EXPECT_EQ(pool.handed(), atRest + 3);
 
     // The act over, the frames are drawn here again, and the pool's thread leaves.
+    pool.setExpiry(std::chrono::milliseconds(20));
     bench.clock.advance(std::chrono::seconds(5));
     host.tick();
     bench.clock.advance(std::chrono::seconds(2));
