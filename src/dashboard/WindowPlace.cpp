@@ -14,8 +14,9 @@ std::optional<int> pixels(const QVariant& value)
     constexpr double reach = 1 << 20;
     bool ok = false;
     const double number = value.toDouble(&ok);
-    if (!ok || value.typeId() == QMetaType::QString || value.typeId() == QMetaType::Bool || number != int(number)
-        || std::abs(number) > reach)
+    // Checked for its reach before it is made an int: a hand-written 1e300 or nan has no int.
+    if (!ok || value.typeId() == QMetaType::QString || value.typeId() == QMetaType::Bool || !std::isfinite(number)
+        || std::abs(number) > reach || number != std::trunc(number))
         return std::nullopt;
     return int(number);
 }

@@ -51,8 +51,8 @@ private:
     TextLine* m_heading;
     QSize m_room;
     QVBoxLayout* m_contentBox;
-    QWidget* m_body;
-    QScrollArea* m_scroller;
+    QWidget* m_body = nullptr;  // events reach the filter while the card is being built
+    QScrollArea* m_scroller = nullptr;
     QWidget* m_content = nullptr;
     BareButton* m_close;
     class CloseMark* m_mark;

@@ -4,6 +4,7 @@
 #include "mascot/HeaderLooks.h"
 #include "ui/DashboardTab.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -328,6 +329,7 @@ TEST(WindowPlaceTest, OnlyAPlaceThisProgramWroteIsRead)
         {{"x", 10}, {"y", 20}, {"width", 0}, {"height", 600}},
         {{"x", 10}, {"y", 20}, {"width", 900}, {"height", -600}},
         {{"x", 1e300}, {"y", 20}, {"width", 900}, {"height", 600}},
+        {{"x", std::nan("")}, {"y", 20}, {"width", 900}, {"height", 600}},
         {{"x", 10}, {"y", 20}, {"width", 900}, {"height", 600}, {"maximized", "yes"}},
         {{"x", true}, {"y", 20}, {"width", 900}, {"height", 600}},
     };

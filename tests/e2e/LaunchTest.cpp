@@ -20,6 +20,18 @@ using namespace std::chrono_literals;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitizerBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitizerBuild = true;
+#else
+constexpr bool sanitizerBuild = false;
+#endif
+#else
+constexpr bool sanitizerBuild = false;
+#endif
+
 const QString dashboard = QStringLiteral("Vantel");
 
 class LaunchTest : public ::testing::Test {
@@ -242,7 +254,9 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplayAndStartNothing)
     EXPECT_FALSE(left.hasNext()) << left.next().toStdString();
 
     // As an ordinary user whose home cannot be written (CI runs as root): the same answers.
-    if (::geteuid() == 0 && QFileInfo::exists(QStringLiteral("/usr/bin/setpriv"))) {
+    // The sanitizer build links its libraries as shared objects in the build folder, which an ordinary
+    // user cannot open under root's home: there the program is asked as root only.
+    if (::geteuid() == 0 && !sanitizerBuild && QFileInfo::exists(QStringLiteral("/usr/bin/setpriv"))) {
         QTemporaryDir open(QDir::tempPath() + QStringLiteral("/vantel-help-XXXXXX"));
         ::chmod(QFile::encodeName(open.path()).constData(), 0755);
         const QString program = open.filePath(QStringLiteral("vantel"));
