@@ -39,6 +39,23 @@ inline UserRun runAsOrdinaryUser(const QString& test,
         program = QDir(open.path()).filePath(QFileInfo(self).fileName());
         QFile::copy(self, program);
         ::chmod(QFile::encodeName(program).constData(), 0755);
+        // A build of shared libraries (the sanitizers') loads the project's own from the closed
+        // folders too: they go beside the copy, and the loader is pointed there.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QStringList copied;
+        if (maps.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : maps.readAll().split('\n')) {
+                const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+                const QString name = QFileInfo(path).fileName();
+                if (line.contains('/') && name.startsWith(QStringLiteral("libvantel")) && !copied.contains(name)) {
+                    copied << name;
+                    QFile::copy(path, QDir(open.path()).filePath(name));
+                    ::chmod(QFile::encodeName(QDir(open.path()).filePath(name)).constData(), 0755);
+                }
+            }
+        }
+        if (!copied.isEmpty())
+            env.insert(QStringLiteral("LD_LIBRARY_PATH"), open.path());
     }
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     env.insert(QStringLiteral("HOME"), QDir::tempPath());
