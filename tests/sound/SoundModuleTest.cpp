@@ -1,5 +1,6 @@
 // The sound output as the program has it: a module loaded at the first sound, from beside the
 // program or from ../lib/vantel, and never from a place others may write to.
+#include "support/OrdinaryUser.h"
 #include "SoundServerTest.h"
 
 #include "platform/AudioDevices.h"
@@ -171,6 +172,11 @@ TEST(SoundModuleOwner, AGroupOtherThanTheOwnersOwnMayNotWrite)
         ASSERT_EQ(::chmod(QFile::encodeName(bin).constData(), c.folderMode), 0);
 
         QProcess look;
+        if (testsupport::copyOwnLibraries(root.path())) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("LD_LIBRARY_PATH"), root.path());
+            look.setProcessEnvironment(environment);
+        }
         look.start(QStringLiteral("/usr/bin/setpriv"),
                    {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(own),
                     QStringLiteral("--clear-groups"), helper, bin});

@@ -23,6 +23,28 @@ struct UserRun {
     bool passed() const { return exitCode == 0 && output.contains(QStringLiteral("[  PASSED  ] 1 test")); }
 };
 
+// A build of shared libraries (the sanitizers') loads the project's own from the build folder: a
+// program copied out for the ordinary user, where that folder is closed to them, takes them along
+// into `folder`. Whether there were any (then the loader is to be pointed at `folder`).
+inline bool copyOwnLibraries(const QString& folder)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QStringList copied;
+    if (maps.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+            const QString name = QFileInfo(path).fileName();
+            if (line.contains('/') && name.startsWith(QStringLiteral("libvantel")) && !copied.contains(name)) {
+                copied << name;
+                const QString target = QDir(folder).filePath(name);
+                QFile::copy(path, target);
+                ::chmod(QFile::encodeName(target).constData(), 0755);
+            }
+        }
+    }
+    return !copied.isEmpty();
+}
+
 // Runs one disabled case of this program ("Suite.DISABLED_Case") as the ordinary user, from root,
 // with `env`; the program is copied where that user can run it when its own folders are closed.
 inline UserRun runAsOrdinaryUser(const QString& test,
@@ -39,22 +61,7 @@ inline UserRun runAsOrdinaryUser(const QString& test,
         program = QDir(open.path()).filePath(QFileInfo(self).fileName());
         QFile::copy(self, program);
         ::chmod(QFile::encodeName(program).constData(), 0755);
-        // A build of shared libraries (the sanitizers') loads the project's own from the closed
-        // folders too: they go beside the copy, and the loader is pointed there.
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        QStringList copied;
-        if (maps.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : maps.readAll().split('\n')) {
-                const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
-                const QString name = QFileInfo(path).fileName();
-                if (line.contains('/') && name.startsWith(QStringLiteral("libvantel")) && !copied.contains(name)) {
-                    copied << name;
-                    QFile::copy(path, QDir(open.path()).filePath(name));
-                    ::chmod(QFile::encodeName(QDir(open.path()).filePath(name)).constData(), 0755);
-                }
-            }
-        }
-        if (!copied.isEmpty())
+        if (copyOwnLibraries(open.path()))
             env.insert(QStringLiteral("LD_LIBRARY_PATH"), open.path());
     }
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
