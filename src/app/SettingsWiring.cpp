@@ -4,6 +4,7 @@
 #include "app/DashboardParts.h"
 #include "app/ModelParts.h"
 #include "app/SettingsPageWires.h"
+#include "platform/linux/FileDefaults.h"
 #include "settings/SettingsPage.h"
 #include "sound/Chimes.h"
 #include "text/InterfaceText.h"
@@ -30,6 +31,7 @@ SettingsWiring::SettingsWiring(AppServices& app, ModelParts& parts, DashboardPar
         .game = &dashboard.game,
         .owner = &m_owner,
         .dialogs = &m_dialogs,
+        .settingsFile = platform::native::FileDefaults::defaultPath(),
     });
 }
 

@@ -276,7 +276,8 @@ PointsTooltip::PointsTooltip(const VantelButton::Services& s, QWidget* parent) :
 
     // Points are paid by a server: without one the card says where to set it rather than when they come.
     const Phrase footnote = serversetting::isSet(s.texts.defaults()) ? spinfigures::footnote()
-                                                                     : serversetting::notice({}, s.texts.direction());
+                                                                     : serversetting::notice({}, s.texts.direction(),
+                                                                                             s.texts.defaults().get(platform::keys::primaryHost));
     auto* foot = new PlainText(theme, s.texts.rendered(footnote), Fonts::ui(11), &Palette::tertiary, true, this);
     foot->setFixedWidth(300);
     column->addWidget(foot);

@@ -629,7 +629,8 @@ PointsBadge::PointsBadge(const CardServices& services, bool saysPoints, QWidget*
     const auto server = [this] {
         const QString notice = serversetting::isSet(s.defaults)
                                    ? QString()
-                                   : s.texts.rendered(serversetting::notice(s.settingsFile, s.texts.direction()));
+                                   : s.texts.rendered(serversetting::notice(s.settingsFile, s.texts.direction(),
+                                                                            s.defaults.get(platform::keys::primaryHost)));
         setToolTip(ToolTip::plain(notice));
         setAccessibleDescription(notice);
     };

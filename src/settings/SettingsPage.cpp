@@ -20,6 +20,7 @@
 #include "ui/PlainText.h"
 #include "ui/PlayOnPress.h"
 #include "ui/ScrollBars.h"
+#include "ui/ServerSetting.h"
 #include "ui/Settings.h"
 #include "ui/SymbolIcon.h"
 #include "watchers/Updates.h"
@@ -236,6 +237,7 @@ unsigned SettingsPage::partsShowing(const QString& key)
         {k::language.name, everyPart},
         {k::mascotLanguage.name, languagesPart},
         {k::userName.name, youPart},
+        {k::primaryHost.name, youPart},
         {k::tracksApps.name, warningPart | permissionsPart},
         {k::dimsScreen.name, warningPart | permissionsPart},
         {k::softensFlashes.name, warningPart | permissionsPart},
@@ -264,7 +266,20 @@ void SettingsPage::storedChanged(const QString& key)
     // keyboard.
     if (key == userName.name && nameWarns() == m_nameWarned)
         return;
+    // Nor does a host edited by hand, unless the line about it comes, goes or changes.
+    if (key == primaryHost.name && hostWarning() == m_hostWarned)
+        return;
     rebuildLater(partsShowing(key));
+}
+
+QString SettingsPage::hostWarning() const
+{
+    // Said only of a host that is written and is no server address: without one the social
+    // screens say where to set it.
+    const QString written = s.defaults.get(primaryHost);
+    if (!serversetting::isWritten(s.defaults) || serversetting::isSet(s.defaults))
+        return {};
+    return m_texts.rendered(serversetting::notice(s.settingsFile, m_texts.direction(), written));
 }
 
 bool SettingsPage::nameWarns() const
@@ -551,6 +566,19 @@ QWidget* SettingsPage::permissions(const MissingPermissions& missing, const Miss
     return section;
 }
 
+QWidget* SettingsPage::warningLine(const QString& name, const QString& text) const
+{
+    auto* warning = new QWidget;
+    warning->setObjectName(name);
+    auto* box = new QHBoxLayout(warning);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(8);
+    box->addWidget(new SymbolIcon(s.theme, QStringLiteral("exclamationmark.circle"), 11.5, FixedColors::red), 0,
+                   Qt::AlignVCenter);
+    box->addWidget(new PlainText(s.theme, text, Fonts::ui(11.5), FixedColors::red, true), 1);
+    return warning;
+}
+
 QWidget* SettingsPage::you()
 {
     auto* section = new SettingsSection(s.theme, say(Phrase("You")), m_texts.language());
@@ -577,23 +605,19 @@ QWidget* SettingsPage::you()
     if (m_nameWarned) {
         const auto& taken = s.friends->nameTaken();
         const auto& me = s.friends->me();
-        auto* warning = new QWidget;
-        warning->setObjectName(QStringLiteral("nameTaken"));
-        auto* box = new QHBoxLayout(warning);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(8);
-        box->addWidget(new SymbolIcon(s.theme, QStringLiteral("exclamationmark.circle"), 11.5, FixedColors::red), 0,
-                       Qt::AlignVCenter);
-        box->addWidget(new PlainText(s.theme,
-                                     say(SettingsCaptions::nameTaken(me ? std::optional(me->nickname) : std::nullopt)),
-                                     Fonts::ui(11.5), FixedColors::red, true),
-                       1);
+        QWidget* warning = warningLine(QStringLiteral("nameTaken"),
+                                       say(SettingsCaptions::nameTaken(me ? std::optional(me->nickname) : std::nullopt)));
+        auto* box = static_cast<QHBoxLayout*>(warning->layout());
         auto* use = new PillButton(s.theme, say(Phrase::of("Use ", taken->suggestion)), false, Chime::tap, s.sound);
         const QString suggestion = taken->suggestion;
         connect(use, &QAbstractButton::clicked, this, [this, suggestion] { s.defaults.set(userName, suggestion); });
         box->addWidget(use, 0, Qt::AlignVCenter);
         section->add(warning);
     }
+
+    m_hostWarned = hostWarning();
+    if (!m_hostWarned.isEmpty())
+        section->add(warningLine(QStringLiteral("badHost"), m_hostWarned));
 
     if (s.friends && s.owner && s.dialogs) {
         const auto movedAt = s.friends->movedAt();

@@ -63,6 +63,10 @@ private:
     void retitle();
     void storedChanged(const QString& key);
     bool nameWarns() const;
+    // The line for a host written that is no server address; empty while there is none to say.
+    QString hostWarning() const;
+    // A red line with its mark, as the page warns of something under a row.
+    QWidget* warningLine(const QString& name, const QString& text) const;
     QWidget* permissions(const MissingPermissions& missing, const MissingPermissions::Facts& facts);
     QWidget* you();
     QWidget* languages();
@@ -85,5 +89,6 @@ private:
     std::array<QWidget*, partCount> m_parts{};
     unsigned m_due = 0;  // the parts to build on the next turn
     bool m_nameWarned = false;  // as last built
+    QString m_hostWarned;       // likewise
     std::optional<HideAndSeek::Nook> m_revealed;
 };

@@ -41,4 +41,7 @@ struct SettingsServices {
     // alone, which then leave the move's buttons out.
     platform::OwnerCheck* owner = nullptr;
     ProfileMove::Dialogs* dialogs = nullptr;
+    // The file the settings are kept in, named where the page says a host is no address; empty:
+    // the usual place.
+    QString settingsFile = {};
 };

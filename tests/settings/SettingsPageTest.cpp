@@ -489,3 +489,104 @@ TEST(SettingsPageTest, TheWholePageForTheGallery)
 }
 
 } // namespace settingstest
+
+namespace settingstest {
+namespace {
+
+QString hostLine(const SettingsPage& page)
+{
+    const QWidget* line = PageRig::find(page, QStringLiteral("badHost"));
+    if (!line || !line->isVisibleTo(&page))
+        return {};
+    const QLabel* text = line->findChild<QLabel*>();
+    return text ? text->text() : QStringLiteral("(no text)");
+}
+
+} // namespace
+
+// A host written by hand that is no server address is said under You, naming the setting and the
+// forms it takes; a usable host, or none, says nothing here (the social screens tell of a missing
+// one). An edit while the page is up shows or takes away the line; one that changes nothing of it
+// leaves the name field alone.
+TEST(SettingsPageTest, AHostThatIsNoAddressIsToldUnderYou)
+{
+    const struct {
+        const char* written;
+        bool told;
+    } cases[] = {
+        {"", false},
+        {"https://vantel.example.org", false},
+        {"vantel.example.org/", false},
+        {"vantel.example.org:8443", false},
+        {"http://vantel.example.org", true},
+        {"https://vantel.example.org/api", true},
+        {"https://vantel.example.org?x=1", true},
+        {"ana@vantel.example.org", true},
+        {"my server", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        PageRig t;
+        t.defaults.set(platform::keys::primaryHost, QString::fromUtf8(c.written));
+        auto page = t.page();
+        const QString line = hostLine(*page);
+        EXPECT_EQ(!line.isEmpty(), c.told) << line.toStdString();
+        if (c.told) {
+            EXPECT_TRUE(line.startsWith(QStringLiteral("The server set as \"primaryHost\" in ~/.config/Vantel/defaults.json "
+                                                       "isn't an address Vantel can use.")))
+                << line.toStdString();
+        }
+    }
+
+    PageRig t;
+    t.defaults.set(platform::keys::primaryHost, QStringLiteral("https://vantel.example.org"));
+    auto page = t.page();
+    QPointer<QLineEdit> name(PageRig::find<QLineEdit>(*page, QStringLiteral("name")));
+    ASSERT_TRUE(name);
+    t.defaults.set(platform::keys::primaryHost, QStringLiteral("vantel.example.org/"));
+    QApplication::processEvents();
+    EXPECT_TRUE(name) << "a host changed for another usable one built the name field again";
+    EXPECT_TRUE(hostLine(*page).isEmpty());
+
+    t.defaults.set(platform::keys::primaryHost, QStringLiteral("http://vantel.example.org"));
+    QApplication::processEvents();
+    EXPECT_TRUE(hostLine(*page).contains(QStringLiteral("\"primaryHost\"")));
+    name = PageRig::find<QLineEdit>(*page, QStringLiteral("name"));
+    t.defaults.set(platform::keys::primaryHost, QStringLiteral("ftp://vantel.example.org"));
+    QApplication::processEvents();
+    EXPECT_TRUE(name) << "the same line again built the name field anew";
+    t.defaults.set(platform::keys::primaryHost, QStringLiteral("https://vantel.example.org"));
+    QApplication::processEvents();
+    EXPECT_TRUE(hostLine(*page).isEmpty());
+}
+
+// The line under You in English, Arabic and Japanese, for the gallery: whole, the names in it read
+// left to right in Arabic.
+TEST(SettingsPageTest, TheLineForAHostThatIsNoAddressForTheGallery)
+{
+    for (const char* code : {"en", "ar", "ja"}) {
+        SCOPED_TRACE(code);
+        PageRig t;
+        t.defaults.set(platform::keys::language, QString::fromLatin1(code));
+        t.defaults.set(platform::keys::primaryHost, QStringLiteral("http://vantel.example.org"));
+        auto page = t.page();
+        const QString line = hostLine(*page);
+        ASSERT_FALSE(line.isEmpty());
+        EXPECT_TRUE(line.contains(QStringLiteral("\"primaryHost\""))) << line.toStdString();
+        if (QString::fromLatin1(code) != u"en"_qs) {
+            EXPECT_FALSE(line.contains(QStringLiteral("server"))) << "said in the language: " << line.toStdString();
+        }
+        EXPECT_EQ(testsupport::cutLabels(*page), QStringList());
+        const QImage image = t.picture(*page);
+        const QWidget* warning = PageRig::find(*page, QStringLiteral("badHost"));
+        QWidget* section = warning->parentWidget();
+        while (section && !qobject_cast<SettingsSection*>(section))
+            section = section->parentWidget();
+        ASSERT_TRUE(section);
+        const QRect shown(section->mapTo(page->scroller()->widget(), QPoint()), section->size());
+        ASSERT_TRUE(image.copy(QRect(shown.topLeft() * 2, shown.size() * 2))
+                        .save(PageRig::gallery(QStringLiteral("Settings-badhost-%1.png").arg(QString::fromLatin1(code)))));
+    }
+}
+
+} // namespace settingstest
