@@ -46,10 +46,13 @@ FriendsAccount::FriendsAccount(ServerLink& link, FriendsState& state, FriendList
     connect(m_name, &platform::Alarm::fired, this, [this] { syncName([] {}); });
     connect(m_profile, &platform::Alarm::fired, this, [this] { syncProfile(); });
     // A host set anew is tried at once, whenever the last try at the old one was.
-    connect(&m_link, &ServerLink::hostChanged, this, [this] {
-        m_lastJoinTry = QDateTime();
-        m_joinWait = 0;
-    });
+    connect(&m_link, &ServerLink::hostChanged, this, &FriendsAccount::joinAnew);
+}
+
+void FriendsAccount::joinAnew()
+{
+    m_lastJoinTry = QDateTime();
+    m_joinWait = 0;
 }
 
 QString FriendsAccount::nickname() const

@@ -58,6 +58,9 @@ public:
     void refreshMe(std::function<void()> done = {});
     // The periodic work's join: registers a profile on its own, a few times a day at most.
     void joinOnYourOwn();
+    // The way to the server changed (the host was set anew, the network came back): the next join
+    // on its own goes ahead at once, whenever the last try was.
+    void joinAnew();
 
     // Something friends see of the mascot changed: the server hears of it 3 s after the last change.
     void profileChanged();

@@ -16,6 +16,7 @@ FriendsClients::FriendsClients(ServerLink& link, FriendsState& state, Services s
                .inventory = services.inventory, .settings = services.settings}),
       finds(link, services.inventory),
       upkeep(link, state, {account, lists, inbox, visits, presence, shared},
-             {.session = services.session, .inventory = services.inventory, .appActive = services.appActive})
+             {.session = services.session, .inventory = services.inventory, .appActive = services.appActive,
+              .network = services.network})
 {
 }

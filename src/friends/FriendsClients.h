@@ -23,6 +23,7 @@ class VisitorStage;
 class Words;
 namespace platform {
 class Random;
+class Reachability;
 class Session;
 class Workspace;
 }
@@ -48,6 +49,7 @@ struct FriendsClients {
         MascotNews* news = nullptr;
         platform::Random* random = nullptr;
         const AppInfo* apps = nullptr;  // the name of the app of the day friends see
+        platform::Reachability* network = nullptr;  // joined again as it comes back; none: not followed
     };
     FriendsClients(ServerLink& link, FriendsState& state, Services services);
 

@@ -10,6 +10,7 @@
 #include "friends/ServerLink.h"
 #include "friends/SharedNumbersClient.h"
 #include "platform/Alarm.h"
+#include "platform/Reachability.h"
 #include "platform/Session.h"
 
 #include <utility>
@@ -19,6 +20,7 @@ namespace {
 constexpr std::chrono::milliseconds tickEvery{30'000};
 constexpr std::chrono::milliseconds firstTickAfter{5'000};
 constexpr std::chrono::milliseconds tickAfterHostChange{1'000};  // an editor's burst of saves settles
+constexpr std::chrono::milliseconds tickAfterNetwork{2'000};  // the new link's name service settles
 constexpr std::chrono::milliseconds liveAfterWake{5'000};
 constexpr double longPause = 120;  // a pause this long may have missed news: the inbox is asked
 constexpr std::chrono::milliseconds visitAfterReturn{1000};
@@ -56,6 +58,14 @@ FriendsUpkeep::FriendsUpkeep(ServerLink& link, FriendsState& state, Clients clie
         if (m_tick->isActive())
             m_first->start(tickAfterHostChange);
     });
+    // So is a server that could not be reached while the network was down, once it is back.
+    if (s.network)
+        connect(s.network, &platform::Reachability::changed, this, [this](bool online) {
+            if (!online || !m_tick->isActive())
+                return;
+            c.account.joinAnew();
+            m_first->start(tickAfterNetwork);
+        });
 }
 
 void FriendsUpkeep::start(FriendsModel* model)
@@ -65,6 +75,9 @@ void FriendsUpkeep::start(FriendsModel* model)
         return;
     m_tick->start(tickEvery);
     m_first->start(firstTickAfter);
+    // Asked once, so that the network's changes are followed from now on.
+    if (s.network)
+        s.network->online();
 }
 
 void FriendsUpkeep::keepLive()

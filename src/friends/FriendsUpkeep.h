@@ -15,6 +15,7 @@ class Inventory;
 class SharedNumbersClient;
 namespace platform {
 class Alarm;
+class Reachability;
 class Session;
 }
 
@@ -36,6 +37,7 @@ public:
         platform::Session& session;  // sleep and wake
         Inventory& inventory;
         std::function<bool()> appActive;  // the app is in front
+        platform::Reachability* network = nullptr;  // its coming back; none: not followed
     };
     FriendsUpkeep(ServerLink& link, FriendsState& state, Clients clients, Services services,
                   QObject* parent = nullptr);

@@ -16,6 +16,7 @@
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeychain.h"
 #include "platform/fake/FakeRandom.h"
+#include "platform/fake/FakeReachability.h"
 #include "platform/fake/FakeSession.h"
 #include "platform/fake/FakeUserAccount.h"
 #include "platform/fake/FakeWorkspace.h"
@@ -146,6 +147,7 @@ struct ClientRig {
     platform::fake::FakeClock clock;
     platform::fake::FakeAlarms alarms{clock};
     platform::fake::FakeSession session;
+    platform::fake::FakeReachability network;
     platform::fake::FakeKeychain keychain;
     platform::fake::FakeUserAccount account;
     // The wallet reaches the server through the client once a rig sets `walletOnline`.
@@ -227,7 +229,8 @@ struct ClientRig {
                                      .translations = translations, .words = words, .session = session,
                                      .inventory = inventory, .settings = settings,
                                      .appActive = [this] { return appActive; }, .duels = &duelsCounted,
-                                     .stage = &stage, .workspace = &workspace, .news = &news, .random = &random});
+                                     .stage = &stage, .workspace = &workspace, .news = &news, .random = &random,
+                                     .network = &network});
         QObject::connect(&friends->finds, &FriendFinds::caughtPaid, &friends->finds,
                          [this](const QString& nickname) { talk.caught(nickname); });
         link->setTransferTimeout(2s);

@@ -540,3 +540,30 @@ TEST(FriendsClientTest, AHostWrittenIntoTheSettingsFileWhileItRunsIsJoined)
     EXPECT_EQ(saved.find(platform::keys::palette), QStringLiteral("forest"));
     EXPECT_TRUE(saved.contains(platform::keys::friends.name)) << "the client's own records are saved beside them";
 }
+
+// The server could not be reached for long enough that the join on its own waits minutes between
+// tries; the network drops and comes back with the server up: the client joins within seconds of
+// the network's return, not at its next try. The network's going, or its return before the client
+// has started, asks nothing.
+TEST(FriendsClientTest, TheNetworkComingBackIsJoinedAtOnce)
+{
+    ClientRig rig;
+    rig.primary.down = true;
+    rig.network.setOnline(false);
+    rig.network.setOnline(true);  // before the start: nothing to try yet
+    FriendsClients& friends = rig.started();
+    rig.advance(20min, 5s);
+    ASSERT_FALSE(friends.state.isJoined());
+    EXPECT_TRUE(rig.defaults.get(platform::keys::friendsJoins).isEmpty());
+    const int tries = rig.sent(QStringLiteral("/v1/register")) + rig.sent(QStringLiteral("/v1/me"));
+
+    rig.network.setOnline(false);
+    rig.advance(5s, 1s);
+    EXPECT_EQ(rig.sent(QStringLiteral("/v1/register")) + rig.sent(QStringLiteral("/v1/me")), tries)
+        << "the network's going set off a try";
+    rig.primary.down = false;
+    rig.network.setOnline(true);
+    rig.advance(3s, 1s);
+    EXPECT_TRUE(friends.state.isJoined());
+    EXPECT_EQ(rig.defaults.get(platform::keys::friendsJoins).size(), 1);
+}
