@@ -28,7 +28,7 @@
 WheelStage::WheelStage(const CardServices& services, QWidget* parent)
     : QWidget(parent), s(services),
       m_model({services.inventory, services.random, services.later, services.effects, &services.defaults,
-               services.settingsFile},
+               services.settingsFile, services.friends},
               this),
       m_dartsGame({.inventory = services.inventory,
                    .duels = nullptr,
@@ -176,10 +176,13 @@ void WheelStage::refresh()
     m_sides->setCurrentIndex(wheel ? 0 : 1);
     m_wheel->setVisible(wheel);
     const bool offered = m_model.offersSpin();
-    m_spin->setVisible(wheel && offered);
-    m_noServer->setVisible(wheel && !offered);
+    const std::optional<Phrase> trouble = m_model.serverTrouble();
+    m_spin->setVisible(wheel && offered && !trouble);
+    m_noServer->setVisible(wheel && (!offered || trouble));
     if (!offered)
         m_noServer->setText(s.texts.rendered(m_model.notice(s.texts.direction())));
+    else if (trouble)
+        m_noServer->setText(s.texts.rendered(*trouble));
     m_meter->setVisible(wheel);
     m_hint->setVisible(!wheel);
     m_dartsNote->setVisible(!wheel);

@@ -1,6 +1,7 @@
 #include "economy-screen/WheelStageModel.h"
 
 #include "economy-screen/WheelTurn.h"
+#include "friends/FriendsState.h"
 #include "platform/Random.h"
 #include "ui/ServerSetting.h"
 
@@ -11,6 +12,11 @@ using namespace std::chrono_literals;
 WheelStageModel::WheelStageModel(Services services, QObject* parent) : QObject(parent), s(std::move(services))
 {
     m_special = sure();
+    if (s.friends)
+        connect(s.friends, &FriendsState::statusChanged, this, [this] {
+            if (!s.inventory.serverBacked())
+                emit changed();
+        });
     if (!s.defaults)
         return;
     m_serverSet = serversetting::isSet(*s.defaults);
@@ -82,6 +88,16 @@ bool WheelStageModel::offersSpin() const
 Phrase WheelStageModel::notice(Qt::LayoutDirection direction) const
 {
     return serversetting::notice(s.settingsFile, direction, s.defaults ? s.defaults->get(platform::keys::primaryHost) : QString());
+}
+
+std::optional<Phrase> WheelStageModel::serverTrouble() const
+{
+    // The client's last try told why, in the words of a refused spin's offline line.
+    const friendsrecords::Status* status = s.friends ? &s.friends->status() : nullptr;
+    if (!offersSpin() || s.inventory.serverBacked() || !status || status->kind != friendsrecords::Status::Kind::offline
+        || status->message.isEmpty())
+        return std::nullopt;
+    return Phrase::literal(status->message);
 }
 
 bool WheelStageModel::ready() const

@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+class FriendsState;
 namespace platform {
 class Defaults;
 class Random;
@@ -47,6 +48,8 @@ public:
         // and the file they are kept in; none: the wheel is taken to have a server.
         const platform::Defaults* defaults = nullptr;
         QString settingsFile = {};
+        // Why the server cannot be asked, while the wallet waits for it; none: never said.
+        const FriendsState* friends = nullptr;
     };
 
     explicit WheelStageModel(Services services, QObject* parent = nullptr);
@@ -84,6 +87,9 @@ public:
     // one, in its place.
     bool offersSpin() const;
     Phrase notice(Qt::LayoutDirection direction = Qt::LeftToRight) const;
+    // While the wallet waits for a server that could not be asked, why (out of reach, or its
+    // certificate not trusted here), said in the spin button's place rather than "Connecting…".
+    std::optional<Phrase> serverTrouble() const;
     bool ready() const;
     Phrase buttonText() const;
     void spin();

@@ -4,6 +4,10 @@
 #include "ScreenGallery.h"
 #include "ScreenRig.h"
 
+#include "economy-screen/CardServices.h"
+#include "economy-screen/VantelScreen.h"
+#include "economy-screen/WheelStage.h"
+#include "economy-screen/WheelViews.h"
 #include "friends-screen/Composer.h"
 #include "friends-screen/ComposerPreview.h"
 #include "friends-screen/FriendList.h"
@@ -11,10 +15,12 @@
 #include "friends-screen/FriendsTab.h"
 #include "friends-screen/Welcome.h"
 #include "platform/DefaultsKey.h"
+#include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 #include "ui/BigButton.h"
 #include "ui/Fonts.h"
 #include "ui/NoServerLine.h"
+#include "platform/fake/FakeRandom.h"
 #include "ui/TextLine.h"
 
 #include <QDir>
@@ -290,6 +296,98 @@ TEST(FriendsLanguages, TheJoinScreenSaysEachWayTheServerFails)
             }
             EXPECT_EQ(testsupport::unreadable(tab), QStringList());
             screenrig::saveToGallery(image, QStringLiteral("join-%1-%2").arg(which, code), rig.theme);
+        }
+    }
+}
+
+// The Your Vantel card in each state a server of one's own is met in at first, in English, a
+// right-to-left and a CJK language: no server, a host that is no address, a certificate this
+// computer does not trust, a server that is down, and joined. Each of the first four says why in
+// Spin's place (not "Connecting…" for ever), and joined offers Spin; the join screen of the first and the friends tab of the last go into the gallery beside
+// the other states' join screens. The untrusted server hears nothing, and the log says it once.
+TEST(FriendsLanguages, TheCardAndTheJoinScreenInEachStateOfTheServer)
+{
+    using namespace std::chrono_literals;
+    for (const char* code : {"en", "ar", "ja"}) {
+        for (const char* state : {"none", "unusable", "untrusted", "down", "joined"}) {
+            SCOPED_TRACE(std::string(code) + " " + state);
+            const QString which = QString::fromLatin1(state);
+            LanguagesRig rig{QString::fromLatin1(code)};
+            testsupport::TestServer stranger;  // trusted nowhere
+            testsupport::LogCapture log;
+            if (which == u"none")
+                rig.defaults.remove(platform::keys::primaryHost);
+            else if (which == u"unusable")
+                rig.defaults.set(platform::keys::primaryHost, QStringLiteral("http://vantel.example.org"));
+            else if (which == u"untrusted")
+                rig.defaults.set(platform::keys::primaryHost, stranger.base());
+            else if (which == u"down")
+                rig.primary.down = true;
+            if (which == u"joined") {
+                rig.joined();
+                Inventory::Wallet wallet;
+                wallet.points = Inventory::spinPrice;
+                wallet.paidThrough = QStringLiteral("2026-03-01");
+                rig.inventory.apply(wallet);
+            } else {
+                rig.started();
+                rig.advance(5s);
+            }
+            const InterfaceText& texts = rig.services().texts;
+
+            platform::fake::FakeRandom random;
+            const CardServices card{.theme = rig.theme,
+                                    .texts = texts,
+                                    .inventory = rig.inventory,
+                                    .defaults = rig.defaults,
+                                    .clock = rig.clock,
+                                    .random = random,
+                                    .sound = {},
+                                    .later = rig.later(),
+                                    .effects = {},
+                                    .friends = rig.state.get(),
+                                    .account = &rig.friends->account};
+            VantelScreen screen(card);
+            screen.setLayoutDirection(texts.direction());
+            const QImage image = rig.render(screen, {1040, 600});
+            WheelStage& stage = *screen.wheel();
+            const bool told = which != u"joined";
+            EXPECT_EQ(stage.noServerLine()->isVisibleTo(&screen), told);
+            EXPECT_EQ(stage.spinButton()->isVisibleTo(&screen), !told);
+            if (which == u"none" || which == u"unusable") {
+                EXPECT_TRUE(stage.noServerLine()->text().contains(QStringLiteral("\"primaryHost\"")))
+                    << stage.noServerLine()->text().toStdString();
+            }
+            const QString said = told ? stage.noServerLine()->text() : stage.spinButton()->shownText();
+            if (which == u"untrusted") {
+                EXPECT_EQ(said, texts.rendered(Phrase("The server's certificate isn't trusted on this computer.")));
+                EXPECT_TRUE(stranger.requests().isEmpty()) << "the untrusted server was sent a request";
+                EXPECT_EQ(log.lines().filter(QStringLiteral("its certificate isn't trusted on this computer")).size(), 1);
+            } else if (which == u"down") {
+                EXPECT_EQ(said, texts.rendered(Phrase("Can't reach the server right now. It'll try again in a bit.")));
+            } else if (which == u"joined") {
+                EXPECT_EQ(said, texts.rendered(Phrase("Spin")));
+                EXPECT_TRUE(stage.model().ready());
+            }
+            if (QString::fromLatin1(code) != u"en") {
+                EXPECT_FALSE(said.contains(QStringLiteral("server"))) << "said in the language: " << said.toStdString();
+            }
+            EXPECT_EQ(testsupport::cutLabels(screen), QStringList());
+            screenrig::saveToGallery(image, QStringLiteral("yourvantel-%1-%2").arg(which, QString::fromLatin1(code)), rig.theme);
+
+            if (which == u"none" || which == u"joined") {
+                FriendsTab tab(rig.services(), std::nullopt);
+                tab.setLayoutDirection(texts.direction());
+                const QImage shown = rig.render(tab, {tabWidth, 560});
+                auto* welcome = dynamic_cast<Welcome*>(tab.screen());
+                EXPECT_EQ(welcome != nullptr, which == u"none");
+                if (welcome) {
+                    EXPECT_FALSE(welcome->joinButton()->isVisibleTo(&tab));
+                    EXPECT_TRUE(welcome->noServerLine()->isVisibleTo(&tab));
+                }
+                EXPECT_EQ(testsupport::unreadable(tab), QStringList());
+                screenrig::saveToGallery(shown, QStringLiteral("join-%1-%2").arg(which, QString::fromLatin1(code)), rig.theme);
+            }
         }
     }
 }
