@@ -357,6 +357,8 @@ TEST(FriendsLanguages, TheCardAndTheJoinScreenInEachStateOfTheServer)
             if (which == u"none" || which == u"unusable") {
                 EXPECT_TRUE(stage.noServerLine()->text().contains(QStringLiteral("\"primaryHost\"")))
                     << stage.noServerLine()->text().toStdString();
+                // The points badge says what the wheel's line says, not that no server is set.
+                EXPECT_EQ(stage.badge()->accessibleDescription(), stage.noServerLine()->text());
             }
             const QString said = told ? stage.noServerLine()->text() : stage.spinButton()->shownText();
             if (which == u"untrusted") {
