@@ -120,6 +120,12 @@ TEST_F(PointsButtonTest, WithoutAServerTheHoverCardSaysWhereToSetOne)
     card->move(20, 20);
     save(snapshot(holder, card->sizeHint() + QSize(40, 40), 2), QStringLiteral("points-tooltip-noserver-light"));
 
+    // A host written that is no address is told as such, naming the setting, as the card tells it.
+    defaults.set(platform::keys::primaryHost, QStringLiteral("http://127.0.0.1:1"));
+    const QString unusable = footnotes();
+    EXPECT_TRUE(unusable.contains(QStringLiteral("The server set as \"primaryHost\""))) << unusable.toStdString();
+    EXPECT_FALSE(unusable.contains(QStringLiteral("No Vantel server is set."))) << unusable.toStdString();
+
     defaults.set(platform::keys::primaryHost, QStringLiteral("https://127.0.0.1:1"));
     const QString with = footnotes();
     EXPECT_TRUE(with.contains(QStringLiteral("Paid in every hour"))) << with.toStdString();
