@@ -3,17 +3,11 @@
 // program joins the test server in this process within seconds, without a restart, and neither
 // its own saves after nor its quit lose the edit.
 //
-// The program is another process, so it trusts the test server's authority as it trusts any
-// server's: from the system's certificate folder, here a folder holding only that authority, bound
-// over /etc/ssl/certs in a mount namespace of its own.
-#include "e2e/RunningApp.h"
-#include "support/AccountServer.h"
-#include "support/KeyringDaemon.h"
-#include "support/TestServer.h"
+// The program trusts the test server as e2e/TrustedServer.h has it.
+#include "e2e/TrustedServer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -21,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <unistd.h>
 
 namespace ownservertest {
 
@@ -33,39 +26,14 @@ constexpr std::chrono::seconds joinTakes{10};
 
 const QString file = QStringLiteral("config/Vantel/defaults.json");
 
-bool canMountPrivately()
-{
-    return ::geteuid() == 0
-        && QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")}) == 0;
-}
-
-class OwnServerTest : public OneApp {
+class OwnServerTest : public TrustedServerApp {
 protected:
-    void SetUp() override
-    {
-        OneApp::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        VANTEL_WHERE_PRESENT(canMountPrivately(),
-                             "the program trusts the test server only from a certificate folder bound in a mount "
-                             "namespace, which needs root");
-        VANTEL_REQUIRE(keyring.start(), "gnome-keyring-daemon on the session bus");
-        ASSERT_TRUE(trusted.isValid() && server.writeTrustFolder(trusted.path()));
-    }
-
     // The program as it starts at login, with the settings file as given and no server in it.
     void start(const QJsonObject& settings)
     {
         ASSERT_TRUE(QDir().mkpath(home.path(QStringLiteral("config/Vantel"))));
         ASSERT_TRUE(write(settings));
-        app.setProcessEnvironment(home.environment());
-        testsupport::endWithThisProcess(app);
-        // exec keeps the pid: the process the test signals is the program itself.
-        app.start(QStringLiteral("unshare"),
-                  {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                   QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("mount --bind \"$0\" \"$1\" && exec \"$2\""),
-                   trusted.path(), QStringLiteral("/etc/ssl/certs"), binary()});
-        ASSERT_TRUE(app.waitForStarted(5000));
+        ASSERT_NO_FATAL_FAILURE(startTrusting(home.environment()));
         ASSERT_TRUE(waitUntil([&] { return capturing(app); }, 30s)) << "the program did not come up";
     }
     // As an editor saves: the whole text into a new file, renamed over the old one.
@@ -76,11 +44,6 @@ protected:
     }
     QJsonObject onDisk() const { return home.readJson(file); }
     int joins() const { return int(server.requests(QStringLiteral("/v1/register")).size()); }
-
-    testsupport::TestServer server;
-    testsupport::AccountServer accounts{server};
-    testsupport::KeyringDaemon keyring;
-    QTemporaryDir trusted;
 };
 
 // The user has Vantel running, opens defaults.json in an editor, adds "primaryHost" as pasted from

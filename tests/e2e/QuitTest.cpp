@@ -2,15 +2,10 @@
 // test server in this process, is quit by its own quit path (SIGTERM, which it takes as the user's
 // quit), and the server must have what waited by the time the program is gone.
 //
-// The program is another process, so it must trust the test server's authority the way it trusts
-// any server: from the system's certificate folder. It runs in a mount namespace of its own, with
-// a folder holding only that authority bound over /etc/ssl/certs.
-#include "e2e/ReadableApp.h"
+// The program trusts the test server as e2e/TrustedServer.h has it.
+#include "e2e/TrustedServer.h"
 #include "platform/linux/SecretKeychain.h"
-#include "support/AccountServer.h"
 #include "support/FriendsServer.h"
-#include "support/KeyringDaemon.h"
-#include "support/TestServer.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -43,28 +38,8 @@ constexpr std::chrono::milliseconds quitTakes{5000};
 // The editor of what friends see is this wide.
 constexpr int editorWidth = 320;
 
-const QString certificates = QStringLiteral("/etc/ssl/certs");
-
-bool canMountPrivately()
-{
-    return ::geteuid() == 0
-        && QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")}) == 0;
-}
-
-class QuitTest : public ReadableApp {
+class QuitTest : public TrustedServerApp {
 protected:
-    void SetUp() override
-    {
-        ReadableApp::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        VANTEL_WHERE_PRESENT(canMountPrivately(),
-                             "the program trusts the test server only from a certificate folder bound in a mount "
-                             "namespace, which needs root");
-        VANTEL_REQUIRE(keyring.start(), "gnome-keyring-daemon on the session bus");
-        ASSERT_TRUE(trusted.isValid() && server.writeTrustFolder(trusted.path()));
-    }
-
     // A member on this computer: the server's token in the keyring, the server as the primary host
     // and the profile as the last run left it, sharing only today's keys.
     void join()
@@ -91,15 +66,7 @@ protected:
     {
         QProcessEnvironment environment = home.environment();
         AccessibilityBus::publishFrom(environment);
-        app.setProcessEnvironment(environment);
-        testsupport::endWithThisProcess(app);
-        // exec keeps the pid: the process the test signals is the program itself.
-        app.start(QStringLiteral("unshare"),
-                  {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                   QStringLiteral("sh"), QStringLiteral("-c"),
-                   QStringLiteral("mount --bind \"$0\" \"$1\" && exec \"$2\" --tab friends"), trusted.path(),
-                   certificates, binary()});
-        ASSERT_TRUE(app.waitForStarted(5000));
+        startTrusting(environment, {QStringLiteral("--tab"), QStringLiteral("friends")});
     }
 
     // The first showing node that `match` takes, once one shows; -1 when none did in time.
@@ -152,11 +119,7 @@ protected:
         return false;
     }
 
-    testsupport::TestServer server;
-    testsupport::AccountServer accounts{server};
     testsupport::FriendsServer friendsServer{server, accounts, [] { return QDateTime::currentDateTime(); }};
-    testsupport::KeyringDaemon keyring;
-    QTemporaryDir trusted;
 };
 
 // The user turns on one more kind of numbers for friends and quits before the change is sent:
