@@ -376,6 +376,15 @@ TEST(FriendsLanguages, TheCardAndTheJoinScreenInEachStateOfTheServer)
             }
             EXPECT_EQ(testsupport::cutLabels(screen), QStringList());
             screenrig::saveToGallery(image, QStringLiteral("yourvantel-%1-%2").arg(which, QString::fromLatin1(code)), rig.theme);
+            if (which == u"down") {
+                // The server comes up: joined, the line goes and the button waits for the wallet.
+                rig.primary.down = false;
+                rig.advance(60s, 5s);
+                EXPECT_TRUE(rig.friends->state.isJoined());
+                rig.render(screen, {1040, 600});
+                EXPECT_FALSE(stage.noServerLine()->isVisibleTo(&screen));
+                EXPECT_TRUE(stage.spinButton()->isVisibleTo(&screen));
+            }
 
             if (which == u"none" || which == u"joined") {
                 FriendsTab tab(rig.services(), std::nullopt);
