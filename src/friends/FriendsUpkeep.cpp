@@ -75,9 +75,6 @@ void FriendsUpkeep::start(FriendsModel* model)
         return;
     m_tick->start(tickEvery);
     m_first->start(firstTickAfter);
-    // Asked once, so that the network's changes are followed from now on.
-    if (s.network)
-        s.network->online();
 }
 
 void FriendsUpkeep::keepLive()
@@ -108,8 +105,13 @@ void FriendsUpkeep::tick()
         .pollGap = pollGap(),
     });
     m_wasQuiet = steps.wasQuiet;
-    if (steps.join)
+    if (steps.join) {
+        // Asked before the first join, so that the network's changes are followed from then on;
+        // a run with no server to join loads nothing to ask with.
+        if (s.network && m_link.hasServer())
+            s.network->online();
         return c.account.joinOnYourOwn();
+    }
     if (steps.walletSync) {
         m_lastWalletSync = m_state.now();
         s.inventory.sync();

@@ -458,6 +458,7 @@ TEST(FriendsClientTest, AHostSetWhileItRunsIsJoinedAtOnce)
     FriendsClients& friends = rig.started();
     rig.advance(5s);
     EXPECT_EQ(rig.sent(QStringLiteral("/v1/register")), 0);
+    EXPECT_EQ(rig.network.asked, 0) << "a run without a server asked after the network";
 
     // First a host nothing answers at, then the right one, pasted with its trailing slash.
     rig.defaults.set(platform::keys::primaryHost, testsupport::TestServer::closedBase());
@@ -555,6 +556,7 @@ TEST(FriendsClientTest, TheNetworkComingBackIsJoinedAtOnce)
     rig.advance(20min, 5s);
     ASSERT_FALSE(friends.state.isJoined());
     EXPECT_TRUE(rig.defaults.get(platform::keys::friendsJoins).isEmpty());
+    EXPECT_GT(rig.network.asked, 0) << "the network's state was never asked, so its changes are not followed";
     const int tries = rig.sent(QStringLiteral("/v1/register")) + rig.sent(QStringLiteral("/v1/me"));
 
     rig.network.setOnline(false);
