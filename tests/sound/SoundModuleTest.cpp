@@ -172,11 +172,9 @@ TEST(SoundModuleOwner, AGroupOtherThanTheOwnersOwnMayNotWrite)
         ASSERT_EQ(::chmod(QFile::encodeName(bin).constData(), c.folderMode), 0);
 
         QProcess look;
-        if (testsupport::copyOwnLibraries(root.path())) {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("LD_LIBRARY_PATH"), root.path());
-            look.setProcessEnvironment(environment);
-        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        testsupport::openForOrdinaryUser(root.path(), environment);
+        look.setProcessEnvironment(environment);
         look.start(QStringLiteral("/usr/bin/setpriv"),
                    {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(own),
                     QStringLiteral("--clear-groups"), helper, bin});

@@ -45,6 +45,33 @@ inline bool copyOwnLibraries(const QString& folder)
     return !copied.isEmpty();
 }
 
+// What a program copied out for the ordinary user needs besides itself: the project's shared
+// libraries (LD_LIBRARY_PATH then points at `folder`) and the files the sanitizers' options name
+// (their suppressions, under the project's folder too), copied into `folder` and named there.
+inline void openForOrdinaryUser(const QString& folder, QProcessEnvironment& env)
+{
+    if (copyOwnLibraries(folder))
+        env.insert(QStringLiteral("LD_LIBRARY_PATH"), folder);
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        const QString variable = QLatin1String(name);
+        if (!env.contains(variable))
+            continue;
+        QStringList options = env.value(variable).split(u':');
+        for (QString& option : options) {
+            const QString key = option.section(u'=', 0, 0);
+            const QString file = option.section(u'=', 1);
+            if (key != u"suppressions" || !QFileInfo(file).isFile())
+                continue;
+            const QString copy = QDir(folder).filePath(variable.toLower() + u'-' + QFileInfo(file).fileName());
+            QFile::remove(copy);
+            QFile::copy(file, copy);
+            ::chmod(QFile::encodeName(copy).constData(), 0644);
+            option = key + u'=' + copy;
+        }
+        env.insert(variable, options.join(u':'));
+    }
+}
+
 // Runs one disabled case of this program ("Suite.DISABLED_Case") as the ordinary user, from root,
 // with `env`; the program is copied where that user can run it when its own folders are closed.
 inline UserRun runAsOrdinaryUser(const QString& test,
@@ -61,8 +88,7 @@ inline UserRun runAsOrdinaryUser(const QString& test,
         program = QDir(open.path()).filePath(QFileInfo(self).fileName());
         QFile::copy(self, program);
         ::chmod(QFile::encodeName(program).constData(), 0755);
-        if (copyOwnLibraries(open.path()))
-            env.insert(QStringLiteral("LD_LIBRARY_PATH"), open.path());
+        openForOrdinaryUser(open.path(), env);
     }
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     env.insert(QStringLiteral("HOME"), QDir::tempPath());

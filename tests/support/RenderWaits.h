@@ -7,6 +7,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace testsupport {
 
 // The widget's rectangle as two pieces side by side with a gap between: a region the window
@@ -18,17 +20,24 @@ inline QRegion inTwoPieces(const QWidget& widget)
 }
 
 // How often this thread waited while `widget` was rendered `times` times through `region` onto a
-// canvas of `ratio`, after a first render that made what it keeps.
+// canvas of `ratio`, after a first render that made what it keeps: the least of three rounds. A
+// loaded machine adds waits of its own (a page brought in, a lock of the allocator's), never takes
+// one away, while a paint that hands its fills over waits in every round.
 inline long waitsToRender(QWidget& widget, qreal ratio, const QRegion& region, int times = 10)
 {
     QImage canvas(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::white);
     widget.render(&canvas, {}, region);
-    const long before = waitsOfThisThread();
-    for (int paint = 0; paint < times; ++paint)
-        widget.render(&canvas, {}, region);
-    return waitsOfThisThread() - before;
+    long least = -1;
+    for (int round = 0; round < 3 && least != 0; ++round) {
+        const long before = waitsOfThisThread();
+        for (int paint = 0; paint < times; ++paint)
+            widget.render(&canvas, {}, region);
+        const long waits = waitsOfThisThread() - before;
+        least = least < 0 ? waits : std::min(least, waits);
+    }
+    return least;
 }
 
 } // namespace testsupport
