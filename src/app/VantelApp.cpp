@@ -10,6 +10,7 @@
 #include "app/ModelParts.h"
 #include "app/SettingsWiring.h"
 #include "app/TerminationSignal.h"
+#include "app/TrayPanelWires.h"
 #include "app/ViewSources.h"
 #include "dashboard/DashboardView.h"
 #include "dashboard/DashboardWindow.h"
@@ -242,24 +243,23 @@ MenuBarView* VantelApp::makePanel()
     // The panel's texts live as long as the app; the view keeps a reference.
     if (!m_panelTexts)
         m_panelTexts = std::make_unique<InterfaceText>(*m_defaults, s.translations, s.words);
+    auto* model = new MenuBarViewModel(
+        {.store = s.store, .defaults = *m_defaults, .settings = *m_settings, .clock = *m_clock,
+         .updates = m_updates.get(), .app = TrayPanelWires::reads(*m_parts),
+         .later = [](std::chrono::milliseconds delay, std::function<void()> work) {
+             QTimer::singleShot(delay, qApp, std::move(work));
+         },
+         .compact = [this](qint64 n) { return Fmt(*m_defaults, m_services->translations, m_services->words).compact(n); }});
+    TrayPanelWires::wire(*model, *m_parts, *m_clock,
+                         {.opener = *m_opener, .updates = *m_updates,
+                          .copyCard = [this](const std::optional<MascotState>& mascot) {
+                              return m_dashboardParts->services().copyCard(mascot);
+                          },
+                          .quit = [this] { m_menuBarItem->quit(); }});
     auto* view = new MenuBarView(
         parts.theme,
         MenuBarView::Services{
-            .model = {.store = s.store, .defaults = *m_defaults, .settings = *m_settings, .clock = *m_clock,
-                      .updates = m_updates.get(), .app = ViewSources::panel(*m_parts),
-                      .later = [](std::chrono::milliseconds delay, std::function<void()> work) {
-                          QTimer::singleShot(delay, qApp, std::move(work));
-                      },
-                      .compact = [this](qint64 n) {
-                          return Fmt(*m_defaults, m_services->translations, m_services->words).compact(n);
-                      },
-                      .copyCard = [this] {
-                          return m_dashboardParts->services().copyCard(
-                              m_parts->mascot.at(m_clock->now(), m_parts->history.streak()));
-                      },
-                      .openDashboard = [this] { m_opener->request(); },
-                      .checkUpdates = [this] { m_updates->check(); },
-                      .quit = [this] { m_menuBarItem->quit(); }},
+            .model = model,
             .texts = *m_panelTexts,
             .sound = Chimes::pressPlayer(&s.chimes),
             .makeMascot = [this](QWidget* parent) -> QWidget* { return m_dashboardParts->makeMascot(parent, 46, false); },

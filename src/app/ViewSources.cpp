@@ -54,23 +54,6 @@ DashboardServices::SettingsRequest settingsRequest(ModelParts& parts)
             }};
 }
 
-MenuBarViewModel::App panel(ModelParts& parts)
-{
-    Permissions& permissions = parts.permissions;
-    DayCommit& commit = parts.commit;
-    AppModel& model = parts.model;
-    return {.hasPermission = [&permissions] { return permissions.hasPermission(); },
-            .mutedUntil = [&muting = parts.muting] { return muting.mutedUntil(); },
-            .launchAtLogin = {.on = [&permissions] { return permissions.launchesAtLogin(); },
-                              .set = [&permissions](bool on) { permissions.setLaunchesAtLogin(on); }},
-            .chime = {.on = [&commit] { return commit.chimesAtMilestones(); },
-                      .set = [&commit](bool on) { commit.setChimesAtMilestones(on); }},
-            .requestNotifications = [&model] { model.requestNotifications(); },
-            .openPermissionSettings = [&permissions] { permissions.openPermissionSettings(); },
-            .refreshPermissions = [&model] { model.refreshPermissions(); },
-            .wantSettings = [&model] { model.setWantsSettings(true); }};
-}
-
 MenuBarItem::Held held(const ModelParts& parts)
 {
     const DayCommit& commit = parts.commit;

@@ -2,7 +2,6 @@
 #include "app/ModelPart.h"
 #include "dashboard/DashboardServices.h"
 #include "menubar/MenuBarItem.h"
-#include "menubar/MenuBarViewModel.h"
 
 class ModelParts;
 
@@ -19,8 +18,6 @@ TirednessMeter::Session tiredness(const ModelParts& parts);
 ShushMenuModel::Silence silence(ModelParts& parts);
 // A request for the settings card, taken by the dashboard.
 DashboardServices::SettingsRequest settingsRequest(ModelParts& parts);
-// The tray panel's switches, the permission and the silence.
-MenuBarViewModel::App panel(ModelParts& parts);
 // The presses held back from the store, for the tray's count.
 MenuBarItem::Held held(const ModelParts& parts);
 

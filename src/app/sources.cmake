@@ -24,11 +24,12 @@ target_sources(vantel_core PRIVATE
 target_sources(vantel_ui PRIVATE
   app/Appearance.h app/Appearance.cpp
 )
-# What the views read of the model's parts and the settings page's wires, for the composition root
-# and the views' tests.
+# What the views read of the model's parts and the screens' wires, for the composition root and the
+# views' and wiring tests.
 target_sources(vantel_ui PRIVATE
   app/ViewSources.h app/ViewSources.cpp
   app/SettingsPageWires.h app/SettingsPageWires.cpp
+  app/TrayPanelWires.h app/TrayPanelWires.cpp
 )
 # The program: its entry, the composition root and the neighbouring services it builds the model from.
 target_sources(vantel PRIVATE

@@ -80,6 +80,7 @@ struct MenuBarView::Row {
 MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
     : ThemedWidget(theme, parent), s(std::move(services)), m_model(s.model)
 {
+    m_model->setParent(this);
     setFixedWidth(panelWidth);
     setLayoutDirection(s.texts.direction());
     // As in the dashboard: the panel itself holds the focus while no control does, so a key acts on
@@ -146,7 +147,7 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
 
     auto* allow = new PillButton(theme, text(Phrase("Allow input access…")), true, Chime::press, s.sound, this);
     allow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(allow, &QAbstractButton::clicked, this, [this] { s.model.app.openPermissionSettings(); });
+    connect(allow, &QAbstractButton::clicked, this, [this] { m_model->askInputAccess(); });
     m_permission = allow;
     column->addWidget(allow);
 
@@ -154,7 +155,7 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
 
     auto* rows = new QVBoxLayout;
     rows->setSpacing(0);
-    for (const MenuBarViewModel::Row& each : m_model.rows([](const QDateTime&) { return QString(); })) {
+    for (const MenuBarViewModel::Row& each : m_model->rows([](const QDateTime&) { return QString(); })) {
         auto* label = new RowLabel(theme, this);
         auto* button = new RowButton(theme, label, each.sound, s.sound, this);
         auto* row = new Row{each.action, button, label};
@@ -164,10 +165,10 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
         connect(button, &QAbstractButton::clicked, this, [this, row] {
             if (row->action == MenuBarViewModel::Action::silence) {
                 if (s.openSilenceMenu)
-                    s.openSilenceMenu(row->button, m_model.mascotName());
+                    s.openSilenceMenu(row->button, m_model->mascotName());
                 return;
             }
-            m_model.perform(row->action);
+            m_model->perform(row->action);
             refresh();
         });
         rows->addWidget(button);
@@ -175,31 +176,31 @@ MenuBarView::MenuBarView(const Theme& theme, Services services, QWidget* parent)
     outer->addLayout(rows);
     m_ring = new FocusRing(theme, this);
 
-    m_model.onChanged([this] { refresh(); });
+    connect(m_model, &MenuBarViewModel::changed, this, &MenuBarView::refresh);
     // Live while open: a committed press, a permission, a setting, the silence, the update state.
     if (s.onChange)
         s.onChange(this, [this] { refresh(); });
-    connect(&s.model.store, &KeyStore::changed, this, &MenuBarView::refresh);
-    connect(&s.model.defaults, &platform::Defaults::changed, this, &MenuBarView::refresh);
-    if (s.model.updates)
-        connect(s.model.updates, &Updates::availableChanged, this, &MenuBarView::refresh);
+    const MenuBarViewModel::Services& read = m_model->services();
+    connect(&read.store, &KeyStore::changed, this, &MenuBarView::refresh);
+    connect(&read.defaults, &platform::Defaults::changed, this, &MenuBarView::refresh);
+    if (read.updates)
+        connect(read.updates, &Updates::availableChanged, this, &MenuBarView::refresh);
     refresh();
-    s.model.app.refreshPermissions();
+    m_model->refresh();
 }
 
 MenuBarView::~MenuBarView()
 {
-    m_model.onChanged({});
     qDeleteAll(m_rows);
 }
 
 void MenuBarView::refresh()
 {
     const Fmt fmt(s.texts.defaults(), s.texts.translations(), s.texts.words());
-    const MenuBarViewModel::Day day = m_model.day();
+    const MenuBarViewModel::Day day = m_model->day();
     m_presses->setText(fmt.integer(day.presses));
     m_pace->setText(QString::number(day.perMinute));
-    const auto line = s.statusLine ? s.statusLine(m_model.mascotName()) : std::nullopt;
+    const auto line = s.statusLine ? s.statusLine(m_model->mascotName()) : std::nullopt;
     m_status->setText(line ? s.texts.lower(*line) : QString());
     m_status->setVisible(line.has_value());
 
@@ -209,10 +210,10 @@ void MenuBarView::refresh()
     m_active->setText(s.texts.lower(fmt.duration(day.activeMinutes)));
     m_goal->setText(s.texts(day.goalText));
     m_bar->setFraction(day.progress);
-    m_permission->setVisible(m_model.asksPermission());
+    m_permission->setVisible(m_model->asksPermission());
 
     const Language language = s.texts.language();
-    const auto rows = m_model.rows([language](const QDateTime& at) { return HeaderLooks::shortTime(at, language); });
+    const auto rows = m_model->rows([language](const QDateTime& at) { return HeaderLooks::shortTime(at, language); });
     for (qsizetype i = 0; i < rows.size() && i < m_rows.size(); ++i)
         m_rows[i]->label->show(rows[i], s.texts(rows[i].title), rows[i].detail ? s.texts.lower(*rows[i].detail) : QString());
     adjustSize();

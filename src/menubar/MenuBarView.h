@@ -20,7 +20,8 @@ class ShushMenuModel;
 class MenuBarView final : public ThemedWidget {
 public:
     struct Services {
-        MenuBarViewModel::Services model;
+        // The panel's view-model, wired by whoever builds the panel; the view takes it as its child.
+        MenuBarViewModel* model;
         const InterfaceText& texts;
         PressSound::Player sound;
         // The live mascot of the panel (46 points, no lamp); none in views built alone.
@@ -45,7 +46,7 @@ public:
 
     // Reads everything again and shows it.
     void refresh();
-    MenuBarViewModel& viewModel() { return m_model; }
+    MenuBarViewModel& viewModel() { return *m_model; }
     // The ring around the control Tab reached.
     FocusRing* focusRing() const { return m_ring; }
 
@@ -57,7 +58,7 @@ private:
     struct Row;
 
     Services s;
-    MenuBarViewModel m_model;
+    MenuBarViewModel* m_model;
     TextLine* m_presses = nullptr;
     TextLine* m_pace = nullptr;
     QLabel* m_status = nullptr;

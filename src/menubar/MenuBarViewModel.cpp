@@ -9,11 +9,12 @@
 #include "watchers/Updates.h"
 
 #include <QLocale>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
 
-MenuBarViewModel::MenuBarViewModel(Services services) : s(std::move(services)) {}
+MenuBarViewModel::MenuBarViewModel(Services services, QObject* parent) : QObject(parent), s(std::move(services)) {}
 
 Phrase MenuBarViewModel::goalPhrase(qint64 presses, int goal, const QString& compactGoal)
 {
@@ -64,9 +65,9 @@ QList<MenuBarViewModel::Row> MenuBarViewModel::rows(const std::function<QString(
     const std::optional<QString> update = s.updates ? s.updates->available() : std::nullopt;
     QList<Row> rows;
     rows << Row{Action::openDashboard, Phrase("Open dashboard"), QStringLiteral("chart.bar.xaxis")};
-    rows << Row{Action::launchAtLogin, Phrase("Launch at login"), QStringLiteral("sunrise"), s.app.launchAtLogin.on()};
+    rows << Row{Action::launchAtLogin, Phrase("Launch at login"), QStringLiteral("sunrise"), s.app.launchesAtLogin()};
     rows << Row{Action::chime, Phrase::of("Chime every ", s.compact(goal)), QStringLiteral("bell"),
-                s.app.chime.on() && sounds};
+                s.app.chimes() && sounds};
     rows << Row{Action::breakReminder,
                 Phrase::of("Break reminder every ", qint64(s.defaults.get(platform::keys::breakMinutes)), "m"),
                 QStringLiteral("figure.walk"), s.defaults.get(platform::keys::breakReminders)};
@@ -92,48 +93,42 @@ QList<MenuBarViewModel::Row> MenuBarViewModel::rows(const std::function<QString(
 void MenuBarViewModel::perform(Action action)
 {
     switch (action) {
-    case Action::openDashboard: s.openDashboard(); return;
-    case Action::launchAtLogin: s.app.launchAtLogin.set(!s.app.launchAtLogin.on()); return;
+    case Action::openDashboard: emit openDashboardRequested(); return;
+    case Action::launchAtLogin: emit launchAtLoginChosen(!s.app.launchesAtLogin()); return;
     case Action::chime: {
         const bool sounds = s.defaults.get(platform::keys::sounds);
-        const bool on = s.app.chime.on() && sounds;
+        const bool on = s.app.chimes() && sounds;
         // Sounds first, so that switching the chime on is heard.
         if (!sounds)
             s.defaults.set(platform::keys::sounds, true);
-        s.app.chime.set(!on);
+        emit chimesChosen(!on);
         return;
     }
     case Action::breakReminder: {
         const bool was = s.defaults.get(platform::keys::breakReminders);
         s.defaults.set(platform::keys::breakReminders, !was);
         if (!was)
-            s.app.requestNotifications();
+            emit notificationsRequested();
         return;
     }
     case Action::silence: return;
-    case Action::copyCard: copyCard(); return;
-    case Action::settings:
-        s.app.wantSettings();
-        s.openDashboard();
-        return;
-    case Action::update: s.checkUpdates(); return;
-    case Action::quit: s.quit(); return;
+    case Action::copyCard: emit copyCardRequested(); return;
+    case Action::settings: emit settingsRequested(); return;
+    case Action::update: emit updateCheckRequested(); return;
+    case Action::quit: emit quitRequested(); return;
     }
 }
 
-void MenuBarViewModel::copyCard()
+void MenuBarViewModel::cardCopied(bool held)
 {
-    m_state->copied = s.copyCard();
-    if (m_state->changed)
-        m_state->changed();
+    m_copied = held;
+    emit changed();
     // Every copy starts its own reset: a second copy within the time ends with the first one's.
-    std::weak_ptr<State> state = m_state;
     if (s.later)
-        s.later(copiedFor, [state] {
-            if (auto alive = state.lock()) {
-                alive->copied = false;
-                if (alive->changed)
-                    alive->changed();
+        s.later(copiedFor, [model = QPointer(this)] {
+            if (model) {
+                model->m_copied = false;
+                emit model->changed();
             }
         });
 }

@@ -3,6 +3,7 @@
 #include "text/Phrase.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -12,7 +13,6 @@
 #include <array>
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class KeyStore;
@@ -23,31 +23,22 @@ class Clock;
 class Defaults;
 }
 
-// What the tray's drop-down panel shows and what its rows do: the day at a glance (presses, pace,
+// What the tray's drop-down panel shows and what its rows ask: the day at a glance (presses, pace,
 // the hours, active time, the daily goal) and the rows from opening the dashboard to quitting for
-// real. Everything is read anew at each call, so the panel redraws from it on any change.
-class MenuBarViewModel {
+// real. Everything is read anew at each call, so the panel redraws from it on any change. What a
+// row asks of the app is a signal, answered where the panel is wired (app/TrayPanelWires).
+class MenuBarViewModel final : public QObject {
+    Q_OBJECT
 public:
     static constexpr int goal = 10000;  // the same for every user
     static constexpr std::chrono::milliseconds copiedFor{1800};
 
-    // A switch of the app's that a row shows checked and flips.
-    struct Switch {
-        std::function<bool()> on = [] { return false; };
-        std::function<void(bool)> set = [](bool) {};
-    };
-    // What the panel reads of the app's state and asks of it, read from the model's parts by
-    // whoever builds the panel.
+    // What the panel reads of the app's state, from the model's parts.
     struct App {
-        std::function<bool()> hasPermission = [] { return true; };  // keys may be counted
-        std::function<std::optional<QDateTime>()> mutedUntil = [] { return std::optional<QDateTime>(); };
-        Switch launchAtLogin;
-        Switch chime;  // at every 10,000 presses of a day
-        std::function<void()> requestNotifications = [] {};
-        // Asks for key capture again; where the user must act, the desktop's answer says how.
-        std::function<void()> openPermissionSettings = [] {};
-        std::function<void()> refreshPermissions = [] {};
-        std::function<void()> wantSettings = [] {};  // the dashboard opens on its settings card
+        std::function<bool()> hasPermission;  // keys may be counted
+        std::function<std::optional<QDateTime>()> mutedUntil;
+        std::function<bool()> launchesAtLogin;
+        std::function<bool()> chimes;  // at every 10,000 presses of a day
     };
 
     struct Services {
@@ -59,12 +50,8 @@ public:
         App app;
         // Runs work later on the main thread (a timer in the app, the fake clock in tests).
         std::function<void(std::chrono::milliseconds, std::function<void()>)> later;
-        // The compact notation of the interface language (10K); plain digits when not given.
-        std::function<QString(qint64)> compact = [](qint64 n) { return QString::number(n); };
-        std::function<bool()> copyCard = [] { return false; };  // true when the clipboard holds it
-        std::function<void()> openDashboard = [] {};
-        std::function<void()> checkUpdates = [] {};
-        std::function<void()> quit = [] {};
+        // The compact notation of the interface language (10K).
+        std::function<QString(qint64)> compact;
     };
 
     enum class Action { openDashboard, launchAtLogin, chime, breakReminder, silence, copyCard, settings, update, quit };
@@ -95,32 +82,47 @@ public:
         int currentHour = 0;
     };
 
-    explicit MenuBarViewModel(Services services);
+    explicit MenuBarViewModel(Services services, QObject* parent = nullptr);
 
+    const Services& services() const { return s; }
     Day day() const;
     QList<Row> rows(const std::function<QString(const QDateTime&)>& endTime) const;
     // The keyboard permission is missing: the panel offers "Allow input access…".
     bool asksPermission() const;
     bool silenced() const;
     QString mascotName() const;  // lower-cased, for the status line and the silence menu
-    bool copied() const { return m_state->copied; }
+    bool copied() const { return m_copied; }
 
     // What a click on a row does; the silence row opens its menu in the view and does nothing here.
     void perform(Action action);
-    // Told when something only the panel holds (the copy confirmation) changed.
-    void onChanged(std::function<void()> changed) { m_state->changed = std::move(changed); }
+    // The "Allow input access…" button.
+    void askInputAccess() { emit inputAccessRequested(); }
+    // The panel opened: the desktop's answers are read again.
+    void refresh() { emit refreshRequested(); }
+    // The answer to copyCardRequested: whether the clipboard holds today's card now.
+    void cardCopied(bool held);
 
     static Phrase goalPhrase(qint64 presses, int goal, const QString& compactGoal);
 
-private:
-    struct State {
-        bool copied = false;
-        std::function<void()> changed;
-    };
-    void copyCard();
+signals:
+    // Something only the panel holds (the copy confirmation) changed.
+    void changed();
 
+    void openDashboardRequested();
+    void launchAtLoginChosen(bool on);
+    void chimesChosen(bool on);
+    void notificationsRequested();  // a reminder was switched on
+    // Key capture asked for again; where the user must act, the desktop's answer says how.
+    void inputAccessRequested();
+    void refreshRequested();
+    void settingsRequested();  // the dashboard opens on its settings card
+    void copyCardRequested();
+    void updateCheckRequested();
+    void quitRequested();
+
+private:
     Services s;
-    std::shared_ptr<State> m_state = std::make_shared<State>();
+    bool m_copied = false;
 };
 
 // Where the panel goes: under a tray at the top, over one at the bottom, 8 px inside the screen's

@@ -4,9 +4,12 @@
 #include "EachWire.h"
 
 #include "app/ModelParts.h"
-#include "app/ViewSources.h"
+#include "app/TrayPanelWires.h"
+#include "menubar/DashboardOpener.h"
 #include "menubar/MenuBarViewModel.h"
 #include "platform/DefaultsKey.h"
+#include "platform/fake/FakeAppUpdates.h"
+#include "watchers/Updates.h"
 #include "support/ModelRig.h"
 
 #include <QSignalSpy>
@@ -19,16 +22,33 @@ namespace {
 
 using PanelAction = MenuBarViewModel::Action;
 
-// The panel's view-model over the model's parts on fakes, wired as the program wires it.
+// The panel's view-model over the model's parts on fakes, wired as the program wires it; the app's
+// own ends count what reaches them.
 struct WiredPanel {
+    WiredPanel()
+    {
+        TrayPanelWires::wire(model, parts, rig.clock,
+                             {.opener = opener, .updates = updates,
+                              .copyCard = [this](const std::optional<MascotState>& mascot) {
+                                  copiedWith = mascot;
+                                  return true;
+                              },
+                              .quit = [this] { ++quits; }});
+    }
+
     ModelRig rig;
     ModelParts parts{rig.services()};
-    int dashboards = 0;
-    // The view calls the permission rows' requests itself, on its copy of these.
-    MenuBarViewModel::App app = ViewSources::panel(parts);
+    DashboardOpener opener;
+    QSignalSpy dashboards{&opener, &DashboardOpener::openDashboard};
+    platform::fake::FakeAppUpdates feed;
+    int updateChecks = 0;
+    Updates updates{{.clock = rig.clock, .defaults = rig.defaults, .feed = feed, .current = QStringLiteral("2.9"),
+                     .activate = [this] { ++updateChecks; }}};
+    std::optional<MascotState> copiedWith;
+    int quits = 0;
     MenuBarViewModel model{{.store = rig.store, .defaults = rig.defaults, .settings = rig.settings,
-                            .clock = rig.clock, .app = app, .later = {}, .compact = [](qint64 n) { return QString::number(n); },
-                            .copyCard = [] { return false; }, .openDashboard = [this] { ++dashboards; }}};
+                            .clock = rig.clock, .app = TrayPanelWires::reads(parts), .later = {},
+                            .compact = [](qint64 n) { return QString::number(n); }}};
     QSignalSpy help{&parts.permissions, &Permissions::permissionHelp};
 };
 
@@ -55,14 +75,28 @@ const Wire<WiredPanel> panelWires[] = {
      [](WiredPanel& w) { return w.rig.desktop.requests == 1; }},
     {"the settings row", {},
      [](WiredPanel& w) { w.model.perform(PanelAction::settings); },
-     [](WiredPanel& w) { return w.parts.model.wantsSettings() && w.dashboards == 1; }},
+     [](WiredPanel& w) { return w.parts.model.wantsSettings() && w.dashboards.size() == 1; }},
+    {"the open dashboard row", {},
+     [](WiredPanel& w) { w.model.perform(PanelAction::openDashboard); },
+     [](WiredPanel& w) { return w.dashboards.size() == 1 && !w.parts.model.wantsSettings(); }},
+    {"the copy row copies the card with the mascot as it is now", {},
+     [](WiredPanel& w) { w.model.perform(PanelAction::copyCard); },
+     [](WiredPanel& w) {
+         return w.copiedWith == w.parts.mascot.at(w.rig.clock.now(), w.parts.history.streak()) && w.model.copied();
+     }},
+    {"the update row", {},
+     [](WiredPanel& w) { w.model.perform(PanelAction::update); },
+     [](WiredPanel& w) { return w.updateChecks == 1; }},
+    {"the quit row", {},
+     [](WiredPanel& w) { w.model.perform(PanelAction::quit); },
+     [](WiredPanel& w) { return w.quits == 1; }},
     {"allow input access: its help comes back",
      [](WiredPanel& w) { w.rig.input.setAccess(platform::InputTap::Access::missing, QStringLiteral("join input")); },
-     [](WiredPanel& w) { w.app.openPermissionSettings(); },
+     [](WiredPanel& w) { w.model.askInputAccess(); },
      [](WiredPanel& w) { return w.help.size() == 1 && w.help.at(0).at(0).toString() == QStringLiteral("join input"); }},
     {"the panel opening reads the desktop's answers again",
      [](WiredPanel& w) { (void)w.rig.loginItem.setEnabled(true); },
-     [](WiredPanel& w) { w.app.refreshPermissions(); },
+     [](WiredPanel& w) { w.model.refresh(); },
      [](WiredPanel& w) { return w.parts.permissions.launchesAtLogin(); }},
     // What it reads.
     {"the launch-at-login row's check", {},

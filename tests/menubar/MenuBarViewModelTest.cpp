@@ -2,7 +2,8 @@
 #include "ui/MenuBarStyle.h"
 #include "watchers/Updates.h"
 
-#include "app/ViewSources.h"
+#include "app/TrayPanelWires.h"
+#include "menubar/DashboardOpener.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeAppUpdates.h"
 #include "support/DelayedWork.h"
@@ -11,6 +12,9 @@
 #include "text/Translations.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 using Action = MenuBarViewModel::Action;
 
@@ -23,13 +27,18 @@ struct PanelRig : ModelRig {
         std::vector<KeyMonitor::Press> presses(size_t(count), KeyMonitor::Press{clock.now().toMSecsSinceEpoch(), 0, 0, false});
         store.record(std::span<const KeyMonitor::Press>(presses.data(), presses.size()), clock.now());
     }
-    MenuBarViewModel viewModel(const Updates* updates = nullptr)
+    // Wired as the program wires it, on an update feed of its own unless given one.
+    MenuBarViewModel& viewModel(const Updates* updates = nullptr)
     {
-        return MenuBarViewModel({.store = store, .defaults = defaults, .settings = settings, .clock = clock,
-                                 .updates = updates, .app = ViewSources::panel(parts), .later = work.later(),
-                                 .compact = [this](qint64 n) { return Fmt(Language(Language::english), translations, words).compact(n); },
-                                 .copyCard = [this] { ++copies; return copyWorks; },
-                                 .openDashboard = [this] { ++dashboards; }});
+        auto& model = *models.emplace_back(std::make_unique<MenuBarViewModel>(MenuBarViewModel::Services{
+            .store = store, .defaults = defaults, .settings = settings, .clock = clock, .updates = updates,
+            .app = TrayPanelWires::reads(parts), .later = work.later(),
+            .compact = [this](qint64 n) { return Fmt(Language(Language::english), translations, words).compact(n); }}));
+        TrayPanelWires::wire(model, parts, clock,
+                             {.opener = opener, .updates = ownUpdates,
+                              .copyCard = [this](const std::optional<MascotState>&) { ++copies; return copyWorks; },
+                              .quit = [] {}});
+        return model;
     }
     QString title(const MenuBarViewModel& model, Action action) const
     {
@@ -49,9 +58,14 @@ struct PanelRig : ModelRig {
     Translations translations;
     ModelParts parts{services()};
     testsupport::DelayedWork work{clock};
+    platform::fake::FakeAppUpdates feed;
+    Updates ownUpdates{{.clock = clock, .defaults = defaults, .feed = feed, .current = QStringLiteral("2.9")}};
+    DashboardOpener opener;
+    std::vector<std::unique_ptr<MenuBarViewModel>> models;
     int copies = 0;
     int dashboards = 0;
     bool copyWorks = true;
+    QMetaObject::Connection dashboardCount = QObject::connect(&opener, &DashboardOpener::openDashboard, [this] { ++dashboards; });
 };
 
 } // namespace
@@ -90,7 +104,7 @@ TEST(MenuBarStyle, TitlePerStyle)
 TEST(MenuBarViewModel, GoalAndDay)
 {
     PanelRig rig;
-    auto model = rig.viewModel();
+    auto& model = rig.viewModel();
     MenuBarViewModel::Day day = model.day();
     EXPECT_EQ(day.presses, 0);
     EXPECT_EQ(day.progress, 0);
@@ -109,7 +123,7 @@ TEST(MenuBarViewModel, GoalAndDay)
 TEST(MenuBarViewModel, RowsAndCheckMarks)
 {
     PanelRig rig;
-    auto model = rig.viewModel();
+    auto& model = rig.viewModel();
     const auto rows = model.rows([](const QDateTime&) { return QString(); });
     QStringList titles;
     for (const auto& row : rows)
@@ -141,7 +155,7 @@ TEST(MenuBarViewModel, ChimeWithSoundsOffTurnsSoundsOnAndKeepsTheChime)
 {
     PanelRig rig;
     rig.defaults.set(platform::keys::sounds, false);
-    auto model = rig.viewModel();
+    auto& model = rig.viewModel();
     ASSERT_TRUE(rig.parts.commit.chimesAtMilestones());
     EXPECT_FALSE(rig.row(model, Action::chime).checked) << "no sounds, no chime";
     model.perform(Action::chime);
@@ -155,7 +169,7 @@ TEST(MenuBarViewModel, ChimeWithSoundsOffTurnsSoundsOnAndKeepsTheChime)
 TEST(MenuBarViewModel, SilenceRowOnlyWhileTheSilenceRuns)
 {
     PanelRig rig;
-    auto model = rig.viewModel();
+    auto& model = rig.viewModel();
     rig.parts.muting.mute(30);
     ASSERT_TRUE(model.silenced());
     auto row = rig.row(model, Action::silence);
@@ -176,7 +190,7 @@ TEST(MenuBarViewModel, UpdateRow)
     platform::fake::FakeAppUpdates feed;
     rig.defaults.set(platform::keys::updateAvailable, QStringLiteral("2.10"));
     Updates updates({.clock = rig.clock, .defaults = rig.defaults, .feed = feed, .current = QStringLiteral("2.9")});
-    auto model = rig.viewModel(&updates);
+    auto& model = rig.viewModel(&updates);
     auto row = rig.row(model, Action::update);
     EXPECT_EQ(row.title.written(), QStringLiteral("Update to 2.10…"));
     EXPECT_EQ(row.icon, QStringLiteral("arrow.down.circle.fill"));
@@ -184,7 +198,7 @@ TEST(MenuBarViewModel, UpdateRow)
     EXPECT_EQ(row.detail, std::nullopt);
 
     Updates dev({.clock = rig.clock, .defaults = rig.defaults, .feed = feed, .current = QStringLiteral("dev")});
-    auto devModel = rig.viewModel(&dev);
+    auto& devModel = rig.viewModel(&dev);
     row = rig.row(devModel, Action::update);
     EXPECT_EQ(row.title.written(), QStringLiteral("Check for updates…"));
     EXPECT_EQ(row.detail, std::optional(QStringLiteral("dev")));
@@ -194,9 +208,9 @@ TEST(MenuBarViewModel, UpdateRow)
 TEST(MenuBarViewModel, CopyConfirmationLastsFromTheFirstCopy)
 {
     PanelRig rig;
-    auto model = rig.viewModel();
+    auto& model = rig.viewModel();
     int changes = 0;
-    model.onChanged([&] { ++changes; });
+    QObject::connect(&model, &MenuBarViewModel::changed, [&] { ++changes; });
     model.perform(Action::copyCard);
     EXPECT_TRUE(model.copied());
     EXPECT_EQ(rig.title(model, Action::copyCard), QStringLiteral("Copied — paste it anywhere"));

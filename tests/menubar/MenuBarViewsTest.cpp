@@ -5,7 +5,9 @@
 #include "ui/MenuBarStyle.h"
 #include "watchers/Updates.h"
 
+#include "app/TrayPanelWires.h"
 #include "app/ViewSources.h"
+#include "menubar/DashboardOpener.h"
 #include "dashboard/UpdateCallout.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
@@ -52,15 +54,23 @@ struct PanelViewRig : ModelRig {
         std::vector<KeyMonitor::Press> presses(12345, KeyMonitor::Press{clock.now().toMSecsSinceEpoch(), 0, 0, false});
         store.record(std::span<const KeyMonitor::Press>(presses.data(), presses.size()), clock.now());
     }
+    // The panel's view-model wired as the program wires it, but for a copy and a quit that do nothing.
+    MenuBarViewModel* wired(MenuBarViewModel* model)
+    {
+        TrayPanelWires::wire(*model, parts, clock,
+                             {.opener = opener, .updates = updates,
+                              .copyCard = [](const std::optional<MascotState>&) { return false; }, .quit = [] {}});
+        return model;
+    }
     MenuBarView* make(std::function<void(QWidget* row)> markSettingsRow = {})
     {
         return new MenuBarView(
             theme,
             MenuBarView::Services{
-                .model = {.store = store, .defaults = defaults, .settings = settings, .clock = clock,
-                          .updates = &updates, .app = ViewSources::panel(parts),
-                          .later = [](std::chrono::milliseconds, std::function<void()>) {},
-                          .compact = [this](qint64 n) { return Fmt(defaults, translations, words).compact(n); }},
+                .model = wired(new MenuBarViewModel(
+                    {.store = store, .defaults = defaults, .settings = settings, .clock = clock, .updates = &updates,
+                     .app = TrayPanelWires::reads(parts), .later = [](std::chrono::milliseconds, std::function<void()>) {},
+                     .compact = [this](qint64 n) { return Fmt(defaults, translations, words).compact(n); }})),
                 .texts = texts,
                 .sound = {},
                 .makeMascot = [this](QWidget* parent) -> QWidget* {
@@ -89,6 +99,7 @@ struct PanelViewRig : ModelRig {
     InterfaceText texts{defaults, translations, words};
     platform::fake::FakeAppUpdates feed;
     Updates updates{{.clock = clock, .defaults = defaults, .feed = feed, .current = QStringLiteral("2.9")}};
+    DashboardOpener opener;
     platform::fake::FakeWindowState window;
     platform::fake::FakeMotion motion;
     SeenActs seen{defaults};
