@@ -3,8 +3,11 @@
 #include "app/ModelParts.h"
 #include "platform/DesktopSettings.h"
 #include "settings/SettingsPageModel.h"
+#include "settings/SettingsReactions.h"
 #include "sound/Chimes.h"
 #include "sound/TypingSounds.h"
+
+#include <memory>
 
 void SettingsPageWires::wire(SettingsPageModel& model, ModelParts& parts, TypingSounds& typing, Chimes& chimes,
                              platform::Defaults& defaults)
@@ -63,4 +66,21 @@ void SettingsPageWires::wire(SettingsPageModel& model, ModelParts& parts, Typing
     QObject::connect(&model, &SettingsPageModel::typingPrepareRequested, &typing, [&typing] { typing.prepare(); });
     QObject::connect(&model, &SettingsPageModel::revealRequested, &chimes,
                      [&chimes] { chimes.play(Chime::reveal); });
+
+    storeChoices(model, defaults);
+}
+
+void SettingsPageWires::storeChoices(SettingsPageModel& model, platform::Defaults& defaults)
+{
+    auto reactions = std::make_shared<SettingsReactions>(
+        defaults, SettingsReactions::Effects{.askNotifications = [&model] { model.askNotifications(); },
+                                             .updateFlashGuard = [&model] { model.updateFlashGuard(); },
+                                             .reveal = [&model] { model.reveal(); },
+                                             .presentAgain = [&model] { model.languageChosen(); },
+                                             .prepareTyping = [&model] { model.prepareTyping(); },
+                                             .demoTyping = [&model] { model.demoTyping(); }});
+    QObject::connect(&model, &SettingsPageModel::settingChosen, &model,
+                     [reactions](const QString& key, const QVariant& value, const QVariant& fallback) {
+                         reactions->write(key, value, fallback);
+                     });
 }

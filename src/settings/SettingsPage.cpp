@@ -167,16 +167,7 @@ SettingsPage::SettingsPage(const SettingsServices& services, ModalPresenter* mod
     : ThemedWidget(services.theme, parent),
       s(services),
       m_modals(modals),
-      m_texts(services.defaults, services.translations, services.words),
-      m_reactions(services.defaults,
-                  {.askNotifications = [&model = services.model] { model.askNotifications(); },
-                   .updateFlashGuard = [&model = services.model] { model.updateFlashGuard(); },
-                   .reveal = [&model = services.model] { model.reveal(); },
-                   // The page follows the new language in place (every part shows words); the card's
-                   // title follows it here.
-                   .presentAgain = [this] { retitle(); },
-                   .prepareTyping = [&model = services.model] { model.prepareTyping(); },
-                   .demoTyping = [&model = services.model] { model.demoTyping(); }})
+      m_texts(services.defaults, services.translations, services.words)
 {
     setObjectName(QStringLiteral("settings"));
     auto* box = new QVBoxLayout(this);
@@ -199,6 +190,9 @@ SettingsPage::SettingsPage(const SettingsServices& services, ModalPresenter* mod
     // the bedtime caption.
     connect(&s.model, &SettingsPageModel::changed, this,
             [this] { rebuildLater(warningPart | permissionsPart | breaksPart); });
+    // The page follows a new language in place (every part shows words); the card's title follows
+    // it here.
+    connect(&s.model, &SettingsPageModel::languageChanged, this, &SettingsPage::retitle);
     connect(&s.model, &SettingsPageModel::permissionHelp, this,
             [this](const QString& help) { showHelp(say(Phrase("Keyboard access")), help); });
     connect(&s.model, &SettingsPageModel::notificationSettingsUnavailable, this, [this] {
@@ -534,7 +528,7 @@ QWidget* SettingsPage::permissions(const MissingPermissions& missing, const Miss
                                           say(Phrase("Which app you typed in: presses and time for the app in front. "
                                                      "Never window titles or what you type, and it stays on this computer.")),
                                           !tracks),
-                        tracks, s.sound, [this](bool on) { m_reactions.write(tracksApps, on); }));
+                        tracks, s.sound, [this](bool on) { s.model.choose(tracksApps, on); }));
 
     const bool dims = s.defaults.get(dimsScreen);
     const std::optional<std::pair<int, int>> tonight = s.model.dimmedTonight();
@@ -544,7 +538,7 @@ QWidget* SettingsPage::permissions(const MissingPermissions& missing, const Miss
                                                                            Fmt(s.defaults, s.translations, s.words).percent(40))),
                                              missing.dimming),
                            SettingsCaptions::dimmingShownOn(facts.brightnessKnown, dims), s.sound,
-                           [this](bool on) { m_reactions.write(dimsScreen, on); });
+                           [this](bool on) { s.model.choose(dimsScreen, on); });
     dimming->setObjectName(QStringLiteral("dimming"));
     dimming->setEnabled(facts.brightnessKnown);
     section->add(dimming);
@@ -553,7 +547,7 @@ QWidget* SettingsPage::permissions(const MissingPermissions& missing, const Miss
     auto* flashes = toggle(s.theme,
                            new SettingsLabel(s.theme, say(Phrase("Soften sudden bright screens")),
                                              say(SettingsCaptions::flash(facts.brightnessKnown, softens)), false),
-                           softens, s.sound, [this](bool on) { m_reactions.write(softensFlashes, on); });
+                           softens, s.sound, [this](bool on) { s.model.choose(softensFlashes, on); });
     flashes->setEnabled(facts.brightnessKnown || softens);
     section->add(flashes);
 
@@ -594,7 +588,7 @@ QWidget* SettingsPage::you()
                             .arg(role(&Palette::background).name(QColor::HexArgb), role(&Palette::text).name(QColor::HexArgb),
                                  role(&Palette::border).name(QColor::HexArgb)));
     // Every edit is stored at once; the friends client hears of it and sends it once typing rests.
-    connect(name, &QLineEdit::textEdited, this, [this](const QString& text) { s.defaults.set(userName, text); });
+    connect(name, &QLineEdit::textEdited, this, [this](const QString& text) { s.model.choose(userName, text); });
     section->add(new SettingsRow(
         new SettingsLabel(s.theme, say(Phrase("Name")),
                           say(Phrase("Shown on your share card and to your friends. Taken from your account until you change it.")),
@@ -610,7 +604,7 @@ QWidget* SettingsPage::you()
         auto* box = static_cast<QHBoxLayout*>(warning->layout());
         auto* use = new PillButton(s.theme, say(Phrase::of("Use ", taken->suggestion)), false, Chime::tap, s.sound);
         const QString suggestion = taken->suggestion;
-        connect(use, &QAbstractButton::clicked, this, [this, suggestion] { s.defaults.set(userName, suggestion); });
+        connect(use, &QAbstractButton::clicked, this, [this, suggestion] { s.model.choose(userName, suggestion); });
         box->addWidget(use, 0, Qt::AlignVCenter);
         section->add(warning);
     }
@@ -689,7 +683,7 @@ QWidget* SettingsPage::languages()
                 action->setChecked(item.checked);
                 action->setEnabled(item.stores.has_value());
                 if (item.stores)
-                    connect(action, &QAction::triggered, this, [this, key, code = *item.stores] { m_reactions.write(key, code); });
+                    connect(action, &QAction::triggered, this, [this, key, code = *item.stores] { s.model.choose(key, code); });
             }
             popup.exec(button->mapToGlobal(QPoint(0, button->height())));
         });
@@ -728,7 +722,7 @@ QWidget* SettingsPage::appearance()
                {say(Phrase("light")), QStringLiteral("light")},
                {say(Phrase("dark")), QStringLiteral("dark")}},
               Appearance::rawValue(s.settings.appearance()),
-              [this](const QVariant& value) { m_reactions.write(platform::keys::appearance, value.toString()); })));
+              [this](const QVariant& value) { s.model.choose(platform::keys::appearance, value.toString()); })));
 
     // Ringed: the palette chosen. A stored name of no palette rings none, though the page is drawn
     // in the default palette then.
@@ -747,7 +741,7 @@ QWidget* SettingsPage::appearance()
         connect(swatch, &QAbstractButton::clicked, this, [this, id] {
             // A name being typed keeps the keyboard; otherwise no control keeps it.
             const bool typing = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
-            m_reactions.write(platform::keys::palette, id);
+            s.model.choose(platform::keys::palette, id);
             if (!typing)
                 QMetaObject::invokeMethod(
                     this, [] { if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus(); },
@@ -768,14 +762,14 @@ QWidget* SettingsPage::appearance()
                {fmt.whole(sample), QStringLiteral("whole")},
                {say(Phrase("icon")), QStringLiteral("icon")}},
               MenuBarStyles::rawValue(s.settings.menuBarStyle()),
-              [this](const QVariant& value) { m_reactions.write(menuBarStyle, value.toString()); })));
+              [this](const QVariant& value) { s.model.choose(menuBarStyle, value.toString()); })));
 
     section->add(toggle(s.theme,
                         new SettingsLabel(s.theme, say(Phrase("Pressed as you type")),
                                           say(Phrase("With every key, the finger in Vantel's tray mark presses its key "
                                                      "down and bounces back up. Still with animations turned down.")),
                                           false),
-                        s.defaults.get(menuBarPress), s.sound, [this](bool on) { m_reactions.write(menuBarPress, on); }));
+                        s.defaults.get(menuBarPress), s.sound, [this](bool on) { s.model.choose(menuBarPress, on); }));
     return section;
 }
 
@@ -795,7 +789,7 @@ QWidget* SettingsPage::goal()
                                           say(Phrase("When a new day starts, a note with the points the day before "
                                                      "earned. Spend them on the wheel in Your Vantel.")),
                                           false),
-                        s.defaults.get(pointsMessages), s.sound, [this](bool on) { m_reactions.write(pointsMessages, on); }));
+                        s.defaults.get(pointsMessages), s.sound, [this](bool on) { s.model.choose(pointsMessages, on); }));
     return section;
 }
 
@@ -819,7 +813,7 @@ QWidget* SettingsPage::sound()
                                      "mascot shushed, on a call or in your quiet hours. Off, Vantel makes no sound at all, "
                                      "the chime included.")),
                           false),
-        soundsOn, s.sound, [this](bool on) { m_reactions.write(sounds, on); }));
+        soundsOn, s.sound, [this](bool on) { s.model.choose(sounds, on); }));
 
     auto* chime = toggle(s.theme,
                          new SettingsLabel(s.theme, say(Phrase::of("Chime every ", fmt.compact(10000))),
@@ -838,7 +832,7 @@ QWidget* SettingsPage::sound()
                                             say(Phrase("A soft mechanical key's sound as you type, anywhere: each key its "
                                                        "own. Quiet on a call and while Vantel's shushed.")),
                                             false),
-                          typingOn, s.sound, [this](bool on) { m_reactions.write(typingSounds, on); });
+                          typingOn, s.sound, [this](bool on) { s.model.choose(typingSounds, on); });
     typing->setObjectName(QStringLiteral("typing"));
     dim(typing, !soundsOn);
     section->add(typing);
@@ -856,7 +850,7 @@ QWidget* SettingsPage::sound()
     }
     auto* picker = new ChipPicker(s.theme, styles, TypingSounds::rawValue(kind), {}, std::nullopt, false, s.sound);
     connect(picker, &ChipPicker::selected, this,
-            [this](const QVariant& value) { m_reactions.write(typingSoundsKind, value.toString()); });
+            [this](const QVariant& value) { s.model.choose(typingSoundsKind, value.toString()); });
     auto* hear = new PillButton(s.theme, PillButton::Symbol{QStringLiteral("play.fill")}, Chime::tap, s.sound);
     hear->setObjectName(QStringLiteral("hear"));
     hear->setToolTip(say(Phrase("hear it")));
@@ -872,7 +866,7 @@ QWidget* SettingsPage::sound()
                                   {{say(Phrase("Soft")), 0.3}, {say(Phrase("Medium")), 0.55}, {say(Phrase("Loud")), 0.85}},
                                   s.defaults.get(typingSoundsVolume), {}, std::nullopt, false, s.sound);
     connect(levels, &ChipPicker::selected, this,
-            [this](const QVariant& value) { m_reactions.write(typingSoundsVolume, value.toDouble()); });
+            [this](const QVariant& value) { s.model.choose(typingSoundsVolume, value.toDouble()); });
     auto* level = new SettingsRow(new SettingsLabel(s.theme, say(Phrase("How loud")), std::nullopt, false), levels);
     level->setObjectName(QStringLiteral("level"));
     dim(level, !styleOn);
@@ -882,7 +876,7 @@ QWidget* SettingsPage::sound()
                           new SettingsLabel(s.theme, say(Phrase("Mouse clicks too")),
                                             say(Phrase("A soft tick with each click, anywhere. Off unless you want it.")),
                                             false),
-                          s.defaults.get(clickSounds), s.sound, [this](bool on) { m_reactions.write(clickSounds, on); });
+                          s.defaults.get(clickSounds), s.sound, [this](bool on) { s.model.choose(clickSounds, on); });
     clicks->setObjectName(QStringLiteral("clicks"));
     dim(clicks, !styleOn);
     section->add(clicks);
@@ -898,7 +892,7 @@ QWidget* SettingsPage::breaks()
                                                      "Off, none of them comes. The speaker button's menu has the same switch.")),
                                           false),
                         !s.defaults.get(notificationsOff), s.sound,
-                        [this](bool on) { m_reactions.write(notificationsOff, !on); }));
+                        [this](bool on) { s.model.choose(notificationsOff, !on); }));
     section->add(toggle(s.theme,
                         new SettingsLabel(s.theme, say(Phrase("Break reminders")),
                                           say(Phrase("A nudge when tiredness reaches 100%. After that only if it climbs "
@@ -907,13 +901,13 @@ QWidget* SettingsPage::breaks()
                                                      "No notification ever comes within half an hour of another, or "
                                                      "during a call.")),
                                           false),
-                        s.defaults.get(breakReminders), s.sound, [this](bool on) { m_reactions.write(breakReminders, on); }));
+                        s.defaults.get(breakReminders), s.sound, [this](bool on) { s.model.choose(breakReminders, on); }));
 
     QList<ChipPicker::Option> lengths;
     for (const int minutes : {25, 50, 60, 90})
         lengths << ChipPicker::Option{say(Phrase::of(minutes, "m")), minutes};
     auto* picker = new ChipPicker(s.theme, lengths, s.defaults.get(breakMinutes), {}, std::nullopt, false, s.sound);
-    connect(picker, &ChipPicker::selected, this, [this](const QVariant& value) { m_reactions.write(breakMinutes, value.toInt()); });
+    connect(picker, &ChipPicker::selected, this, [this](const QVariant& value) { s.model.choose(breakMinutes, value.toInt()); });
     auto* after = new SettingsRow(new SettingsLabel(s.theme, say(Phrase("Remind after")), std::nullopt, false), picker);
     after->setObjectName(QStringLiteral("remindAfter"));
     dim(after, !s.defaults.get(breakReminders));
@@ -923,12 +917,12 @@ QWidget* SettingsPage::breaks()
                         new SettingsLabel(s.theme, say(Phrase("Eye breaks (20-20-20)")),
                                           say(Phrase("Now and then, a reminder to look about 6 m away for 20 seconds.")),
                                           false),
-                        s.defaults.get(eyeReminders), s.sound, [this](bool on) { m_reactions.write(eyeReminders, on); }));
+                        s.defaults.get(eyeReminders), s.sound, [this](bool on) { s.model.choose(eyeReminders, on); }));
     section->add(toggle(s.theme,
                         new SettingsLabel(s.theme, say(Phrase("Bedtime nudges")),
                                           say(SettingsCaptions::bedtime(s.model.sleepWindow())), false),
                         s.defaults.get(bedtimeReminders), s.sound,
-                        [this](bool on) { m_reactions.write(bedtimeReminders, on); }));
+                        [this](bool on) { s.model.choose(bedtimeReminders, on); }));
     section->add(new PlainText(s.theme, say(Phrase("There's no fixed rule for how often to stop: screen-work guidance asks for short, "
                                                    "frequent breaks, commonly 5\u201310 minutes after 50\u201360 minutes.")),
                                Fonts::ui(11.5), &Palette::tertiary, true));

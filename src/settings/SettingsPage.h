@@ -1,5 +1,4 @@
 #pragma once
-#include "settings/SettingsReactions.h"
 #include "games/HideAndSeek.h"
 #include "settings/SettingsServices.h"
 #include "text/InterfaceText.h"
@@ -82,7 +81,6 @@ private:
     const SettingsServices& s;
     QPointer<ModalPresenter> m_modals;
     InterfaceText m_texts;
-    SettingsReactions m_reactions;
     QScrollArea* m_scroller;
     QWidget* m_content = nullptr;
     QVBoxLayout* m_stack = nullptr;

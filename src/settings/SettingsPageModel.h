@@ -1,16 +1,18 @@
 #pragma once
 #include "activity/SleepWindow.h"
+#include "platform/DefaultsKey.h"
 #include "settings/MissingPermissions.h"
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 #include <utility>
 
 // What the settings page shows of the app's model, and what it asks the app to do. The composition
-// root keeps the state current and answers the requests; the page only reads the state, follows
-// `changed` and asks, so what it decides runs without widgets.
+// root keeps the state current and answers the requests (app/SettingsPageWires); the page only reads
+// the state and the stored settings, follows `changed` and asks, so it decides and writes nothing.
 class SettingsPageModel final : public QObject {
     Q_OBJECT
 public:
@@ -34,8 +36,16 @@ public:
     void setDay(qint64 todayPresses, bool chimesAtMilestones);
     // The desktop has no program for its notification settings, or it did not start.
     void notificationSettingsMissing() { emit notificationSettingsUnavailable(); }
+    // The interface language changed from the page.
+    void languageChosen() { emit languageChanged(); }
 
     // The page's side.
+    // A setting the user chose, to be stored; what a change sets off is decided where it is stored.
+    template <typename T>
+    void choose(const platform::DefaultsKey<T>& key, const std::type_identity_t<T>& value)
+    {
+        emit settingChosen(key.name, QVariant::fromValue(value), QVariant::fromValue(key.fallback));
+    }
     // A fresh read of the desktop's answers; the page asks for one as it opens.
     void refresh() { emit refreshRequested(); }
     void askKeyboard() { emit keyboardAccessRequested(); }  // its help comes back as permissionHelp
@@ -54,6 +64,10 @@ signals:
     void changed();
     void permissionHelp(const QString& help);
     void notificationSettingsUnavailable();
+    void languageChanged();  // the card's title follows it
+
+    // `fallback` is what the key reads as while it is absent, of the value's type.
+    void settingChosen(const QString& key, const QVariant& value, const QVariant& fallback);
 
     void refreshRequested();
     void keyboardAccessRequested();

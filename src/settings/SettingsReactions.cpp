@@ -1,5 +1,34 @@
 #include "settings/SettingsReactions.h"
 
+#include <limits>
+
+bool SettingsReactions::write(const QString& key, const QVariant& value, const QVariant& fallback)
+{
+    const QVariant before = read(key, fallback);
+    m_defaults.set(key, value);
+    if (before == value)
+        return false;
+    react(key);
+    return true;
+}
+
+QVariant SettingsReactions::read(const QString& key, const QVariant& fallback) const
+{
+    switch (fallback.typeId()) {
+    case QMetaType::Bool: return m_defaults.boolValue(key).value_or(fallback.toBool());
+    case QMetaType::Int: {
+        // A number beyond an int's range reads as absent, as for a typed read.
+        const auto stored = m_defaults.integer(key);
+        if (!stored || *stored < std::numeric_limits<int>::min() || *stored > std::numeric_limits<int>::max())
+            return fallback;
+        return int(*stored);
+    }
+    case QMetaType::Double: return m_defaults.number(key).value_or(fallback.toDouble());
+    case QMetaType::QString: return m_defaults.string(key).value_or(fallback.toString());
+    default: return m_defaults.value(key);
+    }
+}
+
 void SettingsReactions::react(const QString& key)
 {
     using namespace platform::keys;

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/DefaultsKey.h"
 
+#include <QVariant>
+
 #include <functional>
 
 // What the settings card sets off when the user changes a setting. A change is stored at once;
@@ -10,12 +12,12 @@
 class SettingsReactions {
 public:
     struct Effects {
-        std::function<void()> askNotifications = [] {};  // its answer refreshes the model's grants
-        std::function<void()> updateFlashGuard = [] {};  // asks for the screen where it must
-        std::function<void()> reveal = [] {};            // the chime of sounds switched on
-        std::function<void()> presentAgain = [] {};      // the card anew, in the new language
-        std::function<void()> prepareTyping = [] {};
-        std::function<void()> demoTyping = [] {};        // the newly chosen style, once
+        std::function<void()> askNotifications;  // its answer refreshes the model's grants
+        std::function<void()> updateFlashGuard;  // asks for the screen where it must
+        std::function<void()> reveal;            // the chime of sounds switched on
+        std::function<void()> presentAgain;      // the card anew, in the new language
+        std::function<void()> prepareTyping;
+        std::function<void()> demoTyping;        // the newly chosen style, once
     };
 
     SettingsReactions(platform::Defaults& defaults, Effects effects)
@@ -25,18 +27,17 @@ public:
     template <typename T>
     bool write(const platform::DefaultsKey<T>& key, const std::type_identity_t<T>& value)
     {
-        const T before = m_defaults.get(key);
-        m_defaults.set(key, value);
-        if (before == value)
-            return false;
-        react(key.name);
-        return true;
+        return write(key.name, QVariant::fromValue(value), QVariant::fromValue(key.fallback));
     }
+    // The same for a key by its name, read as the type of `fallback` (a bool, an int, a double or a
+    // string), and as `fallback` while it is absent or holds another type.
+    bool write(const QString& key, const QVariant& value, const QVariant& fallback);
 
     platform::Defaults& defaults() const { return m_defaults; }
 
 private:
     void react(const QString& key);
+    QVariant read(const QString& key, const QVariant& fallback) const;
 
     platform::Defaults& m_defaults;
     Effects m_effects;

@@ -58,6 +58,7 @@ struct WiredPage {
     SettingsPageModel model;
     QSignalSpy help{&model, &SettingsPageModel::permissionHelp};
     QSignalSpy settingsMissing{&model, &SettingsPageModel::notificationSettingsUnavailable};
+    QSignalSpy languages{&model, &SettingsPageModel::languageChanged};
 };
 
 const Wire<WiredPage> pageWires[] = {
@@ -117,6 +118,44 @@ const Wire<WiredPage> pageWires[] = {
      [](WiredPage& w) { return !w.chimesOut.played.empty(); }},
 };
 
+// A setting chosen on the page is stored, and what its change sets off reaches its part.
+const Wire<WiredPage> choiceWires[] = {
+    {"a chosen setting is stored", {},
+     [](WiredPage& w) { w.model.choose(platform::keys::breakMinutes, 25); },
+     [](WiredPage& w) { return w.rig.defaults.get(platform::keys::breakMinutes) == 25; }},
+    {"a reminder switched on asks for notifications",
+     [](WiredPage& w) { w.rig.defaults.set(platform::keys::eyeReminders, false); },
+     [](WiredPage& w) { w.model.choose(platform::keys::eyeReminders, true); },
+     [](WiredPage& w) { return w.rig.desktop.requests == 1 && w.rig.defaults.get(platform::keys::eyeReminders); }},
+    {"the softening switched on guards the screen",
+     [](WiredPage& w) { (void)w.rig.backlight.setLevel(0.5); },
+     [](WiredPage& w) { w.model.choose(platform::keys::softensFlashes, true); },
+     [](WiredPage& w) { return w.rig.flashGuard.running(); }},
+    {"sounds switched back on chime",
+     [](WiredPage& w) { w.rig.defaults.set(platform::keys::sounds, false); },
+     [](WiredPage& w) {
+         w.model.choose(platform::keys::sounds, true);
+         w.chimeSteps->run();
+     },
+     [](WiredPage& w) { return !w.chimesOut.played.empty(); }},
+    {"typing sounds switched back on are made ready",
+     [](WiredPage& w) { w.rig.defaults.set(platform::keys::typingSounds, false); },
+     [](WiredPage& w) {
+         w.model.choose(platform::keys::typingSounds, true);
+         w.typingSteps->run();
+     },
+     [](WiredPage& w) { return w.recordingsRead > 0; }},
+    {"another typing style is heard", {},
+     [](WiredPage& w) {
+         w.model.choose(platform::keys::typingSoundsKind, QStringLiteral("thock"));
+         w.typingSteps->advance(5);
+     },
+     [](WiredPage& w) { return !w.typingOut.played.empty(); }},
+    {"a new language retitles the card", {},
+     [](WiredPage& w) { w.model.choose(platform::keys::language, QStringLiteral("de")); },
+     [](WiredPage& w) { return w.languages.size() == 1; }},
+};
+
 } // namespace
 
 TEST(SettingsPageWires, EachRequestReachesThePartThatAnswersIt)
@@ -124,6 +163,26 @@ TEST(SettingsPageWires, EachRequestReachesThePartThatAnswersIt)
     const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
     expectEachWireReached<WiredPage>(pageWires);
     qputenv("XDG_CURRENT_DESKTOP", desktop);
+}
+
+TEST(SettingsPageWires, EachChosenSettingIsStoredAndWhatItSetsOffReachesItsPart)
+{
+    expectEachWireReached<WiredPage>(choiceWires);
+}
+
+TEST(SettingsPageWires, ASettingChosenAsItReadsSetsOffNothing)
+{
+    // Sounds and typing sounds read as on while the file holds neither: choosing on again is no change.
+    WiredPage page;
+    page.model.choose(platform::keys::sounds, true);
+    page.model.choose(platform::keys::typingSounds, true);
+    page.model.choose(platform::keys::language, page.rig.defaults.get(platform::keys::language));
+    page.chimeSteps->run();
+    page.typingSteps->run();
+    EXPECT_TRUE(page.chimesOut.played.empty());
+    EXPECT_EQ(page.recordingsRead, 0);
+    EXPECT_EQ(page.languages.size(), 0);
+    EXPECT_EQ(page.rig.defaults.find(platform::keys::sounds), true) << "stored all the same";
 }
 
 TEST(SettingsPageWires, ThePageReadsThePartsAsTheyChange)

@@ -17,6 +17,7 @@
 // Unasked it prints "pressed <name> <frame>" for every mouse button released in the program: the
 // widget that took it first (its object name, else its class), and the hiding place or nook it
 // lies in ("-" for none).
+#include "app/SettingsPageWires.h"
 #include "dashboard/LiveMascotRig.h"
 #include "SeekDeck.h"
 #include "support/AccountServer.h"
@@ -175,6 +176,7 @@ struct SeekWorld : ModelRig {
             .theme = theme, .defaults = defaults, .translations = translations, .words = words, .settings = settings,
             .clock = clock, .sound = [](Chime) {}, .model = settingsModel, .friends = state.get(), .updates = nullptr,
             .game = game.get(), .owner = nullptr, .dialogs = nullptr});
+        SettingsPageWires::storeChoices(settingsModel, defaults);
     }
 
     DashboardServices dashboard()

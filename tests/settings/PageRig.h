@@ -3,6 +3,7 @@
 #include "../ui/ThemeFixture.h"
 #include "SettingsRig.h"
 
+#include "app/SettingsPageWires.h"
 #include "games/HideAndSeek.h"
 #include "platform/fake/FakeClock.h"
 #include "settings/SettingsPage.h"
@@ -68,6 +69,8 @@ struct PageRig {
             chimes = on;
             model.setDay(today, chimes);
         });
+        // The settings chosen are stored as the program stores them.
+        SettingsPageWires::storeChoices(model, world.defaults);
     }
 
     // The page as the card shows it: the card's width less its insets.
