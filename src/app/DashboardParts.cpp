@@ -210,7 +210,7 @@ DashboardServices DashboardParts::services()
                     .workdayOnly = app.workdayOnly, .memory = app.memory, .feelings = app.feelings,
                     .news = app.news, .inventory = inventory, .store = app.store, .history = parts.history, .sound = app.soundWatch,
                     .reaction = reaction, .talk = talk, .weekdays = weekdays, .weekdaySaid = weekdaySaid,
-                    .computer = mac, .notices = notices, .model = HeaderWiring::talk(parts, clock),
+                    .computer = mac, .notices = notices, .model = told,
                     .character = [this] { return settings.mascot(); },
                     .factsSources = [this] { return factsSources(); },
                     .deviceNewsAt = [this]() -> std::optional<QDateTime> {

@@ -1,5 +1,6 @@
 #pragma once
 #include "activity/KeyNames.h"
+#include "app/HeaderWiring.h"
 #include "dashboard/DashboardServices.h"
 #include "dashboard/HeaderNotices.h"
 #include "games/DuelGames.h"
@@ -103,6 +104,7 @@ struct DashboardParts final : BorrowedViews, StageMascots {
     // The weekday lines said lately, kept for the run: a header built anew does not repeat them.
     SaidLately weekdaySaid{HeaderTalk::weekdaySaidKept};
     HeaderNotices notices;  // the bubble's notices in the notices' voice
+    HeaderWiring::Told told{parts, clock};  // the parts' state and news, for every header's talk
     ComputerTalk mac;
     HideAndSeek game;
     DuelGames duelGames;  // the darts games of the duels, outliving the friends tabs that show them

@@ -19,40 +19,108 @@ std::optional<HeaderTalk::Return> asTold(const std::optional<WorkSession::Return
 
 } // namespace
 
-HeaderTalk::Model HeaderWiring::talk(ModelParts& parts, const platform::Clock& clock)
+namespace HeaderWiring {
+
+MascotState Told::state(const QDateTime& at) const
 {
-    ModelParts* p = &parts;
-    const platform::Clock* time = &clock;
-    return HeaderTalk::Model{
-        .state = [p](const QDateTime& at) { return p->mascot.at(at, p->history.streak()); },
-        .mutedUntil = [p] { return p->muting.mutedUntil(); },
-        .onCall = [p] { return p->watchers.onCall(); },
-        .returned = [p] { return asTold(p->session.returned()); },
-        .takeReturn = [p, time](double within) { return asTold(p->session.takeReturn(within, time->now())); },
-        .takeUnmuted = [p]() -> std::optional<HeaderTalk::Unmuted> {
-            const auto unmuted = p->muting.takeUnmuted();
-            if (!unmuted)
-                return std::nullopt;
-            return HeaderTalk::Unmuted{.minutes = unmuted->minutes, .level = unmuted->level};
-        },
-        .soundNews = [p] { return p->watchers.soundNews(); },
-        .takeSoundNews = [p](bool call) { return p->watchers.takeSoundNews(call); },
-        .lidNews = [p] { return p->watchers.lidNews(); },
-        .takeLidNews = [p] { return p->watchers.takeLidNews(); },
-        .dimNoteWaits = [p] { return p->screen.dimNote().has_value(); },
-        .takeDimNote = [p] { return p->screen.takeDimNote(); },
-        .flashNoteWaits = [p] { return p->screen.flashNote().has_value(); },
-        .takeFlashNote = [p] { return p->screen.takeFlashNote(); },
-        .sulkLevel = [p](const QDateTime& at) { return p->muting.sulkLevel(at); },
-        .endSulk = [p] { p->muting.endSulk(); },
-        .freshness = [p] { return p->session.freshness(); },
-        .sleepWindow = [p] { return p->rhythm.sleepWindow(); },
-        .computerNewsAt = [p]() -> std::optional<QDateTime> {
-            const auto& latest = p->computerNews.latest();
-            return latest ? std::optional(latest->at) : std::nullopt;
-        },
-    };
+    return p.mascot.at(at, p.history.streak());
 }
+
+std::optional<QDateTime> Told::mutedUntil() const
+{
+    return p.muting.mutedUntil();
+}
+
+bool Told::onCall() const
+{
+    return p.watchers.onCall();
+}
+
+std::optional<HeaderTalk::Return> Told::returned() const
+{
+    return asTold(p.session.returned());
+}
+
+std::optional<HeaderTalk::Return> Told::takeReturn(double withinSeconds)
+{
+    return asTold(p.session.takeReturn(withinSeconds, m_clock.now()));
+}
+
+std::optional<HeaderTalk::Unmuted> Told::takeUnmuted()
+{
+    const auto unmuted = p.muting.takeUnmuted();
+    if (!unmuted)
+        return std::nullopt;
+    return HeaderTalk::Unmuted{.minutes = unmuted->minutes, .level = unmuted->level};
+}
+
+std::optional<SoundWatch::News> Told::soundNews() const
+{
+    return p.watchers.soundNews();
+}
+
+std::optional<SoundWatch::News> Told::takeSoundNews(bool call)
+{
+    return p.watchers.takeSoundNews(call);
+}
+
+std::optional<LidWatch::News> Told::lidNews() const
+{
+    return p.watchers.lidNews();
+}
+
+std::optional<LidWatch::News> Told::takeLidNews()
+{
+    return p.watchers.takeLidNews();
+}
+
+bool Told::dimNoteWaits() const
+{
+    return p.screen.dimNote().has_value();
+}
+
+std::optional<ScreenDimmer::Report> Told::takeDimNote()
+{
+    return p.screen.takeDimNote();
+}
+
+bool Told::flashNoteWaits() const
+{
+    return p.screen.flashNote().has_value();
+}
+
+std::optional<int> Told::takeFlashNote()
+{
+    return p.screen.takeFlashNote();
+}
+
+int Told::sulkLevel(const QDateTime& at) const
+{
+    return p.muting.sulkLevel(at);
+}
+
+void Told::endSulk()
+{
+    p.muting.endSulk();
+}
+
+double Told::freshness() const
+{
+    return p.session.freshness();
+}
+
+std::optional<SleepWindow> Told::sleepWindow() const
+{
+    return p.rhythm.sleepWindow();
+}
+
+std::optional<QDateTime> Told::computerNewsAt() const
+{
+    const auto& latest = p.computerNews.latest();
+    return latest ? std::optional(latest->at) : std::nullopt;
+}
+
+} // namespace HeaderWiring
 
 HeaderSources HeaderWiring::row(ModelParts& parts)
 {

@@ -18,7 +18,34 @@ class Defaults;
 namespace HeaderWiring {
 
 // The parts' state and news as the header's talk takes them.
-HeaderTalk::Model talk(ModelParts& parts, const platform::Clock& clock);
+class Told : public HeaderTalk::Model {
+public:
+    Told(ModelParts& parts, const platform::Clock& clock) : p(parts), m_clock(clock) {}
+
+    MascotState state(const QDateTime& at) const override;
+    std::optional<QDateTime> mutedUntil() const override;
+    bool onCall() const override;
+    std::optional<HeaderTalk::Return> returned() const override;
+    std::optional<HeaderTalk::Return> takeReturn(double withinSeconds) override;
+    std::optional<HeaderTalk::Unmuted> takeUnmuted() override;
+    std::optional<SoundWatch::News> soundNews() const override;
+    std::optional<SoundWatch::News> takeSoundNews(bool call) override;
+    std::optional<LidWatch::News> lidNews() const override;
+    std::optional<LidWatch::News> takeLidNews() override;
+    bool dimNoteWaits() const override;
+    std::optional<ScreenDimmer::Report> takeDimNote() override;
+    bool flashNoteWaits() const override;
+    std::optional<int> takeFlashNote() override;
+    int sulkLevel(const QDateTime& at) const override;
+    void endSulk() override;
+    double freshness() const override;
+    std::optional<SleepWindow> sleepWindow() const override;
+    std::optional<QDateTime> computerNewsAt() const override;
+
+private:
+    ModelParts& p;
+    const platform::Clock& m_clock;
+};
 // The mascot's state and mute as the header row reads them.
 HeaderSources row(ModelParts& parts);
 // Every change the header's watches follow: the parts the mascot's state is read from, the day

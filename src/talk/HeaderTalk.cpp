@@ -101,8 +101,7 @@ HeaderTalk::Waiting HeaderTalk::waiting(const QDateTime& now) const
         waiting.sound = news->at;
     if (const auto news = s.model.lidNews())
         waiting.lid = news->at;
-    if (s.model.computerNewsAt)
-        waiting.computer = s.model.computerNewsAt();
+    waiting.computer = s.model.computerNewsAt();
     if (const auto& news = s.store.speedNews())
         waiting.speed = news->at;
     if (s.deviceNewsAt)
@@ -230,7 +229,7 @@ std::optional<QString> HeaderTalk::cue(const MascotState& state)
 std::optional<HeaderTalk::Line> HeaderTalk::speakUp(const Moment& moment)
 {
     const QDateTime now = s.clock.now();
-    const Model& model = s.model;
+    Model& model = s.model;
     KeyStore& store = s.store;
     const KeyHistory& history = s.history;
     const std::optional<QString>& about = moment.cue;

@@ -56,28 +56,31 @@ public:
         int level = 0;  // the table of its length
     };
 
-    // The app's state of the moment and its news; each `take` hands a piece over once.
-    struct Model {
-        std::function<MascotState(const QDateTime& at)> state;
-        std::function<std::optional<QDateTime>()> mutedUntil;
-        std::function<bool()> onCall;
-        std::function<std::optional<Return>()> returned;
-        std::function<std::optional<Return>(double withinSeconds)> takeReturn;
-        std::function<std::optional<Unmuted>()> takeUnmuted;
-        std::function<std::optional<SoundWatch::News>()> soundNews;
-        std::function<std::optional<SoundWatch::News>(bool call)> takeSoundNews;
-        std::function<std::optional<LidWatch::News>()> lidNews;
-        std::function<std::optional<LidWatch::News>()> takeLidNews;
-        std::function<bool()> dimNoteWaits;
-        std::function<std::optional<ScreenDimmer::Report>()> takeDimNote;
-        std::function<bool()> flashNoteWaits;
-        std::function<std::optional<int>()> takeFlashNote;
-        std::function<int(const QDateTime& at)> sulkLevel;
-        std::function<void()> endSulk;
-        std::function<double()> freshness;
-        std::function<std::optional<SleepWindow>()> sleepWindow;
+    // The app's state of the moment and its news, from the model's parts (app/HeaderWiring); each
+    // `take` hands a piece over once.
+    class Model {
+    public:
+        virtual ~Model() = default;
+        virtual MascotState state(const QDateTime& at) const = 0;
+        virtual std::optional<QDateTime> mutedUntil() const = 0;
+        virtual bool onCall() const = 0;
+        virtual std::optional<Return> returned() const = 0;
+        virtual std::optional<Return> takeReturn(double withinSeconds) = 0;
+        virtual std::optional<Unmuted> takeUnmuted() = 0;
+        virtual std::optional<SoundWatch::News> soundNews() const = 0;
+        virtual std::optional<SoundWatch::News> takeSoundNews(bool call) = 0;
+        virtual std::optional<LidWatch::News> lidNews() const = 0;
+        virtual std::optional<LidWatch::News> takeLidNews() = 0;
+        virtual bool dimNoteWaits() const = 0;
+        virtual std::optional<ScreenDimmer::Report> takeDimNote() = 0;
+        virtual bool flashNoteWaits() const = 0;
+        virtual std::optional<int> takeFlashNote() = 0;
+        virtual int sulkLevel(const QDateTime& at) const = 0;
+        virtual void endSulk() = 0;
+        virtual double freshness() const = 0;
+        virtual std::optional<SleepWindow> sleepWindow() const = 0;
         // When the computer's newest news came.
-        std::function<std::optional<QDateTime>()> computerNewsAt = {};
+        virtual std::optional<QDateTime> computerNewsAt() const = 0;
     };
 
     // The notices' wording that the bubble borrows, in the mascot's voice; `name` is the mascot's.
@@ -112,7 +115,7 @@ public:
         SaidLately& weekdaySaid;  // the weekday lines said lately, shared by every header of a run
         ComputerTalk& computer;
         Notices& notices;
-        Model model;
+        Model& model;
         // The character shown and heard: the chosen one while it is owned, else razare.
         std::function<MascotCharacter()> character;
         // Where the chat's facts of the moment come from; without it, the stored days alone.

@@ -14,8 +14,10 @@
 #include "text/Translations.h"
 #include "ui/ModalPresenter.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace headertest {
 
@@ -73,13 +75,23 @@ struct HeaderTest : ModelFixture {
         words.install(deck);
     }
 
+    // The parts' state and news as the composition root tells them, but for the computer's news time.
+    struct Told final : HeaderWiring::Told {
+        Told(ModelParts& parts, const platform::Clock& clock, std::function<std::optional<QDateTime>()> newsAt)
+            : HeaderWiring::Told(parts, clock), newsAt(std::move(newsAt))
+        {
+        }
+        std::optional<QDateTime> computerNewsAt() const override { return newsAt ? newsAt() : std::nullopt; }
+        std::function<std::optional<QDateTime>()> newsAt;
+    };
+    std::vector<std::unique_ptr<Told>> tolds;  // one for each header built, living as long as the rig
+
     // What a header is built on here, as the composition root builds it: the friends client and the
     // computer's news time as given.
     DashboardHeader::Services services(const FriendsState* friends = nullptr,
                                        std::function<std::optional<QDateTime>()> computerNewsAt = {})
     {
-        HeaderTalk::Model told = HeaderWiring::talk(*parts, clock);
-        told.computerNewsAt = std::move(computerNewsAt);
+        HeaderTalk::Model& told = *tolds.emplace_back(std::make_unique<Told>(*parts, clock, std::move(computerNewsAt)));
         return DashboardHeader::Services{
             .clock = clock, .random = random, .alarms = alarms, .chimes = chimes, .acts = acts, .game = game,
             .friends = friends,

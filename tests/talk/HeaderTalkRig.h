@@ -62,46 +62,52 @@ struct HeaderTalkTest : ::testing::Test {
     std::optional<ScreenDimmer::Report> dimNote;
     std::optional<int> flashNote;
 
+    // The app's side, read from the values above.
+    struct Told final : HeaderTalk::Model {
+        explicit Told(HeaderTalkTest& test) : t(test) {}
+        MascotState state(const QDateTime&) const override { return t.state; }
+        std::optional<QDateTime> mutedUntil() const override { return t.mutedUntil; }
+        bool onCall() const override { return t.onCall; }
+        std::optional<HeaderTalk::Return> returned() const override { return t.returned; }
+        std::optional<HeaderTalk::Return> takeReturn(double within) override
+        {
+            if (!t.returned || t.returned->said || t.returned->at.secsTo(t.clock.now()) >= within)
+                return std::nullopt;
+            t.returned->said = true;
+            return t.returned;
+        }
+        std::optional<HeaderTalk::Unmuted> takeUnmuted() override { return std::exchange(t.unmuted, std::nullopt); }
+        std::optional<SoundWatch::News> soundNews() const override { return t.soundNews; }
+        std::optional<SoundWatch::News> takeSoundNews(bool call) override
+        {
+            if (!t.soundNews || (t.soundNews->what == SoundWatch::News::What::callEnded) != call)
+                return std::nullopt;
+            return std::exchange(t.soundNews, std::nullopt);
+        }
+        std::optional<LidWatch::News> lidNews() const override { return t.lidNews; }
+        std::optional<LidWatch::News> takeLidNews() override { return std::exchange(t.lidNews, std::nullopt); }
+        bool dimNoteWaits() const override { return t.dimNote.has_value(); }
+        std::optional<ScreenDimmer::Report> takeDimNote() override { return std::exchange(t.dimNote, std::nullopt); }
+        bool flashNoteWaits() const override { return t.flashNote.has_value(); }
+        std::optional<int> takeFlashNote() override { return std::exchange(t.flashNote, std::nullopt); }
+        int sulkLevel(const QDateTime&) const override { return t.state.sulking; }
+        void endSulk() override { t.state.sulking = 0; }
+        double freshness() const override { return 0.0; }
+        std::optional<SleepWindow> sleepWindow() const override { return std::nullopt; }
+        std::optional<QDateTime> computerNewsAt() const override { return std::nullopt; }
+        HeaderTalkTest& t;
+    };
+    Told told{*this};
+
     HeaderTalk lines{services()};
 
     HeaderTalk::Services services()
     {
-        HeaderTalk::Model model{
-            .state = [this](const QDateTime&) { return state; },
-            .mutedUntil = [this] { return mutedUntil; },
-            .onCall = [this] { return onCall; },
-            .returned = [this] { return returned; },
-            .takeReturn =
-                [this](double within) -> std::optional<HeaderTalk::Return> {
-                    if (!returned || returned->said || returned->at.secsTo(clock.now()) >= within)
-                        return std::nullopt;
-                    returned->said = true;
-                    return returned;
-                },
-            .takeUnmuted = [this] { return std::exchange(unmuted, std::nullopt); },
-            .soundNews = [this] { return soundNews; },
-            .takeSoundNews =
-                [this](bool call) -> std::optional<SoundWatch::News> {
-                    if (!soundNews || (soundNews->what == SoundWatch::News::What::callEnded) != call)
-                        return std::nullopt;
-                    return std::exchange(soundNews, std::nullopt);
-                },
-            .lidNews = [this] { return lidNews; },
-            .takeLidNews = [this] { return std::exchange(lidNews, std::nullopt); },
-            .dimNoteWaits = [this] { return dimNote.has_value(); },
-            .takeDimNote = [this] { return std::exchange(dimNote, std::nullopt); },
-            .flashNoteWaits = [this] { return flashNote.has_value(); },
-            .takeFlashNote = [this] { return std::exchange(flashNote, std::nullopt); },
-            .sulkLevel = [this](const QDateTime&) { return state.sulking; },
-            .endSulk = [this] { state.sulking = 0; },
-            .freshness = [] { return 0.0; },
-            .sleepWindow = [] { return std::optional<SleepWindow>(); },
-        };
         return HeaderTalk::Services{
             .clock = clock, .random = random, .defaults = defaults, .words = words, .workdayOnly = workdayOnly,
             .memory = memory, .feelings = feelings, .news = news, .inventory = inventory, .store = store,
             .history = history, .sound = sound, .reaction = reaction, .talk = talk, .weekdays = weekdays, .weekdaySaid = weekdaySaid,
-            .computer = mac, .notices = notices, .model = model,
+            .computer = mac, .notices = notices, .model = told,
             .character = [] { return MascotCharacter::razare; }};
     }
 

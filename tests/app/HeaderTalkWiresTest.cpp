@@ -1,0 +1,119 @@
+// Every piece of state and news the header's talk reads comes from the part that holds it, and
+// every piece it takes is taken from there, through the wiring the program uses.
+#include "EachWire.h"
+
+#include "app/HeaderWiring.h"
+#include "app/ModelParts.h"
+#include "support/ModelRig.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The model's parts on fakes, started, as the header's talk is told them.
+struct WiredHeader {
+    WiredHeader()
+    {
+        idleNow();
+        parts.model.start();
+    }
+
+    void idleNow() { rig.input.setSecondsSinceInput(double(lastInput.msecsTo(rig.clock.now())) / 1000.0); }
+    // Seconds of typing, one press and one tick a second.
+    void type(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            rig.clock.advance(1s);
+            rig.input.send(platform::InputTap::KeyEvent{});
+            lastInput = rig.clock.now();
+            idleNow();
+            parts.model.tick();
+        }
+    }
+    // The computer sleeps: no ticks at all.
+    void sleep(int seconds)
+    {
+        rig.clock.advance(std::chrono::seconds(seconds));
+        idleNow();
+    }
+
+    ModelRig rig;
+    QDateTime lastInput = rig.clock.now();
+    ModelParts parts{rig.services()};
+    HeaderWiring::Told told{parts, rig.clock};
+};
+
+const Wire<WiredHeader> headerWires[] = {
+    {"the mute", {},
+     [](WiredHeader& w) { w.parts.muting.mute(30); },
+     [](WiredHeader& w) { return w.told.mutedUntil() == w.rig.clock.now().addSecs(1800); }},
+    {"the mascot's state", {},
+     [](WiredHeader& w) { w.parts.muting.mute(30); },
+     [](WiredHeader& w) { return w.told.state(w.rig.clock.now()).muted; }},
+    {"a mute that ended is told once",
+     [](WiredHeader& w) { w.parts.muting.mute(30); },
+     [](WiredHeader& w) { w.parts.muting.endMute(); },
+     [](WiredHeader& w) { return w.told.takeUnmuted() && !w.parts.muting.takeUnmuted(); }},
+    {"the sulk after a mute", {},
+     [](WiredHeader& w) { w.parts.muting.mute(30); },
+     [](WiredHeader& w) { return w.told.sulkLevel(w.rig.clock.now().addSecs(4 * 60)) == 1; }},
+    {"the sulk ended",
+     [](WiredHeader& w) {
+         w.parts.muting.mute(30);
+         w.rig.clock.advance(30min);
+         w.parts.muting.endMute();
+     },
+     [](WiredHeader& w) { w.told.endSulk(); },
+     [](WiredHeader& w) { return w.parts.muting.sulkLevel(w.rig.clock.now()) == 0; }},
+    {"a return to the keys",
+     [](WiredHeader& w) { w.type(60); },
+     [](WiredHeader& w) {
+         w.sleep(7199);
+         w.type(1);
+     },
+     [](WiredHeader& w) { return w.told.returned() && w.told.returned()->seconds == 7200; }},
+    {"a return is taken from the session",
+     [](WiredHeader& w) {
+         w.type(60);
+         w.sleep(7199);
+         w.type(1);
+     },
+     [](WiredHeader& w) { (void)w.told.takeReturn(60); },
+     [](WiredHeader& w) { return w.parts.session.returned() && w.parts.session.returned()->said; }},
+    {"the freshness after a long rest", [](WiredHeader& w) { w.type(60); },
+     [](WiredHeader& w) {
+         w.sleep(7199);
+         w.type(1);
+     },
+     [](WiredHeader& w) { return w.told.freshness() == w.parts.session.freshness() && w.told.freshness() > 0; }},
+    {"the sound's news, taken once", {},
+     [](WiredHeader& w) {
+         emit w.rig.soundWatch.heard({.what = SoundWatch::News::What::headphonesIn, .at = w.rig.clock.now(), .call = {}});
+     },
+     [](WiredHeader& w) {
+         return w.told.soundNews() && w.told.takeSoundNews(false) && !w.parts.watchers.soundNews();
+     }},
+    {"the lid's news, taken once", {},
+     [](WiredHeader& w) {
+         LidWatch::News opened;
+         opened.what = LidWatch::Moment::opened;
+         opened.at = w.rig.clock.now();
+         emit w.rig.lidWatch.moved(opened);
+     },
+     [](WiredHeader& w) {
+         const bool read = w.told.lidNews().has_value();
+         (void)w.told.takeLidNews();
+         return read && !w.parts.watchers.lidNews();
+     }},
+};
+
+} // namespace
+
+TEST(HeaderTalkWires, EachPieceOfStateAndNewsComesFromItsPart)
+{
+    expectEachWireReached<WiredHeader>(headerWires);
+}
