@@ -1,3 +1,6 @@
+// Wires held here: between the long-lived services, where an earlier one must hear of a later one
+// (the settings to the sounds and the account, the workspace, session and displays to the watchers
+// and the screen's care); no view's.
 #include "app/AppServices.h"
 
 #include "app/ModelParts.h"

@@ -1,3 +1,6 @@
+// Wires held here: the dashboard window's services (its views' sources through ViewSources, the
+// header's talk through HeaderWiring), the friends and economy screens' borrowed views and stages,
+// and each live mascot view's following of its window and the wallet.
 #include "app/DashboardParts.h"
 
 #include "app/AppServices.h"

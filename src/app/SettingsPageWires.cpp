@@ -1,3 +1,6 @@
+// Wires held here: every request of the settings page's model (the desktop's answers, key capture,
+// notifications, launch at login, the milestone chime, the flash guard, the typing sounds, the
+// reveal chime, each setting chosen) and the state it shows; tested in tests/app/SettingsPageWiresTest.
 #include "app/SettingsPageWires.h"
 
 #include "app/ModelParts.h"

@@ -1,3 +1,5 @@
+// Wires held here: the settings card's services over the whole desktop (the owner check, the file
+// dialogs), its card and the gear's mark; the page's own requests through SettingsPageWires.
 #include "app/SettingsWiring.h"
 
 #include "app/AppServices.h"

@@ -1,3 +1,6 @@
+// Wires held here: every request of the tray panel's rows (the dashboard, launch at login, the chime,
+// notifications, key capture, the settings card, the copy of today's card, the update check, the
+// quit) and the switches and states it reads; tested in tests/app/TrayPanelWiresTest.
 #include "app/TrayPanelWires.h"
 
 #include "app/ModelParts.h"

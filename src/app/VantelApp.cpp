@@ -1,3 +1,7 @@
+// Wires held here: the tray item and its panel (the panel's own through TrayPanelWires), the
+// dashboard window's requests (settings, quit), the dashboard opener's askers (the notifications, a
+// later launch), the quit on SIGTERM, at logout and on a lost display, and the wallet's news, a
+// caught visitor and the screenshot keys to the mascot's mind and talk.
 #include "app/VantelApp.h"
 
 #include "activity/KeyHistory.h"

@@ -1,3 +1,6 @@
+// Wires held here: the dashboard banner's key capture, the header meter's work session, the silence
+// menu's mute, the settings request the dashboard takes, the tray's held presses and the changes
+// the tray panel follows.
 #include "app/ViewSources.h"
 
 #include "app/ModelParts.h"
