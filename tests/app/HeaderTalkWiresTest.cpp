@@ -1,10 +1,9 @@
 // Every piece of state and news the header's talk reads comes from the part that holds it, and
 // every piece it takes is taken from there, through the wiring the program uses.
 #include "EachWire.h"
+#include "WiredParts.h"
 
 #include "app/HeaderWiring.h"
-#include "app/ModelParts.h"
-#include "support/ModelRig.h"
 
 #include <gtest/gtest.h>
 
@@ -14,36 +13,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The model's parts on fakes, started, as the header's talk is told them.
-struct WiredHeader {
-    WiredHeader()
-    {
-        idleNow();
-        parts.model.start();
-    }
-
-    void idleNow() { rig.input.setSecondsSinceInput(double(lastInput.msecsTo(rig.clock.now())) / 1000.0); }
-    // Seconds of typing, one press and one tick a second.
-    void type(int seconds)
-    {
-        for (int i = 0; i < seconds; ++i) {
-            rig.clock.advance(1s);
-            rig.input.send(platform::InputTap::KeyEvent{});
-            lastInput = rig.clock.now();
-            idleNow();
-            parts.model.tick();
-        }
-    }
-    // The computer sleeps: no ticks at all.
-    void sleep(int seconds)
-    {
-        rig.clock.advance(std::chrono::seconds(seconds));
-        idleNow();
-    }
-
-    ModelRig rig;
-    QDateTime lastInput = rig.clock.now();
-    ModelParts parts{rig.services()};
+// The model's parts as the header's talk is told them.
+struct WiredHeader : WiredParts {
     HeaderWiring::Told told{parts, rig.clock};
 };
 

@@ -1,0 +1,101 @@
+// Every source the dashboard's smaller views and the tray item are handed reads the part that holds
+// it, and every request among them reaches that part, through the sources the program builds.
+#include "EachWire.h"
+#include "WiredParts.h"
+
+#include "app/ViewSources.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The parts on fakes, the views' sources over them, and what the follows among them were told.
+struct WiredSources : WiredParts {
+    WiredSources()
+    {
+        permission.onChange(&receiver, [this] { ++permissionChanges; });
+        permission.onHelp(&receiver, [this](const QString& help) { helpTold = help; });
+        tiredness.onChange(&receiver, [this] { ++sessionChanges; });
+        settingsRequest.onAsk(&receiver, [this] { ++settingsAsked; });
+        held.onChange(&receiver, [this] { ++heldChanges; });
+        ViewSources::panelChanges(parts)(&receiver, [this] { ++panelChanges; });
+    }
+    void missingAccess(platform::InputTap::Access access = platform::InputTap::Access::missing)
+    {
+        rig.input.setAccess(access, QStringLiteral("join input"));
+        parts.permissions.checkIfDue(rig.clock.now().addSecs(10));
+    }
+
+    PermissionBanner::Permission permission = ViewSources::permission(parts);
+    TirednessMeter::Session tiredness = ViewSources::tiredness(parts);
+    ShushMenuModel::Silence silence = ViewSources::silence(parts);
+    DashboardServices::SettingsRequest settingsRequest = ViewSources::settingsRequest(parts);
+    MenuBarItem::Held held = ViewSources::held(parts);
+    QObject receiver;
+    int permissionChanges = 0;
+    QString helpTold;
+    int sessionChanges = 0;
+    int settingsAsked = 0;
+    int heldChanges = 0;
+    int panelChanges = 0;
+};
+
+const Wire<WiredSources> sourceWires[] = {
+    // The dashboard's banner.
+    {"the banner: the grant missing", {},
+     [](WiredSources& w) { w.missingAccess(); },
+     [](WiredSources& w) { return !w.permission.granted() && w.permissionChanges > 0; }},
+    {"the banner: keys from some apps only", {},
+     [](WiredSources& w) { w.missingAccess(platform::InputTap::Access::partial); },
+     [](WiredSources& w) { return w.permission.reach() == PermissionBanner::Reach::someApps; }},
+    {"the banner's button asks for key capture, and its help comes back",
+     [](WiredSources& w) { w.missingAccess(); },
+     [](WiredSources& w) { w.permission.ask(); },
+     [](WiredSources& w) { return w.helpTold == QStringLiteral("join input"); }},
+    // The header's meter.
+    {"the meter: the fatigue of work", {},
+     [](WiredSources& w) { w.type(20 * 60); },
+     [](WiredSources& w) {
+         return w.tiredness.fatigue() > 0 && w.tiredness.fatigue() == w.parts.session.fatigue() && w.sessionChanges > 0;
+     }},
+    {"the meter: a rest", [](WiredSources& w) { w.type(60); },
+     [](WiredSources& w) { w.pause(60); },
+     [](WiredSources& w) { return w.tiredness.resting(); }},
+    {"the meter: the freshness after a long rest", [](WiredSources& w) { w.type(60); },
+     [](WiredSources& w) {
+         w.sleep(7199);
+         w.type(1);
+     },
+     [](WiredSources& w) { return w.tiredness.freshness() > 0; }},
+    // The silence menu.
+    {"the silence menu: the mute's end", {},
+     [](WiredSources& w) { w.parts.muting.mute(30); },
+     [](WiredSources& w) { return w.silence.until() == w.rig.clock.now().addSecs(1800); }},
+    {"the silence menu: a silence chosen", {},
+     [](WiredSources& w) { w.silence.start(60); },
+     [](WiredSources& w) { return w.parts.muting.mutedUntil() == w.rig.clock.now().addSecs(3600); }},
+    {"the silence menu: let it talk",
+     [](WiredSources& w) { w.parts.muting.mute(30); },
+     [](WiredSources& w) { w.silence.end(); },
+     [](WiredSources& w) { return !w.parts.muting.mutedUntil(); }},
+    // The settings card asked for from elsewhere, taken by the dashboard.
+    {"the dashboard takes a request for the settings", {},
+     [](WiredSources& w) { w.parts.model.setWantsSettings(true); },
+     [](WiredSources& w) { return w.settingsAsked == 1 && w.settingsRequest.take() && !w.parts.model.wantsSettings(); }},
+    // The tray item and the tray panel.
+    {"the tray's count holds the presses not yet stored", {},
+     [](WiredSources& w) { w.type(3); },
+     [](WiredSources& w) { return w.held.count() == w.parts.commit.countedAndHeld() && w.held.count() >= 3 && w.heldChanges > 0; }},
+    {"the tray panel follows the mute", {},
+     [](WiredSources& w) { w.parts.muting.mute(30); },
+     [](WiredSources& w) { return w.panelChanges > 0; }},
+};
+
+} // namespace
+
+TEST(ViewSourcesWires, EachSourceReadsItsPartAndEachRequestReachesIt)
+{
+    expectEachWireReached<WiredSources>(sourceWires);
+}
