@@ -38,7 +38,7 @@ struct DashboardServices {
     // A request for the settings card, from the tray's panel or the window's menu: `take` is true
     // once per request. `onAsk` connects `asked`, for the receiver's life, to new requests.
     struct SettingsRequest {
-        std::function<bool()> take = [] { return false; };
+        std::function<bool()> take;
         std::function<void(QObject* receiver, std::function<void()> asked)> onAsk = {};
     };
 
@@ -79,7 +79,7 @@ struct DashboardServices {
     // attention mark laid over the gear; none in views built alone.
     struct SettingsCard {
         std::function<ModalPresenter::Modal(ModalPresenter* modals)> modal = {};
-        std::function<void(QWidget* gear)> badge = [](QWidget*) {};
+        std::function<void(QWidget* gear)> badge = {};
     };
     SettingsCard settingsCard = {};
     // Asked when the main window is closed: true while the app has no other way back to it (no

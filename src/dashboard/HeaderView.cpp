@@ -207,7 +207,8 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     connect(m_settings, &QAbstractButton::clicked, this, &HeaderView::settingsClicked);
     row->addWidget(m_settings, 0, Qt::AlignVCenter);
     // The badge lies over the gear, whose clicks pass through it; the update callout hangs above it.
-    s.settingsCard.badge(m_settings);
+    if (s.settingsCard.badge)
+        s.settingsCard.badge(m_settings);
     if (s.game) {
         s.game->frames().tag(HidingPlace::home, m_area);
         s.game->frames().tag(HidingPlace::gear, m_settings);

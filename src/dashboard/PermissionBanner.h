@@ -23,12 +23,12 @@ public:
     // it, and what the user must do, as the desktop's answer says. Each `on...` connects its
     // function, for the receiver's life, to that change.
     struct Permission {
-        std::function<bool()> granted = [] { return true; };
-        std::function<Reach()> reach = [] { return Reach::nothing; };
+        std::function<bool()> granted;
+        std::function<Reach()> reach;
         // Time at the computer is counted (the session tells the idle time), keys or not.
-        std::function<bool()> timeCounted = [] { return false; };
+        std::function<bool()> timeCounted;
         std::function<void(QObject* receiver, std::function<void()> changed)> onChange = {};
-        std::function<void()> ask = [] {};
+        std::function<void()> ask;
         std::function<void(QObject* receiver, std::function<void(const QString&)> help)> onHelp = {};
     };
 

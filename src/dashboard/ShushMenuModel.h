@@ -21,10 +21,10 @@ class ShushMenuModel {
 public:
     // The app's silence: when it ends, starting one and ending it.
     struct Silence {
-        std::function<std::optional<QDateTime>()> until = [] { return std::optional<QDateTime>(); };
+        std::function<std::optional<QDateTime>()> until;
         // For so many minutes; nothing: the rest of the day.
-        std::function<void(std::optional<int> minutes)> start = [](std::optional<int>) {};
-        std::function<void()> end = [] {};
+        std::function<void(std::optional<int> minutes)> start;
+        std::function<void()> end;
     };
 
     struct Services {

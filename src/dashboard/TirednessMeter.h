@@ -16,9 +16,9 @@ public:
     // What the meter reads of the user at the keys. `onChange` connects `changed`, for the
     // receiver's life, to the session's changes.
     struct Session {
-        std::function<double()> fatigue = [] { return 0.0; };
-        std::function<bool()> resting = [] { return false; };
-        std::function<double()> freshness = [] { return 0.0; };
+        std::function<double()> fatigue;
+        std::function<bool()> resting;
+        std::function<double()> freshness;
         std::function<void(QObject* receiver, std::function<void()> changed)> onChange = {};
     };
 

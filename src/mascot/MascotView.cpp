@@ -289,7 +289,7 @@ void MascotView::refresh()
     setAccessibleName(MascotViewModel::accessibleName(character, m_sources.describe(current)));
     if (m_light) {
         // The light only while the brightness is known; the post stands either way.
-        m_level = m_sources.brightness();
+        m_level = m_sources.brightness ? m_sources.brightness() : std::nullopt;
         m_light->setShown(m_level.has_value());
         m_light->set(m_level, lampCostume(m_sources.inventory));
     }

@@ -31,7 +31,7 @@ public:
         const Inventory& inventory;
         const platform::Clock& clock;
         // The display's brightness, 0 to 1, that lights the lamp; none when unknown.
-        std::function<std::optional<double>()> brightness = [] { return std::nullopt; };
+        std::function<std::optional<double>()> brightness = {};
     };
 
     MascotView(const MascotHost::Services& services, Sources sources, qreal size, bool showsLamp,

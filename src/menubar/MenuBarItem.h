@@ -39,7 +39,7 @@ public:
     // receiver's life, to their changes.
     struct Held {
         std::function<qint64()> count = {};
-        std::function<bool()> thousand = [] { return false; };
+        std::function<bool()> thousand;
         std::function<void(QObject* receiver, std::function<void()> changed)> onChange = {};
     };
 

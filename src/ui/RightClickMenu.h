@@ -23,7 +23,7 @@ public:
         QString title;  // already in the interface language; shown lower-cased, as plain text
         QString icon;   // a symbol name of the icon table; an unknown name shows no icon
         bool enabled = true;
-        std::function<void()> action = [] {};
+        std::function<void()> action = {};  // none: an entry that does nothing, as a disabled one
     };
     using Items = std::function<QList<Item>()>;
 
