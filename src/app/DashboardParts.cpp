@@ -244,7 +244,9 @@ DashboardServices DashboardParts::services()
         .keyLayout = &keyLayout,
         .permission = ViewSources::permission(parts),
         .tiredness = ViewSources::tiredness(parts),
-        .silence = ViewSources::silence(parts),
+        .silenceMenu = [this](const QString& name, QObject* parent) {
+            return ViewSources::silenceMenu(parts, defaults, clock, Chimes::pressPlayer(&app.chimes), name, parent);
+        },
         .settingsRequest = ViewSources::settingsRequest(parts),
         .header = HeaderWiring::row(parts),
         .inventory = &inventory,

@@ -272,9 +272,9 @@ MenuBarView* VantelApp::makePanel()
                     .line(name, *m_defaults, m_services->translations, m_services->words);
             },
             .openSilenceMenu = [this](QWidget* anchor, const QString& name) {
-                const ShushMenuModel::Services menuServices{ViewSources::silence(*m_parts), *m_defaults,
-                                                            *m_clock, Chimes::pressPlayer(&m_services->chimes)};
-                auto* menu = new ShushMenu(menuServices, name, *m_panelTexts, anchor, &m_dashboardParts->theme);
+                auto* silence = ViewSources::silenceMenu(*m_parts, *m_defaults, *m_clock,
+                                                         Chimes::pressPlayer(&m_services->chimes), name, nullptr);
+                auto* menu = new ShushMenu(silence, *m_panelTexts, anchor, &m_dashboardParts->theme);
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
             },

@@ -40,12 +40,17 @@ TirednessMeter::Session tiredness(const ModelParts& parts)
             .onChange = ModelPart::follow({&session})};
 }
 
-ShushMenuModel::Silence silence(ModelParts& parts)
+ShushMenuModel* silenceMenu(ModelParts& parts, platform::Defaults& defaults, const platform::Clock& clock,
+                            std::function<void(Chime)> play, const QString& name, QObject* parent)
 {
     Muting& muting = parts.muting;
-    return {.until = [&muting] { return muting.mutedUntil(); },
-            .start = [&muting](std::optional<int> minutes) { muting.mute(minutes); },
-            .end = [&muting] { muting.endMute(); }};
+    auto* model = new ShushMenuModel({.until = [&muting] { return muting.mutedUntil(); }, .defaults = defaults,
+                                      .clock = clock, .play = std::move(play)},
+                                     name, parent);
+    QObject::connect(model, &ShushMenuModel::silenceRequested, &muting,
+                     [&muting](std::optional<int> minutes) { muting.mute(minutes); });
+    QObject::connect(model, &ShushMenuModel::silenceEndRequested, &muting, [&muting] { muting.endMute(); });
+    return model;
 }
 
 DashboardServices::SettingsRequest settingsRequest(ModelParts& parts)

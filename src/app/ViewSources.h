@@ -4,6 +4,10 @@
 #include "menubar/MenuBarItem.h"
 
 class ModelParts;
+namespace platform {
+class Clock;
+class Defaults;
+}
 
 // What the views read of the model: each view is handed the part it shows, through the narrow
 // services it declares, and follows that part's own signal. The composition root builds the views
@@ -14,8 +18,9 @@ namespace ViewSources {
 PermissionBanner::Permission permission(ModelParts& parts);
 // The work session, for the header's tiredness meter.
 TirednessMeter::Session tiredness(const ModelParts& parts);
-// The mute, for the silence menu.
-ShushMenuModel::Silence silence(ModelParts& parts);
+// The silence menu's model over the mute, its requests answered by it.
+ShushMenuModel* silenceMenu(ModelParts& parts, platform::Defaults& defaults, const platform::Clock& clock,
+                            std::function<void(Chime)> play, const QString& name, QObject* parent);
 // A request for the settings card, taken by the dashboard.
 DashboardServices::SettingsRequest settingsRequest(ModelParts& parts);
 // The presses held back from the store, for the tray's count.

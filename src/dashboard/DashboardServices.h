@@ -73,7 +73,8 @@ struct DashboardServices {
     // The parts of the model the views read, with their changes.
     PermissionBanner::Permission permission = {};  // key capture, for the banner
     TirednessMeter::Session tiredness = {};        // the work session, for the header's meter
-    ShushMenuModel::Silence silence = {};          // for the header's silence menu
+    // The model of the header's silence menu, made and wired by the composition root.
+    std::function<ShushMenuModel*(const QString& name, QObject* parent)> silenceMenu = {};
     SettingsRequest settingsRequest = {};
     // The settings card, built afresh at every opening over the window's presenter, and the
     // attention mark laid over the gear; none in views built alone.

@@ -186,7 +186,7 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
 
     m_silence = new PillButton(s.theme, PillButton::Symbol{QStringLiteral("speaker.wave.2")}, Chime::tap, s.sound, this);
     const QString name = HeaderLooks::mascotName(s.settings.mascot());
-    m_menu = new ShushMenu({s.silence, s.defaults, s.clock, s.sound}, name, m_texts, this, &s.theme);
+    m_menu = new ShushMenu(s.silenceMenu(name, this), m_texts, this, &s.theme);
     connect(m_silence, &QAbstractButton::clicked, this,
             [this] { m_menu->popup(m_silence->mapToGlobal(QPoint(0, m_silence->height() + 4))); });
     row->addWidget(m_silence, 0, Qt::AlignVCenter);

@@ -4,10 +4,10 @@
 #include "text/InterfaceText.h"
 #include "ui/MenuLook.h"
 
-ShushMenu::ShushMenu(const ShushMenuModel::Services& services, QString name, const InterfaceText& texts,
-                     QWidget* parent, const Theme* theme)
-    : QMenu(parent), m_services(services), m_name(std::move(name)), m_texts(texts), m_theme(theme)
+ShushMenu::ShushMenu(ShushMenuModel* model, const InterfaceText& texts, QWidget* parent, const Theme* theme)
+    : QMenu(parent), m_model(model), m_texts(texts), m_theme(theme)
 {
+    m_model->setParent(this);
     if (m_theme)
         MenuLook::dress(*this, *m_theme);
     connect(this, &QMenu::aboutToShow, this, &ShushMenu::rebuild);
@@ -18,9 +18,8 @@ void ShushMenu::rebuild()
     clear();
     if (m_theme)
         MenuLook::dress(*this, *m_theme);  // the palette may have changed since the last opening
-    const ShushMenuModel model(m_services, m_name);
     const Language language = m_texts.language();
-    const auto entries = model.entries([language](const QDateTime& at) { return HeaderLooks::shortTime(at, language); });
+    const auto entries = m_model->entries([language](const QDateTime& at) { return HeaderLooks::shortTime(at, language); });
     for (const auto& entry : entries) {
         using Kind = ShushMenuModel::Entry::Kind;
         if (entry.kind == Kind::separator) {
@@ -40,7 +39,7 @@ void ShushMenu::rebuild()
         } else if (entry.kind == Kind::text) {
             action->setEnabled(false);
         } else {
-            connect(action, &QAction::triggered, this, [model, entry] { model.perform(entry); });
+            connect(action, &QAction::triggered, this, [this, entry] { m_model->perform(entry); });
         }
     }
 }

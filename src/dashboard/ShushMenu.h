@@ -10,16 +10,16 @@ class Theme;
 // silence and the two switches as they are at that moment.
 class ShushMenu final : public QMenu {
 public:
-    // With a theme the menu is drawn in its palette.
-    ShushMenu(const ShushMenuModel::Services& services, QString name, const InterfaceText& texts,
-              QWidget* parent = nullptr, const Theme* theme = nullptr);
+    // The model, wired by whoever made it, becomes the menu's child. With a theme the menu is drawn
+    // in its palette.
+    ShushMenu(ShushMenuModel* model, const InterfaceText& texts, QWidget* parent = nullptr,
+              const Theme* theme = nullptr);
 
     // Fills the menu now; opening it does the same.
     void rebuild();
 
 private:
-    ShushMenuModel::Services m_services;
-    QString m_name;
+    ShushMenuModel* m_model;
     const InterfaceText& m_texts;
     const Theme* m_theme;
 };

@@ -10,7 +10,7 @@ QList<ShushMenuModel::Entry> ShushMenuModel::entries(const std::function<QString
 {
     using Kind = Entry::Kind;
     QList<Entry> entries;
-    const auto until = s.silence.until();
+    const auto until = s.until();
     if (HeaderLooks::silenced(until, s.clock.now())) {
         entries << Entry{Kind::button, Phrase::of("let ", m_name, " talk again"), Action::letTalk};
         entries << Entry{Kind::text, Phrase::of("silent until ", endTime(*until))};
@@ -33,13 +33,13 @@ QList<ShushMenuModel::Entry> ShushMenuModel::entries(const std::function<QString
     return entries;
 }
 
-void ShushMenuModel::perform(const Entry& entry) const
+void ShushMenuModel::perform(const Entry& entry)
 {
     // The player refuses every sound while a silence runs, and decides when it is called: the
     // silence ends before its sound, and the shush sound starts before the silence does.
     switch (entry.action) {
     case Action::letTalk:
-        s.silence.end();
+        emit silenceEndRequested();
         s.play(Chime::switchOn);
         return;
     case Action::timed: {
@@ -47,7 +47,7 @@ void ShushMenuModel::perform(const Entry& entry) const
         if (entry.choice < 0 || entry.choice >= choices.size())
             return;
         s.play(Chime::shush);
-        s.silence.start(choices.at(entry.choice).minutes);
+        emit silenceRequested(choices.at(entry.choice).minutes);
         return;
     }
     case Action::typingSounds: {

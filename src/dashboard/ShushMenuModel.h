@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -15,20 +16,14 @@ class Defaults;
 }
 
 // The silence menu's content and what each entry does: end a running silence, silence everything
-// for a chosen time, or switch the typing sounds or the notifications alone. Built afresh at every
-// opening; keeps nothing between them.
-class ShushMenuModel {
+// for a chosen time, or switch the typing sounds or the notifications alone. Its entries are read
+// afresh at every opening; starting and ending the silence are requests, answered where the menu
+// is made (app/ViewSources).
+class ShushMenuModel final : public QObject {
+    Q_OBJECT
 public:
-    // The app's silence: when it ends, starting one and ending it.
-    struct Silence {
-        std::function<std::optional<QDateTime>()> until;
-        // For so many minutes; nothing: the rest of the day.
-        std::function<void(std::optional<int> minutes)> start;
-        std::function<void()> end;
-    };
-
     struct Services {
-        Silence silence;
+        std::function<std::optional<QDateTime>()> until;  // when the app's silence ends
         platform::Defaults& defaults;
         const platform::Clock& clock;
         std::function<void(Chime)> play;  // an interface sound, now
@@ -44,11 +39,18 @@ public:
         int choice = -1;  // the timed entry's place in Shush::choices()
     };
 
-    ShushMenuModel(const Services& services, QString name) : s(services), m_name(std::move(name)) {}
+    ShushMenuModel(const Services& services, QString name, QObject* parent = nullptr)
+        : QObject(parent), s(services), m_name(std::move(name))
+    {
+    }
 
     // Top to bottom; `endTime` writes the silence's end in the menu's locale.
     QList<Entry> entries(const std::function<QString(const QDateTime&)>& endTime) const;
-    void perform(const Entry& entry) const;
+    void perform(const Entry& entry);
+
+signals:
+    void silenceRequested(std::optional<int> minutes);  // nothing: the rest of the day
+    void silenceEndRequested();
 
 private:
     Services s;

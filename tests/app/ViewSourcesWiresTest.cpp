@@ -22,18 +22,37 @@ struct WiredSources : WiredParts {
         held.onChange(&receiver, [this] { ++heldChanges; });
         ViewSources::panelChanges(parts)(&receiver, [this] { ++panelChanges; });
     }
+    QList<ShushMenuModel::Entry> entries() const
+    {
+        return silence.entries([](const QDateTime& at) { return at.toUTC().toString(QStringLiteral("HH:mm")); });
+    }
+    bool has(const QString& title) const
+    {
+        for (const auto& entry : entries())
+            if (entry.title.written() == title)
+                return true;
+        return false;
+    }
+    void choose(const QString& title)
+    {
+        for (const auto& entry : entries())
+            if (entry.title.written() == title)
+                return silence.perform(entry);
+        ADD_FAILURE() << "no entry " << title.toStdString();
+    }
     void missingAccess(platform::InputTap::Access access = platform::InputTap::Access::missing)
     {
         rig.input.setAccess(access, QStringLiteral("join input"));
         parts.permissions.checkIfDue(rig.clock.now().addSecs(10));
     }
 
+    QObject receiver;
     PermissionBanner::Permission permission = ViewSources::permission(parts);
     TirednessMeter::Session tiredness = ViewSources::tiredness(parts);
-    ShushMenuModel::Silence silence = ViewSources::silence(parts);
+    ShushMenuModel& silence = *ViewSources::silenceMenu(parts, rig.defaults, rig.clock, [](Chime) {},
+                                                        QStringLiteral("razare"), &receiver);
     DashboardServices::SettingsRequest settingsRequest = ViewSources::settingsRequest(parts);
     MenuBarItem::Held held = ViewSources::held(parts);
-    QObject receiver;
     int permissionChanges = 0;
     QString helpTold;
     int sessionChanges = 0;
@@ -72,13 +91,13 @@ const Wire<WiredSources> sourceWires[] = {
     // The silence menu.
     {"the silence menu: the mute's end", {},
      [](WiredSources& w) { w.parts.muting.mute(30); },
-     [](WiredSources& w) { return w.silence.until() == w.rig.clock.now().addSecs(1800); }},
+     [](WiredSources& w) { return w.has(QStringLiteral("silent until 08:30")); }},
     {"the silence menu: a silence chosen", {},
-     [](WiredSources& w) { w.silence.start(60); },
+     [](WiredSources& w) { w.choose(QStringLiteral("stfu for 1 hour")); },
      [](WiredSources& w) { return w.parts.muting.mutedUntil() == w.rig.clock.now().addSecs(3600); }},
     {"the silence menu: let it talk",
      [](WiredSources& w) { w.parts.muting.mute(30); },
-     [](WiredSources& w) { w.silence.end(); },
+     [](WiredSources& w) { w.choose(QStringLiteral("let razare talk again")); },
      [](WiredSources& w) { return !w.parts.muting.mutedUntil(); }},
     // The settings card asked for from elsewhere, taken by the dashboard.
     {"the dashboard takes a request for the settings", {},

@@ -42,7 +42,10 @@ struct HeaderMindTest : HeaderTest {
                     return mind;
                 },
             .game = &game, .friends = nullptr, .makeMascot = {}, .copyCard = {},
-            .tiredness = ViewSources::tiredness(*parts), .silence = ViewSources::silence(*parts),
+            .tiredness = ViewSources::tiredness(*parts),
+            .silenceMenu = [this](const QString& name, QObject* parent) {
+                return ViewSources::silenceMenu(*parts, defaults, clock, {}, name, parent);
+            },
             .header = HeaderWiring::row(*parts)};
     }
     // The same with the live mascot under its lamp.

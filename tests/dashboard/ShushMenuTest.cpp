@@ -7,21 +7,24 @@ namespace {
 
 using Kind = ShushMenuModel::Entry::Kind;
 
-// The menu over the model rig, with a player that hears only what a real one would: nothing while
-// a silence runs.
+// The menu over the model rig, its requests answered by the mute, with a player that hears only
+// what a real one would: nothing while a silence runs.
 struct ShushMenuTest : ModelFixture {
     QList<Chime> heard;
     QList<Chime> asked;
-    ShushMenuModel menu{{{.until = [this] { return parts->muting.mutedUntil(); },
-                          .start = [this](std::optional<int> minutes) { parts->muting.mute(minutes); },
-                          .end = [this] { parts->muting.endMute(); }},
-                         defaults, clock,
-                         [this](Chime chime) {
+    ShushMenuModel menu{{.until = [this] { return parts->muting.mutedUntil(); }, .defaults = defaults, .clock = clock,
+                         .play = [this](Chime chime) {
                              asked << chime;
                              if (!parts->muting.isMuted())
                                  heard << chime;
                          }},
                         QStringLiteral("razare")};
+    QMetaObject::Connection starts = QObject::connect(&menu, &ShushMenuModel::silenceRequested, [this](std::optional<int> minutes) {
+        parts->muting.mute(minutes);
+    });
+    QMetaObject::Connection ends = QObject::connect(&menu, &ShushMenuModel::silenceEndRequested, [this] {
+        parts->muting.endMute();
+    });
 
     QList<ShushMenuModel::Entry> entries() const
     {

@@ -41,7 +41,10 @@ struct ViewsTest : ModelFixture {
                                  .copyCard = {},
                                  .permission = ViewSources::permission(*parts),
                                  .tiredness = ViewSources::tiredness(*parts),
-                                 .silence = ViewSources::silence(*parts),
+                                 .silenceMenu = [this](const QString& name, QObject* parent) {
+                                     return ViewSources::silenceMenu(*parts, defaults, clock,
+                                                                     [this](Chime chime) { sounds << chime; }, name, parent);
+                                 },
                                  .settingsRequest = ViewSources::settingsRequest(*parts),
                                  .header = HeaderWiring::row(*parts)};
     }

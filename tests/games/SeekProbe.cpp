@@ -190,7 +190,9 @@ struct SeekWorld : ModelRig {
             .copyCard = {},
             .permission = ViewSources::permission(*parts),
             .tiredness = ViewSources::tiredness(*parts),
-            .silence = ViewSources::silence(*parts),
+            .silenceMenu = [this](const QString& name, QObject* parent) {
+                return ViewSources::silenceMenu(*parts, defaults, clock, [](Chime) {}, name, parent);
+            },
             .settingsRequest = ViewSources::settingsRequest(*parts),
             .settingsCard = {.modal = [page](ModalPresenter* modals) { return SettingsPage::card(*page, modals); }},
             .header = HeaderWiring::row(*parts)};
