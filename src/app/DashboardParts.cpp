@@ -242,7 +242,7 @@ DashboardServices DashboardParts::services()
             },
         .keyNames = &keyNames,
         .keyLayout = &keyLayout,
-        .permission = ViewSources::permission(parts),
+        .permission = keyAccess.get(),
         .tiredness = ViewSources::tiredness(parts),
         .silenceMenu = [this](const QString& name, QObject* parent) {
             return ViewSources::silenceMenu(parts, defaults, clock, Chimes::pressPlayer(&app.chimes), name, parent);

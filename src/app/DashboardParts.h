@@ -1,6 +1,7 @@
 #pragma once
 #include "activity/KeyNames.h"
 #include "app/HeaderWiring.h"
+#include "app/ViewSources.h"
 #include "dashboard/DashboardServices.h"
 #include "dashboard/HeaderNotices.h"
 #include "games/DuelGames.h"
@@ -105,6 +106,7 @@ struct DashboardParts final : BorrowedViews, StageMascots {
     SaidLately weekdaySaid{HeaderTalk::weekdaySaidKept};
     HeaderNotices notices;  // the bubble's notices in the notices' voice
     HeaderWiring::Told told{parts, clock};  // the parts' state and news, for every header's talk
+    std::unique_ptr<KeyAccessModel> keyAccess = ViewSources::keyAccess(parts);  // for every dashboard's banner
     ComputerTalk mac;
     HideAndSeek game;
     DuelGames duelGames;  // the darts games of the duels, outliving the friends tabs that show them

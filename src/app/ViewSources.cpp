@@ -1,34 +1,40 @@
-// Wires held here: the dashboard banner's key capture, the header meter's work session, the silence
+// Wires held here: the dashboard's key capture for its banner, the header meter's work session, the silence
 // menu's mute, the settings request the dashboard takes, the tray's held presses and the changes
 // the tray panel follows.
 #include "app/ViewSources.h"
 
 #include "app/ModelParts.h"
+#include "dashboard/KeyAccessModel.h"
 
 namespace ViewSources {
 
-PermissionBanner::Permission permission(ModelParts& parts)
+std::unique_ptr<KeyAccessModel> keyAccess(ModelParts& parts)
 {
+    auto model = std::make_unique<KeyAccessModel>();
+    KeyAccessModel* access = model.get();
     Permissions& permissions = parts.permissions;
-    return {.granted = [&permissions] { return permissions.hasPermission(); },
-            .reach = [&permissions] {
-                switch (permissions.access()) {
-                case platform::InputTap::Access::partial:
-                    return PermissionBanner::Reach::someApps;
-                case platform::InputTap::Access::unavailable:
-                    return PermissionBanner::Reach::noKeyboard;
-                case platform::InputTap::Access::granted:
-                case platform::InputTap::Access::missing:
-                    break;
-                }
-                return PermissionBanner::Reach::nothing;
-            },
-            .timeCounted = [&permissions] { return permissions.timeCounted(); },
-            .onChange = ModelPart::follow({&permissions}),
-            .ask = [&permissions] { permissions.openPermissionSettings(); },
-            .onHelp = [&permissions](QObject* receiver, std::function<void(const QString&)> help) {
-                QObject::connect(&permissions, &Permissions::permissionHelp, receiver, std::move(help));
-            }};
+    const auto state = [access, &permissions] {
+        const auto reach = [&permissions] {
+            switch (permissions.access()) {
+            case platform::InputTap::Access::partial:
+                return KeyAccessModel::Reach::someApps;
+            case platform::InputTap::Access::unavailable:
+                return KeyAccessModel::Reach::noKeyboard;
+            case platform::InputTap::Access::granted:
+            case platform::InputTap::Access::missing:
+                break;
+            }
+            return KeyAccessModel::Reach::nothing;
+        };
+        access->setState({.granted = permissions.hasPermission(), .reach = reach(),
+                          .timeCounted = permissions.timeCounted()});
+    };
+    state();
+    QObject::connect(&permissions, &ModelPart::changed, access, state);
+    QObject::connect(&permissions, &Permissions::permissionHelp, access, &KeyAccessModel::tellHelp);
+    QObject::connect(access, &KeyAccessModel::accessRequested, &permissions,
+                     [&permissions] { permissions.openPermissionSettings(); });
+    return model;
 }
 
 TirednessMeter::Session tiredness(const ModelParts& parts)

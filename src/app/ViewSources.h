@@ -3,6 +3,8 @@
 #include "dashboard/DashboardServices.h"
 #include "menubar/MenuBarItem.h"
 
+#include <memory>
+
 class ModelParts;
 namespace platform {
 class Clock;
@@ -14,8 +16,8 @@ class Defaults;
 // with these, and so do the views' tests.
 namespace ViewSources {
 
-// Key capture, for the dashboard's banner.
-PermissionBanner::Permission permission(ModelParts& parts);
+// Key capture, for the dashboard's banner: its state kept current, its request answered.
+std::unique_ptr<KeyAccessModel> keyAccess(ModelParts& parts);
 // The work session, for the header's tiredness meter.
 TirednessMeter::Session tiredness(const ModelParts& parts);
 // The silence menu's model over the mute, its requests answered by it.

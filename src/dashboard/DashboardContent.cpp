@@ -28,8 +28,8 @@ DashboardContent::DashboardContent(const DashboardServices& services, DashboardT
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    if (s.permission.onChange)
-        s.permission.onChange(this, [this] { permissionChanged(); });
+    if (s.permission)
+        connect(s.permission, &KeyAccessModel::changed, this, &DashboardContent::permissionChanged);
     if (s.game) {
         m_revealing = s.game->revealing();
         connect(s.game, &HideAndSeek::changed, this, &DashboardContent::gameChanged);
@@ -208,7 +208,7 @@ void DashboardContent::select(DashboardTab tab)
 
 void DashboardContent::permissionChanged()
 {
-    const bool wanted = !s.permission.granted();
+    const bool wanted = s.permission && !s.permission->state().granted;
     if (wanted == (m_banner != nullptr))
         return;
     if (!wanted) {
@@ -216,6 +216,6 @@ void DashboardContent::permissionChanged()
         m_banner = nullptr;
         return;
     }
-    m_banner = new PermissionBanner(s.theme, s.permission, m_texts, s.sound, m_inner);
+    m_banner = new PermissionBanner(s.theme, *s.permission, m_texts, s.sound, m_inner);
     m_stack->insertWidget(1, m_banner);
 }

@@ -71,7 +71,7 @@ struct DashboardServices {
     // The app's own updates, for the callout over the settings button; none in views built alone.
     Updates* updates = nullptr;
     // The parts of the model the views read, with their changes.
-    PermissionBanner::Permission permission = {};  // key capture, for the banner
+    KeyAccessModel* permission = nullptr;  // key capture, for the banner; none: no banner
     TirednessMeter::Session tiredness = {};        // the work session, for the header's meter
     // The model of the header's silence menu, made and wired by the composition root.
     std::function<ShushMenuModel*(const QString& name, QObject* parent)> silenceMenu = {};

@@ -21,9 +21,9 @@ QLabel* plainLabel(const Theme& theme, const QString& text, const QFont& font, T
 
 } // namespace
 
-PermissionBanner::PermissionBanner(const Theme& theme, const Permission& permission, const InterfaceText& texts,
+PermissionBanner::PermissionBanner(const Theme& theme, KeyAccessModel& access, const InterfaceText& texts,
                                    PressSound::Player sound, QWidget* parent)
-    : ThemedWidget(theme, parent), m_texts(texts), m_permission(permission)
+    : ThemedWidget(theme, parent), m_texts(texts), m_access(access)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(18, 18, 18, 18);
@@ -49,17 +49,15 @@ PermissionBanner::PermissionBanner(const Theme& theme, const Permission& permiss
     m_button = new PillButton(theme, texts("Show how to allow it"), true, Chime::press, std::move(sound), this);
     row->addWidget(m_button, 0, Qt::AlignVCenter);
 
-    if (permission.onHelp)
-        permission.onHelp(this, [this](const QString& explanation) { showHelp(explanation); });
-    if (permission.onChange)
-        permission.onChange(this, [this] { showReach(); });
-    connect(m_button, &QAbstractButton::clicked, this, [ask = permission.ask] { ask(); });
+    connect(&m_access, &KeyAccessModel::helpTold, this, &PermissionBanner::showHelp);
+    connect(&m_access, &KeyAccessModel::changed, this, &PermissionBanner::showReach);
+    connect(m_button, &QAbstractButton::clicked, &m_access, &KeyAccessModel::ask);
     showReach();
 }
 
 void PermissionBanner::showReach()
 {
-    switch (m_permission.reach()) {
+    switch (m_access.state().reach) {
     case Reach::nothing:
         m_title->setText(m_texts("Input access permission needed"));
         m_body->setText(
@@ -76,8 +74,8 @@ void PermissionBanner::showReach()
         break;
     }
     // With no keyboard there is nothing to allow.
-    m_button->setVisible(m_permission.reach() != Reach::noKeyboard);
-    m_time->setVisible(m_permission.timeCounted());
+    m_button->setVisible(m_access.state().reach != Reach::noKeyboard);
+    m_time->setVisible(m_access.state().timeCounted);
 }
 
 QStringList PermissionBanner::lines() const

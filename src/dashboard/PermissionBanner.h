@@ -1,4 +1,5 @@
 #pragma once
+#include "dashboard/KeyAccessModel.h"
 #include "ui/PressSound.h"
 #include "ui/ThemedWidget.h"
 
@@ -13,27 +14,11 @@ class QLabel;
 // itself: the heartbeat finds the grant and the dashboard then stops building the banner.
 class PermissionBanner final : public ThemedWidget {
 public:
-    // How much of the keyboard the session lets the app read.
-    enum class Reach {
-        nothing,   // no key: input access would give them all
-        someApps,  // the keys typed into the X11 apps (XWayland's): input access would give the rest
-        noKeyboard // no keyboard there to read
-    };
-    // The keyboard permission as the dashboard shows it: whether keys may be counted, asking for
-    // it, and what the user must do, as the desktop's answer says. Each `on...` connects its
-    // function, for the receiver's life, to that change.
-    struct Permission {
-        std::function<bool()> granted;
-        std::function<Reach()> reach;
-        // Time at the computer is counted (the session tells the idle time), keys or not.
-        std::function<bool()> timeCounted;
-        std::function<void(QObject* receiver, std::function<void()> changed)> onChange = {};
-        std::function<void()> ask;
-        std::function<void(QObject* receiver, std::function<void(const QString&)> help)> onHelp = {};
-    };
+    using Reach = KeyAccessModel::Reach;
 
-    PermissionBanner(const Theme& theme, const Permission& permission, const InterfaceText& texts,
-                     PressSound::Player sound, QWidget* parent = nullptr);
+    // Shows `access`, which outlives the banner, and asks through it.
+    PermissionBanner(const Theme& theme, KeyAccessModel& access, const InterfaceText& texts, PressSound::Player sound,
+                     QWidget* parent = nullptr);
 
     PillButton* button() const { return m_button; }
     QString help() const;  // what the user must do, as last told; empty until asked
@@ -47,7 +32,7 @@ private:
     void showReach();
 
     const InterfaceText& m_texts;
-    Permission m_permission;
+    KeyAccessModel& m_access;
     PillButton* m_button;
     QLabel* m_title;
     QLabel* m_body;

@@ -6,6 +6,7 @@ target_sources(vantel_ui PRIVATE
   dashboard/HeaderView.h dashboard/HeaderView.cpp
   dashboard/SpeechBubble.h dashboard/SpeechBubble.cpp dashboard/HintBubble.h dashboard/HintBubble.cpp
   dashboard/TirednessMeter.h dashboard/TirednessMeter.cpp dashboard/ShushMenu.h dashboard/ShushMenu.cpp
+  dashboard/KeyAccessModel.h
   dashboard/PermissionBanner.h dashboard/PermissionBanner.cpp dashboard/TabBar.h dashboard/TabBar.cpp
   dashboard/TypingCard.h dashboard/TypingCard.cpp
   dashboard/HeaderBubble.h dashboard/HeaderBubble.cpp

@@ -15,8 +15,8 @@ namespace {
 struct WiredSources : WiredParts {
     WiredSources()
     {
-        permission.onChange(&receiver, [this] { ++permissionChanges; });
-        permission.onHelp(&receiver, [this](const QString& help) { helpTold = help; });
+        QObject::connect(access.get(), &KeyAccessModel::changed, [this] { ++permissionChanges; });
+        QObject::connect(access.get(), &KeyAccessModel::helpTold, [this](const QString& help) { helpTold = help; });
         tiredness.onChange(&receiver, [this] { ++sessionChanges; });
         settingsRequest.onAsk(&receiver, [this] { ++settingsAsked; });
         held.onChange(&receiver, [this] { ++heldChanges; });
@@ -47,7 +47,7 @@ struct WiredSources : WiredParts {
     }
 
     QObject receiver;
-    PermissionBanner::Permission permission = ViewSources::permission(parts);
+    std::unique_ptr<KeyAccessModel> access = ViewSources::keyAccess(parts);
     TirednessMeter::Session tiredness = ViewSources::tiredness(parts);
     ShushMenuModel& silence = *ViewSources::silenceMenu(parts, rig.defaults, rig.clock, [](Chime) {},
                                                         QStringLiteral("razare"), &receiver);
@@ -65,13 +65,23 @@ const Wire<WiredSources> sourceWires[] = {
     // The dashboard's banner.
     {"the banner: the grant missing", {},
      [](WiredSources& w) { w.missingAccess(); },
-     [](WiredSources& w) { return !w.permission.granted() && w.permissionChanges > 0; }},
+     [](WiredSources& w) { return !w.access->state().granted && w.permissionChanges > 0; }},
     {"the banner: keys from some apps only", {},
      [](WiredSources& w) { w.missingAccess(platform::InputTap::Access::partial); },
-     [](WiredSources& w) { return w.permission.reach() == PermissionBanner::Reach::someApps; }},
+     [](WiredSources& w) { return w.access->state().reach == KeyAccessModel::Reach::someApps; }},
+    {"the banner: time at the computer counted once the session tells the idle time",
+     [](WiredSources& w) {
+         w.rig.input.setSecondsSinceInput(1e9);
+         w.missingAccess(platform::InputTap::Access::partial);
+     },
+     [](WiredSources& w) {
+         w.rig.input.setSecondsSinceInput(1.0);
+         w.parts.permissions.checkIfDue(w.rig.clock.now().addSecs(20));
+     },
+     [](WiredSources& w) { return w.access->state().timeCounted; }},
     {"the banner's button asks for key capture, and its help comes back",
      [](WiredSources& w) { w.missingAccess(); },
-     [](WiredSources& w) { w.permission.ask(); },
+     [](WiredSources& w) { w.access->ask(); },
      [](WiredSources& w) { return w.helpTold == QStringLiteral("join input"); }},
     // The header's meter.
     {"the meter: the fatigue of work", {},

@@ -18,6 +18,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 namespace viewstest {
 
 struct ViewsTest : ModelFixture {
@@ -28,6 +31,7 @@ struct ViewsTest : ModelFixture {
     QList<Chime> sounds;
     LiveMascotRig live{defaults};
     const AppInfo appInfo{nullptr};  // no app installed: each is named by its id
+    std::vector<std::unique_ptr<KeyAccessModel>> keyAccess;  // one for each build of the services
 
     ViewsTest() { Fonts::registerAll(); }
 
@@ -39,7 +43,7 @@ struct ViewsTest : ModelFixture {
                                  .game = nullptr, .friends = nullptr,
                                  .makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *parts, theme); },
                                  .copyCard = {},
-                                 .permission = ViewSources::permission(*parts),
+                                 .permission = keyAccess.emplace_back(ViewSources::keyAccess(*parts)).get(),
                                  .tiredness = ViewSources::tiredness(*parts),
                                  .silenceMenu = [this](const QString& name, QObject* parent) {
                                      return ViewSources::silenceMenu(*parts, defaults, clock,

@@ -150,6 +150,7 @@ struct SeekWorld : ModelRig {
     std::unique_ptr<FriendFinds> finds;
     std::unique_ptr<HideAndSeek> game;
     SettingsPageModel settingsModel;
+    std::unique_ptr<KeyAccessModel> keyAccess = ViewSources::keyAccess(*parts);
     std::unique_ptr<SettingsServices> settingsServices;
 
     SeekWorld()
@@ -188,7 +189,7 @@ struct SeekWorld : ModelRig {
             .sound = [](Chime) {}, .makeHeader = {}, .game = game.get(), .friends = state.get(),
             .makeMascot = [this](QWidget* parent) { return live.make(parent, *this, *parts, theme); },
             .copyCard = {},
-            .permission = ViewSources::permission(*parts),
+            .permission = keyAccess.get(),
             .tiredness = ViewSources::tiredness(*parts),
             .silenceMenu = [this](const QString& name, QObject* parent) {
                 return ViewSources::silenceMenu(*parts, defaults, clock, [](Chime) {}, name, parent);
