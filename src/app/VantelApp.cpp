@@ -1,7 +1,8 @@
 // Wires held here: the tray item and its panel (the panel's own through TrayPanelWires), the
 // dashboard window's requests (settings, quit), the dashboard opener's askers (the notifications, a
-// later launch), the quit on SIGTERM, at logout and on a lost display, and the wallet's news, a
-// caught visitor and the screenshot keys to the mascot's mind and talk.
+// later launch), the update check's requests (a page, a note, the window forward), the quit on
+// SIGTERM, at logout and on a lost display, and the wallet's news, a caught visitor and the
+// screenshot keys to the mascot's mind and talk.
 #include "app/VantelApp.h"
 
 #include "activity/KeyHistory.h"
@@ -102,34 +103,33 @@ void VantelApp::build()
     connect(&s.session, &platform::Session::aboutToSleep, this, [this] { m_defaults->sync(); });
     m_opener = std::make_unique<DashboardOpener>();
     m_feed = std::make_unique<platform::native::FeedAppUpdates>();
-    m_updates = std::make_unique<Updates>(Updates::Services{
-        .clock = *m_clock, .defaults = *m_defaults, .feed = *m_feed,
-        .openPage = [](const QUrl& page) { QDesktopServices::openUrl(page); },
-        .note = [this](Updates::Note note) {
-            const InterfaceText texts(*m_defaults, m_services->translations, m_services->words);
-            QMessageBox box;
-            box.setTextFormat(Qt::PlainText);
-            if (note == Updates::Note::failed) {
-                box.setIcon(QMessageBox::Warning);
-                box.setText(texts.rendered("Vantel couldn't reach its release feed"));
-            } else {
-                box.setText(texts.rendered("Vantel is up to date"));
-                if (note == Updates::Note::upToDateAgain)
-                    box.setInformativeText(texts.rendered("Checked a moment ago: there's nothing newer yet."));
-            }
-            box.exec();
-        },
-        // The window the check was asked from (the dashboard, or the tray's panel) comes forward,
-        // so that the note that may follow shows over it.
-        .activate = [this] {
-            QWidget* window = QApplication::activeWindow();
-            if (!window && m_dashboard && m_dashboard->isVisible())
-                window = m_dashboard;
-            if (window) {
-                window->raise();
-                window->activateWindow();
-            }
-        }});
+    m_updates = std::make_unique<Updates>(Updates::Services{.clock = *m_clock, .defaults = *m_defaults, .feed = *m_feed});
+    connect(m_updates.get(), &Updates::openPageRequested, this, [](const QUrl& page) { QDesktopServices::openUrl(page); });
+    connect(m_updates.get(), &Updates::noteRequested, this, [this](Updates::Note note) {
+        const InterfaceText texts(*m_defaults, m_services->translations, m_services->words);
+        QMessageBox box;
+        box.setTextFormat(Qt::PlainText);
+        if (note == Updates::Note::failed) {
+            box.setIcon(QMessageBox::Warning);
+            box.setText(texts.rendered("Vantel couldn't reach its release feed"));
+        } else {
+            box.setText(texts.rendered("Vantel is up to date"));
+            if (note == Updates::Note::upToDateAgain)
+                box.setInformativeText(texts.rendered("Checked a moment ago: there's nothing newer yet."));
+        }
+        box.exec();
+    });
+    // The window the check was asked from (the dashboard, or the tray's panel) comes forward, so that
+    // the note that may follow shows over it.
+    connect(m_updates.get(), &Updates::activateRequested, this, [this] {
+        QWidget* window = QApplication::activeWindow();
+        if (!window && m_dashboard && m_dashboard->isVisible())
+            window = m_dashboard;
+        if (window) {
+            window->raise();
+            window->activateWindow();
+        }
+    });
     m_dashboardParts = std::make_unique<DashboardParts>(s, *m_parts, *m_clock, *m_random, *m_defaults, *m_settings,
                                                         *m_inventory, *m_updates);
     // The mascot remarks on a caught visitor.

@@ -120,9 +120,9 @@ void Updates::start()
 
 void Updates::check()
 {
-    s.activate();
+    emit activateRequested();
     if (!m_available && m_upToDateAt && m_upToDateAt->msecsTo(s.clock.now()) < againWithinMs) {
-        s.note(Note::upToDateAgain);
+        emit noteRequested(Note::upToDateAgain);
         return;
     }
     if (!m_started)
@@ -153,9 +153,9 @@ void Updates::answered(const platform::AppUpdates::Answer& answer)
                              << (answer.release ? QStringLiteral("the feed gave no version") : answer.error);
         if (userAsked) {
             if (m_available && m_page.isValid())
-                s.openPage(m_page);
+                emit openPageRequested(m_page);
             else
-                s.note(Note::failed);
+                emit noteRequested(Note::failed);
         }
         return;
     }
@@ -164,13 +164,13 @@ void Updates::answered(const platform::AppUpdates::Answer& answer)
         m_page = pageFor(answer.release->page);
         setAvailable(version);
         if (userAsked)
-            s.openPage(m_page);
+            emit openPageRequested(m_page);
         return;
     }
     setAvailable(std::nullopt);
     m_upToDateAt = s.clock.now();
     if (userAsked)
-        s.note(Note::upToDate);
+        emit noteRequested(Note::upToDate);
 }
 
 void Updates::setAvailable(const std::optional<QString>& version)

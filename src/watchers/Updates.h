@@ -34,9 +34,6 @@ public:
         platform::AppUpdates& feed;
         QString current = Updates::running();
         bool fromBuildTree = Updates::runsFromBuildTree();
-        std::function<void(const QUrl& page)> openPage = [](const QUrl&) {};
-        std::function<void(Note note)> note = [](Note) {};
-        std::function<void()> activate = [] {};  // brings the app forward for what follows
     };
 
     explicit Updates(Services services, QObject* parent = nullptr);
@@ -72,6 +69,11 @@ public:
 
 signals:
     void availableChanged();
+    // What a check the user asked for asks of the app: to come forward first, for what follows;
+    // to open the page of the newer version it found; or to say what it found otherwise.
+    void activateRequested();
+    void openPageRequested(const QUrl& page);
+    void noteRequested(Updates::Note note);
 
 private:
     QUrl feed() const;

@@ -42,8 +42,8 @@ struct WiredPanel {
     QSignalSpy dashboards{&opener, &DashboardOpener::openDashboard};
     platform::fake::FakeAppUpdates feed;
     int updateChecks = 0;
-    Updates updates{{.clock = rig.clock, .defaults = rig.defaults, .feed = feed, .current = QStringLiteral("2.9"),
-                     .activate = [this] { ++updateChecks; }}};
+    Updates updates{{.clock = rig.clock, .defaults = rig.defaults, .feed = feed, .current = QStringLiteral("2.9")}};
+    QMetaObject::Connection checks = QObject::connect(&updates, &Updates::activateRequested, [this] { ++updateChecks; });
     std::optional<MascotState> copiedWith;
     int quits = 0;
     MenuBarViewModel model{{.store = rig.store, .defaults = rig.defaults, .settings = rig.settings,

@@ -28,10 +28,8 @@ struct AboutRig : PageRig {
             defaults.set(platform::keys::updateFeed, server.base() + QStringLiteral("/release.json"));
         serve(QStringLiteral("2.3"));
         updates.emplace(Updates::Services{.clock = clock, .defaults = defaults, .feed = feed,
-                                          .current = QStringLiteral("2.3"), .fromBuildTree = false,
-                                          .openPage = [](const QUrl&) {},
-                                          .note = [this](Updates::Note note) { notes << note; },
-                                          .activate = [] {}});
+                                          .current = QStringLiteral("2.3"), .fromBuildTree = false});
+        QObject::connect(&*updates, &Updates::noteRequested, [this](Updates::Note note) { notes << note; });
         services.updates = &*updates;
     }
     void serve(const QString& version)

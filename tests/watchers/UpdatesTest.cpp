@@ -53,10 +53,15 @@ struct UpdatesRig {
         server.trust();
         defaults.set(platform::keys::updateFeed, server.base() + QStringLiteral("/release.json"));
         updates.emplace(Updates::Services{.clock = clock, .defaults = defaults, .feed = feed, .current = running,
-                                          .fromBuildTree = buildTree,
-                                          .openPage = [this](const QUrl& page) { pages << page; },
-                                          .note = [this](Updates::Note note) { notes << note; },
-                                          .activate = [this] { ++activations; }});
+                                          .fromBuildTree = buildTree});
+        hear();
+    }
+    // What the updates ask of the app, counted.
+    void hear()
+    {
+        QObject::connect(&*updates, &Updates::openPageRequested, [this](const QUrl& page) { pages << page; });
+        QObject::connect(&*updates, &Updates::noteRequested, [this](Updates::Note note) { notes << note; });
+        QObject::connect(&*updates, &Updates::activateRequested, [this] { ++activations; });
     }
     void serve(const QString& version, const QString& page)
     {
@@ -116,9 +121,8 @@ TEST(Updates, OlderOrEqualReleaseMeansUpToDateAndClearsTheStoredOne)
         UpdatesRig rig;
         rig.defaults.set(platform::keys::updateAvailable, QStringLiteral("2.9.1"));
         rig.updates.emplace(Updates::Services{.clock = rig.clock, .defaults = rig.defaults, .feed = rig.feed,
-                                              .current = QStringLiteral("2.9"), .fromBuildTree = false,
-                                              .openPage = [&rig](const QUrl& page) { rig.pages << page; },
-                                              .note = [&rig](Updates::Note note) { rig.notes << note; }});
+                                              .current = QStringLiteral("2.9"), .fromBuildTree = false});
+        rig.hear();
         ASSERT_EQ(rig.updates->available(), std::optional(QStringLiteral("2.9.1")));
         rig.serve(QString::fromLatin1(version), rig.server.base() + QStringLiteral("/x"));
         rig.updates->start();
