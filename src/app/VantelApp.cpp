@@ -103,8 +103,10 @@ void VantelApp::build()
     connect(&s.session, &platform::Session::aboutToSleep, this, [this] { m_defaults->sync(); });
     m_opener = std::make_unique<DashboardOpener>();
     m_feed = std::make_unique<platform::native::FeedAppUpdates>();
-    m_updates = std::make_unique<Updates>(Updates::Services{.clock = *m_clock, .defaults = *m_defaults, .feed = *m_feed});
-    connect(m_updates.get(), &Updates::openPageRequested, this, [](const QUrl& page) { QDesktopServices::openUrl(page); });
+    m_updates = std::make_unique<Updates>(
+        Updates::Services{.clock = *m_clock, .defaults = *m_defaults, .feed = *m_feed});
+    connect(m_updates.get(), &Updates::openPageRequested, this,
+            [](const QUrl& page) { QDesktopServices::openUrl(page); });
     connect(m_updates.get(), &Updates::noteRequested, this, [this](Updates::Note note) {
         const InterfaceText texts(*m_defaults, m_services->translations, m_services->words);
         QMessageBox box;
@@ -253,7 +255,9 @@ MenuBarView* VantelApp::makePanel()
          .later = [](std::chrono::milliseconds delay, std::function<void()> work) {
              QTimer::singleShot(delay, qApp, std::move(work));
          },
-         .compact = [this](qint64 n) { return Fmt(*m_defaults, m_services->translations, m_services->words).compact(n); }});
+         .compact = [this](qint64 n) {
+             return Fmt(*m_defaults, m_services->translations, m_services->words).compact(n);
+         }});
     TrayPanelWires::wire(*model, *m_parts, *m_clock,
                          {.opener = *m_opener, .updates = *m_updates,
                           .copyCard = [this](const std::optional<MascotState>& mascot) {

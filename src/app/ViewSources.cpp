@@ -1,6 +1,7 @@
-// Wires held here: the dashboard's key capture for its banner, the header meter's work session, the silence
-// menu's mute, the settings request the dashboard takes, the tray's held presses and the changes
-// the tray panel follows.
+// Wires held here: key capture for the dashboard's banner (its state and its ask), the silence
+// menu's requests to the mute, the header meter's work session, the settings request the dashboard
+// takes, the tray's held presses and the changes the tray panel follows; tested in
+// tests/app/ViewSourcesWiresTest.
 #include "app/ViewSources.h"
 
 #include "app/ModelParts.h"

@@ -11,9 +11,9 @@ class Clock;
 class Defaults;
 }
 
-// What the views read of the model: each view is handed the part it shows, through the narrow
-// services it declares, and follows that part's own signal. The composition root builds the views
-// with these, and so do the views' tests.
+// What the views read of the model, and the small views' models wired over it: each view is handed
+// the part it shows, through the narrow services or the model it declares, and follows that part's
+// own signal. The composition root builds the views with these, and so do the views' tests.
 namespace ViewSources {
 
 // Key capture, for the dashboard's banner: its state kept current, its request answered.

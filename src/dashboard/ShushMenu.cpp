@@ -19,7 +19,8 @@ void ShushMenu::rebuild()
     if (m_theme)
         MenuLook::dress(*this, *m_theme);  // the palette may have changed since the last opening
     const Language language = m_texts.language();
-    const auto entries = m_model->entries([language](const QDateTime& at) { return HeaderLooks::shortTime(at, language); });
+    const auto entries =
+        m_model->entries([language](const QDateTime& at) { return HeaderLooks::shortTime(at, language); });
     for (const auto& entry : entries) {
         using Kind = ShushMenuModel::Entry::Kind;
         if (entry.kind == Kind::separator) {
