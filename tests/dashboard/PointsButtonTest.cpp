@@ -5,6 +5,8 @@
 #include "dashboard/VantelButton.h"
 #include "economy/Inventory.h"
 #include "platform/DefaultsKey.h"
+#include "support/ReadingOrder.h"
+#include "support/TestEnvironment.h"
 #include "ui/Coin.h"
 #include "ui/HoverCard.h"
 #include "ui/Transition.h"
@@ -125,6 +127,29 @@ TEST_F(PointsButtonTest, WithoutAServerTheHoverCardSaysWhereToSetOne)
     const QString unusable = footnotes();
     EXPECT_TRUE(unusable.contains(QStringLiteral("The server set as \"primaryHost\""))) << unusable.toStdString();
     EXPECT_FALSE(unusable.contains(QStringLiteral("No Vantel server is set."))) << unusable.toStdString();
+
+    // In Arabic the file and the forms in the line still read left to right.
+    defaults.set(platform::keys::language, QStringLiteral("ar"));
+    Translations tables(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
+    const InterfaceText arabicTexts{defaults, tables, words};
+    QWidget arabic;
+    arabic.setLayoutDirection(arabicTexts.direction());  // as the dashboard it opens from
+    auto* rtlCard =
+        new HoverCard(theme, new PointsTooltip({theme, arabicTexts, inventory, store, {}}), &arabic);
+    rtlCard->move(20, 20);
+    save(snapshot(arabic, rtlCard->sizeHint() + QSize(40, 40), 2),
+         QStringLiteral("points-tooltip-unusable-ar-light"));
+    QLabel* foot = nullptr;
+    for (QLabel* label : rtlCard->findChildren<QLabel*>())
+        if (label->text().contains(QStringLiteral("primaryHost")))
+            foot = label;
+    ASSERT_TRUE(foot);
+    const QStringList painted = testsupport::paintedLines(*foot);
+    for (const char* name : {"~/.config/Vantel/defaults.json", "https://host", "host:port"}) {
+        EXPECT_TRUE(testsupport::readsLeftToRight(painted, QString::fromLatin1(name)))
+            << name << " in: " << painted.join(u'|').toStdString();
+    }
+    defaults.remove(platform::keys::language);
 
     defaults.set(platform::keys::primaryHost, QStringLiteral("https://127.0.0.1:1"));
     const QString with = footnotes();

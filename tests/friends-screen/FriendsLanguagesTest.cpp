@@ -16,6 +16,7 @@
 #include "friends-screen/Welcome.h"
 #include "platform/DefaultsKey.h"
 #include "support/LogCapture.h"
+#include "support/ReadingOrder.h"
 #include "support/TestEnvironment.h"
 #include "ui/BigButton.h"
 #include "ui/Fonts.h"
@@ -36,6 +37,21 @@ namespace {
 
 // The tab's room in the dashboard window on a 1366 x 768 screen: the window's width less its sides.
 constexpr int tabWidth = 1366 - 2 * 28;
+
+// The names in the line that says where to set a server, each of which reads left to right on the
+// screen in every language: the key, the file and, for a host that is no address, the forms it takes.
+QStringList namesOutOfOrder(NoServerLine& line, bool withForms)
+{
+    QStringList names{QStringLiteral("\"primaryHost\""), QStringLiteral("~/.config/Vantel/defaults.json")};
+    if (withForms)
+        names << QStringLiteral("https://host") << QStringLiteral("host:port");
+    const QStringList lines = testsupport::paintedLines(*line.label());
+    QStringList wrong;
+    for (const QString& name : names)
+        if (!testsupport::readsLeftToRight(lines, name))
+            wrong << name + QStringLiteral(" in: ") + lines.join(u'|');
+    return wrong;
+}
 
 struct LanguagesRig : screenrig::ScreenRig {
     std::unique_ptr<ScreenServices> s;
@@ -131,7 +147,7 @@ TEST(FriendsLanguages, WithoutAServerTheTabSaysWhereToSetOne)
 // the line goes when the setting comes back.
 TEST(FriendsLanguages, AMemberWithoutAServerIsToldAboveTheLayout)
 {
-    for (const char* code : {"en", "de"}) {
+    for (const char* code : {"en", "de", "ar"}) {
         LanguagesRig rig(QString::fromLatin1(code));
         rig.withFriends();
         const QString host = rig.defaults.get(platform::keys::primaryHost);
@@ -146,6 +162,7 @@ TEST(FriendsLanguages, AMemberWithoutAServerIsToldAboveTheLayout)
         ASSERT_TRUE(tab.joined()) << code;
         ASSERT_TRUE(tab.noServerLine()->isVisibleTo(&tab)) << code;
         EXPECT_TRUE(tab.noServerLine()->text().contains(QStringLiteral("~/.config/Vantel/defaults.json"))) << code;
+        EXPECT_EQ(namesOutOfOrder(*tab.noServerLine(), false), QStringList()) << code;
         EXPECT_LE(tab.noServerLine()->geometry().bottom(), tab.joined()->geometry().top()) << code;
         EXPECT_EQ(testsupport::unreadable(tab), QStringList()) << code;
         screenrig::saveToGallery(image, QStringLiteral("joined-noserver-1366-%1").arg(QString::fromLatin1(code)),
@@ -282,6 +299,7 @@ TEST(FriendsLanguages, TheJoinScreenSaysEachWayTheServerFails)
                 line = welcome->noServerLine()->text();
                 EXPECT_TRUE(line.contains(QStringLiteral("\"primaryHost\""))) << line.toStdString();
                 EXPECT_TRUE(line.contains(QStringLiteral("https://\u2060host"))) << line.toStdString();
+                EXPECT_EQ(namesOutOfOrder(*welcome->noServerLine(), true), QStringList());
             } else {
                 EXPECT_TRUE(welcome->joinButton()->isVisibleTo(&tab));
                 ASSERT_TRUE(welcome->problemLine()->isVisibleTo(&tab));
@@ -359,6 +377,7 @@ TEST(FriendsLanguages, TheCardAndTheJoinScreenInEachStateOfTheServer)
                     << stage.noServerLine()->text().toStdString();
                 // The points badge says what the wheel's line says, not that no server is set.
                 EXPECT_EQ(stage.badge()->accessibleDescription(), stage.noServerLine()->text());
+                EXPECT_EQ(namesOutOfOrder(*stage.noServerLine(), which == u"unusable"), QStringList());
             }
             const QString said = told ? stage.noServerLine()->text() : stage.spinButton()->shownText();
             if (which == u"untrusted") {
@@ -395,6 +414,7 @@ TEST(FriendsLanguages, TheCardAndTheJoinScreenInEachStateOfTheServer)
                 if (welcome) {
                     EXPECT_FALSE(welcome->joinButton()->isVisibleTo(&tab));
                     EXPECT_TRUE(welcome->noServerLine()->isVisibleTo(&tab));
+                    EXPECT_EQ(namesOutOfOrder(*welcome->noServerLine(), false), QStringList());
                 }
                 EXPECT_EQ(testsupport::unreadable(tab), QStringList());
                 screenrig::saveToGallery(shown, QStringLiteral("join-%1-%2").arg(which, QString::fromLatin1(code)), rig.theme);

@@ -1,6 +1,7 @@
 #include "PageRig.h"
 
 #include "support/CutLabels.h"
+#include "support/ReadingOrder.h"
 #include "settings/PermissionWarning.h"
 #include "settings/SettingsBlocks.h"
 #include "ui/ChipPicker.h"
@@ -579,6 +580,14 @@ TEST(SettingsPageTest, TheLineForAHostThatIsNoAddressForTheGallery)
         EXPECT_EQ(testsupport::cutLabels(*page), QStringList());
         const QImage image = t.picture(*page);
         const QWidget* warning = PageRig::find(*page, QStringLiteral("badHost"));
+        auto* text = warning->findChild<QLabel*>();
+        ASSERT_TRUE(text);
+        const QStringList painted = testsupport::paintedLines(*text);
+        for (const char* name :
+             {"\"primaryHost\"", "~/.config/Vantel/defaults.json", "https://host", "host:port"}) {
+            EXPECT_TRUE(testsupport::readsLeftToRight(painted, QString::fromLatin1(name)))
+                << name << " in: " << painted.join(u'|').toStdString();
+        }
         QWidget* section = warning->parentWidget();
         while (section && !qobject_cast<SettingsSection*>(section))
             section = section->parentWidget();
