@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -53,6 +55,10 @@ struct Work {
     std::array<QRgb, 256> shades{};            // the colour premultiplied at each opacity
     std::array<QRgb, steps + 1> flashShade{};  // the flash alone as pixels
     std::array<QRgb, steps + 1> rayShade{};    // a ray's light over the flash, where it covers all
+    // What the fades above were made for: the colour, the steps' size, the flash's opacity and end,
+    // the rays' glow and end, and the points a pixel. Once the flash is over and the rays stand at
+    // their length, every frame of a burst has the same.
+    std::array<float, 7> madeFor{-1, -1, -1, -1, -1, -1, -1};
     std::vector<float> cover;  // the rays' edges over one row of pixels, back to 0 after each row
     std::vector<Crossing> crossings;
     std::vector<Ray> rays;
@@ -248,14 +254,18 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
     const double reach2 = reach * reach;
     const double perStep = reach2 > 0 ? Work::steps / reach2 : 0;
     const double outer = std::max(length, 71.0);
-    for (int a = 0; a < 256; ++a)
-        work.shades[size_t(a)] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), a));
     // The distance in points at the middle of each step, and both fades there.
     const float stepSize = perStep > 0 ? float(1 / perStep) : 0, toPoints = float(1 / scale);
     const float flashOpacity = flashes ? float(flash.opacity) : 0, flashEnd = flashes ? float(flash.radius) : 0;
     const float overFlash = flashes ? 1 / flashEnd : 0;
     const float rayGlow = float(strength.glow * 0.5), rayEnd = float(outer), overFade = float(1 / (outer - 70));
-    for (size_t i = 0; i < Work::steps; ++i) {
+    const std::array<float, 7> madeFor{std::bit_cast<float>(colour), stepSize, flashOpacity, flashEnd, rayGlow, rayEnd,
+                                       toPoints};
+    const bool made = std::memcmp(madeFor.data(), work.madeFor.data(), sizeof madeFor) == 0;
+    work.madeFor = madeFor;
+    for (int a = 0; a < 256 && !made; ++a)
+        work.shades[size_t(a)] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), a));
+    for (size_t i = 0; i < Work::steps && !made; ++i) {
         const float d = std::sqrt((float(i) + 0.5f) * stepSize) * toPoints;
         const float f = d < flashEnd ? flashOpacity * (1 - d * overFlash) : 0;
         const float g = d <= 70 ? rayGlow : d < rayEnd ? rayGlow * (rayEnd - d) * overFade : 0;

@@ -186,6 +186,40 @@ TEST(BurstLight, PartsOfRowsAreWrittenAsInTheWholeLight)
     }
 }
 
+// The fades a light is written from are kept while they stay the same, frame after frame once the
+// flash is over: a light written after any other (another time, colour, rarity or scale, or the
+// same again) is the light written on its own.
+TEST(BurstLight, ALightWrittenAfterAnotherIsTheLightWrittenOnItsOwn)
+{
+    const QSize size(200, 180);
+    const QPointF centre(97.3, 88.6);
+    struct Light {
+        Rarity rarity;
+        double t, scale;
+        QRgb colour;
+    };
+    const Light lights[] = {{Rarity::legendary, 1.3, 1, qRgb(0xC9, 0x8F, 0x00)}, {Rarity::legendary, 1.3, 1, qRgb(0xC9, 0x8F, 0x00)},
+                            {Rarity::legendary, 1.316, 1, qRgb(0xC9, 0x8F, 0x00)}, {Rarity::legendary, 1.3, 1, qRgb(0x20, 0x60, 0xF0)},
+                            {Rarity::epic, 1.3, 1, qRgb(0x20, 0x60, 0xF0)},         {Rarity::epic, 1.3, 0.5, qRgb(0x20, 0x60, 0xF0)},
+                            {Rarity::rare, 0.3, 0.5, qRgb(0x20, 0x60, 0xF0)},       {Rarity::rare, 0.316, 0.5, qRgb(0x20, 0x60, 0xF0)},
+                            {Rarity::common, 0.3, 0.5, qRgb(0x20, 0x60, 0xF0)},     {Rarity::legendary, 1.3, 1, qRgb(0xC9, 0x8F, 0x00)}};
+    const auto written = [&](const Light& light) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        burst::writeLight(image, size, centre, light.scale, light.rarity, light.t, light.colour);
+        return image;
+    };
+    std::vector<QImage> alone;
+    for (const Light& light : lights) {
+        // Each on its own: after a light far from it, so that none of its fades is kept.
+        written({Rarity::rare, 0.05, 2, qRgb(1, 2, 3)});
+        alone.push_back(written(light));
+    }
+    for (size_t i = 0; i < std::size(lights); ++i) {
+        SCOPED_TRACE(testing::Message() << "light " << i);
+        EXPECT_EQ(written(lights[i]), alone[i]);
+    }
+}
+
 } // namespace
 
 TEST(BurstLight, DoubledAsASmoothScalingDoublesIt)
