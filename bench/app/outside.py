@@ -25,8 +25,9 @@ passes arguments to the app ("--tab friends" opens the friends tab). --events FI
 thread count the events it delivers, by kind and receiver (the timers that fire, the widgets that
 repaint and how much of themselves), a table for each window of --window seconds. The state "spin" clicks at
 --spin (the wheel's spin button) and measures the next --spin-window seconds: the turn, then the
-prize; a "shown" after it measures the prize card at rest. --perf FOLDER records perf samples of
-every thread with their call chains over each measured window (STATE.data), to read with perf report.
+prize, each also shown apart (the first --spin-turn seconds, and the rest); a "shown" after it
+measures the prize card at rest. --perf FOLDER records perf samples of every thread with their
+call chains over each measured window (STATE.data), to read with perf report.
 `start` times a start at login (tray only) from exec to the first idle of the event loop, seen as
 the moment the process stops using processor time, for an empty home and, with --history, a home
 holding that history (bench_ten_year_home makes one), alternating the two in one run. As at a
@@ -107,6 +108,20 @@ def window(pid, seconds):
         rows.append((name, tid, dt / HZ / wall * 100, (dv + dn) / wall))
     rows.sort(key=lambda r: -r[3])
     return total_ticks / HZ / wall * 100, total_wakes / wall, rows, len(after)
+
+
+def joined(parts):
+    """The figures of windows measured one after the other, [(seconds, window(...)), ...], as one."""
+    wall = sum(seconds for seconds, _ in parts)
+    share = sum(seconds * figures[0] for seconds, figures in parts) / wall
+    wakes = sum(seconds * figures[1] for seconds, figures in parts) / wall
+    byTid = {}
+    for seconds, (_, _, rows, _) in parts:
+        for name, tid, s, w in rows:
+            n, cs, cw = byTid.get(tid, (name, 0.0, 0.0))
+            byTid[tid] = (name, cs + s * seconds / wall, cw + w * seconds / wall)
+    rows = sorted(((name, tid, s, w) for tid, (name, s, w) in byTid.items()), key=lambda r: -r[3])
+    return share, wakes, rows, max(figures[3] for _, figures in parts)
 
 
 def environment(home):
@@ -345,12 +360,19 @@ def cost(args):
                 xdotool(server.display, "mousemove", *map(str, PARKED))
                 l = load()
                 recorder = perf_record(args.perf, pid, "spin")
-                share, wakes, rows, count = window(pid, args.spin_window)
+                # The wheel's turn, then the prize (its burst): measured one after the other, and whole.
+                turn = min(args.spin_turn, args.spin_window)
+                parts = [(turn, window(pid, turn))]
+                if args.spin_window > turn:
+                    parts.append((args.spin_window - turn, window(pid, args.spin_window - turn)))
                 perf_stop(recorder)
+                share, wakes, rows, count = joined(parts)
                 print(f"spin: {share:.2f} % of a core, {wakes:.0f} wake-ups/s over {args.spin_window:.0f} s, "
                       f"{count} threads, load {l}")
                 for name, tid, s, w in rows[:8]:
                     print(f"    {name:<18} {s:6.2f} %  {w:7.1f}/s")
+                for what, (seconds, (s, w, _, _)) in zip(["the turn", "the prize"], parts):
+                    print(f"  {what}: {s:.2f} % of a core, {w:.0f} wake-ups/s over {seconds:.1f} s")
                 sys.stdout.flush()
                 time.sleep(args.after_spin)
                 continue
@@ -734,6 +756,9 @@ def main():
     c.add_argument("--spin", default="574,661",
                    help="X,Y of the wheel's spin button, clicked by the state spin (the your-mascot card open)")
     c.add_argument("--spin-window", type=float, default=8, help="seconds a spin is measured over")
+    c.add_argument("--spin-turn", type=float, default=3.8,
+                   help="seconds of the spin's window shown apart as the turn (the wheel turns 3.6 s); the rest "
+                        "as the prize, whose burst then plays")
     c.add_argument("--events", help="a file the app's main thread writes its events into, by kind and receiver, "
                                      "a table each window (bench_event_count preloaded; it costs a little)")
     c.add_argument("--perf", help="a folder for perf samples of each measured window (STATE.data), with call chains; "
