@@ -8,7 +8,7 @@ namespace {
 using namespace friendstest;
 using Kind = friendsrecords::Status::Kind;
 
-const QString lists = QStringLiteral("/v1/friends");
+const QString listsPath = QStringLiteral("/v1/friends");
 const QString offlineMessage = QStringLiteral("Can't reach the server right now. It'll try again in a bit.");
 
 QStringList idsOf(const QList<friendsrecords::Person>& people)
@@ -104,7 +104,7 @@ TEST(FriendsListTest, ARequestAcceptedThenBlockedAndARemovalEachEndWithTheServer
     rig.social.request(ca, rig.ana);
     friends.lists.refresh();
     rig.settle();
-    rig.primary.route("GET", lists, [](const auto&) { return testsupport::TestServer::Response(503, "", "text/html"); });
+    rig.primary.route("GET", listsPath, [](const auto&) { return testsupport::TestServer::Response(503, "", "text/html"); });
     message = QStringLiteral("unset");
     friends.lists.accept(friends.state.incoming().first(), [&message](std::optional<QString> m) { message = m; });
     rig.settle();
@@ -124,7 +124,7 @@ TEST(FriendsListTest, AddingSaysFriendsOnlyForTheExactStatus)
         SCOPED_TRACE(c.status);
         SocialRig rig;
         FriendsClients& friends = rig.joined();
-        rig.primary.route("POST", lists, [&c](const auto&) {
+        rig.primary.route("POST", listsPath, [&c](const auto&) {
             return testsupport::TestServer::Response::json(
                 {{"status", QString::fromUtf8(c.status)}, {"friend", QJsonObject{{"id", "p9"}, {"nickname", "Zoë"}, {"character", "razare"}, {"costumes", QJsonArray()}}}});
         });
@@ -134,8 +134,8 @@ TEST(FriendsListTest, AddingSaysFriendsOnlyForTheExactStatus)
         ASSERT_TRUE(result);
         ASSERT_TRUE(std::holds_alternative<friendsrecords::Added>(*result));
         EXPECT_EQ(std::get<friendsrecords::Added>(*result), (friendsrecords::Added{c.kind, QStringLiteral("Zoë"), QStringLiteral("p9")}));
-        EXPECT_EQ(rig.primary.requests(lists).first().json(), (QJsonObject{{"code", "XY12AB"}}));
-        EXPECT_EQ(rig.sent("GET", lists), 1);  // the lists, fetched before the answer
+        EXPECT_EQ(rig.primary.requests(listsPath).first().json(), (QJsonObject{{"code", "XY12AB"}}));
+        EXPECT_EQ(rig.sent("GET", listsPath), 1);  // the lists, fetched before the answer
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "economy/Collectible.h"
 #include "economy/MascotAct.h"
+#include "friends/FriendsSaved.h"
 
 namespace friendstest {
 namespace {
