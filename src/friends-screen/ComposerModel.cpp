@@ -34,23 +34,6 @@ struct Snapshot {
     Entrance entrance = Entrance::beam;
 };
 
-QJsonObject bodyOf(const Snapshot& snap)
-{
-    QJsonObject body{{QStringLiteral("to"), snap.person.id},
-                     {QStringLiteral("kind"), snap.mode == Mode::gift ? QStringLiteral("gift") : QStringLiteral("hello")},
-                     {QStringLiteral("place"), Visitor::rawValue(snap.place)}};
-    if (snap.mode == Mode::gift) {
-        body.insert(QStringLiteral("costume"), snap.gift->rawValue());
-    } else {
-        body.insert(QStringLiteral("move"), Mascot::rawValue(snap.move));
-        if (const auto entrance = FriendsSending::entranceFor(snap.move, snap.entrance))
-            body.insert(QStringLiteral("entrance"), *entrance);
-    }
-    if (snap.note)
-        body.insert(QStringLiteral("note"), snap.note->rawValue());
-    return body;
-}
-
 // Hellos (not gifts) in the sent log to that friend on the local day of `now`.
 qint64 hellosToday(const FriendsState& friends, const QString& to, const platform::Clock& clock)
 {
@@ -370,49 +353,41 @@ void ComposerModel::send()
                   .place = place(),
                   .move = mode() == Mode::gift ? MascotAct::curtsy : move(),
                   .entrance = entrance()};
-    // The send goes on with copies: the model may be gone before the reply.
+    // What follows the send is told with copies: the model may be gone before the reply.
     const Services services = s;
-    const QPointer<ComposerModel> self(this);
-    auto fail = [services, self, snap](const ServerLink::Problem& problem) {
-        if (self) {
-            self->m_problem = problem.message;
-            emit self->changed();
-        }
+    auto told = [services, snap](const ServerLink::Problem& problem) {
         if (SocialTalk* talk = services.social)
             talk->refused(problem.reason, talkFriend(snap.person, services.clock.now()), snap.mode == Mode::gift);
-        if (self)
-            self->setSending(false, false);
     };
-    if (snap.mode == Mode::hello && !(services.inventory.serverBacked() && services.inventory.points() >= price))
-        return fail(services.link.problem(QStringLiteral("points")));
-    if (snap.mode == Mode::gift) {
-        if (!snap.gift)
-            return setSending(false, false);
-        if (!services.inventory.give(*snap.gift))
-            return fail(services.link.problem(QStringLiteral("not_yours")));
-    }
-    services.sending.deliver(bodyOf(snap), [services, self, snap, fail](std::variant<FriendsSending::Delivered, ServerLink::Problem> answer) {
-        if (const auto* problem = std::get_if<ServerLink::Problem>(&answer)) {
-            if (snap.mode == Mode::gift)
-                comeBack(services.inventory, *snap.gift, problem->reason);
-            return fail(*problem);
-        }
-        const FriendsSending::Delivered& delivered = std::get<FriendsSending::Delivered>(answer);
-        if (snap.mode == Mode::hello && delivered.points) {
-            services.inventory.setPoints(*delivered.points);
-            services.inventory.save();
-        }
+    auto refused = [this, told](const ServerLink::Problem& problem) {
+        m_problem = problem.message;
+        emit changed();
+        told(problem);
+        setSending(false, false);
+    };
+    if (snap.mode == Mode::gift && !snap.gift)
+        return setSending(false, false);
+    const auto started = services.sending.send({.to = snap.person,
+                                                .move = snap.move,
+                                                .gift = snap.mode == Mode::gift ? snap.gift : std::nullopt,
+                                                .note = snap.note,
+                                                .place = snap.place,
+                                                .entrance = snap.entrance,
+                                                .quick = false,
+                                                .replyTo = std::nullopt,
+                                                .price = snap.mode == Mode::hello ? std::optional(price) : std::nullopt});
+    if (const auto* problem = std::get_if<ServerLink::Problem>(&started))
+        return refused(*problem);
+    FriendsSending::Send* sending = std::get<FriendsSending::Send*>(started);
+    connect(sending, &FriendsSending::Send::refused, this, [this](const ServerLink::Problem& problem) {
+        m_problem = problem.message;
+        emit changed();
+        setSending(false, false);
+    });
+    connect(sending, &FriendsSending::Send::refused, sending, told);
+    // Shown whether or not the composer is still there.
+    connect(sending, &FriendsSending::Send::sent, sending, [services, snap](const FriendsSending::Delivered& delivered) {
         const QDateTime now = services.clock.now();
-        services.sending.noteSent(friendsrecords::Sent{
-            .to = snap.person.id,
-            .move = snap.mode == Mode::gift ? Mascot::rawValue(MascotAct::wink) : Mascot::rawValue(snap.move),
-            .at = ReferenceDate::seconds(now),
-            .costume = snap.mode == Mode::gift ? std::optional(snap.gift->rawValue()) : std::nullopt,
-            .note = snap.note ? std::optional(snap.note->rawValue()) : std::nullopt,
-            .id = delivered.id,
-            .deliveredAt = std::nullopt,
-            .seenAt = std::nullopt});
-        services.visits.setOff(snap.person, delivered.id, delivered.arrives);
         if (services.acts)
             Mascot::play(snap.move, *services.acts, std::nullopt, false);
         if (services.sound)
@@ -420,55 +395,37 @@ void ComposerModel::send()
         if (SocialTalk* talk = services.social)
             talk->sent(talkFriend(snap.person, now), snap.mode == Mode::gift ? snap.gift : std::nullopt,
                        hellosToday(services.friends, snap.person.id, services.clock));
-        if (self)
-            self->setSending(true, true);
-        if (services.modals) {
-            if (now.msecsTo(delivered.arrives) > soonSeconds * 1000) {
-                const Fmt fmt(services.texts.defaults(), services.texts.translations(), services.texts.words());
-                const QString at = fmt.time(services.clock.local(delivered.arrives));
-                services.modals->show(services.texts.rendered(Phrase::of("Quiet hours there: it'll arrive at ", at)));
-            } else if (snap.mode == Mode::gift) {
-                const QString title = Collectible(*snap.gift)
-                                          .title(services.texts.language(), services.texts.translations(),
-                                                 services.texts.words());
-                services.modals->show(
-                    services.texts.rendered(Phrase::of(title, " is on its way to ", owncard::isolated(snap.person.nickname))));
-            }
+        if (!services.modals)
+            return;
+        if (now.msecsTo(delivered.arrives) > soonSeconds * 1000) {
+            const Fmt fmt(services.texts.defaults(), services.texts.translations(), services.texts.words());
+            const QString at = fmt.time(services.clock.local(delivered.arrives));
+            services.modals->show(services.texts.rendered(Phrase::of("Quiet hours there: it'll arrive at ", at)));
+        } else if (snap.mode == Mode::gift) {
+            const QString title = Collectible(*snap.gift)
+                                      .title(services.texts.language(), services.texts.translations(),
+                                             services.texts.words());
+            services.modals->show(
+                services.texts.rendered(Phrase::of(title, " is on its way to ", owncard::isolated(snap.person.nickname))));
         }
-        auto settle = [self, snap] {
+    });
+    connect(sending, &FriendsSending::Send::sent, this, [this, gift = snap.mode == Mode::gift] {
+        setSending(true, true);
+        // "On its way" shows a moment before the composer is ready for the next; it may be closed by then.
+        auto settle = [self = QPointer(this), gift] {
             if (!self)
                 return;
-            if (snap.mode == Mode::gift) {
+            if (gift) {
                 self->m_gift.reset();
                 self->m_step.reset();
                 self->m_panel.setDrafting(self->drafted());
             }
             self->setSending(false, false);
         };
-        if (services.later)
-            services.later(onItsWay, settle);
+        if (s.later)
+            s.later(onItsWay, settle);
         else
             settle();
-    });
-}
-
-// A gift that did not go comes back whole, with its record and slot. Only a failure that leaves
-// the outcome unknown (the reply lost on the way, a server out of reach) is different: the server
-// may have taken the gift, so the wallet is asked first, and the costume comes back when the
-// server still counts it as the user's, or when the server could not be asked either.
-void ComposerModel::comeBack(Inventory& inventory, Costume gift, const QString& reason)
-{
-    if (reason != QLatin1String("offline")) {
-        inventory.takeBack(gift);
-        return;
-    }
-    const int heard = inventory.walletsHeard();
-    inventory.sync([&inventory, gift, heard, self = QPointer<Inventory>(&inventory)] {
-        if (!self)
-            return;
-        const bool asked = inventory.walletsHeard() > heard;
-        if (!asked || inventory.owns(Collectible(gift).id()))
-            inventory.takeBack(gift);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "economy/MascotAct.h"
 #include "economy/Note.h"
 #include "friends-screen/ComposerKinds.h"
+#include "friends/FriendsSending.h"
 #include "friends/FriendsState.h"
 #include "friends/VisitorPlace.h"
 #include "text/InterfaceText.h"
@@ -47,7 +48,7 @@ public:
     using Mode = composer::Mode;
     using Step = composer::Step;
 
-    static constexpr qint64 price = 10;                                // a hello's points
+    static constexpr qint64 price = FriendsSending::helloPrice;         // a hello's points
     static constexpr std::chrono::milliseconds onItsWay{1800};         // "On its way" shows this long
     static constexpr qint64 soonSeconds = 60;                          // later than this: a quiet-hours toast
 
@@ -168,7 +169,6 @@ signals:
 private:
     void touched();  // a view state changed: the panel's drafting flag follows
     void setSending(bool sending, bool sent);
-    static void comeBack(Inventory& inventory, Costume gift, const QString& reason);
     Services s;
     FriendPanelState& m_panel;
     std::optional<friendsrecords::Person> m_person;

@@ -102,6 +102,8 @@ Exchange fromSent(const FriendsState& friends, const friendsrecords::Sent& sent,
     } else if (sent.deliveredAt) {
         e.state = Exchange::State::arrived;
         e.stateAt = ReferenceDate::date(*sent.deliveredAt);
+    } else if (sent.unsettled()) {
+        e.state = Exchange::State::unsettled;
     } else {
         e.state = sent.id ? Exchange::State::onTheWay : Exchange::State::unknown;
     }
@@ -175,6 +177,9 @@ std::optional<Exchange::Progress> Exchange::progress(const InterfaceText& texts,
         return Progress{QStringLiteral("eye.fill"), texts.rendered(Phrase::of("You saw it ", time))};
     case State::unknown:
         return std::nullopt;
+    case State::unsettled:
+        return Progress{QStringLiteral("exclamationmark.circle"),
+                        texts.rendered(Phrase("May not have gone: the server never answered"))};
     }
     return std::nullopt;
 }
@@ -202,7 +207,7 @@ Exchange::Badge Exchange::badge(const Palette& palette) const
     Badge b;
     b.color = state == State::onTheWay ? palette.tertiary : color(palette);
     b.filled = state == State::seen || state == State::unknown;
-    b.dashed = state == State::onTheWay;
+    b.dashed = state == State::onTheWay || state == State::unsettled;
     b.glyph = found ? QStringLiteral("star.fill") : mine ? QStringLiteral("arrow.up.right") : QStringLiteral("arrow.down.left");
     return b;
 }

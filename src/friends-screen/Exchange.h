@@ -16,7 +16,8 @@ class InterfaceText;
 // One entry of the "Lately" list: a hello or gift that went either way, or something a friend
 // found, with how far it got. Made only by lately(), afresh each time the list is shown.
 struct Exchange {
-    enum class State { onTheWay, arrived, seen, unknown };
+    // unsettled: sent from here while the server never said it had it.
+    enum class State { onTheWay, arrived, seen, unknown, unsettled };
 
     QString id;  // unique within one built list
     bool mine = false;

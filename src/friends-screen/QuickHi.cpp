@@ -2,17 +2,16 @@
 
 #include "friends/FriendsSending.h"
 #include "friends/FriendsVisits.h"
-#include "economy/Inventory.h"
+#include "economy/MascotAct.h"
+#include "economy/Note.h"
 #include "friends-screen/OwnCardTexts.h"
 #include "friends/ServerLink.h"
 #include "mascot/MascotActBus.h"
 #include "platform/Clock.h"
-#include "platform/ReferenceDate.h"
 #include "text/Fmt.h"
 #include "ui/Chime.h"
 #include "ui/ModalPresenter.h"
 
-#include <QPointer>
 
 QuickHi::QuickHi(Services services, friendsrecords::Person person, QObject* parent)
     : QObject(parent), s(std::move(services)), m_person(std::move(person))
@@ -38,48 +37,38 @@ void QuickHi::send()
     if (m_sending)
         return;
     setSending(true);
-    // What the reply needs is copied: the row that asked may be rebuilt before it comes.
+    // What follows the send is told with copies: the row that asked may be rebuilt before it comes.
     const Services services = s;
     const friendsrecords::Person person = m_person;
-    auto finish = [self = QPointer(this), services](const QString& toast) {
+    auto toast = [services](const QString& text) {
         if (services.modals)
-            services.modals->show(toast);
-        if (self)
-            self->setSending(false);
+            services.modals->show(text);
     };
-    if (!services.inventory.serverBacked() || services.inventory.points() < price)
-        return finish(services.link.problem(QStringLiteral("points")).message);
-    const QJsonObject body{{QStringLiteral("to"), person.id},
-                           {QStringLiteral("kind"), QStringLiteral("hello")},
-                           {QStringLiteral("move"), QStringLiteral("peekIn")},
-                           {QStringLiteral("place"), QStringLiteral("bottomRight")},
-                           {QStringLiteral("note"), QStringLiteral("hi")},
-                           {QStringLiteral("quick"), true}};
-    services.sending.deliver(body, [services, person, finish](std::variant<FriendsSending::Delivered, ServerLink::Problem> answer) {
-        if (const auto* problem = std::get_if<ServerLink::Problem>(&answer))
-            return finish(problem->message);
-        const FriendsSending::Delivered& delivered = std::get<FriendsSending::Delivered>(answer);
-        if (delivered.points) {
-            services.inventory.setPoints(*delivered.points);
-            services.inventory.save();
-        }
-        const QDateTime now = services.clock.now();
-        services.sending.noteSent(friendsrecords::Sent{.to = person.id,
-                                                .move = QStringLiteral("peekIn"),
-                                                .at = ReferenceDate::seconds(now),
-                                                .costume = std::nullopt,
-                                                .note = QStringLiteral("hi"),
-                                                .id = delivered.id,
-                                                .deliveredAt = std::nullopt,
-                                                .seenAt = std::nullopt});
-        services.visits.setOff(person, delivered.id, delivered.arrives);
+    const auto started = services.sending.send({.to = person,
+                                                .move = MascotAct::peekIn,
+                                                .gift = std::nullopt,
+                                                .note = Note(Note::hi),
+                                                .place = Visitor::Place::bottomRight,
+                                                .entrance = Entrance::beam,
+                                                .quick = true,
+                                                .replyTo = std::nullopt,
+                                                .price = price});
+    if (const auto* problem = std::get_if<ServerLink::Problem>(&started)) {
+        toast(problem->message);
+        return setSending(false);
+    }
+    FriendsSending::Send* sending = std::get<FriendsSending::Send*>(started);
+    connect(sending, &FriendsSending::Send::refused, sending, [toast](const ServerLink::Problem& problem) { toast(problem.message); });
+    connect(sending, &FriendsSending::Send::sent, sending, [services, person, toast](const FriendsSending::Delivered& delivered) {
         if (services.acts)
             Mascot::play(MascotAct::wink, *services.acts, std::nullopt, false);
         if (services.sound)
             services.sound(Chime::whoosh);
-        finish(arrivalToast(services.texts, services.defaults, services.clock, delivered.arrives,
-                            Phrase::of("A quick hi's on its way to ", owncard::isolated(person.nickname))));
+        toast(arrivalToast(services.texts, services.defaults, services.clock, delivered.arrives,
+                           Phrase::of("A quick hi's on its way to ", owncard::isolated(person.nickname))));
     });
+    connect(sending, &FriendsSending::Send::refused, this, [this] { setSending(false); });
+    connect(sending, &FriendsSending::Send::sent, this, [this] { setSending(false); });
 }
 
 QString QuickHi::arrivalToast(const InterfaceText& texts, const platform::Defaults& defaults,

@@ -1,4 +1,5 @@
 #pragma once
+#include "friends/FriendsSending.h"
 #include "friends/FriendsState.h"
 #include "text/InterfaceText.h"
 
@@ -29,7 +30,7 @@ class Defaults;
 class QuickHi final : public QObject {
     Q_OBJECT
 public:
-    static constexpr qint64 price = 10;
+    static constexpr qint64 price = FriendsSending::helloPrice;
     // Arriving within this many seconds is "on its way"; later, the friend's quiet hours hold it.
     static constexpr qint64 soonSeconds = 60;
 

@@ -43,7 +43,7 @@ FriendsAccount::FriendsAccount(ServerLink& link, FriendsState& state, FriendList
     : QObject(parent), m_link(link), m_state(state), m_lists(lists), m_shared(shared), m_duels(duels), s(services),
       m_name(state.alarms().make(this)), m_profile(state.alarms().make(this))
 {
-    connect(m_name, &platform::Alarm::fired, this, [this] { syncName([] {}); });
+    connect(m_name, &platform::Alarm::fired, this, [this] { syncName(this, [] {}); });
     connect(m_profile, &platform::Alarm::fired, this, [this] { syncProfile(); });
     // A host set anew is tried at once, whenever the last try at the old one was.
     connect(&m_link, &ServerLink::hostChanged, this, &FriendsAccount::joinAnew);
@@ -221,14 +221,14 @@ void FriendsAccount::nameChanged()
         m_name->start(std::chrono::milliseconds(1500));
 }
 
-void FriendsAccount::syncName(std::function<void()> done)
+void FriendsAccount::syncName(QObject* maker, std::function<void()> done)
 {
     const QString name = nickname();
     if (!m_state.me() || m_state.me()->nickname == name || (m_state.nameTaken() && m_state.nameTaken()->name == name))
         return done();
     const QJsonObject body{{QStringLiteral("nickname"), name}};
     m_link.start<MeReply>(
-        {QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true}, this,
+        {QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true}, maker,
         [this, name, done = std::move(done)](std::variant<MeReply, Problem> answer) {
             if (auto* reply = std::get_if<MeReply>(&answer)) {
                 m_state.heardMe(reply->me);

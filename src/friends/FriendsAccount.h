@@ -13,6 +13,7 @@
 class DuelsRefresh;
 class FriendLists;
 class Inventory;
+class ServerCall;
 class Settings;
 class SharedNumbersClient;
 enum class MascotAct;
@@ -66,6 +67,8 @@ public:
     void profileChanged();
     // Tells the server what differs from the profile it holds; reports nothing.
     void syncProfile(std::function<void()> done = {});
+    // The same as a call of the account's own, not yet started; it always finishes with a body.
+    ServerCall* profileSync();
     // The costumes worn, neck, face, eyes, head, without the lamp.
     QStringList wearing() const;
     // The favourite move while the user may still perform it.
@@ -114,7 +117,8 @@ private:
     enum class Asker { user, itself };
     void registerProfile(const QString& nickname, bool orSimilar, bool hidden, Asker asker,
                          std::function<void(std::optional<Problem>)> done);
-    void syncName(std::function<void()> done);
+    // The name, by a call parented to `maker`: `done` is heard while it lives.
+    void syncName(QObject* maker, std::function<void()> done);
     QJsonObject registerBody(const QString& nickname, bool orSimilar, bool hidden) const;
     void keepKey(const QByteArray& key, std::optional<double> at, std::function<void(bool)> done);
     void recovered(const QByteArray& key, Recovered recovered, std::function<void(std::optional<Problem>)> done);

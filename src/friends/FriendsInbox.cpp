@@ -26,6 +26,8 @@ constexpr int mostGiftsWaiting = 50;  // gifts from everyone, each kept in the s
 constexpr double listsKept = 10'800;  // seconds before the lists are fetched anyway
 constexpr int seenBatch = 50;
 constexpr int guestbookKept = 30;
+// How far the server's clock may run behind this one when a receipt is matched to an attempt.
+constexpr double clockSlack = 300;
 
 // A receipt's time (ms since 1970) as the sent log keeps it.
 std::optional<double> sentLogTime(const std::optional<double>& ms)
@@ -219,12 +221,23 @@ void FriendsInbox::noteReceipts(const QList<Receipt>& receipts)
     QList<Sent> sent = m_state.sentLog();
     bool changed = false;
     for (const Receipt& receipt : receipts) {
-        const auto entry = std::find_if(sent.begin(), sent.end(),
-                                        [&](const Sent& s) { return s.id && *s.id == receipt.id; });
-        if (entry == sent.end())
-            continue;
         const std::optional<double> delivered = sentLogTime(receipt.deliveredAt);
         const std::optional<double> seen = sentLogTime(receipt.seenAt);
+        auto entry = std::find_if(sent.begin(), sent.end(), [&](const Sent& s) { return s.id && *s.id == receipt.id; });
+        if (entry == sent.end()) {
+            // A send whose reply never came (the app ended before it, or gave it up): the oldest
+            // attempt made before the friend had it takes the receipt's id.
+            const std::optional<double> had = delivered ? delivered : seen;
+            const auto attempt = std::find_if(sent.rbegin(), sent.rend(), [&had](const Sent& s) {
+                return s.unsettled() && had && s.at <= *had + clockSlack;
+            });
+            if (attempt == sent.rend())
+                continue;
+            entry = std::prev(attempt.base());
+            entry->id = receipt.id;
+            entry->attempt.reset();
+            changed = true;
+        }
         if (entry->deliveredAt != delivered || entry->seenAt != seen) {
             entry->deliveredAt = delivered;
             entry->seenAt = seen;

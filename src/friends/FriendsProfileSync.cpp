@@ -27,6 +27,21 @@ QJsonValue orNull(const std::optional<QString>& text)
     return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
 }
 
+// The account's own work made of calls: what it asks is parented to it, so that nothing of it is
+// heard once it is aborted or gone, and it ends with an empty body.
+class AccountWork final : public ServerCall {
+public:
+    using Work = std::function<void(AccountWork& work)>;
+    AccountWork(Work work, QObject* parent) : ServerCall(parent), m_work(std::move(work)) {}
+    void done() { end(QByteArray()); }
+
+protected:
+    void begin() override { m_work(*this); }
+
+private:
+    Work m_work;
+};
+
 } // namespace
 
 using friendsrecords::MeReply;
@@ -96,25 +111,33 @@ void FriendsAccount::profileChanged()
 
 void FriendsAccount::syncProfile(std::function<void()> done)
 {
-    if (!done)
-        done = [] {};
-    syncName([self = QPointer(this), done = std::move(done)] {
-        if (!self || !self->m_state.me())
-            return done();
-        const QJsonObject body = self->profileDifference(*self->m_state.me());
-        if (body.isEmpty())
-            return done();
-        self->m_link.call<std::optional<MeReply>>(
-            QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true,
-            [self, done](std::variant<std::optional<MeReply>, Problem> answer) {
-                if (self)
-                    if (auto* reply = std::get_if<std::optional<MeReply>>(&answer); reply && *reply) {
-                        self->m_state.heardMe((*reply)->me);
-                        self->m_state.save();
-                    }
-                done();
+    ServerCall* sync = profileSync();
+    if (done)
+        connect(sync, &ServerCall::finished, this, [done = std::move(done)] { done(); });
+    sync->start();
+}
+
+ServerCall* FriendsAccount::profileSync()
+{
+    // The name first: a difference read before it would send the old one again.
+    return new AccountWork(
+        [this](AccountWork& work) {
+            syncName(&work, [this, &work] {
+                const QJsonObject body = m_state.me() ? profileDifference(*m_state.me()) : QJsonObject();
+                if (body.isEmpty())
+                    return work.done();
+                m_link.start<std::optional<MeReply>>(
+                    {QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true}, &work,
+                    [this, &work](std::variant<std::optional<MeReply>, Problem> answer) {
+                        if (auto* reply = std::get_if<std::optional<MeReply>>(&answer); reply && *reply) {
+                            m_state.heardMe((*reply)->me);
+                            m_state.save();
+                        }
+                        work.done();
+                    });
             });
-    });
+        },
+        this);
 }
 
 void FriendsAccount::setQuiet(int start, int end)

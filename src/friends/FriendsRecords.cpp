@@ -392,7 +392,8 @@ std::optional<Sent> Sent::fromJson(const QJsonValue& value)
               .note = r.optText(u"note"),
               .id = r.optText(u"id"),
               .deliveredAt = r.optNumber(u"deliveredAt"),
-              .seenAt = r.optNumber(u"seenAt")};
+              .seenAt = r.optNumber(u"seenAt"),
+              .attempt = r.optText(u"attempt")};
     return r.ok() ? std::optional(std::move(sent)) : std::nullopt;
 }
 
@@ -404,6 +405,7 @@ QJsonObject Sent::toJson() const
     put(o, QLatin1StringView("id"), id);
     put(o, QLatin1StringView("deliveredAt"), deliveredAt);
     put(o, QLatin1StringView("seenAt"), seenAt);
+    put(o, QLatin1StringView("attempt"), attempt);
     return o;
 }
 

@@ -178,7 +178,12 @@ struct Sent {
     std::optional<QString> id;
     std::optional<double> deliveredAt;
     std::optional<double> seenAt;
+    // Made on this computer before the server was asked, while what became of the send is not
+    // known: the reply, a receipt or the wallet settles it, and the key goes.
+    std::optional<QString> attempt = std::nullopt;
 
+    // Not known to have gone.
+    bool unsettled() const { return attempt.has_value(); }
     bool operator==(const Sent&) const = default;
     static std::optional<Sent> fromJson(const QJsonValue& value);
     QJsonObject toJson() const;

@@ -16,6 +16,9 @@
 #include "platform/Saturating.h"
 #include "text/PlainOrder.h"
 
+#include <QPointer>
+#include <QUuid>
+
 #include <algorithm>
 #include <array>
 
@@ -133,53 +136,177 @@ std::optional<QString> FriendsSending::entranceFor(MascotAct move, Entrance way)
     return way.rawValue();
 }
 
-void FriendsSending::deliver(QJsonObject body, std::function<void(std::variant<Delivered, Problem>)> done)
+QJsonObject FriendsSending::bodyOf(const SendRequest& request)
 {
-    // The account answers on its own terms: this may be gone by then.
-    m_account.syncProfile([self = QPointer(this), body = std::move(body), done = std::move(done)]() mutable {
-        if (self)
-            self->send(std::move(body), std::move(done));
-    });
+    QJsonObject body{{QStringLiteral("to"), request.to.id},
+                     {QStringLiteral("kind"), request.gift ? QStringLiteral("gift") : QStringLiteral("hello")}};
+    if (request.gift) {
+        body.insert(QStringLiteral("costume"), request.gift->rawValue());
+    } else {
+        body.insert(QStringLiteral("move"), Mascot::rawValue(request.move));
+    }
+    body.insert(QStringLiteral("place"), Visitor::rawValue(request.place));
+    if (!request.gift)
+        if (const auto entrance = entranceFor(request.move, request.entrance))
+            body.insert(QStringLiteral("entrance"), *entrance);
+    if (request.note)
+        body.insert(QStringLiteral("note"), request.note->rawValue());
+    if (request.replyTo)
+        body.insert(QStringLiteral("replyTo"), *request.replyTo);
+    if (request.quick)
+        body.insert(QStringLiteral("quick"), true);
+    return body;
 }
 
-void FriendsSending::send(QJsonObject body, std::function<void(std::variant<Delivered, Problem>)> done)
+FriendsSending::Sent FriendsSending::sentOf(const QJsonObject& body, double at, std::optional<QString> id)
 {
-    if (m_state.model() && sharedstat::chosen(s.defaults).contains(SharedStat::online))
-        body.insert(QStringLiteral("look"), friendsrecords::look::rawValue(m_presence.lookNow()));
-    ServerCall* call = m_link.start<Delivery>(
-        {QStringLiteral("POST"), QStringLiteral("/v1/send"), body, true}, this,
-        [done = std::move(done)](std::variant<Delivery, Problem> answer) {
-            if (auto* problem = std::get_if<Problem>(&answer))
-                return done(std::move(*problem));
-            const Delivery& delivery = std::get<Delivery>(answer);
-            done(Delivered{delivery.id, saturating::dateFromMs(delivery.deliverAfter), delivery.points});
-        });
-    // A send given up may have gone all the same: its reply, should it come, is logged.
-    connect(call, &ServerCall::lateReply, this, [this, body, at = m_state.now()](const QByteArray& reply) {
-        if (const std::optional<Delivery> delivery = ServerLink::read<Delivery>(reply))
-            noteLateSend(body, *delivery, at);
-    });
-}
-
-void FriendsSending::noteLateSend(const QJsonObject& body, const Delivery& delivery, const QDateTime& at)
-{
-    const QList<Sent>& log = m_state.sentLog();
-    if (std::any_of(log.cbegin(), log.cend(), [&delivery](const Sent& sent) { return sent.id == delivery.id; }))
-        return;
     const auto text = [&body](const char* key) -> std::optional<QString> {
         const QJsonValue value = body.value(QLatin1StringView(key));
         return value.isString() ? std::optional(value.toString()) : std::nullopt;
     };
     const bool gift = body.value(QLatin1StringView("kind")) == QLatin1StringView("gift");
-    // A gift is logged with a wink, as the composer logs it.
-    noteSent(Sent{.to = text("to").value_or(QString()),
-                  .move = gift ? Mascot::rawValue(MascotAct::wink) : text("move").value_or(QString()),
-                  .at = ReferenceDate::seconds(at),
-                  .costume = gift ? text("costume") : std::nullopt,
-                  .note = text("note"),
-                  .id = delivery.id,
-                  .deliveredAt = std::nullopt,
-                  .seenAt = std::nullopt});
+    // A gift is logged with a wink: the log has no move of its own for one.
+    return Sent{.to = text("to").value_or(QString()),
+                .move = gift ? Mascot::rawValue(MascotAct::wink) : text("move").value_or(QString()),
+                .at = at,
+                .costume = gift ? text("costume") : std::nullopt,
+                .note = text("note"),
+                .id = std::move(id),
+                .deliveredAt = std::nullopt,
+                .seenAt = std::nullopt,
+                .attempt = std::nullopt};
+}
+
+std::variant<FriendsSending::Send*, FriendsSending::Problem> FriendsSending::send(SendRequest request)
+{
+    if (request.price && !(s.inventory.serverBacked() && s.inventory.points() >= *request.price))
+        return m_link.problem(QStringLiteral("points"));
+    if (request.gift && !s.inventory.give(*request.gift))
+        return m_link.problem(QStringLiteral("not_yours"));
+    // Logged before it is asked: a send cut short by a crash may have gone all the same, and the
+    // user is shown that it may have.
+    const QString attempt = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QJsonObject body = bodyOf(request);
+    Sent tried = sentOf(body, ReferenceDate::seconds(m_state.now()), std::nullopt);
+    tried.attempt = attempt;
+    noteSent(std::move(tried));
+    auto* send = new Send(this);
+    post(body, attempt, [this, send, request, body, attempt](std::variant<Delivered, Problem> answer) {
+        send->deleteLater();
+        if (auto* problem = std::get_if<Problem>(&answer)) {
+            if (request.gift)
+                giftBack(*request.gift, attempt, problem->reason);
+            else if (problem->reason != QLatin1StringView("offline"))
+                forget(attempt);
+            emit send->refused(*problem);
+            return;
+        }
+        const Delivered& delivered = std::get<Delivered>(answer);
+        // A gift's reply carries the points too, but a gift costs none.
+        if (!request.gift && delivered.points) {
+            s.inventory.setPoints(*delivered.points);
+            s.inventory.save();
+        }
+        // Taken out of the log meanwhile (fifty sends since, or a new log): logged anew.
+        if (!settle(attempt, delivered.id))
+            noteSent(sentOf(body, ReferenceDate::seconds(m_state.now()), delivered.id));
+        m_visits.setOff(request.to, delivered.id, delivered.arrives);
+        emit send->sent(delivered);
+    });
+    return send;
+}
+
+void FriendsSending::giftBack(Costume gift, const QString& attempt, const QString& reason)
+{
+    if (reason != QLatin1StringView("offline")) {
+        forget(attempt);
+        s.inventory.takeBack(gift);
+        return;
+    }
+    // The reply was lost on the way or the server was out of reach: it may have taken the gift.
+    // The wallet is asked; the costume comes back when the server still counts it as the user's,
+    // or when the server could not be asked either.
+    const int heard = s.inventory.walletsHeard();
+    s.inventory.sync([this, gift, attempt, heard, guard = QPointer<QObject>(this)] {
+        if (!guard)
+            return;
+        const bool asked = s.inventory.walletsHeard() > heard;
+        if (!asked) {
+            s.inventory.takeBack(gift);
+            return;
+        }
+        const bool kept = s.inventory.owns(Collectible(gift).id());
+        if (kept) {
+            forget(attempt);
+            s.inventory.takeBack(gift);
+        } else {
+            settle(attempt, {});
+        }
+    });
+}
+
+bool FriendsSending::settle(const QString& attempt, const QString& id)
+{
+    QList<Sent> log = m_state.sentLog();
+    const auto entry = std::find_if(log.begin(), log.end(), [&attempt](const Sent& sent) { return sent.attempt == attempt; });
+    if (entry == log.end())
+        return false;
+    if (!id.isEmpty())
+        entry->id = id;
+    entry->attempt.reset();
+    m_state.setSentLog(std::move(log));
+    m_state.save();
+    return true;
+}
+
+void FriendsSending::forget(const QString& attempt)
+{
+    QList<Sent> log = m_state.sentLog();
+    if (log.removeIf([&attempt](const Sent& sent) { return sent.attempt == attempt; }) == 0)
+        return;
+    m_state.setSentLog(std::move(log));
+    m_state.save();
+}
+
+void FriendsSending::deliver(QJsonObject body, std::function<void(std::variant<Delivered, Problem>)> done)
+{
+    post(std::move(body), std::nullopt, std::move(done));
+}
+
+void FriendsSending::post(QJsonObject body, const std::optional<QString>& attempt,
+                          std::function<void(std::variant<Delivered, Problem>)> done)
+{
+    // The profile goes first, so the friend sees the sender as they are now.
+    ServerCall* sync = m_account.profileSync();
+    connect(sync, &ServerCall::finished, this, [this, body = std::move(body), attempt, done = std::move(done)]() mutable {
+        if (m_state.model() && sharedstat::chosen(s.defaults).contains(SharedStat::online))
+            body.insert(QStringLiteral("look"), friendsrecords::look::rawValue(m_presence.lookNow()));
+        ServerCall* call = m_link.start<Delivery>(
+            {QStringLiteral("POST"), QStringLiteral("/v1/send"), body, true}, this,
+            [done = std::move(done)](std::variant<Delivery, Problem> answer) {
+                if (auto* problem = std::get_if<Problem>(&answer))
+                    return done(std::move(*problem));
+                const Delivery& delivery = std::get<Delivery>(answer);
+                done(Delivered{delivery.id, saturating::dateFromMs(delivery.deliverAfter), delivery.points});
+            });
+        // A send given up may have gone all the same: its reply, should it come, is logged.
+        connect(call, &ServerCall::lateReply, this, [this, body, attempt, at = m_state.now()](const QByteArray& reply) {
+            if (const std::optional<Delivery> delivery = ServerLink::read<Delivery>(reply))
+                noteLateSend(body, attempt, *delivery, at);
+        });
+    });
+    sync->start();
+}
+
+void FriendsSending::noteLateSend(const QJsonObject& body, const std::optional<QString>& attempt,
+                                  const Delivery& delivery, const QDateTime& at)
+{
+    const QList<Sent>& log = m_state.sentLog();
+    if (std::any_of(log.cbegin(), log.cend(), [&delivery](const Sent& sent) { return sent.id == delivery.id; }))
+        return;
+    if (attempt && settle(*attempt, delivery.id))
+        return;
+    noteSent(sentOf(body, ReferenceDate::seconds(at), delivery.id));
 }
 
 void FriendsSending::noteSent(Sent sent)
@@ -201,31 +328,20 @@ void FriendsSending::reply(const Visit& visit, std::function<void(std::variant<Q
     const Person person = *friendOf;
     const std::optional<MascotAct> favourite = m_account.favorite();
     const MascotAct move = favourite && *favourite != MascotAct::smooch ? *favourite : MascotAct::wink;
-    QJsonObject body{{QStringLiteral("to"), person.id},
-                     {QStringLiteral("kind"), QStringLiteral("hello")},
-                     {QStringLiteral("move"), Mascot::rawValue(move)},
-                     {QStringLiteral("place"), Visitor::rawValue(Visitor::Place::bottomRight)},
-                     {QStringLiteral("note"), Note(Note::hi).rawValue()},
-                     {QStringLiteral("replyTo"), *visit.id}};
-    if (const auto entrance = entranceFor(move, Entrance::current(s.defaults, s.inventory)))
-        body.insert(QStringLiteral("entrance"), *entrance);
-    deliver(body, [this, person, move, id = *visit.id, done](std::variant<Delivered, Problem> answer) {
-        if (auto* problem = std::get_if<Problem>(&answer))
-            return done(std::move(*problem));
-        const Delivered& delivered = std::get<Delivered>(answer);
-        if (delivered.points) {
-            s.inventory.setPoints(*delivered.points);
-            s.inventory.save();
-        }
-        noteSent(Sent{.to = person.id,
-                            .move = Mascot::rawValue(move),
-                            .at = ReferenceDate::seconds(m_state.now()),
-                            .costume = std::nullopt,
-                            .note = Note(Note::hi).rawValue(),
-                            .id = delivered.id,
-                            .deliveredAt = std::nullopt,
-                            .seenAt = std::nullopt});
-        m_visits.setOff(person, delivered.id, delivered.arrives);
+    const auto started = send({.to = person,
+                               .move = move,
+                               .gift = std::nullopt,
+                               .note = Note(Note::hi),
+                               .place = Visitor::Place::bottomRight,
+                               .entrance = Entrance::current(s.defaults, s.inventory),
+                               .quick = false,
+                               .replyTo = *visit.id,
+                               .price = std::nullopt});
+    if (const auto* problem = std::get_if<Problem>(&started))
+        return done(*problem);
+    Send* sending = std::get<Send*>(started);
+    connect(sending, &Send::refused, this, [done](const Problem& problem) { done(problem); });
+    connect(sending, &Send::sent, this, [this, id = *visit.id, done](const Delivered& delivered) {
         // Looked up again: the guestbook may have changed while the send was on its way.
         QList<Visit> guestbook = m_state.guestbook();
         const auto entry = std::find_if(guestbook.begin(), guestbook.end(), [&id](const Visit& v) { return v.id == id; });

@@ -1,6 +1,7 @@
 #pragma once
 #include "economy/Costume.h"
 #include "economy/Entrance.h"
+#include "economy/MascotAct.h"
 #include "economy/Note.h"
 #include "friends/FriendsState.h"
 #include "friends/VisitorPlace.h"
@@ -20,7 +21,32 @@ class Inventory;
 class Settings;
 class Translations;
 class Words;
-enum class MascotAct;
+
+namespace sending {
+
+// What a send came to.
+struct Delivered {
+    QString id;
+    QDateTime arrives;
+    std::optional<qint64> points;  // the user's points after the send
+};
+
+// One send under way, parented to the client that sends it: it runs to its end whoever asked for
+// it, tells once how it went, and goes.
+class Send : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    // Delivered, logged, paid for, and the user's mascot sent off.
+    void sent(const sending::Delivered& delivered);
+    // Not sent, or not known to have gone ("offline"); a gift is back with the user unless the
+    // server may have it.
+    void refused(const ServerProblem& problem);
+};
+
+} // namespace sending
 
 // The sending side: what the user may send, the send itself and its record, the answer to a
 // visit, and the local hello with which a send is previewed.
@@ -32,6 +58,8 @@ public:
     using Sent = friendsrecords::Sent;
     using Person = friendsrecords::Person;
     using Problem = ServerProblem;
+    using Delivered = sending::Delivered;
+    using Send = sending::Send;
 
     struct Services {
         platform::Defaults& defaults;
@@ -57,14 +85,33 @@ public:
     QList<Costume> giftable() const;
     // The way in a hello carries: none for the light, nor for a move that brings its own.
     static std::optional<QString> entranceFor(MascotAct move, Entrance way);
-    struct Delivered {
-        QString id;
-        QDateTime arrives;
-        std::optional<qint64> points;  // the user's points after the send
+    // A hello's price, which the wallet must hold before the composer or the quick hi asks.
+    static constexpr qint64 helloPrice = 10;
+
+    // What the user asks to send: a hello, or a gift when `gift` is set.
+    struct SendRequest {
+        Person to;
+        MascotAct move = MascotAct::wink;  // a hello's move; what the user's own mascots play for a gift
+        std::optional<Costume> gift = std::nullopt;
+        std::optional<Note> note = std::nullopt;
+        Visitor::Place place = Visitor::Place::bottomRight;
+        Entrance entrance = Entrance::beam;  // the way in, left out where entranceFor() says
+        bool quick = false;                  // the one-click hello
+        std::optional<QString> replyTo = std::nullopt;  // the visit it answers
+        // What the wallet must hold, and be the server's, before anything is asked; none: the
+        // server alone judges.
+        std::optional<qint64> price = std::nullopt;
     };
-    // Sends a hello or gift (the body of the send, "look" added here); changes nothing itself,
-    // unless the send is reported offline and its reply comes after all: the send is then
-    // recorded in the sent log here, since no caller waits for it any more.
+    // Sends a hello or gift: the attempt enters the sent log before the server is asked, and is
+    // settled by the reply, a late reply, a receipt or the wallet. A problem found before anything
+    // is asked (too few points, a gift no longer owned) is answered at once.
+    std::variant<Send*, Problem> send(SendRequest request);
+    // The body of a send, as the server takes it ("look" is added as it goes).
+    static QJsonObject bodyOf(const SendRequest& request);
+
+    // Sends a hello or gift body as it is ("look" added here); changes nothing itself, unless the
+    // send is reported offline and its reply comes after all: the send is then recorded in the sent
+    // log here, since no caller waits for it any more.
     void deliver(QJsonObject body, std::function<void(std::variant<Delivered, Problem>)> done);
     // Records a send in the sent log.
     void noteSent(Sent sent);
@@ -76,9 +123,20 @@ public:
 
 private:
     // The send itself, once the profile is synced: the look of the moment added when it is shared.
-    void send(QJsonObject body, std::function<void(std::variant<Delivered, Problem>)> done);
-    // A send whose reply came after it was given up, recorded as its caller would have.
-    void noteLateSend(const QJsonObject& body, const friendsrecords::Delivery& delivery, const QDateTime& at);
+    // `attempt` names the sent log's entry the reply settles, late or not.
+    void post(QJsonObject body, const std::optional<QString>& attempt,
+              std::function<void(std::variant<Delivered, Problem>)> done);
+    // The sent log's entry of a send body, with the server's id once known.
+    static Sent sentOf(const QJsonObject& body, double at, std::optional<QString> id);
+    // Gives the attempt's entry the server's id; false when it is no longer in the log.
+    bool settle(const QString& attempt, const QString& id);
+    // Takes the attempt's entry out of the log: the send did not go.
+    void forget(const QString& attempt);
+    // A send whose reply came after it was given up, recorded as the send would have.
+    void noteLateSend(const QJsonObject& body, const std::optional<QString>& attempt,
+                      const friendsrecords::Delivery& delivery, const QDateTime& at);
+    // A gift that did not go comes back; when its outcome is unknown, the wallet says.
+    void giftBack(Costume gift, const QString& attempt, const QString& reason);
     // The friend with that id; none for none.
     std::optional<Person> friendWithId(const std::optional<QString>& id) const;
 

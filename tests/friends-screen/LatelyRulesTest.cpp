@@ -141,12 +141,18 @@ TEST(LatelyRules, ASentEntrysStateAndWhatItCarries)
         Exchange::State state;
         std::optional<QDateTime> stateAt;
         const char* words;
+        std::optional<QString> attempt = std::nullopt;
     };
     const Case cases[] = {
         {"seen beats delivered", "s", delivered, seen, Exchange::State::seen, seen, "Seen %1"},
         {"delivered", "s", delivered, {}, Exchange::State::arrived, delivered, "Got to their computer %1 · not seen yet"},
         {"on its way", "s", {}, {}, Exchange::State::onTheWay, {}, "On its way: not on their computer yet"},
         {"unknown", {}, {}, {}, Exchange::State::unknown, {}, nullptr},
+        // Asked, and no reply yet: after a crash, or a reply lost on the way.
+        {"not known to have gone", {}, {}, {}, Exchange::State::unsettled, {}, "May not have gone: the server never answered", "a1"},
+        // A receipt settles it all the same.
+        {"delivered before its reply came", "s", delivered, {}, Exchange::State::arrived, delivered,
+         "Got to their computer %1 · not seen yet", "a1"},
     };
     const Fmt fmt(rig.defaults, rig.translations, rig.words);
     const auto local = [&](const QDateTime& at) { return rig.clock.local(at); };
@@ -157,6 +163,7 @@ TEST(LatelyRules, ASentEntrysStateAndWhatItCarries)
         sent.move = "twirl";
         sent.at = ref(noon.addSecs(-900));
         sent.id = c.id;
+        sent.attempt = c.attempt;
         sent.deliveredAt = c.deliveredAt ? std::optional(ref(*c.deliveredAt)) : std::nullopt;
         sent.seenAt = c.seenAt ? std::optional(ref(*c.seenAt)) : std::nullopt;
         rig.friends.setSentLog({sent});

@@ -4,13 +4,14 @@
 
 #include "economy/Collectible.h"
 #include "economy/MascotAct.h"
+#include "economy/Inventory.h"
 #include "friends/FriendsSaved.h"
 
 namespace friendstest {
 namespace {
 
 struct SendRig : SocialRig {
-    SendRig()
+    explicit SendRig(Kept kept = Kept::inMemory) : SocialRig(kept)
     {
         social.befriend(ana, bo);
         joined();
@@ -278,6 +279,173 @@ TEST(FriendsSendTest, APreviewIsFromTheUserAndAGiftHasNeitherMoveNorWayIn)
     EXPECT_EQ(hello.entrance, QStringLiteral("door"));
     EXPECT_EQ(t.friends->sending.preview(MascotAct::wink, std::nullopt, std::nullopt, Visitor::Place::left, Entrance::beam).entrance,
               std::nullopt);
+}
+
+} // namespace friendstest
+
+namespace friendstest {
+namespace {
+
+using Request = FriendsSending::SendRequest;
+
+// ana's wallet, the server's, holding so many points on both sides.
+void holdPoints(SendRig& t, qint64 points)
+{
+    t.social.points[t.ana] = points;
+    Inventory::Wallet wallet;
+    wallet.points = points;
+    wallet.owned = t.inventory.owned().values();
+    t.inventory.apply(wallet);
+}
+
+// Sends to its end; the outcome, or none while it has not ended.
+struct Outcome {
+    std::optional<FriendsSending::Delivered> sent;
+    std::optional<ServerLink::Problem> refused;
+};
+Outcome sendThrough(SendRig& t, const Request& request)
+{
+    Outcome outcome;
+    const auto started = t.friends->sending.send(request);
+    if (const auto* problem = std::get_if<ServerLink::Problem>(&started)) {
+        outcome.refused = *problem;
+        return outcome;
+    }
+    FriendsSending::Send* send = std::get<FriendsSending::Send*>(started);
+    QObject::connect(send, &FriendsSending::Send::sent, [&outcome](const FriendsSending::Delivered& d) { outcome.sent = d; });
+    QObject::connect(send, &FriendsSending::Send::refused, [&outcome](const ServerLink::Problem& p) { outcome.refused = p; });
+    t.settle();
+    return outcome;
+}
+
+} // namespace
+
+// The composer's hello and gift and the quick hi, as the screens ask for them: the body, the
+// points, the sent log and the wallet after each, and what a refusal leaves.
+TEST(FriendsSendTest, ASendRequestIsDeliveredLoggedAndPaidForOrLeavesNothingBehind)
+{
+    struct Case {
+        const char* name;
+        bool gift;
+        bool quick;
+        qint64 points;             // ana's on both sides before
+        const char* refusal;       // the server's, or none
+        const char* problem;       // how it ends when not sent
+        int requests;              // sends that reach the server
+        QJsonObject body;          // without "to" and "look"
+        qint64 pointsAfter;
+    };
+    const QJsonObject hello{{"kind", "hello"}, {"move", "grin"}, {"place", "top"}, {"entrance", "door"}, {"note", "hugged"}};
+    const QJsonObject gift{{"kind", "gift"}, {"costume", "beanie"}, {"place", "left"}, {"note", "gotYouSomething"}};
+    const QJsonObject quick{{"kind", "hello"}, {"move", "peekIn"}, {"place", "bottomRight"}, {"note", "hi"}, {"quick", true}};
+    const Case cases[] = {
+        {"the composer's hello", false, false, 30, nullptr, nullptr, 1, hello, 20},
+        {"the composer's gift, which costs nothing", true, false, 30, nullptr, nullptr, 1, gift, 30},
+        {"the quick hi", false, true, 10, nullptr, nullptr, 1, quick, 0},
+        {"too few points, asked nowhere", false, true, 9, nullptr, "points", 0, {}, 9},
+        {"a hello the server refuses", false, false, 30, "limit", "limit", 1, hello, 30},
+        {"a gift the server refuses", true, false, 30, "full", "full", 1, gift, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SendRig t;
+        t.social.sendCosts = 10;
+        t.own({"costume.beanie"});
+        t.social.owned[t.ana].append(QStringLiteral("costume.beanie"));
+        holdPoints(t, c.points);
+        if (c.refusal)
+            t.primary.route("POST", QStringLiteral("/v1/send"), [&c](const auto&) {
+                return testsupport::TestServer::Response::refusal(QString::fromLatin1(c.refusal), 409);
+            });
+        const friendsrecords::Person bo = t.friends->state.friends().value(0);
+        Request request{.to = bo, .move = MascotAct::grin};
+        if (c.quick) {
+            request = {.to = bo, .move = MascotAct::peekIn, .note = Note(Note::hi), .quick = true,
+                       .price = FriendsSending::helloPrice};
+        } else if (c.gift) {
+            request = {.to = bo, .move = MascotAct::curtsy, .gift = Costume(Costume::beanie),
+                       .note = Note(Note::gotYouSomething), .place = Visitor::Place::left, .entrance = Entrance::door};
+        } else {
+            request = {.to = bo, .move = MascotAct::grin, .note = Note(Note::hugged), .place = Visitor::Place::top,
+                       .entrance = Entrance::door, .price = FriendsSending::helloPrice};
+        }
+        const Outcome outcome = sendThrough(t, request);
+
+        EXPECT_EQ(t.sent("POST", QStringLiteral("/v1/send")), c.requests);
+        EXPECT_EQ(t.inventory.points(), c.pointsAfter);
+        const QList<friendsrecords::Sent>& log = t.friends->state.sentLog();
+        if (c.problem) {
+            ASSERT_TRUE(outcome.refused);
+            EXPECT_EQ(outcome.refused->reason, QString::fromLatin1(c.problem));
+            EXPECT_FALSE(outcome.sent);
+            EXPECT_TRUE(log.isEmpty());  // the attempt taken out again
+            EXPECT_TRUE(t.inventory.owns(QStringLiteral("costume.beanie")));  // a gift back whole
+            t.advance(5s, 100ms);
+            EXPECT_EQ(t.friends->state.trip(), std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(outcome.sent);
+        QJsonObject body = t.social.sends.value(0);
+        EXPECT_EQ(body.take(QStringLiteral("to")), QJsonValue(t.bo));
+        body.remove(QStringLiteral("look"));
+        EXPECT_EQ(body, c.body);
+        ASSERT_EQ(log.size(), 1);
+        EXPECT_EQ(log.first().id, outcome.sent->id);
+        EXPECT_FALSE(log.first().unsettled());
+        EXPECT_EQ(log.first().to, t.bo);
+        EXPECT_EQ(log.first().move, c.gift ? QStringLiteral("wink") : c.body.value("move").toString());
+        EXPECT_EQ(log.first().costume, c.gift ? std::optional<QString>(QStringLiteral("beanie")) : std::nullopt);
+        EXPECT_EQ(log.first().note, c.body.value("note").toString());
+        EXPECT_EQ(t.inventory.owns(QStringLiteral("costume.beanie")), !c.gift);
+        EXPECT_EQ(friendsrecords::SavedRead::load(t.defaults, t.clock).saved.sent, log);
+        t.advance(1600ms, 100ms);
+        ASSERT_TRUE(t.friends->state.trip());  // the user's mascot on its way
+        EXPECT_EQ(t.friends->state.trip()->id, outcome.sent->id);
+    }
+}
+
+// A send the server carried out whose reply never came: the app ended with it under way. The
+// client made again from what it stored shows the attempt as not known to have gone, and the
+// receipt of the delivery settles it; nothing is logged twice.
+TEST(FriendsSendTest, AnAttemptCutShortIsShownAfterARestartAndSettledByItsReceipt)
+{
+    SendRig t(ClientRig::Kept::onFile);
+    t.social.sendCosts = 10;
+    holdPoints(t, 30);
+    QString delivered;
+    t.primary.route("POST", QStringLiteral("/v1/send"), [&t, &delivered](const auto&) {
+        t.social.points[t.ana] -= 10;
+        delivered = t.social.send(t.ana, t.bo);
+        return testsupport::TestServer::Response::stall();
+    });
+    const friendsrecords::Person bo = t.friends->state.friends().value(0);
+    const auto started = t.friends->sending.send({.to = bo, .move = MascotAct::nod, .note = Note(Note::water),
+                                                  .price = FriendsSending::helloPrice});
+    ASSERT_TRUE(std::holds_alternative<FriendsSending::Send*>(started));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return t.sent("POST", QStringLiteral("/v1/send")) == 1; }, 10s));
+    ASSERT_EQ(t.friends->state.sentLog().size(), 1);
+    EXPECT_TRUE(t.friends->state.sentLog().first().unsettled());
+
+    // Ended there, and started again: the stored log still holds the attempt.
+    t.joined();
+    ASSERT_EQ(t.friends->state.sentLog().size(), 1);
+    const friendsrecords::Sent attempt = t.friends->state.sentLog().first();
+    EXPECT_TRUE(attempt.unsettled());
+    EXPECT_FALSE(attempt.id);
+    EXPECT_EQ(attempt.to, t.bo);
+    EXPECT_EQ(attempt.move, QStringLiteral("nod"));
+    EXPECT_EQ(attempt.note, QStringLiteral("water"));
+
+    // bo's computer takes it in; ana's next round reads the receipt.
+    ASSERT_FALSE(delivered.isEmpty());
+    t.social.acknowledge(delivered);
+    t.poll();
+    ASSERT_EQ(t.friends->state.sentLog().size(), 1);
+    const friendsrecords::Sent settled = t.friends->state.sentLog().first();
+    EXPECT_FALSE(settled.unsettled());
+    EXPECT_EQ(settled.id, delivered);
+    EXPECT_TRUE(settled.deliveredAt);
+    EXPECT_EQ(friendsrecords::SavedRead::load(t.defaults, t.clock).saved.sent.first(), settled);
 }
 
 } // namespace friendstest

@@ -8,6 +8,7 @@
 namespace friendstest {
 
 struct SocialRig : ClientRig {
+    explicit SocialRig(Kept kept = Kept::inMemory) : ClientRig(kept) {}
     QByteArray anaToken = server.add(QStringLiteral("ana"));
     QByteArray boToken = server.add(QStringLiteral("bo"));
     QString ana = social.idOf(anaToken);
