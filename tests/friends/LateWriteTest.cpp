@@ -162,6 +162,40 @@ TEST(FriendsLateWriteTest, ASendGivenUpIsReadAnewAtTheServersNextAnswerAndAPurch
     }
 }
 
+// A send the user asked for whose reply comes after the ask was given up: the attempt stays in
+// the log as not known to have gone, and the late reply settles that same entry with the server's id.
+TEST(FriendsLateWriteTest, ALateReplySettlesTheAttemptTheSendLogged)
+{
+    LateRig rig;
+    FriendsClients& friends = rig.live();
+    rig.primary.live.holdReplies = true;
+    friendsrecords::Person bo;
+    bo.id = rig.bo;
+    bo.nickname = QStringLiteral("bo");
+    const auto started = friends.sending.send({.to = bo, .move = MascotAct::grin, .note = Note(Note::hi)});
+    ASSERT_TRUE(std::holds_alternative<FriendsSending::Send*>(started));
+    std::optional<ServerLink::Problem> refused;
+    QObject::connect(std::get<FriendsSending::Send*>(started), &FriendsSending::Send::refused,
+                     [&refused](const ServerLink::Problem& p) { refused = p; });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.primary.requests(QStringLiteral("/v1/send")).size() == 1; }, 10s));
+    rig.alarms.advance(12s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return refused.has_value(); }, 10s));
+    EXPECT_EQ(refused->reason, QStringLiteral("offline"));
+    ASSERT_EQ(friends.state.sentLog().size(), 1);
+    EXPECT_TRUE(friends.state.sentLog().first().unsettled());
+
+    rig.primary.live.holdReplies = false;
+    rig.primary.releaseReplies();
+    rig.settle();
+    ASSERT_EQ(friends.state.sentLog().size(), 1);
+    const friendsrecords::Sent& sent = friends.state.sentLog().first();
+    EXPECT_FALSE(sent.unsettled());
+    ASSERT_TRUE(sent.id);
+    EXPECT_TRUE(rig.social.delivery(*sent.id));
+    EXPECT_EQ(sent.move, QStringLiteral("grin"));
+    EXPECT_EQ(rig.inventory.points(), startingPoints - sendCost);
+}
+
 } // namespace friendstest
 
 namespace friendstest {
