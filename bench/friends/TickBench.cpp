@@ -49,7 +49,8 @@ void BM_TickWithNothingDue(benchmark::State& state)
     ServerLink link({.keychain = keychain, .defaults = defaults, .translations = translations, .words = words,
                      .clock = clock, .alarms = alarms});
     FriendsState saved(link, {.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = alarms});
-    FriendsClients friends(link, saved,
+    FriendFinds finds(link, inventory);
+    FriendsClients friends(link, saved, finds,
                            {.defaults = defaults, .keychain = keychain, .clock = clock, .translations = translations,
                             .words = words, .session = session, .inventory = inventory, .settings = settings,
                             .appActive = [] { return true; }});

@@ -65,13 +65,11 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
       settings(defaults, account, inventory),
       // The duels settle a paid prize on the wallet and tell the mascot what changed in them.
       duels(link, friendsState, Duels::Life{.wallet = inventory, .news = news, .words = words, .defaults = defaults}),
+      finds(link, inventory),
       theme(defaults, colorScheme, compositing),
       visits(Visitor::Stage{
           .talk = {.defaults = defaults, .translations = translations, .words = words, .clock = clock, .random = random,
-                   // Made after the visits, the finds report a catch; no visit shows before they are.
-                   .report = [this](const friendsrecords::Hello& hello, std::function<void(bool)> paid) {
-                       friends.finds.caught(hello, std::move(paid));
-                   }},
+                   .report = &finds},
           .theme = theme,
           .window = visitorWindow,
           .play = [this](Chime chime, double after, QWindow* over) { chimes.play(chime, after, over); },
@@ -79,7 +77,7 @@ AppServices::AppServices(const platform::Clock& clock, platform::Random& random,
               chimes.bubble(text, by, after, over);
           },
           .ownMascot = [this] { return settings.mascot(); }}),
-      friends(link, friendsState,
+      friends(link, friendsState, finds,
               {.defaults = defaults, .keychain = keychain, .clock = clock, .translations = translations, .words = words,
                .session = session, .inventory = inventory, .settings = settings, .appActive = platform::native::appInFront,
                .duels = &duels, .stage = &visits, .workspace = &workspace, .news = &news, .random = &random,

@@ -136,6 +136,9 @@ struct AppServices {
     Inventory inventory;
     Settings settings;
     Duels duels;
+    // The server's payouts for a caught visitor and the hidden mascot found: made before the
+    // visits, which report a catch to them.
+    FriendFinds finds;
     // Light or dark: the one the whole app follows, its windows, the tray and the pictures drawn
     // outside them alike; and whether windows may be see-through.
     platform::PortalColorScheme colorScheme;

@@ -1,5 +1,6 @@
 #pragma once
 #include "friends/FriendsState.h"
+#include "friends/VisitorStage.h"
 
 #include <QObject>
 
@@ -9,7 +10,7 @@ class Inventory;
 
 // Two small payouts the server makes: for catching a friend's visiting mascot, and for finding
 // the mascot hidden in the once-a-day game. Neither touches the status or the account.
-class FriendFinds : public QObject {
+class FriendFinds : public QObject, public VisitorCatch {
     Q_OBJECT
 public:
     using Hello = friendsrecords::Hello;
@@ -20,7 +21,7 @@ public:
     // The user caught the mascot that brought `hello`: the server's payout goes to the wallet and
     // `caughtPaid` tells whoever remarks on it. `done` says whether the server paid (a wallet update
     // came back).
-    void caught(const Hello& hello, std::function<void(bool)> done = {});
+    void caught(const Hello& hello, std::function<void(bool)> done = {}) override;
     // The hidden mascot was found after `seconds`: what the server paid, that the game was played
     // today already, or nothing.
     void seekFound(int seconds, std::function<void(Pay)> done);

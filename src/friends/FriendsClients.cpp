@@ -1,6 +1,6 @@
 #include "friends/FriendsClients.h"
 
-FriendsClients::FriendsClients(ServerLink& link, FriendsState& state, Services services)
+FriendsClients::FriendsClients(ServerLink& link, FriendsState& state, FriendFinds& finds, Services services)
     : link(link), state(state), lists(link, state, services.duels), shared(link, state, services.defaults, services.apps),
       account(link, state, lists, shared, services.duels,
               {.defaults = services.defaults, .keychain = services.keychain, .clock = services.clock,
@@ -14,7 +14,7 @@ FriendsClients::FriendsClients(ServerLink& link, FriendsState& state, Services s
       sending(link, state, account, presence, visits,
               {.defaults = services.defaults, .translations = services.translations, .words = services.words,
                .inventory = services.inventory, .settings = services.settings}),
-      finds(link, services.inventory),
+      finds(finds),
       upkeep(link, state, {account, lists, inbox, visits, presence, shared},
              {.session = services.session, .inventory = services.inventory, .appActive = services.appActive,
               .network = services.network})

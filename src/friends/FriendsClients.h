@@ -51,7 +51,8 @@ struct FriendsClients {
         const AppInfo* apps = nullptr;  // the name of the app of the day friends see
         platform::Reachability* network = nullptr;  // joined again as it comes back; none: not followed
     };
-    FriendsClients(ServerLink& link, FriendsState& state, Services services);
+    // `finds`: the payouts, made before the visits that report a catch to them.
+    FriendsClients(ServerLink& link, FriendsState& state, FriendFinds& finds, Services services);
 
     ServerLink& link;
     FriendsState& state;
@@ -62,6 +63,6 @@ struct FriendsClients {
     FriendsVisits visits;
     FriendsPresence presence;
     FriendsSending sending;
-    FriendFinds finds;
+    FriendFinds& finds;
     FriendsUpkeep upkeep;
 };

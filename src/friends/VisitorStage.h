@@ -16,3 +16,12 @@ public:
     virtual bool show(const friendsrecords::Hello& hello, std::optional<friendsrecords::GiftOutcome> outcome,
                       bool preview, bool shushed, std::function<void()> done) = 0;
 };
+
+// Where the user's catch of a visiting mascot goes: the server pays for it. The friends client's
+// payouts implement it.
+class VisitorCatch {
+public:
+    virtual ~VisitorCatch() = default;
+    // The user caught the mascot that brought `hello`; `done` says whether the server paid.
+    virtual void caught(const friendsrecords::Hello& hello, std::function<void(bool paid)> done) = 0;
+};

@@ -60,7 +60,7 @@ void Visit::catchIt()
     emit caughtChanged();
     if (!s.report)
         return;
-    s.report(m_hello, [self = QPointer(this)](bool paid) {
+    s.report->caught(m_hello, [self = QPointer(this)](bool paid) {
         if (!self || !paid)
             return;
         self->m_paidAt = self->s.clock.now();

@@ -1,5 +1,6 @@
 #pragma once
 #include "friends/FriendsRecords.h"
+#include "friends/VisitorStage.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -30,8 +31,8 @@ public:
         Words& words;
         const platform::Clock& clock;
         platform::Random& random;
-        // Reports a catch; calls back whether the server paid.
-        std::function<void(const friendsrecords::Hello&, std::function<void(bool)>)> report = {};
+        // Where a catch is reported; none: a catch is only shown.
+        VisitorCatch* report = nullptr;
     };
 
     Visit(const Services& services, friendsrecords::Hello hello, std::optional<friendsrecords::GiftOutcome> outcome,

@@ -372,7 +372,8 @@ TEST(JoinedRules, TheLaunchPicksAFriendByTheStartOfTheirNickname)
     platform::fake::FakeUserAccount account;
     Inventory inventory;
     Settings settings{rig.defaults, account, inventory};
-    FriendsClients clients(rig.alone.link, rig.friends,
+    FriendFinds finds(rig.alone.link, inventory);
+    FriendsClients clients(rig.alone.link, rig.friends, finds,
                            {.defaults = rig.defaults, .keychain = rig.keychain, .clock = rig.clock,
                             .translations = rig.translations, .words = rig.words, .session = session,
                             .inventory = inventory, .settings = settings, .appActive = [] { return true; }});

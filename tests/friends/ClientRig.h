@@ -193,6 +193,7 @@ struct ClientRig {
     std::unique_ptr<ServerLink> link;
     std::unique_ptr<FriendsState> state;
     std::unique_ptr<Duels> duels;
+    std::unique_ptr<FriendFinds> finds;
     std::unique_ptr<FriendsClients> friends;
     // How many clients make() has made: a new one may sit where the last one did, so what holds
     // on to a client's parts keys on this rather than on its address.
@@ -214,6 +215,7 @@ struct ClientRig {
     FriendsClients& make()
     {
         friends.reset();
+        finds.reset();
         duels.reset();
         state.reset();
         link.reset();
@@ -223,8 +225,9 @@ struct ClientRig {
         state = std::make_unique<FriendsState>(
             *link, FriendsState::Services{.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = alarms});
         duels = std::make_unique<Duels>(*link, *state);
+        finds = std::make_unique<FriendFinds>(*link, inventory);
         friends = std::make_unique<FriendsClients>(
-            *link, *state,
+            *link, *state, *finds,
             FriendsClients::Services{.defaults = defaults, .keychain = keychain, .clock = clock,
                                      .translations = translations, .words = words, .session = session,
                                      .inventory = inventory, .settings = settings,

@@ -25,8 +25,9 @@ struct Peer {
         state = std::make_unique<FriendsState>(
             *link, FriendsState::Services{.defaults = defaults, .clock = rig.clock, .keychain = keychain, .alarms = rig.alarms});
         duels = std::make_unique<Duels>(*link, *state);
+        finds = std::make_unique<FriendFinds>(*link, inventory);
         friends = std::make_unique<FriendsClients>(
-            *link, *state,
+            *link, *state, *finds,
             FriendsClients::Services{.defaults = defaults, .keychain = keychain, .clock = rig.clock,
                                      .translations = rig.translations, .words = rig.words, .session = rig.session,
                                      .inventory = inventory, .settings = settings, .appActive = [] { return true; },
@@ -62,6 +63,7 @@ struct Peer {
     std::unique_ptr<ServerLink> link;
     std::unique_ptr<FriendsState> state;
     std::unique_ptr<Duels> duels;
+    std::unique_ptr<FriendFinds> finds;
     std::unique_ptr<FriendsClients> friends;
 };
 

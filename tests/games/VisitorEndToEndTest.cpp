@@ -26,10 +26,7 @@ TEST(VisitorEndToEnd, AHelloShownCaughtAndPaidOnce)
     QList<Chime> played;
     QStringList babbled;
     const Visitor::Stage stage{
-        .talk = {rig.defaults, rig.translations, rig.words, rig.clock, rig.random,
-                 [&friends](const friendsrecords::Hello& hello, std::function<void(bool)> paid) {
-                     friends.finds.caught(hello, std::move(paid));
-                 }},
+        .talk = {rig.defaults, rig.translations, rig.words, rig.clock, rig.random, &friends.finds},
         .theme = look.theme,
         .window = desktop,
         .play = [&](Chime chime, double, QWindow*) { played.append(chime); },

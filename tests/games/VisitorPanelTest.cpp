@@ -1,6 +1,7 @@
 // A visit's panel offscreen: the scene frame by frame into the gallery, and one visit from show to
 // end with the desktop faked: the click-through, one catch, the coin only once the server paid,
 // and `done` once.
+#include "games/CatchStandIn.h"
 #include "games/Visitor.h"
 
 #include "platform/fake/FakeClock.h"
@@ -71,16 +72,13 @@ struct Panel : ThemeTestBase {
     platform::fake::FakeClock clock;
     platform::fake::FakeRandom random{{}, 0};
     platform::fake::FakeVisitorWindow desktop;
-    int reports = 0;
-    std::function<void(bool)> answer;
+    gamestest::CatchStandIn catches;
+    int& reports = catches.reports;
+    std::function<void(bool)>& answer = catches.answer;
     QList<Chime> played;
     QStringList babbled;
     Visitor::Stage stage{
-        .talk = {world.defaults, translations, words, clock, random,
-                 [this](const Hello&, std::function<void(bool)> done) {
-                     ++reports;
-                     answer = std::move(done);
-                 }},
+        .talk = {world.defaults, translations, words, clock, random, &catches},
         .theme = world.theme,
         .window = desktop,
         .play = [this](Chime chime, double, QWindow*) { played.append(chime); },

@@ -9,6 +9,7 @@
 // Unasked it prints "caught <id>" when a catch is reported and "done <id>" when a visit ends; the
 // visits are h1, h2, ... in the order shown.
 // With --live the visit runs on the system clock, as in the app, and "at" is not used.
+#include "games/CatchStandIn.h"
 #include "games/Visitor.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
@@ -94,14 +95,13 @@ int main(int argc, char** argv)
     platform::native::X11VisitorWindow desktop;
 
     QTextStream out(stdout);
-    std::function<void(bool)> answer;
+    // The server's side of a catch: told on the output, answered by hand.
+    gamestest::CatchStandIn catches;
+    catches.told = [&out](const friendsrecords::Hello& hello) { out << "caught " << hello.id << Qt::endl; };
+    std::function<void(bool)>& answer = catches.answer;
     QList<int> played;
     const Visitor::Stage stage{
-        .talk = {defaults, translations, words, clock, random,
-                 [&](const friendsrecords::Hello& hello, std::function<void(bool)> paid) {
-                     out << "caught " << hello.id << Qt::endl;
-                     answer = std::move(paid);
-                 }},
+        .talk = {defaults, translations, words, clock, random, &catches},
         .theme = theme,
         .window = desktop,
         .play = [&](Chime chime, double, QWindow*) { played.append(int(chime)); },

@@ -1,5 +1,6 @@
 // What a visiting mascot says and how a catch goes: the waited line's span, the line a hello
 // picks, the words for a gift's outcome, and one catch per visit, paid only when the server says so.
+#include "games/CatchStandIn.h"
 #include "games/VisitorLines.h"
 #include "games/VisitorVisit.h"
 
@@ -52,13 +53,10 @@ struct Talk : ::testing::Test {
     Words words;
     platform::fake::FakeClock clock;
     platform::fake::FakeRandom random{{}, 0};
-    int reports = 0;
-    std::function<void(bool)> answer;
-    Visitor::Visit::Services services{defaults, translations, words, clock, random,
-                                      [this](const Hello&, std::function<void(bool)> done) {
-                                          ++reports;
-                                          answer = std::move(done);
-                                      }};
+    gamestest::CatchStandIn catches;
+    int& reports = catches.reports;
+    std::function<void(bool)>& answer = catches.answer;
+    Visitor::Visit::Services services{defaults, translations, words, clock, random, &catches};
 };
 
 TEST_F(Talk, WaitedSpans)
