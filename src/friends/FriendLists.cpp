@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "friends/DuelsRefresh.h"
+#include "friends/FriendsSignIn.h"
 #include "friends/ServerLink.h"
 #include "friends/ServerPath.h"
 
@@ -12,8 +13,9 @@
 
 using Status = friendsrecords::Status;
 
-FriendLists::FriendLists(ServerLink& link, FriendsState& state, DuelsRefresh* duels, QObject* parent)
-    : QObject(parent), m_link(link), m_state(state), m_duels(duels)
+FriendLists::FriendLists(ServerLink& link, FriendsState& state, FriendsSignIn& signIn, DuelsRefresh* duels,
+                         QObject* parent)
+    : QObject(parent), m_link(link), m_state(state), m_signIn(signIn), m_duels(duels)
 {
 }
 
@@ -28,7 +30,7 @@ void FriendLists::refresh(std::function<void()> done)
         {QStringLiteral("GET"), QStringLiteral("/v1/friends"), std::nullopt, true}, this,
         [this, generation, done](std::variant<friendsrecords::Lists, Problem> answer) {
             if (auto* problem = std::get_if<Problem>(&answer)) {
-                m_state.accountFailed(*problem);
+                m_signIn.accountFailed(*problem);
                 return done();
             }
             // The lists of an account this computer no longer holds.
@@ -70,10 +72,10 @@ void FriendLists::newCode(std::function<void(std::optional<QString>)> done)
         [this](std::variant<friendsrecords::MeReply, Problem> answer) {
             if (auto* problem = std::get_if<Problem>(&answer)) {
                 // A refusal of the token is told once the server has confirmed it, or not.
-                return m_state.accountFailed(*problem, this,
+                return m_signIn.accountFailed(*problem, this,
                                              [this](const Problem& settled) { newCodeEnded(settled.message); });
             }
-            m_state.heardMe(std::get<friendsrecords::MeReply>(answer).me);
+            m_signIn.heardMe(std::get<friendsrecords::MeReply>(answer).me);
             m_state.save();
             newCodeEnded(std::nullopt);
         });
@@ -122,7 +124,7 @@ void FriendLists::act(const QString& method, const std::optional<QString>& path,
     if (!done)
         done = [](std::optional<QString>) {};
     const auto failed = [this, done](const Problem& problem) {
-        m_state.accountFailed(problem, this, [done](const Problem& settled) { done(settled.message); });
+        m_signIn.accountFailed(problem, this, [done](const Problem& settled) { done(settled.message); });
     };
     if (!path) {
         // An id that would change what the request does: nothing goes out.

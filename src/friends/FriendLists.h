@@ -9,6 +9,7 @@
 #include <variant>
 
 class DuelsRefresh;
+class FriendsSignIn;
 
 // The friend lists, fetched whole and stored as the server sends them, and the user's actions on
 // them: a new code, adding by code, accepting, blocking and the removals.
@@ -20,7 +21,7 @@ public:
     using Problem = ServerProblem;
 
     // `duels`: fetched again with every new set of friends; none: no duels.
-    FriendLists(ServerLink& link, FriendsState& state, DuelsRefresh* duels, QObject* parent = nullptr);
+    FriendLists(ServerLink& link, FriendsState& state, FriendsSignIn& signIn, DuelsRefresh* duels, QObject* parent = nullptr);
 
     // Fetches the three lists whole; `done` runs when they are in, or could not be fetched.
     void refresh(std::function<void()> done = {});
@@ -54,6 +55,7 @@ private:
 
     ServerLink& m_link;
     FriendsState& m_state;
+    FriendsSignIn& m_signIn;
     DuelsRefresh* m_duels;
     QDateTime m_lastRefresh;
     bool m_newCodeRunning = false;

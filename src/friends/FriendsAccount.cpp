@@ -1,6 +1,7 @@
 #include "friends/FriendsAccount.h"
 
 #include "friends/FriendLists.h"
+#include "friends/FriendsSignIn.h"
 #include "friends/ServerLink.h"
 #include "friends/SharedNumbersClient.h"
 
@@ -38,9 +39,9 @@ using friendsrecords::MeReply;
 using Status = friendsrecords::Status;
 using Hello = friendsrecords::Hello;
 
-FriendsAccount::FriendsAccount(ServerLink& link, FriendsState& state, FriendLists& lists, SharedNumbersClient& shared,
-                               DuelsRefresh* duels, Services services, QObject* parent)
-    : QObject(parent), m_link(link), m_state(state), m_lists(lists), m_shared(shared), m_duels(duels), s(services),
+FriendsAccount::FriendsAccount(ServerLink& link, FriendsState& state, FriendsSignIn& signIn, FriendLists& lists,
+                               SharedNumbersClient& shared, DuelsRefresh* duels, Services services, QObject* parent)
+    : QObject(parent), m_link(link), m_state(state), m_signIn(signIn), m_lists(lists), m_shared(shared), m_duels(duels), s(services),
       m_name(state.alarms().make(this)), m_profile(state.alarms().make(this))
 {
     connect(m_name, &platform::Alarm::fired, this, [this] { syncName(this, [] {}); });
@@ -90,7 +91,7 @@ void FriendsAccount::checkAccount(std::function<void(AccountCheck)> done)
         case BearerToken::Status::found: break;
         }
         // A token is here: the profile it signs for is asked for before anything could replace it.
-        m_state.askMe(this, [this, done](const FriendsState::MeAnswer& answer) {
+        m_signIn.askMe(this, [this, done](const FriendsSignIn::MeAnswer& answer) {
             if (const auto* reply = std::get_if<std::optional<MeReply>>(&answer)) {
                 if (!*reply) {
                     // The server holds no profile for this token any more.
@@ -100,7 +101,7 @@ void FriendsAccount::checkAccount(std::function<void(AccountCheck)> done)
                 if (!m_state.me())
                     m_state.setMe((*reply)->me);
                 else
-                    m_state.heardMe((*reply)->me);
+                    m_signIn.heardMe((*reply)->me);
                 m_state.save();
                 m_lists.refresh();
                 emit m_state.profileArrived();
@@ -156,7 +157,7 @@ void FriendsAccount::rejoin(const QString& nickname, std::function<void(std::opt
             if (auto* problem = std::get_if<Problem>(&answer))
                 return done(std::move(*problem));
             const MeReply& reply = std::get<MeReply>(answer);
-            m_state.heardMe(reply.me);
+            m_signIn.heardMe(reply.me);
             s.defaults.remove(platform::keys::friendsLeft);
             if (reply.me.nickname != this->nickname())
                 s.defaults.set(platform::keys::userName, reply.me.nickname);
@@ -171,7 +172,7 @@ void FriendsAccount::registerProfile(const QString& nickname, bool orSimilar, bo
 {
     if (!done)
         done = [](std::optional<Problem>) {};
-    const auto failed = [this](const Problem& problem) { m_state.accountFailed(problem); };
+    const auto failed = [this](const Problem& problem) { m_signIn.accountFailed(problem); };
     m_link.call<Joined>(
         QStringLiteral("POST"), QStringLiteral("/v1/register"), registerBody(nickname, orSimilar, hidden), false,
         [self = QPointer(this), hidden, asker, failed, done = std::move(done)](std::variant<Joined, Problem> answer) {
@@ -231,7 +232,7 @@ void FriendsAccount::syncName(QObject* maker, std::function<void()> done)
         {QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true}, maker,
         [this, name, done = std::move(done)](std::variant<MeReply, Problem> answer) {
             if (auto* reply = std::get_if<MeReply>(&answer)) {
-                m_state.heardMe(reply->me);
+                m_signIn.heardMe(reply->me);
                 m_state.setNameTaken(std::nullopt);
                 m_state.save();
             } else if (const Problem& problem = std::get<Problem>(answer); problem.suggestion) {
@@ -261,7 +262,7 @@ void FriendsAccount::rename(const QString& name, std::function<void(std::optiona
             emit renameRunningChanged();
             if (auto* problem = std::get_if<Problem>(&answer))
                 return done(std::move(*problem));
-            m_state.heardMe(std::get<MeReply>(answer).me);
+            m_signIn.heardMe(std::get<MeReply>(answer).me);
             m_state.setNameTaken(std::nullopt);
             s.defaults.set(platform::keys::userName, trimmed);
             m_state.save();
@@ -281,7 +282,7 @@ void FriendsAccount::leave(std::function<void(std::optional<QString>)> done)
                 if (problem->reason == QLatin1StringView("signed_out")) {
                     // The server no longer knows this computer: leaving is done all the same. Unless
                     // it still does, and the refusal came from something on the way.
-                    return m_state.confirmSignedOut(this, [this, done](bool forgotten) {
+                    return m_signIn.confirmSignedOut(this, [this, done](bool forgotten) {
                         if (forgotten) {
                             s.defaults.set(platform::keys::friendsLeft, true);
                             return done(std::nullopt);
@@ -296,7 +297,7 @@ void FriendsAccount::leave(std::function<void(std::optional<QString>)> done)
                     m_state.setStatus({Status::Kind::failed, problem->message});
                 return done(problem->message);
             }
-            m_state.heardMe(std::get<MeReply>(answer).me);
+            m_signIn.heardMe(std::get<MeReply>(answer).me);
             m_state.setFriends({});
             m_state.setIncoming({});
             m_state.setOutgoing({});
@@ -321,10 +322,10 @@ void FriendsAccount::refreshMe(std::function<void()> done)
         done = [] {};
     if (!m_state.me())
         return done();
-    m_state.askMe(this, [this, done](const FriendsState::MeAnswer& answer) {
+    m_signIn.askMe(this, [this, done](const FriendsSignIn::MeAnswer& answer) {
         const auto* reply = std::get_if<std::optional<MeReply>>(&answer);
         if (reply && *reply) {
-            m_state.heardMe((*reply)->me);
+            m_signIn.heardMe((*reply)->me);
             m_state.save();
         }
         done();

@@ -12,6 +12,7 @@
 
 class DuelsRefresh;
 class FriendLists;
+class FriendsSignIn;
 class Inventory;
 class ServerCall;
 class Settings;
@@ -38,7 +39,8 @@ public:
         const Settings& settings;  // the user's name and mascot
     };
     // `duels`: fetched again once a profile is taken over; none: no duels.
-    FriendsAccount(ServerLink& link, FriendsState& state, FriendLists& lists, SharedNumbersClient& shared,
+    FriendsAccount(ServerLink& link, FriendsState& state, FriendsSignIn& signIn, FriendLists& lists,
+                   SharedNumbersClient& shared,
                    DuelsRefresh* duels, Services services, QObject* parent = nullptr);
 
     // The user's join: registers a new profile, or brings a hidden one back; nothing on success,
@@ -128,6 +130,7 @@ private:
 
     ServerLink& m_link;
     FriendsState& m_state;
+    FriendsSignIn& m_signIn;
     FriendLists& m_lists;
     SharedNumbersClient& m_shared;
     DuelsRefresh* m_duels;

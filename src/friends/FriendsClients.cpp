@@ -1,11 +1,11 @@
 #include "friends/FriendsClients.h"
 
 FriendsClients::FriendsClients(ServerLink& link, FriendsState& state, FriendFinds& finds, Services services)
-    : link(link), state(state), lists(link, state, services.duels), shared(link, state, services.defaults, services.apps),
-      account(link, state, lists, shared, services.duels,
+    : link(link), state(state), signIn(link, state), lists(link, state, signIn, services.duels), shared(link, state, services.defaults, services.apps),
+      account(link, state, signIn, lists, shared, services.duels,
               {.defaults = services.defaults, .keychain = services.keychain, .clock = services.clock,
                .inventory = services.inventory, .settings = services.settings}),
-      inbox(link, state, account, lists, services.inventory, services.duels),
+      inbox(link, state, signIn, account, lists, services.inventory, services.duels),
       visits(state, inbox,
              {.defaults = services.defaults, .clock = services.clock, .translations = services.translations,
               .words = services.words, .stage = services.stage, .workspace = services.workspace,

@@ -5,6 +5,7 @@
 #include "friends/FriendsInbox.h"
 #include "friends/FriendsPresence.h"
 #include "friends/FriendsSending.h"
+#include "friends/FriendsSignIn.h"
 #include "friends/FriendsState.h"
 #include "friends/FriendsUpkeep.h"
 #include "friends/FriendsVisits.h"
@@ -56,6 +57,7 @@ struct FriendsClients {
 
     ServerLink& link;
     FriendsState& state;
+    FriendsSignIn signIn;
     FriendLists lists;
     SharedNumbersClient shared;
     FriendsAccount account;

@@ -5,6 +5,7 @@
 
 #include "economy/Inventory.h"
 #include "economy/MascotAct.h"
+#include "friends/FriendsSignIn.h"
 #include "friends/ServerLink.h"
 #include "platform/ReferenceDate.h"
 
@@ -49,9 +50,9 @@ using Visit = friendsrecords::Visit;
 using Sent = friendsrecords::Sent;
 using friendsrecords::Acked;
 
-FriendsInbox::FriendsInbox(ServerLink& link, FriendsState& state, FriendsAccount& account, FriendLists& lists,
-                           Inventory& inventory, DuelsRefresh* duels, QObject* parent)
-    : QObject(parent), m_link(link), m_state(state), m_account(account), m_lists(lists), m_inventory(inventory),
+FriendsInbox::FriendsInbox(ServerLink& link, FriendsState& state, FriendsSignIn& signIn, FriendsAccount& account,
+                           FriendLists& lists, Inventory& inventory, DuelsRefresh* duels, QObject* parent)
+    : QObject(parent), m_link(link), m_state(state), m_signIn(signIn), m_account(account), m_lists(lists), m_inventory(inventory),
       m_duels(duels)
 {
     connect(&m_link, &ServerLink::pushed, this, &FriendsInbox::pushed);
@@ -201,7 +202,7 @@ void FriendsInbox::settleLists(const Inbox& inbox)
 void FriendsInbox::pollEnded(const std::optional<Problem>& problem)
 {
     if (problem) {
-        m_state.accountFailed(*problem);
+        m_signIn.accountFailed(*problem);
     } else {
         if (m_state.status().kind == Status::Kind::offline)
             m_state.setStatus({});

@@ -11,6 +11,7 @@
 class DuelsRefresh;
 class FriendLists;
 class FriendsAccount;
+class FriendsSignIn;
 class Inventory;
 
 // The receiving side: one inbox round at a time takes new hellos and gifts into the waiting list,
@@ -25,7 +26,7 @@ public:
     using Problem = ServerProblem;
 
     // `duels`: fetched again when the server pushes news of one; none: no duels.
-    FriendsInbox(ServerLink& link, FriendsState& state, FriendsAccount& account, FriendLists& lists,
+    FriendsInbox(ServerLink& link, FriendsState& state, FriendsSignIn& signIn, FriendsAccount& account, FriendLists& lists,
                  Inventory& inventory, DuelsRefresh* duels, QObject* parent = nullptr);
 
     // One inbox round (or one more after the round under way); `done` once it is over.
@@ -76,6 +77,7 @@ private:
 
     ServerLink& m_link;
     FriendsState& m_state;
+    FriendsSignIn& m_signIn;
     FriendsAccount& m_account;
     FriendLists& m_lists;
     Inventory& m_inventory;

@@ -6,6 +6,7 @@
 #include "economy/Inventory.h"
 #include "economy/MascotAct.h"
 #include "economy/MascotCharacter.h"
+#include "friends/FriendsSignIn.h"
 #include "friends/ServerLink.h"
 #include "platform/Alarm.h"
 #include "platform/Clock.h"
@@ -130,7 +131,7 @@ ServerCall* FriendsAccount::profileSync()
                     {QStringLiteral("PATCH"), QStringLiteral("/v1/me"), body, true}, &work,
                     [this, &work](std::variant<std::optional<MeReply>, Problem> answer) {
                         if (auto* reply = std::get_if<std::optional<MeReply>>(&answer); reply && *reply) {
-                            m_state.heardMe((*reply)->me);
+                            m_signIn.heardMe((*reply)->me);
                             m_state.save();
                         }
                         work.done();

@@ -4,6 +4,7 @@
 #include "friends/FriendLists.h"
 
 #include "economy/Inventory.h"
+#include "friends/FriendsSignIn.h"
 #include "friends/ProfileKey.h"
 #include "friends/ServerLink.h"
 #include "platform/Clock.h"
@@ -48,7 +49,7 @@ void FriendsAccount::makeKey(std::function<void(std::variant<QByteArray, Problem
                       if (auto* problem = std::get_if<Problem>(&answer))
                           return done(std::move(*problem));
                       const Profile me = std::get<MeReply>(answer).me;
-                      self->m_state.heardMe(me);
+                      self->m_signIn.heardMe(me);
                       self->m_state.save();
                       self->keepKey(key, me.wordsAt, [self, key, done](bool ok) {
                           if (!self)

@@ -46,32 +46,6 @@ const KeyStore* FriendsState::ownStore() const
     return m_model ? m_model->store() : nullptr;
 }
 
-void FriendsState::heardMe(const Profile& fresh)
-{
-    if (m_me && m_me->id != fresh.id)
-        return;
-    const quint64 from = m_link.answering();
-    if (m_me && from != 0 && from < m_meFrom)
-        return rereadMe();
-    m_meFrom = std::max(m_meFrom, from);
-    setMe(fresh);
-}
-
-void FriendsState::rereadMe()
-{
-    if (std::exchange(m_rereadingMe, true))
-        return;
-    askMe(this, [this](const MeAnswer& answer) {
-        m_rereadingMe = false;
-        // Refused or offline: the profile held stays until the next read.
-        const auto* reply = std::get_if<std::optional<friendsrecords::MeReply>>(&answer);
-        if (reply && *reply) {
-            heardMe((**reply).me);
-            save();
-        }
-    });
-}
-
 void FriendsState::setMovedAt(std::optional<QDateTime> at)
 {
     m_movedAt = at;
@@ -137,55 +111,6 @@ void FriendsState::dropLists()
     // The old account's seen ids must not go out under a new one, nor what the clients owed.
     m_seenToReport.clear();
     emit listsDropped();
-}
-
-void FriendsState::accountFailed(const Problem& problem, QObject* context, std::function<void(const Problem&)> then)
-{
-    const auto settled = [this, then = std::move(then)](const Problem& told) {
-        if (told.reason == QLatin1StringView("offline"))
-            setStatus({Status::Kind::offline, told.message});
-        else
-            setStatus({Status::Kind::failed, told.message});
-        if (then)
-            then(told);
-    };
-    if (problem.reason != QLatin1StringView("signed_out"))
-        return settled(problem);
-    // Heard only while this state lives, and the caller too when it asked to hear.
-    confirmSignedOut(context && then ? context : this, [this, problem, settled](bool forgotten) {
-        settled(forgotten ? problem : m_link.problem(ServerLink::Failure::offline()));
-    });
-}
-
-void FriendsState::confirmSignedOut(QObject* context, std::function<void(bool forgotten)> done)
-{
-    if (done)
-        connect(this, &FriendsState::signedOutChecked, context, std::move(done), Qt::SingleShotConnection);
-    if (std::exchange(m_checking, true))
-        return;
-    askMe(this, [this](const MeAnswer& answer) {
-        bool forgotten = false;
-        if (const auto* problem = std::get_if<Problem>(&answer)) {
-            // Offline, or a 401 about a token replaced meanwhile: nothing is known, nothing goes.
-            forgotten = problem->reason == QLatin1StringView("signed_out");
-        } else if (!std::get<std::optional<friendsrecords::MeReply>>(answer)) {
-            forgotten = true;  // the server holds no profile for the token
-        } else {
-            qWarning("Vantel: a \"signed_out\" answer was not confirmed: the server still knows this "
-                     "computer's profile, so the account stays");
-        }
-        if (forgotten)
-            forget();
-        m_checking = false;
-        // Whoever asks from here on waits for a check of its own.
-        emit signedOutChecked(forgotten);
-    });
-}
-
-void FriendsState::askMe(QObject* maker, std::function<void(const MeAnswer&)> answered)
-{
-    m_link.start<std::optional<friendsrecords::MeReply>>({QStringLiteral("GET"), QStringLiteral("/v1/me"), std::nullopt, true},
-                                                         maker, std::move(answered));
 }
 
 void FriendsState::movedAway()

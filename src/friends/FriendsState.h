@@ -58,10 +58,6 @@ public:
     // Absent until the user has joined or recovered a profile, and again after signing out.
     const std::optional<Profile>& me() const { return m_me; }
     void setMe(std::optional<Profile> me) { change(m_me, std::move(me), &FriendsState::meChanged); }
-    // A newer read of the own profile, taken only when it is the same profile. One that comes from
-    // a request made before the one whose answer gave the profile held may be older than it (a new
-    // code answering after a rename): then the server is asked once what holds now.
-    void heardMe(const Profile& fresh);
     // A profile is here and has not left friends.
     bool isJoined() const { return m_me && !m_me->isHidden(); }
 
@@ -133,22 +129,9 @@ public:
     void dropState();
     // The lists and what was owed under the account, gone; the profile stays.
     void dropLists();
-    // A failed account or list request: the status set; on "signed_out" the account is forgotten
-    // once the server confirms it (below). `then` hears the problem as it stands after that, while
-    // `context` lives: a "signed_out" the server did not confirm is told as offline.
-    void accountFailed(const Problem& problem, QObject* context = nullptr,
-                       std::function<void(const Problem&)> then = {});
-    // A "signed_out" from any request but GET /v1/me: a proxy, a server fault or a bad deployment
-    // can say it too, so the account is forgotten only when a signed GET /v1/me is refused as well
-    // (or finds no profile behind the token). One check at a time: whoever asks while one runs
-    // hears its answer. `done` hears whether the account was forgotten, while `context` lives.
-    void confirmSignedOut(QObject* context, std::function<void(bool forgotten)> done);
     // The server's news that the profile now lives on another computer: the account is forgotten
     // here and the user told when they come back.
     void movedAway();
-    // Asks the server, signed, for the profile this computer's token stands for, in a call made by
-    // `maker`; `answered` runs on the answer while the maker lives.
-    void askMe(QObject* maker, std::function<void(const MeAnswer&)> answered);
 
     QDateTime now() const;
     // Seconds since `at`; infinite for the distant past (an invalid time).
@@ -174,11 +157,8 @@ signals:
     void profileArrived();
     // The lists went with the account: what each client owed under it goes too.
     void listsDropped();
-    // The check of a "signed_out" is over; the account was forgotten or stays.
-    void signedOutChecked(bool forgotten);
 
 private:
-    void rereadMe();
     template <typename T>
     void change(T& field, T value, void (FriendsState::*changed)())
     {
@@ -206,7 +186,4 @@ private:
     int m_quietStart = 0;
     int m_quietEnd = 0;
     QDateTime m_lastExchange;
-    bool m_checking = false;  // a "signed_out" is being checked
-    quint64 m_meFrom = 0;  // the request whose answer gave the profile held
-    bool m_rereadingMe = false;
 };

@@ -5,6 +5,7 @@ target_sources(vantel_core PRIVATE
   friends/ServerCall.h friends/ServerCall.cpp
   friends/ServerPath.h friends/ServerPath.cpp
   friends/FriendsModel.h friends/FriendsState.h friends/FriendsState.cpp
+  friends/FriendsSignIn.h friends/FriendsSignIn.cpp
   friends/DuelsRefresh.h friends/VisitorStage.h
   friends/FriendLists.h friends/FriendLists.cpp
   friends/FriendFinds.h friends/FriendFinds.cpp
