@@ -6,6 +6,7 @@
 #include "friends/FriendsSignIn.h"
 #include "friends/ServerLink.h"
 #include "friends/ServerPath.h"
+#include "platform/Bound.h"
 
 #include <QTimer>
 
@@ -41,15 +42,13 @@ void FriendLists::refresh(std::function<void()> done)
             m_state.setIncoming(std::move(lists.incoming));
             m_state.setOutgoing(std::move(lists.outgoing));
             m_lastRefresh = m_state.now();
-            // The duels answer on their own terms: this may be gone by then.
-            const auto settled = [self = QPointer(this), done] {
-                if (!self)
-                    return;
-                if (self->m_state.status().kind != Status::Kind::busy)
-                    self->m_state.setStatus({});
-                self->m_state.save();
+            // The duels answer on their own terms: heard while the lists live.
+            const auto settled = platform::bound<>(this, [this, done] {
+                if (m_state.status().kind != Status::Kind::busy)
+                    m_state.setStatus({});
+                m_state.save();
                 done();
-            };
+            });
             // The duels with the new set of friends come in the same step.
             if (m_duels)
                 return m_duels->refreshDuels(settled);

@@ -10,6 +10,7 @@
 #include "economy/MascotCharacter.h"
 #include "friends/ProfileKey.h"
 #include "platform/Alarm.h"
+#include "platform/Bound.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
@@ -18,7 +19,6 @@
 #include "ui/Settings.h"
 
 #include <QJsonArray>
-#include <QPointer>
 #include <QTimeZone>
 
 // The account: registering a profile or bringing a hidden one back, the nickname, leaving,
@@ -82,9 +82,7 @@ QJsonObject FriendsAccount::registerBody(const QString& nickname, bool orSimilar
 
 void FriendsAccount::checkAccount(std::function<void(AccountCheck)> done)
 {
-    m_link.token().read([this, self = QPointer(this), done = std::move(done)](BearerToken::Read read) {
-        if (!self)
-            return;
+    m_link.token().read(platform::bound<BearerToken::Read>(this, [this, done = std::move(done)](BearerToken::Read read) {
         switch (read.status) {
         case BearerToken::Status::missing: return done(AccountCheck::gone);
         case BearerToken::Status::unavailable: return done(AccountCheck::keyringClosed);
@@ -113,7 +111,7 @@ void FriendsAccount::checkAccount(std::function<void(AccountCheck)> done)
             }
             done(AccountCheck::unreachable);
         });
-    });
+    }));
 }
 
 void FriendsAccount::join(const QString& nickname, bool orSimilar, bool hidden,
@@ -173,46 +171,43 @@ void FriendsAccount::registerProfile(const QString& nickname, bool orSimilar, bo
     if (!done)
         done = [](std::optional<Problem>) {};
     const auto failed = [this](const Problem& problem) { m_signIn.accountFailed(problem); };
-    m_link.call<Joined>(
-        QStringLiteral("POST"), QStringLiteral("/v1/register"), registerBody(nickname, orSimilar, hidden), false,
-        [self = QPointer(this), hidden, asker, failed, done = std::move(done)](std::variant<Joined, Problem> answer) {
-            if (!self)
-                return;
+    m_link.start<Joined>(
+        {QStringLiteral("POST"), QStringLiteral("/v1/register"), registerBody(nickname, orSimilar, hidden), false}, this,
+        [this, hidden, asker, failed, done = std::move(done)](std::variant<Joined, Problem> answer) {
             if (auto* problem = std::get_if<Problem>(&answer)) {
                 failed(*problem);
                 return done(std::move(*problem));
             }
             Joined joined = std::move(std::get<Joined>(answer));
             const QByteArray token = joined.token.toUtf8();
-            const auto stored = [self, hidden, asker, failed, done, joined](bool ok) {
-                if (!self)
-                    return;
+            // The keyring answers on its own terms.
+            const auto stored = platform::bound<bool>(this, [this, hidden, asker, failed, done, joined](bool ok) {
                 if (!ok) {
                     // Without its token in the keyring this computer could never sign for the
                     // profile: it is not kept, and the user is told.
-                    const Problem unstored = self->m_link.problem(QStringLiteral("sign_in_unstored"));
+                    const Problem unstored = m_link.problem(QStringLiteral("sign_in_unstored"));
                     failed(unstored);
                     return done(unstored);
                 }
-                self->m_link.newGeneration();
-                self->m_state.setMe(joined.me);
-                self->m_state.setStatus({});
+                m_link.newGeneration();
+                m_state.setMe(joined.me);
+                m_state.setStatus({});
                 if (!hidden)
-                    self->s.defaults.remove(platform::keys::friendsLeft);
+                    s.defaults.remove(platform::keys::friendsLeft);
                 if (joined.wallet)
-                    self->s.inventory.opened(*joined.wallet, joined.payout);
+                    s.inventory.opened(*joined.wallet, joined.payout);
                 // The name the server gave in place of a taken one becomes the user's only when the
                 // user joined; a profile registered on its own keeps it to itself.
-                if (asker == Asker::user && !hidden && joined.me.nickname != self->nickname())
-                    self->s.defaults.set(platform::keys::userName, joined.me.nickname);
-                self->m_state.save();
-                self->m_lists.refresh();
-                emit self->m_state.profileArrived();
+                if (asker == Asker::user && !hidden && joined.me.nickname != this->nickname())
+                    s.defaults.set(platform::keys::userName, joined.me.nickname);
+                m_state.save();
+                m_lists.refresh();
+                emit m_state.profileArrived();
                 done(std::nullopt);
-            };
+            });
             if (!BearerToken::usable(token))
                 return stored(false);
-            self->m_link.token().write(token, stored);
+            m_link.token().write(token, stored);
         });
 }
 
@@ -363,13 +358,11 @@ void FriendsAccount::joinOnYourOwn()
             // Only a try the server answered counts toward the day's: a server down at the first
             // start costs none of them.
             registerProfile(nickname(), true, s.defaults.get(platform::keys::friendsLeft), Asker::itself,
-                            [self = QPointer(this)](std::optional<Problem> problem) {
-                                if (!self)
-                                    return;
+                            [this](std::optional<Problem> problem) {
                                 const bool reached = !problem || problem->reason != QLatin1StringView("offline");
-                                self->joinTried(reached);
+                                joinTried(reached);
                                 if (reached)
-                                    self->countJoinOnYourOwn();
+                                    countJoinOnYourOwn();
                             });
             return;
         }

@@ -7,6 +7,7 @@
 #include "economy/MascotAct.h"
 #include "friends/FriendsSignIn.h"
 #include "friends/ServerLink.h"
+#include "platform/Bound.h"
 #include "platform/ReferenceDate.h"
 
 #include <QJsonArray>
@@ -76,11 +77,10 @@ void FriendsInbox::poll(std::function<void()> done)
     }
     m_polling = true;
     m_lastPoll = now();
-    // The account answers on its own terms: the inbox may be gone by then.
-    m_account.syncProfile([self = QPointer(this)] {
-        if (self)
-            self->flushSeen([inbox = self.data()] { inbox->readInbox(); });
-    });
+    // The profile first, so that the round's answers are heard as the server sees the user now.
+    ServerCall* sync = m_account.profileSync();
+    connect(sync, &ServerCall::finished, this, [this] { flushSeen([this] { readInbox(); }); });
+    sync->start();
 }
 
 void FriendsInbox::readInbox()
@@ -193,10 +193,7 @@ void FriendsInbox::settleLists(const Inbox& inbox)
                        || m_state.secondsSince(m_lists.lastRefresh()) > listsKept;
     if (!stale)
         return pollEnded(std::nullopt);
-    m_lists.refresh([self = QPointer(this)] {
-        if (self)
-            self->pollEnded(std::nullopt);
-    });
+    m_lists.refresh(platform::bound<>(this, [this] { pollEnded(std::nullopt); }));
 }
 
 void FriendsInbox::pollEnded(const std::optional<Problem>& problem)

@@ -1,6 +1,7 @@
 #include "friends/FriendsPresence.h"
 
 #include "friends/FriendsLiveRules.h"
+#include "friends/ServerCall.h"
 #include "friends/ServerLink.h"
 #include "friends/SharedStat.h"
 
@@ -50,5 +51,5 @@ void FriendsPresence::sendPresence(bool away, Look fallback)
     const QJsonObject body{{QStringLiteral("away"), away},
                            {QStringLiteral("look"), friendsrecords::look::rawValue(m_lookSaid.value_or(fallback))}};
     // Not retried: the next change, the next due look or the next channel says it again.
-    m_link.answer(QStringLiteral("PUT"), QStringLiteral("/v1/presence"), body, true, [](ServerLink::Answer) {});
+    (new ServerCall(m_link, {QStringLiteral("PUT"), QStringLiteral("/v1/presence"), body, true}, this))->start();
 }

@@ -7,6 +7,7 @@
 #include "friends/FriendsSignIn.h"
 #include "friends/ProfileKey.h"
 #include "friends/ServerLink.h"
+#include "platform/Bound.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
@@ -41,51 +42,44 @@ void FriendsAccount::makeKey(std::function<void(std::variant<QByteArray, Problem
     const std::optional<QByteArray> key = ProfileKey::fresh();
     if (!key)  // no secure random bytes: no key at all
         return done(m_link.problem(ServerLink::Failure::offline()));
-    m_link.call<MeReply>(QStringLiteral("PUT"), QStringLiteral("/v1/me/words"),
-                  QJsonObject{{QStringLiteral("hash"), ProfileKey::hash(*key)}}, true,
-                  [self = QPointer(this), key = *key, done](std::variant<MeReply, Problem> answer) {
-                      if (!self)
-                          return;
-                      if (auto* problem = std::get_if<Problem>(&answer))
-                          return done(std::move(*problem));
-                      const Profile me = std::get<MeReply>(answer).me;
-                      self->m_signIn.heardMe(me);
-                      self->m_state.save();
-                      self->keepKey(key, me.wordsAt, [self, key, done](bool ok) {
-                          if (!self)
-                              return;
-                          if (!ok)
-                              return done(self->m_link.problem(unstored));
-                          done(key);
-                      });
-                  });
+    m_link.start<MeReply>({QStringLiteral("PUT"), QStringLiteral("/v1/me/words"),
+                           QJsonObject{{QStringLiteral("hash"), ProfileKey::hash(*key)}}, true},
+                          this, [this, key = *key, done](std::variant<MeReply, Problem> answer) {
+                              if (auto* problem = std::get_if<Problem>(&answer))
+                                  return done(std::move(*problem));
+                              const Profile me = std::get<MeReply>(answer).me;
+                              m_signIn.heardMe(me);
+                              m_state.save();
+                              keepKey(key, me.wordsAt, platform::bound<bool>(this, [this, key, done](bool ok) {
+                                          if (!ok)
+                                              return done(m_link.problem(unstored));
+                                          done(key);
+                                      }));
+                          });
 }
 
 void FriendsAccount::keptKey(std::function<void(std::optional<QByteArray>)> done)
 {
-    ProfileKey::kept(s.keychain, [self = QPointer(this), done = std::move(done)](ProfileKey::KeptRead read) {
-        if (!self || !read.kept || !self->m_state.me() || !self->m_state.me()->wordsAt)
+    ProfileKey::kept(s.keychain, platform::bound<ProfileKey::KeptRead>(this, [this, done = std::move(done)](ProfileKey::KeptRead read) {
+        if (!read.kept || !m_state.me() || !m_state.me()->wordsAt)
             return done(std::nullopt);
         // Exactly the server's time of the key: any other means another key was made since.
-        if (*self->m_state.me()->wordsAt != read.kept->at)
+        if (*m_state.me()->wordsAt != read.kept->at)
             return done(std::nullopt);
         done(ProfileKey::bytes(read.kept->entropy));
-    });
+    }));
 }
 
 void FriendsAccount::profileKey(std::function<void(std::variant<QByteArray, Problem>)> done)
 {
     if (!m_state.me())
         return done(m_link.problem(QStringLiteral("signed_out")));
-    refreshMe([self = QPointer(this), done] {
-        if (!self)
-            return;
-        self->keptKey([self, done](std::optional<QByteArray> key) {
-            if (!self)
-                return;
+    // Both answer only while this account lives.
+    refreshMe([this, done] {
+        keptKey([this, done](std::optional<QByteArray> key) {
             if (key)
                 return done(*key);
-            self->makeKey(done);
+            makeKey(done);
         });
     });
 }
@@ -95,17 +89,15 @@ void FriendsAccount::recover(const QByteArray& key, std::function<void(std::opti
     if (!done)
         done = [](std::optional<Problem>) {};
     m_state.setStatus({Status::Kind::busy, {}});
-    m_link.call<Recovered>(QStringLiteral("POST"), QStringLiteral("/v1/recover"),
-                    QJsonObject{{QStringLiteral("words"), ProfileKey::hex(key)}}, false,
-                    [self = QPointer(this), key, done](std::variant<Recovered, Problem> answer) {
-                        if (!self)
-                            return;
-                        if (auto* problem = std::get_if<Problem>(&answer)) {
-                            self->m_state.setStatus({});
-                            return done(std::move(*problem));
-                        }
-                        self->recovered(key, std::move(std::get<Recovered>(answer)), done);
-                    });
+    m_link.start<Recovered>({QStringLiteral("POST"), QStringLiteral("/v1/recover"),
+                             QJsonObject{{QStringLiteral("words"), ProfileKey::hex(key)}}, false},
+                            this, [this, key, done](std::variant<Recovered, Problem> answer) {
+                                if (auto* problem = std::get_if<Problem>(&answer)) {
+                                    m_state.setStatus({});
+                                    return done(std::move(*problem));
+                                }
+                                recovered(key, std::move(std::get<Recovered>(answer)), done);
+                            });
 }
 
 void FriendsAccount::recovered(const QByteArray& key, Recovered recovered, std::function<void(std::optional<Problem>)> done)
@@ -113,34 +105,30 @@ void FriendsAccount::recovered(const QByteArray& key, Recovered recovered, std::
     m_link.closeLive();
     m_link.newGeneration();
     // Both secrets are kept before anything else changes; when the keyring refuses either, this
-    // computer stays with the account it had, and the same key can be tried again.
-    const auto fail = [self = QPointer(this), done] {
-        if (!self)
-            return;
-        self->m_state.setStatus({});
-        if (self->m_state.me())
-            self->m_link.keepLive();
-        done(self->m_link.problem(unstored));
+    // computer stays with the account it had, and the same key can be tried again. The keyring
+    // answers on its own terms: each of its answers is heard while this account lives.
+    const auto fail = [this, done] {
+        m_state.setStatus({});
+        if (m_state.me())
+            m_link.keepLive();
+        done(m_link.problem(unstored));
     };
-    ProfileKey::kept(s.keychain, [self = QPointer(this), key, recovered, done, fail](ProfileKey::KeptRead before) {
-        if (!self)
-            return;
+    const auto restore = [this, fail](const std::optional<ProfileKey::Kept>& before) {
+        ProfileKey::keep(s.keychain, before, platform::bound<bool>(this, [fail](bool) { fail(); }));
+    };
+    ProfileKey::kept(s.keychain, platform::bound<ProfileKey::KeptRead>(this, [this, key, recovered, done, fail, restore](ProfileKey::KeptRead before) {
         if (before.unavailable)
             return fail();
-        self->keepKey(key, recovered.me.wordsAt, [self, recovered, done, fail, before](bool kept) {
-            if (!self)
-                return;
+        keepKey(key, recovered.me.wordsAt, platform::bound<bool>(this, [this, recovered, done, restore, before](bool kept) {
             if (!kept)
-                return ProfileKey::keep(self->s.keychain, before.kept, [fail](bool) { fail(); });
-            self->m_link.token().write(recovered.token.toUtf8(), [self, recovered, done, fail, before](bool stored) {
-                if (!self)
-                    return;
+                return restore(before.kept);
+            m_link.token().write(recovered.token.toUtf8(), platform::bound<bool>(this, [this, recovered, done, restore, before](bool stored) {
                 if (!stored)
-                    return ProfileKey::keep(self->s.keychain, before.kept, [fail](bool) { fail(); });
-                self->afterRecovery(recovered.me, done);
-            });
-        });
-    });
+                    return restore(before.kept);
+                afterRecovery(recovered.me, done);
+            }));
+        }));
+    }));
 }
 
 void FriendsAccount::afterRecovery(const Profile& profile, std::function<void(std::optional<Problem>)> done)
@@ -158,33 +146,25 @@ void FriendsAccount::afterRecovery(const Profile& profile, std::function<void(st
     m_state.setStatus({});
     m_state.save();
 
-    waitForWallet(now(), [self = QPointer(this), profile, done] {
-        if (!self)
-            return;
-        Inventory& inventory = self->s.inventory;
-        inventory.sync([self, profile, done, &inventory] {
-            if (!self)
-                return;
-            inventory.adopt(profile.character, profile.costumes, profile.lamp, self->s.defaults);
+    // The wait, the lists and the duels answer while this account lives; the wallet on its own terms.
+    waitForWallet(now(), [this, profile, done] {
+        s.inventory.sync(platform::bound<>(this, [this, profile, done] {
+            s.inventory.adopt(profile.character, profile.costumes, profile.lamp, s.defaults);
             if (profile.favorite)
-                self->s.defaults.set(platform::keys::favoriteMove, *profile.favorite);
-            self->m_lists.refresh([self, done] {
-                if (!self)
-                    return;
-                const auto last = [self, done] {
-                    if (!self)
-                        return;
-                    emit self->profileRecovered();
-                    if (self->m_state.me())
-            self->m_link.keepLive();
+                s.defaults.set(platform::keys::favoriteMove, *profile.favorite);
+            m_lists.refresh(platform::bound<>(this, [this, done] {
+                const auto last = platform::bound<>(this, [this, done] {
+                    emit profileRecovered();
+                    if (m_state.me())
+                        m_link.keepLive();
                     done(std::nullopt);
-                };
-                if (self->m_duels)
-                    self->m_duels->refreshDuels(last);
+                });
+                if (m_duels)
+                    m_duels->refreshDuels(last);
                 else
                     last();
-            });
-        });
+            }));
+        }));
     });
 }
 

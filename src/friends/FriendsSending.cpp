@@ -11,12 +11,12 @@
 #include "economy/Inventory.h"
 #include "economy/MascotAct.h"
 #include "friends/SharedStat.h"
+#include "platform/Bound.h"
 #include "platform/Defaults.h"
 #include "platform/ReferenceDate.h"
 #include "platform/Saturating.h"
 #include "text/PlainOrder.h"
 
-#include <QPointer>
 #include <QUuid>
 
 #include <algorithm>
@@ -227,9 +227,7 @@ void FriendsSending::giftBack(Costume gift, const QString& attempt, const QStrin
     // The wallet is asked; the costume comes back when the server still counts it as the user's,
     // or when the server could not be asked either.
     const int heard = s.inventory.walletsHeard();
-    s.inventory.sync([this, gift, attempt, heard, guard = QPointer<QObject>(this)] {
-        if (!guard)
-            return;
+    s.inventory.sync(platform::bound<>(this, [this, gift, attempt, heard] {
         const bool asked = s.inventory.walletsHeard() > heard;
         if (!asked) {
             s.inventory.takeBack(gift);
@@ -242,7 +240,7 @@ void FriendsSending::giftBack(Costume gift, const QString& attempt, const QStrin
         } else {
             settle(attempt, {});
         }
-    });
+    }));
 }
 
 bool FriendsSending::settle(const QString& attempt, const QString& id)

@@ -4,6 +4,7 @@
 #include "friends/ProfileKey.h"
 #include "friends/ServerLink.h"
 #include "platform/Alarm.h"
+#include "platform/Bound.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
@@ -34,10 +35,10 @@ FriendsState::FriendsState(ServerLink& link, Services services, QObject* parent)
     // A saved profile whose token is gone from the keyring is no account; a keyring that cannot say
     // keeps it.
     if (m_me)
-        m_link.token().read([self = QPointer(this)](BearerToken::Read read) {
-            if (self && read.status == BearerToken::Status::missing)
-                self->dropState();
-        });
+        m_link.token().read(platform::bound<BearerToken::Read>(this, [this](BearerToken::Read read) {
+            if (read.status == BearerToken::Status::missing)
+                dropState();
+        }));
     connect(&m_link, &ServerLink::movedAway, this, &FriendsState::movedAway);
 }
 

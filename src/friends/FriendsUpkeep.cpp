@@ -10,6 +10,7 @@
 #include "friends/ServerLink.h"
 #include "friends/SharedNumbersClient.h"
 #include "platform/Alarm.h"
+#include "platform/Bound.h"
 #include "platform/Reachability.h"
 #include "platform/Session.h"
 
@@ -146,13 +147,9 @@ void FriendsUpkeep::confirmed()
 {
     // What was missed while the channel was down, one after the other.
     m_lastWalletSync = m_state.now();
-    c.inbox.poll([self = QPointer(this)] {
-        if (self)
-            self->c.lists.refresh([self] {
-                if (self)
-                    self->s.inventory.sync();
-            });
-    });
+    c.inbox.poll(platform::bound<>(this, [this] {
+        c.lists.refresh(platform::bound<>(this, [this] { s.inventory.sync(); }));
+    }));
 }
 
 // Writes whose replies were lost may have been carried out: a send that took points, a purchase,

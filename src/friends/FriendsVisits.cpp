@@ -4,6 +4,7 @@
 #include "friends/VisitorStage.h"
 
 #include "mascot/MascotNews.h"
+#include "platform/Bound.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Workspace.h"
@@ -64,10 +65,8 @@ void FriendsVisits::showNextVisit()
     const Hello hello = *next;
     const FriendsInbox::Shown shown = m_inbox.shown(hello);
     m_visiting = true;
-    s.stage->show(hello, shown.outcome, false, shown.shushed, [self = QPointer(this)] {
-        if (self)
-            self->visitOver();
-    });
+    // The stage outlives the clients: the end of a visit is heard while this lives.
+    s.stage->show(hello, shown.outcome, false, shown.shushed, platform::bound<>(this, [this] { visitOver(); }));
 }
 
 void FriendsVisits::visitOver()

@@ -2,6 +2,7 @@
 
 #include "friends/ProfileKey.h"
 #include "friends/ServerLink.h"
+#include "platform/Bound.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/Files.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QPointer>
 
 #include <algorithm>
 #include <cerrno>
@@ -251,16 +251,14 @@ void ExportCard::check()
         return;
     m_state = State::checking;
     emit changed();
-    QPointer<ExportCard> self(this);
-    m_owner.confirm(say("check it's you saving your profile file"), [self](bool confirmed) {
-        if (!self)
-            return;
-        self->m_state = confirmed ? State::ready : State::refused;
-        self->m_refusal = confirmed ? std::nullopt : std::optional(int(self->m_owner.lastRefusal()));
-        emit self->changed();
+    // The check asks the system and may answer once the card is closed.
+    m_owner.confirm(say("check it's you saving your profile file"), platform::bound<bool>(this, [this](bool confirmed) {
+        m_state = confirmed ? State::ready : State::refused;
+        m_refusal = confirmed ? std::nullopt : std::optional(int(m_owner.lastRefusal()));
+        emit changed();
         if (confirmed)
-            emit self->proceed();
-    });
+            emit proceed();
+    }));
 }
 
 // ---- the import card ----
@@ -315,22 +313,20 @@ void ImportCard::bring()
     m_state = State::working;
     m_problem.reset();
     emit changed();
-    QPointer<ImportCard> self(this);
-    m_services.account.recover(m_key, [self](std::optional<ServerLink::Problem> problem) {
-        if (!self)
-            return;
+    // The account outlives the card, which may be closed before the move ends.
+    m_services.account.recover(m_key, platform::bound<std::optional<ServerLink::Problem>>(this, [this](std::optional<ServerLink::Problem> problem) {
         if (problem) {
-            self->m_problem = problem->message;
-            self->m_state = State::confirm;
+            m_problem = problem->message;
+            m_state = State::confirm;
         } else {
-            if (self->m_services.reveal)
-                self->m_services.reveal();
-            const std::optional<friendsrecords::Profile>& me = self->m_services.state.me();
-            self->m_arrived = me ? me->nickname : self->m_file.name;
-            self->m_state = State::arrived;
+            if (m_services.reveal)
+                m_services.reveal();
+            const std::optional<friendsrecords::Profile>& me = m_services.state.me();
+            m_arrived = me ? me->nickname : m_file.name;
+            m_state = State::arrived;
         }
-        emit self->changed();
-    });
+        emit changed();
+    }));
 }
 
 } // namespace ProfileMove

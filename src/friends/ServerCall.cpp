@@ -1,9 +1,9 @@
 #include "friends/ServerCall.h"
 
 #include "friends/ServerLink.h"
+#include "platform/Bound.h"
 
 #include <QMetaMethod>
-#include <QPointer>
 
 ServerCall::ServerCall(ServerLink& link, Request request, QObject* parent)
     : QObject(parent), m_link(&link), m_request(std::move(request))
@@ -26,26 +26,23 @@ void ServerCall::start()
 
 void ServerCall::begin()
 {
-    // The link answers on a later turn, and may answer after the call is gone or was aborted: the
-    // pointer tells.
-    const QPointer<ServerCall> call(this);
+    // The link answers on a later turn, and may answer after the call is gone: nothing is heard then.
+    // One aborted is still here for a moment, and hears nothing either.
     const bool write = m_request.method != QLatin1StringView("GET");
     m_link->send(
         m_request.method, m_request.path, m_request.body, m_request.isSigned,
-        [call, write](ServerLink::Answer answer) {
-            if (!call)
-                return;
+        platform::bound<ServerLink::Answer>(this, [this, write](ServerLink::Answer answer) {
             const auto* problem = std::get_if<ServerProblem>(&answer);
-            call->m_mayHearLate = write && problem && problem->reason == QLatin1StringView("offline");
-            call->end(std::move(answer));
-        },
-        [call](const QByteArray& body) {
-            if (!call || call->m_state != State::finished)
+            m_mayHearLate = write && problem && problem->reason == QLatin1StringView("offline");
+            end(std::move(answer));
+        }),
+        platform::bound<const QByteArray&>(this, [this](const QByteArray& body) {
+            if (m_state != State::finished)
                 return;
-            call->m_mayHearLate = false;
-            emit call->lateReply(body);
-            call->deleteLater();
-        });
+            m_mayHearLate = false;
+            emit lateReply(body);
+            deleteLater();
+        }));
 }
 
 void ServerCall::end(Answer answer)

@@ -2,6 +2,7 @@
 
 #include "friends/FriendsLiveRules.h"
 #include "platform/Alarm.h"
+#include "platform/Bound.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 
@@ -57,10 +58,10 @@ void ServerLink::openLive()
     // Opening from now on, while the token is read: the tick that opens is not settled either.
     const quint64 id = ++m_liveSocket;
     m_liveOpen = true;
-    m_token.read([self = QPointer(this), url, id](BearerToken::Read read) {
-        if (!self || self->m_liveSocket != id)
+    m_token.read(platform::bound<BearerToken::Read>(this, [this, url, id](BearerToken::Read read) {
+        if (m_liveSocket != id)
             return;  // closed meanwhile
-        ServerLink& f = *self;
+        ServerLink& f = *this;
         // Without a token nothing opens, and nothing waits: the next tick asks again.
         if (read.status != BearerToken::Status::found) {
             f.m_liveOpen = false;
@@ -95,7 +96,8 @@ void ServerLink::openLive()
         request.setRawHeader(QByteArrayLiteral("x-vantel-version"), versionHeader().toUtf8());
         request.setTransferTimeout(60'000);
         socket->open(request);
-    });
+    }));
+
 }
 
 void ServerLink::firstPong(quint64 socket)

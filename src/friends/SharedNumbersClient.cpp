@@ -1,5 +1,6 @@
 #include "friends/SharedNumbersClient.h"
 
+#include "friends/ServerCall.h"
 #include "friends/ServerLink.h"
 #include "friends/SharedNumbers.h"
 #include "friends/SharedStat.h"
@@ -56,14 +57,15 @@ void SharedNumbersClient::shareStats(bool now, std::function<void()> done)
             return finish();
     }
     const QJsonObject body{{QStringLiteral("shared"), shared.isEmpty() ? QJsonValue(QJsonValue::Null) : shared}};
-    m_link.answer(QStringLiteral("PUT"), QStringLiteral("/v1/stats"), body, true,
-           [self = QPointer(this), values, done = std::move(done)](ServerLink::Answer answer) {
-               // A failure changes nothing: a later turn offers the same numbers again.
-               if (self && std::holds_alternative<QByteArray>(answer))
-                   self->m_sharedSent = {values, self->m_state.now()};
-               if (done)
-                   done();
-           });
+    auto* call = new ServerCall(m_link, {QStringLiteral("PUT"), QStringLiteral("/v1/stats"), body, true}, this);
+    connect(call, &ServerCall::finished, this, [this, values, done = std::move(done)](const ServerCall::Answer& answer) {
+        // A failure changes nothing: a later turn offers the same numbers again.
+        if (std::holds_alternative<QByteArray>(answer))
+            m_sharedSent = {values, m_state.now()};
+        if (done)
+            done();
+    });
+    call->start();
 }
 
 void SharedNumbersClient::shareChoiceChanged()

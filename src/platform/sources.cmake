@@ -27,6 +27,7 @@ target_sources(vantel_core PRIVATE
   platform/PowerSource.h
   platform/Random.h platform/Random.cpp
   platform/ReferenceDate.h
+  platform/Bound.h
   platform/Saturating.h
   platform/Reachability.h
   platform/Session.h
