@@ -179,7 +179,7 @@ std::optional<Exchange::Progress> Exchange::progress(const InterfaceText& texts,
         return std::nullopt;
     case State::unsettled:
         return Progress{QStringLiteral("exclamationmark.circle"),
-                        texts.rendered(Phrase("May not have gone: the server never answered"))};
+                        texts.rendered(Phrase("No reply: it may not have gone"))};
     }
     return std::nullopt;
 }

@@ -149,7 +149,7 @@ TEST(LatelyRules, ASentEntrysStateAndWhatItCarries)
         {"on its way", "s", {}, {}, Exchange::State::onTheWay, {}, "On its way: not on their computer yet"},
         {"unknown", {}, {}, {}, Exchange::State::unknown, {}, nullptr},
         // Asked, and no reply yet: after a crash, or a reply lost on the way.
-        {"not known to have gone", {}, {}, {}, Exchange::State::unsettled, {}, "May not have gone: the server never answered", "a1"},
+        {"not known to have gone", {}, {}, {}, Exchange::State::unsettled, {}, "No reply: it may not have gone", "a1"},
         // A receipt settles it all the same.
         {"delivered before its reply came", "s", delivered, {}, Exchange::State::arrived, delivered,
          "Got to their computer %1 · not seen yet", "a1"},

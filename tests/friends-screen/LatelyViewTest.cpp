@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QJsonArray>
+#include <QLabel>
 
 namespace {
 
@@ -265,3 +266,35 @@ TEST(FriendsTabView, TheJoinedLayoutWithExchangesBothWays)
 }
 
 } // namespace
+
+// A send whose reply never came is listed as one that may not have gone, its card saying so, until
+// the server says what became of it.
+TEST(FriendsTabView, ASendNotKnownToHaveGoneSaysSoOnItsCard)
+{
+    TabRig rig;
+    FriendsClients& friends = rig.world();
+    friends.lists.refresh();
+    rig.settle();
+    const double now = ReferenceDate::seconds(rig.clock.now());
+    friends.sending.noteSent({.to = rig.bo, .move = QStringLiteral("grin"), .at = now - 120, .costume = std::nullopt,
+                              .note = QStringLiteral("water"), .id = std::nullopt, .deliveredAt = std::nullopt,
+                              .seenAt = std::nullopt, .attempt = QStringLiteral("a1")});
+    Joined joined(rig.services(), std::nullopt);
+    joined.show();
+    rig.settle();
+    rig.render(joined, {1100, 620});  // laid out once, as on screen, before the pointer comes
+    LatelyCard& card = *joined.lately();
+    ExchangeRow* row = nullptr;
+    for (ExchangeRow* one : card.rows())
+        if (one->exchange().mine)
+            row = one;
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->exchange().state, Exchange::State::unsettled);
+    row->enter();
+    ASSERT_TRUE(row->showsCard());
+    QStringList words;
+    for (const QLabel* label : row->card()->findChildren<QLabel*>())
+        words.append(label->text());
+    EXPECT_TRUE(words.join(u'\n').contains(QStringLiteral("No reply: it may not have gone"))) << words.join(u'|').toStdString();
+    rig.save(rig.render(joined, {1100, 620}), QStringLiteral("lately-not-known-to-have-gone"));
+}
