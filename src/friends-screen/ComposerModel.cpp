@@ -8,6 +8,7 @@
 #include "friends/ServerLink.h"
 #include "friends/SocialCircle.h"
 #include "mascot/MascotActBus.h"
+#include "platform/Bound.h"
 #include "platform/Clock.h"
 #include "platform/DefaultsKey.h"
 #include "platform/ReferenceDate.h"
@@ -412,16 +413,14 @@ void ComposerModel::send()
     connect(sending, &FriendsSending::Send::sent, this, [this, gift = snap.mode == Mode::gift] {
         setSending(true, true);
         // "On its way" shows a moment before the composer is ready for the next; it may be closed by then.
-        auto settle = [self = QPointer(this), gift] {
-            if (!self)
-                return;
+        auto settle = platform::bound<>(this, [this, gift] {
             if (gift) {
-                self->m_gift.reset();
-                self->m_step.reset();
-                self->m_panel.setDrafting(self->drafted());
+                m_gift.reset();
+                m_step.reset();
+                m_panel.setDrafting(drafted());
             }
-            self->setSending(false, false);
-        };
+            setSending(false, false);
+        });
         if (s.later)
             s.later(onItsWay, settle);
         else
@@ -439,27 +438,25 @@ void ComposerModel::appeared()
         return;
     m_panel.setTab(PanelTab::send);
     m_panel.setMode(word->startsWith(QLatin1String("gift")) ? Mode::gift : Mode::hello);
-    auto open = [self = QPointer(this), word = *word] {
-        if (!self)
-            return;
-        const QList<Costume> giftable = self->s.sending.giftable();
-        self->m_gift = giftable.isEmpty() ? std::nullopt : std::optional(giftable.first());
+    auto open = platform::bound<>(this, [this, word = *word] {
+        const QList<Costume> giftable = s.sending.giftable();
+        m_gift = giftable.isEmpty() ? std::nullopt : std::optional(giftable.first());
         if (word.endsWith(QLatin1String("note"))) {
-            const QList<Note> sayable = self->s.sending.sayable(Note::Kind::hello);
-            self->m_helloNote = sayable.isEmpty() ? std::nullopt : std::optional(sayable.first());
+            const QList<Note> sayable = s.sending.sayable(Note::Kind::hello);
+            m_helloNote = sayable.isEmpty() ? std::nullopt : std::optional(sayable.first());
         }
         if (word.endsWith(QLatin1String("place")))
-            self->m_step = Step::place;
+            m_step = Step::place;
         else if (word.endsWith(QLatin1String("way")))
-            self->m_step = Step::way;
+            m_step = Step::way;
         else if (word.endsWith(QLatin1String("move")))
-            self->m_step = Step::pick;
+            m_step = Step::pick;
         else if (word.endsWith(QLatin1String("note")))
-            self->m_step = Step::note;
+            m_step = Step::note;
         else
-            self->m_step.reset();
-        self->touched();
-    };
+            m_step.reset();
+        touched();
+    });
     if (s.later)
         s.later(std::chrono::milliseconds(0), open);
     else
