@@ -360,10 +360,9 @@ void ComposerModel::send()
         if (SocialTalk* talk = services.social)
             talk->refused(problem.reason, talkFriend(snap.person, services.clock.now()), snap.mode == Mode::gift);
     };
-    auto refused = [this, told](const ServerLink::Problem& problem) {
+    auto shown = [this](const ServerLink::Problem& problem) {
         m_problem = problem.message;
         emit changed();
-        told(problem);
         setSending(false, false);
     };
     if (snap.mode == Mode::gift && !snap.gift)
@@ -377,14 +376,12 @@ void ComposerModel::send()
                                                 .quick = false,
                                                 .replyTo = std::nullopt,
                                                 .price = snap.mode == Mode::hello ? std::optional(price) : std::nullopt});
-    if (const auto* problem = std::get_if<ServerLink::Problem>(&started))
-        return refused(*problem);
+    if (const auto* problem = std::get_if<ServerLink::Problem>(&started)) {
+        shown(*problem);
+        return told(*problem);
+    }
     FriendsSending::Send* sending = std::get<FriendsSending::Send*>(started);
-    connect(sending, &FriendsSending::Send::refused, this, [this](const ServerLink::Problem& problem) {
-        m_problem = problem.message;
-        emit changed();
-        setSending(false, false);
-    });
+    connect(sending, &FriendsSending::Send::refused, this, shown);
     connect(sending, &FriendsSending::Send::refused, sending, told);
     // Shown whether or not the composer is still there.
     connect(sending, &FriendsSending::Send::sent, sending, [services, snap](const FriendsSending::Delivered& delivered) {

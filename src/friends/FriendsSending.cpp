@@ -202,7 +202,7 @@ std::variant<FriendsSending::Send*, FriendsSending::Problem> FriendsSending::sen
             return;
         }
         const Delivered& delivered = std::get<Delivered>(answer);
-        // A gift's reply carries the points too, but a gift costs none.
+        // A hello's reply sets the wallet's points; a gift's leaves them to the wallet's next read.
         if (!request.gift && delivered.points) {
             s.inventory.setPoints(*delivered.points);
             s.inventory.save();
