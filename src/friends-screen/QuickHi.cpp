@@ -1,7 +1,6 @@
 #include "friends-screen/QuickHi.h"
 
 #include "friends/FriendsSending.h"
-#include "friends/FriendsVisits.h"
 #include "economy/MascotAct.h"
 #include "economy/Note.h"
 #include "friends-screen/OwnCardTexts.h"
@@ -11,7 +10,6 @@
 #include "text/Fmt.h"
 #include "ui/Chime.h"
 #include "ui/ModalPresenter.h"
-
 
 QuickHi::QuickHi(Services services, friendsrecords::Person person, QObject* parent)
     : QObject(parent), s(std::move(services)), m_person(std::move(person))
