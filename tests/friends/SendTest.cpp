@@ -449,3 +449,47 @@ TEST(FriendsSendTest, AnAttemptCutShortIsShownAfterARestartAndSettledByItsReceip
 }
 
 } // namespace friendstest
+
+namespace friendstest {
+
+// A gift whose reply is lost on the way: the wallet, read at once, says whether the server took it.
+// Taken, the logged attempt stands as sent; not taken, it goes and the costume is back.
+TEST(FriendsSendTest, AGiftWhoseReplyIsLostIsSettledByTheWallet)
+{
+    for (const bool taken : {true, false}) {
+        SCOPED_TRACE(taken ? "the server took it" : "the server never had it");
+        SendRig t;
+        t.own({"costume.beanie"});
+        t.social.owned[t.ana].append(QStringLiteral("costume.beanie"));
+        holdPoints(t, 30);
+        t.walletOnline = true;
+        t.primary.route("POST", QStringLiteral("/v1/send"), [&t, taken](const auto&) {
+            if (taken)
+                t.social.owned[t.ana].removeAll(QStringLiteral("costume.beanie"));
+            return testsupport::TestServer::Response::stall();
+        });
+        t.primary.route("GET", QStringLiteral("/v1/wallet"), [&t](const auto&) {
+            return testsupport::TestServer::Response::json(
+                {{QStringLiteral("wallet"), QJsonObject{{QStringLiteral("points"), t.social.points.value(t.ana)},
+                                                        {QStringLiteral("owned"), QJsonArray::fromStringList(t.social.owned.value(t.ana))},
+                                                        {QStringLiteral("spinsSinceEpic"), 0},
+                                                        {QStringLiteral("paidThrough"), QStringLiteral("2026-03-01")},
+                                                        {QStringLiteral("tossesLeft"), 3}}}});
+        });
+        const Outcome outcome = sendThrough(t, {.to = t.friends->state.friends().value(0), .move = MascotAct::curtsy,
+                                                .gift = Costume(Costume::beanie)});
+        ASSERT_TRUE(outcome.refused);
+        EXPECT_EQ(outcome.refused->reason, QStringLiteral("offline"));
+        EXPECT_EQ(t.inventory.owns(QStringLiteral("costume.beanie")), !taken);
+        const QList<friendsrecords::Sent>& log = t.friends->state.sentLog();
+        if (taken) {
+            ASSERT_EQ(log.size(), 1);
+            EXPECT_FALSE(log.first().unsettled());
+            EXPECT_EQ(log.first().costume, QStringLiteral("beanie"));
+        } else {
+            EXPECT_TRUE(log.isEmpty());
+        }
+    }
+}
+
+} // namespace friendstest
