@@ -53,6 +53,9 @@ struct ServerLink::Call {
     // The server may have carried it out without a reply heard here: no reply came in time, or
     // its success was cut short. A write failing so leaves its outcome unknown.
     bool maybeDone = false;
+    // The reply asked for credentials (a WWW-Authenticate challenge): a password-protected proxy's
+    // or a portal's 401, never the server's.
+    bool challenged = false;
     std::function<void(Answer)> done;
     Late late;
 };
@@ -240,6 +243,7 @@ void ServerLink::settle(std::shared_ptr<Call> call, QNetworkReply* reply, int ho
     case ServerAttempt::Verdict::final: break;
     }
     m_current = host;
+    call->challenged = reply->hasRawHeader(QByteArrayLiteral("www-authenticate"));
     const QByteArray body = reply->readAll();
     // A success cut short is no success.
     if (status >= 200 && status < 300 && reply->error() != QNetworkReply::NoError)
@@ -254,8 +258,12 @@ void ServerLink::finish(const std::shared_ptr<Call>& call, int status, const QBy
         // A recovery stored a new token while this was under way: the refusal was of the old one.
         if (call->generation != m_generation)
             return fail(call, Failure::offline());
+        // Only the server's own refusal may sign this computer out: a proxy with a password or a
+        // captive portal answers every request 401, with a challenge or a page of its own.
         const std::optional<Refusal> refusal = Refusal::read(body);
-        if (refusal && refusal->error == QLatin1StringView("moved"))
+        if (!refusal || call->challenged)
+            return fail(call, Failure::offline());
+        if (refusal->error == QLatin1StringView("moved"))
             emit movedAway();
         return fail(call, Failure::signedOut());
     }

@@ -34,6 +34,11 @@ TEST(FriendsTransport, EveryEndingOfACall)
         return [base](TransportRig& rig) { rig.defaults.set(platform::keys::primaryHost, base(rig)); };
     };
     const Response html = Response::raw(200, "text/html", "<html><body>Welcome to the hotel network</body></html>");
+    const QByteArray page = "<html><body>Sign in to the hotel network</body></html>";
+    const auto challenge = [](Response response) {
+        response.headers.append({QByteArray("WWW-Authenticate"), QByteArray(R"(Basic realm="Vantel")")});
+        return response;
+    };
     const auto redirect = [](TransportRig& rig) {
         Response moved = Response::raw(302, "", "");
         moved.headers.append({"Location", (rig.stranger.base() + path).toUtf8()});
@@ -55,7 +60,16 @@ TEST(FriendsTransport, EveryEndingOfACall)
         {"JSON 4xx naming none", "POST", primaryAnswers(jsonBytes(400, R"({"message":"no"})")), "offline"},
         {"JSON 4xx naming none, read", "GET", primaryAnswers(jsonBytes(400, R"({"message":"no"})")), "offline"},
         {"401 moved", "POST", primaryAnswers(jsonBytes(401, R"({"error":"moved"})")), "signed_out"},
-        {"401 empty", "GET", primaryAnswers(jsonBytes(401, "")), "signed_out"},
+        // A 401 signs out only when it is the server's own refusal: a proxy's or a portal's is not.
+        {"401 empty", "GET", primaryAnswers(jsonBytes(401, "")), "offline"},
+        {"401 JSON naming no error", "POST", primaryAnswers(jsonBytes(401, R"({"message":"Unauthorized"})")), "offline"},
+        {"401 with a challenge and a JSON refusal", "POST", primaryAnswers(challenge(jsonBytes(401, R"({"error":"moved"})"))),
+         "offline"},
+        {"401 with a challenge and a page, sent", "POST", primaryAnswers(challenge(Response::raw(401, "text/html", page))),
+         "offline"},
+        {"401 with a challenge and a page, read", "GET", primaryAnswers(challenge(Response::raw(401, "text/html", page))),
+         R"(ok:{"from":"fallback"})", std::nullopt, 1},
+        {"401 with a page claiming JSON", "GET", primaryAnswers(jsonBytes(401, page)), "offline"},
         {"204 without a content type", "POST", primaryAnswers(Response::raw(204, "", "")), "ok:"},
         {"200 JSON", "GET", primaryAnswers(jsonBytes(200, R"({"from":"primary"})")), R"(ok:{"from":"primary"})"},
         {"an HTML 200, read", "GET", primaryAnswers(html), R"(ok:{"from":"fallback"})", std::nullopt, 1},
@@ -106,6 +120,9 @@ TEST(FriendsTransport, EveryEndingOfACall)
             EXPECT_EQ(problem->suggestion, row.suggestion);
         }
         EXPECT_EQ(rig.fallback.requests().size(), row.fallbackSaw);
+        if (row.outcome != QLatin1StringView("signed_out")) {
+            EXPECT_TRUE(rig.state.me().has_value());  // only the server's own word forgets the account
+        }
         EXPECT_TRUE(rig.stranger.requests().isEmpty());  // a redirect is judged, never followed
     }
 }

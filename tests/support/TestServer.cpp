@@ -9,6 +9,7 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -283,6 +284,20 @@ void TestServer::answer(QTcpSocket* socket, const Request& request)
         head += name + ": " + value + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
+    if (response.way == Response::Way::trickle) {
+        // Held back on purpose, as a stall is: the client decides when it has waited enough.
+        m_exchanges.remove(socket);
+        auto* drip = new QTimer(socket);
+        connect(drip, &QTimer::timeout, socket, [socket, drip, body = response.body, at = qsizetype(0)]() mutable {
+            if (at >= body.size() || socket->state() != QAbstractSocket::ConnectedState) {
+                drip->stop();
+                return socket->disconnectFromHost();
+            }
+            socket->write(body.mid(at++, 1));
+        });
+        drip->start(response.trickleEvery);
+        return;
+    }
     socket->write(response.body);
     connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] {
         if (socket->bytesToWrite() == 0) {
@@ -296,6 +311,8 @@ TestServer::Response TestServer::respond(const Request& request)
 {
     if (down)
         return Response::reset();
+    if (inFront)
+        return *inFront;
     const QString path = request.path.section(u'?', 0, 0);
     const QString key = QString::fromLatin1(request.method) + u' ' + path;
     Handler handler = m_routes.value(key);
@@ -323,9 +340,9 @@ bool TestServer::upgrade(QTcpSocket* socket)
     disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
     disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    if (live.upgrades == Live::Upgrade::refuse || request.path != QLatin1StringView("/v1/live"))
+    if (live.upgrades == Live::Upgrade::refuse || inFront || request.path != QLatin1StringView("/v1/live"))
         socket->abort();
-    if (live.upgrades != Live::Upgrade::accept || request.path != QLatin1StringView("/v1/live"))
+    if (live.upgrades != Live::Upgrade::accept || inFront || request.path != QLatin1StringView("/v1/live"))
         return true;
     disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     m_liveServer->handleConnection(socket);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -43,8 +44,9 @@ public:
     struct Response {
         enum class Way {
             answer,
-            stall,  // keeps the connection open and says nothing
-            reset,  // drops the connection without a word
+            stall,    // keeps the connection open and says nothing
+            reset,    // drops the connection without a word
+            trickle,  // the head at once, then the body a byte at a time, `trickleEvery` apart
         };
         Response(int status = 200, QByteArray body = {}, QByteArray contentType = "application/json",
                  std::optional<qint64> declaredLength = std::nullopt)
@@ -57,12 +59,20 @@ public:
         std::optional<qint64> declaredLength;  // a Content-Length other than the body's (a lying server)
         QList<std::pair<QByteArray, QByteArray>> headers;  // any others, as given ("Location", ...)
         Way way = Way::answer;
+        std::chrono::milliseconds trickleEvery{1000};
 
         static Response json(const QJsonObject& object, int status = 200);
         static Response refusal(const QString& error, int status = 400);
         // Bytes exactly as given, under a content type or none.
         static Response raw(int status, const QByteArray& contentType, const QByteArray& body);
         static Response stall() { return ending(Way::stall); }
+        // An answer whose body comes a byte at a time: a slow or hostile middlebox.
+        static Response trickled(Response response, std::chrono::milliseconds every)
+        {
+            response.way = Way::trickle;
+            response.trickleEvery = every;
+            return response;
+        }
         static Response reset() { return ending(Way::reset); }
         static Response ending(Way way)
         {
@@ -83,6 +93,9 @@ public:
     void route(const QByteArray& method, const QString& path, Handler handler);
     // While set, every request is read and its connection dropped unanswered: a server that is down.
     bool down = false;
+    // While set, every request gets this answer and the live channel's upgrade is refused: a
+    // proxy with a password, or a captive portal, in front of the server.
+    std::optional<Response> inFront;
     // Every path that starts with `prefix` and has no route of its own ("/v1/friends/" for
     // "/v1/friends/<id>/accept"); the path reaches the handler as it was sent, still encoded.
     void routeUnder(const QByteArray& method, const QString& prefix, Handler handler);
