@@ -10,6 +10,7 @@
 #include "ui/ServerSetting.h"
 
 #include <QDebug>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -56,6 +57,7 @@ struct ServerLink::Call {
     // The reply asked for credentials (a WWW-Authenticate challenge): a password-protected proxy's
     // or a portal's 401, never the server's.
     bool challenged = false;
+    QDeadlineTimer deadline;  // the whole call's, over every host it tries
     std::function<void(Answer)> done;
     Late late;
 };
@@ -122,6 +124,7 @@ void ServerLink::send(const QString& method, const QString& path, const std::opt
     call->hosts = hostsIn(s.defaults);
     call->done = std::move(done);
     call->late = std::move(late);
+    call->deadline = QDeadlineTimer(m_callDeadline);
     // Without a primary host there is no server to ask; a malformed path is never sent.
     if (call->hosts.first().isEmpty() || !path.startsWith(QLatin1StringView("/v1/"))) {
         QTimer::singleShot(0, this, [this, call] { fail(call, Failure::offline()); });
@@ -187,7 +190,18 @@ void ServerLink::fetch(std::shared_ptr<Call> call, int host)
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    // The time the call has left, over the hosts tried before this one; none left: given up.
+    const qint64 left = call->deadline.remainingTime();
+    if (left == 0)
+        return fail(call, Failure::offline());
     QNetworkReply* reply = m_network->sendCustomRequest(request, call->method, call->body);
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply] {
+        reply->setProperty("pastDeadline", true);
+        reply->abort();
+    });
+    deadline->start(std::chrono::milliseconds(left));
 
     // A reply that says or turns out to be over the limit is dropped before it is all in memory.
     const auto over = [reply] {
@@ -233,6 +247,12 @@ void ServerLink::settle(std::shared_ptr<Call> call, QNetworkReply* reply, int ho
         call->maybeDone = true;
     if (reply->property("tooLong").toBool())
         return fail(call, Failure::offline());
+    if (reply->property("pastDeadline").toBool()) {
+        // Whatever had come of the reply, the server may have carried a write out; and the call's
+        // time is up for every host.
+        call->maybeDone = true;
+        return fail(call, Failure::offline());
+    }
     switch (verdict) {
     case ServerAttempt::Verdict::nextHost:
         if (moveOn(call, host))

@@ -81,6 +81,9 @@ public:
 
     static constexpr qint64 largestReply = 16 * 1024 * 1024;  // anything longer is not the server's
     static constexpr std::chrono::milliseconds transferTimeout{15000};
+    // However the reply comes, a call is given up this long after it was made: a body trickled a
+    // byte at a time never ends the idle wait above.
+    static constexpr std::chrono::milliseconds callDeadline{60000};
     static constexpr qint64 largestLiveMessage = 4 * 1024 * 1024;
 
     explicit ServerLink(Services services, QObject* parent = nullptr);
@@ -140,6 +143,7 @@ public:
 
     // Tests shorten the wait for a reply.
     void setTransferTimeout(std::chrono::milliseconds timeout) { m_transferTimeout = timeout; }
+    void setCallDeadline(std::chrono::milliseconds deadline) { m_callDeadline = deadline; }
     // The version the requests carry: the project version in a release build, else "dev".
     static QString versionHeader();
 
@@ -259,6 +263,7 @@ private:
     BearerToken m_token;
     QNetworkAccessManager* m_network;
     std::chrono::milliseconds m_transferTimeout = transferTimeout;
+    std::chrono::milliseconds m_callDeadline = callDeadline;
     int m_current = 0;  // the host reads go to first: the one that gave the latest final reply
     int m_generation = 0;
     quint64 m_lastCall = 0;

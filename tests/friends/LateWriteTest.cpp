@@ -63,6 +63,7 @@ TEST(FriendsLateWriteTest, ASendGivenUpIsReadAnewAtTheServersNextAnswerAndAPurch
         lateReply,     // the reply held past the ask's 12 s, then sent
         channelLost,   // the channel closes while the reply is held: it never comes
         httpsTimedOut, // over HTTPS, carried out and never answered
+        httpsTrickled, // over HTTPS, carried out and its reply a byte at a time past the deadline
     };
     struct Case {
         const char* name;
@@ -75,6 +76,7 @@ TEST(FriendsLateWriteTest, ASendGivenUpIsReadAnewAtTheServersNextAnswerAndAPurch
         {"two late replies, one reading", Ending::lateReply, 2, true},
         {"the channel lost with the reply", Ending::channelLost, 1, false},
         {"an HTTPS send that timed out", Ending::httpsTimedOut, 1, false},
+        {"an HTTPS send whose reply trickled", Ending::httpsTrickled, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,16 +84,21 @@ TEST(FriendsLateWriteTest, ASendGivenUpIsReadAnewAtTheServersNextAnswerAndAPurch
         FriendsClients& friends = rig.live();
         ASSERT_EQ(rig.inventory.points(), startingPoints);
 
-        if (c.ending == Ending::httpsTimedOut) {
+        if (c.ending == Ending::httpsTimedOut || c.ending == Ending::httpsTrickled) {
             rig.primary.closeLive(1000);
             ASSERT_TRUE(testsupport::waitUntil([&] { return !friends.link.liveOpen(); }, 10s));
-            // Carried out, and the reply lost on the way.
-            rig.primary.route("POST", QStringLiteral("/v1/send"), [&rig](const TestServer::Request&) {
+            // Carried out, and the reply lost on the way, or coming too slowly ever to end.
+            const bool trickled = c.ending == Ending::httpsTrickled;
+            rig.primary.route("POST", QStringLiteral("/v1/send"), [&rig, trickled](const TestServer::Request&) {
                 rig.social.points[rig.ana] -= sendCost;
-                rig.social.send(rig.ana, rig.bo);
-                return TestServer::Response::stall();
+                const QString id = rig.social.send(rig.ana, rig.bo);
+                if (!trickled)
+                    return TestServer::Response::stall();
+                return TestServer::Response::trickled(TestServer::Response::json({{QStringLiteral("id"), id}}),
+                                                      200ms);
             });
-            friends.link.setTransferTimeout(300ms);
+            friends.link.setTransferTimeout(trickled ? 2s : 300ms);
+            friends.link.setCallDeadline(1s);
         } else {
             rig.primary.live.holdReplies = true;
         }
@@ -103,7 +110,8 @@ TEST(FriendsLateWriteTest, ASendGivenUpIsReadAnewAtTheServersNextAnswerAndAPurch
         switch (c.ending) {
         case Ending::lateReply: rig.alarms.advance(12s); break;
         case Ending::channelLost: rig.primary.closeLive(1000); break;
-        case Ending::httpsTimedOut: break;
+        case Ending::httpsTimedOut:
+        case Ending::httpsTrickled: break;
         }
         ASSERT_TRUE(testsupport::waitUntil([&] { return std::all_of(ends.cbegin(), ends.cend(), [](const auto& e) { return e.has_value(); }); }, 10s));
         for (const auto& end : ends)

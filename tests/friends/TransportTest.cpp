@@ -4,6 +4,7 @@
 #include "support/LogCapture.h"
 #include "ui/ServerSetting.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 
 #include <functional>
@@ -258,6 +259,38 @@ TEST(FriendsTransport, A401UnderAnOlderGenerationIsOffline)
     EXPECT_TRUE(rig.state.me());
     EXPECT_EQ(rig.keychain.secret(BearerToken::service, BearerToken::account), friendstest::token);
     EXPECT_FALSE(rig.defaults.find(platform::keys::friendsLeft));
+}
+
+// A reply that comes a byte at a time never trips the idle wait, but the call's own deadline ends
+// it: a read and a write alike, on every host, and the write's outcome is then unknown until the
+// server answers again.
+TEST(FriendsTransport, ATrickledReplyIsGivenUpByTheCallsDeadline)
+{
+    const QByteArray longBody = R"({"from":"primary","padding":")" + QByteArray(400, 'x') + R"("})";
+    for (const char* method : {"GET", "POST"}) {
+        SCOPED_TRACE(method);
+        TransportRig rig;
+        rig.link.setCallDeadline(std::chrono::milliseconds(1500));
+        const auto trickled = [&](const auto&) { return Response::trickled(jsonBytes(200, longBody), std::chrono::milliseconds(50)); };
+        rig.primary.route(method, path, trickled);
+        rig.fallback.route(method, path, trickled);  // a read that moved on would trickle there too
+        int lost = 0, toRead = 0;
+        QObject::connect(&rig.link, &ServerLink::outcomeLost, [&lost] { ++lost; });
+        QObject::connect(&rig.link, &ServerLink::outcomesToRead, [&toRead] { ++toRead; });
+        QElapsedTimer took;
+        took.start();
+        EXPECT_EQ(TransportRig::outcome(rig.ask(QString::fromLatin1(method), path)), "offline");
+        // Twenty seconds of body were on their way: the deadline ended it, not the body's end.
+        EXPECT_LT(took.elapsed(), 15000);
+        const bool write = QByteArrayView(method) != "GET";
+        EXPECT_EQ(lost, write ? 1 : 0);
+        EXPECT_EQ(rig.link.outcomesUnknown(), write);
+
+        rig.primary.route("GET", QStringLiteral("/v1/other"), [](const auto&) { return jsonBytes(200, "{}"); });
+        EXPECT_EQ(TransportRig::outcome(rig.ask("GET", QStringLiteral("/v1/other"))), "ok:{}");
+        EXPECT_EQ(toRead, write ? 1 : 0);
+        EXPECT_FALSE(rig.link.outcomesUnknown());
+    }
 }
 
 // The token and the bodies of the calls that carry secrets never reach the log, whatever happens.
