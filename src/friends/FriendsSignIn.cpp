@@ -57,27 +57,13 @@ void FriendsSignIn::accountFailed(const Problem& problem, QObject* context, std:
 
 void FriendsSignIn::confirmSignedOut(QObject* context, std::function<void(bool forgotten)> done)
 {
+    // The link hands out a "signed_out" only once GET /v1/me confirmed it, and has had the account
+    // forgotten then (ServerLink::accountGone); a refusal for want of a token needs no asking. What
+    // is still held goes, and whoever asked hears so on a later turn, as from a call.
+    if (m_state.me())
+        m_state.forget();
     if (done)
-        connect(this, &FriendsSignIn::signedOutChecked, context, std::move(done), Qt::SingleShotConnection);
-    if (std::exchange(m_checking, true))
-        return;
-    askMe(this, [this](const MeAnswer& answer) {
-        bool forgotten = false;
-        if (const auto* problem = std::get_if<Problem>(&answer)) {
-            // Offline, or a 401 about a token replaced meanwhile: nothing is known, nothing goes.
-            forgotten = problem->reason == QLatin1StringView("signed_out");
-        } else if (!std::get<std::optional<friendsrecords::MeReply>>(answer)) {
-            forgotten = true;  // the server holds no profile for the token
-        } else {
-            qWarning("Vantel: a \"signed_out\" answer was not confirmed: the server still knows this "
-                     "computer's profile, so the account stays");
-        }
-        if (forgotten)
-            m_state.forget();
-        m_checking = false;
-        // Whoever asks from here on waits for a check of its own.
-        emit signedOutChecked(forgotten);
-    });
+        QMetaObject::invokeMethod(context, [done = std::move(done)] { done(true); }, Qt::QueuedConnection);
 }
 
 void FriendsSignIn::askMe(QObject* maker, std::function<void(const MeAnswer&)> answered)

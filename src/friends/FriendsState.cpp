@@ -40,6 +40,7 @@ FriendsState::FriendsState(ServerLink& link, Services services, QObject* parent)
                 dropState();
         }));
     connect(&m_link, &ServerLink::movedAway, this, &FriendsState::movedAway);
+    connect(&m_link, &ServerLink::accountGone, this, &FriendsState::forget);
 }
 
 const KeyStore* FriendsState::ownStore() const

@@ -283,9 +283,18 @@ void ServerLink::finish(const std::shared_ptr<Call>& call, int status, const QBy
         const std::optional<Refusal> refusal = Refusal::read(body);
         if (!refusal || call->challenged)
             return fail(call, Failure::offline());
-        if (refusal->error == QLatin1StringView("moved"))
+        if (refusal->error == QLatin1StringView("moved")) {
             emit movedAway();
-        return fail(call, Failure::signedOut());
+            return fail(call, Failure::signedOut());
+        }
+        if (call->token.isEmpty())
+            return fail(call, Failure::signedOut());
+        // GET /v1/me is the check itself: its refusal is the server's word on the token.
+        if (isMeRead(call->method, call->path)) {
+            emit accountGone();
+            return fail(call, Failure::signedOut());
+        }
+        return confirmSignedOut(call, call->order);
     }
     if (status >= 200 && status < 300) {
         const quint64 outer = std::exchange(m_answering, call->order);

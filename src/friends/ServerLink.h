@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -174,6 +175,9 @@ signals:
     void pushed(const QJsonObject& push);
     // The server's word that this computer's profile now lives on another computer.
     void movedAway();
+    // The server confirmed that it no longer knows this computer's token: GET /v1/me was refused
+    // too, or found no profile behind it. The account is to be forgotten here.
+    void accountGone();
     // A write ended with its outcome unknown: the server may have carried it out.
     void outcomeLost();
     // The server answers again after one or more writes ended with their outcome unknown: what
@@ -222,6 +226,19 @@ private:
     bool moveOn(const std::shared_ptr<Call>& call, int host);
     void settle(std::shared_ptr<Call> call, QNetworkReply* reply, int host);
     void finish(const std::shared_ptr<Call>& call, int status, const QByteArray& body);
+    // ---- A "signed_out" checked before it is believed (ServerLinkSignedOut.cpp) ----
+    // A proxy, a server fault or a bad deployment can refuse one request with the server's words;
+    // a signed call's refusal is told only once a signed GET /v1/me is refused as well, else the
+    // call is offline. Refusals that come while a check runs wait for it, and one to a request
+    // made before the last check was asked takes that check's verdict.
+    void confirmSignedOut(const std::shared_ptr<Call>& call, quint64 order);
+    enum class MeVerdict { stands, gone, unknown };
+    void meChecked(MeVerdict verdict);
+    static bool isMeRead(QByteArrayView method, const QString& path);
+    QList<std::shared_ptr<Call>> m_confirming;
+    bool m_checkingMe = false;
+    quint64 m_checkOrder = 0;  // the request of the check under way, or of the last one
+    std::optional<MeVerdict> m_lastVerdict;
     void fail(const std::shared_ptr<Call>& call, const Failure& failure);
     // A write's outcome is unknown: the next answer from the server says so.
     void lostOutcome()

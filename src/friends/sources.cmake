@@ -1,6 +1,6 @@
 target_sources(vantel_core PRIVATE
   friends/BearerToken.h friends/BearerToken.cpp
-  friends/ServerLink.h friends/ServerLink.cpp friends/ServerLinkLive.cpp friends/Problem.h friends/Problem.cpp
+  friends/ServerLink.h friends/ServerLink.cpp friends/ServerLinkLive.cpp friends/ServerLinkSignedOut.cpp friends/Problem.h friends/Problem.cpp
   friends/ServerAttempt.h friends/ServerAttempt.cpp
   friends/ServerCall.h friends/ServerCall.cpp
   friends/ServerPath.h friends/ServerPath.cpp

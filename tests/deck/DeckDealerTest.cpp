@@ -171,13 +171,42 @@ TEST(DeckDeal, ReplyTable)
          [&](DeckRig& rig, Words::Deck& deck) {
              deck.dealt = deck.dealt.addSecs(-9 * 3600);
              rig.replies.append([](const testsupport::TestServer::Request&) {
-                 return testsupport::TestServer::Response::refusal(QStringLiteral("expired"), 401);
+                 return testsupport::TestServer::Response::refusal(QStringLiteral("expired"), 403);
              });
          },
          [&](DeckRig& rig, const QList<QJsonObject>&) {
              EXPECT_EQ(rig.words.deck()->version, QStringLiteral("v1"));
              EXPECT_EQ(rig.dealer->notBefore(), rig.clock.now().addSecs(3600));
              EXPECT_EQ(rig.dealer->plannedAt(), rig.clock.now().addSecs(3600));
+         }},
+        // A 401 is the server's word only once it refuses the own profile too: then a refusal,
+        // else the deal could not be had, and is asked again as soon as an offline one is.
+        {"a 401 the server stands by: 3600 s",
+         [&](DeckRig& rig, Words::Deck& deck) {
+             deck.dealt = deck.dealt.addSecs(-9 * 3600);
+             rig.replies.append([](const testsupport::TestServer::Request&) {
+                 return testsupport::TestServer::Response::refusal(QStringLiteral("expired"), 401);
+             });
+             rig.server.route("GET", QStringLiteral("/v1/me"), [](const testsupport::TestServer::Request&) {
+                 return testsupport::TestServer::Response::refusal(QStringLiteral("signed_out"), 401);
+             });
+         },
+         [&](DeckRig& rig, const QList<QJsonObject>&) {
+             EXPECT_EQ(rig.server.requests(QStringLiteral("/v1/me")).size(), 1);
+             EXPECT_EQ(rig.words.deck()->version, QStringLiteral("v1"));
+             EXPECT_EQ(rig.dealer->notBefore(), rig.clock.now().addSecs(3600));
+         }},
+        {"a 401 the server does not stand by: 900 s",
+         [&](DeckRig& rig, Words::Deck& deck) {
+             deck.dealt = deck.dealt.addSecs(-9 * 3600);
+             rig.replies.append([](const testsupport::TestServer::Request&) {
+                 return testsupport::TestServer::Response::refusal(QStringLiteral("expired"), 401);
+             });
+         },
+         [&](DeckRig& rig, const QList<QJsonObject>&) {
+             EXPECT_EQ(rig.server.requests(QStringLiteral("/v1/me")).size(), 1);
+             EXPECT_EQ(rig.words.deck()->version, QStringLiteral("v1"));
+             EXPECT_EQ(rig.dealer->notBefore(), rig.clock.now().addSecs(900));
          }},
         {"a general deal prunes the pools of apps no longer used",
          [&](DeckRig& rig, Words::Deck& deck) {

@@ -139,7 +139,7 @@ TEST(FriendsListTest, AddingSaysFriendsOnlyForTheExactStatus)
     }
 }
 
-TEST(FriendsListTest, AddingByCodeAgainstTheServerAndARefusalLeavesTheAccountAlone)
+TEST(FriendsListTest, AddingByCodeAgainstTheServerAndAConfirmedRefusalForgetsTheAccount)
 {
     SocialRig rig;
     FriendsClients& friends = rig.joined();
@@ -155,11 +155,13 @@ TEST(FriendsListTest, AddingByCodeAgainstTheServerAndARefusalLeavesTheAccountAlo
     EXPECT_EQ(std::get<ServerLink::Problem>(add(QStringLiteral("NOPE99"))).reason, QStringLiteral("no_such_code"));
     EXPECT_EQ(friends.state.status().kind, Kind::idle);
 
-    rig.server.accounts().remove(rig.anaToken);  // the server no longer knows this computer
+    // The server no longer knows this computer, and says so to GET /v1/me too: the account goes
+    // at once, not at some later poll.
+    rig.server.accounts().remove(rig.anaToken);
     EXPECT_EQ(std::get<ServerLink::Problem>(add(boCode)).reason, QStringLiteral("signed_out"));
-    EXPECT_TRUE(friends.state.me());
-    EXPECT_EQ(rig.heldToken(), rig.anaToken);
-    EXPECT_EQ(friends.state.status().kind, Kind::idle);
+    EXPECT_EQ(rig.sent("GET", QStringLiteral("/v1/me")), 1);
+    EXPECT_FALSE(friends.state.me());
+    EXPECT_TRUE(rig.heldToken().isEmpty());
 }
 
 TEST(FriendsListTest, ANewCodeReplacesTheProfilesAndAnEmptyReplyKeepsTheOldOne)

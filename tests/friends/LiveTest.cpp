@@ -358,18 +358,22 @@ TEST(FriendsLiveTest, RefusalsOfTheTokenThatComeTogetherShareOneCheckOfTheProfil
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return asked(QStringLiteral("/v1/inbox")) == 1 && asked(QStringLiteral("/v1/friends")) == 1; }, 10s));
     rig.primary.releaseReplies();
-    // Both refusals are in while the check's answer is still held. The client has them before the
-    // server has read the check it sent on the first: the check is waited for, and a word the
-    // server sends after it heard, before the checks are counted.
-    ASSERT_TRUE(testsupport::waitUntil([&] { return polled && refreshed; }, 10s));
+    // Both refusals are in while the check's answer is still held, and neither call is told
+    // anything before it comes. The client has them before the server has read the check it sent
+    // on the first: the check is waited for, and a word the server sends after it heard, before the
+    // checks are counted.
     ASSERT_TRUE(testsupport::waitUntil([&] { return asked(QStringLiteral("/v1/me")) > 0; }, 10s));
     rig.heardAll();
     EXPECT_EQ(asked(QStringLiteral("/v1/me")), 1);
     EXPECT_TRUE(friends.state.me());
+    EXPECT_FALSE(polled);
+    EXPECT_FALSE(refreshed);
 
     rig.primary.live.holdReplies = false;
     rig.primary.releaseReplies();
     rig.settle();
+    EXPECT_TRUE(polled);
+    EXPECT_TRUE(refreshed);
     EXPECT_EQ(rig.sent("GET", QStringLiteral("/v1/me")), meReads + 1);
     EXPECT_TRUE(friends.state.isJoined());
     EXPECT_EQ(rig.heldToken(), token);

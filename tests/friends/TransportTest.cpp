@@ -236,14 +236,37 @@ TEST(FriendsTransport, MovedAwayForgetsTheAccountHere)
     EXPECT_EQ(rig.defaults.find(platform::keys::profileMovedAt), rig.state.movedAt());
 }
 
-TEST(FriendsTransport, A401OtherThanMovedSignsOutWithoutForgetting)
+// A signed call's 401 other than "moved" is believed only once GET /v1/me is refused as well, or
+// finds no profile: then the account is forgotten; the profile found, or no answer, and the call
+// is offline with nothing forgotten.
+TEST(FriendsTransport, A401OtherThanMovedIsCheckedWithTheOwnProfile)
 {
-    TransportRig rig;
-    rig.state.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
-    rig.primary.route("GET", path, [](const auto&) { return jsonBytes(401, R"({"error":"expired"})"); });
-    EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), "signed_out");
-    EXPECT_TRUE(rig.state.me());
-    EXPECT_TRUE(rig.keychain.contains(BearerToken::service, BearerToken::account));
+    const QByteArray profile = R"({"me":{"id":"p1","code":"ANA123","nickname":"ana","character":"fox","costumes":[],)"
+                               R"("lang":"en","tz":"UTC","quietStart":0,"quietEnd":0}})";
+    const struct {
+        const char* name;
+        Response me;
+        QString outcome;
+        bool forgotten;
+    } rows[] = {
+        {"the profile found", jsonBytes(200, profile), "offline", false},
+        {"refused too", jsonBytes(401, R"({"error":"signed_out"})"), "signed_out", true},
+        {"no profile behind the token", jsonBytes(200, "null"), "signed_out", true},
+        {"a proxy's page", Response::raw(502, "text/html", "<html>Bad gateway</html>"), "offline", false},
+        {"a refusal of another kind", jsonBytes(500, R"({"error":"down"})"), "offline", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TransportRig rig;
+        rig.state.setMe(friendstest::profile(QStringLiteral("p1"), QStringLiteral("ana")));
+        rig.primary.route("GET", path, [](const auto&) { return jsonBytes(401, R"({"error":"expired"})"); });
+        rig.primary.route("GET", QStringLiteral("/v1/me"), [me = row.me](const auto&) { return me; });
+        EXPECT_EQ(TransportRig::outcome(rig.ask("GET", path)), row.outcome);
+        EXPECT_EQ(rig.primary.requests(QStringLiteral("/v1/me")).size(), 1);
+        EXPECT_EQ(!rig.state.me(), row.forgotten);
+        EXPECT_TRUE(testsupport::waitUntil(
+            [&] { return rig.keychain.contains(BearerToken::service, BearerToken::account) != row.forgotten; }));
+    }
 }
 
 // A recovery stored a new token while the call was under way: the 401 was about the old one.
