@@ -115,8 +115,7 @@ void FriendsInbox::takeIn(Inbox inbox)
     for (const Hello& hello : std::as_const(m_state.waiting()))
         ++(hello.isGift() ? gifts : hellosFrom[hello.from.id]);  // one count or the other
     for (const Hello& delivery : std::as_const(inbox.deliveries)) {
-        const bool known = delivery.kind == QLatin1StringView("hello") || delivery.isGift();
-        if (!known || isWaiting(delivery.id) || wasShown(delivery.id))
+        if (isWaiting(delivery.id) || wasShown(delivery.id))
             continue;
         int& count = delivery.isGift() ? gifts : hellosFrom[delivery.from.id];
         if (count >= (delivery.isGift() ? mostGiftsWaiting : mostFromOneSender)) {

@@ -66,7 +66,18 @@ std::optional<Receipt> Receipt::fromJson(const QJsonValue& value)
 
 std::optional<Inbox> Inbox::fromJson(const QJsonValue& value)
 {
-    JsonRecord r(value);
+    QJsonObject object = value.toObject();
+    if (const QJsonValue deliveries = object.value(QLatin1StringView("deliveries")); deliveries.isArray()) {
+        QJsonArray shown;
+        for (const QJsonValue& delivery : deliveries.toArray()) {
+            const QJsonValue kind = delivery.toObject().value(QLatin1StringView("kind"));
+            if (kind.isString() && kind != QLatin1StringView("hello") && kind != QLatin1StringView("gift"))
+                continue;
+            shown.append(delivery);
+        }
+        object.insert(QLatin1StringView("deliveries"), shown);
+    }
+    JsonRecord r(value.isObject() ? QJsonValue(object) : value);
     Inbox inbox{.deliveries = r.records<Hello>(u"deliveries"),
                 .requests = r.integer(u"requests"),
                 .friends = r.optInteger(u"friends"),

@@ -71,6 +71,9 @@ struct Receipt {
 
 // To fetching the inbox.
 struct Inbox {
+    // The hellos and gifts, in the order they came. A delivery of a kind this client cannot show
+    // is left out whatever its shape, so it is neither shown nor acknowledged: it stays on the
+    // server for a client that can.
     QList<Hello> deliveries;
     qint64 requests = 0;
     std::optional<qint64> friends;

@@ -37,6 +37,29 @@ TEST(FriendsInboxTest, FiveHellosFromOneFriendBringThreeAndLeaveTwoOnTheServerUn
     EXPECT_FALSE(friends.inbox.heldOnServer());
 }
 
+// A delivery of a kind this client cannot show is not acknowledged: it stays on the server for a
+// client that can, and its sender does not read "delivered". The rest is shown and acknowledged.
+TEST(FriendsInboxTest, ADeliveryOfAnUnknownKindIsLeftOnTheServer)
+{
+    SocialRig rig;
+    FriendsClients& friends = rig.joined();
+    const QString hello1 = rig.social.send(rig.bo, rig.ana);
+    const QString postcard = rig.social.send(rig.bo, rig.ana, QStringLiteral("postcard"));
+    const QString gift = rig.social.send(rig.bo, rig.ana, QStringLiteral("gift"), QStringLiteral("beanie"));
+    rig.poll();
+    EXPECT_EQ(rig.waitingIds(), (QStringList{hello1, gift}));
+    EXPECT_EQ(SocialRig::ids(rig.lastBody(ack)), (QStringList{hello1, gift}));
+    EXPECT_FALSE(rig.social.delivery(postcard)->deliveredAt);
+    EXPECT_TRUE(rig.social.delivery(hello1)->deliveredAt);
+    EXPECT_EQ(friends.state.status().kind, Kind::idle);
+
+    // Asked again, it is still there, and still not taken.
+    rig.poll();
+    EXPECT_EQ(rig.sent(ack), 1);
+    EXPECT_EQ(rig.waitingIds(), (QStringList{hello1, gift}));
+    EXPECT_FALSE(rig.social.delivery(postcard)->deliveredAt);
+}
+
 TEST(FriendsInboxTest, GiftsPassTheLimitAndTwoWaitingHellosLeaveRoomForOneMore)
 {
     SocialRig rig;
@@ -78,7 +101,8 @@ TEST(FriendsInboxTest, FiftyGiftsWaitAtMostAndTheRestStayOnTheServer)
     EXPECT_FALSE(rig.social.delivery(over)->deliveredAt);
 }
 
-TEST(FriendsInboxTest, EverythingButTheHeldIsAcknowledgedAndOnlyNewHellosAndGiftsWait)
+// A poke is no kind this client shows: left on the server, unacknowledged (see below).
+TEST(FriendsInboxTest, EverythingButTheHeldAndTheUnshowableIsAcknowledgedAndOnlyNewHellosAndGiftsWait)
 {
     SocialRig rig;
     FriendsClients& friends = rig.joined();
@@ -88,7 +112,8 @@ TEST(FriendsInboxTest, EverythingButTheHeldIsAcknowledgedAndOnlyNewHellosAndGift
     const QString fresh = rig.social.send(rig.bo, rig.ana);
     rig.poll();
     EXPECT_EQ(rig.waitingIds(), (QStringList{again, fresh}));
-    EXPECT_EQ(SocialRig::ids(rig.lastBody(ack)), (QStringList{poke, again, fresh}));
+    EXPECT_EQ(SocialRig::ids(rig.lastBody(ack)), (QStringList{again, fresh}));
+    EXPECT_FALSE(rig.social.delivery(poke)->deliveredAt);
     EXPECT_FALSE(friends.inbox.heldOnServer());
 
     // An inbox with nothing in it is not acknowledged, and still ends well.

@@ -89,6 +89,42 @@ TEST(FriendsRecords, StrictReading)
     EXPECT_EQ(JsonRecord::exactInteger(json("1e3")), 1000);
 }
 
+// A delivery of a kind this client cannot show is left out of the inbox whatever its shape, and the
+// rest reads; a hello or a gift that does not read still fails the inbox, as any record does.
+TEST(FriendsRecords, AnInboxLeavesOutWhatItCannotShow)
+{
+    const QString from = R"("from":{"id":"p2","nickname":"bo","character":"fox","costumes":[]})";
+    const auto inbox = [](const QString& deliveries) {
+        return Inbox::fromJson(json(QStringLiteral(R"({"deliveries":[%1],"requests":0})").arg(deliveries).toUtf8().constData()));
+    };
+    const struct {
+        const char* name;
+        QString deliveries;
+        std::optional<QStringList> read;  // the ids read, or none when the inbox does not read
+    } rows[] = {
+        {"a postcard shaped as a hello",
+         R"({"id":"h1","kind":"hello","sentAt":1,)" + from + R"(},{"id":"c1","kind":"postcard","sentAt":2,)" + from + "}",
+         QStringList{"h1"}},
+        {"a sticker of a shape of its own",
+         R"({"id":"s1","kind":"sticker","pack":7},{"id":"g1","kind":"gift","sentAt":3,"costume":"beanie",)" + from + "}",
+         QStringList{"g1"}},
+        {"nothing but what it cannot show", R"({"id":"s1","kind":"sticker"})", QStringList{}},
+        {"a hello that does not read", R"({"id":"s1","kind":"sticker"},{"id":"h2","kind":"hello"})", std::nullopt},
+        {"a delivery of no kind", R"({"id":"x1","sentAt":1,)" + from + "}", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<Inbox> read = inbox(row.deliveries);
+        ASSERT_EQ(read.has_value(), row.read.has_value());
+        if (!read)
+            continue;
+        QStringList ids;
+        for (const auto& delivery : read->deliveries)
+            ids.append(delivery.id);
+        EXPECT_EQ(ids, *row.read);
+    }
+}
+
 TEST(FriendsRecords, AddedIsFriendsOnlyForTheExactStatus)
 {
     for (const auto& [status, kind] : {std::pair{"friends", Added::Kind::friends}, std::pair{"Friends", Added::Kind::requested},
