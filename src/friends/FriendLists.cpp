@@ -4,6 +4,7 @@
 
 #include "friends/DuelsRefresh.h"
 #include "friends/FriendsSignIn.h"
+#include "friends/ListReads.h"
 #include "friends/ServerLink.h"
 #include "friends/ServerPath.h"
 #include "platform/Bound.h"
@@ -16,11 +17,17 @@ using Status = friendsrecords::Status;
 
 FriendLists::FriendLists(ServerLink& link, FriendsState& state, FriendsSignIn& signIn, DuelsRefresh* duels,
                          QObject* parent)
-    : QObject(parent), m_link(link), m_state(state), m_signIn(signIn), m_duels(duels)
+    : QObject(parent), m_link(link), m_state(state), m_signIn(signIn), m_duels(duels),
+      m_reads(new ListReads([this](std::function<void()> done) { fetch(std::move(done)); }, this))
 {
 }
 
 void FriendLists::refresh(std::function<void()> done)
+{
+    m_reads->ask(std::move(done));
+}
+
+void FriendLists::fetch(std::function<void()> done)
 {
     if (!done)
         done = [] {};

@@ -10,6 +10,7 @@
 
 class DuelsRefresh;
 class FriendsSignIn;
+class ListReads;
 
 // The friend lists, fetched whole and stored as the server sends them, and the user's actions on
 // them: a new code, adding by code, accepting, blocking and the removals.
@@ -23,7 +24,8 @@ public:
     // `duels`: fetched again with every new set of friends; none: no duels.
     FriendLists(ServerLink& link, FriendsState& state, FriendsSignIn& signIn, DuelsRefresh* duels, QObject* parent = nullptr);
 
-    // Fetches the three lists whole; `done` runs when they are in, or could not be fetched.
+    // Fetches the three lists whole; `done` runs when they are in, or could not be fetched. One
+    // fetch at a time: asked while one runs, one more follows it, however often it was asked.
     void refresh(std::function<void()> done = {});
     // A new friend code for this profile: nothing on success, else the message to show. One
     // request at a time, whoever asks: an ask while one runs hears how that one ends.
@@ -52,11 +54,13 @@ signals:
 private:
     // The new code's request is over: everyone who asked hears the outcome.
     void newCodeEnded(const std::optional<QString>& outcome);
+    void fetch(std::function<void()> done);
 
     ServerLink& m_link;
     FriendsState& m_state;
     FriendsSignIn& m_signIn;
     DuelsRefresh* m_duels;
+    ListReads* m_reads;
     QDateTime m_lastRefresh;
     bool m_newCodeRunning = false;
 };

@@ -2,6 +2,7 @@
 
 #include "friends/FriendLists.h"
 #include "friends/FriendsAccount.h"
+#include "friends/ListReads.h"
 
 #include "economy/Inventory.h"
 #include "economy/MascotAct.h"
@@ -54,7 +55,13 @@ using friendsrecords::Acked;
 FriendsInbox::FriendsInbox(ServerLink& link, FriendsState& state, FriendsSignIn& signIn, FriendsAccount& account,
                            FriendLists& lists, Inventory& inventory, DuelsRefresh* duels, QObject* parent)
     : QObject(parent), m_link(link), m_state(state), m_signIn(signIn), m_account(account), m_lists(lists), m_inventory(inventory),
-      m_duels(duels)
+      m_duels(duels), m_duelReads(new ListReads(
+                          [this](std::function<void()> done) {
+                              if (!m_duels)
+                                  return done();
+                              m_duels->refreshDuels(std::move(done));
+                          },
+                          this))
 {
     connect(&m_link, &ServerLink::pushed, this, &FriendsInbox::pushed);
     // Gifts whose acknowledgement is owed belong to the account that took them in.

@@ -12,6 +12,7 @@ class DuelsRefresh;
 class FriendLists;
 class FriendsAccount;
 class FriendsSignIn;
+class ListReads;
 class Inventory;
 
 // The receiving side: one inbox round at a time takes new hellos and gifts into the waiting list,
@@ -82,6 +83,7 @@ private:
     FriendLists& m_lists;
     Inventory& m_inventory;
     DuelsRefresh* m_duels;
+    ListReads* m_duelReads;  // the duels, read again at the server's news of one
     QDateTime m_lastPoll;
     bool m_polling = false;
     bool m_pollAgain = false;

@@ -1,4 +1,5 @@
 #include "friends/FriendsInbox.h"
+#include "friends/ListReads.h"
 
 #include "friends/DuelsRefresh.h"
 
@@ -85,7 +86,7 @@ void FriendsInbox::pushed(const QJsonObject& push)
         friends[who].finds = finds.first(std::min(finds.size(), findsKept));
     } else {
         if (name == QLatin1StringView("duel") && m_duels)
-            m_duels->refreshDuels([] {});
+            m_duelReads->ask();
         return;
     }
     m_state.setFriends(std::move(friends));

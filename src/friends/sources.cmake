@@ -7,7 +7,7 @@ target_sources(vantel_core PRIVATE
   friends/FriendsModel.h friends/FriendsState.h friends/FriendsState.cpp
   friends/FriendsSignIn.h friends/FriendsSignIn.cpp
   friends/DuelsRefresh.h friends/VisitorStage.h
-  friends/FriendLists.h friends/FriendLists.cpp
+  friends/FriendLists.h friends/FriendLists.cpp friends/ListReads.h friends/ListReads.cpp
   friends/FriendFinds.h friends/FriendFinds.cpp
   friends/FriendsAccount.h friends/FriendsAccount.cpp friends/FriendsProfileSync.cpp friends/FriendsRecovery.cpp
   friends/FriendsInbox.h friends/FriendsInbox.cpp friends/FriendsPushes.cpp

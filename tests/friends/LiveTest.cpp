@@ -381,3 +381,55 @@ TEST(FriendsLiveTest, RefusalsOfTheTokenThatComeTogetherShareOneCheckOfTheProfil
 }
 
 } // namespace
+
+namespace {
+
+using namespace friendstest;
+
+// A burst of notices (a code posted in a chat, a flood from a broken server): each list is read
+// at most twice whatever the count, once for the notice that found no read under way and once
+// after it, and what the last read brings is the server's state after the last notice.
+TEST(FriendsLiveTest, ABurstOfNoticesBringsOneMoreReadOfEachListNotOneEach)
+{
+    LiveRig rig;
+    FriendsClients& friends = rig.live();
+    const QString ana = rig.social.idOf(rig.heldToken());
+    const QString bo = rig.social.idOf(rig.server.add(QStringLiteral("bo")));
+    const QString cy = rig.social.idOf(rig.server.add(QStringLiteral("cy")));
+    rig.social.befriend(ana, bo);
+    const auto reads = [&rig] {
+        return std::array{rig.sent("GET", QStringLiteral("/v1/friends")), rig.sent("GET", QStringLiteral("/v1/inbox")),
+                          rig.duelRefreshes};
+    };
+    const auto before = reads();
+    QString hello;
+    for (int i = 0; i < 300; ++i) {
+        // Halfway, the server's state changes: only a read begun after it can show it.
+        if (i == 150) {
+            rig.social.befriend(ana, cy);
+            hello = rig.social.send(bo, ana);
+        }
+        rig.primary.sendLive(QStringLiteral("friends"));
+        rig.primary.sendLive(i % 2 ? QStringLiteral("inbox") : QStringLiteral("receipts"));
+        rig.primary.sendLive(QStringLiteral(R"({"push":{"kind":"duel"}})"));
+    }
+    rig.heardAll();
+    rig.settle();
+    const auto after = reads();
+    // The lists' own reads bring a duels read each, beside the ones the duel news asks for.
+    const std::array<int, 3> most{2, 2, 2 + 2};
+    for (std::size_t list = 0; list < after.size(); ++list) {
+        SCOPED_TRACE(list);
+        EXPECT_GE(after[list] - before[list], 1);
+        EXPECT_LE(after[list] - before[list], most[list]);
+    }
+    QStringList names;
+    for (const auto& person : friends.state.friends())
+        names.append(person.nickname);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"bo", "cy"}));
+    ASSERT_EQ(friends.state.waiting().size(), 1);
+    EXPECT_EQ(friends.state.waiting().first().id, hello);
+}
+
+} // namespace
