@@ -21,8 +21,9 @@ using namespace std::chrono_literals;
 
 constexpr auto walletLookAgain = 200ms;
 
-// A keyring that would not keep a secret: nothing changed, the file can be used again.
-const QString unstored = QStringLiteral("sign_in_unstored");
+// A keyring that cannot keep the sign-in: nothing changed, the file can be used again once it is
+// unlocked.
+const QString unstored = QStringLiteral("keyring_locked");
 
 } // namespace
 
@@ -89,15 +90,23 @@ void FriendsAccount::recover(const QByteArray& key, std::function<void(std::opti
     if (!done)
         done = [](std::optional<Problem>) {};
     m_state.setStatus({Status::Kind::busy, {}});
-    m_link.start<Recovered>({QStringLiteral("POST"), QStringLiteral("/v1/recover"),
-                             QJsonObject{{QStringLiteral("words"), ProfileKey::hex(key)}}, false},
-                            this, [this, key, done](std::variant<Recovered, Problem> answer) {
-                                if (auto* problem = std::get_if<Problem>(&answer)) {
-                                    m_state.setStatus({});
-                                    return done(std::move(*problem));
-                                }
-                                recovered(key, std::move(std::get<Recovered>(answer)), done);
-                            });
+    // The server signs the other computer out as it hands this one its sign-in: a keyring that
+    // cannot keep it (locked) is found out before anything is sent.
+    ProfileKey::kept(s.keychain, platform::bound<ProfileKey::KeptRead>(this, [this, key, done](ProfileKey::KeptRead before) {
+        if (before.unavailable) {
+            m_state.setStatus({});
+            return done(m_link.problem(unstored));
+        }
+        m_link.start<Recovered>({QStringLiteral("POST"), QStringLiteral("/v1/recover"),
+                                 QJsonObject{{QStringLiteral("words"), ProfileKey::hex(key)}}, false},
+                                this, [this, key, done](std::variant<Recovered, Problem> answer) {
+                                    if (auto* problem = std::get_if<Problem>(&answer)) {
+                                        m_state.setStatus({});
+                                        return done(std::move(*problem));
+                                    }
+                                    recovered(key, std::move(std::get<Recovered>(answer)), done);
+                                });
+    }));
 }
 
 void FriendsAccount::recovered(const QByteArray& key, Recovered recovered, std::function<void(std::optional<Problem>)> done)

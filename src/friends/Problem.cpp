@@ -47,6 +47,9 @@ Phrase phraseFor(const QString& reason, const std::optional<QString>& suggestion
         // This computer's own: the keyring would not keep the sign-in the server gave.
         {QStringLiteral("sign_in_unstored"),
          "Vantel couldn't keep your sign-in in the keyring. Unlock it, and Vantel will try again."},
+        // A profile brought in needs the keyring for its sign-in; nothing tries again by itself.
+        {QStringLiteral("keyring_locked"),
+         "The keyring can't keep your sign-in right now. Unlock it, then bring your profile here again."},
     };
     return plain.value(reason, Phrase("Something went wrong. Try again in a bit."));
 }

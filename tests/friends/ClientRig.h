@@ -149,6 +149,8 @@ struct ClientRig {
     platform::fake::FakeSession session;
     platform::fake::FakeReachability network;
     platform::fake::FakeKeychain keychain;
+    // A keyring the client uses in place of the fake, where a test sets one (the real Secret Service).
+    platform::Keychain* keyring = nullptr;
     platform::fake::FakeUserAccount account;
     // The wallet reaches the server through the client once a rig sets `walletOnline`.
     bool walletOnline = false;
@@ -219,6 +221,7 @@ struct ClientRig {
         duels.reset();
         state.reset();
         link.reset();
+        platform::Keychain& keychain = keyring ? *keyring : static_cast<platform::Keychain&>(this->keychain);
         link = std::make_unique<ServerLink>(ServerLink::Services{.keychain = keychain, .defaults = defaults,
                                                                  .translations = translations, .words = words,
                                                                  .clock = clock, .alarms = alarms});

@@ -275,7 +275,7 @@ TEST(FriendsEndToEndTest, AHiddenProfileComesBackHiddenAndAKeyringThatRefusesCha
     third.keychain.setWritesFail(true);
     const auto refused = await<std::optional<ServerLink::Problem>>(third, [&](auto done) { third.friends->account.recover(key, done); });
     ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->reason, QStringLiteral("sign_in_unstored"));
+    EXPECT_EQ(refused->reason, QStringLiteral("keyring_locked"));
     EXPECT_EQ(third.friends->state.me()->nickname, QStringLiteral("cy"));
     EXPECT_EQ(third.keychain.secret(BearerToken::service, BearerToken::account), cyToken);
     EXPECT_EQ(third.friends->state.status().kind, friendsrecords::Status::Kind::idle);

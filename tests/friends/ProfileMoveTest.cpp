@@ -334,3 +334,45 @@ TEST(ProfileMoveTest, OnlyASoundFileComesInAndItsProfileMovesHere)
 }
 
 } // namespace friendstest
+
+namespace friendstest {
+
+// The keyring locked when the profile is brought in: the server is asked nothing (it would sign
+// the other computer out while this one could not keep the sign-in), and the card says what to do
+// without promising what nothing does. Unlocked, the same press brings the profile here.
+TEST(ProfileMoveTest, ALockedKeyringSendsNothingAndTheCardSaysToBringItAgain)
+{
+    MoveRig t;
+    t.joined();
+    t.dialogs.answer = t.file(QStringLiteral("ana.profile"));
+    ASSERT_EQ(t.save(false).kind, Kind::saved);
+    t.holdToken(t.boToken);
+    t.make();
+    t.friends->state.setMe(friendsrecords::Profile::fromJson(t.server.profile(t.boToken)));
+    const ProfileMove::Outcome read = t.open(t.file(QStringLiteral("ana.profile")));
+    ASSERT_EQ(read.kind, Kind::confirm);
+    ProfileMove::ImportCard card(*read.file, read.key, t.services());
+
+    t.keychain.setAvailable(false);
+    card.bring();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return card.state() != ProfileMove::ImportCard::State::working; }));
+    t.settle();
+    EXPECT_EQ(t.sent(QStringLiteral("/v1/recover")), 0);
+    EXPECT_EQ(card.state(), ProfileMove::ImportCard::State::confirm);
+    EXPECT_EQ(card.problem(), QStringLiteral("The keyring can't keep your sign-in right now. Unlock it, then bring "
+                                             "your profile here again."));
+    EXPECT_TRUE(card.canBring());
+    EXPECT_EQ(card.bringLabel(), QStringLiteral("Bring my profile here"));
+    EXPECT_EQ(t.friends->state.me()->nickname, QStringLiteral("bo"));
+    EXPECT_EQ(t.server.tokenFor(t.ana), t.anaToken);  // ana's other computer is still signed in
+
+    t.keychain.setAvailable(true);
+    card.bring();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return card.state() != ProfileMove::ImportCard::State::working; }));
+    t.settle();
+    EXPECT_EQ(t.sent(QStringLiteral("/v1/recover")), 1);
+    ASSERT_EQ(card.state(), ProfileMove::ImportCard::State::arrived) << card.problem().value_or(QString()).toStdString();
+    EXPECT_EQ(t.friends->state.me()->id, t.ana);
+}
+
+} // namespace friendstest

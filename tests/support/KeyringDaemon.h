@@ -75,6 +75,31 @@ public:
         return reply.type() == QDBusMessage::ReplyMessage;
     }
 
+    // Unlocks the login keyring with the test's password, as the user does at the desktop's prompt.
+    bool unlockLogin()
+    {
+        const QString name = QStringLiteral("org.freedesktop.secrets");
+        QDBusMessage open = QDBusMessage::createMethodCall(name, QStringLiteral("/org/freedesktop/secrets"),
+                                                           QStringLiteral("org.freedesktop.Secret.Service"),
+                                                           QStringLiteral("OpenSession"));
+        open << QStringLiteral("plain") << QVariant::fromValue(QDBusVariant(QString()));
+        const QDBusMessage opened = QDBusConnection::sessionBus().call(open);
+        if (opened.type() != QDBusMessage::ReplyMessage || opened.arguments().size() != 2)
+            return false;
+        const QDBusObjectPath session = opened.arguments().at(1).value<QDBusObjectPath>();
+        QDBusArgument secret;
+        secret.beginStructure();
+        secret << session << QByteArray() << QByteArray("vantel-test") << QStringLiteral("text/plain");
+        secret.endStructure();
+        QDBusMessage unlock = QDBusMessage::createMethodCall(
+            name, QStringLiteral("/org/freedesktop/secrets"),
+            QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"),
+            QStringLiteral("UnlockWithMasterPassword"));
+        unlock << QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/freedesktop/secrets/collection/login")))
+               << QVariant::fromValue(secret);
+        return QDBusConnection::sessionBus().call(unlock).type() == QDBusMessage::ReplyMessage;
+    }
+
     // How many items the default collection holds; -1 when it cannot be asked.
     int itemCount()
     {
