@@ -40,7 +40,8 @@ void FriendsInbox::pushed(const QJsonObject& push)
         const qsizetype at = friendAt(friends, pushedPerson->id);
         if (at < 0)
             return;
-        // The profile part is the push's; what the lists and the other pushes set stays.
+        // The profile part is the push's, and its points; what the lists and the other pushes set
+        // stays.
         friendsrecords::Person fresh = *pushedPerson;
         const friendsrecords::Person& old = friends[at];
         fresh.since = old.since;
@@ -51,7 +52,10 @@ void FriendsInbox::pushed(const QJsonObject& push)
         fresh.seenAt = old.seenAt;
         fresh.awayAt = old.awayAt;
         fresh.look = old.look;
-        fresh.coins = old.coins;
+        // The points the push carries are the server's newest; one that carries none keeps the
+        // last the lists said.
+        if (!fresh.coins)
+            fresh.coins = old.coins;
         fresh.version = old.version;
         friends[at] = std::move(fresh);
     } else if (name == QLatin1StringView("presence")) {

@@ -57,7 +57,7 @@ struct PushRig : LiveRig {
     const Person& a() const { return friends->state.friends().first(); }
 };
 
-TEST(FriendsPushTest, AFriendPushReplacesTheProfilePartAndKeepsWhatTheListsSet)
+TEST(FriendsPushTest, AFriendPushReplacesTheProfilePartAndThePointsAndKeepsWhatTheListsSet)
 {
     PushRig rig;
     rig.push(QStringLiteral(R"({"kind": "friend", "friend": {"id": "a", "nickname": "New", "character": "ghost",
@@ -72,10 +72,18 @@ TEST(FriendsPushTest, AFriendPushReplacesTheProfilePartAndKeepsWhatTheListsSet)
     expected.quietEnd = 120;
     expected.lamp = "lamp.moon";
     expected.favorite = "wave";
+    expected.coins = 1;  // the server's newest points, which the row shows
     EXPECT_EQ(rig.a(), expected);
     const auto saved = friendsrecords::SavedRead::load(rig.defaults, rig.clock);
     ASSERT_EQ(saved.kind, friendsrecords::SavedRead::Kind::read);
     EXPECT_EQ(saved.saved.friends.first().nickname, QStringLiteral("New"));
+    EXPECT_EQ(saved.saved.friends.first().coins, 1);
+
+    // A push that says nothing of the points leaves the last ones.
+    rig.push(QStringLiteral(R"({"kind": "friend", "friend": {"id": "a", "nickname": "Newer", "character": "ghost",
+        "costumes": []}})"));
+    EXPECT_EQ(rig.a().nickname, QStringLiteral("Newer"));
+    EXPECT_EQ(rig.a().coins, 1);
 }
 
 TEST(FriendsPushTest, APresencePushSetsEachPresenceFieldAsPushedAndClearsTheOthers)
