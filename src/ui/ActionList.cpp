@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -19,6 +20,29 @@ constexpr qreal rowPadX = 10, rowPadY = 8, iconWidth = 18, iconGap = 10, lineGap
 
 QFont actionTitleFont() { return Fonts::ui(13, QFont::Medium); }
 QFont actionDetailFont() { return Fonts::ui(11); }
+constexpr qreal textWidth = listWidth - 2 * listMargin - 2 * rowPadX - iconWidth - iconGap;
+constexpr int mostDetailLines = 3;
+
+// A detail line too long for the row goes on under itself, word by word, rather than being cut:
+// "friends and what you sent go; your points stay" is longer than the row in most languages.
+QStringList detailLines(const QString& text)
+{
+    QTextLayout layout(text, actionDetailFont());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(textWidth);
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    // Beyond the last line it may take, the rest shares that one, shrunk or cut as one line is.
+    if (lines.size() > mostDetailLines)
+        lines = lines.first(mostDetailLines - 1) << lines.mid(mostDetailLines - 1).join(u' ');
+    return lines;
+}
 
 } // namespace
 
@@ -35,7 +59,7 @@ qreal ActionList::rowHeight(int row) const
 {
     qreal h = 2 * rowPadY + QFontMetricsF(actionTitleFont()).height();
     if (m_menu.showsDetail(row))
-        h += lineGap + QFontMetricsF(actionDetailFont()).height();
+        h += (lineGap + QFontMetricsF(actionDetailFont()).height()) * detailLines(*m_menu.items()[row].detail).size();
     return std::ceil(h);
 }
 
@@ -53,6 +77,20 @@ int ActionList::rowAt(QPointF at) const
         if (rowRect(i).contains(at))
             return i;
     return -1;
+}
+
+QStringList ActionList::cutLines() const
+{
+    QStringList cut;
+    for (int i = 0; i < m_menu.items().size(); ++i) {
+        if (!TextFit::fits(actionTitleFont(), shownTitle(i), textWidth))
+            cut << shownTitle(i);
+        if (m_menu.showsDetail(i))
+            for (const QString& line : detailLines(*m_menu.items()[i].detail))
+                if (!TextFit::fits(actionDetailFont(), line, textWidth))
+                    cut << line;
+    }
+    return cut;
 }
 
 QSize ActionList::sizeHint() const
@@ -145,19 +183,20 @@ void ActionList::paintEvent(QPaintEvent*)
         painter.setOpacity(item.enabled ? 1 : 0.45);
         const QColor ink = item.destructive ? color(Theme::red) : role(&Palette::text);
         const bool detailShows = m_menu.showsDetail(i);
-        const qreal textHeight = titleHeight + (detailShows ? lineGap + detailHeight : 0);
+        const QStringList details = detailShows ? detailLines(*item.detail) : QStringList();
+        const qreal textHeight = titleHeight + (lineGap + detailHeight) * details.size();
         const qreal top = row.top() + (row.height() - textHeight) / 2;
         Icons::draw(painter, m_menu.icon(i), QRectF(row.left() + rowPadX + 2, row.center().y() - 7, 14, 14), ink,
                    devicePixelRatioF());
         const qreal textLeft = row.left() + rowPadX + iconWidth + iconGap;
-        const qreal textWidth = row.right() - rowPadX - textLeft;
         painter.setPen(ink);
         TextFit::draw(painter, QRectF(textLeft, top, textWidth, titleHeight), shownTitle(i), title);
-        if (detailShows) {
-            painter.setPen(role(&Palette::secondary));
-            TextFit::draw(painter, QRectF(textLeft, top + titleHeight + lineGap, textWidth, detailHeight), *item.detail,
-                          detail);
-        }
+        painter.setPen(role(&Palette::secondary));
+        for (qsizetype line = 0; line < details.size(); ++line)
+            TextFit::draw(painter,
+                          QRectF(textLeft, top + titleHeight + lineGap + line * (lineGap + detailHeight), textWidth,
+                                 detailHeight),
+                          details.at(line), detail);
         painter.setOpacity(1);
     }
 }

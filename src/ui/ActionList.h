@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/ActionMenu.h"
 #include "ui/Motion.h"
+#include "ui/PaintedLines.h"
 #include "ui/PressSound.h"
 #include "ui/ThemedWidget.h"
 
@@ -8,8 +9,9 @@
 #include <optional>
 
 // The list a "more" button opens, drawn from its menu's rules (ActionMenu): one row per item,
-// 250 points wide; an armed row reads "Sure? Click again".
-class ActionList final : public ThemedWidget {
+// 250 points wide; an armed row reads "Sure? Click again". A detail too long for its row goes on
+// under itself, and the row grows.
+class ActionList final : public ThemedWidget, public PaintedLines {
 public:
     using Item = ActionMenu::Item;
     ActionList(const Theme& theme, QList<Item> items, QString sure, PressSound::Player player,
@@ -22,6 +24,8 @@ public:
     QString shownTitle(int row) const { return m_menu.title(row, m_sure); }
     QRectF rowRect(int row) const;
     QSize sizeHint() const override;
+    // The lines drawn cut or shrunk past reading: none, while every text finds room.
+    QStringList cutLines() const override;
     // How far the latest arming has come, 0 to 1 (an ease-out of 0.15 s while on screen).
     MovingValue& arming() { return m_arming; }
 

@@ -13,13 +13,16 @@
 #include "friends-screen/FriendList.h"
 #include "friends-screen/FriendPanel.h"
 #include "friends-screen/FriendsTab.h"
+#include "friends-screen/Profile.h"
 #include "friends-screen/Welcome.h"
 #include "platform/DefaultsKey.h"
 #include "support/LogCapture.h"
 #include "support/ReadingOrder.h"
 #include "support/TestEnvironment.h"
+#include "ui/ActionList.h"
 #include "ui/BigButton.h"
 #include "ui/Fonts.h"
+#include "ui/MoreButton.h"
 #include "ui/NoServerLine.h"
 #include "platform/fake/FakeRandom.h"
 #include "ui/TextLine.h"
@@ -420,5 +423,21 @@ TEST(FriendsLanguages, TheCardAndTheJoinScreenInEachStateOfTheServer)
                 screenrig::saveToGallery(shown, QStringLiteral("join-%1-%2").arg(which, QString::fromLatin1(code)), rig.theme);
             }
         }
+// The own card's ⋯ menu: "Leave friends" and what it takes with it read whole, the line under it
+// going on below itself where the row is too narrow for it.
+TEST(FriendsLanguages, TheOwnCardsMenuReadsWholeInEveryLanguage)
+{
+    for (const char* code : {"en", "de", "ja", "tr", "ar", "ru"}) {
+        LanguagesRig rig(QString::fromLatin1(code));
+        rig.withFriends();
+        Profile card(rig.services(), std::nullopt, [](const QString&) {});
+        card.setLayoutDirection(rig.services().texts.direction());
+        card.moreButton()->click();
+        ActionList* list = card.moreButton()->list();
+        ASSERT_TRUE(list) << code;
+        EXPECT_EQ(list->cutLines(), QStringList()) << code;
+        screenrig::saveToGallery(rig.render(*list, list->sizeHint()), QStringLiteral("own-menu-%1").arg(QString::fromLatin1(code)),
+                                 rig.theme);
+        card.moreButton()->toggle();
     }
 }
