@@ -69,6 +69,9 @@ VantelButton::VantelButton(Services services, QWidget* parent)
     setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractButton::pressed, this, [this] { m_press.pressedChanged(true); });
     connect(this, &QAbstractButton::released, this, [this] { m_press.pressedChanged(false); });
+    // The your-mascot card opens over the window: the hover card must not stay above it, nor be
+    // found there with its old figures once the card is closed.
+    connect(this, &QAbstractButton::pressed, this, &VantelButton::hideTooltip);
     connect(&s.inventory, &Inventory::changed, this, &VantelButton::changed);
     connect(&s.inventory, &Inventory::ownedChanged, this, &VantelButton::changed);
     connect(&s.inventory, &Inventory::serverBackedChanged, this, &VantelButton::changed);
@@ -114,6 +117,9 @@ void VantelButton::changed()
         m_flame->moveTo(flame, onScreen(this, flameMotion()));
     updateGeometry();
     update();
+    // What the hover card says follows the points: it is made again in place.
+    if (m_tooltip)
+        showTooltip(false);
 }
 
 void VantelButton::paintEvent(QPaintEvent*)
@@ -171,21 +177,34 @@ bool VantelButton::hitButton(const QPoint& pos) const
 void VantelButton::enterEvent(QEnterEvent* event)
 {
     QAbstractButton::enterEvent(event);
-    if (m_tooltip)
-        return;
+    if (!m_tooltip)
+        showTooltip(true);
+}
+
+void VantelButton::showTooltip(bool fade)
+{
     // The card hangs over whatever lies below the header, so it belongs to the window.
-    QWidget* host = window();
-    m_tooltip = new HoverCard(s.theme, new PointsTooltip(s), host);
+    if (m_tooltip && !fade)
+        delete std::exchange(m_tooltip, nullptr).data();
+    m_tooltip = new HoverCard(s.theme, new PointsTooltip(s), window());
     m_tooltip->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_tooltip->adjustSize();
     place();
     m_tooltip->raise();
-    Transition::enter(m_tooltip, 1, tooltipMotion());
+    if (fade)
+        Transition::enter(m_tooltip, 1, tooltipMotion());
+    else
+        m_tooltip->show();
 }
 
 void VantelButton::leaveEvent(QEvent* event)
 {
     QAbstractButton::leaveEvent(event);
+    hideTooltip();
+}
+
+void VantelButton::hideTooltip()
+{
     // The card fades out on its own; a new hover brings a new one.
     if (m_tooltip)
         Transition::leave(std::exchange(m_tooltip, nullptr), 1, tooltipMotion());

@@ -39,7 +39,8 @@ public:
     QString figure() const;
     bool showsFlame() const;
     bool showsDot() const;
-    // The hover card, while the pointer rests on the button.
+    // The hover card, while the pointer rests on the button and no click has opened the card since;
+    // it follows every change of the points.
     QWidget* tooltip() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -59,6 +60,9 @@ protected:
 private:
     void changed();
     void place();
+    // The hover card made anew: it shows the figures of the moment it is made.
+    void showTooltip(bool fade);
+    void hideTooltip();
 
     Services s;
     PressSound m_press;

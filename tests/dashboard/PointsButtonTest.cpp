@@ -11,9 +11,12 @@
 #include "ui/HoverCard.h"
 #include "ui/Transition.h"
 #include "../ui/HoldMotion.h"
+#include "support/TestEnvironment.h"
+#include "support/WaitUntil.h"
 
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace viewstest;
@@ -101,6 +104,74 @@ TEST_F(PointsButtonTest, HoverShowsTodaysPointsAndAClickOpensTheCard)
     EXPECT_EQ(view.modals().modal()->title, QStringLiteral("Your Vantel"));
     EXPECT_EQ(view.modals().modal()->width, 1100);
     EXPECT_FALSE(view.modals().modal()->rebuildsItself);
+}
+
+// The hover card says what the points are now: it goes as a click opens the your-mascot card, is
+// not there when the card closes, and follows a spin made while it shows. Rendered in English,
+// German and Japanese before and after the spin.
+TEST_F(PointsButtonTest, TheHoverCardGoesWithAClickAndFollowsThePoints)
+{
+    const auto coinNames = [](const QWidget* card) {
+        QStringList names;
+        for (const QWidget* widget : card->findChildren<QWidget*>())
+            if (dynamic_cast<const Coin*>(widget))
+                names << widget->accessibleName();
+        return names;
+    };
+    const auto texts = [](const QWidget* card) {
+        QStringList all;
+        for (const QLabel* label : card->findChildren<QLabel*>())
+            all << label->text();
+        return all.join(u'|');
+    };
+    // The tables as written, whatever folder the test program runs from.
+    qputenv("VANTEL_STRINGS", (testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings")).toUtf8());
+    const auto tables = qScopeGuard([] { qunsetenv("VANTEL_STRINGS"); });
+    for (const char* code : {"en", "de", "ja"}) {
+        SCOPED_TRACE(code);
+        defaults.set(platform::keys::language, QString::fromLatin1(code));
+        wallet(280);
+        DashboardView view(withCard(), DashboardTab::activity);
+        snapshot(view, QSize(1180, 880));
+        auto* button = view.findChild<VantelButton*>(QStringLiteral("points"));
+        ASSERT_TRUE(button);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(button, &enter);
+        ASSERT_TRUE(button->tooltip());
+        const QString before = texts(button->tooltip());
+        holdMotion(Transition::of(button->tooltip())->value(), 1);
+        // The header's corner with the card hanging below the button, as the window shows it.
+        const auto corner = [&] {
+            const QRect card = button->tooltip()->geometry();
+            const QRect area = card.united(QRect(button->mapTo(&view, QPoint()), button->size())).adjusted(-16, -12, 16, 16);
+            const QImage whole = snapshot(view, QSize(1180, 880), 2);
+            return whole.copy(QRect(area.topLeft() * 2, area.size() * 2));
+        };
+        save(corner(), QStringLiteral("points-card-280-%1").arg(QString::fromLatin1(code)));
+
+        // A spin while the card shows: its figures follow, and the waiting spin is no longer told.
+        wallet(130);
+        ASSERT_TRUE(button->tooltip());
+        EXPECT_EQ(coinNames(button->tooltip()).size(), 1);
+        EXPECT_FALSE(coinNames(button->tooltip()).first().startsWith(QStringLiteral("280")));
+        EXPECT_TRUE(coinNames(button->tooltip()).first().startsWith(QStringLiteral("130")));
+        EXPECT_NE(texts(button->tooltip()), before);
+        save(corner(), QStringLiteral("points-card-130-%1").arg(QString::fromLatin1(code)));
+
+        // A click opens the your-mascot card, and the hover card goes from above it.
+        QPointer<QWidget> shown = button->tooltip();
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 18));
+        ASSERT_TRUE(view.modals().modal());
+        EXPECT_FALSE(button->tooltip());
+        EXPECT_TRUE(testsupport::waitUntil([&] { return shown.isNull(); }, std::chrono::seconds(5)));
+        // Closed again, with the points changed meanwhile: nothing of the old card is left.
+        wallet(90);
+        view.modals().dismiss();
+        EXPECT_FALSE(button->tooltip());
+        QCoreApplication::sendEvent(button, &enter);
+        ASSERT_TRUE(button->tooltip());
+        EXPECT_TRUE(coinNames(button->tooltip()).first().startsWith(QStringLiteral("90")));
+    }
 }
 
 // Points are paid by a server: without one the hover card says where to set it, not when they come.
