@@ -51,6 +51,22 @@ qint64 hellosToday(const FriendsState& friends, const QString& to, const platfor
 ComposerModel::ComposerModel(Services services, FriendPanelState& panel, QObject* parent)
     : QObject(parent), s(std::move(services)), m_panel(panel)
 {
+    // A send told as out of reach may have gone all the same: once its late reply has settled it in
+    // the log, "Can't reach the server" is no longer true.
+    connect(&s.friends, &FriendsState::sentLogChanged, this, [this] {
+        if (!m_problem || !m_problemSent || !m_person)
+            return;
+        const double since = ReferenceDate::seconds(*m_problemSent) - 1;
+        const QList<friendsrecords::Sent>& log = s.friends.sentLog();
+        if (std::none_of(log.cbegin(), log.cend(),
+                         [&](const friendsrecords::Sent& sent) {
+                             return sent.to == m_person->id && sent.at >= since && !sent.unsettled();
+                         }))
+            return;
+        m_problem.reset();
+        m_problemSent.reset();
+        emit changed();
+    });
     connect(&m_panel, &FriendPanelState::modeChanged, this, [this] {
         m_problem.reset();
         m_step.reset();
@@ -356,12 +372,14 @@ void ComposerModel::send()
                   .entrance = entrance()};
     // What follows the send is told with copies: the model may be gone before the reply.
     const Services services = s;
+    const QDateTime sentAt = services.clock.now();
     auto told = [services, snap](const ServerLink::Problem& problem) {
         if (SocialTalk* talk = services.social)
             talk->refused(problem.reason, talkFriend(snap.person, services.clock.now()), snap.mode == Mode::gift);
     };
-    auto shown = [this](const ServerLink::Problem& problem) {
+    auto shown = [this, sentAt](const ServerLink::Problem& problem) {
         m_problem = problem.message;
+        m_problemSent = problem.reason == QLatin1StringView("offline") ? std::optional(sentAt) : std::nullopt;
         emit changed();
         setSending(false, false);
     };

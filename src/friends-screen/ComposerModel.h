@@ -180,5 +180,8 @@ private:
     bool m_sending = false;
     bool m_sent = false;
     std::optional<QString> m_problem;
+    // When the send whose problem is shown was made: a reply that comes after all logs it, and the
+    // problem goes.
+    std::optional<QDateTime> m_problemSent;
     bool m_watching = false;  // a preview of the send is on the desktop
 };

@@ -479,3 +479,27 @@ TEST(Composer, AnotherFriendClearsOnlyTheProblem)
     EXPECT_EQ(model.helloNote(), Note::water);
     EXPECT_EQ(model.step(), Step::way);
 }
+
+// A hello told as out of reach whose reply comes after all (the server had it): once the late reply
+// has logged it, the composer no longer says the server can't be reached.
+TEST(Composer, ALateSuccessTakesTheOfflineLineAway)
+{
+    ComposerRig rig;
+    rig.friends->upkeep.start(&rig.ClientRig::model);
+    rig.advance(5s);
+    rig.alarms.advance(25s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.friends->link.isLive(); }, 10s));
+    rig.settle();
+    rig.primary.live.holdReplies = true;
+    rig.model->send();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.primary.requests(QStringLiteral("/v1/send")).size() == 1; }, 10s));
+    rig.alarms.advance(12s);  // the ask gives up: the outcome is unknown
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.model->problem().has_value(); }, 10s));
+    EXPECT_EQ(rig.model->problem(), rig.friends->link.problem(QStringLiteral("offline")).message);
+
+    rig.primary.live.holdReplies = false;
+    rig.primary.releaseReplies();
+    rig.settle();
+    ASSERT_EQ(rig.friends->state.sentLog().size(), 1);  // logged from the late reply
+    EXPECT_EQ(rig.model->problem(), std::nullopt);
+}
