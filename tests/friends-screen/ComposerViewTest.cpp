@@ -7,7 +7,11 @@
 #include "friends-screen/Composer.h"
 #include "friends-screen/ScreenParts.h"
 #include "ui/Fonts.h"
+#include "support/TestEnvironment.h"
 #include "ui/ToolTip.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QVBoxLayout>
 
@@ -140,5 +144,43 @@ TEST(ComposerView, EachModeStepAndOutcomeRendered)
             ASSERT_TRUE(rig.model->problem());
             rig.saveShot(frame, "composer-failure");
         }
+    }
+}
+
+// A hello told as out of reach whose late reply then logs it: the offline line goes, and the Send
+// button stays inside the frame, in English, German and Japanese, rendered before and after.
+TEST(ComposerView, TheOfflineLineGoesAfterALateSuccess)
+{
+    for (const char* code : {"en", "de", "ja"}) {
+        SCOPED_TRACE(code);
+        ComposerViewRig rig(false);
+        const QDir tables(testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings"));
+        for (const QString& file : tables.entryList({QStringLiteral("*.json")}))
+            QFile::copy(tables.filePath(file), QDir(rig.dir.path()).filePath(file));
+        rig.defaults.set(QStringLiteral("language"), QString::fromLatin1(code));
+        rig.friends->upkeep.start(&rig.ClientRig::model);
+        rig.advance(std::chrono::seconds(5));
+        rig.alarms.advance(std::chrono::seconds(25));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return rig.friends->link.isLive(); }, std::chrono::seconds(10)));
+        rig.settle();
+        ComposerFrame frame(rig);
+        rig.model->setHelloNote(Note::hi);
+        rig.primary.live.holdReplies = true;
+        rig.model->send();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !rig.primary.requests(QStringLiteral("/v1/send")).isEmpty(); },
+                                           std::chrono::seconds(10)));
+        rig.alarms.advance(std::chrono::seconds(12));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return rig.model->problem().has_value(); }, std::chrono::seconds(10)));
+        rig.saveShot(frame, QStringLiteral("composer-late-offline-%1").arg(QString::fromLatin1(code)).toUtf8().constData());
+        EXPECT_TRUE(frame.composer->problemLine()->isVisibleTo(&frame));
+
+        rig.primary.live.holdReplies = false;
+        rig.primary.releaseReplies();
+        rig.settle();
+        EXPECT_EQ(rig.model->problem(), std::nullopt);
+        rig.saveShot(frame, QStringLiteral("composer-late-sent-%1").arg(QString::fromLatin1(code)).toUtf8().constData());
+        EXPECT_FALSE(frame.composer->problemLine()->isVisibleTo(&frame));
+        const QRect send(frame.composer->sendButton()->mapTo(&frame, QPoint()), frame.composer->sendButton()->size());
+        EXPECT_TRUE(frame.rect().contains(send));
     }
 }
