@@ -165,7 +165,9 @@ TEST(ScreenView, NotesAQuietFriendAndANicknameHoldingBidiControls)
         card.model().setCode(QStringLiteral("NOPE99"));
         rig.primary.route("POST", QStringLiteral("/v1/friends"),
                           [](const auto&) { return testsupport::TestServer::Response::refusal(QStringLiteral("no_such_code"), 404); });
-        rig.holdToken("tok");
+        // A token the server knows: one it refuses, also to GET /v1/me, would sign this computer out
+        // at the lists' next read.
+        rig.holdToken(rig.server.add(QStringLiteral("evil ana")));
         card.addButton()->click();
         rig.settle();
         EXPECT_EQ(card.noteLine()->text(), QStringLiteral("Nobody has that code. Check it with your friend?"));
