@@ -5,11 +5,11 @@
 #include "ui/Icons.h"
 #include "ui/MotionViews.h"
 #include "ui/TextLine.h"
+#include "ui/WrappedLines.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <cmath>
 
@@ -27,21 +27,14 @@ constexpr int mostDetailLines = 3;
 // "friends and what you sent go; your points stay" is longer than the row in most languages.
 QStringList detailLines(const QString& text)
 {
-    QTextLayout layout(text, actionDetailFont());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(textWidth);
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    // Beyond the last line it may take, the rest shares that one, shrunk or cut as one line is.
-    if (lines.size() > mostDetailLines)
-        lines = lines.first(mostDetailLines - 1) << lines.mid(mostDetailLines - 1).join(u' ');
-    return lines;
+    return wrappedLines(actionDetailFont(), text, textWidth, mostDetailLines);
+}
+
+// Lines that end in an ellipsis the text does not have: more would have followed.
+bool elided(const QStringList& lines, const QString& text)
+{
+    const QChar ellipsis(0x2026);
+    return !lines.isEmpty() && lines.last().endsWith(ellipsis) && !text.endsWith(ellipsis);
 }
 
 } // namespace
@@ -85,10 +78,15 @@ QStringList ActionList::cutLines() const
     for (int i = 0; i < m_menu.items().size(); ++i) {
         if (!TextFit::fits(actionTitleFont(), shownTitle(i), textWidth))
             cut << shownTitle(i);
-        if (m_menu.showsDetail(i))
-            for (const QString& line : detailLines(*m_menu.items()[i].detail))
-                if (!TextFit::fits(actionDetailFont(), line, textWidth))
-                    cut << line;
+        if (!m_menu.showsDetail(i))
+            continue;
+        const QString& detail = *m_menu.items()[i].detail;
+        const QStringList lines = detailLines(detail);
+        for (const QString& line : lines)
+            if (!TextFit::fits(actionDetailFont(), line, textWidth))
+                cut << line;
+        if (elided(lines, detail))
+            cut << lines.last();
     }
     return cut;
 }
