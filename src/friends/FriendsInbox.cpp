@@ -1,5 +1,6 @@
 #include "friends/FriendsInbox.h"
 
+#include "friends/DuelsRefresh.h"
 #include "friends/FriendLists.h"
 #include "friends/FriendsAccount.h"
 #include "friends/ListReads.h"

@@ -54,6 +54,7 @@ void Transition::enter(QWidget* view, qreal scale, const Motion& motion, Look lo
     view->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     view->show();
     transition->m_value->moveTo(1, moving);
+    transition->settleIfStill();
 }
 
 void Transition::leave(QWidget* view, qreal scale, const Motion& motion, bool deletes, Look look)
@@ -82,6 +83,16 @@ void Transition::leave(QWidget* view, qreal scale, const Motion& motion, bool de
     if (view->hasFocus() || view->isAncestorOf(view->focusWidget()))
         view->clearFocus();
     transition->m_value->moveTo(0, moving);
+    // Already out of sight (a leave on the heels of an enter that had not yet begun to move): no
+    // move runs, so none finishes, and the view would stay, unseen, under the pointer and in the
+    // accessibility tree.
+    transition->settleIfStill();
+}
+
+void Transition::settleIfStill()
+{
+    if (m_value->state() != QAbstractAnimation::Running)
+        QMetaObject::invokeMethod(this, &Transition::settle, Qt::QueuedConnection);
 }
 
 void Transition::changed(const QWidget* view)

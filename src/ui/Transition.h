@@ -42,6 +42,8 @@ protected:
 private:
     Transition(QWidget* view, qreal scale);
     void settle();
+    // Settles on the next turn when the move just asked for runs not at all: already there.
+    void settleIfStill();
     void setLook(Look look);
     void watch(QObject* object);
 

@@ -440,8 +440,10 @@ TEST(Composer, AGiftWhoseReplyIsLostIsNotTakenBackWhenTheServerHasIt)
         rig.model->pickGift(Costume::beanie);
         rig.model->send();
         rig.settle();
-        EXPECT_EQ(rig.model->problem(), rig.friends->link.problem(QStringLiteral("offline")).message);
         EXPECT_EQ(rig.sent("GET", QStringLiteral("/v1/wallet")), syncs + 1);  // the wallet asked at once
+        // A gift the wallet shows gone went after all: "Can't reach the server" would no longer be true.
+        EXPECT_EQ(rig.model->problem(),
+                  accepted ? std::nullopt : std::optional(rig.friends->link.problem(QStringLiteral("offline")).message));
         EXPECT_EQ(rig.inventory.owns(QStringLiteral("costume.beanie")), !accepted);
     }
 }

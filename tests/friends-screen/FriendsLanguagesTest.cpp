@@ -423,6 +423,9 @@ TEST(FriendsLanguages, TheCardAndTheJoinScreenInEachStateOfTheServer)
                 screenrig::saveToGallery(shown, QStringLiteral("join-%1-%2").arg(which, QString::fromLatin1(code)), rig.theme);
             }
         }
+    }
+}
+
 // The own card's ⋯ menu: "Leave friends" and what it takes with it read whole, the line under it
 // going on below itself where the row is too narrow for it.
 TEST(FriendsLanguages, TheOwnCardsMenuReadsWholeInEveryLanguage)

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWindow>
 
 namespace {
@@ -82,4 +83,26 @@ TEST(Transition, AStillLookGrowsInFromOnePictureTakenAgainAfterAChange)
     still.at(0.8);
     EXPECT_EQ(still.inside->paints, 4);
     EXPECT_EQ(added->paints, 2);
+}
+
+// A leave on the heels of an enter, before the enter's first step (a click on a button whose
+// hover card has just begun to come): the view goes all the same, and one that is kept is hidden,
+// rather than staying unseen under the pointer and in the accessibility tree.
+TEST(Transition, ALeaveBeforeTheEntersFirstStepStillTakesTheViewAway)
+{
+    for (const bool deletes : {true, false}) {
+        SCOPED_TRACE(deletes ? "deleted" : "kept");
+        QWidget window;
+        window.resize(300, 300);
+        QPointer<QWidget> card = new QWidget(&window);
+        card->setGeometry(50, 50, 200, 200);
+        card->hide();
+        window.show();
+        Transition::enter(card, 0.6, Motion::spring(0.45, 0.65));
+        Transition::leave(card, 0.6, Motion::spring(0.45, 0.65), deletes);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return deletes ? card.isNull() : card->isHidden(); }));
+        if (!deletes) {
+            EXPECT_EQ(Transition::of(card), nullptr);
+        }
+    }
 }
