@@ -152,6 +152,9 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     second->addWidget(m_status, 0, Qt::AlignVCenter);
     m_statusWas = new TextLine(s.theme, QString(), Fonts::ui(13), &Palette::secondary, this);
     m_statusWas->hide();
+    // Beside the buttons of a narrow window the longer languages' lines shrink a little before they cut.
+    for (TextLine* line : {m_status, m_statusWas})
+        line->setMinimumScale(0.8);
     m_statusFade = new QVariantAnimation(this);
     m_statusFade->setStartValue(0.0);
     m_statusFade->setEndValue(1.0);

@@ -27,6 +27,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -65,19 +66,31 @@ TimeTab::TimeTab(const Theme& theme, Services services, QWidget* parent)
     auto* totalsColumn = new QVBoxLayout(totals);
     totalsColumn->setContentsMargins(0, 0, 0, 0);
     totalsColumn->setSpacing(14);
-    auto* top = new QHBoxLayout;
-    top->addWidget(heading(say("Daily totals"), say("Presses per day \u00B7 dashed: your average")), 0, Qt::AlignTop);
+    // The heading, then the days picker and the history button at its end; in a card too narrow
+    // for the three side by side, the two go under the heading.
+    m_totalsTop = new QWidget;
+    auto* top = new QBoxLayout(QBoxLayout::LeftToRight, m_totalsTop);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(totalsColumn->spacing());
+    m_totalsHeading = heading(say("Daily totals"), say("Presses per day \u00B7 dashed: your average"));
+    top->addWidget(m_totalsHeading, 0, Qt::AlignTop);
     top->addStretch(1);
+    m_totalsControls = new QWidget;
+    auto* controls = new QHBoxLayout(m_totalsControls);
+    controls->setContentsMargins(0, 0, 0, 0);
+    controls->setSpacing(totalsColumn->spacing());
     m_dayPicker = new ChipPicker(theme, {{say("14d"), 14}, {say("30d"), 30}, {say("90d"), 90}}, m_days, {},
                                  std::nullopt, false, s.sound);
     connect(m_dayPicker, &ChipPicker::selected, this, [this](const QVariant& value) { setDays(value.toInt()); });
-    top->addWidget(m_dayPicker, 0, Qt::AlignTop);
+    controls->addWidget(m_dayPicker, 0, Qt::AlignTop);
     m_history = new PillButton(theme, PillButton::Symbol{QStringLiteral("list.bullet.rectangle")}, Chime::tap, s.sound);
     m_history->setObjectName(QStringLiteral("history"));
     m_history->setToolTip(ToolTip::plain(say("day history: every day, in a table")));
     connect(m_history, &QAbstractButton::clicked, this, &TimeTab::openHistory);
-    top->addWidget(m_history, 0, Qt::AlignTop);
-    totalsColumn->addLayout(top);
+    controls->addWidget(m_history, 0, Qt::AlignTop);
+    top->addWidget(m_totalsControls, 0, Qt::AlignTop);
+    m_totalsTop->installEventFilter(this);
+    totalsColumn->addWidget(m_totalsTop);
     m_chart = new DailyChart(theme, InterfaceText(s.defaults, s.translations, s.words), m_points, m_totals.average);
     m_chart->setMinimumHeight(100);
     m_chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -92,7 +105,7 @@ TimeTab::TimeTab(const Theme& theme, Services services, QWidget* parent)
         cells << cell;
     }
     totalsColumn->addWidget(new StatRow(cells));
-    auto* totalsCard = new Card(theme, 18, std::nullopt, totals);
+    auto* totalsCard = new Card(theme, cardPadding, std::nullopt, totals);
     totalsCard->setObjectName(QStringLiteral("totals"));
     totalsCard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_totalsCard = totalsCard;
@@ -103,7 +116,8 @@ TimeTab::TimeTab(const Theme& theme, Services services, QWidget* parent)
     auto* rhythmColumn = new QVBoxLayout(rhythm);
     rhythmColumn->setContentsMargins(0, 0, 0, 0);
     rhythmColumn->setSpacing(14);
-    rhythmColumn->addWidget(heading(say("Weekly rhythm"), say("Average presses by weekday and hour \u00B7 last 4 weeks")));
+    m_rhythmHeading = heading(say("Weekly rhythm"), say("Average presses by weekday and hour \u00B7 last 4 weeks"));
+    rhythmColumn->addWidget(m_rhythmHeading);
     // The map's rows share whatever height the card gives the area under the heading. The area
     // has no layout: the map is placed over it by hand, so the map's height, which follows the
     // area's, never comes back to the card as a size to grow to.
@@ -116,15 +130,16 @@ TimeTab::TimeTab(const Theme& theme, Services services, QWidget* parent)
     m_reader->setMinimumSize(heatmap->minimumSizeHint().width(), int(TimeFigures::heatmapMinimumHeight));
     m_reader->installEventFilter(this);
     rhythmColumn->addWidget(m_reader, 1);
-    auto* rhythmCard = new Card(theme, 18, std::nullopt, rhythm);
+    auto* rhythmCard = new Card(theme, cardPadding, std::nullopt, rhythm);
     rhythmCard->setObjectName(QStringLiteral("rhythm"));
     rhythmCard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    auto* row = new QHBoxLayout;
-    row->setSpacing(16);
-    row->addWidget(totalsCard, 1);
-    row->addWidget(rhythmCard, 1);
-    m_column->addLayout(row, 1);
+    // Side by side while both headings show whole in half the width, else one over the other.
+    m_cards = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_cards->setSpacing(cardSpacing);
+    m_cards->addWidget(totalsCard, 1);
+    m_cards->addWidget(rhythmCard, 1);
+    m_column->addLayout(m_cards, 1);
 
     connect(&s.history.store(), &KeyStore::changed, this, &TimeTab::refresh);
     refresh();
@@ -250,8 +265,41 @@ void TimeTab::openHistory()
         false, {}});
 }
 
+bool TimeTab::cardsStacked() const
+{
+    return m_cards->direction() == QBoxLayout::TopToBottom;
+}
+
+void TimeTab::resizeEvent(QResizeEvent* event)
+{
+    ThemedWidget::resizeEvent(event);
+    const int inside = (width() - cardSpacing) / 2 - 2 * cardPadding;
+    const bool stacked = std::max(m_totalsHeading->sizeHint().width(), m_rhythmHeading->sizeHint().width()) > inside;
+    if (stacked != cardsStacked())
+        m_cards->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+}
+
+bool TimeTab::totalsStacked() const
+{
+    return static_cast<QBoxLayout*>(m_totalsTop->layout())->direction() == QBoxLayout::TopToBottom;
+}
+
+void TimeTab::shapeTotalsTop(int width)
+{
+    auto* top = static_cast<QBoxLayout*>(m_totalsTop->layout());
+    // Decided by the width alone, so that the change of shape never asks for another.
+    const bool stacked = m_totalsHeading->sizeHint().width() + top->spacing() + m_totalsControls->sizeHint().width() > width;
+    if (stacked == totalsStacked())
+        return;
+    top->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    top->setAlignment(m_totalsControls, stacked ? Qt::AlignLeading | Qt::AlignTop : Qt::AlignTop);
+    m_totalsTop->updateGeometry();
+}
+
 bool TimeTab::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_totalsTop && event->type() == QEvent::Resize)
+        shapeTotalsTop(m_totalsTop->width());
     if (watched == m_reader && event->type() == QEvent::Resize) {
         static_cast<Heatmap*>(m_heatmap)->setRowHeight(TimeFigures::heatmapRowHeight(m_reader->height()));
         m_heatmap->setGeometry(m_reader->rect());

@@ -12,6 +12,7 @@ class Fmt;
 class KeyHistory;
 class ModalPresenter;
 class PillButton;
+class QBoxLayout;
 class QVBoxLayout;
 class StatCell;
 class Translations;
@@ -51,6 +52,10 @@ public:
     ChipPicker* rangePicker() const { return m_ranges; }
     ChipPicker* daysPicker() const { return m_dayPicker; }
     PillButton* historyButton() const { return m_history; }
+    // Whether the daily totals card stands over the weekly rhythm's rather than beside it.
+    bool cardsStacked() const;
+    // Whether the days picker and the history button stand under the daily totals' heading.
+    bool totalsStacked() const;
     ActiveStats* tiles() const { return m_tiles; }
     QWidget* chart() const { return m_chart; }
     QWidget* heatmap() const { return m_heatmap; }
@@ -62,14 +67,17 @@ public:
     void refresh();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int cardPadding = 18, cardSpacing = 16;
     QString say(const class Phrase& phrase) const;
     QString shown(const QString& text) const;
     QWidget* heading(const QString& title, const QString& subtitle);
     void rebuildTiles();
     void tagTotals();
+    void shapeTotalsTop(int width);
     void followReveal();
 
     Services s;
@@ -85,6 +93,11 @@ private:
     QVBoxLayout* m_column = nullptr;
     ActiveStats* m_tiles = nullptr;
     QWidget* m_totalsCard = nullptr;
+    QWidget* m_totalsTop = nullptr;
+    QWidget* m_totalsHeading = nullptr;
+    QWidget* m_totalsControls = nullptr;
+    QWidget* m_rhythmHeading = nullptr;
+    QBoxLayout* m_cards = nullptr;
     QWidget* m_chart = nullptr;
     QWidget* m_heatmap = nullptr;
     QWidget* m_reader = nullptr;

@@ -37,7 +37,12 @@ QSize CapsLabel::minimumSizeHint() const
 
 bool CapsLabel::fits() const
 {
-    return TextFit::fits(m_font, m_text, width(), minimumScale);
+    return fitsIn(width());
+}
+
+bool CapsLabel::fitsIn(qreal width) const
+{
+    return TextFit::fits(m_font, m_text, width, minimumScale);
 }
 
 void CapsLabel::paintEvent(QPaintEvent*)

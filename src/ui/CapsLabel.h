@@ -14,6 +14,7 @@ public:
     QString shownText() const { return m_text; }
     qreal tracking() const { return m_font.letterSpacing(); }
     bool fits() const;  // the whole text shows at the current width
+    bool fitsIn(qreal width) const;  // the whole text would show `width` wide
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

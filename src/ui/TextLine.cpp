@@ -144,7 +144,12 @@ void TextLine::setText(const QString& text)
 
 bool TextLine::fits() const
 {
-    return TextFit::fits(m_font, m_text, width(), m_minimumScale);
+    return fitsIn(width());
+}
+
+bool TextLine::fitsIn(qreal width) const
+{
+    return TextFit::fits(m_font, m_text, width, m_minimumScale);
 }
 
 void TextLine::setTextColor(ThemeColor color)

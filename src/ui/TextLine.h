@@ -33,6 +33,7 @@ public:
     void setMinimumScale(qreal scale);  // 1 = never shrink
     const QFont& textFont() const { return m_font; }
     bool fits() const;  // the whole text shows at the current width
+    bool fitsIn(qreal width) const;  // the whole text would show `width` wide
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

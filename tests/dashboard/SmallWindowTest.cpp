@@ -64,15 +64,37 @@ TEST_F(ViewsTest, BelowItsStandardWidthTheWindowReflowsAndKeepsEveryControlInsid
             const QString at = QStringLiteral("%1x%2 tab %3").arg(room.width()).arg(room.height()).arg(int(tab));
             EXPECT_FALSE(view.scroller()->horizontalScrollBar()->isVisible()) << at.toStdString();
             EXPECT_EQ(pastTheSides(view), QStringList()) << at.toStdString();
-            // The time tab's own cells are laid out by that tab, and looked at there.
-            if (tab != DashboardTab::time) {
-                EXPECT_EQ(testsupport::unreadable(*view.content()), QStringList()) << at.toStdString();
-            }
-            if (room.width() == 960)
-                save(view.scroller()->widget()->grab().toImage(),
-                     QStringLiteral("dashboard-960x540-tab-%1").arg(int(tab)));
+            EXPECT_EQ(testsupport::unreadable(*view.content()), QStringList()) << at.toStdString();
+            save(view.scroller()->widget()->grab().toImage(),
+                     QStringLiteral("dashboard-%1x%2-tab-%3").arg(room.width()).arg(room.height()).arg(int(tab)));
         }
     }
+}
+
+TEST_F(ViewsTest, TheHeaderAndTheTimeTabReadWholeInANarrowWindowInTheLongerLanguages)
+{
+    // The tables as written, whatever folder the test program runs from.
+    qputenv("VANTEL_STRINGS", (testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings")).toUtf8());
+    for (const QString& code : QStringList{u"de"_qs, u"ru"_qs, u"fr"_qs, u"tr"_qs, u"ar"_qs, u"ja"_qs}) {
+        defaults.set(QStringLiteral("language"), code);
+        for (const QSize room : {QSize(800, 520), QSize(960, 540)}) {
+            DashboardView view(services(), DashboardTab::time);
+            snapshot(view, room);
+            const QString at = QStringLiteral("%1 %2x%3").arg(code).arg(room.width()).arg(room.height());
+            EXPECT_FALSE(view.scroller()->horizontalScrollBar()->isVisible()) << at.toStdString();
+            EXPECT_EQ(pastTheSides(view), QStringList()) << at.toStdString();
+            ASSERT_TRUE(view.content()->body());
+            EXPECT_EQ(testsupport::unreadable(*view.content()->body()), QStringList()) << at.toStdString();
+            // The header's status line shrinks as far as it may; Russian's, the longest, still
+            // needs more than 800 px.
+            if (code != u"ru"_qs || room.width() > 800) {
+                EXPECT_EQ(testsupport::cutLabels(*view.content()->header()), QStringList()) << at.toStdString();
+            }
+            if (room.width() == 800)
+                save(view.scroller()->widget()->grab().toImage(), QStringLiteral("dashboard-800x520-time-%1").arg(code));
+        }
+    }
+    qunsetenv("VANTEL_STRINGS");
 }
 
 TEST_F(ViewsTest, InArabicTheNarrowWindowIsMirroredWithEveryControlInside)
