@@ -28,6 +28,7 @@
 #include "ui/ToolTip.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,11 +127,41 @@ ShelfTile::Picture costumePicture(const Theme& theme, Costume costume, MascotCha
 
 } // namespace
 
+void CollectionPanel::bringIntoSight(const QWidget& chip)
+{
+    // Worked out here rather than by the scroll area, which takes the bar's value for a distance from
+    // the left in a mirrored bar too, where it counts from the right.
+    const QRect frame(chip.mapTo(m_picker, QPoint()), chip.size());
+    const int view = m_bar->viewport()->width();
+    int x = m_picker->x();  // where the chips stand in the bar now
+    if (frame.left() + x < 0)
+        x = -frame.left();
+    else if (frame.right() + x >= view)
+        x = view - 1 - frame.right();
+    m_bar->horizontalScrollBar()->setValue(layoutDirection() == Qt::RightToLeft ? x - view + m_picker->width() : -x);
+}
+
 bool CollectionPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_bar && event->type() == QEvent::FocusIn)
         if (auto* chip = qobject_cast<QWidget*>(watched))
-            m_bar->ensureWidgetVisible(chip, 0, 0);
+            bringIntoSight(*chip);
+    if (m_bar && event->type() == QEvent::KeyPress) {
+        // The arrows walk the bar's chips the way it reads, mirrored in a right-to-left language,
+        // and stop at its ends.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            const int count = int(shelves::allShelves.size());
+            int at = 0;
+            while (at < count && m_picker->chip(at) != watched)
+                ++at;
+            if (at < count) {
+                const bool onward = (key == Qt::Key_Right) != (layoutDirection() == Qt::RightToLeft);
+                m_picker->chip(std::clamp(at + (onward ? 1 : -1), 0, count - 1))->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+    }
     return ThemedWidget::eventFilter(watched, event);
 }
 

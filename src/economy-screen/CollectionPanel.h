@@ -49,6 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void bringIntoSight(const QWidget& chip);
     void followGame();
     void changedLater();
     void build();

@@ -19,6 +19,8 @@
 #include "ui/Fonts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -266,7 +268,7 @@ TEST(MarketLanguages, TheShelfBarKeepsItsChipsApartInEveryLanguage)
             const QRect before = bar->chip(i - 1)->geometry(), chip = bar->chip(i)->geometry();
             EXPECT_FALSE(before.intersects(chip)) << code.constData() << ' ' << i;
         }
-        if (QScrollArea* scroller = panel.shelfBar(); scroller && panel.layoutDirection() == Qt::LeftToRight) {
+        if (QScrollArea* scroller = panel.shelfBar()) {
             // Wider than the panel: the last chip is brought into sight when the keyboard reaches it.
             bar->chip(4)->setFocus(Qt::TabFocusReason);
             QCoreApplication::processEvents();
@@ -298,4 +300,49 @@ TEST(MarketLanguages, TheSpinCounterLineWrapsWholeInEveryLanguage)
             rig.save(image, QStringLiteral("ru-spin-counter"));
         }
     }
+}
+
+// The scrolling shelf bar from the keyboard, left to right and mirrored: the arrow towards the
+// reading's end reaches the next chip, the other the one before, never past the ends, and the chip
+// reached comes into sight; a mirrored bar opens on its first chip, at the right.
+TEST(MarketLanguages, TheArrowsWalkTheScrollingShelfBarInTheReadingsDirection)
+{
+    int scrolling = 0;
+    for (const Language language : Language::allCases()) {
+        const QByteArray code = language.rawValue().toLatin1();
+        LanguageRig rig(code.constData(), 460);
+        CollectionPanel panel(rig.services);
+        rig.direct(panel);
+        panel.setFixedSize(CollectionPanel::panelWidth, 600);
+        panel.show();
+        QCoreApplication::processEvents();
+        QScrollArea* scroller = panel.shelfBar();
+        if (!scroller)
+            continue;
+        ++scrolling;
+        ChipPicker* bar = panel.picker();
+        const bool mirrored = panel.layoutDirection() == Qt::RightToLeft;
+        const auto inSight = [&](int i) {
+            const QRect chip(bar->chip(i)->mapTo(scroller->viewport(), QPoint()), bar->chip(i)->size());
+            return scroller->viewport()->rect().contains(chip);
+        };
+        EXPECT_TRUE(inSight(0)) << code.constData();
+        bar->chip(0)->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const Qt::Key onward = mirrored ? Qt::Key_Left : Qt::Key_Right, back = mirrored ? Qt::Key_Right : Qt::Key_Left;
+        for (const auto& [key, expected] : std::initializer_list<std::pair<Qt::Key, int>>{
+                 {onward, 1}, {onward, 2}, {onward, 3}, {onward, 4}, {onward, 4}, {back, 3}, {back, 2}, {back, 1}, {back, 0}, {back, 0}}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), bar->chip(expected)) << code.constData() << " to " << expected;
+            EXPECT_TRUE(inSight(expected)) << code.constData() << " chip " << expected;
+        }
+        // The arrows move the keyboard, not the choice: the shelf changes with Space.
+        EXPECT_TRUE(bar->isSelected(int(panel.shelf())));
+        if (mirrored)
+            rig.save(renderWidget(panel, 2, panel.size(), rig.theme.color(rig.theme.palette().card)),
+                     QStringLiteral("%1-shelf-bar-keyboard").arg(QString::fromLatin1(code)));
+    }
+    EXPECT_GT(scrolling, 0);
 }
