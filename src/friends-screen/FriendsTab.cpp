@@ -16,11 +16,15 @@
 #include "ui/TextLine.h"
 
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int sideColumn = 266;
+// The least width the middle column reads whole in, its panel's tabs and their lines too.
+constexpr int middleLeast = 500;
+constexpr int spacing = 14;
 
 } // namespace
 
@@ -31,17 +35,21 @@ Joined::Joined(const ScreenServices& services, const std::optional<QString>& fri
       m_panelModel({s.defaults, s.clock, s.duels, s.seek}, m_panelState),
       m_composer(new ComposerModel(composerServices(s), m_panelState, this))
 {
-    m_row = new QHBoxLayout(this);
-    m_row->setContentsMargins(0, 0, 0, 0);
-    m_row->setSpacing(14);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(spacing);
+    m_row = new QHBoxLayout;
+    m_row->setSpacing(spacing);
+    m_under = new QHBoxLayout;
+    rows->addLayout(m_row);
+    rows->addLayout(m_under);
+    m_side = new QVBoxLayout;
+    m_side->setSpacing(spacing);
     m_profile = new Profile(s, m_model.shown() ? std::optional(m_model.shown()->id) : std::nullopt,
                             [this](const QString& id) { pick(id); }, this);
     m_profile->setFixedWidth(sideColumn);
-    m_row->addWidget(m_profile);
     m_lately = new LatelyCard(s, this);
-    m_lately->setFixedWidth(sideColumn);
     refresh();
-    m_row->addWidget(m_lately);
     connect(&s.friends, &FriendsState::friendsChanged, this, &Joined::refresh);
 }
 
@@ -78,15 +86,75 @@ void Joined::refresh()
     QWidget* next = shown ? static_cast<QWidget*>(new FriendPanel(s, m_panelModel, *m_composer, *shown, this))
                           : new NoFriendsYet(s, this);
     if (m_middle) {
-        delete m_row->replaceWidget(m_middle, next);
         m_middle->hide();
         m_middle->deleteLater();
-    } else {
-        m_row->insertWidget(1, next, 1);
     }
     m_middle = next;
+    // Not yet given a size, the cards start in their row of three.
+    arrange(testAttribute(Qt::WA_Resized) ? width() : QWIDGETSIZE_MAX, true);
     // The list marks the friend whose panel is open, the first one too when none was picked.
     m_profile->list()->setPicked(shown ? std::optional(shown->id) : std::nullopt);
+}
+
+void Joined::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange(event->size().width(), false);
+}
+
+QSize Joined::minimumSizeHint() const
+{
+    // The narrowest shape's, whichever the cards stand in now: the width decides the shape, and
+    // the row of three's least width would keep a narrow window from ever reaching the others.
+    const QSize laid = QWidget::minimumSizeHint();
+    const int narrowest = std::max(2 * sideColumn + spacing, m_middle ? m_middle->minimumSizeHint().width() : 0);
+    return {std::min(laid.width(), narrowest), laid.height()};
+}
+
+Joined::Shape Joined::shapeFor(int width) const
+{
+    // Decided by the width alone, so that the change of shape never asks for another. Shown as a
+    // window of its own the layout takes its own size, the row of three's.
+    if (isWindow())
+        return Shape::threeColumns;
+    const int middle = std::max(middleLeast, m_middle ? m_middle->minimumSizeHint().width() : 0);
+    if (width - 2 * (sideColumn + spacing) >= middle)
+        return Shape::threeColumns;
+    if (width - (sideColumn + spacing) >= middle)
+        return Shape::latelyUnderProfile;
+    return Shape::middleUnder;
+}
+
+void Joined::arrange(int width, bool again)
+{
+    const Shape shape = shapeFor(width);
+    if (shape == m_shape && !again)
+        return;
+    m_shape = shape;
+    for (QBoxLayout* box : {static_cast<QBoxLayout*>(m_row), static_cast<QBoxLayout*>(m_side), static_cast<QBoxLayout*>(m_under)})
+        while (QLayoutItem* item = box->takeAt(0))
+            if (item->layout() != m_side)
+                delete item;
+    // Three columns; too narrow for the friend's panel between the side cards, the lately card
+    // under the own card; narrower still, the two side by side and the panel across under them.
+    m_side->addWidget(m_profile);
+    m_row->addLayout(m_side);
+    if (shape == Shape::latelyUnderProfile)
+        m_side->addWidget(m_lately);
+    if (shape == Shape::middleUnder) {
+        m_row->addWidget(m_lately, 1);
+        m_under->addWidget(m_middle, 1);
+    } else {
+        m_row->addWidget(m_middle, 1);
+    }
+    if (shape == Shape::threeColumns)
+        m_row->addWidget(m_lately);
+    if (shape == Shape::middleUnder) {
+        m_lately->setMinimumWidth(sideColumn);
+        m_lately->setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        m_lately->setFixedWidth(sideColumn);
+    }
 }
 
 void Joined::showEvent(QShowEvent* event)

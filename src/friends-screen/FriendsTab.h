@@ -16,6 +16,7 @@ class NoServerLine;
 class OwnCardModel;
 class Profile;
 class QHBoxLayout;
+class QVBoxLayout;
 
 // The member's friends tab: the own card with the friend list, the picked friend's panel (or the
 // empty state), and the lately card, side by side. On screen, it keeps the friends client looking.
@@ -33,21 +34,32 @@ public:
     FriendPanelState& panelState() { return m_panelState; }
     ComposerModel& composer() const { return *m_composer; }
     LatelyCard* lately() const { return m_lately; }
+    // How the three cards stand: in a row, or in a window too narrow for it, the lately card under
+    // the own card, or the two side by side over the friend's panel.
+    enum class Shape { threeColumns, latelyUnderProfile, middleUnder };
+    Shape shape() const { return m_shape; }
+    QSize minimumSizeHint() const override;
     // Shows the friend with that id, as a click on their row does.
     void pick(const QString& id);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refresh();
+    Shape shapeFor(int width) const;
+    void arrange(int width, bool again);
     const ScreenServices& s;
     JoinedModel m_model;
     FriendPanelState m_panelState;
     FriendPanelModel m_panelModel;
     ComposerModel* m_composer;
     QHBoxLayout* m_row = nullptr;
+    QVBoxLayout* m_side = nullptr;  // the own card's column
+    QHBoxLayout* m_under = nullptr;  // the row under the cards
+    Shape m_shape = Shape::threeColumns;
     Profile* m_profile = nullptr;
     QWidget* m_middle = nullptr;
     std::optional<friendsrecords::Person> m_shown;

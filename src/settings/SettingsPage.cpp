@@ -176,7 +176,10 @@ SettingsPage::SettingsPage(const SettingsServices& services, ModalPresenter* mod
     m_scroller->setFrameShape(QFrame::NoFrame);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroller->setWidgetResizable(true);
-    m_scroller->setFixedHeight(height);
+    // Its own height given room; held lower (a card in a low window), the page keeps to the card
+    // and scrolls its rows itself, so that only one scroll bar stands beside them.
+    m_scroller->setMinimumHeight(leastHeight);
+    m_scroller->setMaximumHeight(height);
     m_scroller->viewport()->setAutoFillBackground(false);
     ScrollBars::follow(*m_scroller, s.theme);
     box->addWidget(m_scroller);

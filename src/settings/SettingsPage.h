@@ -24,6 +24,7 @@ public:
     static Phrase title() { return Phrase("Settings"); }
     static constexpr qreal width = 560;
     static constexpr int height = 520;
+    static constexpr int leastHeight = 160;  // held to a low window
 
     // The card as the modal layer shows it, built afresh at every opening; `modals` may be none.
     static ModalPresenter::Modal card(const SettingsServices& services, ModalPresenter* modals);
@@ -32,6 +33,7 @@ public:
     SettingsPage(const SettingsServices& services, ModalPresenter* modals, QWidget* parent = nullptr);
 
     QScrollArea* scroller() const { return m_scroller; }
+    QSize sizeHint() const override { return {ThemedWidget::sizeHint().width(), height}; }
     // Builds every part again now (a change otherwise builds its parts on the next turn of the
     // event loop).
     void rebuild();

@@ -6,6 +6,7 @@
 #include "dashboard/DashboardContent.h"
 #include "dashboard/DashboardView.h"
 #include "dashboard/TabBar.h"
+#include "support/CutLabels.h"
 #include "friends-screen/FriendsTab.h"
 #include "friends-screen/Composer.h"
 #include "friends-screen/FriendPanel.h"
@@ -14,6 +15,7 @@
 #include "friends-screen/StepCells.h"
 
 #include <QScrollArea>
+#include <QAbstractButton>
 #include <QScrollBar>
 
 namespace {
@@ -170,6 +172,62 @@ TEST_F(FriendsTabRig, TheComposerFitsOrScrollsIntoViewOnItsFirstShowAtEachWindow
             QCoreApplication::processEvents();
             save(view.grab().toImage(), name + QStringLiteral("-scrolled"));
             EXPECT_FALSE(scroller.horizontalScrollBar()->isVisible());
+        }
+    }
+}
+
+// The visible buttons below `root` that run past its left or right edge, where no look reaches.
+QStringList pastTheSides(const QWidget& root)
+{
+    QStringList out;
+    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&root))
+            continue;
+        const QRect frame(button->mapTo(&root, QPoint()), button->size());
+        if (frame.left() < 0 || frame.right() >= root.width())
+            out << QStringLiteral("%1 '%2' %3..%4 of %5")
+                       .arg(QString::fromLatin1(button->metaObject()->className()), button->text())
+                       .arg(frame.left())
+                       .arg(frame.right())
+                       .arg(root.width());
+    }
+    return out;
+}
+
+TEST_F(FriendsTabRig, TheFriendsCardsKeepEveryControlInsideAndReadWholeInASmallWindow)
+{
+    FriendsClients& friends = world.joined();
+    const DashboardServices withFriends = joinedWithAFriendAndARequest(friends);
+    for (const QSize room : {QSize(800, 520), QSize(960, 540), QSize(1160, 840)}) {
+        DashboardView view(withFriends, DashboardTab::friends);
+        snapshot(view, room);
+        world.settle();
+        auto* tab = dynamic_cast<FriendsTab*>(view.content()->body());
+        ASSERT_TRUE(tab && tab->joined());
+        FriendPanel* panel = tab->joined()->panel();
+        ASSERT_TRUE(panel);
+        // Each of the friend's tabs: the stats, the hello, the gift, the darts.
+        for (int open = 0; open < int(panel->tabButtons().size()); ++open) {
+            panel->tabButtons()[open]->click();
+            for (int pass = 0; pass < 3; ++pass)
+                QCoreApplication::processEvents();
+            snapshot(view, room);
+            const QString at = QStringLiteral("%1x%2 tab %3").arg(room.width()).arg(room.height()).arg(open);
+            EXPECT_FALSE(view.scroller()->horizontalScrollBar()->isVisible()) << at.toStdString();
+            EXPECT_EQ(pastTheSides(view), QStringList()) << at.toStdString();
+            EXPECT_EQ(testsupport::unreadable(*tab), QStringList()) << at.toStdString();
+            // The composer's step tabs cut their titles when squeezed.
+            if (auto* composer = dynamic_cast<Composer*>(panel->content())) {
+                for (const StepTab* step : composer->stepTabs()) {
+                    EXPECT_GE(step->width(), step->sizeHint().width()) << at.toStdString();
+                }
+            }
+            const auto shape = tab->joined()->shape();
+            EXPECT_EQ(shape, room.width() == 800    ? Joined::Shape::middleUnder
+                             : room.width() == 960 ? Joined::Shape::latelyUnderProfile
+                                                   : Joined::Shape::threeColumns)
+                << at.toStdString();
+            save(view.scroller()->widget()->grab().toImage(), QStringLiteral("dashboard-%1x%2-friends-%3").arg(room.width()).arg(room.height()).arg(open));
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "dashboard/DashboardContent.h"
 #include "dashboard/DashboardView.h"
 #include "dashboard/HeaderView.h"
+#include "settings/SettingsPage.h"
+#include "settings/SettingsPageModel.h"
 #include "support/CutLabels.h"
 #include "ui/ModalCard.h"
 #include "ui/ModalHost.h"
@@ -155,6 +157,55 @@ TEST_F(ViewsTest, AModalCardWiderAndTallerThanTheWindowIsHeldToItAndScrollsItsCo
     ASSERT_TRUE(card);
     EXPECT_EQ(card->width(), 560);
     EXPECT_EQ(card->scroller()->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(ViewsTest, TheSettingsCardInASmallWindowKeepsItsCloseButtonInSightAndReadsWhole)
+{
+    SettingsPageModel model;
+    const SettingsServices page{.theme = theme, .defaults = defaults, .translations = translations, .words = words,
+                                .settings = settings, .clock = clock, .sound = {}, .model = model};
+    DashboardServices withSettings = services();
+    withSettings.settingsCard.modal = [&page](ModalPresenter* modals) { return SettingsPage::card(page, modals); };
+    for (const QSize room : {QSize(800, 520), QSize(960, 540), QSize(1160, 840)}) {
+        const QString at = QStringLiteral("%1x%2").arg(room.width()).arg(room.height());
+        DashboardView view(withSettings, DashboardTab::activity);
+        snapshot(view, room);
+        view.content()->header()->settingsButton()->click();
+        ModalHost* host = view.findChild<ModalHost*>();
+        for (int i = 0; i < 100 && !host->isSettled(); ++i)
+            QTest::qWait(20);
+        ModalCard* card = host->card();
+        ASSERT_TRUE(card) << at.toStdString();
+        EXPECT_TRUE(view.rect().contains(card->geometry())) << at.toStdString();
+        const QRect close(card->closeButton()->mapTo(&view, QPoint()), card->closeButton()->size());
+        EXPECT_TRUE(view.rect().contains(close)) << at.toStdString();
+        EXPECT_EQ(pastTheSides(*card), QStringList()) << at.toStdString();
+        EXPECT_EQ(testsupport::unreadable(*card), QStringList()) << at.toStdString();
+        // The page's last row can be scrolled into sight within the window.
+        auto* shown = card->findChild<SettingsPage*>();
+        ASSERT_TRUE(shown);
+        // Held lower than its own height, the page scrolls its rows itself, the card around it none.
+        if (room.height() < 840) {
+            EXPECT_EQ(card->scroller()->verticalScrollBar()->maximum(), 0) << at.toStdString();
+        } else {
+            EXPECT_EQ(shown->QWidget::height(), SettingsPage::height) << at.toStdString();
+        }
+        QWidget* rows = shown->scroller()->widget();
+        shown->scroller()->verticalScrollBar()->setValue(shown->scroller()->verticalScrollBar()->maximum());
+        card->scroller()->verticalScrollBar()->setValue(card->scroller()->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        const QPoint end = rows->mapTo(&view, QPoint(0, rows->height()));
+        EXPECT_LE(end.y(), view.height()) << at.toStdString();
+        EXPECT_LE(shown->mapTo(&view, QPoint(0, shown->QWidget::height())).y(),
+                  card->mapTo(&view, QPoint(0, card->height())).y())
+            << at.toStdString();
+        if (room.width() == 960) {
+            card->scroller()->verticalScrollBar()->setValue(0);
+            shown->scroller()->verticalScrollBar()->setValue(0);
+            QCoreApplication::processEvents();
+            save(view.grab().toImage(), QStringLiteral("dashboard-960x540-settings"));
+        }
+    }
 }
 
 TEST_F(ViewsTest, ASectionHeadingTooNarrowForItsPickerPutsThePickerUnderItsTitles)

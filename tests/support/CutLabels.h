@@ -99,7 +99,8 @@ inline QStringList overflowing(const QWidget& root, ScrolledContents scrolled = 
     QStringList out;
     for (const QWidget* widget : root.findChildren<QWidget*>()) {
         const QWidget* parent = widget->parentWidget();
-        if (!widget->isVisibleTo(&root) || !parent || widget->isWindow()
+        // A widget of no size shows nothing to cut (and no rectangle contains it).
+        if (!widget->isVisibleTo(&root) || !parent || widget->isWindow() || widget->geometry().isEmpty()
             || parent->rect().adjusted(-1, -1, 1, 1).contains(widget->geometry()))
             continue;
         const auto* area = parent->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
