@@ -131,6 +131,7 @@ void DashboardWindow::showEvent(QShowEvent* event)
         if (m_opened)
             buildRoot();
         m_opened = true;
+        m_fitted.reset();
         if (!windowHandle() || !windowHandle()->isVisible())
             fitToScreen();  // before it is mapped: the size alone
         QTimer::singleShot(0, this, &DashboardWindow::fitToScreen);
@@ -146,6 +147,9 @@ void DashboardWindow::fitToScreen()
 {
     if (isMaximized() || isFullScreen())
         return;  // the window manager holds it to the screen
+    // Resized since the last fit (the user, through the window manager), it keeps that size.
+    if (m_fitted && size() != *m_fitted)
+        return;
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -157,6 +161,7 @@ void DashboardWindow::fitToScreen()
         return;
     resize(std::max(fitted->width() - (frame.width() - inner.width()), minimumWidth()),
            std::max(fitted->height() - (frame.height() - inner.height()), minimumHeight()));
+    m_fitted = size();
     // Moved only by its frame, once the window manager has put one around it.
     const bool framed = frame != inner;
     if (framed && isVisible() && fitted->topLeft() != frame.topLeft())

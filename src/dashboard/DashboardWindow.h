@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <optional>
+
 class QTimer;
 
 
@@ -48,6 +50,7 @@ private:
     DashboardServices s;
     QPointer<DashboardView> m_view;
     bool m_opened = false;
+    std::optional<QSize> m_fitted;  // the size the last fit of this opening gave
     bool m_restored = false;  // placed where the last run left it: the fit to the screen only clamps
     QTimer* m_saving;         // a move or a resize settles before it is kept
 };

@@ -4,6 +4,11 @@
 #include "support/WindowManager.h"
 #include "ui/Palette.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -52,6 +57,106 @@ TEST_F(DashboardWindowTest, UnderAWindowManagerTheTitleBarIsOnTheScreenAndSpaceC
     // The keys went to the window (the program still runs and shows it), and nothing took the clipboard.
     EXPECT_FALSE(waitUntil([&] { return screen.clipboardTaken(); }, std::chrono::seconds(2)));
     EXPECT_EQ(app.state(), QProcess::Running);
+}
+
+// Runs xdotool on a display with these arguments; false when it did not run to its end.
+bool xdotool(const QString& display, const QStringList& arguments)
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral("xdotool"), arguments);
+    return tool.waitForStarted(5000) && tool.waitForFinished(10000) && tool.exitCode() == 0;
+}
+
+// The window's size as the program keeps it in its settings file; invalid while it keeps none.
+QSize keptSize(const Home& home)
+{
+    // The file keeps each value under its type's name.
+    const QJsonObject place = home.readJson(QStringLiteral("config/Vantel/defaults.json"))
+                                  .value(QStringLiteral("dashboardWindow"))
+                                  .toObject()
+                                  .value(QStringLiteral("dictionary"))
+                                  .toObject();
+    const auto number = [&place](const char* key) {
+        return place.value(QLatin1String(key)).toObject().value(QStringLiteral("integer")).toInt(-1);
+    };
+    return {number("width"), number("height")};
+}
+
+TEST_F(DashboardWindowTest, TheWindowComesBackWhereItWasLeftAndIsHeldToAScreenThatBecameSmaller)
+{
+    WindowManager openbox(xvfb.display());
+    VANTEL_REQUIRE(openbox.started(), "openbox is not installed");
+    ASSERT_TRUE(waitUntil([&] { return screen.windowManagerRuns(); }));
+    launch(home.environment());
+    ASSERT_TRUE(waitUntil([&] { return screen.windowShown(windowTitle); }));
+    // The first start's place, once the window is fitted into the screen in its frame.
+    QRect firstFrame;
+    ASSERT_TRUE(waitUntil([&] {
+        firstFrame = screen.frameGeometry(windowTitle);
+        return QRect(0, 0, 1366, 768).contains(firstFrame) && firstFrame.height() > screen.windowSize(windowTitle).height();
+    }));
+
+    // Once the window has kept its first place, moved and resized through the window manager, as
+    // a drag of its frame does, then quit.
+    ASSERT_TRUE(waitUntil([&] { return keptSize(home) == screen.windowSize(windowTitle); }));
+    VANTEL_REQUIRE(xdotool(xvfb.display(), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                            QStringLiteral("^Vantel$"), QStringLiteral("windowsize"), QStringLiteral("900"),
+                                            QStringLiteral("560"), QStringLiteral("windowmove"), QStringLiteral("200"),
+                                            QStringLiteral("120")}),
+                   "xdotool is not installed");
+    QRect left;
+    ASSERT_TRUE(waitUntil([&] {
+        left = screen.frameGeometry(windowTitle);
+        // The window's own top left corner at 200, 120, its frame around it.
+        return screen.windowSize(windowTitle) == QSize(900, 560) && left.left() < 200 && left.left() > 190
+               && left.top() < 120 && left.top() > 80;
+    })) << left.x() << "," << left.y() << " " << left.width() << "x" << left.height();
+    ASSERT_NE(left, firstFrame);
+    const auto kept = [&] { return keptSize(home) == QSize(900, 560); };
+    ASSERT_TRUE(waitUntil(kept)) << screen.windowSize(windowTitle).width() << "x" << screen.windowSize(windowTitle).height() << " at " << screen.frameGeometry(windowTitle).y() << QJsonDocument(home.readJson(QStringLiteral("config/Vantel/defaults.json"))).toJson().toStdString();
+    ASSERT_TRUE(testsupport::signalChild(app, SIGTERM));
+    ASSERT_TRUE(app.waitForFinished(10000));
+
+    // Started again on the same screen: the same size at the same place, frame and all.
+    launch(home.environment());
+    ASSERT_TRUE(waitUntil([&] { return screen.windowShown(windowTitle); }));
+    QRect back;
+    EXPECT_TRUE(waitUntil([&] {
+        back = screen.frameGeometry(windowTitle);
+        return back == left;
+    })) << back.x() << "," << back.y() << " " << back.width() << "x" << back.height() << " left at " << left.x() << ","
+        << left.y() << " " << left.width() << "x" << left.height();
+    EXPECT_EQ(screen.windowSize(windowTitle), QSize(900, 560));
+    EXPECT_TRUE(screen.windowImage(windowTitle).save(testsupport::TestEnvironment::galleryFolder() +
+                                                     QStringLiteral("/dashboard-window-openbox-restored-900x560.png")));
+    ASSERT_TRUE(testsupport::signalChild(app, SIGTERM));
+    ASSERT_TRUE(app.waitForFinished(10000));
+
+    // Then on a screen smaller than the place kept, 840 x 560: held to it, the title bar on it,
+    // and no larger than it.
+    testsupport::Xvfb small(QStringLiteral("840x560"));
+    VANTEL_REQUIRE(small.isRunning(), "Xvfb did not start");
+    Screen smallScreen(small.display());
+    ASSERT_TRUE(smallScreen.isOpen());
+    WindowManager smallOpenbox(small.display());
+    ASSERT_TRUE(smallOpenbox.started());
+    ASSERT_TRUE(waitUntil([&] { return smallScreen.windowManagerRuns(); }));
+    QProcessEnvironment there = home.environment();
+    there.insert(QStringLiteral("DISPLAY"), small.display());
+    launch(there);
+    ASSERT_TRUE(waitUntil([&] { return smallScreen.windowShown(windowTitle); }));
+    const QRect smallRect(0, 0, 840, 560);
+    QRect held;
+    EXPECT_TRUE(waitUntil([&] {
+        held = smallScreen.frameGeometry(windowTitle);
+        return smallRect.contains(held) && held.height() > smallScreen.windowSize(windowTitle).height();
+    })) << held.x() << "," << held.y() << " " << held.width() << "x" << held.height();
+    EXPECT_LE(smallScreen.windowSize(windowTitle).width(), 840);
+    EXPECT_TRUE(smallScreen.windowImage(windowTitle).save(testsupport::TestEnvironment::galleryFolder() +
+                                                          QStringLiteral("/dashboard-window-openbox-840x560.png")));
 }
 
 TEST_F(DashboardWindowTest, AWaylandSessionWithAnXServerStillRunsOnIt)
