@@ -176,24 +176,6 @@ TEST_F(FriendsTabRig, TheComposerFitsOrScrollsIntoViewOnItsFirstShowAtEachWindow
     }
 }
 
-// The visible buttons below `root` that run past its left or right edge, where no look reaches.
-QStringList pastTheSides(const QWidget& root)
-{
-    QStringList out;
-    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(&root))
-            continue;
-        const QRect frame(button->mapTo(&root, QPoint()), button->size());
-        if (frame.left() < 0 || frame.right() >= root.width())
-            out << QStringLiteral("%1 '%2' %3..%4 of %5")
-                       .arg(QString::fromLatin1(button->metaObject()->className()), button->text())
-                       .arg(frame.left())
-                       .arg(frame.right())
-                       .arg(root.width());
-    }
-    return out;
-}
-
 TEST_F(FriendsTabRig, TheFriendsCardsKeepEveryControlInsideAndReadWholeInASmallWindow)
 {
     FriendsClients& friends = world.joined();
@@ -214,7 +196,7 @@ TEST_F(FriendsTabRig, TheFriendsCardsKeepEveryControlInsideAndReadWholeInASmallW
             snapshot(view, room);
             const QString at = QStringLiteral("%1x%2 tab %3").arg(room.width()).arg(room.height()).arg(open);
             EXPECT_FALSE(view.scroller()->horizontalScrollBar()->isVisible()) << at.toStdString();
-            EXPECT_EQ(pastTheSides(view), QStringList()) << at.toStdString();
+            EXPECT_EQ(testsupport::pastTheSides(view), QStringList()) << at.toStdString();
             EXPECT_EQ(testsupport::unreadable(*tab), QStringList()) << at.toStdString();
             // The composer's step tabs cut their titles when squeezed.
             if (auto* composer = dynamic_cast<Composer*>(panel->content())) {

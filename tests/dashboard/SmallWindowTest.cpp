@@ -20,24 +20,6 @@ using namespace viewstest;
 
 namespace {
 
-// The visible buttons below `root` that run past its left or right edge, where no look reaches.
-QStringList pastTheSides(const QWidget& root)
-{
-    QStringList out;
-    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(&root))
-            continue;
-        const QRect frame(button->mapTo(&root, QPoint()), button->size());
-        if (frame.left() < 0 || frame.right() >= root.width())
-            out << QStringLiteral("%1 '%2' %3..%4 of %5")
-                       .arg(QString::fromLatin1(button->metaObject()->className()), button->text())
-                       .arg(frame.left())
-                       .arg(frame.right())
-                       .arg(root.width());
-    }
-    return out;
-}
-
 TEST(CardRowTest, TheThreeCardsStayInOneRowWhileTheSummaryKeepsItsRoomElseTheyStack)
 {
     struct Case {
@@ -65,7 +47,7 @@ TEST_F(ViewsTest, BelowItsStandardWidthTheWindowReflowsAndKeepsEveryControlInsid
             snapshot(view, room);
             const QString at = QStringLiteral("%1x%2 tab %3").arg(room.width()).arg(room.height()).arg(int(tab));
             EXPECT_FALSE(view.scroller()->horizontalScrollBar()->isVisible()) << at.toStdString();
-            EXPECT_EQ(pastTheSides(view), QStringList()) << at.toStdString();
+            EXPECT_EQ(testsupport::pastTheSides(view), QStringList()) << at.toStdString();
             EXPECT_EQ(testsupport::unreadable(*view.content()), QStringList()) << at.toStdString();
             save(view.scroller()->widget()->grab().toImage(),
                      QStringLiteral("dashboard-%1x%2-tab-%3").arg(room.width()).arg(room.height()).arg(int(tab)));
@@ -84,7 +66,7 @@ TEST_F(ViewsTest, TheHeaderAndTheTimeTabReadWholeInANarrowWindowInTheLongerLangu
             snapshot(view, room);
             const QString at = QStringLiteral("%1 %2x%3").arg(code).arg(room.width()).arg(room.height());
             EXPECT_FALSE(view.scroller()->horizontalScrollBar()->isVisible()) << at.toStdString();
-            EXPECT_EQ(pastTheSides(view), QStringList()) << at.toStdString();
+            EXPECT_EQ(testsupport::pastTheSides(view), QStringList()) << at.toStdString();
             ASSERT_TRUE(view.content()->body());
             EXPECT_EQ(testsupport::unreadable(*view.content()->body()), QStringList()) << at.toStdString();
             // The header's status line shrinks as far as it may; Russian's, the longest, still
@@ -107,7 +89,7 @@ TEST_F(ViewsTest, InArabicTheNarrowWindowIsMirroredWithEveryControlInside)
         snapshot(view, QSize(960, 540));
         EXPECT_EQ(view.content()->header()->layoutDirection(), Qt::RightToLeft);
         EXPECT_FALSE(view.scroller()->horizontalScrollBar()->isVisible());
-        EXPECT_EQ(pastTheSides(view), QStringList()) << int(tab);
+        EXPECT_EQ(testsupport::pastTheSides(view), QStringList()) << int(tab);
         save(view.scroller()->widget()->grab().toImage(), QStringLiteral("dashboard-960x540-arabic-tab-%1").arg(int(tab)));
     }
 }
@@ -179,7 +161,7 @@ TEST_F(ViewsTest, TheSettingsCardInASmallWindowKeepsItsCloseButtonInSightAndRead
         EXPECT_TRUE(view.rect().contains(card->geometry())) << at.toStdString();
         const QRect close(card->closeButton()->mapTo(&view, QPoint()), card->closeButton()->size());
         EXPECT_TRUE(view.rect().contains(close)) << at.toStdString();
-        EXPECT_EQ(pastTheSides(*card), QStringList()) << at.toStdString();
+        EXPECT_EQ(testsupport::pastTheSides(*card), QStringList()) << at.toStdString();
         EXPECT_EQ(testsupport::unreadable(*card), QStringList()) << at.toStdString();
         // The page's last row can be scrolled into sight within the window.
         auto* shown = card->findChild<SettingsPage*>();

@@ -8,6 +8,7 @@
 #include "ui/PaintedLines.h"
 #include "ui/TextLine.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -123,6 +124,25 @@ inline QStringList overflowing(const QWidget& root, ScrolledContents scrolled = 
 inline QStringList unreadable(const QWidget& root)
 {
     return cutTexts(root) + overflowing(root);
+}
+
+// The visible buttons below `root` that run past its left or right edge, where no look reaches:
+// class, text, their reach and the root's width.
+inline QStringList pastTheSides(const QWidget& root)
+{
+    QStringList out;
+    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&root))
+            continue;
+        const QRect frame(button->mapTo(&root, QPoint()), button->size());
+        if (frame.left() < 0 || frame.right() >= root.width())
+            out << QStringLiteral("%1 '%2' %3..%4 of %5")
+                       .arg(QString::fromLatin1(button->metaObject()->className()), button->text())
+                       .arg(frame.left())
+                       .arg(frame.right())
+                       .arg(root.width());
+    }
+    return out;
 }
 
 } // namespace testsupport
