@@ -24,14 +24,14 @@ constexpr qreal figure = 92;          // the mascot's square
 constexpr qreal corner = 14;          // the panel's corner radius
 constexpr qreal inset = 7;            // the corner row's padding
 constexpr qreal chipGap = 3;          // between the chips of the column
-constexpr qreal chipPadX = 6, chipPadY = 2.5, chipIconGap = 3;
+constexpr qreal stageChipPadX = 6, stageChipPadY = 2.5, stageChipIconGap = 3;
 
-QFont chipFont()
+QFont stageChipFont()
 {
     return Fonts::ui(10, QFont::DemiBold);
 }
 
-qreal chipIcon()
+qreal stageChipIcon()
 {
     return 10;
 }
@@ -82,7 +82,8 @@ void StageChip::setChip(const FriendStageLook::Chip& chip)
 
 qreal StageChip::fullWidth() const
 {
-    return chipPadX + chipIcon() + chipIconGap + TextFit::width(chipFont(), m_chip.text) + chipPadX;
+    return stageChipPadX + stageChipIcon() + stageChipIconGap + TextFit::width(stageChipFont(), m_chip.text)
+           + stageChipPadX;
 }
 
 void StageChip::fit(qreal room)
@@ -95,8 +96,8 @@ void StageChip::fit(qreal room)
 
 QSize StageChip::sizeHint() const
 {
-    const qreal width = m_iconOnly ? chipPadX + chipIcon() + chipPadX : fullWidth();
-    return {int(std::ceil(width)), int(std::ceil(TextFit::lineHeight(chipFont()) + 2 * chipPadY))};
+    const qreal width = m_iconOnly ? stageChipPadX + stageChipIcon() + stageChipPadX : fullWidth();
+    return {int(std::ceil(width)), int(std::ceil(TextFit::lineHeight(stageChipFont()) + 2 * stageChipPadY))};
 }
 
 void StageChip::paintEvent(QPaintEvent*)
@@ -107,14 +108,14 @@ void StageChip::paintEvent(QPaintEvent*)
     fill.setAlphaF(0.92);
     painter.fillPath(ContinuousCorners::capsule(rect()), fill);
     const QColor ink = role(&Palette::secondary);
-    const qreal icon = chipIcon();
-    painter.drawImage(QRectF(chipPadX, (height() - icon) / 2, icon, icon),
+    const qreal icon = stageChipIcon();
+    painter.drawImage(QRectF(stageChipPadX, (height() - icon) / 2, icon, icon),
                       Icons::render(m_chip.icon, QSizeF(icon, icon), ink, devicePixelRatioF()));
     if (m_iconOnly)
         return;
     painter.setPen(ink);
-    const qreal left = chipPadX + icon + chipIconGap;
-    TextFit::draw(painter, QRectF(left, 0, width() - left - chipPadX + 1, height()), m_chip.text, chipFont());
+    const qreal left = stageChipPadX + icon + stageChipIconGap;
+    TextFit::draw(painter, QRectF(left, 0, width() - left - stageChipPadX + 1, height()), m_chip.text, stageChipFont());
 }
 
 // ---- FriendStage

@@ -63,12 +63,3 @@ target_sources(vantel_ui PRIVATE
   friends-screen/FriendStage.h friends-screen/FriendStage.cpp
   friends-screen/NoFriendsYet.h friends-screen/NoFriendsYet.cpp
 )
-# Built on their own, so that the views' unity batches after them stay as they were.
-set_source_files_properties(friends-screen/Composer.cpp friends-screen/FriendDay.cpp friends-screen/FriendPanel.cpp
-                            friends-screen/DayCard.cpp friends-screen/DayTile.cpp friends-screen/FriendHours.cpp
-                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-# The composer's steps too, on their own for the same reason.
-set_source_files_properties(friends-screen/LockedChip.cpp friends-screen/StepCells.cpp friends-screen/MoveStep.cpp
-                            friends-screen/NoteStep.cpp friends-screen/GiftStep.cpp friends-screen/StepArea.cpp
-                            friends-screen/StepLists.cpp
-                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -28,6 +28,5 @@ target_sources(vantel_core PRIVATE
   friends/FriendsReplies.h friends/FriendsReplies.cpp
   friends/FriendsSaved.h friends/FriendsSaved.cpp
 )
-# What the mascot's talk about friends sees of the circle, compiled on its own.
+# What the mascot's talk about friends sees of the circle.
 target_sources(vantel_core PRIVATE friends/SocialCircle.h friends/SocialCircle.cpp)
-set_source_files_properties(friends/SocialCircle.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -60,9 +60,6 @@ qt_add_resources(vantel_core "apps" PREFIX "/apps" BASE "${PROJECT_SOURCE_DIR}/r
 # What the dashboard header's mascot says: the news that wins a moment, a tap's answer, the chat.
 target_sources(vantel_core PRIVATE talk/HeaderTalk.h talk/HeaderTalk.cpp talk/ChatMood.h talk/ChatMood.cpp
   talk/SaidLately.h)
-# The families and reactions of the talk about friends, each compiled on its own.
+# The families and reactions of the talk about friends.
 target_sources(vantel_core PRIVATE talk/SocialLines.h talk/SocialLines.cpp talk/SocialStats.cpp
   talk/SocialCircleLines.cpp talk/SocialReactions.cpp talk/SocialAround.cpp talk/SocialBetween.cpp)
-set_source_files_properties(talk/SocialLines.cpp talk/SocialStats.cpp talk/SocialCircleLines.cpp
-                            talk/SocialReactions.cpp talk/SocialAround.cpp talk/SocialBetween.cpp
-                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -212,5 +212,3 @@ qt_add_resources(vantel_ui "icons" PREFIX "/icons" BASE "${PROJECT_SOURCE_DIR}/r
     ${PROJECT_SOURCE_DIR}/resources/icons/wind.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/x.svg
     ${PROJECT_SOURCE_DIR}/resources/icons/zap.svg)
-# Built on their own, so that the kit's unity batches stay as they were.
-set_source_files_properties(ui/LockedLook.cpp ui/FlowGrid.cpp ui/ColorDot.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
