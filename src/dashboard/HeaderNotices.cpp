@@ -1,5 +1,7 @@
 #include "dashboard/HeaderNotices.h"
 
+#include "economy/Inventory.h"
+
 QString HeaderNotices::status(const MascotState& state, const QString& name, const QDateTime& now,
                               std::optional<int> bedtime)
 {

@@ -13,7 +13,7 @@ public:
     QString rested(const QString& name, int hours) override;
     QString dimmed(const QString& name, const ScreenDimmer::Report& note) override;
     QString softened(const QString& name, int count) override;
-    QString points(const QString& name, const Inventory::Payout& payout) override;
+    QString points(const QString& name, const Payout& payout) override;
 
 private:
     QString body(const Nudge& nudge, const QString& name) { return nudge.message(name, m_voice).second; }

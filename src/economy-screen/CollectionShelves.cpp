@@ -1,5 +1,6 @@
 #include "economy-screen/CollectionShelves.h"
 
+#include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "text/InterfaceText.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "economy/Collectible.h"
-#include "economy/Inventory.h"
+#include "economy/Gift.h"
 #include "economy/SlotSymbol.h"
 #include "text/Phrase.h"
 #include "text/PlainOrder.h"
@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class Inventory;
 class InterfaceText;
 namespace platform {
 class Defaults;
@@ -107,7 +108,7 @@ struct Tile {
     QString title;
     std::optional<Rarity> rarity;
     bool selected = false;
-    std::optional<Inventory::Gift> gift;
+    std::optional<Gift> gift;
     std::optional<MascotCharacter> voice;
     std::optional<Collectible> market;  // set while not owned: the tile opens its market card
 };

@@ -1,5 +1,6 @@
 #include "economy-screen/MarketRules.h"
 
+#include "economy/Inventory.h"
 #include "friends/FriendsRecords.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
@@ -17,6 +18,11 @@ BuyCardModel::BuyCardModel(Services services, Collectible item, QObject* parent)
     connect(&m_s.inventory, &Inventory::changed, this, &BuyCardModel::changed);
     connect(&m_s.inventory, &Inventory::ownedChanged, this, &BuyCardModel::changed);
     connect(&m_s.inventory, &Inventory::pricesChanged, this, &BuyCardModel::changed);
+}
+
+std::optional<Offer> BuyCardModel::offer() const
+{
+    return m_s.inventory.offer(m_item);
 }
 
 void BuyCardModel::raiseTake()

@@ -1,6 +1,7 @@
 #pragma once
 #include "economy/Collectible.h"
-#include "economy/Inventory.h"
+#include "economy/Market.h"
+#include "economy/WalletProblem.h"
 #include "text/Phrase.h"
 #include "ui/Chime.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class Inventory;
 class InterfaceText;
 namespace friendsrecords {
 struct Person;
@@ -42,8 +44,8 @@ public:
     bool buying() const { return m_state == State::buying; }
     bool bought() const { return m_state == State::bought; }
     // The last failed purchase, until the next one starts.
-    const std::optional<Inventory::Problem>& problem() const { return m_problem; }
-    std::optional<Inventory::Offer> offer() const { return m_s.inventory.offer(m_item); }
+    const std::optional<WalletProblem>& problem() const { return m_problem; }
+    std::optional<Offer> offer() const;
     // How many times the showcase was asked to perform; the card raises it once it has opened.
     int take() const { return m_take; }
     void raiseTake();
@@ -60,7 +62,7 @@ public:
     std::optional<Use> use();
 
     // The words for a failed purchase.
-    static QString message(const Inventory::Problem& problem, const InterfaceText& texts);
+    static QString message(const WalletProblem& problem, const InterfaceText& texts);
 
 signals:
     void changed();
@@ -69,7 +71,7 @@ private:
     Services m_s;
     Collectible m_item;
     State m_state = State::offering;
-    std::optional<Inventory::Problem> m_problem;
+    std::optional<WalletProblem> m_problem;
     int m_take = 0;
 };
 

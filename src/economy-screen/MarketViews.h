@@ -1,6 +1,7 @@
 #pragma once
 #include "economy-screen/CardServices.h"
 #include "economy-screen/MarketRules.h"
+#include "economy/Gift.h"
 #include "ui/Buttons.h"
 #include "ui/LockedLook.h"
 #include "ui/ThemedWidget.h"
@@ -24,7 +25,7 @@ class QVBoxLayout;
 // or a check mark once it is the user's.
 class OfferTag final : public ThemedWidget {
 public:
-    OfferTag(const CardServices& services, Inventory::Offer offer, QWidget* parent = nullptr);
+    OfferTag(const CardServices& services, Offer offer, QWidget* parent = nullptr);
     const QString& shownText() const { return m_text; }
     QSize sizeHint() const override;
 
@@ -32,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Inventory::Offer m_offer;
+    Offer m_offer;
     QString m_text;
 };
 // The tag of an item's offer, or none when no price is known.
@@ -156,7 +157,7 @@ private:
 // how things stand with them now.
 class GiftCard final : public ThemedWidget {
 public:
-    GiftCard(const CardServices& services, Inventory::Gift gift, QWidget* parent = nullptr);
+    GiftCard(const CardServices& services, Gift gift, QWidget* parent = nullptr);
     QString titleText() const;
     QString statusText() const;
 
@@ -166,7 +167,7 @@ protected:
 private:
     void refresh();
     const CardServices& s;
-    Inventory::Gift m_gift;
+    Gift m_gift;
     QLabel* m_title = nullptr;
     QLabel* m_date = nullptr;
     QLabel* m_status = nullptr;

@@ -2,6 +2,7 @@
 
 #include "economy-screen/PrizeReveal.h"
 #include "economy-screen/WheelViews.h"
+#include "economy/Inventory.h"
 #include "games/HideAndSeek.h"
 #include "games/TossGame.h"
 #include "ui/Fonts.h"

@@ -1,6 +1,7 @@
 #include "economy-screen/WheelStageModel.h"
 
 #include "economy-screen/WheelTurn.h"
+#include "economy/Inventory.h"
 #include "friends/FriendsState.h"
 #include "platform/Random.h"
 #include "ui/ServerSetting.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "economy/Collectible.h"
-#include "economy/Inventory.h"
+#include "economy/WalletProblem.h"
 #include "games/HideAndSeek.h"
 #include "sound/Chime.h"
 #include "text/Phrase.h"
@@ -16,6 +16,7 @@
 #include <vector>
 
 class FriendsState;
+class Inventory;
 namespace platform {
 class Defaults;
 class Random;
@@ -114,7 +115,7 @@ private:
     void setPrize(std::optional<Collectible> prize);
     bool sure() const;
     void setSpecial(bool special, bool greet);
-    void spun(const std::variant<Collectible, Inventory::Problem>& result);
+    void spun(const std::variant<Collectible, WalletProblem>& result);
 
     Services s;
     Kind m_kind = Kind::items;

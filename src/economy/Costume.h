@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 
 class InterfaceText;
@@ -43,3 +44,6 @@ public:
 private:
     Value m_value;
 };
+
+// The costume worn in each slot; a slot may be empty.
+using Outfit = std::map<Costume::Slot, Costume>;

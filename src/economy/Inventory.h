@@ -9,13 +9,18 @@
 #include <QStringList>
 
 #include "economy/Collectible.h"
+#include "economy/Collection.h"
 #include "economy/Costume.h"
+#include "economy/DartsHand.h"
 #include "economy/Entrance.h"
+#include "economy/Gift.h"
+#include "economy/Market.h"
 #include "economy/MascotAct.h"
+#include "economy/Payout.h"
+#include "economy/PointsLedger.h"
+#include "economy/WalletProblem.h"
 #include "economy/WalletRecords.h"
 #include "economy/WalletServer.h"
-
-#include <map>
 
 #include <functional>
 #include <optional>
@@ -43,39 +48,15 @@ struct InventoryReach {
 class Inventory : public QObject {
     Q_OBJECT
 public:
-    // A payout waiting to be announced.
-    struct Payout {
-        int amount = 0;
-        int keys = 0;
-        bool isWelcome = false;
-        std::optional<int> interest;
-        std::optional<int> bonus;
-        std::optional<int> days;
-        std::optional<int> flagged;
-        bool operator==(const Payout&) const = default;
-        static std::optional<Payout> fromJson(const QJsonValue& value);
-        QJsonObject toJson() const;
-    };
-    // What asking for the payout gave: whether the wallet answered, and what it paid.
-    struct PayoutResult {
-        bool succeeded = false;
-        std::optional<Payout> payout;
-    };
-    using PayoutDone = std::function<void(PayoutResult)>;
+    // The sections' records, named here as well for the code that reads them through the wallet.
+    using Payout = ::Payout;
+    using PayoutResult = ::PayoutResult;
+    using PayoutDone = ::PayoutDone;
     // Stands in for the server's day payout (tests script it); without one the server is asked.
     using Payer = std::function<void(PayoutDone)>;
 
-    // Who gave a revealed gift costume, as they were then.
-    struct Gift {
-        QString from;
-        QString nickname;
-        QString character;
-        QStringList costumes;
-        QDateTime at;
-        bool operator==(const Gift&) const = default;
-        static std::optional<Gift> fromJson(const QJsonValue& value);
-        QJsonObject toJson() const;
-    };
+    using Gift = ::Gift;
+    using Giver = ::Giver;
 
     // The server's records of the wallet, read where the replies that carry them are read.
     using Wallet = walletrecords::Wallet;
@@ -83,22 +64,15 @@ public:
     using Brief = walletrecords::Brief;
     using Board = walletrecords::Board;
     using Thrown = walletrecords::Thrown;
-    // What the market shows for one collectible.
-    struct Offer {
-        enum class Kind { owned, ready, shortBy };
-        Kind kind = Kind::owned;
-        qint64 price = 0;
-        qint64 by = 0;  // points missing, when short
-        bool operator==(const Offer&) const = default;
-    };
-    // Points by kind ("costume") and rarity ("epic").
-    using Prices = QMap<QString, QMap<QString, qint64>>;
+
+    using Offer = ::Offer;
+    using Prices = ::Prices;
     static const Prices& builtInPrices();
     static constexpr qint64 spinPrice = 150;
     static constexpr qint64 tossPrice = 25;
-    static constexpr int fullHand = 10;
+    static constexpr int fullHand = DartsHand::full;
 
-    using Problem = WalletServer::Problem;
+    using Problem = WalletProblem;
 
     using Reach = InventoryReach;
 
@@ -109,26 +83,28 @@ public:
     ~Inventory() override;
 
     // ---- points ----
-    qint64 points() const { return m_points; }
+    qint64 points() const { return m_ledger.points(); }
     // Every write of the balance: once the server's wallet was heard, a balance that pays for more
     // whole spins than before is news.
     void setPoints(qint64 points);
     // A tenth of the points, counting at most 500 of them, rounded down.
-    int interestDue() const;
+    int interestDue() const { return m_ledger.interestDue(); }
     bool hot() const { return m_hot; }
     bool heardServer() const { return m_heardServer; }
-    qint64 spinsSinceEpic() const { return m_spinsSinceEpic; }
-    const std::optional<QString>& paidThrough() const { return m_paidThrough; }
+    qint64 spinsSinceEpic() const { return m_ledger.spinsSinceEpic(); }
+    const std::optional<QString>& paidThrough() const { return m_ledger.paidThrough(); }
 
     // ---- owning and wearing ----
-    const QSet<QString>& owned() const { return m_owned; }
-    bool owns(const QString& id) const { return m_owned.contains(id); }
+    // What is owned and worn, for the code that reads nothing else of the wallet.
+    const Collection& collection() const { return m_collection; }
+    const QSet<QString>& owned() const { return m_collection.owned(); }
+    bool owns(const QString& id) const { return m_collection.owns(id); }
     // The light is every user's; any other way in is owned as "entrance.<raw>".
-    bool owns(Entrance entrance) const;
+    bool owns(Entrance entrance) const { return m_collection.owns(entrance); }
     void setOwned(QSet<QString> owned);
     // The costume worn in each slot; a slot may be empty.
-    using Equipped = std::map<Costume::Slot, Costume>;
-    const Equipped& equipped() const { return m_equipped; }
+    using Equipped = Outfit;
+    const Equipped& equipped() const { return m_collection.equipped(); }
     void setEquipped(Equipped equipped);
     // Takes off whatever is worn but not owned; true when something came off. Saves nothing.
     bool takeOffUnowned();
@@ -143,15 +119,9 @@ public:
     // A gift costume that arrived, held back until its visit is shown.
     void hold(Costume costume);
     // A held-back gift becomes owned; with a giver the gift is recorded.
-    struct Giver {
-        QString id;
-        QString nickname;
-        QString character;
-        QStringList costumes;
-    };
     void reveal(Costume costume, const std::optional<Giver>& from = std::nullopt);
-    const QSet<QString>& unrevealed() const { return m_unrevealed; }
-    const QHash<QString, Gift>& gifts() const { return m_gifts; }
+    const QSet<QString>& unrevealed() const { return m_collection.unrevealed(); }
+    const QHash<QString, Gift>& gifts() const { return m_collection.gifts(); }
     // The short update of a friends reply.
     void heard(const Brief& brief);
     // A look restored with the profile: the character when it is razare or owned, the owned
@@ -159,26 +129,26 @@ public:
     void adopt(const QString& character, const QStringList& costumes, const std::optional<QString>& lamp,
                platform::Defaults& defaults);
     // The catalogue's items not owned, and owned, in catalogue order.
-    QList<Collectible> findable() const;
-    QList<Collectible> found() const;
+    QList<Collectible> findable() const { return m_collection.findable(); }
+    QList<Collectible> found() const { return m_collection.found(); }
     // How many of the catalogue's items are owned, and whether all are: kept as the owned set
     // changes, for views that ask at every frame of what moves over them.
-    int foundCount() const { return m_foundCount; }
-    bool allFound() const;
+    int foundCount() const { return m_collection.foundCount(); }
+    bool allFound() const { return m_collection.allFound(); }
     // A cheerful move the user has, drawn at random: grin, which everyone has, or an owned hop,
     // bounce, wiggle, giggle, twirl or side hops.
-    std::optional<MascotAct> happyMove(platform::Random& random) const;
+    std::optional<MascotAct> happyMove(platform::Random& random) const { return m_collection.happyMove(random); }
     // A move to show off: one of the owned moves of the highest rarity owned, at random; none
     // when no move is owned.
-    std::optional<MascotAct> showcaseMove(platform::Random& random) const;
+    std::optional<MascotAct> showcaseMove(platform::Random& random) const { return m_collection.showcaseMove(random); }
 
     // ---- payouts ----
     // Watches the typing pace: hot from 4000 presses in the last hour, checked once a minute.
     void checkPace(const KeyStore& store, const QDateTime& now);
     // A real break on that day; at most four count.
     void creditBreak(const QString& dayKey);
-    int breaksCredited(const QString& dayKey) const { return int(m_breaks.value(dayKey)); }
-    const QMap<QString, qint64>& breaks() const { return m_breaks; }
+    int breaksCredited(const QString& dayKey) const { return int(m_ledger.breaks().value(dayKey)); }
+    const QMap<QString, qint64>& breaks() const { return m_ledger.breaks(); }
     // Sends the finished days not yet paid and reports on the main thread. A wallet with nothing
     // to send counts as paid; a failed request as not.
     void payOutDays(PayoutDone done);
@@ -218,7 +188,7 @@ public:
     const Prices& prices() const { return m_prices; }
     std::optional<qint64> price(const Collectible& item) const;
     std::optional<Offer> offer(const Collectible& item) const;
-    bool epicFindable() const { return m_epicFindable; }  // kept, like the found count
+    bool epicFindable() const { return m_collection.epicFindable(); }  // kept, like the found count
     void loadPrices();
     void spin(std::function<void(std::variant<Collectible, Problem>)> done);
     // Nothing on success, else the problem; a failed purchase re-reads the wallet first.
@@ -227,15 +197,12 @@ public:
     // ---- darts ----
     // The darts in hand at a time and when the next one comes: one more for each hourly refill
     // already due, up to 10; no next refill at 10.
-    struct Hand {
-        int darts = 0;
-        std::optional<QDateTime> next;
-    };
-    Hand hand(const QDateTime& at) const;
+    using Hand = DartsHand::Hand;
+    Hand hand(const QDateTime& at) const { return m_hand.at(at); }
     void setDarts(qint64 darts, std::optional<QDateTime> nextDart);
-    qint64 freeTosses() const { return m_freeTosses; }
-    qint64 freeWonToday() const { return m_freeWonToday; }
-    qint64 dartsHeat() const { return m_dartsHeat; }
+    qint64 freeTosses() const { return m_hand.freeTosses(); }
+    qint64 freeWonToday() const { return m_hand.freeWonToday(); }
+    qint64 dartsHeat() const { return m_hand.heat(); }
     bool dartsDayDone() const;
     bool canToss() const;
     void board(std::function<void(std::optional<Board>)> done);
@@ -271,11 +238,16 @@ signals:
 
 private:
     QDateTime now() const;
-    // The found count and whether an epic is left, from the owned set.
-    void countOwned();
-    // Darts as held: a count from the server or the file is kept to 0 to a full hand.
-    static qint64 dartsInHand(qint64 darts);
+    // The collection's held-back gifts and givers, told as a change when they change.
+    void tellUnrevealed(QSet<QString> unrevealed);
+    void tellGifts(QHash<QString, Gift> gifts);
     void load();
+    // A section's change is told like any other.
+    void changedIf(bool changedNow)
+    {
+        if (changedNow)
+            emit changed();
+    }
     template <typename T>
     void observe(T& field, T value)
     {
@@ -302,45 +274,20 @@ private:
     const platform::Defaults* m_defaults = nullptr;
     Payer m_payer;
 
-    qint64 m_points = 0;
+    PointsLedger m_ledger;
     bool m_hot = false;
     bool m_heardServer = false;
     QDateTime m_lastHourly;
     bool m_payingHour = false;
     QDateTime m_lastPace;
     QDateTime m_hotSaid;
-    QSet<QString> m_owned;
-    int m_foundCount = 0;
-    bool m_epicFindable = false;
-    Equipped m_equipped;
+    Collection m_collection;
     std::optional<Payout> m_announcement;
     bool m_serverBacked = false;
     int m_walletsHeard = 0;
-    std::optional<QString> m_paidThrough;
-    bool m_bonusGiven = false;
-    QSet<QString> m_unrevealed;
     bool m_syncing = false;
     bool m_syncAgain = false;  // one more sync when the one under way ends
     bool m_paying = false;
-    QHash<QString, Gift> m_gifts;
-    qint64 m_spinsSinceEpic = 0;
-    QMap<QString, qint64> m_breaks;
-    qint64 m_darts = fullHand;
-    std::optional<QDateTime> m_nextDart;
-    qint64 m_freeTosses = 0;
-    qint64 m_freeWonToday = 0;
-    struct DartsDay {
-        qint64 left = 0;
-        QDateTime heard;
-        bool operator==(const DartsDay&) const = default;
-    };
-    std::optional<DartsDay> m_dartsDay;
-    qint64 m_dartsHeat = 0;
+    DartsHand m_hand;
     Prices m_prices;
-    // What a gift took with it when it left, until it is sent or comes back.
-    struct Given {
-        std::optional<Gift> gift;
-        std::optional<Costume::Slot> slot;
-    };
-    QHash<QString, Given> m_given;
 };

@@ -111,52 +111,6 @@ std::optional<Saved> readSaved(const QByteArray& bytes)
 
 } // namespace
 
-std::optional<Inventory::Payout> Inventory::Payout::fromJson(const QJsonValue& value)
-{
-    JsonRecord r(value);
-    const auto small = [](std::optional<qint64> v) { return v ? std::optional(saturating::clampInt(*v)) : std::nullopt; };
-    Payout payout{.amount = saturating::clampInt(r.integer(u"amount")),
-                  .keys = saturating::clampInt(r.integer(u"keys")),
-                  .isWelcome = r.boolean(u"isWelcome"),
-                  .interest = small(r.optInteger(u"interest")),
-                  .bonus = small(r.optInteger(u"bonus")),
-                  .days = small(r.optInteger(u"days")),
-                  .flagged = small(r.optInteger(u"flagged"))};
-    return r.ok() ? std::optional(payout) : std::nullopt;
-}
-
-QJsonObject Inventory::Payout::toJson() const
-{
-    QJsonObject object{{QStringLiteral("amount"), amount}, {QStringLiteral("keys"), keys},
-                       {QStringLiteral("isWelcome"), isWelcome}};
-    const std::pair<const char*, const std::optional<int>*> extras[] = {
-        {"interest", &interest}, {"bonus", &bonus}, {"days", &days}, {"flagged", &flagged}};
-    for (const auto& [key, value] : extras)
-        if (*value)
-            object.insert(QLatin1String(key), **value);
-    return object;
-}
-
-std::optional<Inventory::Gift> Inventory::Gift::fromJson(const QJsonValue& value)
-{
-    JsonRecord r(value);
-    Gift gift{.from = r.text(u"from"),
-              .nickname = r.text(u"nickname"),
-              .character = r.text(u"character"),
-              .costumes = r.texts(u"costumes"),
-              .at = ReferenceDate::date(r.number(u"at"))};
-    return r.ok() ? std::optional(std::move(gift)) : std::nullopt;
-}
-
-QJsonObject Inventory::Gift::toJson() const
-{
-    return {{QStringLiteral("from"), from},
-            {QStringLiteral("nickname"), nickname},
-            {QStringLiteral("character"), character},
-            {QStringLiteral("costumes"), QJsonArray::fromStringList(costumes)},
-            {QStringLiteral("at"), ReferenceDate::seconds(at)}};
-}
-
 void Inventory::load()
 {
     const qint64 unixNow = now().toSecsSinceEpoch();
@@ -188,20 +142,20 @@ void Inventory::load()
     setPoints(saved->points);
     setOwned(QSet<QString>(saved->owned.begin(), saved->owned.end()));
     setEquipped(std::move(saved->equipped));
-    m_paidThrough = saved->paidThrough;
-    observe(m_spinsSinceEpic, saved->spinsSinceEpic);
-    m_breaks = std::move(saved->breaks);
+    m_ledger.setPaidThrough(saved->paidThrough);
+    changedIf(m_ledger.setSpinsSinceEpic(saved->spinsSinceEpic));
+    m_ledger.setBreaks(std::move(saved->breaks));
     observe(m_announcement, saved->announcement);
-    observe(m_darts, dartsInHand(saved->darts));
-    observe(m_freeTosses, saved->freeTosses);
-    observe(m_nextDart, saved->nextDart);
-    m_bonusGiven = saved->bonusGiven;
-    observe(m_gifts, std::move(saved->gifts));
+    changedIf(m_hand.setDarts(saved->darts));
+    changedIf(m_hand.setFreeTosses(saved->freeTosses));
+    changedIf(m_hand.setNextDart(saved->nextDart));
+    m_ledger.setBonusGiven(saved->bonusGiven);
+    tellGifts(std::move(saved->gifts));
     if (saved->serverBacked != m_serverBacked) {
         m_serverBacked = saved->serverBacked;
         emit serverBackedChanged();
     }
-    m_unrevealed = QSet<QString>(saved->unrevealed.begin(), saved->unrevealed.end());
+    m_collection.setUnrevealed(QSet<QString>(saved->unrevealed.begin(), saved->unrevealed.end()));
     if (takeOffUnowned())
         save();
 }
@@ -211,33 +165,33 @@ void Inventory::save()
     if (m_fileName.isEmpty() || !m_savesEnabled)
         return;
     QJsonObject equipped;
-    for (const auto& [slot, costume] : m_equipped)
+    for (const auto& [slot, costume] : m_collection.equipped())
         equipped.insert(Costume::slotRawValue(slot), costume.rawValue());
     QJsonObject breaks;
-    for (auto it = m_breaks.begin(); it != m_breaks.end(); ++it)
+    for (auto it = m_ledger.breaks().begin(); it != m_ledger.breaks().end(); ++it)
         breaks.insert(it.key(), it.value());
     QJsonObject gifts;
-    for (auto it = m_gifts.begin(); it != m_gifts.end(); ++it)
+    for (auto it = m_collection.gifts().begin(); it != m_collection.gifts().end(); ++it)
         gifts.insert(it.key(), it.value().toJson());
     QJsonObject object{
-        {QStringLiteral("points"), m_points},
-        {QStringLiteral("owned"), sortedArray(m_owned)},
+        {QStringLiteral("points"), m_ledger.points()},
+        {QStringLiteral("owned"), sortedArray(m_collection.owned())},
         {QStringLiteral("equipped"), equipped},
-        {QStringLiteral("spinsSinceEpic"), m_spinsSinceEpic},
+        {QStringLiteral("spinsSinceEpic"), m_ledger.spinsSinceEpic()},
         {QStringLiteral("breaks"), breaks},
-        {QStringLiteral("darts"), m_darts},
-        {QStringLiteral("freeTosses"), m_freeTosses},
-        {QStringLiteral("bonusGiven"), m_bonusGiven},
+        {QStringLiteral("darts"), m_hand.darts()},
+        {QStringLiteral("freeTosses"), m_hand.freeTosses()},
+        {QStringLiteral("bonusGiven"), m_ledger.bonusGiven()},
         {QStringLiteral("gifts"), gifts},
         {QStringLiteral("serverBacked"), m_serverBacked},
-        {QStringLiteral("unrevealed"), sortedArray(m_unrevealed)},
+        {QStringLiteral("unrevealed"), sortedArray(m_collection.unrevealed())},
     };
-    if (m_paidThrough)
-        object.insert(QStringLiteral("paidThrough"), *m_paidThrough);
+    if (const std::optional<QString>& paidThrough = m_ledger.paidThrough())
+        object.insert(QStringLiteral("paidThrough"), *paidThrough);
     if (m_announcement)
         object.insert(QStringLiteral("announcement"), m_announcement->toJson());
-    if (m_nextDart)
-        object.insert(QStringLiteral("nextDart"), double(m_nextDart->toMSecsSinceEpoch()) / 1000.0);
+    if (const std::optional<QDateTime>& next = m_hand.nextDart())
+        object.insert(QStringLiteral("nextDart"), double(next->toMSecsSinceEpoch()) / 1000.0);
     // A full disk fails every save until room is made: one line for the whole run of failures.
     QString error;
     const bool saved = platform::Files::save(m_fileName, QJsonDocument(object).toJson(QJsonDocument::Compact), &error);

@@ -202,11 +202,11 @@ void Inventory::apply(const Wallet& wallet)
     }
     setPoints(wallet.points);
     const QSet<QString> listed(wallet.owned.begin(), wallet.owned.end());
-    observe(m_unrevealed, QSet<QString>(m_unrevealed).intersect(listed));
-    setOwned(QSet<QString>(listed).subtract(m_unrevealed));
-    observe(m_spinsSinceEpic, wallet.spinsSinceEpic);
-    m_paidThrough = wallet.paidThrough;
-    applyDarts(m_points, wallet.darts, wallet.tossesLeft, wallet.nextDartAt, wallet.freeTosses, wallet.freeWonToday,
+    tellUnrevealed(QSet<QString>(m_collection.unrevealed()).intersect(listed));
+    setOwned(QSet<QString>(listed).subtract(m_collection.unrevealed()));
+    changedIf(m_ledger.setSpinsSinceEpic(wallet.spinsSinceEpic));
+    m_ledger.setPaidThrough(wallet.paidThrough);
+    applyDarts(m_ledger.points(), wallet.darts, wallet.tossesLeft, wallet.nextDartAt, wallet.freeTosses, wallet.freeWonToday,
                wallet.dartsDayLeft);
     takeOffUnowned();
     save();
@@ -219,34 +219,35 @@ void Inventory::applyDarts(qint64 points, std::optional<qint64> darts, qint64 to
                            std::optional<qint64> freeWonToday, std::optional<qint64> dartsDayLeft)
 {
     setPoints(points);
-    observe(m_darts, dartsInHand(darts.value_or(tossesLeft)));
+    changedIf(m_hand.setDarts(darts.value_or(tossesLeft)));
     // A refill time means something only beside the darts it refills.
-    observe(m_nextDart, darts && nextDartAt ? std::optional(saturating::dateFromMs(*nextDartAt)) : std::nullopt);
+    changedIf(m_hand.setNextDart(darts && nextDartAt ? std::optional(saturating::dateFromMs(*nextDartAt)) : std::nullopt));
     if (freeTosses)
-        observe(m_freeTosses, *freeTosses);
+        changedIf(m_hand.setFreeTosses(*freeTosses));
     if (freeWonToday)
-        observe(m_freeWonToday, *freeWonToday);
+        changedIf(m_hand.setFreeWonToday(*freeWonToday));
     if (dartsDayLeft)
-        observe(m_dartsDay, std::optional(DartsDay{*dartsDayLeft, now()}));
+        changedIf(m_hand.setDayLeft(*dartsDayLeft, now()));
 }
 
 std::optional<QJsonObject> Inventory::broughtAlong() const
 {
     if (m_serverBacked)
         return std::nullopt;
-    if (!m_paidThrough && m_points < 1 && m_owned.isEmpty())
+    const std::optional<QString>& paidThrough = m_ledger.paidThrough();
+    if (!paidThrough && m_ledger.points() < 1 && m_collection.owned().isEmpty())
         return std::nullopt;
-    QStringList owned(m_owned.begin(), m_owned.end());
+    QStringList owned(m_collection.owned().begin(), m_collection.owned().end());
     std::sort(owned.begin(), owned.end());
-    QJsonObject body{{QStringLiteral("points"), m_points},
+    QJsonObject body{{QStringLiteral("points"), m_ledger.points()},
                      {QStringLiteral("owned"), QJsonArray::fromStringList(owned)},
-                     {QStringLiteral("spinsSinceEpic"), m_spinsSinceEpic},
+                     {QStringLiteral("spinsSinceEpic"), m_ledger.spinsSinceEpic()},
                      {QStringLiteral("bonusGiven"),
-                      m_bonusGiven || (m_defaults && m_defaults->get(platform::keys::welcomeBonusGiven))}};
-    if (m_paidThrough) {
-        body.insert(QStringLiteral("paidThrough"), *m_paidThrough);
+                      m_ledger.bonusGiven() || (m_defaults && m_defaults->get(platform::keys::welcomeBonusGiven))}};
+    if (paidThrough) {
+        body.insert(QStringLiteral("paidThrough"), *paidThrough);
         if (m_store)
-            body.insert(QStringLiteral("streak"), daypoints::streakEndingOn(m_store->days(), *m_paidThrough));
+            body.insert(QStringLiteral("streak"), daypoints::streakEndingOn(m_store->days(), *paidThrough));
     }
     return body;
 }
@@ -333,7 +334,7 @@ void Inventory::payDaysOnServer(PayoutDone done)
 {
     // Nothing to send counts as paid: the caller need not ask again today.
     const auto nothing = [this, done] { QTimer::singleShot(0, this, [done] { done(PayoutResult{true, std::nullopt}); }); };
-    if (!m_serverBacked || !m_store || !m_paidThrough || m_paying) {
+    if (!m_serverBacked || !m_store || !m_ledger.paidThrough() || m_paying) {
         nothing();
         return;
     }
@@ -342,8 +343,8 @@ void Inventory::payDaysOnServer(PayoutDone done)
     const QString cutoffKey = DayKey::format((today ? *today : now().date()).addDays(-7));
     QJsonArray days;
     for (const auto& [key, record] : m_store->days())
-        if (key < todayKey && *m_paidThrough < key && key >= cutoffKey && record)
-            days.append(daypoints::dayEntry(key, *record, m_breaks.value(key)));
+        if (key < todayKey && *m_ledger.paidThrough() < key && key >= cutoffKey && record)
+            days.append(daypoints::dayEntry(key, *record, m_ledger.breaks().value(key)));
     if (days.isEmpty()) {
         nothing();
         return;
@@ -358,11 +359,7 @@ void Inventory::payDaysOnServer(PayoutDone done)
                 return;
             }
             apply(reply->wallet);
-            QMap<QString, qint64> kept;
-            for (auto it = m_breaks.begin(); it != m_breaks.end(); ++it)
-                if (it.key() > reply->wallet.paidThrough)
-                    kept.insert(it.key(), it.value());
-            m_breaks = std::move(kept);
+            m_ledger.keepBreaksAfter(reply->wallet.paidThrough);
             std::optional<Payout> payout;
             if (reply->payout && saturating::add(reply->payout->amount, reply->payout->hourly.value_or(0)) >= 1) {
                 payout = announced(*reply->payout);
@@ -383,7 +380,7 @@ void Inventory::payOutHour()
     m_payingHour = true;
     const int hour = at.time().hour();
     const QJsonObject today = daypoints::dayEntry(m_store->todayKey(), m_store->today(),
-                                                  m_breaks.value(m_store->todayKey()), hour);
+                                                  m_ledger.breaks().value(m_store->todayKey()), hour);
     ask([today](WalletServer& server, WalletServer::Done back) { server.payHour(today, std::move(back)); },
         [this, at](WalletServer::Answer answer) {
             m_payingHour = false;
@@ -415,9 +412,8 @@ void Inventory::takeAnnouncement(const Payout& told)
 
 void Inventory::creditBreak(const QString& dayKey)
 {
-    if (m_breaks.value(dayKey) >= 4)
+    if (!m_ledger.creditBreak(dayKey))
         return;
-    m_breaks[dayKey] += 1;
     emit changed();
     save();
 }
@@ -473,8 +469,8 @@ void Inventory::spin(std::function<void(std::variant<Collectible, Problem>)> don
                 return;
             }
             setPoints(reply->points);
-            observe(m_spinsSinceEpic, reply->spinsSinceEpic);
-            setOwned(QSet<QString>(m_owned).unite({reply->item}));
+            changedIf(m_ledger.setSpinsSinceEpic(reply->spinsSinceEpic));
+            setOwned(QSet<QString>(m_collection.owned()).unite({reply->item}));
             save();
             const std::optional<Collectible> prize = Collectible::find(reply->item);
             if (!prize) {
@@ -506,7 +502,7 @@ void Inventory::buy(const Collectible& item, std::function<void(std::optional<Pr
                 return;
             }
             setPoints(reply->points);
-            setOwned(QSet<QString>(m_owned).unite({reply->item}));
+            setOwned(QSet<QString>(m_collection.owned()).unite({reply->item}));
             save();
             emit collected(id);
             emit treated(0.04);
@@ -531,7 +527,7 @@ void Inventory::board(std::function<void(std::optional<Board>)> done)
             }
             applyDarts(reply->points, reply->darts, reply->tossesLeft, reply->nextDartAt, reply->freeTosses,
                        reply->freeWonToday, reply->dartsDayLeft);
-            observe(m_dartsHeat, std::clamp<qint64>(reply->heat.value_or(0), 0, 5));
+            changedIf(m_hand.setHeat(reply->heat.value_or(0)));
             save();
             done(reply->round);
         });
@@ -543,7 +539,7 @@ void Inventory::toss(double power, double dx, double dy, std::function<void(std:
         [this, done = std::move(done)](WalletServer::Answer answer) {
         if (const auto* failed = std::get_if<Problem>(&answer)) {
             if (failed->reason == QLatin1String("darts_day"))
-                observe(m_dartsDay, std::optional(DartsDay{0, now()}));
+                changedIf(m_hand.setDayLeft(0, now()));
             done(*failed);
             return;
         }
@@ -557,7 +553,7 @@ void Inventory::toss(double power, double dx, double dy, std::function<void(std:
         if (!thrown->free.value_or(false)) {
             // The deduction shown until the dart lands is no news of spins either way.
             const bool heard = std::exchange(m_heardServer, false);
-            setPoints(saturating::add(m_points, -tossPrice));
+            setPoints(saturating::add(m_ledger.points(), -tossPrice));
             m_heardServer = heard;
         }
         save();
@@ -570,14 +566,14 @@ void Inventory::landed(const Thrown& thrown)
     // The server's balance replaces the deduction made at the throw: only a balance beyond the one
     // before the throw can pay for a new spin.
     const bool free = thrown.free.value_or(false);
-    const qint64 beforeThrow = free ? m_points : saturating::add(m_points, tossPrice);
+    const qint64 beforeThrow = free ? m_ledger.points() : saturating::add(m_ledger.points(), tossPrice);
     const bool heard = std::exchange(m_heardServer, false);
     applyDarts(thrown.points, thrown.darts, thrown.tossesLeft, thrown.nextDartAt, thrown.freeTosses,
                thrown.freeWonToday, thrown.dartsDayLeft);
     m_heardServer = heard;
-    if (heard && beforeThrow / spinPrice < m_points / spinPrice)
-        emit spinNews(m_points / spinPrice);
-    observe(m_dartsHeat, std::clamp<qint64>(thrown.heat.value_or(0), 0, 5));
+    if (heard && beforeThrow / spinPrice < m_ledger.points() / spinPrice)
+        emit spinNews(m_ledger.points() / spinPrice);
+    changedIf(m_hand.setHeat(thrown.heat.value_or(0)));
     save();
     emit gambled(free ? thrown.won : saturating::add(thrown.won, -tossPrice));
     emit threw(saturating::clampInt(thrown.won), hand(now()).darts, thrown.freeWon.value_or(false), free);

@@ -1,5 +1,6 @@
 #include "economy/Payouts.h"
 
+#include "economy/Inventory.h"
 #include "platform/Clock.h"
 
 #include <QPointer>

@@ -1,8 +1,9 @@
 #pragma once
-#include "economy/Inventory.h"
+#include "economy/Payout.h"
 
 #include <QObject>
 
+class Inventory;
 namespace platform {
 class Clock;
 }
@@ -21,7 +22,7 @@ public:
 
 signals:
     // The wallet paid points for finished days: to be announced.
-    void paid(const Inventory::Payout& payout);
+    void paid(const Payout& payout);
 
 private:
     Inventory& m_inventory;

@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include "economy/WalletProblem.h"
+
 #include <functional>
 #include <optional>
 #include <variant>
@@ -13,14 +15,7 @@
 // main thread, never within the call.
 class WalletServer {
 public:
-    // Why a request got no usable reply: the server's reason, "offline" or "signed_out", and the
-    // message for the user.
-    struct Problem {
-        QString reason;
-        std::optional<QString> suggestion;
-        QString message;
-        bool operator==(const Problem&) const = default;
-    };
+    using Problem = WalletProblem;
     // The body of a 2xx reply (possibly empty), or why there is none.
     using Answer = std::variant<QByteArray, Problem>;
     using Done = std::function<void(Answer)>;

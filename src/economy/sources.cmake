@@ -12,4 +12,10 @@ target_sources(vantel_core PRIVATE
   economy/MascotAct.h economy/MascotAct.cpp
   economy/MascotCharacter.h economy/MascotCharacter.cpp
   economy/Note.h economy/Note.cpp
+  economy/Payout.h economy/Payout.cpp
+  economy/Gift.h economy/Gift.cpp
+  economy/Collection.h economy/Collection.cpp
+  economy/Market.h economy/WalletProblem.h
+  economy/DartsHand.h economy/DartsHand.cpp
+  economy/PointsLedger.h economy/PointsLedger.cpp
 )

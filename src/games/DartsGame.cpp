@@ -1,5 +1,6 @@
 #include "games/DartsGame.h"
 
+#include "economy/Inventory.h"
 #include "games/Duels.h"
 #include "motion/Fade.h"
 #include "platform/Clock.h"

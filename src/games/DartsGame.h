@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Inventory.h"
+#include "economy/WalletRecords.h"
 #include "games/DuelRecords.h"
 #include "motion/Fade.h"
 #include "text/Phrase.h"
@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class Inventory;
 class Duels;
 namespace platform {
 class Clock;
@@ -50,7 +51,7 @@ public:
         double radius = 55;   // points
         int wind = 0;         // positive blows toward growing x
         bool operator==(const Round&) const = default;
-        static Round of(const Inventory::Board& board);
+        static Round of(const walletrecords::Board& board);
         // A placeholder until the server's board comes: 2 to 8 m, hung above its floor line.
         static Round random(platform::Random& random);
     };

@@ -1,5 +1,6 @@
 #include "games/TossGame.h"
 
+#include "economy/Inventory.h"
 #include "games/DartsGame.h"
 #include "platform/Clock.h"
 #include "text/Fmt.h"

@@ -1,11 +1,13 @@
 #pragma once
 #include "economy/Collectible.h"
-#include "economy/Inventory.h"
+#include "economy/Costume.h"
 #include "talk/Talk.h"
 
 #include <QDateTime>
 
 #include <functional>
+
+class Inventory;
 
 // What the game lines read: the wallet, the darts in hand, the collection and the worn costumes.
 struct Talk::Game {
@@ -14,7 +16,7 @@ struct Talk::Game {
     int darts = 0;
     QList<Collectible> found;
     QList<Collectible> catalogue;
-    Inventory::Equipped equipped;
+    Outfit equipped;
     // The mascot's quips about wearing a costume, in its language.
     std::function<QStringList(Costume)> quips;
     // A costume's display title in the mascot's language.

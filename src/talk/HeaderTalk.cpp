@@ -3,6 +3,7 @@
 #include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "activity/Typing.h"
+#include "economy/Inventory.h"
 #include "mascot/HeaderLooks.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotMemory.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include "activity/SleepWindow.h"
-#include "economy/Inventory.h"
 #include "economy/MascotAct.h"
 #include "economy/MascotCharacter.h"
+#include "economy/Payout.h"
 #include "mascot/MascotChat.h"
 #include "mascot/MascotState.h"
 #include "mascot/Shush.h"
@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 
+class Inventory;
 class ComputerTalk;
 class KeyHistory;
 class KeyStore;
@@ -93,7 +94,7 @@ public:
         virtual QString rested(const QString& name, int hours) = 0;
         virtual QString dimmed(const QString& name, const ScreenDimmer::Report& note) = 0;
         virtual QString softened(const QString& name, int count) = 0;
-        virtual QString points(const QString& name, const Inventory::Payout& payout) = 0;
+        virtual QString points(const QString& name, const Payout& payout) = 0;
     };
 
     struct Services {

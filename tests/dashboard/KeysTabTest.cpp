@@ -18,6 +18,7 @@
 #include "ui/TextLine.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollArea>
 

@@ -3,6 +3,7 @@
 // and the showcase's cue and preview.
 #include "economy-screen/CollectionShelves.h"
 #include "economy-screen/MarketRules.h"
+#include "economy/Inventory.h"
 #include "friends/FriendsRecords.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"

@@ -1,6 +1,7 @@
 // Where the wheel stops for a prize, how it turns and when the clapper ticks.
 #include "economy-screen/WheelStageModel.h"
 #include "economy-screen/WheelTurn.h"
+#include "economy/Inventory.h"
 #include "platform/fake/FakeRandom.h"
 
 #include <gtest/gtest.h>

@@ -119,7 +119,7 @@ struct ScriptedNotices : HeaderTalk::Notices {
         return QStringLiteral("dimmed %1 to %2").arg(note.from).arg(note.to);
     }
     QString softened(const QString&, int count) override { return QStringLiteral("softened %1").arg(count); }
-    QString points(const QString&, const Inventory::Payout& payout) override
+    QString points(const QString&, const Payout& payout) override
     {
         return QStringLiteral("%1 points").arg(payout.amount);
     }
