@@ -5,6 +5,8 @@
 #include "OffscreenApp.h"
 
 #include "economy/Inventory.h"
+#include "economy/WalletCall.h"
+#include "economy/WalletServer.h"
 #include "games/DartsGame.h"
 #include "games/TossGame.h"
 #include "platform/Defaults.h"
@@ -15,6 +17,7 @@
 #include "text/Words.h"
 #include "ui/Theme.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -25,27 +28,33 @@ namespace {
 
 namespace {
 
-// A server that answers the board and each throw at once with the same board; nothing else.
+// A server that answers the board and each throw on the next turn with the same board; nothing else.
 class CannedBoard final : public WalletServer {
 public:
     bool joined() const override { return true; }
     Problem problem(const QString& reason) const override { return {reason, {}, reason}; }
-    void wallet(Done done) override { offline(done); }
-    void open(const QJsonObject&, Done done) override { offline(done); }
-    void payDays(const QJsonArray&, Done done) override { offline(done); }
-    void payHour(const QJsonObject&, Done done) override { offline(done); }
-    void prices(Done done) override { offline(done); }
-    void spin(Done done) override { offline(done); }
-    void buy(const QString&, Done done) override { offline(done); }
-    void board(Done done) override { done(R"({"round": )" + boardJson + R"(, "tossesLeft": 8, "points": 500, "heat": 3})"); }
-    void toss(double, double, double, Done done) override
+    WalletCall* wallet(QObject* maker) override { return offline(maker); }
+    WalletCall* open(const QJsonObject&, QObject* maker) override { return offline(maker); }
+    WalletCall* payDays(const QJsonArray&, QObject* maker) override { return offline(maker); }
+    WalletCall* payHour(const QJsonObject&, QObject* maker) override { return offline(maker); }
+    WalletCall* prices(QObject* maker) override { return offline(maker); }
+    WalletCall* spin(QObject* maker) override { return offline(maker); }
+    WalletCall* buy(const QString&, QObject* maker) override { return offline(maker); }
+    WalletCall* board(QObject* maker) override
     {
-        done(R"({"landing": {"x": 160, "y": 120}, "won": 60, "points": 535, "tossesLeft": 7, "heat": 3, "next": )"
-             + boardJson + "}");
+        return WalletCall::answered(R"({"round": )" + boardJson + R"(, "tossesLeft": 8, "points": 500, "heat": 3})",
+                                    maker);
+    }
+    WalletCall* toss(double, double, double, QObject* maker) override
+    {
+        return WalletCall::answered(
+            R"({"landing": {"x": 160, "y": 120}, "won": 60, "points": 535, "tossesLeft": 7, "heat": 3, "next": )"
+                + boardJson + "}",
+            maker);
     }
 
 private:
-    void offline(const Done& done) const { done(problem(QStringLiteral("offline"))); }
+    WalletCall* offline(QObject* maker) const { return WalletCall::failing(problem(QStringLiteral("offline")), maker); }
     const QByteArray boardJson = R"({"x": 150, "y": 130, "distance": 4.5, "radius": 80, "wind": 2})";
 };
 
@@ -78,8 +87,10 @@ void DartsFrame(benchmark::State& state)
     inventory.apply(wallet);
     TossGame view(theme, InterfaceText(defaults, translations, words), [](Chime) {}, game);
     game.setUp();
+    QCoreApplication::processEvents();  // the board's answer
     game.drag(QSizeF(-20, 110));
     game.release();
+    QCoreApplication::processEvents();  // the throw's answer
     clock.advance(std::chrono::milliseconds(300));
     QImage image(QSize(700, 740), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);

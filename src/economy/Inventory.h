@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
@@ -20,13 +21,14 @@
 #include "economy/PointsLedger.h"
 #include "economy/WalletProblem.h"
 #include "economy/WalletRecords.h"
-#include "economy/WalletServer.h"
 
 #include <functional>
 #include <optional>
 #include <variant>
 
 class KeyStore;
+class WalletCall;
+class WalletServer;
 namespace platform {
 class Clock;
 class Defaults;
@@ -45,6 +47,9 @@ struct InventoryReach {
 // each slot, the darts, the gifts received and the payout still to be announced. Once the user has
 // joined, the server holds the real wallet and this is its copy; the lasting part is kept in
 // collection.json. Lives on the main thread.
+//
+// What it keeps is held by its sections (PointsLedger, Collection, DartsHand), each the state and
+// the rules of one part; the wallet asks the server, saves, and tells every change they report.
 class Inventory : public QObject {
     Q_OBJECT
 public:
@@ -73,6 +78,8 @@ public:
     static constexpr int fullHand = DartsHand::full;
 
     using Problem = WalletProblem;
+    // The body of a reply of the wallet's server, or why there is none.
+    using WalletAnswer = std::variant<QByteArray, WalletProblem>;
 
     using Reach = InventoryReach;
 
@@ -95,8 +102,6 @@ public:
     const std::optional<QString>& paidThrough() const { return m_ledger.paidThrough(); }
 
     // ---- owning and wearing ----
-    // What is owned and worn, for the code that reads nothing else of the wallet.
-    const Collection& collection() const { return m_collection; }
     const QSet<QString>& owned() const { return m_collection.owned(); }
     bool owns(const QString& id) const { return m_collection.owns(id); }
     // The light is every user's; any other way in is owned as "entrance.<raw>".
@@ -263,7 +268,7 @@ private:
     Problem problem(const QString& reason) const;
     // One request to the server, whose answer comes only while this wallet is still there; without
     // a server, as offline, on a later turn like a real failure.
-    void ask(std::function<void(WalletServer&, WalletServer::Done)> request, WalletServer::Done done);
+    void ask(std::function<WalletCall*(WalletServer&, QObject*)> request, std::function<void(WalletAnswer)> then);
 
     const platform::Clock* m_clock = nullptr;
     QString m_fileName;

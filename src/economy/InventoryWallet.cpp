@@ -4,6 +4,8 @@
 #include "activity/KeyStore.h"
 #include "economy/Collectible.h"
 #include "economy/DayPoints.h"
+#include "economy/WalletCall.h"
+#include "economy/WalletServer.h"
 #include "platform/DefaultsKey.h"
 #include "platform/JsonRecord.h"
 #include "platform/Saturating.h"
@@ -36,7 +38,7 @@ std::optional<QJsonValue> parsed(const QByteArray& body)
 }
 
 template <typename T>
-std::optional<T> read(const WalletServer::Answer& answer)
+std::optional<T> read(const WalletCall::Answer& answer)
 {
     const auto* body = std::get_if<QByteArray>(&answer);
     if (!body)
@@ -46,7 +48,7 @@ std::optional<T> read(const WalletServer::Answer& answer)
 }
 
 // Whether the reply is a plain JSON null: "nothing", not a failure of the reply.
-bool isNull(const WalletServer::Answer& answer)
+bool isNull(const WalletCall::Answer& answer)
 {
     const auto* body = std::get_if<QByteArray>(&answer);
     const std::optional<QJsonValue> value = body ? parsed(*body) : std::nullopt;
@@ -177,18 +179,13 @@ Inventory::Problem Inventory::problem(const QString& reason) const
     return Problem{reason, std::nullopt, {}};
 }
 
-void Inventory::ask(std::function<void(WalletServer&, WalletServer::Done)> request, WalletServer::Done done)
+void Inventory::ask(std::function<WalletCall*(WalletServer&, QObject*)> request,
+                    std::function<void(WalletAnswer)> then)
 {
-    QPointer<Inventory> self(this);
-    auto reply = [self, done = std::move(done)](WalletServer::Answer answer) {
-        if (self)
-            done(std::move(answer));
-    };
-    if (!m_server) {
-        QTimer::singleShot(0, this, [reply, offline = problem(QStringLiteral("offline"))] { reply(offline); });
-        return;
-    }
-    request(*m_server, std::move(reply));
+    // Heard only while this wallet is still there: the connection goes with it.
+    WalletCall* call =
+        m_server ? request(*m_server, this) : WalletCall::failing(problem(QStringLiteral("offline")), this);
+    connect(call, &WalletCall::finished, this, std::move(then));
 }
 
 // ---- taking the server's wallet over ----
@@ -267,7 +264,7 @@ void Inventory::sync(std::function<void()> done)
             sync();
     };
     m_syncing = true;
-    ask([](WalletServer& server, WalletServer::Done back) { server.wallet(std::move(back)); }, [this, finish](WalletServer::Answer answer) {
+    ask([](WalletServer& server, QObject* maker) { return server.wallet(maker); }, [this, finish](WalletCall::Answer answer) {
         const std::optional<Opened> reply = read<Opened>(answer);
         if (!reply) {
             finish();
@@ -282,7 +279,7 @@ void Inventory::sync(std::function<void()> done)
         if (reply->canImport.value_or(false))
             if (const auto along = broughtAlong())
                 body.insert(QStringLiteral("import"), *along);
-        ask([body](WalletServer& server, WalletServer::Done back) { server.open(body, std::move(back)); }, [this, finish](WalletServer::Answer posted) {
+        ask([body](WalletServer& server, QObject* maker) { return server.open(body, maker); }, [this, finish](WalletCall::Answer posted) {
             const std::optional<Opened> opening = read<Opened>(posted);
             if (!opening) {
                 finish();
@@ -350,8 +347,8 @@ void Inventory::payDaysOnServer(PayoutDone done)
         return;
     }
     m_paying = true;
-    ask([days](WalletServer& server, WalletServer::Done back) { server.payDays(days, std::move(back)); },
-        [this, done](WalletServer::Answer answer) {
+    ask([days](WalletServer& server, QObject* maker) { return server.payDays(days, maker); },
+        [this, done](WalletCall::Answer answer) {
             const std::optional<DaysPaid> reply = read<DaysPaid>(answer);
             if (!reply) {
                 m_paying = false;
@@ -381,8 +378,8 @@ void Inventory::payOutHour()
     const int hour = at.time().hour();
     const QJsonObject today = daypoints::dayEntry(m_store->todayKey(), m_store->today(),
                                                   m_ledger.breaks().value(m_store->todayKey()), hour);
-    ask([today](WalletServer& server, WalletServer::Done back) { server.payHour(today, std::move(back)); },
-        [this, at](WalletServer::Answer answer) {
+    ask([today](WalletServer& server, QObject* maker) { return server.payHour(today, maker); },
+        [this, at](WalletCall::Answer answer) {
             m_payingHour = false;
             const std::optional<HourPaid> reply = read<HourPaid>(answer);
             if (!reply) {
@@ -441,7 +438,7 @@ void Inventory::loadPrices()
 {
     if (!m_serverBacked)
         return;
-    ask([](WalletServer& server, WalletServer::Done back) { server.prices(std::move(back)); }, [this](WalletServer::Answer answer) {
+    ask([](WalletServer& server, QObject* maker) { return server.prices(maker); }, [this](WalletCall::Answer answer) {
         const std::optional<PriceTable> table = read<PriceTable>(answer);
         if (!table || table->prices == m_prices)
             return;
@@ -457,8 +454,8 @@ void Inventory::spin(std::function<void(std::variant<Collectible, Problem>)> don
         done(problem(QStringLiteral("offline")));
         return;
     }
-    ask([](WalletServer& server, WalletServer::Done back) { server.spin(std::move(back)); },
-        [this, done = std::move(done)](WalletServer::Answer answer) {
+    ask([](WalletServer& server, QObject* maker) { return server.spin(maker); },
+        [this, done = std::move(done)](WalletCall::Answer answer) {
             if (const auto* failed = std::get_if<Problem>(&answer)) {
                 done(*failed);
                 return;
@@ -491,8 +488,8 @@ void Inventory::buy(const Collectible& item, std::function<void(std::optional<Pr
         return;
     }
     const QString id = item.id();
-    ask([id](WalletServer& server, WalletServer::Done back) { server.buy(id, std::move(back)); },
-        [this, id, done = std::move(done)](WalletServer::Answer answer) {
+    ask([id](WalletServer& server, QObject* maker) { return server.buy(id, maker); },
+        [this, id, done = std::move(done)](WalletCall::Answer answer) {
             const std::optional<Bought> reply = read<Bought>(answer);
             if (!reply) {
                 // The server may have taken the points after all: show its wallet before the problem.
@@ -518,8 +515,8 @@ void Inventory::board(std::function<void(std::optional<Board>)> done)
         done(std::nullopt);
         return;
     }
-    ask([](WalletServer& server, WalletServer::Done back) { server.board(std::move(back)); },
-        [this, done = std::move(done)](WalletServer::Answer answer) {
+    ask([](WalletServer& server, QObject* maker) { return server.board(maker); },
+        [this, done = std::move(done)](WalletCall::Answer answer) {
             const std::optional<BoardReply> reply = read<BoardReply>(answer);
             if (!reply) {
                 done(std::nullopt);
@@ -535,8 +532,8 @@ void Inventory::board(std::function<void(std::optional<Board>)> done)
 
 void Inventory::toss(double power, double dx, double dy, std::function<void(std::variant<Thrown, Problem>)> done)
 {
-    ask([power, dx, dy](WalletServer& server, WalletServer::Done back) { server.toss(power, dx, dy, std::move(back)); },
-        [this, done = std::move(done)](WalletServer::Answer answer) {
+    ask([power, dx, dy](WalletServer& server, QObject* maker) { return server.toss(power, dx, dy, maker); },
+        [this, done = std::move(done)](WalletCall::Answer answer) {
         if (const auto* failed = std::get_if<Problem>(&answer)) {
             if (failed->reason == QLatin1String("darts_day"))
                 changedIf(m_hand.setDayLeft(0, now()));

@@ -1,24 +1,19 @@
 #pragma once
-#include <QByteArray>
+#include "economy/WalletProblem.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
-#include "economy/WalletProblem.h"
-
-#include <functional>
-#include <optional>
-#include <variant>
+class QObject;
+class WalletCall;
 
 // The wallet's server, offered by whoever owns the server client. The wallet says what it wants;
-// where each request goes and how it is signed is the client's. Every answer comes later, on the
-// main thread, never within the call.
+// where each request goes and how it is signed is the client's. Each request is a call made for
+// `maker` and parented to it, already under way; its answer comes later, on the main thread.
 class WalletServer {
 public:
     using Problem = WalletProblem;
-    // The body of a 2xx reply (possibly empty), or why there is none.
-    using Answer = std::variant<QByteArray, Problem>;
-    using Done = std::function<void(Answer)>;
 
     virtual ~WalletServer() = default;
 
@@ -28,17 +23,17 @@ public:
     virtual Problem problem(const QString& reason) const = 0;
 
     // The wallet as the server keeps it, or whether one may be opened.
-    virtual void wallet(Done done) = 0;
+    virtual WalletCall* wallet(QObject* maker) = 0;
     // Opens the wallet, with what this computer brings along when the server allows it.
-    virtual void open(const QJsonObject& body, Done done) = 0;
+    virtual WalletCall* open(const QJsonObject& body, QObject* maker) = 0;
     // The points of the days ended since the last payout, and of this hour so far.
-    virtual void payDays(const QJsonArray& days, Done done) = 0;
-    virtual void payHour(const QJsonObject& today, Done done) = 0;
+    virtual WalletCall* payDays(const QJsonArray& days, QObject* maker) = 0;
+    virtual WalletCall* payHour(const QJsonObject& today, QObject* maker) = 0;
     // The market's prices, a turn of the wheel and a purchase.
-    virtual void prices(Done done) = 0;
-    virtual void spin(Done done) = 0;
-    virtual void buy(const QString& item, Done done) = 0;
+    virtual WalletCall* prices(QObject* maker) = 0;
+    virtual WalletCall* spin(QObject* maker) = 0;
+    virtual WalletCall* buy(const QString& item, QObject* maker) = 0;
     // The darts board of the moment, and a throw at it.
-    virtual void board(Done done) = 0;
-    virtual void toss(double power, double dx, double dy, Done done) = 0;
+    virtual WalletCall* board(QObject* maker) = 0;
+    virtual WalletCall* toss(double power, double dx, double dy, QObject* maker) = 0;
 };

@@ -16,6 +16,7 @@ target_sources(vantel_core PRIVATE
   economy/Gift.h economy/Gift.cpp
   economy/Collection.h economy/Collection.cpp
   economy/Market.h economy/WalletProblem.h
+  economy/WalletCall.h economy/WalletCall.cpp
   economy/DartsHand.h economy/DartsHand.cpp
   economy/PointsLedger.h economy/PointsLedger.cpp
 )

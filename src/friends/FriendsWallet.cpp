@@ -1,5 +1,6 @@
 #include "friends/FriendsWallet.h"
 
+#include "economy/WalletCall.h"
 #include "friends/FriendsState.h"
 #include "friends/ServerLink.h"
 
@@ -24,64 +25,72 @@ WalletServer::Problem FriendsWallet::problem(const QString& reason) const
     return m_link ? walletProblem(m_link->problem(reason)) : Problem{reason, std::nullopt, {}};
 }
 
-void FriendsWallet::ask(const QString& method, const QString& path, const std::optional<QJsonObject>& body, Done done)
+WalletCall* FriendsWallet::ask(ServerCall::Request request, QObject* maker)
 {
-    if (!m_link) {
-        done(Problem{QStringLiteral("offline"), std::nullopt, {}});
-        return;
-    }
-    m_link->answer(method, path, body, true, [done = std::move(done)](ServerLink::Answer answer) {
-        if (auto* reply = std::get_if<QByteArray>(&answer))
-            done(std::move(*reply));
+    if (!m_link)
+        return WalletCall::failing(Problem{QStringLiteral("offline"), std::nullopt, {}}, maker);
+    // The server call is the wallet call's own: it goes when the wallet's call is aborted or its
+    // maker is gone, and what it answers is told as the wallet's.
+    auto* call = new WalletCall(maker);
+    auto* carried = new ServerCall(*m_link, std::move(request), call);
+    QObject::connect(carried, &ServerCall::finished, call, [call](const ServerCall::Answer& answer) {
+        if (const auto* reply = std::get_if<QByteArray>(&answer))
+            call->finish(*reply);
         else
-            done(walletProblem(std::get<ServerLink::Problem>(answer)));
+            call->finish(walletProblem(std::get<ServerProblem>(answer)));
     });
+    QObject::connect(call, &WalletCall::aborted, carried, &ServerCall::abort);
+    carried->start();
+    return call;
 }
 
-void FriendsWallet::wallet(Done done)
+WalletCall* FriendsWallet::wallet(QObject* maker)
 {
-    ask(QStringLiteral("GET"), QStringLiteral("/v1/wallet"), std::nullopt, std::move(done));
+    return ask({QStringLiteral("GET"), QStringLiteral("/v1/wallet"), std::nullopt}, maker);
 }
 
-void FriendsWallet::open(const QJsonObject& body, Done done)
+WalletCall* FriendsWallet::open(const QJsonObject& body, QObject* maker)
 {
-    ask(QStringLiteral("POST"), QStringLiteral("/v1/wallet"), body, std::move(done));
+    return ask({QStringLiteral("POST"), QStringLiteral("/v1/wallet"), body}, maker);
 }
 
-void FriendsWallet::payDays(const QJsonArray& days, Done done)
+WalletCall* FriendsWallet::payDays(const QJsonArray& days, QObject* maker)
 {
-    ask(QStringLiteral("POST"), QStringLiteral("/v1/payout"), QJsonObject{{QStringLiteral("days"), days}}, std::move(done));
+    return ask({QStringLiteral("POST"), QStringLiteral("/v1/payout"), QJsonObject{{QStringLiteral("days"), days}}},
+               maker);
 }
 
-void FriendsWallet::payHour(const QJsonObject& today, Done done)
+WalletCall* FriendsWallet::payHour(const QJsonObject& today, QObject* maker)
 {
-    ask(QStringLiteral("POST"), QStringLiteral("/v1/payout/hour"), QJsonObject{{QStringLiteral("today"), today}},
-        std::move(done));
+    return ask(
+        {QStringLiteral("POST"), QStringLiteral("/v1/payout/hour"), QJsonObject{{QStringLiteral("today"), today}}},
+        maker);
 }
 
-void FriendsWallet::prices(Done done)
+WalletCall* FriendsWallet::prices(QObject* maker)
 {
-    ask(QStringLiteral("GET"), QStringLiteral("/v1/shop"), std::nullopt, std::move(done));
+    return ask({QStringLiteral("GET"), QStringLiteral("/v1/shop"), std::nullopt}, maker);
 }
 
-void FriendsWallet::spin(Done done)
+WalletCall* FriendsWallet::spin(QObject* maker)
 {
-    ask(QStringLiteral("POST"), QStringLiteral("/v1/spin"), std::nullopt, std::move(done));
+    return ask({QStringLiteral("POST"), QStringLiteral("/v1/spin"), std::nullopt}, maker);
 }
 
-void FriendsWallet::buy(const QString& item, Done done)
+WalletCall* FriendsWallet::buy(const QString& item, QObject* maker)
 {
-    ask(QStringLiteral("POST"), QStringLiteral("/v1/shop/buy"), QJsonObject{{QStringLiteral("item"), item}}, std::move(done));
+    return ask({QStringLiteral("POST"), QStringLiteral("/v1/shop/buy"), QJsonObject{{QStringLiteral("item"), item}}},
+               maker);
 }
 
-void FriendsWallet::board(Done done)
+WalletCall* FriendsWallet::board(QObject* maker)
 {
-    ask(QStringLiteral("GET"), QStringLiteral("/v1/toss"), std::nullopt, std::move(done));
+    return ask({QStringLiteral("GET"), QStringLiteral("/v1/toss"), std::nullopt}, maker);
 }
 
-void FriendsWallet::toss(double power, double dx, double dy, Done done)
+WalletCall* FriendsWallet::toss(double power, double dx, double dy, QObject* maker)
 {
-    ask(QStringLiteral("POST"), QStringLiteral("/v1/toss"),
-        QJsonObject{{QStringLiteral("power"), power}, {QStringLiteral("dx"), dx}, {QStringLiteral("dy"), dy}},
-        std::move(done));
+    return ask({QStringLiteral("POST"), QStringLiteral("/v1/toss"),
+                QJsonObject{{QStringLiteral("power"), power}, {QStringLiteral("dx"), dx}, {QStringLiteral("dy"), dy}}},
+               maker);
 }

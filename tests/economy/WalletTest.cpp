@@ -1,6 +1,7 @@
 // The wallet against the test server over HTTPS on loopback, through the real friends client.
 #include "activity/KeyStore.h"
 #include "economy/Inventory.h"
+#include "economy/WalletCall.h"
 #include "friends/BearerToken.h"
 #include "friends/FriendsWallet.h"
 #include "friends/FriendsSamples.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace wallettest {
 
@@ -441,6 +444,62 @@ TEST(Wallet, TheHourPayoutKeepsItsOwnPace)
     rig.clock.advance(std::chrono::seconds(1));
     rig.inventory.payOutHour();
     ASSERT_TRUE(testsupport::waitUntil([&] { return hourPayouts() == 3; }));
+}
+
+// A request of the wallet is a call made for the wallet: heard once, with the reply's body; not at
+// all once aborted, nor once the one it was made for is gone, though the server answers both.
+TEST(Wallet, ACallIsHeardOnceUnlessAbortedOrItsMakerIsGone)
+{
+    enum class Then { waits, aborts, makerGoes };
+    const struct {
+        const char* name;
+        Then then;
+        int heard;
+    } cases[] = {
+        {"waits", Then::waits, 1},
+        {"aborts", Then::aborts, 0},
+        {"maker goes", Then::makerGoes, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        rig.server.route("GET", QStringLiteral("/v1/shop"),
+                         [](const auto&) { return TestServer::Response::raw(200, "application/json", "{\"prices\":{}}"); });
+        auto maker = std::make_unique<QObject>();
+        QObject listener;
+        QList<WalletCall::Answer> heard;
+        WalletCall* call = rig.walletServer.prices(maker.get());
+        QObject::connect(call, &WalletCall::finished, &listener, [&](const WalletCall::Answer& answer) { heard.append(answer); });
+        EXPECT_TRUE(heard.isEmpty());
+        if (c.then == Then::aborts)
+            call->abort();
+        if (c.then == Then::makerGoes)
+            maker.reset();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return rig.server.requests(QStringLiteral("/v1/shop")).size() == 1; }));
+        // Long enough for the reply to have come back.
+        testsupport::waitUntil([&] { return !heard.isEmpty(); }, std::chrono::milliseconds(500));
+        testsupport::runQueued();
+        ASSERT_EQ(heard.size(), c.heard);
+        if (c.heard) {
+            EXPECT_EQ(std::get<QByteArray>(heard.first()), QByteArray("{\"prices\":{}}"));
+        }
+    }
+}
+
+// A call that got nowhere ends on a later turn, never within the request, as a failed request does.
+TEST(Wallet, AFailingCallEndsOnALaterTurn)
+{
+    QObject maker;
+    int heard = 0;
+    WalletCall* call = WalletCall::failing({QStringLiteral("offline"), std::nullopt, {}}, &maker);
+    QObject::connect(call, &WalletCall::finished, &maker, [&](const WalletCall::Answer& answer) {
+        ++heard;
+        EXPECT_EQ(std::get<WalletProblem>(answer).reason, QStringLiteral("offline"));
+    });
+    EXPECT_EQ(heard, 0);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return heard == 1; }));
+    testsupport::runQueued();
+    EXPECT_EQ(heard, 1);
 }
 
 } // namespace wallettest

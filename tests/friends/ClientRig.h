@@ -2,6 +2,7 @@
 // The friends client on a fake clock, with its account kept by the account side of a test server
 // over HTTPS on loopback.
 #include "economy/Inventory.h"
+#include "economy/WalletCall.h"
 #include "friends/BearerToken.h"
 #include "friends/DuelsRefresh.h"
 #include "friends/FriendsClients.h"
@@ -99,42 +100,48 @@ struct WalletThrough final : WalletServer {
     explicit WalletThrough(std::function<FriendsClients*()> client) : client(std::move(client)) {}
 
     template <typename Call>
-    void via(Done done, Call call) const
+    WalletCall* via(QObject* maker, Call call) const
     {
         FriendsClients* now = client();
         if (!now)
-            return done(Problem{QStringLiteral("offline"), std::nullopt, {}});
+            return WalletCall::failing(Problem{QStringLiteral("offline"), std::nullopt, {}}, maker);
         FriendsWallet wallet(now->link, now->state);
-        call(wallet, std::move(done));
+        return call(wallet);
     }
     bool joined() const override { return client() && client()->state.me().has_value(); }
     Problem problem(const QString& reason) const override
     {
         return client() ? FriendsWallet(client()->link, client()->state).problem(reason) : Problem{reason, {}, {}};
     }
-    void wallet(Done done) override { via(std::move(done), [](auto& w, Done d) { w.wallet(std::move(d)); }); }
-    void open(const QJsonObject& body, Done done) override
+    WalletCall* wallet(QObject* maker) override
     {
-        via(std::move(done), [&body](auto& w, Done d) { w.open(body, std::move(d)); });
+        return via(maker, [maker](auto& w) { return w.wallet(maker); });
     }
-    void payDays(const QJsonArray& days, Done done) override
+    WalletCall* open(const QJsonObject& body, QObject* maker) override
     {
-        via(std::move(done), [&days](auto& w, Done d) { w.payDays(days, std::move(d)); });
+        return via(maker, [&body, maker](auto& w) { return w.open(body, maker); });
     }
-    void payHour(const QJsonObject& today, Done done) override
+    WalletCall* payDays(const QJsonArray& days, QObject* maker) override
     {
-        via(std::move(done), [&today](auto& w, Done d) { w.payHour(today, std::move(d)); });
+        return via(maker, [&days, maker](auto& w) { return w.payDays(days, maker); });
     }
-    void prices(Done done) override { via(std::move(done), [](auto& w, Done d) { w.prices(std::move(d)); }); }
-    void spin(Done done) override { via(std::move(done), [](auto& w, Done d) { w.spin(std::move(d)); }); }
-    void buy(const QString& item, Done done) override
+    WalletCall* payHour(const QJsonObject& today, QObject* maker) override
     {
-        via(std::move(done), [&item](auto& w, Done d) { w.buy(item, std::move(d)); });
+        return via(maker, [&today, maker](auto& w) { return w.payHour(today, maker); });
     }
-    void board(Done done) override { via(std::move(done), [](auto& w, Done d) { w.board(std::move(d)); }); }
-    void toss(double power, double dx, double dy, Done done) override
+    WalletCall* prices(QObject* maker) override
     {
-        via(std::move(done), [=](auto& w, Done d) { w.toss(power, dx, dy, std::move(d)); });
+        return via(maker, [maker](auto& w) { return w.prices(maker); });
+    }
+    WalletCall* spin(QObject* maker) override { return via(maker, [maker](auto& w) { return w.spin(maker); }); }
+    WalletCall* buy(const QString& item, QObject* maker) override
+    {
+        return via(maker, [&item, maker](auto& w) { return w.buy(item, maker); });
+    }
+    WalletCall* board(QObject* maker) override { return via(maker, [maker](auto& w) { return w.board(maker); }); }
+    WalletCall* toss(double power, double dx, double dy, QObject* maker) override
+    {
+        return via(maker, [=](auto& w) { return w.toss(power, dx, dy, maker); });
     }
 };
 
