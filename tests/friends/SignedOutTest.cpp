@@ -4,6 +4,7 @@
 #include "friends/SocialRig.h"
 
 #include "activity/KeyStore.h"
+#include "economy/WalletCall.h"
 #include "friends/FriendsWallet.h"
 
 namespace {
@@ -121,7 +122,8 @@ TEST(FriendsSignedOutTest, EverySignedCallsRefusalIsCheckedWithOneReadOfTheOwnPr
     const auto wallet = [reasonOf](auto use) -> Start {
         return [reasonOf, use](Rig& rig, Told told) {
             FriendsWallet through(rig.friends->link, rig.friends->state);
-            use(through, [reasonOf, told](WalletServer::Answer answer) {
+            WalletCall* call = use(through, &rig.friends->state);
+            QObject::connect(call, &WalletCall::finished, [told](const WalletCall::Answer& answer) {
                 told(std::holds_alternative<QByteArray>(answer) ? QStringLiteral("ok")
                                                                 : std::get<WalletServer::Problem>(answer).reason);
             });
@@ -144,9 +146,9 @@ TEST(FriendsSignedOutTest, EverySignedCallsRefusalIsCheckedWithOneReadOfTheOwnPr
     } calls[] = {
         {"a hello", "POST", "/v1/send", send("hello")},
         {"a gift", "POST", "/v1/send", send("gift")},
-        {"the wallet read", "GET", "/v1/wallet", wallet([](FriendsWallet& w, auto done) { w.wallet(done); })},
-        {"a spin", "POST", "/v1/spin", wallet([](FriendsWallet& w, auto done) { w.spin(done); })},
-        {"a throw", "POST", "/v1/toss", wallet([](FriendsWallet& w, auto done) { w.toss(0.5, 0.1, -0.1, done); })},
+        {"the wallet read", "GET", "/v1/wallet", wallet([](FriendsWallet& w, QObject* maker) { return w.wallet(maker); })},
+        {"a spin", "POST", "/v1/spin", wallet([](FriendsWallet& w, QObject* maker) { return w.spin(maker); })},
+        {"a throw", "POST", "/v1/toss", wallet([](FriendsWallet& w, QObject* maker) { return w.toss(0.5, 0.1, -0.1, maker); })},
         {"a rename", "PATCH", "/v1/me",
          [reasonOf](Rig& rig, Told told) {
              rig.friends->account.rename(QStringLiteral("anna"), [reasonOf, told](auto answer) { told(reasonOf(answer)); });
@@ -213,12 +215,15 @@ TEST(FriendsSignedOutTest, RefusalsThatComeTogetherShareOneCheck)
     const int meBefore = rig.sent("GET", QStringLiteral("/v1/me"));
     FriendsWallet through(friends.link, friends.state);
     QStringList told;
-    const auto hear = [&told](WalletServer::Answer answer) {
-        told.append(std::holds_alternative<QByteArray>(answer) ? QStringLiteral("ok") : std::get<WalletServer::Problem>(answer).reason);
+    const auto hear = [&told](WalletCall* call) {
+        QObject::connect(call, &WalletCall::finished, [&told](const WalletCall::Answer& answer) {
+            told.append(std::holds_alternative<QByteArray>(answer) ? QStringLiteral("ok")
+                                                                   : std::get<WalletServer::Problem>(answer).reason);
+        });
     };
-    through.wallet(hear);
-    through.prices(hear);
-    through.board(hear);
+    hear(through.wallet(&friends.state));
+    hear(through.prices(&friends.state));
+    hear(through.board(&friends.state));
     rig.settle();
     EXPECT_EQ(told, (QStringList{"offline", "offline", "offline"}));
     EXPECT_EQ(rig.sent("GET", QStringLiteral("/v1/me")), meBefore + 1);
