@@ -170,8 +170,8 @@ void ActivityTab::rebuildCells(const DayRecord& day)
             widget = new StatCell(theme(), cell.label, cell.value, cell.detail, cell.color);
             break;
         case ActivityTabLook::Cell::Kind::typing: {
-            auto* button = new BareButton(typingCellContent(theme(), cell.label, cell.value, cell.detail), Chime::tap,
-                                          m_s.sound);
+            auto* button = new BareButton(theme(), typingCellContent(theme(), cell.label, cell.value, cell.detail),
+                                          Chime::tap, m_s.sound);
             button->setToolTip(say("words a minute while you type \u00B7 click for all of it"));
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
             const QPointer<ModalPresenter> modals = m_s.modals;

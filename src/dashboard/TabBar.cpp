@@ -92,7 +92,7 @@ TabBar::TabBar(const Theme& theme, DashboardTab current, const InterfaceText& te
     for (DashboardTab tab : Dashboard::allTabs) {
         const QString title = texts(Dashboard::title(tab));
         auto* label = new Label(theme, Dashboard::symbol(tab), title, tab == current);
-        auto* button = new BareButton(label, Chime::flip, sound, this);
+        auto* button = new BareButton(theme, label, Chime::flip, sound, this);
         button->setText(title);
         button->setObjectName(Dashboard::rawValue(tab));
         connect(button, &QAbstractButton::clicked, this, [this, tab] { emit selected(tab); });

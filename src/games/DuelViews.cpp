@@ -455,7 +455,7 @@ void HeadToHead::build()
     if (const auto more = HeadToHeadModel::more(filtered, m_all, fmt)) {
         auto* text = label(s.theme, s.texts.rendered(*more), Fonts::ui(12, QFont::DemiBold), &Palette::accent, card);
         m_more = text;
-        auto* button = new BareButton(text, std::nullopt, s.sound, card);
+        auto* button = new BareButton(s.theme, text, std::nullopt, s.sound, card);
         button->setObjectName(QStringLiteral("more"));
         connect(button, &QAbstractButton::clicked, this, [this] { toggle(); });
         lines->addWidget(button, 0, Qt::AlignLeft);

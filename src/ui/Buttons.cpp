@@ -1,17 +1,13 @@
 #include "ui/Buttons.h"
 
 #include "platform/Clock.h"
-#include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
-#include "ui/Icons.h"
-#include "ui/PlayOnPress.h"
-#include "ui/TextLine.h"
+#include "ui/KitButton.h"
+#include "ui/KitStyle.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QPainter>
-
-#include <cmath>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -32,15 +28,13 @@ void dimWhilePressed(QAbstractButton* button, qreal pressedOpacity)
 
 PillButton::PillButton(const Theme& theme, const QString& text, bool prominent, std::optional<Chime> sound,
                        PressSound::Player player, QWidget* parent)
-    : QAbstractButton(parent), m_theme(theme), m_prominent(prominent), m_font(Fonts::ui(12.5, QFont::Medium)),
-      m_sound(sound, std::move(player))
+    : QPushButton(text, parent), m_theme(theme), m_prominent(prominent), m_sound(sound, std::move(player))
 {
-    setText(text);
-    setFocusPolicy(Qt::TabFocus);
+    KitStyle::dress(this, theme, prominent ? KitStyle::Kind::prominentPill : KitStyle::Kind::pill);
+    setFont(Fonts::ui(12.5, QFont::Medium));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
-    connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
-    playOnPress(this, m_sound);
+    kitButton(this, m_sound);
     m_frames.setInterval(30);
     connect(&m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
@@ -79,99 +73,47 @@ void PillButton::setLeadingSymbol(const QString& symbol, const platform::Clock* 
     update();
 }
 
+waveform::Levels PillButton::leadingLevels() const
+{
+    return m_effect.running() ? m_effect.levels(m_clock->monotonicMs()) : waveform::full;
+}
+
 void PillButton::showEvent(QShowEvent* event)
 {
-    QAbstractButton::showEvent(event);
+    QPushButton::showEvent(event);
     if (m_effect.running())
         m_frames.start();
 }
 
 void PillButton::hideEvent(QHideEvent* event)
 {
-    QAbstractButton::hideEvent(event);
+    QPushButton::hideEvent(event);
     m_frames.stop();
-}
-
-qreal PillButton::symbolSide() const
-{
-    // The symbol at the size of the font's capitals and a little more, like a glyph of the text.
-    return std::round(TextFit::lineHeight(m_font) * 0.85);
-}
-
-// The leading symbol and the text after it, centred together.
-void PillButton::paintLeading(QPainter& painter, const QRectF& bounds, const QColor& ink)
-{
-    const qreal side = symbolSide();
-    const qreal gap = 6;
-    const QRectF content = bounds.adjusted(12, 6, -12, -6);
-    const qreal textWidth = std::min(TextFit::width(m_font, text()), content.width() - side - gap);
-    const qreal left = content.center().x() - (side + gap + textWidth) / 2;
-    const QRectF icon(left, bounds.center().y() - side / 2, side, side);
-    if (m_leading == QLatin1String("waveform"))
-        waveform::paint(painter, icon.adjusted(side * 0.06, side * 0.06, -side * 0.06, -side * 0.06), ink,
-                        m_effect.running() ? m_effect.levels(m_clock->monotonicMs()) : waveform::full);
-    else
-        painter.drawImage(icon, Icons::render(m_leading, icon.size(), ink, devicePixelRatioF()));
-    painter.setPen(ink);
-    TextFit::draw(painter, QRectF(icon.right() + gap, content.top(), textWidth, content.height()), text(), m_font,
-                  Qt::AlignLeft);
 }
 
 QSize PillButton::sizeHint() const
 {
-    qreal content = m_symbol.isEmpty() ? TextFit::width(m_font, text()) : TextFit::lineHeight(m_font);
-    if (m_symbol.isEmpty() && !m_leading.isEmpty())
-        content += symbolSide() + 6;
-    return {int(std::ceil(content + 24)), int(TextFit::lineHeight(m_font) + 12)};
+    return KitStyle::pillSize(font(), text(), !m_symbol.isEmpty(), !m_leading.isEmpty());
+}
+
+const ShapeCache& PillButton::shape() const
+{
+    m_shape.update(rect(), ShapeCache::capsule);
+    return m_shape;
 }
 
 bool PillButton::hitButton(const QPoint& pos) const
 {
-    m_shape.update(rect(), ShapeCache::capsule);
-    return m_shape.fill().contains(QPointF(pos) + QPointF(0.5, 0.5));
-}
-
-void PillButton::paintEvent(QPaintEvent*)
-{
-    const Palette& palette = m_theme.palette();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(isDown() ? 0.7 : 1.0);
-    const QRectF bounds = rect();
-    m_shape.update(bounds, ShapeCache::capsule);
-    painter.fillPath(m_shape.fill(), m_theme.color(m_prominent ? palette.accent : palette.card));
-    if (!m_prominent) {
-        painter.setPen(QPen(m_theme.color(palette.border), 1.0));
-        painter.drawPath(m_shape.outline());
-    }
-    if (m_symbol.isEmpty()) {
-        const QColor ink = m_prominent ? QColor(Qt::white) : m_theme.color(palette.text);
-        if (!m_leading.isEmpty()) {
-            paintLeading(painter, bounds, ink);
-            return;
-        }
-        painter.setPen(ink);
-        TextFit::draw(painter, bounds.adjusted(12, 6, -12, -6), text(), m_font, Qt::AlignHCenter);
-        return;
-    }
-    const qreal size = symbolSide();
-    const QRectF icon(bounds.center().x() - size / 2, bounds.center().y() - size / 2, size, size);
-    painter.drawImage(icon, Icons::render(m_symbol, icon.size(), m_symbolColor.resolve(m_theme), devicePixelRatioF()));
-    if (m_dot) {
-        const QRectF dot(icon.right() - 2.5 + 4, icon.top() - 2.5 - 2, 5, 5);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_theme.color(palette.accent));
-        painter.drawEllipse(dot);
-    }
+    return shape().fill().contains(QPointF(pos) + QPointF(0.5, 0.5));
 }
 
 // ---- RowButton
 
 RowButton::RowButton(const Theme& theme, QWidget* content, std::optional<Chime> sound, PressSound::Player player,
                      QWidget* parent)
-    : QAbstractButton(parent), m_theme(theme), m_content(content), m_sound(sound, std::move(player))
+    : QPushButton(parent), m_content(content), m_sound(sound, std::move(player))
 {
-    setFocusPolicy(Qt::TabFocus);
+    KitStyle::dress(this, theme, KitStyle::Kind::row);
     setProperty("focusRadius", 6);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
@@ -184,9 +126,8 @@ RowButton::RowButton(const Theme& theme, QWidget* content, std::optional<Chime> 
     layout->addStretch(1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_Hover);
-    connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     dimWhilePressed(this, 0.7);
-    playOnPress(this, m_sound);
+    kitButton(this, m_sound);
 }
 
 QSize RowButton::sizeHint() const
@@ -212,30 +153,30 @@ void RowButton::setHovering(bool hovering)
 void RowButton::enterEvent(QEnterEvent* event)
 {
     setHovering(true);
-    QAbstractButton::enterEvent(event);
+    QPushButton::enterEvent(event);
 }
 
 void RowButton::leaveEvent(QEvent* event)
 {
     setHovering(false);
-    QAbstractButton::leaveEvent(event);
+    QPushButton::leaveEvent(event);
 }
 
-void RowButton::paintEvent(QPaintEvent*)
+void RowButton::initStyleOption(QStyleOptionButton* option) const
 {
-    if (!m_hovering)
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(ContinuousCorners::rect(rect(), 6), m_theme.color(m_theme.palette().accentSoft));
+    QPushButton::initStyleOption(option);
+    // The row's own hover, which follows the enter and leave it was sent rather than where the
+    // pointer was last seen.
+    option->state.setFlag(QStyle::State_MouseOver, m_hovering);
 }
 
 // ---- BareButton
 
-BareButton::BareButton(QWidget* content, std::optional<Chime> sound, PressSound::Player player, QWidget* parent)
-    : QAbstractButton(parent), m_content(content), m_sound(sound, std::move(player))
+BareButton::BareButton(const Theme& theme, QWidget* content, std::optional<Chime> sound, PressSound::Player player,
+                       QWidget* parent)
+    : QPushButton(parent), m_content(content), m_sound(sound, std::move(player))
 {
-    setFocusPolicy(Qt::TabFocus);
+    KitStyle::dress(this, theme, KitStyle::Kind::bare);
     setProperty("focusRadius", 6);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -245,7 +186,7 @@ BareButton::BareButton(QWidget* content, std::optional<Chime> sound, PressSound:
         setSizePolicy(content->sizePolicy());  // as big as what it holds, as the caller built it
     }
     dimWhilePressed(this, 0.8);
-    playOnPress(this, m_sound);
+    kitButton(this, m_sound);
 }
 
 QSize BareButton::sizeHint() const
@@ -256,8 +197,4 @@ QSize BareButton::sizeHint() const
 QSize BareButton::minimumSizeHint() const
 {
     return m_content ? m_content->minimumSizeHint() : QSize();
-}
-
-void BareButton::paintEvent(QPaintEvent*)
-{
 }

@@ -6,20 +6,20 @@
 
 #include "ui/Waveform.h"
 
-#include <QAbstractButton>
-#include <QFont>
+#include <QPushButton>
 #include <QTimer>
 
 namespace platform {
 class Clock;
 }
 
-// The three looks of the interface's buttons. Each dims while pressed and plays its sound at
-// press-down through PressSound; none changes colour when pressed.
+// The three looks of the interface's buttons, stock buttons drawn by the kit's style (KitStyle).
+// Each dims while pressed and plays its sound at press-down through PressSound; none changes
+// colour when pressed.
 
 // A capsule text button: plain (card fill, border outline, text colour) or prominent (accent fill,
 // white text). Both kinds are the same size for the same text.
-class PillButton final : public QAbstractButton {
+class PillButton final : public QPushButton {
 public:
     struct Symbol {
         QString name;
@@ -42,22 +42,22 @@ public:
     void setLeadingSymbol(const QString& symbol, const platform::Clock* clock = nullptr);
     const QString& leadingSymbol() const { return m_leading; }
     const IterativeVariableColor& symbolEffect() const { return m_effect; }
+    // What the style draws besides the text: the symbol's colour, the leading bars' strengths now,
+    // and the capsule at the button's size.
+    QColor symbolInk() const { return m_symbolColor.resolve(m_theme); }
+    waveform::Levels leadingLevels() const;
+    const ShapeCache& shape() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    qreal symbolSide() const;
-    void paintLeading(QPainter& painter, const QRectF& bounds, const QColor& ink);
-
     const Theme& m_theme;
     bool m_prominent;
-    QFont m_font;
     PressSound m_sound;
     mutable ShapeCache m_shape;
     QString m_symbol;  // empty: a text pill
@@ -70,7 +70,7 @@ private:
 };
 
 // A full-width list row holding a caller's content, lit with accentSoft under the pointer.
-class RowButton final : public QAbstractButton {
+class RowButton final : public QPushButton {
 public:
     RowButton(const Theme& theme, QWidget* content, std::optional<Chime> sound, PressSound::Player player,
               QWidget* parent = nullptr);
@@ -80,29 +80,26 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void initStyleOption(QStyleOptionButton* option) const override;  // lit while hovering
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
     void setHovering(bool hovering);
 
-    const Theme& m_theme;
     QWidget* m_content;
     bool m_hovering = false;
     PressSound m_sound;
 };
 
 // No chrome of its own: the caller's content, dimmed to 80 % while pressed.
-class BareButton final : public QAbstractButton {
+class BareButton final : public QPushButton {
 public:
-    BareButton(QWidget* content, std::optional<Chime> sound, PressSound::Player player, QWidget* parent = nullptr);
+    BareButton(const Theme& theme, QWidget* content, std::optional<Chime> sound, PressSound::Player player,
+               QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     QWidget* m_content;

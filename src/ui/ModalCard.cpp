@@ -78,7 +78,7 @@ ModalCard::ModalCard(const Theme& theme, const QString& title, qreal width, cons
     m_heading->setMinimumScale(0.8);
     header->addWidget(m_heading, 1, Qt::AlignVCenter);
     m_mark = new CloseMark(theme);
-    m_close = new BareButton(m_mark, Chime::back, std::move(sound));
+    m_close = new BareButton(theme, m_mark, Chime::back, std::move(sound));
     m_close->setToolTip(ToolTip::plain(closeHelp));
     m_close->setCursor(Qt::PointingHandCursor);
     m_close->installEventFilter(this);

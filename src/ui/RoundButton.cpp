@@ -2,7 +2,7 @@
 
 #include "ui/Icons.h"
 #include "ui/MotionViews.h"
-#include "ui/PlayOnPress.h"
+#include "ui/KitButton.h"
 #include "ui/ToolTip.h"
 
 #include <QPainter>
@@ -16,11 +16,10 @@ RoundButton::RoundButton(const Theme& theme, const QString& icon, Look look, qre
 {
     setHelp(help);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
     setFixedSize(sizeHint());
     setProperty("focusRadius", m_size / 2);  // a disc
     connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
-    playOnPress(this, m_sound);
+    kitButton(this, m_sound);  // named after its help
 }
 
 RoundButton::RoundButton(const Theme& theme, const QString& icon, const Paint& paint, qreal size, const QString& help,
@@ -45,7 +44,6 @@ void RoundButton::setOn(bool on)
 void RoundButton::setHelp(const QString& help)
 {
     setToolTip(ToolTip::plain(help));
-    setAccessibleName(help);
 }
 
 QSize RoundButton::sizeHint() const

@@ -34,6 +34,7 @@ target_sources(vantel_ui PRIVATE
   ui/Avatar.h ui/Avatar.cpp
   ui/Bar.h ui/Bar.cpp
   ui/Buttons.h ui/Buttons.cpp
+  ui/KitStyle.h ui/KitStyle.cpp
   ui/LockedLook.h ui/LockedLook.cpp
   ui/ColorDot.h ui/ColorDot.cpp
   ui/FlowGrid.h ui/FlowGrid.cpp
@@ -58,6 +59,7 @@ target_sources(vantel_ui PRIVATE
   ui/Picture.h ui/Picture.cpp
   ui/PressSound.h
   ui/PlayOnPress.h ui/PlayOnPress.cpp
+  ui/KitButton.h ui/KitButton.cpp
   ui/RankedRow.h ui/RankedRow.cpp
   ui/Ring.h ui/Ring.cpp
   ui/SectionHeader.h ui/SectionHeader.cpp

@@ -2,12 +2,16 @@
 
 #include "ui/Buttons.h"
 #include "ui/Chip.h"
+#include "ui/KitStyle.h"
 #include "ui/RoundButton.h"
 #include "ui/TextLine.h"
+#include "ui/ToolTip.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 
 namespace {
 struct Recorder {
@@ -94,7 +98,7 @@ TEST_P(ButtonsRender, BareButtonDimsItsContentToEightyPercent)
 {
     auto* content = new Chip(theme, "Tile", std::nullopt, Chip::Style::accent);  // a solid fill to measure
     QWidget holder;
-    auto* bare = new BareButton(content, Chime::press, sounds.player(), &holder);
+    auto* bare = new BareButton(theme, content, Chime::press, sounds.player(), &holder);
     EXPECT_EQ(bare->sizeHint(), content->sizeHint());
     auto* layout = new QHBoxLayout(&holder);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -112,6 +116,70 @@ TEST_P(ButtonsRender, BareButtonDimsItsContentToEightyPercent)
     EXPECT_FALSE(ink.isEmpty());
     EXPECT_NEAR(strongest, 0.8, 0.01);
     sendMouse(*bare, QEvent::MouseButtonRelease, {2, 2}, false);
+}
+
+// What assistive technology reads for each button: its text, else the help its tooltip gives (all
+// a symbol's button has to say), following a change of it; a name given by hand stays.
+TEST(ButtonNames, TextElseTheTooltipsHelpElseTheNameGivenByHand)
+{
+    ThemeWorld world;
+    const auto name = [](QWidget& button) {
+        return QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name);
+    };
+    PillButton text(world.theme, "Take a break", false, Chime::tap, {});
+    text.setToolTip(ToolTip::plain("a break now"));
+    EXPECT_EQ(name(text), "Take a break");
+
+    PillButton gear(world.theme, PillButton::Symbol{QStringLiteral("gearshape")}, Chime::tap, {});
+    EXPECT_EQ(name(gear), "");
+    gear.setToolTip(ToolTip::plain("settings (Ctrl+,) <b>"));
+    EXPECT_EQ(name(gear), "settings (Ctrl+,) <b>");  // the help as it reads, not its markup
+    gear.setToolTip(ToolTip::plain("settings"));
+    EXPECT_EQ(name(gear), "settings");
+    gear.setAccessibleName("preferences");
+    gear.setToolTip(ToolTip::plain("settings again"));
+    EXPECT_EQ(name(gear), "preferences");
+
+    RoundButton round(world.theme, QStringLiteral("moon.fill"), RoundButton::Look::header, 30, "quiet hours: off", {});
+    EXPECT_EQ(name(round), "quiet hours: off");
+    round.setHelp("quiet hours: on");
+    EXPECT_EQ(name(round), "quiet hours: on");
+
+    // A pill first shown without text and given one later is named by its text from then on.
+    PillButton later(world.theme, QString(), false, Chime::tap, {});
+    later.setToolTip(ToolTip::plain("more"));
+    EXPECT_EQ(name(later), "more");
+    later.setText("12 more days");
+    later.show();
+    EXPECT_EQ(name(later), "12 more days");
+}
+
+// The kit's buttons are stock push buttons: Tab reaches them and a click never takes the focus, a
+// window that is a dialog never makes one its default, and Space presses them.
+TEST(ButtonNames, KitButtonsAreStockPushButtonsReachedByTab)
+{
+    ThemeWorld world;
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* pill = new PillButton(world.theme, "Start", true, Chime::tap, {});
+    auto* row = new RowButton(world.theme, new TextLine(world.theme, "Open", Fonts::ui(13), &Palette::text), {}, {});
+    auto* bare = new BareButton(world.theme, new TextLine(world.theme, "More", Fonts::ui(13), &Palette::text), {}, {});
+    int clicks = 0;
+    for (QPushButton* button : {static_cast<QPushButton*>(pill), static_cast<QPushButton*>(row),
+                                static_cast<QPushButton*>(bare)}) {
+        layout->addWidget(button);
+        EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
+        EXPECT_FALSE(button->autoDefault());
+        EXPECT_TRUE(KitStyle::kindOf(button).has_value());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button);
+        QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(button, &down);
+        EXPECT_TRUE(button->isDown());
+        QCoreApplication::sendEvent(button, &up);
+    }
+    EXPECT_EQ(clicks, 3);
 }
 
 // A round button of a look of its own: its fill and its symbol's colour; disabled, it dims as a

@@ -125,7 +125,8 @@ QImage render(const Theme& theme, qreal ratio)
                            new ChipPicker(theme, {{"classic", 0}, {"soft", 1}}, 0, {}, std::nullopt, true)}));
 
     auto* rowButton = new RowButton(theme, text("Open dashboard", 13), Chime::tap, {});
-    auto* bare = new BareButton(new Chip(theme, "bare", QStringLiteral("gift.fill"), Chip::Style::accent), Chime::tap, {});
+    auto* bare =
+        new BareButton(theme, new Chip(theme, "bare", QStringLiteral("gift.fill"), Chip::Style::accent), Chime::tap, {});
     auto* area = new QWidget;
     area->setFixedSize(360, 70);
     auto* anchor = new HoverCardAnchor(

@@ -1,0 +1,44 @@
+#pragma once
+#include <QProxyStyle>
+
+#include <optional>
+
+class QPushButton;
+class Theme;
+
+// The look of the kit's stock buttons. A button says which of the kit's buttons it is in its
+// property "buttonKind" and is drawn here in the theme's colours; every other control (and every
+// other part of a button) goes to the base style. The buttons keep what a QPushButton brings: the
+// keyboard, the hit area, the accessible name from the text.
+class KitStyle final : public QProxyStyle {
+public:
+    enum class Kind {
+        pill,           // a capsule: card fill, border outline, text colour
+        prominentPill,  // a capsule: accent fill, white text
+        row,            // a list row holding its content, lit with accentSoft under the pointer
+        bare,           // no chrome: the content the button holds is all it shows
+    };
+
+    // The theme's style: made the first time a button asks and owned by the theme, which outlives
+    // every widget drawn in it.
+    static KitStyle* of(const Theme& theme);
+    // Makes `button` a kit button of `kind`: drawn by the theme's style, repainted when the theme
+    // changes, never a dialog's default. What every kit button shares besides comes with kitButton.
+    static void dress(QPushButton* button, const Theme& theme, Kind kind);
+    static std::optional<Kind> kindOf(const QWidget* widget);
+
+    // A pill's measures in its font: the side of a symbol in it, the gap after a leading one, and
+    // the size of the pill around a text or one symbol.
+    static qreal pillSymbolSide(const QFont& font);
+    static constexpr qreal pillLeadingGap = 6;
+    static QSize pillSize(const QFont& font, const QString& text, bool symbolOnly, bool leading);
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+
+private:
+    explicit KitStyle(const Theme& theme);
+    void drawPill(const QStyleOption& option, QPainter& painter, const QWidget& widget, bool prominent) const;
+
+    const Theme& m_theme;
+};
