@@ -2,39 +2,40 @@
 
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
+#include "ui/KitButton.h"
+#include "ui/KitStyle.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 
-#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <cmath>
 
-// One chip: a bare button that dims to 80 % while pressed and flips at press-down.
-class ChipPicker::Chip final : public QAbstractButton {
+// One chip: a stock button the kit's style draws, which dims to 80 % while pressed and flips at
+// press-down.
+class ChipPicker::Chip final : public QPushButton {
 public:
     Chip(const ChipPicker& picker, int index, PressSound::Player player)
-        : QAbstractButton(const_cast<ChipPicker*>(&picker)), m_picker(picker), m_index(index),
-          m_sound(Chime::flip, std::move(player)),
-          m_regular(Fonts::ui(picker.m_compact ? 11.5 : 12, QFont::Normal)),
-          m_bold(Fonts::ui(picker.m_compact ? 11.5 : 12, QFont::DemiBold))
+        : QPushButton(const_cast<ChipPicker*>(&picker)), m_picker(picker), m_index(index),
+          m_sound(Chime::flip, std::move(player)), m_bold(Fonts::ui(picker.m_compact ? 11.5 : 12, QFont::DemiBold))
     {
+        KitStyle::dress(this, picker.theme(), KitStyle::Kind::chip);
+        setFont(Fonts::ui(picker.m_compact ? 11.5 : 12, QFont::Normal));
         setText(picker.m_options[index].label);
-        setFocusPolicy(Qt::TabFocus);
         // Never wider than its text wants; squeezed (a long language in a narrow panel), it gives up
         // its padding and then shrinks its text a little rather than cut it.
         setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-        connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
-        connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
+        kitButton(this, m_sound);
     }
 
     qreal sidePadding() const { return m_picker.m_compact ? 7 : 10; }
-    static constexpr qreal minimumScale = 0.8;
     static constexpr qreal squeezedPadding = 3;
 
-    bool fits() const { return TextFit::fits(m_bold, text(), width(), minimumScale); }
+    bool fits() const { return TextFit::fits(m_bold, text(), width(), KitStyle::chipMinimumScale); }
 
     QSize sizeHint() const override
     {
@@ -44,7 +45,7 @@ public:
     }
     QSize minimumSizeHint() const override
     {
-        return {int(std::ceil(TextFit::width(m_bold, text()) * minimumScale + 2 * squeezedPadding)),
+        return {int(std::ceil(TextFit::width(m_bold, text()) * KitStyle::chipMinimumScale + 2 * squeezedPadding)),
                 sizeHint().height()};
     }
 
@@ -55,31 +56,20 @@ protected:
         return m_shape.fill().contains(QPointF(pos) + QPointF(0.5, 0.5));
     }
 
-    void paintEvent(QPaintEvent*) override
+    void initStyleOption(QStyleOptionButton* option) const override
     {
-        const Theme& theme = m_picker.theme();
-        const Palette& palette = theme.palette();
-        const bool selected = m_picker.isSelected(m_index);
-        const bool disabled = m_picker.isDisabled(m_index);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setOpacity(isDown() ? 0.8 : 1.0);
-        m_shape.update(rect(), ShapeCache::capsule);
-        if (selected)
-            painter.fillPath(m_shape.fill(), theme.color(palette.accentSoft));
-        QColor ink = theme.color(selected ? palette.accent : disabled ? palette.tertiary : palette.secondary);
-        if (disabled)
-            ink.setAlphaF(0.6f);
-        painter.setPen(ink);
-        TextFit::draw(painter, QRectF(rect()).adjusted(0, 4, 0, -4), text(), selected ? m_bold : m_regular,
-                      Qt::AlignHCenter, minimumScale);
+        QPushButton::initStyleOption(option);
+        option->state.setFlag(QStyle::State_On, m_picker.isSelected(m_index));  // the picker's choice
+        // Drawn off only where the picker turns this chip off: chips of a picker switched off as a
+        // whole keep their colours.
+        option->state.setFlag(QStyle::State_Enabled, !m_picker.isDisabled(m_index));
     }
 
 private:
     const ChipPicker& m_picker;
     int m_index;
     PressSound m_sound;
-    QFont m_regular, m_bold;
+    QFont m_bold;
     mutable ShapeCache m_shape;
 };
 

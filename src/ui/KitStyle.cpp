@@ -84,7 +84,33 @@ void KitStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         break;
     case Kind::bare:
         break;
+    case Kind::chip:
+        drawChip(*option, *painter, *widget);
+        break;
     }
+}
+
+void KitStyle::drawChip(const QStyleOption& option, QPainter& painter, const QWidget& widget) const
+{
+    const Palette& palette = m_theme.palette();
+    const bool selected = option.state & State_On;
+    const bool disabled = !(option.state & State_Enabled);
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    QFont font = widget.font();
+    if (selected)
+        font.setWeight(QFont::DemiBold);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(option.state & State_Sunken ? 0.8 : 1.0);
+    if (selected)
+        painter.fillPath(ContinuousCorners::capsule(option.rect), m_theme.color(palette.accentSoft));
+    QColor ink = m_theme.color(selected ? palette.accent : disabled ? palette.tertiary : palette.secondary);
+    if (disabled)
+        ink.setAlphaF(0.6f);
+    painter.setPen(ink);
+    TextFit::draw(painter, QRectF(option.rect).adjusted(0, 4, 0, -4), button ? button->text : QString(), font,
+                  Qt::AlignHCenter, chipMinimumScale);
+    painter.restore();
 }
 
 void KitStyle::drawPill(const QStyleOption& option, QPainter& painter, const QWidget& widget, bool prominent) const

@@ -17,6 +17,7 @@ public:
         prominentPill,  // a capsule: accent fill, white text
         row,            // a list row holding its content, lit with accentSoft under the pointer
         bare,           // no chrome: the content the button holds is all it shows
+        chip,           // a segment of a picker: its text, on an accentSoft capsule while chosen (on)
     };
 
     // The theme's style: made the first time a button asks and owned by the theme, which outlives
@@ -32,6 +33,8 @@ public:
     static qreal pillSymbolSide(const QFont& font);
     static constexpr qreal pillLeadingGap = 6;
     static QSize pillSize(const QFont& font, const QString& text, bool symbolOnly, bool leading);
+    // A squeezed chip's text shrinks to no less than this of its size.
+    static constexpr qreal chipMinimumScale = 0.8;
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
@@ -39,6 +42,7 @@ public:
 private:
     explicit KitStyle(const Theme& theme);
     void drawPill(const QStyleOption& option, QPainter& painter, const QWidget& widget, bool prominent) const;
+    void drawChip(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
 
     const Theme& m_theme;
 };
