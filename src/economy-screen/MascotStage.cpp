@@ -24,6 +24,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
 #include "ui/KeptPicture.h"
 #include "ui/PopupPlace.h"
 #include "economy/Rarity.h"
@@ -345,8 +346,7 @@ public:
         setObjectName(key);
         setFixedSize(44, 44);
         setCursor(Qt::PointingHandCursor);
-        connect(this, &QAbstractButton::pressed, this, [this] { m_press.pressedChanged(true); });
-        connect(this, &QAbstractButton::released, this, [this] { m_press.pressedChanged(false); });
+        kitButton(this, m_press);  // its look is its own; its keyboard, sound and name are the kit's
     }
     void setFilled(std::optional<Rarity> filled)
     {

@@ -16,6 +16,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
 #include "ui/MotionViews.h"
 #include "ui/RarityColor.h"
 #include "ui/ServerSetting.h"
@@ -529,8 +530,7 @@ SpinButton::SpinButton(const CardServices& services, const WheelStageModel& mode
     : QAbstractButton(parent), s(services), m_model(model), m_press(Chime::press, services.sound)
 {
     setCursor(Qt::PointingHandCursor);
-    connect(this, &QAbstractButton::pressed, this, [this] { m_press.pressedChanged(true); });
-    connect(this, &QAbstractButton::released, this, [this] { m_press.pressedChanged(false); });
+    kitButton(this, m_press);  // its look is its own; its keyboard, sound and name are the kit's
     connect(&s.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     refresh();
 }

@@ -24,6 +24,7 @@
 #include "ui/Transition.h"
 #include "../ui/HoldMotion.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -1213,4 +1214,37 @@ TEST(CardView, AHostThatIsNoAddressIsToldInsteadOfSpin)
         EXPECT_TRUE(stage.spinButton()->isVisibleTo(&screen)) << language.code;
         EXPECT_FALSE(stage.noServerLine()->isVisibleTo(&screen)) << language.code;
     }
+}
+
+// A click presses a control of the card and leaves the keyboard where it was: only Tab moves it
+// (the ring would otherwise jump to whatever the pointer pressed). Spin and the stage's slots,
+// which draw looks of their own, each have a name for assistive technology.
+TEST(CardView, AClickOnSpinOrASlotTakesNoFocusAndEachHasAName)
+{
+    CardRig rig(460, 0, false);
+    QWidget window;
+    window.resize(1180, 760);
+    VantelScreen* card = rig.screen.release();
+    card->setParent(&window);
+    card->resize(VantelScreen::width, 740);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QCoreApplication::processEvents();
+    auto* spin = card->findChild<SpinButton*>();
+    ASSERT_TRUE(spin);
+    QList<QAbstractButton*> drawnOwn{spin};
+    for (QAbstractButton* button : card->findChildren<QAbstractButton*>())
+        if (QString::fromLatin1(typeid(*button).name()).contains("SlotButton"))
+            drawnOwn << button;
+    ASSERT_GE(drawnOwn.size(), 4);
+    for (QAbstractButton* button : drawnOwn) {
+        const std::string what = typeid(*button).name() + (' ' + button->objectName().toStdString());
+        EXPECT_EQ(button->focusPolicy(), Qt::TabFocus) << what;
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty()) << what;
+    }
+    QWidget* before = QApplication::focusWidget();
+    QAbstractButton* slot = drawnOwn.last();
+    QTest::mouseClick(slot, Qt::LeftButton, {}, slot->rect().center());
+    EXPECT_EQ(QApplication::focusWidget(), before);
 }
