@@ -19,6 +19,7 @@
 #include "platform/fake/FakeWindowState.h"
 #include "settings/PermissionWarning.h"
 #include "support/CutLabels.h"
+#include "support/KeyboardPass.h"
 #include "support/ModelRig.h"
 #include "support/TestEnvironment.h"
 #include "text/Fmt.h"
@@ -322,6 +323,22 @@ TEST(MenuBarView, TabShowsTheFocusedRowWithARingAndOnlyItTakesSpaceAndEnter)
         EXPECT_EQ(clicked, QList<QAbstractButton*>{focused});
         panel->hide();
     }
+}
+
+// Keyboard only, round the panel: every row and button is a stop with the ring drawn round it, and
+// each takes Space and Enter.
+TEST(MenuBarView, TabGoesRoundThePanelAndEveryStopShowsTheRingAndTakesSpaceAndEnter)
+{
+    PanelViewRig rig;
+    auto* panel = new MenuBarPanel(rig.make());
+    const std::unique_ptr<MenuBarPanel> owned(panel);
+    panel->open(QPoint(40, 40));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+    MenuBarView* view = panel->content();
+    const testsupport::KeyboardPass pass =
+        testsupport::passRound(*view, *view->focusRing(), rig.theme.color(rig.theme.palette().accent), "panel");
+    EXPECT_GE(pass.buttons, 4);
+    panel->hide();
 }
 
 TEST(MenuBarView, UpdateRowAndCalloutWithAVersionFound)

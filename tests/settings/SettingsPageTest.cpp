@@ -1,10 +1,12 @@
 #include "PageRig.h"
 
 #include "support/CutLabels.h"
+#include "support/KeyboardPass.h"
 #include "support/ReadingOrder.h"
 #include "settings/PermissionWarning.h"
 #include "settings/SettingsBlocks.h"
 #include "ui/ChipPicker.h"
+#include "ui/FocusRing.h"
 #include "ui/Palette.h"
 #include "ui/MotionViews.h"
 
@@ -362,6 +364,26 @@ TEST(SettingsPageTest, AStoredChangeKeepsTheKeyboardWhereItIs)
         QTest::keyClick(now, Qt::Key_Tab);
         EXPECT_TRUE(page->isAncestorOf(QApplication::focusWidget())) << c.what;
     }
+}
+
+// Keyboard only, round the whole page under the window's ring: every stop shows the ring drawn round
+// it, scrolled into view, and every button takes Space and Enter.
+TEST(SettingsPageTest, TabGoesRoundThePageAndEveryStopShowsTheRingAndTakesSpaceAndEnter)
+{
+    PageRig t;
+    // Inside a window with the card's insets round it, as the dashboard shows it; the window owns it.
+    QWidget window;
+    SettingsPage* page = t.page().release();
+    window.resize(page->size() + QSize(44, 80));
+    page->setParent(&window);
+    page->move(22, 60);
+    FocusRing ring(t.world.theme, &window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const testsupport::KeyboardPass pass =
+        testsupport::passRound(window, ring, t.world.theme.color(t.world.theme.palette().accent), "settings");
+    EXPECT_GE(pass.buttons, 10);
 }
 
 TEST(SettingsPageTest, AnOpenMenuStaysOpenThroughAChange)
