@@ -996,6 +996,56 @@ TEST(CardView, AFadingBurstRepaintsOnlyWhatItDraws)
             EXPECT_TRUE((each->regions[i] - shows).isEmpty()) << i;
 }
 
+// A square of one colour, to be changed.
+class Swatch : public QWidget {
+public:
+    using QWidget::QWidget;
+    QColor colour = Qt::red;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour); }
+};
+
+// A view beneath a playing burst that changes shows its change on the window at once, both where
+// the burst's frames leave it alone and where they repaint over it: however the burst saves on
+// painting what lies beneath it, a view wholly under it that the window no longer paints must not
+// stand still there.
+TEST(CardView, AViewBeneathABurstShowsItsChanges)
+{
+    CardRig rig(460);
+    LoneBurst lone(rig, Rarity::legendary);
+    PrizeBurst* burst = lone.burst;
+    auto* corner = new Swatch(&lone.stage);
+    corner->setGeometry(0, 0, 40, 40);
+    auto* middle = new Swatch(&lone.stage);
+    middle->setGeometry(370, 340, 40, 40);
+    corner->stackUnder(burst);
+    middle->stackUnder(burst);
+    lone.stage.show();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
+    const auto shown = [&](QPoint at) {
+        const QImage window = lone.stage.screen()->grabWindow(lone.stage.winId()).toImage();
+        return window.pixelColor(window.devicePixelRatio() * at);
+    };
+    const QRegion shows = burst::drawn(burst->rarity(), burst->size(), burst->elapsed());
+    ASSERT_FALSE(shows.contains(QPoint(20, 20)));
+    EXPECT_EQ(shown({20, 20}), QColor(Qt::red));
+    corner->colour = Qt::blue;
+    corner->update();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown({20, 20}) == QColor(Qt::blue); }));
+    // In the flash's middle, where each frame repaints the burst: the light lies over the view, so
+    // the picture's change shows as a change of hue under it.
+    rig.clock.advance(std::chrono::milliseconds(300));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown({390, 360}) != QColor(Qt::red); }));
+    middle->colour = Qt::blue;
+    middle->update();
+    rig.clock.advance(std::chrono::milliseconds(17));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const QColor now = shown({390, 360});
+        return now.blue() > now.red();
+    }));
+}
+
 // Once the flash and the confetti are over, a frame of the burst repaints only what the turning
 // rays sweep: the rest of it, and what lies beneath, stays.
 TEST(CardView, AfterTheFlashTheBurstsFramesRepaintOnlyWhatMoves)
