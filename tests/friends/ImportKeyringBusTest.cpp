@@ -12,13 +12,14 @@ TEST(ImportWithTheKeyring, ALockedKeyringSendsNothingAndOnceUnlockedTheSamePress
 {
     testsupport::KeyringDaemon daemon;
     VANTEL_REQUIRE(daemon.start(), "gnome-keyring-daemon on the session bus");
+    // Made before the rig, whose clients are handed it, so that it outlives them.
+    platform::native::SecretKeychain keyring;
     MoveRig t;
     t.joined();
     t.dialogs.answer = t.file(QStringLiteral("ana.profile"));
     ASSERT_EQ(t.save(false).kind, ProfileMove::Outcome::Kind::saved);
 
     // bo's computer, its sign-in in the real keyring.
-    platform::native::SecretKeychain keyring;
     std::optional<bool> written;
     BearerToken(keyring).write(t.boToken, [&](bool ok) { written = ok; });
     ASSERT_TRUE(testsupport::waitUntil([&] { return written.has_value(); }, std::chrono::seconds(60)));

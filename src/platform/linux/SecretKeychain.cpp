@@ -47,10 +47,14 @@ void confirmNotFound(QObject* context, std::function<void(Keychain::Read)> done)
     });
 }
 
+// A job belongs to no one and goes once it has finished: libsecret answers a job it was handed
+// even after whoever asked is gone, and a job deleted with its asker would be answered freed (the
+// keychain of a test made again, the program's at quit). Its answer reaches the asker only while
+// the asker lives.
 template <typename Job>
-Job* makeJob(const QString& service, const QString& account, QObject* parent)
+Job* makeJob(const QString& service, const QString& account)
 {
-    auto* job = new Job(service, parent);
+    auto* job = new Job(service);
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(account);
@@ -92,7 +96,7 @@ void runOnce(QObject* context, std::function<Job*()> make, std::function<void(Jo
 void SecretKeychain::read(const QString& service, const QString& account, std::function<void(Read)> done)
 {
     runOnce<QKeychain::ReadPasswordJob>(
-        this, [this, service, account] { return makeJob<QKeychain::ReadPasswordJob>(service, account, this); },
+        this, [this, service, account] { return makeJob<QKeychain::ReadPasswordJob>(service, account); },
         [this, done = std::move(done)](QKeychain::ReadPasswordJob* job) {
             switch (job->error()) {
             case QKeychain::NoError: done({Status::found, job->binaryData()}); break;
@@ -108,7 +112,7 @@ void SecretKeychain::write(const QString& service, const QString& account, const
     runOnce<QKeychain::WritePasswordJob>(
         this,
         [this, service, account, secret] {
-            auto* job = makeJob<QKeychain::WritePasswordJob>(service, account, this);
+            auto* job = makeJob<QKeychain::WritePasswordJob>(service, account);
             job->setBinaryData(secret);
             return job;
         },
@@ -121,7 +125,7 @@ void SecretKeychain::write(const QString& service, const QString& account, const
 void SecretKeychain::remove(const QString& service, const QString& account, std::function<void(bool)> done)
 {
     runOnce<QKeychain::DeletePasswordJob>(
-        this, [this, service, account] { return makeJob<QKeychain::DeletePasswordJob>(service, account, this); },
+        this, [this, service, account] { return makeJob<QKeychain::DeletePasswordJob>(service, account); },
         [done = std::move(done)](QKeychain::DeletePasswordJob* job) {
             // Removing what is not there leaves the keychain as wanted.
             if (done)
