@@ -1281,7 +1281,9 @@ TEST(CardView, AClickOnSpinOrASlotTakesNoFocusAndEachHasAName)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QCoreApplication::processEvents();
-    auto* spin = card->findChild<SpinButton*>();
+    // Asked of the stage: SpinButton declares no meta-object, so a search by its type would take
+    // the first button of a class with none.
+    QAbstractButton* spin = card->wheel()->spinButton();
     ASSERT_TRUE(spin);
     QList<QAbstractButton*> drawnOwn{spin};
     for (QAbstractButton* button : card->findChildren<QAbstractButton*>())
