@@ -1,5 +1,7 @@
 #include "friends/ListReads.h"
 
+#include "platform/Bound.h"
+
 #include <QPointer>
 
 #include <memory>
@@ -26,10 +28,10 @@ void ListReads::start()
 {
     m_reading = true;
     // A read may end within the call, and the reads may be gone by the time it ends.
-    m_read([self = QPointer(this), once = std::make_shared<bool>(false)] {
-        if (self && !std::exchange(*once, true))
-            self->ended();
-    });
+    m_read(platform::bound<>(this, [this, once = std::make_shared<bool>(false)] {
+        if (!std::exchange(*once, true))
+            ended();
+    }));
 }
 
 void ListReads::ended()
