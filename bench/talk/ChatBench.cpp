@@ -94,7 +94,10 @@ struct ChatYears {
     Fmt fmt{Language::english, translations, words};
     Lines::WorkdayOnly workdayOnly;
     ChatLine::Neighbours neighbours;
-    SocialTalk social{{clock, random, defaults, words, memory, settings, inventory}};
+    SocialTalk social{{.clock = clock, .random = random, .defaults = defaults, .words = words, .memory = memory,
+                       .settings = settings, .inventory = inventory,
+                       .circle = [] { return SocialTalk::Circle{}; },
+                       .versions = [] { return SocialTalk::Versions{}; }}};
     platform::fake::FakePowerSource power;
     platform::fake::FakeSystemFacts system;
     std::unique_ptr<ChatLine> chat;

@@ -108,7 +108,8 @@ struct MacYears {
         desk.modes = {*desk.current};
         screens.readings = {panel, desk};
         clock.setNow(macNow.addSecs(-7 * 3600));
-        displays = std::make_unique<DisplayWatch>(DisplayWatch::Services{.clock = clock, .defaults = &defaults, .displays = screens});
+        displays = std::make_unique<DisplayWatch>(
+            DisplayWatch::Services{.clock = clock, .defaults = &defaults, .displays = screens, .sound = nullptr});
         displays->start();
         clock.setNow(macNow);
 

@@ -172,7 +172,8 @@ AppTalk::NameOf DashboardParts::appName() const
 LocalTalk::Services DashboardParts::localTalk()
 {
     return LocalTalk::Services{.words = app.words, .clock = clock, .defaults = defaults,
-                               .workdayOnly = app.workdayOnly, .lunar = lunar};
+                               .workdayOnly = app.workdayOnly, .lunar = lunar,
+                               .region = [] { return LocalTalk::region(); }};
 }
 
 Talk::Facts::Sources DashboardParts::factsSources() const

@@ -30,7 +30,7 @@ ModelParts::ModelParts(const Services& s)
                 s.lidWatch, s.appActive),
       dealer(s.dealer), nightWatch(s.nightWatch), updateWatch(s.updateWatch), displayWatch(s.displayWatch),
       computerNews({.clock = s.clock, .displays = s.displayWatch, .nights = s.nightWatch, .updates = s.updateWatch,
-                    .sound = &s.soundWatch, .sleepWindow = [this] { return rhythm.sleepWindow(); }}),
+                    .sleepWindow = [this] { return rhythm.sleepWindow(); }}),
       friends(s.friends), forFriends(session, muting, watchers, s.store), ownAppId(s.ownAppId), model(*this, s.clock, s.defaults, s.settings, s.store, s.news, s.typingSounds)
 {
     const auto send = [this](const Nudge& nudge) { queue.send(nudge); };

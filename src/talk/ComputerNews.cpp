@@ -2,7 +2,6 @@
 
 #include "platform/Clock.h"
 #include "watchers/NightWatch.h"
-#include "watchers/SoundWatch.h"
 
 #include <QPointer>
 
@@ -15,7 +14,6 @@ void ComputerNews::start()
     m_started = true;
     const QPointer<ComputerNews> self(this);
     if (DisplayWatch* displays = m_services.displays) {
-        displays->airplay = [self] { return self ? self->airplay() : std::nullopt; };
         displays->heard = [self](const DisplayWatch::News& news) {
             if (self)
                 self->post(news.what, news.at);
@@ -23,13 +21,12 @@ void ComputerNews::start()
         displays->start();
     }
     if (NightWatch* nights = m_services.nights) {
-        nights->window = [self] { return self ? self->window() : ComputerNight::Window{0, 420}; };
         // A night is dated when it is told: its end may lie hours back, and it is still news.
         nights->heard = [self](const ComputerNight& night) {
             if (self)
                 self->post(night, self->m_services.clock.now());
         };
-        nights->start();
+        nights->start([self] { return self ? self->window() : ComputerNight::Window{0, 420}; });
     }
     if (SystemUpdateWatch* updates = m_services.updates) {
         updates->heard = [self](const SystemUpdateWatch::News& news) {
@@ -38,14 +35,6 @@ void ComputerNews::start()
         };
         updates->start();
     }
-}
-
-std::optional<QString> ComputerNews::airplay() const
-{
-    const SoundWatch* sound = m_services.sound;
-    if (!sound || !sound->output() || sound->output()->kind != SoundOutput::Kind::airplay)
-        return std::nullopt;
-    return sound->output()->name;
 }
 
 ComputerNight::Window ComputerNews::window() const

@@ -13,7 +13,6 @@
 #include <variant>
 
 class NightWatch;
-class SoundWatch;
 namespace platform {
 class Clock;
 }
@@ -37,7 +36,6 @@ public:
         DisplayWatch* displays = nullptr;
         NightWatch* nights = nullptr;
         SystemUpdateWatch* updates = nullptr;
-        const SoundWatch* sound = nullptr;  // names a network display by its sound output
         // The learned sleep window the nights are judged by; none (or left out): 0:00 to 7:00.
         std::function<std::optional<SleepWindow>()> sleepWindow = {};
     };
@@ -62,8 +60,6 @@ public:
 
     // The callbacks start installs; public so that the watchers' news can be played in tests.
     void post(What what, const QDateTime& at);
-    // The network display's name: the sound output's when it is a network (AirPlay-like) sink.
-    std::optional<QString> airplay() const;
     // The sleep window the night watcher judges nights by: the learned one, else 0:00 to 7:00.
     ComputerNight::Window window() const;
 

@@ -50,7 +50,7 @@ public:
         const platform::Defaults& defaults;     // the mascot's language
         const Lines::WorkdayOnly& workdayOnly;
         const platform::LunarCalendar& lunar;
-        std::function<QString()> region = [] { return LocalTalk::region(); };
+        std::function<QString()> region;  // the user's region; LocalTalk::region() in the app
     };
 
     // The named days of a language in table order; empty for a language without them.

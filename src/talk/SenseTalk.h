@@ -64,8 +64,8 @@ public:
         platform::AppCategories* categories = nullptr;  // an unaliased app's kind
         const AppInfo* appInfo = nullptr;                // the app's display name; none: its id
         std::function<std::optional<Model>()> model = {};
-        std::function<bool()> tracksApps = [] { return true; };
-        std::function<MascotCharacter()> character = [] { return MascotCharacter::razare; };
+        std::function<bool()> tracksApps;            // whether apps are counted
+        std::function<MascotCharacter()> character;  // the user's mascot
     };
 
     explicit SenseTalk(Services services) : s(std::move(services)) {}

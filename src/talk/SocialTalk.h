@@ -232,8 +232,8 @@ public:
         const Inventory& inventory;
         std::function<QString(const QString&)> appName = {};  // an app id's display name
         QString ownAppId = {};
-        std::function<Circle()> circle = [] { return Circle{}; };
-        std::function<Versions()> versions = [] { return Versions{}; };  // the app's and a newer one's
+        std::function<Circle()> circle;      // the friends and the own profile as the app holds them now
+        std::function<Versions()> versions;  // the app's and a newer one's
         Translations* translations = nullptr;  // for costume titles; English ones without
     };
 

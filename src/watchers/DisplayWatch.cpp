@@ -7,6 +7,7 @@
 #include "platform/ReferenceDate.h"
 #include "platform/Session.h"
 #include "watchers/KeptRecord.h"
+#include "watchers/SoundWatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,14 @@ bool DisplayWatch::clamshell() const
            }) && !externals().empty();
 }
 
+std::optional<QString> DisplayWatch::airplay() const
+{
+    const SoundWatch* sound = m_services.sound;
+    if (!sound || !sound->output() || sound->output()->kind != SoundOutput::Kind::airplay)
+        return std::nullopt;
+    return sound->output()->name;
+}
+
 void DisplayWatch::start()
 {
     if (m_started)
@@ -95,7 +104,7 @@ void DisplayWatch::start()
     m_started = true;
     const QDateTime now = m_services.clock.now();
     rollOver(now);
-    m_displays = Display::all(m_services.displays, airplay ? airplay() : std::nullopt);
+    m_displays = Display::all(m_services.displays, airplay());
     note(m_displays);
     remember(m_displays);
     for (const Display& d : m_displays)
@@ -155,7 +164,7 @@ void DisplayWatch::changed()
 void DisplayWatch::refresh(const QDateTime& now)
 {
     rollOver(now);
-    std::vector<Display> fresh = Display::all(m_services.displays, airplay ? airplay() : std::nullopt);
+    std::vector<Display> fresh = Display::all(m_services.displays, airplay());
     if (fresh != m_displays) {
         if (!m_before)
             m_before = m_displays;

@@ -18,6 +18,7 @@ class Defaults;
 class Displays;
 class Session;
 }
+class SoundWatch;
 
 // Follows the displays connected to the computer: re-reads the list when the desktop reports a
 // change or a wake, waits for a burst of changes to settle, compares with the list from before the
@@ -59,6 +60,7 @@ public:
         const platform::Clock& clock;
         platform::Defaults* defaults = nullptr;
         platform::Displays& displays;
+        const SoundWatch* sound;               // names a network display by its sound output; may be none
         platform::Session* session = nullptr;  // sleep and wake
         Later later = {};                      // a main-thread timer unless given
     };
@@ -66,7 +68,6 @@ public:
     explicit DisplayWatch(const Services& services, QObject* parent = nullptr);
 
     std::function<void(const News&)> heard;
-    std::function<std::optional<QString>()> airplay = [] { return std::optional<QString>(); };
 
     // Starts once; later calls do nothing.
     void start();
@@ -92,6 +93,9 @@ public:
     void asleep(const QDateTime& now);
     void woke(const QDateTime& now);
     void terminating(const QDateTime& now);
+
+    // The network display's name: the sound output's when it is a network (AirPlay-like) sink.
+    std::optional<QString> airplay() const;
 
 private:
     void refresh(const QDateTime& now);

@@ -101,11 +101,12 @@ NightWatch::NightWatch(Services services, QObject* parent)
     m_services.later = KeptRecord::orTimer(std::move(m_services.later), this);
 }
 
-void NightWatch::start()
+void NightWatch::start(std::function<Window()> window)
 {
     if (m_started)
         return;
     m_started = true;
+    m_window = std::move(window);
     if (platform::Session* session = m_services.session) {
         connect(session, &platform::Session::aboutToSleep, this, &NightWatch::willSleep);
         connect(session, &platform::Session::woke, this, &NightWatch::back);

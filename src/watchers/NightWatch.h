@@ -50,13 +50,13 @@ public:
 
     // Told of each new night once; set before start.
     std::function<void(const ComputerNight&)> heard;
-    // The user's sleep window, asked each time nights are made.
-    std::function<Window()> window = [] { return Window{0, 420}; };
 
     // Once: follows the session and reads the log 45 s later unless a read under three hours old
-    // is kept.
-    void start();
+    // is kept. `window` gives the user's sleep window, asked each time nights are made.
+    void start(std::function<Window()> window);
     bool started() const { return m_started; }
+    // The sleep window nights are judged by now (0:00 to 7:00 until started).
+    Window window() const { return m_window ? m_window() : Window{0, 420}; }
 
     const QList<ComputerNight>& nights() const { return m_saved.nights; }
     const QList<PowerLog::Holder>& holders() const { return m_holders; }
@@ -81,6 +81,7 @@ private:
     void persist();
 
     Services m_services;
+    std::function<Window()> m_window;
     const platform::Clock& m_clock;
     DayKey m_dayKey;
     Saved m_saved;

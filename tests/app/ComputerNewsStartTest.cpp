@@ -1,4 +1,7 @@
 #include "ModelFixture.h"
+#include "activity/SleepWindow.h"
+#include "platform/Defaults.h"
+#include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeDisplays.h"
 #include "platform/fake/FakePowerLog.h"
 #include "platform/fake/FakeSystemUpdates.h"
@@ -21,7 +24,8 @@ struct NewsStart : ModelFixture {
     platform::fake::FakeDisplays screens;
     platform::fake::FakePowerLog powerLog;
     platform::fake::FakeSystemUpdates systemUpdates;
-    DisplayWatch displayWatch{DisplayWatch::Services{.clock = clock, .defaults = &defaults, .displays = screens}};
+    DisplayWatch displayWatch{
+        DisplayWatch::Services{.clock = clock, .defaults = &defaults, .displays = screens, .sound = &soundWatch}};
     NightWatch nights{NightWatch::Services{.clock = clock, .defaults = &defaults, .log = powerLog}};
     SystemUpdateWatch updateWatch{SystemUpdateWatch::Services{.clock = clock, .defaults = &defaults, .updates = systemUpdates}};
 };
@@ -69,8 +73,6 @@ TEST_F(NewsStart, ANightIsDatedWhenItIsToldAndDisplaysAndUpdatesByTheirOwnTime)
 
 TEST_F(NewsStart, TheNetworkDisplayIsNamedOnlyByANetworkSoundOutput)
 {
-    model->start();
-    ASSERT_TRUE(displayWatch.airplay);
     SoundOutput output;
     output.name = QStringLiteral("Built-in Audio");
     output.kind = SoundOutput::Kind::speakers;
@@ -82,4 +84,18 @@ TEST_F(NewsStart, TheNetworkDisplayIsNamedOnlyByANetworkSoundOutput)
     EXPECT_EQ(displayWatch.airplay(), QStringLiteral("Living Room"));
     soundWatch.setOutput(std::nullopt);
     EXPECT_EQ(displayWatch.airplay(), std::nullopt);
+}
+
+TEST(ComputerNewsNights, TheNightWatcherJudgesNightsByTheSleepWindowLearnedNow)
+{
+    platform::fake::FakeClock clock;
+    platform::Defaults defaults;
+    platform::fake::FakePowerLog log;
+    NightWatch nights{NightWatch::Services{.clock = clock, .defaults = &defaults, .log = log}};
+    std::optional<SleepWindow> learned;
+    ComputerNews news{{.clock = clock, .nights = &nights, .sleepWindow = [&learned] { return learned; }}};
+    news.start();
+    EXPECT_EQ(nights.window(), (NightWatch::Window{0, 420}));  // none learned yet
+    learned = SleepWindow{1380, 450, 5, std::nullopt};
+    EXPECT_EQ(nights.window(), (NightWatch::Window{1380, 450}));  // asked anew, not kept from the start
 }

@@ -176,7 +176,10 @@ struct ClientRig {
     MascotNews news{clock, defaults, random};
     platform::fake::FakeWorkspace workspace;
     PanelStandIn panel;
-    SocialTalk talk{{clock, random, defaults, words, memory, settings, inventory}};
+    SocialTalk talk{{.clock = clock, .random = random, .defaults = defaults, .words = words,
+                     .memory = memory, .settings = settings, .inventory = inventory,
+                     .circle = [] { return SocialTalk::Circle{}; },
+                     .versions = [] { return SocialTalk::Versions{}; }}};
     int duelRefreshes = 0;
     // The duels as the app hands them to the client, counting each fetch the client asks for.
     struct DuelsCounted final : DuelsRefresh {

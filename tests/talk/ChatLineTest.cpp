@@ -291,7 +291,9 @@ TEST_F(Chat, TheNoticedTopicTellsWhatTheMascotSensesOnceTheSensesAreGiven)
     EXPECT_NE(chat.answered(), Topic::noticed);
 
     SenseTalk senses(SenseTalk::Services{.clock = clock, .random = random, .defaults = defaults, .words = words,
-                                         .memory = memory, .workdayOnly = workdayOnly});
+                                         .memory = memory, .workdayOnly = workdayOnly,
+                                         .tracksApps = [] { return true; },
+                                         .character = [] { return MascotCharacter::razare; }});
     chat.setSenses(&senses);
     const QString said = noticedLine();
     EXPECT_EQ(chat.answered(), Topic::noticed);

@@ -73,7 +73,10 @@ struct ChatParts {
     Fmt fmt{Language::english, translations, words};
     Lines::WorkdayOnly workdayOnly;
     ScriptedNeighbours neighbours;
-    ScriptedSocial social{{clock, random, defaults, words, memory, settings, inventory}};
+    ScriptedSocial social{{.clock = clock, .random = random, .defaults = defaults, .words = words,
+                           .memory = memory, .settings = settings, .inventory = inventory,
+                           .circle = [] { return SocialTalk::Circle{}; },
+                           .versions = [] { return SocialTalk::Versions{}; }}};
     ChatLine chat{{random, clock, defaults, words, fmt, memory, workdayOnly, settings, inventory, neighbours, social}};
 
     // The unit value that draws `topic` from the weights left, which it then leaves out.

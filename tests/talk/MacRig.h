@@ -115,7 +115,8 @@ struct MacRig {
         defaults.set(platform::keys::displayDays, log.encode());
         defaults.set(platform::keys::displayHasBuiltIn, hasBuiltIn);
         screens.readings = std::move(list);
-        displays = std::make_unique<DisplayWatch>(DisplayWatch::Services{.clock = clock, .defaults = &defaults, .displays = screens});
+        displays = std::make_unique<DisplayWatch>(
+            DisplayWatch::Services{.clock = clock, .defaults = &defaults, .displays = screens, .sound = nullptr});
         displays->start();
         return *displays;
     }

@@ -96,7 +96,7 @@ struct NightsRig : mactest::MacRig {
         nights = std::make_unique<NightWatch>(NightWatch::Services{
             .clock = clock, .defaults = &defaults, .log = powerLog,
             .later = [](std::chrono::milliseconds, const std::function<void()>& work) { work(); }});
-        nights->start();
+        nights->start([] { return NightWatch::Window{0, 420}; });  // no sleep window learned
         PowerLog::Reading reading;
         reading.holders = holders;
         powerLog.answer(reading);

@@ -189,7 +189,8 @@ TEST_F(Social, SayingKeepsTheNewestKeysAndLinesEachOnce)
     EXPECT_FALSE(talk.pending());
 
     // What was said is back after a restart.
-    SocialTalk again{{clock, random, defaults, words, memory, settings, inventory}};
+    SocialTalk again{{clock, random, defaults, words, memory, settings, inventory, {}, {},
+                       [this] { return circle; }, [this] { return versions; }}};
     EXPECT_EQ(again.saved(), talk.saved());
 }
 
@@ -234,7 +235,8 @@ TEST_F(Social, AnUnreadableStateStartsEmptyAndIsWrittenOverByTheNextSave)
         R"({"recent":[],"said":[],"flagged":1.5})"};
     for (const QByteArray& blob : unreadable) {
         defaults.set(platform::keys::socialTalk, blob);
-        SocialTalk fresh{{clock, random, defaults, words, memory, settings, inventory}};
+        SocialTalk fresh{{clock, random, defaults, words, memory, settings, inventory, {}, {},
+                       [this] { return circle; }, [this] { return versions; }}};
         EXPECT_EQ(fresh.saved(), SocialTalk::Saved{}) << blob.toStdString();
         fresh.noteFlagged(2);
         const auto written = SocialTalk::Saved::fromJson(*defaults.find(platform::keys::socialTalk));

@@ -46,7 +46,8 @@ struct WatchRig {
     DisplayWatch& make()
     {
         watch = std::make_unique<DisplayWatch>(
-            DisplayWatch::Services{.clock = clock, .defaults = &defaults, .displays = displays, .later = queue.later()});
+            DisplayWatch::Services{.clock = clock, .defaults = &defaults, .displays = displays, .sound = nullptr,
+                                   .later = queue.later()});
         watch->heard = [this](const News& n) { news.push_back(n); };
         return *watch;
     }

@@ -25,6 +25,7 @@ struct NightRig {
     LaterQueue later{clock, {}};
     std::unique_ptr<NightWatch> watch;
     QList<ComputerNight> told;
+    NightWatch::Window window{0, 420};  // the user's sleep window
 
     NightRig() { make(); }
     void make()
@@ -34,11 +35,15 @@ struct NightRig {
         watch->heard = [this](const ComputerNight& night) { told.append(night); };
     }
     QDateTime now() const { return clock.now(); }
+    void start()
+    {
+        watch->start([this] { return window; });
+    }
     // Started at `at`, with the start's read done and empty.
     void startAt(const QDateTime& at)
     {
         clock.setNow(at);
-        watch->start();
+        start();
         later.advance(std::chrono::seconds(45));
         log.answer(PowerLog::Reading{});
     }
@@ -73,7 +78,7 @@ QDateTime utc(int day, int hour, int minute = 0)
 TEST(NightWatch, FirstStartReadsAfter45SecondsReachingEightDaysBack)
 {
     NightRig rig;
-    rig.watch->start();
+    rig.start();
     rig.later.advance(44s);
     EXPECT_TRUE(rig.log.asked.isEmpty());
     rig.later.advance(1s);
@@ -99,8 +104,8 @@ TEST(NightWatch, StartReadsOnlyWhenTheLastReadIsOverThreeHoursOld)
         saved.lastRead = rig.now().addSecs(-age);
         rig.defaults.set(platform::keys::macNights, saved.encode());
         rig.make();
-        rig.watch->start();
-        rig.watch->start();
+        rig.start();
+        rig.start();
         rig.later.advance(60s);
         EXPECT_EQ(rig.log.asked.size(), reads ? 1 : 0) << age;
     }
@@ -110,7 +115,7 @@ TEST(NightWatch, AReturnAfterThreeHoursBuildsAProvisionalNightAndReads20SecondsL
 {
     NightRig rig;
     rig.clock.setNow(utc(2, 22, 58));
-    rig.watch->start();
+    rig.start();
     rig.later.items.clear();  // the start's read is not this test's matter
     rig.session.setScreensAsleep(true);
     rig.clock.setNow(utc(2, 23, 0));
@@ -143,7 +148,7 @@ TEST(NightWatch, AReturnAfterThreeHoursBuildsAProvisionalNightAndReads20SecondsL
 TEST(NightWatch, AShortAbsenceBuildsNothing)
 {
     NightRig rig;
-    rig.watch->start();
+    rig.start();
     rig.later.items.clear();
     rig.session.sleep();
     rig.clock.advance(2h + 59min);
@@ -155,7 +160,7 @@ TEST(NightWatch, FourReadsADayAnHourApartThenTheProvisionalNightIsToldDirectly)
 {
     NightRig rig;
     rig.clock.setNow(utc(2, 0, 0));
-    rig.watch->start();
+    rig.start();
     const auto awayThreeHours = [&rig] {
         rig.session.sleep();
         rig.clock.advance(3h);
@@ -236,7 +241,7 @@ TEST(NightWatch, LaterReadsReach36HoursBackAndReplaceTheNightsTheyCover)
     rig.defaults.set(platform::keys::macNights, saved.encode());
     rig.make();
     rig.clock.setNow(utc(2, 12, 0));
-    rig.watch->start();
+    rig.start();
     rig.later.advance(45s);
     ASSERT_EQ(rig.log.asked.size(), 1);
     EXPECT_EQ(rig.log.asked[0].since, rig.now().addSecs(-36 * 3600));
@@ -264,7 +269,7 @@ TEST(NightWatch, KeepsThirtyNightsOfTheLast14Days)
     }
     rig.defaults.set(platform::keys::macNights, saved.encode());
     rig.make();
-    rig.watch->start();
+    rig.start();
     rig.later.advance(45s);
     rig.log.answer(PowerLog::Reading{});
     ASSERT_EQ(rig.watch->nights().size(), 30);
@@ -292,7 +297,7 @@ TEST(NightWatch, ANightFromALogWithoutDarkWakesLeavesTheirCountAbsent)
 {
     NightRig rig;
     rig.clock.setNow(utc(3, 7, 30));
-    rig.watch->start();
+    rig.start();
     rig.later.advance(45s);
     PowerLog::Reading reading = NightRig::away(utc(2, 23, 0), utc(3, 7, 0));
     reading.showsDarkWakes = false;
