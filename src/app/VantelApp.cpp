@@ -1,6 +1,6 @@
 // Wires held here: the tray item and its panel (the panel's own through TrayPanelWires), the
 // dashboard window's requests (settings, quit), the dashboard opener's askers (the notifications, a
-// later launch), the update check's requests (a page, a note, the window forward), the quit on
+// later launch), the update check's answers (its wires in UpdateCheckWires), the quit on
 // SIGTERM, at logout and on a lost display, and the wallet's news, a caught visitor and the
 // screenshot keys to the mascot's mind and talk.
 #include "app/VantelApp.h"
@@ -16,6 +16,7 @@
 #include "app/SettingsWiring.h"
 #include "app/TerminationSignal.h"
 #include "app/TrayPanelWires.h"
+#include "app/UpdateCheckWires.h"
 #include "app/ViewSources.h"
 #include "dashboard/DashboardView.h"
 #include "dashboard/DashboardWindow.h"
@@ -105,32 +106,33 @@ void VantelApp::build()
     m_feed = std::make_unique<platform::native::FeedAppUpdates>();
     m_updates = std::make_unique<Updates>(
         Updates::Services{.clock = *m_clock, .defaults = *m_defaults, .feed = *m_feed});
-    connect(m_updates.get(), &Updates::openPageRequested, this,
-            [](const QUrl& page) { QDesktopServices::openUrl(page); });
-    connect(m_updates.get(), &Updates::noteRequested, this, [this](Updates::Note note) {
-        const InterfaceText texts(*m_defaults, m_services->translations, m_services->words);
-        QMessageBox box;
-        box.setTextFormat(Qt::PlainText);
-        if (note == Updates::Note::failed) {
-            box.setIcon(QMessageBox::Warning);
-            box.setText(texts.rendered("Vantel couldn't reach its release feed"));
-        } else {
-            box.setText(texts.rendered("Vantel is up to date"));
-            if (note == Updates::Note::upToDateAgain)
-                box.setInformativeText(texts.rendered("Checked a moment ago: there's nothing newer yet."));
-        }
-        box.exec();
-    });
-    // The window the check was asked from (the dashboard, or the tray's panel) comes forward, so that
-    // the note that may follow shows over it.
-    connect(m_updates.get(), &Updates::activateRequested, this, [this] {
-        QWidget* window = QApplication::activeWindow();
-        if (!window && m_dashboard && m_dashboard->isVisible())
-            window = m_dashboard;
-        if (window) {
-            window->raise();
-            window->activateWindow();
-        }
+    UpdateCheckWires::wire(*m_updates, {
+        // The window the check was asked from (the dashboard, or the tray's panel) comes forward, so
+        // that the note that may follow shows over it.
+        .comeForward = [this] {
+            QWidget* window = QApplication::activeWindow();
+            if (!window && m_dashboard && m_dashboard->isVisible())
+                window = m_dashboard;
+            if (window) {
+                window->raise();
+                window->activateWindow();
+            }
+        },
+        .openPage = [](const QUrl& page) { QDesktopServices::openUrl(page); },
+        .tell = [this](Updates::Note note) {
+            const InterfaceText texts(*m_defaults, m_services->translations, m_services->words);
+            QMessageBox box;
+            box.setTextFormat(Qt::PlainText);
+            if (note == Updates::Note::failed) {
+                box.setIcon(QMessageBox::Warning);
+                box.setText(texts.rendered("Vantel couldn't reach its release feed"));
+            } else {
+                box.setText(texts.rendered("Vantel is up to date"));
+                if (note == Updates::Note::upToDateAgain)
+                    box.setInformativeText(texts.rendered("Checked a moment ago: there's nothing newer yet."));
+            }
+            box.exec();
+        },
     });
     m_dashboardParts = std::make_unique<DashboardParts>(s, *m_parts, *m_clock, *m_random, *m_defaults, *m_settings,
                                                         *m_inventory, *m_updates);

@@ -30,6 +30,7 @@ target_sources(vantel_ui PRIVATE
   app/ViewSources.h app/ViewSources.cpp
   app/SettingsPageWires.h app/SettingsPageWires.cpp
   app/TrayPanelWires.h app/TrayPanelWires.cpp
+  app/UpdateCheckWires.h app/UpdateCheckWires.cpp
 )
 # The program: its entry, the composition root and the neighbouring services it builds the model from.
 target_sources(vantel PRIVATE
