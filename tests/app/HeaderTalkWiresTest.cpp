@@ -4,8 +4,11 @@
 #include "WiredParts.h"
 
 #include "app/HeaderWiring.h"
+#include "talk/ComputerNews.h"
 
 #include <gtest/gtest.h>
+
+#include <QTimeZone>
 
 #include <chrono>
 
@@ -16,6 +19,29 @@ using namespace std::chrono_literals;
 // The model's parts as the header's talk is told them.
 struct WiredHeader : WiredParts {
     HeaderWiring::Told told{parts, rig.clock};
+
+    // Days of use from 08:00 to 23:00, a press every quarter of an hour, and the nights between away.
+    void regularDays(int count)
+    {
+        for (int day = 0; day < count; ++day) {
+            while (rig.clock.now().time().hour() < 23) {
+                type(1);
+                sleep(899);
+            }
+            type(1);
+            awayUntil(8);
+        }
+        type(1);  // the new day learns from the days before it
+    }
+    // Away until the next time the clock (in UTC, as the rig's) strikes the hour.
+    void awayUntil(int hour)
+    {
+        const QDateTime now = rig.clock.now();
+        QDateTime next(now.date(), QTime(hour, 0), QTimeZone::utc());
+        if (next <= now)
+            next = next.addDays(1);
+        sleep(int(now.secsTo(next)));
+    }
 };
 
 const Wire<WiredHeader> headerWires[] = {
@@ -80,6 +106,28 @@ const Wire<WiredHeader> headerWires[] = {
          (void)w.told.takeLidNews();
          return read && !w.parts.watchers.lidNews();
      }},
+    {"a call on the microphone", {},
+     [](WiredHeader& w) {
+         w.rig.soundWatch.setCall(SoundWatch::Call{.start = w.rig.clock.now(), .lastSeen = w.rig.clock.now()});
+         emit w.rig.soundWatch.callChanged();
+     },
+     [](WiredHeader& w) { return w.told.onCall() && w.parts.watchers.onCall(); }},
+    {"the sleep window learned from the days", {},
+     [](WiredHeader& w) { w.regularDays(6); },
+     [](WiredHeader& w) {
+         const auto window = w.told.sleepWindow();
+         return window && window == w.parts.rhythm.sleepWindow() && window->bedtime == 23 * 60
+                && window->wake == 8 * 60;
+     }},
+    {"the computer's news waiting", {},
+     [](WiredHeader& w) {
+         ComputerNight night;
+         night.left = w.rig.clock.now().addSecs(-9 * 3600);
+         night.back = w.rig.clock.now().addSecs(-60);
+         night.isNight = true;
+         w.parts.computerNews.post(night, w.rig.clock.now().addSecs(-30));
+     },
+     [](WiredHeader& w) { return w.told.computerNewsAt() == w.rig.clock.now().addSecs(-30); }},
 };
 
 } // namespace
