@@ -1,6 +1,6 @@
-// Wires held here: the header's talk's state and news from the model's parts (tested in
-// tests/app/HeaderTalkWiresTest), the header row's mascot state and mute, and the changes its
-// watches follow.
+// Wires held here: the header's talk's state and news from the model's parts, the header row's
+// mascot state and mute, and the changes its watches follow (all tested in
+// tests/app/HeaderTalkWiresTest).
 #include "app/HeaderWiring.h"
 
 #include "activity/KeyHistory.h"

@@ -1,5 +1,6 @@
 // Every piece of state and news the header's talk reads comes from the part that holds it, and
-// every piece it takes is taken from there, through the wiring the program uses.
+// every piece it takes is taken from there, through the wiring the program uses; so do the header
+// row's reads and its request, and the header's watches follow each thing they are told of.
 #include "EachWire.h"
 #include "WiredParts.h"
 
@@ -130,9 +131,58 @@ const Wire<WiredHeader> headerWires[] = {
      [](WiredHeader& w) { return w.told.computerNewsAt() == w.rig.clock.now().addSecs(-30); }},
 };
 
+// The header row's sources over the model's parts, and the header's watches, each look counted.
+struct WiredRow : WiredParts {
+    WiredRow()
+    {
+        HeaderWiring::changes(parts, rig.store, rig.news, rig.defaults)(&context, [this] { ++looks; });
+    }
+
+    HeaderSources row = HeaderWiring::row(parts);
+    QObject context;
+    int looks = 0;
+};
+
+const Wire<WiredRow> rowWires[] = {
+    {"the row's mute", {},
+     [](WiredRow& w) { w.parts.muting.mute(30); },
+     [](WiredRow& w) { return w.row.mutedUntil() == w.rig.clock.now().addSecs(1800); }},
+    {"the row's mascot state", {},
+     [](WiredRow& w) { w.parts.muting.mute(30); },
+     [](WiredRow& w) { return w.row.state(w.rig.clock.now()).muted; }},
+    {"the row ends the mute",
+     [](WiredRow& w) { w.parts.muting.mute(30); },
+     [](WiredRow& w) { w.row.endMute(); },
+     [](WiredRow& w) { return !w.parts.muting.mutedUntil(); }},
+    {"the watches follow the parts the state is read from", {},
+     [](WiredRow& w) {
+         // A call begun: a part's change that touches neither the settings nor the day store.
+         w.rig.soundWatch.setCall(SoundWatch::Call{.start = w.rig.clock.now(), .lastSeen = w.rig.clock.now()});
+         emit w.rig.soundWatch.callChanged();
+     },
+     [](WiredRow& w) { return w.looks > 0; }},
+    {"the watches follow the day store", {},
+     [](WiredRow& w) { emit w.rig.store.changed(); },
+     [](WiredRow& w) { return w.looks > 0; }},
+    {"the watches follow the mascot's news", {},
+     [](WiredRow& w) { emit w.rig.news.changed(); },
+     [](WiredRow& w) { return w.looks > 0; }},
+    {"the watches follow the settings", {},
+     [](WiredRow& w) { emit w.rig.defaults.changed(QStringLiteral("mascot")); },
+     [](WiredRow& w) { return w.looks > 0; }},
+    {"the watches follow the computer's news", {},
+     [](WiredRow& w) { w.parts.computerNews.post(ComputerNight{}, w.rig.clock.now()); },
+     [](WiredRow& w) { return w.looks > 0; }},
+};
+
 } // namespace
 
 TEST(HeaderTalkWires, EachPieceOfStateAndNewsComesFromItsPart)
 {
     expectEachWireReached<WiredHeader>(headerWires);
+}
+
+TEST(HeaderRowWires, EachReadAndRequestReachesItsPartAndEachWatchFollowsIt)
+{
+    expectEachWireReached<WiredRow>(rowWires);
 }
