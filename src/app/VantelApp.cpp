@@ -1,7 +1,7 @@
 // Wires held here: the tray item and its panel (the panel's own through TrayPanelWires), the
-// dashboard window's requests (settings, quit), the dashboard opener's askers (the notifications, a
-// later launch), the update check's answers (its wires in UpdateCheckWires), the quit on
-// SIGTERM, at logout and on a lost display, and the wallet's news, a caught visitor and the
+// dashboard window's answers (its wires in DashboardWindowWires), the dashboard opener's askers (the
+// notifications, a later launch), the update check's answers (its wires in UpdateCheckWires), the
+// quit on SIGTERM, at logout and on a lost display, and the wallet's news, a caught visitor and the
 // screenshot keys to the mascot's mind and talk.
 #include "app/VantelApp.h"
 
@@ -11,6 +11,7 @@
 #include "app/AppServices.h"
 #include "app/Appearance.h"
 #include "app/DashboardParts.h"
+#include "app/DashboardWindowWires.h"
 #include "app/Launch.h"
 #include "app/ModelParts.h"
 #include "app/SettingsWiring.h"
@@ -300,11 +301,8 @@ void VantelApp::openDashboard()
         services.keptOpen = [this] { return !m_quitting && !QSystemTrayIcon::isSystemTrayAvailable(); };
         m_dashboard = new DashboardWindow(services);
         m_dashboard->setAttribute(Qt::WA_DeleteOnClose, false);
-        connect(m_dashboard, &DashboardWindow::settingsRequested, this, [this] {
-            m_model->setWantsSettings(true);
-            m_opener->request();
-        });
-        connect(m_dashboard, &DashboardWindow::quitRequested, this, &VantelApp::closeMainWindows);
+        DashboardWindowWires::wire(*m_dashboard, *m_model,
+                                   {.opener = *m_opener, .closeWindows = [this] { closeMainWindows(); }});
     }
     m_dashboard->show();
     m_dashboard->setWindowState((m_dashboard->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

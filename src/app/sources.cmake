@@ -31,6 +31,7 @@ target_sources(vantel_ui PRIVATE
   app/SettingsPageWires.h app/SettingsPageWires.cpp
   app/TrayPanelWires.h app/TrayPanelWires.cpp
   app/UpdateCheckWires.h app/UpdateCheckWires.cpp
+  app/DashboardWindowWires.h app/DashboardWindowWires.cpp
 )
 # The program: its entry, the composition root and the neighbouring services it builds the model from.
 target_sources(vantel PRIVATE
