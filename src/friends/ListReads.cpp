@@ -2,33 +2,28 @@
 
 #include "platform/Bound.h"
 
-#include <QPointer>
-
 #include <memory>
-
 #include <utility>
 
 ListReads::ListReads(Read read, QObject* parent) : QObject(parent), m_read(std::move(read)) {}
 
 void ListReads::ask(std::function<void()> done)
 {
-    if (m_reading) {
-        // The read under way may have begun before whatever this asker knows of changed.
-        m_again = true;
-        if (done)
-            m_next.append(std::move(done));
-        return;
-    }
+    // The read under way may have begun before whatever this asker knows of changed.
+    const bool underWay = m_current != nullptr;
+    ListRead*& awaited = underWay ? m_next : m_current;
+    if (!awaited)
+        awaited = new ListRead(this);
     if (done)
-        m_current.append(std::move(done));
-    start();
+        connect(awaited, &ListRead::over, awaited, std::move(done), Qt::SingleShotConnection);
+    if (!underWay)
+        start();
 }
 
 void ListReads::start()
 {
-    m_reading = true;
     // A read may end within the call, and the reads may be gone by the time it ends.
-    m_read(platform::bound<>(this, [this, once = std::make_shared<bool>(false)] {
+    m_read(platform::bound<>(m_current, [this, once = std::make_shared<bool>(false)] {
         if (!std::exchange(*once, true))
             ended();
     }));
@@ -36,16 +31,10 @@ void ListReads::start()
 
 void ListReads::ended()
 {
-    m_reading = false;
-    const QList<std::function<void()>> heard = std::exchange(m_current, {});
-    if (std::exchange(m_again, false)) {
-        m_current = std::exchange(m_next, {});
+    ListRead* over = std::exchange(m_current, std::exchange(m_next, nullptr));
+    if (m_current)
         start();
-    }
-    const QPointer<ListReads> self(this);
-    for (const std::function<void()>& done : heard) {
-        done();
-        if (!self)
-            return;
-    }
+    // Its listeners may end the reads; the read goes with them then, and those after it hear nothing.
+    over->deleteLater();
+    emit over->over();
 }
