@@ -4,6 +4,7 @@
 #include "friends/FriendsSending.h"
 #include "friends/FriendsVisits.h"
 #include "economy/Inventory.h"
+#include "platform/Bound.h"
 #include "ui/Settings.h"
 
 #include <array>
@@ -54,11 +55,11 @@ void ComposerModel::watch()
     // The visit may end after this composer is gone, or at once when there is no desktop.
     auto over = std::make_shared<bool>(false);
     const bool shown = s.visits.watch(hello, gift ? std::optional(friendsrecords::GiftOutcome::yours) : std::nullopt,
-                                     [self = QPointer(this), over] {
+                                     platform::bound<>(this, [this, over] {
                                          *over = true;
-                                         if (self && self->m_watching)
-                                             self->setWatching(false);
-                                     });
+                                         if (m_watching)
+                                             setWatching(false);
+                                     }));
     if (shown && !*over)
         setWatching(true);
 }

@@ -8,6 +8,7 @@
 #include "friends-screen/QuickHi.h"
 #include "games/DuelViews.h"
 #include "games/Duels.h"
+#include "platform/Bound.h"
 #include "platform/Clock.h"
 #include "text/Fmt.h"
 #include "ui/CapsLabel.h"
@@ -24,7 +25,6 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -354,13 +354,10 @@ void FriendList::everyMinute()
     // "quiet till" turns into presence, and "last active" ages, within a minute.
     if (!s.later)
         return;
-    QPointer<FriendList> self(this);
-    s.later(std::chrono::minutes(1), [self] {
-        if (!self)
-            return;
-        self->rebuild();
-        self->everyMinute();
-    });
+    s.later(std::chrono::minutes(1), platform::bound<>(this, [this] {
+        rebuild();
+        everyMinute();
+    }));
 }
 
 bool FriendList::showsOffline() const

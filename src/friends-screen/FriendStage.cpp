@@ -3,6 +3,7 @@
 #include "mascot/LampStage.h"
 #include "mascot/MascotCanvas.h"
 #include "friends-screen/ScreenParts.h"
+#include "platform/Bound.h"
 #include "text/Fmt.h"
 #include "ui/CoinAmount.h"
 #include "ui/ContinuousCorners.h"
@@ -14,7 +15,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPointer>
 
 #include <cmath>
 
@@ -284,10 +284,10 @@ void FriendStage::startFirstPlay()
         return;
     m_started = true;
     const quint64 round = m_round;
-    s.later(std::chrono::duration_cast<std::chrono::milliseconds>(firstPlay), [self = QPointer(this), round] {
-        if (self && self->m_round == round)
-            self->again();
-    });
+    s.later(std::chrono::duration_cast<std::chrono::milliseconds>(firstPlay), platform::bound<>(this, [this, round] {
+        if (m_round == round)
+            again();
+    }));
 }
 
 void FriendStage::paintPanel(QPainter& painter, const QRectF& square) const

@@ -7,11 +7,10 @@
 #include "friends-screen/QuickHi.h"
 #include "friends/ServerLink.h"
 #include "mascot/MascotActBus.h"
+#include "platform/Bound.h"
 #include "platform/Clock.h"
 #include "ui/Chime.h"
 #include "ui/ModalPresenter.h"
-
-#include <QPointer>
 
 HiBack::HiBack(Services services, friendsrecords::Visit visit, QObject* parent)
     : QObject(parent), s(std::move(services)), m_visit(std::move(visit))
@@ -49,7 +48,14 @@ void HiBack::send()
     // What the answer needs is copied: the view that asked may be gone before it comes.
     const Services services = s;
     const QString nickname = m_visit.nickname;
-    s.sending.reply(m_visit, [self = QPointer(this), services, nickname](std::variant<QDateTime, ServerLink::Problem> outcome) {
+    const auto settled = platform::bound<bool>(this, [this](bool sent) {
+        if (sent)
+            m_answered = true;
+        setSending(false);
+        if (sent)
+            emit answered();
+    });
+    s.sending.reply(m_visit, [services, nickname, settled](std::variant<QDateTime, ServerLink::Problem> outcome) {
         QString toast;
         if (const auto* problem = std::get_if<ServerLink::Problem>(&outcome)) {
             toast = problem->message;
@@ -66,14 +72,7 @@ void HiBack::send()
         }
         if (services.modals)
             services.modals->show(toast);
-        if (!self)
-            return;
-        const bool sent = std::holds_alternative<QDateTime>(outcome);
-        if (sent)
-            self->m_answered = true;
-        self->setSending(false);
-        if (sent)
-            emit self->answered();
+        settled(std::holds_alternative<QDateTime>(outcome));
     });
 }
 
@@ -103,8 +102,8 @@ void VisitReplay::replay()
     // visit over while it plays.
     setPlaying(m_visits.replay(m_visit));
     const quint64 round = ++m_round;
-    m_later(guard, [self = QPointer(this), round] {
-        if (self && self->m_round == round)
-            self->setPlaying(false);
-    });
+    m_later(guard, platform::bound<>(this, [this, round] {
+        if (m_round == round)
+            setPlaying(false);
+    }));
 }

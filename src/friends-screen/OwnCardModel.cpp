@@ -4,10 +4,9 @@
 #include "friends/FriendsAccount.h"
 #include "friends-screen/OwnCardTexts.h"
 #include "friends/ServerLink.h"
+#include "platform/Bound.h"
 #include "platform/Pasteboard.h"
 #include "ui/ModalPresenter.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
@@ -51,13 +50,12 @@ void OwnCardModel::copyCode()
     m_copied = true;
     emit changed();
     // Each click counts down on its own, so the look ends 1.6 s after the first of them.
-    QPointer<OwnCardModel> self(this);
-    s.later(copiedFor, [self] {
-        if (!self || !self->m_copied)
+    s.later(copiedFor, platform::bound<>(this, [this] {
+        if (!m_copied)
             return;
-        self->m_copied = false;
-        emit self->changed();
-    });
+        m_copied = false;
+        emit changed();
+    }));
 }
 
 void OwnCardModel::setCode(const QString& code)
@@ -88,25 +86,23 @@ void OwnCardModel::add()
     m_adding = true;
     setNote(std::nullopt, m_noteIsGood);
     emit changed();
-    QPointer<OwnCardModel> self(this);
-    s.lists.add(m_code, [self](std::variant<friendsrecords::Added, ServerLink::Problem> result) {
-        if (!self)
-            return;
+    using Result = std::variant<friendsrecords::Added, ServerLink::Problem>;
+    s.lists.add(m_code, platform::bound<Result>(this, [this](const Result& result) {
         if (const auto* added = std::get_if<friendsrecords::Added>(&result)) {
             const QString name = owncard::isolated(added->nickname);
             const bool asked = added->kind == friendsrecords::Added::Kind::requested;
             const Phrase note = asked ? Phrase::of("Asked ", name, ". Once they say yes, you're friends.")
                                       : Phrase::of("You and ", name, " are friends now.");
-            self->setNote(self->s.texts.rendered(note), true);
+            setNote(s.texts.rendered(note), true);
             if (asked)
-                self->m_asked = added->id;
-            self->m_code.clear();
+                m_asked = added->id;
+            m_code.clear();
         } else {
-            self->setNote(std::get<ServerLink::Problem>(result).message, false);
+            setNote(std::get<ServerLink::Problem>(result).message, false);
         }
-        self->m_adding = false;
-        emit self->changed();
-    });
+        m_adding = false;
+        emit changed();
+    }));
 }
 
 void OwnCardModel::setNewName(const QString& name)
@@ -140,20 +136,18 @@ void OwnCardModel::rename()
 {
     if (renameRunning())
         return;
-    QPointer<OwnCardModel> self(this);
-    s.account.rename(m_newName, [self](std::optional<ServerLink::Problem> problem) {
-        if (!self)
-            return;
-        if (!problem) {
-            self->m_renaming = false;
-            self->setNote(std::nullopt, self->m_noteIsGood);
-            self->m_suggestion.reset();
-        } else {
-            self->setNote(problem->message, false);
-            self->m_suggestion = problem->suggestion;
-        }
-        emit self->changed();
-    });
+    s.account.rename(m_newName, platform::bound<std::optional<ServerLink::Problem>>(
+                                    this, [this](const std::optional<ServerLink::Problem>& problem) {
+                                        if (!problem) {
+                                            m_renaming = false;
+                                            setNote(std::nullopt, m_noteIsGood);
+                                            m_suggestion.reset();
+                                        } else {
+                                            setNote(problem->message, false);
+                                            m_suggestion = problem->suggestion;
+                                        }
+                                        emit changed();
+                                    }));
 }
 
 void OwnCardModel::useSuggestion()
@@ -201,13 +195,10 @@ void OwnCardModel::answer(const QString& id,
         return;
     m_answering.insert(id);
     emit changed();
-    QPointer<OwnCardModel> self(this);
-    request([self, id](const std::optional<QString>&) {
-        if (!self)
-            return;
-        self->m_answering.remove(id);
-        emit self->changed();
-    });
+    request(platform::bound<std::optional<QString>>(this, [this, id](const std::optional<QString>&) {
+        m_answering.remove(id);
+        emit changed();
+    }));
 }
 
 void OwnCardModel::sayYes(const friendsrecords::Person& person)

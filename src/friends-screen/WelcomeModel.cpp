@@ -3,8 +3,7 @@
 #include "friends/FriendsAccount.h"
 #include "friends-screen/OwnCardTexts.h"
 #include "friends/ServerLink.h"
-
-#include <QPointer>
+#include "platform/Bound.h"
 
 WelcomeModel::WelcomeModel(FriendsState& friends, FriendsAccount& account, const platform::Defaults& defaults,
                            const QString& userName, const QString& settingsFile, QObject* parent)
@@ -69,14 +68,12 @@ void WelcomeModel::join()
     m_working = true;
     emit changed();
     // The screen goes as soon as a join succeeds: the answer finds nothing to update then.
-    QPointer<WelcomeModel> self(this);
-    m_account.join(owncard::trimmedName(m_nickname), false, false, [self](std::optional<ServerLink::Problem> problem) {
-        if (!self)
-            return;
-        self->m_problem = std::move(problem);
-        self->m_working = false;
-        emit self->changed();
-    });
+    using Problem = std::optional<ServerLink::Problem>;
+    m_account.join(owncard::trimmedName(m_nickname), false, false, platform::bound<Problem>(this, [this](Problem problem) {
+        m_problem = std::move(problem);
+        m_working = false;
+        emit changed();
+    }));
 }
 
 void WelcomeModel::useSuggestion()
