@@ -3,12 +3,11 @@
 #include "economy/Inventory.h"
 #include "games/Duels.h"
 #include "motion/Fade.h"
+#include "platform/Bound.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "text/Fmt.h"
 #include "ui/Spring.h"
-
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +21,12 @@ constexpr qint64 clearAfterMs = 1900;
 constexpr qint64 resultStepMs = 20;
 constexpr auto wrongLineFor = 2000ms;
 constexpr auto problemLineFor = 2500ms;
+
+// A throw whose game has gone still settles, on the wallet or its duel.
+constexpr auto settleWithoutGame = [](auto landing) {
+    if (landing.settle)
+        landing.settle();
+};
 
 double easeOut(double t)
 {
@@ -457,12 +462,12 @@ void DartsGame::failed(const QString& message, std::chrono::milliseconds showFor
     say(message);
     const int mine = m_said;
     emit changed();
-    s.later(showFor, [self = QPointer(this), mine] {
-        if (self && self->m_said == mine) {
-            self->say(std::nullopt);
-            emit self->changed();
+    s.later(showFor, platform::bound<>(this, [this, mine] {
+        if (m_said == mine) {
+            say(std::nullopt);
+            emit changed();
         }
-    });
+    }));
 }
 
 void DartsGame::setDeadline(std::optional<qint64> deadline)
@@ -471,10 +476,10 @@ void DartsGame::setDeadline(std::optional<qint64> deadline)
     const int mine = ++m_deadlines;
     if (!deadline)
         return;
-    s.later(std::chrono::milliseconds(std::max<qint64>(*deadline - now(), 0)), [self = QPointer(this), mine] {
-        if (self && self->m_deadlines == mine)
-            self->timeUp();
-    });
+    s.later(std::chrono::milliseconds(std::max<qint64>(*deadline - now(), 0)), platform::bound<>(this, [this, mine] {
+        if (m_deadlines == mine)
+            timeUp();
+    }));
 }
 
 void DartsGame::setUp()
@@ -482,17 +487,15 @@ void DartsGame::setUp()
     m_unreachable = false;
     emit changed();
     if (!m_duel) {
-        s.inventory.board([self = QPointer(this)](std::optional<Inventory::Board> board) {
-            if (!self)
-                return;
+        s.inventory.board(platform::bound<std::optional<Inventory::Board>>(this, [this](std::optional<Inventory::Board> board) {
             if (board) {
-                self->setRound(Round::of(*board), false);
-                self->stand(true);
+                setRound(Round::of(*board), false);
+                stand(true);
             } else {
-                self->m_unreachable = true;
+                m_unreachable = true;
             }
-            emit self->changed();
-        });
+            emit changed();
+        }));
         return;
     }
     const auto found = duel();
@@ -514,34 +517,31 @@ void DartsGame::raise()
         return;
     m_raising = true;
     emit changed();
-    s.duels->aim(*found, [self = QPointer(this)](std::variant<duelrecords::Duel, Duels::Problem> answer) {
-        if (!self)
-            return;
+    using Aimed = std::variant<duelrecords::Duel, Duels::Problem>;
+    s.duels->aim(*found, platform::bound<Aimed>(this, [this](const Aimed& answer) {
         if (const auto* up = std::get_if<duelrecords::Duel>(&answer)) {
             if (up->board && up->aimLeft) {
-                self->setRound(Round::of(*up->board), true);
-                self->stand(true);
-                self->setDeadline(self->now() + *up->aimLeft);
+                setRound(Round::of(*up->board), true);
+                stand(true);
+                setDeadline(now() + *up->aimLeft);
             } else {
-                self->setDeadline(std::nullopt);
+                setDeadline(std::nullopt);
             }
-            self->m_raising = false;
-            emit self->changed();
+            m_raising = false;
+            emit changed();
             return;
         }
-        self->stand(false);
-        self->say(std::get<Duels::Problem>(answer).message);
-        const int mine = self->m_said;
-        emit self->changed();
-        self->s.later(problemLineFor, [self, mine] {
-            if (!self)
-                return;
-            if (self->m_said == mine)
-                self->say(std::nullopt);
-            self->m_raising = false;
-            emit self->changed();
-        });
-    });
+        stand(false);
+        say(std::get<Duels::Problem>(answer).message);
+        const int mine = m_said;
+        emit changed();
+        s.later(problemLineFor, platform::bound<>(this, [this, mine] {
+            if (m_said == mine)
+                say(std::nullopt);
+            m_raising = false;
+            emit changed();
+        }));
+    }));
 }
 
 void DartsGame::timeUp()
@@ -554,26 +554,22 @@ void DartsGame::timeUp()
     m_phase = Phase::flying;
     emit changed();
     // Once sent, the time-out's verdict settles on the duel whether or not the game is still open.
-    QPointer<Duels> duels = s.duels;
-    duels->timeUp(*found, [self = QPointer(this), duels](std::variant<duelrecords::Thrown, Duels::Problem> answer) {
+    Duels* duels = s.duels;
+    const auto shown = platform::bound<Landing>(this, [this](Landing landing) { ranOut(std::move(landing)); },
+                                                settleWithoutGame);
+    const auto refused = platform::bound<const Duels::Problem&>(this, [this](const Duels::Problem& problem) {
+        m_phase = Phase::ready;
+        stand(false);
+        failed(problem.message, problemLineFor);
+    });
+    duels->timeUp(*found, [duels, shown, refused](std::variant<duelrecords::Thrown, Duels::Problem> answer) {
         if (const auto* thrown = std::get_if<duelrecords::Thrown>(&answer)) {
             Landing landing;
             landing.more = thrown->duel.throwsLeft();
-            landing.settle = [duels, thrown = *thrown] {
-                if (duels)
-                    duels->landed(thrown);
-            };
-            if (self)
-                self->ranOut(std::move(landing));
-            else
-                landing.settle();
-            return;
+            landing.settle = platform::bound<>(duels, [duels, thrown = *thrown] { duels->landed(thrown); });
+            return shown(std::move(landing));
         }
-        if (!self)
-            return;
-        self->m_phase = Phase::ready;
-        self->stand(false);
-        self->failed(std::get<Duels::Problem>(answer).message, problemLineFor);
+        refused(std::get<Duels::Problem>(answer));
     });
 }
 
@@ -674,59 +670,50 @@ void DartsGame::send(double power, QPointF direction)
             emit changed();
             return;
         }
-        QPointer<Duels> duels = s.duels;
-        duels->toss(*found, power, direction,
-                    [self = QPointer(this), duels, power](std::variant<duelrecords::Thrown, Duels::Problem> answer) {
-                        if (const auto* thrown = std::get_if<duelrecords::Thrown>(&answer)) {
-                            Landing landing;
-                            landing.won = thrown->won;
-                            landing.more = thrown->duel.throwsLeft();
-                            landing.settle = [duels, thrown = *thrown] {
-                                if (duels)
-                                    duels->landed(thrown);
-                            };
-                            if (thrown->landing)
-                                landing.at = QPointF(thrown->landing->x, thrown->landing->y);
-                            if (!self)
-                                landing.settle();
-                            else if (landing.at)
-                                self->fly(std::move(landing), power);
-                            else
-                                self->ranOut(std::move(landing));
-                            return;
-                        }
-                        if (!self)
-                            return;
-                        self->refuse();
-                        self->stand(false);
-                        self->failed(std::get<Duels::Problem>(answer).message, wrongLineFor);
-                    });
+        Duels* duels = s.duels;
+        const auto flown = platform::bound<Landing>(this, [this, power](Landing landing) { fly(std::move(landing), power); },
+                                                    settleWithoutGame);
+        const auto refused = platform::bound<const Duels::Problem&>(this, [this](const Duels::Problem& problem) {
+            refuse();
+            stand(false);
+            failed(problem.message, wrongLineFor);
+        });
+        duels->toss(*found, power, direction, [duels, flown, refused](std::variant<duelrecords::Thrown, Duels::Problem> answer) {
+            if (const auto* thrown = std::get_if<duelrecords::Thrown>(&answer)) {
+                Landing landing;
+                landing.won = thrown->won;
+                landing.more = thrown->duel.throwsLeft();
+                landing.settle = platform::bound<>(duels, [duels, thrown = *thrown] { duels->landed(thrown); });
+                if (thrown->landing)
+                    landing.at = QPointF(thrown->landing->x, thrown->landing->y);
+                return flown(std::move(landing));
+            }
+            refused(std::get<Duels::Problem>(answer));
+        });
         return;
     }
-    QPointer<Inventory> wallet = &s.inventory;
+    Inventory* wallet = &s.inventory;
+    const auto flown = platform::bound<Landing>(this, [this, power](Landing landing) { fly(std::move(landing), power); },
+                                                settleWithoutGame);
+    const auto refused = platform::bound<const Inventory::Problem&>(this, [this](const Inventory::Problem& problem) {
+        refuse();
+        failed(problem.message, wrongLineFor);
+    });
     s.inventory.toss(power, direction.x(), direction.y(),
-                     [self = QPointer(this), wallet, power](std::variant<Inventory::Thrown, Inventory::Problem> answer) {
+                     [wallet, flown, refused](std::variant<Inventory::Thrown, Inventory::Problem> answer) {
                          if (const auto* thrown = std::get_if<Inventory::Thrown>(&answer)) {
-                             Landing landing{.at = QPointF(thrown->landing.x, thrown->landing.y),
-                                             .won = thrown->won,
-                                             .freeWon = thrown->freeWon.value_or(false),
-                                             .heat = thrown->heat,
-                                             .next = Round::of(thrown->next),
-                                             .more = true,
-                                             .settle = [wallet, thrown = *thrown] {
-                                                 if (wallet)
-                                                     wallet->landed(thrown);
-                                             }};
-                             if (self)
-                                 self->fly(std::move(landing), power);
-                             else
-                                 landing.settle();
+                             flown(Landing{.at = QPointF(thrown->landing.x, thrown->landing.y),
+                                           .won = thrown->won,
+                                           .freeWon = thrown->freeWon.value_or(false),
+                                           .heat = thrown->heat,
+                                           .next = Round::of(thrown->next),
+                                           .more = true,
+                                           .settle = platform::bound<>(wallet, [wallet, thrown = *thrown] {
+                                               wallet->landed(thrown);
+                                           })});
                              return;
                          }
-                         if (!self)
-                             return;
-                         self->refuse();
-                         self->failed(std::get<Inventory::Problem>(answer).message, wrongLineFor);
+                         refused(std::get<Inventory::Problem>(answer));
                      });
 }
 
@@ -744,12 +731,9 @@ void DartsGame::fly(Landing landing, double power)
     if (s.effects.play)
         s.effects.play(Chime::dart, 0);
     const auto delay = std::chrono::milliseconds(qint64(std::lround(m_flightSeconds * 1000)) + resultStepMs);
-    s.later(delay, [self = QPointer(this), at, landing = std::move(landing), power]() mutable {
-        if (self)
-            self->result(at, std::move(landing), power);
-        else if (landing.settle)
-            landing.settle();
-    });
+    const auto landed = platform::bound<Landing>(
+        this, [this, at, power](Landing flown) { result(at, std::move(flown), power); }, settleWithoutGame);
+    s.later(delay, [landed, landing = std::move(landing)]() mutable { landed(std::move(landing)); });
 }
 
 void DartsGame::result(QPointF at, Landing landing, double power)
@@ -788,24 +772,27 @@ void DartsGame::finish(Landing landing, qint64 won)
     if (m_landed)
         m_landed(won);
     const int line = m_said;
-    s.later(std::chrono::milliseconds(clearAfterMs), [self = QPointer(this), landing = std::move(landing), holdBack, line] {
-        if (self) {
-            self->takeDownScore();
-            if (self->m_said == line)
-                self->say(std::nullopt);
-            self->m_stuck.clear();
-            if (landing.next)
-                self->setRound(*landing.next, true);
-            self->m_phase = Phase::ready;
-        }
-        if (holdBack && landing.settle)
-            landing.settle();
-        if (!self)
-            return;
+    // The board clears while the game lives; a duel's last throw settles in between, either way.
+    const auto cleared = platform::bound<const Landing&>(this, [this, line](const Landing& over) {
+        takeDownScore();
+        if (m_said == line)
+            say(std::nullopt);
+        m_stuck.clear();
+        if (over.next)
+            setRound(*over.next, true);
+        m_phase = Phase::ready;
+    });
+    const auto waiting = platform::bound<const Landing&>(this, [this](const Landing& over) {
         // A duel's next board waits for the user's word (the start card's "Next board"): its clock
         // starts when the user is looking at it, not as the last dart lands.
-        if (self->m_duel && landing.more)
-            self->stand(false);
-        emit self->changed();
+        if (m_duel && over.more)
+            stand(false);
+        emit changed();
+    });
+    s.later(std::chrono::milliseconds(clearAfterMs), [cleared, waiting, landing = std::move(landing), holdBack] {
+        cleared(landing);
+        if (holdBack && landing.settle)
+            landing.settle();
+        waiting(landing);
     });
 }

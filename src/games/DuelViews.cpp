@@ -6,6 +6,7 @@
 #include "games/DuelScoreModel.h"
 #include "games/Duels.h"
 #include "games/HeadToHeadModel.h"
+#include "platform/Bound.h"
 #include "platform/Clock.h"
 #include "platform/Saturating.h"
 #include "text/Fmt.h"
@@ -505,15 +506,14 @@ void DuelPanel::load()
 {
     m_hidden = false;
     const int generation = ++m_generation;
-    const auto current = [self = QPointer(this), generation] { return self && self->m_generation == generation; };
-    s.duels.refresh([this, current] {
-        if (!current())
+    s.duels.refresh(platform::bound<>(this, [this, generation] {
+        if (m_generation != generation)
             return;
-        s.duels.loadRecord(m_person.id, [this, current] {
-            if (current())
+        s.duels.loadRecord(m_person.id, platform::bound<>(this, [this, generation] {
+            if (m_generation == generation)
                 emit loaded();
-        });
-    });
+        }));
+    }));
 }
 
 std::optional<duelrecords::Record> DuelPanel::record() const
@@ -527,11 +527,13 @@ void DuelPanel::challenge()
     m_busy = true;
     m_problem.reset();
     rebuild();
-    s.duels.challenge(m_person, [self = QPointer(this), sound = s.sound](std::optional<ServerLink::Problem> problem) {
+    // The challenge is heard going out even once the panel has gone.
+    const auto settle = platform::bound<std::optional<ServerLink::Problem>>(
+        this, [this](const std::optional<ServerLink::Problem>& problem) { settled(problem); });
+    s.duels.challenge(m_person, [settle, sound = s.sound](std::optional<ServerLink::Problem> problem) {
         if (!problem && sound)
             sound(Chime::whoosh);
-        if (self)
-            self->settled(problem);
+        settle(problem);
     });
 }
 
@@ -540,10 +542,8 @@ void DuelPanel::answer(const Duel& duel, bool yes)
     m_busy = true;
     m_problem.reset();
     rebuild();
-    s.duels.answer(duel, yes, [self = QPointer(this)](std::optional<ServerLink::Problem> problem) {
-        if (self)
-            self->settled(problem);
-    });
+    s.duels.answer(duel, yes, platform::bound<std::optional<ServerLink::Problem>>(
+                                  this, [this](const std::optional<ServerLink::Problem>& problem) { settled(problem); }));
 }
 
 void DuelPanel::settled(const std::optional<ServerLink::Problem>& problem)

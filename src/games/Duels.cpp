@@ -78,16 +78,16 @@ void Duels::refresh(std::function<void()> done)
         done = [] {};
     if (!m_state.isJoined())
         return done();
-    m_link.call<std::optional<duelrecords::List>>(
-        QStringLiteral("GET"), QStringLiteral("/v1/duels"), std::nullopt, true,
-        [self = QPointer(this), done](std::variant<std::optional<duelrecords::List>, Problem> reply) {
+    m_link.start<std::optional<duelrecords::List>>(
+        {QStringLiteral("GET"), QStringLiteral("/v1/duels"), std::nullopt, true}, this,
+        [this, done](std::variant<std::optional<duelrecords::List>, Problem> reply) {
             auto* list = std::get_if<std::optional<duelrecords::List>>(&reply);
             // A list asked for before leaving friends comes too late to show.
-            if (self && list && *list && self->m_state.isJoined()) {
+            if (list && *list && m_state.isJoined()) {
                 // Said once: the list is asked for again and again.
-                if ((*list)->repeated && !std::exchange(self->m_toldRepeated, true))
+                if ((*list)->repeated && !std::exchange(m_toldRepeated, true))
                     qWarning("Vantel: the server listed a duel twice; the first of each is kept");
-                self->heard(std::move((*list)->duels));
+                heard(std::move((*list)->duels));
             }
             done();
         });
@@ -100,15 +100,15 @@ void Duels::loadRecord(const QString& friendId, std::function<void()> done)
     const std::optional<QString> path = serverpath::with(u"/v1/duels/with/", friendId);
     if (!m_state.me() || !path)
         return done();
-    m_link.call<std::optional<Record>>(
-        QStringLiteral("GET"), *path, std::nullopt, true,
-        [self = QPointer(this), friendId, done](std::variant<std::optional<Record>, Problem> reply) {
+    m_link.start<std::optional<Record>>(
+        {QStringLiteral("GET"), *path, std::nullopt, true}, this,
+        [this, friendId, done](std::variant<std::optional<Record>, Problem> reply) {
             auto* record = std::get_if<std::optional<Record>>(&reply);
-            if (self && record && *record) {
-                auto held = self->m_records.constFind(friendId);
-                if (held == self->m_records.cend() || *held != **record) {
-                    self->m_records.insert(friendId, std::move(**record));
-                    emit self->changed();
+            if (record && *record) {
+                auto held = m_records.constFind(friendId);
+                if (held == m_records.cend() || *held != **record) {
+                    m_records.insert(friendId, std::move(**record));
+                    emit changed();
                 }
             }
             done();
@@ -121,29 +121,25 @@ template <typename T>
 void Duels::post(const std::optional<QString>& path, const std::optional<QJsonObject>& body,
                  std::function<void(std::variant<T, Problem>)> done)
 {
-    const auto failed = [self = QPointer(this), done](Problem problem) {
-        if (!self)
-            return done(std::move(problem));
-        self->refresh([done, problem = std::move(problem)] { done(problem); });
+    const auto failed = [this, done](Problem problem) {
+        refresh([done, problem = std::move(problem)] { done(problem); });
     };
     if (!path)
         return failed(m_link.problem(ServerLink::Failure::offline()));
-    m_link.call<T>(QStringLiteral("POST"), *path, body, true,
-                       [done, failed](std::variant<T, Problem> reply) {
-                           if (auto* problem = std::get_if<Problem>(&reply))
-                               return failed(std::move(*problem));
-                           done(std::move(reply));
-                       });
+    m_link.start<T>({QStringLiteral("POST"), *path, body, true}, this, [done, failed](std::variant<T, Problem> reply) {
+        if (auto* problem = std::get_if<Problem>(&reply))
+            return failed(std::move(*problem));
+        done(std::move(reply));
+    });
 }
 
 // The reply's duel taken into the list, then the caller told of success; a problem told as it is.
 std::function<void(std::variant<duelrecords::One, Duels::Problem>)> Duels::taking(Done done)
 {
-    return [self = QPointer(this), done = std::move(done)](std::variant<duelrecords::One, Problem> reply) {
+    return [this, done = std::move(done)](std::variant<duelrecords::One, Problem> reply) {
         if (auto* problem = std::get_if<Problem>(&reply))
             return done(std::move(*problem));
-        if (self)
-            self->take(std::get<duelrecords::One>(std::move(reply)).duel);
+        take(std::get<duelrecords::One>(std::move(reply)).duel);
         done(std::nullopt);
     };
 }
@@ -163,12 +159,11 @@ void Duels::answer(const Duel& duel, bool yes, Done done)
 void Duels::aim(const Duel& duel, std::function<void(std::variant<Duel, Problem>)> done)
 {
     post<duelrecords::One>(serverpath::with(u"/v1/duels/", duel.id, u"/aim"), std::nullopt,
-                           [self = QPointer(this), done](std::variant<duelrecords::One, Problem> reply) {
+                           [this, done](std::variant<duelrecords::One, Problem> reply) {
                                if (auto* problem = std::get_if<Problem>(&reply))
                                    return done(std::move(*problem));
                                Duel aimed = std::get<duelrecords::One>(std::move(reply)).duel;
-                               if (self)
-                                   self->take(aimed);
+                               take(aimed);
                                done(std::move(aimed));
                            });
 }
@@ -258,7 +253,7 @@ void Duels::tell(const Duel& duel, const std::optional<Duel>& before)
         if (!before || before->is(Duel::State::done))
             break;
         QMetaObject::invokeMethod(
-            this, [self = QPointer(this), id = duel.with] { if (self) self->loadRecord(id); }, Qt::QueuedConnection);
+            this, [this, id = duel.with] { loadRecord(id); }, Qt::QueuedConnection);
         const qint64 mine = duelrecords::total(duel.mine), theirs = duelrecords::total(duel.theirs);
         if (mine > theirs)
             say(finishKept, DuelWords::won(name, duel.prize.value_or(0), turkish, life.words, life.defaults));

@@ -26,7 +26,9 @@ class Defaults;
 // The darts duels with friends: the client of the server's duel requests, holding the user's
 // duels and the head-to-head records asked for so far, in memory only. It decides nothing about a
 // duel (boards, clocks, points, winners and prizes are the server's); it shows what the records
-// say, sends what the user does, and gives the mascot news of what changed. Main thread only.
+// say, sends what the user does, and gives the mascot news of what changed. Each request is a call
+// the duels make and parent: its `done` is heard while they live, and never once they are gone.
+// Main thread only.
 class Duels : public QObject, public DuelsRefresh {
     Q_OBJECT
 public:

@@ -6,13 +6,12 @@
 #include "games/VisitorLines.h"
 #include "mascot/MascotNews.h"
 #include "platform/Alarm.h"
+#include "platform/Bound.h"
 #include "platform/Clock.h"
 #include "platform/DefaultsKey.h"
 #include "platform/Random.h"
 #include "text/LineTable.h"
 #include "ui/Chime.h"
-
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -324,10 +323,9 @@ void HideAndSeek::tapped()
     const qint64 askedAt = m_clock.monotonicMs();
     if (!s->finds)
         return answered(generation, asked, Pay{}, askedAt);
-    s->finds->seekFound(seconds, [self = QPointer(this), generation, asked, askedAt](Pay pay) {
-        if (self)
-            self->answered(generation, asked, pay, askedAt);
-    });
+    s->finds->seekFound(seconds, platform::bound<Pay>(this, [this, generation, asked, askedAt](Pay pay) {
+        answered(generation, asked, pay, askedAt);
+    }));
 }
 
 void HideAndSeek::answered(quint64 generation, const Round& asked, Pay pay, qint64 askedAt)

@@ -2,12 +2,11 @@
 
 #include "economy/Note.h"
 #include "games/VisitorLines.h"
+#include "platform/Bound.h"
 #include "platform/Clock.h"
 #include "talk/QuietVisitWords.h"
 #include "talk/SocialTalk.h"
 #include "text/Rendering.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
@@ -60,12 +59,12 @@ void Visit::catchIt()
     emit caughtChanged();
     if (!s.report)
         return;
-    s.report->caught(m_hello, [self = QPointer(this)](bool paid) {
-        if (!self || !paid)
+    s.report->caught(m_hello, platform::bound<bool>(this, [this](bool paidOut) {
+        if (!paidOut)
             return;
-        self->m_paidAt = self->s.clock.now();
-        emit self->paid();
-    });
+        m_paidAt = s.clock.now();
+        emit paid();
+    }));
 }
 
 } // namespace Visitor

@@ -20,4 +20,18 @@ std::function<void(Args...)> bound(const QObject* context, Work work)
     };
 }
 
+// `work` while `context` lives, `otherwise` once it is gone: for a step that must end either way, as
+// a throw that settles on the wallet whether or not the game that made it is still open.
+template <typename... Args, typename Work, typename Otherwise>
+std::function<void(Args...)> bound(const QObject* context, Work work, Otherwise otherwise)
+{
+    return [context = QPointer<const QObject>(context), work = std::move(work),
+            otherwise = std::move(otherwise)](Args... args) mutable {
+        if (context)
+            work(std::forward<Args>(args)...);
+        else
+            otherwise(std::forward<Args>(args)...);
+    };
+}
+
 } // namespace platform

@@ -66,6 +66,56 @@ TEST(DartsPlay, AThrowLandsAndSettlesWithItsGameGone)
     EXPECT_EQ(d.rig.inventory.points(), 100 - 25 + 150);
 }
 
+// A throw settles on the wallet or on its duel once, whichever step its game goes at: before the
+// server's answer, in flight, or as the board clears (where a duel's last dart is held back to).
+TEST(DartsPlay, AThrowSettlesOnceWhicheverStepItsGameGoesAt)
+{
+    enum class Gone { beforeTheAnswer, inFlight, asTheBoardClears };
+    const struct {
+        bool duel;
+        Gone gone;
+    } cases[] = {{false, Gone::beforeTheAnswer}, {false, Gone::asTheBoardClears}, {true, Gone::beforeTheAnswer},
+                 {true, Gone::inFlight}, {true, Gone::asTheBoardClears}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.duel ? "duel, " : "free play, ") << int(c.gone));
+        DuelDarts d;
+        d.wallets.won = 150;
+        auto game = d.game(c.duel ? std::optional(d.id) : std::nullopt);
+        if (c.duel)
+            d.raise(*game);
+        else
+            game->setUp();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return game->standing(); }));
+        // The last dart of a duel is the one held back.
+        const int darts = c.duel && c.gone == Gone::asTheBoardClears ? 5 : 1;
+        for (int dart = 1; dart < darts; ++dart) {
+            d.throwAt(*game);
+            d.work.advance(DartsGame::flightSeconds(game->round().distance) + 0.02);
+            d.work.advance(1.9);
+            d.raise(*game);
+        }
+        const auto settled = [&] {
+            return c.duel ? qsizetype(d.rig.duels.duel(d.id)->mine.size()) == darts
+                          : d.rig.inventory.points() == 100 - 25 + 150;
+        };
+        if (c.gone == Gone::beforeTheAnswer) {
+            game->drag(QSizeF(0, 102));
+            game->release();
+            game.reset();
+        } else {
+            d.throwAt(*game);
+            if (c.gone == Gone::asTheBoardClears)
+                d.work.advance(DartsGame::flightSeconds(game->round().distance) + 0.02);
+            game.reset();
+        }
+        d.work.advance(3);
+        ASSERT_TRUE(testsupport::waitUntil(settled, std::chrono::seconds(20)));
+        d.rig.settle();
+        d.work.advance(3);
+        EXPECT_TRUE(settled());
+    }
+}
+
 TEST(DartsPlay, RefusalsSendNothing)
 {
     DartsRig d(24);  // short of a paid throw

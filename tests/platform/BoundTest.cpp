@@ -1,5 +1,5 @@
 // A callback bound to its asker: heard while the asker lives, with what it is handed; nothing
-// once the asker is gone, however often it is called after.
+// once the asker is gone, however often it is called after, or what is to be done without it.
 #include "platform/Bound.h"
 
 #include <gtest/gtest.h>
@@ -22,4 +22,17 @@ TEST(Bound, RunsWhileItsContextLivesAndIsDroppedOnceItIsGone)
     told(QStringLiteral("b"), 1);
     later(QStringLiteral("c"), 1);
     EXPECT_EQ(heard, QStringList{QStringLiteral("aa")});
+}
+
+TEST(Bound, WhatMustEndEitherWayRunsItsOtherStepOnceTheContextIsGone)
+{
+    auto context = std::make_unique<QObject>();
+    QStringList heard;
+    const auto landed = platform::bound<QString>(
+        context.get(), [&heard](QString what) { heard.append(QStringLiteral("shown ") + what); },
+        [&heard](QString what) { heard.append(QStringLiteral("settled ") + what); });
+    landed(QStringLiteral("a"));
+    context.reset();
+    landed(QStringLiteral("b"));
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("shown a"), QStringLiteral("settled b")}));
 }
