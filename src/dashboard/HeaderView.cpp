@@ -5,6 +5,7 @@
 #include "dashboard/SettingsCard.h"
 #include "dashboard/ShushMenu.h"
 #include "dashboard/SpeechBubble.h"
+#include "dashboard/StatusLine.h"
 #include "dashboard/TirednessMeter.h"
 #include "dashboard/UpdateCallout.h"
 #include "dashboard/VantelButton.h"
@@ -21,7 +22,6 @@
 #include "ui/ModalPresenter.h"
 #include "ui/RightClickMenu.h"
 #include "ui/Settings.h"
-#include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 
 #include <QEnterEvent>
@@ -148,13 +148,10 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
 
     auto* second = new QHBoxLayout;
     second->setSpacing(10);
-    m_status = new TextLine(s.theme, QString(), Fonts::ui(13), &Palette::secondary, this);
+    m_status = new StatusLine(s.theme, Fonts::ui(13), this);
     second->addWidget(m_status, 0, Qt::AlignVCenter);
-    m_statusWas = new TextLine(s.theme, QString(), Fonts::ui(13), &Palette::secondary, this);
+    m_statusWas = new StatusLine(s.theme, Fonts::ui(13), this);
     m_statusWas->hide();
-    // Beside the buttons of a narrow window the longer languages' lines shrink a little before they cut.
-    for (TextLine* line : {m_status, m_statusWas})
-        line->setMinimumScale(0.8);
     m_statusFade = new QVariantAnimation(this);
     m_statusFade->setStartValue(0.0);
     m_statusFade->setEndValue(1.0);

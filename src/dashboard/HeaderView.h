@@ -18,7 +18,7 @@ class QLabel;
 class QMenu;
 class QVariantAnimation;
 class RightClickMenu;
-class TextLine;
+class StatusLine;
 class TirednessMeter;
 
 // The mascot header row: the mascot's area with its bubbles, the heading with the user's name, the
@@ -44,6 +44,7 @@ public:
     PillButton* settingsButton() const { return m_settings; }
     QMenu* silenceMenu() const;
     QString statusText() const;
+    const StatusLine* statusLine() const { return m_status; }
     // The previous status line is still fading out.
     bool statusFading() const;
     QString headingText() const;
@@ -88,8 +89,8 @@ private:
     HeaderBubble* m_bubble = nullptr;
     QLabel* m_heading = nullptr;
     TirednessMeter* m_meter = nullptr;
-    TextLine* m_status = nullptr;
-    TextLine* m_statusWas = nullptr;  // the line that fades out as the new one fades in
+    StatusLine* m_status = nullptr;
+    StatusLine* m_statusWas = nullptr;  // the line that fades out as the new one fades in
     QVariantAnimation* m_statusFade = nullptr;
     ThemeColor m_statusColor{&Palette::secondary};
     QAbstractButton* m_capsule = nullptr;

@@ -3,7 +3,7 @@ target_sources(vantel_ui PRIVATE
   dashboard/DashboardWindow.h dashboard/DashboardWindow.cpp
   dashboard/CardRow.h
   dashboard/DashboardServices.h dashboard/DashboardContent.h dashboard/DashboardContent.cpp
-  dashboard/HeaderView.h dashboard/HeaderView.cpp
+  dashboard/HeaderView.h dashboard/HeaderView.cpp dashboard/StatusLine.h dashboard/StatusLine.cpp
   dashboard/SpeechBubble.h dashboard/SpeechBubble.cpp dashboard/HintBubble.h dashboard/HintBubble.cpp
   dashboard/TirednessMeter.h dashboard/TirednessMeter.cpp dashboard/ShushMenu.h dashboard/ShushMenu.cpp
   dashboard/KeyAccessModel.h

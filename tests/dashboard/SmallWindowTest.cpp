@@ -4,12 +4,15 @@
 #include "dashboard/DashboardContent.h"
 #include "dashboard/DashboardView.h"
 #include "dashboard/HeaderView.h"
+#include "dashboard/StatusLine.h"
 #include "settings/SettingsPage.h"
 #include "settings/SettingsPageModel.h"
 #include "support/CutLabels.h"
+#include "ui/Fonts.h"
 #include "ui/ModalCard.h"
 #include "ui/ModalHost.h"
 #include "ui/SectionHeader.h"
+#include "ui/TextLine.h"
 
 #include <QAbstractButton>
 #include <QScrollArea>
@@ -61,7 +64,7 @@ TEST_F(ViewsTest, TheHeaderAndTheTimeTabReadWholeInANarrowWindowInTheLongerLangu
     qputenv("VANTEL_STRINGS", (testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings")).toUtf8());
     for (const QString& code : QStringList{u"de"_qs, u"ru"_qs, u"fr"_qs, u"tr"_qs, u"ar"_qs, u"ja"_qs}) {
         defaults.set(QStringLiteral("language"), code);
-        for (const QSize room : {QSize(800, 520), QSize(960, 540)}) {
+        for (const QSize room : {QSize(800, 520), QSize(960, 540), QSize(1160, 840), QSize(1180, 840)}) {
             DashboardView view(services(), DashboardTab::time);
             snapshot(view, room);
             const QString at = QStringLiteral("%1 %2x%3").arg(code).arg(room.width()).arg(room.height());
@@ -69,11 +72,16 @@ TEST_F(ViewsTest, TheHeaderAndTheTimeTabReadWholeInANarrowWindowInTheLongerLangu
             EXPECT_EQ(testsupport::pastTheSides(view), QStringList()) << at.toStdString();
             ASSERT_TRUE(view.content()->body());
             EXPECT_EQ(testsupport::unreadable(*view.content()->body()), QStringList()) << at.toStdString();
-            // The header's status line shrinks as far as it may; Russian's, the longest, still
-            // needs more than 800 px.
-            if (code != u"ru"_qs || room.width() > 800) {
-                EXPECT_EQ(testsupport::cutLabels(*view.content()->header()), QStringList()) << at.toStdString();
-            }
+            // The status line reads whole, on two lines where the window is too narrow for one,
+            // inside the header beside its buttons; at the standard width it keeps to one line.
+            HeaderView* header = view.content()->header();
+            EXPECT_EQ(testsupport::cutLabels(*header), QStringList()) << at.toStdString();
+            const StatusLine* status = header->statusLine();
+            const QRect line(status->mapTo(header, QPoint()), status->size());
+            EXPECT_TRUE(header->rect().contains(line)) << at.toStdString();
+            EXPECT_FALSE(line.intersects(header->copyButton()->geometry())) << at.toStdString();
+            EXPECT_LE(status->lines().size(), room.width() >= 1180 ? 1 : StatusLine::mostLines) << at.toStdString();
+            EXPECT_GE(status->height(), int(status->lines().size()) * TextFit::lineHeight(Fonts::ui(13))) << at.toStdString();
             if (room.width() == 800)
                 save(view.scroller()->widget()->grab().toImage(), QStringLiteral("dashboard-800x520-time-%1").arg(code));
         }
