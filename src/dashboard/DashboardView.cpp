@@ -18,17 +18,21 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The content's room: its standard height at least, and more wherever the parts of a tab need more
 // (a composer beside a friend list), so that nothing is squeezed below its own minimum; the window
 // scrolls upright what it cannot show. Across, the room is the window's: below the standard width
-// the parts reflow into it rather than run off the edge behind a sideways scroll bar.
+// the parts reflow into it rather than run off the edge behind a sideways scroll bar. The width the
+// parts need as they lie now is no floor, or a window made narrower would keep the width its wider
+// layout needed and never reflow.
 class ContentRoom final : public QWidget {
 public:
     QSize minimumSizeHint() const override
     {
-        return QWidget::minimumSizeHint().expandedTo(QSize(0, DashboardView::contentSize.height()));
+        return QSize(0, std::max(QWidget::minimumSizeHint().height(), DashboardView::contentSize.height()));
     }
 };
 

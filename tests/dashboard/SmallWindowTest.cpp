@@ -58,6 +58,24 @@ TEST_F(ViewsTest, BelowItsStandardWidthTheWindowReflowsAndKeepsEveryControlInsid
     }
 }
 
+TEST_F(ViewsTest, AWindowMadeNarrowerReflowsAsOneOpenedNarrow)
+{
+    // Opened at the standard size, as the program opens, and then made narrower by the user: the
+    // width the wide layout needed is no floor to the narrow one.
+    for (const DashboardTab tab : {DashboardTab::activity, DashboardTab::keys, DashboardTab::time, DashboardTab::friends}) {
+        DashboardView view(services(), tab);
+        snapshot(view, QSize(1180, 840));
+        for (const QSize room : {QSize(800, 520), QSize(960, 540), QSize(1180, 840)}) {
+            snapshot(view, room);
+            const QString at = QStringLiteral("%1x%2 tab %3").arg(room.width()).arg(room.height()).arg(int(tab));
+            EXPECT_FALSE(view.scroller()->horizontalScrollBar()->isVisible()) << at.toStdString();
+            EXPECT_LE(view.scroller()->widget()->width(), view.scroller()->viewport()->width()) << at.toStdString();
+            EXPECT_EQ(testsupport::pastTheSides(view), QStringList()) << at.toStdString();
+            EXPECT_EQ(testsupport::unreadable(*view.content()), QStringList()) << at.toStdString();
+        }
+    }
+}
+
 TEST_F(ViewsTest, TheHeaderAndTheTimeTabReadWholeInANarrowWindowInTheLongerLanguages)
 {
     // The tables as written, whatever folder the test program runs from.
