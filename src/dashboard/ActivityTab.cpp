@@ -6,6 +6,7 @@
 #include "dashboard/ActivityChart.h"
 #include "dashboard/DayRange.h"
 #include "dashboard/FavoriteAppCell.h"
+#include "dashboard/StatFlow.h"
 #include "dashboard/TypingCard.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
@@ -98,9 +99,8 @@ ActivityTab::ActivityTab(const Theme& theme, Services services, QWidget* parent)
     m_chart->setMinimumHeight(180 + 40);  // the plot at least 180 under its header row
     stack->addWidget(m_chart, 1);
     stack->addWidget(new Hairline(theme));
-    m_row = new QHBoxLayout;
-    m_row->setSpacing(16);
-    stack->addLayout(m_row);
+    m_row = new StatFlow;
+    stack->addWidget(m_row);
     auto* card = new Card(theme, 22, std::nullopt, body);
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     column->addWidget(card, 1);
@@ -158,11 +158,7 @@ void ActivityTab::reread()
 
 void ActivityTab::rebuildCells(const DayRecord& day)
 {
-    for (QWidget* widget : m_cellWidgets)
-        delete widget;
     m_cellWidgets.clear();
-    while (QLayoutItem* item = m_row->takeAt(0))
-        delete item;
     for (const ActivityTabLook::Cell& cell : m_cells) {
         QWidget* widget = nullptr;
         switch (cell.kind) {
@@ -191,9 +187,9 @@ void ActivityTab::rebuildCells(const DayRecord& day)
         }
         if (!widget)
             continue;
-        m_row->addWidget(widget, 1, Qt::AlignTop);
         m_cellWidgets.append(widget);
     }
+    m_row->setCells(m_cellWidgets);
 }
 
 void ActivityTab::openTypingCard(ModalPresenter* modals, const Theme& theme, const KeyHistory& history,

@@ -19,8 +19,8 @@ class Fmt;
 class ChipPicker;
 class KeyHistory;
 class ModalPresenter;
-class QHBoxLayout;
 class SectionHeader;
+class StatFlow;
 namespace platform {
 class Clock;
 }
@@ -86,7 +86,7 @@ private:
     SectionHeader* m_header = nullptr;
     ChipPicker* m_picker = nullptr;
     ActivityChart* m_chart = nullptr;
-    QHBoxLayout* m_row = nullptr;
+    StatFlow* m_row = nullptr;
     QList<ActivityTabLook::Cell> m_cells;
     QList<QWidget*> m_cellWidgets;
 };

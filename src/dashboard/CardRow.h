@@ -21,9 +21,11 @@ constexpr int sideWidth(int row)
     return share > sideLeast ? share : sideLeast;
 }
 
-constexpr Shape of(int row)
+// `summary` is the least the summary needs, more than its own 440 where a language's captions
+// take more.
+constexpr Shape of(int row, int summary = summaryLeast)
 {
-    if (row >= summaryLeast + 2 * (sideLeast + spacing))
+    if (row >= (summary > summaryLeast ? summary : summaryLeast) + 2 * (sideLeast + spacing))
         return {false, sideWidth(row)};
     const int half = (row - spacing) / 2;
     return {true, half > 0 ? half : 0};

@@ -123,7 +123,7 @@ void DashboardContent::shapeCards()
 {
     if (!m_summary)
         return;
-    const CardRow::Shape shape = CardRow::of(width() - 2 * 28);
+    const CardRow::Shape shape = CardRow::of(width() - 2 * 28, m_summary->leastWidth());
     for (const QPointer<QWidget>& card : std::as_const(m_sideCards))
         if (card)
             card->setFixedWidth(shape.side);

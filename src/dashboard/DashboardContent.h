@@ -15,6 +15,7 @@ class ModalPresenter;
 class PermissionBanner;
 class QHBoxLayout;
 class QVBoxLayout;
+class SummaryCard;
 class TabBar;
 
 // Everything of the dashboard below its title strip: the mascot header, the permission banner
@@ -61,7 +62,7 @@ private:
     QWidget* m_body = nullptr;
     QWidget* m_inner = nullptr;
     std::array<QHBoxLayout*, 2> m_cardRows{};
-    QPointer<QWidget> m_summary;
+    QPointer<SummaryCard> m_summary;
     QList<QPointer<QWidget>> m_sideCards;
     std::optional<CardRow::Shape> m_cardShape;  // as last laid
     std::optional<HideAndSeek::Spot> m_revealing;  // as last seen: only a change opens a spot

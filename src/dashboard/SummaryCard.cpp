@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 // The rate and its unit on one baseline: "42" large, "/min" small after it.
@@ -122,6 +123,7 @@ SummaryCard::SummaryCard(const Theme& theme, HeaderCardServices services, QWidge
     m_activeDetail = detailLine(theme);
     auto* active = new OverviewCell(theme, s.say("Active time"), language, QStringLiteral("timer"),
                                     &Palette::tertiary, m_activeValue, m_activeDetail, content);
+    m_cells = {m_today, rate, active};
     row->addWidget(m_today, 1);
     row->addWidget(divider(theme, content));
     row->addWidget(rate, 1);
@@ -162,6 +164,15 @@ void SummaryCard::refresh()
         setHovering(false);
         setHovering(m_today->underMouse());
     }
+}
+
+int SummaryCard::leastWidth() const
+{
+    // The three cells share the row evenly, between their two dividers.
+    int widest = 0;
+    for (const OverviewCell* cell : m_cells)
+        widest = std::max(widest, cell->leastWidth());
+    return 3 * widest + 2;
 }
 
 QString SummaryCard::todayText() const

@@ -30,6 +30,8 @@ public:
     QString todayText() const;
     QString rateText() const;
     QString activeText() const;
+    // The narrowest the card shows its three captions whole in, side by side.
+    int leastWidth() const;
     void refresh();
 
 protected:
@@ -41,6 +43,7 @@ private:
     HeaderCardServices s;
     HeaderFigures::Summary m_figures;
     OverviewCell* m_today;
+    QList<OverviewCell*> m_cells;
     TextLine* m_todayValue;
     TextRuns* m_todayDetail;
     RateValue* m_rateValue;

@@ -54,7 +54,7 @@ target_sources(vantel_core PRIVATE
   dashboard/DayCardFigures.h dashboard/DayCardFigures.cpp
 )
 target_sources(vantel_ui PRIVATE
-  dashboard/ActivityTab.cpp
+  dashboard/ActivityTab.cpp dashboard/StatFlow.h dashboard/StatFlow.cpp
   dashboard/DayTable.h dashboard/DayTable.cpp
   dashboard/ShareCard.cpp
 )

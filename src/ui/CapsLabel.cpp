@@ -45,6 +45,12 @@ bool CapsLabel::fitsIn(qreal width) const
     return TextFit::fits(m_font, m_text, width, minimumScale);
 }
 
+int CapsLabel::leastWidth() const
+{
+    // Given no room, the text shrinks as far as it may: its width then is the least it needs.
+    return int(std::ceil(TextFit::width(TextFit::shrunk(m_font, m_text, 0, minimumScale), m_text)));
+}
+
 void CapsLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -15,6 +15,7 @@ public:
     qreal tracking() const { return m_font.letterSpacing(); }
     bool fits() const;  // the whole text shows at the current width
     bool fitsIn(qreal width) const;  // the whole text would show `width` wide
+    int leastWidth() const;  // the narrowest it shows whole in, shrunk as far as it may
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 TextRuns::TextRuns(const Theme& theme, QList<Run> runs, QFont font, qreal minimumScale, QWidget* parent)
@@ -77,6 +78,11 @@ QFont OverviewCell::detailFont()
     return Fonts::ui(13);
 }
 
+int OverviewCell::leastWidth() const
+{
+    return 2 * padding + m_caption->leastWidth() + std::max(0, m_header->spacing()) + m_symbol->sizeHint().width();
+}
+
 OverviewCell::OverviewCell(const Theme& theme, const QString& label, Language language, const QString& icon,
                            ThemeColor iconColor, QWidget* value, QWidget* detail, QWidget* parent)
     : ThemedWidget(theme, parent), m_value(value), m_detail(detail)
@@ -86,11 +92,14 @@ OverviewCell::OverviewCell(const Theme& theme, const QString& label, Language la
     column->setContentsMargins(padding, padding, padding, padding);
     column->setSpacing(spacing);
     auto* header = new QHBoxLayout;
+    m_header = header;
     header->setContentsMargins(0, 0, 0, 0);
-    header->addWidget(new CapsLabel(theme, label, language, this), 0, Qt::AlignVCenter);
+    m_caption = new CapsLabel(theme, label, language, this);
+    header->addWidget(m_caption, 0, Qt::AlignVCenter);
     header->addStretch(1);
     auto* symbol = new SymbolIcon(theme, icon, 14, iconColor, this);
     symbol->setObjectName(QStringLiteral("symbol"));
+    m_symbol = symbol;
     header->addWidget(symbol, 0, Qt::AlignVCenter);
     column->addLayout(header);
     value->setParent(this);

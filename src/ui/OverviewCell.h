@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+class CapsLabel;
+class QHBoxLayout;
 class TextLine;
 
 // One line made of pieces of text in one font, each piece in its own colour: a change in green or
@@ -48,11 +50,16 @@ public:
 
     QWidget* value() const { return m_value; }
     QWidget* detail() const { return m_detail; }
+    // The narrowest the cell shows its caption whole in beside its symbol.
+    int leastWidth() const;
 
     // The detail font: 13 px regular; its pieces default to the secondary colour.
     static QFont detailFont();
 
 private:
+    CapsLabel* m_caption;
+    QHBoxLayout* m_header;
+    QWidget* m_symbol;
     QWidget* m_value;
     QWidget* m_detail;
 };

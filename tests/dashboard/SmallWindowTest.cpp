@@ -4,6 +4,7 @@
 #include "dashboard/DashboardContent.h"
 #include "dashboard/DashboardView.h"
 #include "dashboard/HeaderView.h"
+#include "dashboard/StatFlow.h"
 #include "dashboard/StatusLine.h"
 #include "settings/SettingsPage.h"
 #include "settings/SettingsPageModel.h"
@@ -40,6 +41,12 @@ TEST(CardRowTest, TheThreeCardsStayInOneRowWhileTheSummaryKeepsItsRoomElseTheySt
             EXPECT_GE(c.row - 2 * (shape.side + CardRow::spacing), CardRow::summaryLeast) << c.row;
         }
     }
+    // A summary whose captions need more than its own least, as Russian's do, stacks sooner; one
+    // that needs less keeps the row to the same width.
+    EXPECT_FALSE(CardRow::of(1152, 500).stacked);
+    EXPECT_TRUE(CardRow::of(1151, 500).stacked);
+    EXPECT_FALSE(CardRow::of(1092, 300).stacked);
+    EXPECT_TRUE(CardRow::of(1091, 300).stacked);
 }
 
 TEST_F(ViewsTest, BelowItsStandardWidthTheWindowReflowsAndKeepsEveryControlInside)
@@ -52,6 +59,16 @@ TEST_F(ViewsTest, BelowItsStandardWidthTheWindowReflowsAndKeepsEveryControlInsid
             EXPECT_FALSE(view.scroller()->horizontalScrollBar()->isVisible()) << at.toStdString();
             EXPECT_EQ(testsupport::pastTheSides(view), QStringList()) << at.toStdString();
             EXPECT_EQ(testsupport::unreadable(*view.content()), QStringList()) << at.toStdString();
+            // English figures under the activity chart keep their one row of six in every window
+            // (the longer languages' take rows of three where six would cut a caption, below).
+            if (tab == DashboardTab::activity) {
+                const StatFlow* figures = nullptr;
+                for (const QWidget* widget : view.content()->body()->findChildren<QWidget*>())
+                    if (!figures)
+                        figures = dynamic_cast<const StatFlow*>(widget);
+                ASSERT_TRUE(figures) << at.toStdString();
+                EXPECT_EQ(figures->columns(), 6) << at.toStdString();
+            }
             save(view.scroller()->widget()->grab().toImage(),
                      QStringLiteral("dashboard-%1x%2-tab-%3").arg(room.width()).arg(room.height()).arg(int(tab)));
         }
@@ -76,20 +93,28 @@ TEST_F(ViewsTest, AWindowMadeNarrowerReflowsAsOneOpenedNarrow)
     }
 }
 
-TEST_F(ViewsTest, TheHeaderAndTheTimeTabReadWholeInANarrowWindowInTheLongerLanguages)
+TEST_F(ViewsTest, EveryTabReadsWholeInANarrowWindowInTheLongerLanguages)
 {
     // The tables as written, whatever folder the test program runs from.
     qputenv("VANTEL_STRINGS", (testsupport::TestEnvironment::sourceDir() + QStringLiteral("/resources/Strings")).toUtf8());
     for (const QString& code : QStringList{u"de"_qs, u"ru"_qs, u"fr"_qs, u"tr"_qs, u"ar"_qs, u"ja"_qs}) {
         defaults.set(QStringLiteral("language"), code);
+        for (const QSize room : {QSize(800, 520), QSize(960, 540), QSize(1160, 840), QSize(1180, 840)})
+            for (const DashboardTab tab : {DashboardTab::activity, DashboardTab::keys, DashboardTab::friends}) {
+                DashboardView view(services(), tab);
+                snapshot(view, room);
+                const QString at = QStringLiteral("%1 %2x%3 tab %4").arg(code).arg(room.width()).arg(room.height()).arg(int(tab));
+                EXPECT_FALSE(view.scroller()->horizontalScrollBar()->isVisible()) << at.toStdString();
+                EXPECT_EQ(testsupport::pastTheSides(view), QStringList()) << at.toStdString();
+                EXPECT_EQ(testsupport::unreadable(*view.content()), QStringList()) << at.toStdString();
+            }
         for (const QSize room : {QSize(800, 520), QSize(960, 540), QSize(1160, 840), QSize(1180, 840)}) {
             DashboardView view(services(), DashboardTab::time);
             snapshot(view, room);
             const QString at = QStringLiteral("%1 %2x%3").arg(code).arg(room.width()).arg(room.height());
             EXPECT_FALSE(view.scroller()->horizontalScrollBar()->isVisible()) << at.toStdString();
             EXPECT_EQ(testsupport::pastTheSides(view), QStringList()) << at.toStdString();
-            ASSERT_TRUE(view.content()->body());
-            EXPECT_EQ(testsupport::unreadable(*view.content()->body()), QStringList()) << at.toStdString();
+            EXPECT_EQ(testsupport::unreadable(*view.content()), QStringList()) << at.toStdString();
             // The status line reads whole, on two lines where the window is too narrow for one,
             // inside the header beside its buttons; at the standard width it keeps to one line.
             HeaderView* header = view.content()->header();
