@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
@@ -126,13 +127,25 @@ inline QStringList unreadable(const QWidget& root)
     return cutTexts(root) + overflowing(root);
 }
 
-// The visible buttons below `root` that run past its left or right edge, where no look reaches:
-// class, text, their reach and the root's width.
+// Whether `widget` lies in what a scroll area below `root` scrolls sideways, a bar of chips too
+// long for its room: what of it lies past the sides is brought into sight by the scroll.
+inline bool scrolledSideways(const QWidget& widget, const QWidget& root)
+{
+    for (const QWidget* up = widget.parentWidget(); up && up != &root; up = up->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(up);
+        if (area && area->horizontalScrollBar()->maximum() > 0)
+            return true;
+    }
+    return false;
+}
+
+// The visible buttons below `root` that run past its left or right edge, where no look reaches
+// (but for those a sideways scroll brings into sight): class, text, their reach and the root's width.
 inline QStringList pastTheSides(const QWidget& root)
 {
     QStringList out;
     for (const QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(&root))
+        if (!button->isVisibleTo(&root) || scrolledSideways(*button, root))
             continue;
         const QRect frame(button->mapTo(&root, QPoint()), button->size());
         if (frame.left() < 0 || frame.right() >= root.width())
