@@ -91,7 +91,7 @@ TEST_F(NarrowWindowTest, EveryTabAndCardOfTheRealWindowReadsWholeAtTheSizesTheWi
     WindowManager openbox(xvfb.display());
     VANTEL_REQUIRE(openbox.started(), "openbox is not installed");
     ASSERT_TRUE(waitUntil([&] { return screen.windowManagerRuns(); }));
-    for (const QString& language : {QStringLiteral("en"), QStringLiteral("ru")}) {
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("ar")}) {
         start(language);
         if (HasFatalFailure())
             return;
