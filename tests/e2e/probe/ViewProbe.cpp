@@ -7,6 +7,7 @@
 #include "dashboard/DashboardView.h"
 #include "dashboard/HeaderView.h"
 #include "dashboard/TabBar.h"
+#include "friends-screen/FriendPanel.h"
 #include "support/CutLabels.h"
 #include "ui/Buttons.h"
 #include "ui/DashboardTab.h"
@@ -57,6 +58,23 @@ public slots:
         DashboardView* view = shownView();
         auto* host = view ? static_cast<ModalHost*>(byClass(*view, "ModalHost")) : nullptr;
         return host && host->card() && host->card()->isVisible();
+    }
+
+    // Whether a friend's panel shows on the friends tab.
+    bool FriendPanelShown() const
+    {
+        DashboardView* view = shownView();
+        return view && friendPanel(*view);
+    }
+
+    // The window scrolled to the friend's panel, as the wheel would.
+    bool RevealFriendPanel()
+    {
+        DashboardView* view = shownView();
+        QWidget* panel = view ? friendPanel(*view) : nullptr;
+        if (panel)
+            view->scroller()->ensureWidgetVisible(panel, 0, 0);
+        return panel;
     }
 
     // The tab's button pressed: "activity", "keys", "time" or "friends".
@@ -120,6 +138,15 @@ public slots:
     }
 
 private:
+    static QWidget* friendPanel(const QWidget& view)
+    {
+        // The panel declares no meta-object of its own: it is told apart by its C++ type.
+        for (QWidget* widget : view.findChildren<QWidget*>())
+            if (dynamic_cast<const FriendPanel*>(widget) && widget->isVisible() && !widget->size().isEmpty())
+                return widget;
+        return nullptr;
+    }
+
     static DashboardView* shownView()
     {
         for (QWidget* top : QApplication::topLevelWidgets())
