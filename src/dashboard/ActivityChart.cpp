@@ -8,6 +8,7 @@
 #include "ui/ChartKit.h"
 #include "ui/ChartOverlay.h"
 #include "ui/Fonts.h"
+#include "ui/PaintedLines.h"
 #include "ui/TextLine.h"
 
 #include <QFontMetricsF>
@@ -17,6 +18,7 @@
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,8 +50,10 @@ private:
     ActivityChart& m_chart;
 };
 
-// The legend: five readings in one row, painted at the opacity the hover fade gives them.
-class LegendRow final : public ThemedWidget {
+// The legend: five readings, painted at the opacity the hover fade gives them. They keep to the
+// trailing edge in one row while it has the room; in a narrow window they go on in a second row
+// beneath, whole, rather than leave readings out.
+class LegendRow final : public ThemedWidget, public PaintedLines {
 public:
     struct Item {
         QString value, name;
@@ -58,6 +62,9 @@ public:
     explicit LegendRow(const Theme& theme) : ThemedWidget(theme)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
     }
     void setItems(QList<Item> items)
     {
@@ -76,9 +83,24 @@ public:
         double width = 0;
         for (const Item& item : m_items)
             width += itemWidth(item) + (width > 0 ? gap : 0);
-        return {int(std::ceil(width)), int(std::ceil(QFontMetricsF(valueFont()).height()))};
+        return {int(std::ceil(width)), lineHeight()};
     }
-    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {0, lineHeight()}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const auto rows = std::max<qsizetype>(1, rowsFor(width).size());
+        return int(rows * lineHeight() + (rows - 1) * rowGap);
+    }
+    // A reading wider than the whole row shows cut.
+    QStringList cutLines() const override
+    {
+        QStringList out;
+        for (const Item& item : m_items)
+            if (itemWidth(item) > width() + 0.5)
+                out << item.value + u' ' + item.name;
+        return out;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -88,38 +110,60 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setOpacity(m_opacity);
-        // Right-aligned: the readings keep to the trailing edge; in a narrow window the leading
-        // ones give way whole.
-        qsizetype first = 0;
-        double total = sizeHint().width();
-        while (first < m_items.size() && total > width())
-            total -= itemWidth(m_items[first++]) + gap;
-        double x = width() - total;
-        const double middle = height() / 2.0;
         const QFontMetricsF values(valueFont()), names(nameFont());
         // Laid out left to right; a right-to-left language reads each piece mirrored.
         const bool rtl = layoutDirection() == Qt::RightToLeft;
         const auto placed = [&](double left, double size) { return rtl ? width() - left - size : left; };
-        for (const Item& item : m_items.mid(first)) {
-            const QRectF swatch(placed(x, 9), middle - 4.5, 9, 9);
-            if (item.color)
-                ChartKit::fillBar(painter, swatch, role(item.color), 2);
-            else
-                HatchSwatch::fill(painter, ContinuousCorners::rect(swatch, 2), theme(), 1);
-            double at = x + 9 + 6;
-            const double valueWidth = values.horizontalAdvance(item.value);
-            ChartKit::text(painter, item.value, valueFont(), role(&Palette::text),
-                           QPointF(placed(at, valueWidth), middle), Qt::AlignLeft | Qt::AlignVCenter);
-            at += valueWidth + 6;
-            ChartKit::text(painter, item.name, nameFont(), role(&Palette::secondary),
-                           QPointF(placed(at, names.horizontalAdvance(item.name)), middle),
-                           Qt::AlignLeft | Qt::AlignVCenter);
-            x += itemWidth(item) + gap;
+        const QList<QList<qsizetype>> rows = rowsFor(width());
+        // The rows stand centred in the height the header gives them, each at the trailing edge.
+        double top = (height() - (rows.size() * lineHeight() + (rows.size() - 1) * rowGap)) / 2.0;
+        for (const QList<qsizetype>& row : rows) {
+            double total = -gap;
+            for (const qsizetype i : row)
+                total += itemWidth(m_items[i]) + gap;
+            double x = width() - total;
+            const double middle = top + lineHeight() / 2.0;
+            for (const qsizetype i : row) {
+                const Item& item = m_items[i];
+                const QRectF swatch(placed(x, 9), middle - 4.5, 9, 9);
+                if (item.color)
+                    ChartKit::fillBar(painter, swatch, role(item.color), 2);
+                else
+                    HatchSwatch::fill(painter, ContinuousCorners::rect(swatch, 2), theme(), 1);
+                double at = x + 9 + 6;
+                const double valueWidth = values.horizontalAdvance(item.value);
+                ChartKit::text(painter, item.value, valueFont(), role(&Palette::text),
+                               QPointF(placed(at, valueWidth), middle), Qt::AlignLeft | Qt::AlignVCenter);
+                at += valueWidth + 6;
+                ChartKit::text(painter, item.name, nameFont(), role(&Palette::secondary),
+                               QPointF(placed(at, names.horizontalAdvance(item.name)), middle),
+                               Qt::AlignLeft | Qt::AlignVCenter);
+                x += itemWidth(item) + gap;
+            }
+            top += lineHeight() + rowGap;
         }
     }
 
 private:
-    static constexpr double gap = 20;
+    static constexpr double gap = 20, rowGap = 6;
+    static int lineHeight() { return int(std::ceil(QFontMetricsF(valueFont()).height())); }
+    // The readings in rows of `width`, in their order, as many in each as it holds.
+    QList<QList<qsizetype>> rowsFor(double width) const
+    {
+        QList<QList<qsizetype>> rows;
+        double used = 0;
+        for (qsizetype i = 0; i < m_items.size(); ++i) {
+            const double size = itemWidth(m_items[i]);
+            if (rows.isEmpty() || used + gap + size > width + 0.01) {
+                rows.append(QList<qsizetype>{i});
+                used = size;
+            } else {
+                rows.last().append(i);
+                used += gap + size;
+            }
+        }
+        return rows;
+    }
     static QFont valueFont() { return Fonts::ui(15, QFont::Medium, Fonts::Design::monospaced); }
     static QFont nameFont() { return Fonts::ui(12.5); }
     static double itemWidth(const Item& item)

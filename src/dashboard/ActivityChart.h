@@ -43,6 +43,7 @@ public:
     QString title() const;
     QStringList legend() const;      // "1,234 keys", ...
     double legendOpacity() const;
+    QWidget* legendRow() const { return m_legend; }  // its readings in one row, or two where narrow
     // The axis texts: press labels, then active labels.
     QStringList axisLabels() const;
     // The label column: 40, wider where a language's labels need more ("10 тыс.", "20.000").

@@ -9,8 +9,10 @@
 #include "ui/ChartOverlay.h"
 #include "ui/ModalPresenter.h"
 #include "ui/StatCell.h"
+#include "support/CutLabels.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,29 @@ TEST_F(ActivityTabView, AFreshInstallShowsEmptyBarsAtOneStep)
     EXPECT_FALSE(tab.chart()->hovered());
     EXPECT_FALSE(tab.chart()->overlay()->cardShown());
     EXPECT_EQ(tab.chart()->axisLabels().mid(0, 2), (QStringList{"5", "10"}));
+}
+
+TEST_F(ActivityTabView, ANarrowChartPutsTheLegendsLastReadingsInASecondRowRatherThanLeaveThemOut)
+{
+    seed();
+    ActivityTab tab(theme, services());
+    for (const int width : {1000, 480}) {
+        tab.resize(width, 560);
+        tab.show();
+        QCoreApplication::processEvents();
+        const QWidget* legend = tab.chart()->legendRow();
+        const int line = legend->heightForWidth(10'000);
+        EXPECT_LE(legend->geometry().right(), tab.chart()->width()) << width;
+        // All five readings in one row at the standard width; beside the title of a narrow chart
+        // they take two rows, the height of both.
+        if (width == 1000) {
+            EXPECT_EQ(legend->heightForWidth(legend->width()), line) << width;
+        } else {
+            EXPECT_GT(legend->heightForWidth(legend->width()), line) << width;
+            EXPECT_GE(legend->height(), legend->heightForWidth(legend->width())) << width;
+        }
+        EXPECT_EQ(testsupport::cutLabels(*tab.chart()), QStringList()) << width;
+    }
 }
 
 TEST_F(ActivityTabView, HoverShowsTheCardAndHidesTheLegend)

@@ -107,6 +107,8 @@ TEST_F(ViewsTest, EveryTabReadsWholeInANarrowWindowInTheLongerLanguages)
                 EXPECT_FALSE(view.scroller()->horizontalScrollBar()->isVisible()) << at.toStdString();
                 EXPECT_EQ(testsupport::pastTheSides(view), QStringList()) << at.toStdString();
                 EXPECT_EQ(testsupport::unreadable(*view.content()), QStringList()) << at.toStdString();
+                if (room.width() == 800 && tab == DashboardTab::activity)
+                    save(view.scroller()->widget()->grab().toImage(), QStringLiteral("dashboard-800x520-activity-%1").arg(code));
             }
         for (const QSize room : {QSize(800, 520), QSize(960, 540), QSize(1160, 840), QSize(1180, 840)}) {
             DashboardView view(services(), DashboardTab::time);
