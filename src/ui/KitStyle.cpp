@@ -1,8 +1,11 @@
 #include "ui/KitStyle.h"
 
+#include "ui/BigButton.h"
 #include "ui/Buttons.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Icons.h"
+#include "ui/MotionViews.h"
+#include "ui/RoundButton.h"
 #include "ui/TextLine.h"
 #include "ui/Theme.h"
 #include "ui/Waveform.h"
@@ -69,6 +72,10 @@ void KitStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
+    // A symbol's picture is laid down pixel for pixel, as the kit's painted controls lay theirs, not
+    // smoothed as the stock painter of a button would.
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     switch (*kind) {
     case Kind::pill:
     case Kind::prominentPill:
@@ -87,7 +94,17 @@ void KitStyle::drawControl(ControlElement element, const QStyleOption* option, Q
     case Kind::chip:
         drawChip(*option, *painter, *widget);
         break;
+    case Kind::round:
+        drawRound(*option, *painter, *widget);
+        break;
+    case Kind::more:
+        drawMore(*painter, *widget);
+        break;
+    case Kind::big:
+        drawBig(*option, *painter, *widget);
+        break;
     }
+    painter->restore();
 }
 
 void KitStyle::drawChip(const QStyleOption& option, QPainter& painter, const QWidget& widget) const
@@ -124,9 +141,6 @@ void KitStyle::drawPill(const QStyleOption& option, QPainter& painter, const QWi
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    // A symbol's picture is laid down pixel for pixel, as the kit's painted controls lay theirs,
-    // not smoothed as the stock painter of a button would.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setOpacity(option.state & State_Sunken ? 0.7 : 1.0);
     const QRectF bounds = option.rect;
     ShapeCache own;
@@ -168,5 +182,115 @@ void KitStyle::drawPill(const QStyleOption& option, QPainter& painter, const QWi
         painter.setPen(ink);
         TextFit::draw(painter, bounds.adjusted(12, 6, -12, -6), text, font, Qt::AlignHCenter);
     }
+    painter.restore();
+}
+
+void KitStyle::drawRound(const QStyleOption& option, QPainter& painter, const QWidget& widget) const
+{
+    const auto* button = dynamic_cast<const RoundButton*>(&widget);
+    if (!button)
+        return;
+    const Palette& palette = m_theme.palette();
+    const bool enabled = option.state & State_Enabled;
+    const PressMotion& press = button->press();
+    const qreal size = button->side();
+    const RoundButton::Look look = button->look();
+    const std::optional<RoundButton::Paint>& own = button->ownPaint();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(!enabled && !(own && own->disabledSymbol) ? 0.45 : 1.0);
+    const QRectF disc = QRectF(0, 0, size, size).adjusted(0.5, 0.5, -0.5, -0.5);
+    press.apply(painter, disc);  // sinks a little while held
+    QColor tint;
+    qreal symbol = 0;
+    if (own) {
+        painter.setBrush(press.darkened(own->fill.resolve(m_theme)));
+        QColor ring = own->ring.resolve(m_theme);
+        ring.setAlphaF(ring.alphaF() * own->ringOpacity);
+        painter.setPen(QPen(ring, 1));
+        tint = (!enabled && own->disabledSymbol ? *own->disabledSymbol : own->symbol).resolve(m_theme);
+        symbol = own->symbolSide;
+    } else {
+        const bool on = look == RoundButton::Look::header && button->isOn();
+        QColor fill = press.darkened(m_theme.color(look == RoundButton::Look::filled ? palette.accent : palette.card));
+        if (look == RoundButton::Look::header)
+            fill.setAlphaF(0.9);
+        painter.setBrush(fill);
+        if (look == RoundButton::Look::filled) {
+            painter.setPen(Qt::NoPen);
+        } else {
+            QColor ring = m_theme.color(on ? palette.accent : palette.border);
+            if (on)
+                ring.setAlphaF(0.5);
+            painter.setPen(QPen(ring, 1));
+        }
+        tint = look == RoundButton::Look::filled ? QColor(Qt::white)
+               : look == RoundButton::Look::plain ? m_theme.color(palette.secondary)
+                                                  : m_theme.color(on ? palette.accent : palette.text);
+        symbol = look == RoundButton::Look::header ? 13 : std::round(size * 0.45);
+    }
+    painter.drawEllipse(disc);
+    Icons::draw(painter, button->icon(),
+                QRectF(disc.center().x() - symbol / 2, disc.center().y() - symbol / 2, symbol, symbol), tint,
+                widget.devicePixelRatioF());
+    painter.restore();
+}
+
+void KitStyle::drawMore(QPainter& painter, const QWidget& widget) const
+{
+    const Palette& palette = m_theme.palette();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = m_theme.color(palette.card);
+    fill.setAlphaF(0.9);
+    painter.setBrush(fill);
+    painter.setPen(QPen(m_theme.color(palette.border), 1));
+    painter.drawEllipse(QRectF(0.5, 0.5, 27, 27));
+    Icons::draw(painter, QStringLiteral("ellipsis"), QRectF(7, 7, 14, 14), m_theme.color(palette.text),
+                widget.devicePixelRatioF());
+    painter.restore();
+}
+
+void KitStyle::drawBig(const QStyleOption& option, QPainter& painter, const QWidget& widget) const
+{
+    const auto* button = dynamic_cast<const BigButton*>(&widget);
+    if (!button)
+        return;
+    const bool enabled = option.state & State_Enabled;
+    const QFont& font = button->labelFont();
+    const auto* stock = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    const QString text = stock ? stock->text : QString();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF pill = button->capsule();
+    const qreal scale = button->pressScale();
+    painter.translate(pill.center());
+    painter.scale(scale, scale);
+    painter.translate(-pill.center());
+    const QColor accent = m_theme.color(m_theme.palette().accent);
+    if (enabled) {
+        // A soft accent shadow 4 points under the capsule, fading out over 10 points.
+        QColor shade = accent;
+        for (int ring = 10; ring >= 1; --ring) {
+            shade.setAlphaF(0.35 * 0.22 * (1 - qreal(ring) / 11));
+            const qreal grow = ring;
+            painter.fillPath(
+                ContinuousCorners::capsule(pill.translated(0, 4).adjusted(-grow / 2, -grow / 2, grow / 2, grow / 2)),
+                shade);
+        }
+    }
+    painter.setOpacity(enabled ? 1.0 : 0.45);
+    painter.fillPath(ContinuousCorners::capsule(pill), accent);
+    const QRectF inner = pill.adjusted(BigButton::padX, 0, -BigButton::padX, 0);
+    const qreal width = button->labelWidth(text);
+    qreal left = inner.left() + std::max(0.0, (inner.width() - width) / 2);
+    if (!button->symbol().isEmpty()) {
+        const qreal side = TextFit::lineHeight(font) * 0.9;
+        painter.drawImage(QRectF(left, pill.center().y() - side / 2 - 1, side, side),
+                          Icons::render(button->symbol(), QSizeF(side, side), Qt::white, widget.devicePixelRatioF()));
+        left += TextFit::lineHeight(font) + BigButton::symbolGap;
+    }
+    painter.setPen(Qt::white);
+    TextFit::draw(painter, QRectF(left, pill.top(), inner.right() - left, pill.height()), text, font);
     painter.restore();
 }

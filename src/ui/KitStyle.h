@@ -18,6 +18,9 @@ public:
         row,            // a list row holding its content, lit with accentSoft under the pointer
         bare,           // no chrome: the content the button holds is all it shows
         chip,           // a segment of a picker: its text, on an accentSoft capsule while chosen (on)
+        round,          // a disc holding a symbol (RoundButton), sinking while pressed
+        more,           // the 28-point "more" disc: card at 90 %, border ring, an ellipsis
+        big,            // a screen's large accent capsule with its shadow (BigButton)
     };
 
     // The theme's style: made the first time a button asks and owned by the theme, which outlives
@@ -43,6 +46,9 @@ private:
     explicit KitStyle(const Theme& theme);
     void drawPill(const QStyleOption& option, QPainter& painter, const QWidget& widget, bool prominent) const;
     void drawChip(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
+    void drawRound(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
+    void drawMore(QPainter& painter, const QWidget& widget) const;
+    void drawBig(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
 
     const Theme& m_theme;
 };

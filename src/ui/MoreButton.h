@@ -3,7 +3,7 @@
 #include "ui/PressSound.h"
 #include "ui/Theme.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QPointer>
 
 #include <functional>
@@ -11,10 +11,10 @@
 class ActionList;
 class QFrame;
 
-// The circular "more" button: a click opens its items as an ActionList in a popup under it, another
+// The circular "more" button, a stock button drawn by the kit's style (KitStyle): a click opens its items as an ActionList in a popup under it, another
 // click or a click outside closes it. The items are asked for each time it opens, so their texts
 // are in the language of the moment.
-class MoreButton final : public QAbstractButton {
+class MoreButton final : public QPushButton {
 public:
     using Item = ActionMenu::Item;
     MoreButton(const Theme& theme, std::function<QList<Item>()> items, QString sure, PressSound::Player player,
@@ -23,9 +23,6 @@ public:
     bool isOpen() const { return list() != nullptr; }
     ActionList* list() const;
     QSize sizeHint() const override { return {28, 28}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     const Theme& m_theme;

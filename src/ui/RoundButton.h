@@ -3,16 +3,16 @@
 #include "ui/Theme.h"
 #include "ui/ThemedWidget.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 
 #include <optional>
 
 class PressMotion;
-class QPainter;
 
-// A round icon button: white on an accent disc when filled, else secondary on a card disc with a
-// border ring. Also the circular toggle of a card's header (on: accent symbol and ring).
-class RoundButton final : public QAbstractButton {
+// A round icon button, a stock button drawn by the kit's style (KitStyle): white on an accent disc
+// when filled, else secondary on a card disc with a border ring. Also the circular toggle of a
+// card's header (on: accent symbol and ring).
+class RoundButton final : public QPushButton {
 public:
     enum class Look { filled, plain, header };
     // A look of a button's own: the disc's fill, its 1-point ring at `ringOpacity`, and the symbol,
@@ -36,14 +36,16 @@ public:
     const QString& icon() const { return m_icon; }
     void setHelp(const QString& help);
     QSize sizeHint() const override;
+    // What the style draws: the look, or one of the button's own, at the disc's side, sunk by the press.
+    Look look() const { return m_look; }
+    const std::optional<Paint>& ownPaint() const { return m_paint; }
+    qreal side() const { return m_size; }
+    const PressMotion& press() const { return *m_press; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:
-    void paintOwn(QPainter& painter, const Paint& paint);
-    const Theme& m_theme;
     QString m_icon;
     Look m_look;
     qreal m_size;

@@ -1,8 +1,10 @@
 #include "ThemeFixture.h"
 
+#include "ui/BigButton.h"
 #include "ui/Buttons.h"
 #include "ui/Chip.h"
 #include "ui/KitStyle.h"
+#include "ui/MoreButton.h"
 #include "ui/RoundButton.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
@@ -164,9 +166,13 @@ TEST(ButtonNames, KitButtonsAreStockPushButtonsReachedByTab)
     auto* pill = new PillButton(world.theme, "Start", true, Chime::tap, {});
     auto* row = new RowButton(world.theme, new TextLine(world.theme, "Open", Fonts::ui(13), &Palette::text), {}, {});
     auto* bare = new BareButton(world.theme, new TextLine(world.theme, "More", Fonts::ui(13), &Palette::text), {}, {});
+    auto* round = new RoundButton(world.theme, QStringLiteral("moon"), RoundButton::Look::header, 28, "quiet", {});
+    auto* more = new MoreButton(world.theme, [] { return QList<MoreButton::Item>(); }, "sure?", {});
+    auto* big = new BigButton(world.theme, "Join", Chime::press, {});
     int clicks = 0;
     for (QPushButton* button : {static_cast<QPushButton*>(pill), static_cast<QPushButton*>(row),
-                                static_cast<QPushButton*>(bare)}) {
+                                static_cast<QPushButton*>(bare), static_cast<QPushButton*>(round),
+                                static_cast<QPushButton*>(more), static_cast<QPushButton*>(big)}) {
         layout->addWidget(button);
         EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
         EXPECT_FALSE(button->autoDefault());
@@ -179,7 +185,7 @@ TEST(ButtonNames, KitButtonsAreStockPushButtonsReachedByTab)
         EXPECT_TRUE(button->isDown());
         QCoreApplication::sendEvent(button, &up);
     }
-    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(clicks, 6);
 }
 
 // A round button of a look of its own: its fill and its symbol's colour; disabled, it dims as a
