@@ -1,25 +1,23 @@
 #pragma once
 #include "economy-screen/CardServices.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 
 class PressMotion;
 
 // "Watch it on your screen" with the play symbol before it: a small capsule that sinks while
 // pressed; its words dim while the way in plays on the desktop, when it takes no presses. The
-// stage under the mascot and the market's showcase of a way in both offer it.
-class WatchPill final : public QAbstractButton {
+// stage under the mascot and the market's showcase of a way in both offer it. A stock button drawn
+// by the kit's style as its small pill.
+class WatchPill final : public QPushButton {
 public:
     WatchPill(const CardServices& services, QWidget* parent);
     QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    const CardServices& s;
     PressSound m_press;
     PressMotion* m_sink;
 };

@@ -4,7 +4,7 @@
 #include "friends-screen/ScreenServices.h"
 #include "ui/PressSound.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QPointer>
 
 #include <functional>
@@ -16,8 +16,9 @@ class PressMotion;
 // greys at 40 %, the item's price tag at the trailing end, on a dashed rounded card. A press opens
 // the item's market card beside the chip (through the screen's market); it never picks the item.
 // The caller shows it only for items not owned; it asks for the offer when built. A label that is
-// PlainText is turned to the tertiary colour; any other label is drawn in it by its maker.
-class LockedChip final : public QAbstractButton {
+// PlainText is turned to the tertiary colour; any other label is drawn in it by its maker. The card
+// is the kit style's locked kind.
+class LockedChip final : public QPushButton {
 public:
     LockedChip(const ScreenServices& services, Collectible item, std::optional<Rarity> rarity, QWidget* label,
                QWidget* parent = nullptr);
@@ -31,7 +32,6 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
@@ -44,9 +44,9 @@ private:
     QPointer<QWidget> m_card;
 };
 
-// The little "pick" capsule on the picked chip of a step: accent fill, white text and an arrow.
-// Pressing it runs the action; it holds no state of its own.
-class ChooseButton final : public QAbstractButton {
+// The little "pick" capsule on the picked chip of a step, the kit style's pick kind: accent fill,
+// white text and an arrow. Pressing it runs the action; it holds no state of its own.
+class ChooseButton final : public QPushButton {
 public:
     ChooseButton(const Theme& theme, const InterfaceText& texts, PressSound::Player sound,
                  std::function<void()> action, QWidget* parent = nullptr);
@@ -55,12 +55,9 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;  // the capsule
 
 private:
-    const Theme& m_theme;
-    QString m_text;
     PressMotion* m_press = nullptr;
     PressSound m_sound;
 };

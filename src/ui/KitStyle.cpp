@@ -3,6 +3,7 @@
 #include "ui/BigButton.h"
 #include "ui/Buttons.h"
 #include "ui/ContinuousCorners.h"
+#include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/MotionViews.h"
 #include "ui/RoundButton.h"
@@ -10,6 +11,7 @@
 #include "ui/Theme.h"
 #include "ui/Waveform.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -18,7 +20,54 @@
 
 namespace {
 constexpr const char* kindProperty = "buttonKind";
+constexpr const char* symbolProperty = "buttonSymbol";
+
+// The small pills: the watch pill's symbol, gap and sides; the soft pill's.
+constexpr qreal smallSymbol = 11, smallGap = 5, smallPadX = 9, smallPadY = 5;
+constexpr qreal softSymbol = 9, softGap = 4, softPadX = 8, softPadY = 3.5;
+constexpr qreal discGlyph = 8.5;
+// The pick capsule: its sides and the arrow's box after the text.
+constexpr qreal pickPadX = 9, pickArrow = 9.5, pickGap = 4;
+
+QString symbolOf(const QWidget& widget)
+{
+    return widget.property(symbolProperty).toString();
 }
+
+// The press a kind sinks with, when its button has one. PressMotion declares no meta-object, so a
+// search by its type would take any child for it.
+const PressMotion* pressOf(const QWidget& widget)
+{
+    for (const QObject* child : widget.children())
+        if (const auto* press = dynamic_cast<const PressMotion*>(child))
+            return press;
+    return nullptr;
+}
+
+void sink(const QWidget& widget, QPainter& painter, const QRectF& box)
+{
+    if (const PressMotion* press = pressOf(widget))
+        press->apply(painter, box);
+}
+
+QColor darkened(const QWidget& widget, const QColor& color)
+{
+    const PressMotion* press = pressOf(widget);
+    return press ? press->darkened(color) : color;
+}
+
+// A circle of `side` with a 1-point ring drawn inside it.
+void paintDisc(QPainter& painter, qreal side, const QColor& fill, const QColor& ring)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(QRectF(0, 0, side, side));
+    painter.setPen(QPen(ring, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+}
+
+} // namespace
 
 KitStyle::KitStyle(const Theme& theme) : m_theme(theme)
 {
@@ -48,6 +97,44 @@ std::optional<KitStyle::Kind> KitStyle::kindOf(const QWidget* widget)
     if (!kind.isValid())
         return std::nullopt;
     return Kind(kind.toInt());
+}
+
+void KitStyle::setSymbol(QPushButton* button, const QString& symbol)
+{
+    button->setProperty(symbolProperty, symbol);
+    button->update();
+}
+
+QFont KitStyle::smallFont()
+{
+    return Fonts::ui(11, QFont::DemiBold);
+}
+
+QSize KitStyle::smallPillSize(const QString& text)
+{
+    const QFontMetricsF metrics(smallFont());
+    return {int(std::ceil(smallPadX + smallSymbol + smallGap + metrics.horizontalAdvance(text) + smallPadX)),
+            int(std::ceil(smallPadY + metrics.height() + smallPadY))};
+}
+
+QSize KitStyle::softPillSize(const QString& text)
+{
+    const QFont font = smallFont();
+    const qreal width = softPadX + softSymbol + softGap + TextFit::width(font, text) + softPadX;
+    const qreal height = std::max(softSymbol, TextFit::lineHeight(font)) + 2 * softPadY;
+    return {int(std::ceil(width)), int(std::ceil(height))};
+}
+
+QFont KitStyle::pickFont()
+{
+    return Fonts::ui(11.5, QFont::Bold);
+}
+
+QSize KitStyle::pickSize(const QString& text)
+{
+    const QFont font = pickFont();
+    const qreal width = pickPadX + TextFit::width(font, text) + pickGap + pickArrow + pickPadX;
+    return {int(std::ceil(width)), int(TextFit::lineHeight(font)) + 8};
 }
 
 qreal KitStyle::pillSymbolSide(const QFont& font)
@@ -102,6 +189,22 @@ void KitStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         break;
     case Kind::big:
         drawBig(*option, *painter, *widget);
+        break;
+    case Kind::smallPill:
+        drawSmallPill(*option, *painter, *widget);
+        break;
+    case Kind::softPill:
+        drawSoftPill(*option, *painter, *widget);
+        break;
+    case Kind::softDisc:
+    case Kind::smallDisc:
+        drawDisc(*option, *painter, *widget, *kind == Kind::softDisc);
+        break;
+    case Kind::pick:
+        drawPick(*option, *painter, *widget);
+        break;
+    case Kind::locked:
+        drawLocked(*option, *painter);
         break;
     }
     painter->restore();
@@ -292,5 +395,115 @@ void KitStyle::drawBig(const QStyleOption& option, QPainter& painter, const QWid
     }
     painter.setPen(Qt::white);
     TextFit::draw(painter, QRectF(left, pill.top(), inner.right() - left, pill.height()), text, font);
+    painter.restore();
+}
+
+void KitStyle::drawSmallPill(const QStyleOption& option, QPainter& painter, const QWidget& widget) const
+{
+    const Palette& palette = m_theme.palette();
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = option.rect;
+    sink(widget, painter, box);
+    painter.fillPath(ContinuousCorners::capsule(box), m_theme.color(palette.card));
+    painter.strokePath(ContinuousCorners::insideCapsuleStroke(box), QPen(m_theme.color(palette.border), 1));
+    const QColor ink = m_theme.color(option.state & State_Enabled ? palette.text : palette.tertiary);
+    const QFont font = smallFont();
+    const QFontMetricsF metrics(font);
+    const qreal y = box.center().y();
+    const QRectF symbol(box.left() + smallPadX, y - smallSymbol / 2, smallSymbol, smallSymbol);
+    painter.drawImage(symbol, Icons::render(symbolOf(widget), symbol.size(), ink, widget.devicePixelRatioF()));
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QPointF(symbol.right() + smallGap, y + (metrics.ascent() - metrics.descent()) / 2),
+                     button ? button->text : QString());
+    painter.restore();
+}
+
+void KitStyle::drawSoftPill(const QStyleOption& option, QPainter& painter, const QWidget& widget) const
+{
+    const Palette& palette = m_theme.palette();
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    const QColor accent = m_theme.color(palette.accent);
+    const QRectF box = option.rect;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    sink(widget, painter, box);
+    QColor ring = accent;
+    ring.setAlphaF(0.30);
+    painter.fillPath(ContinuousCorners::capsule(box), darkened(widget, m_theme.color(palette.accentSoft)));
+    painter.setPen(QPen(ring, 1));
+    painter.drawPath(ContinuousCorners::insideCapsuleStroke(box));
+    const qreal mid = box.center().y();
+    painter.drawImage(QRectF(box.left() + softPadX, mid - softSymbol / 2, softSymbol, softSymbol),
+                      Icons::render(symbolOf(widget), QSizeF(softSymbol, softSymbol), accent, widget.devicePixelRatioF()));
+    painter.setPen(accent);
+    const qreal textLeft = box.left() + softPadX + softSymbol + softGap;
+    TextFit::draw(painter, QRectF(textLeft, box.top(), box.right() - textLeft - softPadX, box.height()),
+                  button ? button->text : QString(), smallFont());
+    painter.restore();
+}
+
+void KitStyle::drawDisc(const QStyleOption& option, QPainter& painter, const QWidget& widget, bool soft) const
+{
+    const Palette& palette = m_theme.palette();
+    const QColor accent = m_theme.color(palette.accent);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    sink(widget, painter, option.rect);
+    QColor ring = soft ? accent : m_theme.color(palette.border);
+    if (soft)
+        ring.setAlphaF(0.35);
+    paintDisc(painter, discSide, darkened(widget, m_theme.color(soft ? palette.accentSoft : palette.card)), ring);
+    const QColor ink = soft ? accent : m_theme.color(palette.text);
+    painter.drawImage(QRectF((discSide - discGlyph) / 2, (discSide - discGlyph) / 2, discGlyph, discGlyph),
+                      Icons::render(symbolOf(widget), QSizeF(discGlyph, discGlyph), ink, widget.devicePixelRatioF()));
+    painter.restore();
+}
+
+void KitStyle::drawPick(const QStyleOption& option, QPainter& painter, const QWidget& widget) const
+{
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    const QString label = button ? button->text : QString();
+    const QRectF box = option.rect;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    sink(widget, painter, box);
+    painter.fillPath(ContinuousCorners::capsule(box), darkened(widget, m_theme.color(m_theme.palette().accent)));
+    const QFont font = pickFont();
+    const qreal textWidth = TextFit::width(font, label);
+    const bool rtl = option.direction == Qt::RightToLeft;
+    QRectF text(box.left() + pickPadX, box.top() + 4 - 1.5, textWidth, box.height() - 8);
+    QRectF arrow(text.left() + textWidth + pickGap, box.top() + (box.height() - pickArrow) / 2.0, pickArrow, pickArrow);
+    if (rtl) {
+        text.moveRight(box.right() - pickPadX);
+        arrow.moveRight(text.left() - pickGap);
+    }
+    painter.setPen(Qt::white);
+    TextFit::draw(painter, text, label, font);
+    const QImage image = Icons::render(QStringLiteral("arrow.right"), arrow.size(), Qt::white, widget.devicePixelRatioF());
+    if (rtl) {
+        // The arrow points the way the text reads.
+        painter.translate(arrow.center());
+        painter.scale(-1, 1);
+        painter.translate(-arrow.center());
+    }
+    painter.drawImage(arrow, image);
+    painter.restore();
+}
+
+void KitStyle::drawLocked(const QStyleOption& option, QPainter& painter) const
+{
+    const Palette& palette = m_theme.palette();
+    const QRectF box = option.rect;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = m_theme.color(palette.background);
+    fill.setAlphaF(fill.alphaF() * 0.6f);
+    painter.fillPath(ContinuousCorners::rect(box, 9), fill);
+    QPen dashes(m_theme.color(palette.border), 1);
+    dashes.setDashPattern({3, 3});
+    painter.strokePath(ContinuousCorners::insideStroke(box, 9, 1), dashes);
     painter.restore();
 }

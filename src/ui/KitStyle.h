@@ -21,6 +21,13 @@ public:
         round,          // a disc holding a symbol (RoundButton), sinking while pressed
         more,           // the 28-point "more" disc: card at 90 %, border ring, an ellipsis
         big,            // a screen's large accent capsule with its shadow (BigButton)
+        smallPill,      // a small card capsule ringed in border: a leading symbol and its text, tertiary
+                        // while disabled
+        softPill,       // a small accentSoft capsule ringed in accent: a leading symbol and its text in accent
+        softDisc,       // a small accentSoft disc ringed in accent, holding a symbol in accent
+        smallDisc,      // a small card disc ringed in border, holding a symbol in the text colour
+        pick,           // an accent capsule: white bold text and an arrow pointing the way it reads
+        locked,         // a faint card with a dashed edge, holding content: something not owned yet
     };
 
     // The theme's style: made the first time a button asks and owned by the theme, which outlives
@@ -38,6 +45,15 @@ public:
     static QSize pillSize(const QFont& font, const QString& text, bool symbolOnly, bool leading);
     // A squeezed chip's text shrinks to no less than this of its size.
     static constexpr qreal chipMinimumScale = 0.8;
+    // The symbol of a kind that shows one (the small pills and discs).
+    static void setSymbol(QPushButton* button, const QString& symbol);
+    // The small kinds' measures: their one font, the size of each around its text, a disc's side.
+    static QFont smallFont();
+    static QSize smallPillSize(const QString& text);
+    static QSize softPillSize(const QString& text);
+    static constexpr int discSide = 22;
+    static QFont pickFont();
+    static QSize pickSize(const QString& text);
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
@@ -49,6 +65,11 @@ private:
     void drawRound(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
     void drawMore(QPainter& painter, const QWidget& widget) const;
     void drawBig(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
+    void drawSmallPill(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
+    void drawSoftPill(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
+    void drawDisc(const QStyleOption& option, QPainter& painter, const QWidget& widget, bool soft) const;
+    void drawPick(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
+    void drawLocked(const QStyleOption& option, QPainter& painter) const;
 
     const Theme& m_theme;
 };

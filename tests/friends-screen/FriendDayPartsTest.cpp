@@ -20,9 +20,11 @@
 #include "text/Fmt.h"
 #include "ui/CoinAmount.h"
 #include "ui/Fonts.h"
+#include "ui/KitStyle.h"
 #include "ui/ModalPresenter.h"
 #include "ui/ToolTip.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -388,6 +390,35 @@ TEST(FriendDayParts, AHiBackHeldByQuietHoursSaysWhenItArrivesAndAFailureKeepsThe
     EXPECT_EQ(rig.social.sends.size(), 1);
     EXPECT_TRUE(again.offered());
     EXPECT_TRUE(rig.acted.isEmpty());
+}
+
+// The visit buttons are stock push buttons of the kit's style: Tab reaches them, assistive
+// technology reads a name for each (the disc of a hi back shows none), and the replay's disc draws
+// the symbol its replay shows at the moment.
+TEST(FriendDayParts, VisitButtonsAreNamedKitButtonsAndTheReplayDrawsItsSymbol)
+{
+    DayPartsRig rig;
+    rig.befriendBo();
+    const friendsrecords::Visit visit = rig.visitFromBo(60);
+    ReplayButton replay(rig.srv(), visit);
+    ReplyPill round(rig.srv(), visit, false, true, nullptr);
+    ReplyPill pill(rig.srv(), visit, true, false, nullptr);
+    for (QPushButton* button : {static_cast<QPushButton*>(&replay), static_cast<QPushButton*>(&round),
+                                static_cast<QPushButton*>(&pill)}) {
+        EXPECT_TRUE(KitStyle::kindOf(button).has_value());
+        EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty());
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&round)->text(QAccessible::Name),
+              QAccessible::queryAccessibleInterface(&pill)->text(QAccessible::Name));
+
+    const QImage still = replay.grab().toImage();
+    replay.model().replay();  // as a click would, without the press's sinking
+    ASSERT_TRUE(replay.playing());
+    EXPECT_NE(replay.grab().toImage(), still);
+    rig.work.advance(9);
+    EXPECT_FALSE(replay.playing());
+    EXPECT_EQ(replay.grab().toImage(), still);
 }
 
 TEST(FriendDayParts, AReplayPlaysAtMostOnceInNineSeconds)

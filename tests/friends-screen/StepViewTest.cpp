@@ -11,10 +11,12 @@
 #include "friends-screen/StepArea.h"
 #include "friends-screen/StepCells.h"
 #include "ui/Fonts.h"
+#include "ui/KitStyle.h"
 #include "ui/LockedLook.h"
 #include "ui/NoteBubble.h"
 #include "ui/ToolTip.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -154,6 +156,18 @@ TEST(MoveStepView, ChipsPickTheChosenCarriesTheButtonLockedOnesOpenTheMarket)
     EXPECT_FALSE(first->buying());
     first->click();
     EXPECT_EQ(rig.opened.size(), 2);
+
+    // Both are stock push buttons of the kit's style that Tab reaches; assistive technology reads
+    // the choose button's text and the locked chip's help, all it has to say.
+    for (QPushButton* button :
+         {static_cast<QPushButton*>(first), static_cast<QPushButton*>(chips[0]->chooseButton())}) {
+        EXPECT_TRUE(KitStyle::kindOf(button).has_value());
+        EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(chips[0]->chooseButton())->text(QAccessible::Name),
+              QStringLiteral("pick"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name),
+              QStringLiteral("common \u00B7 not yours yet: tap to see it and buy it"));
 }
 
 TEST(NoteStepView, CellsWriteThePickAndOnlyTheChooseButtonGoesBack)
