@@ -373,7 +373,7 @@ void FriendPanel::rebuildHeader()
                 {texts.rendered(Phrase("Block")), texts.rendered(Phrase("they can't ask again")),
                  QStringLiteral("hand.raised.fill"), true, false, true, [lists, target] { lists->block(target); }}};
         },
-        s.texts.rendered(Phrase("Sure? Click again")), s.sound, this);
+        s.texts.rendered(Phrase("more")), s.texts.rendered(Phrase("Sure? Click again")), s.sound, this);
     actions->addWidget(m_more, 0, Qt::AlignVCenter);
     nameRow->addLayout(actions);
     names->addLayout(nameRow);

@@ -288,7 +288,7 @@ QWidget* Profile::buildStage()
                           [this] { m_model.leave(); }});
             return items;
         },
-        s.texts.rendered(Phrase("Sure? Click again")), s.sound, buttons);
+        s.texts.rendered(Phrase("more")), s.texts.rendered(Phrase("Sure? Click again")), s.sound, buttons);
     row->addWidget(m_quiet);
     row->addWidget(m_shared);
     row->addWidget(m_more);

@@ -7,7 +7,7 @@
 
 #include <QFrame>
 
-MoreButton::MoreButton(const Theme& theme, std::function<QList<Item>()> items, QString sure,
+MoreButton::MoreButton(const Theme& theme, std::function<QList<Item>()> items, const QString& name, QString sure,
                        PressSound::Player player, QWidget* parent)
     : QPushButton(parent), m_theme(theme), m_items(std::move(items)), m_sure(std::move(sure)),
       m_sound(Chime::tap, player), m_player(std::move(player))
@@ -15,6 +15,7 @@ MoreButton::MoreButton(const Theme& theme, std::function<QList<Item>()> items, Q
     KitStyle::dress(this, theme, KitStyle::Kind::more);
     setFixedSize(28, 28);
     setCursor(Qt::PointingHandCursor);
+    setAccessibleName(name);
     kitButton(this, m_sound);
     connect(this, &QAbstractButton::clicked, this, &MoreButton::toggle);
 }

@@ -17,8 +17,9 @@ class QFrame;
 class MoreButton final : public QPushButton {
 public:
     using Item = ActionMenu::Item;
-    MoreButton(const Theme& theme, std::function<QList<Item>()> items, QString sure, PressSound::Player player,
-               QWidget* parent = nullptr);
+    // `name` is what assistive technology reads for the button, which shows only its symbol.
+    MoreButton(const Theme& theme, std::function<QList<Item>()> items, const QString& name, QString sure,
+               PressSound::Player player, QWidget* parent = nullptr);
     void toggle();
     bool isOpen() const { return list() != nullptr; }
     ActionList* list() const;

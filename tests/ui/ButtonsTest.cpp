@@ -167,7 +167,7 @@ TEST(ButtonNames, KitButtonsAreStockPushButtonsReachedByTab)
     auto* row = new RowButton(world.theme, new TextLine(world.theme, "Open", Fonts::ui(13), &Palette::text), {}, {});
     auto* bare = new BareButton(world.theme, new TextLine(world.theme, "More", Fonts::ui(13), &Palette::text), {}, {});
     auto* round = new RoundButton(world.theme, QStringLiteral("moon"), RoundButton::Look::header, 28, "quiet", {});
-    auto* more = new MoreButton(world.theme, [] { return QList<MoreButton::Item>(); }, "sure?", {});
+    auto* more = new MoreButton(world.theme, [] { return QList<MoreButton::Item>(); }, "more", "sure?", {});
     auto* big = new BigButton(world.theme, "Join", Chime::press, {});
     int clicks = 0;
     for (QPushButton* button : {static_cast<QPushButton*>(pill), static_cast<QPushButton*>(row),
