@@ -21,6 +21,8 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Hairline.h"
+#include "ui/KitButton.h"
+#include "ui/KitStyle.h"
 #include "text/InterfaceText.h"
 #include "ui/ModalPresenter.h"
 #include "ui/RankedRow.h"
@@ -35,6 +37,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -56,26 +59,26 @@ TextLine* columnTitle(const Theme& theme, const QString& text)
     return title;
 }
 
-// A half of the keys card's capsule: one symbol, bare.
-class PillHalf final : public QAbstractButton {
+// A half of the keys card's capsule: one symbol, bare (the kit style's bare kind), named after its
+// help.
+class PillHalf final : public QPushButton {
 public:
     PillHalf(const Theme& theme, const QString& symbol, const QString& help, PressSound::Player sound)
         : m_sound(Chime::tap, std::move(sound))
     {
+        KitStyle::dress(this, theme, KitStyle::Kind::bare);
         setToolTip(help);
-        setFocusPolicy(Qt::TabFocus);
         setCursor(Qt::PointingHandCursor);
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(9, 6, 9, 6);
         layout->addWidget(new SymbolIcon(theme, symbol, 12, &Palette::text));
         setAttribute(Qt::WA_Hover);
-        connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
-        connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
+        kitButton(this, m_sound);
     }
     QSize sizeHint() const override { return layout()->sizeHint(); }
+    QSize minimumSizeHint() const override { return layout()->totalMinimumSize(); }
 
 protected:
-    void paintEvent(QPaintEvent*) override {}  // the symbol draws itself
     void changeEvent(QEvent* event) override
     {
         if (event->type() == QEvent::EnabledChange) {
@@ -83,7 +86,7 @@ protected:
             dim->setOpacity(isEnabled() ? 1 : 0.4);
             setGraphicsEffect(dim);
         }
-        QAbstractButton::changeEvent(event);
+        QPushButton::changeEvent(event);
     }
 
 private:

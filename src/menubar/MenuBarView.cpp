@@ -214,8 +214,11 @@ void MenuBarView::refresh()
 
     const Language language = s.texts.language();
     const auto rows = m_model->rows([language](const QDateTime& at) { return HeaderLooks::shortTime(at, language); });
-    for (qsizetype i = 0; i < rows.size() && i < m_rows.size(); ++i)
-        m_rows[i]->label->show(rows[i], s.texts(rows[i].title), rows[i].detail ? s.texts.lower(*rows[i].detail) : QString());
+    for (qsizetype i = 0; i < rows.size() && i < m_rows.size(); ++i) {
+        const QString title = s.texts(rows[i].title);
+        m_rows[i]->label->show(rows[i], title, rows[i].detail ? s.texts.lower(*rows[i].detail) : QString());
+        m_rows[i]->button->setAccessibleName(title);  // the row shows its title in a label of its own
+    }
     adjustSize();
 }
 

@@ -40,6 +40,11 @@ SettingsLabel::SettingsLabel(const Theme& theme, const QString& title, const std
     }
 }
 
+QString SettingsLabel::title() const
+{
+    return m_title->text();
+}
+
 QString SettingsLabel::caption() const
 {
     return m_caption ? m_caption->text() : QString();
@@ -163,6 +168,7 @@ SettingsToggle::SettingsToggle(const Theme& theme, SettingsLabel* label, bool on
     setCursor(Qt::PointingHandCursor);
     label->setParent(this);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(label->title());  // the switch is named by the row it stands in
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     connect(this, &QAbstractButton::pressed, this, [this] {
         if (m_player)

@@ -17,6 +17,7 @@ public:
     SettingsLabel(const Theme& theme, const QString& title, const std::optional<QString>& caption, bool warns,
                   QStringList captions = {}, QWidget* parent = nullptr);
     bool warns() const { return m_warns; }
+    QString title() const;
     QString caption() const;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

@@ -15,6 +15,7 @@
 #include "ui/Buttons.h"
 #include "ui/ChipPicker.h"
 #include "ui/Fonts.h"
+#include "ui/KitButton.h"
 #include "ui/MenuBarStyle.h"
 #include "ui/MenuLook.h"
 #include "ui/PlainText.h"
@@ -71,7 +72,7 @@ public:
         setFixedSize(22, 22);
         setCursor(Qt::PointingHandCursor);
         setToolTip(palette.name.toLower());
-        playOnPress(this, m_sound);
+        kitButton(this, m_sound);  // named after its tooltip, the palette's name
     }
 
 protected:
@@ -126,7 +127,8 @@ public:
         for (QWidget* child : findChildren<QWidget*>())
             child->setAttribute(Qt::WA_TransparentForMouseEvents);
         setFixedSize(box->sizeHint());
-        playOnPress(this, m_sound);
+        setAccessibleName(menu.label);  // the chosen item, which its label shows
+        kitButton(this, m_sound);
     }
 
 protected:

@@ -4,6 +4,7 @@
 #include "ui/KitStyle.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QSet>
@@ -49,8 +50,8 @@ inline bool ringDrawn(const QImage& shot, const QWidget& root, const FocusRing& 
 
 // Tab from stop to stop round `root` (the window's active and nothing in it focused, or the focus
 // on `root`) until the first comes back. At every stop the ring is round it and drawn in `accent`;
-// every button stop takes Space and then Enter and keeps the keyboard; every kit button shown is a
-// stop. What the buttons do is cut off first (it would take the pass elsewhere), so a window
+// every button stop has a name for assistive technology, takes Space and then Enter and keeps the
+// keyboard; every kit button shown is a stop. What the buttons do is cut off first (it would take the pass elsewhere), so a window
 // passed round is spent.
 inline KeyboardPass passRound(QWidget& root, const FocusRing& ring, const QColor& accent, const std::string& where)
 {
@@ -72,6 +73,8 @@ inline KeyboardPass passRound(QWidget& root, const FocusRing& ring, const QColor
         auto* button = qobject_cast<QAbstractButton*>(stop);
         if (!button)
             continue;
+        // Assistive technology reads a name for it, which a button showing only a symbol is given.
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).trimmed().isEmpty()) << what;
         QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
         QObject::disconnect(button, &QAbstractButton::toggled, nullptr, nullptr);
         int presses = 0;
