@@ -13,6 +13,8 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
+#include "ui/KitStyle.h"
 #include "ui/MotionViews.h"
 #include "ui/Settings.h"
 #include "ui/SymbolIcon.h"
@@ -42,7 +44,7 @@ public:
     {
         setFixedSize(int(std::ceil(size)) + 4, int(std::ceil(size)) + 4);
         setCursor(Qt::PointingHandCursor);
-        playOnPress(this, m_sound);
+        kitButton(this, m_sound);
         connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     }
     void setLook(const QString& symbol, Color Palette::*role)
@@ -90,12 +92,13 @@ protected:
     }
 };
 
-// The name as a button: the nickname, then a pencil.
-class NameButton final : public QAbstractButton {
+// The name as a button: the nickname, then a pencil, bare (the kit style's bare kind).
+class NameButton final : public QPushButton {
 public:
     NameButton(const ScreenServices& s, QWidget* parent)
-        : QAbstractButton(parent), m_sound(Chime::click, s.sound)
+        : QPushButton(parent), m_sound(Chime::click, s.sound)
     {
+        KitStyle::dress(this, s.theme, KitStyle::Kind::bare);
         setCursor(Qt::PointingHandCursor);
         setToolTip(ToolTip::plain(s.texts.rendered(Phrase("change the name your friends see"))));
         auto* row = new QHBoxLayout(this);
@@ -108,10 +111,10 @@ public:
         row->addStretch();
         for (QWidget* child : findChildren<QWidget*>())
             child->setAttribute(Qt::WA_TransparentForMouseEvents);
-        playOnPress(this, m_sound);
+        kitButton(this, m_sound);  // named after its help
     }
-    void paintEvent(QPaintEvent*) override {}
     QSize sizeHint() const override { return {234, 26}; }
+    QSize minimumSizeHint() const override { return layout()->totalMinimumSize(); }
     TextLine* name;
 
 private:
@@ -132,7 +135,7 @@ CodeChip::CodeChip(const ScreenServices& services, OwnCardModel& card, QWidget* 
     setCursor(Qt::PointingHandCursor);
     setToolTip(ToolTip::plain(s.texts.rendered(Phrase("give it to a friend: they add you with it, you say yes"))));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    playOnPress(this, m_sound);
+    kitButton(this, m_sound);  // named after its help
     connect(this, &QAbstractButton::clicked, &card, &OwnCardModel::copyCode);
     connect(&card, &OwnCardModel::changed, this, [this] {
         m_copied->follow(m_card.copied());
@@ -333,6 +336,7 @@ QWidget* Profile::buildName()
     m_rename->setRingOpacity(0.5);
     m_rename->edit()->setAlignment(Qt::AlignHCenter);
     auto* submit = new SymbolButton(s.theme, QStringLiteral("checkmark.circle.fill"), 17, Chime::tap, s.sound, m_rename);
+    submit->setAccessibleName(s.texts.rendered(Phrase("Done")));
     m_renameSubmit = submit;
     m_rename->addTrailing(submit);
     m_rename->onEscape = [this] { m_model.stopRenaming(); };
@@ -349,6 +353,7 @@ QWidget* Profile::buildAdd()
     m_add = new CapsuleField(s.theme, QStringLiteral("person.badge.plus"), s.texts.rendered(Phrase("add a friend's code")),
                              Fonts::ui(13, QFont::Medium), &Palette::border, QMargins(13, 5, 5, 5), this);
     auto* button = new SymbolButton(s.theme, QStringLiteral("arrow.right.circle.fill"), 20, Chime::tap, s.sound, m_add);
+    button->setAccessibleName(s.texts.rendered(Phrase("add a friend's code")));
     m_addButton = button;
     m_add->addTrailing(button);
     connect(m_add->edit(), &QLineEdit::textEdited, &m_model, &OwnCardModel::setCode);

@@ -18,6 +18,7 @@
 #include "ui/Fonts.h"
 #include "ui/MotionViews.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -98,6 +99,30 @@ TEST(ScreenView, TheJoinScreenAndItsProblemRow)
         EXPECT_TRUE(rig.friends->state.isJoined());
         EXPECT_EQ(rig.friends->state.me()->nickname, QStringLiteral("Ana2"));
     }
+}
+
+// Every button of the own card has a name that assistive technology reads, the ones that show only
+// a symbol (the more menu, the add and the rename buttons) and the code chip included.
+TEST(ScreenView, EveryButtonOfTheOwnCardIsNamed)
+{
+    ViewRig rig(false);
+    rig.member();
+    Profile card(rig.services(), std::nullopt, [](const QString&) {});
+    const auto named = [&card](int least) {
+        int shown = 0;
+        for (QAbstractButton* button : card.findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(&card))
+                continue;
+            ++shown;
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).trimmed().isEmpty())
+                << typeid(*button).name();
+        }
+        EXPECT_GE(shown, least);
+    };
+    named(6);  // the three round ones, the name, the code chip, the add button
+    card.nameButton()->click();  // the rename field and its button in the name's place
+    ASSERT_TRUE(card.renameField()->isVisibleTo(&card));
+    named(5);
 }
 
 TEST(ScreenView, TheOwnCardWithNoneOneAndTwelveFriends)
