@@ -6,17 +6,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace bands {
+
+namespace {
+
+// The most pieces a row of `region` within the device rows from `top` to `bottom` is cut into: its
+// rectangles come in bands of rows, each band's side by side.
+int piecesInARow(const QRegion& region, qreal top, qreal bottom)
+{
+    int most = 0, run = 0, runTop = 0;
+    for (const QRect& piece : region) {
+        if (piece.bottom() < top || piece.top() >= bottom)
+            continue;
+        run = run > 0 && piece.top() == runTop ? run + 1 : 1;
+        runTop = piece.top();
+        most = std::max(most, run);
+    }
+    return most;
+}
+
+} // namespace
 
 void paintInBands(QPainter& painter, const QRectF& area, const std::function<void()>& paint, int bandRows)
 {
     const QTransform device = painter.deviceTransform();
     const QRectF covered = device.mapRect(area);
     const QPaintEngine* engine = painter.paintEngine();
-    const bool pieces = (engine && engine->systemClip().rectCount() > 1)
-                        || (painter.hasClipping() && painter.clipRegion().rectCount() > 1);
-    const int height = std::max(1, pieces ? bandRows / 2 : bandRows);
+    // A row cut in pieces fills a span for each: a band of a region that cuts its rows in several
+    // pieces is as much lower, so that its spans stay as few as a band of one piece a row makes
+    // (halved for any cut at all, as a region of two pieces needs).
+    int pieces = engine ? piecesInARow(engine->systemClip(), covered.top(), covered.bottom()) : 0;
+    if (painter.hasClipping()) {
+        const QRegion clip = painter.clipRegion();
+        if (clip.rectCount() > 1) {
+            // Where both cut a row, their pieces together cut it at most into as many as both have.
+            const int own = piecesInARow(clip, std::numeric_limits<qreal>::lowest(), std::numeric_limits<qreal>::max());
+            pieces = pieces > 1 && own > 1 ? pieces + own : std::max(pieces, own);
+        }
+    }
+    const int height = std::max(1, pieces > 1 ? bandRows / std::max(2, pieces) : bandRows);
     if (device.type() > QTransform::TxScale || covered.height() <= height) {
         paint();
         return;

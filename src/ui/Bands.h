@@ -20,8 +20,8 @@ inline constexpr int smoothRows = 8;
 
 // Runs `paint` once for each band of device rows that `area` (in the painter's coordinates) covers,
 // the painter clipped to that band; at once, unclipped, for an area no taller than a band or a
-// painter that turns or bends what it draws. The bands are `bandRows` rows, half that where the
-// region repainted is cut in pieces.
+// painter that turns or bends what it draws. The bands are `bandRows` rows where the region
+// repainted is one piece a row, and that shared among the pieces where it cuts a row in several.
 void paintInBands(QPainter& painter, const QRectF& area, const std::function<void()>& paint, int bandRows = rows);
 
 // Lays `image` down with its top left at `at`, within `area` alone (both in the painter's

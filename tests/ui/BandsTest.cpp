@@ -25,13 +25,17 @@ void scene(QPainter& painter)
 
 } // namespace
 
-// At ratio 1 and 2, and through a clip that cuts every row in two (as a region repainted around
-// something that hides the rest does).
+// At ratio 1 and 2, and through a clip that cuts every row in two or in five (as a region repainted
+// around something that hides the rest does, or around a card's shadow and the views under it).
 TEST(Bands, PaintedInBandsTheSamePixelsAreLaidDownWithNoHandOff)
 {
-    const QRegion inPieces = QRegion(0, 0, 300, 320) - QRegion(100, 0, 50, 320);
+    QRegion inFive(0, 0, 300, 320);
+    for (int gap = 0; gap < 4; ++gap)
+        inFive -= QRegion(40 + 60 * gap, 0, 12, 320);
+    const QRegion inTwo = QRegion(0, 0, 300, 320) - QRegion(100, 0, 50, 320);
     for (const qreal ratio : {1.0, 2.0}) {
-        for (const bool cut : {false, true}) {
+        for (const QRegion& inPieces : {QRegion(), inTwo, inFive}) {
+            const bool cut = !inPieces.isEmpty();
             QImage whole(QSize(300, 320) * ratio, QImage::Format_ARGB32_Premultiplied);
             whole.setDevicePixelRatio(ratio);
             whole.fill(Qt::white);
@@ -53,8 +57,8 @@ TEST(Bands, PaintedInBandsTheSamePixelsAreLaidDownWithNoHandOff)
             });
             const long waited = testsupport::waitsOfThisThread() - before;
             painter.end();
-            EXPECT_EQ(banded, whole) << "at a ratio of " << ratio << (cut ? ", cut" : "");
-            EXPECT_LT(waited, 3) << "at a ratio of " << ratio << (cut ? ", cut" : "");
+            EXPECT_EQ(banded, whole) << "at a ratio of " << ratio << ", in " << inPieces.rectCount() << " pieces";
+            EXPECT_LT(waited, 3) << "at a ratio of " << ratio << ", in " << inPieces.rectCount() << " pieces";
         }
     }
 }
