@@ -114,40 +114,38 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
         frame.save();
         m_backdrop(frame, part);
         frame.restore();
-        double tallest = 0;
-        const auto drawFigure = [&](QPainter& on, const QRectF& clip) {
+        const auto drawFigure = [&](QPainter& on, const QRectF& clip, int bands) {
             on.save();
             on.setClipRect(clip);
-            tallest = std::max(tallest, motion::paint(on, m_host.scene(), t, m_pool));
+            motion::paint(on, m_host.scene(), t, m_pool, bands);
             on.restore();
         };
-        if (ratio == 1 && m_tallestLive < liveRows) {
+        if (ratio == 1) {
             // At one pixel a point, through most acts the body comes from its kept pictures, laid
-            // down in strips, and only small shapes (the face) are drawn live: nothing the raster
-            // engine hands to Qt's pool, and a pass off this thread would be the frame's only
-            // hand-off. (At twice the pixels the face's shapes alone are that tall.) The header's
-            // strip under a card is drawn so too, in one walk of the figure.
-            drawFigure(frame, part);
+            // down in strips, and only small shapes (the face) are drawn live; a tall shape drawn
+            // live is laid down in bands. So the whole frame is made here in one walk of the
+            // figure, handing nothing to Qt's pool and nothing to the drawing pool: either would
+            // wake a thread for a frame this one draws in less time. The header's strip under a
+            // card is drawn so too.
+            drawFigure(frame, part, bandRows);
         } else if (part.height() * ratio <= fewRows) {
             // A part of a few rows (the header's strip under a card) is drawn here, in bands too
             // low for any fill of the figure to be handed to Qt's pool: cheaper than a hand-off,
             // and the frame wakes no other thread.
             const qreal band = bandRows / ratio, bottom = part.top() + part.height();
             for (qreal top = part.top(); top < bottom; top += band)
-                drawFigure(frame, QRectF(part.left(), top, part.width(), std::min(band, bottom - top)));
+                drawFigure(frame, QRectF(part.left(), top, part.width(), std::min(band, bottom - top)), 0);
         } else {
-            // A tall shape drawn live (a body whose outline changes) makes fills of 96 spans or more,
-            // which Qt's raster engine hands from this thread to Qt's pool: the frame goes in one
-            // pass to the drawing pool, where they are made in place, until the last frame drew
-            // nothing that tall.
+            // At twice the pixels the face's shapes alone make fills of 96 spans or more, which
+            // Qt's raster engine hands from this thread to Qt's pool: the frame goes in one pass to
+            // the drawing pool, where they are made in place.
             frame.end();
             motion::paintInOnePass(m_pool, [&] {
                 QPainter pooled(&m_frame);
-                drawFigure(pooled, part);
+                drawFigure(pooled, part, 0);
             });
             frame.begin(&m_frame);
         }
-        m_tallestLive = tallest;
         if (m_overlay)
             m_overlay(frame, part);
         if (m_cover.paint)
@@ -160,7 +158,7 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
             m_backdrop(painter, event->rect());
             painter.restore();
         }
-        motion::paint(painter, m_host.scene(), t, m_pool);
+        motion::paint(painter, m_host.scene(), t, m_pool, ratio == 1 ? bandRows : 0);
         if (m_overlay)
             m_overlay(painter, event->rect());
         if (m_cover.paint)

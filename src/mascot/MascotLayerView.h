@@ -32,14 +32,12 @@ public:
     // Under a standing card, where a dimmed strip of the figure shows at most, every other frame of
     // an act: on the grid of the act's frames, so a mascot on the card draws in the same passes.
     static constexpr int coveredEvery = 2 * idleEvery;
-    // On a backdrop, at one pixel a point, the repainted part is drawn on the view's own thread in
-    // one walk of the figure while it comes from its kept pictures and shapes under `liveRows`
-    // high. After a frame that drew a taller shape live, a part of `fewRows` device rows or fewer
-    // is drawn there in bands of `bandRows`, and a taller one on the drawing pool; at twice the
-    // pixels always so.
+    // At one pixel a point, the repainted part is drawn on the view's own thread in one walk of the
+    // figure, a shape drawn live taller than `bandRows` device rows laid down in bands of them. At
+    // twice the pixels, on a backdrop, a part of `fewRows` device rows or fewer is drawn there in
+    // bands of `bandRows`, and a taller one on the drawing pool.
     static constexpr int fewRows = 64;
     static constexpr int bandRows = 16;
-    static constexpr double liveRows = 28;
     // The wait between frames at a pace; 0 for none and the display's own rate.
     static int every(MascotHost::Pace pace);
     // The same, for a host whose ticks come `interval` seconds apart.
@@ -101,7 +99,6 @@ private:
     Backdrop m_overlay;
     Cover m_cover;
     QImage m_frame;  // on a backdrop: the frame's repainted part, made before it is shown
-    double m_tallestLive = 0;  // device rows of the tallest shape the last such frame drew live
     QTimer m_idle;
     // Once a refresh of the screen: a plain timer and update(); QWindow::requestUpdate on xcb adds a
     // timer of its own and a second round through the event loop to every frame, about a third of

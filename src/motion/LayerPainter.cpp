@@ -182,6 +182,9 @@ thread_local std::optional<QRectF> showing;
 thread_local double tallestLive = 0;
 // The pool of the walk under way on this thread, for the pictures it makes apart.
 thread_local DrawingPool* walkPool = nullptr;
+// The walk's bands: a shape drawn live taller than this many device rows is laid down a band of
+// them at a time; 0 for none.
+thread_local int walkBands = 0;
 
 class Showing {
 public:
@@ -244,6 +247,38 @@ void drewLive(const QPainter& painter, const QRectF& bounds)
     tallestLive = std::max(tallestLive, painter.deviceTransform().mapRect(bounds).height());
 }
 
+// Runs `draw` (a live shape's fill and stroke) once, or, in a walk with bands where the shape is
+// taller than a band, once for each band of device rows it covers within what the draw shows, the
+// painter clipped to it in device pixels: a smooth fill of a hundred rows makes several hundred
+// spans, which the raster engine hands to Qt's pool and waits for; a band of them stays in place.
+void inBands(QPainter& painter, const LayerProps& props, bool stroked, const std::function<void()>& draw)
+{
+    const QTransform world = painter.worldTransform();
+    const QTransform& device = painter.deviceTransform();
+    const double reach = stroked ? props.lineWidth * 5 * std::sqrt(std::abs(device.determinant())) : 0;
+    QRectF drawn = device.mapRect(props.path.controlPointRect()).adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1);
+    if (showing)
+        drawn = drawn.intersected(*showing);
+    if (walkBands <= 0 || drawn.height() <= walkBands || !device.isAffine()) {
+        draw();
+        return;
+    }
+    // The bands in the device's pixels, laid into the painter's coordinates through the part of its
+    // device transform that its world transform leaves: each meets the next on a whole row.
+    const QTransform toDevice = world.inverted() * device;
+    const QTransform back = toDevice.inverted();
+    for (qreal top = std::floor(drawn.top()); top < drawn.bottom(); top += walkBands) {
+        painter.save();
+        painter.setWorldTransform(QTransform());
+        painter.setClipRect(back.mapRect(QRectF(std::floor(drawn.left()), top,
+                                                std::ceil(drawn.right()) - std::floor(drawn.left()), walkBands)),
+                            Qt::IntersectClip);
+        painter.setWorldTransform(world);
+        draw();
+        painter.restore();
+    }
+}
+
 void paintTree(QPainter& painter, const Layer& layer, double t, double hue);
 
 void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props, double hue)
@@ -256,17 +291,20 @@ void paintContent(QPainter& painter, const Layer& layer, const LayerProps& props
         if (outOfSight(painter, props, stroked))
             return;
         drewLive(painter, props.path.controlPointRect());
-        if (filled)
-            painter.fillPath(props.path, hue != 0 ? turnHue(props.fill, hue) : props.fill);
-        if (stroked) {
-            QPen pen(hue != 0 ? turnHue(props.stroke, hue) : props.stroke, props.lineWidth, Qt::SolidLine,
-                     shape.cap(), shape.join());
-            pen.setMiterLimit(10);
-            if (props.strokeStart <= 0 && props.strokeEnd >= 1)
-                painter.strokePath(props.path, pen);
-            else if (props.strokeEnd > props.strokeStart)
-                painter.strokePath(trimmed(props.path, props.strokeStart, props.strokeEnd), pen);
-        }
+        const auto draw = [&] {
+            if (filled)
+                painter.fillPath(props.path, hue != 0 ? turnHue(props.fill, hue) : props.fill);
+            if (stroked) {
+                QPen pen(hue != 0 ? turnHue(props.stroke, hue) : props.stroke, props.lineWidth, Qt::SolidLine,
+                         shape.cap(), shape.join());
+                pen.setMiterLimit(10);
+                if (props.strokeStart <= 0 && props.strokeEnd >= 1)
+                    painter.strokePath(props.path, pen);
+                else if (props.strokeEnd > props.strokeStart)
+                    painter.strokePath(trimmed(props.path, props.strokeStart, props.strokeEnd), pen);
+            }
+        };
+        inBands(painter, props, stroked, draw);
     } else if (layer.kind() == Layer::Kind::drawing) {
         const auto& drawing = static_cast<const DrawingLayer&>(layer);
         if (drawing.draw()) {
@@ -512,11 +550,13 @@ void paintTree(QPainter& painter, const Layer& layer, double t, double hue)
 
 } // namespace
 
-double paint(QPainter& painter, const Layer& root, double t, DrawingPool* pool)
+double paint(QPainter& painter, const Layer& root, double t, DrawingPool* pool, int bandRows)
 {
     const Showing area(shownBy(painter));
     DrawingPool* const outerPool = std::exchange(walkPool, pool);
     const auto restorePool = qScopeGuard([outerPool] { walkPool = outerPool; });
+    const int outerBands = std::exchange(walkBands, std::max(0, bandRows));
+    const auto restoreBands = qScopeGuard([outerBands] { walkBands = outerBands; });
     const WalkClip outer = std::exchange(walkClip, WalkClip{&painter, clippedInPieces(painter)});
     const auto restore = qScopeGuard([outer] { walkClip = outer; });
     const double before = std::exchange(tallestLive, 0);

@@ -514,7 +514,7 @@ TEST(MascotView, OnItsGroundAFrameRepaintsTheFigureAloneUnderAnUnlitOrASettledLa
     EXPECT_GE(paints.others, 3);
 }
 
-TEST(MascotView, OnlyFramesInMotionGoToTheDrawingPoolWhoseThreadsLeaveOnceItStops)
+TEST(MascotView, AtOnePixelAPointNoFrameGoesToAPoolNotEvenOneWithATallShapeDrawnLive)
 {
     ViewBench bench;
     motion::DrawingPool& pool = bench.pool;
@@ -560,9 +560,8 @@ TEST(MascotView, OnlyFramesInMotionGoToTheDrawingPoolWhoseThreadsLeaveOnceItStop
     EXPECT_EQ(pool.handed(), atRest);
     EXPECT_EQ(pool.threads(), 0);
 
-    // A tall shape drawn live: the frames after the one that drew it go to the pool, whose thread
-    // stays for the next, until a frame draws nothing that tall.
-    pool.setExpiry(std::chrono::seconds(30));  // however slow the machine, it stays between these frames
+    // A tall shape drawn live is laid down in bands: its frames are drawn here too, and wait for
+    // no thread of Qt's pool either.
     auto tall = std::make_shared<motion::ShapeLayer>();
     tall->setFrame(QRectF(0, 0, 88, 88));
     QPainterPath outline;
@@ -570,18 +569,18 @@ TEST(MascotView, OnlyFramesInMotionGoToTheDrawingPoolWhoseThreadsLeaveOnceItStop
     tall->setPath(outline);
     tall->setFill(Qt::darkGreen);
     host.scene().addSublayer(tall);
-    layer.repaint();
+    for (int frame = 0; frame < 3; ++frame) {
+        const long waits = testsupport::waitsOfThisThread();
+        layer.repaint();
+        EXPECT_LT(testsupport::waitsOfThisThread() - waits, 2) << frame;
+    }
     EXPECT_EQ(pool.handed(), atRest);
-    layer.repaint();
-    layer.repaint();
-    EXPECT_EQ(pool.handed(), atRest + 2);
-    EXPECT_EQ(pool.threads(), 1);
+    EXPECT_EQ(pool.threads(), 0);
     tall->removeFromSuperlayer();
     layer.repaint();
-    layer.repaint();
-    EXPECT_EQ(pool.handed(), atRest + 3);
+    EXPECT_EQ(pool.handed(), atRest);
 
-    // The act over, the frames are drawn here again, and the pool's thread leaves.
+    // The act over, the frames are still drawn here, and the pool holds no thread.
     pool.setExpiry(std::chrono::milliseconds(20));
     bench.clock.advance(std::chrono::seconds(5));
     host.tick();

@@ -363,3 +363,47 @@ TEST(LayerPainter, APaintTellsTheTallestShapeItDrewLiveInDeviceRows)
         EXPECT_DOUBLE_EQ(figure.tallest(1.1 + frame / 30.0, 1), 20) << frame;
     EXPECT_FALSE(figure.holder->stillRaster().image.isNull());
 }
+
+// A tall smooth shape drawn live (a body whose outline moves, turned a little as in a cartwheel,
+// stroked as well as filled): laid down in bands, the walk makes on this thread the pixels of a
+// whole draw, at one and two pixels a point and through a part of the picture, and waits for no
+// other thread; drawn whole it hands its fills to Qt's pool and waits for them.
+TEST(LayerPainter, ATallShapeDrawnLiveInBandsHandsNothingOver)
+{
+    auto root = std::make_shared<Layer>();
+    root->setFrame(QRectF(0, 0, 100, 100));
+    auto body = std::make_shared<ShapeLayer>();
+    body->setFrame(QRectF(0, 0, 100, 100));
+    QPainterPath outline;
+    outline.addEllipse(QRectF(22, 6, 52, 88));
+    body->setPath(outline);
+    body->setFill(QColor(30, 140, 60, 230));
+    body->setStroke(QColor(10, 40, 20));
+    body->setLineWidth(2.5);
+    body->add(QStringLiteral("glide"), Animation::basic(QStringLiteral("path"), outline.translated(-6, 0), outline, 1));
+    body->setTransform(Transform{0, 0, 0.2, 1, 1});
+    root->addSublayer(body);
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const std::optional<QRectF>& part : {std::optional<QRectF>(), std::optional<QRectF>(QRectF(0, 30, 100, 47))}) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << (part ? ", a part" : ""));
+            QImage frames[2];
+            long waited[2] = {0, 0};
+            for (const int bands : {0, 16}) {
+                QImage& frame = frames[bands ? 1 : 0];
+                frame = QImage(QSize(100, 100) * ratio, QImage::Format_ARGB32_Premultiplied);
+                frame.setDevicePixelRatio(ratio);
+                frame.fill(Qt::white);
+                QPainter painter(&frame);
+                if (part)
+                    painter.setClipRect(*part);
+                const long before = testsupport::waitsOfThisThread();
+                for (int again = 0; again < 3; ++again)
+                    EXPECT_GT(paint(painter, *root, 0.5, nullptr, bands), 16 * ratio);
+                waited[bands ? 1 : 0] = testsupport::waitsOfThisThread() - before;
+            }
+            EXPECT_LE(testsupport::largestChannelDifference(frames[0], frames[1]), 0);
+            EXPECT_LT(waited[1], 2);
+            EXPECT_GE(waited[0], 3);
+        }
+    }
+}
