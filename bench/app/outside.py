@@ -272,9 +272,11 @@ def app_pid(runner):
     raise RuntimeError("the app did not start")
 
 
-def perf_record(folder, pid, state):
+def perf_record(folder, pid, state, events=None):
     """perf samples of every thread of the app over a measured window, with their call chains, into
-    FOLDER/STATE.data (a second window of the same state gets a numbered name)."""
+    FOLDER/STATE.data (a second window of the same state gets a numbered name); with `events`
+    (sched:sched_wakeup) each such event is recorded instead, with the chain of the thread that
+    caused it."""
     if not folder:
         return None
     os.makedirs(folder, exist_ok=True)
@@ -283,7 +285,8 @@ def perf_record(folder, pid, state):
     while os.path.exists(path):
         n += 1
         path = os.path.join(folder, f"{state}-{n}.data")
-    return subprocess.Popen(["perf", "record", "-q", "-F", "999", "--call-graph", "dwarf,65528", "-p", str(pid),
+    what = ["-e", events] if events else ["-F", "999"]
+    return subprocess.Popen(["perf", "record", "-q", *what, "--call-graph", "dwarf,65528", "-p", str(pid),
                              "-o", path], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
@@ -359,7 +362,7 @@ def cost(args):
                 xdotool(server.display, "mousemove", x, y, "click", "1")
                 xdotool(server.display, "mousemove", *map(str, PARKED))
                 l = load()
-                recorder = perf_record(args.perf, pid, "spin")
+                recorder = perf_record(args.perf, pid, "spin", args.perf_events)
                 # The wheel's turn, then the prize (its burst): measured one after the other, and whole.
                 turn = min(args.spin_turn, args.spin_window)
                 parts = [(turn, window(pid, turn))]
@@ -391,7 +394,7 @@ def cost(args):
                 time.sleep(1)
             l = load()
             shot(args.shots, server.display, state)
-            recorder = perf_record(args.perf, pid, state)
+            recorder = perf_record(args.perf, pid, state, args.perf_events)
             share, wakes, rows, count = window(pid, args.window)
             perf_stop(recorder)
             print(f"{state}: {share:.2f} % of a core, {wakes:.0f} wake-ups/s, {count} threads, load {l}")
@@ -763,6 +766,8 @@ def main():
                                      "a table each window (bench_event_count preloaded; it costs a little)")
     c.add_argument("--perf", help="a folder for perf samples of each measured window (STATE.data), with call chains; "
                    "they weigh on what is measured")
+    c.add_argument("--perf-events", help="with --perf, the events recorded instead of samples, each with its call "
+                   "chain: sched:sched_wakeup tells what wakes a thread (perf script shows the waker and the woken)")
     c.add_argument("--shots", help="a folder for a screenshot of each measured state as its window starts (STATE.png)")
     c.add_argument("--event-count", help="libbench_event_count.so (by default the one of the binary's build)")
     c.add_argument("--present", type=float, default=0,
