@@ -29,7 +29,9 @@
 // app's do, with the figure's pictures and layers and the drawing code out of the processor's
 // caches: on a virtual machine shared with others it costs several times what a frame drawn right
 // after another does (threadMsMedian). In the app the face also glides with the pose at every tick,
-// which these frames leave out.
+// which these frames leave out. actingTallApart adds to the act a tall outline that changes at every
+// frame, drawn live throughout: at ratio 1 it is laid down in bands on the view's own thread, and
+// a frame wakes no pool (waitsPerFrame near 0); at ratio 2 the frame goes to the drawing pool.
 #include "Counts.h"
 #include "FrameMeter.h"
 #include "OffscreenApp.h"
@@ -41,6 +43,7 @@
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotOnStage.h"
 #include "mascot/MascotView.h"
+#include "motion/Layer.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "ui/ContinuousCorners.h"
@@ -214,10 +217,26 @@ struct CardStage : testsupport::MascotFakes {
     }
 };
 
-void cardStage(benchmark::State& state, bool transparent, bool acting, bool updated = false, bool apart = false)
+void cardStage(benchmark::State& state, bool transparent, bool acting, bool updated = false, bool apart = false,
+               bool tall = false)
 {
     bench::ensureOffscreenWidgets();
     CardStage stage(qreal(state.range(0)), transparent);
+    if (tall) {
+        // A tall outline that changes at every frame, drawn live throughout, as a body whose shape
+        // an act bends is.
+        auto shape = std::make_shared<motion::ShapeLayer>();
+        shape->setFrame(QRectF(0, 0, 136, 136));
+        QPainterPath outline;
+        outline.addEllipse(QRectF(40, 20, 56, 96));
+        shape->setPath(outline);
+        shape->setFill(QColor(60, 150, 90));
+        motion::Animation sway = motion::Animation::basic(QStringLiteral("path"), outline.translated(-8, 0), outline, 0.4);
+        sway.repeatCount = motion::Animation::always;
+        sway.autoreverses = true;
+        shape->add(QStringLiteral("sway"), sway);
+        stage.view->layerView().host().scene().addSublayer(shape);
+    }
     stageFrames(state, stage, stage.top, stage.view->layerView(), 320.0 * 300 * std::pow(state.range(0), 2), acting,
                 updated, apart);
 }
@@ -230,6 +249,8 @@ BENCHMARK_CAPTURE(cardStage, restingUpdated, false, false, true)
 BENCHMARK_CAPTURE(cardStage, actingUpdated, false, true, true)
     ->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(cardStage, actingApart, false, true, true, true)
+    ->Iterations(90)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cardStage, actingTallApart, false, true, true, true, true)
     ->Iterations(90)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 struct HeaderUnderCard : testsupport::MascotFakes {
