@@ -251,15 +251,20 @@ void drewLive(const QPainter& painter, const QRectF& bounds)
 // taller than a band, once for each band of device rows it covers within what the draw shows, the
 // painter clipped to it in device pixels: a smooth fill of a hundred rows makes several hundred
 // spans, which the raster engine hands to Qt's pool and waits for; a band of them stays in place.
-void inBands(QPainter& painter, const LayerProps& props, bool stroked, const std::function<void()>& draw)
+template <typename Draw>
+void inBands(QPainter& painter, const LayerProps& props, bool stroked, const Draw& draw)
 {
+    if (walkBands <= 0) {
+        draw();
+        return;
+    }
     const QTransform world = painter.worldTransform();
     const QTransform& device = painter.deviceTransform();
     const double reach = stroked ? props.lineWidth * 5 * std::sqrt(std::abs(device.determinant())) : 0;
     QRectF drawn = device.mapRect(props.path.controlPointRect()).adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1);
     if (showing)
         drawn = drawn.intersected(*showing);
-    if (walkBands <= 0 || drawn.height() <= walkBands || !device.isAffine()) {
+    if (drawn.height() <= walkBands || !device.isAffine()) {
         draw();
         return;
     }
