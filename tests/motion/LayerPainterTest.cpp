@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdlib>
@@ -397,13 +398,16 @@ TEST(LayerPainter, ATallShapeDrawnLiveInBandsHandsNothingOver)
                 if (part)
                     painter.setClipRect(*part);
                 const long before = testsupport::waitsOfThisThread();
-                for (int again = 0; again < 3; ++again)
+                for (int again = 0; again < 10; ++again)
                     EXPECT_GT(paint(painter, *root, 0.5, nullptr, bands), 16 * ratio);
                 waited[bands ? 1 : 0] = testsupport::waitsOfThisThread() - before;
             }
             EXPECT_LE(testsupport::largestChannelDifference(frames[0], frames[1]), 0);
             EXPECT_LT(waited[1], 2);
-            EXPECT_GE(waited[0], 3);
+            // (Given a single processor, the raster engine keeps its fills in place anyway.)
+            if (QThreadPool::globalInstance()->maxThreadCount() > 1) {
+                EXPECT_GE(waited[0], 3);
+            }
         }
     }
 }
