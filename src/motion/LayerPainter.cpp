@@ -370,9 +370,10 @@ QImage offscreen(const QPainter& painter, const Layer& layer, const LayerProps& 
                        : QImage(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     // A picture is a few hundred rows of large fills: made in one pass, it costs one hand-off to
-    // the pool instead of several for each of its fills.
+    // the pool instead of several for each of its fills. In a walk with bands it is made here, its
+    // tall fills laid down a band at a time: the walk then wakes no thread at all.
     const QPainter::RenderHints hints = painter.renderHints();
-    paintInOnePass(walkPool, [&] {
+    paintInOnePass(walkBands > 0 ? nullptr : walkPool, [&] {
         const Showing everything(std::nullopt);
         // Made apart, the picture's shapes are not the frame's own.
         const double outer = std::exchange(tallestLive, 0);
