@@ -127,7 +127,7 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
             // figure, handing nothing to Qt's pool and nothing to the drawing pool: either would
             // wake a thread for a frame this one draws in less time. The header's strip under a
             // card is drawn so too.
-            drawFigure(frame, part, bandRows);
+            drawFigure(frame, part, liveRows);
         } else if (part.height() * ratio <= fewRows) {
             // A part of a few rows (the header's strip under a card) is drawn here, in bands too
             // low for any fill of the figure to be handed to Qt's pool: cheaper than a hand-off,
@@ -158,7 +158,7 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
             m_backdrop(painter, event->rect());
             painter.restore();
         }
-        motion::paint(painter, m_host.scene(), t, m_pool, ratio == 1 ? bandRows : 0);
+        motion::paint(painter, m_host.scene(), t, m_pool, ratio == 1 ? liveRows : 0);
         if (m_overlay)
             m_overlay(painter, event->rect());
         if (m_cover.paint)

@@ -33,11 +33,13 @@ public:
     // an act: on the grid of the act's frames, so a mascot on the card draws in the same passes.
     static constexpr int coveredEvery = 2 * idleEvery;
     // At one pixel a point, the repainted part is drawn on the view's own thread in one walk of the
-    // figure, a shape drawn live taller than `bandRows` device rows laid down in bands of them. At
-    // twice the pixels, on a backdrop, a part of `fewRows` device rows or fewer is drawn there in
-    // bands of `bandRows`, and a taller one on the drawing pool.
+    // figure, a shape drawn live taller than `liveRows` device rows laid down in bands no taller
+    // (the face's shapes, under that, are drawn whole). At twice the pixels, on a backdrop, a part
+    // of `fewRows` device rows or fewer is drawn there in bands of `bandRows`, and a taller one on
+    // the drawing pool.
     static constexpr int fewRows = 64;
     static constexpr int bandRows = 16;
+    static constexpr int liveRows = 28;
     // The wait between frames at a pace; 0 for none and the display's own rate.
     static int every(MascotHost::Pace pace);
     // The same, for a host whose ticks come `interval` seconds apart.

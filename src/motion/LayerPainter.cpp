@@ -182,8 +182,8 @@ thread_local std::optional<QRectF> showing;
 thread_local double tallestLive = 0;
 // The pool of the walk under way on this thread, for the pictures it makes apart.
 thread_local DrawingPool* walkPool = nullptr;
-// The walk's bands: a shape drawn live taller than this many device rows is laid down a band of
-// them at a time; 0 for none.
+// The walk's bands: a shape drawn live taller than this many device rows is laid down in bands no
+// taller; 0 for none.
 thread_local int walkBands = 0;
 
 class Showing {
@@ -268,15 +268,19 @@ void inBands(QPainter& painter, const LayerProps& props, bool stroked, const Dra
         draw();
         return;
     }
-    // The bands in the device's pixels, laid into the painter's coordinates through the part of its
-    // device transform that its world transform leaves: each meets the next on a whole row.
+    // As few bands as keep each within the walk's rows, all as high, in the device's pixels, laid
+    // into the painter's coordinates through the part of its device transform that its world
+    // transform leaves: each meets the next on a whole row.
+    const qreal from = std::floor(drawn.top()), to = std::ceil(drawn.bottom());
+    const int count = int(std::ceil((to - from) / walkBands));
+    const qreal band = std::ceil((to - from) / count);
     const QTransform toDevice = world.inverted() * device;
     const QTransform back = toDevice.inverted();
-    for (qreal top = std::floor(drawn.top()); top < drawn.bottom(); top += walkBands) {
+    for (qreal top = from; top < to; top += band) {
         painter.save();
         painter.setWorldTransform(QTransform());
         painter.setClipRect(back.mapRect(QRectF(std::floor(drawn.left()), top,
-                                                std::ceil(drawn.right()) - std::floor(drawn.left()), walkBands)),
+                                                std::ceil(drawn.right()) - std::floor(drawn.left()), band)),
                             Qt::IntersectClip);
         painter.setWorldTransform(world);
         draw();
@@ -370,10 +374,10 @@ QImage offscreen(const QPainter& painter, const Layer& layer, const LayerProps& 
                        : QImage(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     // A picture is a few hundred rows of large fills: made in one pass, it costs one hand-off to
-    // the pool instead of several for each of its fills. In a walk with bands it is made here, its
-    // tall fills laid down a band at a time: the walk then wakes no thread at all.
+    // the pool instead of several for each of its fills. (Made here in bands, it takes a walk of
+    // its layers for every band: more than the hand-off of the one picture an act's end makes.)
     const QPainter::RenderHints hints = painter.renderHints();
-    paintInOnePass(walkBands > 0 ? nullptr : walkPool, [&] {
+    paintInOnePass(walkPool, [&] {
         const Showing everything(std::nullopt);
         // Made apart, the picture's shapes are not the frame's own.
         const double outer = std::exchange(tallestLive, 0);

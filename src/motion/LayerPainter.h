@@ -20,7 +20,7 @@ class Layer;
 // are the root's superlayer's (the widget, at its device pixel ratio). Gives the height, in device
 // rows, of the tallest shape it drew live rather than from a kept picture.
 // `pool`: where a picture the walk makes apart is drawn, in one pass; none: in place.
-// `bandRows`: a shape drawn live taller than that many device rows is laid down in bands of them,
+// `bandRows`: a shape drawn live taller than that many device rows is laid down in bands no taller,
 // low enough that the raster engine makes each fill in place rather than handing it to Qt's pool;
 // 0: whole.
 double paint(QPainter& painter, const Layer& root, double t, DrawingPool* pool = nullptr, int bandRows = 0);

@@ -540,9 +540,6 @@ TEST(MascotView, AtOnePixelAPointNoFrameGoesToAPoolNotEvenOneWithATallShapeDrawn
     }
     ASSERT_TRUE(pool.waitForThreads(0, QDeadlineTimer(std::chrono::seconds(30))));
 
-    // Its pictures were made where they were asked for too, handing nothing to the pool.
-    EXPECT_EQ(pool.handed(), 0);
-
     // At rest, only breathing: its frames are drawn where they are asked for.
     const qint64 atRest = pool.handed();
     const quint64 framesBefore = layer.framesPainted();
