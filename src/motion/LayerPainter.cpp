@@ -261,10 +261,12 @@ void inBands(QPainter& painter, const LayerProps& props, bool stroked, const Dra
     const QTransform world = painter.worldTransform();
     const QTransform& device = painter.deviceTransform();
     const double reach = stroked ? props.lineWidth * 5 * std::sqrt(std::abs(device.determinant())) : 0;
-    QRectF drawn = device.mapRect(props.path.controlPointRect()).adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1);
+    const QRectF outline = device.mapRect(props.path.controlPointRect());
+    QRectF drawn = outline.adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1);
     if (showing)
         drawn = drawn.intersected(*showing);
-    if (drawn.height() <= walkBands || !device.isAffine()) {
+    // The outline's own height tells: a line's mitred joins reach far only at a sharp corner.
+    if (std::min(outline.height(), drawn.height()) <= walkBands || !device.isAffine()) {
         draw();
         return;
     }
