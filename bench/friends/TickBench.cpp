@@ -2,6 +2,8 @@
 // is due (target: under 50 µs): the tick only weighs its rules and starts nothing.
 #include "economy/Inventory.h"
 #include "friends/FriendsClients.h"
+#include "friends/FriendsModel.h"
+#include "friends/FriendsState.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeAlarm.h"

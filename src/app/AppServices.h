@@ -4,6 +4,7 @@
 #include "deck/DeckDealer.h"
 #include "economy/Inventory.h"
 #include "friends/FriendsClients.h"
+#include "friends/FriendsState.h"
 #include "friends/FriendsWallet.h"
 #include "games/Duels.h"
 #include "games/Visitor.h"

@@ -1,6 +1,7 @@
 #include "friends-screen/ComposerModel.h"
 
 #include "friends/FriendsSending.h"
+#include "friends/FriendsState.h"
 #include "friends/FriendsVisits.h"
 #include "economy/Inventory.h"
 #include "friends-screen/FriendPanelState.h"

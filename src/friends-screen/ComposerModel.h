@@ -6,7 +6,7 @@
 #include "economy/Note.h"
 #include "friends-screen/ComposerKinds.h"
 #include "friends/FriendsSending.h"
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
 #include "friends/VisitorPlace.h"
 #include "text/InterfaceText.h"
 
@@ -19,6 +19,7 @@
 #include <optional>
 
 class FriendLists;
+class FriendsState;
 class SocialTalk;
 class FriendsAccount;
 class FriendsInbox;

@@ -1,5 +1,6 @@
 #include "friends-screen/Exchange.h"
 
+#include "friends/FriendsState.h"
 #include "platform/ReferenceDate.h"
 #include "platform/Saturating.h"
 #include "text/Fmt.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "economy/Collectible.h"
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
 #include "ui/Color.h"
 #include "ui/Palette.h"
 
@@ -11,6 +11,7 @@
 #include <optional>
 
 class Fmt;
+class FriendsState;
 class InterfaceText;
 
 // One entry of the "Lately" list: a hello or gift that went either way, or something a friend

@@ -13,6 +13,7 @@
 #include "friends-screen/VisitButtons.h"
 #include "friends-screen/ScreenParts.h"
 #include "friends-screen/StatsSeen.h"
+#include "friends/FriendsState.h"
 #include "friends/SocialCircle.h"
 #include "platform/Clock.h"
 #include "talk/SocialTalk.h"

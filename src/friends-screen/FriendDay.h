@@ -1,7 +1,7 @@
 #pragma once
 #include "friends-screen/FriendDaySides.h"
 #include "friends-screen/ScreenServices.h"
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
 #include "ui/ThemedWidget.h"
 
 #include <QList>
@@ -9,6 +9,7 @@
 class DayTile;
 class FriendHours;
 class FriendStage;
+class FriendsState;
 class SectionTitle;
 class PlainText;
 class QLayout;

@@ -1,5 +1,6 @@
 #include "friends-screen/FriendDaySides.h"
 
+#include "friends/FriendsState.h"
 #include "friends/SharedStat.h"
 #include "text/InterfaceText.h"
 

@@ -1,12 +1,13 @@
 #pragma once
 #include "friends-screen/PickerRules.h"
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <optional>
 
+class FriendsState;
 class InterfaceText;
 namespace platform {
 class Defaults;

@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
 #include "text/InterfaceText.h"
 #include "text/Phrase.h"
 
@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class FriendsState;
 class LastSeenWords;
 
 // The header of a friend's panel apart from its drawing: how long the two have been friends, the

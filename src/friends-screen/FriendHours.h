@@ -2,13 +2,14 @@
 #include "friends-screen/DayCard.h"
 #include "friends-screen/FriendHoursCard.h"
 #include "friends-screen/ScreenServices.h"
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
 #include "ui/ThemedWidget.h"
 
 #include <QPointer>
 
 #include <memory>
 
+class FriendsState;
 class PlainText;
 class SymbolIcon;
 

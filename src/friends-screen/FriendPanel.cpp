@@ -1,6 +1,7 @@
 #include "friends-screen/FriendPanel.h"
 
 #include "friends/FriendLists.h"
+#include "friends/FriendsState.h"
 #include "friends/FriendsVisits.h"
 #include "friends-screen/Composer.h"
 #include "friends-screen/ComposerModel.h"

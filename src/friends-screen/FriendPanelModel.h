@@ -1,6 +1,6 @@
 #pragma once
 #include "friends-screen/FriendPanelState.h"
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
 #include "games/DuelRecords.h"
 
 #include <QObject>
@@ -9,6 +9,7 @@
 #include <optional>
 
 class Duels;
+class FriendsState;
 class HideAndSeek;
 namespace platform {
 class Clock;

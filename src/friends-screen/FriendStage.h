@@ -1,6 +1,6 @@
 #pragma once
 #include "friends-screen/ScreenServices.h"
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
 #include "ui/PressSound.h"
 
 #include "friends-screen/FriendStageLook.h"
@@ -11,6 +11,7 @@
 #include <chrono>
 
 class CoinAmount;
+class FriendsState;
 class LampStage;
 
 // A chip in the corner of a stage: a symbol and a text in the secondary colour on a card-coloured

@@ -1,11 +1,13 @@
 #pragma once
 #include "economy/MascotAct.h"
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
 #include "text/InterfaceText.h"
 
 #include <QString>
 
 #include <optional>
+
+class FriendsState;
 
 // What a friend's stage shows of them, worked out from the record the server sent: how tired they
 // look, their favourite move, the chips in its corner, its tooltip and their points.

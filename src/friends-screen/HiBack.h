@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
 #include "text/InterfaceText.h"
 
 #include <QObject>
@@ -12,6 +12,7 @@ class FriendLists;
 class FriendsAccount;
 class FriendsInbox;
 class FriendsSending;
+class FriendsState;
 class FriendsUpkeep;
 class FriendsVisits;
 

@@ -2,6 +2,7 @@
 
 #include "friends/FriendLists.h"
 #include "friends/FriendsInbox.h"
+#include "friends/FriendsState.h"
 #include "friends/FriendsUpkeep.h"
 
 #include "friends/FriendsUpkeep.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
 
 #include <QString>
 
@@ -10,6 +10,7 @@ class FriendLists;
 class FriendsAccount;
 class FriendsInbox;
 class FriendsSending;
+class FriendsState;
 class FriendsUpkeep;
 class FriendsVisits;
 

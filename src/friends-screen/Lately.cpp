@@ -1,6 +1,7 @@
 #include "friends-screen/Lately.h"
 
 #include "friends-screen/ComposerPreview.h"
+#include "friends/FriendsState.h"
 
 #include "friends-screen/PagedList.h"
 #include "friends-screen/ScreenParts.h"

@@ -3,6 +3,7 @@
 #include "friends-screen/QuietDialMath.h"
 #include "friends-screen/ScreenParts.h"
 #include "friends/FriendsAccount.h"
+#include "friends/FriendsState.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"

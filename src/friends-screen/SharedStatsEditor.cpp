@@ -1,5 +1,6 @@
 #include "friends-screen/SharedStatsEditor.h"
 
+#include "friends/FriendsState.h"
 #include "friends/SharedNumbersClient.h"
 #include "friends-screen/QuietHoursEditor.h"
 #include "friends-screen/ScreenParts.h"

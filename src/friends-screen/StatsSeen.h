@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
 
 #include <QDateTime>
 #include <QString>
@@ -7,6 +7,7 @@
 namespace platform {
 class Clock;
 class Defaults;
+class FriendsState;
 }
 
 // Whether a friend's shared day numbers are news: stamped after this computer last showed that

@@ -2,6 +2,7 @@
 
 #include "friends/FriendsAccount.h"
 #include "friends-screen/OwnCardTexts.h"
+#include "friends/FriendsState.h"
 #include "friends/ServerLink.h"
 #include "platform/Bound.h"
 

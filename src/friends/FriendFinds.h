@@ -1,12 +1,15 @@
 #pragma once
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
+#include "friends/FriendsReplies.h"
 #include "friends/VisitorStage.h"
 
 #include <QObject>
 
 #include <functional>
 
+class FriendsState;
 class Inventory;
+class ServerLink;
 
 // Two small payouts the server makes: for catching a friend's visiting mascot, and for finding
 // the mascot hidden in the once-a-day game. Neither touches the status or the account.

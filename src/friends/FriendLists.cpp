@@ -4,6 +4,7 @@
 
 #include "friends/DuelsRefresh.h"
 #include "friends/FriendsSignIn.h"
+#include "friends/FriendsState.h"
 #include "friends/ListReads.h"
 #include "friends/ServerLink.h"
 #include "friends/ServerPath.h"

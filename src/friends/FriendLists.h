@@ -1,5 +1,7 @@
 #pragma once
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
+#include "friends/FriendsReplies.h"
+#include "friends/Problem.h"
 
 #include <QObject>
 #include <QStringView>
@@ -10,7 +12,9 @@
 
 class DuelsRefresh;
 class FriendsSignIn;
+class FriendsState;
 class ListReads;
+class ServerLink;
 
 // The friend lists, fetched whole and stored as the server sends them, and the user's actions on
 // them: a new code, adding by code, accepting, blocking and the removals.

@@ -2,6 +2,7 @@
 
 #include "friends/FriendLists.h"
 #include "friends/FriendsSignIn.h"
+#include "friends/FriendsState.h"
 #include "friends/ServerLink.h"
 #include "friends/SharedNumbersClient.h"
 
@@ -48,6 +49,11 @@ FriendsAccount::FriendsAccount(ServerLink& link, FriendsState& state, FriendsSig
     connect(m_profile, &platform::Alarm::fired, this, [this] { syncProfile(); });
     // A host set anew is tried at once, whenever the last try at the old one was.
     connect(&m_link, &ServerLink::hostChanged, this, &FriendsAccount::joinAnew);
+}
+
+QDateTime FriendsAccount::now() const
+{
+    return m_state.now();
 }
 
 void FriendsAccount::joinAnew()

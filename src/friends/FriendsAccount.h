@@ -1,5 +1,7 @@
 #pragma once
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
+#include "friends/FriendsReplies.h"
+#include "friends/Problem.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -13,13 +15,18 @@
 class DuelsRefresh;
 class FriendLists;
 class FriendsSignIn;
+class FriendsState;
 class Inventory;
 class ServerCall;
+class ServerLink;
 class Settings;
 class SharedNumbersClient;
 enum class MascotAct;
 namespace platform {
 class Alarm;
+class Clock;
+class Defaults;
+class Keychain;
 }
 
 // The account: registering a profile or bringing a hidden one back, the nickname, leaving, the own
@@ -126,7 +133,7 @@ private:
     void recovered(const QByteArray& key, Recovered recovered, std::function<void(std::optional<Problem>)> done);
     void afterRecovery(const Profile& profile, std::function<void(std::optional<Problem>)> done);
     void waitForWallet(QDateTime since, std::function<void()> done);
-    QDateTime now() const { return m_state.now(); }
+    QDateTime now() const;
 
     ServerLink& m_link;
     FriendsState& m_state;

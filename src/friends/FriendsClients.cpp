@@ -1,5 +1,7 @@
 #include "friends/FriendsClients.h"
 
+#include "friends/FriendsState.h"
+
 FriendsClients::FriendsClients(ServerLink& link, FriendsState& state, FriendFinds& finds, Services services)
     : link(link), state(state), signIn(link, state), lists(link, state, signIn, services.duels), shared(link, state, services.defaults, services.apps),
       account(link, state, signIn, lists, shared, services.duels,

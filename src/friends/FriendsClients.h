@@ -6,7 +6,6 @@
 #include "friends/FriendsPresence.h"
 #include "friends/FriendsSending.h"
 #include "friends/FriendsSignIn.h"
-#include "friends/FriendsState.h"
 #include "friends/FriendsUpkeep.h"
 #include "friends/FriendsVisits.h"
 #include "friends/ServerLink.h"
@@ -16,6 +15,7 @@
 
 class AppInfo;
 class DuelsRefresh;
+class FriendsState;
 class Inventory;
 class MascotNews;
 class Settings;
@@ -23,6 +23,9 @@ class Translations;
 class VisitorStage;
 class Words;
 namespace platform {
+class Clock;
+class Defaults;
+class Keychain;
 class Random;
 class Reachability;
 class Session;

@@ -3,6 +3,8 @@
 #include "friends/DuelsRefresh.h"
 #include "friends/FriendLists.h"
 #include "friends/FriendsAccount.h"
+#include "friends/FriendsModel.h"
+#include "friends/FriendsState.h"
 #include "friends/ListReads.h"
 
 #include "economy/Inventory.h"
@@ -67,6 +69,11 @@ FriendsInbox::FriendsInbox(ServerLink& link, FriendsState& state, FriendsSignIn&
     connect(&m_link, &ServerLink::pushed, this, &FriendsInbox::pushed);
     // Gifts whose acknowledgement is owed belong to the account that took them in.
     connect(&m_state, &FriendsState::listsDropped, this, [this] { m_unacked.clear(); });
+}
+
+QDateTime FriendsInbox::now() const
+{
+    return m_state.now();
 }
 
 void FriendsInbox::poll(std::function<void()> done)

@@ -1,5 +1,7 @@
 #pragma once
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
+#include "friends/FriendsReplies.h"
+#include "friends/Problem.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -12,8 +14,10 @@ class DuelsRefresh;
 class FriendLists;
 class FriendsAccount;
 class FriendsSignIn;
+class FriendsState;
 class ListReads;
 class Inventory;
+class ServerLink;
 
 // The receiving side: one inbox round at a time takes new hellos and gifts into the waiting list,
 // acknowledges them, applies what became of the gifts and the receipts of what the user sent;
@@ -74,7 +78,7 @@ private:
     void flushSeen(std::function<void()> done = {});
     // The ids of hellos that were shown: never taken in again, whatever the server says.
     bool wasShown(const QString& id) const;
-    QDateTime now() const { return m_state.now(); }
+    QDateTime now() const;
 
     ServerLink& m_link;
     FriendsState& m_state;

@@ -1,6 +1,8 @@
 #include "friends/FriendsPresence.h"
 
 #include "friends/FriendsLiveRules.h"
+#include "friends/FriendsModel.h"
+#include "friends/FriendsState.h"
 #include "friends/ServerCall.h"
 #include "friends/ServerLink.h"
 #include "friends/SharedStat.h"

@@ -1,9 +1,15 @@
 #pragma once
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
 
 #include <QObject>
 
 #include <optional>
+
+class FriendsState;
+class ServerLink;
+namespace platform {
+class Defaults;
+}
 
 // Presence: whether the user is here and how tired they look, said over the live channel when it
 // is due and only when the user shares being online.

@@ -1,4 +1,5 @@
 #include "friends/FriendsSending.h"
+#include "friends/FriendsState.h"
 
 #include "friends/FriendsAccount.h"
 #include "friends/FriendsPresence.h"

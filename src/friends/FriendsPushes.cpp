@@ -1,4 +1,5 @@
 #include "friends/FriendsInbox.h"
+#include "friends/FriendsState.h"
 #include "friends/ListReads.h"
 
 #include "friends/DuelsRefresh.h"

@@ -3,7 +3,9 @@
 #include "economy/Entrance.h"
 #include "economy/MascotAct.h"
 #include "economy/Note.h"
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
+#include "friends/FriendsReplies.h"
+#include "friends/Problem.h"
 #include "friends/VisitorPlace.h"
 
 #include <QJsonObject>
@@ -16,11 +18,16 @@
 
 class FriendsAccount;
 class FriendsPresence;
+class FriendsState;
 class FriendsVisits;
 class Inventory;
+class ServerLink;
 class Settings;
 class Translations;
 class Words;
+namespace platform {
+class Defaults;
+}
 
 namespace sending {
 

@@ -1,9 +1,16 @@
 #pragma once
-#include "friends/FriendsState.h"
+#include "friends/FriendsReplies.h"
+#include "friends/FriendsRecords.h"
+#include "friends/Problem.h"
 
 #include <QObject>
 
 #include <functional>
+#include <optional>
+#include <variant>
+
+class FriendsState;
+class ServerLink;
 
 // What the server says of this computer's sign-in: the profile behind the token, taken in the
 // order it was asked for, and whether a "signed_out" holds. Made before every other client, since
@@ -13,7 +20,8 @@ class FriendsSignIn : public QObject {
 public:
     using Profile = friendsrecords::Profile;
     using Problem = ServerProblem;
-    using MeAnswer = FriendsState::MeAnswer;
+    // The server's answer to GET /v1/me: the profile behind the token, none, or what went wrong.
+    using MeAnswer = std::variant<std::optional<friendsrecords::MeReply>, Problem>;
 
     FriendsSignIn(ServerLink& link, FriendsState& state, QObject* parent = nullptr);
 

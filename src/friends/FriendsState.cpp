@@ -1,5 +1,6 @@
 #include "friends/FriendsState.h"
 
+#include "friends/FriendsModel.h"
 #include "friends/FriendsSaved.h"
 #include "friends/ProfileKey.h"
 #include "friends/ServerLink.h"
@@ -41,6 +42,16 @@ FriendsState::FriendsState(ServerLink& link, Services services, QObject* parent)
         }));
     connect(&m_link, &ServerLink::movedAway, this, &FriendsState::movedAway);
     connect(&m_link, &ServerLink::accountGone, this, &FriendsState::forget);
+}
+
+void FriendsState::setModel(FriendsModel* model)
+{
+    m_model = model;
+}
+
+FriendsModel* FriendsState::model() const
+{
+    return m_model;
 }
 
 const KeyStore* FriendsState::ownStore() const

@@ -1,7 +1,5 @@
 #pragma once
-#include "friends/FriendsModel.h"
-#include "friends/FriendsReplies.h"
-#include "friends/Problem.h"
+#include "friends/FriendsRecords.h"
 
 #include <QDateTime>
 #include <QList>
@@ -15,8 +13,10 @@
 #include <optional>
 #include <variant>
 
+class FriendsModel;
 class KeyStore;
 class ServerLink;
+struct ServerProblem;
 namespace platform {
 class Alarms;
 class Clock;
@@ -43,15 +43,13 @@ public:
     using Sent = friendsrecords::Sent;
     using Status = friendsrecords::Status;
     using Problem = ServerProblem;
-    // The server's answer to GET /v1/me: the profile behind the token, none, or what went wrong.
-    using MeAnswer = std::variant<std::optional<friendsrecords::MeReply>, Problem>;
 
     // Reads back what the last run kept; a saved profile whose token is gone is no account.
     FriendsState(ServerLink& link, Services services, QObject* parent = nullptr);
 
     // The app's model, read weakly; none: the user counts as present nowhere.
-    void setModel(FriendsModel* model) { m_model = model; }
-    FriendsModel* model() const { return m_model; }
+    void setModel(FriendsModel* model);
+    FriendsModel* model() const;
     // The user's own day records, while the app's model is there; none when it is gone.
     const KeyStore* ownStore() const;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "friends/FriendsState.h"
 
+#include <QDateTime>
 #include <QObject>
 
 #include <functional>
@@ -9,9 +9,12 @@
 class FriendLists;
 class FriendsAccount;
 class FriendsInbox;
+class FriendsModel;
 class FriendsPresence;
+class FriendsState;
 class FriendsVisits;
 class Inventory;
+class ServerLink;
 class SharedNumbersClient;
 namespace platform {
 class Alarm;

@@ -1,6 +1,8 @@
 #include "friends/FriendsVisits.h"
 
 #include "friends/FriendsInbox.h"
+#include "friends/FriendsModel.h"
+#include "friends/FriendsState.h"
 #include "friends/VisitorStage.h"
 
 #include "mascot/MascotNews.h"
@@ -38,6 +40,11 @@ FriendsVisits::FriendsVisits(FriendsState& state, FriendsInbox& inbox, Services 
     // The friend saw the hello the mascot carried: it comes home a moment later.
     connect(&m_inbox, &FriendsInbox::tripSeen, this,
             [this](const QString& id) { m_state.later(this, homeAfterSeen, [this, id] { comeBack(id); }); });
+}
+
+QDateTime FriendsVisits::now() const
+{
+    return m_state.now();
 }
 
 bool FriendsVisits::fullScreenInFront() const

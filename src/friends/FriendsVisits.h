@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
 
 #include <QObject>
 
@@ -7,11 +7,14 @@
 #include <optional>
 
 class FriendsInbox;
+class FriendsState;
 class MascotNews;
 class Translations;
 class VisitorStage;
 class Words;
 namespace platform {
+class Clock;
+class Defaults;
 class Random;
 class Workspace;
 }
@@ -62,7 +65,7 @@ public:
 private:
     void visitOver();
     QStringList tripLines(const QString& kind, const QString& nickname, const QString& time = {}) const;
-    QDateTime now() const { return m_state.now(); }
+    QDateTime now() const;
 
     FriendsState& m_state;
     FriendsInbox& m_inbox;

@@ -1,5 +1,6 @@
 #include "friends/ProfileMove.h"
 
+#include "friends/FriendsState.h"
 #include "friends/ProfileKey.h"
 #include "friends/ServerLink.h"
 #include "platform/Bound.h"

@@ -1,5 +1,6 @@
 #include "friends/SharedNumbersClient.h"
 
+#include "friends/FriendsState.h"
 #include "friends/ServerCall.h"
 #include "friends/ServerLink.h"
 #include "friends/SharedNumbers.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "friends/FriendsState.h"
 #include "friends/SharedStat.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QSet>
 
@@ -10,8 +10,11 @@
 #include <utility>
 
 class AppInfo;
+class FriendsState;
+class ServerLink;
 namespace platform {
 class Alarm;
+class Defaults;
 }
 
 // The shared day numbers: what friends see of the user's day, kept current on the server, and the

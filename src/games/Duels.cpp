@@ -1,6 +1,7 @@
 #include "games/Duels.h"
 
 #include "economy/Inventory.h"
+#include "friends/FriendsState.h"
 #include "friends/ServerPath.h"
 #include "games/DuelWords.h"
 #include "mascot/MascotNews.h"

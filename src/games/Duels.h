@@ -1,6 +1,6 @@
 #pragma once
 #include "friends/DuelsRefresh.h"
-#include "friends/FriendsState.h"
+#include "friends/FriendsRecords.h"
 #include "friends/ServerLink.h"
 #include "games/DuelRecords.h"
 
@@ -16,6 +16,7 @@
 #include <optional>
 #include <variant>
 
+class FriendsState;
 class Inventory;
 class MascotNews;
 class Words;

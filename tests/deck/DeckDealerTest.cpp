@@ -1,6 +1,8 @@
 // Dealing and the deal schedule, against the test server over HTTPS on loopback.
 #include "DeckRig.h"
 
+#include <QJsonDocument>
+
 #include <atomic>
 #include <chrono>
 #include <thread>

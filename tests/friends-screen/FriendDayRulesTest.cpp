@@ -2,6 +2,7 @@
 // estimate, durations and "as of", the bars' lengths, their clock and quiet hours, what went each
 // way between the two, and the line under a friend who shows nothing.
 #include "activity/KeyStore.h"
+#include "friends/FriendsReplies.h"
 #include "friends/FriendsSamples.h"
 #include "friends-screen/FriendDaySides.h"
 #include "friends-screen/FriendDayTiles.h"

@@ -6,6 +6,8 @@
 #include "friends/BearerToken.h"
 #include "friends/DuelsRefresh.h"
 #include "friends/FriendsClients.h"
+#include "friends/FriendsModel.h"
+#include "friends/FriendsState.h"
 #include "friends/FriendsWallet.h"
 #include "friends/VisitorStage.h"
 #include "games/Duels.h"

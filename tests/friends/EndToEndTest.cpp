@@ -2,6 +2,7 @@
 // over from its key by a third.
 #include "SocialRig.h"
 #include "TalkDeck.h"
+#include "friends/FriendsState.h"
 
 #include "economy/MascotAct.h"
 #include "friends/ProfileKey.h"
