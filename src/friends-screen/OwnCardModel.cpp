@@ -3,6 +3,7 @@
 #include "friends/FriendLists.h"
 #include "friends/FriendsAccount.h"
 #include "friends-screen/OwnCardTexts.h"
+#include "friends/FriendsReplies.h"
 #include "friends/FriendsState.h"
 #include "friends/ServerLink.h"
 #include "platform/Bound.h"

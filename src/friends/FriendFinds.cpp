@@ -1,6 +1,7 @@
 #include "friends/FriendFinds.h"
 
 #include "economy/Inventory.h"
+#include "friends/FriendsReplies.h"
 #include "friends/ServerLink.h"
 
 FriendFinds::FriendFinds(ServerLink& link, Inventory& inventory, QObject* parent)

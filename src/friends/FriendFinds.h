@@ -1,6 +1,5 @@
 #pragma once
 #include "friends/FriendsRecords.h"
-#include "friends/FriendsReplies.h"
 #include "friends/VisitorStage.h"
 
 #include <QObject>

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "friends/DuelsRefresh.h"
+#include "friends/FriendsReplies.h"
 #include "friends/FriendsSignIn.h"
 #include "friends/FriendsState.h"
 #include "friends/ListReads.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include "friends/FriendsRecords.h"
-#include "friends/FriendsReplies.h"
 #include "friends/Problem.h"
 
 #include <QObject>
@@ -15,6 +14,9 @@ class FriendsSignIn;
 class FriendsState;
 class ListReads;
 class ServerLink;
+namespace friendsrecords {
+struct Added;
+}
 
 // The friend lists, fetched whole and stored as the server sends them, and the user's actions on
 // them: a new code, adding by code, accepting, blocking and the removals.

@@ -1,6 +1,7 @@
 #include "friends/FriendsAccount.h"
 
 #include "friends/FriendLists.h"
+#include "friends/FriendsReplies.h"
 #include "friends/FriendsSignIn.h"
 #include "friends/FriendsState.h"
 #include "friends/ServerLink.h"

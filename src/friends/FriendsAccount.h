@@ -1,6 +1,5 @@
 #pragma once
 #include "friends/FriendsRecords.h"
-#include "friends/FriendsReplies.h"
 #include "friends/Problem.h"
 
 #include <QJsonObject>
@@ -21,6 +20,9 @@ class ServerCall;
 class ServerLink;
 class Settings;
 class SharedNumbersClient;
+namespace friendsrecords {
+struct Recovered;
+}
 enum class MascotAct;
 namespace platform {
 class Alarm;

@@ -4,6 +4,7 @@
 #include "friends/FriendLists.h"
 #include "friends/FriendsAccount.h"
 #include "friends/FriendsModel.h"
+#include "friends/FriendsReplies.h"
 #include "friends/FriendsState.h"
 #include "friends/ListReads.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 #include "friends/FriendsRecords.h"
-#include "friends/FriendsReplies.h"
 #include "friends/Problem.h"
 
 #include <QJsonObject>
@@ -18,6 +17,10 @@ class FriendsState;
 class ListReads;
 class Inventory;
 class ServerLink;
+namespace friendsrecords {
+struct Inbox;
+struct Receipt;
+}
 
 // The receiving side: one inbox round at a time takes new hellos and gifts into the waiting list,
 // acknowledges them, applies what became of the gifts and the receipts of what the user sent;

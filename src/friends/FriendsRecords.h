@@ -197,6 +197,16 @@ struct Status {
     bool operator==(const Status&) const = default;
 };
 
+// What a hide-and-seek find came to: points paid, the server still to ask, the game played
+// today already, or nothing.
+struct Pay {
+    enum class Kind { paid, waiting, already, none };
+    Kind kind = Kind::none;
+    qint64 points = 0;  // when paid
+    bool operator==(const Pay&) const = default;
+    static Pay paidOut(qint64 points) { return {Kind::paid, points}; }
+};
+
 // Records written as a JSON array, in order.
 template <typename T>
 QJsonArray jsonArray(const QList<T>& records)

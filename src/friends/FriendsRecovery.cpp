@@ -1,4 +1,5 @@
 #include "friends/FriendsAccount.h"
+#include "friends/FriendsReplies.h"
 #include "friends/FriendsState.h"
 
 #include "friends/DuelsRefresh.h"

@@ -3,6 +3,7 @@
 #include "economy/MascotCharacter.h"
 #include "friends/FriendsAccount.h"
 #include "friends/FriendsPresence.h"
+#include "friends/FriendsReplies.h"
 #include "friends/FriendsState.h"
 #include "friends/FriendsVisits.h"
 #include "friends/ServerLink.h"

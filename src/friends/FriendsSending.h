@@ -4,7 +4,6 @@
 #include "economy/MascotAct.h"
 #include "economy/Note.h"
 #include "friends/FriendsRecords.h"
-#include "friends/FriendsReplies.h"
 #include "friends/Problem.h"
 #include "friends/VisitorPlace.h"
 
@@ -27,6 +26,9 @@ class Translations;
 class Words;
 namespace platform {
 class Defaults;
+}
+namespace friendsrecords {
+struct Delivery;
 }
 
 namespace sending {

@@ -1,5 +1,6 @@
 #include "friends/FriendsSignIn.h"
 
+#include "friends/FriendsReplies.h"
 #include "friends/FriendsState.h"
 #include "friends/ServerLink.h"
 

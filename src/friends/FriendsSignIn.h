@@ -1,5 +1,4 @@
 #pragma once
-#include "friends/FriendsReplies.h"
 #include "friends/FriendsRecords.h"
 #include "friends/Problem.h"
 
@@ -11,6 +10,9 @@
 
 class FriendsState;
 class ServerLink;
+namespace friendsrecords {
+struct MeReply;
+}
 
 // What the server says of this computer's sign-in: the profile behind the token, taken in the
 // order it was asked for, and whether a "signed_out" holds. Made before every other client, since

@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsReplies.h"
+#include "friends/FriendsRecords.h"
 #include "games/HidingFrames.h"
 #include "text/Lines.h"
 #include "ui/DashboardTab.h"

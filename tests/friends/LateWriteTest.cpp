@@ -2,6 +2,7 @@
 // wallet and the sent log are read anew at the server's next answer, a reply that comes late is
 // used for it, and the wallet goes on working.
 #include "LiveRig.h"
+#include "friends/FriendsReplies.h"
 
 #include <QJsonArray>
 

@@ -1,3 +1,4 @@
+#include "friends/FriendsReplies.h"
 #include "friends/SocialRig.h"
 #include "friends/FriendsSamples.h"
 

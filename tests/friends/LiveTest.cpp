@@ -1,3 +1,4 @@
+#include "friends/FriendsReplies.h"
 #include "friends/LiveRig.h"
 
 #include <QJsonArray>

@@ -1,5 +1,6 @@
 // The records the server sends and the client keeps: strict reading, what is derived from them.
 #include "friends/FriendsClients.h"
+#include "friends/FriendsReplies.h"
 #include "friends/VisitorPlace.h"
 #include "platform/JsonRecord.h"
 #include "platform/ReferenceDate.h"

@@ -1,5 +1,6 @@
 // Who may sign this computer out: only the server, in its own words, and only once it says so to
 // GET /v1/me as well. Against the test server over HTTPS on loopback.
+#include "friends/FriendsReplies.h"
 #include "friends/LiveRig.h"
 #include "friends/SocialRig.h"
 

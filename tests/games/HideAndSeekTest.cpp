@@ -1,5 +1,6 @@
 // The hide-and-seek round on the fake clock, its find against the test server over loopback, its
 // spot choice over many seeded draws and where the figure peeks out.
+#include "friends/FriendsReplies.h"
 #include "friends/SocialRig.h"
 #include "SeekDeck.h"
 

@@ -1,6 +1,7 @@
 // The hide-and-seek layer offscreen over frames that views lend: where the figure shows, which
 // clicks it takes and which reach the view below, and every hiding place into the gallery.
 #include "../ui/ThemeFixture.h"
+#include "friends/FriendsReplies.h"
 
 #include "games/HideAndSeekLayer.h"
 #include "platform/DefaultsKey.h"
