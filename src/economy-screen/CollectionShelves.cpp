@@ -47,7 +47,7 @@ MascotCharacter shownCharacter(const Inventory& inventory, const platform::Defau
 
 Entrance currentWay(const Inventory& inventory, const platform::Defaults& defaults)
 {
-    return Entrance::current(defaults, inventory);
+    return inventory.entrance(defaults);
 }
 
 Count count(const Inventory& inventory)

@@ -223,7 +223,7 @@ std::optional<Cue> cue(const Collectible& item, int take, bool celebrating)
 
 std::optional<Preview> preview(const Collectible& item, const Inventory& inventory, const platform::Defaults& defaults)
 {
-    const Entrance chosen = Entrance::current(defaults, inventory);
+    const Entrance chosen = inventory.entrance(defaults);
     switch (item.kind()) {
     case Collectible::Kind::move: return Preview{std::get<MascotAct>(item.payload()), std::nullopt, chosen};
     case Collectible::Kind::note: return Preview{MascotAct::wink, std::get<Note>(item.payload()), chosen};

@@ -301,7 +301,7 @@ private:
     void paintPortrait(QPainter& painter)
     {
         EntrancePortrait portrait;
-        portrait.entrance = m_shown = Entrance::current(s.defaults, s.inventory);
+        portrait.entrance = m_shown = s.inventory.entrance(s.defaults);
         portrait.character = MascotViewModel::shown(s.defaults, s.inventory);
         portrait.costumes = MascotViewModel::worn(s.inventory);
         portrait.paint(painter, size(), theme().palette(), theme().shade());
@@ -749,7 +749,7 @@ void MascotStage::setShowsWay(bool showsWay)
 void MascotStage::watch()
 {
     if (m_preview)
-        m_preview->watch(market::Preview{MascotAct::wink, std::nullopt, Entrance::current(s.defaults, s.inventory)});
+        m_preview->watch(market::Preview{MascotAct::wink, std::nullopt, s.inventory.entrance(s.defaults)});
 }
 
 bool MascotStage::watching() const

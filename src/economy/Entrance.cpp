@@ -1,7 +1,5 @@
 #include "economy/Entrance.h"
 
-#include "economy/Inventory.h"
-#include "platform/Defaults.h"
 #include "text/Language.h"
 #include "text/Phrase.h"
 #include "text/Rendering.h"
@@ -65,17 +63,6 @@ const std::array<Entrance, Entrance::count>& Entrance::allCases()
 {
     static constexpr std::array<Entrance, count> all{beam, puff, door, portal};
     return all;
-}
-
-Entrance Entrance::current(const platform::Defaults& defaults, const Inventory& inventory)
-{
-    const auto raw = defaults.string(QStringLiteral("friendsEntrance"));
-    if (!raw)
-        return beam;
-    const auto chosen = fromRawValue(*raw);
-    if (!chosen || !inventory.owns(*chosen))
-        return beam;
-    return *chosen;
 }
 
 Entrance::State Entrance::coming(double t) const

@@ -5,10 +5,6 @@
 #include <cstdint>
 #include <optional>
 
-namespace platform {
-class Defaults;
-}
-class Inventory;
 class Language;
 class Translations;
 class Words;
@@ -46,10 +42,6 @@ public:
 
     static std::optional<Entrance> fromRawValue(const QString& raw);  // exact, case-sensitive
     static const std::array<Entrance, count>& allCases();
-
-    // The way in the user sends hellos with: "friendsEntrance" when it names an owned entrance,
-    // else the light. Read anew at every call, so an entrance no longer owned falls back at once.
-    static Entrance current(const platform::Defaults& defaults, const Inventory& inventory);
 
 private:
     Value m_value;

@@ -3,6 +3,7 @@
 #include "economy/Collectible.h"
 #include "economy/MascotCharacter.h"
 #include "platform/Clock.h"
+#include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/ReferenceDate.h"
 
@@ -96,6 +97,17 @@ void Inventory::setEquipped(Equipped equipped)
         return;
     emit equippedChanged();
     emit changed();
+}
+
+Entrance Inventory::entrance(const platform::Defaults& defaults) const
+{
+    const auto raw = defaults.string(QStringLiteral("friendsEntrance"));
+    if (!raw)
+        return Entrance::beam;
+    const auto chosen = Entrance::fromRawValue(*raw);
+    if (!chosen || !owns(*chosen))
+        return Entrance::beam;
+    return *chosen;
 }
 
 bool Inventory::takeOffUnowned()

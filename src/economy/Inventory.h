@@ -106,6 +106,9 @@ public:
     bool owns(const QString& id) const { return m_collection.owns(id); }
     // The light is every user's; any other way in is owned as "entrance.<raw>".
     bool owns(Entrance entrance) const { return m_collection.owns(entrance); }
+    // The way in the user sends hellos with: "friendsEntrance" when it names an owned entrance,
+    // else the light. Read anew at every call, so an entrance no longer owned falls back at once.
+    Entrance entrance(const platform::Defaults& defaults) const;
     void setOwned(QSet<QString> owned);
     // The costume worn in each slot; a slot may be empty.
     using Equipped = Outfit;

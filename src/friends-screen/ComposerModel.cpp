@@ -289,7 +289,7 @@ void ComposerModel::setEntranceName(const QString& raw)
 
 Entrance ComposerModel::entrance() const
 {
-    return Entrance::current(s.defaults, s.inventory);
+    return s.inventory.entrance(s.defaults);
 }
 
 bool ComposerModel::drafted() const

@@ -333,7 +333,7 @@ void FriendsSending::reply(const Visit& visit, std::function<void(std::variant<Q
                                .gift = std::nullopt,
                                .note = Note(Note::hi),
                                .place = Visitor::Place::bottomRight,
-                               .entrance = Entrance::current(s.defaults, s.inventory),
+                               .entrance = s.inventory.entrance(s.defaults),
                                .quick = false,
                                .replyTo = *visit.id,
                                .price = std::nullopt});

@@ -35,22 +35,22 @@ TEST_F(Entrances, CasesTitlesAndRawValues)
 
 TEST_F(Entrances, CurrentFollowsTheSettingAndTheCollectionAtEveryRead)
 {
-    EXPECT_EQ(Entrance::current(defaults, inventory), Entrance::beam);  // nothing chosen
+    EXPECT_EQ(inventory.entrance(defaults), Entrance::beam);  // nothing chosen
     choose("Portal");
     inventory.setOwned({QStringLiteral("entrance.portal")});
-    EXPECT_EQ(Entrance::current(defaults, inventory), Entrance::beam);  // not a raw value
+    EXPECT_EQ(inventory.entrance(defaults), Entrance::beam);  // not a raw value
     choose("door");
-    EXPECT_EQ(Entrance::current(defaults, inventory), Entrance::beam);  // not owned
+    EXPECT_EQ(inventory.entrance(defaults), Entrance::beam);  // not owned
     inventory.setOwned({QStringLiteral("entrance.door")});
-    EXPECT_EQ(Entrance::current(defaults, inventory), Entrance::door);
+    EXPECT_EQ(inventory.entrance(defaults), Entrance::door);
     // No longer owned: the light again, while the choice stays stored.
     inventory.setOwned({});
-    EXPECT_EQ(Entrance::current(defaults, inventory), Entrance::beam);
+    EXPECT_EQ(inventory.entrance(defaults), Entrance::beam);
     EXPECT_EQ(defaults.string(QStringLiteral("friendsEntrance")), QStringLiteral("door"));
     choose("beam");
-    EXPECT_EQ(Entrance::current(defaults, inventory), Entrance::beam);  // the light is everyone's
+    EXPECT_EQ(inventory.entrance(defaults), Entrance::beam);  // the light is everyone's
     defaults.set(QStringLiteral("friendsEntrance"), 2);                 // a number is no choice
-    EXPECT_EQ(Entrance::current(defaults, inventory), Entrance::beam);
+    EXPECT_EQ(inventory.entrance(defaults), Entrance::beam);
 }
 
 void expectState(const State& actual, const State& expected)
