@@ -1,6 +1,8 @@
 #include "KeysViewRig.h"
 #include "dashboard/ActiveStats.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 using ActiveStatsView = KeysViewRig;

@@ -1,7 +1,16 @@
 #include "ThemeFixture.h"
 
+#include "economy/Inventory.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
+
+ThemeWorld::ThemeWorld() : wallet(std::make_unique<Inventory>()), inventory(*wallet)
+{
+    Fonts::registerAll();
+}
+
+ThemeWorld::~ThemeWorld() = default;
 
 void sendMouse(QWidget& widget, QEvent::Type type, QPointF local, bool held)
 {

@@ -1,5 +1,4 @@
 #pragma once
-#include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "platform/fake/FakeUserAccount.h"
@@ -15,16 +14,23 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+class Inventory;
+
 // A theme over in-memory defaults and a scriptable desktop colour scheme.
 struct ThemeWorld {
     platform::Defaults defaults;
     platform::fake::FakeUserAccount account;
-    Inventory inventory;
+    // Made in ThemeFixture.cpp: most tests of looks never touch the wallet and need not include it.
+    std::unique_ptr<Inventory> wallet;
+    Inventory& inventory;
     Settings settings{defaults, account, inventory};
     platform::fake::FakeColorScheme scheme;
     Theme theme{defaults, scheme};
 
-    ThemeWorld() { Fonts::registerAll(); }
+    ThemeWorld();
+    ~ThemeWorld();
     void setDark(bool dark)
     {
         defaults.set(QStringLiteral("appearance"), dark ? QStringLiteral("dark") : QStringLiteral("light"));

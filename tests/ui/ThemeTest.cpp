@@ -1,5 +1,6 @@
 #include "ThemeFixture.h"
 
+#include "economy/Inventory.h"
 #include "ui/Hairline.h"
 
 
