@@ -7,6 +7,8 @@ include should stay small and include little.
     scripts/include-reach.py src/economy/Inventory.h src/friends/ServerLink.h ...
     scripts/include-reach.py --folder src/ui --top 10
     scripts/include-reach.py --limit 0.1          fails when a listed header reaches more than a tenth
+    scripts/include-reach.py --limit 0.1 --allow src/economy/Inventory.h=252
+                                                  ... but lets Inventory.h reach up to 252 files
 
 Only quoted includes count; they are found beside the including file, then under src/, tests/ and
 bench/, as the build's include paths find them. A header the build generates (Version.h) has no
@@ -76,6 +78,8 @@ def main():
     parser.add_argument("--folder", action="append", help="count every header of this folder (repeatable)")
     parser.add_argument("--top", type=int, default=0, help="show only the widest N")
     parser.add_argument("--limit", type=float, help="fail when a header shown reaches more than this share")
+    parser.add_argument("--allow", action="append", default=[], metavar="HEADER=COUNT",
+                        help="a header still past the limit while it is being cut: it fails only past COUNT files")
     args = parser.parse_args()
 
     files, includes = graph()
@@ -88,6 +92,12 @@ def main():
     missing = [h for h in headers if h not in reach]
     if missing:
         sys.exit("not a header here: " + ", ".join(missing))
+    allowed = {}
+    for entry in args.allow:
+        header, _, count = entry.rpartition("=")
+        if not header or not count.isdigit():
+            sys.exit(f"--allow takes HEADER=COUNT, not {entry}")
+        allowed[os.path.normpath(header)] = int(count)
     rows = sorted(set(headers), key=lambda h: (-len(reach[h]), h))
     if args.top:
         rows = rows[: args.top]
@@ -96,8 +106,11 @@ def main():
     for h in rows:
         share = len(reach[h]) / total
         print(f"{len(reach[h]):5d}  {share:6.1%}  {h}")
-        if args.limit is not None and share > args.limit:
-            over.append(h)
+        if args.limit is None or share <= args.limit:
+            if h in allowed:
+                print(f"note: {h} is within the limit now; its --allow can go")
+        elif len(reach[h]) > allowed.get(h, -1):
+            over.append(h + (f" (allowed {allowed[h]})" if h in allowed else ""))
     if over:
         sys.exit(f"reaching more than {args.limit:.0%}: " + ", ".join(over))
 
