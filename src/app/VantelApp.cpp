@@ -1,14 +1,15 @@
 // Wires held here: the tray item and its panel (the panel's own through TrayPanelWires), the
-// dashboard window's answers (its wires in DashboardWindowWires), the dashboard opener's askers (the
-// notifications, a later launch), the update check's answers (its wires in UpdateCheckWires), the
-// quit on SIGTERM, at logout and on a lost display, and the wallet's news, a caught visitor and the
-// screenshot keys to the mascot's mind and talk.
+// dashboard window's answers (its wires in DashboardWindowWires), the tray's quit and the dashboard
+// opener with its askers (their wires in AppWires), the update check's answers (its wires in
+// UpdateCheckWires), the quit on SIGTERM, at logout and on a lost display, and the wallet's news, a
+// caught visitor and the screenshot keys to the mascot's mind and talk.
 #include "app/VantelApp.h"
 
 #include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/AppWires.h"
 #include "app/Appearance.h"
 #include "app/DashboardParts.h"
 #include "app/DashboardWindowWires.h"
@@ -212,9 +213,6 @@ bool VantelApp::handOffIfRunning()
 void VantelApp::finishLaunching()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    connect(m_opener.get(), &DashboardOpener::openDashboard, this, &VantelApp::openDashboard);
-    // Any click on any of our notifications opens the dashboard.
-    connect(m_notifications.get(), &platform::Notifications::activated, m_opener.get(), &DashboardOpener::request);
 
     AppServices& s = *m_services;
     m_menuBarItem = std::make_unique<MenuBarItem>(MenuBarItem::Services{
@@ -222,12 +220,11 @@ void VantelApp::finishLaunching()
         .scheme = s.colorScheme, .motion = m_dashboardParts->motion, .press = s.menuBarPress,
         .opener = *m_opener, .translations = s.translations, .words = s.words,
         .makePanel = [this] { return makePanel(); }, .trayLook = &s.trayLook});
-    connect(m_menuBarItem.get(), &MenuBarItem::quitRequested, this, &VantelApp::quitForReal);
+    AppWires::wire({.tray = *m_menuBarItem, .opener = *m_opener, .notifications = *m_notifications,
+                    .instance = *m_instance},
+                   {.openDashboard = [this] { openDashboard(); }, .quit = [this] { quitForReal(); }});
 
     QTimer::singleShot(0, this, &VantelApp::deferredStart);
-
-    connect(m_instance.get(), &platform::SingleInstance::openDashboardRequested, m_opener.get(),
-            &DashboardOpener::request);
 
     // Logging out, restarting or shutting down quits for real; save while the session still waits.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { quitForReal(); });

@@ -32,6 +32,7 @@ target_sources(vantel_ui PRIVATE
   app/TrayPanelWires.h app/TrayPanelWires.cpp
   app/UpdateCheckWires.h app/UpdateCheckWires.cpp
   app/DashboardWindowWires.h app/DashboardWindowWires.cpp
+  app/AppWires.h app/AppWires.cpp
 )
 # The program: its entry, the composition root and the neighbouring services it builds the model from.
 target_sources(vantel PRIVATE

@@ -119,6 +119,7 @@ target_sources(vantel_fakes PRIVATE
   platform/fake/FakeReachability.h
   platform/fake/FakeScreenSampler.h
   platform/fake/FakeSession.h
+  platform/fake/FakeSingleInstance.h
   platform/fake/FakeSystemUpdates.h
   platform/fake/FakeUserAccount.h
   platform/fake/FakeWorkspace.h
