@@ -12,6 +12,7 @@
 #include <QTimeZone>
 
 #include <chrono>
+#include <functional>
 
 namespace {
 
@@ -33,6 +34,12 @@ struct WiredHeader : WiredParts {
             awayUntil(8);
         }
         type(1);  // the new day learns from the days before it
+    }
+    // Typing a minute at a time until `done`, for two hours at most.
+    void typeUntil(const std::function<bool()>& done)
+    {
+        for (int minute = 0; minute < 120 && !done(); ++minute)
+            type(60);
     }
     // Away until the next time the clock (in UTC, as the rig's) strikes the hour.
     void awayUntil(int hour)
@@ -129,6 +136,18 @@ const Wire<WiredHeader> headerWires[] = {
          w.parts.computerNews.post(night, w.rig.clock.now().addSecs(-30));
      },
      [](WiredHeader& w) { return w.told.computerNewsAt() == w.rig.clock.now().addSecs(-30); }},
+    {"the evening's dimming, taken once",
+     [](WiredHeader& w) {
+         // A bright panel at nine in the evening, the dimmer on (as it is by default).
+         w.rig.backlight.setPanel(0.6);
+         w.awayUntil(21);
+     },
+     [](WiredHeader& w) { w.typeUntil([&w] { return w.parts.screen.dimNote().has_value(); }); },
+     [](WiredHeader& w) {
+         const bool waits = w.told.dimNoteWaits();
+         const auto note = w.told.takeDimNote();
+         return waits && note && note->from == 60 && note->to < 50 && !w.parts.screen.dimNote();
+     }},
 };
 
 // The header row's sources over the model's parts, and the header's watches, each look counted.
