@@ -24,6 +24,9 @@ ScreenCare::ScreenCare(ScreenBrightness& brightness, ScreenDimmer& dimmer, Flash
       m_screenRecordingAllowed(screenCaptureAllowed)
 {
     connect(&m_guard, &FlashGuard::softened, this, &ScreenCare::softenedFlash);
+    m_flashWait = new QTimer(this);
+    m_flashWait->setSingleShot(true);
+    connect(m_flashWait, &QTimer::timeout, this, &ScreenCare::makeFlashNote);
 }
 
 ScreenCare::~ScreenCare() = default;
@@ -157,19 +160,19 @@ void ScreenCare::softenedFlash()
                              : 0;
     m_defaults.set(platform::keys::flashesSoftenedOn, day);
     m_defaults.set(platform::keys::flashesSoftened, count + 1);
-    if (m_flashNoteDue || m_defaults.find(platform::keys::flashNoteOn) == day)
+    if (flashNoteDue() || m_defaults.find(platform::keys::flashNoteOn) == day)
         return;
-    m_flashNoteDue = true;
-    QPointer<ScreenCare> self(this);
-    QTimer::singleShot(m_random.between(120, 360) * 1000, this, [self] {
-        if (self)
-            self->makeFlashNote();
-    });
+    m_flashWait->start(std::chrono::seconds(m_random.between(120, 360)));
+}
+
+bool ScreenCare::flashNoteDue() const
+{
+    return m_flashWait->isActive();
 }
 
 void ScreenCare::makeFlashNote()
 {
-    m_flashNoteDue = false;
+    m_flashWait->stop();
     const QString day = today();
     if (!m_defaults.get(platform::keys::softensFlashes)
         || m_defaults.find(platform::keys::flashNoteOn) == day

@@ -52,6 +52,10 @@ public:
     void switched(const QDateTime& now, double idle);
     std::optional<ScreenDimmer::Report> dimmedTonight() const;
     std::optional<int> takeFlashNote();
+    // The first flash softened in a day makes a note of the day's count a few minutes later: whether
+    // that wait runs, and what its end does (tests on a fake clock end it themselves).
+    bool flashNoteDue() const;
+    void makeFlashNote();
     // The evening dimming waiting to be told, cleared: told by the mascot, it needs no notification.
     std::optional<ScreenDimmer::Report> takeDimNote();
 
@@ -61,7 +65,6 @@ signals:
 private:
     void ownUp(const ScreenDimmer::Report& report);
     void softenedFlash();
-    void makeFlashNote();
     QString today() const;
 
     ScreenBrightness& m_screen;
@@ -79,7 +82,7 @@ private:
     QTimer* m_watch = nullptr;
     std::optional<ScreenDimmer::Report> m_dimNote;
     std::optional<int> m_flashNote;
-    bool m_flashNoteDue = false;
+    QTimer* m_flashWait = nullptr;
     bool m_screenRecordingAllowed = true;
     QSet<QString> m_flashGuardPaused;
 };

@@ -5,10 +5,12 @@
 #include "WiredParts.h"
 
 #include "app/HeaderWiring.h"
+#include "platform/DefaultsKey.h"
 #include "talk/ComputerNews.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTimeZone>
 
 #include <chrono>
@@ -40,6 +42,28 @@ struct WiredHeader : WiredParts {
     {
         for (int minute = 0; minute < 120 && !done(); ++minute)
             type(60);
+    }
+    // A dark second, then a white page: the softener dips the backlight and runs its course back.
+    void softenFlash()
+    {
+        for (int i = 0; i < 4; ++i) {
+            frame(0.2);
+            rig.clock.advance(250ms);
+        }
+        frame(0.9);
+        for (int step = 0; step < 10'000 && !parts.screen.flashNoteDue(); ++step) {
+            const auto next = rig.flashGuard.nextTick();
+            if (!next)
+                break;
+            rig.clock.setNow(*next);
+            rig.flashGuard.tick();
+        }
+    }
+    // A frame of the capture, taken by the softener on the main thread's next turn.
+    void frame(double luma)
+    {
+        rig.sampler.push(luma);
+        QCoreApplication::processEvents();
     }
     // Away until the next time the clock (in UTC, as the rig's) strikes the hour.
     void awayUntil(int hour)
@@ -147,6 +171,21 @@ const Wire<WiredHeader> headerWires[] = {
          const bool waits = w.told.dimNoteWaits();
          const auto note = w.told.takeDimNote();
          return waits && note && note->from == 60 && note->to < 50 && !w.parts.screen.dimNote();
+     }},
+    {"the flashes softened today, taken once",
+     [](WiredHeader& w) {
+         // The softener turned on, at a lit panel.
+         w.rig.backlight.setPanel(0.8);
+         w.rig.defaults.set(platform::keys::softensFlashes, true);
+         w.parts.screen.updateFlashGuard();
+     },
+     [](WiredHeader& w) {
+         w.softenFlash();
+         w.parts.screen.makeFlashNote();  // its wait of a few minutes over
+     },
+     [](WiredHeader& w) {
+         const bool waits = w.told.flashNoteWaits();
+         return waits && w.told.takeFlashNote() == 1 && !w.parts.screen.flashNote();
      }},
 };
 
