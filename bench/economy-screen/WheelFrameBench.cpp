@@ -228,11 +228,11 @@ void burstFrameAfterFlash(benchmark::State& state)
 }
 BENCHMARK(burstFrameAfterFlash)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
-// The legendary burst over the whole your-mascot card, as the window lays it over the card: each of
-// its frames repaints, where it changes, every view of the card beneath it (the spin button, the
-// badge, the switch, the meter, the stage with its live mascot at rest, and the collection panel),
-// on a screen of ratio 1 or 2 (the argument), through the flash (0.2 s to 0.6 s) and after it
-// (0.8 s to 2.8 s).
+// The legendary burst over the whole your-mascot card, as the window lays it over the card, told of
+// the card's changes as the card's own burst is: each of its frames lays down, where it changes, its
+// kept picture of every view of the card beneath it (the spin button, the badge, the switch, the
+// meter, the stage with its live mascot at rest, and the collection panel), on a screen of ratio 1
+// or 2 (the argument), through the flash (0.2 s to 0.6 s) and after it (0.8 s to 2.8 s).
 struct BurstOverCard {
     Column column;  // its services; its own wheel stands aside
     testsupport::MascotFakes mascot;
@@ -262,7 +262,7 @@ struct BurstOverCard {
         QCoreApplication::processEvents();
         const WheelPlay* wheel = card->findChild<WheelPlay*>();
         const QPoint centre = wheel->mapTo(card.get(), wheel->turning().boundingRect().center());  // the face's
-        burst = new PrizeBurst(column.theme, column.clock, Rarity::legendary, card.get());
+        burst = new PrizeBurst(column.theme, column.clock, Rarity::legendary, card.get(), &card->changes());
         burst->setGeometry(QRect(centre - QPoint(WheelStage::burstSize.width() / 2, WheelStage::burstSize.height() / 2),
                                  WheelStage::burstSize));
         burst->show();

@@ -16,6 +16,7 @@ class MascotMemory;
 class QWidget;
 class StageMascots;
 class Theme;
+class ViewChanges;
 namespace platform {
 class Clock;
 class Defaults;
@@ -54,4 +55,7 @@ struct CardServices {
     // The file the user's settings are kept in, named where the card says how to set a server;
     // empty: the usual place.
     QString settingsFile = {};
+    // Where the card's views say they changed, for a layer over them that keeps a picture of them;
+    // none: no one is told.
+    ViewChanges* changes = nullptr;
 };

@@ -3,6 +3,9 @@
 #include "economy-screen/CollectionPanel.h"
 #include "economy-screen/MascotStage.h"
 #include "economy-screen/WheelStage.h"
+#include "economy/Inventory.h"
+#include "platform/Defaults.h"
+#include "ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -10,6 +13,12 @@
 namespace {
 // The card's row, the room between its columns, and the two columns' own widths.
 constexpr int screenRowHeight = 600, screenSpacing = 18, screenStageWidth = 300, screenCollectionWidth = CollectionPanel::panelWidth;
+}
+
+VantelScreen::~VantelScreen()
+{
+    // The views go after the card's own members, and tell no one then.
+    m_services.changes = nullptr;
 }
 
 bool VantelScreen::sideBySide(int width) const
@@ -26,6 +35,13 @@ QSize VantelScreen::minimumSizeHint() const
 
 VantelScreen::VantelScreen(const CardServices& services, QWidget* parent) : QWidget(parent), m_services(services)
 {
+    m_services.changes = &m_changes;
+    // What the card's model and its words change reaches views all over it at once.
+    const auto allChanged = [this] { m_changes.changed(*this); };
+    connect(&m_services.inventory, &Inventory::changed, this, allChanged);
+    connect(&m_services.inventory, &Inventory::ownedChanged, this, allChanged);
+    connect(&m_services.theme, &Theme::changed, this, allChanged);
+    connect(&m_services.defaults, &platform::Defaults::changed, this, allChanged);
     setFixedHeight(screenRowHeight);
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #pragma once
 #include "economy-screen/CardServices.h"
+#include "economy-screen/KeptBeneath.h"
 #include "text/Phrase.h"
 #include "ui/ThemedWidget.h"
 
@@ -21,6 +22,9 @@ public:
     static constexpr qreal width = 1100;
 
     explicit VantelScreen(const CardServices& services, QWidget* parent = nullptr);
+    ~VantelScreen() override;
+    // Where its views say they changed, for the prize's burst over them.
+    ViewChanges& changes() { return m_changes; }
     MascotStage* stage() const { return m_stage; }
     WheelStage* wheel() const { return m_wheel; }
     CollectionPanel* collection() const { return m_collection; }
@@ -34,6 +38,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    ViewChanges m_changes;
     CardServices m_services;  // the card's own copy: every view inside keeps a reference to it
     MascotStage* m_stage;
     WheelStage* m_wheel;

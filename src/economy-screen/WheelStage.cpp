@@ -210,7 +210,7 @@ void WheelStage::refresh()
                           true, Transition::Look::still);
     if (rarity && !m_burst) {
         m_burstMotion = m_model.burstMotion();
-        m_burst = new PrizeBurst(s.theme, s.clock, *rarity, this);
+        m_burst = new PrizeBurst(s.theme, s.clock, *rarity, this, s.changes);
         // The reveal card standing over the burst hides it there: the burst's frames leave the card
         // and all it holds alone.
         m_burst->setCovered([this] {
@@ -221,7 +221,7 @@ void WheelStage::refresh()
         // What spreads beyond the stage is drawn by a twin on the window, over the sheet around the
         // stage; it follows the stage wherever the sheet and the window move it.
         if (QWidget* top = window(); top != this) {
-            m_spill = new PrizeBurst(s.theme, s.clock, *rarity, top);
+            m_spill = new PrizeBurst(s.theme, s.clock, *rarity, top, s.changes);
             for (QWidget* up = parentWidget(); up; up = up->parentWidget())
                 up->installEventFilter(this);
         }
@@ -277,6 +277,10 @@ QRect WheelStage::burstFrame() const
 
 void WheelStage::placeOverlays()
 {
+    // Laid out anew, or moved on its window, with its model or its words changed: the burst's kept
+    // picture of the stage is no longer what lies beneath it.
+    if (s.changes)
+        s.changes->changed(*this);
     m_nook->setGeometry(rect());
     const QRect play = m_play->geometry();
     m_wheel->move(play.left() + (play.width() - m_wheel->width()) / 2, play.top() - (m_wheel->height() - playHeight));

@@ -25,6 +25,8 @@
 #include "ui/ToolTip.h"
 #include "ui/WrappedLines.h"
 
+#include <QBackingStore>
+#include <QPaintEngine>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QKeyEvent>
@@ -103,13 +105,13 @@ WheelPlay::WheelPlay(const CardServices& services, const WheelStageModel& model,
         m_hub.stale = true;
         m_pointer.stale = true;
         m_stillValid = false;
-        update();
+        redraw(rect());
     };
     connect(&s.inventory, &Inventory::changed, this, hubChanged);
     connect(&s.defaults, &platform::Defaults::changed, this, hubChanged);
     connect(&services.theme, &Theme::changed, this, hubChanged);
     connect(&m_timer, &QTimer::timeout, this, &WheelPlay::step);
-    m_swap = new MovingValue(1, [this] { update(); }, this);
+    m_swap = new MovingValue(1, [this] { redraw(rect()); }, this);
     m_from = m_to = model.rotation();
     m_shownSpecial = model.special();
     modelChanged();
@@ -141,7 +143,7 @@ void WheelPlay::modelChanged()
         m_timer.start(turning ? 16 : lightsDue());
     else
         m_timer.stop();
-    update();
+    redraw(rect());
 }
 
 void WheelPlay::turned(double from, double to)
@@ -150,7 +152,7 @@ void WheelPlay::turned(double from, double to)
     m_to = to;
     m_turnStart = s.clock.monotonicMs();
     m_timer.start(16);
-    update();
+    redraw(rect());
 }
 
 double WheelPlay::shownRotation() const
@@ -165,24 +167,32 @@ void WheelPlay::step()
 {
     if (m_turnStart >= 0 && double(s.clock.monotonicMs() - m_turnStart) / 1000 >= wheel::turnSeconds) {
         m_turnStart = -1;
-        update();  // the face's last turn
+        redraw(rect());  // the face's last turn
     }
     if (m_turnStart >= 0) {
-        update(m_swap->value() >= 1 ? turning() : QRegion(rect()));
+        redraw(m_swap->value() >= 1 ? turning() : QRegion(rect()));
         return;
     }
     if (!m_model.spinning()) {
         m_timer.stop();
-        update();
+        redraw(rect());
         return;
     }
     // A standing face waiting for its prize: only the rim lights change, ten times a second, and
     // only their small squares are painted again, each time the phase steps.
     m_timer.start(lightsDue());
     if (m_swap->value() >= 1)
-        update(lights());
+        redraw(lights());
     else
-        update();
+        redraw(rect());
+}
+
+void WheelPlay::redraw(const QRegion& area)
+{
+    update(area);
+    // Under a burst that keeps a picture of it, it is not repainted by the window.
+    if (s.changes)
+        s.changes->changed(*this, area);
 }
 
 int WheelPlay::lightsDue() const
@@ -437,10 +447,19 @@ void WheelPlay::drawPointer(QPainter& painter, QPointF centre, qreal ratio)
 
 // ---- the burst ----
 
-PrizeBurst::PrizeBurst(const Theme& theme, const platform::Clock& clock, Rarity rarity, QWidget* parent)
+PrizeBurst::PrizeBurst(const Theme& theme, const platform::Clock& clock, Rarity rarity, QWidget* parent,
+                       ViewChanges* changes)
     : ThemedWidget(theme, parent), m_clock(clock), m_rarity(rarity), m_start(clock.monotonicMs()),
       m_fade(new MovingValue(1, [this] { frame(); }, this))
 {
+    if (changes) {
+        // Beneath a transparent burst every view it lies over was repainted with each of its
+        // frames, eighty of them and more over the card; kept as one picture, they are drawn again
+        // only where one of them says it changed.
+        m_beneath.emplace(*this);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        connect(changes, &ViewChanges::viewChanged, this, &PrizeBurst::beneathChanged);
+    }
     connect(m_fade, &QAbstractAnimation::finished, this, [this] {
         if (m_leaving)
             deleteLater();
@@ -502,12 +521,52 @@ void PrizeBurst::leave(const Motion& motion)
     m_fade->moveTo(0, moving);
 }
 
+void PrizeBurst::beneathChanged(const QWidget* view, const QRegion& area)
+{
+    if (!isVisible() || view->window() != window())
+        return;
+    const QRegion here = area.translated(view->mapTo(window(), QPoint()) - mapTo(window(), QPoint())) & rect();
+    if (here.isEmpty())
+        return;
+    m_beneath->stale(here);
+    update(here);
+}
+
+void PrizeBurst::moveEvent(QMoveEvent* event)
+{
+    ThemedWidget::moveEvent(event);
+    if (m_beneath)
+        m_beneath->staleAll();
+}
+
+void PrizeBurst::resizeEvent(QResizeEvent* event)
+{
+    ThemedWidget::resizeEvent(event);
+    if (m_beneath)
+        m_beneath->staleAll();
+}
+
+void PrizeBurst::showEvent(QShowEvent* event)
+{
+    ThemedWidget::showEvent(event);
+    // Hidden, it heard of no change beneath it.
+    if (m_beneath)
+        m_beneath->staleAll();
+}
+
 void PrizeBurst::paintEvent(QPaintEvent* event)
 {
     const qreal fade = std::clamp(m_fade->value(), 0.0, 1.0);
+    QPainter painter(this);
+    if (m_beneath) {
+        // On its window, over the window's own ground; in a picture taken of it (a render of the
+        // card), over what the picture holds there, as the burst's light was.
+        const bool onWindow = window()->backingStore()
+                              && painter.paintEngine()->paintDevice() == window()->backingStore()->paintDevice();
+        m_beneath->paint(painter, event->region(), std::sqrt(std::abs(painter.deviceTransform().determinant())), onWindow);
+    }
     if (fade <= 0)
         return;
-    QPainter painter(this);
     painter.setOpacity(fade);
     const QColor colour = theme().color(rarityColour(m_rarity)), gold = theme().color(pointsGold),
                  accent = role(&Palette::accent);

@@ -1,5 +1,6 @@
 #pragma once
 #include "economy-screen/CardServices.h"
+#include "economy-screen/KeptBeneath.h"
 #include "economy/SpinFigures.h"
 #include "economy-screen/WheelDrawing.h"
 #include "ui/KeptPicture.h"
@@ -48,6 +49,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Repaints `area`, and tells the card it changed.
+    void redraw(const QRegion& area);
     void modelChanged();
     void turned(double from, double to);
     void step();
@@ -116,7 +119,11 @@ private:
 // The celebration of a prize or a good throw: 3 s of flash, rays and confetti, then still.
 class PrizeBurst final : public ThemedWidget {
 public:
-    PrizeBurst(const Theme& theme, const platform::Clock& clock, Rarity rarity, QWidget* parent = nullptr);
+    // Told by `changes` when the views beneath it change, it lays down a kept picture of them under
+    // its light and is opaque: its frames repaint nothing beneath it. Without, it lies transparent
+    // over them, and its frames repaint them too.
+    PrizeBurst(const Theme& theme, const platform::Clock& clock, Rarity rarity, QWidget* parent = nullptr,
+               ViewChanges* changes = nullptr);
     QSize sizeHint() const override { return {780, 720}; }
     Rarity rarity() const { return m_rarity; }
     double elapsed() const;
@@ -137,10 +144,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void beneathChanged(const QWidget* view, const QRegion& area);
+
     const platform::Clock& m_clock;
     std::function<QRegion()> m_covered;
+    std::optional<KeptBeneath> m_beneath;  // with a ViewChanges to tell it
     Rarity m_rarity;
     qint64 m_start;
     QTimer m_timer;

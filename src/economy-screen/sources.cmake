@@ -13,6 +13,7 @@ target_sources(vantel_core PRIVATE
 # The card's views.
 target_sources(vantel_ui PRIVATE
   economy-screen/CardServices.h
+  economy-screen/KeptBeneath.h economy-screen/KeptBeneath.cpp
   economy-screen/WheelDrawing.h economy-screen/WheelDrawing.cpp
   economy-screen/WheelViews.h economy-screen/WheelViews.cpp
   economy-screen/PrizeReveal.h economy-screen/PrizeReveal.cpp

@@ -961,7 +961,9 @@ TEST(CardView, AStandingWheelAwaitingItsPrizeRepaintsOnlyItsRimLights)
 struct LoneBurst {
     QWidget stage;
     PrizeBurst* burst;
-    LoneBurst(CardRig& rig, Rarity rarity) : burst(new PrizeBurst(rig.theme, rig.clock, rarity, &stage))
+    // Told by `changes` of the views beneath it, it keeps a picture of them.
+    LoneBurst(CardRig& rig, Rarity rarity, ViewChanges* changes = nullptr)
+        : burst(new PrizeBurst(rig.theme, rig.clock, rarity, &stage, changes))
     {
         stage.resize(780, 720);
         burst->setGeometry(stage.rect());
@@ -1044,6 +1046,105 @@ TEST(CardView, AViewBeneathABurstShowsItsChanges)
         const QColor now = shown({390, 360});
         return now.blue() > now.red();
     }));
+}
+
+// A square of one colour that counts its paints and says when it changes.
+class ToldSwatch : public Swatch {
+public:
+    ToldSwatch(ViewChanges& changes, QWidget* parent) : Swatch(parent), m_changes(changes) {}
+    int paints = 0;
+    void set(const QColor& now)
+    {
+        colour = now;
+        update();
+        m_changes.changed(*this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ++paints;
+        Swatch::paintEvent(event);
+    }
+
+private:
+    ViewChanges& m_changes;
+};
+
+// A burst told of the views beneath it lays down a picture of them under its light: its frames
+// paint none of them, in the flash's middle or beside it, while they stand still; one that says it
+// changed shows its change on the window at once, wholly under the burst or not, and the picture
+// is the views' own drawing at the window's ratio, as a transparent burst shows them.
+TEST(CardView, ABurstToldOfTheViewsBeneathKeepsAPictureOfThem)
+{
+    CardRig rig(460);
+    ViewChanges changes;
+    LoneBurst lone(rig, Rarity::legendary, &changes);
+    PrizeBurst* burst = lone.burst;
+    auto* corner = new ToldSwatch(changes, &lone.stage);
+    corner->setGeometry(0, 0, 40, 40);
+    auto* middle = new ToldSwatch(changes, &lone.stage);
+    middle->setGeometry(370, 340, 40, 40);
+    // Half out from under the burst.
+    auto* edge = new ToldSwatch(changes, &lone.stage);
+    edge->setGeometry(760, 100, 40, 40);
+    for (QWidget* under : {static_cast<QWidget*>(corner), static_cast<QWidget*>(middle), static_cast<QWidget*>(edge)})
+        under->stackUnder(burst);
+    lone.stage.resize(800, 720);
+    QPalette ground = lone.stage.palette();
+    ground.setColor(QPalette::Window, rig.theme.color(rig.theme.palette().card));
+    lone.stage.setPalette(ground);
+    lone.stage.setAutoFillBackground(true);
+    lone.stage.show();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
+    EXPECT_TRUE(burst->testAttribute(Qt::WA_OpaquePaintEvent));
+    const auto shown = [&](QPoint at) {
+        const QImage window = lone.stage.screen()->grabWindow(lone.stage.winId()).toImage();
+        return window.pixelColor(window.devicePixelRatio() * at);
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown({20, 20}) == QColor(Qt::red); }));
+    EXPECT_EQ(shown({780, 120}), QColor(Qt::red));
+    // Into the flash's middle (beside a piece of confetti): the burst's frames repaint over the middle
+    // square, not it.
+    rig.clock.advance(std::chrono::milliseconds(300));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown({376, 346}) != QColor(Qt::red); }));
+    const QColor lit = shown({376, 346});
+    EXPECT_GT(lit.red(), lit.blue());
+    for (ToldSwatch* each : {corner, middle, edge})
+        each->paints = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+        rig.clock.advance(std::chrono::milliseconds(17));
+        burst->frame();
+        QCoreApplication::sendPostedEvents(lone.stage.window(), QEvent::UpdateRequest);
+    }
+    for (ToldSwatch* each : {corner, middle, edge})
+        EXPECT_EQ(each->paints, 0);
+    // The light over the picture is the light over the views: drawn transparent over them, the same.
+    {
+        const QImage kept = lone.stage.screen()->grabWindow(lone.stage.winId()).toImage().copy(
+            QRect(burst->geometry().topLeft() * lone.stage.devicePixelRatio(), burst->size() * lone.stage.devicePixelRatio()));
+        QImage over(kept.size(), QImage::Format_ARGB32_Premultiplied);
+        over.setDevicePixelRatio(lone.stage.devicePixelRatio());
+        over.fill(rig.theme.color(rig.theme.palette().card));
+        burst->hide();
+        lone.stage.render(&over, QPoint(), QRegion(burst->geometry()));
+        QPainter painter(&over);
+        wheeldrawing::burst(painter, QRectF(burst->rect()), Rarity::legendary, burst->elapsed(),
+                            rig.theme.color(rarityColour(Rarity::legendary)), rig.theme.color(pointsGold),
+                            rig.theme.color(rig.theme.palette().accent), QRectF(burst->rect()));
+        painter.end();
+        burst->show();
+        EXPECT_EQ(kept.convertToFormat(QImage::Format_RGB32), over.convertToFormat(QImage::Format_RGB32));
+    }
+    corner->set(Qt::blue);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown({20, 20}) == QColor(Qt::blue); }));
+    // Under the light, the square's change shows as a change of hue.
+    const QColor before = shown({376, 346});
+    middle->set(Qt::blue);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown({376, 346}).blue() > before.blue() + 60; }));
+    edge->set(Qt::blue);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown({770, 120}) == QColor(Qt::blue); }));
+    EXPECT_EQ(shown({790, 120}), QColor(Qt::blue));
 }
 
 // Once the flash and the confetti are over, a frame of the burst repaints only what the turning
