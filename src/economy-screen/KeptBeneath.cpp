@@ -18,44 +18,53 @@ void ViewChanges::changed(const QWidget& view)
 
 void KeptBeneath::paint(QPainter& painter, const QRegion& region, qreal ratio, bool onWindow)
 {
+    const QRegion wanted = region & m_over.rect();
     const QSize device = (QSizeF(m_over.size()) * ratio).toSize();
+    const auto part = [ratio](const QRect& area) {
+        return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
+    };
+    if (!onWindow) {
+        // A picture taken of the widget shows what lies beneath it now, told or not, over what the
+        // picture holds there.
+        QImage now(device, QImage::Format_ARGB32_Premultiplied);
+        now.setDevicePixelRatio(ratio);
+        now.fill(Qt::transparent);
+        take(now, wanted);
+        for (const QRect& area : wanted)
+            painter.drawImage(QRectF(area), now, part(area));
+        return;
+    }
     if (m_picture.size() != device || m_picture.devicePixelRatio() != ratio) {
         m_picture = QImage(device, QImage::Format_ARGB32_Premultiplied);
         m_picture.setDevicePixelRatio(ratio);
         m_fresh = QRegion();
     }
-    const QRegion wanted = region & m_over.rect();
-    // A picture taken of the widget shows what lies beneath it now, told or not.
-    if (const QRegion stale = onWindow ? wanted - m_fresh : wanted; !stale.isEmpty()) {
-        QPainter clear(&m_picture);
-        clear.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& part : stale)
-            clear.fillRect(part, Qt::transparent);
-        clear.end();
-        take(stale);
+    if (const QRegion stale = wanted - m_fresh; !stale.isEmpty()) {
+        // The window's ground first, as the window lays it under its views.
+        const QWidget* top = m_over.window();
+        QPainter ground(&m_picture);
+        ground.setCompositionMode(QPainter::CompositionMode_Source);
+        const QBrush brush = top->testAttribute(Qt::WA_TranslucentBackground) ? QBrush(Qt::transparent)
+                                                                             : top->palette().brush(QPalette::Window);
+        for (const QRect& area : stale)
+            ground.fillRect(area, brush);
+        ground.end();
+        take(m_picture, stale);
         m_fresh += stale;
     }
+    // The picture is the window as it stands there: copied, not blended.
     painter.save();
     painter.setOpacity(1);
-    if (onWindow) {
-        const QWidget* top = m_over.window();
-        const QBrush ground = top->testAttribute(Qt::WA_TranslucentBackground) ? QBrush(Qt::transparent)
-                                                                              : top->palette().brush(QPalette::Window);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& part : wanted)
-            painter.fillRect(part, ground);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-    for (const QRect& part : wanted)
-        painter.drawImage(QRectF(part), m_picture, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& area : wanted)
+        painter.drawImage(QRectF(area), m_picture, part(area));
     painter.restore();
 }
 
-// Drawn as the window draws itself, from the bottom up, on nothing: the window itself but its
-// ground, which lies under what the picture is laid on, then at each level
-// from the window down to the widget, the siblings beneath the way there with all they hold, and
-// the widget on the way itself without its children, which the next level draws.
-void KeptBeneath::take(const QRegion& area)
+// Drawn as the window draws itself, from the bottom up: the window itself but its ground, then at
+// each level from the window down to the widget, the siblings beneath the way there with all they
+// hold, and the widget on the way itself without its children, which the next level draws.
+void KeptBeneath::take(QImage& picture, const QRegion& area)
 {
     m_taking = true;
     QWidget* top = m_over.window();
@@ -68,7 +77,7 @@ void KeptBeneath::take(const QRegion& area)
         const QPoint at = view->mapTo(top, QPoint()) - origin;
         const QRegion part = area.translated(-at) & view->rect();
         if (!part.isEmpty())
-            view->render(&m_picture, at + part.boundingRect().topLeft(), part, flags);
+            view->render(&picture, at + part.boundingRect().topLeft(), part, flags);
     };
     draw(top, {});
     QWidget* parent = top;

@@ -41,7 +41,8 @@ public:
     bool taking() const { return m_taking; }
 
 private:
-    void take(const QRegion& area);
+    // Draws what lies beneath in `area` over what `picture` holds there.
+    void take(QImage& picture, const QRegion& area);
 
     QWidget& m_over;
     QImage m_picture;

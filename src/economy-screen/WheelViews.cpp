@@ -34,8 +34,10 @@
 #include <QPainterPath>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <vector>
 
 Color rarityColour(Rarity rarity)
 {
@@ -550,8 +552,56 @@ void PrizeBurst::showEvent(QShowEvent* event)
 {
     ThemedWidget::showEvent(event);
     // Hidden, it heard of no change beneath it.
-    if (m_beneath)
+    if (m_beneath) {
         m_beneath->staleAll();
+        watchBeneath();
+    }
+}
+
+namespace {
+
+// Whether the window lays `view` down before `over`, a widget of its own that is neither an
+// ancestor of the other: the two ways down from the window part at siblings, in stacking order.
+bool laidBefore(const QWidget* view, const QWidget* over)
+{
+    std::vector<const QWidget*> down, overDown;
+    for (const QWidget* up = view; up; up = up->parentWidget())
+        down.push_back(up);
+    for (const QWidget* up = over; up; up = up->parentWidget())
+        overDown.push_back(up);
+    std::reverse(down.begin(), down.end());
+    std::reverse(overDown.begin(), overDown.end());
+    size_t same = 0;
+    while (same < down.size() && same < overDown.size() && down[same] == overDown[same])
+        ++same;
+    if (same == 0 || same == down.size() || same == overDown.size())
+        return false;
+    const QObjectList& siblings = down[same - 1]->children();
+    return siblings.indexOf(const_cast<QWidget*>(down[same])) < siblings.indexOf(const_cast<QWidget*>(overDown[same]));
+}
+
+} // namespace
+
+// A view partly out from under the burst that changes without saying so is still repainted by the
+// window where the burst leaves it: a paint of it, other than the burst's own taking of its picture,
+// tells the burst that the rest of it changed too. Views that hold others leave it to them.
+void PrizeBurst::watchBeneath()
+{
+    const QRect here(mapTo(window(), QPoint()), size());
+    for (QWidget* view : window()->findChildren<QWidget*>()) {
+        if (view == this || view->isWindow() || !view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            continue;
+        if (QRect(view->mapTo(window(), QPoint()), view->size()).intersects(here) && laidBefore(view, this))
+            view->installEventFilter(this);
+    }
+}
+
+bool PrizeBurst::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && m_beneath && !m_beneath->taking() && isVisible())
+        if (auto* view = qobject_cast<QWidget*>(watched))
+            beneathChanged(view, view->rect());
+    return ThemedWidget::eventFilter(watched, event);
 }
 
 void PrizeBurst::paintEvent(QPaintEvent* event)

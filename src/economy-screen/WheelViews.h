@@ -147,9 +147,12 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void beneathChanged(const QWidget* view, const QRegion& area);
+    // Watches the views beneath it that paint themselves where it leaves them out.
+    void watchBeneath();
 
     const platform::Clock& m_clock;
     std::function<QRegion()> m_covered;

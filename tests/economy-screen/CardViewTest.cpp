@@ -1147,6 +1147,32 @@ TEST(CardView, ABurstToldOfTheViewsBeneathKeepsAPictureOfThem)
     EXPECT_EQ(shown({790, 120}), QColor(Qt::blue));
 }
 
+// A view partly out from under a burst that keeps a picture of what lies beneath it shows a change
+// it does not tell of on both sides of the burst's edge: the window repaints the part out in the
+// open, and the burst its picture of the rest.
+TEST(CardView, AViewHalfUnderAKeptBurstShowsItsUntoldChangeWhole)
+{
+    CardRig rig(460);
+    ViewChanges changes;
+    LoneBurst lone(rig, Rarity::legendary, &changes);
+    PrizeBurst* burst = lone.burst;
+    auto* edge = new Swatch(&lone.stage);
+    edge->setGeometry(760, 100, 40, 40);
+    edge->stackUnder(burst);
+    lone.stage.resize(800, 720);
+    lone.stage.show();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
+    const auto shown = [&](QPoint at) {
+        const QImage window = lone.stage.screen()->grabWindow(lone.stage.winId()).toImage();
+        return window.pixelColor(window.devicePixelRatio() * at);
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown({770, 120}) == QColor(Qt::red); }));
+    edge->colour = Qt::blue;
+    edge->update();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown({790, 120}) == QColor(Qt::blue); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown({770, 120}) == QColor(Qt::blue); }));
+}
+
 // Once the flash and the confetti are over, a frame of the burst repaints only what the turning
 // rays sweep: the rest of it, and what lies beneath, stays.
 TEST(CardView, AfterTheFlashTheBurstsFramesRepaintOnlyWhatMoves)
