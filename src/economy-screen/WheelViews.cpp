@@ -527,7 +527,9 @@ void PrizeBurst::beneathChanged(const QWidget* view, const QRegion& area)
 {
     if (!isVisible() || view->window() != window())
         return;
-    const QRegion here = area.translated(view->mapTo(window(), QPoint()) - mapTo(window(), QPoint())) & rect();
+    QRegion here = area.translated(view->mapTo(window(), QPoint()) - mapTo(window(), QPoint())) & rect();
+    if (!mask().isEmpty())
+        here &= mask();
     if (here.isEmpty())
         return;
     m_beneath->stale(here);
@@ -580,6 +582,16 @@ bool laidBefore(const QWidget* view, const QWidget* over)
     return siblings.indexOf(const_cast<QWidget*>(down[same])) < siblings.indexOf(const_cast<QWidget*>(overDown[same]));
 }
 
+// Where `view` can show on its window: its square cut by its ancestors', in the window's coordinates.
+QRect shownOnWindow(const QWidget* view)
+{
+    const QWidget* top = view->window();
+    QRect shown(view->mapTo(top, QPoint()), view->size());
+    for (const QWidget* up = view->parentWidget(); up && up != top; up = up->parentWidget())
+        shown &= QRect(up->mapTo(top, QPoint()), up->size());
+    return shown;
+}
+
 } // namespace
 
 // A view partly out from under the burst that changes without saying so is still repainted by the
@@ -587,11 +599,15 @@ bool laidBefore(const QWidget* view, const QWidget* over)
 // tells the burst that the rest of it changed too. Views that hold others leave it to them.
 void PrizeBurst::watchBeneath()
 {
-    const QRect here(mapTo(window(), QPoint()), size());
+    // Another burst beneath this one paints at each of its own frames, and keeps its own picture.
+    QRegion here(shownOnWindow(this));
+    if (!mask().isEmpty())
+        here &= mask().translated(mapTo(window(), QPoint()));
     for (QWidget* view : window()->findChildren<QWidget*>()) {
-        if (view == this || view->isWindow() || !view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+        if (view == this || view->isWindow() || dynamic_cast<PrizeBurst*>(view)
+            || !view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
             continue;
-        if (QRect(view->mapTo(window(), QPoint()), view->size()).intersects(here) && laidBefore(view, this))
+        if (here.intersects(shownOnWindow(view)) && laidBefore(view, this))
             view->installEventFilter(this);
     }
 }
