@@ -1,5 +1,7 @@
 #include "economy-screen/KeptBeneath.h"
 
+#include "ui/Bands.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -20,9 +22,6 @@ void KeptBeneath::paint(QPainter& painter, const QRegion& region, qreal ratio, b
 {
     const QRegion wanted = region & m_over.rect();
     const QSize device = (QSizeF(m_over.size()) * ratio).toSize();
-    const auto part = [ratio](const QRect& area) {
-        return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
-    };
     if (!onWindow) {
         // A picture taken of the widget shows what lies beneath it now, told or not, over what the
         // picture holds there.
@@ -30,8 +29,7 @@ void KeptBeneath::paint(QPainter& painter, const QRegion& region, qreal ratio, b
         now.setDevicePixelRatio(ratio);
         now.fill(Qt::transparent);
         take(now, wanted);
-        for (const QRect& area : wanted)
-            painter.drawImage(QRectF(area), now, part(area));
+        bands::drawImage(painter, QRectF(wanted.boundingRect()), QPointF(), now);
         return;
     }
     if (m_picture.size() != device || m_picture.devicePixelRatio() != ratio) {
@@ -52,12 +50,12 @@ void KeptBeneath::paint(QPainter& painter, const QRegion& region, qreal ratio, b
         take(m_picture, stale);
         m_fresh += stale;
     }
-    // The picture is the window as it stands there: copied, not blended.
+    // The picture is the window as it stands there: copied, not blended. Laid down through the whole
+    // of a region in pieces, a tall part of it went to Qt's pool at every frame of the burst.
     painter.save();
     painter.setOpacity(1);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& area : wanted)
-        painter.drawImage(QRectF(area), m_picture, part(area));
+    bands::drawImage(painter, QRectF(wanted.boundingRect()), QPointF(), m_picture);
     painter.restore();
 }
 

@@ -11,6 +11,7 @@
 #include "economy-screen/WheelStage.h"
 #include "economy-screen/WheelViews.h"
 #include "support/CutLabels.h"
+#include "support/ProcessTicks.h"
 #include "support/RegionArea.h"
 #include "support/TestEnvironment.h"
 #include "ui/Buttons.h"
@@ -1426,4 +1427,44 @@ TEST(CardView, AClickOnSpinOrASlotTakesNoFocusAndEachHasAName)
     QAbstractButton* slot = drawnOwn.last();
     QTest::mouseClick(slot, Qt::LeftButton, {}, slot->rect().center());
     EXPECT_EQ(QApplication::focusWidget(), before);
+}
+
+// A burst keeping a picture of the card beneath it lays it down again with each of its frames through
+// the region that frame repaints, cut in many pieces while the flash grows: copied there at once, its
+// tall pieces went to Qt's pool, as the light over a transparent burst never did.
+TEST(CardView, ABurstsKeptPictureHandsNothingToQtsPool)
+{
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept" : "transparent");
+        CardRig rig(460);
+        ViewChanges changes;
+        LoneBurst lone(rig, Rarity::legendary, kept ? &changes : nullptr);
+        PrizeBurst* burst = lone.burst;
+        auto* under = new ToldSwatch(changes, &lone.stage);
+        under->setGeometry(100, 50, 580, 620);
+        under->stackUnder(burst);
+        lone.stage.show();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
+        const auto frames = [&](int count) {
+            for (int frame = 0; frame < count; ++frame) {
+                rig.clock.advance(std::chrono::milliseconds(17));
+                burst->frame();
+                QCoreApplication::sendPostedEvents(lone.stage.window(), QEvent::UpdateRequest);
+            }
+        };
+        // Through the flash, its rays and confetti, and after it.
+        for (const int at : {200, 300, 450, 900, 1500, 2900}) {
+            SCOPED_TRACE(at);
+            rig.clock.advance(std::chrono::milliseconds(at - int(burst->elapsed() * 1000)));
+            frames(1);
+            const long before = testsupport::waitsOfThisThread();
+            frames(10);
+            EXPECT_LT(testsupport::waitsOfThisThread() - before, 3);
+        }
+        under->paints = 0;
+        frames(3);
+        if (kept) {
+            EXPECT_EQ(under->paints, 0);
+        }
+    }
 }
