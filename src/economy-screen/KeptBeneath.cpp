@@ -18,6 +18,19 @@ void ViewChanges::changed(const QWidget& view)
     emit viewChanged(&view, QRegion(view.rect()));
 }
 
+namespace {
+
+// Lays `picture` down through `region` in bands low enough for the pieces of many changes side by
+// side: the region a burst's frame repaints holds its own few pieces a row and those of every view
+// beneath that told of a change, more than a band of the usual height keeps from Qt's pool.
+void layDown(QPainter& painter, const QRegion& region, const QImage& picture)
+{
+    constexpr int rows = 16;
+    bands::paintInBands(painter, QRectF(region.boundingRect()), [&] { painter.drawImage(QPointF(), picture); }, rows);
+}
+
+} // namespace
+
 void KeptBeneath::paint(QPainter& painter, const QRegion& region, qreal ratio, bool onWindow)
 {
     const QRegion wanted = region & m_over.rect();
@@ -29,7 +42,7 @@ void KeptBeneath::paint(QPainter& painter, const QRegion& region, qreal ratio, b
         now.setDevicePixelRatio(ratio);
         now.fill(Qt::transparent);
         take(now, wanted);
-        bands::drawImage(painter, QRectF(wanted.boundingRect()), QPointF(), now);
+        layDown(painter, wanted, now);
         return;
     }
     if (m_picture.size() != device || m_picture.devicePixelRatio() != ratio) {
@@ -50,12 +63,11 @@ void KeptBeneath::paint(QPainter& painter, const QRegion& region, qreal ratio, b
         take(m_picture, stale);
         m_fresh += stale;
     }
-    // The picture is the window as it stands there: copied, not blended. Laid down through the whole
-    // of a region in pieces, a tall part of it went to Qt's pool at every frame of the burst.
+    // The picture is the window as it stands there: copied, not blended.
     painter.save();
     painter.setOpacity(1);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    bands::drawImage(painter, QRectF(wanted.boundingRect()), QPointF(), m_picture);
+    layDown(painter, wanted, m_picture);
     painter.restore();
 }
 
