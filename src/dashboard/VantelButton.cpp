@@ -8,6 +8,7 @@
 #include "ui/Fonts.h"
 #include "ui/HoverCard.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
 #include "ui/PlainText.h"
 #include "ui/ServerSetting.h"
 #include "ui/Transition.h"
@@ -67,8 +68,8 @@ VantelButton::VantelButton(Services services, QWidget* parent)
     connect(m_roll->roll(), &QAbstractAnimation::finished, this, &QWidget::updateGeometry);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    connect(this, &QAbstractButton::pressed, this, [this] { m_press.pressedChanged(true); });
-    connect(this, &QAbstractButton::released, this, [this] { m_press.pressedChanged(false); });
+    // Its coin, rolling balance and growing flame are a picture of its own; the rest is the kit's.
+    kitButton(this, m_press);
     // The your-mascot card opens over the window: the hover card must not stay above it, nor be
     // found there with its old figures once the card is closed.
     connect(this, &QAbstractButton::pressed, this, &VantelButton::hideTooltip);

@@ -14,6 +14,8 @@
 #include "support/TestEnvironment.h"
 #include "support/WaitUntil.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
@@ -263,6 +265,33 @@ TEST_F(PointsButtonTest, OnScreenTheFigureRollsTheFlameGrowsInAndTheCardFades)
     ASSERT_TRUE(card);  // fading out
     ASSERT_TRUE(Transition::of(card));
     EXPECT_EQ(Transition::of(card)->value()->target(), 0);
+}
+
+// The pill draws its own picture but is a kit button: Tab reaches it and a click leaves the focus
+// where it was, the tap sounds as it goes down, and assistive technology reads the balance, shown
+// or not and whatever the balance becomes.
+TEST_F(PointsButtonTest, ThePillIsAKitButtonNamedAfterTheBalance)
+{
+    DashboardView view(withCard(), DashboardTab::activity);
+    auto* button = view.findChild<VantelButton*>(QStringLiteral("points"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
+    wallet(1234);
+    const auto name = [button] { return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name); };
+    EXPECT_EQ(name(), QStringLiteral("1,234"));
+    view.resize(1160, 760);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(name(), QStringLiteral("1,234"));
+    wallet(12);
+    EXPECT_EQ(name(), QStringLiteral("12"));
+
+    sounds.clear();
+    const QPoint middle(button->width() / 2, button->height() / 2);
+    QTest::mousePress(button, Qt::LeftButton, {}, middle);
+    EXPECT_EQ(sounds, QList<Chime>{Chime::tap});
+    QTest::mouseRelease(button, Qt::LeftButton, {}, middle);
+    EXPECT_NE(QApplication::focusWidget(), button);
 }
 
 TEST_F(PointsButtonTest, ViewsBuiltAloneShowNoButton)
