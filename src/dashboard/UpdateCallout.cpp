@@ -3,6 +3,7 @@
 #include "text/InterfaceText.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
 #include "ui/ToolTip.h"
 #include "watchers/Updates.h"
 
@@ -23,11 +24,10 @@ UpdateCallout::UpdateCallout(const Theme& theme, Updates* updates, const Interfa
     : QAbstractButton(parent), m_theme(theme), m_updates(updates), m_texts(texts), m_sound(Chime::tap, std::move(sound)),
       m_anchor(anchor), m_font(Fonts::ui(12, QFont::DemiBold)), m_mono(Fonts::ui(11, QFont::DemiBold, Fonts::Design::monospaced))
 {
-    setFocusPolicy(Qt::TabFocus);
+    // The bubble with its tail is a shape of its own, painted here; the rest is the kit's.
+    kitButton(this, m_sound);
     setCursor(Qt::PointingHandCursor);
     connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
-    connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
-    connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_updates)
             m_updates->check();

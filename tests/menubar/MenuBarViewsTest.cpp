@@ -31,8 +31,10 @@
 #include "ui/ToolTip.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTest>
 
@@ -351,7 +353,9 @@ TEST(MenuBarView, UpdateRowAndCalloutWithAVersionFound)
     host.resize(320, 120);
     auto* gear = new QWidget(&host);
     gear->setGeometry(260, 70, 30, 30);
-    auto* callout = new UpdateCallout(rig.theme, &updates, rig.texts, {}, gear, &host);
+    auto* field = new QLineEdit(&host);  // where the focus is before the click
+    QList<Chime> sounds;
+    auto* callout = new UpdateCallout(rig.theme, &updates, rig.texts, [&sounds](Chime c) { sounds << c; }, gear, &host);
     EXPECT_FALSE(callout->isHidden());
     EXPECT_EQ(callout->text(), QStringLiteral("2.10"));
     EXPECT_EQ(callout->accessibleName(), QStringLiteral("new version 2.10 \u00B7 see what's new"));  // no install promised
@@ -364,6 +368,20 @@ TEST(MenuBarView, UpdateRowAndCalloutWithAVersionFound)
     image.fill(Qt::white);
     host.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     EXPECT_TRUE(image.save(galleryPath(QStringLiteral("menubar-update-callout"))));
+    // Its bubble is its own picture, the rest the kit's: Tab reaches it, a click does not take the
+    // focus, and the tap sounds as it goes down; the name it was given is kept once it shows.
+    EXPECT_EQ(callout->focusPolicy(), Qt::TabFocus);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    field->setFocus();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(callout)->text(QAccessible::Name),
+              QStringLiteral("new version 2.10 \u00B7 see what's new"));
+    const QPoint middle(callout->width() / 2, 8);
+    QTest::mousePress(callout, Qt::LeftButton, {}, middle);
+    EXPECT_EQ(sounds, QList<Chime>{Chime::tap});
+    QTest::mouseRelease(callout, Qt::LeftButton, {}, middle);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    host.hide();
 
     // A check that finds nothing newer takes it away.
     Updates none({.clock = rig.clock, .defaults = rig.defaults, .feed = rig.feed, .current = QStringLiteral("2.10")});
