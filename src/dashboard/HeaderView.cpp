@@ -16,9 +16,9 @@
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "ui/Buttons.h"
-#include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
-#include "ui/Icons.h"
+#include "ui/KitButton.h"
+#include "ui/KitStyle.h"
 #include "ui/ModalPresenter.h"
 #include "ui/RightClickMenu.h"
 #include "ui/Settings.h"
@@ -26,59 +26,31 @@
 
 #include <QEnterEvent>
 #include <QVariantAnimation>
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// The capsule that tells until when the mascot is silent; a click lets it talk again.
-class SilenceCapsule final : public QAbstractButton {
+// The capsule that tells until when the mascot is silent; a click lets it talk again. A stock
+// button drawn by the kit's style as its quiet pill.
+class SilenceCapsule final : public QPushButton {
 public:
     SilenceCapsule(const Theme& theme, PressSound::Player sound, QWidget* parent)
-        : QAbstractButton(parent), m_theme(theme), m_font(Fonts::ui(11.5, QFont::Medium)),
-          m_sound(Chime::tap, std::move(sound))
+        : QPushButton(parent), m_sound(Chime::tap, std::move(sound))
     {
-        setFocusPolicy(Qt::TabFocus);
+        KitStyle::dress(this, theme, KitStyle::Kind::quietPill);
+        KitStyle::setSymbol(this, QStringLiteral("speaker.slash.fill"));
+        setFont(Fonts::ui(11.5, QFont::Medium));
         setCursor(Qt::PointingHandCursor);
-        connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
-        connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
+        kitButton(this, m_sound);
     }
-    QSize sizeHint() const override
-    {
-        const QFontMetricsF metrics(m_font);
-        return QSizeF(9 + metrics.height() + 4 + metrics.horizontalAdvance(text()) + 9, metrics.height() + 5)
-            .toSize()
-            + QSize(1, 1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (isDown())
-            painter.setOpacity(0.8);
-        const Palette& palette = m_theme.palette();
-        painter.fillPath(ContinuousCorners::capsule(rect()), m_theme.color(palette.card));
-        painter.strokePath(ContinuousCorners::insideCapsuleStroke(rect()), QPen(m_theme.color(palette.border), 1));
-        const QFontMetricsF metrics(m_font);
-        const QColor ink = m_theme.color(palette.secondary);
-        const qreal icon = std::floor(metrics.height() * 0.85);
-        const QRectF iconRect(9, (height() - icon) / 2, icon, icon);
-        painter.drawImage(iconRect, Icons::render(QStringLiteral("speaker.slash.fill"), iconRect.size(), ink,
-                                                  devicePixelRatioF()));
-        painter.setPen(ink);
-        painter.setFont(m_font);
-        painter.drawText(QRectF(iconRect.right() + 4, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, text());
-    }
+    QSize sizeHint() const override { return KitStyle::quietPillSize(font(), text()); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 private:
-    const Theme& m_theme;
-    QFont m_font;
     PressSound m_sound;
 };
 

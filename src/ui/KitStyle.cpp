@@ -206,6 +206,9 @@ void KitStyle::drawControl(ControlElement element, const QStyleOption* option, Q
     case Kind::locked:
         drawLocked(*option, *painter);
         break;
+    case Kind::quietPill:
+        drawQuietPill(*option, *painter, *widget);
+        break;
     }
     painter->restore();
 }
@@ -507,3 +510,46 @@ void KitStyle::drawLocked(const QStyleOption& option, QPainter& painter) const
     painter.strokePath(ContinuousCorners::insideStroke(box, 9, 1), dashes);
     painter.restore();
 }
+
+namespace {
+// The quiet pill: its sides, the gap after its symbol, and the symbol's side in its font.
+constexpr qreal quietPadX = 9, quietGap = 4;
+qreal quietSymbol(const QFontMetricsF& metrics)
+{
+    return std::floor(metrics.height() * 0.85);
+}
+} // namespace
+
+QSize KitStyle::quietPillSize(const QFont& font, const QString& text)
+{
+    // The symbol's room is the line's height, a little more than the symbol takes.
+    const QFontMetricsF metrics(font);
+    return QSizeF(quietPadX + metrics.height() + quietGap + metrics.horizontalAdvance(text) + quietPadX,
+                  metrics.height() + 5)
+               .toSize()
+           + QSize(1, 1);
+}
+
+void KitStyle::drawQuietPill(const QStyleOption& option, QPainter& painter, const QWidget& widget) const
+{
+    const Palette& palette = m_theme.palette();
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    const QRect box = option.rect;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (option.state & State_Sunken)
+        painter.setOpacity(0.8);
+    painter.fillPath(ContinuousCorners::capsule(box), m_theme.color(palette.card));
+    painter.strokePath(ContinuousCorners::insideCapsuleStroke(box), QPen(m_theme.color(palette.border), 1));
+    const QFont font = widget.font();
+    const QColor ink = m_theme.color(palette.secondary);
+    const qreal side = quietSymbol(QFontMetricsF(font));
+    const QRectF symbol(box.left() + quietPadX, box.top() + (box.height() - side) / 2, side, side);
+    painter.drawImage(symbol, Icons::render(symbolOf(widget), symbol.size(), ink, widget.devicePixelRatioF()));
+    painter.setPen(ink);
+    painter.setFont(font);
+    painter.drawText(QRectF(symbol.right() + quietGap, box.top(), box.width(), box.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, button ? button->text : QString());
+    painter.restore();
+}
+

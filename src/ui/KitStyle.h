@@ -28,6 +28,8 @@ public:
         smallDisc,      // a small card disc ringed in border, holding a symbol in the text colour
         pick,           // an accent capsule: white bold text and an arrow pointing the way it reads
         locked,         // a faint card with a dashed edge, holding content: something not owned yet
+        quietPill,      // a card capsule ringed in border: a leading symbol and its text in secondary, in
+                        // the button's font, fading a little while pressed
     };
 
     // The theme's style: made the first time a button asks and owned by the theme, which outlives
@@ -54,6 +56,7 @@ public:
     static constexpr int discSide = 22;
     static QFont pickFont();
     static QSize pickSize(const QString& text);
+    static QSize quietPillSize(const QFont& font, const QString& text);
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
@@ -70,6 +73,7 @@ private:
     void drawDisc(const QStyleOption& option, QPainter& painter, const QWidget& widget, bool soft) const;
     void drawPick(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
     void drawLocked(const QStyleOption& option, QPainter& painter) const;
+    void drawQuietPill(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
 
     const Theme& m_theme;
 };

@@ -12,10 +12,13 @@
 #include "platform/fake/FakeKeychain.h"
 #include "support/RenderWaits.h"
 #include "ui/Buttons.h"
+#include "ui/KitStyle.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 
 using namespace viewstest;
 
@@ -140,6 +143,14 @@ TEST_F(ViewsTest, TheSilenceButtonFollowsTheSilenceAndTheSwitches)
     EXPECT_TRUE(header.capsule()->isVisible());
     EXPECT_TRUE(header.capsule()->text().startsWith(QStringLiteral("silent till ")));
     save(snapshot(header, QSize(1124, 140)), QStringLiteral("dashboard-header-silenced"));
+    // The capsule is a stock push button the kit's style draws as its quiet pill, as wide as its
+    // words, which assistive technology reads; Tab reaches it.
+    auto* capsule = qobject_cast<QPushButton*>(header.capsule());
+    ASSERT_TRUE(capsule);
+    EXPECT_EQ(KitStyle::kindOf(capsule), KitStyle::Kind::quietPill);
+    EXPECT_EQ(capsule->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(capsule)->text(QAccessible::Name), capsule->text());
+    EXPECT_EQ(capsule->width(), KitStyle::quietPillSize(capsule->font(), capsule->text()).width());
 
     // The menu is built as it opens; headings are disabled rows, the end time a plain row.
     auto* menu = header.silenceMenu();
