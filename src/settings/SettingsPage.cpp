@@ -16,6 +16,7 @@
 #include "ui/ChipPicker.h"
 #include "ui/Fonts.h"
 #include "ui/KitButton.h"
+#include "ui/KitStyle.h"
 #include "ui/MenuBarStyle.h"
 #include "ui/MenuLook.h"
 #include "ui/PlainText.h"
@@ -102,11 +103,12 @@ private:
 };
 
 // A menu's button: a leading symbol, the chosen item and the up-and-down chevrons.
-class MenuButton final : public QAbstractButton {
+class MenuButton final : public QPushButton {
 public:
     MenuButton(const Theme& theme, const LanguageMenus::Menu& menu, qreal symbolSize, PressSound::Player player)
-        : m_theme(theme), m_sound(Chime::tap, std::move(player))
+        : m_sound(Chime::tap, std::move(player))
     {
+        KitStyle::dress(this, theme, KitStyle::Kind::menuPill);
         setCursor(Qt::PointingHandCursor);
         auto* box = new QHBoxLayout(this);
         box->setContentsMargins(12, 5, 10, 5);
@@ -131,20 +133,7 @@ public:
         kitButton(this, m_sound);
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const Palette& palette = m_theme.palette();
-        const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.setPen(QPen(m_theme.color(palette.border), 1));
-        painter.setBrush(m_theme.color(isDown() ? palette.track : palette.card));
-        painter.drawRoundedRect(shape, shape.height() / 2, shape.height() / 2);
-    }
-
 private:
-    const Theme& m_theme;
     PressSound m_sound;
 };
 

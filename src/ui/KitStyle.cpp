@@ -209,6 +209,9 @@ void KitStyle::drawControl(ControlElement element, const QStyleOption* option, Q
     case Kind::quietPill:
         drawQuietPill(*option, *painter, *widget);
         break;
+    case Kind::menuPill:
+        drawMenuPill(*option, *painter);
+        break;
     }
     painter->restore();
 }
@@ -553,3 +556,14 @@ void KitStyle::drawQuietPill(const QStyleOption& option, QPainter& painter, cons
     painter.restore();
 }
 
+void KitStyle::drawMenuPill(const QStyleOption& option, QPainter& painter) const
+{
+    const Palette& palette = m_theme.palette();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(m_theme.color(palette.border), 1));
+    painter.setBrush(m_theme.color(option.state & State_Sunken ? palette.track : palette.card));
+    painter.drawRoundedRect(shape, shape.height() / 2, shape.height() / 2);
+    painter.restore();
+}

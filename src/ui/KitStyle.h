@@ -30,6 +30,8 @@ public:
         locked,         // a faint card with a dashed edge, holding content: something not owned yet
         quietPill,      // a card capsule ringed in border: a leading symbol and its text in secondary, in
                         // the button's font, fading a little while pressed
+        menuPill,       // a card capsule ringed in border holding content (a menu's choice), track while
+                        // pressed
     };
 
     // The theme's style: made the first time a button asks and owned by the theme, which outlives
@@ -74,6 +76,7 @@ private:
     void drawPick(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
     void drawLocked(const QStyleOption& option, QPainter& painter) const;
     void drawQuietPill(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
+    void drawMenuPill(const QStyleOption& option, QPainter& painter) const;
 
     const Theme& m_theme;
 };

@@ -7,13 +7,16 @@
 #include "settings/SettingsBlocks.h"
 #include "ui/ChipPicker.h"
 #include "ui/FocusRing.h"
+#include "ui/KitStyle.h"
 #include "ui/Palette.h"
 #include "ui/MotionViews.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
@@ -384,6 +387,29 @@ TEST(SettingsPageTest, TabGoesRoundThePageAndEveryStopShowsTheRingAndTakesSpaceA
     const testsupport::KeyboardPass pass =
         testsupport::passRound(window, ring, t.world.theme.color(t.world.theme.palette().accent), "settings");
     EXPECT_GE(pass.buttons, 10);
+}
+
+// The language menus' buttons are stock push buttons the kit's style draws as its menu pill: the
+// card's fill at rest, the track's while held down; each is named after the item it shows.
+TEST(SettingsPageTest, TheLanguageMenusAreKitMenuPillsDarkeningWhileHeld)
+{
+    PageRig t;
+    auto page = t.page();
+    const Palette& palette = t.world.theme.palette();
+    for (const char* name : {"interfaceLanguage", "mascotLanguage"}) {
+        auto* button = qobject_cast<QPushButton*>(PageRig::find(*page, name));
+        ASSERT_TRUE(button) << name;
+        EXPECT_EQ(KitStyle::kindOf(button), KitStyle::Kind::menuPill) << name;
+        EXPECT_EQ(button->focusPolicy(), Qt::TabFocus) << name;
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty()) << name;
+        // Inside the border, before the leading symbol.
+        const QPoint inside(7, button->height() / 2);
+        const auto fillAt = [&] { return button->grab().toImage().pixelColor(inside * button->devicePixelRatioF()); };
+        EXPECT_EQ(fillAt().rgb(), t.world.theme.color(palette.card).rgb()) << name;
+        button->setDown(true);
+        EXPECT_EQ(fillAt().rgb(), t.world.theme.color(palette.track).rgb()) << name;
+        button->setDown(false);
+    }
 }
 
 TEST(SettingsPageTest, AnOpenMenuStaysOpenThroughAChange)
