@@ -9,6 +9,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
 #include "ui/MotionViews.h"
 #include "ui/Palette.h"
 #include "ui/TextLine.h"
@@ -20,7 +21,8 @@
 #include <algorithm>
 
 PlayButton::PlayButton(const CardServices& services, MascotAct act, PlayChipModel& model, QWidget* parent)
-    : QAbstractButton(parent), s(services), m_act(act), m_model(model), m_press(new PressMotion(this)),
+    : QAbstractButton(parent), s(services), m_act(act), m_model(model), m_sound(Chime::tap, services.sound),
+      m_press(new PressMotion(this)),
       // Lit with a lively spring at a tap; the light fades out once the move is over.
       m_playing(new FlagLook(this, model.playing(), {QStringLiteral("waveform"), QStringLiteral("play.fill")},
                              Motion::spring(0.25, 0.6), Motion::easeOut(0.3))),
@@ -33,7 +35,10 @@ PlayButton::PlayButton(const CardServices& services, MascotAct act, PlayChipMode
     connect(m_wave, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     setCursor(Qt::PointingHandCursor);
     setToolTip(ToolTip::plain(market::playTooltip(act, s.texts)));
-    collection::soundOnPress(this, Chime::tap, s.sound);
+    // The chip's glow and running light are a picture of its own; the rest is the kit's. Assistive
+    // technology reads the move's title it shows, which its help does not say.
+    setAccessibleName(title());
+    kitButton(this, m_sound);
     connect(this, &QAbstractButton::clicked, &m_model, &PlayChipModel::tap);
     connect(&m_model, &PlayChipModel::changed, this, &PlayButton::follow);
     auto* heart = new HeartButton(s.theme, this);

@@ -46,6 +46,7 @@ private:
     const CardServices& s;
     MascotAct m_act;
     PlayChipModel& m_model;
+    PressSound m_sound;
     bool m_hovering = false;
     QAbstractButton* m_heart = nullptr;
     PressMotion* m_press;

@@ -19,6 +19,7 @@
 #include "ui/ToolTip.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -171,6 +172,10 @@ TEST(CollectionView, APlayChipLightsUpWithASpringAndFadesOutAfterTheMove)
         panel.show();
         auto* chip = all<PlayButton>(*panel.content()).value(0);
         ASSERT_TRUE(chip);
+        // It paints its own look but is a kit button: Tab reaches it, and assistive technology
+        // reads the move's title it shows, which its help leaves out.
+        EXPECT_EQ(chip->focusPolicy(), Qt::TabFocus);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Name), QStringLiteral("Flip"));
         chip->click();
         EXPECT_EQ(chip->glow()->target(), 1);
         EXPECT_EQ(chip->glow()->motion(), Motion::spring(0.25, 0.6));
