@@ -12,6 +12,8 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
+#include "ui/KitStyle.h"
 #include "ui/MotionViews.h"
 #include "ui/ScrollBars.h"
 #include "ui/TextLine.h"
@@ -21,6 +23,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -48,65 +51,51 @@ Motion composerSpring()
     return Motion::spring(0.25, 1);
 }
 
-// One segment of the mode picker: symbol and title, a raised card pill while chosen.
-class ModeSegment final : public QAbstractButton {
+// One segment of the mode picker, the kit style's segment kind: symbol and title, a raised card pill
+// while chosen. It is on while the panel's mode is its own; a press asks for its mode and leaves
+// the state to the panel.
+class ModeSegment final : public QPushButton {
 public:
     ModeSegment(const Theme& theme, const FriendPanelState& panel, Mode mode, QString title, QString symbol,
                 PressSound::Player player, QWidget* parent)
-        : QAbstractButton(parent), m_theme(theme), m_panel(panel), m_mode(mode), m_title(std::move(title)),
-          m_symbol(std::move(symbol)), m_sound(Chime::flip, std::move(player))
+        : QPushButton(parent), m_panel(panel), m_mode(mode), m_sound(Chime::flip, std::move(player))
     {
-        setText(m_title);
+        KitStyle::dress(this, theme, KitStyle::Kind::segment);
+        KitStyle::setSymbol(this, symbol);
+        setText(title);
+        setCheckable(true);
         setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::TabFocus);
-        playOnPress(this, m_sound);
+        kitButton(this, m_sound);
+        follow();
     }
-    bool chosen() const { return m_panel.mode() == m_mode; }
+    // Shows whether its mode is the panel's.
+    void follow() { setChecked(m_panel.mode() == m_mode); }
     QSize sizeHint() const override
     {
         const QFont semibold = Fonts::ui(12.5, QFont::DemiBold);
-        return {12 + 13 + 5 + ceilWidth(semibold, m_title) + 12, int(TextFit::lineHeight(semibold)) + 12};
+        return {12 + 13 + 5 + ceilWidth(semibold, text()) + 12, int(TextFit::lineHeight(semibold)) + 12};
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(0, 0, 0, -1);
-        if (chosen()) {
-            painter.fillPath(ContinuousCorners::capsule(box.translated(0, 1)), QColor(0, 0, 0, 30));
-            painter.fillPath(ContinuousCorners::capsule(box), m_theme.color(m_theme.palette().card));
-        }
-        painter.setOpacity(isDown() ? 0.8 : 1.0);
-        const QFont font = Fonts::ui(12.5, chosen() ? QFont::DemiBold : QFont::Medium);
-        const QColor ink = m_theme.color(chosen() ? m_theme.palette().text : m_theme.palette().secondary);
-        const qreal textWidth = TextFit::width(font, m_title);
-        const qreal left = (width() - (13 + 5 + textWidth)) / 2;
-        paintComposerSymbol(painter, m_symbol, QRectF(left, (box.height() - 13) / 2, 13, 13), ink, devicePixelRatioF());
-        painter.setPen(ink);
-        TextFit::draw(painter, QRectF(left + 18, 0, textWidth + 1, box.height()), m_title, font);
-    }
+    void nextCheckState() override {}  // the panel's mode says which is on
 
 private:
-    const Theme& m_theme;
     const FriendPanelState& m_panel;
     Mode m_mode;
-    QString m_title, m_symbol;
     PressSound m_sound;
 };
 
-// The send button: symbol and label in white on the accent capsule and, for a hello, the price
-// chip; faint while it cannot be pressed.
-class SendButton final : public QAbstractButton {
+// The send button, the kit style's send kind: symbol and label in white on the accent capsule and,
+// for a hello, the price chip; faint while it cannot be pressed.
+class SendButton final : public QPushButton {
 public:
     SendButton(const Theme& theme, PressSound::Player player, QWidget* parent)
-        : QAbstractButton(parent), m_theme(theme), m_sound(Chime::press, std::move(player)),
+        : QPushButton(parent), m_sound(Chime::press, std::move(player)),
           m_symbol(new SymbolSwap(QString(), [this] { update(); }, this))
     {
+        KitStyle::dress(this, theme, KitStyle::Kind::send);
         setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::TabFocus);
-        playOnPress(this, m_sound);
+        kitButton(this, m_sound);
     }
     void present(const QString& label, const QString& symbol, bool price)
     {
@@ -114,61 +103,17 @@ public:
         // The first symbol is shown as it is; a new one takes over with the composer's spring.
         m_symbol->setSymbol(symbol, m_symbol->symbol().isEmpty() ? Motion::instant() : onScreen(this, composerSpring()));
         m_price = price;
-        updateGeometry();
-        update();
+        KitStyle::setPriced(this, price);
     }
     SymbolSwap* symbol() const { return m_symbol; }
     // In a narrow column the label gives way first, cut with an ellipsis.
-    QSize minimumSizeHint() const override
-    {
-        int w = 20 + 15 + 20;
-        if (m_price)
-            w += 8 + chipWidth();
-        return {w, 38};
-    }
-    QSize sizeHint() const override
-    {
-        int w = 20 + 15 + 8 + ceilWidth(m_font, text()) + 20;
-        if (m_price)
-            w += 8 + chipWidth();
-        return {w, 38};
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setOpacity(!isEnabled() ? 0.45 : isDown() ? 0.8 : 1.0);
-        painter.fillPath(ContinuousCorners::capsule(rect()), m_theme.color(m_theme.palette().accent));
-        qreal x = 20;
-        const qreal h = height();
-        m_symbol->paint(painter, QRectF(x, (h - 15) / 2, 15, 15), Qt::white, devicePixelRatioF());
-        x += 15 + 8;
-        painter.setPen(Qt::white);
-        const qreal room = width() - 20 - x - (m_price ? 8 + chipWidth() : 0);
-        const qreal textWidth = std::min(TextFit::width(m_font, text()), std::max<qreal>(room, 0));
-        if (textWidth > 0)
-            TextFit::draw(painter, QRectF(x, 0, textWidth + 1, h),
-                          QFontMetricsF(m_font).elidedText(text(), Qt::ElideRight, textWidth + 1), m_font);
-        if (!m_price)
-            return;
-        x += textWidth + 8;
-        const QRectF chip(x, (h - 20) / 2, chipWidth(), 20);
-        painter.fillPath(ContinuousCorners::capsule(chip), QColor(255, 255, 255, 56));
-        Coin::draw(painter, QRectF(chip.left() + 7, chip.top() + 4, 12, 12), Coin::Metal::gold);
-        TextFit::draw(painter, QRectF(chip.left() + 7 + 12 + 3, chip.top(), chip.width(), chip.height()),
-                      QStringLiteral("10"), m_chipFont);
-    }
+    QSize minimumSizeHint() const override { return KitStyle::sendSize(text(), m_price, true); }
+    QSize sizeHint() const override { return KitStyle::sendSize(text(), m_price, false); }
 
 private:
-    int chipWidth() const { return 7 + 12 + 3 + ceilWidth(m_chipFont, QStringLiteral("10")) + 7; }
-    const Theme& m_theme;
     PressSound m_sound;
     SymbolSwap* m_symbol;
     bool m_price = false;
-    QFont m_font = Fonts::ui(14, QFont::DemiBold);
-    QFont m_chipFont = Fonts::ui(12.5, QFont::DemiBold, Fonts::Design::monospaced);
 };
 
 // The wallet's points beside the send button: a coin and the number, which rolls to a new one,
@@ -278,8 +223,8 @@ ModePicker::ModePicker(const Theme& theme, InterfaceText texts, FriendPanelState
     connect(m_gift, &QAbstractButton::clicked, this, [this] { m_panel.setMode(Mode::gift); });
     connect(&panel, &FriendPanelState::changed, this, [this] {
         update();
-        m_hello->update();
-        m_gift->update();
+        static_cast<ModeSegment*>(m_hello)->follow();
+        static_cast<ModeSegment*>(m_gift)->follow();
     });
 }
 

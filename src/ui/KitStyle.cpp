@@ -2,6 +2,7 @@
 
 #include "ui/BigButton.h"
 #include "ui/Buttons.h"
+#include "ui/Coin.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
@@ -21,6 +22,7 @@
 namespace {
 constexpr const char* kindProperty = "buttonKind";
 constexpr const char* symbolProperty = "buttonSymbol";
+constexpr const char* pricedProperty = "buttonPriced";
 
 // The small pills: the watch pill's symbol, gap and sides; the soft pill's.
 constexpr qreal smallSymbol = 11, smallGap = 5, smallPadX = 9, smallPadY = 5;
@@ -28,6 +30,8 @@ constexpr qreal softSymbol = 9, softGap = 4, softPadX = 8, softPadY = 3.5;
 constexpr qreal discGlyph = 8.5;
 // The pick capsule: its sides and the arrow's box after the text.
 constexpr qreal pickPadX = 9, pickArrow = 9.5, pickGap = 4;
+// The send capsule: its sides, its symbol and the gaps after it and before the price chip.
+constexpr int sendPadX = 20, sendSymbol = 15, sendGap = 8, sendHeight = 38;
 
 QString symbolOf(const QWidget& widget)
 {
@@ -65,6 +69,30 @@ void paintDisc(QPainter& painter, qreal side, const QColor& fill, const QColor& 
     painter.setPen(QPen(ring, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+}
+
+QFont sendFont()
+{
+    return Fonts::ui(14, QFont::DemiBold);
+}
+
+QFont sendChipFont()
+{
+    return Fonts::ui(12.5, QFont::DemiBold, Fonts::Design::monospaced);
+}
+
+// A hello's price: a coin and "10" on a faint white capsule.
+int sendChipWidth()
+{
+    return 7 + 12 + 3 + int(std::ceil(TextFit::width(sendChipFont(), QStringLiteral("10")))) + 7;
+}
+
+const SymbolSwap* swapOf(const QWidget& widget)
+{
+    for (const QObject* child : widget.children())
+        if (const auto* swap = dynamic_cast<const SymbolSwap*>(child))
+            return swap;
+    return nullptr;
 }
 
 } // namespace
@@ -135,6 +163,23 @@ QSize KitStyle::pickSize(const QString& text)
     const QFont font = pickFont();
     const qreal width = pickPadX + TextFit::width(font, text) + pickGap + pickArrow + pickPadX;
     return {int(std::ceil(width)), int(TextFit::lineHeight(font)) + 8};
+}
+
+void KitStyle::setPriced(QPushButton* button, bool priced)
+{
+    button->setProperty(pricedProperty, priced);
+    button->updateGeometry();
+    button->update();
+}
+
+QSize KitStyle::sendSize(const QString& text, bool priced, bool least)
+{
+    int width = sendPadX + sendSymbol + sendPadX;
+    if (!least)
+        width += sendGap + int(std::ceil(TextFit::width(sendFont(), text)));
+    if (priced)
+        width += sendGap + sendChipWidth();
+    return {width, sendHeight};
 }
 
 qreal KitStyle::pillSymbolSide(const QFont& font)
@@ -211,6 +256,15 @@ void KitStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         break;
     case Kind::menuPill:
         drawMenuPill(*option, *painter);
+        break;
+    case Kind::segment:
+        drawSegment(*option, *painter, *widget);
+        break;
+    case Kind::send:
+        drawSend(*option, *painter, *widget);
+        break;
+    case Kind::stepTab:
+        drawStepTab(*option, *painter, *widget);
         break;
     }
     painter->restore();
@@ -565,5 +619,90 @@ void KitStyle::drawMenuPill(const QStyleOption& option, QPainter& painter) const
     painter.setPen(QPen(m_theme.color(palette.border), 1));
     painter.setBrush(m_theme.color(option.state & State_Sunken ? palette.track : palette.card));
     painter.drawRoundedRect(shape, shape.height() / 2, shape.height() / 2);
+    painter.restore();
+}
+
+void KitStyle::drawSegment(const QStyleOption& option, QPainter& painter, const QWidget& widget) const
+{
+    const Palette& palette = m_theme.palette();
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    const QString text = button ? button->text : QString();
+    const bool on = option.state & State_On;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(option.rect).adjusted(0, 0, 0, -1);
+    if (on) {
+        painter.fillPath(ContinuousCorners::capsule(box.translated(0, 1)), QColor(0, 0, 0, 30));
+        painter.fillPath(ContinuousCorners::capsule(box), m_theme.color(palette.card));
+    }
+    painter.setOpacity(option.state & State_Sunken ? 0.8 : 1.0);
+    const QFont font = Fonts::ui(12.5, on ? QFont::DemiBold : QFont::Medium);
+    const QColor ink = m_theme.color(on ? palette.text : palette.secondary);
+    const qreal textWidth = TextFit::width(font, text);
+    const qreal left = box.left() + (box.width() - (13 + 5 + textWidth)) / 2;
+    const QRectF symbol(left, box.top() + (box.height() - 13) / 2, 13, 13);
+    painter.drawImage(symbol, Icons::render(symbolOf(widget), symbol.size(), ink, widget.devicePixelRatioF()));
+    painter.setPen(ink);
+    TextFit::draw(painter, QRectF(left + 18, box.top(), textWidth + 1, box.height()), text, font);
+    painter.restore();
+}
+
+void KitStyle::drawSend(const QStyleOption& option, QPainter& painter, const QWidget& widget) const
+{
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    const QString text = button ? button->text : QString();
+    const bool priced = widget.property(pricedProperty).toBool();
+    const QRectF box = option.rect;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(!(option.state & State_Enabled) ? 0.45 : option.state & State_Sunken ? 0.8 : 1.0);
+    painter.fillPath(ContinuousCorners::capsule(box), m_theme.color(m_theme.palette().accent));
+    qreal x = box.left() + sendPadX;
+    const qreal h = box.height();
+    if (const SymbolSwap* swap = swapOf(widget))
+        swap->paint(painter, QRectF(x, box.top() + (h - sendSymbol) / 2, sendSymbol, sendSymbol), Qt::white,
+                    widget.devicePixelRatioF());
+    x += sendSymbol + sendGap;
+    painter.setPen(Qt::white);
+    const QFont font = sendFont();
+    const int chip = sendChipWidth();
+    const qreal room = box.right() - sendPadX - x - (priced ? sendGap + chip : 0);
+    const qreal textWidth = std::min(TextFit::width(font, text), std::max<qreal>(room, 0));
+    if (textWidth > 0)
+        TextFit::draw(painter, QRectF(x, box.top(), textWidth + 1, h),
+                      QFontMetricsF(font).elidedText(text, Qt::ElideRight, textWidth + 1), font);
+    if (priced) {
+        x += textWidth + sendGap;
+        const QRectF price(x, box.top() + (h - 20) / 2, chip, 20);
+        painter.fillPath(ContinuousCorners::capsule(price), QColor(255, 255, 255, 56));
+        Coin::draw(painter, QRectF(price.left() + 7, price.top() + 4, 12, 12), Coin::Metal::gold);
+        TextFit::draw(painter, QRectF(price.left() + 7 + 12 + 3, price.top(), price.width(), price.height()),
+                      QStringLiteral("10"), sendChipFont());
+    }
+    painter.restore();
+}
+
+void KitStyle::drawStepTab(const QStyleOption& option, QPainter& painter, const QWidget& widget) const
+{
+    const Palette& palette = m_theme.palette();
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    const bool on = option.state & State_On;
+    const QRectF box = option.rect;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (on)
+        painter.fillPath(ContinuousCorners::capsule(box), m_theme.color(palette.accentSoft));
+    painter.setOpacity(option.state & State_Sunken ? 0.8 : 1.0);
+    qreal x = box.left() + 10;
+    const QString symbol = symbolOf(widget);
+    if (!symbol.isEmpty()) {
+        const QRectF icon(x, box.top() + (box.height() - 12) / 2.0, 12, 12);
+        painter.drawImage(icon, Icons::render(symbol, icon.size(), m_theme.color(on ? palette.accent : palette.tertiary),
+                                              widget.devicePixelRatioF()));
+        x += 12 + 6;
+    }
+    painter.setPen(m_theme.color(on ? palette.text : palette.secondary));
+    TextFit::draw(painter, QRectF(x, box.top(), box.right() - x, box.height()), button ? button->text : QString(),
+                  Fonts::ui(12.5, QFont::Medium));
     painter.restore();
 }

@@ -32,6 +32,12 @@ public:
                         // the button's font, fading a little while pressed
         menuPill,       // a card capsule ringed in border holding content (a menu's choice), track while
                         // pressed
+        segment,        // a segment of a two-way switch on a track: a symbol and its text, a raised card
+                        // capsule while chosen (on)
+        send,           // an accent capsule: a symbol that may be changing (a SymbolSwap child) and a white
+                        // text cut at its end, and a price chip when it costs (setPriced)
+        stepTab,        // a tab of a row of steps: an optional symbol and its text, an accentSoft capsule
+                        // while its step is open (on)
     };
 
     // The theme's style: made the first time a button asks and owned by the theme, which outlives
@@ -59,6 +65,9 @@ public:
     static QFont pickFont();
     static QSize pickSize(const QString& text);
     static QSize quietPillSize(const QFont& font, const QString& text);
+    // A send capsule's price chip, and its size around a text: its least gives the whole text up.
+    static void setPriced(QPushButton* button, bool priced);
+    static QSize sendSize(const QString& text, bool priced, bool least);
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
@@ -77,6 +86,9 @@ private:
     void drawLocked(const QStyleOption& option, QPainter& painter) const;
     void drawQuietPill(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
     void drawMenuPill(const QStyleOption& option, QPainter& painter) const;
+    void drawSegment(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
+    void drawSend(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
+    void drawStepTab(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
 
     const Theme& m_theme;
 };

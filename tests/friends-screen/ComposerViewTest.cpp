@@ -7,9 +7,11 @@
 #include "friends-screen/Composer.h"
 #include "friends-screen/ScreenParts.h"
 #include "ui/Fonts.h"
+#include "ui/KitStyle.h"
 #include "support/TestEnvironment.h"
 #include "ui/ToolTip.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 
@@ -97,6 +99,39 @@ TEST(ComposerView, ThePickerAndTheStepTabsWriteTheModel)
     screenrig::rendered(frame, {420, 380}, rig.theme);
     EXPECT_FALSE(frame.composer->stepIcons());
     EXPECT_EQ(tabTitles(*frame.composer), (QStringList{"Gift*", "Message", "Where"}));
+}
+
+TEST(ComposerView, TheSegmentsAndTheSendButtonAreKitButtonsThatShowThePanelsMode)
+{
+    ComposerViewRig rig(false);
+    ComposerFrame frame(rig);
+    screenrig::rendered(frame, {720, 380}, rig.theme);
+    QAbstractButton* hello = frame.picker->segment(Mode::hello);
+    QAbstractButton* gift = frame.picker->segment(Mode::gift);
+    struct Case {
+        QAbstractButton* button;
+        QString name;
+    };
+    for (const Case& each : {Case{hello, QStringLiteral("Hello")}, Case{gift, QStringLiteral("Gift")},
+                             Case{frame.composer->sendButton(), frame.composer->sendButton()->text()}}) {
+        EXPECT_TRUE(KitStyle::kindOf(each.button).has_value());
+        EXPECT_EQ(each.button->focusPolicy(), Qt::TabFocus);
+        EXPECT_FALSE(each.name.isEmpty());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(each.button)->text(QAccessible::Name), each.name);
+    }
+
+    // The chosen segment is on, and stays on when pressed again; the other comes on only when the
+    // panel's mode is its own, however the mode changed.
+    const auto on = [&] { return std::pair(hello->isChecked(), gift->isChecked()); };
+    EXPECT_EQ(on(), std::pair(true, false));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(hello)->state().checked);
+    hello->click();
+    EXPECT_EQ(on(), std::pair(true, false));
+    gift->click();
+    EXPECT_EQ(rig.panel.mode(), Mode::gift);
+    EXPECT_EQ(on(), std::pair(false, true));
+    rig.panel.setMode(Mode::hello);
+    EXPECT_EQ(on(), std::pair(true, false));
 }
 
 TEST(ComposerView, EachModeStepAndOutcomeRendered)
