@@ -35,11 +35,6 @@ namespace {
 using Mode = composer::Mode;
 using Step = composer::Step;
 
-void paintComposerSymbol(QPainter& painter, const QString& symbol, const QRectF& box, const QColor& tint, qreal ratio)
-{
-    painter.drawImage(box, Icons::render(symbol, box.size(), tint, ratio));
-}
-
 int ceilWidth(const QFont& font, const QString& text)
 {
     return int(std::ceil(TextFit::width(font, text)));
@@ -244,41 +239,24 @@ void ModePicker::paintEvent(QPaintEvent*)
 
 StepTab::StepTab(const Theme& theme, QString title, std::optional<QString> icon, std::optional<QString> detail,
                  bool current, PressSound::Player sound, QWidget* parent)
-    : QAbstractButton(parent), m_theme(theme), m_title(std::move(title)), m_icon(std::move(icon)),
-      m_current(current), m_press(Chime::flip, std::move(sound))
+    : QPushButton(parent), m_icon(icon.has_value()), m_press(Chime::flip, std::move(sound))
 {
-    setText(m_title);
+    KitStyle::dress(this, theme, KitStyle::Kind::stepTab);
+    KitStyle::setSymbol(this, icon.value_or(QString()));
+    setText(title);
+    setCheckable(true);
+    setChecked(current);
     setToolTip(ToolTip::plain(detail.value_or(QString())));
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    playOnPress(this, m_press);
-    connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    kitButton(this, m_press);
 }
 
 QSize StepTab::sizeHint() const
 {
     const QFont font = Fonts::ui(12.5, QFont::Medium);
     const int icon = m_icon ? 12 + 6 : 0;
-    return {10 + icon + ceilWidth(font, m_title) + 10, int(TextFit::lineHeight(font)) + 12};
-}
-
-void StepTab::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const Palette& palette = m_theme.palette();
-    if (m_current)
-        painter.fillPath(ContinuousCorners::capsule(rect()), m_theme.color(palette.accentSoft));
-    painter.setOpacity(isDown() ? 0.8 : 1.0);
-    qreal x = 10;
-    if (m_icon) {
-        paintComposerSymbol(painter, *m_icon, QRectF(x, (height() - 12) / 2.0, 12, 12),
-                            m_theme.color(m_current ? palette.accent : palette.tertiary), devicePixelRatioF());
-        x += 12 + 6;
-    }
-    painter.setPen(m_theme.color(m_current ? palette.text : palette.secondary));
-    TextFit::draw(painter, QRectF(x, 0, width() - x, height()), m_title, Fonts::ui(12.5, QFont::Medium));
+    return {10 + icon + ceilWidth(font, text()) + 10, int(TextFit::lineHeight(font)) + 12};
 }
 
 // ---- Composer

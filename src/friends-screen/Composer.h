@@ -3,7 +3,7 @@
 #include "friends-screen/ScreenServices.h"
 #include "ui/ThemedWidget.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 
 class FriendPanelState;
 class MovingValue;
@@ -33,23 +33,21 @@ private:
     QAbstractButton* m_gift;
 };
 
-// One tab of the composer's row of steps: an optional symbol and the title, a soft capsule while
-// its step is open, the step's current choice as its hover help.
-class StepTab final : public QAbstractButton {
+// One tab of the composer's row of steps, the kit style's step tab: an optional symbol and the
+// title, a soft capsule while its step is open (on), the step's current choice as its hover help.
+// A press asks for its step; the row is made anew with the step open.
+class StepTab final : public QPushButton {
 public:
     StepTab(const Theme& theme, QString title, std::optional<QString> icon, std::optional<QString> detail,
             bool current, PressSound::Player sound, QWidget* parent = nullptr);
-    bool current() const { return m_current; }
+    bool current() const { return isChecked(); }
     QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void nextCheckState() override {}  // the open step says which is on
 
 private:
-    const Theme& m_theme;
-    QString m_title;
-    std::optional<QString> m_icon;
-    bool m_current;
+    bool m_icon;
     PressSound m_press;
 };
 

@@ -132,6 +132,21 @@ TEST(ComposerView, TheSegmentsAndTheSendButtonAreKitButtonsThatShowThePanelsMode
     EXPECT_EQ(on(), std::pair(false, true));
     rig.panel.setMode(Mode::hello);
     EXPECT_EQ(on(), std::pair(true, false));
+
+    // The open step's tab is the checked one, and pressing it again leaves it open and checked.
+    screenrig::rendered(frame, {720, 380}, rig.theme);
+    const QList<StepTab*> tabs = frame.composer->stepTabs();
+    ASSERT_FALSE(tabs.isEmpty());
+    for (StepTab* tab : tabs) {
+        EXPECT_TRUE(KitStyle::kindOf(tab).has_value());
+        EXPECT_EQ(tab->focusPolicy(), Qt::TabFocus);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(tab)->text(QAccessible::Name), tab->text());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(tab)->state().checked, tab == tabs.first()) << tab->text().toStdString();
+    }
+    const std::optional<Step> open = rig.model->step();
+    tabs.first()->click();
+    EXPECT_EQ(rig.model->step(), open);
+    EXPECT_TRUE(frame.composer->stepTabs().first()->isChecked());
 }
 
 TEST(ComposerView, EachModeStepAndOutcomeRendered)
