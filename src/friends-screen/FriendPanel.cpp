@@ -20,6 +20,8 @@
 #include "ui/Fonts.h"
 #include "ui/Hairline.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
+#include "ui/KitStyle.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 
@@ -43,9 +45,8 @@ void paintIcon(QPainter& painter, const QString& symbol, const QRectF& box, cons
 QFont chipFont() { return Fonts::ui(11, QFont::Medium); }
 constexpr qreal chipIcon = 11, chipIconGap = 4, chipPadX = 8, chipPadY = 3;
 
-QFont tabIconFont(bool open) { return Fonts::ui(11, open ? QFont::DemiBold : QFont::Normal); }
-QFont tabTitleFont(bool open) { return Fonts::ui(13, open ? QFont::DemiBold : QFont::Normal); }
-constexpr qreal tabPadX = 10, tabPadY = 8, tabGap = 6, tabDot = 5, underline = 2;
+constexpr qreal tabPadX = KitStyle::panelTabPadX, tabPadY = KitStyle::panelTabPadY, tabGap = KitStyle::panelTabGap,
+                tabDot = KitStyle::panelTabDot, underline = KitStyle::panelTabUnderline;
 
 } // namespace
 
@@ -122,20 +123,23 @@ void FriendsFor::paintEvent(QPaintEvent*)
 
 PanelTabButton::PanelTabButton(const Theme& theme, PanelTab tab, QString title, QString icon, PressSound::Player sound,
                                QWidget* parent)
-    : QAbstractButton(parent), m_theme(theme), m_tab(tab), m_title(std::move(title)), m_icon(std::move(icon)),
-      m_sound(Chime::flip, std::move(sound))
+    : QPushButton(parent), m_tab(tab), m_sound(Chime::flip, std::move(sound))
 {
+    KitStyle::dress(this, theme, KitStyle::Kind::panelTab);
+    KitStyle::setSymbol(this, icon);
+    setText(title);
+    setCheckable(true);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    playOnPress(this, m_sound);
-    connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    kitButton(this, m_sound);
 }
 
 void PanelTabButton::setState(bool open, bool dot, QWidget* badge)
 {
     m_open = open;
     m_dot = dot;
+    setChecked(open);
+    KitStyle::setDot(this, showsDot() && !badge);
     if (m_badge != badge) {
         if (m_badge)
             m_badge->deleteLater();
@@ -154,7 +158,7 @@ void PanelTabButton::setState(bool open, bool dot, QWidget* badge)
 
 qreal PanelTabButton::labelWidth() const
 {
-    qreal w = std::ceil(QFontMetricsF(tabIconFont(m_open)).height()) + tabGap + TextFit::width(tabTitleFont(m_open), m_title);
+    qreal w = std::ceil(QFontMetricsF(KitStyle::panelTabSymbolFont(m_open)).height()) + tabGap + TextFit::width(KitStyle::panelTabTitleFont(m_open), text());
     if (m_badge && !m_open)
         w += tabGap + m_badge->sizeHint().width();
     else if (showsDot())
@@ -164,7 +168,7 @@ qreal PanelTabButton::labelWidth() const
 
 QSize PanelTabButton::sizeHint() const
 {
-    const qreal h = 2 * tabPadY + TextFit::lineHeight(tabTitleFont(true)) + underline;
+    const qreal h = 2 * tabPadY + TextFit::lineHeight(KitStyle::panelTabTitleFont(true)) + underline;
     return {int(std::ceil(2 * tabPadX + labelWidth())), int(std::ceil(h))};
 }
 
@@ -177,31 +181,6 @@ void PanelTabButton::resizeEvent(QResizeEvent*)
     const qreal row = (height() - underline) / 2;
     m_badge->setGeometry(int(std::round(width() - tabPadX - size.width())), int(std::round(row - size.height() / 2.0)),
                          size.width(), size.height());
-}
-
-void PanelTabButton::paintEvent(QPaintEvent*)
-{
-    const Palette& palette = m_theme.palette();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal row = (height() - underline) / 2;
-    const qreal iconSize = std::ceil(QFontMetricsF(tabIconFont(m_open)).height()) - 2;
-    qreal x = tabPadX;
-    paintIcon(painter, m_icon, QRectF(x + 1, row - iconSize / 2, iconSize, iconSize),
-              m_theme.color(m_open ? palette.accent : palette.secondary), devicePixelRatioF());
-    x += iconSize + 2 + tabGap;
-    const QFont title = tabTitleFont(m_open);
-    const qreal titleWidth = TextFit::width(title, m_title);
-    painter.setPen(m_theme.color(m_open ? palette.text : palette.secondary));
-    TextFit::draw(painter, QRectF(x, 0, titleWidth + 1, height() - underline), m_title, title);
-    x += titleWidth + tabGap;
-    if (showsDot() && !m_badge) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_theme.color(palette.accent));
-        painter.drawEllipse(QRectF(x, row - tabDot / 2, tabDot, tabDot));
-    }
-    if (m_open)
-        painter.fillRect(QRectF(0, height() - underline, width(), underline), m_theme.color(palette.accent));
 }
 
 // ---- FriendPanel

@@ -4,7 +4,7 @@
 #include "ui/PressSound.h"
 #include "ui/ThemedWidget.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QDateTime>
 #include <QPointer>
 
@@ -43,9 +43,10 @@ private:
     QDateTime m_since;
 };
 
-// One tab of the friend panel's bar: its symbol, its title and a badge while it is not open; an
-// accent underline while it is. A press sounds the flip.
-class PanelTabButton final : public QAbstractButton {
+// One tab of the friend panel's bar, the kit style's panel tab: its symbol, its title and a badge
+// while it is not open; an accent underline while it is (checked). A press sounds the flip and asks
+// the panel for its tab; the panel says which is open.
+class PanelTabButton final : public QPushButton {
 public:
     PanelTabButton(const Theme& theme, PanelTab tab, QString title, QString icon, PressSound::Player sound,
                    QWidget* parent = nullptr);
@@ -59,15 +60,12 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void nextCheckState() override {}
 
 private:
     qreal labelWidth() const;
-    const Theme& m_theme;
     PanelTab m_tab;
-    QString m_title;
-    QString m_icon;
     PressSound m_sound;
     bool m_open = false;
     bool m_dot = false;

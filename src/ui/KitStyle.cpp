@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kindProperty = "buttonKind";
 constexpr const char* symbolProperty = "buttonSymbol";
 constexpr const char* pricedProperty = "buttonPriced";
+constexpr const char* dotProperty = "buttonDot";
 
 // The small pills: the watch pill's symbol, gap and sides; the soft pill's.
 constexpr qreal smallSymbol = 11, smallGap = 5, smallPadX = 9, smallPadY = 5;
@@ -182,6 +183,22 @@ QSize KitStyle::sendSize(const QString& text, bool priced, bool least)
     return {width, sendHeight};
 }
 
+void KitStyle::setDot(QPushButton* button, bool dot)
+{
+    button->setProperty(dotProperty, dot);
+    button->update();
+}
+
+QFont KitStyle::panelTabSymbolFont(bool open)
+{
+    return Fonts::ui(11, open ? QFont::DemiBold : QFont::Normal);
+}
+
+QFont KitStyle::panelTabTitleFont(bool open)
+{
+    return Fonts::ui(13, open ? QFont::DemiBold : QFont::Normal);
+}
+
 qreal KitStyle::pillSymbolSide(const QFont& font)
 {
     // The symbol at the size of the font's capitals and a little more, like a glyph of the text.
@@ -265,6 +282,9 @@ void KitStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         break;
     case Kind::stepTab:
         drawStepTab(*option, *painter, *widget);
+        break;
+    case Kind::panelTab:
+        drawPanelTab(*option, *painter, *widget);
         break;
     }
     painter->restore();
@@ -704,5 +724,39 @@ void KitStyle::drawStepTab(const QStyleOption& option, QPainter& painter, const 
     painter.setPen(m_theme.color(on ? palette.text : palette.secondary));
     TextFit::draw(painter, QRectF(x, box.top(), box.right() - x, box.height()), button ? button->text : QString(),
                   Fonts::ui(12.5, QFont::Medium));
+    painter.restore();
+}
+
+void KitStyle::drawPanelTab(const QStyleOption& option, QPainter& painter, const QWidget& widget) const
+{
+    const Palette& palette = m_theme.palette();
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    const QString text = button ? button->text : QString();
+    const bool open = option.state & State_On;
+    const QRectF box = option.rect;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal row = box.top() + (box.height() - panelTabUnderline) / 2;
+    // The symbol at the height of a line of its font, as a glyph before the title.
+    const qreal side = std::ceil(QFontMetricsF(panelTabSymbolFont(open)).height()) - 2;
+    qreal x = box.left() + panelTabPadX;
+    const QRectF symbol(x + 1, row - side / 2, side, side);
+    painter.drawImage(symbol, Icons::render(symbolOf(widget), symbol.size(),
+                                            m_theme.color(open ? palette.accent : palette.secondary),
+                                            widget.devicePixelRatioF()));
+    x += side + 2 + panelTabGap;
+    const QFont title = panelTabTitleFont(open);
+    const qreal titleWidth = TextFit::width(title, text);
+    painter.setPen(m_theme.color(open ? palette.text : palette.secondary));
+    TextFit::draw(painter, QRectF(x, box.top(), titleWidth + 1, box.height() - panelTabUnderline), text, title);
+    x += titleWidth + panelTabGap;
+    if (widget.property(dotProperty).toBool()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_theme.color(palette.accent));
+        painter.drawEllipse(QRectF(x, row - panelTabDot / 2, panelTabDot, panelTabDot));
+    }
+    if (open)
+        painter.fillRect(QRectF(box.left(), box.bottom() - panelTabUnderline, box.width(), panelTabUnderline),
+                         m_theme.color(palette.accent));
     painter.restore();
 }

@@ -38,6 +38,8 @@ public:
                         // text cut at its end, and a price chip when it costs (setPriced)
         stepTab,        // a tab of a row of steps: an optional symbol and its text, an accentSoft capsule
                         // while its step is open (on)
+        panelTab,       // a tab of a panel's bar: its symbol and text, bolder and underlined in accent while
+                        // open (on), an accent dot after the text while it has news (setDot)
     };
 
     // The theme's style: made the first time a button asks and owned by the theme, which outlives
@@ -68,6 +70,12 @@ public:
     // A send capsule's price chip, and its size around a text: its least gives the whole text up.
     static void setPriced(QPushButton* button, bool priced);
     static QSize sendSize(const QString& text, bool priced, bool least);
+    // A panel tab's dot, its fonts open or shut, and its measures.
+    static void setDot(QPushButton* button, bool dot);
+    static QFont panelTabSymbolFont(bool open);
+    static QFont panelTabTitleFont(bool open);
+    static constexpr qreal panelTabPadX = 10, panelTabPadY = 8, panelTabGap = 6, panelTabDot = 5,
+                           panelTabUnderline = 2;
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
@@ -89,6 +97,7 @@ private:
     void drawSegment(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
     void drawSend(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
     void drawStepTab(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
+    void drawPanelTab(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
 
     const Theme& m_theme;
 };

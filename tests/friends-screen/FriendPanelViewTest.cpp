@@ -20,9 +20,11 @@
 #include "games/Duels.h"
 #include "support/DuelsServer.h"
 #include "ui/Fonts.h"
+#include "ui/KitStyle.h"
 #include "ui/TextLine.h"
 #include "ui/ToolTip.h"
 
+#include <QAccessible>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -72,6 +74,36 @@ struct PanelViewRig : screenrig::ScreenRig {
 };
 
 const QSize panelSize{620, 560};
+
+// The tabs are the kit's buttons: Tab reaches each, assistive technology reads its title and hears
+// which is open, and pressing the open one leaves it open.
+TEST(FriendPanelView, TheTabsAreKitButtonsNamedAfterTheirTitlesAndCheckedWhileOpen)
+{
+    PanelViewRig rig(false);
+    auto panel = rig.panel(rig.boAsFriend());
+    rig.render(*panel, panelSize);
+    const auto checked = [&] {
+        std::vector<bool> on;
+        for (const PanelTabButton* button : panel->tabButtons())
+            on.push_back(QAccessible::queryAccessibleInterface(const_cast<PanelTabButton*>(button))->state().checked);
+        return on;
+    };
+    const QStringList titles{QStringLiteral("Stats"), QStringLiteral("Send"), QStringLiteral("Darts")};
+    ASSERT_EQ(panel->tabButtons().size(), titles.size());
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        PanelTabButton* button = panel->tabButtons()[i];
+        EXPECT_TRUE(KitStyle::kindOf(button).has_value());
+        EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), titles[i]);
+    }
+    EXPECT_EQ(checked(), (std::vector<bool>{true, false, false}));
+    panel->tabButtons()[0]->click();
+    EXPECT_EQ(checked(), (std::vector<bool>{true, false, false}));
+    panel->tabButtons()[1]->click();
+    EXPECT_EQ(checked(), (std::vector<bool>{false, true, false}));
+    rig.state.setTab(PanelTab::darts);
+    EXPECT_EQ(checked(), (std::vector<bool>{false, false, true}));
+}
 
 TEST(FriendPanelView, TheHeaderTheTabsAndEachTabLightAndDark)
 {
