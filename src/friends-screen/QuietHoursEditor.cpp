@@ -7,6 +7,8 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
+#include "ui/KitStyle.h"
 #include "ui/MotionViews.h"
 #include "ui/TextLine.h"
 
@@ -14,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -257,19 +260,20 @@ void QuietSwitch::paintEvent(QPaintEvent*)
 
 namespace {
 
-// A preset span as a capsule: accent and white text when it is the span set, else quiet. It
-// takes on and leaves the selected look with the motion of the change.
-class PresetChip final : public QAbstractButton {
+// A preset span as a capsule, the kit style's preset kind: accent and white text when it is the
+// span set, else quiet. It takes on and leaves the selected look with the motion of the change.
+class PresetChip final : public QPushButton {
 public:
     PresetChip(const Theme& theme, QString label, PressSound::Player player, QWidget* parent)
-        : QAbstractButton(parent), m_theme(theme), m_sound(Chime::tap, std::move(player)),
-          m_press(new PressMotion(this)), m_selected(new MovingValue(0, [this] { update(); }, this))
+        : QPushButton(parent), m_sound(Chime::tap, std::move(player)),
+          m_selected(new MovingValue(0, [this] { update(); }, this))
     {
+        new PressMotion(this);  // the style sinks the chip with it
+        KitStyle::dress(this, theme, KitStyle::Kind::preset);
         setText(label);
         setCursor(Qt::PointingHandCursor);
         setFixedSize(sizeHint());
-        playOnPress(this, m_sound);
-        connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+        kitButton(this, m_sound);
     }
     void setSelected(bool selected, const Motion& motion)
     {
@@ -283,32 +287,8 @@ public:
         return {int(std::ceil(TextFit::width(font, text()) + 20)), int(TextFit::lineHeight(font) + 12)};
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const Palette& palette = m_theme.palette();
-        const qreal on = std::clamp<qreal>(m_selected->value(), 0, 1);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        m_press->apply(painter, rect());
-        painter.fillPath(ContinuousCorners::capsule(rect()),
-                         m_press->darkened(blended(m_theme.color(palette.background), m_theme.color(palette.accent), on)));
-        if (on < 1) {
-            QColor border = m_theme.color(palette.border);
-            border.setAlphaF(border.alphaF() * (1 - on));
-            painter.setPen(QPen(border, 1));
-            painter.drawPath(ContinuousCorners::insideCapsuleStroke(rect()));
-        }
-        painter.setPen(blended(m_theme.color(palette.text), Qt::white, on));
-        TextFit::draw(painter, QRectF(rect()), text(),
-                      Fonts::ui(11.5, on >= 0.5 ? QFont::Bold : QFont::Medium, Fonts::Design::monospaced),
-                      Qt::AlignHCenter);
-    }
-
 private:
-    const Theme& m_theme;
     PressSound m_sound;
-    PressMotion* m_press;
     MovingValue* m_selected;
 };
 

@@ -96,6 +96,15 @@ const SymbolSwap* swapOf(const QWidget& widget)
     return nullptr;
 }
 
+// How far a preset is selected: its own moving value, not the press's (a child of the press).
+qreal selectionOf(const QWidget& widget)
+{
+    for (const QObject* child : widget.children())
+        if (const auto* value = dynamic_cast<const MovingValue*>(child))
+            return std::clamp<qreal>(value->value(), 0, 1);
+    return 0;
+}
+
 } // namespace
 
 KitStyle::KitStyle(const Theme& theme) : m_theme(theme)
@@ -285,6 +294,9 @@ void KitStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         break;
     case Kind::panelTab:
         drawPanelTab(*option, *painter, *widget);
+        break;
+    case Kind::preset:
+        drawPreset(*option, *painter, *widget);
         break;
     }
     painter->restore();
@@ -758,5 +770,28 @@ void KitStyle::drawPanelTab(const QStyleOption& option, QPainter& painter, const
     if (open)
         painter.fillRect(QRectF(box.left(), box.bottom() - panelTabUnderline, box.width(), panelTabUnderline),
                          m_theme.color(palette.accent));
+    painter.restore();
+}
+
+void KitStyle::drawPreset(const QStyleOption& option, QPainter& painter, const QWidget& widget) const
+{
+    const Palette& palette = m_theme.palette();
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    const qreal on = selectionOf(widget);
+    const QRectF box = option.rect;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    sink(widget, painter, box);
+    painter.fillPath(ContinuousCorners::capsule(box),
+                     darkened(widget, blended(m_theme.color(palette.background), m_theme.color(palette.accent), on)));
+    if (on < 1) {
+        QColor border = m_theme.color(palette.border);
+        border.setAlphaF(border.alphaF() * (1 - on));
+        painter.setPen(QPen(border, 1));
+        painter.drawPath(ContinuousCorners::insideCapsuleStroke(box));
+    }
+    painter.setPen(blended(m_theme.color(palette.text), Qt::white, on));
+    TextFit::draw(painter, box, button ? button->text : QString(),
+                  Fonts::ui(11.5, on >= 0.5 ? QFont::Bold : QFont::Medium, Fonts::Design::monospaced), Qt::AlignHCenter);
     painter.restore();
 }

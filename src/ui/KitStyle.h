@@ -40,6 +40,8 @@ public:
                         // while its step is open (on)
         panelTab,       // a tab of a panel's bar: its symbol and text, bolder and underlined in accent while
                         // open (on), an accent dot after the text while it has news (setDot)
+        preset,         // a capsule holding a short figure, ringed in border, taking on the accent and white
+                        // as it is selected: its one MovingValue child, 0 to 1, says how far
     };
 
     // The theme's style: made the first time a button asks and owned by the theme, which outlives
@@ -98,6 +100,7 @@ private:
     void drawSend(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
     void drawStepTab(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
     void drawPanelTab(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
+    void drawPreset(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
 
     const Theme& m_theme;
 };

@@ -16,6 +16,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/Buttons.h"
 #include "ui/Fonts.h"
+#include "ui/KitStyle.h"
 #include "ui/MotionViews.h"
 
 #include <QAccessible>
@@ -239,6 +240,15 @@ TEST(ScreenView, TheQuietHoursEditorAndTheSharedNumbers)
             rig.save(rig.render(editor, {300, editor.sizeHint().height()}), QStringLiteral("quiet-22-8"));
             editor.chips()[1]->click();
             EXPECT_EQ(rig.friends->state.quietStart(), 1380);
+            // The presets are the kit's buttons: Tab reaches them, and assistive technology reads
+            // each span as it shows.
+            ASSERT_FALSE(editor.chips().isEmpty());
+            for (QAbstractButton* chip : editor.chips()) {
+                EXPECT_TRUE(KitStyle::kindOf(chip).has_value());
+                EXPECT_EQ(chip->focusPolicy(), Qt::TabFocus);
+                EXPECT_FALSE(chip->text().isEmpty());
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Name), chip->text());
+            }
         }
         rig.friends->account.setQuiet(1350, 480);
         QuietHoursEditor later(rig.services());
