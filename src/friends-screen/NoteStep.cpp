@@ -41,7 +41,7 @@ StepCell* sayNothing(const ScreenServices& s, bool picked, QWidget* parent)
                                            Fonts::ui(NoteBubble::fontSize, picked ? QFont::DemiBold : QFont::Normal),
                                            &Palette::secondary, false, row));
     const Theme& theme = s.theme;
-    return new StepCell(s, row, [&theme, picked](QPainter& painter, const QRectF& box, bool) {
+    auto* cell = new StepCell(s, row, [&theme, picked](QPainter& painter, const QRectF& box, bool) {
         const Palette& palette = theme.palette();
         painter.fillPath(ContinuousCorners::rect(box, NoteBubble::radius),
                          theme.color(picked ? palette.accentSoft : palette.background));
@@ -49,6 +49,8 @@ StepCell* sayNothing(const ScreenServices& s, bool picked, QWidget* parent)
         painter.strokePath(ContinuousCorners::insideStroke(box, NoteBubble::radius, line),
                            QPen(theme.color(picked ? palette.accent : palette.border), line));
     }, parent);
+    cell->setText(s.texts.rendered("say nothing"));  // its name; the row shows it
+    return cell;
 }
 
 // A faint note: its bubble in greys, its price at the trailing end; a press opens its market card.
@@ -99,6 +101,7 @@ NoteStep::NoteStep(const ScreenServices& services, Note::Kind kind, std::optiona
                                           cell.picked, false, cell.room, row);
             static_cast<QHBoxLayout*>(row->layout())->addWidget(bubble, 1, Qt::AlignVCenter);
             button = new StepCell(services, row, {}, this);
+            button->setText(bubble->text());  // its name; the bubble shows it
         }
             break;
         case steps::NoteCell::Kind::locked:

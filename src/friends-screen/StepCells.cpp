@@ -3,6 +3,7 @@
 #include "friends-screen/LockedChip.h"
 #include "friends-screen/ScreenParts.h"
 #include "friends-screen/ScreenServices.h"
+#include "ui/KitButton.h"
 #include "ui/MotionViews.h"
 #include "ui/NoteBubble.h"
 
@@ -22,7 +23,6 @@ StepCell::StepCell(const ScreenServices& services, QWidget* content, Background 
       m_sound(Chime::tap, services.sound)
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
     setProperty("focusRadius", NoteBubble::radius);  // the notes' corners; a move's chip names its own
     // Labels inside take the window's roles (their own text colour), not a button's.
     setBackgroundRole(QPalette::Window);
@@ -33,7 +33,7 @@ StepCell::StepCell(const ScreenServices& services, QWidget* content, Background 
     box->addWidget(m_content);
     m_press = new PressMotion(this);
     sinkWithPress(this, m_press);
-    playOnPress(this, m_sound);
+    kitButton(this, m_sound);
 }
 
 void StepCell::carryChoose(ChooseButton* button)

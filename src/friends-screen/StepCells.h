@@ -11,7 +11,8 @@ struct ScreenServices;
 
 // A button made of the caller's content, pressed down as a whole with the tap sound; what it
 // paints behind the content is the caller's (`background`, may be none), told whether the
-// pointer is over the cell.
+// pointer is over the cell. It is a kit button (kitButton): a cell that shows no text of its own
+// is named after its help.
 class StepCell : public QAbstractButton {
 public:
     using Background = std::function<void(QPainter& painter, const QRectF& box, bool hovering)>;

@@ -188,6 +188,16 @@ TEST(NoteStepView, CellsWriteThePickAndOnlyTheChooseButtonGoesBack)
     EXPECT_EQ(picked, std::nullopt);
     EXPECT_EQ(backs, 0);
     EXPECT_EQ(cells[0]->toolTip(), QString());
+    // Assistive technology reads each cell: "say nothing" and a note by what they show, a faint one by
+    // its help, as for every kit button.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(cells[0])->text(QAccessible::Name), QStringLiteral("say nothing"));
+    for (StepCell* cell : cells) {
+        EXPECT_EQ(cell->focusPolicy(), Qt::TabFocus);
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name).isEmpty());
+    }
+    const auto named = ofType<NoteBubble>(cells[2]->findChildren<QWidget*>());
+    ASSERT_EQ(named.size(), 1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(cells[2])->text(QAccessible::Name), named.first()->text());
 
     // A faint note: greyed bubble, opens its card, writes nothing.
     StepCell* faint = cells[5];
