@@ -35,44 +35,27 @@
 namespace {
 
 // A symbol that is the whole of a button: pressed, it shrinks a little.
-class SymbolButton final : public QAbstractButton {
+class SymbolButton final : public QPushButton {
 public:
-    SymbolButton(const Theme& theme, QString symbol, qreal size, std::optional<Chime> sound, PressSound::Player player,
-                 QWidget* parent)
-        : QAbstractButton(parent), m_theme(theme), m_symbol(std::move(symbol)), m_size(size),
-          m_sound(sound, std::move(player)), m_press(new PressMotion(this))
+    SymbolButton(const Theme& theme, const QString& symbol, qreal size, std::optional<Chime> sound,
+                 PressSound::Player player, QWidget* parent)
+        : QPushButton(parent), m_sound(sound, std::move(player))
     {
+        KitStyle::dress(this, theme, KitStyle::Kind::bareSymbol);
+        KitStyle::setSymbol(this, symbol);
+        new PressMotion(this);  // the style shrinks the symbol with it
         setFixedSize(int(std::ceil(size)) + 4, int(std::ceil(size)) + 4);
         setCursor(Qt::PointingHandCursor);
         kitButton(this, m_sound);
-        connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     }
-    void setLook(const QString& symbol, Color Palette::*role)
+    void setLook(const QString& symbol, bool faint)
     {
-        m_symbol = symbol;
-        m_role = role;
-        update();
-    }
-    const QString& symbol() const { return m_symbol; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const qreal side = m_size * m_press->scale();
-        const QRectF box(width() / 2.0 - side / 2, height() / 2.0 - side / 2, side, side);
-        painter.drawImage(box, Icons::render(m_symbol, box.size(), m_theme.color(m_theme.palette().*m_role),
-                                             devicePixelRatioF()));
+        KitStyle::setSymbol(this, symbol);
+        KitStyle::setFaint(this, faint);
     }
 
 private:
-    const Theme& m_theme;
-    QString m_symbol;
-    qreal m_size;
-    Color Palette::*m_role = &Palette::accent;
     PressSound m_sound;
-    PressMotion* m_press;
 };
 
 // The stage's light: accentSoft at the top to the card colour, under the card's top corners.
@@ -421,7 +404,7 @@ void Profile::refresh()
                                                                              : Fonts::Design::monospaced));
     auto* add = static_cast<SymbolButton*>(m_addButton);
     add->setLook(m_model.adding() ? QStringLiteral("ellipsis.circle.fill") : QStringLiteral("arrow.right.circle.fill"),
-                 m_model.ready() ? &Palette::accent : &Palette::tertiary);
+                 !m_model.ready());
     add->setEnabled(m_model.ready() && !m_model.adding());
 
     m_note->setVisible(m_model.note().has_value());

@@ -24,6 +24,7 @@ constexpr const char* kindProperty = "buttonKind";
 constexpr const char* symbolProperty = "buttonSymbol";
 constexpr const char* pricedProperty = "buttonPriced";
 constexpr const char* dotProperty = "buttonDot";
+constexpr const char* faintProperty = "buttonFaint";
 
 // The small pills: the watch pill's symbol, gap and sides; the soft pill's.
 constexpr qreal smallSymbol = 11, smallGap = 5, smallPadX = 9, smallPadY = 5;
@@ -198,6 +199,12 @@ void KitStyle::setDot(QPushButton* button, bool dot)
     button->update();
 }
 
+void KitStyle::setFaint(QPushButton* button, bool faint)
+{
+    button->setProperty(faintProperty, faint);
+    button->update();
+}
+
 QFont KitStyle::panelTabSymbolFont(bool open)
 {
     return Fonts::ui(11, open ? QFont::DemiBold : QFont::Normal);
@@ -297,6 +304,9 @@ void KitStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         break;
     case Kind::preset:
         drawPreset(*option, *painter, *widget);
+        break;
+    case Kind::bareSymbol:
+        drawBareSymbol(*option, *painter, *widget);
         break;
     }
     painter->restore();
@@ -793,5 +803,21 @@ void KitStyle::drawPreset(const QStyleOption& option, QPainter& painter, const Q
     painter.setPen(blended(m_theme.color(palette.text), Qt::white, on));
     TextFit::draw(painter, box, button ? button->text : QString(),
                   Fonts::ui(11.5, on >= 0.5 ? QFont::Bold : QFont::Medium, Fonts::Design::monospaced), Qt::AlignHCenter);
+    painter.restore();
+}
+
+void KitStyle::drawBareSymbol(const QStyleOption& option, QPainter& painter, const QWidget& widget) const
+{
+    const Palette& palette = m_theme.palette();
+    const QRectF box = option.rect;
+    const PressMotion* press = pressOf(widget);
+    const qreal side = (std::min(box.width(), box.height()) - 4) * (press ? press->scale() : 1);
+    const QRectF symbol(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawImage(symbol,
+                      Icons::render(symbolOf(widget), symbol.size(),
+                                    m_theme.color(widget.property(faintProperty).toBool() ? palette.tertiary : palette.accent),
+                                    widget.devicePixelRatioF()));
     painter.restore();
 }

@@ -42,6 +42,8 @@ public:
                         // open (on), an accent dot after the text while it has news (setDot)
         preset,         // a capsule holding a short figure, ringed in border, taking on the accent and white
                         // as it is selected: its one MovingValue child, 0 to 1, says how far
+        bareSymbol,     // a symbol alone, 2 points in from each side, in accent (tertiary while faint,
+                        // setFaint), shrinking while pressed
     };
 
     // The theme's style: made the first time a button asks and owned by the theme, which outlives
@@ -76,6 +78,8 @@ public:
     static void setDot(QPushButton* button, bool dot);
     static QFont panelTabSymbolFont(bool open);
     static QFont panelTabTitleFont(bool open);
+    // A bare symbol in tertiary rather than accent: it cannot be used yet.
+    static void setFaint(QPushButton* button, bool faint);
     static constexpr qreal panelTabPadX = 10, panelTabPadY = 8, panelTabGap = 6, panelTabDot = 5,
                            panelTabUnderline = 2;
 
@@ -101,6 +105,7 @@ private:
     void drawStepTab(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
     void drawPanelTab(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
     void drawPreset(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
+    void drawBareSymbol(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
 
     const Theme& m_theme;
 };

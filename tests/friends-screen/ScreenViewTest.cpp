@@ -124,6 +124,13 @@ TEST(ScreenView, EveryButtonOfTheOwnCardIsNamed)
     card.nameButton()->click();  // the rename field and its button in the name's place
     ASSERT_TRUE(card.renameField()->isVisibleTo(&card));
     named(5);
+    // The add and rename buttons show only a symbol, drawn by the kit's style.
+    for (QAbstractButton* button :
+         {card.addButton(), static_cast<QAbstractButton*>(card.renameField()->findChild<QPushButton*>())}) {
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(KitStyle::kindOf(button).has_value());
+        EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
+    }
 }
 
 TEST(ScreenView, TheOwnCardWithNoneOneAndTwelveFriends)
