@@ -16,6 +16,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
 #include "ui/MotionViews.h"
 #include "ui/RoundButton.h"
 #include "ui/SymbolIcon.h"
@@ -52,8 +53,7 @@ FriendRow::FriendRow(const ScreenServices& services, const friendsrecords::Perso
       m_sound(Chime::tap, services.sound)
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
-    playOnPress(this, m_sound);
+    kitButton(this, m_sound);
     fill();
     // Over the row, not in its layout: it covers the points, which keep their place.
     m_quickHiModel = new QuickHi(

@@ -15,6 +15,8 @@ class QVBoxLayout;
 
 // One friend: their portrait with a presence dot, their nickname and points, and on a second line
 // their quiet hours, presence or a duel that waits on the user. The whole row picks the friend.
+// It paints its own card behind what it holds (picked, under the pointer) and is a kit button
+// (kitButton), named after the friend.
 class FriendRow final : public QAbstractButton {
 public:
     FriendRow(const ScreenServices& services, const friendsrecords::Person& person, bool picked,

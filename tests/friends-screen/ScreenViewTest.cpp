@@ -195,6 +195,9 @@ TEST(ScreenView, NotesAQuietFriendAndANicknameHoldingBidiControls)
         ASSERT_TRUE(row);
         EXPECT_TRUE(row->subtitleText().startsWith(QStringLiteral("quiet till ")));
         EXPECT_TRUE(dynamic_cast<FriendRow*>(card.list()->rows()[1])->isPicked());
+        // A row is a kit button, which Tab reaches, named after the friend.
+        EXPECT_EQ(row->focusPolicy(), Qt::TabFocus);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name), row->person().nickname);
         card.model().setCode(QStringLiteral("NOPE99"));
         rig.primary.route("POST", QStringLiteral("/v1/friends"),
                           [](const auto&) { return testsupport::TestServer::Response::refusal(QStringLiteral("no_such_code"), 404); });
