@@ -10,7 +10,7 @@
 //   bench_social_server store-token TOKEN
 //     Puts the member's token into the session's Secret Service, where the app reads it: waits
 //     for the service to appear on the session bus, writes, and ends (0 when the write was taken).
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "platform/linux/SecretKeychain.h"
 #include "support/AccountServer.h"
 #include "support/FriendsServer.h"

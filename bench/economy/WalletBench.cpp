@@ -2,7 +2,7 @@
 // collection (every collectible owned, every costume worn or given, a year of breaks), and the
 // points of each day of a year with the streak that ends on it.
 #include "TenYears.h"
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "economy/DayPoints.h"
 #include "economy/Inventory.h"
 #include "platform/fake/FakeClock.h"

@@ -1,6 +1,6 @@
 #include "app/Launch.h"
 #include "app/VantelApp.h"
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "mascot/Portraits.h"
 #include "platform/linux/DisplayLoss.h"
 #include "platform/linux/FileDefaults.h"

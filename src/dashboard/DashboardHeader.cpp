@@ -1,7 +1,7 @@
 #include "dashboard/DashboardHeader.h"
 
+#include "catalog/MascotAct.h"
 #include "dashboard/HeaderWatches.h"
-#include "economy/MascotAct.h"
 #include "mascot/HeaderLooks.h"
 #include "mascot/MascotActBus.h"
 #include "platform/Alarm.h"

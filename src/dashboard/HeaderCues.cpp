@@ -2,8 +2,8 @@
 // changes elsewhere in the app and the remark on a screenshot.
 #include "dashboard/DashboardHeader.h"
 
+#include "catalog/MascotAct.h"
 #include "dashboard/HeaderWatches.h"
-#include "economy/MascotAct.h"
 #include "friends/FriendsState.h"
 #include "games/HideAndSeek.h"
 #include "platform/Alarm.h"

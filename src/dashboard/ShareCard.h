@@ -1,6 +1,6 @@
 #pragma once
-#include "economy/MascotAct.h"
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotAct.h"
+#include "catalog/MascotCharacter.h"
 #include "mascot/MascotState.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
+#include "catalog/MascotCharacter.h"
 #include "economy-screen/MarketRules.h"
 #include "economy-screen/WheelStageModel.h"
-#include "economy/MascotCharacter.h"
 #include "text/InterfaceText.h"
 #include "ui/PressSound.h"
 

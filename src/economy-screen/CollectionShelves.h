@@ -1,7 +1,7 @@
 #pragma once
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
+#include "catalog/SlotSymbol.h"
 #include "economy/Gift.h"
-#include "economy/SlotSymbol.h"
 #include "text/Phrase.h"
 #include "text/PlainOrder.h"
 

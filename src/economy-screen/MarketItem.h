@@ -1,7 +1,7 @@
 #pragma once
+#include "catalog/Collectible.h"
 #include "economy-screen/CardServices.h"
 #include "economy-screen/MarketViews.h"
-#include "economy/Collectible.h"
 #include "ui/KeptPicture.h"
 
 #include <QAbstractButton>

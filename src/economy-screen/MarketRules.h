@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "economy/Market.h"
 #include "economy/WalletProblem.h"
 #include "text/Phrase.h"

@@ -1,7 +1,7 @@
 #pragma once
+#include "catalog/Costume.h"
+#include "catalog/Rarity.h"
 #include "economy-screen/CardServices.h"
-#include "economy/Costume.h"
-#include "economy/Rarity.h"
 #include "ui/KeptPicture.h"
 #include "ui/Motion.h"
 #include "ui/PaintedLines.h"

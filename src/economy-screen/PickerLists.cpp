@@ -1,6 +1,6 @@
 #include "economy-screen/PickerLists.h"
 
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "economy/Inventory.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@
 #include "ui/Icons.h"
 #include "ui/ModalLayer.h"
 #include "ui/PlainText.h"
-#include "economy/Rarity.h"
+#include "catalog/Rarity.h"
 #include "ui/SoftShadow.h"
 #include "ui/Transition.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "text/Phrase.h"
 #include "ui/Chime.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "economy/WalletProblem.h"
 #include "games/HideAndSeek.h"
 #include "sound/Chime.h"

@@ -1,7 +1,7 @@
 #include "economy/Collection.h"
 
-#include "economy/Collectible.h"
-#include "economy/MascotAct.h"
+#include "catalog/Collectible.h"
+#include "catalog/MascotAct.h"
 #include "platform/Random.h"
 
 #include <algorithm>

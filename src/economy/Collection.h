@@ -1,6 +1,6 @@
 #pragma once
-#include "economy/Costume.h"
-#include "economy/Entrance.h"
+#include "catalog/Costume.h"
+#include "catalog/Entrance.h"
 #include "economy/Gift.h"
 
 #include <QHash>

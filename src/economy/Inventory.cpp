@@ -1,7 +1,7 @@
 #include "economy/Inventory.h"
 
-#include "economy/Collectible.h"
-#include "economy/MascotCharacter.h"
+#include "catalog/Collectible.h"
+#include "catalog/MascotCharacter.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"

@@ -9,14 +9,14 @@
 #include <QSet>
 #include <QStringList>
 
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
+#include "catalog/Costume.h"
+#include "catalog/Entrance.h"
+#include "catalog/MascotAct.h"
 #include "economy/Collection.h"
-#include "economy/Costume.h"
 #include "economy/DartsHand.h"
-#include "economy/Entrance.h"
 #include "economy/Gift.h"
 #include "economy/Market.h"
-#include "economy/MascotAct.h"
 #include "economy/Payout.h"
 #include "economy/PointsLedger.h"
 #include "economy/WalletProblem.h"

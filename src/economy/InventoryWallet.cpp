@@ -2,7 +2,7 @@
 
 #include "activity/DayKey.h"
 #include "activity/KeyStore.h"
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "economy/DayPoints.h"
 #include "economy/WalletCall.h"
 #include "economy/WalletServer.h"

@@ -1,6 +1,6 @@
 #include "friends-screen/ComposerPreview.h"
 
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "friends-screen/ComposerModel.h"
 #include "friends-screen/FriendHours.h"
 #include "friends-screen/ScreenParts.h"

@@ -1,8 +1,8 @@
 #pragma once
-#include "economy/Costume.h"
-#include "economy/MascotAct.h"
-#include "economy/MascotCharacter.h"
-#include "economy/Note.h"
+#include "catalog/Costume.h"
+#include "catalog/MascotAct.h"
+#include "catalog/MascotCharacter.h"
+#include "catalog/Note.h"
 #include "friends-screen/PickerRules.h"
 #include "friends-screen/ScreenServices.h"
 #include "ui/PreviewBubble.h"

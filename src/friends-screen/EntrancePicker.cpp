@@ -1,6 +1,6 @@
 #include "friends-screen/EntrancePicker.h"
 
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "economy/Inventory.h"
 #include "friends-screen/ComposerModel.h"
 #include "friends-screen/LockedChip.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Entrance.h"
+#include "catalog/Entrance.h"
 #include "friends-screen/ScreenServices.h"
 #include "ui/ThemedWidget.h"
 

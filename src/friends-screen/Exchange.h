@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "friends/FriendsRecords.h"
 #include "ui/Color.h"
 #include "ui/Palette.h"

@@ -1,9 +1,9 @@
 #include "friends-screen/GiftStep.h"
 
 #include "friends/FriendsSending.h"
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "economy/Inventory.h"
-#include "economy/SlotSymbol.h"
+#include "catalog/SlotSymbol.h"
 #include "friends-screen/ScreenParts.h"
 #include "friends-screen/ScreenServices.h"
 #include "mascot/MascotCanvas.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "economy/Collectible.h"
-#include "economy/Rarity.h"
+#include "catalog/Collectible.h"
+#include "catalog/Rarity.h"
 #include "friends-screen/ScreenServices.h"
 #include "ui/PressSound.h"
 

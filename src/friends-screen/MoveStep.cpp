@@ -1,7 +1,7 @@
 #include "friends-screen/MoveStep.h"
 
 #include "friends/FriendsSending.h"
-#include "economy/MascotAct.h"
+#include "catalog/MascotAct.h"
 #include "friends-screen/ComposerModel.h"
 #include "friends-screen/LockedChip.h"
 #include "friends-screen/ScreenParts.h"

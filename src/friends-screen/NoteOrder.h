@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Note.h"
+#include "catalog/Note.h"
 
 #include <QList>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "friends-screen/NoteStep.h"
 
 #include "friends/FriendsSending.h"
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "economy/Inventory.h"
 #include "friends-screen/LockedChip.h"
 #include "friends-screen/NoteOrder.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Note.h"
+#include "catalog/Note.h"
 #include "friends-screen/StepLists.h"
 
 #include <QWidget>

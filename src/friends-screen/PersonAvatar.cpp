@@ -1,6 +1,6 @@
 #include "friends-screen/PersonAvatar.h"
 
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotCharacter.h"
 #include "friends-screen/FriendStageLook.h"
 #include "mascot/MascotCanvas.h"
 

@@ -1,6 +1,6 @@
 #include "friends-screen/PickerRules.h"
 
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "platform/ReferenceDate.h"
 
 #include <algorithm>

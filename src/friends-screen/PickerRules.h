@@ -1,6 +1,6 @@
 #pragma once
-#include "economy/Entrance.h"
-#include "economy/Rarity.h"
+#include "catalog/Entrance.h"
+#include "catalog/Rarity.h"
 #include "friends/FriendsRecords.h"
 #include "friends/VisitorPlace.h"
 

@@ -1,8 +1,8 @@
 #include "friends-screen/QuickHi.h"
 
 #include "friends/FriendsSending.h"
-#include "economy/MascotAct.h"
-#include "economy/Note.h"
+#include "catalog/MascotAct.h"
+#include "catalog/Note.h"
 #include "friends-screen/OwnCardTexts.h"
 #include "friends/ServerLink.h"
 #include "mascot/MascotActBus.h"

@@ -1,6 +1,6 @@
 #include "friends-screen/StepLists.h"
 
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "friends/FriendsSending.h"
 #include "friends/FriendsState.h"
 #include "text/InterfaceText.h"

@@ -1,9 +1,9 @@
 #pragma once
-#include "economy/Costume.h"
-#include "economy/MascotAct.h"
-#include "economy/MascotCharacter.h"
-#include "economy/Note.h"
-#include "economy/Rarity.h"
+#include "catalog/Costume.h"
+#include "catalog/MascotAct.h"
+#include "catalog/MascotCharacter.h"
+#include "catalog/Note.h"
+#include "catalog/Rarity.h"
 
 #include <QList>
 #include <QString>

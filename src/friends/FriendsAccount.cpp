@@ -7,9 +7,9 @@
 #include "friends/ServerLink.h"
 #include "friends/SharedNumbersClient.h"
 
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
+#include "catalog/MascotCharacter.h"
 #include "economy/Inventory.h"
-#include "economy/MascotCharacter.h"
 #include "friends/ProfileKey.h"
 #include "platform/Alarm.h"
 #include "platform/Bound.h"

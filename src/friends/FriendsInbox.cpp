@@ -8,8 +8,8 @@
 #include "friends/FriendsState.h"
 #include "friends/ListReads.h"
 
+#include "catalog/MascotAct.h"
 #include "economy/Inventory.h"
-#include "economy/MascotAct.h"
 #include "friends/FriendsSignIn.h"
 #include "friends/ServerLink.h"
 #include "platform/Bound.h"

@@ -4,8 +4,8 @@
 #include "friends/FriendsAccount.h"
 #include "friends/FriendsPresence.h"
 
-#include "economy/MascotAct.h"
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotAct.h"
+#include "catalog/MascotCharacter.h"
 #include "ui/Settings.h"
 
 // The local hello with which a move, a gift, a note or a way in is shown on this computer

@@ -4,10 +4,10 @@
 
 #include "friends/FriendsSending.h"
 
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
+#include "catalog/MascotAct.h"
+#include "catalog/MascotCharacter.h"
 #include "economy/Inventory.h"
-#include "economy/MascotAct.h"
-#include "economy/MascotCharacter.h"
 #include "friends/FriendsSignIn.h"
 #include "friends/ServerLink.h"
 #include "platform/Alarm.h"

@@ -1,6 +1,6 @@
 #include "friends/FriendsSending.h"
 
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotCharacter.h"
 #include "friends/FriendsAccount.h"
 #include "friends/FriendsPresence.h"
 #include "friends/FriendsReplies.h"
@@ -9,9 +9,9 @@
 #include "friends/ServerLink.h"
 #include "ui/Settings.h"
 
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
+#include "catalog/MascotAct.h"
 #include "economy/Inventory.h"
-#include "economy/MascotAct.h"
 #include "friends/SharedStat.h"
 #include "platform/Bound.h"
 #include "platform/Defaults.h"

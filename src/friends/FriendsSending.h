@@ -1,8 +1,8 @@
 #pragma once
-#include "economy/Costume.h"
-#include "economy/Entrance.h"
-#include "economy/MascotAct.h"
-#include "economy/Note.h"
+#include "catalog/Costume.h"
+#include "catalog/Entrance.h"
+#include "catalog/MascotAct.h"
+#include "catalog/Note.h"
 #include "friends/FriendsRecords.h"
 #include "friends/Problem.h"
 #include "friends/VisitorPlace.h"

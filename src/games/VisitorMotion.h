@@ -1,6 +1,6 @@
 #pragma once
-#include "economy/Entrance.h"
-#include "economy/MascotAct.h"
+#include "catalog/Entrance.h"
+#include "catalog/MascotAct.h"
 #include "friends/FriendsRecords.h"
 #include "friends/VisitorPlace.h"
 

@@ -1,6 +1,6 @@
 #include "games/VisitorPanel.h"
 
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "games/VisitorLines.h"
 #include "mascot/EntranceScenery.h"
 #include "mascot/MascotCanvas.h"

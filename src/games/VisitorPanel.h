@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotCharacter.h"
 #include "games/VisitorSceneModel.h"
 #include "games/VisitorVisit.h"
 #include "ui/Chime.h"

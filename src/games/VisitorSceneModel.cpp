@@ -1,7 +1,7 @@
 #include "games/VisitorSceneModel.h"
 
-#include "economy/Collectible.h"
-#include "economy/Note.h"
+#include "catalog/Collectible.h"
+#include "catalog/Note.h"
 #include "games/VisitorVisit.h"
 
 #include <algorithm>

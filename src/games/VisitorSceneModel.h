@@ -1,8 +1,8 @@
 #pragma once
-#include "economy/Costume.h"
-#include "economy/Entrance.h"
-#include "economy/MascotCharacter.h"
-#include "economy/Rarity.h"
+#include "catalog/Costume.h"
+#include "catalog/Entrance.h"
+#include "catalog/MascotCharacter.h"
+#include "catalog/Rarity.h"
 #include "games/VisitorLayout.h"
 #include "mascot/MascotState.h"
 

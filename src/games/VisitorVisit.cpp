@@ -1,6 +1,6 @@
 #include "games/VisitorVisit.h"
 
-#include "economy/Note.h"
+#include "catalog/Note.h"
 #include "games/VisitorLines.h"
 #include "platform/Bound.h"
 #include "platform/Clock.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The small vocabulary the costume drawings are written in, shared by the head, eye and face, and
 // neck drawings only.
-#include "economy/Costume.h"
+#include "catalog/Costume.h"
 #include "mascot/CostumePart.h"
 
 #include <QTransform>

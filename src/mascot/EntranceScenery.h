@@ -1,7 +1,7 @@
 #pragma once
-#include "economy/Costume.h"
-#include "economy/Entrance.h"
-#include "economy/MascotCharacter.h"
+#include "catalog/Costume.h"
+#include "catalog/Entrance.h"
+#include "catalog/MascotCharacter.h"
 #include "ui/Color.h"
 
 #include <QColor>

@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/MascotAct.h"
+#include "catalog/MascotAct.h"
 
 #include <QColor>
 #include <QObject>

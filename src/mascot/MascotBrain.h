@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/MascotAct.h"
+#include "catalog/MascotAct.h"
 #include "mascot/MascotBody.h"
 #include "mascot/MascotPlaying.h"
 #include "mascot/MascotPose.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "economy/Costume.h"
-#include "economy/MascotAct.h"
-#include "economy/MascotCharacter.h"
+#include "catalog/Costume.h"
+#include "catalog/MascotAct.h"
+#include "catalog/MascotCharacter.h"
 #include "mascot/MascotBrain.h"
 #include "mascot/MascotRig.h"
 #include "mascot/MascotState.h"

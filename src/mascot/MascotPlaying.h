@@ -1,6 +1,6 @@
 #pragma once
-#include "economy/MascotAct.h"
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotAct.h"
+#include "catalog/MascotCharacter.h"
 #include "mascot/MascotPose.h"
 
 // One act in progress: the body and face of an act read nothing but this record and the act's

@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Costume.h"
+#include "catalog/Costume.h"
 #include "mascot/MascotBody.h"
 #include "mascot/MascotFigure.h"
 #include "mascot/MascotPose.h"

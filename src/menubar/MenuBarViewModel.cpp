@@ -2,7 +2,7 @@
 
 #include "activity/DayRecord.h"
 #include "activity/KeyStore.h"
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotCharacter.h"
 #include "platform/Clock.h"
 #include "platform/DefaultsKey.h"
 #include "ui/Settings.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotCharacter.h"
 #include "ui/Chime.h"
 
 #include <QString>

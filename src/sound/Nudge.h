@@ -1,6 +1,6 @@
 #pragma once
-#include "economy/Costume.h"
-#include "economy/MascotCharacter.h"
+#include "catalog/Costume.h"
+#include "catalog/MascotCharacter.h"
 #include "mascot/MascotState.h"
 #include "text/Lines.h"
 #include "text/Translations.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "economy/Collectible.h"
-#include "economy/MascotCharacter.h"
+#include "catalog/Collectible.h"
+#include "catalog/MascotCharacter.h"
 #include "talk/Rhythm.h"
 #include "talk/SocialTalk.h"
 #include "talk/Talk.h"

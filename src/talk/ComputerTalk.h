@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotCharacter.h"
 #include "talk/ComputerNews.h"
 #include "talk/KeyedLines.h"
 #include "text/Language.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "economy/Collectible.h"
-#include "economy/Costume.h"
+#include "catalog/Collectible.h"
+#include "catalog/Costume.h"
 #include "talk/Talk.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 #include "activity/SleepWindow.h"
-#include "economy/MascotAct.h"
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotAct.h"
+#include "catalog/MascotCharacter.h"
 #include "economy/Payout.h"
 #include "mascot/MascotChat.h"
 #include "mascot/MascotState.h"

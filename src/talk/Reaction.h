@@ -1,7 +1,7 @@
 #pragma once
-#include "economy/Collectible.h"
-#include "economy/Costume.h"
-#include "economy/MascotCharacter.h"
+#include "catalog/Collectible.h"
+#include "catalog/Costume.h"
+#include "catalog/MascotCharacter.h"
 #include "text/Lines.h"
 #include "watchers/LidWatch.h"
 #include "watchers/SoundWatch.h"

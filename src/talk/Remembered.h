@@ -1,6 +1,6 @@
 #pragma once
 #include "activity/SleepWindow.h"
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "talk/Talk.h"
 
 #include <QDateTime>

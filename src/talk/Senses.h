@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotCharacter.h"
 #include "platform/PowerSource.h"
 #include "watchers/CameraUse.h"
 #include "watchers/PowerReader.h"

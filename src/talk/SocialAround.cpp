@@ -1,7 +1,7 @@
 #include "talk/SocialLines.h"
 #include "talk/SocialTalk.h"
 
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotCharacter.h"
 #include "platform/Clock.h"
 #include "text/Icu.h"
 #include "ui/Settings.h"

@@ -2,7 +2,7 @@
 
 #include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "economy/Inventory.h"
 #include "platform/Saturating.h"
 #include "text/Icu.h"

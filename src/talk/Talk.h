@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotCharacter.h"
 #include "talk/ComputerTalk.h"
 #include "talk/Senses.h"
 #include "text/Language.h"

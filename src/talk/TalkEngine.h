@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotCharacter.h"
 #include "mascot/MascotFeelings.h"
 #include "talk/ChatLine.h"
 #include "talk/Talk.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Note.h"
+#include "catalog/Note.h"
 #include "text/Language.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/ThemedWidget.h"

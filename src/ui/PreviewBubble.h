@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "ui/SoftShadow.h"
 #include "ui/ThemedWidget.h"
 

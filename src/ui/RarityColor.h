@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Rarity.h"
+#include "catalog/Rarity.h"
 #include "ui/Color.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
-#include "economy/Costume.h"
-#include "economy/Rarity.h"
+#include "catalog/Costume.h"
+#include "catalog/Rarity.h"
 #include "platform/Defaults.h"
 #include "text/InterfaceText.h"
 #include "text/Translations.h"

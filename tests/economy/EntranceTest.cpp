@@ -1,4 +1,4 @@
-#include "economy/Entrance.h"
+#include "catalog/Entrance.h"
 
 #include "economy/Inventory.h"
 

@@ -1,7 +1,7 @@
 // The composer's pickers headless: the place drawing's sizes and marks, which ways in show and
 // which is chosen, and the exchanges counted each way with the time of the newest.
-#include "economy/Collectible.h"
-#include "economy/Note.h"
+#include "catalog/Collectible.h"
+#include "catalog/Note.h"
 #include "friends-screen/PickerRules.h"
 #include "platform/ReferenceDate.h"
 #include "text/Fmt.h"

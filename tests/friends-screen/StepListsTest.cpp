@@ -2,7 +2,7 @@
 // the real friends client and the user's collection.
 #include "ComposerRig.h"
 
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "friends-screen/NoteOrder.h"
 #include "friends-screen/StepLists.h"
 #include "text/PlainOrder.h"

@@ -4,7 +4,7 @@
 #include "TalkDeck.h"
 #include "friends/FriendsState.h"
 
-#include "economy/MascotAct.h"
+#include "catalog/MascotAct.h"
 #include "friends/ProfileKey.h"
 
 #include <QCryptographicHash>

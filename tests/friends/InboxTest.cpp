@@ -1,7 +1,7 @@
 #include "friends/SocialRig.h"
 #include "friends/FriendsSamples.h"
 
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 #include "friends/FriendsSaved.h"
 #include "platform/ReferenceDate.h"
 #include "support/LogCapture.h"

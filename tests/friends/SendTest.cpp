@@ -2,8 +2,8 @@
 // local previews, against the test server on loopback.
 #include "SocialRig.h"
 
-#include "economy/Collectible.h"
-#include "economy/MascotAct.h"
+#include "catalog/Collectible.h"
+#include "catalog/MascotAct.h"
 #include "economy/Inventory.h"
 #include "friends/FriendsSaved.h"
 

@@ -3,7 +3,7 @@
 #include "SocialRig.h"
 #include "TalkDeck.h"
 
-#include "economy/Costume.h"
+#include "catalog/Costume.h"
 #include "text/Fmt.h"
 
 namespace friendstest {

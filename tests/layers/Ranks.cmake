@@ -10,7 +10,7 @@
 set(ranks
   "platform"
   "text"
-  "activity"
+  "activity catalog"
   "economy"
   "motion ui"
   "mascot"

@@ -1,4 +1,4 @@
-#include "economy/MascotAct.h"
+#include "catalog/MascotAct.h"
 #include "mascot/MascotActBus.h"
 
 #include "MascotTestSupport.h"

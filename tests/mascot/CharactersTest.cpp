@@ -1,4 +1,4 @@
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotCharacter.h"
 
 #include "MascotTestSupport.h"
 

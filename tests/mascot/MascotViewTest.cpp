@@ -1,5 +1,5 @@
+#include "catalog/MascotAct.h"
 #include "economy/Inventory.h"
-#include "economy/MascotAct.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
 #include "mascot/MascotViewModel.h"

@@ -1,6 +1,6 @@
 #include "RigTestSupport.h"
 
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotCharacter.h"
 
 using namespace rigtest;
 using Facing = MascotFigure::Facing;

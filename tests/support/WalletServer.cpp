@@ -1,6 +1,6 @@
 #include "support/WalletServer.h"
 
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
 // The lid lines from the lid facts of a moment, and each character's lid lines, read off an
 // echo deck as the rules that fired and their values.
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotCharacter.h"
 #include "platform/fake/FakeClock.h"
 
 #include "EchoDeck.h"

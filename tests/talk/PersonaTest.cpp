@@ -1,4 +1,4 @@
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotCharacter.h"
 #include "platform/Random.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"

@@ -3,7 +3,7 @@
 
 #include "SocialRig.h"
 
-#include "economy/Costume.h"
+#include "catalog/Costume.h"
 
 using namespace std::chrono_literals;
 

@@ -5,11 +5,11 @@
 // holds a key the program never asks for (a typo that would silently show English) fails here.
 
 #include "activity/KeyNames.h"
-#include "economy/Collectible.h"
-#include "economy/Entrance.h"
-#include "economy/MascotAct.h"
-#include "economy/MascotCharacter.h"
-#include "economy/Note.h"
+#include "catalog/Collectible.h"
+#include "catalog/Entrance.h"
+#include "catalog/MascotAct.h"
+#include "catalog/MascotCharacter.h"
+#include "catalog/Note.h"
 #include "platform/fake/FakeKeyLayout.h"
 #include "text/Language.h"
 #include "text/Phrase.h"

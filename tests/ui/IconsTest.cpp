@@ -1,5 +1,5 @@
+#include "catalog/Collectible.h"
 #include "economy-screen/PrizeRevealLook.h"
-#include "economy/Collectible.h"
 #include "ui/AppIcon.h"
 #include "ui/Icons.h"
 

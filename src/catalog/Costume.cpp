@@ -1,4 +1,4 @@
-#include "economy/Costume.h"
+#include "catalog/Costume.h"
 
 #include "text/Phrase.h"
 #include "text/InterfaceText.h"

@@ -1,10 +1,10 @@
 #pragma once
-#include "economy/Costume.h"
-#include "economy/Entrance.h"
-#include "economy/MascotAct.h"
-#include "economy/MascotCharacter.h"
-#include "economy/Note.h"
-#include "economy/Rarity.h"
+#include "catalog/Costume.h"
+#include "catalog/Entrance.h"
+#include "catalog/MascotAct.h"
+#include "catalog/MascotCharacter.h"
+#include "catalog/Note.h"
+#include "catalog/Rarity.h"
 
 #include <QByteArray>
 #include <QList>

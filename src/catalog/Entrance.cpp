@@ -1,4 +1,4 @@
-#include "economy/Entrance.h"
+#include "catalog/Entrance.h"
 
 #include "text/Language.h"
 #include "text/Phrase.h"

@@ -1,4 +1,4 @@
-#include "economy/MascotAct.h"
+#include "catalog/MascotAct.h"
 
 #include "text/Language.h"
 #include "text/Phrase.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Costume.h"
+#include "catalog/Costume.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "economy/Note.h"
+#include "catalog/Note.h"
 
 #include "text/Phrase.h"
 #include "text/Rendering.h"

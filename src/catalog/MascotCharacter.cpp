@@ -1,4 +1,4 @@
-#include "economy/MascotCharacter.h"
+#include "catalog/MascotCharacter.h"
 
 #include "text/Language.h"
 #include "text/Phrase.h"

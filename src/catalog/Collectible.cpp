@@ -1,4 +1,4 @@
-#include "economy/Collectible.h"
+#include "catalog/Collectible.h"
 
 #include "text/Icu.h"
 #include "text/Phrase.h"
