@@ -7,6 +7,7 @@
 #include "dashboard/DashboardView.h"
 #include "dashboard/TabBar.h"
 #include "support/CutLabels.h"
+#include "support/KeyboardPass.h"
 #include "friends-screen/FriendsTab.h"
 #include "friends-screen/Composer.h"
 #include "friends-screen/FriendPanel.h"
@@ -215,3 +216,43 @@ TEST_F(FriendsTabRig, TheFriendsCardsKeepEveryControlInsideAndReadWholeInASmallW
 }
 
 } // namespace
+
+// Keyboard only, round the joined friends tab: the friends list, the own card and the friend's panel,
+// then with the panel's composer open. Every stop shows the ring and takes Space and Enter, every
+// button stop has a name, and every kit button shown is reached.
+TEST_F(FriendsTabRig, TabGoesRoundTheJoinedFriendsTabAndItsComposerAndEveryStopShowsTheRing)
+{
+    FriendsClients& friends = world.joined();
+    const DashboardServices withFriends = joinedWithAFriendAndARequest(friends);
+    const QColor accent = theme.color(theme.palette().accent);
+    for (const bool composing : {false, true}) {
+        const std::string where = composing ? "the composer" : "the friends tab";
+        // A view of its own for each pass: the pass cuts the buttons it presses from what they do.
+        DashboardView view(withFriends, DashboardTab::friends);
+        view.resize(DashboardView::contentSize);
+        view.show();
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        world.settle();
+        auto* tab = dynamic_cast<FriendsTab*>(view.content()->body());
+        ASSERT_TRUE(tab && tab->joined());
+        FriendPanel* panel = tab->joined()->panel();
+        ASSERT_TRUE(panel);
+        if (composing) {
+            panel->tabButtons()[1]->click();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(dynamic_cast<Composer*>(panel->content()));
+        }
+        view.setFocus();
+        const testsupport::KeyboardPass pass = testsupport::passRound(view, *view.focusRing(), accent, where);
+        // The header's three, the four tabs, the panel's three tabs and more of the list and the cards.
+        EXPECT_GE(pass.buttons, 12) << where;
+        const auto reached = [&pass](const QWidget* part) {
+            return std::any_of(pass.stops.begin(), pass.stops.end(),
+                               [part](const QWidget* stop) { return part == stop || part->isAncestorOf(stop); });
+        };
+        EXPECT_TRUE(reached(panel)) << where;
+        for (QAbstractButton* panelTab : panel->tabButtons())
+            EXPECT_TRUE(pass.stops.contains(panelTab)) << where;
+    }
+}
