@@ -5,6 +5,7 @@
 #include "ui/ChipPicker.h"
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
+#include "ui/KitButton.h"
 #include "ui/TextLine.h"
 
 #include <QAbstractButton>
@@ -80,10 +81,8 @@ public:
     HourLabel(const Theme& theme, QStringList widths, PressSound::Player sound, QWidget* parent)
         : QAbstractButton(parent), m_theme(theme), m_widths(std::move(widths)), m_sound(Chime::click, std::move(sound))
     {
-        setFocusPolicy(Qt::TabFocus);
         setCursor(Qt::PointingHandCursor);
-        connect(this, &QAbstractButton::pressed, this, [this] { m_sound.pressedChanged(true); });
-        connect(this, &QAbstractButton::released, this, [this] { m_sound.pressedChanged(false); });
+        kitButton(this, m_sound);  // named after the hour or the day it shows
     }
     void setSelected(bool selected)
     {

@@ -18,6 +18,7 @@
 #include "ui/TextLine.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScrollArea>
@@ -120,6 +121,10 @@ TEST_F(KeysTabRig, ARangeChangeEndsTheReplay)
     EXPECT_TRUE(tab.replay().isPlaying());
     ASSERT_TRUE(tab.replay().hour());
     EXPECT_EQ(*tab.replay().hour(), 6);  // the first hour with presses
+    // The hour label is a kit button read as the hour it shows.
+    EXPECT_EQ(tab.replayBar()->hourLabel()->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(tab.replayBar()->hourLabel())->text(QAccessible::Name),
+              tab.replayBar()->hourText());
     // The heatmap shows that hour alone.
     EXPECT_EQ(tab.heatmap()->counts().value(49), 200);
     work.advance(0.65);
