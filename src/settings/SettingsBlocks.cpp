@@ -3,6 +3,7 @@
 #include "ui/AttentionBadge.h"
 #include "ui/CapsLabel.h"
 #include "ui/Fonts.h"
+#include "ui/KitButton.h"
 #include "ui/MotionViews.h"
 #include "ui/PlainText.h"
 
@@ -160,7 +161,8 @@ void SettingsRow::resizeEvent(QResizeEvent*)
 
 SettingsToggle::SettingsToggle(const Theme& theme, SettingsLabel* label, bool on, PressSound::Player player,
                                QWidget* parent)
-    : QAbstractButton(parent), m_theme(theme), m_label(label), m_player(std::move(player))
+    : QAbstractButton(parent), m_theme(theme), m_label(label), m_player(std::move(player)),
+      m_sound(on ? Chime::switchOff : Chime::switchOn, m_player)
 {
     setCheckable(true);
     setChecked(on);
@@ -170,9 +172,11 @@ SettingsToggle::SettingsToggle(const Theme& theme, SettingsLabel* label, bool on
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(label->title());  // the switch is named by the row it stands in
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    connect(this, &QAbstractButton::pressed, this, [this] {
-        if (m_player)
-            m_player(isChecked() ? Chime::switchOff : Chime::switchOn);
+    kitButton(this, m_sound);
+    // A change, the user's or the page's, turns the next press's chime round; it comes after the
+    // press has been let go.
+    connect(this, &QAbstractButton::toggled, this, [this](bool now) {
+        m_sound = PressSound(now ? Chime::switchOff : Chime::switchOn, m_player);
     });
     connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
 }

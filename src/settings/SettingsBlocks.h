@@ -59,7 +59,8 @@ private:
 };
 
 // The settings card's switch: the whole row, label and the room before the switch included, takes
-// the click, with the switch-on or switch-off chime of the value it had.
+// the click, with the switch-on or switch-off chime of the value it had. It paints its own switch
+// and is a kit button (kitButton), named after its row.
 class SettingsToggle final : public QAbstractButton {
     Q_OBJECT
 public:
@@ -82,6 +83,7 @@ private:
     const Theme& m_theme;
     SettingsLabel* m_label;
     PressSound::Player m_player;
+    PressSound m_sound;  // the chime of leaving the value it has
     class SwitchLook* m_look = nullptr;
 };
 

@@ -279,6 +279,24 @@ TEST(SettingsPageTest, ASwitchSlidesItsKnobWithAQuickSpring)
     EXPECT_EQ(knob->value(), 0);
 }
 
+// A switch paints its own look but is a kit button named after its row, and its chime is that of
+// leaving the value it has at the press, whether the last change was a click or not.
+TEST(SettingsPageTest, ASwitchIsANamedKitButtonChimingTheValueItLeaves)
+{
+    PageRig t;
+    auto page = t.page();
+    SettingsToggle* toggle = toggleTitled(*page, "Per-app stats");
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(toggle->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(toggle)->text(QAccessible::Name), u"Per-app stats"_qs);
+    t.sounds.clear();
+    toggle->click();
+    toggle->toggle();  // as assistive technology's toggle action does, without a press
+    toggle->click();
+    toggle->click();
+    EXPECT_EQ(t.sounds, (QList<Chime>{Chime::switchOff, Chime::switchOff, Chime::switchOn}));
+}
+
 TEST(SettingsPageTest, SoundsOffDimsTheRowsBelow)
 {
     PageRig t;
