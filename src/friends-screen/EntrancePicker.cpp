@@ -11,6 +11,7 @@
 #include "ui/FlowGrid.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
 #include "ui/MotionViews.h"
 #include "ui/RarityColor.h"
 #include "ui/TextLine.h"
@@ -81,8 +82,7 @@ EntranceCell::EntranceCell(const ScreenServices& services, Entrance entrance, bo
 {
     setText(m_title);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
-    playOnPress(this, m_sound);
+    kitButton(this, m_sound);  // named after the way in it shows
     const waysin::Look look = waysin::look(entrance);
     setToolTip(ToolTip::plain(look.rarity ? rarity::name(*look.rarity, s.texts)
                                           : s.texts.rendered(Phrase("every mascot comes in this way"))));

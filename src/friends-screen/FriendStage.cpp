@@ -9,6 +9,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
 #include "ui/TextLine.h"
 #include "ui/Theme.h"
 #include "ui/ToolTip.h"
@@ -134,7 +135,6 @@ FriendStage::FriendStage(const ScreenServices& services, const friendsrecords::P
 {
     setFixedSize(box);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
     if (s.borrowed)
         m_lamp = s.borrowed->lampStage(figure, this);
     if (m_lamp) {
@@ -157,7 +157,7 @@ FriendStage::FriendStage(const ScreenServices& services, const friendsrecords::P
     m_pill = new PointsPill(s.theme, m_points, this);
     m_lookChip = new StageChip(s.theme, {}, this);
     m_favouriteChip = new StageChip(s.theme, {}, this);
-    playOnPress(this, m_sound);
+    kitButton(this, m_sound);  // named after the friend below
     connect(this, &QAbstractButton::clicked, this, &FriendStage::again);
     connect(&s.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     refresh();

@@ -12,6 +12,7 @@
 #include "ui/FlowGrid.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
 #include "ui/MotionViews.h"
 #include "ui/RarityColor.h"
 #include "ui/SymbolIcon.h"
@@ -66,7 +67,6 @@ GiftTile::GiftTile(const ScreenServices& services, Costume costume, MascotCharac
 {
     setText(m_title);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
     setProperty("focusRadius", tileRadius);
     setFixedSize(sizeHint());
     setToolTip(ToolTip::plain(steps::giftHelp(costume, s.texts)));
@@ -79,7 +79,7 @@ GiftTile::GiftTile(const ScreenServices& services, Costume costume, MascotCharac
     }
     m_press = new PressMotion(this);
     sinkWithPress(this, m_press);
-    playOnPress(this, m_sound);
+    kitButton(this, m_sound);  // named after the costume it shows
     connect(&s.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
 }
 

@@ -5,6 +5,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
 #include "ui/MotionViews.h"
 #include "ui/ToolTip.h"
 
@@ -30,8 +31,7 @@ PlaceMark::PlaceMark(const Theme& theme, Visitor::Place place, PressSound::Playe
       m_press(new PressMotion(this)), m_chosen(new MovingValue(0, [this] { update(); }, this))
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
-    playOnPress(this, m_sound);
+    kitButton(this, m_sound);  // named after its help, the place's title
     connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
@@ -142,7 +142,6 @@ PlacePicker::PlacePicker(const ScreenServices& s, ComposerModel& model, QWidget*
     column->addWidget(m_caption);
     for (PlaceMark* mark : m_screen->marks()) {
         mark->setToolTip(ToolTip::plain(model.placeTitle(mark->place())));
-        mark->setAccessibleName(model.placeTitle(mark->place()));
         const Visitor::Place place = mark->place();
         connect(mark, &QAbstractButton::clicked, this, [this, place] { m_model.setPlace(place); });
     }

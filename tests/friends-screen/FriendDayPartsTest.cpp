@@ -191,6 +191,9 @@ TEST(FriendDayParts, TheFavouritePlaysSoonAfterTheStageShowsAndOnEveryClick)
     EXPECT_EQ(rig.chimes, (std::vector<Chime>{Chime::tap, Chime::tap}));
     rig.work.advance(5);
     EXPECT_EQ(stage.take(), 3);  // played once on showing, not again
+    // A kit button read as the friend, not as its help.
+    EXPECT_EQ(stage.focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&stage)->text(QAccessible::Name), bo.nickname);
 
     // The same friend anew changes nothing; another friend's move plays 0.6 s after they show.
     stage.setPerson(bo);

@@ -25,6 +25,7 @@
 #include "ui/MotionViews.h"
 #include "ui/ToolTip.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
@@ -90,6 +91,10 @@ TEST(PlacePickerView, MarksSitOnTheDrawingAndAClickNearOnePicksItWithASpring)
     EXPECT_EQ(drawing.w, 320);
     for (PlaceMark* mark : screen->marks()) {
         EXPECT_EQ(mark->chosen()->value(), mark->place() == Place::bottomRight ? 1 : 0);
+        // A kit button showing only a frame: read as its help, the place's title.
+        EXPECT_EQ(mark->focusPolicy(), Qt::TabFocus);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(mark)->text(QAccessible::Name),
+                  rig.model->placeTitle(mark->place()));
         // Each mark's frame is centred on its place.
         const QPointF centre = QRectF(mark->geometry()).center();
         EXPECT_NEAR(centre.x(), drawing.centre(mark->place()).x(), 1) << int(mark->place());
