@@ -13,7 +13,4 @@ namespace collection {
 
 QColor faded(QColor colour, qreal alpha);
 
-// A button's press sound, played at press-down.
-void soundOnPress(QAbstractButton* button, std::optional<Chime> chime, const PressSound::Player& player);
-
 } // namespace collection

@@ -1,6 +1,7 @@
 #include "economy-screen/HeartButton.h"
 
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
 #include "ui/MotionViews.h"
 #include "ui/Palette.h"
 
@@ -12,6 +13,7 @@ HeartButton::HeartButton(const Theme& theme, QWidget* parent)
 {
     setFixedSize(26, 22);
     setCursor(Qt::PointingHandCursor);
+    kitButton(this, m_silent);
 }
 
 void HeartButton::setFavorite(bool favorite)

@@ -6,6 +6,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
 #include "ui/LockedLook.h"
 #include "ui/MotionViews.h"
 #include "ui/NoteBubble.h"
@@ -18,13 +19,17 @@
 #include <algorithm>
 
 MarketItem::MarketItem(const CardServices& services, Collectible item, QWidget* parent)
-    : QAbstractButton(parent), s(services), m_item(std::move(item)), m_press(new PressMotion(this))
+    : QAbstractButton(parent), s(services), m_item(std::move(item)), m_press(new PressMotion(this)),
+      m_sound(Chime::tap, s.sound)
 {
     setCursor(Qt::PointingHandCursor);
     if (!isMove())
         sinkWithPress(this, m_press);  // a note's row is its bubble and tag
-    collection::soundOnPress(this, Chime::tap, s.sound);
     setToolTip(ToolTip::plain(shelves::marketTooltip(isMove() ? std::optional(m_item.rarity()) : std::nullopt, s.texts)));
+    // Its picture is its own; the rest is the kit's. Assistive technology reads the item's title,
+    // which its help leaves out and a note's bubble only shows.
+    setAccessibleName(title());
+    kitButton(this, m_sound);
     if (const auto* note = std::get_if<Note>(&m_item.payload())) {
         m_bubble = new NoteBubble(s.theme, s.texts, *note, s.texts.language(), false, false, 0, this);
         m_bubble->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -3,6 +3,7 @@
 #include "economy-screen/CardServices.h"
 #include "economy-screen/MarketViews.h"
 #include "ui/KeptPicture.h"
+#include "ui/PressSound.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -12,7 +13,8 @@
 class PressMotion;
 
 // A market chip of a move not owned yet, or a row of a note not owned yet: locked, with its offer,
-// and a tap opens its market card below it.
+// and a tap opens its market card below it. It paints its own look and is a kit button
+// (kitButton), named after the item.
 class MarketItem final : public QAbstractButton {
 public:
     MarketItem(const CardServices& services, Collectible item, QWidget* parent = nullptr);
@@ -55,6 +57,7 @@ private:
     const CardServices& s;
     Collectible m_item;
     PressMotion* m_press;
+    PressSound m_sound;
     bool m_hovering = false;
     QWidget* m_bubble = nullptr;
     QWidget* m_tag = nullptr;

@@ -22,6 +22,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
 #include "ui/MotionViews.h"
 #include "ui/PreviewBubble.h"
 #include "ui/Palette.h"
@@ -89,13 +90,21 @@ RoundButton* showcaseButton(const CardServices& s, const QString& symbol, const 
 }
 
 // The showcase's character: the figure is painted by the stage, the button only takes the clicks.
+// It is a kit button named after the character; it has no press sound, as the character speaks.
 class FigureButton final : public QAbstractButton {
 public:
-    using QAbstractButton::QAbstractButton;
+    FigureButton(const QString& name, QWidget* parent) : QAbstractButton(parent)
+    {
+        setAccessibleName(name);
+        kitButton(this, m_silent);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {}
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    PressSound m_silent;
 };
 
 } // namespace
@@ -280,7 +289,7 @@ Showcase::Showcase(const CardServices& services, Collectible item, std::function
     }
     if (kind == Collectible::Kind::character) {
         // The character itself takes clicks: it says its name and hops again.
-        auto* figure = new FigureButton(this);
+        auto* figure = new FigureButton(m_item.title(s.texts.language(), s.texts.translations(), s.texts.words()), this);
         figure->setGeometry((width() - 92) / 2, height() + 14 - 124 + (124 - 92), 92, 92);
         figure->setToolTip(ToolTip::plain(s.texts.rendered(Phrase("tap to hear it"))));
         connect(figure, &QAbstractButton::clicked, this, [this] {
@@ -710,16 +719,16 @@ Popover* openMarket(const CardServices& services, QWidget* anchor, const Collect
 // ---- the buyable wrapper ----
 
 Buyable::Buyable(const CardServices& services, Collectible item, QWidget* content, QWidget* parent)
-    : QAbstractButton(parent), s(services), m_item(std::move(item)), m_content(content)
+    : QAbstractButton(parent), s(services), m_item(std::move(item)), m_content(content), m_sound(Chime::tap, s.sound)
 {
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     content->setParent(this);
     content->setAttribute(Qt::WA_TransparentForMouseEvents);
     box->addWidget(content);
-    auto sound = std::make_shared<PressSound>(Chime::tap, s.sound);
-    connect(this, &QAbstractButton::pressed, this, [sound] { sound->pressedChanged(true); });
-    connect(this, &QAbstractButton::released, this, [sound] { sound->pressedChanged(false); });
+    // What it wraps is drawn by its own views; the rest is the kit's, named after the item.
+    setAccessibleName(m_item.title(s.texts.language(), s.texts.translations(), s.texts.words()));
+    kitButton(this, m_sound);
     sinkWithPress(this, new PressMotion(this));
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_popover)

@@ -4,6 +4,7 @@
 #include "economy/Gift.h"
 #include "ui/Buttons.h"
 #include "ui/LockedLook.h"
+#include "ui/PressSound.h"
 #include "ui/ThemedWidget.h"
 
 #include <QAbstractButton>
@@ -177,7 +178,8 @@ private:
 Popover* openMarket(const CardServices& services, QWidget* anchor, const Collectible& item,
                     std::function<void()> closed);
 
-// Any view of an item not owned yet made into a button that opens the item's market card.
+// Any view of an item not owned yet made into a button that opens the item's market card; a kit
+// button (kitButton) named after the item.
 class Buyable final : public QAbstractButton {
 public:
     Buyable(const CardServices& services, Collectible item, QWidget* content, QWidget* parent = nullptr);
@@ -194,5 +196,6 @@ private:
     const CardServices& s;
     Collectible m_item;
     QWidget* m_content;
+    PressSound m_sound;
     QPointer<Popover> m_popover;
 };

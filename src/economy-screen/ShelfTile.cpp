@@ -9,6 +9,7 @@
 #include "ui/ContinuousCorners.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
+#include "ui/KitButton.h"
 #include "ui/LockedLook.h"
 #include "ui/MotionViews.h"
 #include "ui/Palette.h"
@@ -59,14 +60,18 @@ ShelfTile::ShelfTile(const CardServices& services, shelves::Tile tile, Picture p
                      QWidget* parent)
     : QAbstractButton(parent), s(services), m_press(new PressMotion(this)), m_tile(std::move(tile)),
       m_picture(std::move(picture)),
-      m_action(std::move(action))
+      m_action(std::move(action)),
+      // A tile that speaks has no press sound of its own.
+      m_sound(m_tile.voice ? std::nullopt : std::optional(Chime::tap), s.sound)
 {
     setCursor(Qt::PointingHandCursor);
     setMinimumWidth(88);
-    // A tile that speaks has no press sound of its own.
-    collection::soundOnPress(this, m_tile.voice ? std::nullopt : std::optional(Chime::tap), s.sound);
     if (m_tile.market)
         setToolTip(ToolTip::plain(shelves::marketTooltip(m_tile.rarity, s.texts)));
+    // Its picture is its own; the rest is the kit's. Assistive technology reads the title it shows,
+    // which its help (the market's, while not owned) leaves out.
+    setAccessibleName(m_tile.title);
+    kitButton(this, m_sound);
     connect(this, &QAbstractButton::clicked, this, &ShelfTile::tapped);
 }
 

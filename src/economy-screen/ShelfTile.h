@@ -2,6 +2,7 @@
 #include "economy-screen/CardServices.h"
 #include "economy-screen/CollectionShelves.h"
 #include "economy-screen/MarketViews.h"
+#include "ui/PressSound.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -13,6 +14,7 @@ class PressMotion;
 // One tile of the characters, wear and ways-in shelves: picture, title, rarity mark. Owned, a tap
 // runs the shelf's choice (a character first says its name); not owned, it opens the market card.
 // A costume from a friend carries a gift badge and tells about it while the pointer rests on it.
+// It paints its own look and is a kit button (kitButton), named after its title.
 class ShelfTile final : public QAbstractButton {
 public:
     using Picture = std::function<void(QPainter& painter, const QRectF& box)>;
@@ -45,6 +47,7 @@ private:
     shelves::Tile m_tile;
     Picture m_picture;
     std::function<void()> m_action;
+    PressSound m_sound;
     QPointer<Popover> m_popover;
     QPointer<Popover> m_gift;
 };

@@ -5,6 +5,8 @@
 #include "SpinRig.h"
 
 #include "economy-screen/CollectionPanel.h"
+#include "economy-screen/HeartButton.h"
+#include "economy-screen/MarketRules.h"
 #include "economy-screen/MarketItem.h"
 #include "economy-screen/MarketViews.h"
 #include "economy-screen/MascotStage.h"
@@ -176,6 +178,13 @@ TEST(CollectionView, APlayChipLightsUpWithASpringAndFadesOutAfterTheMove)
         // reads the move's title it shows, which its help leaves out.
         EXPECT_EQ(chip->focusPolicy(), Qt::TabFocus);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Name), QStringLiteral("Flip"));
+        // So is its heart, which shows only a picture: it is read as its help, whether the move is
+        // the favourite.
+        auto* heart = chip->findChild<HeartButton*>();
+        ASSERT_TRUE(heart);
+        EXPECT_EQ(heart->focusPolicy(), Qt::TabFocus);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(heart)->text(QAccessible::Name),
+                  market::heartTooltip(false, rig.services.texts));
         chip->click();
         EXPECT_EQ(chip->glow()->target(), 1);
         EXPECT_EQ(chip->glow()->motion(), Motion::spring(0.25, 0.6));
@@ -278,6 +287,11 @@ TEST(CollectionView, AMarketChipOpensItsCardBelowItAndClosingClearsItsFlag)
         auto* chip = all<MarketItem>(*panel.content()).value(0);
         ASSERT_TRUE(chip);
         EXPECT_TRUE(chip->toolTip().contains(QStringLiteral("not yours yet: tap to buy it")));
+        // A kit button, read as the item's title, which its help leaves out.
+        EXPECT_EQ(chip->focusPolicy(), Qt::TabFocus);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Name),
+                  chip->item().title(rig.services.texts.language(), rig.services.texts.translations(),
+                                     rig.services.texts.words()));
         chip->click();
         ASSERT_TRUE(chip->buying());
         Popover* popover = chip->popover();
@@ -404,6 +418,11 @@ TEST(CollectionView, ShelfTilesChooseOrOpenTheMarketAndAGiftTellsItsGiverAsPlain
                 locked = tile;
         }
         ASSERT_TRUE(owned && gift && locked);
+        // Each is a kit button, read as the title it shows, not as its help.
+        for (ShelfTile* tile : {owned, gift, locked}) {
+            EXPECT_EQ(tile->focusPolicy(), Qt::TabFocus);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(tile)->text(QAccessible::Name), tile->tile().title);
+        }
         EXPECT_TRUE(owned->toolTip().isEmpty());
         EXPECT_TRUE(locked->toolTip().contains(QStringLiteral(" · not yours yet: tap to buy it")));
         gift->setHovering(true);
@@ -664,9 +683,23 @@ TEST(CollectionView, ALockedPickerRowOpensItsMarketCardAndSaysItIsNotYoursYet)
     EXPECT_EQ(row->toolTip(), ToolTip::plain(rig.services.texts.lower(rarity::name(Collectible(MascotCharacter::gramps).rarity(),
                                                                                     rig.services.texts)) +
                                              QStringLiteral(" · not yours yet: tap to buy it")));
+    // A kit button read as the character it offers; so is the figure on its card, which only
+    // shows the character.
+    const QString gramps = Collectible(MascotCharacter::gramps)
+                               .title(rig.services.texts.language(), rig.services.texts.translations(),
+                                      rig.services.texts.words());
+    EXPECT_EQ(row->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name), gramps);
     row->click();
     ASSERT_TRUE(row->buying());
     EXPECT_TRUE(dynamic_cast<BuyCard*>(row->popover()->content()));
+    QAbstractButton* figure = nullptr;
+    for (QAbstractButton* button : row->popover()->content()->findChildren<QAbstractButton*>())
+        if (button->toolTip() == ToolTip::plain(rig.services.texts.rendered(Phrase("tap to hear it"))))
+            figure = button;
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(figure)->text(QAccessible::Name), gramps);
     row->popover()->close();
     EXPECT_FALSE(row->buying());
 }
