@@ -42,6 +42,13 @@ struct FriendsTabRig : viewstest::ViewsTest {
         return withFriends;
     }
 
+    // The friends tab a view shows, once joined; none before.
+    static FriendsTab* joinedTab(DashboardView& view)
+    {
+        auto* tab = dynamic_cast<FriendsTab*>(view.content()->body());
+        return tab && tab->joined() ? tab : nullptr;
+    }
+
     // The inbox polls the server saw.
     int polls() const
     {
@@ -103,8 +110,8 @@ TEST_F(FriendsTabRig, TheComposerFitsOrScrollsIntoViewOnItsFirstShowAtEachWindow
         DashboardView view(withFriends, DashboardTab::friends);
         snapshot(view, room);
         world.settle();
-        auto* tab = dynamic_cast<FriendsTab*>(view.content()->body());
-        ASSERT_TRUE(tab && tab->joined());
+        FriendsTab* tab = joinedTab(view);
+        ASSERT_TRUE(tab);
         FriendPanel* panel = tab->joined()->panel();
         ASSERT_TRUE(panel);
         friendsrecords::Person shown = panel->person();
@@ -185,8 +192,8 @@ TEST_F(FriendsTabRig, TheFriendsCardsKeepEveryControlInsideAndReadWholeInASmallW
         DashboardView view(withFriends, DashboardTab::friends);
         snapshot(view, room);
         world.settle();
-        auto* tab = dynamic_cast<FriendsTab*>(view.content()->body());
-        ASSERT_TRUE(tab && tab->joined());
+        FriendsTab* tab = joinedTab(view);
+        ASSERT_TRUE(tab);
         FriendPanel* panel = tab->joined()->panel();
         ASSERT_TRUE(panel);
         // Each of the friend's tabs: the stats, the hello, the gift, the darts.
@@ -234,8 +241,8 @@ TEST_F(FriendsTabRig, TabGoesRoundTheJoinedFriendsTabAndItsComposerAndEveryStopS
         view.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
         world.settle();
-        auto* tab = dynamic_cast<FriendsTab*>(view.content()->body());
-        ASSERT_TRUE(tab && tab->joined());
+        FriendsTab* tab = joinedTab(view);
+        ASSERT_TRUE(tab);
         FriendPanel* panel = tab->joined()->panel();
         ASSERT_TRUE(panel);
         if (composing) {
