@@ -4,6 +4,7 @@
 #include "friends/FriendsClients.h"
 #include "friends/FriendsModel.h"
 #include "friends/FriendsState.h"
+#include "friends/PersonRecord.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeAlarm.h"

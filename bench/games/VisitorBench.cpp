@@ -1,5 +1,6 @@
 // One display frame of a visit drawn at device pixel ratio 2, and one tick of the click-through:
 // the two things a visit costs while it is on screen.
+#include "friends/HelloRecord.h"
 #include "OffscreenApp.h"
 
 #include "games/Visitor.h"

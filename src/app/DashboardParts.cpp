@@ -15,6 +15,7 @@
 #include "economy-screen/WheelViews.h"
 #include "economy/Inventory.h"
 #include "friends-screen/FriendsTab.h"
+#include "friends/HelloRecord.h"
 #include "friends/SocialCircle.h"
 #include "games/TossGame.h"
 #include "games/Visitor.h"

@@ -10,6 +10,7 @@
 #include "dashboard/UpdateCallout.h"
 #include "dashboard/VantelButton.h"
 #include "friends/FriendsState.h"
+#include "friends/HelloRecord.h"
 #include "games/HideAndSeek.h"
 #include "mascot/MascotView.h"
 #include "platform/Clock.h"

@@ -1,6 +1,7 @@
 #include "dashboard/TabBar.h"
 
 #include "friends/FriendsState.h"
+#include "friends/PersonRecord.h"
 #include "games/Duels.h"
 #include "text/InterfaceText.h"
 #include "ui/Buttons.h"

@@ -7,6 +7,7 @@
 #include "activity/KeyStore.h"
 #include "deck/SealedDeck.h"
 #include "friends/FriendsState.h"
+#include "friends/ProfileRecord.h"
 #include "friends/ServerLink.h"
 #include "platform/AppAliases.h"
 #include "platform/Clock.h"

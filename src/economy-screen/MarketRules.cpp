@@ -1,7 +1,7 @@
 #include "economy-screen/MarketRules.h"
 
 #include "economy/Inventory.h"
-#include "friends/FriendsRecords.h"
+#include "friends/PersonRecord.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "text/Fmt.h"

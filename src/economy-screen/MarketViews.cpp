@@ -7,6 +7,7 @@
 #include "economy/Inventory.h"
 #include "economy/SpinFigures.h"
 #include "friends/FriendsState.h"
+#include "friends/PersonRecord.h"
 #include "mascot/EntranceScenery.h"
 #include "mascot/LampStage.h"
 #include "mascot/MascotCanvas.h"

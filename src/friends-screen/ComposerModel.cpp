@@ -6,6 +6,9 @@
 #include "economy/Inventory.h"
 #include "friends-screen/FriendPanelState.h"
 #include "friends-screen/OwnCardTexts.h"
+#include "friends/PersonRecord.h"
+#include "friends/SendRequest.h"
+#include "friends/SentRecord.h"
 #include "friends/ServerLink.h"
 #include "friends/SocialCircle.h"
 #include "mascot/MascotActBus.h"
@@ -49,19 +52,23 @@ qint64 hellosToday(const FriendsState& friends, const QString& to, const platfor
 
 } // namespace
 
+struct ComposerModel::Chosen {
+    std::optional<friendsrecords::Person> person;
+};
+
 ComposerModel::ComposerModel(Services services, FriendPanelState& panel, QObject* parent)
-    : QObject(parent), s(std::move(services)), m_panel(panel)
+    : QObject(parent), s(std::move(services)), m_panel(panel), m_chosen(std::make_unique<Chosen>())
 {
     // A send told as out of reach may have gone all the same: once its late reply has settled it in
     // the log, "Can't reach the server" is no longer true.
     connect(&s.friends, &FriendsState::sentLogChanged, this, [this] {
-        if (!m_problem || !m_problemSent || !m_person)
+        if (!m_problem || !m_problemSent || !m_chosen->person)
             return;
         const double since = ReferenceDate::seconds(*m_problemSent) - 1;
         const QList<friendsrecords::Sent>& log = s.friends.sentLog();
         if (std::none_of(log.cbegin(), log.cend(),
                          [&](const friendsrecords::Sent& sent) {
-                             return sent.to == m_person->id && sent.at >= since && !sent.unsettled();
+                             return sent.to == m_chosen->person->id && sent.at >= since && !sent.unsettled();
                          }))
             return;
         m_problem.reset();
@@ -89,6 +96,11 @@ ComposerModel::ComposerModel(Services services, FriendPanelState& panel, QObject
 
 ComposerModel::~ComposerModel() = default;
 
+const std::optional<friendsrecords::Person>& ComposerModel::person() const
+{
+    return m_chosen->person;
+}
+
 ComposerModel::Mode ComposerModel::mode() const
 {
     return m_panel.mode();
@@ -102,8 +114,8 @@ void ComposerModel::touched()
 
 void ComposerModel::setPerson(const friendsrecords::Person& person)
 {
-    const bool other = !m_person || m_person->id != person.id;
-    m_person = person;
+    const bool other = !m_chosen->person || m_chosen->person->id != person.id;
+    m_chosen->person = person;
     if (other)
         m_problem.reset();
     touched();
@@ -360,12 +372,12 @@ void ComposerModel::setSending(bool sending, bool sent)
 
 void ComposerModel::send()
 {
-    if (m_sending || m_sent || !m_person)
+    if (m_sending || m_sent || !m_chosen->person)
         return;
     m_problem.reset();
     setSending(true, false);
     Snapshot snap{.mode = mode(),
-                  .person = *m_person,
+                  .person = *m_chosen->person,
                   .gift = m_gift,
                   .note = mode() == Mode::gift ? m_giftNote : m_helloNote,
                   .place = place(),

@@ -6,7 +6,6 @@
 #include "catalog/Note.h"
 #include "friends-screen/ComposerKinds.h"
 #include "friends/FriendsSending.h"
-#include "friends/FriendsRecords.h"
 #include "friends/VisitorPlace.h"
 #include "text/InterfaceText.h"
 
@@ -16,6 +15,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class FriendLists;
@@ -32,6 +32,9 @@ class Inventory;
 class Settings;
 class MascotActBus;
 class ModalPresenter;
+namespace friendsrecords {
+struct Person;
+}
 enum class Chime;
 namespace platform {
 class Clock;
@@ -80,7 +83,7 @@ public:
     Mode mode() const;
 
     // ---- the friend ----
-    const std::optional<friendsrecords::Person>& person() const { return m_person; }
+    const std::optional<friendsrecords::Person>& person() const;
     // Another friend (or the same one anew): only the problem shown is cleared.
     void setPerson(const friendsrecords::Person& person);
 
@@ -172,7 +175,8 @@ private:
     void setSending(bool sending, bool sent);
     Services s;
     FriendPanelState& m_panel;
-    std::optional<friendsrecords::Person> m_person;
+    struct Chosen;  // the friend written to, held where the record is known
+    std::unique_ptr<Chosen> m_chosen;
     std::optional<Step> m_step;
     std::optional<Note> m_helloNote;
     std::optional<Costume> m_gift;

@@ -3,6 +3,8 @@
 
 #include "friends/FriendsSending.h"
 #include "friends/FriendsVisits.h"
+#include "friends/HelloRecord.h"
+#include "friends/PersonRecord.h"
 #include "economy/Inventory.h"
 #include "platform/Bound.h"
 #include "ui/Settings.h"
@@ -40,9 +42,9 @@ std::optional<ComposerModel::Cue> ComposerModel::cue() const
 
 MascotCharacter ComposerModel::friendCharacter() const
 {
-    if (!m_person)
+    if (!person())
         return MascotCharacter::razare;
-    return Mascot::characterFromRaw(m_person->character).value_or(MascotCharacter::razare);
+    return Mascot::characterFromRaw(person()->character).value_or(MascotCharacter::razare);
 }
 
 void ComposerModel::watch()

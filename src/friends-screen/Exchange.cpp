@@ -1,6 +1,9 @@
 #include "friends-screen/Exchange.h"
 
 #include "friends/FriendsState.h"
+#include "friends/HelloRecord.h"
+#include "friends/PersonRecord.h"
+#include "friends/SentRecord.h"
 #include "platform/ReferenceDate.h"
 #include "platform/Saturating.h"
 #include "text/Fmt.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include "catalog/Collectible.h"
-#include "friends/FriendsRecords.h"
+#include "friends/VisitRecord.h"
+#include "text/Phrase.h"
 #include "ui/Color.h"
 #include "ui/Palette.h"
 

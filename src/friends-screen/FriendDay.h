@@ -1,7 +1,7 @@
 #pragma once
 #include "friends-screen/FriendDaySides.h"
 #include "friends-screen/ScreenServices.h"
-#include "friends/FriendsRecords.h"
+#include "friends/PersonRecord.h"
 #include "ui/ThemedWidget.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 #include "friends-screen/PickerRules.h"
-#include "friends/FriendsRecords.h"
+#include "friends/VisitRecord.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsRecords.h"
+#include "friends/SharedStats.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,5 +1,6 @@
 #include "friends-screen/FriendEntries.h"
 
+#include "friends/FriendsState.h"
 #include "talk/LastSeenWords.h"
 
 namespace friendlist {
@@ -41,6 +42,11 @@ QList<Entry> entries(const QList<friendsrecords::Person>& incoming, const QList<
             out.append({Entry::Kind::asked, person});
     }
     return out;
+}
+
+QList<Entry> entries(const FriendsState& client)
+{
+    return entries(client.incoming(), client.friends(), client.outgoing());
 }
 
 std::optional<QString> pointsRoom(const QList<friendsrecords::Person>& friends, const std::function<QString(qint64)>& format)

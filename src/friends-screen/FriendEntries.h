@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsState.h"
+#include "friends/PersonRecord.h"
 #include "talk/LastSeenWords.h"
 
 #include <QList>
@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <optional>
+
+class FriendsState;
 
 // The rows of the own card's friend list, in display order: the requests made to the user, the
 // friends, then, under a label, the requests the user made that wait for a yes.
@@ -25,10 +27,7 @@ struct Entry {
 
 QList<Entry> entries(const QList<friendsrecords::Person>& incoming, const QList<friendsrecords::Person>& friends,
                      const QList<friendsrecords::Person>& outgoing);
-inline QList<Entry> entries(const FriendsState& client)
-{
-    return entries(client.incoming(), client.friends(), client.outgoing());
-}
+QList<Entry> entries(const FriendsState& client);
 
 // The widest of the friends' points as `format` writes them (grouped, in the interface language),
 // so that every row's points take that room and line up; the first of equal lengths wins; none

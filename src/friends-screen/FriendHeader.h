@@ -1,5 +1,6 @@
 #pragma once
-#include "friends/FriendsRecords.h"
+#include "friends/PersonRecord.h"
+#include "friends/VisitRecord.h"
 #include "text/InterfaceText.h"
 #include "text/Phrase.h"
 

@@ -2,7 +2,7 @@
 #include "friends-screen/DayCard.h"
 #include "friends-screen/FriendHoursCard.h"
 #include "friends-screen/ScreenServices.h"
-#include "friends/FriendsRecords.h"
+#include "friends/PersonRecord.h"
 #include "ui/ThemedWidget.h"
 
 #include <QPointer>

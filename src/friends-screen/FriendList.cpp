@@ -6,6 +6,7 @@
 #include "friends-screen/PersonAvatar.h"
 #include "friends-screen/ScreenParts.h"
 #include "friends-screen/QuickHi.h"
+#include "friends/FriendsState.h"
 #include "games/DuelViews.h"
 #include "games/Duels.h"
 #include "platform/Bound.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "friends-screen/FriendPanelState.h"
-#include "friends/FriendsRecords.h"
+#include "friends/PersonRecord.h"
 #include "games/DuelRecords.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 #include "friends-screen/ScreenServices.h"
-#include "friends/FriendsRecords.h"
+#include "friends/PersonRecord.h"
 #include "ui/PressSound.h"
 
 #include "friends-screen/FriendStageLook.h"

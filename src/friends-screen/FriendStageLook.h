@@ -1,6 +1,7 @@
 #pragma once
 #include "catalog/MascotAct.h"
-#include "friends/FriendsRecords.h"
+#include "friends/FriendLook.h"
+#include "friends/PersonRecord.h"
 #include "text/InterfaceText.h"
 
 #include <QString>

@@ -9,6 +9,7 @@
 #include "friends-screen/Profile.h"
 #include "friends-screen/ScreenParts.h"
 #include "friends-screen/Welcome.h"
+#include "friends/FriendsState.h"
 #include "ui/Fonts.h"
 #include "platform/Defaults.h"
 #include "ui/NoServerLine.h"

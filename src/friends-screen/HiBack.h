@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsRecords.h"
+#include "friends/VisitRecord.h"
 #include "text/InterfaceText.h"
 
 #include <QObject>

@@ -3,6 +3,7 @@
 #include "friends-screen/OwnCardModel.h"
 #include "friends-screen/ScreenParts.h"
 #include "friends/FriendsState.h"
+#include "friends/ProfileRecord.h"
 #include "mascot/MascotViewModel.h"
 #include "mascot/Portraits.h"
 #include "ui/Chime.h"

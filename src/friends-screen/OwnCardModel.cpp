@@ -5,6 +5,7 @@
 #include "friends-screen/OwnCardTexts.h"
 #include "friends/FriendsReplies.h"
 #include "friends/FriendsState.h"
+#include "friends/PersonRecord.h"
 #include "friends/ServerLink.h"
 #include "platform/Bound.h"
 #include "platform/Pasteboard.h"

@@ -1,5 +1,4 @@
 #pragma once
-#include "friends/FriendsRecords.h"
 #include "text/InterfaceText.h"
 
 #include <QObject>
@@ -21,6 +20,9 @@ class FriendsVisits;
 class ModalPresenter;
 namespace platform {
 class Pasteboard;
+}
+namespace friendsrecords {
+struct Person;
 }
 
 // The own card's decisions: the code chip's copy, the add field, the name and its rename, the note

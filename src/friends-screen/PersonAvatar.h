@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsRecords.h"
+#include "friends/PersonRecord.h"
 #include "ui/Avatar.h"
 
 #include <optional>

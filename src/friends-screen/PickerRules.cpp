@@ -1,6 +1,8 @@
 #include "friends-screen/PickerRules.h"
 
 #include "catalog/Collectible.h"
+#include "friends/SentRecord.h"
+#include "friends/VisitRecord.h"
 #include "platform/ReferenceDate.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #pragma once
 #include "catalog/Entrance.h"
 #include "catalog/Rarity.h"
-#include "friends/FriendsRecords.h"
 #include "friends/VisitorPlace.h"
 
 #include <QDateTime>
@@ -12,6 +11,11 @@
 #include <QString>
 
 #include <optional>
+
+namespace friendsrecords {
+struct Sent;
+struct Visit;
+}
 
 // The drawing of a screen on which the place of a hello is picked: a rounded screen, a menu-bar
 // strip and eight round marks. Every size follows from the drawing's width.

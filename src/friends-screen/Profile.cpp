@@ -6,6 +6,8 @@
 #include "friends-screen/QuietHoursEditor.h"
 #include "friends-screen/ScreenParts.h"
 #include "friends-screen/SharedStatsEditor.h"
+#include "friends/FriendsState.h"
+#include "friends/ProfileRecord.h"
 #include "friends/SharedStat.h"
 #include "mascot/MascotViewModel.h"
 #include "platform/Defaults.h"

@@ -4,6 +4,7 @@
 #include "catalog/MascotAct.h"
 #include "catalog/Note.h"
 #include "friends-screen/OwnCardTexts.h"
+#include "friends/SendRequest.h"
 #include "friends/ServerLink.h"
 #include "mascot/MascotActBus.h"
 #include "platform/Clock.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "friends/FriendsSending.h"
-#include "friends/FriendsRecords.h"
+#include "friends/PersonRecord.h"
 #include "text/InterfaceText.h"
 
 #include <QObject>

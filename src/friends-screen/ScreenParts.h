@@ -1,5 +1,4 @@
 #pragma once
-#include "friends-screen/PersonAvatar.h"
 #include "friends-screen/CapsuleField.h"
 #include "friends-screen/FriendToBe.h"
 #include "friends-screen/FriendsScreenStage.h"

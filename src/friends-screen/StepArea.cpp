@@ -6,6 +6,7 @@
 #include "friends-screen/MoveStep.h"
 #include "friends-screen/NoteStep.h"
 #include "friends-screen/ScreenServices.h"
+#include "friends/PersonRecord.h"
 #include "ui/ScrollBars.h"
 
 #include <QPointer>

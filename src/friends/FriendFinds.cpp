@@ -1,8 +1,11 @@
 #include "friends/FriendFinds.h"
 
 #include "economy/Inventory.h"
+#include "friends/FindPay.h"
 #include "friends/FriendsReplies.h"
+#include "friends/HelloRecord.h"
 #include "friends/ServerLink.h"
+#include "friends/WalletReplies.h"
 
 FriendFinds::FriendFinds(ServerLink& link, Inventory& inventory, QObject* parent)
     : QObject(parent), m_link(link), m_inventory(inventory)

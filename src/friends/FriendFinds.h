@@ -1,5 +1,4 @@
 #pragma once
-#include "friends/FriendsRecords.h"
 #include "friends/VisitorStage.h"
 
 #include <QObject>
@@ -9,6 +8,10 @@
 class FriendsState;
 class Inventory;
 class ServerLink;
+namespace friendsrecords {
+struct Hello;
+struct Pay;
+}
 
 // Two small payouts the server makes: for catching a friend's visiting mascot, and for finding
 // the mascot hidden in the once-a-day game. Neither touches the status or the account.

@@ -7,6 +7,7 @@
 #include "friends/FriendsSignIn.h"
 #include "friends/FriendsState.h"
 #include "friends/ListReads.h"
+#include "friends/PeopleReplies.h"
 #include "friends/ServerLink.h"
 #include "friends/ServerPath.h"
 #include "platform/Bound.h"

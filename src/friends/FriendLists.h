@@ -1,7 +1,4 @@
 #pragma once
-#include "friends/FriendsRecords.h"
-#include "friends/Problem.h"
-
 #include <QObject>
 #include <QStringView>
 
@@ -14,8 +11,10 @@ class FriendsSignIn;
 class FriendsState;
 class ListReads;
 class ServerLink;
+struct ServerProblem;
 namespace friendsrecords {
 struct Added;
+struct Person;
 }
 
 // The friend lists, fetched whole and stored as the server sends them, and the user's actions on

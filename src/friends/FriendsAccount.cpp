@@ -4,8 +4,11 @@
 #include "friends/FriendsReplies.h"
 #include "friends/FriendsSignIn.h"
 #include "friends/FriendsState.h"
+#include "friends/HelloRecord.h"
+#include "friends/SentRecord.h"
 #include "friends/ServerLink.h"
 #include "friends/SharedNumbersClient.h"
+#include "friends/WalletReplies.h"
 
 #include "catalog/Collectible.h"
 #include "catalog/MascotCharacter.h"

@@ -1,6 +1,5 @@
 #pragma once
-#include "friends/FriendsRecords.h"
-#include "friends/Problem.h"
+#include "friends/ProfileRecord.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -18,6 +17,7 @@ class FriendsState;
 class Inventory;
 class ServerCall;
 class ServerLink;
+struct ServerProblem;
 class Settings;
 class SharedNumbersClient;
 namespace friendsrecords {

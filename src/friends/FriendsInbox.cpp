@@ -7,6 +7,9 @@
 #include "friends/FriendsReplies.h"
 #include "friends/FriendsState.h"
 #include "friends/ListReads.h"
+#include "friends/PeopleReplies.h"
+#include "friends/SentRecord.h"
+#include "friends/VisitRecord.h"
 
 #include "catalog/MascotAct.h"
 #include "economy/Inventory.h"
@@ -290,6 +293,11 @@ void FriendsInbox::flushSeen(std::function<void()> done)
         done();
     });
     call->start();
+}
+
+bool FriendsInbox::showable(const Hello& hello) const
+{
+    return !m_unacked.contains(hello.id);
 }
 
 FriendsInbox::Shown FriendsInbox::shown(Hello hello)

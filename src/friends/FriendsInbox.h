@@ -1,6 +1,5 @@
 #pragma once
-#include "friends/FriendsRecords.h"
-#include "friends/Problem.h"
+#include "friends/GiftOutcome.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -17,8 +16,11 @@ class FriendsState;
 class ListReads;
 class Inventory;
 class ServerLink;
+struct ServerProblem;
 namespace friendsrecords {
+struct Hello;
 struct Inbox;
+struct Person;
 struct Receipt;
 }
 
@@ -46,7 +48,7 @@ public:
     // Hellos that arrived while the user had the app muted.
     const QSet<QString>& shushedArrivals() const { return m_shushedArrivals; }
     // A hello may be shown: it is not a gift of this run whose acknowledgement is still owed.
-    bool showable(const Hello& hello) const { return !m_unacked.contains(hello.id); }
+    bool showable(const Hello& hello) const;
     // What the visit display does as it puts a waiting hello on screen: out of the waiting list
     // into the guestbook, a gift's costume handed over, reported seen. Gives the gift's outcome
     // and whether it arrived while muted.

@@ -1,5 +1,6 @@
 #include "friends/FriendsLiveRules.h"
 
+#include "friends/FriendLook.h"
 #include "platform/JsonRecord.h"
 
 #include <QJsonArray>

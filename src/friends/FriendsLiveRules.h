@@ -1,11 +1,13 @@
 #pragma once
-#include "friends/FriendsRecords.h"
-
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
 #include <optional>
+
+namespace friendsrecords {
+enum class Look;  // friends/FriendLook.h
+}
 
 // The live channel's and presence's rules, apart from the client. Times are seconds since the
 // event, infinite for "never".

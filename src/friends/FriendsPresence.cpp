@@ -1,5 +1,6 @@
 #include "friends/FriendsPresence.h"
 
+#include "friends/FriendLook.h"
 #include "friends/FriendsLiveRules.h"
 #include "friends/FriendsModel.h"
 #include "friends/FriendsState.h"

@@ -1,6 +1,5 @@
 #pragma once
-#include "friends/FriendsRecords.h"
-
+#include <QDateTime>
 #include <QObject>
 
 #include <optional>
@@ -9,6 +8,9 @@ class FriendsState;
 class ServerLink;
 namespace platform {
 class Defaults;
+}
+namespace friendsrecords {
+enum class Look;  // friends/FriendLook.h
 }
 
 // Presence: whether the user is here and how tired they look, said over the live channel when it

@@ -1,5 +1,6 @@
 #include "friends/FriendsSending.h"
 #include "friends/FriendsState.h"
+#include "friends/HelloRecord.h"
 
 #include "friends/FriendsAccount.h"
 #include "friends/FriendsPresence.h"

@@ -1,6 +1,7 @@
 #include "friends/FriendsInbox.h"
 #include "friends/FriendsState.h"
 #include "friends/ListReads.h"
+#include "friends/PersonRecord.h"
 
 #include "friends/DuelsRefresh.h"
 

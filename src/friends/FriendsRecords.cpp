@@ -1,4 +1,12 @@
-#include "friends/FriendsRecords.h"
+#include "friends/FriendLook.h"
+#include "friends/GiftOutcome.h"
+#include "friends/HelloRecord.h"
+#include "friends/PersonRecord.h"
+#include "friends/ProfileRecord.h"
+#include "friends/RecordArray.h"
+#include "friends/SentRecord.h"
+#include "friends/SharedStats.h"
+#include "friends/VisitRecord.h"
 
 #include "activity/QuietHours.h"
 #include "platform/JsonRecord.h"

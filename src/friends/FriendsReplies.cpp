@@ -1,5 +1,7 @@
 #include "friends/FriendsReplies.h"
 
+#include "friends/PeopleReplies.h"
+#include "friends/WalletReplies.h"
 #include "platform/JsonRecord.h"
 
 namespace friendsrecords {

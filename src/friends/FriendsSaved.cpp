@@ -1,5 +1,6 @@
 #include "friends/FriendsSaved.h"
 
+#include "friends/RecordArray.h"
 #include "mascot/StoredRecord.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"

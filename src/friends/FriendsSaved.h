@@ -1,5 +1,9 @@
 #pragma once
-#include "friends/FriendsRecords.h"
+#include "friends/HelloRecord.h"
+#include "friends/PersonRecord.h"
+#include "friends/ProfileRecord.h"
+#include "friends/SentRecord.h"
+#include "friends/VisitRecord.h"
 
 #include <QByteArray>
 

@@ -6,7 +6,10 @@
 #include "friends/FriendsReplies.h"
 #include "friends/FriendsState.h"
 #include "friends/FriendsVisits.h"
+#include "friends/SendRequest.h"
+#include "friends/SentRecord.h"
 #include "friends/ServerLink.h"
+#include "friends/VisitRecord.h"
 #include "ui/Settings.h"
 
 #include "catalog/Collectible.h"

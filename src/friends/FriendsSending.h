@@ -3,8 +3,6 @@
 #include "catalog/Entrance.h"
 #include "catalog/MascotAct.h"
 #include "catalog/Note.h"
-#include "friends/FriendsRecords.h"
-#include "friends/Problem.h"
 #include "friends/VisitorPlace.h"
 
 #include <QJsonObject>
@@ -21,6 +19,7 @@ class FriendsState;
 class FriendsVisits;
 class Inventory;
 class ServerLink;
+struct ServerProblem;
 class Settings;
 class Translations;
 class Words;
@@ -29,6 +28,10 @@ class Defaults;
 }
 namespace friendsrecords {
 struct Delivery;
+struct Hello;
+struct Person;
+struct Sent;
+struct Visit;
 }
 
 namespace sending {
@@ -97,20 +100,8 @@ public:
     // A hello's price, which the wallet must hold before the composer or the quick hi asks.
     static constexpr qint64 helloPrice = 10;
 
-    // What the user asks to send: a hello, or a gift when `gift` is set.
-    struct SendRequest {
-        Person to;
-        MascotAct move = MascotAct::wink;  // a hello's move; what the user's own mascots play for a gift
-        std::optional<Costume> gift = std::nullopt;
-        std::optional<Note> note = std::nullopt;
-        Visitor::Place place = Visitor::Place::bottomRight;
-        Entrance entrance = Entrance::beam;  // the way in, left out where entranceFor() says
-        bool quick = false;                  // the one-click hello
-        std::optional<QString> replyTo = std::nullopt;  // the visit it answers
-        // What the wallet must hold, and be the server's, before anything is asked; none: the
-        // server alone judges.
-        std::optional<qint64> price = std::nullopt;
-    };
+    // What the user asks to send: a hello, or a gift when `gift` is set (friends/SendRequest.h).
+    struct SendRequest;
     // Sends a hello or gift: the attempt enters the sent log before the server is asked, and is
     // settled by the reply, a late reply, a receipt or the wallet. A problem found before anything
     // is asked (too few points, a gift no longer owned) is answered at once.

@@ -1,6 +1,5 @@
 #pragma once
-#include "friends/FriendsRecords.h"
-#include "friends/Problem.h"
+#include "friends/ProfileRecord.h"
 
 #include <QObject>
 
@@ -10,6 +9,7 @@
 
 class FriendsState;
 class ServerLink;
+struct ServerProblem;
 namespace friendsrecords {
 struct MeReply;
 }

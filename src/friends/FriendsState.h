@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsRecords.h"
+#include "friends/FriendsStatus.h"
 
 #include <QDateTime>
 #include <QList>
@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -17,6 +18,13 @@ class FriendsModel;
 class KeyStore;
 class ServerLink;
 struct ServerProblem;
+namespace friendsrecords {
+struct Hello;
+struct Person;
+struct Profile;
+struct Sent;
+struct Visit;
+}
 namespace platform {
 class Alarms;
 class Clock;
@@ -46,6 +54,7 @@ public:
 
     // Reads back what the last run kept; a saved profile whose token is gone is no account.
     FriendsState(ServerLink& link, Services services, QObject* parent = nullptr);
+    ~FriendsState() override;
 
     // The app's model, read weakly; none: the user counts as present nowhere.
     void setModel(FriendsModel* model);
@@ -54,10 +63,10 @@ public:
     const KeyStore* ownStore() const;
 
     // Absent until the user has joined or recovered a profile, and again after signing out.
-    const std::optional<Profile>& me() const { return m_me; }
-    void setMe(std::optional<Profile> me) { change(m_me, std::move(me), &FriendsState::meChanged); }
+    const std::optional<Profile>& me() const;
+    void setMe(std::optional<Profile> me);
     // A profile is here and has not left friends.
-    bool isJoined() const { return m_me && !m_me->isHidden(); }
+    bool isJoined() const;
 
     // When the profile was last moved away from this computer.
     const std::optional<QDateTime>& movedAt() const { return m_movedAt; }
@@ -75,20 +84,20 @@ public:
     void setTrip(std::optional<Trip> trip) { change(m_trip, std::move(trip), &FriendsState::tripChanged); }
 
     // Friends, and the requests either way.
-    const QList<Person>& friends() const { return m_friends; }
-    void setFriends(QList<Person> friends) { change(m_friends, std::move(friends), &FriendsState::friendsChanged); }
-    const QList<Person>& incoming() const { return m_incoming; }
-    void setIncoming(QList<Person> incoming) { change(m_incoming, std::move(incoming), &FriendsState::incomingChanged); }
-    const QList<Person>& outgoing() const { return m_outgoing; }
-    void setOutgoing(QList<Person> outgoing) { change(m_outgoing, std::move(outgoing), &FriendsState::outgoingChanged); }
+    const QList<Person>& friends() const;
+    void setFriends(QList<Person> friends);
+    const QList<Person>& incoming() const;
+    void setIncoming(QList<Person> incoming);
+    const QList<Person>& outgoing() const;
+    void setOutgoing(QList<Person> outgoing);
 
     // Hellos and gifts from friends, waiting to be shown on this computer, oldest first.
-    const QList<Hello>& waiting() const { return m_waiting; }
-    void setWaiting(QList<Hello> waiting) { change(m_waiting, std::move(waiting), &FriendsState::waitingChanged); }
-    const QList<Visit>& guestbook() const { return m_guestbook; }
-    void setGuestbook(QList<Visit> visits) { change(m_guestbook, std::move(visits), &FriendsState::guestbookChanged); }
-    const QList<Sent>& sentLog() const { return m_sentLog; }
-    void setSentLog(QList<Sent> sent) { change(m_sentLog, std::move(sent), &FriendsState::sentLogChanged); }
+    const QList<Hello>& waiting() const;
+    void setWaiting(QList<Hello> waiting);
+    const QList<Visit>& guestbook() const;
+    void setGuestbook(QList<Visit> visits);
+    const QList<Sent>& sentLog() const;
+    void setSentLog(QList<Sent> sent);
     // The ids of the visits shown here whose sighting the server has not heard of yet.
     const QStringList& seenToReport() const { return m_seenToReport; }
     QStringList& seenToReport() { return m_seenToReport; }
@@ -169,15 +178,12 @@ private:
     ServerLink& m_link;
     Services s;
     QPointer<FriendsModel> m_model;
-    std::optional<Profile> m_me;
+    // The profile and the lists, held where their records are known: this header only names them,
+    // so that what includes it does not take in every record.
+    struct Records;
+    std::unique_ptr<Records> m_records;
     std::optional<QDateTime> m_movedAt;
     std::optional<Trip> m_trip;
-    QList<Person> m_friends;
-    QList<Person> m_incoming;
-    QList<Person> m_outgoing;
-    QList<Hello> m_waiting;
-    QList<Visit> m_guestbook;
-    QList<Sent> m_sentLog;
     QStringList m_seenToReport;
     Status m_status;
     std::optional<NameTaken> m_nameTaken;

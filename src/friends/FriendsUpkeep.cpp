@@ -9,6 +9,8 @@
 #include "friends/FriendsState.h"
 #include "friends/FriendsTick.h"
 #include "friends/FriendsVisits.h"
+#include "friends/HelloRecord.h"
+#include "friends/PersonRecord.h"
 #include "friends/ServerLink.h"
 #include "friends/SharedNumbersClient.h"
 #include "platform/Alarm.h"

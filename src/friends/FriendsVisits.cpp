@@ -3,7 +3,10 @@
 #include "friends/FriendsInbox.h"
 #include "friends/FriendsModel.h"
 #include "friends/FriendsState.h"
+#include "friends/HelloRecord.h"
+#include "friends/PersonRecord.h"
 #include "friends/VisitorStage.h"
+#include "friends/VisitRecord.h"
 
 #include "mascot/MascotNews.h"
 #include "platform/Bound.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsRecords.h"
+#include "friends/GiftOutcome.h"
 
 #include <QObject>
 
@@ -17,6 +17,11 @@ class Clock;
 class Defaults;
 class Random;
 class Workspace;
+}
+namespace friendsrecords {
+struct Hello;
+struct Person;
+struct Visit;
 }
 
 // Showing the waiting hellos on the desktop one at a time, while the user is there to see them,

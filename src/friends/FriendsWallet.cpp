@@ -2,6 +2,7 @@
 
 #include "economy/WalletCall.h"
 #include "friends/FriendsState.h"
+#include "friends/ProfileRecord.h"
 #include "friends/ServerLink.h"
 
 namespace {

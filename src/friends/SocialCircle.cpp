@@ -1,7 +1,11 @@
 #include "friends/SocialCircle.h"
 
 #include "friends/FriendsState.h"
+#include "friends/PersonRecord.h"
+#include "friends/ProfileRecord.h"
+#include "friends/SentRecord.h"
 #include "friends/SharedStat.h"
+#include "friends/VisitRecord.h"
 #include "platform/ReferenceDate.h"
 
 namespace {

@@ -1,8 +1,12 @@
 #pragma once
-#include "friends/FriendsRecords.h"
+#include "friends/GiftOutcome.h"
 
 #include <functional>
 #include <optional>
+
+namespace friendsrecords {
+struct Hello;
+}
 
 // The desktop's stage for a friend's visiting mascot; games implements it. The stage owns the
 // windows it opens and closes any still open when it goes.

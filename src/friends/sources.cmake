@@ -13,7 +13,7 @@ target_sources(vantel_core PRIVATE
   friends/FriendsInbox.h friends/FriendsInbox.cpp friends/FriendsPushes.cpp
   friends/FriendsVisits.h friends/FriendsVisits.cpp
   friends/FriendsPresence.h friends/FriendsPresence.cpp
-  friends/FriendsSending.h friends/FriendsSending.cpp friends/FriendsPreview.cpp
+  friends/FriendsSending.h friends/SendRequest.h friends/FriendsSending.cpp friends/FriendsPreview.cpp
   friends/SharedNumbersClient.h friends/SharedNumbersClient.cpp
   friends/FriendsUpkeep.h friends/FriendsUpkeep.cpp
   friends/FriendsClients.h friends/FriendsClients.cpp
@@ -24,8 +24,10 @@ target_sources(vantel_core PRIVATE
   friends/ProfileKey.h friends/ProfileKey.cpp friends/ProfileFile.h friends/ProfileFile.cpp
   friends/ProfileMove.h friends/ProfileMove.cpp
   friends/FriendsTick.h friends/FriendsTick.cpp
-  friends/FriendsRecords.h friends/FriendsRecords.cpp
-  friends/FriendsReplies.h friends/FriendsReplies.cpp
+  friends/FriendLook.h friends/GiftOutcome.h friends/SharedStats.h friends/PersonRecord.h friends/ProfileRecord.h
+  friends/HelloRecord.h friends/VisitRecord.h friends/SentRecord.h friends/FriendsStatus.h friends/FindPay.h
+  friends/RecordArray.h friends/FriendsRecords.cpp
+  friends/FriendsReplies.h friends/PeopleReplies.h friends/WalletReplies.h friends/FriendsReplies.cpp
   friends/FriendsSaved.h friends/FriendsSaved.cpp
 )
 # What the mascot's talk about friends sees of the circle.

@@ -1,6 +1,6 @@
 #pragma once
+#include "friends/PersonRecord.h"
 #include "games/DuelBoards.h"
-#include "friends/FriendsRecords.h"
 #include "friends/ServerLink.h"
 #include "games/DuelRecords.h"
 #include "motion/Fade.h"

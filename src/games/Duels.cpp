@@ -2,6 +2,8 @@
 
 #include "economy/Inventory.h"
 #include "friends/FriendsState.h"
+#include "friends/PersonRecord.h"
+#include "friends/ProfileRecord.h"
 #include "friends/ServerPath.h"
 #include "games/DuelWords.h"
 #include "mascot/MascotNews.h"

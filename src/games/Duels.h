@@ -1,6 +1,5 @@
 #pragma once
 #include "friends/DuelsRefresh.h"
-#include "friends/FriendsRecords.h"
 #include "friends/ServerLink.h"
 #include "games/DuelRecords.h"
 
@@ -22,6 +21,9 @@ class MascotNews;
 class Words;
 namespace platform {
 class Defaults;
+}
+namespace friendsrecords {
+struct Person;
 }
 
 // The darts duels with friends: the client of the server's duel requests, holding the user's

@@ -3,6 +3,7 @@
 #include "activity/DayKey.h"
 #include "friends/FriendFinds.h"
 #include "friends/FriendsState.h"
+#include "friends/PersonRecord.h"
 #include "games/VisitorLines.h"
 #include "mascot/MascotNews.h"
 #include "platform/Alarm.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsRecords.h"
+#include "friends/FindPay.h"
 #include "games/HidingFrames.h"
 #include "text/Lines.h"
 #include "ui/DashboardTab.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "catalog/Costume.h"
 #include "catalog/MascotCharacter.h"
 #include "games/PeekingMotion.h"
 

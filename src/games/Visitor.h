@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsRecords.h"
+#include "friends/GiftOutcome.h"
 #include "friends/VisitorStage.h"
 #include "friends/VisitorPlace.h"
 #include "games/VisitorPanel.h"
@@ -10,6 +10,10 @@
 
 #include <functional>
 #include <optional>
+
+namespace friendsrecords {
+struct Hello;
+}
 
 // A friend's mascot visiting this computer's desktop.
 namespace Visitor {

@@ -1,11 +1,14 @@
 #pragma once
-#include "friends/FriendsRecords.h"
 #include "friends/VisitorPlace.h"
 #include "games/VisitorMotion.h"
 
 #include <QRectF>
 
 #include <optional>
+
+namespace friendsrecords {
+struct Hello;
+}
 
 // Where a visit's panel sits on the screen and where, inside it, the visitor can be caught. All
 // rectangles are y down; the panel's own are relative to its top left corner.

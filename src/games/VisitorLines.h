@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsRecords.h"
+#include "friends/GiftOutcome.h"
 #include "text/Language.h"
 #include "text/Lines.h"
 

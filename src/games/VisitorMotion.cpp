@@ -1,5 +1,7 @@
 #include "games/VisitorMotion.h"
 
+#include "friends/HelloRecord.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>

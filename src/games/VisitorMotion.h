@@ -1,10 +1,13 @@
 #pragma once
 #include "catalog/Entrance.h"
 #include "catalog/MascotAct.h"
-#include "friends/FriendsRecords.h"
 #include "friends/VisitorPlace.h"
 
 #include <optional>
+
+namespace friendsrecords {
+struct Hello;
+}
 
 // How a visiting mascot moves: closed formulas of the seconds since the visit began, the same for
 // the picture and for the click test, so both always agree on where the visitor is. Distances in

@@ -1,6 +1,7 @@
 #include "games/VisitorPanel.h"
 
 #include "catalog/Collectible.h"
+#include "friends/HelloRecord.h"
 #include "games/VisitorLines.h"
 #include "mascot/EntranceScenery.h"
 #include "mascot/MascotCanvas.h"

@@ -2,6 +2,7 @@
 
 #include "catalog/Collectible.h"
 #include "catalog/Note.h"
+#include "friends/HelloRecord.h"
 #include "games/VisitorVisit.h"
 
 #include <algorithm>

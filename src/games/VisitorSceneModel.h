@@ -3,6 +3,7 @@
 #include "catalog/Entrance.h"
 #include "catalog/MascotCharacter.h"
 #include "catalog/Rarity.h"
+#include "friends/GiftOutcome.h"
 #include "games/VisitorLayout.h"
 #include "mascot/MascotState.h"
 

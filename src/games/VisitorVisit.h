@@ -1,5 +1,5 @@
 #pragma once
-#include "friends/FriendsRecords.h"
+#include "friends/GiftOutcome.h"
 #include "friends/VisitorStage.h"
 
 #include <QDateTime>
@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Words;
@@ -16,6 +17,9 @@ class Defaults;
 class Random;
 } // namespace platform
 class Translations;
+namespace friendsrecords {
+struct Hello;
+}
 
 namespace Visitor {
 
@@ -37,8 +41,9 @@ public:
 
     Visit(const Services& services, friendsrecords::Hello hello, std::optional<friendsrecords::GiftOutcome> outcome,
           bool preview, double height, bool shushed, QObject* parent = nullptr);
+    ~Visit() override;
 
-    const friendsrecords::Hello& hello() const { return m_hello; }
+    const friendsrecords::Hello& hello() const;
     const std::optional<friendsrecords::GiftOutcome>& outcome() const { return m_outcome; }
     const QString& line() const { return m_line; }
     const std::optional<QString>& waitLine() const { return m_waitLine; }
@@ -63,7 +68,7 @@ private:
     std::optional<QString> chooseWaitLine(bool shushed) const;
 
     Services s;
-    friendsrecords::Hello m_hello;
+    std::unique_ptr<const friendsrecords::Hello> m_hello;  // held where the record is known
     std::optional<friendsrecords::GiftOutcome> m_outcome;
     bool m_preview;
     double m_height;

@@ -1,4 +1,5 @@
 #include "../ui/ThemeFixture.h"
+#include "friends/RecordSamples.h"
 #include "ViewsRig.h"
 #include "friends/FriendsSamples.h"
 

@@ -1,3 +1,4 @@
+#include "friends/RecordSamples.h"
 #include "SummaryRig.h"
 #include "friends/FriendsSamples.h"
 

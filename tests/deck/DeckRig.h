@@ -3,6 +3,7 @@
 #include "deck/DeckDealer.h"
 #include "friends/FriendsClients.h"
 #include "friends/FriendsSamples.h"
+#include "friends/ProfileSample.h"
 #include "platform/AppAliases.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"

@@ -4,7 +4,7 @@
 #include "economy-screen/CollectionShelves.h"
 #include "economy-screen/MarketRules.h"
 #include "economy/Inventory.h"
-#include "friends/FriendsRecords.h"
+#include "friends/PersonRecord.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeClock.h"

@@ -2,6 +2,8 @@
 // the test server: what they show and do, and renders of their states, light and dark.
 #include "../ui/HoldMotion.h"
 #include "../ui/ThemeFixture.h"
+#include "friends/FriendsState.h"
+#include "friends/PersonRecord.h"
 #include "SpinRig.h"
 
 #include "economy-screen/CollectionPanel.h"

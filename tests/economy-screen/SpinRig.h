@@ -3,16 +3,13 @@
 #include "activity/KeyStore.h"
 #include "economy-screen/WheelStageModel.h"
 #include "economy/Inventory.h"
-#include "friends/BearerToken.h"
-#include "friends/FriendsState.h"
-#include "friends/FriendsWallet.h"
-#include "friends/ServerLink.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeAlarm.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeychain.h"
 #include "platform/fake/FakeRandom.h"
+#include "SpinClient.h"
 #include "support/DelayedWork.h"
 #include "support/TestServer.h"
 #include "support/WaitUntil.h"
@@ -48,11 +45,10 @@ struct SpinRig {
     testsupport::TestServer server;
     testsupport::WalletServer wallets{server};
     platform::fake::FakeAlarms alarms{clock};
-    ServerLink link{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words,
-                     .clock = clock, .alarms = alarms}};
-    FriendsState friends{link, {.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = alarms}};
-    FriendsWallet walletServer{link, friends};
-    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock, {.server = &walletServer}};
+    SpinClient client{keychain, defaults, translations, words, clock, alarms};
+    ServerLink& link = client.link;
+    FriendsState& friends = client.friends;
+    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock, {.server = &client.wallet}};
     platform::fake::FakeRandom random;
     testsupport::DelayedWork work{clock};
     Played played;
@@ -64,13 +60,7 @@ struct SpinRig {
         server.trust();
         defaults.set(platform::keys::language, QStringLiteral("en"));
         defaults.set(platform::keys::primaryHost, server.base());
-        keychain.write(BearerToken::service, BearerToken::account, token, {});
-        friendsrecords::Profile me;
-        me.id = QStringLiteral("p1");
-        me.code = QStringLiteral("ABC123");
-        me.nickname = QStringLiteral("ana");
-        me.character = QStringLiteral("razare");
-        friends.setMe(me);
+        client.signIn(token);
         testsupport::WalletServer::Wallet wallet;
         wallet.points = points;
         wallet.spinsSinceEpic = spinsSinceEpic;

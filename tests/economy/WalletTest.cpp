@@ -5,6 +5,7 @@
 #include "friends/BearerToken.h"
 #include "friends/FriendsWallet.h"
 #include "friends/FriendsSamples.h"
+#include "friends/ProfileRecord.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeClock.h"

@@ -1,6 +1,7 @@
 // The composer's preview through its model and the real friends client: what the stage plays and
 // wears, and watching the composition on this computer's desktop through the visit panel.
 #include "ComposerRig.h"
+#include "friends/PanelStandIn.h"
 
 #include "platform/DefaultsKey.h"
 

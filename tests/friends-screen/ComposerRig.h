@@ -1,6 +1,7 @@
 #pragma once
 // The composer's model on the real friends client: ana, her friend bo and the stranger ca on one
 // test server; ana's wallet on the server, the toasts, sounds and mascot acts it asked for.
+#include "friends/PersonRecord.h"
 #include "ScreenRig.h"
 
 #include "economy/Inventory.h"

@@ -2,6 +2,7 @@
 // shows, the launch word, and what a hello or a gift puts on the wire against the test server,
 // with every outcome: the pause of "On its way", the toasts, the failures and what they leave.
 #include "ComposerRig.h"
+#include "friends/SentRecord.h"
 
 #include "text/Fmt.h"
 #include "friends-screen/OwnCardTexts.h"

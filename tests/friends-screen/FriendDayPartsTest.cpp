@@ -1,6 +1,7 @@
 // The friend's stage, the replay and free hi back buttons, the avatar, the section title, the big
 // button and the empty state: their rules headless, the sends against the test server, and
 // renders light and dark into the gallery.
+#include "friends/PanelStandIn.h"
 #include "ScreenGallery.h"
 #include "ScreenRig.h"
 

@@ -7,6 +7,7 @@
 #include "friends-screen/FriendDaySides.h"
 #include "friends-screen/FriendDayTiles.h"
 #include "friends-screen/FriendHoursCard.h"
+#include "friends/SentRecord.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/ReferenceDate.h"

@@ -2,6 +2,7 @@
 // the tab's parts through what it shows, the lists asked for at most once a minute across
 // friends, the editor's switches from what is stored and its sends; each view rendered into the
 // gallery, light and dark.
+#include "friends/SentRecord.h"
 #include "ScreenGallery.h"
 #include "ScreenRig.h"
 

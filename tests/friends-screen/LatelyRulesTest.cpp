@@ -8,6 +8,8 @@
 #include "friends-screen/JoinedModel.h"
 #include "friends-screen/NoteOrder.h"
 #include "friends-screen/StatsSeen.h"
+#include "friends/RecordSamples.h"
+#include "friends/SentRecord.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/ReferenceDate.h"

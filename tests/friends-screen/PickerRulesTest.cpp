@@ -3,6 +3,7 @@
 #include "catalog/Collectible.h"
 #include "catalog/Note.h"
 #include "friends-screen/PickerRules.h"
+#include "friends/SentRecord.h"
 #include "platform/ReferenceDate.h"
 #include "text/Fmt.h"
 #include "text/Language.h"

@@ -3,6 +3,8 @@
 // exchanges; renders at three widths, light and dark, and a frame halfway through the springs.
 // Also the friends tab's dial dragged with the mouse, and a friend row's pick.
 #include "ComposerRig.h"
+#include "friends/PanelStandIn.h"
+#include "friends/SentRecord.h"
 #include "ScreenGallery.h"
 
 #include "../ui/HoldMotion.h"

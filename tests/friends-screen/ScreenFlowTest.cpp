@@ -1,5 +1,6 @@
 // The join screen and the own card through their view-models and the real friends client, against
 // three profiles on the test server: every press sends one request, and says what came of it.
+#include "friends/SentRecord.h"
 #include "ScreenRig.h"
 #include "support/LogCapture.h"
 

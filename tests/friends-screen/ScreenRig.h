@@ -2,6 +2,7 @@
 // The friends tab's view-models and views on the real friends client, with this computer's user
 // and two others, bo and ca, on one test server.
 #include "../friends/ClientRig.h"
+#include "friends/ProfileRecord.h"
 
 #include "friends-screen/OwnCardModel.h"
 #include "friends-screen/ScreenServices.h"

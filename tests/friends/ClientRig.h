@@ -1,7 +1,6 @@
 #pragma once
 // The friends client on a fake clock, with its account kept by the account side of a test server
 // over HTTPS on loopback.
-#include "economy/Inventory.h"
 #include "economy/WalletCall.h"
 #include "friends/BearerToken.h"
 #include "friends/DuelsRefresh.h"
@@ -9,6 +8,7 @@
 #include "friends/FriendsModel.h"
 #include "friends/FriendsState.h"
 #include "friends/FriendsWallet.h"
+#include "friends/GiftOutcome.h"
 #include "friends/VisitorStage.h"
 #include "games/Duels.h"
 #include "mascot/MascotMemory.h"
@@ -41,9 +41,13 @@
 #include <algorithm>
 #include <memory>
 
+class Inventory;
+
 namespace friendstest {
 
 using namespace std::chrono_literals;
+
+struct PanelStandIn;
 
 // The app's model as the client reads it.
 struct ModelStandIn final : FriendsModel {
@@ -59,40 +63,6 @@ struct ModelStandIn final : FriendsModel {
     bool isResting() const override { return resting; }
     bool onCall() const override { return call; }
     const KeyStore* store() const override { return days; }
-};
-
-// The desktop visit panel: each visit it was asked to show, open until the test ends it. Not ready
-// until a test makes it so, so that the visits stay waiting where a test looks at something else.
-struct PanelStandIn {
-    struct Shown {
-        friendsrecords::Hello hello;
-        std::optional<friendsrecords::GiftOutcome> outcome;
-        bool preview = false;
-        bool shushed = false;
-    };
-    bool ready = false;
-    QList<Shown> shown;
-    std::function<void()> done;
-    std::function<void()> previewDone;  // a preview's, kept apart from the visit under way
-    QObject panel;
-
-    QObject* show(const friendsrecords::Hello& hello, std::optional<friendsrecords::GiftOutcome> outcome, bool preview, bool shushed,
-                  std::function<void()> over)
-    {
-        shown.append({hello, outcome, preview, shushed});
-        (preview ? previewDone : done) = std::move(over);
-        return &panel;
-    }
-    // The visit's time is over.
-    void close() { std::exchange(done, {})(); }
-    void closePreview() { std::exchange(previewDone, {})(); }
-    QStringList ids() const
-    {
-        QStringList ids;
-        for (const Shown& one : shown)
-            ids.append(one.hello.id);
-        return ids;
-    }
 };
 
 // The wallet's server through whichever friends client a rig made last, as the app wires it; while
@@ -164,7 +134,10 @@ struct ClientRig {
     // The wallet reaches the server through the client once a rig sets `walletOnline`.
     bool walletOnline = false;
     WalletThrough walletThrough{[this] { return walletOnline ? friends.get() : nullptr; }};
-    Inventory inventory{{.server = &walletThrough}};
+    // Made in ClientRig.cpp, so that the tests that never look into the wallet are not rebuilt
+    // with it.
+    std::unique_ptr<Inventory> heldInventory;
+    Inventory& inventory;
     Settings settings{defaults, account, inventory};
     Translations translations{dir.path()};  // no tables: English
     Words words;
@@ -177,7 +150,10 @@ struct ClientRig {
     MascotMemory memory{clock, defaults};
     MascotNews news{clock, defaults, random};
     platform::fake::FakeWorkspace workspace;
-    PanelStandIn panel;
+    // Made in ClientRig.cpp with what it shows, so that a test that does not look at it is not
+    // rebuilt with the records of a visit (PanelStandIn.h).
+    std::unique_ptr<PanelStandIn> heldPanel;
+    PanelStandIn& panel;
     SocialTalk talk{{.clock = clock, .random = random, .defaults = defaults, .words = words,
                      .memory = memory, .settings = settings, .inventory = inventory,
                      .circle = [] { return SocialTalk::Circle{}; },
@@ -197,12 +173,9 @@ struct ClientRig {
     struct StageStandIn final : VisitorStage {
         PanelStandIn& panel;
         explicit StageStandIn(PanelStandIn& panel) : panel(panel) {}
-        bool ready() const override { return panel.ready; }
+        bool ready() const override;
         bool show(const friendsrecords::Hello& hello, std::optional<friendsrecords::GiftOutcome> outcome, bool preview,
-                  bool shushed, std::function<void()> done) override
-        {
-            return panel.show(hello, outcome, preview, shushed, std::move(done)) != nullptr;
-        }
+                  bool shushed, std::function<void()> done) override;
     } stage{panel};
     std::unique_ptr<ServerLink> link;
     std::unique_ptr<FriendsState> state;
@@ -213,15 +186,8 @@ struct ClientRig {
     // on to a client's parts keys on this rather than on its address.
     int made = 0;
 
-    explicit ClientRig(Kept kept = Kept::inMemory)
-        : keptSettings(kept == Kept::onFile ? std::make_unique<platform::native::FileDefaults>(settingsFile())
-                                                : std::make_unique<platform::Defaults>()),
-          defaults(*keptSettings)
-    {
-        primary.trust();
-        defaults.set(platform::keys::language, QStringLiteral("en"));
-        defaults.set(platform::keys::primaryHost, primary.base());
-    }
+    explicit ClientRig(Kept kept = Kept::inMemory);
+    ~ClientRig();
 
     QString settingsFile() const { return dir.filePath(QStringLiteral("defaults.json")); }
 

@@ -1,5 +1,6 @@
+#include "economy/Inventory.h"
 #include "friends/ClientRig.h"
-#include "friends/FriendsSamples.h"
+#include "friends/RecordSamples.h"
 
 #include "catalog/Collectible.h"
 #include "friends/FriendsSaved.h"

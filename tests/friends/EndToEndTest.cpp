@@ -1,5 +1,6 @@
 // Several computers on one test server: a hello from one shown on another, and a profile taken
 // over from its key by a third.
+#include "friends/PanelStandIn.h"
 #include "SocialRig.h"
 #include "TalkDeck.h"
 #include "friends/FriendsState.h"

@@ -1,5 +1,6 @@
+#include "economy/Inventory.h"
+#include "friends/RecordSamples.h"
 #include "friends/SocialRig.h"
-#include "friends/FriendsSamples.h"
 
 #include "games/HideAndSeek.h"
 

@@ -1,6 +1,8 @@
 // A send whose reply did not come in time: the server may have carried it out all the same. The
 // wallet and the sent log are read anew at the server's next answer, a reply that comes late is
 // used for it, and the wallet goes on working.
+#include "economy/Inventory.h"
+#include "friends/SendRequest.h"
 #include "LiveRig.h"
 #include "friends/FriendsReplies.h"
 

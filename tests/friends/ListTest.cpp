@@ -1,6 +1,6 @@
 #include "friends/FriendsReplies.h"
+#include "friends/RecordSamples.h"
 #include "friends/SocialRig.h"
-#include "friends/FriendsSamples.h"
 
 #include "friends/FriendsSaved.h"
 

@@ -1,7 +1,10 @@
 // The records the server sends and the client keeps: strict reading, what is derived from them.
 #include "friends/FriendsClients.h"
 #include "friends/FriendsReplies.h"
+#include "friends/PeopleReplies.h"
 #include "friends/VisitorPlace.h"
+#include "friends/VisitRecord.h"
+#include "friends/WalletReplies.h"
 #include "platform/JsonRecord.h"
 #include "platform/ReferenceDate.h"
 #include "platform/Saturating.h"

@@ -1,5 +1,5 @@
 // The friends state kept across restarts: written whole, read back equal, never lost when damaged.
-#include "FriendsSamples.h"
+#include "RecordSamples.h"
 #include "friends/FriendsSaved.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeClock.h"

@@ -1,5 +1,7 @@
 // What the user may send, the sends themselves, answers to visits, visits shown again and the
 // local previews, against the test server on loopback.
+#include "friends/PanelStandIn.h"
+#include "friends/SendRequest.h"
 #include "SocialRig.h"
 
 #include "catalog/Collectible.h"

@@ -2,6 +2,8 @@
 // Two profiles on one test server: "ana" on this computer, signed in and joined, and "bo", whom
 // the server plays. What bo sends, acknowledges and sees is done on the server's side.
 #include "friends/ClientRig.h"
+#include "friends/HelloRecord.h"
+#include "friends/ProfileRecord.h"
 
 #include <QJsonArray>
 

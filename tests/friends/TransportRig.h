@@ -2,7 +2,6 @@
 // A friends client against three test servers over HTTPS on loopback: the primary host, the
 // fallback host and a stranger's host whose authority this process does not trust.
 #include "friends/BearerToken.h"
-#include "friends/FriendsState.h"
 #include "friends/ServerLink.h"
 #include "platform/fake/FakeAlarm.h"
 #include "platform/Defaults.h"
@@ -17,6 +16,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+
+class FriendsState;
 
 namespace friendstest {
 
@@ -38,19 +41,13 @@ struct TransportRig {
     platform::fake::FakeAlarms alarms{clock};
     ServerLink link{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words, .clock = clock,
                      .alarms = alarms}};
-    // What the account holds on this computer, which a 401 may forget.
-    FriendsState state{link, {.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = alarms}};
+    // What the account holds on this computer, which a 401 may forget; made in TransportRig.cpp,
+    // so that a test that does not look at it is not rebuilt with it.
+    std::unique_ptr<FriendsState> heldState;
+    FriendsState& state;
 
-    TransportRig()
-    {
-        primary.trust();
-        fallback.trust();
-        defaults.set(platform::keys::language, QStringLiteral("en"));
-        defaults.set(platform::keys::primaryHost, primary.base());
-        defaults.set(platform::keys::fallbackHost, fallback.base());
-        keychain.write(BearerToken::service, BearerToken::account, token, {});
-        link.setTransferTimeout(std::chrono::milliseconds(600));
-    }
+    TransportRig();
+    ~TransportRig();
 
     ServerLink::Answer ask(const QString& method, const QString& path, const std::optional<QJsonObject>& body = {},
                         bool isSigned = true)

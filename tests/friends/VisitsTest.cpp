@@ -1,5 +1,7 @@
 // Waiting hellos shown one at a time while the user can see them, and the user's own mascot on
 // its trips, against the test server on loopback with the fake clock.
+#include "economy/Inventory.h"
+#include "friends/PanelStandIn.h"
 #include "SocialRig.h"
 #include "TalkDeck.h"
 

@@ -1,5 +1,9 @@
 // The server's friends replies and the records inside them: any bytes either fail to read or give
 // records whose derived values are safe to take and that read back equal once written.
+#include "friends/PeopleReplies.h"
+#include "friends/SentRecord.h"
+#include "friends/VisitRecord.h"
+#include "friends/WalletReplies.h"
 #include "FuzzCheck.h"
 
 #include "friends/FriendsReplies.h"

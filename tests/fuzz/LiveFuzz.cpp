@@ -1,6 +1,7 @@
 // The live channel's text frames: any text is a push, an answer or nothing; an answer's status is
 // an HTTP one and its body the very value the frame carried, and a push's friend record reads
 // back equal once written.
+#include "friends/PersonRecord.h"
 #include "FuzzCheck.h"
 
 #include "friends/FriendsLiveRules.h"

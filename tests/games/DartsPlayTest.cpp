@@ -1,6 +1,7 @@
 // The darts game against the test server over loopback, on a fake clock: a free-play round through
 // the wallet, a duel of five boards through the duel client, and the throws that must never be paid.
 #include "DartsRig.h"
+#include "economy/Inventory.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

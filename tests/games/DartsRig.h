@@ -2,6 +2,7 @@
 // The darts game on the duels rig with a wallet on the same test server: the game made with the
 // rig's wallet and duel client, its delayed steps run on the fake clock, its sounds recorded.
 #include "DuelsRig.h"
+#include "economy/Inventory.h"
 
 #include "games/DartsGame.h"
 #include "support/DelayedWork.h"

@@ -2,6 +2,7 @@
 #include "DuelsRig.h"
 #include "../friends/SocialRig.h"
 #include "../ui/ThemeFixture.h"
+#include "friends/RecordSamples.h"
 
 #include "dashboard/TabBar.h"
 #include "text/InterfaceText.h"

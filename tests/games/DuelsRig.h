@@ -2,12 +2,9 @@
 // The duels client on a fake clock against the duel side of a test server over HTTPS on loopback:
 // the user "me" with two friends, Ana and Bo, a wallet that syncs through the same client, and the
 // mascot's news queue.
-#include "economy/Inventory.h"
 #include "friends/BearerToken.h"
 #include "friends/FriendsState.h"
-#include "friends/FriendsWallet.h"
 #include "friends/ServerLink.h"
-#include "friends/FriendsSamples.h"
 #include "games/DuelWords.h"
 #include "games/Duels.h"
 #include "mascot/MascotNews.h"
@@ -30,6 +27,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+class FriendsWallet;
+class Inventory;
+namespace friendsrecords {
+struct Person;
+}
+
 namespace duelstest {
 
 using testsupport::TestServer;
@@ -51,35 +56,19 @@ struct DuelsRig {
     ServerLink link{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words,
                      .clock = clock, .alarms = alarms}};
     FriendsState state{link, {.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = alarms}};
-    FriendsWallet walletServer{link, state};
-    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock, {.server = &walletServer}};
+    // Made in DuelsRig.cpp, so that the tests that never look into the wallet are not rebuilt with it.
+    std::unique_ptr<FriendsWallet> walletServer;
+    std::unique_ptr<Inventory> heldInventory;
+    Inventory& inventory;
     MascotNews news{clock, defaults, random};
     Duels duels{link, state, Duels::Life{.wallet = inventory, .news = news, .words = words, .defaults = defaults}};
     QString me, ana, bo;  // profile ids
     QByteArray myToken;
 
-    DuelsRig()
-    {
-        server.trust();
-        defaults.set(platform::keys::language, QStringLiteral("en"));
-        defaults.set(platform::keys::mascotLanguage, QStringLiteral("en"));
-        defaults.set(platform::keys::primaryHost, server.base());
-        const QByteArray token = accounts.add(QStringLiteral("me"));
-        myToken = token;
-        me = accounts.profile(token).value(QStringLiteral("id")).toString();
-        ana = accounts.profile(accounts.add(QStringLiteral("Ana"))).value(QStringLiteral("id")).toString();
-        bo = accounts.profile(accounts.add(QStringLiteral("Bo"))).value(QStringLiteral("id")).toString();
-        social.befriend(me, ana);
-        social.befriend(me, bo);
-        keychain.write(BearerToken::service, BearerToken::account, token, {});
-        state.setMe(friendstest::profile(me, QStringLiteral("me")));
-        state.setFriends({person(ana, "Ana"), person(bo, "Bo")});
-    }
+    DuelsRig();
+    ~DuelsRig();
 
-    static friendsrecords::Person person(const QString& id, const char* nickname)
-    {
-        return friendstest::person(id, QString::fromUtf8(nickname));
-    }
+    static friendsrecords::Person person(const QString& id, const char* nickname);
 
     // Runs an asynchronous call to its end.
     template <typename Call>
@@ -93,12 +82,7 @@ struct DuelsRig {
     {
         run([this](auto done) { duels.refresh(done); });
     }
-    std::optional<ServerLink::Problem> challenge(const QString& id, const char* nickname)
-    {
-        std::optional<ServerLink::Problem> problem;
-        run([&](auto done) { duels.challenge(person(id, nickname), [&, done](auto p) { problem = p; done(); }); });
-        return problem;
-    }
+    std::optional<ServerLink::Problem> challenge(const QString& id, const char* nickname);
     std::optional<ServerLink::Problem> answer(const Duels::Duel& duel, bool yes)
     {
         std::optional<ServerLink::Problem> problem;

@@ -19,6 +19,7 @@
 // lies in ("-" for none).
 #include "app/SettingsPageWires.h"
 #include "dashboard/LiveMascotRig.h"
+#include "friends/ProfileRecord.h"
 #include "SeekDeck.h"
 #include "support/AccountServer.h"
 #include "support/FriendsServer.h"

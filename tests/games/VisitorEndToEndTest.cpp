@@ -1,6 +1,8 @@
 // A hello from bo reaches this computer through the test server, is shown in the real visit panel
 // (the desktop faked, the panel offscreen), is caught with a click, and the server pays once.
 #include "../friends/SocialRig.h"
+#include "economy/Inventory.h"
+#include "friends/PanelStandIn.h"
 
 #include "games/Visitor.h"
 #include "platform/fake/FakeVisitorWindow.h"

@@ -1,5 +1,6 @@
 // A visit's course as a function of time: its lengths, its sounds, a few Moments, where its panel
 // goes on the screen and where the visitor can be caught.
+#include "friends/HelloRecord.h"
 #include "games/VisitorLayout.h"
 #include "games/VisitorMotion.h"
 

@@ -1,6 +1,7 @@
 // A visit's panel offscreen: the scene frame by frame into the gallery, and one visit from show to
 // end with the desktop faked: the click-through, one catch, the coin only once the server paid,
 // and `done` once.
+#include "friends/HelloRecord.h"
 #include "games/CatchStandIn.h"
 #include "games/Visitor.h"
 

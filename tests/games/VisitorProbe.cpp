@@ -9,6 +9,7 @@
 // Unasked it prints "caught <id>" when a catch is reported and "done <id>" when a visit ends; the
 // visits are h1, h2, ... in the order shown.
 // With --live the visit runs on the system clock, as in the app, and "at" is not used.
+#include "friends/HelloRecord.h"
 #include "games/CatchStandIn.h"
 #include "games/Visitor.h"
 #include "platform/Defaults.h"

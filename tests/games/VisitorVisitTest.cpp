@@ -1,5 +1,6 @@
 // What a visiting mascot says and how a catch goes: the waited line's span, the line a hello
 // picks, the words for a gift's outcome, and one catch per visit, paid only when the server says so.
+#include "friends/HelloRecord.h"
 #include "games/CatchStandIn.h"
 #include "games/VisitorLines.h"
 #include "games/VisitorVisit.h"

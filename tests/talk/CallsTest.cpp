@@ -1,7 +1,7 @@
 // The lines offered about a call just ended: plain ones about its length, fitting ones about the
 // rest, read off the echo deck.
+#include "friends/RecordSamples.h"
 #include "ReactionRig.h"
-#include "friends/FriendsSamples.h"
 
 #include "activity/DayRecord.h"
 #include "talk/Talk.h"
