@@ -8,6 +8,7 @@
 #include "deck/SealedDeck.h"
 #include "friends/FriendsState.h"
 #include "friends/ProfileRecord.h"
+#include "friends/ServerCall.h"
 #include "friends/ServerLink.h"
 #include "platform/AppAliases.h"
 #include "platform/Clock.h"
@@ -446,27 +447,24 @@ struct DeckDealer::Dealing {
             body.insert(QStringLiteral("lang"), *language);
         if (general)
             body.insert(QStringLiteral("said"), mascot().rawValue());
-        QPointer<QObject> alive(&context);
-        s.link.answer(QStringLiteral("POST"), QStringLiteral("/v1/deck"), body, true,
-                         [this, alive, done](ServerLink::Answer answer) {
-                             if (!alive)
-                                 return;
-                             if (const auto* problem = std::get_if<ServerLink::Problem>(&answer)) {
-                                 const bool offline = problem->reason == QLatin1StringView("offline");
-                                 notBefore = now().addSecs(offline ? offlinePause : refusedPause);
-                                 return done(std::nullopt);
-                             }
-                             QByteArray bytes = std::get<QByteArray>(std::move(answer));
-                             inBackground<std::optional<Dealt>>(
-                                 [bytes] { return Dealt::fromJson(bytes); },
-                                 [this, done](std::optional<Dealt> dealt) {
-                                     if (dealt)
-                                         notBefore.reset();
-                                     else
-                                         notBefore = now().addSecs(offlinePause);
-                                     done(std::move(dealt));
-                                 });
-                         });
+        auto* call = new ServerCall(s.link, {QStringLiteral("POST"), QStringLiteral("/v1/deck"), body, true}, &context);
+        QObject::connect(call, &ServerCall::finished, &context, [this, done](const ServerCall::Answer& answer) {
+            if (const auto* problem = std::get_if<ServerProblem>(&answer)) {
+                const bool offline = problem->reason == QLatin1StringView("offline");
+                notBefore = now().addSecs(offline ? offlinePause : refusedPause);
+                return done(std::nullopt);
+            }
+            QByteArray bytes = std::get<QByteArray>(answer);
+            inBackground<std::optional<Dealt>>([bytes] { return Dealt::fromJson(bytes); },
+                                               [this, done](std::optional<Dealt> dealt) {
+                                                   if (dealt)
+                                                       notBefore.reset();
+                                                   else
+                                                       notBefore = now().addSecs(offlinePause);
+                                                   done(std::move(dealt));
+                                               });
+        });
+        call->start();
     }
 
     // Merges a reply into the deck, stores and saves it; returns the buckets the deck lost that
